@@ -1,0 +1,290 @@
+// Live loads of the load-effect stage on the continuous girder of example 3: the span tables and
+// stations against the continuous-beam solver's envelopes, the pier moment with two design trucks
+// and the lane load by the three-moment equation, the truck-or-lane combination, the impact of
+// each moment sign, the two vehicles combined three ways, a vehicle left out, the fatigue truck
+// on repeated runs, and the pedestrian load.
+#include <cmath>
+#include <string>
+
+#include "engine/liveload/load_effects_test_support.h"
+
+namespace kordel::test {
+namespace {
+
+class LiveLoadEffectsTest : public LoadEffectsTestBase {
+  protected:
+    /// Value `value` of moving-load table `table` of case `c` at tenth point t of span p.
+    static double Envelope(const CKordelDoc& d, int table, int p, int t, int c) {
+        return d.m_aMovingLoadEnvelope[table][p][t][c][kMovingLoadValue];
+    }
+
+    /// The station rule at station i of span 1 of example 3 (X = x, the span 106 ft long).
+    static double AtStation(const SpanEnvelope& span, int value, double X) {
+        const double T = 10.6;  // ft between tenth points
+        const int k = static_cast<int>(std::ceil(X / T));
+        const double T0 = (k - 1) * T;
+        return span[k - 1][value] + (X - T0) / T * (span[k][value] - span[k - 1][value]);
+    }
+};
+
+TEST_F(LiveLoadEffectsTest, SpanTablesAndStationsFollowTheSolverEnvelopes) {
+    const auto d = Example(3);
+    ASSERT_TRUE(host.Messages().empty()) << MessageTexts();
+    // HL-93, (Truck + Lane) OR (Tandem + Lane), m = 1, IM = 0.33 under LRFD; vehicle 2 is not
+    // included, so the moving-load envelopes still hold vehicle 1.
+    const double g = d->m_dDfMoment;
+    const double gv = d->m_dDfShear;
+    for (int p = 1; p <= 3; ++p) {
+        for (int t = 0; t < kSpanTenthPoints; ++t) {
+            SCOPED_TRACE("span " + std::to_string(p) + ", tenth point " + std::to_string(t));
+            const double* M = d->m_aSpanEnvelope1[p][t];
+            const double* S = d->m_aSpanEnvelope2[p][t];
+            const double lane = Envelope(*d, kEnvMaxMoment, p, t, kMovingLane);
+            const double truck = Envelope(*d, kEnvMaxMoment, p, t, kMovingTruck);
+            const double tandem = Envelope(*d, kEnvMaxMoment, p, t, kMovingTandem);
+            EXPECT_EQ(M[kSpanLaneMax], lane);
+            EXPECT_EQ(M[kSpanTruckMax], truck);
+            EXPECT_EQ(M[kSpanTandemMax], tandem);
+            EXPECT_EQ(M[kSpanGoverningMax], std::max(truck, tandem));
+            EXPECT_TRUE(
+                NearRelative(M[kSpanDesignMax], g * (lane + 1.33 * std::max(truck, tandem))));
+            const double laneV = Envelope(*d, kEnvMaxShear, p, t, kMovingLane);
+            const double truckV = std::max(Envelope(*d, kEnvMaxShear, p, t, kMovingTruck),
+                                           Envelope(*d, kEnvMaxShear, p, t, kMovingTandem));
+            EXPECT_TRUE(NearRelative(S[kSpanDesignMax], gv * (laneV + 1.33 * truckV)));
+            // The governing shear, combined, is one of the two design shears: its lane load has
+            // its own sign (a negative truck shear with the positive lane shear would be neither).
+            EXPECT_TRUE(NearRelative(S[kSpanValue15], S[kSpanDesignMax]) ||
+                        NearRelative(S[kSpanValue15], S[kSpanDesignMin]))
+                << S[kSpanValue15] << " against " << S[kSpanDesignMax] << " and "
+                << S[kSpanDesignMin];
+            // The vehicle-1 copies.
+            EXPECT_EQ(d->m_aSpanEnvelope5[p][t][kSpanDesignMax], M[kSpanDesignMax]);
+            EXPECT_EQ(d->m_aSpanEnvelope6[p][t][kSpanDesignMax], S[kSpanDesignMax]);
+        }
+    }
+    // Station 50, X = 52.5 ft between tenth points 4 and 5 of span 1.
+    const SpanEnvelope& M = d->m_aSpanEnvelope1[1];
+    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseLiveLoad], AtStation(M, kSpanDesignMax, 52.5)));
+    EXPECT_TRUE(
+        NearRelative(d->m_aMoment[50][kCaseLiveLoadNegative], AtStation(M, kSpanDesignMin, 52.5)));
+    EXPECT_TRUE(NearRelative(d->m_aShear[50][kCaseLiveLoad],
+                             AtStation(d->m_aSpanEnvelope2[1], kSpanDesignMax, 52.5)));
+    // The vehicle envelopes hold the station entries of the vehicle.
+    EXPECT_EQ(d->m_aVehicle1Moment[50][kVehiclePositive], d->m_aMoment[50][kCaseLiveLoad]);
+    EXPECT_EQ(d->m_aVehicle1Moment[50][kVehicleNegative], d->m_aMoment[50][kCaseLiveLoadNegative]);
+    EXPECT_EQ(d->m_aVehicle2Moment[50][kVehiclePositive], 0.0) << "vehicle 2 is not included";
+    // Over the pier the governing moment is negative; vehicle 2's 0 does not replace it.
+    EXPECT_LT(d->m_aMoment[100][kCaseLiveLoadGoverning], -1000.0);
+    EXPECT_EQ(d->m_aMoment[100][kCaseLiveLoadGoverning],
+              d->m_aVehicle1Moment[100][kVehicleGoverning]);
+    // End records: the left reaction of support 1 with the shear factor at that bearing.
+    const double* R1 = d->m_aSpanSummary[1];
+    EXPECT_TRUE(NearRelative(
+        d->m_aSupportEffect[kSupportLeftReaction][kCaseLiveLoad],
+        d->m_adDfShearAtBearing[1] * (1.33 * R1[kSpanGoverningMax] + R1[kSpanLaneMax])));
+}
+
+TEST_F(LiveLoadEffectsTest, PierMomentWithTwoDesignTrucksAndTheLaneLoad) {
+    const auto d = Example(3);
+    // Lane load on spans 1 and 2 for the largest negative moment over pier B (the loads on span 3
+    // lift it): three-moment equations for M_B and M_C with span 3 unloaded,
+    //   452 M_B + 120 M_C = -w (106^3 + 120^3) / 4,  120 M_B + 452 M_C = -w 120^3 / 4,
+    //   M_B = -1463.93 w = -936.91 kip-ft for w = 0.64 klf.
+    const double L1 = 106.0, L2 = 120.0, w = 0.64;
+    const double a = 2.0 * (L1 + L2), b = L2;
+    const double r1 = -w * (L1 * L1 * L1 + L2 * L2 * L2) / 4.0;
+    const double r2 = -w * L2 * L2 * L2 / 4.0;
+    const double laneMB = (r1 * a - r2 * b) / (a * a - b * b);
+    EXPECT_TRUE(NearRelative(Envelope(*d, kEnvMinMoment, 1, 10, kMovingLane), laneMB, 1e-6));
+
+    // AASHTO LRFD 3.6.1.3.1: 90 percent of two trucks with 90 percent of the lane where that is
+    // more negative than one truck with the whole lane.
+    const double* M = d->m_aSpanEnvelope1[1][10];
+    const double truck = Envelope(*d, kEnvMinMoment, 1, 10, kMovingTruck);
+    const double two = Envelope(*d, kEnvMinMoment, 1, 10, kMovingTwoTrucks);
+    ASSERT_LT(0.9 * laneMB + two, laneMB + truck) << "two trucks govern over the pier";
+    EXPECT_EQ(M[kSpanTruckMin], two);
+    EXPECT_TRUE(NearRelative(M[kSpanLaneMin], 0.9 * laneMB, 1e-6));
+    // The shear that goes with the two-truck moment replaces the truck's; the moment that goes
+    // with the truck's smallest shear stays.
+    EXPECT_EQ(d->m_aSpanEnvelope4[1][10][kSpanTruckMin],
+              Envelope(*d, kEnvShearAtMinMoment, 1, 10, kMovingTwoTrucks));
+    EXPECT_EQ(d->m_aSpanEnvelope3[1][10][kSpanTruckMin],
+              Envelope(*d, kEnvMomentAtMinShear, 1, 10, kMovingTruck));
+    // The right-hand support factor outside the positive-moment region; impact 0.33.
+    const double gn = d->m_adDfMomentLeftRight[kDfRight];
+    const double design = gn * (0.9 * laneMB + 1.33 * std::min(two, M[kSpanTandemMin]));
+    EXPECT_TRUE(NearRelative(M[kSpanDesignMin], design, 1e-6));
+    // The governing moment over the pier is the same negative moment with the same factor.
+    EXPECT_TRUE(NearRelative(M[kSpanValue15], design, 1e-6));
+    // Station 100 at X = 105 ft, between tenth points 9 (95.4 ft) and 10 (106 ft).
+    EXPECT_TRUE(NearRelative(d->m_aMoment[100][kCaseLiveLoadNegative],
+                             AtStation(d->m_aSpanEnvelope1[1], kSpanDesignMin, 105.0)));
+    EXPECT_TRUE(NearRelative(d->m_aMoment[100][kCaseLiveLoadGoverning],
+                             d->m_aMoment[100][kCaseLiveLoadNegative]))
+        << "the governing moment over the pier is the design negative moment";
+
+    // At tenth point 8 one truck with the whole lane governs: nothing is replaced.
+    const double* M8 = d->m_aSpanEnvelope1[1][8];
+    EXPECT_EQ(M8[kSpanTruckMin], Envelope(*d, kEnvMinMoment, 1, 8, kMovingTruck));
+    EXPECT_EQ(M8[kSpanLaneMin], Envelope(*d, kEnvMinMoment, 1, 8, kMovingLane));
+
+    // Only the vehicle named exactly "HL-93" takes two trucks.
+    d->m_recVehicle1.m_strName = "hl-93";
+    d->m_bLoadEffectsDirty = 1;
+    d->RunAnalysis();
+    EXPECT_TRUE(NearRelative(d->m_aSpanEnvelope1[1][10][kSpanLaneMin], laneMB, 1e-6));
+    EXPECT_EQ(d->m_aSpanEnvelope1[1][10][kSpanTruckMin], truck);
+}
+
+TEST_F(LiveLoadEffectsTest, TruckOrLaneTakesTheLargerWithItsImpact) {
+    const auto d = Example(3);
+    // "Truck OR Tandem OR Lane" with a lane load of 4 klf, larger than the truck at mid-span of
+    // span 1: the lane value with g and (1 + IM), the impact applying to the lane in this code.
+    d->m_recVehicle1.m_nCombination = kCombineTruckOrTandemOrLane;
+    d->m_recVehicle1.m_dLaneLoad = 4.0;
+    d->m_bLoadEffectsDirty = 1;
+    d->RunAnalysis();
+    const double* M = d->m_aSpanEnvelope1[1][4];
+    const double lane = Envelope(*d, kEnvMaxMoment, 1, 4, kMovingLane);
+    ASSERT_GT(lane, M[kSpanGoverningMax]);
+    EXPECT_TRUE(NearRelative(M[kSpanDesignMax], d->m_dDfMoment * 1.33 * lane));
+    // Deflection: the lane part alone in value 16 (times m g), the vehicle part in 14.
+    const double* D = d->m_aSpanEnvelope14[1][4];
+    EXPECT_TRUE(NearRelative(D[kSpanValue16],
+                             d->m_dDfMoment * 12.0 * Envelope(*d, kEnvMaxDeflection, 1, 4, 0)));
+}
+
+TEST_F(LiveLoadEffectsTest, NegativeMomentImpactOfEachSupportRegion) {
+    // Standard Specifications, span 1 of 106, 120, 106 ft: positive moment
+    // I = 50 / (106 + 125) = 0.21645; negative moment at the left (end) support the same, at the
+    // right support over the mean of spans 1 and 2: 50 / (113 + 125) = 0.21008. Tenth points 0
+    // to 5 take the left value, 6 to 10 the right one.
+    const auto d = Example(3);
+    d->m_nSpecification = kSpecStandard;
+    d->m_strSpecCode = "STND";
+    d->m_bLoadEffectsDirty = 1;
+    d->RunAnalysis();
+    EXPECT_TRUE(NearRelative(d->m_dImpactNegativeMomentLeft, 50.0 / 231.0));
+    EXPECT_TRUE(NearRelative(d->m_dImpactNegativeMomentRight, 50.0 / 238.0));
+    const double m = d->m_recVehicle1.m_dMultiplier;
+    for (int t : {5, 6}) {
+        SCOPED_TRACE("tenth point " + std::to_string(t));
+        const double* M = d->m_aSpanEnvelope1[1][t];
+        ASSERT_LT(M[kSpanGoverningMin], -0.0001);
+        const double IM = t <= 5 ? 50.0 / 231.0 : 50.0 / 238.0;
+        const double gn = d->m_dDfMoment;  // inside the positive-moment region
+        EXPECT_TRUE(NearRelative(M[kSpanDesignMin],
+                                 m * gn * (M[kSpanLaneMin] + M[kSpanGoverningMin] * (1.0 + IM))));
+    }
+}
+
+TEST_F(LiveLoadEffectsTest, TwoVehiclesCombined) {
+    const auto d = Example(3);
+    // Vehicle 2: the same vehicle with a live-load multiplier of 1.5.
+    d->m_recVehicle2 = Hl93Vehicle();
+    d->m_recVehicle2.m_dMultiplier = 1.5;
+    d->m_bLoadEffectsDirty = 1;
+    d->RunAnalysis();
+    // Vehicle 1's values are two thirds of vehicle 2's at every station.
+    for (int i : {0, 25, 50, 100}) {
+        SCOPED_TRACE("station " + std::to_string(i));
+        EXPECT_TRUE(NearRelative(1.5 * d->m_aVehicle1Moment[i][kVehiclePositive],
+                                 d->m_aVehicle2Moment[i][kVehiclePositive]));
+        EXPECT_TRUE(NearRelative(1.5 * d->m_aVehicle1Shear[i][kVehicleGoverning],
+                                 d->m_aVehicle2Shear[i][kVehicleGoverning]));
+    }
+    // "Adopt Governing Results": the larger positive and the more negative moment, the shears
+    // and the governing values of the larger magnitude. Over the pier the governing moment is
+    // negative: the more negative one governs.
+    EXPECT_EQ(d->m_aMoment[50][kCaseLiveLoad], d->m_aVehicle2Moment[50][kVehiclePositive]);
+    EXPECT_EQ(d->m_aMoment[100][kCaseLiveLoadNegative],
+              d->m_aVehicle2Moment[100][kVehicleNegative]);
+    ASSERT_LT(d->m_aVehicle2Moment[100][kVehicleGoverning], 0.0);
+    EXPECT_EQ(d->m_aMoment[100][kCaseLiveLoadGoverning],
+              d->m_aVehicle2Moment[100][kVehicleGoverning]);
+    EXPECT_EQ(d->m_aShear[100][kCaseLiveLoadConcurrent],
+              d->m_aVehicle2Shear[100][kVehicleConcurrent]);
+    EXPECT_EQ(d->m_aShear[0][kCaseLiveLoad], d->m_aVehicle2Shear[0][kVehiclePositive]);
+    EXPECT_EQ(d->m_aSpanEnvelope1[1][10][kSpanDesignMin],
+              d->m_aSpanEnvelope9[1][10][kSpanDesignMin]);
+
+    // "Do Not Combine Vehicle Results": vehicle 1 alone, stations and span tables; no moving-load
+    // analysis needed for the change.
+    d->m_nVehicleCombineMode = kCombineNotCombined;
+    d->RunAnalysis();
+    EXPECT_EQ(d->m_aMoment[50][kCaseLiveLoad], d->m_aVehicle1Moment[50][kVehiclePositive]);
+    EXPECT_EQ(d->m_aMoment[100][kCaseLiveLoadGoverning],
+              d->m_aVehicle1Moment[100][kVehicleGoverning]);
+    EXPECT_EQ(d->m_aSpanEnvelope1[1][5][kSpanDesignMax], d->m_aSpanEnvelope5[1][5][kSpanDesignMax]);
+
+    // "LRFD 4.6.2.2.5 (Vehicle 2 is Overload)": vehicle 2 in one lane with vehicle 1 in the
+    // others, E = E2 / g (g1 / Z) + E1 / g (gm - g1 / Z), Z = 1.0 without the lever rule. The
+    // single-lane factors are switched on for it.
+    d->m_nVehicleCombineMode = kCombineOverload;
+    d->m_bCheckSingleLane = 0;
+    d->m_bLoadEffectsDirty = 1;
+    d->RunAnalysis();
+    EXPECT_EQ(d->m_bCheckSingleLane, 1);
+    const double g = d->m_dDfMoment;
+    const double g1 = d->m_adDfMomentByLanes[kDfOneLane];
+    const double gm = d->m_adDfMomentByLanes[kDfLanesAsSet];
+    ASSERT_EQ(d->m_anDfOneLaneLeverFlags[kDfFamilyMoment], 0);
+    const double E1 = d->m_aVehicle1Moment[50][kVehiclePositive];
+    const double E2 = d->m_aVehicle2Moment[50][kVehiclePositive];
+    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseLiveLoad], E2 / g * g1 + E1 / g * (gm - g1)));
+    // E2 = 1.5 E1: E1 / g (1.5 g1 + gm - g1) = E1 (gm + 0.5 g1) / g.
+    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseLiveLoad], E1 * (gm + 0.5 * g1) / g));
+}
+
+TEST_F(LiveLoadEffectsTest, OneVehicleLeftOutAndTheFatigueTruck) {
+    const auto d = Example(3);
+    // Vehicle 1 out, vehicle 2 in; the fatigue truck runs with vehicle 2 and lands in the
+    // vehicle-1 tables all the same.
+    d->m_recVehicle2 = d->m_recVehicle1;
+    d->m_recVehicle1.m_bIncluded = 0;
+    d->m_bFatigueOneTruck = 1;
+    d->m_bLoadEffectsDirty = 1;
+    d->RunAnalysis();
+    EXPECT_EQ(d->m_aSpanEnvelope5[1][5][kSpanDesignMax], 0.0);
+    EXPECT_EQ(d->m_aVehicle1Moment[50][kVehiclePositive], 0.0);
+    EXPECT_NE(d->m_aSpanEnvelope9[1][5][kSpanDesignMax], 0.0);
+    const double rawKept = d->m_aSpanEnvelope5[1][5][kSpanFatigueMax];
+    ASSERT_GT(rawKept, 0.0);
+    EXPECT_EQ(rawKept, Envelope(*d, kEnvMaxMoment, 1, 5, kMovingFatigue));
+    // Per girder: (1 + 0.15) g_F inside the positive-moment region.
+    EXPECT_TRUE(
+        NearRelative(d->m_aSpanEnvelope1[1][5][kSpanFatigueMax], rawKept * 1.15 * d->m_dDfFatigue));
+    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseFatigue],
+                             AtStation(d->m_aSpanEnvelope1[1], kSpanFatigueMax, 52.5)));
+    EXPECT_LT(d->m_aMoment[100][kCaseFatigueNegative], 0.0);
+
+    // A second run without the moving-load analysis factors the kept values once again, not
+    // twice.
+    const double fatigue50 = d->m_aMoment[50][kCaseFatigue];
+    d->RunAnalysis();
+    EXPECT_EQ(d->m_aMoment[50][kCaseFatigue], fatigue50);
+}
+
+TEST_F(LiveLoadEffectsTest, PedestrianLoadOnEverySpan) {
+    const auto d = Example(3);
+    d->m_dPedestrianLoad = 0.3;  // klf per girder
+    d->RunAnalysis();
+    // As the barrier load: M_B = -0.3 (106^3 + 120^3) / 4 / 572 = -382.74 kip-ft,
+    // R_A = 0.3 (53) - 382.74 / 106 = 12.289 kip; no factors.
+    const double MB = -0.3 * (106.0 * 106.0 * 106.0 + 120.0 * 120.0 * 120.0) / 4.0 / 572.0;
+    const double RA = 0.3 * 53.0 + MB / 106.0;
+    EXPECT_TRUE(NearRelative(d->m_aSpanEnvelope1[1][10][kSpanPedestrian], MB, 1e-6));
+    EXPECT_TRUE(NearRelative(d->m_aShear[0][kCasePedestrian], RA, 1e-6));
+    EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][kCasePedestrian], RA, 1e-6));
+    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCasePedestrian],
+                             d->m_aMoment[50][kCaseBarriers] * 0.3 / 0.167, 1e-6));
+    d->m_dPedestrianLoad = 0.0;
+    d->RunAnalysis();
+    EXPECT_EQ(d->m_aMoment[50][kCasePedestrian], 0.0);
+    EXPECT_EQ(d->m_aSupportEffect[kSupportLeftReaction][kCasePedestrian], 0.0);
+}
+
+}  // namespace
+}  // namespace kordel::test
