@@ -1,0 +1,655 @@
+// Flexural strength of the girder in service: the stress-block functions against hand
+// calculations (rectangular and flanged, positive and negative moment, LRFD old and new editions
+// and the Standard Specifications), the bar totals per station, and the stage on example designs
+// 1 (simple-span composite) and 3 (continuous) against hand calculations from their inputs.
+//
+// Hand calculations: alpha1 = 0.85 below 10 ksi; beta1 = 0.85 - 0.05 (f'c - 4), 0.65 at least;
+// k = 0.28 (low-relaxation). phi under LRFD from the net tensile strain et = 0.003 (dt / c - 1):
+// with CL = 0.6 and TL = 0.375 the limits are ecl = 0.002 and etl = 0.005,
+// phi = 0.75 + 0.25 (et - ecl) / (etl - ecl) within 0.75 to 1.0 (0.15 and 0.9 for a reinforced
+// section). Moments in k-ft (in-kip / 12). Values are worked to seven significant digits.
+#include "engine/checks/flexural_strength.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "test_support.h"
+
+namespace kordel::test {
+namespace {
+
+// ---- Positive moment -----------------------------------------------------------------------
+
+// 0.5 in strands (fpu 270 ksi, k 0.28), bars fy 60 ksi, girder concrete f'c 5 ksi
+// (alpha1 0.85, beta1 0.80), 8 in web, section depth 40 in.
+FlexureSection Girder(double Aps, double dp, double As, double ds, double b, double hf) {
+    FlexureSection s;
+    s.Aps = Aps;
+    s.dp = dp;
+    s.fpu = 270;
+    s.k = 0.28;
+    s.As = As;
+    s.ds = ds;
+    s.fy = 60;
+    s.fc = 5;
+    s.alpha1 = 0.85;
+    s.beta1 = 0.80;
+    s.b = b;
+    s.hf = hf;
+    s.bw = 8;
+    s.h = 40;
+    return s;
+}
+
+FlexurePhiRule Lrfd(bool oldEdition = false, double CL = 0.6, double TL = 0.375) {
+    FlexurePhiRule rule;
+    rule.lrfd = true;
+    rule.oldEdition = oldEdition;
+    rule.phiDefault = 1.0;
+    rule.cdtCompression = CL;
+    rule.cdtTension = TL;
+    return rule;
+}
+
+FlexurePhiRule Standard() {
+    FlexurePhiRule rule = Lrfd();
+    rule.lrfd = false;
+    return rule;
+}
+
+struct PositiveCase {
+    const char* name;
+    FlexureSection s;
+    FlexurePhiRule rule;
+    double c, a, fps, phi, phiMn, MrCmp, Mr, de;
+};
+
+TEST(FlexuralStrengthTest, PositiveMomentAgainstHandCalculations) {
+    const PositiveCase cases[] = {
+        // 20 strands, Aps = 3.06 in2 at dp = 36 in, 48 x 6 in flange. k Aps fpu / dp =
+        // 0.28 x 826.2 / 36 = 6.426; alpha1 f'c beta1 b = 3.4 x 48 = 163.2;
+        // c = 826.2 / 169.626 = 4.870716, a = 3.896572 < hf: rectangular.
+        // fps = 270 (1 - 0.28 x 4.870716 / 36) = 259.7715; et = 0.019 -> phi = 1.0;
+        // phi Mn = 3.06 x 259.7715 (36 - 1.948286) / 12 = 2255.644;
+        // MrCmp = (0.36 x 0.8 - 0.08 x 0.64 = 0.2368) x 5 x 48 x 36^2 / 12 = 6137.856;
+        // LRFD: Mr = phi Mn; de = dp.
+        {"rectangular, strands only, LRFD", Girder(3.06, 36, 0, 0, 48, 6), Lrfd(), 4.870716,
+         3.896572, 259.7715, 1.0, 2255.644, 6137.856, 2255.644, 36},
+        // 24 strands, Aps = 3.672 in2 at 36 in, under a 48 x 2 in flange: rectangular a =
+        // 0.8 x 991.44 / (163.2 + 7.7112) = 4.640726 > hf: flanged. Overhangs 0.85 x 5 x 40 x 2
+        // = 340 kip; c = (991.44 - 340) / (27.2 + 7.7112) = 18.65991, a = 14.92793;
+        // fps = 270 (1 - 0.28 x 18.65991 / 36) = 230.8142; et = 0.003 (36 / 18.65991 - 1)
+        // = 0.0027878: phi = 0.75 + 0.25 x 0.0007878 / 0.003 = 0.815651 (a rule linear in c/dt
+        // would give 0.75 + 0.25 (0.6 - 0.51833) / 0.225 = 0.840741);
+        // phi Mn = 0.815651 [340 (7.463966 - 1) + 3.672 x 230.8142 (36 - 7.463966)] / 12
+        // = 1793.307; MrCmp = [340 (36 - 1) + 0.2368 x 5 x 8 x 36^2] / 12 = 2014.643.
+        {"flanged, transition, LRFD 6th", Girder(3.672, 36, 0, 0, 48, 2), Lrfd(), 18.65991,
+         14.92793, 230.8142, 0.815651, 1793.307, 2014.643, 1793.307, 36},
+        // The same under limits CL = 0.5, TL = 0.3 (ecl = 0.003, etl = 0.007): et = 0.0027878
+        // is compression-controlled, phi = 0.75; phi Mn = 1793.307 x 0.75 / 0.815651 = 1648.966.
+        {"flanged, other strain limits, new edition", Girder(3.672, 36, 0, 0, 48, 2),
+         Lrfd(false, 0.5, 0.3), 18.65991, 14.92793, 230.8142, 0.75, 1648.966, 2014.643, 1648.966,
+         36},
+        // The older editions keep their own line whatever CL and TL:
+        // phi = 0.583 + 0.25 (36 / 18.65991 - 1) = 0.815317;
+        // phi Mn = 1793.307 x 0.815317 / 0.815651 = 1792.574.
+        {"flanged, old edition ignores CL and TL", Girder(3.672, 36, 0, 0, 48, 2),
+         Lrfd(true, 0.5, 0.3), 18.65991, 14.92793, 230.8142, 0.815317, 1792.574, 2014.643,
+         1792.574, 36},
+        // Strands and 2 in2 of bars at ds = 38 in, 48 x 3 in flange: T = 120 + 1652.4 = 1772.4;
+        // rectangular a = 0.8 x 1772.4 / (163.2 + 12.852) = 8.053984 > 3: overhangs
+        // 0.85 x 5 x 40 x 3 = 510; c = 1262.4 / (27.2 + 12.852) = 31.51903, a = 25.21522;
+        // fps = 270 (1 - 0.28 x 31.51903 / 36) = 203.8100; et = 0.0004265 < 0.002: phi 0.75;
+        // phi Mn = 0.75 [510 (12.60761 - 1.5) + 120 (38 - 12.60761)
+        //   + 6.12 x 203.8100 (36 - 12.60761)] / 12 = 2368.107;
+        // MrCmp = [510 (36 - 1.5) + 0.2368 x 5 x 8 x 1296] / 12 = 2489.226;
+        // de = (120 x 38 + 1247.317 x 36) / 1367.317 = 36.17553.
+        {"flanged with bars, compression-controlled", Girder(6.12, 36, 2.0, 38, 48, 3), Lrfd(),
+         31.51903, 25.21522, 203.8100, 0.75, 2368.107, 2489.226, 2368.107, 36.17553},
+        // Standard Specifications: phi stays phi_f = 1.0 and the maximum-reinforcement moment
+        // caps Mr: phi Mn = 2368.107 / 0.75 = 3157.475 > 2489.226.
+        {"flanged, Standard Specifications capped", Girder(6.12, 36, 2.0, 38, 48, 3), Standard(),
+         31.51903, 25.21522, 203.8100, 1.0, 3157.475, 2489.226, 2489.226, 36.17553},
+        // Standard, rectangular (a deep flange), 40 strands at 30 in, b = 20 in: c = 1652.4 /
+        // (68 + 15.4224) = 19.80763, a = 15.84610 < 40; fps = 270 (1 - 0.28 x 19.80763 / 30)
+        // = 220.0848; phi Mn = 6.12 x 220.0848 (30 - 7.923052) / 12 = 2477.988;
+        // MrCmp = 0.2368 x 5 x 20 x 900 / 12 = 1776.0 caps Mr.
+        {"rectangular, Standard Specifications capped", Girder(6.12, 30, 0, 0, 20, 40),
+         Standard(), 19.80763, 15.84610, 220.0848, 1.0, 2477.988, 1776.0, 1776.0, 30},
+        // A station whose factored moment is negative: no strand counted (Aps = 0, and here
+        // dp = 0 as well: the strand term is left out, not 0/0), 1 in2 of upper bars at
+        // ds = 35 in from the bottom against a 20 in bottom flange: c = 60 / 68 = 0.8823529,
+        // a = 0.7058824; fps = 0; dt = ds: et = 0.116 -> 1.0;
+        // phi Mn = 60 (35 - 0.3529412) / 12 = 173.2353; MrCmp = 0 (dp = 0); de = ds.
+        {"no strand counted, bars only", Girder(0, 0, 1.0, 35, 20, 6), Lrfd(), 0.8823529,
+         0.7058824, 0, 1.0, 173.2353, 0, 173.2353, 35},
+        // No steel: c = 0, phi Mn = 0 (tension-controlled phi 1.0), de = 0.
+        {"no steel", Girder(0, 30, 0, 0, 48, 6), Lrfd(), 0, 0, 0, 1.0, 0, 4262.4, 0, 0},
+    };
+    for (const PositiveCase& k : cases) {
+        const FlexureSectionStrength r = PositiveMomentStrength(k.s, k.rule);
+        EXPECT_NEAR(r.c, k.c, 1e-5) << k.name;
+        EXPECT_NEAR(r.a, k.a, 1e-5) << k.name;
+        EXPECT_NEAR(r.fps, k.fps, 1e-4) << k.name;
+        EXPECT_NEAR(r.phi, k.phi, 1e-6) << k.name;
+        EXPECT_NEAR(r.phiMn, k.phiMn, 2e-3) << k.name;
+        EXPECT_NEAR(r.MrCmp, k.MrCmp, 1e-3) << k.name;
+        EXPECT_NEAR(r.Mr, k.Mr, 2e-3) << k.name;
+        EXPECT_NEAR(r.de, k.de, 1e-5) << k.name;
+        EXPECT_NEAR(r.cde, k.de != 0 ? k.c / k.de : 0.0, 1e-6) << k.name;
+    }
+}
+
+TEST(FlexuralStrengthTest, NeutralAxisStaysWithinTheSection) {
+    // 60 strands (9.18 in2) at dp = 30 in under a 24 x 3 in flange of a 40 in section: the
+    // flanged c = (2478.6 - 204) / (27.2 + 23.1336) = 45.19 in would pass the bottom of the
+    // section; it is held at h = 40 in, a = 32 in, fps = 270 (1 - 0.28 x 40 / 30) = 169.2 ksi.
+    const FlexureSectionStrength r = PositiveMomentStrength(Girder(9.18, 30, 0, 0, 24, 3), Lrfd());
+    EXPECT_EQ(r.c, 40.0);
+    EXPECT_NEAR(r.a, 32.0, 1e-12);
+    EXPECT_NEAR(r.fps, 169.2, 1e-9);
+    EXPECT_EQ(r.phi, 0.75);
+}
+
+TEST(FlexuralStrengthTest, MidspanStrandStressForTheDevelopmentLengths) {
+    // 24 strands at dp = 36 in under a 48 x 2 in flange (no bars). c = 991.44 / (163.2 + 7.7112)
+    // = 5.800907 >= hf, so c = (991.44 - 0.85 x 0.8 x 5 x 40 x 2 = 272) / (27.2 + 7.7112)
+    // = 719.44 / 34.9112 = 20.60771 (the flange force carries beta1 here, unlike the strength
+    // itself); fps = 270 (1 - 0.28 x 20.60771 / 36) = 226.7238 ksi.
+    EXPECT_NEAR(EstimateMidspanStrandStress(Girder(3.672, 36, 0, 0, 48, 2)), 226.7238, 1e-4);
+    // The flange test is c >= hf: with hf equal to the rectangular c the flanged formula runs.
+    // c = (991.44 - 0.68 x 5 x 40 x 5.800907) / 34.9112 = 5.800907 (the overhangs carry exactly
+    // what they carried in the rectangle): fps unchanged, 270 (1 - 0.28 x 5.800907 / 36).
+    const double c = 991.44 / (163.2 + 0.28 * 991.44 / 36);
+    EXPECT_NEAR(EstimateMidspanStrandStress(Girder(3.672, 36, 0, 0, 48, c)),
+                270 * (1 - 0.28 * c / 36), 1e-9);
+    // No developed strand: fpu, so the development lengths stay those of fps = fpu.
+    EXPECT_EQ(EstimateMidspanStrandStress(Girder(0, 36, 0, 0, 48, 2)), 270.0);
+    EXPECT_EQ(EstimateMidspanStrandStress(Girder(3.672, 0, 0, 0, 48, 2)), 270.0);
+}
+
+// ---- Negative moment -----------------------------------------------------------------------
+
+// Deck bars fy 60 ksi against the bottom flange of a girder of f'c 6 ksi (alpha1 0.85,
+// beta1 0.75), 26 in wide, 6 in web, composite height 80 in.
+FlexureSection Pier(double As, double ds, double hf) {
+    FlexureSection s;
+    s.As = As;
+    s.ds = ds;
+    s.fy = 60;
+    s.fc = 6;
+    s.alpha1 = 0.85;
+    s.beta1 = 0.75;
+    s.b = 26;
+    s.hf = hf;
+    s.bw = 6;
+    s.h = 80;
+    return s;
+}
+
+FlexurePhiRule ReinforcedPier(bool oldEdition) {
+    FlexurePhiRule rule = Lrfd(oldEdition);
+    rule.reinforced = true;
+    return rule;
+}
+
+struct NegativeCase {
+    const char* name;
+    FlexureSection s;
+    FlexurePhiRule rule;
+    double c, a, phi, phiMn;
+};
+
+TEST(FlexuralStrengthTest, NegativeMomentAgainstHandCalculations) {
+    const NegativeCase cases[] = {
+        // 12 in2 at ds = 76 in, hf = 10.5 in: c = 720 / (0.85 x 6 x 0.75 x 26 = 99.45)
+        // = 7.239819 < hf: rectangular; a = 5.429864; et = 0.0285 -> 1.0;
+        // phi Mn = 720 (76 - 2.714932) / 12 = 4397.104.
+        {"rectangular", Pier(12, 76, 10.5), Lrfd(), 7.239819, 5.429864, 1.0, 4397.104},
+        // hf = 6 in: a = 5.43 < hf but c = 7.24 > hf, and the test here is on c: flanged.
+        // Overhangs 0.85 x 6 x 20 x 6 = 612 kip; c = 108 / 22.95 = 4.705882, a = 3.529412;
+        // phi Mn = [612 (1.764706 - 3) + 720 (76 - 1.764706)] / 12 = 4391.118.
+        {"flanged by c, not by a", Pier(12, 76, 6), Lrfd(), 4.705882, 3.529412, 1.0, 4391.118},
+        // A pier treated as reinforced, old edition: 0.65 + 0.15 (76 / 7.24 - 1) is held at 0.9.
+        {"reinforced pier, old edition, held at 0.9", Pier(12, 76, 10.5), ReinforcedPier(true),
+         7.239819, 5.429864, 0.9, 3957.394},
+        // Reinforced, 35 in2 at ds = 40 in, hf 30: c = 2100 / 99.45 = 21.11614, a = 15.83710;
+        // et = 0.003 (40 / 21.11614 - 1) = 0.0026829: phi = 0.75 + 0.15 x 0.0006829 / 0.003
+        // = 0.784143; phi Mn = 0.784143 x 2100 (40 - 7.918552) / 12 = 4402.377.
+        {"reinforced pier, transition", Pier(35, 40, 30), ReinforcedPier(false), 21.11614,
+         15.83710, 0.784143, 4402.377},
+    };
+    for (const NegativeCase& k : cases) {
+        const FlexureSectionStrength r = NegativeMomentStrength(k.s, k.rule);
+        EXPECT_NEAR(r.c, k.c, 1e-5) << k.name;
+        EXPECT_NEAR(r.a, k.a, 1e-5) << k.name;
+        EXPECT_NEAR(r.phi, k.phi, 1e-6) << k.name;
+        EXPECT_NEAR(r.phiMn, k.phiMn, 2e-3) << k.name;
+        EXPECT_EQ(r.Mr, r.phiMn) << k.name << ": no cap for negative moment";
+        EXPECT_EQ(r.MrCmp, 0.0) << k.name;
+        EXPECT_EQ(r.de, k.s.ds) << k.name;
+        EXPECT_EQ(r.fps, 0.0) << k.name;
+    }
+    // Under the Standard Specifications phi is the design's and no cap applies either.
+    FlexurePhiRule standard = Standard();
+    standard.phiDefault = 0.9;
+    const FlexureSectionStrength r = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
+    EXPECT_EQ(r.phi, 0.9);
+    EXPECT_NEAR(r.Mr, 3957.394, 2e-3);
+    // No deck bars: nothing to resist, de and c/de 0.
+    const FlexureSectionStrength none = NegativeMomentStrength(Pier(0, 76, 10.5), Lrfd());
+    EXPECT_EQ(none.c, 0.0);
+    EXPECT_EQ(none.Mr, 0.0);
+    EXPECT_EQ(none.de, 0.0);
+    EXPECT_EQ(none.cde, 0.0);
+}
+
+TEST(FlexuralStrengthTest, ZeroStrengthsAndWidthsGiveNumbers) {
+    // A damaged design (a strength, a width or a depth of 0) must leave numbers, not NaN.
+    struct Case {
+        const char* name;
+        FlexureSection s;
+    };
+    FlexureSection noFc = Girder(3.06, 36, 1, 38, 48, 6);
+    noFc.fc = 0;
+    FlexureSection noWidth = Girder(3.06, 36, 1, 38, 0, 6);
+    noWidth.bw = 0;
+    FlexureSection noDepth = Girder(3.06, 0, 0, 0, 48, 6);
+    FlexureSection noBeta = Girder(3.06, 36, 0, 0, 48, 6);
+    noBeta.beta1 = 0;
+    const Case cases[] = {
+        {"f'c 0", noFc}, {"widths 0", noWidth}, {"dp 0 with strands", noDepth},
+        {"beta1 0", noBeta}};
+    for (const Case& k : cases) {
+        for (const FlexureSectionStrength& r :
+             {PositiveMomentStrength(k.s, Lrfd()), NegativeMomentStrength(k.s, Lrfd())}) {
+            for (double v : {r.c, r.a, r.fps, r.phi, r.phiMn, r.MrCmp, r.Mr, r.de, r.cde}) {
+                EXPECT_TRUE(std::isfinite(v)) << k.name;
+            }
+        }
+        EXPECT_TRUE(std::isfinite(EstimateMidspanStrandStress(k.s))) << k.name;
+    }
+}
+
+// ---- Cracking moments and ratios -------------------------------------------------------------
+
+TEST(FlexuralStrengthTest, CrackingMomentsAndRatios) {
+    // Old editions: 2000 + (0.8 + 0.6) x 20000 / 12 = 4333.333.
+    EXPECT_NEAR(CrackingMomentOld(2000, 0.8, 0.6, 20000), 4333.333, 1e-3);
+    // New editions: 1.0 [(1.1 x 3 + 1.6 x 0.6) 20000 / 12 - (20000 / 15000 - 1) 2400]
+    // = 7100 - 800 = 6300; gamma3 0.67 scales it: 4221.
+    EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 15000, 2400, 1.6, 1.1, 1.0), 6300, 1e-9);
+    EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 15000, 2400, 1.6, 1.1, 0.67), 4221, 1e-9);
+    // A non-composite modulus of 0 leaves the dead-load term out instead of dividing by it.
+    EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 0, 2400, 1.6, 1.1, 1.0), 7100, 1e-9);
+    // Negative moment: old -400 + (-0.1 + 0.48) x 60000 / 12 = 1500; new
+    // 0.75 [-400 + (1.1 x -0.1 + 1.6 x 0.48) x 5000] = 0.75 x 2890 = 2167.5.
+    EXPECT_NEAR(NegativeCrackingMoment(true, -400, -0.1, 0.48, 60000, 1.6, 1.1, 0.75), 1500,
+                1e-9);
+    EXPECT_NEAR(NegativeCrackingMoment(false, -400, -0.1, 0.48, 60000, 1.6, 1.1, 0.75), 2167.5,
+                1e-9);
+
+    struct Case {
+        const char* name;
+        double Mr, Mu, ratio;
+    };
+    const Case muCases[] = {
+        {"no factored moment", 500, 0, 0.0},
+        {"exactly 100 stays", 1000, 10, 100.0},
+        {"above 100 is capped", 1000.1, 10, 99.99},
+        {"negative moment as a magnitude", 1200, -1000, 1.2},
+    };
+    for (const Case& k : muCases) EXPECT_NEAR(FlexureMrMuRatio(k.Mr, k.Mu), k.ratio, 1e-12) << k.name;
+    EXPECT_EQ(FlexureMrMcrRatio(500, 0), 9.99);
+    EXPECT_NEAR(FlexureMrMcrRatio(-500, 400), 1.25, 1e-12);
+}
+
+// ---- Bars crossing the stations --------------------------------------------------------------
+
+TEST(FlexuralStrengthTest, DeckBarsCountFromEndToEndInclusive) {
+    double barTable[kBarTableSlots][kBarTableValueCount] = {};
+    barTable[5][kBarArea] = 0.31;
+    barTable[6][kBarArea] = 0.44;
+    double stationX[kStationCount] = {};
+    for (int i = 0; i < kStationCount; ++i) stationX[i] = i;  // ft from the bearing
+    // Offset 0.5 ft: station i is at i + 0.5 ft along the rows.
+    // Row 1: 10 #5 at 4 in from 10.5 to 20.5 ft (ends exactly on stations 10 and 20);
+    // row 2: 5 #6 at 6 in from 15.5 to 30 ft; row 3: a size outside the table.
+    const double rows[3][kRebarRowValueCount] = {
+        {10, 5, 4, 10.5, 20.5, 0},
+        {5, 6, 6, 15.5, 30, 0},
+        {3, 25, 8, 0, 200, 0},
+    };
+    double area[kStationCount], centroid[kStationCount];
+    DeckBarsAlong(rows, 3, barTable, stationX, 0.5, area, centroid);
+    // Station 9 (9.5 ft): nothing. Station 10 (10.5 ft, the start): 3.1 in2 at 4 in.
+    EXPECT_EQ(area[9], 0.0);
+    EXPECT_EQ(centroid[9], 0.0);
+    EXPECT_NEAR(area[10], 3.1, 1e-12);
+    EXPECT_NEAR(centroid[10], 4.0, 1e-12);
+    // Station 15 (15.5 ft, start of row 2): 3.1 + 2.2 = 5.3 in2 at (12.4 + 13.2) / 5.3
+    // = 4.830189 in.
+    EXPECT_NEAR(area[15], 5.3, 1e-12);
+    EXPECT_NEAR(centroid[15], 25.6 / 5.3, 1e-12);
+    // Station 20 (20.5 ft, the end of row 1) still counts row 1.
+    EXPECT_NEAR(area[20], 5.3, 1e-12);
+    EXPECT_NEAR(area[21], 2.2, 1e-12);
+    // A row count beyond the rows given is held at the document's 11 rows; a negative one at 0.
+    DeckBarsAlong(rows, -4, barTable, stationX, 0.5, area, centroid);
+    EXPECT_EQ(area[15], 0.0);
+}
+
+// ---- The stage on the example designs --------------------------------------------------------
+
+class FlexuralStrengthStageTest : public EngineTest {
+  protected:
+    std::unique_ptr<CKordelDoc> Example(int n) {
+        auto d = NewDoc();
+        frame.m_nSeedChoice = n;
+        d->OnNewDocument();
+        return d;
+    }
+
+    // Every flexure result is a number.
+    static void ExpectAllFinite(const CKordelDoc& d, const std::string& what) {
+        const FlexureResults& r = d;
+        const double* begin = reinterpret_cast<const double*>(&r);
+        const size_t count = sizeof(FlexureResults) / sizeof(double);
+        for (size_t k = 0; k < count; ++k) {
+            if (k == offsetof(FlexureResults, m_adMinFlexureRatio) / sizeof(double) +
+                         kMinRatioStation)
+                continue;  // an int in its bytes
+            ASSERT_TRUE(std::isfinite(begin[k])) << what << ": double " << k;
+        }
+        for (int i = 0; i < kStationCount; ++i) {
+            ASSERT_TRUE(std::isfinite(d.m_adDevelopedStrandArea[i])) << what;
+            ASSERT_TRUE(std::isfinite(d.m_adDevelopedStrandCg[i])) << what;
+        }
+    }
+};
+
+TEST_F(FlexuralStrengthStageTest, Example1MidspanAgainstAHandCalculation) {
+    const auto d = Example(1);
+    const int i = kStationMidspan;
+    // Example 1: PCI BT-72 (h = 72 in, 6 in web, A = 767 in2, yb = 36.6 in, I = 545894 in4),
+    // 8 in composite deck of f'c 4 ksi, effective width 108 in (9 ft spacing), hc = 80 in;
+    // 36 low-relaxation 0.5 in strands (0.153 in2), fpu 270 ksi, all developed at mid-span:
+    // Aps = 5.508 in2 at ys = 152 / 36 = 4.222222 in; LRFD 6th edition, phi_f 1.0.
+    // Deck: alpha1 0.85, beta1 0.85 (f'c 4), hf = 8 in (deck 108 in wide, flange 42 in).
+    // dp = 80 - 4.222222 = 75.77778 in; k Aps fpu / dp = 0.28 x 1487.16 / 75.77778 = 5.495078;
+    // alpha1 f'c beta1 b = 0.85 x 4 x 0.85 x 108 = 312.12;
+    // c = 1487.16 / 317.6151 = 4.682271 in, a = 3.979931 in < 8: rectangular;
+    // fps = 270 (1 - 0.28 x 4.682271 / 75.77778) = 265.3287 ksi; et = 0.0456: phi = 1.0;
+    // phi Mn = 5.508 x 265.3287 (75.77778 - 1.989965) / 12 = 8986.314 k-ft = Mr.
+    EXPECT_EQ(d->m_aFlexureFc[i][kFlexurePositive], 4.0);
+    EXPECT_EQ(d->m_aFlexureB[i][kFlexurePositive], 108.0);
+    EXPECT_EQ(d->m_aFlexureHf[i][kFlexurePositive], 8.0);
+    EXPECT_NEAR(d->m_aFlexureBeta1[i][kFlexurePositive], 0.85, 1e-12);
+    EXPECT_NEAR(d->m_aFlexureAps[i][kFlexurePositive], 5.508, 1e-9);
+    EXPECT_NEAR(d->m_aFlexureDp[i][kFlexurePositive], 75.77778, 1e-5);
+    EXPECT_NEAR(d->m_aFlexureC[i][kFlexurePositive], 4.682271, 1e-6);
+    EXPECT_NEAR(d->m_aFlexureFps[i][kFlexurePositive], 265.3287, 1e-4);
+    EXPECT_EQ(d->m_aFlexurePhi[i][kFlexurePositive], 1.0);
+    EXPECT_NEAR(d->m_aFlexureMn[i][kFlexurePositive], 8986.314, 1e-3);
+    EXPECT_NEAR(d->m_aFlexureMr[i][kFlexurePositive], 8986.314, 1e-3);
+    EXPECT_NEAR(d->m_aFlexureDe[i][kFlexurePositive], 75.77778, 1e-5);
+
+    // Development lengths with the mid-span fps (no bars, so the same c): fpe = 156.3347 ksi
+    // (final effective stress of the losses stage); Ld = 1.6 (265.3287 - 104.2231) 0.5 / 12
+    // = 10.74037 ft; debonded 2.0 x ... = 13.42547 ft.
+    ASSERT_NEAR(d->m_adStrandStressFinal[kFinalStrandStress], 156.3347, 1e-4);
+    EXPECT_NEAR(d->m_adDevelopmentLengths[kDevelopmentBonded], 10.74037, 1e-5);
+    EXPECT_NEAR(d->m_adDevelopmentLengths[kDevelopmentDebonded], 13.42547, 1e-5);
+
+    // Cracking moment, LRFD 6th: fr = 0.24 sqrt(6) = 0.5878775 ksi (stored as -fr);
+    // fcpe = P (1/A + e/Snc) with P = 156.3347 x 5.508 = 861.0914 kip, e = 36.6 - 4.222222
+    // = 32.37778 in, Snc = 545894 / 36.6 = 14915.14 in3: fcpe = 1.122675 + 1.869257
+    // = 2.991932 ksi; Sbc = 20190.55 in3 (composite section of the section-property stage);
+    // Mdnc = girder 767/144 x 0.15 x 105^2 / 8 = 1101.064 + deck 9 x 8/12 x 0.15 x 105^2 / 8
+    // = 1240.313, = 2341.377 k-ft;
+    // Mcr = (1.1 x 2.991932 + 1.6 x 0.5878775) 20190.55 / 12 - (20190.55 / 14915.14 - 1)
+    //       x 2341.377 = 7120.08 - 828.14 = 6291.94 k-ft.
+    EXPECT_NEAR(d->m_dRuptureStressGirder, -0.5878775, 1e-7);
+    ASSERT_NEAR(d->m_aPrestressStress[i][kPrestressFinalBottom], 2.991932, 1e-6);
+    ASSERT_NEAR(
+        d->m_adSectionModulusAtStation[i][SectionModulusSlot(kSectionCaseOverlay,
+                                                             kFibreGirderBottom)],
+        20190.55, 1e-2);
+    EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexurePositive], 6291.94, 0.01);
+    EXPECT_NEAR(d->m_aFlexureMrMcrRatio[i][kFlexurePositive], 8986.314 / 6291.94, 1e-5);
+    EXPECT_NEAR(d->m_aFlexureMrMuRatio[i][kFlexurePositive],
+                8986.314 / d->m_aMuFlexure[i][kStrengthIPositive], 1e-6);
+
+    // Old editions (LRFD 5th): Mcr = sum of the dead-load moments 1101.064 + 1240.313 + barriers
+    // 0.167 x 105^2 / 8 = 230.1469 + wearing surface 0.195 x 105^2 / 8 = 268.7344 (2840.258)
+    // + (fb + fr) Sbc50 / 12 with fb = 0.8116690 ksi (prestress and permanent loads) and
+    // fr = 0.37 sqrt(6) = 0.9063112 ksi: 2840.258 + 1.717980 x 1682.546 = 5730.839 k-ft.
+    auto old = Example(1);
+    old->m_nSpecEdition = 1;
+    old->ComputeFlexuralStrength();
+    ASSERT_NEAR(old->m_aServiceStress[i][kServicePermanent][kServiceBottom], 0.8116690, 1e-7);
+    EXPECT_NEAR(old->m_dRuptureStressGirder, -0.9063112, 1e-6);
+    EXPECT_NEAR(old->m_aFlexureMcr[i][kFlexurePositive], 5730.839, 2e-3);
+}
+
+TEST_F(FlexuralStrengthStageTest, SimpleSpanHasNoNegativeMomentStrength) {
+    const auto d = Example(1);
+    ExpectAllFinite(*d, "example 1");
+    for (int i = 0; i < kStationCount; ++i) {
+        ASSERT_EQ(d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 0.0);
+        EXPECT_EQ(d->m_aFlexureMn[i][kFlexureNegative], 0.0) << i;
+        EXPECT_EQ(d->m_aFlexureMr[i][kFlexureNegative], 0.0) << i;
+        EXPECT_EQ(d->m_aFlexurePhi[i][kFlexureNegative], d->m_dPhiFlexure) << i;
+        EXPECT_EQ(d->m_aFlexureMrMuRatio[i][kFlexureNegative], 0.0) << i;
+        const double Mcr = d->m_aFlexureMcr[i][kFlexureNegative];
+        EXPECT_EQ(d->m_aFlexureMrMcrRatio[i][kFlexureNegative], Mcr == 0 ? 9.99 : 0.0) << i;
+    }
+    // The smallest positive ratio: over stations 0 to 100 with Mu > 0.
+    const int at = MinFlexureRatioStation(d->m_adMinFlexureRatio);
+    ASSERT_GE(at, 0);
+    ASSERT_LE(at, kStationRightBearing);
+    for (int i = 0; i <= kStationRightBearing; ++i) {
+        if (d->m_aMuFlexure[i][kStrengthIPositive] > 0)
+            EXPECT_GE(d->m_aFlexureMrMuRatio[i][kFlexurePositive],
+                      d->m_adMinFlexureRatio[kMinRatioValue]);
+    }
+    EXPECT_EQ(d->m_adMinFlexureRatio[kMinRatioValue], d->m_aFlexureMrMuRatio[at][kFlexurePositive]);
+}
+
+TEST_F(FlexuralStrengthStageTest, SmallestRatioSearch) {
+    auto d = Example(1);
+    // A tiny ratio at station 105 (beyond 100) is ignored; at station 20 with Mu <= 0 too.
+    d->m_aMuFlexure[kStationRightDrape][kStrengthIPositive] = 1e7;
+    d->m_aMuFlexure[20][kStrengthIPositive] = 0;
+    d->ComputeFlexuralStrength();
+    const int at = MinFlexureRatioStation(d->m_adMinFlexureRatio);
+    EXPECT_NE(at, kStationRightDrape);
+    EXPECT_NE(at, 20);
+    // Station 30 made the smallest: Mu = 10 x Mr gives 0.1.
+    d->m_aMuFlexure[30][kStrengthIPositive] = 10 * d->m_aFlexureMr[30][kFlexurePositive];
+    d->ComputeFlexuralStrength();
+    EXPECT_EQ(MinFlexureRatioStation(d->m_adMinFlexureRatio), 30);
+    EXPECT_NEAR(d->m_adMinFlexureRatio[kMinRatioValue], 0.1, 1e-12);
+    // The station lives as an int in the first four bytes of slot 2.
+    std::int32_t raw = 0;
+    std::memcpy(&raw, &d->m_adMinFlexureRatio[kMinRatioStation], sizeof raw);
+    EXPECT_EQ(raw, 30);
+    // No station with Mu > 0: the start value and station -1.
+    for (int i = 0; i < kStationCount; ++i) d->m_aMuFlexure[i][kStrengthIPositive] = 0;
+    d->ComputeFlexuralStrength();
+    EXPECT_EQ(d->m_adMinFlexureRatio[kMinRatioValue], 999999.9);
+    EXPECT_EQ(MinFlexureRatioStation(d->m_adMinFlexureRatio), -1);
+}
+
+TEST_F(FlexuralStrengthStageTest, NegativeFactoredMomentUsesTheUpperBarsAndTheBottomFlange) {
+    auto d = Example(1);
+    // Girder bars: 4 #5 (1.24 in2) at 70 in, 2 #4 (0.40 in2) at 40 in = hc / 2 (counted on both
+    // sides) and 2 #6 (0.88 in2) at 3 in, all along the girder.
+    const double rows[3][kRebarRowValueCount] = {
+        {4, 5, 70, 0, 106, 0}, {2, 4, 40, 0, 106, 0}, {2, 6, 3, 0, 106, 0}};
+    d->m_nGirderRebarRowCount = 3;
+    std::memcpy(d->m_adGirderRebarRows, rows, sizeof rows);
+    const int i = 30;
+    d->m_aMuFlexure[i][kStrengthIPositive] = -1000;
+    d->ComputeFlexuralStrength();
+    // Upper side: 1.24 + 0.40 = 1.64 in2 at (86.8 + 16) / 1.64 = 62.68293 in;
+    // lower side: 0.40 + 0.88 = 1.28 in2 at (16 + 2.64) / 1.28 = 14.5625 in.
+    EXPECT_NEAR(d->m_aGirderBarArea[i][kBarsAtOrAbove], 1.64, 1e-12);
+    EXPECT_NEAR(d->m_aGirderBarCentroid[i][kBarsAtOrAbove], 102.8 / 1.64, 1e-9);
+    EXPECT_NEAR(d->m_aGirderBarArea[i][kBarsAtOrBelow], 1.28, 1e-12);
+    EXPECT_NEAR(d->m_aGirderBarCentroid[i][kBarsAtOrBelow], 18.64 / 1.28, 1e-9);
+    // Bottom flange of the girder in compression: f'c 6 (beta1 0.75), 26 x 10.5 in; no strand.
+    // c = 98.4 / (0.85 x 6 x 0.75 x 26 = 99.45) = 0.9894419 in, a = 0.7420814 in;
+    // dt = ds = 62.68293 in: phi = 1.0; phi Mn = 98.4 (62.68293 - 0.3710407) / 12 = 510.9575.
+    EXPECT_EQ(d->m_aFlexureFc[i][kFlexurePositive], 6.0);
+    EXPECT_EQ(d->m_aFlexureB[i][kFlexurePositive], 26.0);
+    EXPECT_EQ(d->m_aFlexureAps[i][kFlexurePositive], 0.0);
+    EXPECT_EQ(d->m_aFlexureFps[i][kFlexurePositive], 0.0);
+    EXPECT_NEAR(d->m_aFlexureDs[i][kFlexurePositive], 62.68293, 1e-5);
+    EXPECT_NEAR(d->m_aFlexureC[i][kFlexurePositive], 0.9894419, 1e-6);
+    EXPECT_EQ(d->m_aFlexurePhi[i][kFlexurePositive], 1.0);
+    EXPECT_NEAR(d->m_aFlexureMr[i][kFlexurePositive], 510.9575, 1e-3);
+    // The ratio is a magnitude: 510.9575 / 1000.
+    EXPECT_NEAR(d->m_aFlexureMrMuRatio[i][kFlexurePositive], 0.5109575, 1e-6);
+    // Other stations use the lower bars with the strands: ds = 80 - 14.5625 = 65.4375 in.
+    EXPECT_NEAR(d->m_aFlexureDs[kStationMidspan][kFlexurePositive], 65.4375, 1e-9);
+}
+
+TEST_F(FlexuralStrengthStageTest, CompressionFlangeOfTheDeck) {
+    auto d = Example(1);
+    // A deck exactly as wide as the top flange adds the flange thickness (2.5 in) to hf for
+    // positive moment; the negative-moment zone keeps the deck alone.
+    d->m_dDeckWidth = d->m_dTopFlangeWidth;
+    d->ComputeFlexuralStrength();
+    EXPECT_EQ(d->m_aFlexureHf[kStationMidspan][kFlexurePositive], 10.5);
+    EXPECT_EQ(d->m_aFlexureHf[kStationMidspan][kFlexureNegative], 8.0);
+
+    // A deck that does not act with the girder: the girder's top flange (42 x 2.5 in, f'c 6)
+    // takes the compression and depths run from the girder top, 72 in above its bottom, not
+    // from the top of the 8 in deck: dp = 72 - 4.222222 = 67.77778 in.
+    d->m_bCompositeDeck = 0;
+    d->ComputeFlexuralStrength();
+    const int i = kStationMidspan;
+    EXPECT_EQ(d->m_aFlexureB[i][kFlexurePositive], 42.0);
+    EXPECT_EQ(d->m_aFlexureHf[i][kFlexurePositive], 2.5);
+    EXPECT_EQ(d->m_aFlexureFc[i][kFlexurePositive], 6.0);
+    EXPECT_NEAR(d->m_aFlexureDp[i][kFlexurePositive], 67.77778, 1e-5);
+    // c = 1487.16 / (0.85 x 6 x 0.75 x 42 + 0.28 x 1487.16 / 67.77778 = 160.65 + 6.143677)
+    // = 8.916165 in, a = 6.687124 > 2.5: flanged; overhangs 0.85 x 6 x 36 x 2.5 = 459 kip;
+    // c = 1028.16 / (22.95 + 6.143677) = 35.33964 in, a = 26.50473 in;
+    // fps = 270 (1 - 0.28 x 35.33964 / 67.77778) = 230.5818 ksi; et = 0.0027537:
+    // phi = 0.75 + 0.25 x 0.0007537 / 0.003 = 0.8128075;
+    // phi Mn = 0.8128075 [459 (13.25236 - 1.25) + 5.508 x 230.5818 (67.77778 - 13.25236)] / 12
+    //        = 5063.709 k-ft.
+    EXPECT_NEAR(d->m_aFlexureC[i][kFlexurePositive], 35.33964, 1e-5);
+    EXPECT_NEAR(d->m_aFlexurePhi[i][kFlexurePositive], 0.8128075, 1e-6);
+    EXPECT_NEAR(d->m_aFlexureMr[i][kFlexurePositive], 5063.709, 2e-3);
+}
+
+TEST_F(FlexuralStrengthStageTest, StandardSpecificationsKeepPhiAndCapMr) {
+    auto d = Example(1);
+    d->m_nSpecification = kSpecStandard;
+    d->m_dPhiFlexure = 0.95;
+    d->ComputeFlexuralStrength();
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int s = 0; s < kFlexureSignCount; ++s) EXPECT_EQ(d->m_aFlexurePhi[i][s], 0.95);
+        EXPECT_EQ(d->m_aFlexureMr[i][kFlexurePositive],
+                  std::min(d->m_aFlexureMn[i][kFlexurePositive],
+                           d->m_aFlexureMrCmp[i][kFlexurePositive]));
+    }
+    // Mid-span: phi Mn = 0.95 x 8986.314 = 8536.998 k-ft; the limit (beta1 0.85: 0.36 x 0.85
+    // - 0.08 x 0.7225 = 0.2482) 0.95 x 0.2482 x 4 x 108 x 75.77778^2 / 12 = 48742.9 k-ft is far
+    // above, so Mr = phi Mn.
+    EXPECT_NEAR(d->m_aFlexureMr[kStationMidspan][kFlexurePositive], 0.95 * 8986.314, 1e-3);
+}
+
+TEST_F(FlexuralStrengthStageTest, ContinuousGirderOverThePier) {
+    const auto d = Example(3);
+    ExpectAllFinite(*d, "example 3");
+    const int i = kStationRightBearing;
+    ASSERT_LT(d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 0.0);
+    // Example 3 (continuous BT-72, 8 in deck): one deck row of 20 #7 (12 in2) 4 in above the
+    // bottom of the deck: ds = 80 - (8 - 4) = 76 in. Bottom flange 26 x 10.5 in of f'c 6
+    // (beta1 0.75): c = 720 / 99.45 = 7.239819 < 10.5: rectangular; piers not treated as
+    // reinforced: et = 0.0285 -> phi 1.0; phi Mn = 720 (76 - 2.714932) / 12 = 4397.104 k-ft.
+    EXPECT_NEAR(d->m_adDeckBarArea[i], 12.0, 1e-12);
+    EXPECT_NEAR(d->m_adDeckBarCentroid[i], 4.0, 1e-12);
+    EXPECT_NEAR(d->m_adDeckBarDepth[i], 76.0, 1e-12);
+    EXPECT_EQ(d->m_aFlexureB[i][kFlexureNegative], 26.0);
+    EXPECT_NEAR(d->m_aFlexureC[i][kFlexureNegative], 7.239819, 1e-6);
+    EXPECT_EQ(d->m_aFlexurePhi[i][kFlexureNegative], 1.0);
+    EXPECT_NEAR(d->m_aFlexureMr[i][kFlexureNegative], 4397.104, 1e-3);
+    EXPECT_EQ(d->m_aFlexureAps[i][kFlexureNegative], 0.0);
+    EXPECT_EQ(d->m_aFlexureFps[i][kFlexureNegative], 0.0);
+    EXPECT_NEAR(d->m_aFlexureMrMuRatio[i][kFlexureNegative],
+                4397.104 / -d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 1e-6);
+    // Negative cracking moment, 6th edition, deck f'c 4: fr = 0.24 x 2 = 0.48 ksi;
+    // Mcr = Mc + (1.1 ft + 1.6 x 0.48) Std / 12 with the composite dead-load moments Mc, the
+    // permanent deck-top stress ft and the deck-top modulus Std of mid-span.
+    EXPECT_NEAR(d->m_dRuptureStressDeck, -0.48, 1e-7);  // 0.24 held in single precision
+    const LoadEffectRecord& M = d->m_aMoment[i];
+    const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
+    const double ft = d->m_aServiceStress[i][kServicePermanent][kServiceDeckTop];
+    const double Std = d->m_adSectionModulusAtStation[kStationMidspan][SectionModulusSlot(
+        kSectionCaseOverlay, kFibreDeckTop)];
+    EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexureNegative], Mc + (1.1 * ft + 0.768) * Std / 12, 1e-3);
+
+    // Piers treated as reinforced: phi is held at 0.9.
+    auto r = Example(3);
+    r->m_bInteriorPiersReinforced = 1;
+    r->ComputeFlexuralStrength();
+    EXPECT_NEAR(r->m_aFlexurePhi[i][kFlexureNegative], 0.9, 1e-12);
+    EXPECT_NEAR(r->m_aFlexureMr[i][kFlexureNegative], 0.9 * 4397.104, 1e-3);
+}
+
+TEST_F(FlexuralStrengthStageTest, DamagedDesignsLeaveNumbers) {
+    struct Case {
+        const char* name;
+        void (*damage)(CKordelDoc&);
+    };
+    const Case cases[] = {
+        {"deck f'c 0", [](CKordelDoc& d) { d.m_dDeckFc = 0; }},
+        {"girder f'c 0", [](CKordelDoc& d) { d.m_dBeamFc = 0; }},
+        {"no effective width", [](CKordelDoc& d) { d.m_dEffFlangeWidth2 = 0; }},
+        {"no web", [](CKordelDoc& d) {
+             for (double& bw : d.m_adWebWidthAtStation) bw = 0;
+         }},
+        {"no strands", [](CKordelDoc& d) { d.m_nStrandGroupCount = 0; }},
+        {"fpu 0", [](CKordelDoc& d) { d.m_dStrandFpu = 0; }},
+        {"no section moduli", [](CKordelDoc& d) {
+             for (auto& row : d.m_adSectionModulusAtStation)
+                 for (double& S : row) S = 0;
+         }},
+    };
+    for (const Case& k : cases) {
+        for (int example : {1, 3}) {
+            auto d = Example(example);
+            k.damage(*d);
+            d->ComputeFlexuralStrength();
+            ExpectAllFinite(*d, std::string(k.name) + ", example " + std::to_string(example));
+        }
+    }
+}
+
+TEST_F(FlexuralStrengthStageTest, DeckBarsFromTheSupportOfTheCurrentSpan) {
+    auto d = Example(3);
+    // Rows from the support line: station x + girder offset + pad offset of the current span.
+    const int span = d->m_nCurrentSpan;
+    const double offset = d->m_adGirderOffsetLeft[span] + d->m_adPadOffsetLeft[span];
+    const double x = d->m_adStationX[kStationMidspan] + offset;
+    const double rows[2][kRebarRowValueCount] = {{10, 5, 3, 0, x, 0}, {10, 5, 5, x + 0.01, 500, 0}};
+    double area[kStationCount], centroid[kStationCount];
+    d->GetDeckBarsFromSupport(2, rows, area, centroid);
+    // Mid-span sits exactly at the end of row 1 and just before row 2.
+    EXPECT_NEAR(area[kStationMidspan], 3.1, 1e-12);
+    EXPECT_NEAR(centroid[kStationMidspan], 3.0, 1e-12);
+    EXPECT_NEAR(area[kStationMidspan + 1], 3.1, 1e-12);
+    EXPECT_NEAR(centroid[kStationMidspan + 1], 5.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace kordel::test

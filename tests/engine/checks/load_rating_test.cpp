@@ -1,0 +1,450 @@
+// Load rating: the rating formulas, and the stage at mid-span and at the left critical section
+// for shear of a girder whose load effects a test sets, under both specifications.
+#include "engine/checks/load_rating.h"
+
+#include <cmath>
+
+#include "test_support.h"
+
+namespace kordel::test {
+namespace {
+
+TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
+    const RatingLoadFactors g{1.25, 1.5, 1.75, 0.5};
+    const RatingEffects e{1.0, false};
+    LoadEffectRecord M;  // k-ft
+    M[kCaseLiveLoad] = 800;
+    M[kCaseLiveLoadNegative] = -300;
+    M[kCasePedestrian] = -60;
+    LoadEffectRecord V;  // kip
+    V[kCaseLiveLoad] = 20;
+    V[kCaseLiveLoadNegative] = -30;
+    V[kCasePedestrian] = -10;
+
+    // A negative pedestrian moment adds to the negative live load only:
+    //   positive: 3000 / (1.75 x 800) = 2.142857; negative: -1000 / (1.75 x (-300 - 60))
+    //   = 1.587302.
+    EXPECT_NEAR(PositiveFlexureRating(3000, M, g, e), 3000.0 / 1400.0, 1e-12);
+    EXPECT_NEAR(NegativeFlexureRating(1000, M, g, e), 1000.0 / 630.0, 1e-12);
+    // Its shear then goes with the negative shear: |-30 - 10| = 40 > 20; 100 / (1.75 x 40).
+    EXPECT_NEAR(ShearRating(100, V, M, g, e), 100.0 / 70.0, 1e-12);
+    // A positive pedestrian moment makes the pedestrian shear go with the positive shear:
+    // max(|20 - 10|, |-30|) = 30.
+    M[kCasePedestrian] = 60;
+    EXPECT_NEAR(ShearRating(100, V, M, g, e), 100.0 / (1.75 * 30), 1e-12);
+
+    struct Case {
+        const char* name;
+        double value;
+    };
+    LoadEffectRecord none;
+    none[kCaseGirder] = 500;
+    none[kCaseWearingSurface] = 50;
+    const RatingLoadFactors noLiveFactor{1.25, 1.5, 0.0, 0.5};
+    const Case sentinels[] = {
+        {"positive flexure without live moment", PositiveFlexureRating(3000, none, g, e)},
+        {"negative flexure without live moment", NegativeFlexureRating(1000, none, g, e)},
+        {"shear without live shear", ShearRating(100, none, none, g, e)},
+        {"live-load factor 0", PositiveFlexureRating(3000, M, noLiveFactor, e)},
+        {"tension without live stress", TensionStressRating(3.0, -0.4, -2.0, 0.0, 0.8)},
+        {"tension with service factor 0", TensionStressRating(3.0, -0.4, -2.0, -1.0, 0.0)},
+        {"compression without live stress", CompressionStressRating(3.6, 0.0, 2.0, 0.0, 1.0)},
+        {"strand stress without live change", StrandStressRating(194.4, 150, -10, 0.0, 1.0)},
+        {"strand stress with service factor 0", StrandStressRating(194.4, 150, -10, -5, 0.0)},
+    };
+    for (const Case& c : sentinels) EXPECT_EQ(c.value, kRatingNoLiveLoad) << c.name;
+}
+
+/// Example 1 (simple span, design span 105 ft) analysed once for its stations; the test then
+/// clears every input the rating reads and sets mid-span (station 50) and the left critical
+/// section for shear (station 103) by hand. Every other station has no live load.
+class LoadRatingStageTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        doc = NewDoc();
+        doc->BuildExampleDesign(1);
+        doc->RunAnalysis();
+        CKordelDoc& d = *doc;
+        for (int i = 0; i < kStationCount; ++i) {
+            d.m_aLoadCaseStress[i] = {};
+            d.m_aMoment[i] = {};
+            d.m_aShear[i] = {};
+            for (double& v : d.m_aPrestressStress[i]) v = 0;
+            for (double& v : d.m_aPrestressLossStress[i]) v = 0;
+            for (double& v : d.m_aPtStress[i]) v = 0;
+            for (double& v : d.m_aFlexureMr[i]) v = 0;
+            for (double& v : d.m_aFlexureAps[i]) v = 0;
+            for (double& v : d.m_adStrandEccentricity[i]) v = 0;
+            for (double& v : d.m_adCentroidAtStation[i]) v = 0;
+            d.m_adShearVr[i] = 0;
+            d.m_adEffectivePrestress[i] = 0;
+        }
+        d.m_nSpecification = kSpecLrfd;
+        d.m_bIncludeLoadRating = 1;
+        d.m_bRatingInventory = 1;
+        d.m_bRatingOperating = 1;
+        d.m_bRatingIgnoreFws = 0;
+        d.m_nLossMethod = 1;
+        d.m_nLossMode = kLossesComputed;
+        d.m_nTransformStrandsMode = kTransformNone;
+        d.m_dStrengthIDeadLoadFactor = 1.25;
+        d.m_dStrengthIWearingSurfaceFactor = 1.5;
+        d.m_dStrengthILiveLoadFactor = 1.75;
+        d.m_dStrengthIIDeadLoadFactor = 1.25;
+        d.m_dStrengthIIWearingSurfaceFactor = 1.5;
+        d.m_dStrengthIILiveLoadFactor = 1.35;
+        d.m_dRestrainingMomentFactor = 0.5;
+        d.m_dLoadModDuctility = 1.0;
+        d.m_dLoadModRedundancy = 1.05;  // eta = 1.05 under LRFD
+        d.m_dLoadModImportance = 1.0;
+        d.m_dPhiShear = 0.9;
+        d.m_adAllowableStress[kServiceTensionLiveLoadFactor] = 0.8;
+        d.m_dAllowFinalTensionAllLoads = -0.465;          // ksi
+        d.m_dAllowFinalCompressionAllLoads = 3.6;         // ksi
+        d.m_dAllowFinalCompressionHalfPermanentLL = 2.4;  // ksi
+
+        // Mid-span. Stresses, ksi (bottom, top): girder (-1.20, 1.10), deck (-1.30, 1.20),
+        // barriers (-0.10, 0.04), FWS (-0.12, 0.05); live (-1.00, 0.40); prestress (3.10, -0.20).
+        SetStress(50, kStressGirder, -1.20, 1.10);
+        SetStress(50, kStressDeck, -1.30, 1.20);
+        SetStress(50, kStressBarriers, -0.10, 0.04);
+        SetStress(50, kStressWearingSurface, -0.12, 0.05);
+        SetStress(50, kStressLiveLoad, -1.00, 0.40);
+        d.m_aPrestressStress[50][kPrestressFinalBottom] = 3.10;
+        d.m_aPrestressStress[50][kPrestressFinalTop] = -0.20;
+        // Moments, k-ft: girder 1000, deck 1100, barriers 120, FWS 140, live 1500,
+        // pedestrian 100, restraint 50; Mr+ = 7000. Shears, kip: live +30 / -25; Vr = 200.
+        LoadEffectRecord& M50 = d.m_aMoment[50];
+        M50[kCaseGirder] = 1000;
+        M50[kCaseDeck] = 1100;
+        M50[kCaseBarriers] = 120;
+        M50[kCaseWearingSurface] = 140;
+        M50[kCaseLiveLoad] = 1500;
+        M50[kCasePedestrian] = 100;
+        M50[kCaseRestraintPositive] = 50;
+        d.m_aFlexureMr[50][kFlexurePositive] = 7000;
+        d.m_aShear[50][kCaseLiveLoad] = 30;
+        d.m_aShear[50][kCaseLiveLoadNegative] = -25;
+        d.m_adShearVr[50] = 200;
+
+        // Left critical section. Stresses (bottom, top): girder (-0.20, 0.20), deck (-0.25,
+        // 0.22), barriers (-0.02, 0.01), FWS (-0.02, 0.01); live (-0.15, 0.08), pedestrian
+        // (-0.02, 0.01); prestress (2.50, 0.30).
+        const int c = kStationLeftCritical;
+        SetStress(c, kStressGirder, -0.20, 0.20);
+        SetStress(c, kStressDeck, -0.25, 0.22);
+        SetStress(c, kStressBarriers, -0.02, 0.01);
+        SetStress(c, kStressWearingSurface, -0.02, 0.01);
+        SetStress(c, kStressLiveLoad, -0.15, 0.08);
+        SetStress(c, kStressPedestrian, -0.02, 0.01);
+        d.m_aPrestressStress[c][kPrestressFinalBottom] = 2.50;
+        d.m_aPrestressStress[c][kPrestressFinalTop] = 0.30;
+        // Moments: girder 200, deck 220, barriers 25, FWS 28, live +350 / -40, pedestrian 30,
+        // restraint negative -10; Mr+ = 2000, Mr- = 500 (held positive).
+        LoadEffectRecord& Mc = d.m_aMoment[c];
+        Mc[kCaseGirder] = 200;
+        Mc[kCaseDeck] = 220;
+        Mc[kCaseBarriers] = 25;
+        Mc[kCaseWearingSurface] = 28;
+        Mc[kCaseLiveLoad] = 350;
+        Mc[kCaseLiveLoadNegative] = -40;
+        Mc[kCasePedestrian] = 30;
+        Mc[kCaseRestraintNegative] = -10;
+        d.m_aFlexureMr[c][kFlexurePositive] = 2000;
+        d.m_aFlexureMr[c][kFlexureNegative] = 500;
+        // Shears: girder 40, deck 45, barriers 5, FWS 6, live +70 / -8, pedestrian 4; Vr = 400.
+        LoadEffectRecord& Vc = d.m_aShear[c];
+        Vc[kCaseGirder] = 40;
+        Vc[kCaseDeck] = 45;
+        Vc[kCaseBarriers] = 5;
+        Vc[kCaseWearingSurface] = 6;
+        Vc[kCaseLiveLoad] = 70;
+        Vc[kCaseLiveLoadNegative] = -8;
+        Vc[kCasePedestrian] = 4;
+        d.m_adShearVr[c] = 400;
+    }
+
+    void SetStress(int i, int stressCase, double bottom, double top) {
+        doc->m_aLoadCaseStress[i][stressCase][kFibreGirderBottom] = bottom;
+        doc->m_aLoadCaseStress[i][stressCase][kFibreGirderTop] = top;
+    }
+    double RF(int row, int i) const { return doc->m_aRatingFactor[row][i]; }
+    double X(int i) const { return doc->m_adStationX[i]; }
+
+    std::unique_ptr<CKordelDoc> doc;
+};
+
+TEST_F(LoadRatingStageTest, LrfdFactorsAtMidspanAndCriticalSection) {
+    // eta = 1.0 x 1.05 x 1.0 = 1.05 on dead and live moments and shears, not on the restraint
+    // moment or the stresses.
+    struct Case {
+        const char* name;
+        bool ignoreFws, detailedLosses;
+        double tension50, flexPos50, flexPos103, flexNeg103, shear103;
+    };
+    // Mid-span, FWS counted:
+    //   tension (3.10 + 0.465 - 2.72) / (1.00 x 0.8) = 1.05625
+    //   +M: DC = 2220 x 1.05 = 2331, DW = 140 x 1.05 = 147, LL = (1500 + 100) x 1.05 = 1680;
+    //       (7000 - (0.5 x 50 + 1.5 x 147 + 1.25 x 2331)) / (1.75 x 1680) = 3840.75 / 2940
+    //       = 1.306378
+    // Critical section:
+    //   +M: (2000 - (1.5 x 29.4 + 1.25 x 467.25)) / (1.75 x 399) = 1371.8375 / 698.25 = 1.964680
+    //   -M: LL = -40 x 1.05 = -42 (the positive pedestrian moment stays out); DC = 25 x 1.05;
+    //       (-500 - (0.5 x -10 + 1.5 x 29.4 + 1.25 x 26.25)) / (1.75 x -42) = -571.9125 / -73.5
+    //       = 7.781122
+    //   V: VDC = 90 x 1.05 = 94.5, VDW = 6.3, VLL = (70 + 4) x 1.05 = 77.7;
+    //       (0.9 x 400 - (1.5 x 6.3 + 1.25 x 94.5)) / (1.75 x 77.7) = 232.425 / 135.975 = 1.709322
+    // FWS ignored: tension (3.10 + 0.465 - 2.60) / 0.8 = 1.20625; +M 50: 4061.25 / 2940 =
+    //   1.381378; +M 103: 1415.9375 / 698.25 = 2.027837; -M 103: -527.8125 / -73.5 = 7.181122;
+    //   V 103: 241.875 / 135.975 = 1.778820.
+    // Detailed losses: the loss stresses (-0.10 to deck, -0.05 deck to final at the bottom) join
+    //   the permanent stresses: (3.10 + 0.465 - 2.87) / 0.8 = 0.86875; strength unchanged.
+    const Case cases[] = {
+        {"FWS counted", false, false, 1.05625, 1.306378, 1.964680, 7.781122, 1.709322},
+        {"FWS ignored", true, false, 1.20625, 1.381378, 2.027837, 7.181122, 1.778820},
+        {"detailed losses", false, true, 0.86875, 1.306378, 1.964680, 7.781122, 1.709322},
+    };
+    for (const Case& k : cases) {
+        doc->m_bRatingIgnoreFws = k.ignoreFws ? 1 : 0;
+        doc->m_nLossMethod = k.detailedLosses ? kLossLrfd6thDetailed : 1;
+        doc->m_aPrestressLossStress[50][kLossStressToDeckBottom] = -0.10;
+        doc->m_aPrestressLossStress[50][kLossStressDeckToFinalBottom] = -0.05;
+        doc->ComputeLoadRating();
+        const int c = kStationLeftCritical;
+        EXPECT_NEAR(RF(kRatingInvTension, 50), k.tension50, 1e-6) << k.name;
+        EXPECT_NEAR(RF(kRatingInvFlexurePos, 50), k.flexPos50, 1e-6) << k.name;
+        EXPECT_EQ(RF(kRatingInvFlexureNeg, 50), kRatingNoLiveLoad) << k.name;
+        EXPECT_NEAR(RF(kRatingInvFlexurePos, c), k.flexPos103, 1e-6) << k.name;
+        EXPECT_NEAR(RF(kRatingInvFlexureNeg, c), k.flexNeg103, 1e-6) << k.name;
+        EXPECT_NEAR(RF(kRatingInvShear, c), k.shear103, 1e-6) << k.name;
+    }
+
+    // FWS counted, ordinary losses: the remaining rows.
+    doc->m_bRatingIgnoreFws = 0;
+    doc->m_nLossMethod = 1;
+    doc->ComputeLoadRating();
+    const int c = kStationLeftCritical;
+    // Compression (3.6 - (-0.20 + 2.39)) / 0.40 = 3.525; at 103 (3.6 - 0.74) / 0.09 = 31.777778.
+    EXPECT_NEAR(RF(kRatingInvCompression, 50), 3.525, 1e-9);
+    EXPECT_NEAR(RF(kRatingInvCompression, c), 31.777778, 1e-6);
+    // Tension at 103: (2.50 + 0.465 - 0.49) / (0.17 x 0.8) = 18.198529.
+    EXPECT_NEAR(RF(kRatingInvTension, c), 18.198529, 1e-6);
+    // Shear at mid-span: VLL = max(30, 25) x 1.05 = 31.5; 180 / (1.75 x 31.5) = 3.265306.
+    EXPECT_NEAR(RF(kRatingInvShear, 50), 3.265306, 1e-6);
+    // Operating, Strength II live-load factor 1.35: 3840.75 / 2268 = 1.693452;
+    // 1371.8375 / 538.65 = 2.546807; -571.9125 / -56.7 = 10.086640; 232.425 / 104.895 = 2.215787.
+    EXPECT_NEAR(RF(kRatingOprFlexurePos, 50), 1.693452, 1e-6);
+    EXPECT_NEAR(RF(kRatingOprFlexurePos, c), 2.546807, 1e-6);
+    EXPECT_NEAR(RF(kRatingOprFlexureNeg, c), 10.086640, 1e-6);
+    EXPECT_NEAR(RF(kRatingOprShear, c), 2.215787, 1e-6);
+
+    // Minimums with their x: tension and compression at mid-span; flexure at mid-span (1.306 <
+    // 1.965); shear at the critical section (1.709 < 3.265 at mid-span).
+    const double* m = doc->m_adRatingMinimum;
+    EXPECT_NEAR(m[kRatingMinTension], 1.05625, 1e-9);
+    EXPECT_EQ(m[kRatingMinTension + 1], X(50));
+    EXPECT_NEAR(m[kRatingMinCompression], 3.525, 1e-9);
+    EXPECT_EQ(m[kRatingMinCompression + 1], X(50));
+    EXPECT_NEAR(m[kRatingMinInvFlexure], 1.306378, 1e-6);
+    EXPECT_EQ(m[kRatingMinInvFlexure + 1], X(50));
+    EXPECT_NEAR(m[kRatingMinInvShear], 1.709322, 1e-6);
+    EXPECT_EQ(m[kRatingMinInvShear + 1], X(c));
+    EXPECT_NEAR(m[kRatingMinOprFlexure], 1.693452, 1e-6);
+    EXPECT_NEAR(m[kRatingMinOprShear], 2.215787, 1e-6);
+    EXPECT_EQ(m[kRatingMinOprShear + 1], X(c));
+    // A station with no live load rates 999.
+    EXPECT_EQ(RF(kRatingInvTension, 30), kRatingNoLiveLoad);
+    EXPECT_EQ(RF(kRatingOprShear, 30), kRatingNoLiveLoad);
+}
+
+TEST_F(LoadRatingStageTest, StandardSpecificationsRowsWithoutLoadModifiers) {
+    CKordelDoc& d = *doc;
+    d.m_nSpecification = kSpecStandard;
+    d.m_dStrengthIDeadLoadFactor = 1.3;  // Group I: 1.3 D + 2.17 (L + I)
+    d.m_dStrengthIWearingSurfaceFactor = 1.3;
+    d.m_dStrengthILiveLoadFactor = 2.17;
+    d.m_dStrengthIIDeadLoadFactor = 1.3;  // operating: 1.3 D + 1.3 (L + I)
+    d.m_dStrengthIIWearingSurfaceFactor = 1.3;
+    d.m_dStrengthIILiveLoadFactor = 1.3;
+    d.m_adAllowableStress[kServiceTensionLiveLoadFactor] = 1.0;
+    // Strand stress terms at mid-span: n = 28500 / 4750 = 6, e = 30 in, yb = 36 in (girder),
+    // so e n / yb = 5; fse = (6 / 8) x (1200 / 6) = 150 ksi; fpy = 243 ksi.
+    d.m_dStrandEp = 28500;
+    d.m_dBeamEc = 4750;
+    d.m_dStrandFpy = 243;
+    d.m_dStrandArea = 8;
+    d.m_aFlexureAps[50][kFlexurePositive] = 6;
+    d.m_adEffectivePrestress[50] = 1200;
+    d.m_adStrandEccentricity[50][kEccentricityService] = 30;
+    d.m_adCentroidAtStation[50][kSectionCaseGirder] = 36;
+    d.m_adCentroidAtStation[50][kSectionCaseFinal] = 30;
+    for (int r = 0; r < kRatingRow2Count; ++r) {
+        for (int i = 0; i < kStationCount; ++i) d.m_aRatingFactor2[r][i] = -5;
+    }
+
+    d.ComputeLoadRating();
+    const int c = kStationLeftCritical;
+    // eta = 1 under the Standard Specifications although the modifiers say 1.05:
+    //   +M: (7000 - (0.5 x 50 + 1.3 x 140 + 1.3 x 2220)) / (2.17 x 1600) = 3907 / 3472 = 1.125288;
+    //       operating 3907 / 2080 = 1.878365
+    //   V at 103: (360 - 1.3 x 6 - 1.3 x 90) / (2.17 x 74) = 235.2 / 160.58 = 1.464690;
+    //       operating 235.2 / 96.2 = 2.444906
+    //   tension (3.10 + 0.465 - 2.72) / (1.00 x 1.0) = 0.845
+    EXPECT_NEAR(RF(kRatingInvFlexurePos, 50), 1.125288, 1e-6);
+    EXPECT_NEAR(RF(kRatingOprFlexurePos, 50), 1.878365, 1e-6);
+    EXPECT_NEAR(RF(kRatingInvShear, c), 1.464690, 1e-6);
+    EXPECT_NEAR(RF(kRatingOprShear, c), 2.444906, 1e-6);
+    EXPECT_NEAR(RF(kRatingInvTension, 50), 0.845, 1e-9);
+    // Half the permanent stress plus live: (2.4 - 0.5 x (-0.20 + 2.39)) / 0.40 = 3.2625.
+    EXPECT_NEAR(d.m_aRatingFactor2[kRatingInvAltCompression][50], 3.2625, 1e-9);
+    // Strand: dfs,DL = 5 x (-2.72) = -13.6, dfs,LL = 5 x (-1.00) = -5;
+    //   inventory (0.8 x 243 - (150 + 13.6)) / (1.0 x 5) = 30.8 / 5 = 6.16;
+    //   operating (0.9 x 243 - 163.6) / 5 = 55.1 / 5 = 11.02.
+    EXPECT_NEAR(d.m_aRatingFactor2[kRatingInvStrand][50], 6.16, 1e-9);
+    EXPECT_NEAR(d.m_aRatingFactor2[kRatingOprStrand][50], 11.02, 1e-9);
+    // No strand area at the station: fse = 0, and no eccentricity: no live change, 999.
+    EXPECT_EQ(d.m_aRatingFactor2[kRatingInvStrand][30], kRatingNoLiveLoad);
+    const double* m2 = d.m_adRatingMinimum2;
+    EXPECT_NEAR(m2[kRatingMinAltCompression], 3.2625, 1e-9);
+    EXPECT_EQ(m2[kRatingMinAltCompression + 1], X(50));
+    EXPECT_NEAR(m2[kRatingMinInvStrand], 6.16, 1e-9);
+    EXPECT_EQ(m2[kRatingMinInvStrand + 1], X(50));
+    EXPECT_NEAR(m2[kRatingMinOprStrand], 11.02, 1e-9);
+
+    // "All stresses" with ordinary losses takes yb of the final transformed section (30 in):
+    // e n / yb = 6; (194.4 - (150 + 16.32)) / 6 = 28.08 / 6 = 4.68.
+    d.m_nTransformStrandsMode = kTransformAll;
+    d.ComputeLoadRating();
+    EXPECT_NEAR(d.m_aRatingFactor2[kRatingInvStrand][50], 4.68, 1e-9);
+    // The release transformed section (yb 0 here) with the detailed losses: no strand terms.
+    d.m_nLossMethod = kLossLrfd6thDetailed;
+    d.ComputeLoadRating();
+    EXPECT_EQ(d.m_aRatingFactor2[kRatingInvStrand][50], kRatingNoLiveLoad);
+}
+
+TEST_F(LoadRatingStageTest, MinimumRangesAndRowsNotAskedFor) {
+    CKordelDoc& d = *doc;
+    // A live moment against no resistance at the right bearing face (108) and a lifting point
+    // (109) would rate negative; neither station enters a minimum.
+    for (const int i :
+         {static_cast<int>(kStationRightBearingFace), static_cast<int>(kStationLeftLift)}) {
+        d.m_aMoment[i][kCaseGirder] = 100;
+        d.m_aMoment[i][kCaseLiveLoad] = 100;
+    }
+    // Operating not asked for: its rows and minimums keep what they held; LRFD leaves the
+    // Standard rows alone.
+    d.m_bRatingOperating = 0;
+    for (int i = 0; i < kStationCount; ++i) {
+        d.m_aRatingFactor[kRatingOprFlexurePos][i] = -5;
+        d.m_aRatingFactor2[kRatingInvStrand][i] = -5;
+    }
+    d.m_adRatingMinimum[kRatingMinOprFlexure] = -5;
+    d.m_adRatingMinimum2[kRatingMinInvStrand] = -5;
+    d.ComputeLoadRating();
+
+    EXPECT_LT(RF(kRatingInvFlexurePos, kStationLeftLift), 0.0);  // rated, but not a minimum
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvFlexure], 1.306378, 1e-6);
+    EXPECT_EQ(d.m_adRatingMinimum[kRatingMinInvFlexure + 1], X(50));
+    for (int i = 0; i < kStationCount; ++i) {
+        ASSERT_EQ(d.m_aRatingFactor[kRatingOprFlexurePos][i], -5) << i;
+        ASSERT_EQ(d.m_aRatingFactor2[kRatingInvStrand][i], -5) << i;
+    }
+    EXPECT_EQ(d.m_adRatingMinimum[kRatingMinOprFlexure], -5);
+    EXPECT_EQ(d.m_adRatingMinimum2[kRatingMinInvStrand], -5);
+
+    // With no live load anywhere every factor is 999, and each minimum is 999 at the first
+    // station of its range in index order: station 0 for the stresses, and for shear the first
+    // station whose x lies between the two critical sections.
+    for (int i = 0; i < kStationCount; ++i) {
+        d.m_aMoment[i][kCaseLiveLoad] = 0;
+        d.m_aMoment[i][kCasePedestrian] = 0;
+        d.m_aShear[i][kCaseLiveLoad] = 0;
+        d.m_aShear[i][kCaseLiveLoadNegative] = 0;
+        d.m_aLoadCaseStress[i][kStressLiveLoad][kFibreGirderBottom] = 0;
+        d.m_aLoadCaseStress[i][kStressLiveLoad][kFibreGirderTop] = 0;
+        d.m_aLoadCaseStress[i][kStressPedestrian][kFibreGirderBottom] = 0;
+        d.m_aLoadCaseStress[i][kStressPedestrian][kFibreGirderTop] = 0;
+    }
+    d.m_aMoment[kStationLeftCritical][kCaseLiveLoadNegative] = 0;
+    d.ComputeLoadRating();
+    int firstShear = -1;
+    for (int i = 0; i < kStationCount && firstShear < 0; ++i) {
+        if (X(i) >= X(kStationLeftCritical) && X(i) <= X(kStationRightCritical)) firstShear = i;
+    }
+    ASSERT_GT(firstShear, 0);
+    const double* m = d.m_adRatingMinimum;
+    EXPECT_EQ(m[kRatingMinTension], kRatingNoLiveLoad);
+    EXPECT_EQ(m[kRatingMinTension + 1], X(0));
+    EXPECT_EQ(m[kRatingMinInvFlexure], kRatingNoLiveLoad);
+    EXPECT_EQ(m[kRatingMinInvShear], kRatingNoLiveLoad);
+    EXPECT_EQ(m[kRatingMinInvShear + 1], X(firstShear));
+}
+
+/// Example 1 rated with the flexure and shear stages of the analysis, under each specification.
+using LoadRatingExampleTest = EngineTest;
+
+TEST_F(LoadRatingExampleTest, AgreesWithTheFactoredEffectsUnderBothSpecifications) {
+    struct Case {
+        const char* name;
+        int specification;
+    };
+    const Case cases[] = {{"LRFD", kSpecLrfd}, {"Standard Specifications", kSpecStandard}};
+    for (const Case& k : cases) {
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(1);
+        if (k.specification == kSpecStandard) {
+            doc->m_nSpecification = kSpecStandard;
+            doc->m_nSpecEdition = 0;
+            doc->m_nShearMethod = 3;
+            doc->SetDefaultFactors();
+        }
+        doc->m_bIncludeLoadRating = 1;
+        doc->m_bRatingInventory = 1;
+        doc->m_bRatingOperating = 1;
+        doc->RunAnalysis();
+        const CKordelDoc& d = *doc;
+        const bool lrfd = k.specification == kSpecLrfd;
+
+        for (int i = 0; i < kStationCount; ++i) {
+            for (int r = 0; r < kRatingRowCount; ++r)
+                ASSERT_TRUE(std::isfinite(d.m_aRatingFactor[r][i]))
+                    << k.name << " " << r << "," << i;
+            for (int r = 0; r < kRatingRow2Count && !lrfd; ++r)
+                ASSERT_TRUE(std::isfinite(d.m_aRatingFactor2[r][i]))
+                    << k.name << " " << r << "," << i;
+        }
+        for (const double v : d.m_adRatingMinimum) EXPECT_TRUE(std::isfinite(v)) << k.name;
+
+        // The factored-effects stage gives Mu = DC part + gLL LL with the same Strength I factors
+        // (eta = 1, no restraint or pedestrian load on this simple span), so
+        //   RF = (Mr - DC part) / (gLL LL) = 1 + (Mr - Mu) / (gLL LL);
+        // the shear likewise with |Vu| where all shears at the critical section act together.
+        // The operating factor differs only by the live-load factor: RF_op = RF_inv gLL,I / gLL,II.
+        const double gI = d.m_dStrengthILiveLoadFactor;
+        const double gII = d.m_dStrengthIILiveLoadFactor;
+        for (const int i :
+             {static_cast<int>(kStationMidspan), static_cast<int>(kStationLeftCritical)}) {
+            const double LL = d.m_aMoment[i][kCaseLiveLoad];
+            ASSERT_GT(LL, 0.0) << k.name << " " << i;
+            const double expected =
+                1.0 + (d.m_aFlexureMr[i][kFlexurePositive] - d.m_aMuStrengthI[i][0]) / (gI * LL);
+            const double inv = d.m_aRatingFactor[kRatingInvFlexurePos][i];
+            EXPECT_NEAR(inv, expected, 1e-9 * std::abs(expected)) << k.name << " station " << i;
+            EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexurePos][i], inv * gI / gII, 1e-9 * inv)
+                << k.name << " station " << i;
+            EXPECT_EQ(d.m_aRatingFactor[kRatingInvFlexureNeg][i], kRatingNoLiveLoad) << k.name;
+        }
+        const int c = kStationLeftCritical;
+        const double VLL = d.m_aShear[c][kCaseLiveLoad];
+        const double shear =
+            1.0 + (d.m_dPhiShear * d.m_adShearVr[c] - d.m_adVuStrengthI[c]) / (gI * VLL);
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingInvShear][c], shear, 1e-9 * std::abs(shear)) << k.name;
+        EXPECT_LE(d.m_adRatingMinimum[kRatingMinInvFlexure],
+                  d.m_aRatingFactor[kRatingInvFlexurePos][kStationMidspan])
+            << k.name;
+        EXPECT_TRUE(host.Messages().empty()) << k.name;
+    }
+}
+
+}  // namespace
+}  // namespace kordel::test
