@@ -20,34 +20,29 @@ bool MidspanRatioOk(const CKordelDoc& doc) {
 int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search) {
     // Nothing asked for passes nothing; the design is left as it is.
     if (!checks.Any()) return 0;
-    StrandPatternGrowth growth(*this);
-    growth.Start();
-    m_anLoadTableStatus[kLoadTableDepthRatio] = 0;
-    RebuildStrandGroups();
-    RunAnalysis();
     m_anLoadTableStatus[kLoadTableGoverningCheck] =
         checks.stress ? kLoadTableTensionGoverned : kLoadTableStrengthGoverned;
-
     // A check not asked for counts as passed: it neither adds strands nor names the mode.
-    for (;;) {
+    const auto enough = [&] {
         const bool tension = !checks.stress || FinalTensionOk(*this);
         const bool strength = !checks.strength || MidspanStrengthOk(*this);
-        if (tension && strength) break;
+        if (tension && strength) return true;
         m_anLoadTableStatus[kLoadTableGoverningCheck] =
             tension ? kLoadTableStrengthGoverned : kLoadTableTensionGoverned;
-        if (growth.AddStrands(true) != GrowthStep::Added) break;
-        RunDesignAnalysis(DesignAnalysis::LoadTableGrowth);
-    }
-
-    if (growth.Draped()) {
+        return false;
+    };
+    // c / de where the growth ends, before the draped strands are raised.
+    const auto grown = [&] {
         const double c = m_aFlexureC[kStationMidspan][kFlexurePositive];    // in
         const double de = m_aFlexureDe[kStationMidspan][kFlexurePositive];  // in
         const double ratio = de == 0.0 ? 0.0 : c / de;
-        if (ratio > kLoadTableMaxDepthRatio)
-            m_anLoadTableStatus[kLoadTableDepthRatio] = kLoadTableDepthRatioHigh;
-        growth.RaiseDrapedStrands(search);
-    }
-    RunAnalysis();
+        m_anLoadTableStatus[kLoadTableDepthRatio] =
+            m_nPatternType == kPatternDraped && ratio > kLoadTableMaxDepthRatio
+                ? kLoadTableDepthRatioHigh
+                : 0;
+    };
+    StrandPatternGrowth growth(*this);
+    growth.Design(DesignAnalysis::LoadTableGrowth, true, search, enough, grown);
 
     const bool stressOk = !checks.stress || (FinalTensionOk(*this) && FinalCompressionOk(*this));
     const bool strengthOk = !checks.strength || MidspanRatioOk(*this);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -250,6 +251,51 @@ GrowthStep StrandPatternGrowth::AddStrands(bool stopAboveKern) {
     return GrowthStep::RowsExhausted;
 }
 
+bool StrandPatternGrowth::GrowUntil(DesignAnalysis kind, bool stopAboveKern,
+                                    const std::function<bool()>& enough) {
+    while (!enough()) {
+        if (AddStrands(stopAboveKern) != GrowthStep::Added) return false;
+        m_doc.RunDesignAnalysis(kind);
+    }
+    return true;
+}
+
+void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
+                                 const std::function<bool()>& enough,
+                                 const std::function<void()>& grown) {
+    CKordelDoc& d = m_doc;
+    Start();
+    d.RebuildStrandGroups();
+    d.RunAnalysis();
+
+    bool grew = GrowUntil(kind, stopAboveKern, enough);
+    for (;;) {
+        grown();
+        RaiseDrapedStrands(search);
+        d.RunAnalysis();
+        if (!grew || enough()) return;
+
+        // The full analysis asks for strands that the shortened ones did not: grow on from the
+        // pattern as the growth left it. Where it cannot grow, the raised pattern stays with
+        // the full analysis just run (the strand groups were last built for it).
+        StrandPatternRow raised[kMaxPatternRows];
+        std::copy(std::begin(d.m_aEndRows), std::end(d.m_aEndRows), raised);
+        LowerDrapedStrands();
+        if (AddStrands(stopAboveKern) != GrowthStep::Added) {
+            std::copy(std::begin(raised), std::end(raised), d.m_aEndRows);
+            return;
+        }
+        d.RunDesignAnalysis(kind);
+        grew = GrowUntil(kind, stopAboveKern, enough);
+    }
+}
+
+void StrandPatternGrowth::LowerDrapedStrands() {
+    if (!Draped()) return;
+    for (int r = 0; r < kMaxPatternRows; ++r)
+        m_doc.m_aEndRows[r][kRowDrapedCount] = m_doc.m_aDrapeRows[r][kRowDrapedCount];
+}
+
 void StrandPatternGrowth::RaiseDrapedStrands(DrapeSearch search) {
     if (!Draped()) return;
     CKordelDoc& d = m_doc;
@@ -398,16 +444,9 @@ void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
 
 bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     StrandPatternGrowth growth(*this);
-    growth.Start();
-    RebuildStrandGroups();
-    RunAnalysis();
-
-    while (!(FinalTensionOk(*this) && MidspanStrengthOk(*this))) {
-        if (growth.AddStrands(false) != GrowthStep::Added) break;
-        RunDesignAnalysis(DesignAnalysis::PatternGrowth);
-    }
-    growth.RaiseDrapedStrands(search);
-    RunAnalysis();
+    growth.Design(
+        DesignAnalysis::PatternGrowth, false, search,
+        [this] { return FinalTensionOk(*this) && MidspanStrengthOk(*this); }, [] {});
 
     bool found = false;
     const std::string text = StrandDesignOutcome(*this, found);

@@ -3,6 +3,7 @@
 // raising of the draped strands at the girder end, and the checks that steer them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "document/results_design.h"
@@ -53,12 +54,29 @@ class StrandPatternGrowth {
     /// DrapeSearch::Bisection the same rows are found by bisection where the release check is
     /// monotonic in the height of the moved strands, and by the row walk where that is not shown.
     void RaiseDrapedStrands(DrapeSearch search);
+    /// Draped pattern only: puts the draped strands at the girder end back over their
+    /// drape-point rows, where the growth put them (undoes RaiseDrapedStrands).
+    void LowerDrapedStrands();
+
+    /// The design loop of the strand designs: the starting pattern and a full analysis; then
+    /// strands added while `enough` fails, a shortened analysis of `kind` after each step;
+    /// `grown` once the growth ends; the draped strands raised; and a full analysis that the
+    /// proposal stands on. The shortened analyses keep what the full analysis before them
+    /// computed of the continuity, the time-dependent effects and the post-tensioning, so
+    /// where the full analysis fails `enough` after the shortened ones passed it, the growth
+    /// goes on from the pattern it has, now with the results of that full analysis, until a
+    /// full analysis passes or the pattern cannot grow. `enough` reads the document's results.
+    void Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
+                const std::function<bool()>& enough, const std::function<void()>& grown);
 
     bool Draped() const;
     int Row() const { return m_nRow; }
 
   private:
     int RowCount() const;
+    /// Adds strands while `enough` fails, a shortened analysis of `kind` after each step; true
+    /// when `enough` passed, false when the growth ended first.
+    bool GrowUntil(DesignAnalysis kind, bool stopAboveKern, const std::function<bool()>& enough);
     /// The highest row the draped strands of end row `k` can be moved to, one row at a time:
     /// up to below the next row that holds draped strands, through rows with room for them;
     /// `k` itself when they cannot move.

@@ -1,15 +1,17 @@
 // What a design loop leaves in the document, kept bit for bit, so that two ways of running the
 // loop can be shown to leave the same design: the strand pattern and its groups, the status
 // codes, the stresses, forces, losses, strength and camber of the final analysis, the reports and
-// the messages.
+// the messages; and a fresh analysis of a copy of the design a loop proposed.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "platform/archive.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -98,5 +100,17 @@ class DesignLoopSnapshot {
     std::vector<Field> m_fields;
     std::vector<std::string> m_report, m_summary, m_messages;
 };
+
+/// A copy of `d` through its design file, with a full analysis of its own: what the design gives
+/// with nothing kept from the analyses that `d` has run.
+inline std::unique_ptr<CKordelDoc> FreshlyAnalysedCopy(CKordelDoc& d) {
+    platform::Archive out;
+    d.Serialize(out);
+    auto copy = CKordelDoc::CreateObject();
+    platform::Archive in(out.Bytes());
+    copy->Serialize(in);
+    copy->RunAnalysis();
+    return copy;
+}
 
 }  // namespace kordel::test

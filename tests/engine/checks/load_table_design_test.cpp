@@ -160,6 +160,34 @@ TEST_F(LoadTableDesignTest, StatusCodesAreResetForEveryCase) {
     EXPECT_EQ(doc->m_anLoadTableStatus[kLoadTableDepthRatio], 0);
 }
 
+TEST_F(LoadTableDesignTest, ContinuousAndSplicedDesignsPassTheFullAnalysisOfACopy) {
+    // The shortened analyses of the growth keep the restraint moments (example 3) and the
+    // post-tensioning (example 4) of the full analysis of the starting pattern and pass 28 and 4
+    // strands, which a full analysis fails on the final bottom tension. The result is what a
+    // full analysis of the proposal, made afresh, gives.
+    struct Row {
+        const char* name;
+        int example;
+        int strands;
+    };
+    const Row rows[] = {
+        {"example 3, continuous", SeedContinuous, 30},
+        {"example 4, spliced and post-tensioned", SeedSpliced, 6},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(r.example);
+        EXPECT_EQ(doc->DesignLoadTableStrands(kLoadTableBothChecks), 1);
+        EXPECT_EQ(doc->m_nStrandCount, r.strands);
+        EXPECT_EQ(doc->m_anLoadTableStatus[kLoadTableGoverningCheck], kLoadTableTensionGoverned);
+        const auto fresh = FreshlyAnalysedCopy(*doc);
+        EXPECT_TRUE(FinalChecksPass(*fresh));
+        EXPECT_EQ(fresh->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive][kServiceBottom],
+                  doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive][kServiceBottom]);
+    }
+}
+
 TEST_F(LoadTableDesignTest, DefaultLoadTableBisectionMatchesTheRowWalk) {
     // Every case of the default load table of example 1 (spans 90 to 138 ft at 7.5 and 10 ft
     // spacing, 26 cases, all passing): the same design, bit for bit, whichever search raises the

@@ -474,6 +474,123 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
     }
 }
 
+TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPasses) {
+    // The shortened analyses keep the restraint moments (example 3) and the post-tensioning
+    // (example 4) of the full analysis of the starting pattern: they pass 28 and 4 strands, which
+    // the full analysis fails on the final bottom tension. The design grows on from there, and a
+    // second run, from the starting pattern again, proposes the same.
+    struct Case {
+        const char* name;
+        int example;
+        int strands;
+    };
+    const Case cases[] = {
+        {"example 3, continuous", SeedContinuous, 30},
+        {"example 4, spliced and post-tensioned", SeedSpliced, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(c.example);
+        for (int run = 0; run < 2; ++run) {
+            host.ClearMessages();
+            EXPECT_TRUE(doc->DesignStrandPattern());
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].text, "Preliminary solution found.\nPlease review it.");
+            EXPECT_EQ(doc->m_nStrandCount, c.strands);
+            EXPECT_TRUE(FinalTensionOk(*doc));
+        }
+    }
+}
+
+/// A design the sweep runs, and the message that a full analysis of what it proposed gives.
+struct DesignStep {
+    const char* name;
+    bool (*design)(CKordelDoc&);  ///< true when it says it found a pattern
+    std::string (*outcome)(const CKordelDoc&, bool& found);
+};
+
+const DesignStep kStrandDesign = {
+    "strand design", [](CKordelDoc& d) { return d.DesignStrandPattern(); }, StrandDesignOutcome};
+
+/// Runs `step` on `doc` and checks its message, check by check, against a fresh full analysis
+/// of a copy of the design it leaves. Returns what the design said.
+bool DesignAndConfirm(platform::HeadlessHost& host, CKordelDoc& doc, const DesignStep& step) {
+    SCOPED_TRACE(step.name);
+    host.ClearMessages();
+    const bool found = step.design(doc);
+    EXPECT_FALSE(host.Messages().empty());
+    if (host.Messages().empty()) return found;
+    const std::string shown = host.Messages().back().text;
+    bool fresh = false;
+    EXPECT_EQ(shown, step.outcome(*FreshlyAnalysedCopy(doc), fresh))
+        << "shown by the design (left), given by a full analysis of its proposal (right)";
+    EXPECT_EQ(found, fresh);
+    return found;
+}
+
+/// Where the strand design found no pattern, the next pattern its growth allows after the
+/// proposal (the draped strands raised as the design raises them) fails too.
+void ExpectNextPatternFails(CKordelDoc& proposal) {
+    auto next = FreshlyAnalysedCopy(proposal);
+    StrandPatternGrowth growth(*next);
+    growth.LowerDrapedStrands();
+    if (growth.AddStrands(false) != GrowthStep::Added) return;  // the template is full
+    next->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
+    growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
+    next->RunAnalysis();
+    bool found = true;
+    StrandDesignOutcome(*next, found);
+    EXPECT_FALSE(found) << "the next pattern, " << next->m_nStrandCount << " strands, passes";
+}
+
+TEST_F(StrandDesignTest, SweepProposesOnlyWhatTheFullAnalysisPasses) {
+    // Every example, and example 1 on spans of 40 to 140 ft: the design's message is what a
+    // fresh full analysis of its proposal gives, and a design that finds nothing could not have
+    // found the next pattern either.
+    struct Case {
+        std::string name;
+        int example;
+        double span;  // ft; 0 keeps the example's
+        void (*change)(CKordelDoc&);
+        bool found;
+    };
+    std::vector<Case> cases = {
+        {"example 1", SeedSimpleSpan, 0, nullptr, true},
+        {"example 2", SeedAdjacentBox, 0, nullptr, true},
+        // Continuous: the restraint moments of the full analysis of 28 strands leave the
+        // bottom at mid-span at -0.569 ksi against -0.465 allowed; 30 strands pass.
+        {"example 3", SeedContinuous, 0, nullptr, true},
+        // Spliced and post-tensioned: 4 strands fail the final tension (-0.580 against -0.570
+        // ksi) in the full analysis; 6 pass.
+        {"example 4", SeedSpliced, 0, nullptr, true},
+        // Example 3 with a template of 28 strands (rows of 12, 12 and 4): the full analysis of
+        // the full template fails, and the growth has nowhere to go.
+        {"example 3, template full at 28 strands", SeedContinuous, 0,
+         [](CKordelDoc& d) {
+             d.m_nTemplateRowCount = 3;
+             d.m_adStrandTemplate[2][kTemplatePositions] = 4;
+         },
+         false},
+    };
+    for (int span = 40; span <= 140; span += 10) {
+        // From 120 ft the strands that the final tension asks for overstress the bottom at the
+        // hold-down point at release (above 0.6 f'ci = 3.0 ksi); more strands add to it.
+        cases.push_back(
+            {"example 1, " + std::to_string(span) + " ft", SeedSimpleSpan, double(span), nullptr,
+             span <= 110});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = c.span > 0 ? Example1WithSpan(c.span) : NewDoc();
+        if (c.span == 0) doc->BuildExampleDesign(c.example);
+        if (c.change) c.change(*doc);
+        const bool found = DesignAndConfirm(host, *doc, kStrandDesign);
+        EXPECT_EQ(found, c.found);
+        if (!found) ExpectNextPatternFails(*doc);
+    }
+}
+
 TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsAtTheStrandGroupLimit) {
     // A template row claiming a billion positions and a strength that no pattern reaches
     // (live-load factor 100): the growth ends when the strand groups are full.
