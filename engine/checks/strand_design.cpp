@@ -251,13 +251,12 @@ GrowthStep StrandPatternGrowth::AddStrands(bool stopAboveKern) {
     return GrowthStep::RowsExhausted;
 }
 
-bool StrandPatternGrowth::GrowUntil(DesignAnalysis kind, bool stopAboveKern,
+void StrandPatternGrowth::GrowUntil(DesignAnalysis kind, bool stopAboveKern,
                                     const std::function<bool()>& enough) {
     while (!enough()) {
-        if (AddStrands(stopAboveKern) != GrowthStep::Added) return false;
+        if (AddStrands(stopAboveKern) != GrowthStep::Added) return;
         m_doc.RunDesignAnalysis(kind);
     }
-    return true;
 }
 
 void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
@@ -268,16 +267,17 @@ void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeS
     d.RebuildStrandGroups();
     d.RunAnalysis();
 
-    bool grew = GrowUntil(kind, stopAboveKern, enough);
     for (;;) {
+        GrowUntil(kind, stopAboveKern, enough);
         grown();
         RaiseDrapedStrands(search);
         d.RunAnalysis();
-        if (!grew || enough()) return;
+        if (enough()) return;
 
-        // The full analysis asks for strands that the shortened ones did not: grow on from the
-        // pattern as the growth left it. Where it cannot grow, the raised pattern stays with
-        // the full analysis just run (the strand groups were last built for it).
+        // The full analysis asks for strands that the shortened ones did not (or the growth
+        // ended): grow on from the pattern as the growth left it, the shortened analyses now
+        // keeping the results of this full analysis. Where the pattern cannot grow, the raised
+        // pattern stays with the full analysis just run (its strand groups were built for it).
         StrandPatternRow raised[kMaxPatternRows];
         std::copy(std::begin(d.m_aEndRows), std::end(d.m_aEndRows), raised);
         LowerDrapedStrands();
@@ -286,7 +286,6 @@ void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeS
             return;
         }
         d.RunDesignAnalysis(kind);
-        grew = GrowUntil(kind, stopAboveKern, enough);
     }
 }
 

@@ -63,9 +63,10 @@ class StrandPatternGrowth {
     /// `grown` once the growth ends; the draped strands raised; and a full analysis that the
     /// proposal stands on. The shortened analyses keep what the full analysis before them
     /// computed of the continuity, the time-dependent effects and the post-tensioning, so
-    /// where the full analysis fails `enough` after the shortened ones passed it, the growth
-    /// goes on from the pattern it has, now with the results of that full analysis, until a
-    /// full analysis passes or the pattern cannot grow. `enough` reads the document's results.
+    /// where the full analysis fails `enough`, the growth goes on from the pattern it has, now
+    /// with the results of that full analysis, until a full analysis passes or the pattern
+    /// cannot grow; the pattern then stays as raised, with its full analysis. `enough` reads
+    /// the document's results.
     void Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
                 const std::function<bool()>& enough, const std::function<void()>& grown);
 
@@ -74,9 +75,9 @@ class StrandPatternGrowth {
 
   private:
     int RowCount() const;
-    /// Adds strands while `enough` fails, a shortened analysis of `kind` after each step; true
-    /// when `enough` passed, false when the growth ended first.
-    bool GrowUntil(DesignAnalysis kind, bool stopAboveKern, const std::function<bool()>& enough);
+    /// Adds strands while `enough` fails, a shortened analysis of `kind` after each step, until
+    /// it passes or the growth ends.
+    void GrowUntil(DesignAnalysis kind, bool stopAboveKern, const std::function<bool()>& enough);
     /// The highest row the draped strands of end row `k` can be moved to, one row at a time:
     /// up to below the next row that holds draped strands, through rows with room for them;
     /// `k` itself when they cannot move.
