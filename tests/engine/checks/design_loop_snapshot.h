@@ -1,7 +1,8 @@
 // What a design loop leaves in the document, kept bit for bit, so that two ways of running the
 // loop can be shown to leave the same design: the strand pattern and its groups, the status
 // codes, the stresses, forces, losses, strength and camber of the final analysis, the reports and
-// the messages; and a fresh analysis of a copy of the design a loop proposed.
+// the messages; a fresh analysis of a copy of the design a loop proposed, and the examples
+// whose proposals only the full analysis confirms.
 #pragma once
 
 #include <cstdint>
@@ -99,6 +100,21 @@ class DesignLoopSnapshot {
 
     std::vector<Field> m_fields;
     std::vector<std::string> m_report, m_summary, m_messages;
+};
+
+/// An example whose shortened design analyses keep what the full analysis of the starting
+/// pattern computed (restraint moments, post-tensioning) and pass too few strands, and the
+/// strands the strand designs end with once the full analysis confirms them.
+struct ConfirmedProposal {
+    const char* name;
+    int example;
+    int strands;
+};
+inline constexpr ConfirmedProposal kConfirmedProposals[] = {
+    // 28 strands pass the shortened analyses; the full one fails the final bottom tension.
+    {"example 3, continuous", SeedContinuous, 30},
+    // 4 strands pass the shortened analyses; the full one fails the final bottom tension.
+    {"example 4, spliced and post-tensioned", SeedSpliced, 6},
 };
 
 /// A copy of `d` through its design file, with a full analysis of its own: what the design gives

@@ -1,7 +1,8 @@
 // The load-table strand design of one case: the result and the status codes for cases that pass
 // by tension or by strength, each check left out in turn, the kern stop of a straight pattern, a
-// draped pattern with a deep compression zone, the silence of the loop, and the default load table
-// designed alike by the bisection and by the row walk of the drape raising.
+// draped pattern with a deep compression zone, the silence of the loop, the continuous and
+// spliced designs confirmed by a fresh full analysis, and the default load table designed alike
+// by the bisection and by the row walk of the drape raising.
 #include <memory>
 #include <vector>
 
@@ -161,20 +162,8 @@ TEST_F(LoadTableDesignTest, StatusCodesAreResetForEveryCase) {
 }
 
 TEST_F(LoadTableDesignTest, ContinuousAndSplicedDesignsPassTheFullAnalysisOfACopy) {
-    // The shortened analyses of the growth keep the restraint moments (example 3) and the
-    // post-tensioning (example 4) of the full analysis of the starting pattern and pass 28 and 4
-    // strands, which a full analysis fails on the final bottom tension. The result is what a
-    // full analysis of the proposal, made afresh, gives.
-    struct Row {
-        const char* name;
-        int example;
-        int strands;
-    };
-    const Row rows[] = {
-        {"example 3, continuous", SeedContinuous, 30},
-        {"example 4, spliced and post-tensioned", SeedSpliced, 6},
-    };
-    for (const Row& r : rows) {
+    // The result is what a full analysis of the proposal, made afresh, gives.
+    for (const ConfirmedProposal& r : kConfirmedProposals) {
         SCOPED_TRACE(r.name);
         auto doc = NewDoc();
         doc->BuildExampleDesign(r.example);

@@ -1,7 +1,9 @@
 // The preliminary strand-pattern design: the starting pattern and the growth over the template
 // rows (counts never past a row's positions), the kern stop, the outcome message, the shortened
-// analyses between the full ones, whole designs of example 1 that pass and that cannot, and the
-// raising of the draped strands by bisection against the row walk.
+// analyses between the full ones, whole designs of example 1 that pass and that cannot, the
+// continuous and spliced designs that the full analysis makes grow on, a sweep over the examples
+// and spans that compares every proposal with a fresh full analysis of it, and the raising of
+// the draped strands by bisection against the row walk.
 #include "engine/checks/strand_design.h"
 
 #include <algorithm>
@@ -475,20 +477,9 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
 }
 
 TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPasses) {
-    // The shortened analyses keep the restraint moments (example 3) and the post-tensioning
-    // (example 4) of the full analysis of the starting pattern: they pass 28 and 4 strands, which
-    // the full analysis fails on the final bottom tension. The design grows on from there, and a
-    // second run, from the starting pattern again, proposes the same.
-    struct Case {
-        const char* name;
-        int example;
-        int strands;
-    };
-    const Case cases[] = {
-        {"example 3, continuous", SeedContinuous, 30},
-        {"example 4, spliced and post-tensioned", SeedSpliced, 6},
-    };
-    for (const Case& c : cases) {
+    // The design grows on from what the shortened analyses passed until the full analysis
+    // passes too; a second run, from the starting pattern again, proposes the same.
+    for (const ConfirmedProposal& c : kConfirmedProposals) {
         SCOPED_TRACE(c.name);
         auto doc = NewDoc();
         doc->BuildExampleDesign(c.example);
