@@ -2,13 +2,17 @@
 // saved before and put back after.
 #include "engine/checks/load_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "document/design_inputs.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/strand_design.h"
+#include "engine/core/aashto_stress_limits.h"
 #include "platform/host.h"
+#include "report/text_report.h"
 
 namespace kordel {
 namespace {
@@ -29,14 +33,151 @@ struct SavedInputs {
     }
 };
 
-/// The release strength the design needs: the release compression at the bottom of the
-/// transfer point (straight pattern) or of the hold-down point, over the compression
-/// coefficient.
-double RequiredFci(const CKordelDoc& d) {
-    const int station =
-        d.m_nPatternType == kPatternStraight ? kStationLeftTransfer : kStationLeftDrape;
-    return d.m_aServiceStress[station][kServiceRelease][kServiceBottom] /
-           d.m_dReleaseCompressionCoef;
+// ---- Release strength of a row ------------------------------------------------------------------
+//
+// A row's f'ci is the least release strength at which its strand pattern passes the release
+// checks at every station of the stress tables and the checks the tables were generated with,
+// the design analysed at that strength: f'ci sets the release limits, Eci and so the losses.
+
+/// Release strengths are found in steps of 0.001 ksi, the precision the tables show f'ci in
+/// ("%5.3f"): the value a row shows is the one its design was analysed with, never one rounded
+/// down from it.
+constexpr double kFciStepsPerKsi = 1000.0;
+/// A bound on the steps, far above any concrete (10^6 ksi): the steps stay ints.
+constexpr double kMostFciSteps = 1e9;
+/// Trials of the fixed-point search before a row is given up; it settles in a handful.
+constexpr int kMaxFciTrials = 40;
+
+double FciOfSteps(int steps) {
+    return steps / kFciStepsPerKsi;  // ksi
+}
+
+/// Steps of `fci` (ksi) rounded up, within 0 to kMostFciSteps (the bound also for NaN).
+int StepsAtLeast(double fci) {
+    const double steps = std::ceil(fci * kFciStepsPerKsi);
+    if (!(steps < kMostFciSteps)) return static_cast<int>(kMostFciSteps);
+    return static_cast<int>(std::max(steps, 0.0));
+}
+
+/// Steps of `fci` (ksi) rounded down, within 0 to kMostFciSteps.
+int StepsAtMost(double fci) {
+    const double steps = std::floor(fci * kFciStepsPerKsi);
+    if (!(steps < kMostFciSteps)) return static_cast<int>(kMostFciSteps);
+    return static_cast<int>(std::max(steps, 0.0));
+}
+
+/// The least f'ci (ksi) at which the release stresses of the analysed design lie within the
+/// release limits at every station of the stress tables, both fibres, at the stresses the design
+/// has now; +infinity where no strength admits them.
+double ReleaseStrengthNeeded(const CKordelDoc& d) {
+    double fci = 0.0;  // ksi
+    for (const int station : kStressStations) {
+        for (const int fibre : {kServiceBottom, kServiceTop}) {
+            const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
+            fci = std::max({fci, ReleaseStrengthForCompression(f, d.m_dReleaseCompressionCoef),
+                            ReleaseStrengthForTension(f, d.m_dReleaseTensionCoef,
+                                                      d.m_dLambdaGirder,
+                                                      d.m_nReleaseTensionLimit)});
+        }
+    }
+    return fci;
+}
+
+/// The release stresses of the analysed design within its allowable release tension and
+/// compression at every station of the stress tables, both fibres.
+bool ReleaseChecksPass(const CKordelDoc& d) {
+    for (const int station : kStressStations) {
+        for (const int fibre : {kServiceBottom, kServiceTop}) {
+            const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
+            if (!(d.m_dAllowReleaseTension <= f && f <= d.m_dAllowReleaseCompression))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Sets the f'ci of the design, whose strand pattern the load-table design has just made and
+/// analysed at the design's own f'ci, to the least release strength within the f'ci limits of
+/// `request`, in whole steps, at which the design passes the release checks and the request's
+/// checks, and leaves it fully analysed at that strength. False when no strength within the
+/// limits is found to pass.
+bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
+    const int lowest = std::max(StepsAtLeast(request.fciMin), 1);
+    const int highest = StepsAtMost(request.fciMax);
+    if (lowest > highest) return false;
+    const int own = StepsAtLeast(d.m_dBeamFci);
+    const int none = StepsAtLeast(std::numeric_limits<double>::infinity());
+    int analysed = 0;  // steps of the f'ci the design was last analysed at; 0: its own f'ci
+    const auto analyseAt = [&](int steps) {
+        d.m_dBeamFci = FciOfSteps(steps);
+        d.RunAnalysis();
+        analysed = steps;
+    };
+    const auto passes = [&] {
+        return ReleaseChecksPass(d) && LoadTableChecksPass(d, request.checks);
+    };
+
+    // A stronger girder loses less prestress at transfer, so its release stresses grow with f'ci,
+    // but far more slowly than the limits: the strength needed, rounded up, is a non-decreasing
+    // map of the strength analysed, and repeated trials reach its fixed point from either side.
+    // A tension past the bound of the tension limit admits no f'ci; a weaker girder, which loses
+    // more prestress, may still pass, so the trials then start again from the lowest strength,
+    // from where they rise to the least fixed point or to such a tension, which every stronger
+    // girder has too.
+    int need = StepsAtLeast(ReleaseStrengthNeeded(d));
+    bool fromLowest = false;
+    for (int trial = 0;; ++trial) {
+        if (trial == kMaxFciTrials) return false;
+        if (need == none) {
+            if (fromLowest) return false;
+            fromLowest = true;
+            need = lowest;
+            analysed = 0;
+        }
+        const int next = std::clamp(need, lowest, highest);
+        if (next == analysed) break;
+        analyseAt(next);
+        need = StepsAtLeast(ReleaseStrengthNeeded(d));
+    }
+    if (need < lowest || need > highest) return false;  // the least strength lies outside
+    if (passes()) {
+        // The need was rounded up from the stresses at the strength analysed, which are a hair
+        // higher than one step down: that step can pass as well.
+        int least = analysed;
+        for (int trial = 0; trial < kMaxFciTrials && least > lowest; ++trial) {
+            analyseAt(least - 1);
+            if (!passes()) break;
+            --least;
+        }
+        if (analysed != least) analyseAt(least);
+        return true;
+    }
+
+    // At a lower f'ci than its own the design loses more prestress, which can cost a final check
+    // it passed there (and rounding can leave a release limit a hair short): the least strength
+    // that passes everything lies above, found by bisection up to the design's own f'ci, which
+    // passed the final checks, or else the highest.
+    int lo = analysed;
+    int hi = lo;
+    for (const int candidate : {own, highest}) {
+        if (candidate <= lo || candidate > highest) continue;
+        analyseAt(candidate);
+        if (passes()) {
+            hi = candidate;
+            break;
+        }
+    }
+    if (hi == lo) return false;
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        analyseAt(mid);
+        if (passes())
+            hi = mid;
+        else
+            lo = mid;
+    }
+    if (analysed != hi) analyseAt(hi);
+    return true;
 }
 
 }  // namespace
@@ -125,6 +266,7 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
     if (!LoadTableRequestError(doc, request).empty()) return set;
     set.m_checks = request.checks;
     const auto saved = std::make_unique<SavedInputs>(doc);
+    const double ownFci = doc.m_dBeamFci;  // ksi
 
     for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
         const double s = request.spacing[p];  // ft
@@ -140,17 +282,18 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
              L += request.spanInc) {
             if (progress) progress(s, L);
             SetLoadTableSpan(doc, L);
+            // Every pattern is designed at the design's own f'ci, as "Set as Current Design"
+            // designs it; the row's f'ci is then found for that pattern.
+            doc.m_dBeamFci = ownFci;
             if (doc.DesignLoadTableStrands(request.checks) != 1) break;
-            const double fci = RequiredFci(doc);  // ksi
             const int strands = doc.m_nStrandCount;
-            if (!(request.fciMin <= fci && fci <= request.fciMax && request.strandsMin <= strands &&
-                  strands <= request.strandsMax))
-                continue;
+            if (!(request.strandsMin <= strands && strands <= request.strandsMax)) continue;
+            if (!SettleReleaseStrength(doc, request)) continue;
             const double* final = doc.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
             table.m_adSpan[r] = L;
             table.m_anStrands[r] = strands;
             table.m_adCamber[r] = doc.m_adDeflectionSummary[kDeflSummaryFinalTotal];
-            table.m_adFci[r] = fci;
+            table.m_adFci[r] = doc.m_dBeamFci;
             table.m_adFbMid[r] = final[kServiceBottom];
             table.m_adFtMid[r] = final[kServiceTop];
             table.m_adMuMid[r] = doc.m_aMuFlexure[kStationMidspan][kStrengthIPositive];
