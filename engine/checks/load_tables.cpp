@@ -75,8 +75,7 @@ double ReleaseStrengthNeeded(const CKordelDoc& d) {
         for (const int fibre : {kServiceBottom, kServiceTop}) {
             const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
             fci = std::max({fci, ReleaseStrengthForCompression(f, d.m_dReleaseCompressionCoef),
-                            ReleaseStrengthForTension(f, d.m_dReleaseTensionCoef,
-                                                      d.m_dLambdaGirder,
+                            ReleaseStrengthForTension(f, d.m_dReleaseTensionCoef, d.m_dLambdaGirder,
                                                       d.m_nReleaseTensionLimit)});
         }
     }
@@ -89,8 +88,7 @@ bool ReleaseChecksPass(const CKordelDoc& d) {
     for (const int station : kStressStations) {
         for (const int fibre : {kServiceBottom, kServiceTop}) {
             const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
-            if (!(d.m_dAllowReleaseTension <= f && f <= d.m_dAllowReleaseCompression))
-                return false;
+            if (!(d.m_dAllowReleaseTension <= f && f <= d.m_dAllowReleaseCompression)) return false;
         }
     }
     return true;
@@ -99,14 +97,14 @@ bool ReleaseChecksPass(const CKordelDoc& d) {
 /// Sets the f'ci of the design, whose strand pattern the load-table design has just made and
 /// analysed at the design's own f'ci, to the least release strength within the f'ci limits of
 /// `request`, in whole steps, at which the design passes the release checks and the request's
-/// checks, and leaves it fully analysed at that strength. False when no strength within the
-/// limits is found to pass.
+/// checks, and leaves it fully analysed at that strength. False when that least strength lies
+/// outside the limits (below the lowest: the row needs less than the table asks for) or none
+/// is found.
 bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
     const int lowest = std::max(StepsAtLeast(request.fciMin), 1);
-    const int highest = StepsAtMost(request.fciMax);
-    if (lowest > highest) return false;
+    int top = StepsAtMost(request.fciMax);  // the strongest step that may still pass
+    if (lowest > top) return false;
     const int own = StepsAtLeast(d.m_dBeamFci);
-    const int none = StepsAtLeast(std::numeric_limits<double>::infinity());
     int analysed = 0;  // steps of the f'ci the design was last analysed at; 0: its own f'ci
     const auto analyseAt = [&](int steps) {
         d.m_dBeamFci = FciOfSteps(steps);
@@ -117,41 +115,53 @@ bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
         return ReleaseChecksPass(d) && LoadTableChecksPass(d, request.checks);
     };
 
-    // A stronger girder loses less prestress at transfer, so its release stresses grow with f'ci,
-    // but far more slowly than the limits: the strength needed, rounded up, is a non-decreasing
-    // map of the strength analysed, and repeated trials reach its fixed point from either side.
-    // A tension past the bound of the tension limit admits no f'ci; a weaker girder, which loses
-    // more prestress, may still pass, so the trials then start again from the lowest strength,
-    // from where they rise to the least fixed point or to such a tension, which every stronger
-    // girder has too.
-    int need = StepsAtLeast(ReleaseStrengthNeeded(d));
-    bool fromLowest = false;
-    for (int trial = 0;; ++trial) {
+    // A stronger girder loses less prestress at transfer, so its release stresses, and the
+    // strength they need, grow with f'ci, smoothly and far more slowly than f'ci itself: a step
+    // that admits the stresses it has is followed by stronger steps that do too, and the least
+    // such step is where the need, as a function of the strength analysed, crosses f'ci. Each
+    // trial analyses at the crossing of the line through the last two trials (the first through
+    // the design's own f'ci), rounded up to a step and kept strictly between the steps known to
+    // fail and to pass; the search ends when a step passes and the line puts the step below it
+    // short. A tension past the bound of the tension limit admits no strength, and stronger
+    // girders have more of it: the search goes on below that step.
+    int fail = 0;              // the strongest step known not to admit its release stresses
+    int pass = top + 1;        // the weakest step known to admit them; top + 1: none yet
+    double f0 = d.m_dBeamFci;  // ksi, the previous trial
+    double need0 = ReleaseStrengthNeeded(d);  // ksi, the strength its stresses need
+    double crossing = need0;                  // ksi
+    for (int trial = 0; pass - fail > 1; ++trial) {
         if (trial == kMaxFciTrials) return false;
-        if (need == none) {
-            if (fromLowest) return false;
-            fromLowest = true;
-            need = lowest;
-            analysed = 0;
-        }
-        const int next = std::clamp(need, lowest, highest);
-        if (next == analysed) break;
+        // Past a few trials, or with no estimate, halve the steps left.
+        const int middle = fail + (pass - fail) / 2;
+        const int next = trial < 4 && std::isfinite(crossing)
+                             ? std::clamp(StepsAtLeast(crossing), fail + 1, pass - 1)
+                             : std::clamp(middle, fail + 1, pass - 1);
         analyseAt(next);
-        need = StepsAtLeast(ReleaseStrengthNeeded(d));
-    }
-    if (need < lowest || need > highest) return false;  // the least strength lies outside
-    if (passes()) {
-        // The need was rounded up from the stresses at the strength analysed, which are a hair
-        // higher than one step down: that step can pass as well.
-        int least = analysed;
-        for (int trial = 0; trial < kMaxFciTrials && least > lowest; ++trial) {
-            analyseAt(least - 1);
-            if (!passes()) break;
-            --least;
+        const double f1 = FciOfSteps(next);             // ksi
+        const double need1 = ReleaseStrengthNeeded(d);  // ksi
+        if (!std::isfinite(need1)) {
+            top = next - 1;
+            pass = std::min(pass, top + 1);
+            crossing = std::numeric_limits<double>::quiet_NaN();
+            continue;
         }
-        if (analysed != least) analyseAt(least);
-        return true;
+        crossing = need1;
+        if (std::isfinite(need0) && f1 != f0) {
+            const double slope = (need1 - need0) / (f1 - f0);
+            if (slope > -1.0 && slope < 0.9) crossing = (need1 - slope * f1) / (1.0 - slope);
+        }
+        f0 = f1;
+        need0 = need1;
+        if (StepsAtLeast(need1) <= next) {
+            pass = next;
+            if (StepsAtLeast(crossing) >= next) fail = next - 1;  // the line puts next - 1 short
+        } else {
+            fail = next;
+        }
     }
+    if (pass > top) return false;  // no step within the limits admits the release stresses
+    if (analysed != pass) analyseAt(pass);
+    if (passes()) return pass >= lowest;
 
     // At a lower f'ci than its own the design loses more prestress, which can cost a final check
     // it passed there (and rounding can leave a release limit a hair short): the least strength
@@ -159,8 +169,8 @@ bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
     // passed the final checks, or else the highest.
     int lo = analysed;
     int hi = lo;
-    for (const int candidate : {own, highest}) {
-        if (candidate <= lo || candidate > highest) continue;
+    for (const int candidate : {own, top}) {
+        if (candidate <= lo || candidate > top) continue;
         analyseAt(candidate);
         if (passes()) {
             hi = candidate;
@@ -177,7 +187,7 @@ bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
             lo = mid;
     }
     if (analysed != hi) analyseAt(hi);
-    return true;
+    return hi >= lowest;
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ TEST(AashtoStressLimits, ReleaseStrengthThatAdmitsAStress) {
             EXPECT_NEAR(fci, c.expected, kTol) << c.what;
     }
     // Where a strength exists, the limit at that strength is the stress itself.
-    EXPECT_NEAR(ReleaseTensionLimit(-0.24, 0.75, ReleaseStrengthForTension(-0.35, -0.24, 0.75, 2),
-                                    2),
-                -0.35, kTol);
+    EXPECT_NEAR(
+        ReleaseTensionLimit(-0.24, 0.75, ReleaseStrengthForTension(-0.35, -0.24, 0.75, 2), 2),
+        -0.35, kTol);
 
     // Compression: 2.16 / 0.6 = 3.6 ksi.
     EXPECT_NEAR(ReleaseStrengthForCompression(2.16, 0.6), 3.6, kTol);
