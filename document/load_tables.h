@@ -43,7 +43,9 @@ struct LoadTable {
     double m_adSpan[kLoadTableRowSlots] = {};     ///< design span, ft
     int m_anStrands[kLoadTableRowSlots] = {};     ///< strands of the designed pattern
     double m_adCamber[kLoadTableRowSlots] = {};   ///< long-term camber at mid-span, in
-    double m_adFci[kLoadTableRowSlots] = {};      ///< release strength required, ksi
+    /// Release strength required, ksi: the least, in steps of 0.001 ksi, at which the row's
+    /// design, analysed at it, passes the release checks at every station and the row's checks.
+    double m_adFci[kLoadTableRowSlots] = {};
     double m_adFbMid[kLoadTableRowSlots] = {};    ///< final bottom stress at mid-span, ksi
     double m_adFtMid[kLoadTableRowSlots] = {};    ///< final top stress at mid-span, ksi
     double m_adMuMid[kLoadTableRowSlots] = {};    ///< factored moment at mid-span, kip-ft

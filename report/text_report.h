@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "document/results_stations.h"
+
 namespace kordel {
 
 class CKordelDoc;
@@ -13,19 +15,6 @@ class CKordelDoc;
 inline constexpr int kReportPageLines = 88;
 /// The line that ends a page.
 inline constexpr const char* kPageBreakLine = "---page break---";
-
-/// Columns of the stress tables (release and final): transfer points, tenth points and the
-/// hold-down points.
-inline constexpr int kStressStations[13] = {102, 10, 20, 30, 40, 104, 50, 105, 60, 70, 80, 90, 107};
-/// Columns of the stripping and handling tables: the lifting points replace stations 10 and 90.
-inline constexpr int kHandlingStations[13] = {102, 109, 20, 30, 40, 104, 50,
-                                              105, 60,  70, 80, 110, 107};
-/// Columns of the left and right halves of the shear tables.
-inline constexpr int kShearStationsLeft[10] = {0, 101, 103, 5, 10, 20, 25, 30, 40, 50};
-inline constexpr int kShearStationsRight[10] = {60, 70, 75, 80, 85, 90, 95, 106, 108, 100};
-/// Columns of the tables that also print the bearing centrelines.
-inline constexpr int kFullStations[15] = {0, 102, 10, 20, 30, 40, 104, 50,
-                                          105, 60, 70, 80, 90, 107, 100};
 
 /// The eight long-form switches of the settings file, each on unless its key reads other than 1.
 struct ReportSwitches {

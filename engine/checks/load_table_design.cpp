@@ -17,6 +17,12 @@ bool MidspanRatioOk(const CKordelDoc& doc) {
 
 }  // namespace
 
+bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks) {
+    const bool stressOk = !checks.stress || (FinalTensionOk(doc) && FinalCompressionOk(doc));
+    const bool strengthOk = !checks.strength || MidspanRatioOk(doc);
+    return stressOk && strengthOk;
+}
+
 int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search) {
     // Nothing asked for passes nothing; the design is left as it is.
     if (!checks.Any()) return 0;
@@ -44,9 +50,7 @@ int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch searc
     StrandPatternGrowth growth(*this);
     growth.Design(DesignAnalysis::LoadTableGrowth, true, search, enough, grown);
 
-    const bool stressOk = !checks.stress || (FinalTensionOk(*this) && FinalCompressionOk(*this));
-    const bool strengthOk = !checks.strength || MidspanRatioOk(*this);
-    return stressOk && strengthOk ? 1 : 0;
+    return LoadTableChecksPass(*this, checks) ? 1 : 0;
 }
 
 }  // namespace kordel

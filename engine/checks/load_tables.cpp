@@ -2,12 +2,16 @@
 // saved before and put back after.
 #include "engine/checks/load_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "document/design_inputs.h"
 #include "document/kordel_doc.h"
+#include "document/results_stations.h"
 #include "engine/checks/strand_design.h"
+#include "engine/core/aashto_stress_limits.h"
 #include "platform/host.h"
 
 namespace kordel {
@@ -29,14 +33,161 @@ struct SavedInputs {
     }
 };
 
-/// The release strength the design needs: the release compression at the bottom of the
-/// transfer point (straight pattern) or of the hold-down point, over the compression
-/// coefficient.
-double RequiredFci(const CKordelDoc& d) {
-    const int station =
-        d.m_nPatternType == kPatternStraight ? kStationLeftTransfer : kStationLeftDrape;
-    return d.m_aServiceStress[station][kServiceRelease][kServiceBottom] /
-           d.m_dReleaseCompressionCoef;
+// ---- Release strength of a row ------------------------------------------------------------------
+//
+// A row's f'ci is the least release strength at which its strand pattern passes the release
+// checks at every station of the stress tables and the checks the tables were generated with,
+// the design analysed at that strength: f'ci sets the release limits, Eci and so the losses.
+
+/// Release strengths are found in steps of 0.001 ksi, the precision the tables show f'ci in
+/// ("%5.3f"): the value a row shows is the one its design was analysed with, never one rounded
+/// down from it.
+constexpr double kFciStepsPerKsi = 1000.0;
+/// A bound on the steps, far above any concrete (10^6 ksi): the steps stay ints.
+constexpr double kMostFciSteps = 1e9;
+/// Trials of the fixed-point search before a row is given up; it settles in a handful.
+constexpr int kMaxFciTrials = 40;
+
+double FciOfSteps(int steps) {
+    return steps / kFciStepsPerKsi;  // ksi
+}
+
+/// Steps of `fci` (ksi) rounded up, within 0 to kMostFciSteps (the bound also for NaN).
+int StepsAtLeast(double fci) {
+    const double steps = std::ceil(fci * kFciStepsPerKsi);
+    if (!(steps < kMostFciSteps)) return static_cast<int>(kMostFciSteps);
+    return static_cast<int>(std::max(steps, 0.0));
+}
+
+/// Steps of `fci` (ksi) rounded down, within 0 to kMostFciSteps.
+int StepsAtMost(double fci) {
+    const double steps = std::floor(fci * kFciStepsPerKsi);
+    if (!(steps < kMostFciSteps)) return static_cast<int>(kMostFciSteps);
+    return static_cast<int>(std::max(steps, 0.0));
+}
+
+/// The least f'ci (ksi) at which the release stresses of the analysed design lie within the
+/// release limits at every station of the stress tables, both fibres, at the stresses the design
+/// has now; +infinity where no strength admits them.
+double ReleaseStrengthNeeded(const CKordelDoc& d) {
+    double fci = 0.0;  // ksi
+    for (const int station : kStressStations) {
+        for (const int fibre : {kServiceBottom, kServiceTop}) {
+            const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
+            fci = std::max({fci, ReleaseStrengthForCompression(f, d.m_dReleaseCompressionCoef),
+                            ReleaseStrengthForTension(f, d.m_dReleaseTensionCoef, d.m_dLambdaGirder,
+                                                      d.m_nReleaseTensionLimit)});
+        }
+    }
+    return fci;
+}
+
+/// The release stresses of the analysed design within its allowable release tension and
+/// compression at every station of the stress tables, both fibres.
+bool ReleaseChecksPass(const CKordelDoc& d) {
+    for (const int station : kStressStations) {
+        for (const int fibre : {kServiceBottom, kServiceTop}) {
+            const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
+            if (!(d.m_dAllowReleaseTension <= f && f <= d.m_dAllowReleaseCompression)) return false;
+        }
+    }
+    return true;
+}
+
+/// Sets the f'ci of the design, whose strand pattern the load-table design has just made and
+/// analysed at the design's own f'ci, to the least release strength within the f'ci limits of
+/// `request`, in whole steps, at which the design passes the release checks and the request's
+/// checks, and leaves it fully analysed at that strength. False when that least strength lies
+/// outside the limits (below the lowest: the row needs less than the table asks for) or none
+/// is found.
+bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
+    const int lowest = std::max(StepsAtLeast(request.fciMin), 1);
+    int top = StepsAtMost(request.fciMax);  // the strongest step that may still pass
+    if (lowest > top) return false;
+    const int own = StepsAtLeast(d.m_dBeamFci);
+    int analysed = 0;  // steps of the f'ci the design was last analysed at; 0: its own f'ci
+    const auto analyseAt = [&](int steps) {
+        d.m_dBeamFci = FciOfSteps(steps);
+        d.RunAnalysis();
+        analysed = steps;
+    };
+    const auto passes = [&] {
+        return ReleaseChecksPass(d) && LoadTableChecksPass(d, request.checks);
+    };
+
+    // A stronger girder loses less prestress at transfer, so its release stresses, and the
+    // strength they need, grow with f'ci, smoothly and far more slowly than f'ci itself: a step
+    // that admits the stresses it has is followed by stronger steps that do too, and the least
+    // such step is where the need, as a function of the strength analysed, crosses f'ci. Each
+    // trial analyses at the crossing of the line through the last two trials (the first through
+    // the design's own f'ci), rounded up to a step and kept strictly between the steps known to
+    // fail and to pass; the search ends when a step passes and the line puts the step below it
+    // short. A tension past the bound of the tension limit admits no strength, and stronger
+    // girders have more of it: the search goes on below that step.
+    int fail = 0;              // the strongest step known not to admit its release stresses
+    int pass = top + 1;        // the weakest step known to admit them; top + 1: none yet
+    double f0 = d.m_dBeamFci;  // ksi, the previous trial
+    double need0 = ReleaseStrengthNeeded(d);  // ksi, the strength its stresses need
+    double crossing = need0;                  // ksi
+    for (int trial = 0; pass - fail > 1; ++trial) {
+        if (trial == kMaxFciTrials) return false;
+        // Past a few trials, or with no estimate, halve the steps left.
+        const int middle = fail + (pass - fail) / 2;
+        const int next = trial < 4 && std::isfinite(crossing)
+                             ? std::clamp(StepsAtLeast(crossing), fail + 1, pass - 1)
+                             : std::clamp(middle, fail + 1, pass - 1);
+        analyseAt(next);
+        const double f1 = FciOfSteps(next);             // ksi
+        const double need1 = ReleaseStrengthNeeded(d);  // ksi
+        if (!std::isfinite(need1)) {
+            top = next - 1;
+            pass = std::min(pass, top + 1);
+            crossing = std::numeric_limits<double>::quiet_NaN();
+            continue;
+        }
+        crossing = need1;
+        if (std::isfinite(need0) && f1 != f0) {
+            const double slope = (need1 - need0) / (f1 - f0);
+            if (slope > -1.0 && slope < 0.9) crossing = (need1 - slope * f1) / (1.0 - slope);
+        }
+        f0 = f1;
+        need0 = need1;
+        if (StepsAtLeast(need1) <= next) {
+            pass = next;
+            if (StepsAtLeast(crossing) >= next) fail = next - 1;  // the line puts next - 1 short
+        } else {
+            fail = next;
+        }
+    }
+    if (pass > top) return false;  // no step within the limits admits the release stresses
+    if (analysed != pass) analyseAt(pass);
+    if (passes()) return pass >= lowest;
+
+    // At a lower f'ci than its own the design loses more prestress, which can cost a final check
+    // it passed there (and rounding can leave a release limit a hair short): the least strength
+    // that passes everything lies above, found by bisection up to the design's own f'ci, which
+    // passed the final checks, or else the highest.
+    int lo = analysed;
+    int hi = lo;
+    for (const int candidate : {own, top}) {
+        if (candidate <= lo || candidate > top) continue;
+        analyseAt(candidate);
+        if (passes()) {
+            hi = candidate;
+            break;
+        }
+    }
+    if (hi == lo) return false;
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        analyseAt(mid);
+        if (passes())
+            hi = mid;
+        else
+            lo = mid;
+    }
+    if (analysed != hi) analyseAt(hi);
+    return hi >= lowest;
 }
 
 }  // namespace
@@ -125,6 +276,7 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
     if (!LoadTableRequestError(doc, request).empty()) return set;
     set.m_checks = request.checks;
     const auto saved = std::make_unique<SavedInputs>(doc);
+    const double ownFci = doc.m_dBeamFci;  // ksi
 
     for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
         const double s = request.spacing[p];  // ft
@@ -140,17 +292,18 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
              L += request.spanInc) {
             if (progress) progress(s, L);
             SetLoadTableSpan(doc, L);
+            // Every pattern is designed at the design's own f'ci, as "Set as Current Design"
+            // designs it; the row's f'ci is then found for that pattern.
+            doc.m_dBeamFci = ownFci;
             if (doc.DesignLoadTableStrands(request.checks) != 1) break;
-            const double fci = RequiredFci(doc);  // ksi
             const int strands = doc.m_nStrandCount;
-            if (!(request.fciMin <= fci && fci <= request.fciMax && request.strandsMin <= strands &&
-                  strands <= request.strandsMax))
-                continue;
+            if (!(request.strandsMin <= strands && strands <= request.strandsMax)) continue;
+            if (!SettleReleaseStrength(doc, request)) continue;
             const double* final = doc.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
             table.m_adSpan[r] = L;
             table.m_anStrands[r] = strands;
             table.m_adCamber[r] = doc.m_adDeflectionSummary[kDeflSummaryFinalTotal];
-            table.m_adFci[r] = fci;
+            table.m_adFci[r] = doc.m_dBeamFci;
             table.m_adFbMid[r] = final[kServiceBottom];
             table.m_adFtMid[r] = final[kServiceTop];
             table.m_adMuMid[r] = doc.m_aMuFlexure[kStationMidspan][kStrengthIPositive];

@@ -57,9 +57,12 @@ void SetLoadTableSpan(CKordelDoc& doc, double L);
 using LoadTableProgress = std::function<void(double spacing, double span)>;
 
 /// Generates the tables of `request` on `doc` (which must pass LoadTableRequestError), every
-/// case designed on the request's checks (kept with the tables), then puts every input of the
-/// design back as it was and analyses it again. `progress` (may be empty) hears of every case
-/// before it is designed.
+/// case designed on the request's checks (kept with the tables) at the design's own f'ci; a
+/// row's f'ci is then the least within the request's f'ci limits at which that pattern passes
+/// the release checks at every station and the request's checks, and every number of the row is
+/// the analysis at that f'ci (a case no f'ci within the limits admits gives no row). Then puts
+/// every input of the design back as it was and analyses it again. `progress` (may be empty)
+/// hears of every case before it is designed.
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});
 

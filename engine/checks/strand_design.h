@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "document/load_tables.h"
 #include "document/results_design.h"
 
 namespace kordel {
@@ -18,6 +19,10 @@ bool FinalTensionOk(const CKordelDoc& doc);
 bool FinalCompressionOk(const CKordelDoc& doc);
 /// Mu <= Mr for positive moment at mid-span.
 bool MidspanStrengthOk(const CKordelDoc& doc);
+/// The checks of a load-table row asked for in `checks`, on the analysed design: final tension
+/// and compression at mid-span (stress), Mr / Mu >= 1 at mid-span (strength; a mid-span without
+/// factored moment passes).
+bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks);
 /// Release stresses at the left transfer point within their limits (bottom compression, top
 /// tension).
 bool ReleaseOkAtTransfer(const CKordelDoc& doc);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "document/model_limits.h"
@@ -23,6 +24,25 @@ double ReleaseTensionLimit(double coef, double lambda, double fci, int limitChoi
     double limit = coef * lambda * RootOf(fci);  // ksi
     if (limitChoice == 1) limit = std::max(limit, -0.2);
     return limit;
+}
+
+double ReleaseStrengthForTension(double ft, double coef, double lambda, int limitChoice) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    if (std::isnan(ft)) return kNone;
+    if (ft >= 0.0) return 0.0;
+    if (limitChoice == 1 && ft < -0.2) return kNone;
+    const double a = coef * lambda;  // ksi per sqrt(ksi), negative where tension is allowed
+    if (!(a < 0.0)) return kNone;
+    const double root = ft / a;  // sqrt(f'ci), sqrt(ksi)
+    return root * root;
+}
+
+double ReleaseStrengthForCompression(double fc, double coef) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    if (std::isnan(fc)) return kNone;
+    if (fc <= 0.0) return 0.0;
+    if (!(coef > 0.0)) return kNone;
+    return fc / coef;
 }
 
 double ReleaseTensionLimitWithSteel(bool lrfd, int concreteType, double lambda, double fci) {

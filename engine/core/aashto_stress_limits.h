@@ -10,6 +10,19 @@ namespace kordel {
 /// AASHTO LRFD 6th ed. Art. 5.9.4.1.2, Table 5.9.4.1.2-1
 double ReleaseTensionLimit(double coef, double lambda, double fci, int limitChoice);
 
+/// The least f'ci (ksi) at which the release tension `ft` (ksi, negative) lies within
+/// ReleaseTensionLimit(coef, lambda, f'ci, limitChoice): (ft / (coef lambda))^2. 0 for a stress
+/// that is not tension; +infinity where no strength admits it: a tension past the 0.2 ksi bound
+/// of rule 1, a coefficient that allows no tension, or a stress that is not a number.
+/// AASHTO LRFD 6th ed. Art. 5.9.4.1.2, Table 5.9.4.1.2-1
+double ReleaseStrengthForTension(double ft, double coef, double lambda, int limitChoice);
+
+/// The least f'ci (ksi) at which the release compression `fc` (ksi) lies within the limit
+/// `coef` f'ci: fc / coef. 0 for a stress that is not compression; +infinity where no strength
+/// admits it (a coefficient not above 0, or a stress that is not a number).
+/// AASHTO LRFD 6th ed. Art. 5.9.4.1.1; Standard Specifications Art. 9.15.2.1
+double ReleaseStrengthForCompression(double fc, double coef);
+
 /// Release tension limit where bonded reinforcement carries the tension zone. LRFD:
 /// -0.24 lambda sqrt(f'ci). Standard Specifications by concrete density class (1 normal weight
 /// 7.5, 2 sand-lightweight 6.3, 3 and 4 all-lightweight and lightweight 5.5 sqrt(f'ci) psi).

@@ -12,6 +12,7 @@
 
 #include "document/design_file.h"
 #include "report/format.h"
+#include "report/text_report.h"
 #include "tests/report/report_test_support.h"
 #include "test_support.h"
 
@@ -34,12 +35,22 @@ class LoadTablesTest : public EngineTest {
     }
 };
 
-/// The release strength the design in `d` needs, as the tool works it out.
-double RequiredFci(const CKordelDoc& d) {
-    const int station =
-        d.m_nPatternType == kPatternStraight ? kStationLeftTransfer : kStationLeftDrape;
-    return d.m_aServiceStress[station][kServiceRelease][kServiceBottom] /
-           d.m_dReleaseCompressionCoef;
+/// The checks a load-table row stands for, on the analysed design `d`: the release stresses at
+/// every station of the stress tables, both fibres, within the release limits, and the final
+/// tension and compression and Mr / Mu >= 1 at mid-span that `checks` ask for.
+bool PassesTheRowChecks(const CKordelDoc& d, LoadTableChecks checks) {
+    for (const int station : kStressStations) {
+        for (const int fibre : {kServiceBottom, kServiceTop}) {
+            const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
+            if (f < d.m_dAllowReleaseTension || f > d.m_dAllowReleaseCompression) return false;
+        }
+    }
+    const double* final = d.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
+    const bool stress = final[kServiceBottom] >= d.m_dAllowFinalTensionAllLoads &&
+                        final[kServiceTop] <= d.m_dAllowFinalCompressionAllLoads;
+    const bool strength = d.m_aFlexureMr[kStationMidspan][kFlexurePositive] >=
+                          d.m_aMuFlexure[kStationMidspan][kStrengthIPositive];
+    return (!checks.stress || stress) && (!checks.strength || strength);
 }
 
 TEST_F(LoadTablesTest, DefaultTablesOfExample1MatchTheGoldenFileAndASeparateDesign) {
@@ -64,7 +75,7 @@ TEST_F(LoadTablesTest, DefaultTablesOfExample1MatchTheGoldenFileAndASeparateDesi
     }
     ExpectMatchesGolden(lines, "default_load_table", "engine");
 
-    // Two cells designed on their own, each on a fresh example 1: the same strands and f'ci.
+    // Two cells designed on their own, each on a fresh example 1: the same strands and Mu.
     struct Cell {
         int table;
         int row;
@@ -78,10 +89,57 @@ TEST_F(LoadTablesTest, DefaultTablesOfExample1MatchTheGoldenFileAndASeparateDesi
         SetLoadTableSpan(*one, table.m_adSpan[c.row]);
         ASSERT_EQ(one->DesignLoadTableStrands(kLoadTableBothChecks), 1);
         EXPECT_EQ(one->m_nStrandCount, table.m_anStrands[c.row]);
-        EXPECT_DOUBLE_EQ(RequiredFci(*one), table.m_adFci[c.row]);
         EXPECT_DOUBLE_EQ(one->m_aMuFlexure[kStationMidspan][kStrengthIPositive],
                          table.m_adMuMid[c.row]);
     }
+}
+
+TEST_F(LoadTablesTest, EveryRowPassesItsChecksAtTheFciItShowsAndNotAtOneStepLess) {
+    // Example 1's own tables (spans 80 to 132 ft by 2). The engineer takes a row: the design at
+    // its span and spacing, its strands, and the f'ci the table shows (three decimals) as the
+    // girder's f'ci. The full analysis of that design passes the release checks at every
+    // station and the checks the tables were made on, and gives every number the row shows;
+    // 0.001 ksi less fails a check.
+    auto doc = Example1();
+    const LoadTableRequest request = LoadTableRequestOf(*doc);
+    const LoadTableSet set = GenerateLoadTables(*doc, request);
+    int rows = 0;
+    for (int t = 1; t <= set.m_nTables; ++t) {
+        const LoadTable& table = set.m_aTables[t];
+        for (int r = 1; r <= table.m_nRows; ++r, ++rows) {
+            const std::string shownFci = Format("%5.3f", table.m_adFci[r]);
+            SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft, f'ci %s ksi", table.m_dSpacing,
+                                table.m_adSpan[r], shownFci.c_str()));
+            auto one = Example1();
+            SetLoadTableSpacing(*one, table.m_dSpacing, table.m_dSlab);
+            SetLoadTableSpan(*one, table.m_adSpan[r]);
+            ASSERT_EQ(one->DesignLoadTableStrands(set.m_checks), 1);
+            EXPECT_EQ(one->m_nStrandCount, table.m_anStrands[r]);
+            EXPECT_EQ(one->m_anLoadTableStatus[kLoadTableGoverningCheck], table.m_anMode[r]);
+
+            one->m_dBeamFci = std::stod(shownFci);
+            one->RunAnalysis();
+            EXPECT_TRUE(PassesTheRowChecks(*one, set.m_checks));
+            EXPECT_GE(one->m_dBeamFci, request.fciMin);
+            EXPECT_LE(one->m_dBeamFci, request.fciMax);
+            const double* final = one->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
+            EXPECT_DOUBLE_EQ(one->m_adDeflectionSummary[kDeflSummaryFinalTotal],
+                             table.m_adCamber[r]);
+            EXPECT_DOUBLE_EQ(final[kServiceBottom], table.m_adFbMid[r]);
+            EXPECT_DOUBLE_EQ(final[kServiceTop], table.m_adFtMid[r]);
+            EXPECT_DOUBLE_EQ(one->m_aMuFlexure[kStationMidspan][kStrengthIPositive],
+                             table.m_adMuMid[r]);
+            EXPECT_DOUBLE_EQ(one->m_aFlexureMr[kStationMidspan][kFlexurePositive],
+                             table.m_adMrMid[r]);
+
+            const double less = one->m_dBeamFci - 0.001;  // ksi
+            if (less < request.fciMin) continue;
+            one->m_dBeamFci = less;
+            one->RunAnalysis();
+            EXPECT_FALSE(PassesTheRowChecks(*one, set.m_checks));
+        }
+    }
+    EXPECT_GE(rows, 40);
 }
 
 TEST_F(LoadTablesTest, ModesToCheckChooseTheChecksOfEveryRow) {

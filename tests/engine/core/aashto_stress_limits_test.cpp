@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "document/model_limits.h"
 
 namespace kordel::test {
@@ -32,6 +35,45 @@ TEST(AashtoStressLimits, ReleaseTensionLimit) {
     for (const Case& c : cases)
         EXPECT_NEAR(ReleaseTensionLimit(c.coef, c.lambda, c.fci, c.choice), c.expected, kTol)
             << c.what;
+}
+
+TEST(AashtoStressLimits, ReleaseStrengthThatAdmitsAStress) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double f;  // release stress, ksi (negative: tension)
+        double coef;
+        int choice;
+        double expected;  // least f'ci, ksi
+    } const cases[] = {
+        // (0.1896 / 0.0948)^2 = 4: the limit at f'ci 4 above
+        {"tension, 0.0948 rule", -0.1896, -0.0948, 1, 4.0},
+        // 0.2 ksi is the bound of rule 1: reached at (0.2 / 0.0948)^2 = 4.450854
+        {"tension on the bound", -0.2, -0.0948, 1, 4.4508537},
+        {"tension past the bound", -0.2001, -0.0948, 1, kNone},
+        // no bound with the specified coefficient: (0.3 / 0.0948)^2 = 10.014421
+        {"tension, specified coefficient", -0.3, -0.0948, 3, 10.0144209},
+        {"tension where none is allowed", -0.01, 0.0, 3, kNone},
+        {"compression on the tension side", 1.5, -0.0948, 1, 0.0},
+        {"tension not a number", std::nan(""), -0.0948, 1, kNone},
+    };
+    for (const Case& c : cases) {
+        const double fci = ReleaseStrengthForTension(c.f, c.coef, 1.0, c.choice);  // ksi
+        if (c.expected == kNone)
+            EXPECT_EQ(fci, kNone) << c.what;
+        else
+            EXPECT_NEAR(fci, c.expected, kTol) << c.what;
+    }
+    // Where a strength exists, the limit at that strength is the stress itself.
+    EXPECT_NEAR(
+        ReleaseTensionLimit(-0.24, 0.75, ReleaseStrengthForTension(-0.35, -0.24, 0.75, 2), 2),
+        -0.35, kTol);
+
+    // Compression: 2.16 / 0.6 = 3.6 ksi.
+    EXPECT_NEAR(ReleaseStrengthForCompression(2.16, 0.6), 3.6, kTol);
+    EXPECT_EQ(ReleaseStrengthForCompression(-0.2, 0.6), 0.0);
+    EXPECT_EQ(ReleaseStrengthForCompression(2.16, 0.0), kNone);
+    EXPECT_EQ(ReleaseStrengthForCompression(std::nan(""), 0.6), kNone);
 }
 
 TEST(AashtoStressLimits, ReleaseTensionLimitWithSteel) {
