@@ -1,0 +1,93 @@
+// The load tables as text: the printout's headings, columns and number formats, a table's own
+// values beside its first row, the marks of the governing check and of an over-reinforced
+// section, and the lines between tables and after the last.
+#include "report/load_table_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kordel::test {
+namespace {
+
+/// Three tables: two rows (stress, then strength governing on an over-reinforced section), no
+/// rows at all (every span outside the limits), and one row governed by the long-term camber.
+LoadTableSet ThreeTables() {
+    LoadTableSet set;
+    set.m_nTables = 3;
+    LoadTable& a = set.m_aTables[1];
+    a = {7.5, 6, 8.0, 0.75, 0.195, 0.1667};
+    a.m_nRows = 2;
+    a.m_adSpan[1] = 100, a.m_anStrands[1] = 26, a.m_adFci[1] = 3.0836, a.m_adCamber[1] = 0.124;
+    a.m_adFbMid[1] = -0.3791, a.m_adFtMid[1] = 1.4123, a.m_adMuMid[1] = 6307.4;
+    a.m_adMrMid[1] = 6617.2, a.m_anMode[1] = kLoadTableModeStressGoverned;
+    a.m_adSpan[2] = 104, a.m_anStrands[2] = 112, a.m_adFci[2] = 5.2, a.m_adCamber[2] = -1.514;
+    a.m_adFbMid[2] = 0.02, a.m_adFtMid[2] = 2.5, a.m_adMuMid[2] = 12345.6;
+    a.m_adMrMid[2] = 12712.0, a.m_anMode[2] = kLoadTableModeStrengthGoverned;
+    a.m_anOverReinforced[2] = 1;
+    set.m_aTables[2] = {10.0, 4, 8.5, 1.0, 0.195, 0.1667};
+    LoadTable& c = set.m_aTables[3];
+    c = {12.25, 3, 9.0, 1.225, 0.2, 0.15};
+    c.m_nRows = 1;
+    c.m_adSpan[1] = 90, c.m_anStrands[1] = 8, c.m_adFci[1] = 4.0, c.m_adCamber[1] = 2.347;
+    c.m_adFbMid[1] = -0.1, c.m_adFtMid[1] = 0.9, c.m_adMuMid[1] = 999.5;
+    c.m_adMrMid[1] = 1500, c.m_anMode[1] = kLoadTableModeSagGoverned;
+    return set;
+}
+
+// Every value stands right-aligned under its heading, as far right as the printout's column
+// (0.05 in to a character): "Spacing" ends in character 10 (offset 50), "Mr" in 136 (680).
+TEST(LoadTableText, TablesInThePrintoutsColumns) {
+    const std::string expected =
+        "   Spacing Girders    t,slab      UDLs      UDLf      UDLb    Span   Strands Reqd f'ci"
+        "    LT Cmb        fb        ft        Mu        Mr\r\n"
+        "      (ft)   (no.)      (in)  (klf/bm)  (klf/bm)  (klf/bm)    (ft)     (no.)     (ksi)"
+        "      (in)     (ksi)     (ksi)    (k-ft)    (k-ft)\r\n" +
+        std::string(136, '-') + "\r\n" +
+        // Table 1: its own values share the line of its first row; an empty line after it.
+        "      7.50       6      8.00     0.750     0.195     0.167     100        26     3.084"
+        "      0.12   *-0.379     1.412      6307      6617\r\n"
+        "                                                               104       112     5.200"
+        "     -1.51     0.020     2.500    *12346    a12712\r\n"
+        "\r\n"
+        // Table 2, without rows: its own line alone, and no empty line after it.
+        "     10.00       4      8.50     1.000     0.195     0.167\r\n"
+        "     12.25       3      9.00     1.225     0.200     0.150      90         8     4.000"
+        "    * 2.35    -0.100     0.900      1000      1500\r\n"
+        "Legend: UDLs=slab wt,f=FWS,b=barriers,LT Cmb=long-term camber,fb=net bot stress final,"
+        "*=governing mode,a=section over-reinforced.\r\n";
+    EXPECT_EQ(FormatLoadTablesText(ThreeTables()), expected);
+}
+
+TEST(LoadTableText, ChecksNotMadeAreSaidAfterTheLegend) {
+    LoadTableSet set = ThreeTables();
+    set.m_checks = {true, false};
+    const std::string strengthOff = FormatLoadTablesText(set);
+    EXPECT_TRUE(strengthOff.ends_with("over-reinforced.\r\nStrength not checked\r\n")) << strengthOff;
+    set.m_checks = {false, true};
+    EXPECT_TRUE(FormatLoadTablesText(set).ends_with("over-reinforced.\r\nStress not checked\r\n"));
+}
+
+// A value wider than its column keeps one blank before it rather than running into its
+// neighbour, and a count outside the arrays is held to them.
+TEST(LoadTableText, WideValuesAndDamagedCountsStayReadable) {
+    LoadTableSet set = ThreeTables();
+    set.m_aTables[1].m_adMuMid[1] = 123456789.0;
+    set.m_aTables[1].m_adMrMid[1] = 987654321.0;
+    const std::string text = FormatLoadTablesText(set);
+    EXPECT_NE(text.find("    1.412 123456789 987654321\r\n"), std::string::npos) << text;
+
+    set.m_nTables = 99;
+    set.m_aTables[3].m_nRows = 1000;
+    set.m_aTables[4].m_nRows = -5;
+    const std::string clamped = FormatLoadTablesText(set);
+    // Four tables; table 3 holds at most kMaxLoadTableRows rows.
+    size_t lines = 0;
+    for (size_t at = 0; (at = clamped.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    // 3 heading lines, table 1 (2 rows and the empty line), table 2 (1), table 3 (100 rows and
+    // the empty line), table 4 (1), the legend.
+    EXPECT_EQ(lines, 3u + 3u + 1u + 101u + 1u + 1u);
+}
+
+}  // namespace
+}  // namespace kordel::test
