@@ -10,28 +10,46 @@
 namespace kordel::test {
 namespace {
 
+/// One row of a table, in the printout's column order.
+struct Row {
+    double span;     // ft
+    int strands;
+    double fci;      // ksi
+    double camber;   // in
+    double fb, ft;   // ksi
+    double Mu, Mr;   // kip-ft
+    int mode;
+    int overReinforced = 0;
+};
+
+void AddRow(LoadTable& t, const Row& row) {
+    const int r = ++t.m_nRows;
+    t.m_adSpan[r] = row.span;
+    t.m_anStrands[r] = row.strands;
+    t.m_adFci[r] = row.fci;
+    t.m_adCamber[r] = row.camber;
+    t.m_adFbMid[r] = row.fb;
+    t.m_adFtMid[r] = row.ft;
+    t.m_adMuMid[r] = row.Mu;
+    t.m_adMrMid[r] = row.Mr;
+    t.m_anMode[r] = row.mode;
+    t.m_anOverReinforced[r] = row.overReinforced;
+}
+
 /// Three tables: two rows (stress, then strength governing on an over-reinforced section), no
 /// rows at all (every span outside the limits), and one row governed by the long-term camber.
 LoadTableSet ThreeTables() {
     LoadTableSet set;
     set.m_nTables = 3;
-    LoadTable& a = set.m_aTables[1];
-    a = {7.5, 6, 8.0, 0.75, 0.195, 0.1667};
-    a.m_nRows = 2;
-    a.m_adSpan[1] = 100, a.m_anStrands[1] = 26, a.m_adFci[1] = 3.0836, a.m_adCamber[1] = 0.124;
-    a.m_adFbMid[1] = -0.3791, a.m_adFtMid[1] = 1.4123, a.m_adMuMid[1] = 6307.4;
-    a.m_adMrMid[1] = 6617.2, a.m_anMode[1] = kLoadTableModeStressGoverned;
-    a.m_adSpan[2] = 104, a.m_anStrands[2] = 112, a.m_adFci[2] = 5.2, a.m_adCamber[2] = -1.514;
-    a.m_adFbMid[2] = 0.02, a.m_adFtMid[2] = 2.5, a.m_adMuMid[2] = 12345.6;
-    a.m_adMrMid[2] = 12712.0, a.m_anMode[2] = kLoadTableModeStrengthGoverned;
-    a.m_anOverReinforced[2] = 1;
+    set.m_aTables[1] = {7.5, 6, 8.0, 0.75, 0.195, 0.1667};
+    AddRow(set.m_aTables[1], {100, 26, 3.0836, 0.124, -0.3791, 1.4123, 6307.4, 6617.2,
+                              kLoadTableModeStressGoverned});
+    AddRow(set.m_aTables[1], {104, 112, 5.2, -1.514, 0.02, 2.5, 12345.6, 12712.0,
+                              kLoadTableModeStrengthGoverned, 1});
     set.m_aTables[2] = {10.0, 4, 8.5, 1.0, 0.195, 0.1667};
-    LoadTable& c = set.m_aTables[3];
-    c = {12.25, 3, 9.0, 1.225, 0.2, 0.15};
-    c.m_nRows = 1;
-    c.m_adSpan[1] = 90, c.m_anStrands[1] = 8, c.m_adFci[1] = 4.0, c.m_adCamber[1] = 2.347;
-    c.m_adFbMid[1] = -0.1, c.m_adFtMid[1] = 0.9, c.m_adMuMid[1] = 999.5;
-    c.m_adMrMid[1] = 1500, c.m_anMode[1] = kLoadTableModeSagGoverned;
+    set.m_aTables[3] = {12.25, 3, 9.0, 1.225, 0.2, 0.15};
+    AddRow(set.m_aTables[3],
+           {90, 8, 4.0, 2.347, -0.1, 0.9, 999.5, 1500, kLoadTableModeSagGoverned});
     return set;
 }
 
