@@ -10,10 +10,10 @@
 
 #include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/load_tables.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/headless_host.h"
-#include "engine/checks/load_tables.h"
 #include "platform/text_encoding.h"
 #include "report/load_table_text.h"
 #include "report/results_export.h"

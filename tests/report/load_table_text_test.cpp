@@ -12,12 +12,12 @@ namespace {
 
 /// One row of a table, in the printout's column order.
 struct Row {
-    double span;     // ft
+    double span;  // ft
     int strands;
-    double fci;      // ksi
-    double camber;   // in
-    double fb, ft;   // ksi
-    double Mu, Mr;   // kip-ft
+    double fci;     // ksi
+    double camber;  // in
+    double fb, ft;  // ksi
+    double Mu, Mr;  // kip-ft
     int mode;
     int overReinforced = 0;
 };
@@ -42,10 +42,10 @@ LoadTableSet ThreeTables() {
     LoadTableSet set;
     set.m_nTables = 3;
     set.m_aTables[1] = {7.5, 6, 8.0, 0.75, 0.195, 0.1667};
-    AddRow(set.m_aTables[1], {100, 26, 3.0836, 0.124, -0.3791, 1.4123, 6307.4, 6617.2,
-                              kLoadTableModeStressGoverned});
-    AddRow(set.m_aTables[1], {104, 112, 5.2, -1.514, 0.02, 2.5, 12345.6, 12712.0,
-                              kLoadTableModeStrengthGoverned, 1});
+    AddRow(set.m_aTables[1],
+           {100, 26, 3.0836, 0.124, -0.3791, 1.4123, 6307.4, 6617.2, kLoadTableModeStressGoverned});
+    AddRow(set.m_aTables[1],
+           {104, 112, 5.2, -1.514, 0.02, 2.5, 12345.6, 12712.0, kLoadTableModeStrengthGoverned, 1});
     set.m_aTables[2] = {10.0, 4, 8.5, 1.0, 0.195, 0.1667};
     set.m_aTables[3] = {12.25, 3, 9.0, 1.225, 0.2, 0.15};
     AddRow(set.m_aTables[3],
@@ -81,7 +81,8 @@ TEST(LoadTableText, ChecksNotMadeAreSaidAfterTheLegend) {
     LoadTableSet set = ThreeTables();
     set.m_checks = {true, false};
     const std::string strengthOff = FormatLoadTablesText(set);
-    EXPECT_TRUE(strengthOff.ends_with("over-reinforced.\r\nStrength not checked\r\n")) << strengthOff;
+    EXPECT_TRUE(strengthOff.ends_with("over-reinforced.\r\nStrength not checked\r\n"))
+        << strengthOff;
     set.m_checks = {false, true};
     EXPECT_TRUE(FormatLoadTablesText(set).ends_with("over-reinforced.\r\nStress not checked\r\n"));
 }
