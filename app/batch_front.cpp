@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -9,10 +10,12 @@
 
 #include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/load_tables.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/headless_host.h"
 #include "platform/text_encoding.h"
+#include "report/load_table_text.h"
 #include "report/results_export.h"
 
 namespace kordel {
@@ -58,6 +61,9 @@ struct BatchOptions {
     int units = 0;            // 0 keep the design's, else kUnitsUS or kUnitsMetric
     std::string exportPath;   // "-" for standard output
     std::string savePath;
+    bool designStrands = false;   // --design strands: the preliminary strand design
+    bool designDebond = false;    // --design debond: the preliminary debonding design
+    std::string loadTablesPath;   // "-" for standard output
 };
 
 bool ParseInt(const std::string& text, int& value) {
@@ -66,8 +72,22 @@ bool ParseInt(const std::string& text, int& value) {
 }
 
 /// Options that may be given once each.
-constexpr const char* kSingleOptions[] = {"--batch",  "--example", "--form",
-                                          "--units", "--export",  "--save"};
+constexpr const char* kSingleOptions[] = {"--batch",  "--example", "--form",       "--units",
+                                          "--export", "--save",    "--load-tables"};
+
+/// Whether two output paths name one file: compared as absolute paths with the links of the
+/// part that exists followed ("out.txt", "./out.txt" and its full path are one file). "-",
+/// standard output, is told apart by the caller.
+bool SamePath(const std::string& a, const std::string& b) {
+    auto resolved = [](const std::string& p) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
+        if (ec) return std::filesystem::path(p).lexically_normal();
+        const std::filesystem::path full = std::filesystem::weakly_canonical(absolute, ec);
+        return ec ? absolute.lexically_normal() : full;
+    };
+    return resolved(a) == resolved(b);
+}
 
 // Returns an error text, empty when the arguments are sound. --help, -h and --version end the
 // reading where they stand and set `request`.
@@ -120,6 +140,16 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
             if (!value(o.exportPath) || o.exportPath.empty()) return "--export takes a file or -";
         } else if (a == "--save") {
             if (!value(o.savePath) || o.savePath.empty()) return "--save takes a file";
+        } else if (a == "--design") {
+            // Each tool once; they run strands first whatever the order given.
+            if (!value(v) || (v != "strands" && v != "debond"))
+                return "--design takes strands or debond";
+            bool& tool = v == "strands" ? o.designStrands : o.designDebond;
+            if (tool) return "--design " + v + " given twice";
+            tool = true;
+        } else if (a == "--load-tables") {
+            if (!value(o.loadTablesPath) || o.loadTablesPath.empty())
+                return "--load-tables takes a file or -";
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return "unknown option " + a;
         } else if (o.designPath.empty()) {
@@ -130,16 +160,75 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
     }
     if (!batch) return "--batch is required";
     if ((o.example != 0) == !o.designPath.empty()) return "give either --example N or a design file";
+    if (!o.loadTablesPath.empty() && o.units == kUnitsMetric)
+        return "--load-tables writes US units only: it cannot be given with --units metric";
+    if (o.exportPath == "-" && o.loadTablesPath == "-")
+        return "--export and --load-tables cannot both write to standard output";
+    // Two outputs to one file would leave only the one written last.
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--export", &o.exportPath}, {"--load-tables", &o.loadTablesPath}, {"--save", &o.savePath}};
+    for (size_t i = 0; i < std::size(outputs); ++i) {
+        for (size_t j = i + 1; j < std::size(outputs); ++j) {
+            const std::string& p = *outputs[i].second;
+            const std::string& q = *outputs[j].second;
+            if (!p.empty() && !q.empty() && p != "-" && q != "-" && SamePath(p, q))
+                return std::string(outputs[i].first) + " and " + outputs[j].first +
+                       " name the same file";
+        }
+    }
     // Standard output, "-" (written so because GCC 12 warns wrongly of `= "-"` here).
-    if (o.exportPath.empty() && o.savePath.empty()) o.exportPath.assign(1, '-');
+    if (o.exportPath.empty() && o.savePath.empty() && o.loadTablesPath.empty())
+        o.exportPath.assign(1, '-');
     return {};
+}
+
+/// Why the load tables cannot be generated for `doc`, empty when they can: the tool takes a
+/// simple-span design, pretensioned only, in US units, whose load-table settings give at least
+/// one girder spacing and a span range it can walk.
+std::string LoadTablesRefusal(const CKordelDoc& doc, const LoadTableRequest& request) {
+    if (doc.m_bContinuous != 0)
+        return "--load-tables takes a simple-span design; this design is continuous.";
+    if (doc.m_nPrestressType != kPretensionOnly)
+        return "--load-tables takes a design prestressed by pretensioning only; this design is "
+               "post-tensioned as well.";
+    if (doc.m_nUnits != kUnitsUS)
+        return "--load-tables takes a design in US units; give --units us with this metric "
+               "design.";
+    if (std::string why = LoadTableRequestError(doc, request); !why.empty())
+        return "--load-tables: the design's load-table settings cannot be generated: " + why;
+    if (std::none_of(request.spacing + 1, request.spacing + 1 + kMaxLoadTableSpacings,
+                     [](double s) { return s > 0.0; }))
+        return "--load-tables: the design's load-table settings give no girder spacing greater "
+               "than 0.";
+    return {};
+}
+
+/// Writes `text` to `path`, "-" for `out`; a failure is told through the host, `stdoutFailure`
+/// for standard output. False when it failed.
+bool WriteOutput(const std::string& path, const std::string& text, std::ostream& out,
+                 const char* stdoutFailure) {
+    if (path == "-") {
+        out << text;
+        out.flush();
+        if (out) return true;
+        platform::ShowMessage(stdoutFailure, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return false;
+    }
+    try {
+        platform::WriteFileAtomically(path, text);
+        return true;
+    } catch (const platform::FileError& e) {
+        platform::ShowMessage(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return false;
+    }
 }
 
 }  // namespace
 
 const char* BatchUsage() {
     return "usage: kordel --batch (--example N | DESIGN.kdx) [--form short|long] "
-           "[--units us|metric] [--export FILE|-] [--save OUT.kdx]";
+           "[--units us|metric] [--design strands] [--design debond] [--load-tables FILE|-] "
+           "[--export FILE|-] [--save OUT.kdx]";
 }
 
 bool IsBatchCommandLine(const std::vector<std::string>& args) {
@@ -167,8 +256,16 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             << "  --form short|long  the report form (else the design's own)\n"
             << "  --units us|metric  the units of the report and of a saved design (else the\n"
             << "                     design's own)\n"
+            << "  --design strands   run the preliminary strand design on the design\n"
+            << "  --design debond    run the preliminary debonding design (after the strand\n"
+            << "                     design when both are given); the exit status is 3 when\n"
+            << "                     a design tool finds no solution\n"
+            << "  --load-tables FILE|-\n"
+            << "                     write the design's load tables to FILE, - for standard\n"
+            << "                     output (a simple-span, pretensioned design in US units)\n"
             << "  --export FILE|-    write the export to FILE, - for standard output (the\n"
-            << "                     default when neither --export nor --save is given)\n"
+            << "                     default when no --export, --load-tables or --save is\n"
+            << "                     given)\n"
             << "  --save OUT.kdx     save the design\n"
             << "  --help, -h         print this text\n"
             << "  --version          print the program's version\n";
@@ -209,28 +306,38 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         doc->RunAnalysis();
     }
 
-    int status = kBatchOk;
-    if (!o.exportPath.empty()) {
-        const std::string text = FormatResultsExport(*doc);
-        if (o.exportPath == "-") {
-            out << text;
-            out.flush();
-            if (!out) {
-                platform::ShowMessage("The export could not be written to standard output.",
-                                      platform::MsgButtons::Ok, platform::MsgIcon::Error);
-                status = kBatchFailed;
-            }
-        } else {
-            try {
-                platform::WriteFileAtomically(o.exportPath, text);
-            } catch (const platform::FileError& e) {
-                platform::ShowMessage(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Error);
-                status = kBatchFailed;
-            }
+    // The load tables are refused before anything runs or is written.
+    const LoadTableRequest tableRequest = LoadTableRequestOf(*doc);
+    if (!o.loadTablesPath.empty()) {
+        if (const std::string why = LoadTablesRefusal(*doc, tableRequest); !why.empty()) {
+            err << "kordel: " << platform::Cp1252ToUtf8(why) << '\n';
+            return kBatchUsage;
         }
     }
-    if (!o.savePath.empty() && !doc->DoSave(o.savePath)) status = kBatchFailed;
-    return status;
+
+    // The design tools, each telling its outcome in one message: the strand pattern first, as
+    // the debonding is laid out on its strands.
+    bool solved = true;
+    if (o.designStrands) solved = doc->DesignStrandPattern() && solved;
+    if (o.designDebond) solved = doc->DesignDebonding() && solved;
+
+    // The tables of the design's own load-table settings; the design is put back as it was.
+    std::string tables;
+    if (!o.loadTablesPath.empty())
+        tables = FormatLoadTablesText(GenerateLoadTables(*doc, tableRequest));
+
+    bool written = true;
+    if (!o.exportPath.empty())
+        written = WriteOutput(o.exportPath, FormatResultsExport(*doc), out,
+                              "The export could not be written to standard output.") &&
+                  written;
+    if (!o.loadTablesPath.empty())
+        written = WriteOutput(o.loadTablesPath, tables, out,
+                              "The load tables could not be written to standard output.") &&
+                  written;
+    if (!o.savePath.empty()) written = doc->DoSave(o.savePath) && written;
+    if (!written) return kBatchFailed;
+    return solved ? kBatchOk : kBatchNoSolution;
 }
 
 }  // namespace kordel

@@ -1,5 +1,7 @@
-// The batch front: builds or opens a design, analyses it and writes the results export, with
-// no window. Messages the desktop program would show in a box go to the error stream.
+// The batch front: builds or opens a design, analyses it, runs the preliminary strand and
+// debonding designs on it when asked, and writes the results export, the load tables and the
+// design, with no window. Messages the desktop program would show in a box go to the error
+// stream.
 #pragma once
 
 #include <iosfwd>
@@ -8,8 +10,15 @@
 
 namespace kordel {
 
-/// Exit statuses of the batch front.
-enum BatchStatus : int { kBatchOk = 0, kBatchFailed = 1, kBatchUsage = 2 };
+/// Exit statuses of the batch front: success; a design that cannot be read or a file that
+/// cannot be written; wrong arguments (the load tables asked of a design they do not take among
+/// them); a design tool that found no solution (the report and the save were still made).
+enum BatchStatus : int {
+    kBatchOk = 0,
+    kBatchFailed = 1,
+    kBatchUsage = 2,
+    kBatchNoSolution = 3,
+};
 
 /// True when the arguments after the program name ask for the batch front: --batch, or --help,
 /// -h or --version, which never start the window system either.

@@ -7,6 +7,7 @@
 #include "document/kordel_doc.h"
 #include "platform/host.h"
 #include "report/format.h"
+#include "report/load_table_text.h"
 #include "views/title_block.h"
 
 namespace kordel {
@@ -133,7 +134,7 @@ void DrawPanel(DC& dc, const Rect& r, int y0, const LoadTableSet& set, const CKo
             dc.LineTo({x + 25, y - line / 2});
             text(kPanelFont, x + 30, m.name);
         } else {
-            text(kPanelFont, x, Format("%s not checked", m.name));
+            text(kPanelFont, x, LoadTableCheckNotMade(m.name));
         }
         y -= line;
     }
@@ -401,18 +402,6 @@ bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
 }
 
 void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
-    struct Column {
-        int offset;
-        const char* name;
-        const char* unit;
-    };
-    static constexpr Column kColumns[] = {
-        {50, "Spacing", "(ft)"},     {90, "Girders", "(no.)"},   {140, "t,slab", "(in)"},
-        {190, "UDLs", "(klf/bm)"},   {240, "UDLf", "(klf/bm)"},  {290, "UDLb", "(klf/bm)"},
-        {330, "Span", "(ft)"},       {380, "Strands", "(no.)"},  {430, "Reqd f'ci", "(ksi)"},
-        {480, "LT Cmb", "(in)"},     {530, "fb", "(ksi)"},       {580, "ft", "(ksi)"},
-        {630, "Mu", "(k-ft)"},       {680, "Mr", "(k-ft)"},
-    };
     constexpr int kLeft = 70;
     const int page = info.curPage;
     const int pages = LoadTablePageCount(m_tables);
@@ -430,9 +419,9 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
         dc.SelectFont(kPrintFont);
         dc.SelectPen(kBlackPen);
         dc.MoveTo({kLeft, kFirstPageRule});
-        dc.LineTo({750, kFirstPageRule});
+        dc.LineTo({kLeft + kLoadTableRuleLength, kFirstPageRule});
         dc.SetTextAlign(kAlignRight | kAlignBottom);
-        for (const Column& c : kColumns) {
+        for (const LoadTableColumn& c : kLoadTableColumns) {
             dc.TextOut({kLeft + c.offset, kFirstPageRule}, c.unit);
             dc.TextOut({kLeft + c.offset, kFirstPageRule + 15}, c.name);
         }
@@ -440,40 +429,25 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
 
     dc.SetTextAlign(kAlignRight | kAlignBottom);
     auto cell = [&](int column, int y, const std::string& text) {
-        dc.TextOut({kLeft + kColumns[column].offset, y}, text);
+        dc.TextOut({kLeft + kLoadTableColumns[column].offset, y}, text);
     };
     for (const LoadTableLine& line : LoadTablePrintLines(m_tables)) {
         if (line.page != page) continue;
         if (line.kind == LoadTableLine::Legend) {
             dc.SetTextAlign(kAlignLeft | kAlignBottom);
-            dc.TextOut({kLeft, line.y},
-                       "Legend: UDLs=slab wt,f=FWS,b=barriers,LT Cmb=long-term camber,fb=net bot "
-                       "stress final,*=governing mode,a=section over-reinforced.");
+            dc.TextOut({kLeft, line.y}, kLoadTableLegend);
             dc.SetTextAlign(kAlignRight | kAlignBottom);
             continue;
         }
         const LoadTable& t = m_tables.m_aTables[line.table];
         if (line.kind == LoadTableLine::Table) {
-            cell(0, line.y, Format("%5.2f", t.m_dSpacing));
-            cell(1, line.y, Format("%3d", t.m_nGirders));
-            cell(2, line.y, Format("%5.2f", t.m_dSlab));
-            cell(3, line.y, Format("%5.3f", t.m_dSlabLoad));
-            cell(4, line.y, Format("%5.3f", t.m_dWearingLoad));
-            cell(5, line.y, Format("%5.3f", t.m_dBarrierLoad));
+            const auto cells = LoadTablePrintCells(t);
+            for (int c = 0; c < kLoadTableTableCells; ++c) cell(c, line.y, cells[c]);
             continue;
         }
-        const int r = line.row;
-        const int mode = t.m_anMode[r];
-        auto star = [&](int governing) { return mode == governing ? "*" : ""; };
-        cell(6, line.y, Format("%4.0f", t.m_adSpan[r]));
-        cell(7, line.y, Format("%3d", t.m_anStrands[r]));
-        cell(8, line.y, Format("%5.3f", t.m_adFci[r]));
-        cell(9, line.y, Format("%s%5.2f", star(kLoadTableModeSagGoverned), t.m_adCamber[r]));
-        cell(10, line.y, Format("%s%5.3f", star(kLoadTableModeStressGoverned), t.m_adFbMid[r]));
-        cell(11, line.y, Format("%5.3f", t.m_adFtMid[r]));
-        cell(12, line.y, Format("%s%1.0f", star(kLoadTableModeStrengthGoverned), t.m_adMuMid[r]));
-        cell(13, line.y,
-             Format("%s%1.0f", t.m_anOverReinforced[r] == 1 ? "a" : "", t.m_adMrMid[r]));
+        const auto cells = LoadTablePrintRowCells(t, line.row);
+        for (int c = 0; c < kLoadTableRowCells; ++c)
+            cell(kLoadTableTableCells + c, line.y, cells[c]);
     }
     dc.SelectFont(previousFont);
     dc.SelectPen(previousPen);

@@ -1,15 +1,20 @@
 // The batch front: arguments (usage, version, options given twice), the export of an example or
-// a design file, saving, and the exit status and message when a design cannot be read or written.
+// a design file, saving, the design tools and the load tables (checked against the engine run on
+// the same design), and the exit status and message when a design cannot be read or written,
+// when a tool finds no solution and when the load tables do not take the design.
 #include "app/batch_front.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
+#include "engine/checks/load_tables.h"
 #include "platform/file_io.h"
+#include "report/load_table_text.h"
 #include "platform/platform_test_support.h"
 #include "test_support.h"
 
@@ -79,6 +84,31 @@ TEST(BatchFront, ArgumentsGiveTheirStatusAndMessage) {
          "kordel: more than one design file given\n" + usage},
         {{"--batch", "--example", "1", "--export", ""}, kBatchUsage, "",
          "kordel: --export takes a file or -\n" + usage},
+        // The design tools: each once, by name, in either order.
+        {{"--batch", "--example", "1", "--design"}, kBatchUsage, "",
+         "kordel: --design takes strands or debond\n" + usage},
+        {{"--batch", "--example", "1", "--design", "strands,debond"}, kBatchUsage, "",
+         "kordel: --design takes strands or debond\n" + usage},
+        {{"--batch", "--example", "1", "--design", "Strands"}, kBatchUsage, "",
+         "kordel: --design takes strands or debond\n" + usage},
+        {{"--batch", "--example", "1", "--design", "debond", "--design", "debond"}, kBatchUsage,
+         "", "kordel: --design debond given twice\n" + usage},
+        // The load tables: one destination, in US units, not shared with another output.
+        {{"--batch", "--example", "1", "--load-tables"}, kBatchUsage, "",
+         "kordel: --load-tables takes a file or -\n" + usage},
+        {{"--batch", "--example", "1", "--load-tables", "-", "--load-tables", "a.txt"},
+         kBatchUsage, "", "kordel: --load-tables given twice\n" + usage},
+        {{"--batch", "--example", "1", "--load-tables", "-", "--units", "metric"}, kBatchUsage,
+         "", "kordel: --load-tables writes US units only: it cannot be given with --units "
+             "metric\n" + usage},
+        {{"--batch", "--example", "1", "--load-tables", "-", "--export", "-"}, kBatchUsage, "",
+         "kordel: --export and --load-tables cannot both write to standard output\n" + usage},
+        {{"--batch", "--example", "1", "--load-tables", "a.txt", "--export", "./a.txt"},
+         kBatchUsage, "", "kordel: --export and --load-tables name the same file\n" + usage},
+        {{"--batch", "--example", "1", "--save", "a.kdx", "--load-tables", "x/../a.kdx"},
+         kBatchUsage, "", "kordel: --load-tables and --save name the same file\n" + usage},
+        {{"--batch", "--example", "1", "--export", "a.kdx", "--save", "a.kdx"}, kBatchUsage, "",
+         "kordel: --export and --save name the same file\n" + usage},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -173,8 +203,13 @@ TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
          "kordel: " + full + " could not be written: the disk is full.\n"},
         {"--save", full, kBatchFailed,
          "kordel: " + full + " could not be written: the disk is full.\n"},
+        {"--load-tables", folder, kBatchFailed,
+         "kordel: " + folder + " is a folder, not a file.\n"},
+        {"--load-tables", full, kBatchFailed,
+         "kordel: " + full + " could not be written: the disk is full.\n"},
         {"--export", null, kBatchOk, ""},
         {"--save", null, kBatchOk, ""},
+        {"--load-tables", null, kBatchOk, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.target);
@@ -192,6 +227,11 @@ TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
     std::ostringstream err;
     EXPECT_EQ(RunBatch({"--batch", "--example", "1"}, broken, err), kBatchFailed);
     EXPECT_EQ(err.str(), "kordel: The export could not be written to standard output.\n");
+    std::ostringstream tablesErr;
+    EXPECT_EQ(RunBatch({"--batch", "--example", "1", "--load-tables", "-"}, broken, tablesErr),
+              kBatchFailed);
+    EXPECT_EQ(tablesErr.str(),
+              "kordel: The load tables could not be written to standard output.\n");
 }
 
 TEST(BatchFront, ReadOnlyFolderIsNoPermission) {
@@ -235,6 +275,202 @@ TEST(BatchFront, AUtf8FileNameInTheReportAndInAMessage) {
     BatchRun junk = Batch({"--batch", design});
     EXPECT_EQ(junk.status, kBatchFailed);
     EXPECT_EQ(junk.err, "kordel: " + design + ": Unexpected file format.\n");
+}
+
+
+std::string FileText(const std::string& path) {
+    const auto bytes = platform::ReadWholeFile(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+/// The design tools and the load tables of the batch front, each run compared with the engine
+/// run in the test on the same design file.
+class BatchToolsTest : public EngineTest {
+protected:
+    /// Example `n` with `change` made to it, saved as `name`.
+    std::string Design(int n, const std::string& name,
+                       const std::function<void(CKordelDoc&)>& change = {}) {
+        auto doc = NewDoc();
+        EXPECT_TRUE(doc->BuildExampleDesign(n));
+        if (change) change(*doc);
+        doc->RunAnalysis();
+        const std::string path = m_files.Path(name);
+        EXPECT_TRUE(doc->DoSave(path));
+        return path;
+    }
+
+    std::unique_ptr<CKordelDoc> Open(const std::string& path) {
+        auto doc = NewDoc();
+        EXPECT_TRUE(doc->OnOpenDocument(path)) << path;
+        return doc;
+    }
+
+    /// The lines the batch front prints for the messages the engine has shown since the last
+    /// call.
+    std::string MessageLines() {
+        std::string lines;
+        for (const auto& m : host.Messages()) {
+            std::string line = m.text;
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            lines += "kordel: " + line + "\n";
+        }
+        host.ClearMessages();
+        return lines;
+    }
+
+    TempFolder m_files;
+};
+
+// Each tool tells its outcome as one line on standard error; the strand design runs before the
+// debonding whatever the order given; the status is 3 when a tool ends without a solution, and
+// the design is saved with what the tools left in it all the same.
+TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
+    const std::string example1 = Design(1, "example1.kdx");
+    const std::string example3 = Design(3, "example3.kdx");
+    // One row of the strand template cannot hold the strands of a 100 ft span.
+    const std::string oneTemplateRow =
+        Design(1, "one_row.kdx", [](CKordelDoc& d) { d.m_nTemplateRowCount = 1; });
+    // A release compression limit of 0.05 f'ci is exceeded at every section the debonding
+    // design tries.
+    const std::string tightRelease =
+        Design(1, "tight.kdx", [](CKordelDoc& d) { d.m_dReleaseCompressionCoef = 0.05; });
+    struct Case {
+        std::string design;
+        std::vector<std::string> tools;  ///< as given on the command line
+        bool strands, debond;            ///< the tools the engine runs, strands first
+    };
+    const Case cases[] = {
+        {example1, {"--design", "strands"}, true, false},
+        {example1, {"--design", "debond"}, false, true},
+        {example1, {"--design", "debond", "--design", "strands"}, true, true},
+        {example3, {"--design", "strands", "--design", "debond"}, true, true},
+        {oneTemplateRow, {"--design", "strands"}, true, false},
+        {tightRelease, {"--design", "debond"}, false, true},
+        {tightRelease, {"--design", "debond", "--design", "strands"}, true, true},
+    };
+    bool someUnsolved = false;
+    for (const Case& c : cases) {
+        std::string line = std::filesystem::path(c.design).filename().string();
+        for (const std::string& a : c.tools) line += " " + a;
+        SCOPED_TRACE(line);
+
+        auto doc = Open(c.design);
+        MessageLines();
+        bool solved = true;
+        if (c.strands) solved = doc->DesignStrandPattern() && solved;
+        if (c.debond) solved = doc->DesignDebonding() && solved;
+        const std::string messages = MessageLines();
+        someUnsolved = someUnsolved || !solved;
+        const std::string expected = m_files.Path("expected.kdx");
+        ASSERT_TRUE(doc->DoSave(expected));
+
+        const std::string saved = m_files.Path("saved.kdx");
+        const std::string report = m_files.Path("report.txt");
+        std::vector<std::string> args{"--batch", c.design};
+        args.insert(args.end(), c.tools.begin(), c.tools.end());
+        args.insert(args.end(), {"--save", saved, "--export", report});
+        const BatchRun r = Batch(args);
+        EXPECT_EQ(r.status, solved ? kBatchOk : kBatchNoSolution);
+        EXPECT_EQ(r.err, messages);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), int(c.strands) + int(c.debond));
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(FileText(saved), FileText(expected));
+        EXPECT_EQ(FileText(report).rfind("Kordel v. 4.62", 0), 0u);
+    }
+    // The fixtures above are chosen so that both statuses are seen.
+    EXPECT_TRUE(someUnsolved);
+}
+
+// The load tables of the design's own settings, as the engine generates them and the printout
+// lays them out, to standard output or to a file; the design is not changed by them.
+TEST_F(BatchToolsTest, LoadTablesAreTheEnginesTablesAndLeaveTheDesignAsItWas) {
+    const std::string example1 = Design(1, "example1.kdx");
+    // A metric design gives its tables with the units switched to US.
+    const std::string metric = Design(2, "example2_metric.kdx", [](CKordelDoc& d) {
+        d.m_nUnits = kUnitsMetric;
+        d.m_adLoadTableSpacing[2] = 0.0;  // one table
+    });
+    struct Case {
+        std::string design;
+        std::vector<std::string> options;
+        bool designStrands;
+    };
+    const Case cases[] = {
+        {example1, {}, false},
+        {example1, {"--design", "strands"}, true},
+        {metric, {"--units", "us"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::filesystem::path(c.design).filename().string() +
+                     (c.designStrands ? " --design strands" : ""));
+        auto doc = Open(c.design);
+        doc->m_nUnits = kUnitsUS;
+        if (c.designStrands) doc->DesignStrandPattern();
+        MessageLines();
+        const std::string designed = m_files.Path("designed.kdx");
+        ASSERT_TRUE(doc->DoSave(designed));
+        const LoadTableSet tables = GenerateLoadTables(*doc, LoadTableRequestOf(*doc));
+        ASSERT_GT(tables.m_nTables, 0);
+        const std::string expected = FormatLoadTablesText(tables);
+
+        std::vector<std::string> args{"--batch", c.design};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        std::vector<std::string> toStdout = args;
+        toStdout.insert(toStdout.end(), {"--load-tables", "-"});
+        const BatchRun printed = Batch(toStdout);
+        EXPECT_EQ(printed.status, kBatchOk) << printed.err;
+        EXPECT_EQ(printed.out, expected);  // no export unless asked for
+
+        const std::string file = m_files.Path("tables.txt");
+        const std::string saved = m_files.Path("saved.kdx");
+        args.insert(args.end(), {"--load-tables", file, "--save", saved});
+        const BatchRun written = Batch(args);
+        EXPECT_EQ(written.status, kBatchOk) << written.err;
+        EXPECT_TRUE(written.out.empty());
+        EXPECT_EQ(FileText(file), expected);
+        EXPECT_EQ(FileText(saved), FileText(designed));
+    }
+}
+
+// A design the tool does not take, or whose settings it cannot walk, is refused with status 2
+// before any tool runs or any file is written.
+TEST_F(BatchToolsTest, LoadTablesRefuseADesignTheyDoNotTake) {
+    struct Case {
+        std::string design;
+        std::string err;
+    };
+    const Case cases[] = {
+        {Design(3, "continuous.kdx"),
+         "kordel: --load-tables takes a simple-span design; this design is continuous.\n"},
+        {Design(4, "post_tensioned.kdx"),
+         "kordel: --load-tables takes a design prestressed by pretensioning only; this design "
+         "is post-tensioned as well.\n"},
+        {Design(1, "metric.kdx", [](CKordelDoc& d) { d.m_nUnits = kUnitsMetric; }),
+         "kordel: --load-tables takes a design in US units; give --units us with this metric "
+         "design.\n"},
+        {Design(1, "no_increment.kdx", [](CKordelDoc& d) { d.m_dLoadTableSpanInc = 0.0; }),
+         "kordel: --load-tables: the design's load-table settings cannot be generated: The span "
+         "increment must be greater than zero.\n"},
+        {Design(1, "no_spacing.kdx",
+                [](CKordelDoc& d) {
+                    for (double& s : d.m_adLoadTableSpacing) s = 0.0;
+                }),
+         "kordel: --load-tables: the design's load-table settings give no girder spacing "
+         "greater than 0.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.design);
+        const std::string tables = m_files.Path("tables.txt");
+        const std::string report = m_files.Path("report.txt");
+        const std::string saved = m_files.Path("saved.kdx");
+        const BatchRun r = Batch({"--batch", c.design, "--design", "strands", "--load-tables",
+                                  tables, "--export", report, "--save", saved});
+        EXPECT_EQ(r.status, kBatchUsage);
+        EXPECT_EQ(r.err, c.err);  // the strand design did not run: no message of its own
+        EXPECT_TRUE(r.out.empty());
+        for (const std::string& f : {tables, report, saved})
+            EXPECT_FALSE(std::filesystem::exists(f)) << f;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// The load tables as text: the printout's headings, columns and number formats, a table's own
+// values beside its first row, the marks of the governing check and of an over-reinforced
+// section, and the lines between tables and after the last.
+#include "report/load_table_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kordel::test {
+namespace {
+
+/// One row of a table, in the printout's column order.
+struct Row {
+    double span;  // ft
+    int strands;
+    double fci;     // ksi
+    double camber;  // in
+    double fb, ft;  // ksi
+    double Mu, Mr;  // kip-ft
+    int mode;
+    int overReinforced = 0;
+};
+
+void AddRow(LoadTable& t, const Row& row) {
+    const int r = ++t.m_nRows;
+    t.m_adSpan[r] = row.span;
+    t.m_anStrands[r] = row.strands;
+    t.m_adFci[r] = row.fci;
+    t.m_adCamber[r] = row.camber;
+    t.m_adFbMid[r] = row.fb;
+    t.m_adFtMid[r] = row.ft;
+    t.m_adMuMid[r] = row.Mu;
+    t.m_adMrMid[r] = row.Mr;
+    t.m_anMode[r] = row.mode;
+    t.m_anOverReinforced[r] = row.overReinforced;
+}
+
+/// Three tables: two rows (stress, then strength governing on an over-reinforced section), no
+/// rows at all (every span outside the limits), and one row governed by the long-term camber.
+LoadTableSet ThreeTables() {
+    LoadTableSet set;
+    set.m_nTables = 3;
+    set.m_aTables[1] = {7.5, 6, 8.0, 0.75, 0.195, 0.1667};
+    AddRow(set.m_aTables[1],
+           {100, 26, 3.0836, 0.124, -0.3791, 1.4123, 6307.4, 6617.2, kLoadTableModeStressGoverned});
+    AddRow(set.m_aTables[1],
+           {104, 112, 5.2, -1.514, 0.02, 2.5, 12345.6, 12712.0, kLoadTableModeStrengthGoverned, 1});
+    set.m_aTables[2] = {10.0, 4, 8.5, 1.0, 0.195, 0.1667};
+    set.m_aTables[3] = {12.25, 3, 9.0, 1.225, 0.2, 0.15};
+    AddRow(set.m_aTables[3],
+           {90, 8, 4.0, 2.347, -0.1, 0.9, 999.5, 1500, kLoadTableModeSagGoverned});
+    return set;
+}
+
+// Every value stands right-aligned under its heading, as far right as the printout's column
+// (0.05 in to a character): "Spacing" ends in character 10 (offset 50), "Mr" in 136 (680).
+TEST(LoadTableText, TablesInThePrintoutsColumns) {
+    const std::string expected =
+        "   Spacing Girders    t,slab      UDLs      UDLf      UDLb    Span   Strands Reqd f'ci"
+        "    LT Cmb        fb        ft        Mu        Mr\r\n"
+        "      (ft)   (no.)      (in)  (klf/bm)  (klf/bm)  (klf/bm)    (ft)     (no.)     (ksi)"
+        "      (in)     (ksi)     (ksi)    (k-ft)    (k-ft)\r\n" +
+        std::string(136, '-') + "\r\n" +
+        // Table 1: its own values share the line of its first row; an empty line after it.
+        "      7.50       6      8.00     0.750     0.195     0.167     100        26     3.084"
+        "      0.12   *-0.379     1.412      6307      6617\r\n"
+        "                                                               104       112     5.200"
+        "     -1.51     0.020     2.500    *12346    a12712\r\n"
+        "\r\n"
+        // Table 2, without rows: its own line alone, and no empty line after it.
+        "     10.00       4      8.50     1.000     0.195     0.167\r\n"
+        "     12.25       3      9.00     1.225     0.200     0.150      90         8     4.000"
+        "    * 2.35    -0.100     0.900      1000      1500\r\n"
+        "Legend: UDLs=slab wt,f=FWS,b=barriers,LT Cmb=long-term camber,fb=net bot stress final,"
+        "*=governing mode,a=section over-reinforced.\r\n";
+    EXPECT_EQ(FormatLoadTablesText(ThreeTables()), expected);
+}
+
+TEST(LoadTableText, ChecksNotMadeAreSaidAfterTheLegend) {
+    LoadTableSet set = ThreeTables();
+    set.m_checks = {true, false};
+    const std::string strengthOff = FormatLoadTablesText(set);
+    EXPECT_TRUE(strengthOff.ends_with("over-reinforced.\r\nStrength not checked\r\n"))
+        << strengthOff;
+    set.m_checks = {false, true};
+    EXPECT_TRUE(FormatLoadTablesText(set).ends_with("over-reinforced.\r\nStress not checked\r\n"));
+}
+
+// A value wider than its column keeps one blank before it rather than running into its
+// neighbour, and a count outside the arrays is held to them.
+TEST(LoadTableText, WideValuesAndDamagedCountsStayReadable) {
+    LoadTableSet set = ThreeTables();
+    set.m_aTables[1].m_adMuMid[1] = 123456789.0;
+    set.m_aTables[1].m_adMrMid[1] = 987654321.0;
+    const std::string text = FormatLoadTablesText(set);
+    EXPECT_NE(text.find("    1.412 123456789 987654321\r\n"), std::string::npos) << text;
+
+    set.m_nTables = 99;
+    set.m_aTables[3].m_nRows = 1000;
+    set.m_aTables[4].m_nRows = -5;
+    const std::string clamped = FormatLoadTablesText(set);
+    // Four tables; table 3 holds at most kMaxLoadTableRows rows.
+    size_t lines = 0;
+    for (size_t at = 0; (at = clamped.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    // 3 heading lines, table 1 (2 rows and the empty line), table 2 (1), table 3 (100 rows and
+    // the empty line), table 4 (1), the legend.
+    EXPECT_EQ(lines, 3u + 3u + 1u + 101u + 1u + 1u);
+}
+
+}  // namespace
+}  // namespace kordel::test
