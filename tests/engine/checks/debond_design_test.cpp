@@ -94,57 +94,58 @@ DebondEstimateInput Rectangle() {
     return in;
 }
 
-TEST(DebondDesignTest, TippingGroupWithTheSpecifiedLoss) {
-    // Two groups of two strands at 4 in: e = 8 in. One group: Pj = 0.75 x 0.306 x 270 =
-    // 61.965 kip, P = 0.9 Pj = 55.7685 kip; fb = P (1/288 + 8/1152) = 0.58092 ksi,
-    // ft = P (1/288 - 8/1152) = -0.19364 ksi. Both groups: 1.16184 and -0.38728 ksi.
-    // A girder moment of 19.2 k-ft adds -/+ 12 x 19.2 / 1152 = 0.2 ksi at bottom and top.
+TEST(DebondDesignTest, ReleaseStressesOfTheBondedGroupsWithTheSpecifiedLoss) {
+    // Groups of two strands at 4 in: e = 8 in. One group: Pj = 0.75 x 0.306 x 270 = 61.965 kip,
+    // P = 0.9 Pj = 55.7685 kip; fb = P (1/288 + 8/1152) = 0.58092 ksi, ft = P (1/288 - 8/1152)
+    // = -0.19364 ksi. Two groups: 1.16184 and -0.38728 ksi. A girder moment of 19.2 k-ft adds
+    // -/+ 12 x 19.2 / 1152 = 0.2 ksi at bottom and top.
     struct Case {
         const char* name;
-        double allowTension, allowCompression, Mg;
-        int tipping;
+        bool debonded[2];
+        double Mg;  // kip-ft
+        double fb, ft;  // ksi
     };
     const Case cases[] = {
-        {"second group breaks the tension limit", -0.2, 3.0, 0, 1},
-        {"first group already does", -0.19, 3.0, 0, 0},
-        {"second group breaks the compression limit", -0.5, 1.0, 0, 1},
-        {"within both limits", -0.5, 3.0, 0, -1},
-        {"girder weight relieves the top", -0.2, 3.0, 19.2, -1},
+        {"both bonded", {false, false}, 0, 1.16184, -0.38728},
+        {"first debonded", {true, false}, 0, 0.58092, -0.19364},
+        {"second debonded", {false, true}, 0, 0.58092, -0.19364},
+        {"both debonded: the girder alone", {true, true}, 19.2, -0.2, 0.2},
+        {"girder weight", {false, false}, 19.2, 0.96184, -0.18728},
     };
     const StrandGroup groups[] = {Group(2, 4, 4), Group(2, 4, 4)};
     for (const Case& c : cases) {
-        DebondEstimateInput in = Rectangle();
-        in.allowTension = c.allowTension;
-        in.allowCompression = c.allowCompression;
-        const DebondSection s = FindTippingGroup(groups, 2, 5.0, 40, 100, c.Mg, in);
-        EXPECT_EQ(s.tippingGroup, c.tipping) << c.name;
+        const ReleaseEstimate s =
+            EstimateReleaseStresses(groups, 2, c.debonded, 5.0, 40, 100, c.Mg, Rectangle());
+        EXPECT_NEAR(s.fb, c.fb, 5e-6) << c.name;
+        EXPECT_NEAR(s.ft, c.ft, 5e-6) << c.name;
         EXPECT_FALSE(s.SpsWritten) << c.name;
     }
+    // The limits: compression 3.0 ksi, tension -0.2 ksi (Rectangle); a value on a limit is within.
+    DebondEstimateInput in = Rectangle();
+    EXPECT_FALSE(ReleaseWithinLimits({1.16184, -0.38728}, in));
+    EXPECT_TRUE(ReleaseWithinLimits({0.58092, -0.19364}, in));
+    EXPECT_TRUE(ReleaseWithinLimits({3.0, -0.2}, in));
+    EXPECT_FALSE(ReleaseWithinLimits({3.001, 0.0}, in));
 }
 
-TEST(DebondDesignTest, TippingGroupWithTheComputedLoss) {
+TEST(DebondDesignTest, ReleaseStressesWithTheComputedLoss) {
     // One group of two strands at 4 in, LRFD low-relaxation (r = 1/15, K2 = 40), transfer at
     // 1 day: Pi = (1 - 1/15) x 61.965 = 57.834 kip; fcgp = Pi (1/288 + 64/13824) = 0.468563 ksi;
     // ES = 28500 / 4000 x fcgp = 3.338508 ksi; RE = log10(24) / 40 x (202.5/243 - 0.55) x 202.5
     // = 1.979740 ksi; P = (1 - 5.318248 / 202.5) x 61.965 = 60.337616 kip;
-    // ft = P (1/288 - 8/1152) = -0.2095056 ksi. A limit a hair either side of it decides.
+    // ft = P (1/288 - 8/1152) = -0.2095056 ksi.
     const StrandGroup groups[] = {Group(2, 4, 4)};
     DebondEstimateInput in = Rectangle();
     in.computedLoss = true;
-    in.allowCompression = 3.0;
-    in.allowTension = -0.20950;
-    DebondSection s = FindTippingGroup(groups, 1, 5.0, 40, 100, 0, in);
-    EXPECT_EQ(s.tippingGroup, 0);
-    in.allowTension = -0.20951;
-    s = FindTippingGroup(groups, 1, 5.0, 40, 100, 0, in);
-    EXPECT_EQ(s.tippingGroup, -1);
+    ReleaseEstimate s = EstimateReleaseStresses(groups, 1, nullptr, 5.0, 40, 100, 0, in);
+    EXPECT_NEAR(s.ft, -0.2095056, 1e-6);
     ASSERT_TRUE(s.SpsWritten);
     EXPECT_NEAR(s.Sps, 1728.0, 1e-9);  // I / e = 13824 / 8
 
     // Strands at the centroid: e = 0, a finite estimate and Sps 0 instead of I / 0.
     const StrandGroup centred[] = {Group(2, 12, 12)};
-    s = FindTippingGroup(centred, 1, 5.0, 40, 100, 0, in);
-    EXPECT_EQ(s.tippingGroup, -1);
+    s = EstimateReleaseStresses(centred, 1, nullptr, 5.0, 40, 100, 0, in);
+    EXPECT_TRUE(std::isfinite(s.fb) && std::isfinite(s.ft));
     EXPECT_EQ(s.Sps, 0.0);
 }
 
@@ -186,13 +187,13 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
         // -1.0 x sqrt(5) = -2.24 ksi: no section of example 1 comes near it.
         {"limits never reached", -1.0, 5.0, "Debonding not necessary.",
          platform::MsgIcon::Information, false},
-        // -0.03 x sqrt(5) = -0.067 ksi: the upper groups tip the top fibre near the end.
+        // -0.03 x sqrt(5) = -0.067 ksi: the lowest strands relieve the top fibre near the end.
         {"tight tension limit", -0.03, 5.0,
          "Preliminary debonding pattern found.\nPlease review it.", platform::MsgIcon::Information,
          true},
         // A step longer than the girder: the only section is the transfer length, 2.5 ft; it
-        // tips, and 2.5 + 106 ft lies past the last section (53 - 13.4 ft) plus 2.5 ft.
-        {"no room for another step", -0.01, 106.0,
+        // needs debonding, and 2.5 + 106 ft lies past the last section (53 - 13.4 ft) plus 2.5 ft.
+        {"no room for another step", -0.03, 106.0,
          "Preliminary debonding pattern could not be found.", platform::MsgIcon::None, false},
     };
     for (const Case& c : cases) {
@@ -203,22 +204,25 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
         doc->m_dDebondLengthStep = c.step;
         (void)doc->Report();  // built: only a new analysis leaves a report to build
         doc->m_saReport.clear();
-        doc->DesignDebonding();
+        const bool ended = doc->DesignDebonding();
 
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, c.message);
-        EXPECT_EQ(host.Messages()[0].icon, c.icon);
+        // The 7 ft of every group before may have kept checks passing that now fail: the
+        // message then goes on to name them.
+        const std::string& text = host.Messages()[0].text;
+        EXPECT_EQ(text.substr(0, std::string(c.message).size()), c.message);
+        EXPECT_TRUE(text.size() == std::string(c.message).size() ||
+                    text.find("\n\nChecks that passed before") == std::string(c.message).size())
+            << text;
+        if (text == c.message) EXPECT_EQ(host.Messages()[0].icon, c.icon);
+        EXPECT_EQ(ended, c.icon == platform::MsgIcon::Information);
         EXPECT_FALSE(doc->Report().empty()) << "the design is analysed whatever the outcome";
         EXPECT_EQ(doc->m_anDebondFlags[kDebondFlagEnd] != 0, c.debonded);
-        // The 7 ft of before are gone; what is left is whole steps, never shorter for a later
-        // group (a tipping group lengthens itself and every group after it).
-        double previous = 0.0;
+        // The 7 ft of before are gone; what is left is whole steps.
         bool any = false;
         for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
             const double Ld = doc->m_aStrandGroup[g][kGroupDebondEnd];
             EXPECT_EQ(std::fmod(Ld, c.step), 0.0) << "group " << g << ": " << Ld << " ft";
-            EXPECT_GE(Ld, previous) << "group " << g;
-            previous = Ld;
             any = any || Ld > 0.0;
         }
         EXPECT_EQ(any, c.debonded);
