@@ -38,7 +38,8 @@ std::vector<std::size_t> NumberStarts(const std::string& line) {
         const bool digitNext = p + 1 < line.size() && IsDigit(line[p + 1]);
         if (!(IsDigit(c) || ((c == '-' || c == '.') && digitNext))) continue;
         const char prev = p > 0 ? line[p - 1] : ' ';
-        if (IsWordChar(prev) || prev == '.') continue;
+        if (IsWordChar(prev) || prev == '.' || (!starts.empty() && starts.back() + 1 == p))
+            continue;
         starts.push_back(p);
     }
     return starts;
