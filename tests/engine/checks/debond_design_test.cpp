@@ -153,22 +153,13 @@ TEST(DebondDesignTest, ReleaseStressesWithTheComputedLoss) {
     EXPECT_EQ(s.Sps, 0.0);
 }
 
-StrandPatternRow Row(double y, double straight, double draped) {
-    StrandPatternRow r{};
-    r[kRowStraightElevation] = y;
-    r[kRowStraightCount] = straight;
-    r[kRowDrapedElevation] = y;
-    r[kRowDrapedCount] = draped;
-    return r;
-}
-
 TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
     // 17 strands: row 0 at 2 in holds 10 (groups 0, 5 to 8), row 1 at 4 in holds 5 (groups 2 and
     // 4, the single strand 3), row 2 at 20 in the 2 draped strands of group 1.
     const StrandGroup groups[] = {Group(2, 2, 2), Group(2, 20, 4), Group(2, 4, 4),
                                   Group(1, 4, 4), Group(2, 4, 4), Group(2, 2, 2),
                                   Group(2, 2, 2), Group(2, 2, 2), Group(2, 2, 2)};
-    const StrandPatternRow rows[] = {Row(2, 10, 0), Row(4, 5, 0), Row(20, 0, 2)};
+    const StrandPatternRow rows[] = {PatternRow(2, 10), PatternRow(4, 5), PatternRow(20, 0, 2)};
     struct Case {
         const char* name;
         double totalLimit, rowLimit;  // percent
@@ -195,7 +186,7 @@ TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
     }
     // A group whose end elevation matches no row of the pattern is never debonded.
     const StrandGroup offRow[] = {Group(2, 3, 3), Group(2, 2, 2), Group(2, 2, 2)};
-    const StrandPatternRow row0[] = {Row(2, 4, 0)};
+    const StrandPatternRow row0[] = {PatternRow(2, 4)};
     const DebondOrder o = DebondingOrder(offRow, 3, row0, 1, 100, 100);
     EXPECT_EQ(std::vector<int>(o.groups, o.groups + o.count), (std::vector<int>{2, 1}));
     EXPECT_FALSE(o.totalLimited || o.rowLimited);
