@@ -458,6 +458,11 @@ public:
     /// Sets the text report form (kReportShortForm or kReportLongForm); the report is built in
     /// that form at its next read, without a new analysis.
     void SetReportForm(int form);
+    /// The long-form text report followed by the girder summary of the last analysis, with
+    /// every failing check marked whatever report form and marks the user chose: what a design
+    /// routine compares before and after it changes the design. The document's own reports are
+    /// built again, in the user's form, at their next read.
+    std::vector<std::string> MarkedReportLines();
 
     /// Told of each analysis stage as it starts (not owned; tests and tools only).
     AnalysisObserver* m_pAnalysisObserver = nullptr;

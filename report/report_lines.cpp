@@ -63,6 +63,26 @@ void CKordelDoc::BuildDueReports() const {
     }
 }
 
+std::vector<std::string> CKordelDoc::MarkedReportLines() {
+    const int form = m_nReportForm;
+    const int marks = m_bShowAsterisks;
+    m_nReportForm = kReportLongForm;
+    m_bShowAsterisks = 1;
+    m_bTextReportDue = 1;
+    m_bGirderSummaryDue = 1;
+    BuildDueReports();
+    std::vector<std::string> lines = m_saReport;
+    lines.insert(lines.end(), m_saGirderSummary.begin(), m_saGirderSummary.end());
+    m_nReportForm = form;
+    m_bShowAsterisks = marks;
+    m_bGirderSummaryDue = 1;
+    // A form the report does not know was told when the analysis ran, and its report is empty.
+    const bool knownForm = form == kReportShortForm || form == kReportLongForm;
+    m_bTextReportDue = knownForm ? 1 : 0;
+    if (!knownForm) m_saReport.clear();
+    return lines;
+}
+
 const std::vector<std::string>& CKordelDoc::Report() const {
     BuildDueReports();
     return m_saReport;

@@ -15,6 +15,16 @@
 namespace kordel::test {
 
 /// A fresh headless host and main frame for each test, installed for its duration.
+/// A pattern row at `elevation` (in) with `straight` and `draped` strands, both at that elevation.
+inline StrandPatternRow PatternRow(double elevation, double straight, double draped = 0.0) {
+    StrandPatternRow r{};
+    r[kRowStraightElevation] = elevation;
+    r[kRowStraightCount] = straight;
+    r[kRowDrapedElevation] = elevation;
+    r[kRowDrapedCount] = draped;
+    return r;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : m_hostGuard(host), m_frameGuard(frame) {

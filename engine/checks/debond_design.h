@@ -1,8 +1,9 @@
 // The preliminary end-debonding design: a hand-calculation estimate of the release stresses at
-// sections near the girder end, adding the strand groups one by one, and the search for the group
-// whose addition overstresses a section.
+// sections near the girder end with the groups bonded there, and the order in which groups are
+// debonded within the limits on debonded strands.
 #pragma once
 
+#include "document/model_limits.h"
 #include "document/model_records.h"
 
 namespace kordel {
@@ -49,17 +50,43 @@ struct DebondEstimateInput {
     double allowCompression = 0;  ///< release compression limit, ksi
 };
 
-/// The estimate at one section.
-struct DebondSection {
-    int tippingGroup = -1;    ///< first group after whose addition a limit is broken, -1 none
-    double Sps = 0;           ///< I / e of the last computed-loss estimate, in3 (0 when e is 0)
-    bool SpsWritten = false;  ///< a computed-loss estimate was made
+/// The estimated release stresses at one section.
+struct ReleaseEstimate {
+    double fb = 0;            ///< bottom fibre, ksi (compression positive)
+    double ft = 0;            ///< top fibre, ksi (tension negative)
+    double Sps = 0;           ///< I / e of a computed-loss estimate, in3 (0 when e is 0)
+    bool SpsWritten = false;  ///< the losses were computed (else the specified percentage)
 };
 
-/// The release stresses at `L` ft from the girder end under girder moment `Mg` (kip-ft), the
-/// groups added one by one in their order; returns the first group whose addition puts the
-/// bottom fibre above the compression limit or the top fibre below the tension limit.
-DebondSection FindTippingGroup(const StrandGroup* groups, int count, double L, double xd, double Lg,
-                               double Mg, const DebondEstimateInput& in);
+/// The release stresses at `L` ft from the girder end under girder moment `Mg` (kip-ft) with the
+/// groups bonded there: every group but those marked in `debonded` (nullptr: all bonded).
+ReleaseEstimate EstimateReleaseStresses(const StrandGroup* groups, int count, const bool* debonded,
+                                        double L, double xd, double Lg, double Mg,
+                                        const DebondEstimateInput& in);
+
+/// Bottom fibre within the compression limit and top fibre within the tension limit.
+bool ReleaseWithinLimits(const ReleaseEstimate& s, const DebondEstimateInput& in);
+
+/// The groups the design may debond, in the order it debonds them: the lowest at the girder end
+/// first (the most eccentric, which relieve both fibres most), of equal elevation the pairs
+/// before the single strand on the centreline (so that the pairs fill a limit the single strand
+/// would leave one strand short of) and the later group first. A group is taken only while the debonded strands stay within both limits of the
+/// debonding limit check, in all and in its row (every row, not only the one with the most
+/// debonded strands), so that every run of the order from its start is within them; at least
+/// one strand stays bonded.
+struct DebondOrder {
+    int groups[kMaxStrandGroups] = {};  ///< group indices in debonding order
+    int count = 0;                      ///< used entries of groups
+    bool totalLimited = false;  ///< a group was left out for the limit on all strands
+    bool rowLimited = false;    ///< a group was left out for the limit on its row
+};
+
+/// The order for `count` groups whose rows at the girder end are the first `rowCount` of
+/// `endRows`, under the limits `totalLimit` and `rowLimit` (percent of the debonded strands in
+/// all strands and in a row's strands). A group whose end elevation matches no row is never
+/// debonded: its row's share could not be checked.
+// AASHTO LRFD 6th ed. Art. 5.11.4.3
+DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPatternRow* endRows,
+                           int rowCount, double totalLimit, double rowLimit);
 
 }  // namespace kordel

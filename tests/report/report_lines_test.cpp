@@ -115,5 +115,32 @@ TEST_F(ReportLinesTest, DeckedBulbTeeReportsShowTheAdjustedDeckAndSection) {
     EXPECT_NE(doc->m_saReport, report);
 }
 
+TEST_F(ReportLinesTest, MarkedReportLinesLeaveTheUsersReportAsItWas) {
+    // The user reads the short form without marks; the lines a design compares are the long
+    // form with every mark, and the user's report reads as before afterwards.
+    auto doc = Example1();
+    doc->m_dReleaseTensionCoef = -0.01;  // the top fibre at the ends fails at release
+    doc->m_nReleaseTensionLimit = 0;
+    doc->m_bShowAsterisks = 0;
+    doc->SetReportForm(kReportShortForm);
+    doc->RunAnalysis();
+    const std::vector<std::string> report = doc->Report();
+    const std::vector<std::string> summary = doc->GirderSummary();
+    auto marked = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("*") != std::string::npos && l.find("0.125*f'c") == std::string::npos;
+        });
+    };
+    EXPECT_EQ(marked(report), 0);
+
+    const std::vector<std::string> lines = doc->MarkedReportLines();
+    EXPECT_GT(marked(lines), 0);
+    EXPECT_GT(lines.size(), report.size() + summary.size()) << "the long form";
+    EXPECT_EQ(doc->m_nReportForm, kReportShortForm);
+    EXPECT_EQ(doc->m_bShowAsterisks, 0);
+    EXPECT_EQ(doc->Report(), report);
+    EXPECT_EQ(doc->GirderSummary(), summary);
+}
+
 }  // namespace
 }  // namespace kordel::test
