@@ -86,6 +86,14 @@ struct GroupRebuild {
 void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
                    const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate);
 
+/// Checks that the strand-group builder finds every strand of a typed pattern a place of its
+/// own in the template (`state` gives the row and column counts and the pattern type; lengths
+/// in metres when `metric`). Returns the refusal naming the lowest level with a strand out of
+/// place and the most strands of that kind it takes; empty when every strand has its place.
+std::string CheckPatternPlaces(const GroupRebuild& state, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate, bool metric);
+
 /// Grid helpers: a cell that cannot be edited, on a grey ground.
 void MarkReadOnly(CGridCtrl& grid, int row, int col, platform::ui::Colour grey);
 /// The colour of the cells the user cannot edit in the pattern and template grids.
