@@ -172,15 +172,12 @@ void CStrandPatternLayoutDlg::OnOK() {
                             m_aDrapeRows[r][kRowDrapedElevation])
                    : 0.0;
     }
-    std::string refusal = CheckPatternCounts(end, drape, m_adTemplate, n);
-    if (refusal.empty()) {
-        GroupRebuild layout;
-        layout.rowCount = n;
-        layout.columnCount = m_nColumnCount;
-        layout.templateLayout = m_nTemplateLayout;
-        layout.patternType = m_nPatternType;
-        refusal = CheckPatternPlaces(layout, end, drape, m_adTemplate, m_nUnits != 1);
-    }
+    GroupRebuild layout;
+    layout.rowCount = n;
+    layout.columnCount = m_nColumnCount;
+    layout.templateLayout = m_nTemplateLayout;
+    layout.patternType = m_nPatternType;
+    const std::string refusal = CheckPatternCounts(layout, end, drape, m_adTemplate, m_nUnits != 1);
     if (!refusal.empty()) {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

@@ -454,14 +454,12 @@ void CStrandPatDlg::OnOK() {
     }
     // A draped pattern needs its drape point, as in the pretensioning dialog.
     if (m_nPatternType == 2 && !AcceptDrapeFraction(*this, m_dDrapeFraction)) return;
-    std::string refusal = CheckPatternCounts(m_aEndRows, m_aDrapeRows, m_adTemplate, m_nRowCount);
-    if (refusal.empty()) {
-        GroupRebuild layout;
-        layout.rowCount = m_nRowCount;
-        layout.columnCount = m_nColumnCount;
-        layout.patternType = m_nPatternType;
-        refusal = CheckPatternPlaces(layout, m_aEndRows, m_aDrapeRows, m_adTemplate, m_nUnits != 1);
-    }
+    GroupRebuild layout;
+    layout.rowCount = m_nRowCount;
+    layout.columnCount = m_nColumnCount;
+    layout.patternType = m_nPatternType;
+    const std::string refusal =
+        CheckPatternCounts(layout, m_aEndRows, m_aDrapeRows, m_adTemplate, m_nUnits != 1);
     if (!refusal.empty()) {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

@@ -82,68 +82,6 @@ void ConvertPatternLengths(StrandPatternRow* endRows, StrandPatternRow* drapeRow
     }
 }
 
-std::string CheckPatternCounts(const StrandPatternRow* endRows, const StrandPatternRow* drapeRows,
-                               const StrandTemplate& strandTemplate, int rowsInUse) {
-    const int n = std::clamp(rowsInUse, 0, kMaxPatternRows);
-    for (int r = 0; r < n; ++r) {
-        const double positions = strandTemplate[r][kTemplatePositions];
-        const double drapedPositions = strandTemplate[r][kTemplateDrapedPositions];
-        struct Count {
-            double value;
-            double capacity;
-            const char* what;
-        };
-        const Count counts[] = {
-            {endRows[r][kRowStraightCount], positions, "straight strands at the girder end"},
-            {endRows[r][kRowDrapedCount], drapedPositions, "draped strands at the girder end"},
-            {drapeRows[r][kRowDrapedCount], drapedPositions, "draped strands at the drape point"},
-        };
-        char text[240];
-        for (const Count& c : counts) {
-            if (!(c.value >= 0.0) || c.value != std::trunc(c.value)) {
-                std::snprintf(text, sizeof text,
-                              "Level %d: the number of %s must be a whole number of 0 or more.",
-                              r + 1, c.what);
-                return text;
-            }
-            if (c.value > c.capacity) {
-                std::snprintf(text, sizeof text,
-                              "Level %d: %g %s are more than the %g positions the level holds.",
-                              r + 1, c.value, c.what, std::max(0.0, c.capacity));
-                return text;
-            }
-        }
-        const double atEnd = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
-        if (atEnd > positions) {
-            std::snprintf(text, sizeof text,
-                          "Level %d: %g strands at the girder end are more than the %g positions "
-                          "the level holds.",
-                          r + 1, atEnd, std::max(0.0, positions));
-            return text;
-        }
-    }
-    return {};
-}
-
-bool AcceptDrapeFraction(Dialog& dialog, double fraction) {
-    if (!(fraction > 0.0) || fraction > 0.5) {
-        dialog.MessageBox(kDrapeFractionRange, platform::MsgButtons::Ok, platform::MsgIcon::Error);
-        return false;
-    }
-    if (fraction < 0.35) return dialog.AskYesNo(kDrapeFractionLow);
-    return true;
-}
-
-void StackDrapedStrands(StrandPatternRow* drapeRows, int rows, double diameter, double height) {
-    const int n = std::clamp(rows, 0, kMaxPatternRows);
-    if (n == 0) return;
-    double e = drapeRows[0][kRowDrapedElevation];
-    for (int r = 0; r < n; ++r) {
-        drapeRows[r][kRowDrapedElevation] = e;
-        if (e + diameter <= height + 2.0) e += diameter;
-    }
-}
-
 namespace {
 
 /// A group builder loaded with the inputs of `state`, the patterns and the template (US units).
@@ -168,18 +106,8 @@ std::unique_ptr<StrandGroups> LoadedBuilder(const GroupRebuild& state, const Str
     return work;
 }
 
-}  // namespace
-
-void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
-                   const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate) {
-    auto work = LoadedBuilder(state, groups, endRows, drapeRows, strandTemplate);
-    work->Build();
-    std::copy(std::begin(work->m_aGroups), std::end(work->m_aGroups), groups);
-    state.hasDraped = work->m_bHasDraped;
-    state.topPullStrandCount = work->m_nTopPullStrandCount;
-    state.groupCount = work->m_nGroupCount;
-}
-
+/// The refusal of a pattern with a strand the builder finds no place for, naming the lowest such
+/// level and the most strands of that kind it takes; empty when every strand has its place.
 std::string CheckPatternPlaces(const GroupRebuild& state, const StrandPatternRow* endRows,
                                const StrandPatternRow* drapeRows,
                                const StrandTemplate& strandTemplate, bool metric) {
@@ -217,6 +145,81 @@ std::string CheckPatternPlaces(const GroupRebuild& state, const StrandPatternRow
                   "would stand in one place of the strand template.",
                   row + 1, takes, kind == kUnplacedStraight ? "straight" : "draped", entered);
     return text;
+}
+
+}  // namespace
+
+std::string CheckPatternCounts(const GroupRebuild& layout, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate, bool metric) {
+    const int n = std::clamp(layout.rowCount, 0, kMaxPatternRows);
+    for (int r = 0; r < n; ++r) {
+        const double positions = strandTemplate[r][kTemplatePositions];
+        const double drapedPositions = strandTemplate[r][kTemplateDrapedPositions];
+        struct Count {
+            double value;
+            double capacity;
+            const char* what;
+        };
+        const Count counts[] = {
+            {endRows[r][kRowStraightCount], positions, "straight strands at the girder end"},
+            {endRows[r][kRowDrapedCount], drapedPositions, "draped strands at the girder end"},
+            {drapeRows[r][kRowDrapedCount], drapedPositions, "draped strands at the drape point"},
+        };
+        char text[240];
+        for (const Count& c : counts) {
+            if (!(c.value >= 0.0) || c.value != std::trunc(c.value)) {
+                std::snprintf(text, sizeof text,
+                              "Level %d: the number of %s must be a whole number of 0 or more.",
+                              r + 1, c.what);
+                return text;
+            }
+            if (c.value > c.capacity) {
+                std::snprintf(text, sizeof text,
+                              "Level %d: %g %s are more than the %g positions the level holds.",
+                              r + 1, c.value, c.what, std::max(0.0, c.capacity));
+                return text;
+            }
+        }
+        const double atEnd = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
+        if (atEnd > positions) {
+            std::snprintf(text, sizeof text,
+                          "Level %d: %g strands at the girder end are more than the %g positions "
+                          "the level holds.",
+                          r + 1, atEnd, std::max(0.0, positions));
+            return text;
+        }
+    }
+    return CheckPatternPlaces(layout, endRows, drapeRows, strandTemplate, metric);
+}
+
+bool AcceptDrapeFraction(Dialog& dialog, double fraction) {
+    if (!(fraction > 0.0) || fraction > 0.5) {
+        dialog.MessageBox(kDrapeFractionRange, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return false;
+    }
+    if (fraction < 0.35) return dialog.AskYesNo(kDrapeFractionLow);
+    return true;
+}
+
+void StackDrapedStrands(StrandPatternRow* drapeRows, int rows, double diameter, double height) {
+    const int n = std::clamp(rows, 0, kMaxPatternRows);
+    if (n == 0) return;
+    double e = drapeRows[0][kRowDrapedElevation];
+    for (int r = 0; r < n; ++r) {
+        drapeRows[r][kRowDrapedElevation] = e;
+        if (e + diameter <= height + 2.0) e += diameter;
+    }
+}
+
+void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
+                   const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate) {
+    auto work = LoadedBuilder(state, groups, endRows, drapeRows, strandTemplate);
+    work->Build();
+    std::copy(std::begin(work->m_aGroups), std::end(work->m_aGroups), groups);
+    state.hasDraped = work->m_bHasDraped;
+    state.topPullStrandCount = work->m_nTopPullStrandCount;
+    state.groupCount = work->m_nGroupCount;
 }
 
 void MarkReadOnly(CGridCtrl& grid, int row, int col, Colour grey) {
