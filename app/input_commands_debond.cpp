@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "dialogs/prestress/debonding_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
+#include "document/design_inputs.h"
 #include "document/kordel_doc.h"
 #include "resources/resource_ids.h"
 
@@ -20,15 +21,13 @@ void CMainFrame::RegisterDebondCommands() {
     m_commands.On(ID_INPUT_POST_TENSIONING, [this] { OnInputPostTensioning(); });
 }
 
-void CMainFrame::OnInputDebonding() {
+bool CMainFrame::OnInputDebonding() {
     CDebondingDlg dlg;
-    RunInputDialog(
+    return RunInputDialog(
         dlg,
         [this, &dlg](CKordelDoc& doc) {
             dlg.m_pDoc = &doc;
-            dlg.m_updateViews = [this] {
-                RepaintDesign();
-            };
+            dlg.m_updateViews = [this] { RepaintDesign(); };
             dlg.m_nUnits = doc.m_nUnits;
             dlg.m_nGroupCount = std::clamp(doc.m_nStrandGroupCount, 0, kMaxStrandGroups);
             std::copy(std::begin(doc.m_aStrandGroup), std::end(doc.m_aStrandGroup), dlg.m_aGroups);
@@ -64,12 +63,15 @@ void CMainFrame::OnInputDebonding() {
 void CMainFrame::OnInputPrelimDebondDesign() {
     CKordelDoc* doc = ActiveDesign();
     if (!doc) return;
+    const DesignSnapshot before(*doc);
     doc->DesignDebonding();
-    // The proposal is the design's now, also when the dialog that follows is cancelled: it is
-    // to be saved like any other change.
-    doc->SetModifiedFlag(true);
     RepaintDesign();
-    OnInputDebonding();
+    if (!OnInputDebonding()) {
+        // The proposal turned down: the design as it was, analysed again.
+        before.Restore(*doc);
+        doc->RunAnalysis();
+        RepaintDesign();
+    }
 }
 
 void CMainFrame::OnInputPostTensioning() {
@@ -92,8 +94,8 @@ void CMainFrame::OnInputPostTensioning() {
             if (doc.m_bIncludeEndBlocks) {
                 doc.GetSectionOutlineAt(0.0, dlg.m_adEndOutline, dlg.m_nEndOutlinePointCount);
             } else {
-                std::copy(&doc.m_adOutline[0][0], &doc.m_adOutline[0][0] + kMaxOutlinePoints *
-                                                                             kPointValueCount,
+                std::copy(&doc.m_adOutline[0][0],
+                          &doc.m_adOutline[0][0] + kMaxOutlinePoints * kPointValueCount,
                           &dlg.m_adEndOutline[0][0]);
                 dlg.m_nEndOutlinePointCount = doc.m_nOutlinePointCount;
             }

@@ -2,7 +2,6 @@
 // commands of the level-by-level strand pattern editor that no menu carries: the preliminary
 // strand design followed by the editor, and the editor alone.
 #include <algorithm>
-#include <memory>
 
 #include "app/input_commands.h"
 #include "app/kordel_app.h"
@@ -28,9 +27,7 @@ void CMainFrame::OnInputPretensioning() {
     CStrandPatDlgV3 dlg;
     CKordelDoc* design = ActiveDesign();
     if (!design) return;
-    dlg.m_onDesigned = [this] {
-        RepaintDesign();
-    };
+    dlg.m_onDesigned = [this] { RepaintDesign(); };
     const bool ok = RunInputDialog(
         dlg,
         [&dlg](CKordelDoc& doc) {
@@ -117,24 +114,6 @@ void CMainFrame::OnInputPretensioning() {
         m_app.UpdateAllViews();
     }
 }
-
-namespace {
-
-/// The design's input as it was before the preliminary strand design, to put back when the
-/// user turns the proposal down (the design changes the pattern, the template rows and some of
-/// the design options).
-struct DesignSnapshot {
-    explicit DesignSnapshot(const CKordelDoc& doc)
-        : inputs(std::make_unique<DesignInputs>(doc)), modified(doc.IsModified()) {}
-    void Restore(CKordelDoc& doc) const {
-        inputs->PutBack(doc);
-        doc.SetModifiedFlag(modified);
-    }
-    std::unique_ptr<DesignInputs> inputs;
-    bool modified;
-};
-
-}  // namespace
 
 void CMainFrame::OnInputPrelimStrandDesign() {
     CKordelDoc* design = ActiveDesign();

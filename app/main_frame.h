@@ -133,7 +133,8 @@ class CMainFrame : public CMainFrameState,
     void OnFileOptions();
     // Debonding, detensioning and post-tensioning (app/input_commands_debond.cpp).
     void RegisterDebondCommands();
-    void OnInputDebonding();
+    /// "Debonding Pattern and Detensioning"; true when it ended with OK.
+    bool OnInputDebonding();
     void OnInputPrelimDebondDesign();
     void OnInputPostTensioning();
     // Factors, limits, options and handling (app/input_commands_factors.cpp).

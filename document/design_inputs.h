@@ -2,6 +2,8 @@
 // options), for a routine that changes the input to try something and puts it back afterwards.
 #pragma once
 
+#include <memory>
+
 #include "document/kordel_doc.h"
 
 namespace kordel {
@@ -29,6 +31,20 @@ struct DesignInputs : ProjectModel,
         static_cast<PrestressModel&>(doc) = *this;
         static_cast<OptionsModel&>(doc) = *this;
     }
+};
+
+/// A design as it was before a command tried a proposal on it: its whole input and whether it
+/// was to be saved. Restore puts both back; the caller analyses again, which gives the results
+/// of the design as it was.
+struct DesignSnapshot {
+    explicit DesignSnapshot(const CKordelDoc& doc)
+        : inputs(std::make_unique<DesignInputs>(doc)), modified(doc.IsModified()) {}
+    void Restore(CKordelDoc& doc) const {
+        inputs->PutBack(doc);
+        doc.SetModifiedFlag(modified);
+    }
+    std::unique_ptr<DesignInputs> inputs;
+    bool modified;
 };
 
 }  // namespace kordel

@@ -172,7 +172,12 @@ void CStrandPatternLayoutDlg::OnOK() {
                             m_aDrapeRows[r][kRowDrapedElevation])
                    : 0.0;
     }
-    const std::string refusal = CheckPatternCounts(end, drape, m_adTemplate, n);
+    GroupRebuild layout;
+    layout.rowCount = n;
+    layout.columnCount = m_nColumnCount;
+    layout.templateLayout = m_nTemplateLayout;
+    layout.patternType = m_nPatternType;
+    const std::string refusal = CheckPatternCounts(layout, end, drape, m_adTemplate, m_nUnits != 1);
     if (!refusal.empty()) {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

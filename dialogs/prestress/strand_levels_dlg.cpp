@@ -190,6 +190,7 @@ void CStrandPatDlg::CopyIn(CKordelDoc& doc) {
     m_dGirderLength = doc.m_dGirderLength;
     m_dDesignSpan = doc.m_dDesignSpan;
     m_nRowCount = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
+    m_nColumnCount = doc.m_nTemplateColumnCount;
     std::copy(&doc.m_adStrandTemplate[0][0],
               &doc.m_adStrandTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
               &m_adTemplate[0][0]);
@@ -453,8 +454,12 @@ void CStrandPatDlg::OnOK() {
     }
     // A draped pattern needs its drape point, as in the pretensioning dialog.
     if (m_nPatternType == 2 && !AcceptDrapeFraction(*this, m_dDrapeFraction)) return;
+    GroupRebuild layout;
+    layout.rowCount = m_nRowCount;
+    layout.columnCount = m_nColumnCount;
+    layout.patternType = m_nPatternType;
     const std::string refusal =
-        CheckPatternCounts(m_aEndRows, m_aDrapeRows, m_adTemplate, m_nRowCount);
+        CheckPatternCounts(layout, m_aEndRows, m_aDrapeRows, m_adTemplate, m_nUnits != 1);
     if (!refusal.empty()) {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

@@ -73,6 +73,7 @@ class CStrandPatDlg : public platform::ui::Dialog {
     double m_dGirderLength = 0;  ///< ft
     double m_dDesignSpan = 0;    ///< ft
     int m_nRowCount = 0;
+    int m_nColumnCount = 1;  ///< horizontal locations per template row (read only)
     /// The pattern and the template are held in inches while the dialog is open; a metric
     /// design shows them in metres.
     double m_adTemplate[kMaxPatternRows][kMaxPatternColumns] = {};

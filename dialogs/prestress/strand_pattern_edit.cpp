@@ -82,9 +82,77 @@ void ConvertPatternLengths(StrandPatternRow* endRows, StrandPatternRow* drapeRow
     }
 }
 
-std::string CheckPatternCounts(const StrandPatternRow* endRows, const StrandPatternRow* drapeRows,
-                               const StrandTemplate& strandTemplate, int rowsInUse) {
-    const int n = std::clamp(rowsInUse, 0, kMaxPatternRows);
+namespace {
+
+/// A group builder loaded with the inputs of `state`, the patterns and the template (US units).
+std::unique_ptr<StrandGroups> LoadedBuilder(const GroupRebuild& state, const StrandGroup* groups,
+                                            const StrandPatternRow* endRows,
+                                            const StrandPatternRow* drapeRows,
+                                            const StrandTemplate& strandTemplate) {
+    auto work = std::make_unique<StrandGroups>();
+    work->m_bHasDraped = state.hasDraped;
+    work->m_dPullFraction = state.pullFraction;
+    work->m_dTopPullFraction = state.topPullFraction;
+    work->m_nTopPullStrandCount = state.topPullStrandCount;
+    work->m_nGroupCount = state.groupCount;
+    work->m_nRowCount = state.rowCount;
+    work->m_nColumnCount = state.columnCount;
+    work->m_nTemplateLayout = state.templateLayout;
+    work->m_nPatternType = state.patternType;
+    if (groups) std::copy(groups, groups + kMaxStrandGroups, work->m_aGroups);
+    std::copy(endRows, endRows + kMaxPatternRows, work->m_aEndRows);
+    std::copy(drapeRows, drapeRows + kMaxPatternRows, work->m_aDrapeRows);
+    std::memcpy(work->m_adTemplate, strandTemplate, sizeof work->m_adTemplate);
+    return work;
+}
+
+/// The refusal of a pattern with a strand the builder finds no place for, naming the lowest such
+/// level and the most strands of that kind it takes; empty when every strand has its place.
+std::string CheckPatternPlaces(const GroupRebuild& state, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate, bool metric) {
+    auto work = LoadedBuilder(state, nullptr, endRows, drapeRows, strandTemplate);
+    if (metric) {
+        ConvertPatternLengths(work->m_aEndRows, work->m_aDrapeRows, work->m_adTemplate,
+                              state.rowCount, false);
+    }
+    work->Build();
+    if (work->m_nStrandsUnplaced == 0) return {};
+
+    // The lowest level with a strand out of place, and the most strands of that kind it takes
+    // with the rest of the pattern as it is.
+    int row = 0;
+    UnplacedKind kind = kUnplacedStraight;
+    while (row < kMaxPatternRows && work->m_anUnplaced[row][kUnplacedStraight] == 0 &&
+           work->m_anUnplaced[row][kUnplacedDraped] == 0)
+        ++row;
+    if (row == kMaxPatternRows) return {};
+    if (work->m_anUnplaced[row][kUnplacedStraight] == 0) kind = kUnplacedDraped;
+    const int value = kind == kUnplacedStraight ? kRowStraightCount : kRowDrapedCount;
+    const int entered = WholeCount(work->m_aEndRows[row][value]);
+    int takes = 0;
+    for (int n = entered - 1; n > 0; --n) {
+        work->m_aEndRows[row][value] = n;
+        work->Build();
+        if (work->m_anUnplaced[row][kind] == 0) {
+            takes = n;
+            break;
+        }
+    }
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "Level %d takes at most %d %s strands at the girder end: with %d, two strands "
+                  "would stand in one place of the strand template.",
+                  row + 1, takes, kind == kUnplacedStraight ? "straight" : "draped", entered);
+    return text;
+}
+
+}  // namespace
+
+std::string CheckPatternCounts(const GroupRebuild& layout, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate, bool metric) {
+    const int n = std::clamp(layout.rowCount, 0, kMaxPatternRows);
     for (int r = 0; r < n; ++r) {
         const double positions = strandTemplate[r][kTemplatePositions];
         const double drapedPositions = strandTemplate[r][kTemplateDrapedPositions];
@@ -122,7 +190,7 @@ std::string CheckPatternCounts(const StrandPatternRow* endRows, const StrandPatt
             return text;
         }
     }
-    return {};
+    return CheckPatternPlaces(layout, endRows, drapeRows, strandTemplate, metric);
 }
 
 bool AcceptDrapeFraction(Dialog& dialog, double fraction) {
@@ -146,20 +214,7 @@ void StackDrapedStrands(StrandPatternRow* drapeRows, int rows, double diameter, 
 
 void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
                    const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate) {
-    auto work = std::make_unique<StrandGroups>();
-    work->m_bHasDraped = state.hasDraped;
-    work->m_dPullFraction = state.pullFraction;
-    work->m_dTopPullFraction = state.topPullFraction;
-    work->m_nTopPullStrandCount = state.topPullStrandCount;
-    work->m_nGroupCount = state.groupCount;
-    work->m_nRowCount = state.rowCount;
-    work->m_nColumnCount = state.columnCount;
-    work->m_nTemplateLayout = state.templateLayout;
-    work->m_nPatternType = state.patternType;
-    std::copy(groups, groups + kMaxStrandGroups, work->m_aGroups);
-    std::copy(endRows, endRows + kMaxPatternRows, work->m_aEndRows);
-    std::copy(drapeRows, drapeRows + kMaxPatternRows, work->m_aDrapeRows);
-    std::memcpy(work->m_adTemplate, strandTemplate, sizeof work->m_adTemplate);
+    auto work = LoadedBuilder(state, groups, endRows, drapeRows, strandTemplate);
     work->Build();
     std::copy(std::begin(work->m_aGroups), std::end(work->m_aGroups), groups);
     state.hasDraped = work->m_bHasDraped;

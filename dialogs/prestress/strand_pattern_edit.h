@@ -40,12 +40,28 @@ double TotalStrandLength(double count, double girderLength, double span, double 
 void ConvertPatternLengths(StrandPatternRow* endRows, StrandPatternRow* drapeRows,
                            StrandTemplate& strandTemplate, int rowsInUse, bool toMetric);
 
+/// The inputs of the group builder and its results, as the dialogs hold them (US units).
+struct GroupRebuild {
+    double pullFraction = 0;
+    double topPullFraction = 0;
+    int topPullStrandCount = 0;
+    int groupCount = 0;
+    int hasDraped = 0;
+    int rowCount = 0;
+    int columnCount = 0;
+    int templateLayout = 0;
+    int patternType = 0;
+};
+
 /// Checks the counts of a typed pattern before it is built into strand groups: every count a
 /// whole number from 0 to its level's capacity (template [1] for straight strands, [2] for
-/// draped ones; straight and draped at the end together not above [1]). Returns the refusal to
-/// show, empty when the pattern passes.
-std::string CheckPatternCounts(const StrandPatternRow* endRows, const StrandPatternRow* drapeRows,
-                               const StrandTemplate& strandTemplate, int rowsInUse);
+/// draped ones; straight and draped at the end together not above [1]), and every strand given
+/// a place of its own in the template by the strand-group builder (`layout` gives the row and
+/// column counts and the pattern type; lengths in metres when `metric`). Returns the refusal to
+/// show, naming the level and what it takes; empty when the pattern passes.
+std::string CheckPatternCounts(const GroupRebuild& layout, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate, bool metric);
 
 /// The drape point of a draped pattern by fraction of the span: refused (false) outside
 /// 0 < f <= 0.5 with the stop message, asked about below 0.35 (No: false).
@@ -70,18 +86,6 @@ inline constexpr const char* kClearPatternQuestion =
 /// stays where it is. US units.
 void StackDrapedStrands(StrandPatternRow* drapeRows, int rows, double diameter, double height);
 
-/// The inputs of the group builder and its results, as the dialogs hold them (US units).
-struct GroupRebuild {
-    double pullFraction = 0;
-    double topPullFraction = 0;
-    int topPullStrandCount = 0;
-    int groupCount = 0;
-    int hasDraped = 0;
-    int rowCount = 0;
-    int columnCount = 0;
-    int templateLayout = 0;
-    int patternType = 0;
-};
 /// Rebuilds `groups` from the patterns and the template with the strand-group builder.
 void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
                    const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "document/kordel_doc.h"
@@ -107,8 +108,10 @@ double StrandGroups::TakeLastLocation(int row, int /*layout*/) {
     return location;
 }
 
-void StrandGroups::ClearDrapedLocations() {
+void StrandGroups::ClearDrapedLocations(double yLow, double yHigh) {
     for (int r = 0; r < UsedRows(); ++r) {
+        const double y = m_aEndRows[r][kRowStraightElevation];  // in
+        if (y < yLow - kRowElevationTolerance || y > yHigh + kRowElevationTolerance) continue;
         const float draped = static_cast<float>(m_adTemplateWork[r][kTemplateDrapedPositions]);
         const int n = std::clamp(WholeCount(static_cast<double>(draped / 2.0f + 0.5f)), 0,
                                  kMaxTemplateLocations);
@@ -126,6 +129,64 @@ bool StrandGroups::HasRoomFor(int& left) {
     return false;
 }
 
+bool StrandGroups::Occupied(const StrandGroup& g, double location) const {
+    const double x = std::fabs(location);  // in
+    for (int i = 0; i < m_nGroupCount; ++i) {
+        const StrandGroup& h = m_aGroups[i];
+        if (!(h[kGroupStrands] > 0.0)) continue;
+        if (!(std::fabs(std::fabs(h[kGroupLocation]) - x) <= kRowElevationTolerance)) continue;
+        if (std::fabs(h[kGroupElevationEnd] - g[kGroupElevationEnd]) <= kRowElevationTolerance)
+            return true;
+    }
+    return false;
+}
+
+bool StrandGroups::Locate(StrandGroup& g, int row, bool outermost) {
+    if (g[kGroupStrands] == 1.0) {
+        if (Occupied(g, 0.0)) return false;
+        g[kGroupLocation] = 0.0;
+        return true;
+    }
+    if (row < 0 || row >= kMaxPatternRows || UsedColumns() == 0) return false;
+    double* work = m_adTemplateWork[row];
+    const int first = kTemplateFirstLocation;
+    const int end = first + UsedColumns();
+    // A location on the centreline (or a used-up one, 0) holds no pair.
+    auto usable = [&](int c) {
+        return std::fabs(work[c]) > kRowElevationTolerance && !Occupied(g, work[c]);
+    };
+    int at = -1;
+    if (outermost) {
+        int c = first + 1;
+        while (c < end && work[c] != 0.0) ++c;
+        if (usable(c - 1)) at = c - 1;
+    }
+    for (int c = first; at < 0 && c < end; ++c) {
+        if (usable(c)) at = c;
+    }
+    if (at < 0) return false;
+    g[kGroupLocation] = work[at];
+    work[at] = 0.0;
+    return true;
+}
+
+bool StrandGroups::Add(StrandGroup& g, int row, UnplacedKind kind, int& left) {
+    if (Locate(g, row, false)) {
+        m_aGroups[m_nGroupCount++] = g;
+        return true;
+    }
+    // The row's other pairs stand at the same elevation and find no more room: only a last single
+    // strand may still stand on the centreline.
+    int n = static_cast<int>(g[kGroupStrands]);
+    if (n == 2) {
+        n += left / 2 * 2;
+        left %= 2;
+    }
+    m_anUnplaced[row][kind] += n;
+    m_nStrandsUnplaced += n;
+    return false;
+}
+
 void StrandGroups::Build() {
     for (auto& g : m_aGroups) g = StrandGroup{};
     m_nGroupCount = 0;
@@ -133,6 +194,8 @@ void StrandGroups::Build() {
     m_bHasDraped = 0;
     m_bGroupLimitReached = 0;
     m_nStrandsLeftOut = 0;
+    for (auto& row : m_anUnplaced) row[kUnplacedStraight] = row[kUnplacedDraped] = 0;
+    m_nStrandsUnplaced = 0;
 
     // Strands left to place per row: straight (S) and draped (D) at the girder end, draped at the
     // drape point (M).
@@ -146,24 +209,35 @@ void StrandGroups::Build() {
     }
     std::memcpy(m_adTemplateWork, m_adTemplate, sizeof m_adTemplateWork);
 
-    // Group 0, always counted: the lowest straight strands, or with none the lowest draped ones.
+    // Group 0, always counted: the lowest straight strands, or with none the lowest draped ones,
+    // at the outermost location of their row.
     StrandGroup first;
+    int firstRow = -1;
+    UnplacedKind firstKind = kUnplacedStraight;
     if (const int r = LowestRowWith(S); r >= 0) {
+        firstRow = r;
         first[kGroupStrands] = TakeStrands(S[r]);
         first[kGroupElevationEnd] = m_aEndRows[r][kRowStraightElevation];
         first[kGroupElevationDrape] = m_aDrapeRows[r][kRowStraightElevation];
-        first[kGroupPullFraction] = m_dPullFraction;
-        first[kGroupLocation] = TakeLastLocation(0, m_nTemplateLayout);
     } else if (const int rd = LowestRowWith(D); rd >= 0) {
+        firstRow = rd;
+        firstKind = kUnplacedDraped;
         first[kGroupStrands] = TakeStrands(D[rd]);
         first[kGroupElevationEnd] = m_aEndRows[rd][kRowDrapedElevation];
         if (const int r2 = TakeDrapePointRow(M, false); r2 >= 0) {
             first[kGroupElevationDrape] = m_aDrapeRows[r2][kRowDrapedElevation];
         }
-        first[kGroupPullFraction] = m_dPullFraction;
-        first[kGroupLocation] = TakeLastLocation(0, m_nTemplateLayout);
     }
-    m_aGroups[0] = first;
+    if (firstRow >= 0) {
+        first[kGroupPullFraction] = m_dPullFraction;
+        if (Locate(first, firstRow, true)) {
+            m_aGroups[0] = first;
+        } else {
+            const int n = static_cast<int>(first[kGroupStrands]);
+            m_anUnplaced[firstRow][firstKind] += n;
+            m_nStrandsUnplaced += n;
+        }
+    }
     m_nGroupCount = 1;
 
     // Draped groups from the top row down.
@@ -174,18 +248,27 @@ void StrandGroups::Build() {
             while (D[r] > 0) {
                 if (!HasRoomFor(D[r])) break;
                 StrandGroup g;
-                const int n = TakeStrands(D[r]);
-                g[kGroupStrands] = n;
+                g[kGroupStrands] = TakeStrands(D[r]);
                 g[kGroupElevationEnd] = m_aEndRows[r][kRowDrapedElevation];
                 if (const int r2 = TakeDrapePointRow(M, true); r2 >= 0) {
                     g[kGroupElevationDrape] = m_aDrapeRows[r2][kRowDrapedElevation];
                 }
                 g[kGroupPullFraction] = m_dPullFraction;
-                g[kGroupLocation] = TakeNextLocation(r, m_nTemplateLayout, n);
-                m_aGroups[m_nGroupCount++] = g;
+                Add(g, r, kUnplacedDraped, D[r]);
             }
         }
-        ClearDrapedLocations();
+        // A straight strand at a draped strand's location would meet it where the draped strand
+        // passes the straight one's elevation: the draped positions are kept free in every row
+        // from the lowest to the highest elevation the draped strands reach.
+        double yLow = std::numeric_limits<double>::infinity();  // in
+        double yHigh = -yLow;                                   // in
+        for (int g = 0; g < m_nGroupCount; ++g) {
+            const StrandGroup& h = m_aGroups[g];
+            if (!(h[kGroupStrands] > 0.0) || (g == 0 && firstKind != kUnplacedDraped)) continue;
+            yLow = std::min({yLow, h[kGroupElevationEnd], h[kGroupElevationDrape]});
+            yHigh = std::max({yHigh, h[kGroupElevationEnd], h[kGroupElevationDrape]});
+        }
+        if (yLow <= yHigh) ClearDrapedLocations(yLow, yHigh);
     }
 
     // Straight groups from the top row down; the highest row is pulled at the top fraction.
@@ -200,9 +283,9 @@ void StrandGroups::Build() {
             g[kGroupElevationEnd] = m_aEndRows[r][kRowStraightElevation];
             g[kGroupElevationDrape] = m_aDrapeRows[r][kRowStraightElevation];
             g[kGroupPullFraction] = topRow ? m_dTopPullFraction : m_dPullFraction;
-            g[kGroupLocation] = TakeNextLocation(r, m_nTemplateLayout, n);
-            if (topRow && m_dPullFraction != m_dTopPullFraction) m_nTopPullStrandCount += n;
-            m_aGroups[m_nGroupCount++] = g;
+            if (Add(g, r, kUnplacedStraight, S[r]) && topRow &&
+                m_dPullFraction != m_dTopPullFraction)
+                m_nTopPullStrandCount += n;
         }
         topRow = false;
     }
@@ -231,18 +314,40 @@ void CKordelDoc::RebuildStrandGroups() {
     m_nTopPullStrandCount = work->m_nTopPullStrandCount;
     m_nDrapedStrandRows = work->m_bHasDraped;
 
-    // A pattern beyond the group table is analysed with the groups that fit; say so, since the
-    // prestress of the analysis then falls short of the pattern's.
-    m_bStrandGroupsTruncated = work->m_bGroupLimitReached;
-    m_nStrandsLeftOut = work->m_nStrandsLeftOut;
-    if (m_bStrandGroupsTruncated != 0) {
+    // A pattern beyond the group table, or with strands the template has no place for, is
+    // analysed with the groups built; say so, since the prestress of the analysis then falls
+    // short of the pattern's.
+    m_bStrandGroupsTruncated = work->m_bGroupLimitReached != 0 || work->m_nStrandsUnplaced > 0;
+    m_nStrandsLeftOut = work->m_nStrandsLeftOut + work->m_nStrandsUnplaced;
+    if (work->m_bGroupLimitReached != 0) {
         char text[240];
         std::snprintf(text, sizeof text,
                       "The strand pattern needs more than %d strand groups. Only the first %d "
                       "groups are analysed: %d strands of the pattern are left out.",
-                      kMaxStrandGroups, kMaxStrandGroups, m_nStrandsLeftOut);
+                      kMaxStrandGroups, kMaxStrandGroups, work->m_nStrandsLeftOut);
         platform::ShowMessage(text, platform::MsgButtons::Ok);
     }
+    if (const std::string text = UnplacedStrandsText(*work); !text.empty()) {
+        platform::ShowMessage(text + " They are left out of the analysis.",
+                              platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    }
+}
+
+std::string UnplacedStrandsText(const StrandGroups& b) {
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        for (const UnplacedKind kind : {kUnplacedStraight, kUnplacedDraped}) {
+            const int n = b.m_anUnplaced[r][kind];
+            if (n == 0) continue;
+            char text[240];
+            std::snprintf(text, sizeof text,
+                          "Level %d: %d %s strand%s of the pattern find no place of their own in "
+                          "the strand template.",
+                          r + 1, n, kind == kUnplacedStraight ? "straight" : "draped",
+                          n == 1 ? "" : "s");
+            return text;
+        }
+    }
+    return {};
 }
 
 }  // namespace kordel

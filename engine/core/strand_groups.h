@@ -5,6 +5,9 @@
 // it as a work object: set every input, run Build, read the outputs.
 #pragma once
 
+#include <limits>
+#include <string>
+
 #include "document/model_limits.h"
 #include "document/model_records.h"
 
@@ -31,6 +34,9 @@ struct DebondedRow {
 DebondedRow WorstDebondedRow(const StrandGroup* groups, int groupCount,
                              const StrandPatternRow* endRows, int rowCount);
 
+/// Index of m_anUnplaced.
+enum UnplacedKind : int { kUnplacedStraight = 0, kUnplacedDraped = 1 };
+
 class StrandGroups {
   public:
     StrandGroups() = default;
@@ -40,6 +46,11 @@ class StrandGroups {
     /// strands (or, with none, the lowest draped ones), the draped groups from the top row down
     /// when m_nPatternType is 2, then the straight groups from the top row down. Stops at
     /// kMaxStrandGroups groups and sets m_bGroupLimitReached.
+    ///
+    /// No two strands share a place: a pair takes a location of its own row's template, a single
+    /// strand stands on the centreline, and neither where a group built before stands at the
+    /// same elevation at the girder end. Strands that find no such place are left out and
+    /// counted in m_anUnplaced.
     void Build();
 
     /// The next free location of working row `row` for a group of `strands` strands: 0 for a single
@@ -49,9 +60,11 @@ class StrandGroups {
     /// The last location of the run of non-zero locations from the row's first column, used up.
     /// `layout` is not read.
     double TakeLastLocation(int row, int layout);
-    /// Reserves the draped positions of every used row: the first (draped positions / 2, rounded)
-    /// locations of the working row are used up.
-    void ClearDrapedLocations();
+    /// Reserves the draped positions of every used row whose straight-strand elevation at the
+    /// girder end lies from `yLow` to `yHigh` (in; every row by default): the first (draped
+    /// positions / 2, rounded) locations of the working row are used up.
+    void ClearDrapedLocations(double yLow = -std::numeric_limits<double>::infinity(),
+                              double yHigh = std::numeric_limits<double>::infinity());
 
     // ---- Outputs --------------------------------------------------------------------------------
     int m_bHasDraped = 0;  ///< 1 when the draped pass made at least one group
@@ -61,7 +74,11 @@ class StrandGroups {
     /// 1 when the pattern needs more than kMaxStrandGroups groups; the strands that found no
     /// group are counted in m_nStrandsLeftOut.
     int m_bGroupLimitReached = 0;
-    int m_nStrandsLeftOut = 0;                     ///< strands left out at the group limit
+    int m_nStrandsLeftOut = 0;  ///< strands left out at the group limit
+    /// Strands of end row r that found no free place in the template, left out of the groups:
+    /// [r][kUnplacedStraight], [r][kUnplacedDraped].
+    int m_anUnplaced[kMaxPatternRows][2] = {};
+    int m_nStrandsUnplaced = 0;                    ///< all strands of m_anUnplaced
     StrandGroup m_aGroups[kMaxStrandGroups] = {};  ///< the groups [StrandGroupValue]
 
     // ---- Inputs ---------------------------------------------------------------------------------
@@ -79,11 +96,26 @@ class StrandGroups {
     double m_adTemplateWork[kMaxPatternRows][kMaxPatternColumns] = {};
 
   private:
+    /// Gives `g` (its strands and elevations set) the location of its strands in working row
+    /// `row`: the centreline for a single strand, else the first free location of the row
+    /// (`outermost`: the last of the row's leading run), used up, where no group built before
+    /// stands at the same place. False, with nothing used up, when there is none.
+    bool Locate(StrandGroup& g, int row, bool outermost);
+    /// True when a strand at `location` of a group at the end elevation of `g` would stand where
+    /// a strand of a group built before stands at the girder end.
+    bool Occupied(const StrandGroup& g, double location) const;
+    /// Adds `g` when Locate finds it a place (true); otherwise counts its strands in
+    /// m_anUnplaced, and with a pair also the pairs of the `left` strands of its row and kind.
+    bool Add(StrandGroup& g, int row, UnplacedKind kind, int& left);
     /// True when another group fits; otherwise the row's `left` strands are counted as left out
     /// and `left` becomes 0.
     bool HasRoomFor(int& left);
     int UsedRows() const;
     int UsedColumns() const;
 };
+
+/// The first level (from the bottom) with strands that `b` left without a place, as a sentence
+/// for the user; empty when every strand of the pattern has its place.
+std::string UnplacedStrandsText(const StrandGroups& b);
 
 }  // namespace kordel

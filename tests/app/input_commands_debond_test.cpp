@@ -64,12 +64,26 @@ TEST_F(PrelimDebondCommandTest, TheProposalIsShownAndTheReportShowsItPassing) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(PrelimDebondCommandTest, CancelKeepsTheProposalAndMarksTheDesignToBeSaved) {
+TEST_F(PrelimDebondCommandTest, CancelPutsTheDesignBackAsItWas) {
     CKordelDoc& doc = *Doc();
-    toolkit.QueueDialog([](DialogDriver& d) { d.Cancel(); });
+    const std::string path = temp / "tight.kdx";
+    host.QueueFileName(path);
+    ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
+    const std::string bytes = ReadFileBytes(path);
+    const std::vector<std::string> report = doc.Report();
+
+    bool proposed = false;
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        proposed = doc.m_anDebondFlags[kDebondFlagEnd] != 0;
+        d.Cancel();
+    });
     ASSERT_TRUE(Choose(ID_INPUT_PRELIM_DEBOND_DESIGN));
-    EXPECT_NE(doc.m_anDebondFlags[kDebondFlagEnd], 0);
-    EXPECT_TRUE(doc.IsModified()) << "the design differs from its file: closing asks to save";
+    EXPECT_TRUE(proposed) << "the dialog showed a debonded proposal";
+    EXPECT_EQ(doc.m_anDebondFlags[kDebondFlagEnd], 0) << "Cancel turns the proposal down";
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.Report(), report) << "the results of the design as it was";
+    ASSERT_TRUE(Choose(ID_FILE_SAVE));
+    EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the saved design is the one from before";
 }
 
 TEST_F(PrelimDebondCommandTest, AStepReadFromAFileThatIsNotPositiveRunsNoDesign) {
@@ -78,8 +92,9 @@ TEST_F(PrelimDebondCommandTest, AStepReadFromAFileThatIsNotPositiveRunsNoDesign)
     toolkit.QueueDialog([](DialogDriver& d) { d.Cancel(); });
     ASSERT_TRUE(Choose(ID_INPUT_PRELIM_DEBOND_DESIGN));
     ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages()[0],
-              "The debonding length step must be greater than 0.\nThe debonding design is not run.");
+    EXPECT_EQ(
+        Messages()[0],
+        "The debonding length step must be greater than 0.\nThe debonding design is not run.");
     EXPECT_EQ(doc.m_anDebondFlags[kDebondFlagEnd], 0);
 }
 

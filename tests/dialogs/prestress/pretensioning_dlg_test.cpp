@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -369,6 +370,64 @@ TEST_F(PretensioningTest, TheStrandListEditsPullFractionAndLocationOfEachGroup) 
         d.Ok();
     });
     EXPECT_EQ(doc.m_aStrandGroup[0][kGroupPullFraction], 0.7);
+}
+
+TEST_F(PretensioningTest, ALevelTakesNoMoreStrandsThanItsTemplateHasPlacesFor) {
+    // Example 1, level 1 raised from 10 to its 12 positions: the first pair of its locations is
+    // kept for the draped strands that pass there, so two strands would share a place.
+    CKordelDoc& doc = *Doc();
+    const int levels = doc.m_nTemplateRowCount;
+    std::vector<std::string> refusals;
+    Pretensioning([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](DialogDriver& layout) {
+            auto& grids = static_cast<CStrandPatternLayoutDlg&>(layout.Target());
+            // The last grid row is level 1.
+            ASSERT_EQ(grids.m_gridStraight.GetCellText(levels, kLayoutColumnCapacity), " 12");
+            grids.m_gridStraight.SetCellText(levels, kLayoutColumnQuantity, "12");
+            const std::size_t before = host.Messages().size();
+            layout.Ok();
+            EXPECT_FALSE(layout.Ended()) << "the count is refused, the dialog stays open";
+            for (std::size_t i = before; i < host.Messages().size(); ++i) {
+                EXPECT_EQ(host.Messages()[i].owner, "Strand Pattern Layout and Pull Fraction");
+                refusals.push_back(host.Messages()[i].text);
+            }
+            // One strand fewer: the last one alone on the centreline.
+            grids.m_gridStraight.SetCellText(levels, kLayoutColumnQuantity, "11");
+            layout.Ok();
+        });
+        d.Click(IDC_PRETENSION_LAYOUT);
+        EXPECT_EQ(Dlg(d).m_aEndRows[0][kRowStraightCount], 11);
+
+        toolkit.QueueDialog([&](DialogDriver& l) {
+            auto& list = static_cast<CEditStrandCoordsDlg&>(l.Target());
+            // Strands, end elevation and location of every group, as the list shows them.
+            std::vector<std::array<std::string, 3>> rows;
+            for (int k = 1; k < list.m_grid.GetRowCount(); ++k) {
+                rows.push_back({list.m_grid.GetCellText(k, 1), list.m_grid.GetCellText(k, 2),
+                                list.m_grid.GetCellText(k, kListColumnLocation)});
+            }
+            int onCentreline = 0;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const bool centre = std::stod(rows[i][2]) == 0.0;
+                EXPECT_EQ(std::stod(rows[i][0]), centre ? 1.0 : 2.0)
+                    << "group " << i + 1 << " at " << rows[i][2] << " in";
+                onCentreline += centre ? 1 : 0;
+                for (std::size_t j = 0; j < i; ++j) {
+                    EXPECT_FALSE(rows[j][1] == rows[i][1] && rows[j][2] == rows[i][2])
+                        << "groups " << j + 1 << " and " << i + 1 << " both at " << rows[i][1]
+                        << " in, location " << rows[i][2] << " in";
+                }
+            }
+            EXPECT_EQ(onCentreline, 1);
+            l.Cancel();
+        });
+        d.Click(IDC_PRETENSION_STRAND_LIST);
+        d.Cancel();
+    });
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0],
+              "Level 1 takes at most 11 straight strands at the girder end: with 12, two strands "
+              "would stand in one place of the strand template.");
 }
 
 TEST_F(PretensioningTest, TheDrawingsShowTheGirderTheCentroidLineAndTheStrandGroups) {

@@ -17,8 +17,9 @@ using platform::ui::DialogDriver;
 
 class StrandLayoutTest : public DesktopTest {
   protected:
-    /// Three levels of 9, 8 and 6 positions (4 of each for draped strands) at 2, 4 and 6 in;
-    /// 6 straight strands in level 1, 2 draped in level 3 held at 3 in at the drape point.
+    /// Three levels of 9, 8 and 6 positions (4 of each for draped strands) at 2, 4 and 6 in,
+    /// their locations on a 2 in grid from the centreline (level 1: 0, 2, 4, 6, 8); 6 straight
+    /// strands in level 1, 2 draped in level 3 held at 3 in at the drape point.
     static void ThreeLevels(CStrandPatternLayoutDlg& dlg, int patternType = 2) {
         dlg.m_nPatternType = patternType;
         dlg.m_nRowCount = 3;
@@ -34,6 +35,11 @@ class StrandLayoutTest : public DesktopTest {
             dlg.m_aDrapeRows[r] = StrandPatternRow{{y, 0, y, 0}};
         }
         dlg.m_adTemplate[0][kTemplatePositions] = 9;
+        for (int c = 0; c < 5; ++c) {
+            dlg.m_adTemplate[0][kTemplateFirstLocation + c] = 2.0 * c;
+            if (c < 4) dlg.m_adTemplate[1][kTemplateFirstLocation + c] = 1.0 + 2.0 * c;
+            if (c < 3) dlg.m_adTemplate[2][kTemplateFirstLocation + c] = 1.0 + 2.0 * c;
+        }
         dlg.m_aEndRows[0][kRowStraightCount] = dlg.m_aDrapeRows[0][kRowStraightCount] = 6;
         dlg.m_aEndRows[2][kRowDrapedCount] = dlg.m_aDrapeRows[2][kRowDrapedCount] = 2;
         dlg.m_aDrapeRows[2][kRowDrapedElevation] = 3;
@@ -66,7 +72,7 @@ TEST_F(StrandLayoutTest, TheGridsShowTheTopLevelFirstAndOkReadsThemBack) {
         EXPECT_EQ(l.m_gridDrape.GetCellText(1, kLayoutColumnElevation), " 3.000");
         EXPECT_TRUE(l.m_gridDrape.IsCellEditable(1, kLayoutColumnElevation));
 
-        l.m_gridStraight.SetCellText(2, kLayoutColumnQuantity, "3x");  // level 2
+        l.m_gridStraight.SetCellText(2, kLayoutColumnQuantity, "3x");   // level 2
         l.m_gridEndDraped.SetCellText(1, kLayoutColumnQuantity, "x3");  // reads 0
         l.m_gridDrape.SetCellText(1, kLayoutColumnQuantity, "");
         l.m_gridDrape.SetCellText(2, kLayoutColumnElevation, "7.5");
@@ -170,7 +176,10 @@ TEST_F(StrandLayoutTest, EditTemplateStartsThePatternAfreshWithItsLayout) {
                 EXPECT_EQ(t.Caption(), "Strand Template");
                 EXPECT_EQ(static_cast<CStrandTemplateDlgV3&>(t.Target()).m_nRowCount, 3);
                 t.Click(IDC_TEMPLATE_EXTERIOR);
-                if (ok) t.Ok(); else t.Cancel();
+                if (ok)
+                    t.Ok();
+                else
+                    t.Cancel();
             });
             d.Click(IDC_LAYOUT_EDIT_TEMPLATE);
             d.Ok();

@@ -46,18 +46,19 @@ TEST_F(StrandLevelsTest, ListsShowTheTopLevelFirstAndALevelIsEditedInItsRow) {
         EXPECT_EQ(d.Text(IDC_LEVELS_STRAIGHT_LEV), " 1");
         EXPECT_EQ(d.Text(IDC_LEVELS_STRAIGHT_QTY),
                   platform::ui::FormatDouble(std::trunc(doc.m_aEndRows[0][kRowStraightCount])));
-        // Two strands more in level 1; the line and the totals follow on leaving the level.
-        const double more = doc.m_aEndRows[0][kRowStraightCount] + 2;
+        // One strand more in level 1, on the centreline; the line and the totals follow on
+        // leaving the level.
+        const double more = doc.m_aEndRows[0][kRowStraightCount] + 1;
         d.Type(IDC_LEVELS_STRAIGHT_QTY, platform::ui::FormatDouble(more));
         d.Choose(IDC_LEVELS_STRAIGHT_LIST, n - 2);
         EXPECT_EQ(d.Text(IDC_LEVELS_STRAIGHT_LEV), " 2");
         EXPECT_NE(d.Items(IDC_LEVELS_STRAIGHT_LIST).back().find(FormatValue("%3.0f", more)),
                   std::string::npos);
-        EXPECT_EQ(d.Text(IDC_LEVELS_COUNT), FormatValue("%2.0f", doc.m_nStrandCount + 2));
+        EXPECT_EQ(d.Text(IDC_LEVELS_COUNT), FormatValue("%2.0f", doc.m_nStrandCount + 1));
         d.Ok();
     });
     ASSERT_EQ(ended, platform::ui::kIdOk);
-    EXPECT_EQ(dlg.m_nStrandCount, doc.m_nStrandCount + 2);
+    EXPECT_EQ(dlg.m_nStrandCount, doc.m_nStrandCount + 1);
     EXPECT_EQ(dlg.m_aDrapeRows[0][kRowStraightCount], dlg.m_aEndRows[0][kRowStraightCount])
         << "a straight strand is in both patterns";
 }
@@ -112,6 +113,13 @@ TEST_F(StrandLevelsTest, OkChecksTheDrapePointAndTheCountsAsThePretensioningDial
          [](DialogDriver& d) { d.Type(IDC_LEVELS_STRAIGHT_QTY, "500"); },
          {},
          "Level 1: 500 straight strands at the girder end are more than"},
+        // Level 1 of example 1 holds 12 positions, the first pair kept for the draped strands
+        // passing there: five pairs and one strand on the centreline.
+        {"two strands in one place of the template",
+         [](DialogDriver& d) { d.Type(IDC_LEVELS_STRAIGHT_QTY, "12"); },
+         {},
+         "Level 1 takes at most 11 straight strands at the girder end: with 12, two strands "
+         "would stand in one place of the strand template."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -582,9 +582,10 @@ TEST_F(StrandDesignTest, SweepProposesOnlyWhatTheFullAnalysisPasses) {
     }
 }
 
-TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsAtTheStrandGroupLimit) {
+TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
     // A template row claiming a billion positions and a strength that no pattern reaches
-    // (live-load factor 100): the growth ends when the strand groups are full.
+    // (live-load factor 100): the growth ends when the row's six locations are full (12
+    // strands) and the next pair finds no place.
     auto doc = Example1();
     doc->m_nPatternType = kPatternStraight;
     doc->m_nTemplateRowCount = 1;
@@ -592,9 +593,9 @@ TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsAtTheStrandGroupLimit) {
     doc->m_dStrengthILiveLoadFactor = 100.0;
     doc->DesignStrandPattern();
     ASSERT_EQ(host.Messages().size(), 2u);
-    EXPECT_NE(host.Messages()[0].text.find("more than 200 strand groups"), std::string::npos);
+    EXPECT_EQ(host.Messages()[0].text.rfind("Level 1: 2 straight strands", 0), 0u);
     EXPECT_EQ(host.Messages()[1].text.rfind("No solution found. Status: \n", 0), 0u);
-    EXPECT_EQ(doc->m_nStrandGroupCount, kMaxStrandGroups);
+    EXPECT_EQ(doc->m_nStrandGroupCount, 6);
 }
 
 TEST_F(StrandDesignTest, ShortenedAnalysisAgreesWithTheFullOneOnTheStressesItRecomputes) {

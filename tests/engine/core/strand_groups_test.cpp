@@ -91,21 +91,20 @@ TEST_F(StrandGroupsTest, DrapedPattern) {
     b->m_aDrapeRows[3][kRowDrapedCount] = 2;
     b->Build();
     ExpectGroups(
-        *b,
-        {
-            // Group 0: the lowest straight pair, at row 0's last location.
-            {2, 2, 2, kPull, 11},
-            // Draped, top row first. Row 9's pair takes the highest drape-point row (8 in) and row
-            // 9's location; its odd strand the next (6 in) on the centreline.
-            {2, 20, 8, kPull, 1},
-            {1, 20, 6, kPull, 0},
-            // Row 8: the drape-point strands have run out, drape-point elevation 0.
-            {2, 18, 0, kPull, 1},
-            // Straight, top row first, after the draped positions (the first location of every
-            // row) are reserved: row 1 pulled at the top fraction, at its second location.
-            {2, 4, 4, kTopPull, 3},
-            {2, 2, 2, kPull, 3},
-        });
+        *b, {
+                // Group 0: the lowest straight pair, at row 0's last location.
+                {2, 2, 2, kPull, 11},
+                // Draped, top row first. Row 9's pair takes the highest drape-point row (8 in) and
+                // row 9's location; its odd strand the next (6 in) on the centreline.
+                {2, 20, 8, kPull, 1},
+                {1, 20, 6, kPull, 0},
+                // Row 8: the drape-point strands have run out, drape-point elevation 0.
+                {2, 18, 0, kPull, 1},
+                // Straight, top row first, after the draped positions (the first location of every
+                // row) are reserved: row 1 pulled at the top fraction, at its second location.
+                {2, 4, 4, kTopPull, 3},
+                {2, 2, 2, kPull, 3},
+            });
     EXPECT_EQ(b->m_bHasDraped, 1);
     EXPECT_EQ(b->m_nTopPullStrandCount, 2);
 }
@@ -124,17 +123,12 @@ TEST_F(StrandGroupsTest, PatternsWithoutStrandsOfAKind) {
         // A draped pattern type with only straight strands builds no draped group.
         {"straight strands, draped type", kPatternDraped, 2, 0, 0, {{2, 2, 2, kPull, 11}}, 0},
         // Only draped strands: group 0 comes from the lowest draped row (row 5, 12 in) and the
-        // lowest drape-point row (row 4, 10 in); the draped pass takes the rest.
-        {"draped strands only",
-         kPatternDraped,
-         0,
-         4,
-         4,
-         {{2, 12, 10, kPull, 11}, {2, 12, 10, kPull, 1}},
-         1},
+        // lowest drape-point row (row 4, 10 in), at row 5's only location; the row has no place
+        // for its second pair.
+        {"draped strands only", kPatternDraped, 0, 4, 4, {{2, 12, 10, kPull, 1}}, 1},
         // A straight pattern type ignores draped counts, except for group 0 when there is
         // nothing straight.
-        {"draped counts, straight type", kPatternStraight, 0, 4, 4, {{2, 12, 10, kPull, 11}}, 0},
+        {"draped counts, straight type", kPatternStraight, 0, 4, 4, {{2, 12, 10, kPull, 1}}, 0},
         // Counts are used as their whole part: 2.9 straight strands are 2.
         {"fractional count", kPatternStraight, 2.9, 0, 0, {{2, 2, 2, kPull, 11}}, 0},
     };
@@ -153,13 +147,136 @@ TEST_F(StrandGroupsTest, PatternsWithoutStrandsOfAKind) {
     }
 }
 
+TEST_F(StrandGroupsTest, NoTwoStrandsShareAPlace) {
+    struct Count {
+        int row;
+        double n;
+    };
+    struct Case {
+        const char* name;
+        int type;
+        std::vector<Count> straight, drapedAtEnd, drapedAtDrapePoint;
+        int row;             // the level the case looks at
+        int placedStraight;  // straight strands of that level in groups
+        int unplacedStraight, unplacedDraped;
+    };
+    const Case cases[] = {
+        // Row 0 holds 12 positions (six locations); a draped pattern keeps the first location
+        // of every row for the draped strands, which pass there at the drape point: five pairs.
+        {"a level filled past the draped positions",
+         kPatternDraped,
+         {{0, 12}},
+         {{8, 2}, {9, 2}},
+         {{0, 2}, {1, 2}},
+         0,
+         10,
+         2,
+         0},
+        // With nothing draped the row takes all six pairs.
+        {"a straight pattern takes every position",
+         kPatternStraight,
+         {{0, 12}},
+         {},
+         {},
+         0,
+         12,
+         0,
+         0},
+        // An odd count past the pairs: the last strand alone on the centreline.
+        {"one strand more than the free pairs",
+         kPatternDraped,
+         {{0, 11}},
+         {{8, 2}, {9, 2}},
+         {{0, 2}, {1, 2}},
+         0,
+         11,
+         0,
+         0},
+        // A draped and a straight strand alone in one row would both stand on the centreline.
+        {"two single strands in one level",
+         kPatternDraped,
+         {{2, 3}},
+         {{2, 1}},
+         {{0, 1}},
+         2,
+         2,
+         1,
+         0},
+        // Group 0 takes its pair from the row its strands lie in (row 1), so the row's other
+        // pairs do not take that location (11 in) again: five pairs, as in row 0 above.
+        {"the lowest strands above an empty row",
+         kPatternDraped,
+         {{1, 12}},
+         {{8, 2}, {9, 2}},
+         {{0, 2}, {1, 2}},
+         1,
+         10,
+         2,
+         0},
+        // One strand alone is on the centreline, also as group 0.
+        {"a single lowest strand", kPatternStraight, {{0, 1}}, {}, {}, 0, 1, 0, 0},
+        // Five draped strands in a row of one location: a pair and one on the centreline; the
+        // second pair has no place.
+        {"draped strands past their row's locations",
+         kPatternDraped,
+         {},
+         {{9, 5}},
+         {{0, 2}, {1, 2}, {2, 1}},
+         9,
+         0,
+         0,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = std::make_unique<StrandGroups>();
+        SetTemplate(*b, 10);
+        b->m_nPatternType = c.type;
+        for (const Count& k : c.straight) b->m_aEndRows[k.row][kRowStraightCount] = k.n;
+        for (const Count& k : c.drapedAtEnd) b->m_aEndRows[k.row][kRowDrapedCount] = k.n;
+        for (const Count& k : c.drapedAtDrapePoint) b->m_aDrapeRows[k.row][kRowDrapedCount] = k.n;
+        b->Build();
+
+        // A group on the centreline is one strand, any other a pair; no two groups at one
+        // elevation at the girder end share a location.
+        int placed = 0;
+        for (int g = 0; g < b->m_nGroupCount; ++g) {
+            const StrandGroup& a = b->m_aGroups[g];
+            if (a[kGroupStrands] == 0) continue;
+            EXPECT_EQ(a[kGroupStrands], a[kGroupLocation] == 0.0 ? 1.0 : 2.0) << "group " << g;
+            for (int h = 0; h < g; ++h) {
+                const StrandGroup& o = b->m_aGroups[h];
+                EXPECT_FALSE(o[kGroupElevationEnd] == a[kGroupElevationEnd] &&
+                             o[kGroupLocation] == a[kGroupLocation])
+                    << "groups " << h << " and " << g << " at " << a[kGroupElevationEnd]
+                    << " in, location " << a[kGroupLocation] << " in";
+            }
+        }
+        // Straight strands of the level: the groups at its end and drape-point elevations (no
+        // draped group of these cases ends at the elevation it starts from).
+        for (int g = 0; g < b->m_nGroupCount; ++g) {
+            const StrandGroup& a = b->m_aGroups[g];
+            if (a[kGroupElevationEnd] == b->m_aEndRows[c.row][kRowStraightElevation] &&
+                a[kGroupElevationDrape] == b->m_aDrapeRows[c.row][kRowStraightElevation])
+                placed += static_cast<int>(a[kGroupStrands]);
+        }
+        EXPECT_EQ(placed, c.placedStraight);
+        EXPECT_EQ(b->m_anUnplaced[c.row][kUnplacedStraight], c.unplacedStraight);
+        EXPECT_EQ(b->m_anUnplaced[c.row][kUnplacedDraped], c.unplacedDraped);
+        EXPECT_EQ(b->m_nStrandsUnplaced, c.unplacedStraight + c.unplacedDraped);
+    }
+}
+
 TEST_F(StrandGroupsTest, GroupTableLimit) {
-    // 50 rows of 10 straight strands: 500 strands need 250 pairs. The builder stops at 200
-    // groups (400 strands) and counts the 100 it could not place.
+    // 50 rows of 10 straight strands, each row with six locations: 500 strands need 250 pairs.
+    // The builder stops at 200 groups (400 strands) and counts the 100 it could not place.
     auto b = std::make_unique<StrandGroups>();
     SetTemplate(*b, kMaxPatternRows);
     b->m_nPatternType = kPatternStraight;
-    for (int r = 0; r < kMaxPatternRows; ++r) b->m_aEndRows[r][kRowStraightCount] = 10;
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        b->m_aEndRows[r][kRowStraightCount] = 10;
+        for (int c = 0; c < 6; ++c) b->m_adTemplate[r][kTemplateFirstLocation + c] = 1.0 + 2.0 * c;
+    }
     b->Build();
     EXPECT_EQ(b->m_nGroupCount, kMaxStrandGroups);
     EXPECT_EQ(b->m_bGroupLimitReached, 1);
@@ -246,8 +363,14 @@ TEST_F(StrandGroupsTest, DocumentRebuild) {
 TEST_F(StrandGroupsTest, DocumentRebuildFlagsAPatternBeyondTheGroupTable) {
     auto doc = NewDoc();
     doc->m_nTemplateRowCount = kMaxPatternRows;
+    doc->m_nTemplateColumnCount = 6;
     doc->m_nPatternType = kPatternStraight;
-    for (int r = 0; r < kMaxPatternRows; ++r) doc->m_aEndRows[r][kRowStraightCount] = 10;
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        doc->m_aEndRows[r][kRowStraightCount] = 10;
+        doc->m_aEndRows[r][kRowStraightElevation] = 2.0 * (r + 1);
+        for (int c = 0; c < 6; ++c)
+            doc->m_adStrandTemplate[r][kTemplateFirstLocation + c] = 1.0 + 2.0 * c;
+    }
     doc->RebuildStrandGroups();
     EXPECT_EQ(doc->m_nStrandGroupCount, kMaxStrandGroups);
     EXPECT_EQ(doc->m_bStrandGroupsTruncated, 1);
@@ -262,6 +385,26 @@ TEST_F(StrandGroupsTest, DocumentRebuildFlagsAPatternBeyondTheGroupTable) {
     doc->RebuildStrandGroups();
     EXPECT_EQ(doc->m_bStrandGroupsTruncated, 0);
     EXPECT_EQ(doc->m_nStrandGroupCount, 5);  // 10 strands: group 0 and four more pairs
+}
+
+TEST_F(StrandGroupsTest, DocumentRebuildLeavesOutStrandsWithoutAPlaceAndSaysWhere) {
+    // Example 1 with 12 straight strands in level 1: its first location is kept for the draped
+    // strands, so the pair past the other five locations is left out, and the user is told.
+    auto doc = NewDoc();
+    doc->BuildExampleDesign(SeedSimpleSpan);
+    doc->m_aEndRows[0][kRowStraightCount] = doc->m_aDrapeRows[0][kRowStraightCount] = 12;
+    host.ClearMessages();
+    doc->RebuildStrandGroups();
+    EXPECT_EQ(doc->m_bStrandGroupsTruncated, 1);
+    EXPECT_EQ(doc->m_nStrandsLeftOut, 2);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "Level 1: 2 straight strands of the pattern find no place of their own in the strand "
+              "template. They are left out of the analysis.");
+    for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
+        const StrandGroup& a = doc->m_aStrandGroup[g];
+        EXPECT_FALSE(a[kGroupStrands] == 2.0 && a[kGroupLocation] == 0.0) << "group " << g;
+    }
 }
 
 }  // namespace
