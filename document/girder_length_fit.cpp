@@ -24,23 +24,34 @@ double SteelStart(const double (*zones)[kStirrupZoneValueCount], int k, bool sti
     return (k > 0 ? zones[k - 1][kZoneEnd] : 0.0) + zones[k][kZoneGap];
 }
 
-/// A middle zone and the gap that takes its leftover: its stirrups stay at their spacing, so
-/// only whole spaces come and go, and what is left over (more than nothing, at most a spacing)
-/// goes into a gap next to them. The gap at the girder's left end is kept from the end, so zone
-/// 0 leaves its leftover in the gap after it; two middle zones with no other gap share the one
-/// between them.
+/// Where a middle zone's leftover goes. Its stirrups stay at their spacing, so only whole
+/// spaces come and go, and what is left over (more than nothing, at most a spacing) goes into a
+/// gap next to them: its own gap, or with zone 0 (whose gap is kept from the left end) the gap
+/// after it, or with no zone after it the distance from its last stirrup to the right end. A
+/// middle zone whose only other gap is the one at mid-length keeps its stirrups and that gap
+/// takes its part of the difference, as the transverse-reinforcement dialog's symmetric layout
+/// lets it.
+enum class Slack { Gap, EndDistance, MidGap };
+
 struct MiddleZone {
     int zone = -1;
-    int gap = -1;        ///< zone whose gap takes the leftover; -1: none (past the last stirrup)
-    double share = 1.0;  ///< this zone's part of that gap
+    Slack slack = Slack::Gap;
+    int gap = -1;        ///< zone whose gap takes the leftover (Gap, MidGap)
     double delta = 0.0;  ///< length the zone takes up, ft
 };
 
-/// The stirrups' run plus this zone's part of its gap, ft.
+/// The stirrups' run plus the gap or end distance that takes the leftover, ft.
 double Stretchable(const double (*zones)[kStirrupZoneValueCount], const MiddleZone& z,
-                   bool stirrups) {
-    if (!stirrups) return zones[z.zone][kZoneLength];
-    return StirrupRun(zones[z.zone]) + (z.gap >= 0 ? z.share * zones[z.gap][kZoneGap] : 0.0);
+                   double length) {
+    switch (z.slack) {
+        case Slack::Gap:
+            return StirrupRun(zones[z.zone]) + zones[z.gap][kZoneGap];
+        case Slack::EndDistance:
+            return StirrupRun(zones[z.zone]) + length - zones[z.zone][kZoneEnd];
+        case Slack::MidGap:
+            break;
+    }
+    return 0.0;
 }
 
 void FitStirrupZones(PrestressModel& m, const GirderLengthChange& c,
@@ -67,64 +78,71 @@ void FitStirrupZones(PrestressModel& m, const GirderLengthChange& c,
     MiddleZone middle[2];
     int n = 1;
     if (a == b) {
-        middle[0] = {a, a > 0 ? a : (a + 1 < count ? a + 1 : -1), 1.0, dL};
+        middle[0] = a > 0           ? MiddleZone{a, Slack::Gap, a, dL}
+                    : a + 1 < count ? MiddleZone{a, Slack::Gap, a + 1, dL}
+                                    : MiddleZone{a, Slack::EndDistance, -1, dL};
     } else {
-        // The gap between them stays as it is unless neither has a gap of its own.
-        middle[0] = {a, a > 0 ? a : b, 1.0, dL / 2.0};
-        middle[1] = {b, b + 1 < count ? b + 1 : b, 1.0, dL / 2.0};
-        if (middle[0].gap == b && middle[1].gap == b) middle[0].share = middle[1].share = 0.5;
+        middle[0] = a > 0 ? MiddleZone{a, Slack::Gap, a, dL / 2.0}
+                          : MiddleZone{a, Slack::MidGap, b, dL / 2.0};
+        middle[1] = b + 1 < count ? MiddleZone{b, Slack::Gap, b + 1, dL / 2.0}
+                                  : MiddleZone{b, Slack::MidGap, b, dL / 2.0};
         n = 2;
     }
 
     double work[kMaxStirrupZones][kStirrupZoneValueCount];
     std::copy(&zones[0][0], &zones[0][0] + count * kStirrupZoneValueCount, &work[0][0]);
-    for (int i = 0; i < n; ++i) {
-        if (stirrups && middle[i].gap >= 0) work[middle[i].gap][kZoneGap] = 0.0;
-    }
     bool fits = true;
     double kept = c.fromLength;  // ft, what the zones kept from the ends take
     for (int i = 0; i < n; ++i) {
         const MiddleZone& z = middle[i];
-        const double before = Stretchable(zones, z, stirrups);  // ft
+        double* w = work[z.zone];
+        if (!stirrups) {
+            kept -= zones[z.zone][kZoneLength];
+            const double length = w[kZoneLength] + z.delta;  // ft
+            fits = fits && length >= -kLengthTol;
+            w[kZoneLength] = std::max(length, 0.0);
+            continue;
+        }
+        if (z.slack == Slack::MidGap) {
+            if (i == 0 || middle[0].slack != Slack::MidGap) kept -= zones[z.gap][kZoneGap];
+            work[z.gap][kZoneGap] += z.delta;
+            fits = fits && work[z.gap][kZoneGap] >= -kLengthTol;
+            continue;
+        }
+        const double before = Stretchable(zones, z, c.fromLength);  // ft
         kept -= before;
         const double u = before + z.delta;  // ft
-        double* w = work[z.zone];
-        if (u < -kLengthTol || (stirrups && !(w[kZoneSpacing] > 0.0))) {
+        const double s = w[kZoneSpacing] / 12.0;  // ft
+        if (u < -kLengthTol || !(s > 0.0)) {
             fits = false;
             continue;
         }
-        if (!stirrups) {
-            w[kZoneLength] = std::max(u, 0.0);
-            continue;
-        }
-        const double s = w[kZoneSpacing] / 12.0;  // ft
-        const double spaces = z.gap >= 0 ? std::max(std::ceil(u / s - 1e-9) - 1.0, 0.0)
-                                         : std::max(std::floor(u / s + 1e-9), 0.0);
+        const double spaces = std::max(std::ceil(u / s - 1e-9) - 1.0, 0.0);
         w[kZoneSpaces] = spaces;
-        if (z.gap >= 0) work[z.gap][kZoneGap] += std::max(u - spaces * s, 0.0);
+        if (z.slack == Slack::Gap) work[z.gap][kZoneGap] = std::max(u - spaces * s, 0.0);
     }
     if (!fits) {
         notes.push_back(
             {LayoutInput::StirrupZones,
-             Format("The stirrup zones could not follow the new length: the zones kept from the "
-                    "girder ends take %.2f ft, more than the %.2f-ft girder. They are left as they "
+             Format("The stirrup zones could not follow the new length: the %.2f-ft girder is "
+                    "too short for the zones kept from its ends (%.2f ft). They are left as they "
                     "were.",
-                    kept, c.toLength)});
+                    c.toLength, kept)});
         return;
     }
     // The zones up to the last one changed end where their gaps and stirrups now take them; the
     // zones beyond keep their distance from the right end.
     int last = 0;
     for (int i = 0; i < n; ++i) last = std::max({last, middle[i].zone, middle[i].gap});
-    for (int i = 0; i < count; ++i) {
-        if (i < a) continue;
+    for (int i = a; i < count; ++i) {
         if (i > last) {
             work[i][kZoneEnd] = zones[i][kZoneEnd] + dL;
-            continue;
+        } else if (stirrups) {
+            const double start = i > 0 ? work[i - 1][kZoneEnd] : 0.0;  // ft
+            work[i][kZoneEnd] = start + work[i][kZoneGap] + StirrupRun(work[i]);
+        } else {
+            work[i][kZoneEnd] = zones[i][kZoneEnd] + (i >= b ? dL : dL / 2.0);
         }
-        const double start = i > 0 ? work[i - 1][kZoneEnd] : 0.0;  // ft
-        work[i][kZoneEnd] = stirrups ? start + work[i][kZoneGap] + StirrupRun(work[i])
-                                     : zones[i][kZoneEnd] + (i >= b ? dL : dL / 2.0);
     }
     std::copy(&work[0][0], &work[0][0] + count * kStirrupZoneValueCount, &zones[0][0]);
 }

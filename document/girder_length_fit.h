@@ -30,10 +30,12 @@ struct LayoutFitNote {
 
 /// Fits what `m` lays out along the girder from `change.fromLength` to `change.toLength`:
 /// - stirrup zones: the zones measured from each end keep their lengths and the middle zone
-///   takes up the difference, its gap kept and its stirrups spread over its new length at no
-///   more than its spacing (a symmetric pattern: the two middle zones, half each, so that it stays
-///   symmetric). The middle zone is the one whose stirrups hold mid-length; when mid-length falls
-///   in a gap, the two zones either side of it.
+///   takes up the difference (a symmetric pattern: the two middle zones, half each, so that it
+///   stays symmetric). The middle zone is the one whose steel holds mid-length; when mid-length
+///   falls in a gap, the two zones either side of it. Stirrups keep their spacing: whole spaces
+///   come and go, and the leftover, at most one spacing, goes into the gap beside them; a middle
+///   zone whose only gap is the one at mid-length keeps its stirrups and that gap takes its part.
+///   Steel areas: the middle zones' lengths take it up.
 /// - longitudinal bars (layout rows and individual bars, girder and deck): each end of a bar
 ///   keeps its distance from the nearer girder end, so bars run from an end or the full length as
 ///   before.
