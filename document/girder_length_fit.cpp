@@ -111,7 +111,7 @@ void FitStirrupZones(PrestressModel& m, const GirderLengthChange& c,
         }
         const double before = Stretchable(zones, z, c.fromLength);  // ft
         kept -= before;
-        const double u = before + z.delta;  // ft
+        const double u = before + z.delta;        // ft
         const double s = w[kZoneSpacing] / 12.0;  // ft
         if (u < -kLengthTol || !(s > 0.0)) {
             fits = false;
@@ -202,8 +202,8 @@ void CheckDebonding(const PrestressModel& m, const GirderLengthChange& c,
     std::string groups;
     int count = 0;
     for (int g = 0; g < std::clamp(m.m_nStrandGroupCount, 0, kMaxStrandGroups); ++g) {
-        const double reach = m.m_aStrandGroup[g][kGroupDebondEnd] +
-                             m.m_aStrandGroup[g][kGroupDebondMid];  // ft
+        const double reach =
+            m.m_aStrandGroup[g][kGroupDebondEnd] + m.m_aStrandGroup[g][kGroupDebondMid];  // ft
         if (reach > 0.0 && reach < c.fromLength / 2.0 && reach >= c.toLength / 2.0)
             AppendFormat(groups, "%s%d", count++ == 0 ? "" : ", ", g + 1);
     }

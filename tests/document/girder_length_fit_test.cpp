@@ -20,8 +20,8 @@ struct Zone {
 /// The stirrup zones of a 106-ft PCI BT-72 girder, symmetric about mid-length: #5 at 4 in, #4 at
 /// 12 in, #4 at 18 in from each end; ends 1.15, 21.65, 52.65, 83.35, 104.35 and 105.85 ft.
 const std::vector<Zone> kSymmetric106 = {
-    {0.15, 5, 3, 4, 1.15}, {0.5, 4, 20, 12, 21.65}, {1, 4, 20, 18, 52.65},
-    {0.7, 4, 20, 18, 83.35}, {1, 4, 20, 12, 104.35}, {0.5, 5, 3, 4, 105.85},
+    {0.15, 5, 3, 4, 1.15},   {0.5, 4, 20, 12, 21.65}, {1, 4, 20, 18, 52.65},
+    {0.7, 4, 20, 18, 83.35}, {1, 4, 20, 12, 104.35},  {0.5, 5, 3, 4, 105.85},
 };
 
 std::unique_ptr<PrestressModel> WithZones(const std::vector<Zone>& zones, bool symmetric,
@@ -59,36 +59,67 @@ TEST(GirderLengthFit, StirrupZonesFromEachEndKeepTheirLengthsAndTheMiddleTakesTh
         const char* name;
         std::vector<Zone> zones;
         bool symmetric, stirrups;
-        double from, to;              // girder length, ft
+        double from, to;             // girder length, ft
         std::vector<Zone> expected;  // gap, spaces and end (steel areas: length and end)
     };
     const Case cases[] = {
         // Each half 2.5 ft longer: the 18-in zone's gap and run, 1 + 30 = 31 ft, become 33.5 ft,
         // 22 spaces (33 ft) after a 0.5-ft gap; the mid-length gap stays 0.7 ft and the last
         // stirrup stays 0.15 ft from the right end.
-        {"symmetric, 106 to 111 ft", kSymmetric106, true, true, 106, 111,
-         {{0.15, 5, 3, 4, 1.15}, {0.5, 4, 20, 12, 21.65}, {0.5, 4, 22, 18, 55.15},
-          {0.7, 4, 22, 18, 88.85}, {0.5, 4, 20, 12, 109.35}, {0.5, 5, 3, 4, 110.85}}},
+        {"symmetric, 106 to 111 ft",
+         kSymmetric106,
+         true,
+         true,
+         106,
+         111,
+         {{0.15, 5, 3, 4, 1.15},
+          {0.5, 4, 20, 12, 21.65},
+          {0.5, 4, 22, 18, 55.15},
+          {0.7, 4, 22, 18, 88.85},
+          {0.5, 4, 20, 12, 109.35},
+          {0.5, 5, 3, 4, 110.85}}},
         // Each half 12.5 ft shorter: 31 - 12.5 = 18.5 ft, 12 spaces after a 0.5-ft gap.
-        {"symmetric, 106 to 81 ft", kSymmetric106, true, true, 106, 81,
-         {{0.15, 5, 3, 4, 1.15}, {0.5, 4, 20, 12, 21.65}, {0.5, 4, 12, 18, 40.15},
-          {0.7, 4, 12, 18, 58.85}, {0.5, 4, 20, 12, 79.35}, {0.5, 5, 3, 4, 80.85}}},
+        {"symmetric, 106 to 81 ft",
+         kSymmetric106,
+         true,
+         true,
+         106,
+         81,
+         {{0.15, 5, 3, 4, 1.15},
+          {0.5, 4, 20, 12, 21.65},
+          {0.5, 4, 12, 18, 40.15},
+          {0.7, 4, 12, 18, 58.85},
+          {0.5, 4, 20, 12, 79.35},
+          {0.5, 5, 3, 4, 80.85}}},
         // Mid-length (50 ft) among the stirrups of zone 2, which takes all 10 ft: 0.5 + 60 + 10
         // = 70.5 ft, 70 spaces at 12 in after a 0.5-ft gap; zone 3 stays 3.5 ft from the end.
         {"unsymmetric, 100 to 110 ft",
-         {{0.25, 5, 10, 6, 5.25}, {0.5, 4, 60, 12, 65.75}, {0.75, 4, 30, 12, 96.5}}, false, true,
-         100, 110, {{0.25, 5, 10, 6, 5.25}, {0.5, 4, 70, 12, 75.75}, {0.75, 4, 30, 12, 106.5}}},
+         {{0.25, 5, 10, 6, 5.25}, {0.5, 4, 60, 12, 65.75}, {0.75, 4, 30, 12, 96.5}},
+         false,
+         true,
+         100,
+         110,
+         {{0.25, 5, 10, 6, 5.25}, {0.5, 4, 70, 12, 75.75}, {0.75, 4, 30, 12, 106.5}}},
         // Two zones, one from each end with the gap between them at mid-length: that gap takes
         // the difference, 89.5 + 10 ft, as the dialog's mirrored half does.
         {"symmetric end zones only, 100 to 110 ft",
-         {{0.25, 4, 10, 6, 5.25}, {89.5, 4, 10, 6, 99.75}}, true, true, 100, 110,
+         {{0.25, 4, 10, 6, 5.25}, {89.5, 4, 10, 6, 99.75}},
+         true,
+         true,
+         100,
+         110,
          {{0.25, 4, 10, 6, 5.25}, {99.5, 4, 10, 6, 109.75}}},
         // Steel areas of 10 and 5 ft from each end of a 100-ft girder: the 5-ft zones take 10 ft
         // each, the 70 ft between them stays.
         {"steel areas, symmetric, 100 to 120 ft",
          {{0, 4, 0, 0, 10, 10}, {0, 4, 0, 0, 15, 5}, {0, 4, 0, 0, 90, 5}, {0, 4, 0, 0, 100, 10}},
-         true, false, 100, 120,
-         {{0, 4, 0, 0, 10, 10}, {0, 4, 0, 0, 25, 15}, {0, 4, 0, 0, 110, 15},
+         true,
+         false,
+         100,
+         120,
+         {{0, 4, 0, 0, 10, 10},
+          {0, 4, 0, 0, 25, 15},
+          {0, 4, 0, 0, 110, 15},
           {0, 4, 0, 0, 120, 10}}},
     };
     for (const Case& c : cases) {
@@ -145,9 +176,9 @@ TEST(GirderLengthFit, AGirderShorterThanItsEndZonesLeavesThemAndSaysSo) {
 TEST(GirderLengthFit, BarEndsKeepTheirDistanceFromTheNearerGirderEnd) {
     struct Case {
         const char* name;
-        double start, end;              // ft on the 106-ft girder
-        double to;                      // new girder length, ft
-        double newStart, newEnd;        // ft; the old ones when it cannot follow
+        double start, end;        // ft on the 106-ft girder
+        double to;                // new girder length, ft
+        double newStart, newEnd;  // ft; the old ones when it cannot follow
         bool follows;
     };
     const Case cases[] = {
@@ -188,8 +219,9 @@ TEST(GirderLengthFit, BarEndsKeepTheirDistanceFromTheNearerGirderEnd) {
         EXPECT_EQ(notes[0].text.find("Rebar row 1 of the girder ("), 0u) << notes[0].text;
         EXPECT_NE(notes[0].text.find("could not follow the new length"), std::string::npos);
         EXPECT_EQ(notes[1].input, LayoutInput::DeckBars);
-        EXPECT_EQ(notes[1].text, "2 bars of the deck's bar list could not follow the new length "
-                                 "and are left where they were.");
+        EXPECT_EQ(notes[1].text,
+                  "2 bars of the deck's bar list could not follow the new length "
+                  "and are left where they were.");
     }
 }
 
