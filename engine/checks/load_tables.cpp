@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "document/design_inputs.h"
+#include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/results_stations.h"
 #include "engine/checks/strand_design.h"
@@ -30,6 +31,17 @@ struct SavedInputs {
         inputs.PutBack(d);
         for (int i = 0; i < kLoadTableStatusCount; ++i)
             d.m_anLoadTableStatus[i] = loadTableStatus[i];
+    }
+    /// The prestressing and reinforcement at the span and girder length they were laid out on,
+    /// so that every case fits them from there, as Set as Current Design does, and no case
+    /// inherits what an earlier one fitted.
+    void PutBackLayout(CKordelDoc& d) const {
+        static_cast<PrestressModel&>(d) = inputs;
+        d.m_dDesignSpan = inputs.m_dDesignSpan;
+        d.m_adSpanLength[1] = inputs.m_adSpanLength[1];
+        d.m_dGirderLength = inputs.m_dGirderLength;
+        d.m_dReleaseSpan = inputs.m_dReleaseSpan;
+        d.m_adSpanGirderLength[1] = inputs.m_adSpanGirderLength[1];
     }
 };
 
@@ -264,10 +276,12 @@ void SetLoadTableSpacing(CKordelDoc& d, double s, double slab, bool anyDeck) {
     d.m_bLoadEffectsDirty = 1;
 }
 
-void SetLoadTableSpan(CKordelDoc& d, double L) {
+std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& d, double L) {
+    const GirderLengthChange change{d.m_dGirderLength, L + 1.0, d.m_dDesignSpan, L};
     d.m_dDesignSpan = d.m_adSpanLength[1] = L;
     d.m_dGirderLength = d.m_dReleaseSpan = d.m_adSpanGirderLength[1] = L + 1.0;
     d.m_bLoadEffectsDirty = 1;
+    return FitLayoutToGirderLength(d, change);
 }
 
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
@@ -291,6 +305,7 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
         for (double L = request.spanMin; L <= request.spanMax && r <= kMaxLoadTableRows;
              L += request.spanInc) {
             if (progress) progress(s, L);
+            saved->PutBackLayout(doc);
             SetLoadTableSpan(doc, L);
             // Every pattern is designed at the design's own f'ci, as "Set as Current Design"
             // designs it; the row's f'ci is then found for that pattern.
@@ -325,7 +340,7 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
 }
 
 void ApplyLoadTableCase(CKordelDoc& doc, double s, double L, double slab, LoadTableChecks checks) {
-    SetLoadTableSpan(doc, L);
+    const std::vector<LayoutFitNote> notes = SetLoadTableSpan(doc, L);
     SetLoadTableSpacing(doc, s, slab, true);
     // The same strand design, on the same checks, as the table's row, so the design gets the
     // strands it shows.
@@ -339,6 +354,11 @@ void ApplyLoadTableCase(CKordelDoc& doc, double s, double L, double slab, LoadTa
                          "tables were."
                        : "\n\nThe strands were designed on the strength check only, as the load "
                          "tables were.";
+    // The strand design lays a new pattern whose strands are all bonded, so what became of the
+    // old debonding no longer matters.
+    for (const LayoutFitNote& note : notes) {
+        if (note.input != LayoutInput::Debonding) outcome += "\n\n" + note.text;
+    }
     platform::ShowMessage(outcome, platform::MsgButtons::Ok,
                           found ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
     doc.GetStrandCountAndCentroid(doc.m_aEndRows, doc.m_nStrandCount, doc.m_dStrandCgEnd);

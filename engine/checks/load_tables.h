@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "document/girder_length_fit.h"
 #include "document/load_tables.h"
 #include "document/model_limits.h"
 
@@ -50,26 +52,30 @@ double LoadTableOverhang(double width, double s);
 /// overhang across the bridge width, and the deck width of a composite deck (of any deck when
 /// `anyDeck`).
 void SetLoadTableSpacing(CKordelDoc& doc, double s, double slab, bool anyDeck = false);
-/// Sets a simple span of `L` ft, the girder 1 ft longer and released on its ends.
-void SetLoadTableSpan(CKordelDoc& doc, double L);
+/// Sets a simple span of `L` ft, the girder 1 ft longer and released on its ends, and fits what
+/// is laid out along the girder to the new length (FitLayoutToGirderLength); returns the notes
+/// of the inputs that could not follow.
+std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& doc, double L);
 
 /// Told the spacing (ft) and span (ft) about to be designed.
 using LoadTableProgress = std::function<void(double spacing, double span)>;
 
 /// Generates the tables of `request` on `doc` (which must pass LoadTableRequestError), every
-/// case designed on the request's checks (kept with the tables) at the design's own f'ci; a
-/// row's f'ci is then the least within the request's f'ci limits at which that pattern passes
-/// the release checks at every station and the request's checks, and every number of the row is
-/// the analysis at that f'ci (a case no f'ci within the limits admits gives no row). Then puts
-/// every input of the design back as it was and analyses it again. `progress` (may be empty)
-/// hears of every case before it is designed.
+/// case designed on the request's checks (kept with the tables) at the design's own f'ci, from
+/// the design's own prestressing and reinforcement fitted to its span as ApplyLoadTableCase
+/// fits them; a row's f'ci is then the least within the request's f'ci limits at which that
+/// pattern passes the release checks at every station and the request's checks, and every
+/// number of the row is the analysis at that f'ci (a case no f'ci within the limits admits gives
+/// no row). Then puts every input of the design back as it was and analyses it again.
+/// `progress` (may be empty) hears of every case before it is designed.
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});
 
 /// Makes a load-table case the design: span `L` (ft), spacing `s` (ft) and slab `slab` (in),
 /// then designs its strand pattern as the table did, on the `checks` the tables were generated
 /// with (so it gets the row's strand count), analyses it and tells the outcome of the checks in
-/// a message, as the preliminary strand design does.
+/// a message, as the preliminary strand design does, with the inputs laid out along the girder
+/// that could not follow its new length.
 void ApplyLoadTableCase(CKordelDoc& doc, double s, double L, double slab, LoadTableChecks checks);
 
 }  // namespace kordel

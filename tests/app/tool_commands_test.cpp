@@ -324,5 +324,38 @@ TEST_F(ToolCommandTest, SetAsCurrentDesignAppliesTheStoredCase) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(ToolCommandTest, SetAsCurrentDesignFitsTheLayoutAndNamesWhatCouldNotFollow) {
+    NewDesign();
+    // A drape point 47.25 ft from the bearing, beyond mid-span of an 80-ft span.
+    Doc()->m_nDrapePointMode = kDrapeByDistance;
+    Doc()->m_dDrapePointDistance = 47.25;
+    host.ClearMessages();
+    LoadTables([&](DialogDriver& d) {
+        ASSERT_TRUE(d.Type(IDC_LT_FCI_MIN, "0"));
+        ASSERT_TRUE(d.Type(IDC_LT_SPAN_MIN, "80"));
+        ASSERT_TRUE(d.Type(IDC_LT_SPAN_MAX, "80"));
+        ASSERT_TRUE(d.Click(IDC_LT_GENERATE));
+        toolkit.QueueDialog([](DialogDriver& r) {
+            auto& dlg = static_cast<CLoadTableTabularResultsDlg&>(r.Target());
+            ASSERT_EQ(dlg.m_grid.GetCellText(2, 1), "  80");
+            r.Ok();
+        });
+        ASSERT_TRUE(d.Click(IDC_LT_RESULTS));
+        d.Cancel();
+    });
+    CKordelDoc& doc = *Doc();
+    ASSERT_EQ(doc.m_dGirderLength, 81.0);
+    // The stirrups laid for 106 ft end 0.15 ft from the end of the 81-ft girder.
+    EXPECT_NEAR(doc.m_adStirrupZones[doc.m_nStirrupZoneCount - 1][kZoneEnd], 80.85, 1e-9);
+    EXPECT_EQ(doc.m_dDrapePointDistance, 40.0);
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string said = Messages()[0];
+    EXPECT_NE(said.find("The drape point at 47.25 ft from the bearing could not follow the new "
+                        "length: it lies beyond mid-span of the 80.00-ft span. It is put at "
+                        "mid-span."),
+              std::string::npos)
+        << said;
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -272,6 +272,101 @@ TEST_F(LoadTablesTest, RowsWithinTheLimitsOnlyAndOneTablePerSpacingInUse) {
     EXPECT_EQ(none.m_aTables[1].m_nRows + none.m_aTables[2].m_nRows, 0);
 }
 
+/// Makes every row of `set` the design of `doc` in turn, as Set as Current Design does, and
+/// checks that the design is the row: its strands, and at the row's f'ci the numbers the row
+/// shows, and stirrups over the whole girder kept 0.15 ft from each end.
+void ExpectEachRowIsTheDesignItGives(CKordelDoc& doc, const LoadTableSet& set,
+                                     platform::HeadlessHost& host) {
+    const double ownFci = doc.m_dBeamFci;  // ksi, what Set as Current Design keeps
+    int applied = 0;
+    for (int t = 1; t <= set.m_nTables; ++t) {
+        const LoadTable& table = set.m_aTables[t];
+        for (int r = 1; r <= table.m_nRows; ++r) {
+            const double L = table.m_adSpan[r];  // ft
+            SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft", table.m_dSpacing, L));
+            host.ClearMessages();
+            ApplyLoadTableCase(doc, table.m_dSpacing, L, table.m_dSlab, set.m_checks);
+            ++applied;
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].text.find("could not follow"), std::string::npos)
+                << host.Messages()[0].text;
+            EXPECT_EQ(doc.m_nStrandCount, table.m_anStrands[r]);
+            EXPECT_EQ(doc.m_anLoadTableStatus[kLoadTableGoverningCheck], table.m_anMode[r]);
+            // At the f'ci the row shows, the numbers it shows.
+            doc.m_dBeamFci = table.m_adFci[r];
+            doc.RunAnalysis();
+            EXPECT_DOUBLE_EQ(doc.m_adDeflectionSummary[kDeflSummaryFinalTotal],
+                             table.m_adCamber[r]);
+            const double* final = doc.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
+            EXPECT_DOUBLE_EQ(final[kServiceBottom], table.m_adFbMid[r]);
+            EXPECT_DOUBLE_EQ(final[kServiceTop], table.m_adFtMid[r]);
+            EXPECT_DOUBLE_EQ(doc.m_aMuFlexure[kStationMidspan][kStrengthIPositive],
+                             table.m_adMuMid[r]);
+            EXPECT_DOUBLE_EQ(doc.m_aFlexureMr[kStationMidspan][kFlexurePositive],
+                             table.m_adMrMid[r]);
+            doc.m_dBeamFci = ownFci;
+
+            const int zones = doc.m_nStirrupZoneCount;
+            ASSERT_GT(zones, 0);
+            EXPECT_NEAR(doc.m_adStirrupZones[zones - 1][kZoneEnd], L + 1.0 - 0.15, 1e-9);
+            for (int s = 0; s < kStationCount; ++s)
+                EXPECT_GT(doc.m_adAvProvided[s], 0.0)
+                    << "no stirrups at station " << s << ", " << doc.m_adStationX[s] << " ft";
+        }
+    }
+    EXPECT_GE(applied, 2);
+}
+
+TEST_F(LoadTablesTest, EveryRowOfExample1MadeTheDesignIsTheRowWithStirrupsAllAlongTheGirder) {
+    // Example 1's own tables, 80 to 140 ft by 2 at 7.5 and 10 ft, each row made the design in
+    // turn: its stirrup zones, laid for 106 ft, follow every length from 85 to 133 ft.
+    auto doc = Example1();
+    const LoadTableSet set = GenerateLoadTables(*doc, LoadTableRequestOf(*doc));
+    ASSERT_EQ(set.m_nTables, 2);
+    ExpectEachRowIsTheDesignItGives(*doc, set, host);
+}
+
+TEST_F(LoadTablesTest, ADrapePointByDistanceIsFittedFromTheDesignForEveryRow) {
+    // 47.25 ft from the bearing (0.45 of 105 ft): beyond mid-span of the 80 and 88-ft spans, so
+    // those rows have it at mid-span, and every longer row at 47.25 ft again, as Set as Current
+    // Design gives from the design.
+    auto doc = Example1();
+    doc->m_nDrapePointMode = kDrapeByDistance;
+    doc->m_dDrapePointDistance = 47.25;
+    doc->RunAnalysis();
+    LoadTableRequest request = DefaultRequest();
+    request.spacing[2] = 0;
+    request.spanMin = 80;
+    request.spanMax = 112;
+    request.spanInc = 8;
+    request.fciMin = 0;  // every case a row
+    request.fciMax = 99;
+    request.strandsMax = 999;
+    const LoadTableSet set = GenerateLoadTables(*doc, request);
+    ASSERT_EQ(set.m_nTables, 1);
+    EXPECT_EQ(doc->m_dDrapePointDistance, 47.25) << "the design is put back";
+    LoadTableSet longer = set;
+    LoadTable& rows = longer.m_aTables[1];
+    int kept = 0;
+    for (int r = 1; r <= rows.m_nRows; ++r) {
+        if (rows.m_adSpan[r] < 2 * 47.25) continue;
+        ++kept;
+        const LoadTable& from = set.m_aTables[1];
+        rows.m_adSpan[kept] = from.m_adSpan[r];
+        rows.m_anStrands[kept] = from.m_anStrands[r];
+        rows.m_adFci[kept] = from.m_adFci[r];
+        rows.m_adCamber[kept] = from.m_adCamber[r];
+        rows.m_adFbMid[kept] = from.m_adFbMid[r];
+        rows.m_adFtMid[kept] = from.m_adFtMid[r];
+        rows.m_adMuMid[kept] = from.m_adMuMid[r];
+        rows.m_adMrMid[kept] = from.m_adMrMid[r];
+        rows.m_anMode[kept] = from.m_anMode[r];
+    }
+    rows.m_nRows = kept;
+    ASSERT_EQ(kept, 3);  // 96, 104 and 112 ft
+    ExpectEachRowIsTheDesignItGives(*doc, longer, host);
+}
+
 TEST_F(LoadTablesTest, GirderCountAndOverhangAcrossTheBridgeWidth) {
     EXPECT_EQ(LoadTableGirderCount(40, 7.5), 5);
     EXPECT_DOUBLE_EQ(LoadTableOverhang(40, 7.5), 5.0);
