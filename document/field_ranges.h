@@ -33,8 +33,10 @@ constexpr NumberRange Positive(Quantity q) {
 /// feet; 1,000 ft leaves room for any such girder and keeps a typing slip (99,998) out.
 inline constexpr double kLongestSpanFt = 1000.0;
 inline constexpr NumberRange kSpanLengthFt = platform::Above(0, kLongestSpanFt);
-/// A position or offset along a span, ft.
+/// A position along a span from its start, ft.
 inline constexpr NumberRange kAlongSpanFt = platform::Between(0, kLongestSpanFt);
+/// An offset either way along the bridge, ft.
+inline constexpr NumberRange kOffsetFt = platform::Between(-kLongestSpanFt, kLongestSpanFt);
 /// A cross-section or deck dimension, in: 1,000 in (83 ft) is beyond any girder or deck.
 inline constexpr double kLargestDimensionIn = 1000.0;
 inline constexpr NumberRange kDimensionIn = platform::Between(0, kLargestDimensionIn);

@@ -244,32 +244,57 @@ TEST_F(MaterialsDlgTest, TheDeckStrengthOfADesignWithoutDeckIsNeitherEditableNor
     });
 }
 
-TEST_F(MaterialsDlgTest, TheLossParametersComeBackWithTheDeckForceWithinZeroAndHundred) {
+TEST_F(MaterialsDlgTest, TheLossParametersRefuseAPercentageOutsideZeroToHundred) {
     struct Case {
+        int field;
         const char* typed;
-        float expected;
+        const char* message;
     };
-    for (const Case& c : {Case{"150", 100.0f}, Case{"-5", 0.0f}, Case{"37.5", 37.5f}}) {
+    const Case cases[] = {
+        {IDC_LOSS_HUMIDITY, "150", "Relative humidity: enter a number between 0 and 100 %."},
+        {IDC_LOSS_DECK_FORCE, "150", "% Deck force: enter a number between 0 and 100 %."},
+        {IDC_LOSS_DECK_FORCE, "-5", "% Deck force: enter a number between 0 and 100 %."},
+        {IDC_LOSS_TRANSFER_AGE, "0",
+         "Pretension transfer: enter a number greater than 0 and at most 36500 days."},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Doc()->m_nDetailedLossBasis = 0;
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
         Materials(
             [&](DialogDriver& d) {
                 d.Click(IDC_MAT_PARAMETERS);
-                EXPECT_EQ(d.Text(IDC_MAT_AGE_DECK_CASTING), "45") << "the age typed there";
-                d.Ok();
+                d.Cancel();
             },
             {[&](DialogDriver& p) {
-                EXPECT_EQ(p.Caption(), "Prestress Loss Parameters");
-                EXPECT_FALSE(p.IsEnabled(IDC_LOSS_DECK_FORCE)) << "the spec's equations first";
                 p.Click(IDC_LOSS_PCI_GUIDELINES);
-                p.Type(IDC_LOSS_DECK_FORCE, c.typed);
-                p.Type(IDC_LOSS_DECK_CASTING, "45");
+                p.Type(c.field, c.typed);
                 p.Ok();
+                EXPECT_FALSE(p.Ended());
+                EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+                EXPECT_EQ(p.FocusId(), c.field);
+                p.Cancel();
             }});
-        EXPECT_EQ(Doc()->m_fDeckForcePercent, c.expected);
-        EXPECT_EQ(Doc()->m_nDetailedLossBasis, 1);
-        EXPECT_EQ(Doc()->m_dAgeAtDeckCasting, 45.0);
+        EXPECT_TRUE(DesignBytes() == before);
     }
+    Doc()->m_nDetailedLossBasis = 0;
+    Materials(
+        [&](DialogDriver& d) {
+            d.Click(IDC_MAT_PARAMETERS);
+            EXPECT_EQ(d.Text(IDC_MAT_AGE_DECK_CASTING), "45") << "the age typed there";
+            d.Ok();
+        },
+        {[&](DialogDriver& p) {
+            EXPECT_EQ(p.Caption(), "Prestress Loss Parameters");
+            EXPECT_FALSE(p.IsEnabled(IDC_LOSS_DECK_FORCE)) << "the spec's equations first";
+            p.Click(IDC_LOSS_PCI_GUIDELINES);
+            p.Type(IDC_LOSS_DECK_FORCE, "37.5");
+            p.Type(IDC_LOSS_DECK_CASTING, "45");
+            p.Ok();
+        }});
+    EXPECT_EQ(Doc()->m_fDeckForcePercent, 37.5f);
+    EXPECT_EQ(Doc()->m_nDetailedLossBasis, 1);
+    EXPECT_EQ(Doc()->m_dAgeAtDeckCasting, 45.0);
 }
 
 TEST_F(MaterialsDlgTest, CancelledSubDialogsChangeNothingAndTheirValuesShowInBothUnits) {
