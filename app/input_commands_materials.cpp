@@ -165,32 +165,6 @@ void CMainFrame::OnInputLoads() {
     if (!design) return;
     const UnitExchange units(design->m_nUnits);
     CLoadsDlg dlg;
-    const auto converted = [](auto& d, auto& doc) {
-        return std::array{
-            std::tuple{&d.m_dDiaphragmWeight, &doc.m_dDiaphragmWeight, &ConvertKipsKilonewtons},
-            std::tuple{&d.m_dDiaphragmUserLocation, &doc.m_dDiaphragmUserLocation,
-                       &ConvertFeetMeters},
-            std::tuple{&d.m_dOtherNonCompositeLoad, &doc.m_dOtherNonCompositeLoad,
-                       &ConvertKlfKnPerM},
-            std::tuple{&d.m_dBarrierLoad, &doc.m_dBarrierLoad, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dBarrierWeight, &doc.m_dBarrierWeight, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dWearingSurfaceLoad, &doc.m_dWearingSurfaceLoad, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dOtherCompositeLoad, &doc.m_dOtherCompositeLoad, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dPedestrianLoad, &doc.m_dPedestrianLoad, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dFwsPressure, &doc.m_dFwsPressure, &ConvertKsfKpa},
-        };
-    };
-    const auto plain = [](auto& d, auto& doc) {
-        return std::array{
-            std::pair{&d.m_dSelfWeightMultiplier, &doc.m_dSelfWeightMultiplier},
-            std::pair{&d.m_dVehicle1ImpactSpecified, &doc.m_dVehicle1ImpactSpecified},
-            std::pair{&d.m_dVehicle2ImpactSpecified, &doc.m_dVehicle2ImpactSpecified},
-            std::pair{&d.m_dDeflLimitRatio, &doc.m_dDeflLimitRatio},
-            std::pair{&d.m_dUserDfMoment, &doc.m_dUserDfMoment},
-            std::pair{&d.m_dUserDfShear, &doc.m_dUserDfShear},
-            std::pair{&d.m_dUserDfFatigue, &doc.m_dUserDfFatigue},
-        };
-    };
     const auto codes = [](auto& d, auto& doc) {
         return std::array{
             std::pair{&d.m_bDiaphragmAtQuarter, &doc.m_bDiaphragmAtQuarter},
@@ -221,17 +195,13 @@ void CMainFrame::OnInputLoads() {
             dlg.m_nBeams = doc.m_nBeams;
             dlg.m_strProgramFolder = doc.m_strProgramFolder;
             dlg.m_strVehicleLibraryFile = doc.m_strVehicleLibraryFile;
-            for (auto [shown, stored, convert] : converted(dlg, doc))
-                *shown = units.In(*stored, convert);
-            for (auto [shown, stored] : plain(dlg, doc)) *shown = *stored;
+            platform::ui::CopyFieldsIn(dlg, doc, CLoadsDlg::Fields(), units.Metric());
             for (auto [shown, stored] : codes(dlg, doc)) *shown = *stored;
             dlg.m_recVehicle1 = doc.m_recVehicle1;
             dlg.m_recVehicle2 = doc.m_recVehicle2;
         },
         [&](CKordelDoc& doc) {
-            for (auto [shown, stored, convert] : converted(dlg, doc))
-                units.Back(*stored, *shown, convert);
-            for (auto [shown, stored] : plain(dlg, doc)) *stored = *shown;
+            platform::ui::CopyFieldsBack(dlg, doc, CLoadsDlg::Fields(), units.Metric());
             for (auto [shown, stored] : codes(dlg, doc)) *stored = *shown;
             doc.m_recVehicle1 = dlg.m_recVehicle1;
             doc.m_recVehicle2 = dlg.m_recVehicle2;

@@ -40,7 +40,8 @@ template <class Dlg, class Doc>
 struct NumberField {
     int id;
     const char* name;  ///< as messages name it: "Span length"
-    std::variant<double Dlg::*, float Dlg::*> member;
+    /// The dialog's member, or a function that reaches it (a member of a member).
+    std::variant<double Dlg::*, float Dlg::*, double& (*)(Dlg&)> member;
     FieldUnit unit;
     NumberRange range;  ///< in the design's US units
     /// The design's member; none where the command copies the value itself.
@@ -49,6 +50,24 @@ struct NumberField {
     /// as the field shows.
     const char* format = nullptr;
 };
+
+/// The dialog's member a row names.
+template <class Dlg, class M>
+auto& FieldMember(Dlg& dlg, M Dlg::*member) {
+    return dlg.*member;
+}
+template <class Dlg>
+double& FieldMember(Dlg& dlg, double& (*reach)(Dlg&)) {
+    return reach(dlg);
+}
+template <class Dlg, class M>
+const auto& FieldMember(const Dlg& dlg, M Dlg::*member) {
+    return dlg.*member;
+}
+template <class Dlg>
+const double& FieldMember(const Dlg& dlg, double& (*reach)(Dlg&)) {
+    return reach(const_cast<Dlg&>(dlg));
+}
 
 /// The refusal of a field outside `range` (in the unit shown): "Span length: enter a number
 /// greater than 0 and at most 1000 ft."
@@ -61,7 +80,8 @@ void ExchangeFields(DataExchange& dx, Dlg& dlg, std::span<const NumberField<Dlg,
     for (const NumberField<Dlg, Doc>& f : fields) {
         const DataExchange::FieldSpec spec{f.name, f.unit.Shown(f.range, metric),
                                            f.unit.Name(metric), f.format};
-        std::visit([&](auto member) { dx.Field(f.id, dlg.*member, spec); }, f.member);
+        std::visit([&](auto member) { dx.Field(f.id, FieldMember(dlg, member), spec); },
+                   f.member);
     }
 }
 
@@ -73,8 +93,8 @@ void CopyFieldsIn(Dlg& dlg, const Doc& doc, std::span<const NumberField<Dlg, Doc
         std::visit(
             [&](auto member, auto stored) {
                 if constexpr (!std::is_same_v<decltype(stored), std::monostate>) {
-                    using Shown = std::remove_reference_t<decltype(dlg.*member)>;
-                    dlg.*member = static_cast<Shown>(
+                    auto& shown = FieldMember(dlg, member);
+                    shown = static_cast<std::remove_reference_t<decltype(shown)>>(
                         f.unit.Shown(static_cast<double>(doc.*stored), metric));
                 }
             },
@@ -92,8 +112,8 @@ void CopyFieldsBack(const Dlg& dlg, Doc& doc, std::span<const NumberField<Dlg, D
             [&](auto member, auto stored) {
                 if constexpr (!std::is_same_v<decltype(stored), std::monostate>) {
                     using Stored = std::remove_reference_t<decltype(doc.*stored)>;
-                    using Shown = std::remove_reference_t<decltype(dlg.*member)>;
-                    const Shown shown = dlg.*member;
+                    using Shown = std::remove_cvref_t<decltype(FieldMember(dlg, member))>;
+                    const Shown shown = FieldMember(dlg, member);
                     const Shown handedIn = static_cast<Shown>(
                         f.unit.Shown(static_cast<double>(doc.*stored), metric));
                     if (shown == handedIn) return;
