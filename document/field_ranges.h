@@ -37,10 +37,15 @@ inline constexpr NumberRange kSpanLengthFt = platform::Above(0, kLongestSpanFt);
 inline constexpr NumberRange kAlongSpanFt = platform::Between(0, kLongestSpanFt);
 /// An offset either way along the bridge, ft.
 inline constexpr NumberRange kOffsetFt = platform::Between(-kLongestSpanFt, kLongestSpanFt);
+/// A width across the bridge, ft.
+inline constexpr NumberRange kAcrossBridgeFt = platform::Between(0, kLongestSpanFt);
 /// A cross-section or deck dimension, in: 1,000 in (83 ft) is beyond any girder or deck.
 inline constexpr double kLargestDimensionIn = 1000.0;
 inline constexpr NumberRange kDimensionIn = platform::Between(0, kLargestDimensionIn);
 inline constexpr NumberRange kPositiveDimensionIn = platform::Above(0, kLargestDimensionIn);
+/// A dimension either way (a haunch below the flange's top), in.
+inline constexpr NumberRange kSignedDimensionIn =
+    platform::Between(-kLargestDimensionIn, kLargestDimensionIn);
 
 /// Concrete and steel strengths, ksi: above 0 (the moduli and stress limits take their roots);
 /// 100 ksi is beyond any concrete, 1,000 ksi beyond any reinforcing or prestressing steel.
