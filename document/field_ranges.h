@@ -69,4 +69,16 @@ inline constexpr NumberRange kAgeDays = platform::Between(0, 36500.0);
 /// An angle in degrees: -90 to 90.
 inline constexpr NumberRange kAngleDeg = platform::Between(-90.0, 90.0);
 
+/// The highest jacking stress of a post-tensioning tendon, as a fraction of fpy.
+// AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (prior to seating, short-term: 0.90 fpy);
+// AASHTO Standard Specifications 17th ed. Art. 9.15.1 (at jacking: 0.90 fy*)
+inline constexpr double kMaxJackingOfFpy = 0.90;
+
+/// The jacking fraction a tendon takes of a stress `basis` (ksi) whose steel yields at `fpy`:
+/// above 0, and the stress it gives at most 0.90 fpy.
+constexpr NumberRange JackingFractionRange(double basis, double fpy) {
+    const double limit = basis > 0 && fpy > 0 ? kMaxJackingOfFpy * fpy / basis : kMaxJackingOfFpy;
+    return platform::Above(0, limit);
+}
+
 }  // namespace kordel

@@ -49,6 +49,9 @@ struct NumberField {
     /// printf format of the field's text (a value the dialog computes); nullptr: as many digits
     /// as the field shows.
     const char* format = nullptr;
+    /// The range where it follows the dialog's other entries (a jacking fraction of the stress
+    /// basis chosen); nullptr: `range`.
+    NumberRange (*rangeOf)(const Dlg&) = nullptr;
 };
 
 /// The dialog's member a row names.
@@ -78,7 +81,8 @@ template <class Dlg, class Doc>
 void ExchangeFields(DataExchange& dx, Dlg& dlg, std::span<const NumberField<Dlg, Doc>> fields,
                     bool metric) {
     for (const NumberField<Dlg, Doc>& f : fields) {
-        const DataExchange::FieldSpec spec{f.name, f.unit.Shown(f.range, metric),
+        const NumberRange range = f.rangeOf ? f.rangeOf(dlg) : f.range;
+        const DataExchange::FieldSpec spec{f.name, f.unit.Shown(range, metric),
                                            f.unit.Name(metric), f.format};
         std::visit([&](auto member) { dx.Field(f.id, FieldMember(dlg, member), spec); },
                    f.member);
