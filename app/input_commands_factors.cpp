@@ -20,26 +20,6 @@ namespace kordel {
 
 namespace {
 
-/// The load and resistance factors that the dialog and the design share, side by side.
-template <class Dlg, class Doc>
-auto FactorMembers(Dlg& dlg, Doc& doc) {
-    return std::array{
-        std::pair{&dlg.m_dServiceILiveLoadFactor, &doc.m_dServiceILiveLoadFactor},
-        std::pair{&dlg.m_dServiceIIILiveLoadFactor, &doc.m_dServiceIIILiveLoadFactor},
-        std::pair{&dlg.m_dStrengthIDeadLoadFactor, &doc.m_dStrengthIDeadLoadFactor},
-        std::pair{&dlg.m_dStrengthIWearingSurfaceFactor, &doc.m_dStrengthIWearingSurfaceFactor},
-        std::pair{&dlg.m_dStrengthILiveLoadFactor, &doc.m_dStrengthILiveLoadFactor},
-        std::pair{&dlg.m_dStrengthIIDeadLoadFactor, &doc.m_dStrengthIIDeadLoadFactor},
-        std::pair{&dlg.m_dStrengthIIWearingSurfaceFactor, &doc.m_dStrengthIIWearingSurfaceFactor},
-        std::pair{&dlg.m_dStrengthIILiveLoadFactor, &doc.m_dStrengthIILiveLoadFactor},
-        std::pair{&dlg.m_dPhiShear, &doc.m_dPhiShear},
-        std::pair{&dlg.m_dPhiFlexure, &doc.m_dPhiFlexure},
-        std::pair{&dlg.m_dLoadModDuctility, &doc.m_dLoadModDuctility},
-        std::pair{&dlg.m_dLoadModRedundancy, &doc.m_dLoadModRedundancy},
-        std::pair{&dlg.m_dLoadModImportance, &doc.m_dLoadModImportance},
-    };
-}
-
 /// The stress-limit codes and coefficients of the design [StressLimit].
 int& LimitCode(CKordelDoc& doc, int limit) {
     int* codes[kStressLimitCount] = {&doc.m_nReleaseTensionLimit,
@@ -125,11 +105,11 @@ void CMainFrame::OnInputLoadResistFactors() {
         dlg,
         [&dlg](CKordelDoc& doc) {
             dlg.m_bAutoFactors = doc.m_bAutoFactors;
-            for (auto [shown, stored] : FactorMembers(dlg, doc)) *shown = *stored;
+            platform::ui::CopyFieldsIn(dlg, doc, CLoadResistFactorsDlg::Fields(), false);
         },
         [&dlg](CKordelDoc& doc) {
             doc.m_bAutoFactors = dlg.m_bAutoFactors;
-            for (auto [shown, stored] : FactorMembers(dlg, doc)) *stored = *shown;
+            platform::ui::CopyFieldsBack(dlg, doc, CLoadResistFactorsDlg::Fields(), false);
             // Automatic factors are the design code's, whatever the hidden fields held.
             if (doc.m_bAutoFactors) doc.SetDefaultFactors();
         });

@@ -85,44 +85,22 @@ void CMainFrame::OnInputGeometry() {
     CKordelDoc* design = ActiveDesign();
     if (!design) return;
     const UnitExchange units(design->m_nUnits);
-    // The lengths of the dialog alongside those of the design, with their conversion.
+    // The number fields go through the dialog's table; the deck thickness, which the
+    // dialog shows as a decked bulb-tee's flange when it is one, goes here.
     const auto lengths = [](CGeometryDlg& shown, CKordelDoc& stored) {
         return std::array{
-            Length{&shown.m_dGirderLength, &stored.m_dGirderLength, ConvertFeetMeters},
-            Length{&shown.m_dDesignSpan, &stored.m_dDesignSpan, ConvertFeetMeters},
-            Length{&shown.m_dReleaseSpan, &stored.m_dReleaseSpan, ConvertFeetMeters},
-            Length{&shown.m_dBeamSpacing, &stored.m_dBeamSpacing, ConvertFeetMeters},
-            Length{&shown.m_dDe, &stored.m_dDe, ConvertFeetMeters},
-            Length{&shown.m_dOverhang, &stored.m_dOverhang, ConvertFeetMeters},
-            Length{&shown.m_dBridgeWidth, &stored.m_dBridgeWidth, ConvertFeetMeters},
-            Length{&shown.m_dCurbToCurb, &stored.m_dCurbToCurb, ConvertFeetMeters},
-            Length{&shown.m_dEndBlockLength, &stored.m_dEndBlockLength, ConvertFeetMeters},
-            Length{&shown.m_dEndBlockTransition, &stored.m_dEndBlockTransition,
-                       ConvertFeetMeters},
-            Length{&shown.m_dBearingPadLength, &stored.m_dBearingPadLength,
-                       ConvertInchesMillimeters},
             Length{&shown.m_dDeckThickness, &stored.m_dDeckThickness,
-                       ConvertInchesMillimeters},
-            Length{&shown.m_dHaunchThickness, &stored.m_dHaunchThickness,
-                       ConvertInchesMillimeters},
-            Length{&shown.m_dOverlayThickness, &stored.m_dOverlayThickness,
-                       ConvertInchesMillimeters},
-            Length{&shown.m_dDeckWidth, &stored.m_dDeckWidth, ConvertInchesMillimeters},
-            Length{&shown.m_dHaunchWidth, &stored.m_dHaunchWidth, ConvertInchesMillimeters},
-            Length{&shown.m_dWearingSurfaceThickness, &stored.m_dWearingSurfaceThickness,
-                       ConvertInchesMillimeters},
-            Length{&shown.m_dEndBlockWidth, &stored.m_dEndBlockWidth,
-                       ConvertInchesMillimeters},
+                   ConvertInchesMillimeters},
         };
     };
     RunInputDialog(
         dlg,
         [&](CKordelDoc& doc) {
+            platform::ui::CopyFieldsIn(dlg, doc, CGeometryDlg::Fields(), units.Metric());
             for (auto [shown, stored, convert] : lengths(dlg, doc))
                 *shown = units.In(*stored, convert);
             dlg.m_nBeams = doc.m_nBeams;
             dlg.m_nLanes = doc.m_nLanes;
-            dlg.m_dSkewAngle = doc.m_dSkewAngle;
             dlg.m_nGirderLocation = doc.m_nGirderLocation;
             dlg.m_strGirderLocation = doc.m_strGirderLocation;
             dlg.m_nCurrentSpan = doc.m_nCurrentSpan;
@@ -150,11 +128,11 @@ void CMainFrame::OnInputGeometry() {
                       &dlg.m_adSegments[0][0]);
         },
         [&](CKordelDoc& doc) {
+            platform::ui::CopyFieldsBack(dlg, doc, CGeometryDlg::Fields(), units.Metric());
             for (auto [shown, stored, convert] : lengths(dlg, doc))
                 units.Back(*stored, *shown, convert);
             doc.m_nBeams = dlg.m_nBeams;
             doc.m_nLanes = dlg.m_nLanes;
-            doc.m_dSkewAngle = dlg.m_dSkewAngle;
             doc.m_nGirderLocation = dlg.m_nGirderLocation;
             doc.m_strGirderLocation = dlg.m_strGirderLocation;
             doc.m_nCurrentSpan = dlg.m_nCurrentSpan;

@@ -10,6 +10,7 @@
 #include "app/input_commands.h"
 #include "app/main_frame.h"
 #include "dialogs/input/loads_dlg.h"
+#include "dialogs/field_units.h"
 #include "dialogs/input/materials_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
@@ -18,11 +19,6 @@
 namespace kordel {
 
 namespace {
-
-/// A coefficient per foot as one per metre (divided by 0.3048), or back.
-double ConvertPerFootPerMetre(int toMetric, double value) {
-    return toMetric ? value / kMetresPerFoot : value * kMetresPerFoot;
-}
 
 /// Highest bar yield strength the Standard Specifications let a design use, ksi.
 // AASHTO Standard Specifications 17th ed. Art. 8.3.2 (fy not to exceed 60,000 psi)
@@ -68,21 +64,10 @@ void CMainFrame::OnInputMaterials() {
     if (!design) return;
     const UnitExchange units(design->m_nUnits);
     CMaterialsDlg dlg;
-    // The values the dialog shows in the design's units, with the conversion of each.
+    // The number fields go through the dialog's table; what the loss parameters show passes
+    // through the dialog, in the design's units, with the conversion of each.
     const auto converted = [](auto& d, auto& doc) {
         return std::array{
-            std::tuple{&d.m_dBeamFc, &doc.m_dBeamFc, &ConvertKsiMpa},
-            std::tuple{&d.m_dBeamFci, &doc.m_dBeamFci, &ConvertKsiMpa},
-            std::tuple{&d.m_dDeckFc, &doc.m_dDeckFc, &ConvertKsiMpa},
-            std::tuple{&d.m_dStirrupFy, &doc.m_dStirrupFy, &ConvertKsiMpa},
-            std::tuple{&d.m_dLongitudinalFy, &doc.m_dLongitudinalFy, &ConvertKsiMpa},
-            std::tuple{&d.m_dBeamEc, &doc.m_dBeamEc, &ConvertKsiMpa},
-            std::tuple{&d.m_dBeamEci, &doc.m_dBeamEci, &ConvertKsiMpa},
-            std::tuple{&d.m_dDeckEc, &doc.m_dDeckEc, &ConvertKsiMpa},
-            std::tuple{&d.m_dBeamDensity, &doc.m_dBeamDensity, &ConvertKcfKgPerM3},
-            std::tuple{&d.m_dDeckDensity, &doc.m_dDeckDensity, &ConvertKcfKgPerM3},
-            std::tuple{&d.m_dEcUnitWeight, &doc.m_dEcUnitWeight, &ConvertKcfKgPerM3},
-            std::tuple{&d.m_dWct, &doc.m_dWct, &ConvertKcfKgPerM3},
             std::tuple{&d.m_dVolumeToSurface, &doc.m_dVolumeToSurface, &ConvertInchesMillimeters},
             std::tuple{&d.m_dDeckVolumeToSurface, &doc.m_dDeckVolumeToSurface,
                        &ConvertInchesMillimeters},
@@ -93,19 +78,6 @@ void CMainFrame::OnInputMaterials() {
     // The values shown as the design keeps them.
     const auto plain = [](auto& d, auto& doc) {
         return std::array{
-            std::pair{&d.m_dEcFactor, &doc.m_dEcFactor},
-            std::pair{&d.m_dEctFactor, &doc.m_dEctFactor},
-            std::pair{&d.m_dAgeAtContinuity, &doc.m_dAgeAtContinuity},
-            std::pair{&d.m_dAgeAtDeckCasting, &doc.m_dAgeAtDeckCasting},
-            std::pair{&d.m_dBeamUltimateShrinkage, &doc.m_dBeamUltimateShrinkage},
-            std::pair{&d.m_dUltimateCreep, &doc.m_dUltimateCreep},
-            std::pair{&d.m_dDeckUltimateShrinkage, &doc.m_dDeckUltimateShrinkage},
-            std::pair{&d.m_dSpecifiedReleaseLoss, &doc.m_dSpecifiedReleaseLoss},
-            std::pair{&d.m_dSpecifiedFinalLoss, &doc.m_dSpecifiedFinalLoss},
-            std::pair{&d.m_dDevLengthFactor, &doc.m_dDevLengthFactor},
-            std::pair{&d.m_dTransferLengthFactor, &doc.m_dTransferLengthFactor},
-            std::pair{&d.m_dPTSpecifiedReleaseLoss, &doc.m_dPTSpecifiedReleaseLoss},
-            std::pair{&d.m_dPTSpecifiedFinalLoss, &doc.m_dPTSpecifiedFinalLoss},
             std::pair{&d.m_dRelativeHumidity, &doc.m_dRelativeHumidity},
             std::pair{&d.m_dTransferAge, &doc.m_dTransferAge},
             std::pair{&d.m_dFinalAge, &doc.m_dFinalAge},
@@ -150,6 +122,7 @@ void CMainFrame::OnInputMaterials() {
             dlg.m_bCompositeDeck = doc.m_bCompositeDeck;
             dlg.m_nSectionType = doc.m_nSectionType;
             dlg.m_bContinuous = doc.m_bContinuous;
+            platform::ui::CopyFieldsIn(dlg, doc, CMaterialsDlg::Fields(), units.Metric());
             for (auto [shown, stored, convert] : converted(dlg, doc))
                 *shown = units.In(*stored, convert);
             for (auto [shown, stored] : plain(dlg, doc)) *shown = *stored;
@@ -157,6 +130,7 @@ void CMainFrame::OnInputMaterials() {
             for (auto [shown, stored] : factors(dlg, doc)) *shown = *stored;
         },
         [&](CKordelDoc& doc) {
+            platform::ui::CopyFieldsBack(dlg, doc, CMaterialsDlg::Fields(), units.Metric());
             for (auto [shown, stored, convert] : converted(dlg, doc))
                 units.Back(*stored, *shown, convert);
             for (auto [shown, stored] : plain(dlg, doc)) *stored = *shown;
@@ -191,32 +165,6 @@ void CMainFrame::OnInputLoads() {
     if (!design) return;
     const UnitExchange units(design->m_nUnits);
     CLoadsDlg dlg;
-    const auto converted = [](auto& d, auto& doc) {
-        return std::array{
-            std::tuple{&d.m_dDiaphragmWeight, &doc.m_dDiaphragmWeight, &ConvertKipsKilonewtons},
-            std::tuple{&d.m_dDiaphragmUserLocation, &doc.m_dDiaphragmUserLocation,
-                       &ConvertFeetMeters},
-            std::tuple{&d.m_dOtherNonCompositeLoad, &doc.m_dOtherNonCompositeLoad,
-                       &ConvertKlfKnPerM},
-            std::tuple{&d.m_dBarrierLoad, &doc.m_dBarrierLoad, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dBarrierWeight, &doc.m_dBarrierWeight, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dWearingSurfaceLoad, &doc.m_dWearingSurfaceLoad, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dOtherCompositeLoad, &doc.m_dOtherCompositeLoad, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dPedestrianLoad, &doc.m_dPedestrianLoad, &ConvertKlfKnPerM},
-            std::tuple{&d.m_dFwsPressure, &doc.m_dFwsPressure, &ConvertKsfKpa},
-        };
-    };
-    const auto plain = [](auto& d, auto& doc) {
-        return std::array{
-            std::pair{&d.m_dSelfWeightMultiplier, &doc.m_dSelfWeightMultiplier},
-            std::pair{&d.m_dVehicle1ImpactSpecified, &doc.m_dVehicle1ImpactSpecified},
-            std::pair{&d.m_dVehicle2ImpactSpecified, &doc.m_dVehicle2ImpactSpecified},
-            std::pair{&d.m_dDeflLimitRatio, &doc.m_dDeflLimitRatio},
-            std::pair{&d.m_dUserDfMoment, &doc.m_dUserDfMoment},
-            std::pair{&d.m_dUserDfShear, &doc.m_dUserDfShear},
-            std::pair{&d.m_dUserDfFatigue, &doc.m_dUserDfFatigue},
-        };
-    };
     const auto codes = [](auto& d, auto& doc) {
         return std::array{
             std::pair{&d.m_bDiaphragmAtQuarter, &doc.m_bDiaphragmAtQuarter},
@@ -247,17 +195,13 @@ void CMainFrame::OnInputLoads() {
             dlg.m_nBeams = doc.m_nBeams;
             dlg.m_strProgramFolder = doc.m_strProgramFolder;
             dlg.m_strVehicleLibraryFile = doc.m_strVehicleLibraryFile;
-            for (auto [shown, stored, convert] : converted(dlg, doc))
-                *shown = units.In(*stored, convert);
-            for (auto [shown, stored] : plain(dlg, doc)) *shown = *stored;
+            platform::ui::CopyFieldsIn(dlg, doc, CLoadsDlg::Fields(), units.Metric());
             for (auto [shown, stored] : codes(dlg, doc)) *shown = *stored;
             dlg.m_recVehicle1 = doc.m_recVehicle1;
             dlg.m_recVehicle2 = doc.m_recVehicle2;
         },
         [&](CKordelDoc& doc) {
-            for (auto [shown, stored, convert] : converted(dlg, doc))
-                units.Back(*stored, *shown, convert);
-            for (auto [shown, stored] : plain(dlg, doc)) *stored = *shown;
+            platform::ui::CopyFieldsBack(dlg, doc, CLoadsDlg::Fields(), units.Metric());
             for (auto [shown, stored] : codes(dlg, doc)) *stored = *shown;
             doc.m_recVehicle1 = dlg.m_recVehicle1;
             doc.m_recVehicle2 = dlg.m_recVehicle2;

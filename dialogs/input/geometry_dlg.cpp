@@ -4,9 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "dialogs/field_units.h"
 #include "dialogs/input/geometry_previews.h"
 #include "dialogs/input/girder_segment_dlg.h"
 #include "dialogs/input/job_dlg.h"
+#include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 
 namespace kordel {
@@ -22,8 +24,6 @@ constexpr double kBarriersWidthFt = 3.0;
 /// A deck thickness below this is no deck: "Composite" gives it the usual 8 in.
 constexpr double kNoDeckThickness = 0.0001;
 constexpr double kDefaultDeckThicknessIn = 8.0;
-/// The largest value most edits take.
-constexpr double kMaxEntry = 99999.0;
 
 /// LRFD superstructure types: the composite type and its non-composite counterpart.
 struct CompositePair {
@@ -265,37 +265,66 @@ CGeometryDlg::CGeometryDlg() : Dialog(Template()) {
     OnSpin(IDC_GEOM_GIRDER_LENGTH_SPIN, [this](int, int delta) { return OnGirderLengthSpin(delta); });
 }
 
+std::span<const GeometryField> CGeometryDlg::Fields() {
+    using D = CGeometryDlg;
+    using Doc = CKordelDoc;
+    static const GeometryField fields[] = {
+        {IDC_GEOM_DESIGN_SPAN, "Design span", &D::m_dDesignSpan, kFeet, kSpanLengthFt,
+         &Doc::m_dDesignSpan},
+        // A negative spacing (an overhang too large for the width) is refused on OK with its
+        // cause.
+        {IDC_GEOM_BEAM_SPACING, "Beam spacing", &D::m_dBeamSpacing, kFeet, kOffsetFt,
+         &Doc::m_dBeamSpacing},
+        {IDC_GEOM_RELEASE_SPAN, "Release span", &D::m_dReleaseSpan, kFeet, kAlongSpanFt,
+         &Doc::m_dReleaseSpan},
+        {IDC_GEOM_SKEW, "Skew angle", &D::m_dSkewAngle, kDegrees, platform::Between(0, 90),
+         &Doc::m_dSkewAngle},
+        {IDC_GEOM_DECK_THICKNESS, "Deck thickness",
+         +[](D& d) -> double& {
+             return d.m_section.m_nSectionType == kSectionDeckedBulbTee ? d.m_dDbtDeckEntry
+                                                                        : d.m_dDeckThickness;
+         },
+         kInches, kDimensionIn},
+        {IDC_GEOM_HAUNCH_THICKNESS, "Haunch thickness", &D::m_dHaunchThickness, kInches,
+         kSignedDimensionIn, &Doc::m_dHaunchThickness},
+        {IDC_GEOM_DECK_WIDTH, "Deck width", &D::m_dDeckWidth, kInches, kDimensionIn,
+         &Doc::m_dDeckWidth},
+        {IDC_GEOM_HAUNCH_WIDTH, "Haunch width", &D::m_dHaunchWidth, kInches, kDimensionIn,
+         &Doc::m_dHaunchWidth},
+        {IDC_GEOM_OVERLAY, "Overlay thickness", &D::m_dOverlayThickness, kInches, kDimensionIn,
+         &Doc::m_dOverlayThickness},
+        {IDC_GEOM_GIRDER_LENGTH, "Girder length", &D::m_dGirderLength, kFeet, kSpanLengthFt,
+         &Doc::m_dGirderLength},
+        {IDC_GEOM_DE, "de", &D::m_dDe, kFeet, kOffsetFt, &Doc::m_dDe},
+        {IDC_GEOM_PAD_LENGTH, "Bearing pad length", &D::m_dBearingPadLength, kInches,
+         kDimensionIn, &Doc::m_dBearingPadLength},
+        {IDC_GEOM_BRIDGE_WIDTH, "Bridge width", &D::m_dBridgeWidth, kFeet, kAcrossBridgeFt,
+         &Doc::m_dBridgeWidth},
+        {IDC_GEOM_CURB_TO_CURB, "Curb to curb", &D::m_dCurbToCurb, kFeet, kAcrossBridgeFt,
+         &Doc::m_dCurbToCurb},
+        {IDC_GEOM_OVERHANG, "Overhang", &D::m_dOverhang, kFeet, kAcrossBridgeFt,
+         &Doc::m_dOverhang},
+        {IDC_GEOM_WEARING_SURFACE, "Wearing surface thickness", &D::m_dWearingSurfaceThickness,
+         kInches, kDimensionIn, &Doc::m_dWearingSurfaceThickness},
+        {IDC_GEOM_END_BLOCK_LENGTH, "End block length", &D::m_dEndBlockLength, kFeet,
+         kAlongSpanFt, &Doc::m_dEndBlockLength},
+        {IDC_GEOM_END_BLOCK_WIDTH, "End block width", &D::m_dEndBlockWidth, kInches, kDimensionIn,
+         &Doc::m_dEndBlockWidth},
+        {IDC_GEOM_END_BLOCK_TRANSITION, "End block transition", &D::m_dEndBlockTransition, kFeet,
+         kAlongSpanFt, &Doc::m_dEndBlockTransition},
+    };
+    return fields;
+}
+
 void CGeometryDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_GEOM_DESIGN_SPAN, m_dDesignSpan);
-    // A negative spacing (an overhang too large for the width) is refused on OK with its cause.
-    dx.Double(IDC_GEOM_BEAM_SPACING, m_dBeamSpacing, -kMaxEntry, kMaxEntry);
+    ExchangeFields(dx, *this, Fields(), Metric());
     dx.Int(IDC_GEOM_BEAMS, m_nBeams, 1, kMaxBeams);
     dx.Int(IDC_GEOM_LANES, m_nLanes, 1, 99);
-    dx.Double(IDC_GEOM_RELEASE_SPAN, m_dReleaseSpan, 0, kMaxEntry);
-    dx.Double(IDC_GEOM_SKEW, m_dSkewAngle, 0, 90);
-    dx.Double(IDC_GEOM_DECK_THICKNESS,
-              m_section.m_nSectionType == kSectionDeckedBulbTee ? m_dDbtDeckEntry
-                                                                : m_dDeckThickness,
-              0, kMaxEntry);
-    dx.Double(IDC_GEOM_HAUNCH_THICKNESS, m_dHaunchThickness, -kMaxEntry, kMaxEntry);
-    dx.Double(IDC_GEOM_DECK_WIDTH, m_dDeckWidth, 0, kMaxEntry);
-    dx.Double(IDC_GEOM_HAUNCH_WIDTH, m_dHaunchWidth, 0, kMaxEntry);
-    dx.Double(IDC_GEOM_OVERLAY, m_dOverlayThickness, 0, kMaxEntry);
-    dx.Double(IDC_GEOM_GIRDER_LENGTH, m_dGirderLength, 0, kMaxEntry);
     dx.Text(IDC_GEOM_SECTION_NAME, m_strSectionName);
     dx.Check(IDC_GEOM_SUFFICIENTLY_CONNECTED, m_bSufficientlyConnected);
-    dx.Double(IDC_GEOM_DE, m_dDe);
-    dx.Double(IDC_GEOM_PAD_LENGTH, m_dBearingPadLength, 0, kMaxEntry);
-    dx.Double(IDC_GEOM_BRIDGE_WIDTH, m_dBridgeWidth, 0, kMaxEntry);
-    dx.Double(IDC_GEOM_CURB_TO_CURB, m_dCurbToCurb, 0, kMaxEntry);
-    dx.Double(IDC_GEOM_OVERHANG, m_dOverhang, 0, kMaxEntry);
     dx.Int(IDC_GEOM_CURRENT_GIRDER, m_nCurrentGirder);
     dx.Int(IDC_GEOM_CURRENT_SPAN, m_nCurrentSpan);
-    dx.Double(IDC_GEOM_WEARING_SURFACE, m_dWearingSurfaceThickness);
     dx.Check(IDC_GEOM_INCLUDE_END_BLOCKS, m_bIncludeEndBlocks);
-    dx.Double(IDC_GEOM_END_BLOCK_LENGTH, m_dEndBlockLength);
-    dx.Double(IDC_GEOM_END_BLOCK_WIDTH, m_dEndBlockWidth);
-    dx.Double(IDC_GEOM_END_BLOCK_TRANSITION, m_dEndBlockTransition);
     dx.Text(IDC_GEOM_LOCATION, m_strLocation);
 }
 
@@ -451,7 +480,7 @@ void CGeometryDlg::SetNonComposite() {
 }
 
 void CGeometryDlg::OnBridgeWidthKillFocus() {
-    if (!UpdateData(true)) return;
+    if (!ReadTyped()) return;
     m_dCurbToCurb = m_dBridgeWidth - (Metric() ? kBarriersWidthFt * kMetresPerFoot
                                                 : kBarriersWidthFt);
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
@@ -462,19 +491,19 @@ void CGeometryDlg::OnBridgeWidthKillFocus() {
 }
 
 void CGeometryDlg::OnCurbToCurbKillFocus() {
-    if (!UpdateData(true)) return;
+    if (!ReadTyped()) return;
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
 }
 
 void CGeometryDlg::OnBeamsKillFocus() {
-    if (!UpdateData(true)) return;
+    if (!ReadTyped()) return;
     SetSpinRange(IDC_GEOM_GIRDER_SPIN, 1, m_nBeams);
 }
 
 void CGeometryDlg::OnOverhangKillFocus() {
-    if (!UpdateData(true)) return;
+    if (!ReadTyped()) return;
     SpacingFromOverhang();
     SetDeckWidth(false);
     const double webLocation = Metric() ? m_section.m_dWebLocation * kMetresPerInch
@@ -486,7 +515,7 @@ void CGeometryDlg::OnOverhangKillFocus() {
 }
 
 void CGeometryDlg::OnSpacingKillFocus() {
-    if (!UpdateData(true)) return;
+    if (!ReadTyped()) return;
     const double overhang = (m_dBridgeWidth - (m_nBeams - 1) * m_dBeamSpacing) / 2.0;
     if (overhang < 0.0) {
         MessageBox(kSpacingTooLarge, platform::MsgButtons::Ok, platform::MsgIcon::None);

@@ -9,12 +9,14 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "document/model_limits.h"
 #include "document/model_section.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -94,6 +96,9 @@ inline constexpr int kMaxBeams = 99;
 /// 12 ft (3.6576 m) lanes above 24 ft (7.3152 m), 2 from 20 ft (6.096 m) to 24 ft, else 1.
 int LanesFromCurbToCurb(double w, bool metric);
 
+class CGeometryDlg;
+using GeometryField = platform::ui::NumberField<CGeometryDlg, CKordelDoc>;
+
 class CGeometryDlg : public platform::ui::Dialog {
   public:
     CGeometryDlg();
@@ -103,6 +108,9 @@ class CGeometryDlg : public platform::ui::Dialog {
     void OnDrawItem(int id, platform::ui::DC& dc, platform::ui::Size clientSize) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit, range and the design's member (the
+    /// deck thickness, which a decked bulb-tee enters as its flange, goes by hand).
+    static std::span<const GeometryField> Fields();
     /// The superstructure types of the combo under `specification` (an m_nSpecification).
     static const std::vector<std::string>& SuperstructureTypes(int designCode);
 

@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include "dialogs/field_units.h"
+#include "document/kordel_doc.h"
+
 namespace kordel {
 
 using namespace platform::ui;
@@ -54,11 +57,11 @@ const DialogTemplate& CLoadResistFactorsDlg::Template() {
         DialogTemplate d;
         d.id = IDD_LOAD_RESIST_FACTORS;
         d.caption = "Load & Resistance Factors";
-        d.size = {197, 287};
+        d.size = {197, 313};
         auto& c = d.controls;
         c = {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Load and Resistance Factors", 7, 5, 183,
-                        204),
+                        230),
             MakeControl(ControlKind::RadioButton, IDC_FACTORS_AUTOMATIC,
                         "&Automatic (per active specification)", 15, 18, 165, 10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_FACTORS_MANUAL, "&Manual (user-specified):",
@@ -89,17 +92,23 @@ const DialogTemplate& CLoadResistFactorsDlg::Template() {
             MakeControl(ControlKind::Label, IDC_LABEL_PHI_MOMENT, "Moment", 96, 184, 30, 9),
             MakeControl(ControlKind::Edit, IDC_FACTOR_PHI_MOMENT, "", 128, 182, 34, 12),
 
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Load Modifiers", 7, 213, 183, 56,
-                        kStyleGroup),
-            MakeControl(ControlKind::Label, kIdStatic, "Ductility:", 15, 227, 50, 9),
-            MakeControl(ControlKind::Edit, IDC_LOAD_MOD_DUCTILITY, "", 70, 225, 40, 12),
-            MakeControl(ControlKind::Label, kIdStatic, "Redundancy:", 15, 241, 50, 9),
-            MakeControl(ControlKind::Edit, IDC_LOAD_MOD_REDUNDANCY, "", 70, 239, 40, 12),
-            MakeControl(ControlKind::Label, kIdStatic, "Importance:", 15, 255, 50, 9),
-            MakeControl(ControlKind::Edit, IDC_LOAD_MOD_IMPORTANCE, "", 70, 253, 40, 12),
+            // Which checks take the typed phi for moment: LRFD's flexure works its own out.
+            MakeControl(ControlKind::Label, kIdStatic,
+                        "Moment phi: flexure by the Standard Specs, and the shear and handling "
+                        "checks. LRFD flexure takes phi from the net tensile strain.",
+                        14, 207, 169, 26),
 
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 84, 272, 50, 14, kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 140, 272, 50, 14),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Load Modifiers", 7, 239, 183, 56,
+                        kStyleGroup),
+            MakeControl(ControlKind::Label, kIdStatic, "Ductility:", 15, 253, 50, 9),
+            MakeControl(ControlKind::Edit, IDC_LOAD_MOD_DUCTILITY, "", 70, 251, 40, 12),
+            MakeControl(ControlKind::Label, kIdStatic, "Redundancy:", 15, 267, 50, 9),
+            MakeControl(ControlKind::Edit, IDC_LOAD_MOD_REDUNDANCY, "", 70, 265, 40, 12),
+            MakeControl(ControlKind::Label, kIdStatic, "Importance:", 15, 281, 50, 9),
+            MakeControl(ControlKind::Edit, IDC_LOAD_MOD_IMPORTANCE, "", 70, 279, 40, 12),
+
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 84, 298, 50, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 140, 298, 50, 14),
         };
         c.insert(c.end(), rest.begin(), rest.end());
         return d;
@@ -120,20 +129,43 @@ CLoadResistFactorsDlg::CLoadResistFactorsDlg() : Dialog(Template()) {
     });
 }
 
+std::span<const LoadResistField> CLoadResistFactorsDlg::Fields() {
+    using D = CLoadResistFactorsDlg;
+    using Doc = CKordelDoc;
+    static const LoadResistField fields[] = {
+        {IDC_FACTOR_SERVICE_I_LL, "Service I LL factor", &D::m_dServiceILiveLoadFactor, kNoUnit,
+         kLoadFactor, &Doc::m_dServiceILiveLoadFactor},
+        {IDC_FACTOR_SERVICE_III_LL, "Service III LL factor", &D::m_dServiceIIILiveLoadFactor,
+         kNoUnit, kLoadFactor, &Doc::m_dServiceIIILiveLoadFactor},
+        {IDC_FACTOR_STRENGTH_I_DC, "Strength I DC factor", &D::m_dStrengthIDeadLoadFactor,
+         kNoUnit, kLoadFactor, &Doc::m_dStrengthIDeadLoadFactor},
+        {IDC_FACTOR_STRENGTH_I_DW, "Strength I DW factor", &D::m_dStrengthIWearingSurfaceFactor,
+         kNoUnit, kLoadFactor, &Doc::m_dStrengthIWearingSurfaceFactor},
+        {IDC_FACTOR_STRENGTH_I_LL, "Strength I LL factor", &D::m_dStrengthILiveLoadFactor,
+         kNoUnit, kLoadFactor, &Doc::m_dStrengthILiveLoadFactor},
+        {IDC_FACTOR_STRENGTH_II_DC, "Strength II DC factor", &D::m_dStrengthIIDeadLoadFactor,
+         kNoUnit, kLoadFactor, &Doc::m_dStrengthIIDeadLoadFactor},
+        {IDC_FACTOR_STRENGTH_II_DW, "Strength II DW factor",
+         &D::m_dStrengthIIWearingSurfaceFactor, kNoUnit, kLoadFactor,
+         &Doc::m_dStrengthIIWearingSurfaceFactor},
+        {IDC_FACTOR_STRENGTH_II_LL, "Strength II LL factor", &D::m_dStrengthIILiveLoadFactor,
+         kNoUnit, kLoadFactor, &Doc::m_dStrengthIILiveLoadFactor},
+        {IDC_FACTOR_PHI_SHEAR, "Phi for shear", &D::m_dPhiShear, kNoUnit, kResistanceFactor,
+         &Doc::m_dPhiShear},
+        {IDC_FACTOR_PHI_MOMENT, "Phi for moment", &D::m_dPhiFlexure, kNoUnit, kResistanceFactor,
+         &Doc::m_dPhiFlexure},
+        {IDC_LOAD_MOD_DUCTILITY, "Ductility load modifier", &D::m_dLoadModDuctility, kNoUnit,
+         kLoadFactor, &Doc::m_dLoadModDuctility},
+        {IDC_LOAD_MOD_REDUNDANCY, "Redundancy load modifier", &D::m_dLoadModRedundancy, kNoUnit,
+         kLoadFactor, &Doc::m_dLoadModRedundancy},
+        {IDC_LOAD_MOD_IMPORTANCE, "Importance load modifier", &D::m_dLoadModImportance, kNoUnit,
+         kLoadFactor, &Doc::m_dLoadModImportance},
+    };
+    return fields;
+}
+
 void CLoadResistFactorsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_FACTOR_SERVICE_I_LL, m_dServiceILiveLoadFactor);
-    dx.Double(IDC_FACTOR_SERVICE_III_LL, m_dServiceIIILiveLoadFactor);
-    dx.Double(IDC_FACTOR_STRENGTH_I_DC, m_dStrengthIDeadLoadFactor);
-    dx.Double(IDC_FACTOR_STRENGTH_I_DW, m_dStrengthIWearingSurfaceFactor);
-    dx.Double(IDC_FACTOR_STRENGTH_I_LL, m_dStrengthILiveLoadFactor);
-    dx.Double(IDC_FACTOR_STRENGTH_II_DC, m_dStrengthIIDeadLoadFactor);
-    dx.Double(IDC_FACTOR_STRENGTH_II_DW, m_dStrengthIIWearingSurfaceFactor);
-    dx.Double(IDC_FACTOR_STRENGTH_II_LL, m_dStrengthIILiveLoadFactor);
-    dx.Double(IDC_FACTOR_PHI_SHEAR, m_dPhiShear);
-    dx.Double(IDC_FACTOR_PHI_MOMENT, m_dPhiFlexure);
-    dx.Double(IDC_LOAD_MOD_DUCTILITY, m_dLoadModDuctility);
-    dx.Double(IDC_LOAD_MOD_REDUNDANCY, m_dLoadModRedundancy);
-    dx.Double(IDC_LOAD_MOD_IMPORTANCE, m_dLoadModImportance);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 bool CLoadResistFactorsDlg::OnInitDialog() {
@@ -149,15 +181,8 @@ void CLoadResistFactorsDlg::ShowFactors(bool shown) {
 
 void CLoadResistFactorsDlg::OnOK() {
     if (!UpdateData(true)) return;
-    // A negative modifier would let an even number of negative ones pass the product check.
-    const auto negative = [](const double& m) { return [&m] { return m < 0; }; };
+    // The modifiers are not negative (their range), so no two negative ones pass as one product.
     const OkCheck checks[] = {
-        {negative(m_dLoadModDuctility), "The ductility load modifier must not be negative.",
-         platform::MsgButtons::Ok, platform::MsgIcon::Warning, IDC_LOAD_MOD_DUCTILITY},
-        {negative(m_dLoadModRedundancy), "The redundancy load modifier must not be negative.",
-         platform::MsgButtons::Ok, platform::MsgIcon::Warning, IDC_LOAD_MOD_REDUNDANCY},
-        {negative(m_dLoadModImportance), "The importance load modifier must not be negative.",
-         platform::MsgButtons::Ok, platform::MsgIcon::Warning, IDC_LOAD_MOD_IMPORTANCE},
         {[this] {
              return m_dLoadModDuctility * m_dLoadModRedundancy * m_dLoadModImportance <
                     kMinLoadModifierProduct;

@@ -3,7 +3,10 @@
 // and the three load modifiers in either case. Factors have no unit; nothing is converted.
 #pragma once
 
+#include <span>
+
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -34,6 +37,10 @@ inline constexpr int IDC_FACTORS_PHI_GROUP = 1415;
 // AASHTO LRFD 6th ed. Art. 1.3.2.1, Eq. 1.3.2.1-2 (eta_i = eta_D eta_R eta_I >= 0.95)
 inline constexpr double kMinLoadModifierProduct = 0.95;
 
+class CKordelDoc;
+class CLoadResistFactorsDlg;
+using LoadResistField = platform::ui::NumberField<CLoadResistFactorsDlg, CKordelDoc>;
+
 class CLoadResistFactorsDlg : public platform::ui::Dialog {
   public:
     CLoadResistFactorsDlg();
@@ -41,6 +48,8 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     void OnOK() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The factor and modifier fields: control, name, member, range and the design's member.
+    static std::span<const LoadResistField> Fields();
 
     /// The 25 controls of the factors (group boxes, edits and their labels), hidden while the
     /// factors are automatic.

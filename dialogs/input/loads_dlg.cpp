@@ -1,5 +1,8 @@
 #include "dialogs/input/loads_dlg.h"
 
+#include "dialogs/field_units.h"
+#include "document/kordel_doc.h"
+
 #include "document/model_limits.h"
 #include "document/model_loads.h"
 #include "document/model_project.h"
@@ -285,33 +288,65 @@ CLoadsDlg::CLoadsDlg() : Dialog(Template()) {
     m_commands.On(IDC_LOADS_DEFL_USER, [this] { ShowDeflectionChoice(IDC_LOADS_DEFL_USER); });
 }
 
+/// Barriers a deck carries: its two edges and a median or two.
+constexpr int kMaxBarriers = 10;
+
+std::span<const LoadsField> CLoadsDlg::Fields() {
+    using D = CLoadsDlg;
+    using Doc = CKordelDoc;
+    using Q = Quantity;
+    static const LoadsField fields[] = {
+        {IDC_LOADS_SELF_WEIGHT, "Self-weight multiplier", &D::m_dSelfWeightMultiplier, kNoUnit,
+         platform::Between(kMinSelfWeightMultiplier, kMaxSelfWeightMultiplier),
+         &Doc::m_dSelfWeightMultiplier},
+        {IDC_LOADS_DIAPHRAGM_LOCATION, "Diaphragm location", &D::m_dDiaphragmUserLocation, kFeet,
+         kAlongSpanFt, &Doc::m_dDiaphragmUserLocation},
+        {IDC_LOADS_DIAPHRAGM_WEIGHT, "Diaphragm weight", &D::m_dDiaphragmWeight, kKips,
+         NotNegative(Q::Force), &Doc::m_dDiaphragmWeight},
+        {IDC_LOADS_OTHER_NONCOMPOSITE, "Other uniform dead load", &D::m_dOtherNonCompositeLoad,
+         kKlf, AnyOf(Q::Force), &Doc::m_dOtherNonCompositeLoad},
+        {IDC_LOADS_BARRIER_LOAD, "Barrier load", &D::m_dBarrierLoad, kKlf, NotNegative(Q::Force),
+         &Doc::m_dBarrierLoad},
+        {IDC_LOADS_BARRIER_WEIGHT, "Barrier wt", &D::m_dBarrierWeight, kKlf,
+         NotNegative(Q::Force), &Doc::m_dBarrierWeight},
+        {IDC_LOADS_FWS_LOAD, "Future wearing surface load", &D::m_dWearingSurfaceLoad, kKlf,
+         NotNegative(Q::Force), &Doc::m_dWearingSurfaceLoad},
+        {IDC_LOADS_FWS_PRESSURE, "Future wearing surface pressure", &D::m_dFwsPressure, kKsf,
+         NotNegative(Q::Force), &Doc::m_dFwsPressure},
+        {IDC_LOADS_OTHER_COMPOSITE, "Other uniform composite load", &D::m_dOtherCompositeLoad,
+         kKlf, AnyOf(Q::Force), &Doc::m_dOtherCompositeLoad},
+        {IDC_LOADS_V1_MULTIPLIER, "Vehicle 1 LL multiplier",
+         +[](D& d) -> double& { return d.m_recVehicle1.m_dMultiplier; }, kNoUnit, kLoadFactor},
+        {IDC_LOADS_V1_DLA, "Vehicle 1 DLA/Impact", &D::m_dVehicle1ImpactSpecified, kNoUnit,
+         NotNegative(Q::Factor), &Doc::m_dVehicle1ImpactSpecified},
+        {IDC_LOADS_V2_MULTIPLIER, "Vehicle 2 LL multiplier",
+         +[](D& d) -> double& { return d.m_recVehicle2.m_dMultiplier; }, kNoUnit, kLoadFactor},
+        {IDC_LOADS_V2_DLA, "Vehicle 2 DLA/Impact", &D::m_dVehicle2ImpactSpecified, kNoUnit,
+         NotNegative(Q::Factor), &Doc::m_dVehicle2ImpactSpecified},
+        {IDC_LOADS_PEDESTRIAN, "Pedestrian load", &D::m_dPedestrianLoad, kKlf,
+         NotNegative(Q::Force), &Doc::m_dPedestrianLoad},
+        // The deflection limit is span / x: x must exist.
+        {IDC_LOADS_DEFL_RATIO, "Deflection limit (span / x)", &D::m_dDeflLimitRatio, kNoUnit,
+         Positive(Q::Factor), &Doc::m_dDeflLimitRatio},
+        {IDC_LOADS_DF_MOMENT, "DF-M", &D::m_dUserDfMoment, kNoUnit, NotNegative(Q::Factor),
+         &Doc::m_dUserDfMoment},
+        {IDC_LOADS_DF_SHEAR, "DF-V", &D::m_dUserDfShear, kNoUnit, NotNegative(Q::Factor),
+         &Doc::m_dUserDfShear},
+        {IDC_LOADS_DF_FATIGUE, "DF-F", &D::m_dUserDfFatigue, kNoUnit, NotNegative(Q::Factor),
+         &Doc::m_dUserDfFatigue},
+    };
+    return fields;
+}
+
 void CLoadsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_LOADS_SELF_WEIGHT, m_dSelfWeightMultiplier, kMinSelfWeightMultiplier,
-              kMaxSelfWeightMultiplier);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != kUnitsUS);
     dx.Check(IDC_LOADS_DIAPHRAGM_QUARTER, m_bDiaphragmAtQuarter);
     dx.Check(IDC_LOADS_DIAPHRAGM_THIRD, m_bDiaphragmAtThird);
     dx.Check(IDC_LOADS_DIAPHRAGM_HALF, m_bDiaphragmAtHalf);
     dx.Check(IDC_LOADS_DIAPHRAGM_OTHER, m_bDiaphragmAtUserLocation);
-    dx.Double(IDC_LOADS_DIAPHRAGM_LOCATION, m_dDiaphragmUserLocation);
-    dx.Double(IDC_LOADS_DIAPHRAGM_WEIGHT, m_dDiaphragmWeight);
-    dx.Double(IDC_LOADS_OTHER_NONCOMPOSITE, m_dOtherNonCompositeLoad);
-    dx.Double(IDC_LOADS_BARRIER_LOAD, m_dBarrierLoad);
-    dx.Int(IDC_LOADS_BARRIER_COUNT, m_nBarrierCount);
-    dx.Double(IDC_LOADS_BARRIER_WEIGHT, m_dBarrierWeight);
-    dx.Double(IDC_LOADS_FWS_LOAD, m_dWearingSurfaceLoad);
-    dx.Double(IDC_LOADS_FWS_PRESSURE, m_dFwsPressure);
-    dx.Double(IDC_LOADS_OTHER_COMPOSITE, m_dOtherCompositeLoad);
+    dx.Int(IDC_LOADS_BARRIER_COUNT, m_nBarrierCount, 0, kMaxBarriers);
     dx.Check(IDC_LOADS_V1_INCLUDE, m_recVehicle1.m_bIncluded);
-    dx.Double(IDC_LOADS_V1_MULTIPLIER, m_recVehicle1.m_dMultiplier);
-    dx.Double(IDC_LOADS_V1_DLA, m_dVehicle1ImpactSpecified);
     dx.Check(IDC_LOADS_V2_INCLUDE, m_recVehicle2.m_bIncluded);
-    dx.Double(IDC_LOADS_V2_MULTIPLIER, m_recVehicle2.m_dMultiplier);
-    dx.Double(IDC_LOADS_V2_DLA, m_dVehicle2ImpactSpecified);
-    dx.Double(IDC_LOADS_PEDESTRIAN, m_dPedestrianLoad);
-    dx.Double(IDC_LOADS_DEFL_RATIO, m_dDeflLimitRatio);
-    dx.Double(IDC_LOADS_DF_MOMENT, m_dUserDfMoment);
-    dx.Double(IDC_LOADS_DF_SHEAR, m_dUserDfShear);
-    dx.Double(IDC_LOADS_DF_FATIGUE, m_dUserDfFatigue);
     // The names are shown only: a vehicle changes through its properties.
     if (!dx.Saving()) {
         SetDlgItemText(IDC_LOADS_V1_ID, m_recVehicle1.m_strName);

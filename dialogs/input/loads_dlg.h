@@ -8,10 +8,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -112,6 +114,10 @@ inline constexpr std::array<int, 12> kLiveLoadDfGroup = {
 inline constexpr double kMinSelfWeightMultiplier = 0.01;
 inline constexpr double kMaxSelfWeightMultiplier = 1000.0;
 
+class CKordelDoc;
+class CLoadsDlg;
+using LoadsField = platform::ui::NumberField<CLoadsDlg, CKordelDoc>;
+
 class CLoadsDlg : public platform::ui::Dialog {
   public:
     CLoadsDlg();
@@ -119,6 +125,9 @@ class CLoadsDlg : public platform::ui::Dialog {
     void OnOK() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit, range and the design's member (the
+    /// vehicles' multipliers go with their vehicles).
+    static std::span<const LoadsField> Fields();
 
     // In only.
     int m_nUnits = 1;  ///< 1 US, 2 metric

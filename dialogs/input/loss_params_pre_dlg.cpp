@@ -1,5 +1,7 @@
 #include "dialogs/input/loss_params_pre_dlg.h"
 
+#include "dialogs/field_units.h"
+
 namespace kordel {
 
 using namespace platform::ui;
@@ -81,17 +83,29 @@ CLossParamsPreDlg::CLossParamsPreDlg() : Dialog(Template()) {
     });
 }
 
+std::span<const LossParamsField> CLossParamsPreDlg::Fields() {
+    using D = CLossParamsPreDlg;
+    using Q = Quantity;
+    static const LossParamsField fields[] = {
+        {IDC_LOSS_GIRDER_VS, "Girder V/S", &D::m_dVolumeToSurface, kInches, kPositiveDimensionIn},
+        {IDC_LOSS_DECK_VS, "Deck V/S", &D::m_dDeckVolumeToSurface, kInches, kPositiveDimensionIn},
+        {IDC_LOSS_HUMIDITY, "Relative humidity", &D::m_dRelativeHumidity, kPercentUnit, kPercent},
+        // The creep and shrinkage of the code take a power of the age at transfer: above 0.
+        {IDC_LOSS_TRANSFER_AGE, "Pretension transfer", &D::m_dTransferAge, kDays,
+         platform::Above(0, kAgeDays.max)},
+        {IDC_LOSS_DECK_CASTING, "Deck casting", &D::m_dAgeAtDeckCasting, kDays, kAgeDays},
+        {IDC_LOSS_FINAL_AGE, "Final time", &D::m_dFinalAge, kDays, kAgeDays},
+        {IDC_LOSS_ANCHOR_SET, "Anchor set", &D::m_dPtAnchorSet, kInches, kDimensionIn},
+        {IDC_LOSS_WOBBLE, "Wobble coefficient (K)", &D::m_dPtWobbleK, kPerFoot,
+         NotNegative(Q::Factor)},
+        {IDC_LOSS_FRICTION, "Curvature coefficient (mu)", &D::m_dPtFrictionMu, kNoUnit, kFraction},
+        {IDC_LOSS_DECK_FORCE, "% Deck force", &D::m_fDeckForcePercent, kPercentUnit, kPercent},
+    };
+    return fields;
+}
+
 void CLossParamsPreDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_LOSS_GIRDER_VS, m_dVolumeToSurface);
-    dx.Double(IDC_LOSS_DECK_VS, m_dDeckVolumeToSurface);
-    dx.Double(IDC_LOSS_HUMIDITY, m_dRelativeHumidity);
-    dx.Double(IDC_LOSS_TRANSFER_AGE, m_dTransferAge);
-    dx.Double(IDC_LOSS_DECK_CASTING, m_dAgeAtDeckCasting);
-    dx.Double(IDC_LOSS_FINAL_AGE, m_dFinalAge);
-    dx.Double(IDC_LOSS_ANCHOR_SET, m_dPtAnchorSet);
-    dx.Double(IDC_LOSS_WOBBLE, m_dPtWobbleK);
-    dx.Double(IDC_LOSS_FRICTION, m_dPtFrictionMu);
-    dx.Float(IDC_LOSS_DECK_FORCE, m_fDeckForcePercent);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
 }
 
 bool CLossParamsPreDlg::OnInitDialog() {

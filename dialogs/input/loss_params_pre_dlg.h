@@ -4,7 +4,10 @@
 // Materials dialog's "Parameters..." button, in the units the Materials dialog shows.
 #pragma once
 
+#include <span>
+
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -27,12 +30,19 @@ inline constexpr int IDC_LOSS_VS_GROUP = 1649;
 inline constexpr int IDC_LOSS_WOBBLE_LABEL = 1650;
 inline constexpr int IDC_LOSS_ANCHOR_SET_LABEL = 1651;
 
+class CKordelDoc;
+class CLossParamsPreDlg;
+/// Its values pass through "Materials", which copies them from and to the design.
+using LossParamsField = platform::ui::NumberField<CLossParamsPreDlg, CKordelDoc>;
+
 class CLossParamsPreDlg : public platform::ui::Dialog {
   public:
     CLossParamsPreDlg();
     bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit and range.
+    static std::span<const LossParamsField> Fields();
 
     int m_nUnits = 1;                       ///< 1 US (in, per ft), 2 metric (mm, per m)
     double m_dVolumeToSurface = 0;          ///< girder V/S, in | mm

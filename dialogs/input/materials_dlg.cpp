@@ -8,6 +8,8 @@
 #include "dialogs/input/fr_factors_dlg.h"
 #include "dialogs/input/loss_params_pre_dlg.h"
 #include "dialogs/input/mcr_factors_dlg.h"
+#include "dialogs/field_units.h"
+#include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "document/model_materials.h"
 #include "document/model_prestress.h"
@@ -260,10 +262,10 @@ CMaterialsDlg::CMaterialsDlg() : Dialog(Template()) {
     for (int id : {IDC_MAT_DECK_FC, IDC_MAT_ECT_FACTOR, IDC_MAT_WCT})
         OnNotify(Notification::KillFocus, id, [this] { RecomputeModuli(false, false, true); });
     OnNotify(Notification::KillFocus, IDC_MAT_BEAM_DENSITY, [this] {
-        if (UpdateData(true)) OnDensityLeft(m_nBeamConcreteType, m_dBeamDensity);
+        if (ReadTyped()) OnDensityLeft(m_nBeamConcreteType, m_dBeamDensity);
     });
     OnNotify(Notification::KillFocus, IDC_MAT_DECK_DENSITY, [this] {
-        if (UpdateData(true)) OnDensityLeft(m_nDeckConcreteType, m_dDeckDensity);
+        if (ReadTyped()) OnDensityLeft(m_nDeckConcreteType, m_dDeckDensity);
     });
 
     OnNotify(Notification::SelChange, IDC_MAT_STRAND_TYPE, [this] {
@@ -326,34 +328,68 @@ CMaterialsDlg::CMaterialsDlg() : Dialog(Template()) {
     // click reaches as a menu would send it.
 }
 
+std::span<const MaterialsField> CMaterialsDlg::Fields() {
+    using D = CMaterialsDlg;
+    using Doc = CKordelDoc;
+    using Q = Quantity;
+    // A modulus the dialog works out shows to one decimal, as "Specify" keeps it.
+    constexpr const char* kModulusFormat = "%.1f";
+    static const MaterialsField fields[] = {
+        {IDC_MAT_BEAM_FC, "Beam f'c", &D::m_dBeamFc, kKsi, kConcreteStrengthKsi, &Doc::m_dBeamFc},
+        {IDC_MAT_BEAM_FCI, "Beam f'ci", &D::m_dBeamFci, kKsi, kConcreteStrengthKsi,
+         &Doc::m_dBeamFci},
+        {IDC_MAT_BEAM_DENSITY, "Beam density", &D::m_dBeamDensity, kKcf, kUnitWeightKcf,
+         &Doc::m_dBeamDensity},
+        {IDC_MAT_DECK_FC, "Deck f'c", &D::m_dDeckFc, kKsi, kConcreteStrengthKsi, &Doc::m_dDeckFc},
+        {IDC_MAT_DECK_DENSITY, "Deck density", &D::m_dDeckDensity, kKcf, kUnitWeightKcf,
+         &Doc::m_dDeckDensity},
+        {IDC_MAT_EC_FACTOR, "Ec Factor", &D::m_dEcFactor, kNoUnit, Positive(Q::Factor),
+         &Doc::m_dEcFactor},
+        {IDC_MAT_EC_UNIT_WEIGHT, "wc", &D::m_dEcUnitWeight, kKcf, kUnitWeightKcf,
+         &Doc::m_dEcUnitWeight},
+        {IDC_MAT_ECT_FACTOR, "Ect Factor", &D::m_dEctFactor, kNoUnit, Positive(Q::Factor),
+         &Doc::m_dEctFactor},
+        {IDC_MAT_WCT, "wct", &D::m_dWct, kKcf, kUnitWeightKcf, &Doc::m_dWct},
+        {IDC_MAT_BEAM_ECI, "Beam Eci", &D::m_dBeamEci, kKsi, kModulusKsi, &Doc::m_dBeamEci,
+         kModulusFormat},
+        {IDC_MAT_BEAM_EC, "Beam Ec", &D::m_dBeamEc, kKsi, kModulusKsi, &Doc::m_dBeamEc,
+         kModulusFormat},
+        {IDC_MAT_DECK_EC, "Deck Ect", &D::m_dDeckEc, kKsi, kModulusKsi, &Doc::m_dDeckEc,
+         kModulusFormat},
+        {IDC_MAT_AGE_CONTINUITY, "Age at continuity", &D::m_dAgeAtContinuity, kDays, kAgeDays,
+         &Doc::m_dAgeAtContinuity},
+        {IDC_MAT_AGE_DECK_CASTING, "Age at deck casting", &D::m_dAgeAtDeckCasting, kDays,
+         kAgeDays, &Doc::m_dAgeAtDeckCasting},
+        {IDC_MAT_BEAM_SHRINKAGE, "Beam ultimate shrinkage (e-su)", &D::m_dBeamUltimateShrinkage,
+         kNoUnit, NotNegative(Q::Factor), &Doc::m_dBeamUltimateShrinkage},
+        {IDC_MAT_CREEP, "Ultimate creep (v-ult)", &D::m_dUltimateCreep, kNoUnit,
+         NotNegative(Q::Factor), &Doc::m_dUltimateCreep},
+        {IDC_MAT_DECK_SHRINKAGE, "Deck ultimate shrinkage (e-su)", &D::m_dDeckUltimateShrinkage,
+         kNoUnit, NotNegative(Q::Factor), &Doc::m_dDeckUltimateShrinkage},
+        {IDC_MAT_RELEASE_LOSS, "Pretensioning loss at release", &D::m_dSpecifiedReleaseLoss,
+         kPercentUnit, kPercent, &Doc::m_dSpecifiedReleaseLoss},
+        {IDC_MAT_FINAL_LOSS, "Pretensioning final loss", &D::m_dSpecifiedFinalLoss,
+         kPercentUnit, kPercent, &Doc::m_dSpecifiedFinalLoss},
+        {IDC_MAT_LD_FACTOR, "Ld Fact (K)", &D::m_dDevLengthFactor, kNoUnit, Positive(Q::Factor),
+         &Doc::m_dDevLengthFactor},
+        {IDC_MAT_LT_FACTOR, "Lt Fact", &D::m_dTransferLengthFactor, kNoUnit,
+         platform::Between(1.0, 999.0), &Doc::m_dTransferLengthFactor},
+        {IDC_MAT_PT_RELEASE_LOSS, "Post-tensioning loss at release",
+         &D::m_dPTSpecifiedReleaseLoss, kPercentUnit, kPercent, &Doc::m_dPTSpecifiedReleaseLoss},
+        {IDC_MAT_PT_FINAL_LOSS, "Post-tensioning final loss", &D::m_dPTSpecifiedFinalLoss,
+         kPercentUnit, kPercent, &Doc::m_dPTSpecifiedFinalLoss},
+        {IDC_MAT_STIRRUP_FY, "Stirrup fy", &D::m_dStirrupFy, kKsi, kSteelStrengthKsi,
+         &Doc::m_dStirrupFy},
+        {IDC_MAT_LONG_FY, "Longitudinal fy", &D::m_dLongitudinalFy, kKsi, kSteelStrengthKsi,
+         &Doc::m_dLongitudinalFy},
+    };
+    return fields;
+}
+
 void CMaterialsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_MAT_BEAM_FC, m_dBeamFc);
-    dx.Double(IDC_MAT_BEAM_FCI, m_dBeamFci);
-    dx.Double(IDC_MAT_BEAM_DENSITY, m_dBeamDensity);
-    dx.Double(IDC_MAT_DECK_FC, m_dDeckFc);
-    dx.Double(IDC_MAT_DECK_DENSITY, m_dDeckDensity);
+    ExchangeFields(dx, *this, Fields(), Metric());
     dx.Text(IDC_MAT_BEAM_CLASS, m_strBeamDensityClass);
     dx.Text(IDC_MAT_DECK_CLASS, m_strDeckDensityClass);
-    dx.Double(IDC_MAT_EC_FACTOR, m_dEcFactor);
-    dx.Double(IDC_MAT_EC_UNIT_WEIGHT, m_dEcUnitWeight);
-    dx.Double(IDC_MAT_ECT_FACTOR, m_dEctFactor);
-    dx.Double(IDC_MAT_WCT, m_dWct);
-    dx.Double(IDC_MAT_BEAM_ECI, m_dBeamEci);
-    dx.Double(IDC_MAT_BEAM_EC, m_dBeamEc);
-    dx.Double(IDC_MAT_DECK_EC, m_dDeckEc);
-    dx.Double(IDC_MAT_AGE_CONTINUITY, m_dAgeAtContinuity);
-    dx.Double(IDC_MAT_AGE_DECK_CASTING, m_dAgeAtDeckCasting);
-    dx.Double(IDC_MAT_BEAM_SHRINKAGE, m_dBeamUltimateShrinkage);
-    dx.Double(IDC_MAT_CREEP, m_dUltimateCreep);
-    dx.Double(IDC_MAT_DECK_SHRINKAGE, m_dDeckUltimateShrinkage);
-    dx.Double(IDC_MAT_RELEASE_LOSS, m_dSpecifiedReleaseLoss);
-    dx.Double(IDC_MAT_FINAL_LOSS, m_dSpecifiedFinalLoss);
-    dx.Double(IDC_MAT_LD_FACTOR, m_dDevLengthFactor);
-    dx.Double(IDC_MAT_LT_FACTOR, m_dTransferLengthFactor, 1.0, 999.0);
-    dx.Double(IDC_MAT_PT_RELEASE_LOSS, m_dPTSpecifiedReleaseLoss);
-    dx.Double(IDC_MAT_PT_FINAL_LOSS, m_dPTSpecifiedFinalLoss);
-    dx.Double(IDC_MAT_STIRRUP_FY, m_dStirrupFy);
-    dx.Double(IDC_MAT_LONG_FY, m_dLongitudinalFy);
 }
 
 bool CMaterialsDlg::SeventhEdition() const {
@@ -437,8 +473,8 @@ std::optional<double> CMaterialsDlg::ModulusBySpecEquation(double f, double w, d
 void CMaterialsDlg::RecomputeModuli(bool beamEc, bool beamEci, bool deckEc) {
     // A code other than the three is shown, and analysed, as the equation.
     if (m_nEcMethod == kEcByHsFormula || m_nEcMethod == kEcSpecified) return;
-    if (!UpdateData(true)) return;
-    // A strength the equation takes no root of leaves the modulus as it was; OK refuses it.
+    // An entry out of its range leaves the moduli as they were; OK refuses it.
+    if (!ReadTyped()) return;
     const auto update = [](double& E, std::optional<double> value) {
         if (value) E = *value;
     };
@@ -530,8 +566,8 @@ void CMaterialsDlg::OnSpecifyGrade(bool stirrups) {
     EnableItem(stirrups ? IDC_MAT_STIRRUP_FY : IDC_MAT_LONG_FY, true);
 }
 
-template <class Sub, class Fields>
-void CMaterialsDlg::ExchangeWith(Fields fields, void (*afterOk)(CMaterialsDlg&)) {
+template <class Sub, class FieldList>
+void CMaterialsDlg::ExchangeWith(FieldList fields, void (*afterOk)(CMaterialsDlg&)) {
     if (!UpdateData(true)) return;
     Sub sub;
     RunSubDialog(
@@ -586,17 +622,7 @@ void CMaterialsDlg::OnFrFactors() {
 
 void CMaterialsDlg::OnOK() {
     if (!UpdateData(true)) return;
-    // The moduli and every stress limit take roots of the strengths: they must be positive.
-    const bool deckEditable = IsItemEnabled(IDC_MAT_DECK_FC);
     const OkCheck checks[] = {
-        {[this] { return !(m_dBeamFc > 0); }, "The 28-day strength (f'c) must be greater than 0.",
-         platform::MsgButtons::Ok, MsgIcon::Error, IDC_MAT_BEAM_FC},
-        {[this] { return !(m_dBeamFci > 0); },
-         "The release strength (f'ci) must be greater than 0.", platform::MsgButtons::Ok,
-         MsgIcon::Error, IDC_MAT_BEAM_FCI},
-        {[this, deckEditable] { return deckEditable && !(m_dDeckFc > 0); },
-         "The deck strength (f'c) must be greater than 0.", platform::MsgButtons::Ok,
-         MsgIcon::Error, IDC_MAT_DECK_FC},
         {[this] { return m_dBeamFci > m_dBeamFc; },
          "Release strength (f'ci) cannot \nexceed 28-day strength (f'c).", platform::MsgButtons::Ok,
          MsgIcon::Error},

@@ -7,11 +7,17 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
+
+class CKordelDoc;
+class CMaterialsDlg;
+using MaterialsField = platform::ui::NumberField<CMaterialsDlg, CKordelDoc>;
 
 inline constexpr int IDD_MATERIALS = 136;
 inline constexpr int IDC_MAT_STRAND_TYPE = 1003;
@@ -141,6 +147,8 @@ class CMaterialsDlg : public platform::ui::Dialog {
     void OnOK() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit, range and the design's member.
+    static std::span<const MaterialsField> Fields();
 
     /// Modulus of elasticity by the design code's equation in the dialog's units: of `f`
     /// (f'c or f'ci, ksi | MPa) and `w` (kcf | kg/m3) with coefficient `K`; nullopt where the
@@ -234,8 +242,8 @@ class CMaterialsDlg : public platform::ui::Dialog {
     /// Runs sub-dialog `Sub` on the fields `fields(dialog, sub, copy)` names (each as
     /// copy(mine, theirs)): the controls are read, the fields copied in, taken back on OK only
     /// (then `afterOk` runs), and the members written to the controls.
-    template <class Sub, class Fields>
-    void ExchangeWith(Fields fields, void (*afterOk)(CMaterialsDlg&) = nullptr);
+    template <class Sub, class FieldList>
+    void ExchangeWith(FieldList fields, void (*afterOk)(CMaterialsDlg&) = nullptr);
     void OnParameters();
     void OnMcrFactors();
     void OnFrFactors();

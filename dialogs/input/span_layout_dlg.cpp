@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dialogs/field_units.h"
 #include "dialogs/input/job_dlg.h"
 #include "libraries/library_folders.h"
 #include "libraries/section_lib_doc.h"
@@ -119,7 +120,7 @@ const DialogTemplate& CSpanLayoutDlg::Template() {
 CSpanLayoutDlg::CSpanLayoutDlg() : Dialog(Template()) {
     OnNotify(Notification::SelChange, IDC_SPAN_LIST, [this] { OnListSelection(); });
     OnNotify(Notification::SelChange, IDC_SPAN_GIRDER_PICKER, [this] { OnGirderPicked(); });
-    OnNotify(Notification::KillFocus, IDC_SPAN_LENGTH, [this] { UpdateData(true); });
+    OnNotify(Notification::KillFocus, IDC_SPAN_LENGTH, [this] { ReadTyped(); });
     OnSpin(IDC_SPAN_COUNT_SPIN, [this](int pos, int delta) { return OnSpanCountSpin(pos, delta); });
     m_commands.On(IDC_SPAN_EXPAND_VERTICAL, [this] {
         m_bExpandVerticalScale = !m_bExpandVerticalScale;
@@ -127,17 +128,26 @@ CSpanLayoutDlg::CSpanLayoutDlg() : Dialog(Template()) {
     });
 }
 
+std::span<const SpanLayoutField> CSpanLayoutDlg::Fields() {
+    using D = CSpanLayoutDlg;
+    static const SpanLayoutField fields[] = {
+        {IDC_SPAN_LENGTH, "Span length", &D::m_dSpanLength, kFeet, kSpanLengthFt},
+        {IDC_SPAN_GIRDER_LENGTH, "Girder length", &D::m_dGirderLength, kFeet, kSpanLengthFt},
+        {IDC_SPAN_GIRDER_OFFSET_LEFT, "Left girder offset", &D::m_dGirderOffsetLeft, kFeet,
+         kOffsetFt},
+        {IDC_SPAN_PAD_LEFT, "Left pad offset", &D::m_dPadOffsetLeft, kFeet, kOffsetFt},
+        {IDC_SPAN_PAD_RIGHT, "Right pad offset", &D::m_dPadOffsetRight, kFeet, kOffsetFt},
+    };
+    return fields;
+}
+
 void CSpanLayoutDlg::DoDataExchange(DataExchange& dx) {
     dx.Int(IDC_SPAN_COUNT, m_nSpans, kSpanLayoutMinSpans, kSpanLayoutMaxSpans);
     dx.Text(IDC_SPAN_PIER_LEFT, m_strPierLeft);
     dx.Text(IDC_SPAN_PIER_RIGHT, m_strPierRight);
     dx.Text(IDC_SPAN_NUMBER, m_strSpanNumber);
-    dx.Double(IDC_SPAN_LENGTH, m_dSpanLength);
-    dx.Double(IDC_SPAN_GIRDER_LENGTH, m_dGirderLength);
-    dx.Double(IDC_SPAN_GIRDER_OFFSET_LEFT, m_dGirderOffsetLeft);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
     dx.Text(IDC_SPAN_GIRDER_OFFSET_RIGHT, m_strGirderOffsetRight);
-    dx.Double(IDC_SPAN_PAD_LEFT, m_dPadOffsetLeft);
-    dx.Double(IDC_SPAN_PAD_RIGHT, m_dPadOffsetRight);
     dx.Check(IDC_SPAN_EXPAND_VERTICAL, m_bExpandVerticalScale);
     // A count typed above the spans that have data gives the new spans the last one's data,
     // as the spin does: every span handed back has its lengths and its girder ID.

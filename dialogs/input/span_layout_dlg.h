@@ -4,11 +4,13 @@
 // spans and girders across the top.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -43,6 +45,11 @@ inline constexpr int kMaxLibrarySections = 301;
 inline constexpr int kSpanLayoutMinSpans = 1;
 inline constexpr int kSpanLayoutMaxSpans = 10;
 
+class CKordelDoc;
+class CSpanLayoutDlg;
+/// The edit row of the span shown; the command copies every span's values.
+using SpanLayoutField = platform::ui::NumberField<CSpanLayoutDlg, CKordelDoc>;
+
 class CSpanLayoutDlg : public platform::ui::Dialog {
   public:
     CSpanLayoutDlg();
@@ -52,6 +59,8 @@ class CSpanLayoutDlg : public platform::ui::Dialog {
     void OnDrawItem(int id, platform::ui::DC& dc, platform::ui::Size clientSize) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields of the edit row: control, name, member, unit and range.
+    static std::span<const SpanLayoutField> Fields();
     /// The line of the list for span `s` (1-based) from the stored tables.
     std::string SpanLine(int s) const;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/input_commands.h"
+#include "dialogs/field_units.h"
 #include "dialogs/prestress/detension_sequence_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
@@ -165,13 +166,22 @@ CDebondingDlg::CDebondingDlg() : Dialog(Template()) {
     m_commands.On(IDC_DEBOND_SEQUENCE, [this] { OnDetensioningSequence(); });
 }
 
+std::span<const DebondingField> CDebondingDlg::Fields() {
+    using D = CDebondingDlg;
+    // A debonded length runs from the girder's end (or from midspan) along it: 0 or more.
+    static const DebondingField fields[] = {
+        {IDC_DEBOND_END, "Debonded length at the end", &D::m_dEndDebond, kFeet, kAlongSpanFt},
+        {IDC_DEBOND_MID, "Debonded length at midspan", &D::m_dMidDebond, kFeet, kAlongSpanFt},
+    };
+    return fields;
+}
+
 void CDebondingDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_DEBOND_GROUP, m_strGroup);
     dx.Text(IDC_DEBOND_STRANDS, m_strStrands);
     dx.Text(IDC_DEBOND_ELEVATION_END, m_strElevationEnd);
     dx.Text(IDC_DEBOND_ELEVATION_DRAPE, m_strElevationDrape);
-    dx.Double(IDC_DEBOND_END, m_dEndDebond);
-    dx.Double(IDC_DEBOND_MID, m_dMidDebond);
+    ExchangeFields(dx, *this, Fields(), Metric());
     dx.Text(IDC_DEBOND_LENGTH, m_strLength);
     dx.Text(IDC_DEBOND_TOTAL_COUNT, m_strTotalCount);
     dx.Text(IDC_DEBOND_TOTAL_PERCENT, m_strTotalPercent);

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -55,6 +57,10 @@ class CDebondingConstraintsDlg : public platform::ui::Dialog {
     double m_dIncrement = 0;  ///< ft | m
 };
 
+class CDebondingDlg;
+/// The group shown; the command copies every group's values.
+using DebondingField = platform::ui::NumberField<CDebondingDlg, CKordelDoc>;
+
 class CDebondingDlg : public platform::ui::Dialog {
   public:
     CDebondingDlg();
@@ -63,6 +69,8 @@ class CDebondingDlg : public platform::ui::Dialog {
     void DoDataExchange(platform::ui::DataExchange& dx) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields of the group shown: control, name, member, unit and range.
+    static std::span<const DebondingField> Fields();
     static constexpr const char* kAllDebondedMessage = "Cannot debond 100% of strands.";
     static constexpr const char* kClearQuestion = "Are you sure you want to clear all debonding?";
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/in_place_edit.h"
+#include "dialogs/field_units.h"
 #include "engine/core/strand_groups.h"
 #include "report/format.h"
 
@@ -83,9 +84,22 @@ CGirderTendonLayoutDlg::CGirderTendonLayoutDlg() : Dialog(Template()) {
     m_commands.On(IDC_TENDON_BASIS_FPU, [this] { m_nPTJackingBasis = kJackingOfFpu; });
 }
 
+std::span<const TendonLayoutField> CGirderTendonLayoutDlg::Fields() {
+    using D = CGirderTendonLayoutDlg;
+    static const TendonLayoutField fields[] = {
+        {IDC_TENDON_JACKING_FRACTION, "Jacking fraction", &D::m_dPtJackingFraction, kNoUnit,
+         JackingFractionRange(0, 0), {}, nullptr, [](const D& d) {
+             const double basis = d.m_nPTJackingBasis == kJackingOfFpu ? d.m_dPTStrandFpu
+                                                                       : d.m_dPTStrandFpy;
+             return JackingFractionRange(basis, d.m_dPTStrandFpy);
+         }},
+    };
+    return fields;
+}
+
 void CGirderTendonLayoutDlg::DoDataExchange(DataExchange& dx) {
     dx.Int(IDC_TENDON_COUNT, m_nTendonCount);
-    dx.Double(IDC_TENDON_JACKING_FRACTION, m_dPtJackingFraction);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 int CGirderTendonLayoutDlg::UsedTendons() const {
@@ -207,7 +221,7 @@ bool CGirderTendonLayoutDlg::OnTendonsDeltaPos(int pos, int delta) {
 bool CGirderTendonLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
     ReadGrid();
     FillGrid();
-    UpdateData(true);
+    ReadTyped();
     InvalidateItem(kIdStatic);
     return true;
 }

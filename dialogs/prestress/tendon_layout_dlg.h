@@ -4,12 +4,15 @@
 // Opened by "Edit Post-Tensioning Pattern..." of the post-tensioning dialog.
 #pragma once
 
+#include <span>
+
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
 #include "document/model_limits.h"
 #include "document/model_prestress.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -39,6 +42,10 @@ enum TendonColumn : int {
 };
 inline constexpr int kTendonColumnCount = 10;
 
+class CKordelDoc;
+class CGirderTendonLayoutDlg;
+using TendonLayoutField = platform::ui::NumberField<CGirderTendonLayoutDlg, CKordelDoc>;
+
 class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
   public:
     CGirderTendonLayoutDlg();
@@ -48,6 +55,8 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
     bool OnGridEndEdit(CGridCtrl& grid, CCellID cell) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member and range.
+    static std::span<const TendonLayoutField> Fields();
 
     CGridCtrl m_grid;
     double m_dGirderLength = 0;      ///< ft

@@ -4,10 +4,12 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "platform/ui/field_table.h"
 #include "platform/ui/gl_view.h"
 #include "platform/ui/toolkit.h"
 
@@ -39,24 +41,17 @@ long DecimalMagnitude(std::string_view s) {
     long magnitude = 0;
     bool point = false;
     bool significant = false;
-    std::size_t i = 0;
-    for (; i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.'); ++i) {
-        if (s[i] == '.') {
+    for (char c : s) {
+        if (c == '.') {
             point = true;
-        } else if (s[i] != '0' || significant) {
+        } else if (c != '0' || significant) {
             significant = true;
             if (!point) ++magnitude;
         } else if (point) {
             --magnitude;  // a zero after the point and before the first significant digit
         }
     }
-    if (!significant) return -1;
-    if (i < s.size()) {
-        long exponent = 0;
-        std::from_chars(s.data() + i + 1 + (s[i + 1] == '+'), s.data() + s.size(), exponent);
-        magnitude += exponent;
-    }
-    return magnitude;
+    return significant ? magnitude : -1;
 }
 
 /// "%1" and "%2" of `pattern` replaced by `a` and `b`.
@@ -93,6 +88,17 @@ std::string Shown(const Dialog& dialog, int id, double value) {
 template <class T>
 std::string Shown(const Dialog&, int, T value) {
     return Format(value);
+}
+/// The text of a table field's member: in its format when it has one.
+std::string Shown(const Dialog& dialog, int id, double value, const char* format) {
+    if (!format) return Shown(dialog, id, value);
+    char text[64];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    // The formats are the field tables' own constants, each of one double.
+    std::snprintf(text, sizeof text, format, value);
+#pragma GCC diagnostic pop
+    return text;
 }
 
 /// The number in `text` as the member's type, or nothing with the refusal to show.
@@ -193,33 +199,24 @@ std::optional<double> ParseNumber(const std::string& text) {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    // Digits with at most one point, then an optional exponent: checked here because the
-    // conversion below would also take "inf" and "nan".
-    std::size_t i = 0;
+    // Digits with at most one point and nothing else: checked here because the conversion
+    // below would also take an exponent, "inf" and "nan".
     int digits = 0;
     bool point = false;
-    for (; i < s.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+    for (char c : s) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
             ++digits;
-        } else if (s[i] == '.' && !point) {
+        } else if (c == '.' && !point) {
             point = true;
         } else {
-            break;
+            return std::nullopt;
         }
     }
     if (digits == 0) return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        const std::size_t firstDigit = j;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
-        if (j == firstDigit) return std::nullopt;
-        i = j;
-    }
-    if (i != s.size()) return std::nullopt;
 
     double value = 0.0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    auto [end, ec] =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
     if (end != s.data() + s.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too small to tell from 0 is 0; too large is no number at all.
@@ -290,6 +287,8 @@ DialogCommandRoute SetDialogCommandRoute(DialogCommandRoute route) {
 // ---- Data exchange ------------------------------------------------------------------------------
 
 void DataExchange::Fail(int id, const std::string& message) {
+    m_refused = true;
+    if (m_quiet) return;
     m_failed = true;
     m_dialog.MessageBox(message, MsgButtons::Ok, MsgIcon::Warning);
     m_dialog.GotoDlgCtrl(id);
@@ -344,6 +343,47 @@ void DataExchange::Number(int id, T& value, const std::optional<std::pair<T, T>>
         return;
     }
     value = parsed;
+}
+
+template <class T>
+void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
+    if (Skip()) return;
+    const auto shown = [&](T v) {
+        return spec.format ? Shown(m_dialog, id, static_cast<double>(v), spec.format)
+                           : Shown(m_dialog, id, v);
+    };
+    if (!m_saving) {
+        m_dialog.SetDlgItemText(id, shown(value));
+        return;
+    }
+    const std::string text = m_dialog.GetDlgItemText(id);
+    const std::string refusal = RangeRefusal(spec.name, spec.range, spec.unit);
+    T parsed = value;
+    // The member's own text unchanged keeps the member to its last bit.
+    if (text != shown(value)) {
+        const char* plain = nullptr;
+        std::optional<T> number = Parse(text, static_cast<T*>(nullptr), plain);
+        if (!number) {
+            Fail(id, refusal);
+            return;
+        }
+        parsed = *number;
+    }
+    // A field the user cannot edit now (disabled or hidden) passes what it holds: its value
+    // does not apply, and a refusal there could not be mended.
+    const bool editable = m_dialog.IsItemEnabled(id) && m_dialog.IsItemVisible(id);
+    if (editable && !spec.range.Holds(static_cast<double>(parsed))) {
+        Fail(id, refusal);
+        return;
+    }
+    value = parsed;
+}
+
+void DataExchange::Field(int id, double& value, const FieldSpec& spec) {
+    NamedNumber(id, value, spec);
+}
+void DataExchange::Field(int id, float& value, const FieldSpec& spec) {
+    NamedNumber(id, value, spec);
 }
 
 void DataExchange::Double(int id, double& value) {
@@ -602,6 +642,13 @@ bool Dialog::UpdateData(bool save) {
     DataExchange dx(*this, save);
     DoDataExchange(dx);
     return !dx.Failed();
+}
+
+bool Dialog::ReadTyped() {
+    if (!m_peer) return false;
+    DataExchange dx = DataExchange::Quiet(*this);
+    DoDataExchange(dx);
+    return !dx.Refused();
 }
 
 void Dialog::EndDialog(int result) {

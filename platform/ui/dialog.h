@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/number_range.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/command.h"
 #include "platform/ui/control_window.h"
@@ -111,8 +112,8 @@ std::string FormatDoubleToFit(double value, int widthDlu);
 /// A single-precision value as an edit shows it: up to 6 significant digits ("%.6g").
 std::string FormatFloat(float value);
 /// The number a field holds: blanks around it, an optional sign, digits with at most one
-/// point, an optional exponent. Nothing else is a number (no "inf", "nan", hex or thousands
-/// separators), and neither is a value beyond the range of a double.
+/// point. Nothing else is a number (no exponent such as "1e5", no "inf", "nan", hex or
+/// thousands separators).
 std::optional<double> ParseNumber(const std::string& text);
 /// The integer a field holds: blanks around an optional sign and digits, within int.
 std::optional<int> ParseInteger(const std::string& text);
@@ -133,9 +134,18 @@ inline constexpr const char* kEnterNoMoreThan = "Enter no more than %1 character
 class DataExchange {
   public:
     DataExchange(Dialog& dialog, bool saving) : m_dialog(dialog), m_saving(saving) {}
+    /// A quiet save (Dialog::ReadTyped): a field refused keeps its member, with no message and
+    /// no move of the focus, and the fields after it are still read.
+    static DataExchange Quiet(Dialog& dialog) {
+        DataExchange dx(dialog, true);
+        dx.m_quiet = true;
+        return dx;
+    }
     bool Saving() const { return m_saving; }
     /// A field was refused; nothing more is exchanged.
     bool Failed() const { return m_failed; }
+    /// A field was refused, quietly or not.
+    bool Refused() const { return m_refused; }
 
     /// A control's text and a string member.
     void Text(int id, std::string& value);
@@ -147,6 +157,19 @@ class DataExchange {
     void Float(int id, float& value, float minimum, float maximum);
     void Int(int id, int& value);
     void Int(int id, int& value, int minimum, int maximum);
+
+    /// What a field of a dialog's field table (field_table.h) takes, in the unit shown.
+    struct FieldSpec {
+        const char* name;  ///< as messages name it
+        NumberRange range;
+        const char* unit;    ///< shown after the range's ends ("ft", "%"); "" for none
+        const char* format;  ///< printf format of the field's text; nullptr: FormatDoubleToFit
+    };
+    /// A number field that names itself in its refusals: a text that is no number, or a
+    /// number outside the range of a field the user can edit (enabled and shown), is refused
+    /// with "Span length: enter a number greater than 0 and at most 1000 ft."
+    void Field(int id, double& value, const FieldSpec& spec);
+    void Field(int id, float& value, const FieldSpec& spec);
     /// A check box and a BOOL member (0 or 1).
     void Check(int id, int& value);
     /// The selected item of a combo (-1: none).
@@ -162,10 +185,14 @@ class DataExchange {
     void Fail(int id, const std::string& message);
     template <class T>
     void Number(int id, T& value, const std::optional<std::pair<T, T>>& range);
+    template <class T>
+    void NamedNumber(int id, T& value, const FieldSpec& spec);
 
     Dialog& m_dialog;
     bool m_saving;
+    bool m_quiet = false;
     bool m_failed = false;
+    bool m_refused = false;
 };
 
 /// One check of a dialog's OK, made in the order given: when `fails` answers true, `message`
@@ -257,6 +284,10 @@ class Dialog : public CommandTarget {
 
     // ---- Operations on the controls ------------------------------------------------------
     bool UpdateData(bool save = true);
+    /// Reads what the controls hold into the members as a handler needs it while the user
+    /// types (a value worked out as the focus leaves a field): a field refused keeps its
+    /// member, with no message; OK's UpdateData tells. False when a field was refused.
+    bool ReadTyped();
     void EndDialog(int result);
     void SetDlgItemText(int id, const std::string& text);
     std::string GetDlgItemText(int id) const;

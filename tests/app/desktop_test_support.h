@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/kordel_app.h"
 #include "app/main_frame.h"
 #include "document/kordel_doc.h"
+#include "platform/archive.h"
 #include "platform/headless_host.h"
 #include "platform/ini.h"
 #include "platform/ui/headless_toolkit.h"
@@ -80,6 +83,45 @@ class DesktopTest : public ::testing::Test {
         ini.SetUserFile(platform::kIniFileName);
         return ini.GetString(section, key, "(missing)");
     }
+    /// The whole design as its file holds it.
+    std::vector<std::uint8_t> DesignBytes() {
+        platform::Archive ar;
+        Doc()->Serialize(ar);
+        return ar.Bytes();
+    }
+
+    /// A number typed where a dialog refuses it: `typed` into `field` (after `prepare` set the
+    /// dialog up, when given), then OK.
+    struct Refusal {
+        const char* what;
+        int field;
+        const char* typed;
+        const char* message;  ///< the one message OK shows
+        std::function<void(platform::ui::DialogDriver&)> prepare = {};
+    };
+    /// Runs menu command `command` and plays `r` in its dialog: OK shows the message, the
+    /// dialog stays open with the focus on the field and its text as typed; after Cancel the
+    /// design is the same to its last byte.
+    void ExpectRefused(int command, const Refusal& r) {
+        SCOPED_TRACE(r.what);
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
+            if (r.prepare) r.prepare(d);
+            EXPECT_TRUE(d.Type(r.field, r.typed)) << "the field takes typing";
+            const std::size_t shown = host.Messages().size();
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            EXPECT_EQ(host.Messages().size(), shown + 1) << "one message";
+            if (host.Messages().size() > shown) EXPECT_EQ(host.Messages().back().text, r.message);
+            EXPECT_EQ(d.FocusId(), r.field) << "the focus on the field refused";
+            EXPECT_EQ(d.Text(r.field), r.typed) << "the entry as typed";
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(command));
+        EXPECT_TRUE(DesignBytes() == before) << "the design unchanged";
+    }
+
     /// The texts of every message box shown, in order.
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;

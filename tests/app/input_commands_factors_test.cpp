@@ -129,10 +129,13 @@ TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {
         {"0.947625", "0.95", "0.95", "1.05", false, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"0.947625, manual", "0.95", "0.95", "1.05", true, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"two negative modifiers whose product is 1", "1", "-1", "-1", false,
-         {"The redundancy load modifier must not be negative."}, IDC_LOAD_MOD_REDUNDANCY},
-        {"not a number", "1", "1", "x", false, {"Enter a number."}, IDC_LOAD_MOD_IMPORTANCE},
-        {"a factor that is not a number", "1", "1", "1", true, {"Enter a number."},
-         IDC_FACTOR_PHI_SHEAR},
+         {"Redundancy load modifier: enter a number between 0 and 1000000."},
+         IDC_LOAD_MOD_REDUNDANCY},
+        {"not a number", "1", "1", "x", false,
+         {"Importance load modifier: enter a number between 0 and 1000000."},
+         IDC_LOAD_MOD_IMPORTANCE},
+        {"a factor that is not a number", "1", "1", "1", true,
+         {"Phi for shear: enter a number greater than 0 and at most 1."}, IDC_FACTOR_PHI_SHEAR},
         {"exactly 0.95", "0.95", "1.0", "1.0", false, {}, 0},
     };
     for (const Case& c : cases) {
@@ -163,6 +166,31 @@ TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {
             EXPECT_EQ(doc.m_dLoadModDuctility, 0.95);
         }
     }
+}
+
+TEST_F(FactorCommandTest, ResistanceFactorsLieAboveZeroAndAtMostOneAndLoadFactorsAreNotNegative) {
+    const auto manual = [](DialogDriver& d) { d.Click(IDC_FACTORS_MANUAL); };
+    const Refusal cases[] = {
+        {"phi for moment of -2", IDC_FACTOR_PHI_MOMENT, "-2",
+         "Phi for moment: enter a number greater than 0 and at most 1.", manual},
+        {"phi for shear of 0", IDC_FACTOR_PHI_SHEAR, "0",
+         "Phi for shear: enter a number greater than 0 and at most 1.", manual},
+        {"phi above 1", IDC_FACTOR_PHI_MOMENT, "1.05",
+         "Phi for moment: enter a number greater than 0 and at most 1.", manual},
+        {"a negative live-load factor", IDC_FACTOR_STRENGTH_I_LL, "-1.75",
+         "Strength I LL factor: enter a number between 0 and 1000000.", manual},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOAD_RESIST_FACTORS, c);
+    // The dialog says which checks take the typed phi for moment.
+    toolkit.QueueDialog([](DialogDriver& d) {
+        const auto& controls = d.Target().Template().controls;
+        EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](const auto& c) {
+            return c.text.find("LRFD flexure takes phi from the net tensile strain") !=
+                   std::string::npos;
+        }));
+        d.Cancel();
+    });
+    Choose(ID_INPUT_LOAD_RESIST_FACTORS);
 }
 
 // ---- Stress Limits --------------------------------------------------------------------------------

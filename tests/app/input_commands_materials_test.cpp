@@ -94,7 +94,7 @@ TEST_F(MaterialsCommandTest, AStrongerGirderConcreteChangesEcAndTheFlexureTableA
         d.Type(IDC_MAT_BEAM_FC, "8.0");
         d.Focus(IDC_MAT_BEAM_FCI);
         // Ec = 33000 wc^1.5 sqrt(f'c) = 33000 x 0.15^1.5 x sqrt(8) = 5422.45 ksi
-        EXPECT_NEAR(std::stod(d.Text(IDC_MAT_BEAM_EC)), 5422.45, 0.01);
+        EXPECT_EQ(d.Text(IDC_MAT_BEAM_EC), "5422.5") << "5422.45 shown to 0.1 ksi";
         d.Ok();
     });
     ASSERT_EQ(Doc()->m_dBeamFc, 8.0);

@@ -311,9 +311,10 @@ TEST_F(GeometryDlgTest, OkChecksTheTypeTheSpanTheDeckAndTheSpacingInThatOrder) {
         d.Ok();
         d.Type(IDC_GEOM_DESIGN_SPAN, "-5");
         d.Ok();
-        d.Type(IDC_GEOM_DECK_THICKNESS, "8");
-        d.Ok();
+        EXPECT_EQ(d.FocusId(), IDC_GEOM_DESIGN_SPAN);
         d.Type(IDC_GEOM_DESIGN_SPAN, "105");
+        d.Ok();
+        d.Type(IDC_GEOM_DECK_THICKNESS, "8");
         d.Ok();
         EXPECT_FALSE(d.Ended());
         EXPECT_EQ(d.Text(IDC_GEOM_BEAM_SPACING), "-4.5") << "every entry as typed";
@@ -321,8 +322,8 @@ TEST_F(GeometryDlgTest, OkChecksTheTypeTheSpanTheDeckAndTheSpacingInThatOrder) {
         EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
                   (std::vector<std::string>{
                       CGeometryDlg::kChooseSuperstructure, CGeometryDlg::kDesignSpanTooLong,
-                      CGeometryDlg::kCompositeNeedsDeck, CGeometryDlg::kDesignSpanNotPositive,
-                      CGeometryDlg::kNegativeSpacing}));
+                      "Design span: enter a number greater than 0 and at most 1000 ft.",
+                      CGeometryDlg::kCompositeNeedsDeck, CGeometryDlg::kNegativeSpacing}));
         EXPECT_EQ(host.Messages().back().icon, platform::MsgIcon::Error);
         d.Type(IDC_GEOM_OVERHANG, "3");
         d.Focus(IDC_GEOM_LANES);
@@ -425,6 +426,24 @@ TEST_F(GeometryDlgTest, SegmentsOpenOnlyForPostTensioningAndComeBackOnlyOnOk) {
         EXPECT_TRUE(d.Ended());
     });
     EXPECT_EQ(doc.m_nSegments, 1);
+}
+
+TEST_F(GeometryDlgTest, OkRefusesASpanNoGirderHasAndChangesNothing) {
+    NewDesign();
+    constexpr const char* kSpan = "Design span: enter a number greater than 0 and at most 1000 ft.";
+    const Refusal cases[] = {
+        {"a span of 99,998 ft", IDC_GEOM_DESIGN_SPAN, "99998", kSpan},
+        {"a span of 0", IDC_GEOM_DESIGN_SPAN, "0", kSpan},
+        {"a girder of no length", IDC_GEOM_GIRDER_LENGTH, "-1",
+         "Girder length: enter a number greater than 0 and at most 1000 ft."},
+        {"a skew beyond a right angle", IDC_GEOM_SKEW, "120",
+         "Skew angle: enter a number between 0 and 90 degrees."},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_GEOMETRY, c);
+    Metric();
+    ExpectRefused(ID_INPUT_GEOMETRY,
+                  {"a metric span", IDC_GEOM_DESIGN_SPAN, "400",
+                   "Design span: enter a number greater than 0 and at most 304.8 m."});
 }
 
 }  // namespace

@@ -268,11 +268,11 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         const char* message;  // nullptr: accepted
     };
     const Case cases[] = {
-        {IDC_LOADS_SELF_WEIGHT, "0", "Enter a number between 0.01 and 1000."},
+        {IDC_LOADS_SELF_WEIGHT, "0", "Self-weight multiplier: enter a number between 0.01 and 1000."},
         {IDC_LOADS_SELF_WEIGHT, "0.01", nullptr},
         {IDC_LOADS_SELF_WEIGHT, "1000", nullptr},
-        {IDC_LOADS_BARRIER_LOAD, "heavy", "Enter a number."},
-        {IDC_LOADS_PEDESTRIAN, "-0.1", nullptr},
+        {IDC_LOADS_BARRIER_LOAD, "heavy",
+         "Barrier load: enter a number between 0 and 10000000 klf."},
     };
     Doc()->m_nBarrierLoadMode = kLoadVariable;
     for (const Case& c : cases) {
@@ -395,6 +395,19 @@ TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVeh
          }});
     EXPECT_EQ(doc.m_recVehicle1, v1);
     EXPECT_EQ(doc.m_recVehicle2, v2);
+}
+
+TEST_F(LoadsDlgTest, OkRefusesANegativeMultiplierAndANoDeflectionLimitAndChangesNothing) {
+    const Refusal cases[] = {
+        {"a negative live-load multiplier", IDC_LOADS_V1_MULTIPLIER, "-5",
+         "Vehicle 1 LL multiplier: enter a number between 0 and 1000000."},
+        {"a user-defined deflection limit of span / 0", IDC_LOADS_DEFL_RATIO, "0",
+         "Deflection limit (span / x): enter a number greater than 0 and at most 1000000.",
+         [](DialogDriver& d) { d.Click(IDC_LOADS_DEFL_USER); }},
+        {"a negative pedestrian load", IDC_LOADS_PEDESTRIAN, "-0.1",
+         "Pedestrian load: enter a number between 0 and 10000000 klf."},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOADS, c);
 }
 
 }  // namespace

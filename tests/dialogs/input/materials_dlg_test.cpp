@@ -80,7 +80,7 @@ TEST_F(MaterialsDlgTest, LeavingAStrengthRecomputesItsModulusByTheEditionsEquati
         Materials([&](DialogDriver& d) {
             d.Type(c.field, c.typed);
             d.Focus(IDC_MAT_LD_FACTOR);
-            EXPECT_NEAR(Number(d, c.modulus), c.expected, 0.01);
+            EXPECT_NEAR(Number(d, c.modulus), c.expected, 0.05) << "shown to 0.1";
             d.Cancel();
         });
     }
@@ -166,53 +166,71 @@ TEST_F(MaterialsDlgTest, TheSeventhEditionShowsTheDensityClassOfTheDensityTyped)
     EXPECT_EQ(Doc()->m_nBeamConcreteType, kConcreteSandLightweight);
 }
 
-TEST_F(MaterialsDlgTest, OkRefusesAStrengthOfZeroOrLessAndAReleaseStrengthAboveThe28Day) {
-    struct Case {
-        const char* what;
-        const char* fc;
-        const char* fci;
-        const char* deckFc;
-        const char* message;  // nullptr: accepted
-        int focus;
+TEST_F(MaterialsDlgTest, OkRefusesANumberOutsideItsFieldsRangeAndChangesNothing) {
+    constexpr const char* kFc = "Beam f'c: enter a number greater than 0 and at most 100 ksi.";
+    const Refusal cases[] = {
+        {"f'c of 0", IDC_MAT_BEAM_FC, "0", kFc},
+        {"f'c in exponent notation", IDC_MAT_BEAM_FC, "1e308", kFc},
+        {"f'c beyond any concrete", IDC_MAT_BEAM_FC, "1000", kFc},
+        {"negative f'ci", IDC_MAT_BEAM_FCI, "-1",
+         "Beam f'ci: enter a number greater than 0 and at most 100 ksi."},
+        {"deck f'c of 0", IDC_MAT_DECK_FC, "0",
+         "Deck f'c: enter a number greater than 0 and at most 100 ksi."},
+        {"a density that is no number", IDC_MAT_BEAM_DENSITY, "0.15 kcf",
+         "Beam density: enter a number greater than 0 and at most 1 kcf."},
+        {"a specified loss above 100 %", IDC_MAT_RELEASE_LOSS, "120",
+         "Pretensioning loss at release: enter a number between 0 and 100 %.",
+         [](DialogDriver& d) { d.Click(IDC_MAT_LOSSES_SPECIFY); }},
+        {"a specified modulus of 0", IDC_MAT_BEAM_EC, "0",
+         "Beam Ec: enter a number greater than 0 and at most 10000000 ksi.",
+         [](DialogDriver& d) { d.Click(IDC_MAT_EC_SPECIFY); }},
+        {"a negative bar yield strength", IDC_MAT_LONG_FY, "-60",
+         "Longitudinal fy: enter a number greater than 0 and at most 1000 ksi.",
+         [](DialogDriver& d) { d.Click(IDC_MAT_LONG_SPECIFY); }},
     };
-    const Case cases[] = {
-        {"f'ci equal to f'c", "6", "6", "4", nullptr, 0},
-        {"f'ci above f'c", "6", "6.5", "4",
-         "Release strength (f'ci) cannot \nexceed 28-day strength (f'c).", 0},
-        {"f'c of 0", "0", "0", "4", "The 28-day strength (f'c) must be greater than 0.",
-         IDC_MAT_BEAM_FC},
-        {"negative f'ci", "6", "-1", "4", "The release strength (f'ci) must be greater than 0.",
-         IDC_MAT_BEAM_FCI},
-        {"deck f'c of 0", "6", "5", "0", "The deck strength (f'c) must be greater than 0.",
-         IDC_MAT_DECK_FC},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::size_t shown = host.Messages().size();
-        const double fc = Doc()->m_dBeamFc;
-        Materials([&](DialogDriver& d) {
-            d.Type(IDC_MAT_BEAM_FC, c.fc);
-            d.Type(IDC_MAT_BEAM_FCI, c.fci);
-            d.Type(IDC_MAT_DECK_FC, c.deckFc);
-            d.Ok();
-            EXPECT_EQ(d.Ended(), c.message == nullptr);
-            if (!c.message) return;
-            ASSERT_EQ(host.Messages().size(), shown + 1);
-            EXPECT_EQ(host.Messages().back().text, c.message);
-            EXPECT_EQ(host.Messages().back().icon, platform::MsgIcon::Error);
-            if (c.focus) {
-                EXPECT_EQ(d.FocusId(), c.focus);
-            }
-            EXPECT_EQ(d.Text(IDC_MAT_BEAM_FCI), c.fci) << "every entry as typed";
-            d.Cancel();
-        });
-        if (c.message) {
-            EXPECT_EQ(Doc()->m_dBeamFc, fc);
-        } else {
-            EXPECT_EQ(Doc()->m_dBeamFci, 6.0);
-        }
-        EXPECT_TRUE(std::isfinite(Doc()->m_dBeamEc));
-    }
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_MATERIALS, c);
+
+    Doc()->m_nUnits = kUnitsMetric;
+    ExpectRefused(ID_INPUT_MATERIALS,
+                  {"metric f'c, range in MPa", IDC_MAT_BEAM_FC, "-30",
+                   "Beam f'c: enter a number greater than 0 and at most 689.48 MPa."});
+}
+
+TEST_F(MaterialsDlgTest, OkRefusesAReleaseStrengthAboveThe28Day) {
+    const double fci = Doc()->m_dBeamFci;
+    Materials([](DialogDriver& d) {
+        d.Type(IDC_MAT_BEAM_FC, "6");
+        d.Type(IDC_MAT_BEAM_FCI, "6.5");
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        d.Cancel();
+    });
+    EXPECT_EQ(Messages().back(), "Release strength (f'ci) cannot \nexceed 28-day strength (f'c).");
+    EXPECT_EQ(Doc()->m_dBeamFci, fci);
+    Materials([](DialogDriver& d) {
+        d.Type(IDC_MAT_BEAM_FC, "6");
+        d.Type(IDC_MAT_BEAM_FCI, "6");
+        d.Ok();
+        EXPECT_TRUE(d.Ended()) << "f'ci equal to f'c";
+    });
+    EXPECT_EQ(Doc()->m_dBeamFci, 6.0);
+}
+
+TEST_F(MaterialsDlgTest, AComputedModulusShowsToOneDecimalAndKeepsItsValue) {
+    // 33000 x 0.15^1.5 x sqrt(6) = 4695.98 ksi, kept to its last bit through an OK.
+    const double Ec = Doc()->m_dBeamEc;
+    ASSERT_NE(Ec, std::round(Ec * 10) / 10) << "a value with more digits than one decimal";
+    Materials([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MAT_BEAM_EC).find('.') + 2, d.Text(IDC_MAT_BEAM_EC).size());
+        d.Type(IDC_MAT_BEAM_FC, "6.5");
+        d.Focus(IDC_MAT_LD_FACTOR);
+        // 33000 x 0.15^1.5 x sqrt(6.5) = 4887.73 ksi
+        EXPECT_EQ(d.Text(IDC_MAT_BEAM_EC), "4887.7");
+        d.Type(IDC_MAT_BEAM_FC, "6");
+        d.Focus(IDC_MAT_LD_FACTOR);
+        d.Ok();
+    });
+    EXPECT_NEAR(Doc()->m_dBeamEc, Ec, 1e-9);
 }
 
 TEST_F(MaterialsDlgTest, TheDeckStrengthOfADesignWithoutDeckIsNeitherEditableNorChecked) {
@@ -226,32 +244,57 @@ TEST_F(MaterialsDlgTest, TheDeckStrengthOfADesignWithoutDeckIsNeitherEditableNor
     });
 }
 
-TEST_F(MaterialsDlgTest, TheLossParametersComeBackWithTheDeckForceWithinZeroAndHundred) {
+TEST_F(MaterialsDlgTest, TheLossParametersRefuseAPercentageOutsideZeroToHundred) {
     struct Case {
+        int field;
         const char* typed;
-        float expected;
+        const char* message;
     };
-    for (const Case& c : {Case{"150", 100.0f}, Case{"-5", 0.0f}, Case{"37.5", 37.5f}}) {
+    const Case cases[] = {
+        {IDC_LOSS_HUMIDITY, "150", "Relative humidity: enter a number between 0 and 100 %."},
+        {IDC_LOSS_DECK_FORCE, "150", "% Deck force: enter a number between 0 and 100 %."},
+        {IDC_LOSS_DECK_FORCE, "-5", "% Deck force: enter a number between 0 and 100 %."},
+        {IDC_LOSS_TRANSFER_AGE, "0",
+         "Pretension transfer: enter a number greater than 0 and at most 36500 days."},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Doc()->m_nDetailedLossBasis = 0;
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
         Materials(
             [&](DialogDriver& d) {
                 d.Click(IDC_MAT_PARAMETERS);
-                EXPECT_EQ(d.Text(IDC_MAT_AGE_DECK_CASTING), "45") << "the age typed there";
-                d.Ok();
+                d.Cancel();
             },
             {[&](DialogDriver& p) {
-                EXPECT_EQ(p.Caption(), "Prestress Loss Parameters");
-                EXPECT_FALSE(p.IsEnabled(IDC_LOSS_DECK_FORCE)) << "the spec's equations first";
                 p.Click(IDC_LOSS_PCI_GUIDELINES);
-                p.Type(IDC_LOSS_DECK_FORCE, c.typed);
-                p.Type(IDC_LOSS_DECK_CASTING, "45");
+                p.Type(c.field, c.typed);
                 p.Ok();
+                EXPECT_FALSE(p.Ended());
+                EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+                EXPECT_EQ(p.FocusId(), c.field);
+                p.Cancel();
             }});
-        EXPECT_EQ(Doc()->m_fDeckForcePercent, c.expected);
-        EXPECT_EQ(Doc()->m_nDetailedLossBasis, 1);
-        EXPECT_EQ(Doc()->m_dAgeAtDeckCasting, 45.0);
+        EXPECT_TRUE(DesignBytes() == before);
     }
+    Doc()->m_nDetailedLossBasis = 0;
+    Materials(
+        [&](DialogDriver& d) {
+            d.Click(IDC_MAT_PARAMETERS);
+            EXPECT_EQ(d.Text(IDC_MAT_AGE_DECK_CASTING), "45") << "the age typed there";
+            d.Ok();
+        },
+        {[&](DialogDriver& p) {
+            EXPECT_EQ(p.Caption(), "Prestress Loss Parameters");
+            EXPECT_FALSE(p.IsEnabled(IDC_LOSS_DECK_FORCE)) << "the spec's equations first";
+            p.Click(IDC_LOSS_PCI_GUIDELINES);
+            p.Type(IDC_LOSS_DECK_FORCE, "37.5");
+            p.Type(IDC_LOSS_DECK_CASTING, "45");
+            p.Ok();
+        }});
+    EXPECT_EQ(Doc()->m_fDeckForcePercent, 37.5f);
+    EXPECT_EQ(Doc()->m_nDetailedLossBasis, 1);
+    EXPECT_EQ(Doc()->m_dAgeAtDeckCasting, 45.0);
 }
 
 TEST_F(MaterialsDlgTest, CancelledSubDialogsChangeNothingAndTheirValuesShowInBothUnits) {

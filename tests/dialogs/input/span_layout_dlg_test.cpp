@@ -263,5 +263,27 @@ TEST(SpanLayoutTemplate, EveryLengthFieldHoldsSevenCharacters) {
     }
 }
 
+TEST_F(SpanLayoutDlgTest, OkRefusesALengthThatCannotExistAndChangesNothing) {
+    constexpr const char* kSpan = "Span length: enter a number greater than 0 and at most 1000 ft.";
+    const Refusal cases[] = {
+        {"a negative span", IDC_SPAN_LENGTH, "-50", kSpan},
+        {"a span of 0", IDC_SPAN_LENGTH, "0", kSpan},
+        {"a span beyond any girder", IDC_SPAN_LENGTH, "99998", kSpan},
+        {"a girder of no length", IDC_SPAN_GIRDER_LENGTH, "0",
+         "Girder length: enter a number greater than 0 and at most 1000 ft."},
+        {"a pad offset past the ends", IDC_SPAN_PAD_LEFT, "-5000",
+         "Left pad offset: enter a number between -1000 and 1000 ft."},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_SPAN_LAYOUT, c);
+    // Leaving the field tells nothing yet; choosing another span with it refused stays.
+    host.ClearMessages();
+    SpanLayout([](DialogDriver& d) {
+        d.Type(IDC_SPAN_LENGTH, "-50");
+        d.Focus(IDC_SPAN_PAD_LEFT);
+        d.Cancel();
+    });
+    EXPECT_TRUE(Messages().empty());
+}
+
 }  // namespace
 }  // namespace kordel::test

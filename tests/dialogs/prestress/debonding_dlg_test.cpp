@@ -110,6 +110,29 @@ TEST_F(DebondingDlgTest, TheEditsGoToTheGroupTheyShow) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(DebondingDlgTest, ANegativeDebondedLengthIsRefusedAndTheGroupKept) {
+    Example2();
+    const Refusal cases[] = {
+        {"a negative length at the end", IDC_DEBOND_END, "-5",
+         "Debonded length at the end: enter a number between 0 and 1000 ft."},
+        {"a negative length at midspan", IDC_DEBOND_MID, "-1",
+         "Debonded length at midspan: enter a number between 0 and 1000 ft."},
+        {"a length past any girder", IDC_DEBOND_END, "5000",
+         "Debonded length at the end: enter a number between 0 and 1000 ft."},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_DEBONDING, c);
+    // Choosing another group with the entry refused stays on the group shown.
+    host.ClearMessages();
+    Debonding([](DialogDriver& d) {
+        d.Type(IDC_DEBOND_END, "-5");
+        d.Choose(IDC_DEBOND_GROUPS, 1);
+        EXPECT_EQ(d.Text(IDC_DEBOND_GROUP), FormatGroup(1));
+        EXPECT_EQ(d.FocusId(), IDC_DEBOND_END);
+        d.Cancel();
+    });
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(DebondingDlgTest, MidDebondingCountsInTheLengthOnly) {
     Example2();
     const int bonded = FirstBonded();

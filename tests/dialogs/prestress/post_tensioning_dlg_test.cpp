@@ -93,6 +93,44 @@ TEST_F(PostTensioningDlgTest, TheTableShowsTheTendonsWithAreasAndJackingForces) 
     });
 }
 
+TEST_F(PostTensioningDlgTest, AJackingStressAboveNinetyPercentOfFpyIsRefused) {
+    // 270 ksi low-relaxation strand: fpy = 0.90 x 270 = 243 ksi; 0.90 fpy is 218.7 ksi, which
+    // is 0.81 of fpu.
+    struct Case {
+        int basis;
+        const char* typed;
+        const char* message;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {IDC_TENDON_BASIS_FPY, "5", "Jacking fraction: enter a number greater than 0 and at most 0.9."},
+        {IDC_TENDON_BASIS_FPY, "0", "Jacking fraction: enter a number greater than 0 and at most 0.9."},
+        {IDC_TENDON_BASIS_FPU, "0.85",
+         "Jacking fraction: enter a number greater than 0 and at most 0.81."},
+        {IDC_TENDON_BASIS_FPY, "0.9", nullptr},
+        {IDC_TENDON_BASIS_FPU, "0.81", nullptr},
+    };
+    ASSERT_DOUBLE_EQ(Doc()->m_dPTStrandFpy, 243.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        PostTensioning([&](DialogDriver& d) {
+            Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg&) {
+                t.Click(c.basis);
+                t.Type(IDC_TENDON_JACKING_FRACTION, c.typed);
+                t.Ok();
+                EXPECT_EQ(t.Ended(), c.message == nullptr);
+                if (!c.message) return;
+                EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+                EXPECT_EQ(t.FocusId(), IDC_TENDON_JACKING_FRACTION);
+                t.Cancel();
+            });
+            d.Cancel();
+        });
+        EXPECT_TRUE(DesignBytes() == before);
+    }
+}
+
 TEST_F(PostTensioningDlgTest, TheStressingEndOfRowOneGoesToEveryTendon) {
     PostTensioning([&](DialogDriver& d) {
         Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg& dlg) {

@@ -255,8 +255,8 @@ TEST_F(DialogTest, ANumberCutToItsFieldComesBackToTheLastBitAndTakesWhatIsTyped)
 
 TEST_F(DialogTest, OnlyPlainDecimalNumbersAreNumbers) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {" 12.5 ", 12.5}, {"-.5", -0.5},       {"+2", 2.0},        {"1e3", 1000.0},
-        {"7.", 7.0},      {"2.5E-2", 0.025},   {"1e-400", 0.0},    {"", std::nullopt},
+        {" 12.5 ", 12.5}, {"-.5", -0.5},       {"+2", 2.0},        {"1e3", std::nullopt},
+        {"7.", 7.0},      {"2.5E-2", std::nullopt}, {"1e308", std::nullopt}, {"", std::nullopt},
         {" ", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt}, {"1,5", std::nullopt},
         {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
         {"1e999", std::nullopt}, {"12ft", std::nullopt}, {"1e", std::nullopt},
@@ -285,7 +285,8 @@ TEST_F(DialogTest, EveryRefusalKeepsTheDialogOpenWithTheFocusOnItsField) {
         {"a count out of its range", kCount, "11", "Enter a number between 1 and 10."},
         {"a ratio out of its range", kRatio, "0.001", "Enter a number between 0.01 and 1000."},
         {"a factor that is no number", kFactor, "1/3", "Enter a number."},
-        {"a factor beyond single precision", kFactor, "1e39", "Enter a number."},
+        {"a factor beyond single precision", kFactor, "1000000000000000000000000000000000000000",
+         "Enter a number."},
     };
     for (const Case& c : cases) {
         host.ClearMessages();

@@ -1,0 +1,32 @@
+// The units of the input dialogs' number fields: the names a US and a metric design show and
+// the conversion between them (document/unit_conversions.h), for the dialogs' field tables.
+#pragma once
+
+#include "document/field_ranges.h"
+#include "document/unit_conversions.h"
+#include "platform/ui/field_table.h"
+
+namespace kordel {
+
+using platform::ui::FieldUnit;
+
+/// A coefficient per foot as one per metre (divided by 0.3048), or back.
+constexpr double ConvertPerFootPerMetre(int toMetric, double value) {
+    return toMetric ? value / kMetresPerFoot : value * kMetresPerFoot;
+}
+
+inline constexpr FieldUnit kNoUnit{};
+inline constexpr FieldUnit kFeet{"ft", "m", &ConvertFeetMeters};
+inline constexpr FieldUnit kInches{"in", "mm", &ConvertInchesMillimeters};
+inline constexpr FieldUnit kInchesAsMetres{"in", "m", &ConvertInchesMeters};
+inline constexpr FieldUnit kKsi{"ksi", "MPa", &ConvertKsiMpa};
+inline constexpr FieldUnit kKsf{"ksf", "kPa", &ConvertKsfKpa};
+inline constexpr FieldUnit kKcf{"kcf", "kg/m3", &ConvertKcfKgPerM3};
+inline constexpr FieldUnit kKips{"kip", "kN", &ConvertKipsKilonewtons};
+inline constexpr FieldUnit kKlf{"klf", "kN/m", &ConvertKlfKnPerM};
+inline constexpr FieldUnit kPerFoot{"per ft", "per m", &ConvertPerFootPerMetre};
+inline constexpr FieldUnit kPercentUnit{"%", "%"};
+inline constexpr FieldUnit kDays{"days", "days"};
+inline constexpr FieldUnit kDegrees{"degrees", "degrees"};
+
+}  // namespace kordel

@@ -1,0 +1,84 @@
+// The ranges of the numbers typed into the input dialogs, in the design's US units. Each starts
+// from what the design file holds of its kind of quantity (quantity_bounds.h), so that a value a
+// dialog takes can always be saved, and is narrowed where the engineering meaning asks for it: a
+// humidity is a percentage, a resistance factor lies above 0 and at most 1, a multiplier or a
+// load factor is not negative, a length that must exist is above 0.
+#pragma once
+
+#include "document/quantity_bounds.h"
+#include "platform/number_range.h"
+
+namespace kordel {
+
+using platform::NumberRange;
+
+/// The largest magnitude of a `q` the design file holds.
+constexpr double LargestOf(Quantity q) {
+    return kQuantityBounds[static_cast<int>(q)].largest;
+}
+/// Any value of its kind, either sign.
+constexpr NumberRange AnyOf(Quantity q) {
+    return platform::Between(-LargestOf(q), LargestOf(q));
+}
+/// 0 or more.
+constexpr NumberRange NotNegative(Quantity q) {
+    return platform::Between(0, LargestOf(q));
+}
+/// Above 0: a length, strength or weight that must exist.
+constexpr NumberRange Positive(Quantity q) {
+    return platform::Above(0, LargestOf(q));
+}
+
+/// Lengths along the bridge, ft: a span or girder of a precast bridge is at most a few hundred
+/// feet; 1,000 ft leaves room for any such girder and keeps a typing slip (99,998) out.
+inline constexpr double kLongestSpanFt = 1000.0;
+inline constexpr NumberRange kSpanLengthFt = platform::Above(0, kLongestSpanFt);
+/// A position along a span from its start, ft.
+inline constexpr NumberRange kAlongSpanFt = platform::Between(0, kLongestSpanFt);
+/// An offset either way along the bridge, ft.
+inline constexpr NumberRange kOffsetFt = platform::Between(-kLongestSpanFt, kLongestSpanFt);
+/// A width across the bridge, ft.
+inline constexpr NumberRange kAcrossBridgeFt = platform::Between(0, kLongestSpanFt);
+/// A cross-section or deck dimension, in: 1,000 in (83 ft) is beyond any girder or deck.
+inline constexpr double kLargestDimensionIn = 1000.0;
+inline constexpr NumberRange kDimensionIn = platform::Between(0, kLargestDimensionIn);
+inline constexpr NumberRange kPositiveDimensionIn = platform::Above(0, kLargestDimensionIn);
+/// A dimension either way (a haunch below the flange's top), in.
+inline constexpr NumberRange kSignedDimensionIn =
+    platform::Between(-kLargestDimensionIn, kLargestDimensionIn);
+
+/// Concrete and steel strengths, ksi: above 0 (the moduli and stress limits take their roots);
+/// 100 ksi is beyond any concrete, 1,000 ksi beyond any reinforcing or prestressing steel.
+inline constexpr NumberRange kConcreteStrengthKsi = platform::Above(0, 100.0);
+inline constexpr NumberRange kSteelStrengthKsi = platform::Above(0, 1000.0);
+/// A modulus of elasticity, ksi: above 0, at most the bound of a stress.
+inline constexpr NumberRange kModulusKsi = Positive(Quantity::Stress);
+/// A unit weight of concrete, kcf: above 0 and at most 1 kcf (steel is 0.49).
+inline constexpr NumberRange kUnitWeightKcf = platform::Above(0, 1.0);
+
+/// A percentage: 0 to 100.
+inline constexpr NumberRange kPercent = platform::Between(0, 100.0);
+/// A resistance factor: above 0 and at most 1.
+inline constexpr NumberRange kResistanceFactor = platform::Above(0, 1.0);
+/// A load factor, a load modifier or a load multiplier: not negative.
+inline constexpr NumberRange kLoadFactor = NotNegative(Quantity::Factor);
+/// A fraction: 0 to 1.
+inline constexpr NumberRange kFraction = platform::Between(0, 1.0);
+/// An age or a time in days: 0 to a 100-year life.
+inline constexpr NumberRange kAgeDays = platform::Between(0, 36500.0);
+/// An angle in degrees: -90 to 90.
+inline constexpr NumberRange kAngleDeg = platform::Between(-90.0, 90.0);
+
+/// The highest jacking stress of a post-tensioning tendon, as a fraction of fpy.
+// AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (prior to seating, short-term: 0.90 fpy);
+// AASHTO Standard Specifications 17th ed. Art. 9.15.1 (at jacking: 0.90 fy*)
+inline constexpr double kMaxJackingOfFpy = 0.90;
+
+/// The jacking fraction a tendon takes of a stress `basis` (ksi) whose steel yields at `fpy`:
+/// above 0, and the stress it gives at most 0.90 fpy.
+constexpr NumberRange JackingFractionRange(double basis, double fpy) {
+    const double limit = basis > 0 && fpy > 0 ? kMaxJackingOfFpy * fpy / basis : kMaxJackingOfFpy;
+    return platform::Above(0, limit);
+}
+
+}  // namespace kordel
