@@ -14,7 +14,7 @@
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_losses.h"
 #include "engine/core/strand_groups.h"
-#include "report/check_marks.h"
+#include "engine/checks/check_marks.h"
 #include "report/format.h"
 #include "platform/host.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/checks/load_tables.h"
 #include "engine/core/strand_groups.h"
-#include "report/check_marks.h"
+#include "engine/checks/check_marks.h"
 #include "test_support.h"
 
 namespace kordel::test {

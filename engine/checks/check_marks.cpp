@@ -1,6 +1,6 @@
 // The failing marks of a report, found in its text so that every check any block marks counts,
 // also one added to a block later.
-#include "report/check_marks.h"
+#include "engine/checks/check_marks.h"
 
 #include <cctype>
 #include <map>

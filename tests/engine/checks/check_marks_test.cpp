@@ -1,6 +1,6 @@
 // The failing marks of a report: which texts count as a mark, how a mark is told apart from the
 // others when the values change, and the names the user reads.
-#include "report/check_marks.h"
+#include "engine/checks/check_marks.h"
 
 #include <gtest/gtest.h>
 
