@@ -1,7 +1,6 @@
 // The application's printing commands: File/Print Results (the system print dialog), printing
 // without asking, Print Preview and Print Setup, and the print of a file named on the command
 // line.
-#include <filesystem>
 #include <iostream>
 
 #include "app/child_frame.h"
@@ -82,10 +81,7 @@ PrintOutcome CKordelApp::PrintView(View& view, PrintJob job) {
     if (!view.OnPreparePrinting(info)) return {PrintOutcome::Status::Cancelled, {}, 0};
     if (CKordelDoc* doc = GetDocument()) {
         job.title = doc->GetTitle();
-        // Print to File offers a PDF beside a saved design.
-        if (!doc->GetPathName().empty())
-            job.fileName =
-                std::filesystem::path(doc->GetPathName()).replace_extension(".pdf").string();
+        job.fileName = PrintFileName(doc->GetPathName());
     }
     const PrintOutcome outcome = GetToolkit().Print(view, info, job);
     if (outcome.status == PrintOutcome::Status::Failed) {

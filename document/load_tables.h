@@ -31,6 +31,15 @@ struct LoadTableChecks {
 /// Stress and strength: the load-table design as the default settings ask for it.
 inline constexpr LoadTableChecks kLoadTableBothChecks{true, true};
 
+/// Why a span of the range has no row in its table (LoadTable::m_anLeftOutWhy).
+inline constexpr int kLoadTableLeftFciBelowMin = 1;    ///< its f'ci is below the table's least
+inline constexpr int kLoadTableLeftFciAboveMax = 2;    ///< no f'ci up to the table's most passes
+inline constexpr int kLoadTableLeftStrandsBelowMin = 3;  ///< fewer strands than the least
+inline constexpr int kLoadTableLeftStrandsAboveMax = 4;  ///< more strands than the most
+inline constexpr int kLoadTableLeftNoPattern = 5;      ///< no strand pattern passes the checks
+/// Not designed: a shorter span of the table had no strand pattern, so no longer one is tried.
+inline constexpr int kLoadTableLeftNotDesigned = 6;
+
 /// One load table: one girder spacing over the span range, rows 1 to m_nRows.
 struct LoadTable {
     double m_dSpacing = 0;      ///< girder spacing, ft
@@ -52,12 +61,25 @@ struct LoadTable {
     double m_adMrMid[kLoadTableRowSlots] = {};    ///< flexural resistance at mid-span, kip-ft
     int m_anMode[kLoadTableRowSlots] = {};        ///< governing mode (kLoadTableMode...Governed)
     int m_anOverReinforced[kLoadTableRowSlots] = {};  ///< 1: over-reinforced at mid-span
+    /// The spans of the range that have no row, in the order walked: entries 1 to m_nLeftOut.
+    int m_nLeftOut = 0;
+    double m_adLeftOutSpan[kLoadTableRowSlots] = {};  ///< span, ft
+    int m_anLeftOutWhy[kLoadTableRowSlots] = {};      ///< why (kLoadTableLeft...)
+};
+
+/// The limits a row had to fall within, as the generation was asked for them.
+struct LoadTableLimits {
+    double fciMin = 0;  ///< ksi
+    double fciMax = 0;  ///< ksi
+    int strandsMin = 0;
+    int strandsMax = 0;
 };
 
 /// The tables of one generation: tables 1 to m_nTables, in the order of their spacings.
 struct LoadTableSet {
     int m_nTables = 0;
     LoadTableChecks m_checks;  ///< the checks every row was designed with
+    LoadTableLimits m_limits;  ///< the limits of f'ci and strands the rows were kept within
     LoadTable m_aTables[kLoadTableSlots] = {};
 };
 

@@ -1,6 +1,7 @@
 #include "report/load_table_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "report/format.h"
 
@@ -46,6 +47,90 @@ std::string LoadTableCheckNotMade(const char* check) {
     return Format("%s not checked", check);
 }
 
+namespace {
+
+/// A span as an engineer writes it: whole feet without decimals, else to 0.01 ft.
+std::string SpanText(double span) {
+    if (span == std::floor(span) && std::abs(span) < 1e9) return Format("%.0f", span);
+    std::string text = Format("%.2f", span);
+    while (text.back() == '0') text.pop_back();
+    return text;
+}
+
+/// Why a span has no row, with the table's limit it missed.
+std::string LeftOutWhy(int why, const LoadTableLimits& limits) {
+    switch (why) {
+        case kLoadTableLeftFciBelowMin:
+            return Format("required f'ci below the table's minimum of %.3f ksi", limits.fciMin);
+        case kLoadTableLeftFciAboveMax:
+            return Format("no f'ci up to the table's maximum of %.3f ksi passes", limits.fciMax);
+        case kLoadTableLeftStrandsBelowMin:
+            return Format("fewer strands than the table's minimum of %d", limits.strandsMin);
+        case kLoadTableLeftStrandsAboveMax:
+            return Format("more strands than the table's maximum of %d", limits.strandsMax);
+        case kLoadTableLeftNoPattern:
+            return "no strand pattern passes the checks";
+        case kLoadTableLeftNotDesigned:
+            return "not designed: a shorter span had no strand pattern";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::vector<LoadTableLeftOutNote> LoadTableLeftOutNotes(const LoadTableSet& set) {
+    std::vector<LoadTableLeftOutNote> notes;
+    const int tables = std::clamp(set.m_nTables, 0, kMaxLoadTables);
+    for (int t = 1; t <= tables; ++t) {
+        const LoadTable& table = set.m_aTables[t];
+        const int left = std::clamp(table.m_nLeftOut, 0, kMaxLoadTableRows);
+        const int rows = std::clamp(table.m_nRows, 0, kMaxLoadTableRows);
+        // Whether a row or a span left out for another reason lies between spans a and b.
+        const auto between = [&](double a, double b, int why) {
+            for (int r = 1; r <= rows; ++r)
+                if (a < table.m_adSpan[r] && table.m_adSpan[r] < b) return true;
+            for (int i = 1; i <= left; ++i) {
+                const double s = table.m_adLeftOutSpan[i];
+                if (table.m_anLeftOutWhy[i] != why && a < s && s < b) return true;
+            }
+            return false;
+        };
+        std::vector<int> reasons;
+        for (int i = 1; i <= left; ++i) {
+            const int why = table.m_anLeftOutWhy[i];
+            if (std::find(reasons.begin(), reasons.end(), why) == reasons.end())
+                reasons.push_back(why);
+        }
+        for (const int why : reasons) {
+            std::vector<double> spans;
+            for (int i = 1; i <= left; ++i)
+                if (table.m_anLeftOutWhy[i] == why) spans.push_back(table.m_adLeftOutSpan[i]);
+            std::string text;
+            for (size_t first = 0; first < spans.size();) {
+                size_t last = first;
+                while (last + 1 < spans.size() && !between(spans[last], spans[last + 1], why))
+                    ++last;
+                if (!text.empty()) text += ", ";
+                text += SpanText(spans[first]);
+                // Two spans are two entries; three or more walked one after the other a range.
+                if (last > first) text += (last == first + 1 ? ", " : " to ") + SpanText(spans[last]);
+                first = last + 1;
+            }
+            text += " ft left out";
+            const std::string reason = LeftOutWhy(why, set.m_limits);
+            if (!reason.empty()) text += " (" + reason + ")";
+            notes.push_back({t, text});
+        }
+    }
+    return notes;
+}
+
+std::string LoadTableLeftOutLine(const LoadTableSet& set, const LoadTableLeftOutNote& note) {
+    const int t = std::clamp(note.table, 1, kMaxLoadTables);
+    return Format("Spacing %5.2f ft: %s", set.m_aTables[t].m_dSpacing, note.text.c_str());
+}
+
 std::string FormatLoadTablesText(const LoadTableSet& set) {
     std::string text;
     auto emit = [&text](const std::string& line) { text += line + "\r\n"; };
@@ -79,6 +164,8 @@ std::string FormatLoadTablesText(const LoadTableSet& set) {
         }
     }
     emit(kLoadTableLegend);
+    for (const LoadTableLeftOutNote& note : LoadTableLeftOutNotes(set))
+        emit(LoadTableLeftOutLine(set, note));
     if (!set.m_checks.stress) emit(LoadTableCheckNotMade("Stress"));
     if (!set.m_checks.strength) emit(LoadTableCheckNotMade("Strength"));
     return text;

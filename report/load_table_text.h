@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "document/load_tables.h"
 
@@ -47,10 +48,24 @@ std::array<std::string, kLoadTableRowCells> LoadTablePrintRowCells(const LoadTab
 /// "Stress not checked" and the like: said in place of a check the tables were not designed on.
 std::string LoadTableCheckNotMade(const char* check);
 
+/// The spans of one table left out for one reason: "134, 138 ft left out (no f'ci up to the
+/// table's maximum of 6.000 ksi passes)". Three or more spans walked one after the other, with no
+/// row between them, read "80 to 96 ft".
+struct LoadTableLeftOutNote {
+    int table = 0;  ///< table number
+    std::string text;
+};
+/// The notes of every table, table by table, each table's reasons in the order first met.
+std::vector<LoadTableLeftOutNote> LoadTableLeftOutNotes(const LoadTableSet& set);
+/// A note as the printout and the text write it, naming its table by its spacing:
+/// "Spacing  7.50 ft: 134, 138 ft left out (...)".
+std::string LoadTableLeftOutLine(const LoadTableSet& set, const LoadTableLeftOutNote& note);
+
 /// The tables of `set` as text with CR LF line ends, in the printout's columns at 5 units (0.05
 /// in) to a character: the heading (names, units, a rule of '-'), each table's line with its
 /// first row beside it and its further rows below, an empty line after a table with rows, the
-/// legend, and a line for each check the tables were not designed on.
+/// legend, a line for each group of spans left out, and a line for each check the tables were
+/// not designed on.
 std::string FormatLoadTablesText(const LoadTableSet& set);
 
 }  // namespace kordel

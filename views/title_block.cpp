@@ -90,9 +90,25 @@ std::string FileLine(const DC& dc, const std::string& fileName) {
         [](const std::string& name) { return name.substr(0, 7) + "..." + From(name, 11); });
 }
 
-int DrawPageTitleBlock(DC& dc, const CKordelDoc& doc, int page, int pageCount,
-                       const TitleFrame& frame) {
-    const int top = SheetBandTop(page);
+std::string DesignerLine(const std::string& designer) {
+    if (designer.find_first_not_of(' ') == std::string::npos) return "By:_____, Ck:_____";
+    return Format("By: %s, Ck:_____", designer.c_str());
+}
+
+std::string PrintedAtLine(const platform::LocalTime& now) {
+    const std::string year = Format("%04d", now.year);
+    const std::string date =
+        Format("%d/%d/%-2s", now.month, now.day, year.substr(year.size() - 2).c_str());
+    const std::string time =
+        Format("%s:%s:%s", FormatTwoDigits(now.hour).c_str(), FormatTwoDigits(now.minute).c_str(),
+               FormatTwoDigits(now.second).c_str());
+    return Format("%s @ %s", date.c_str(), time.c_str());
+}
+
+void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int pageCount,
+                    const std::string& detail, const TitleFrame& frame) {
+    const int a = corner.x;
+    const int top = corner.y;
     const Pen previousPen = dc.SelectPen(kFramePen);
     const Font previousFont = dc.GetFont();
     dc.SetBkMode(BkMode::Transparent);
@@ -100,43 +116,42 @@ int DrawPageTitleBlock(DC& dc, const CKordelDoc& doc, int page, int pageCount,
 
     // The frame of the sheet, and the title area of its top inch: split at x = 601 into the job
     // lines, themselves below a strip 0.40 inch high, and a right column.
-    dc.Rectangle({1, top - 1, 735, top - frame.bottom});
-    dc.MoveTo({1, top - 101});
-    dc.LineTo({735, top - 101});
-    dc.MoveTo({1, top - 41});
-    dc.LineTo({601, top - 41});
-    dc.MoveTo({601, top - 1});
-    dc.LineTo({601, top - 101});
+    dc.Rectangle({a + 1, top - 1, a + 735, top - frame.bottom});
+    dc.MoveTo({a + 1, top - 101});
+    dc.LineTo({a + 735, top - 101});
+    dc.MoveTo({a + 1, top - 41});
+    dc.LineTo({a + 601, top - 41});
+    dc.MoveTo({a + 601, top - 1});
+    dc.LineTo({a + 601, top - 101});
 
     dc.SelectFont(kBodyFont);
     const std::vector<int> tabs{kJobTabStop};
-    dc.TabbedTextOut({4, top - 44}, Format("Project\t: %s", doc.m_strProject.c_str()), tabs, 0);
-    dc.TabbedTextOut({4, top - 64}, Format("Task\t: %s", doc.m_strTask.c_str()), tabs, 0);
-    dc.TabbedTextOut({4, top - 84}, JobNumberLine(dc, doc.m_strJobNumber), tabs, 0);
-    dc.TextOut({200, top - 84}, ClientLine(dc, doc.m_strClient));
-    dc.TextOut({375, top - 84}, FileLine(dc, doc.m_strJobFileName));
+    dc.TabbedTextOut({a + 4, top - 44}, Format("Project\t: %s", doc.m_strProject.c_str()), tabs,
+                     a);
+    dc.TabbedTextOut({a + 4, top - 64}, Format("Task\t: %s", doc.m_strTask.c_str()), tabs, a);
+    dc.TabbedTextOut({a + 4, top - 84}, JobNumberLine(dc, doc.m_strJobNumber), tabs, a);
+    dc.TextOut({a + 200, top - 84}, ClientLine(dc, doc.m_strClient));
+    dc.TextOut({a + 375, top - 84}, FileLine(dc, doc.m_strJobFileName));
 
-    const platform::LocalTime now = platform::GetHost().Now();
-    const std::string year = Format("%04d", now.year);
-    const std::string date =
-        Format("%d/%d/%-2s", now.month, now.day, year.substr(year.size() - 2).c_str());
-    const std::string time =
-        Format("%s:%s:%s", FormatTwoDigits(now.hour).c_str(), FormatTwoDigits(now.minute).c_str(),
-               FormatTwoDigits(now.second).c_str());
-    RightColumnText(dc, top - 6, "Sht _____ of _____");
-    RightColumnText(dc, top - 25, Format("By: %s, Ck:_____", doc.m_strDesigner.c_str()));
-    RightColumnText(dc, top - 45, Format("%s @ %s", date.c_str(), time.c_str()));
-    RightColumnText(dc, top - 64,
-                    Format("Span/Girder %2d /%2d", doc.m_nCurrentSpan, doc.m_nCurrentGirder));
-    RightColumnText(dc, top - 82, Format("Kordel p. %d of %d", page, pageCount));
+    RightColumnText(dc, top - 6, "Sht _____ of _____", a);
+    RightColumnText(dc, top - 25, DesignerLine(doc.m_strDesigner), a);
+    RightColumnText(dc, top - 45, PrintedAtLine(platform::GetHost().Now()), a);
+    if (!detail.empty()) RightColumnText(dc, top - 64, detail, a);
+    RightColumnText(dc, top - 82, Format("Kordel p. %d of %d", page, pageCount), a);
 
     dc.SelectFont(Font{kBodyFont.face, -frame.footHeight});
-    dc.TextOut({1, top - frame.footY},
+    dc.TextOut({a + 1, top - frame.footY},
                Format("Kordel - Prestressed concrete bridge beam design, version %s",
                       doc.m_strFileVersion.c_str()));
 
     dc.SelectFont(previousFont);
     dc.SelectPen(previousPen);
+}
+
+int DrawPageTitleBlock(DC& dc, const CKordelDoc& doc, int page, int pageCount,
+                       const TitleFrame& frame) {
+    DrawTitleBlock(dc, doc, {0, SheetBandTop(page)}, page, pageCount,
+                   Format("Span/Girder %2d /%2d", doc.m_nCurrentSpan, doc.m_nCurrentGirder), frame);
     return -110 - 55 * (page - 1);
 }
 

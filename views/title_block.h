@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/host.h"
 #include "platform/ui/dc.h"
 
 namespace kordel {
@@ -58,9 +59,22 @@ struct TitleFrame {
 inline constexpr TitleFrame kSheetTitleFrame{};
 inline constexpr TitleFrame kGraphTitleFrame{1010, 10, 1011};
 
-/// Draws the title block of sheet `page` of `pageCount` and returns the offset of the sheet's
-/// content: -110 - 55 x (page - 1). Sets the background mode to transparent; the font and pen
-/// selected before come back.
+/// The designer's line of the right column: "By: JRS, Ck:_____", or with no designer a blank to
+/// sign like the checker's, "By:_____, Ck:_____".
+std::string DesignerLine(const std::string& designer);
+/// The date and time of printing, "7/4/19 @ 09:05:03" (month/day/two-digit year, 24-hour time).
+std::string PrintedAtLine(const platform::LocalTime& now);
+
+/// Draws a title block with its top left corner at `corner`: the frame, the job lines, the right
+/// column (sheet, designer and checker, date and time of printing, `detail`, "Kordel p. %d of
+/// %d") and the program line under the frame. Sets the background mode to transparent and left,
+/// top text alignment; the font and pen selected before come back.
+void DrawTitleBlock(platform::ui::DC& dc, const CKordelDoc& doc, platform::ui::Point corner,
+                    int page, int pageCount, const std::string& detail,
+                    const TitleFrame& frame = kSheetTitleFrame);
+
+/// Draws the title block of sheet `page` of `pageCount`, its detail line the span and girder,
+/// and returns the offset of the sheet's content: -110 - 55 x (page - 1).
 int DrawPageTitleBlock(platform::ui::DC& dc, const CKordelDoc& doc, int page, int pageCount,
                        const TitleFrame& frame = kSheetTitleFrame);
 

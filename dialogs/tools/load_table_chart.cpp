@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "document/kordel_doc.h"
-#include "platform/host.h"
 #include "report/format.h"
 #include "report/load_table_text.h"
 #include "views/title_block.h"
@@ -23,16 +22,15 @@ const Font kStrandAxisTitleFont{"Arial", -11, kFontWeightBold, false, false, -90
 const Font kPanelFont{"Arial", -10};
 const Font kPanelBoldFont{"Arial", -10, kFontWeightBold};
 const Font kPrintFont{"Arial", -11};
-const Font kTitleFont{"Arial", -14};
-const Font kFootFont{"Arial", -8};
 const Pen kBlackPen{PenStyle::Solid, 0, kBlack};
 
-/// Lines of the printed tables: the line step, the line under which a page is full, and where
-/// lines start on the first page (the heading's rule) and on continuation pages.
+/// Lines of the printed tables: the line step, the line under which a page is full, and the
+/// rule of the column heading, under the chart on the first page and under the title block on
+/// the others; the lines start one step below it.
 constexpr int kLineStep = 15;
 constexpr int kPageFull = 1020;
 constexpr int kFirstPageRule = -600;
-constexpr int kContinuationTop = -150;
+constexpr int kContinuationRule = -170;
 
 int Trunc(double v) {
     return ToLogical(v);
@@ -173,6 +171,40 @@ void DrawPanel(DC& dc, const Rect& r, int y0, const LoadTableSet& set, const CKo
     dc.SelectPen(previousPen);
 }
 
+/// The notes of spans left out, one a line from the top of `box` down, each led by its table's
+/// letter in its colour; a note wider than the box is drawn in a smaller font. When the box has
+/// fewer lines than notes, its last line says how many more the printout lists after the tables.
+void DrawLeftOutNotes(DC& dc, const Rect& box, const std::vector<LoadTableLeftOutNote>& notes,
+                      int line) {
+    const int lines = line > 0 ? (box.top - box.bottom) / line : 0;
+    dc.SetTextAlign(kAlignLeft | kAlignTop);
+    const int letterWidth = dc.GetTextExtent("W: ").cx;
+    for (int i = 0; i < lines && i < static_cast<int>(notes.size()); ++i) {
+        const int y = box.top - i * line;
+        const bool last = i == lines - 1 && static_cast<int>(notes.size()) > lines;
+        std::string text =
+            last ? Format("%d more notes of spans left out: printed after the tables",
+                          static_cast<int>(notes.size()) - i)
+                 : notes[static_cast<size_t>(i)].text;
+        if (!last) {
+            const int t = notes[static_cast<size_t>(i)].table;
+            dc.SetTextColour(LoadTableColour(t));
+            dc.TextOut({box.left, y}, Format("%c:", LoadTableLetter(t)));
+            dc.SetTextColour(kBlack);
+        }
+        const int room = box.right - box.left - letterWidth;
+        const int width = dc.GetTextExtent(text).cx;
+        const Font font = dc.GetFont();
+        if (width > room && room > 0) {
+            Font narrower = font;
+            narrower.height = font.height * room / width;
+            dc.SelectFont(narrower);
+        }
+        dc.TextOut({box.left + letterWidth, y}, text);
+        dc.SelectFont(font);
+    }
+}
+
 }  // namespace
 
 StrandAxis StrandAxisFor(double maxStrands, double minStrands) {
@@ -233,11 +265,23 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
     const int x0 = std::max(r.left + 32, r.left + 2 + h + w + 10);
     const int x1 = r.right - 142;
     const int y0 = r.bottom + 35;
-    const int y1 = r.top - 10;
+    int y1 = r.top - 10;
     if (x1 <= x0 || y1 <= y0) {
         dc.SelectFont(previousFont);
         dc.SelectPen(previousPen);
         return;
+    }
+    // Spans of the range that have no row are said above the plot, which gives up their lines
+    // (no more than half its height), so that a curve starting late never reads as a failure.
+    const std::vector<LoadTableLeftOutNote> notes = LoadTableLeftOutNotes(set);
+    if (!notes.empty()) {
+        dc.SelectFont(kPanelFont);
+        const int line = dc.GetTextExtent("88888").cy;
+        const int room = std::max(1, (y1 - y0) / 2 / std::max(line, 1));
+        const int shown = std::min(static_cast<int>(notes.size()), room);
+        DrawLeftOutNotes(dc, {x0, r.top - 6, x1, r.top - 6 - shown * line}, notes, line);
+        y1 -= shown * line + h / 2;
+        dc.SelectFont(kAxisFont);
     }
 
     double maxStrands = 0, minStrands = 0, maxSpan = 0, minSpan = 0;
@@ -329,7 +373,7 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set) {
     auto place = [&]() {
         if (std::abs(y) > kPageFull) {
             ++page;
-            y = kContinuationTop;
+            y = kContinuationRule - kLineStep;
         }
     };
     for (int t = 1; t <= std::clamp(set.m_nTables, 0, kMaxLoadTables); ++t) {
@@ -347,6 +391,12 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set) {
         y -= kLineStep;  // a last table without rows printed only its own line
     place();
     lines.push_back({LoadTableLine::Legend, 0, 0, page, y});
+    const std::vector<LoadTableLeftOutNote> notes = LoadTableLeftOutNotes(set);
+    for (size_t n = 0; n < notes.size(); ++n) {
+        y -= kLineStep;
+        place();
+        lines.push_back({LoadTableLine::LeftOut, notes[n].table, static_cast<int>(n), page, y});
+    }
     return lines;
 }
 
@@ -355,44 +405,12 @@ int LoadTablePageCount(const LoadTableSet& set) {
 }
 
 void DrawLoadTableTitleBlock(DC& dc, const CKordelDoc& doc, int a, int b, int page, int pages) {
-    const Pen previousPen = dc.SelectPen(Pen{PenStyle::Solid, 0, kBlack});
-    const Font previousFont = dc.SelectFont(kTitleFont);
     const unsigned previousAlign = dc.SetTextAlign(kAlignLeft | kAlignTop);
-    dc.SetBkMode(BkMode::Transparent);
-
+    // The frame is drawn over nothing: the page below it stays as it is.
     const Brush previousBrush = dc.SelectBrush(Brush{BrushStyle::Null, kWhite});
-    dc.Rectangle({a + 1, b - 1, a + 735, b - 1015});
+    DrawTitleBlock(dc, doc, {a, b}, page, pages, {});
     dc.SelectBrush(previousBrush);
-    dc.MoveTo({a + 1, b - 101});
-    dc.LineTo({a + 735, b - 101});
-    dc.MoveTo({a + 1, b - 41});
-    dc.LineTo({a + 601, b - 41});
-    dc.MoveTo({a + 601, b - 1});
-    dc.LineTo({a + 601, b - 101});
-
-    const std::vector<int> tabs{70};
-    dc.TabbedTextOut({a + 4, b - 44}, Format("Project\t: %s", doc.m_strProject.c_str()), tabs, a);
-    dc.TabbedTextOut({a + 4, b - 64}, Format("Task\t: %s", doc.m_strTask.c_str()), tabs, a);
-    dc.TabbedTextOut({a + 4, b - 84}, JobNumberLine(dc, doc.m_strJobNumber), tabs, a);
-    dc.TextOut({a + 200, b - 84}, ClientLine(dc, doc.m_strClient));
-    dc.TextOut({a + 375, b - 84}, FileLine(dc, doc.m_strJobFileName));
-
-    const platform::LocalTime now = platform::GetHost().Now();
-    const std::string year = Format("%04d", now.year);
-    const std::string date =
-        Format("%d/%d/%-2s", now.month, now.day, year.substr(year.size() - 2).c_str());
-    RightColumnText(dc, b - 6, "Sht _____ of _____", a);
-    RightColumnText(dc, b - 25, Format("By: %s  %s", doc.m_strDesigner.c_str(), date.c_str()), a);
-    RightColumnText(dc, b - 45, "Ck _____________", a);
-    RightColumnText(dc, b - 82, Format("Kordel p. %d of %d", page, pages), a);
-
-    dc.SelectFont(kFootFont);
-    dc.TextOut({a + 1, b - 1016},
-               Format("Kordel - Prestressed concrete bridge beam design, version %s",
-                      doc.m_strFileVersion.c_str()));
     dc.SetTextAlign(previousAlign);
-    dc.SelectFont(previousFont);
-    dc.SelectPen(previousPen);
 }
 
 bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
@@ -404,7 +422,8 @@ bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
 void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     constexpr int kLeft = 70;
     const int page = info.curPage;
-    const int pages = LoadTablePageCount(m_tables);
+    const std::vector<LoadTableLine> lines = LoadTablePrintLines(m_tables);
+    const int pages = lines.back().page;
 
     dc.SetMapMode(MapMode::LoEnglish);
     dc.SetBkMode(BkMode::Transparent);
@@ -412,30 +431,32 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     const Pen previousPen = dc.SelectPen(kBlackPen);
     const Font previousFont = dc.SelectFont(kPrintFont);
     DrawLoadTableTitleBlock(dc, m_doc, 60, -30, page, pages);
-    dc.SelectFont(kPrintFont);
+    if (page == 1) DrawLoadTableChart(dc, {75, -145, 775, -570}, m_tables, m_doc);
 
-    if (page == 1) {
-        DrawLoadTableChart(dc, {75, -145, 775, -570}, m_tables, m_doc);
-        dc.SelectFont(kPrintFont);
-        dc.SelectPen(kBlackPen);
-        dc.MoveTo({kLeft, kFirstPageRule});
-        dc.LineTo({kLeft + kLoadTableRuleLength, kFirstPageRule});
-        dc.SetTextAlign(kAlignRight | kAlignBottom);
-        for (const LoadTableColumn& c : kLoadTableColumns) {
-            dc.TextOut({kLeft + c.offset, kFirstPageRule}, c.unit);
-            dc.TextOut({kLeft + c.offset, kFirstPageRule + 15}, c.name);
-        }
+    // The column heading on every page, so that a continued table reads on its own.
+    const int rule = page == 1 ? kFirstPageRule : kContinuationRule;
+    dc.SelectFont(kPrintFont);
+    dc.SelectPen(kBlackPen);
+    dc.MoveTo({kLeft, rule});
+    dc.LineTo({kLeft + kLoadTableRuleLength, rule});
+    dc.SetTextAlign(kAlignRight | kAlignBottom);
+    for (const LoadTableColumn& c : kLoadTableColumns) {
+        dc.TextOut({kLeft + c.offset, rule}, c.unit);
+        dc.TextOut({kLeft + c.offset, rule + 15}, c.name);
     }
 
-    dc.SetTextAlign(kAlignRight | kAlignBottom);
     auto cell = [&](int column, int y, const std::string& text) {
         dc.TextOut({kLeft + kLoadTableColumns[column].offset, y}, text);
     };
-    for (const LoadTableLine& line : LoadTablePrintLines(m_tables)) {
+    const std::vector<LoadTableLeftOutNote> notes = LoadTableLeftOutNotes(m_tables);
+    for (const LoadTableLine& line : lines) {
         if (line.page != page) continue;
-        if (line.kind == LoadTableLine::Legend) {
+        if (line.kind == LoadTableLine::Legend || line.kind == LoadTableLine::LeftOut) {
             dc.SetTextAlign(kAlignLeft | kAlignBottom);
-            dc.TextOut({kLeft, line.y}, kLoadTableLegend);
+            dc.TextOut({kLeft, line.y},
+                       line.kind == LoadTableLine::Legend
+                           ? std::string(kLoadTableLegend)
+                           : LoadTableLeftOutLine(m_tables, notes[static_cast<size_t>(line.row)]));
             dc.SetTextAlign(kAlignRight | kAlignBottom);
             continue;
         }

@@ -49,21 +49,22 @@ void DrawLoadTableChart(platform::ui::DC& dc, const platform::ui::Rect& r,
 
 /// The page and line of one printed line of the tables.
 struct LoadTableLine {
-    enum Kind { Table, Row, Legend } kind = Row;
+    enum Kind { Table, Row, Legend, LeftOut } kind = Row;
     int table = 0;  ///< table number
-    int row = 0;    ///< row number (0: a table line without a row)
+    int row = 0;    ///< row number (0: a table line without a row); of LeftOut, the note's index
     int page = 1;
     int y = 0;      ///< text bottom, 0.01 inch (negative, down from the page top)
 };
 
-/// Where every line of the printed tables goes: the first page under the chart and its
-/// heading, continuation pages under their title block, the legend after the last table.
+/// Where every line of the printed tables goes: the first page under the chart and the column
+/// heading, continuation pages under their title block and the heading again, the legend after
+/// the last table and then the spans left out (LoadTableLeftOutNotes), one line each.
 std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& tables);
 /// Pages of the printout of `tables`.
 int LoadTablePageCount(const LoadTableSet& tables);
 
-/// The printout of the load tables: the title block on every page, the chart and the column
-/// heading on the first, the tables and the legend.
+/// The printout of the load tables: the title block and the column heading on every page, the
+/// chart on the first, the tables, the legend and the spans left out.
 class LoadTablePrintout : public platform::ui::Printable {
   public:
     LoadTablePrintout(const LoadTableSet& tables, const CKordelDoc& doc)

@@ -241,6 +241,7 @@ void CLoadTablesDlg::OnPrint() {
     if (!printout.OnPreparePrinting(info)) return;
     PrintJob job;
     job.title = kPrintJobName;
+    job.fileName = PrintFileName(m_doc.GetPathName(), " Load Tables");
     const PrintOutcome outcome = GetToolkit().Print(printout, info, job);
     if (outcome.status == PrintOutcome::Status::Failed)
         platform::ShowMessage(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Error);

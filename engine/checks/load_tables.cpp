@@ -109,13 +109,17 @@ bool ReleaseChecksPass(const CKordelDoc& d) {
 /// Sets the f'ci of the design, whose strand pattern the load-table design has just made and
 /// analysed at the design's own f'ci, to the least release strength within the f'ci limits of
 /// `request`, in whole steps, at which the design passes the release checks and the request's
-/// checks, and leaves it fully analysed at that strength. False when that least strength lies
-/// outside the limits (below the lowest: the row needs less than the table asks for) or none
-/// is found.
-bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
+/// checks, and leaves it fully analysed at that strength: 0. Otherwise why the row is left out:
+/// kLoadTableLeftFciBelowMin when that least strength lies below the lowest (the row needs less
+/// than the table asks for), kLoadTableLeftFciAboveMax when no strength up to the highest is
+/// found.
+int SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
     const int lowest = std::max(StepsAtLeast(request.fciMin), 1);
+    const auto settledAt = [&](int steps) {
+        return steps >= lowest ? 0 : kLoadTableLeftFciBelowMin;
+    };
     int top = StepsAtMost(request.fciMax);  // the strongest step that may still pass
-    if (lowest > top) return false;
+    if (lowest > top) return kLoadTableLeftFciAboveMax;
     const int own = StepsAtLeast(d.m_dBeamFci);
     int analysed = 0;  // steps of the f'ci the design was last analysed at; 0: its own f'ci
     const auto analyseAt = [&](int steps) {
@@ -142,7 +146,7 @@ bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
     double need0 = ReleaseStrengthNeeded(d);  // ksi, the strength its stresses need
     double crossing = need0;                  // ksi
     for (int trial = 0; pass - fail > 1; ++trial) {
-        if (trial == kMaxFciTrials) return false;
+        if (trial == kMaxFciTrials) return kLoadTableLeftFciAboveMax;
         // Past a few trials, or with no estimate, halve the steps left.
         const int middle = fail + (pass - fail) / 2;
         const int next = trial < 4 && std::isfinite(crossing)
@@ -171,9 +175,9 @@ bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
             fail = next;
         }
     }
-    if (pass > top) return false;  // no step within the limits admits the release stresses
+    if (pass > top) return kLoadTableLeftFciAboveMax;  // no step within the limits admits the release stresses
     if (analysed != pass) analyseAt(pass);
-    if (passes()) return pass >= lowest;
+    if (passes()) return settledAt(pass);
 
     // At a lower f'ci than its own the design loses more prestress, which can cost a final check
     // it passed there (and rounding can leave a release limit a hair short): the least strength
@@ -189,7 +193,7 @@ bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
             break;
         }
     }
-    if (hi == lo) return false;
+    if (hi == lo) return kLoadTableLeftFciAboveMax;
     while (hi - lo > 1) {
         const int mid = lo + (hi - lo) / 2;
         analyseAt(mid);
@@ -199,7 +203,7 @@ bool SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
             lo = mid;
     }
     if (analysed != hi) analyseAt(hi);
-    return hi >= lowest;
+    return settledAt(hi);
 }
 
 }  // namespace
@@ -289,6 +293,7 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
     LoadTableSet set;
     if (!LoadTableRequestError(doc, request).empty()) return set;
     set.m_checks = request.checks;
+    set.m_limits = {request.fciMin, request.fciMax, request.strandsMin, request.strandsMax};
     const auto saved = std::make_unique<SavedInputs>(doc);
     const double ownFci = doc.m_dBeamFci;  // ksi
 
@@ -302,18 +307,44 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
         table.m_dSlab = doc.m_dDeckThickness;
 
         int r = 1;
+        bool designing = true;  // false once a span had no strand pattern
+        // A span of the range that gets no row, and why.
+        const auto leaveOut = [&table](double L, int why) {
+            if (table.m_nLeftOut >= kMaxLoadTableRows) return;
+            ++table.m_nLeftOut;
+            table.m_adLeftOutSpan[table.m_nLeftOut] = L;
+            table.m_anLeftOutWhy[table.m_nLeftOut] = why;
+        };
         for (double L = request.spanMin; L <= request.spanMax && r <= kMaxLoadTableRows;
              L += request.spanInc) {
+            if (!designing) {
+                leaveOut(L, kLoadTableLeftNotDesigned);
+                continue;
+            }
             if (progress) progress(s, L);
             saved->PutBackLayout(doc);
             SetLoadTableSpan(doc, L);
             // Every pattern is designed at the design's own f'ci, as "Set as Current Design"
             // designs it; the row's f'ci is then found for that pattern.
             doc.m_dBeamFci = ownFci;
-            if (doc.DesignLoadTableStrands(request.checks) != 1) break;
+            if (doc.DesignLoadTableStrands(request.checks) != 1) {
+                leaveOut(L, kLoadTableLeftNoPattern);
+                designing = false;
+                continue;
+            }
             const int strands = doc.m_nStrandCount;
-            if (!(request.strandsMin <= strands && strands <= request.strandsMax)) continue;
-            if (!SettleReleaseStrength(doc, request)) continue;
+            if (strands < request.strandsMin) {
+                leaveOut(L, kLoadTableLeftStrandsBelowMin);
+                continue;
+            }
+            if (strands > request.strandsMax) {
+                leaveOut(L, kLoadTableLeftStrandsAboveMax);
+                continue;
+            }
+            if (const int why = SettleReleaseStrength(doc, request); why != 0) {
+                leaveOut(L, why);
+                continue;
+            }
             const double* final = doc.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
             table.m_adSpan[r] = L;
             table.m_anStrands[r] = strands;

@@ -66,7 +66,9 @@ using LoadTableProgress = std::function<void(double spacing, double span)>;
 /// fits them; a row's f'ci is then the least within the request's f'ci limits at which that
 /// pattern passes the release checks at every station and the request's checks, and every
 /// number of the row is the analysis at that f'ci (a case no f'ci within the limits admits gives
-/// no row). Then puts every input of the design back as it was and analyses it again.
+/// no row). A span that gives no row is kept in its table's left-out spans with why; once a span
+/// has no strand pattern, the longer ones of its table are not designed. Then puts every input of
+/// the design back as it was and analyses it again.
 /// `progress` (may be empty) hears of every case before it is designed.
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
+#include "platform/folders.h"
 #include "platform/text_encoding.h"
 #include "platform/ui/dc.h"
 
@@ -14,6 +16,13 @@ bool PrintPage(Printable& printable, DC& dc, PrintInfo& info, int page) {
     if (!info.continuePrinting) return false;
     printable.OnPrint(dc, info);
     return true;
+}
+
+std::string PrintFileName(const std::string& designPath, const std::string& suffix) {
+    if (designPath.empty()) return JoinPath(UserDocumentsFolder(), "Untitled" + suffix + ".pdf");
+    std::filesystem::path path(designPath);
+    path.replace_filename(path.stem().string() + suffix + ".pdf");
+    return path.string();
 }
 
 int RunPrintLoop(Printable& printable, PrintSurface& surface, PrintInfo& info) {

@@ -114,10 +114,15 @@ struct PageGeometry {
     void ApplyTo(DC& dc) const;
 };
 
+/// The PDF file Print to File offers for the printout of a design at `designPath`: beside the
+/// design, named as it is with `suffix` and ".pdf" ("bridge.kdx" gives "bridge.pdf"); for a
+/// design never saved (no path) "Untitled" so named in the user's documents folder.
+std::string PrintFileName(const std::string& designPath, const std::string& suffix = {});
+
 /// How a print job starts.
 struct PrintJob {
     std::string title;     ///< the job's name (the design's)
-    std::string fileName;  ///< the file Print to File offers (a PDF beside the design)
+    std::string fileName;  ///< the file Print to File offers (PrintFileName)
     bool prompt = true;    ///< through the system print dialog; false: at once on a printer
     std::string printer;   ///< the printer of a job that does not prompt; empty: the default
 };

@@ -138,6 +138,18 @@ TEST_F(PrintCommandsTest, WithNoPrinterTheDialogPrintsToAPdfBesideTheDesign) {
     (void)path;
 }
 
+// A design never saved has no folder of its own: Print to File offers "Untitled.pdf" in the
+// user's documents folder, never a name in whatever folder the program was started from.
+TEST_F(PrintCommandsTest, ADesignNeverSavedPrintsToUntitledPdfInTheDocumentsFolder) {
+    ASSERT_TRUE(Start());
+    NewDesign();
+    toolkit.SetDefaultPrinter(std::nullopt);
+    ASSERT_TRUE(Choose(ID_FILE_PRINT));
+    const auto& request = toolkit.PrintRequests().back();
+    EXPECT_EQ(request.job.fileName, temp / "Documents/Untitled.pdf");
+    EXPECT_EQ(toolkit.PrintJobs().back()->Path(), temp / "Documents/Untitled.pdf");
+}
+
 TEST_F(PrintCommandsTest, PrintPreviewShowsThePagesThatPrint) {
     ASSERT_TRUE(Start());
     NewDesign();

@@ -1,11 +1,12 @@
 // The load tables as text: the printout's headings, columns and number formats, a table's own
 // values beside its first row, the marks of the governing check and of an over-reinforced
-// section, and the lines between tables and after the last.
+// section, the lines between tables and after the last, and the spans left out.
 #include "report/load_table_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kordel::test {
 namespace {
@@ -85,6 +86,55 @@ TEST(LoadTableText, ChecksNotMadeAreSaidAfterTheLegend) {
         << strengthOff;
     set.m_checks = {false, true};
     EXPECT_TRUE(FormatLoadTablesText(set).ends_with("over-reinforced.\r\nStress not checked\r\n"));
+}
+
+/// Leaves span `L` (ft) out of `t` for `why`.
+void LeaveOut(LoadTable& t, double L, int why) {
+    const int i = ++t.m_nLeftOut;
+    t.m_adLeftOutSpan[i] = L;
+    t.m_anLeftOutWhy[i] = why;
+}
+
+// Spans that got no row are said after the legend, one line per table and reason with the limit
+// missed: a run of three or more spans walked one after the other reads "a to b", a row or a span
+// left out for another reason between them breaks the run.
+TEST(LoadTableText, SpansLeftOutAreSaidWithWhy) {
+    LoadTableSet set = ThreeTables();
+    set.m_limits = {3.5, 6.0, 10, 60};
+    LoadTable& a = set.m_aTables[1];  // rows at 100 and 104 ft
+    for (const double L : {80.0, 84.0, 88.0, 92.0, 96.0}) LeaveOut(a, L, kLoadTableLeftFciBelowMin);
+    LeaveOut(a, 108, kLoadTableLeftFciAboveMax);
+    LeaveOut(a, 112, kLoadTableLeftNoPattern);
+    LeaveOut(a, 116, kLoadTableLeftNotDesigned);
+    LeaveOut(a, 120.5, kLoadTableLeftNotDesigned);
+    LoadTable& b = set.m_aTables[2];  // no rows
+    LeaveOut(b, 80, kLoadTableLeftStrandsBelowMin);
+    LeaveOut(b, 84, kLoadTableLeftStrandsAboveMax);
+    LeaveOut(b, 88, kLoadTableLeftStrandsBelowMin);
+    LoadTable& c = set.m_aTables[3];  // a row at 90 ft between two spans left out alike
+    LeaveOut(c, 86, kLoadTableLeftFciBelowMin);
+    LeaveOut(c, 94, kLoadTableLeftFciBelowMin);
+
+    const std::string text = FormatLoadTablesText(set);
+    const std::string expected =
+        "over-reinforced.\r\n"
+        "Spacing  7.50 ft: 80 to 96 ft left out (required f'ci below the table's minimum of "
+        "3.500 ksi)\r\n"
+        "Spacing  7.50 ft: 108 ft left out (no f'ci up to the table's maximum of 6.000 ksi "
+        "passes)\r\n"
+        "Spacing  7.50 ft: 112 ft left out (no strand pattern passes the checks)\r\n"
+        "Spacing  7.50 ft: 116, 120.5 ft left out (not designed: a shorter span had no strand "
+        "pattern)\r\n"
+        "Spacing 10.00 ft: 80, 88 ft left out (fewer strands than the table's minimum of 10)\r\n"
+        "Spacing 10.00 ft: 84 ft left out (more strands than the table's maximum of 60)\r\n"
+        "Spacing 12.25 ft: 86, 94 ft left out (required f'ci below the table's minimum of "
+        "3.500 ksi)\r\n";
+    EXPECT_TRUE(text.ends_with(expected)) << text;
+    // The chart says the same per table, led by the table's letter instead of its spacing.
+    const std::vector<LoadTableLeftOutNote> notes = LoadTableLeftOutNotes(set);
+    ASSERT_EQ(notes.size(), 7u);
+    EXPECT_EQ(notes[4].table, 2);
+    EXPECT_EQ(notes[4].text, "80, 88 ft left out (fewer strands than the table's minimum of 10)");
 }
 
 // A value wider than its column keeps one blank before it rather than running into its

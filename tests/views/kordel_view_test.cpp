@@ -701,6 +701,24 @@ TEST_F(SheetTest, TheTitleBlockOfSheetThreeOfFour) {
     EXPECT_EQ(FormatTwoDigits(23), "23");
 }
 
+// With no designer given, "By" is a blank to sign as "Ck" is, never an empty field before a
+// comma.
+TEST_F(SheetTest, TheDesignersFieldIsABlankToSignWhenNoDesignerIsGiven) {
+    Example(1);
+    struct Case {
+        const char* designer;
+        const char* line;
+    };
+    for (const Case c : {Case{"", "By:_____, Ck:_____"}, Case{"   ", "By:_____, Ck:_____"},
+                         Case{"RWK", "By: RWK, Ck:_____"}}) {
+        SCOPED_TRACE(c.designer);
+        m_doc->m_strDesigner = c.designer;
+        auto dc = LoEnglish(true);
+        DrawPageTitleBlock(*dc, *m_doc, 1, 3);
+        EXPECT_TRUE(Has(dc->Texts(), c.line));
+    }
+}
+
 TEST_F(SheetTest, SheetsPrintedFromARangeCountThePrintoutsSheets) {
     Example(4);
     auto printed = Print(PageGeometry::Letter(100.0), 2, 3);

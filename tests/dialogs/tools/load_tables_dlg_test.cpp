@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/headless_host.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_dc.h"
+#include "report/format.h"
+#include "report/load_table_text.h"
 #include "tests/test_support.h"
 
 namespace kordel::test {
@@ -75,7 +78,8 @@ TEST(LoadTableChartTest, AxesCoverTheRows) {
 
 TEST(LoadTableChartTest, TablesContinueOnNumberedPages) {
     // Four tables of 13 rows: tables 1 and 2 fill page 1 down to -1005; table 3 would start at
-    // -1035, so it starts page 2 at -150, and the legend follows table 4 there.
+    // -1035, so it starts page 2 under the column heading repeated there (its rule at -170), at
+    // -185, and the legend follows table 4 there.
     const std::vector<LoadTableLine> lines = LoadTablePrintLines(Tables(4, 13));
     auto find = [&](LoadTableLine::Kind kind, int table, int row) {
         for (const LoadTableLine& l : lines)
@@ -87,7 +91,7 @@ TEST(LoadTableChartTest, TablesContinueOnNumberedPages) {
     EXPECT_EQ(find(LoadTableLine::Row, 2, 13).page, 1);
     EXPECT_EQ(find(LoadTableLine::Row, 2, 13).y, -1005);
     EXPECT_EQ(find(LoadTableLine::Table, 3, 0).page, 2);
-    EXPECT_EQ(find(LoadTableLine::Table, 3, 0).y, -150);
+    EXPECT_EQ(find(LoadTableLine::Table, 3, 0).y, -185);
     EXPECT_EQ(lines.back().kind, LoadTableLine::Legend);
     EXPECT_EQ(lines.back().page, 2);
     EXPECT_EQ(LoadTablePageCount(Tables(4, 13)), 2);
@@ -98,7 +102,141 @@ TEST(LoadTableChartTest, TablesContinueOnNumberedPages) {
     EXPECT_EQ(empty[1].y, empty[0].y - 15);
 }
 
-class LoadTableChartDrawingTest : public EngineTest {};
+class LoadTableChartDrawingTest : public EngineTest {
+  protected:
+    LoadTableChartDrawingTest() { host.FixTime({2019, 7, 4, 9, 5, 3}); }
+    /// Page `page` of the printout of `set` on example 1, recorded in 0.01 in with y up.
+    std::unique_ptr<platform::ui::RecordingDC> PrintedPage(const LoadTableSet& set, int page) {
+        if (!m_doc) {
+            m_doc = NewDoc();
+            frame.m_nSeedChoice = SeedSimpleSpan;
+            EXPECT_TRUE(m_doc->OnNewDocument());
+        }
+        LoadTablePrintout printout(set, *m_doc);
+        platform::ui::PrintInfo info;
+        EXPECT_TRUE(printout.OnPreparePrinting(info));
+        info.curPage = page;
+        auto dc = std::make_unique<platform::ui::RecordingDC>();
+        printout.OnPrint(*dc, info);
+        return dc;
+    }
+    std::unique_ptr<CKordelDoc> m_doc;
+};
+
+using Op = platform::ui::RecordingDC::Op;
+using OpKind = platform::ui::RecordingDC::OpKind;
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+/// The first text op that reads `text`, or none.
+std::optional<Op> TextOp(const platform::ui::RecordingDC& dc, const std::string& text) {
+    for (const Op& op : dc.OpsOf(OpKind::Text))
+        if (op.text == text) return op;
+    return std::nullopt;
+}
+
+// A table continued on another page reads on its own: every page has the column names and units
+// over a rule, under the title block and above the first line of numbers.
+TEST_F(LoadTableChartDrawingTest, EveryPageOfThePrintoutHasTheColumnHeading) {
+    const LoadTableSet set = Tables(4, 13);
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const auto dc = PrintedPage(set, page);
+        // Device pixels of the recording: 1 unit each, y down from the page's top.
+        const double blockBottom = 30 + 101;
+        double firstNumbers = 1e9;  // the top of the highest table line, device y
+        for (const Op& op : dc->OpsOf(OpKind::Text))
+            if (op.text == " 7.50" || op.text == "12.50")
+                firstNumbers = std::min(firstNumbers, op.points[0].y);
+        for (const LoadTableColumn& c : kLoadTableColumns) {
+            SCOPED_TRACE(c.name);
+            const std::optional<Op> name = TextOp(*dc, c.name);
+            const std::optional<Op> unit = TextOp(*dc, c.unit);
+            ASSERT_TRUE(name && unit);
+            EXPECT_GT(name->points[0].y, blockBottom) << "below the title block";
+            EXPECT_LT(name->points[0].y, unit->points[0].y) << "the name over its unit";
+            EXPECT_LT(unit->points[0].y, firstNumbers) << "over the numbers";
+        }
+        EXPECT_TRUE(Has(dc->Texts(), Format("Kordel p. %d of 2", page)));
+    }
+}
+
+// Spans that got no row are said on the chart, above its plot, and on the printout after the
+// legend; with none, the plot keeps the whole height.
+TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOutAndWhy) {
+    LoadTableSet set = Tables(2, 5);  // rows from 90 to 106 ft
+    set.m_limits = {4.5, 6.0, 0, 999};
+    LoadTable& a = set.m_aTables[1];
+    for (const double L : {78.0, 82.0, 86.0}) {
+        const int i = ++a.m_nLeftOut;
+        a.m_adLeftOutSpan[i] = L;
+        a.m_anLeftOutWhy[i] = kLoadTableLeftFciBelowMin;
+    }
+    const std::string note = "78 to 86 ft left out (required f'ci below the table's minimum of "
+                             "4.500 ksi)";
+    const platform::ui::Rect frame{0, 0, 700, -400};
+    auto doc = NewDoc();
+    // The strand axis's top on the recording (y down): 10 below the frame's top without notes.
+    auto plotTop = [](const platform::ui::RecordingDC& dc) {
+        double top = 1e9;
+        for (const Op& line : dc.OpsOf(OpKind::Polyline))
+            if (line.points.size() == 2 && line.points[0].x == line.points[1].x)
+                top = std::min({top, line.points[0].y, line.points[1].y});
+        return top;
+    };
+
+    platform::ui::RecordingDC without;
+    without.SetMapMode(platform::ui::MapMode::LoEnglish);
+    DrawLoadTableChart(without, frame, Tables(2, 5), *doc);
+    EXPECT_EQ(plotTop(without), 10.0);
+
+    platform::ui::RecordingDC dc;
+    dc.SetMapMode(platform::ui::MapMode::LoEnglish);
+    DrawLoadTableChart(dc, frame, set, *doc);
+    const std::optional<Op> shown = TextOp(dc, note);
+    const std::optional<Op> letter = TextOp(dc, "A:");
+    ASSERT_TRUE(shown && letter) << "the note, led by its table's letter";
+    EXPECT_EQ(letter->textColour, LoadTableColour(1));
+    EXPECT_EQ(letter->points[0].y, shown->points[0].y);
+    EXPECT_GT(plotTop(dc), shown->points[0].y + shown->fontSize) << "the plot starts below it";
+    const double right = shown->points[0].x +
+                         platform::ui::RecordingDC::kAdvancePerEm * shown->fontSize * note.size();
+    EXPECT_LE(right, 700 - 142) << "it keeps left of the side panel";
+
+    const auto page = PrintedPage(set, 1);
+    const std::vector<std::string> texts = page->Texts();
+    const auto legend = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.starts_with("Legend:");
+    });
+    ASSERT_NE(legend, texts.end());
+    ASSERT_NE(legend + 1, texts.end());
+    EXPECT_EQ(*(legend + 1), "Spacing  7.50 ft: " + note);
+    EXPECT_TRUE(Has(texts, note)) << "on the printed chart too";
+}
+
+// The load-table printout's title block reads as the sheets' do: the date on its own line, never
+// in the designer's field, and an empty designer a blank to sign.
+TEST_F(LoadTableChartDrawingTest, TheTitleBlockKeepsTheDateOutOfTheDesignersField) {
+    auto doc = NewDoc();
+    for (const char* designer : {"", "JRS"}) {
+        SCOPED_TRACE(designer);
+        doc->m_strDesigner = designer;
+        platform::ui::RecordingDC dc;
+        dc.SetMapMode(platform::ui::MapMode::LoEnglish);
+        DrawLoadTableTitleBlock(dc, *doc, 60, -30, 2, 3);
+        const std::vector<std::string> texts = dc.Texts();
+        const std::string by = *designer ? "By: JRS, Ck:_____" : "By:_____, Ck:_____";
+        const std::optional<Op> byLine = TextOp(dc, by);
+        const std::optional<Op> dateLine = TextOp(dc, "7/4/19 @ 09:05:03");
+        ASSERT_TRUE(byLine && dateLine);
+        EXPECT_GT(dateLine->points[0].y, byLine->points[0].y) << "the date below the designer";
+        EXPECT_TRUE(Has(texts, "Kordel p. 2 of 3"));
+        for (const std::string& t : texts)
+            EXPECT_FALSE(t.starts_with("By") && t.find('/') != std::string::npos) << t;
+    }
+}
 
 TEST_F(LoadTableChartDrawingTest, StrandAxisTitleReadsDownTheAxisBetweenFrameAndLabels) {
     // The recording's 100 pixels per inch make one LoEnglish unit one pixel with y flipped: the

@@ -72,6 +72,9 @@ TEST_F(LoadTablesTest, DefaultTablesOfExample1MatchTheGoldenFileAndASeparateDesi
                                  table.m_adMuMid[r], table.m_adMrMid[r], table.m_anMode[r],
                                  table.m_anOverReinforced[r]));
         }
+        for (int i = 1; i <= table.m_nLeftOut; ++i)
+            lines.push_back(Format("  L %6.2f  left out: why %d", table.m_adLeftOutSpan[i],
+                                   table.m_anLeftOutWhy[i]));
     }
     ExpectMatchesGolden(lines, "default_load_table", "engine");
 
@@ -230,20 +233,23 @@ TEST_F(LoadTablesTest, RowsWithinTheLimitsOnlyAndOneTablePerSpacingInUse) {
     ASSERT_EQ(t.m_nRows, 3);
     EXPECT_EQ(t.m_adSpan[3], 108.0);
 
-    // Limits on a row's own values keep it (bounds inclusive); just past them drops it.
+    // Limits on a row's own values keep it (bounds inclusive); just past them drops it, and the
+    // table says why.
     struct Case {
         const char* name;
         double fciMin, fciMax;
         int strandsMin, strandsMax;
-        bool middleKept;
+        int middleLeftOut;  // why 104 ft is left out; 0: kept
     };
     const double fci = t.m_adFci[2];
     const int n = t.m_anStrands[2];
     const Case cases[] = {
-        {"f'ci limits on the middle row", fci, fci, 0, 999, true},
-        {"strand limits on the middle row", 0, 99, n, n, true},
-        {"f'ci limit just below it", 0, fci - 1e-9, 0, 999, false},
-        {"strand limit just above it", 0, 99, n + 1, 999, false},
+        {"f'ci limits on the middle row", fci, fci, 0, 999, 0},
+        {"strand limits on the middle row", 0, 99, n, n, 0},
+        {"f'ci maximum just below it", 0, fci - 1e-9, 0, 999, kLoadTableLeftFciAboveMax},
+        {"f'ci minimum just above it", fci + 0.001, 99, 0, 999, kLoadTableLeftFciBelowMin},
+        {"strand minimum just above it", 0, 99, n + 1, 999, kLoadTableLeftStrandsBelowMin},
+        {"strand maximum just below it", 0, 99, 0, n - 1, kLoadTableLeftStrandsAboveMax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,8 +267,29 @@ TEST_F(LoadTablesTest, RowsWithinTheLimitsOnlyAndOneTablePerSpacingInUse) {
         EXPECT_EQ(kept.m_nRows, expected);
         bool middle = false;
         for (int r = 1; r <= kept.m_nRows; ++r) middle = middle || kept.m_adSpan[r] == 104.0;
-        EXPECT_EQ(middle, c.middleKept);
+        EXPECT_EQ(middle, c.middleLeftOut == 0);
+        // Every span walked is a row or left out, never both, never neither.
+        EXPECT_EQ(kept.m_nRows + kept.m_nLeftOut, 3);
+        int why = 0;
+        for (int i = 1; i <= kept.m_nLeftOut; ++i)
+            if (kept.m_adLeftOutSpan[i] == 104.0) why = kept.m_anLeftOutWhy[i];
+        EXPECT_EQ(why, c.middleLeftOut);
     }
+
+    // Past the longest span the section can carry, no strand pattern passes; the longer spans
+    // of the table are not designed at all, and say so.
+    LoadTableRequest longSpans = request;
+    longSpans.spanMin = 170;
+    longSpans.spanMax = 250;
+    longSpans.spanInc = 40;
+    const LoadTable& tooLong = GenerateLoadTables(*doc, longSpans).m_aTables[1];
+    EXPECT_EQ(tooLong.m_nRows, 0);
+    std::vector<std::pair<double, int>> leftOut;
+    for (int i = 1; i <= tooLong.m_nLeftOut; ++i)
+        leftOut.push_back({tooLong.m_adLeftOutSpan[i], tooLong.m_anLeftOutWhy[i]});
+    EXPECT_EQ(leftOut, (std::vector<std::pair<double, int>>{{170, kLoadTableLeftNoPattern},
+                                                            {210, kLoadTableLeftNotDesigned},
+                                                            {250, kLoadTableLeftNotDesigned}}));
 
     // A maximum below the minimum: a table per spacing, without rows.
     request.spacing[1] = 7.5;

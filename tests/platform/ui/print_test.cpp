@@ -186,6 +186,29 @@ TEST_F(PrintTest, AFailedSurfaceFailsTheJobWithAMessage) {
     EXPECT_EQ(PrintToSurface(pages, info, nullptr, "x.pdf").message, "Failed to print to x.pdf.");
 }
 
+// The PDF Print to File offers: beside a saved design under its name, else "Untitled" in the
+// user's documents folder.
+TEST(PrintFileName, BesideTheDesignOrUntitledInTheDocumentsFolder) {
+    platform_test::TempFolder temp;
+    platform_test::ScopedEnv docs("XDG_DOCUMENTS_DIR", temp / "Documents");
+    struct Case {
+        const char* design;
+        const char* suffix;
+        std::string offered;
+    };
+    const Case cases[] = {
+        {"", "", temp / "Documents/Untitled.pdf"},
+        {"", " Load Tables", temp / "Documents/Untitled Load Tables.pdf"},
+        {"/jobs/cedar creek/girder.v2.kdx", "", "/jobs/cedar creek/girder.v2.pdf"},
+        {"/jobs/girder.kdx", " Load Tables", "/jobs/girder Load Tables.pdf"},
+        {"girder", "", "girder.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.design);
+        EXPECT_EQ(PrintFileName(c.design, c.suffix), c.offered);
+    }
+}
+
 TEST(DeviceContextZoom, ShrinksLoEnglishDrawingAndItsFonts) {
     RecordingDC dc(100.0, true, {800, 1050});
     dc.SetMapMode(MapMode::LoEnglish);
