@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Tools/Load Tables on example 1 on a virtual display: "Generate Load Tables" as it opens, then
 # after "Generate" with the chart of its two tables, "Load Table Results" opened by
-# "Results..." with the rows listed, the tables generated on the strength alone, and the
-# refusal to generate with neither mode to check. The buttons are clicked where the template puts them, as a
-# share of the dialog's size (the dialog units follow the desktop font).
+# "Results..." with the rows listed, the tables of a longer span range with the spans left out
+# said on the chart, their printout through Print to File (its second page kept as a picture),
+# the tables generated on the strength alone, and the refusal to generate with neither mode to
+# check. The buttons are clicked where the template puts them, as a share of the dialog's size
+# (the dialog units follow the desktop font).
 #
 #   scripts/loadtables_screenshots.sh PROGRAM-FOLDER OUTPUT-FOLDER
 set -euo pipefail
@@ -60,6 +62,42 @@ xdotool windowfocus --sync "$results"
 xdotool key Escape
 wait_gone '^Load Table Results$'
 
+# type_into X Y TEXT: replaces the text of the field at (X, Y) of the template with TEXT.
+type_into() {
+    click_at "$dialog" "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$3"
+}
+
+# Spans from 70 ft by 1 with f'ci at least 4.500 ksi: the short spans need less and are left
+# out, the long ones need more; the chart says which and why above its plot. The tables run on
+# to a second printed page.
+type_into 134 210 70
+type_into 134 242 1
+type_into 56 162 4.5
+generate "$OUT/load-tables-left-out.png"
+
+# Print... (61, 270, 50 x 14): the system print dialog offers Print to File, writing
+# "Untitled Load Tables.pdf" in the documents folder (the design was never saved); Down selects
+# it in the printer list, Return prints.
+click_at "$dialog" 86 277
+print=$(wait_for '^Print$')
+sleep 1.5
+xdotool windowfocus --sync "$print"
+xdotool key Down
+sleep 1
+xdotool key Return
+wait_gone '^Print$'
+pdf="$XDG_DOCUMENTS_DIR/Untitled Load Tables.pdf"
+for _ in $(seq 1 50); do [ -s "$pdf" ] && break; sleep 0.1; done
+sleep 0.5
+[ -s "$pdf" ] || { echo "Print to File wrote no \"$pdf\""; exit 1; }
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+[ "$pages" -ge 2 ] || { echo "the printout has $pages page(s), not two or more"; exit 1; }
+cp "$pdf" "$OUT/load-table-printout.pdf"
+pdftoppm -png -r 100 -f 2 -l 2 -singlefile "$pdf" "$OUT/load-table-printout-page2"
+not_blank "$OUT/load-table-printout-page2.png"
+
 # Stress unticked (its box at 13, 205): the tables on the strength alone, the legend saying so.
 click_at "$dialog" 18 210
 generate "$OUT/load-tables-strength-only.png"
@@ -77,5 +115,6 @@ xdotool windowfocus --sync "$dialog"
 xdotool key Escape
 expect_program_end "Generate Load Tables"
 echo "load tables: $OUT/load-tables-opened.png, $OUT/load-tables-chart.png," \
-    "$OUT/load-table-results.png, $OUT/load-tables-strength-only.png," \
+    "$OUT/load-table-results.png, $OUT/load-tables-left-out.png," \
+    "$OUT/load-table-printout-page2.png, $OUT/load-tables-strength-only.png," \
     "$OUT/load-tables-no-mode.png"

@@ -91,7 +91,7 @@ std::string FileLine(const DC& dc, const std::string& fileName) {
 }
 
 std::string DesignerLine(const std::string& designer) {
-    if (designer.find_first_not_of(' ') == std::string::npos) return "By:_____, Ck:_____";
+    if (designer.find_first_not_of(' ') == std::string::npos) return "By: ____, Ck:_____";
     return Format("By: %s, Ck:_____", designer.c_str());
 }
 

@@ -60,7 +60,7 @@ inline constexpr TitleFrame kSheetTitleFrame{};
 inline constexpr TitleFrame kGraphTitleFrame{1010, 10, 1011};
 
 /// The designer's line of the right column: "By: JRS, Ck:_____", or with no designer a blank to
-/// sign like the checker's, "By:_____, Ck:_____".
+/// sign like the checker's, "By: ____, Ck:_____".
 std::string DesignerLine(const std::string& designer);
 /// The date and time of printing, "7/4/19 @ 09:05:03" (month/day/two-digit year, 24-hour time).
 std::string PrintedAtLine(const platform::LocalTime& now);

@@ -433,18 +433,25 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     DrawLoadTableTitleBlock(dc, m_doc, 60, -30, page, pages);
     if (page == 1) DrawLoadTableChart(dc, {75, -145, 775, -570}, m_tables, m_doc);
 
-    // The column heading on every page, so that a continued table reads on its own.
-    const int rule = page == 1 ? kFirstPageRule : kContinuationRule;
+    // The column heading on the first page and on every page a table runs on to, so that a
+    // continued table reads on its own.
+    const bool tableLines = std::any_of(lines.begin(), lines.end(), [&](const LoadTableLine& l) {
+        return l.page == page && (l.kind == LoadTableLine::Table || l.kind == LoadTableLine::Row);
+    });
     dc.SelectFont(kPrintFont);
     dc.SelectPen(kBlackPen);
-    dc.MoveTo({kLeft, rule});
-    dc.LineTo({kLeft + kLoadTableRuleLength, rule});
-    dc.SetTextAlign(kAlignRight | kAlignBottom);
-    for (const LoadTableColumn& c : kLoadTableColumns) {
-        dc.TextOut({kLeft + c.offset, rule}, c.unit);
-        dc.TextOut({kLeft + c.offset, rule + 15}, c.name);
+    if (page == 1 || tableLines) {
+        const int rule = page == 1 ? kFirstPageRule : kContinuationRule;
+        dc.MoveTo({kLeft, rule});
+        dc.LineTo({kLeft + kLoadTableRuleLength, rule});
+        dc.SetTextAlign(kAlignRight | kAlignBottom);
+        for (const LoadTableColumn& c : kLoadTableColumns) {
+            dc.TextOut({kLeft + c.offset, rule}, c.unit);
+            dc.TextOut({kLeft + c.offset, rule + 15}, c.name);
+        }
     }
 
+    dc.SetTextAlign(kAlignRight | kAlignBottom);
     auto cell = [&](int column, int y, const std::string& text) {
         dc.TextOut({kLeft + kLoadTableColumns[column].offset, y}, text);
     };

@@ -709,7 +709,7 @@ TEST_F(SheetTest, TheDesignersFieldIsABlankToSignWhenNoDesignerIsGiven) {
         const char* designer;
         const char* line;
     };
-    for (const Case c : {Case{"", "By:_____, Ck:_____"}, Case{"   ", "By:_____, Ck:_____"},
+    for (const Case c : {Case{"", "By: ____, Ck:_____"}, Case{"   ", "By: ____, Ck:_____"},
                          Case{"RWK", "By: RWK, Ck:_____"}}) {
         SCOPED_TRACE(c.designer);
         m_doc->m_strDesigner = c.designer;

@@ -161,6 +161,22 @@ TEST_F(LoadTableChartDrawingTest, EveryPageOfThePrintoutHasTheColumnHeading) {
         }
         EXPECT_TRUE(Has(dc->Texts(), Format("Kordel p. %d of 2", page)));
     }
+
+    // Two tables fill page 1 down to the legend; notes of spans left out that run on to page 2
+    // stand there without a heading of columns they do not fill.
+    LoadTableSet notes = Tables(2, 13);
+    for (const double L : {70.0, 74.0, 78.0}) {
+        LoadTable& b = notes.m_aTables[2];
+        b.m_adLeftOutSpan[++b.m_nLeftOut] = L;
+        b.m_anLeftOutWhy[b.m_nLeftOut] = b.m_nLeftOut == 1 ? kLoadTableLeftFciBelowMin
+                                                           : kLoadTableLeftStrandsBelowMin;
+    }
+    ASSERT_EQ(LoadTablePageCount(notes), 2);
+    const auto page = PrintedPage(notes, 2);
+    EXPECT_FALSE(Has(page->Texts(), "Spacing"));
+    EXPECT_TRUE(Has(page->Texts(),
+                    "Spacing 10.00 ft: 74, 78 ft left out (fewer strands than the table's "
+                    "minimum of 0)"));
 }
 
 // Spans that got no row are said on the chart, above its plot, and on the printout after the
@@ -227,7 +243,7 @@ TEST_F(LoadTableChartDrawingTest, TheTitleBlockKeepsTheDateOutOfTheDesignersFiel
         dc.SetMapMode(platform::ui::MapMode::LoEnglish);
         DrawLoadTableTitleBlock(dc, *doc, 60, -30, 2, 3);
         const std::vector<std::string> texts = dc.Texts();
-        const std::string by = *designer ? "By: JRS, Ck:_____" : "By:_____, Ck:_____";
+        const std::string by = *designer ? "By: JRS, Ck:_____" : "By: ____, Ck:_____";
         const std::optional<Op> byLine = TextOp(dc, by);
         const std::optional<Op> dateLine = TextOp(dc, "7/4/19 @ 09:05:03");
         ASSERT_TRUE(byLine && dateLine);
