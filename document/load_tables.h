@@ -32,11 +32,11 @@ struct LoadTableChecks {
 inline constexpr LoadTableChecks kLoadTableBothChecks{true, true};
 
 /// Why a span of the range has no row in its table (LoadTable::m_anLeftOutWhy).
-inline constexpr int kLoadTableLeftFciBelowMin = 1;    ///< its f'ci is below the table's least
-inline constexpr int kLoadTableLeftFciAboveMax = 2;    ///< no f'ci up to the table's most passes
+inline constexpr int kLoadTableLeftFciBelowMin = 1;      ///< its f'ci is below the table's least
+inline constexpr int kLoadTableLeftFciAboveMax = 2;      ///< no f'ci up to the table's most passes
 inline constexpr int kLoadTableLeftStrandsBelowMin = 3;  ///< fewer strands than the least
 inline constexpr int kLoadTableLeftStrandsAboveMax = 4;  ///< more strands than the most
-inline constexpr int kLoadTableLeftNoPattern = 5;      ///< no strand pattern passes the checks
+inline constexpr int kLoadTableLeftNoPattern = 5;        ///< no strand pattern passes the checks
 /// Not designed: a shorter span of the table had no strand pattern, so no longer one is tried.
 inline constexpr int kLoadTableLeftNotDesigned = 6;
 

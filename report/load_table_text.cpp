@@ -114,7 +114,8 @@ std::vector<LoadTableLeftOutNote> LoadTableLeftOutNotes(const LoadTableSet& set)
                 if (!text.empty()) text += ", ";
                 text += SpanText(spans[first]);
                 // Two spans are two entries; three or more walked one after the other a range.
-                if (last > first) text += (last == first + 1 ? ", " : " to ") + SpanText(spans[last]);
+                if (last > first)
+                    text += (last == first + 1 ? ", " : " to ") + SpanText(spans[last]);
                 first = last + 1;
             }
             text += " ft left out";

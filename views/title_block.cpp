@@ -126,8 +126,7 @@ void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int p
 
     dc.SelectFont(kBodyFont);
     const std::vector<int> tabs{kJobTabStop};
-    dc.TabbedTextOut({a + 4, top - 44}, Format("Project\t: %s", doc.m_strProject.c_str()), tabs,
-                     a);
+    dc.TabbedTextOut({a + 4, top - 44}, Format("Project\t: %s", doc.m_strProject.c_str()), tabs, a);
     dc.TabbedTextOut({a + 4, top - 64}, Format("Task\t: %s", doc.m_strTask.c_str()), tabs, a);
     dc.TabbedTextOut({a + 4, top - 84}, JobNumberLine(dc, doc.m_strJobNumber), tabs, a);
     dc.TextOut({a + 200, top - 84}, ClientLine(dc, doc.m_strClient));

@@ -182,10 +182,10 @@ void DrawLeftOutNotes(DC& dc, const Rect& box, const std::vector<LoadTableLeftOu
     for (int i = 0; i < lines && i < static_cast<int>(notes.size()); ++i) {
         const int y = box.top - i * line;
         const bool last = i == lines - 1 && static_cast<int>(notes.size()) > lines;
-        std::string text =
-            last ? Format("%d more notes of spans left out: printed after the tables",
-                          static_cast<int>(notes.size()) - i)
-                 : notes[static_cast<size_t>(i)].text;
+        std::string text = last
+                               ? Format("%d more notes of spans left out: printed after the tables",
+                                        static_cast<int>(notes.size()) - i)
+                               : notes[static_cast<size_t>(i)].text;
         if (!last) {
             const int t = notes[static_cast<size_t>(i)].table;
             dc.SetTextColour(LoadTableColour(t));

@@ -175,7 +175,8 @@ int SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
             fail = next;
         }
     }
-    if (pass > top) return kLoadTableLeftFciAboveMax;  // no step within the limits admits the release stresses
+    // No step within the limits admits the release stresses.
+    if (pass > top) return kLoadTableLeftFciAboveMax;
     if (analysed != pass) analyseAt(pass);
     if (passes()) return settledAt(pass);
 

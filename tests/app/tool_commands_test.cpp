@@ -287,8 +287,7 @@ TEST_F(ToolCommandTest, PrintIsOneJobNamedKordelLoadTable) {
     ASSERT_EQ(toolkit.PrintRequests().size(), 1u);
     EXPECT_EQ(toolkit.PrintRequests()[0].job.title, "KordelLoadTable");
     // Print to File offers its own PDF, in the documents folder as the design was never saved.
-    EXPECT_EQ(toolkit.PrintRequests()[0].job.fileName,
-              temp / "Documents/Untitled Load Tables.pdf");
+    EXPECT_EQ(toolkit.PrintRequests()[0].job.fileName, temp / "Documents/Untitled Load Tables.pdf");
     ASSERT_EQ(toolkit.PrintJobs().size(), 1u);
     const platform::ui::RecordingPrintSurface& job = *toolkit.PrintJobs()[0];
     ASSERT_EQ(job.PageCount(), 1);

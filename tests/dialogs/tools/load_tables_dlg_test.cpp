@@ -168,8 +168,8 @@ TEST_F(LoadTableChartDrawingTest, EveryPageOfThePrintoutHasTheColumnHeading) {
     for (const double L : {70.0, 74.0, 78.0}) {
         LoadTable& b = notes.m_aTables[2];
         b.m_adLeftOutSpan[++b.m_nLeftOut] = L;
-        b.m_anLeftOutWhy[b.m_nLeftOut] = b.m_nLeftOut == 1 ? kLoadTableLeftFciBelowMin
-                                                           : kLoadTableLeftStrandsBelowMin;
+        b.m_anLeftOutWhy[b.m_nLeftOut] =
+            b.m_nLeftOut == 1 ? kLoadTableLeftFciBelowMin : kLoadTableLeftStrandsBelowMin;
     }
     ASSERT_EQ(LoadTablePageCount(notes), 2);
     const auto page = PrintedPage(notes, 2);
@@ -190,8 +190,9 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
         a.m_adLeftOutSpan[i] = L;
         a.m_anLeftOutWhy[i] = kLoadTableLeftFciBelowMin;
     }
-    const std::string note = "78 to 86 ft left out (required f'ci below the table's minimum of "
-                             "4.500 ksi)";
+    const std::string note =
+        "78 to 86 ft left out (required f'ci below the table's minimum of "
+        "4.500 ksi)";
     const platform::ui::Rect frame{0, 0, 700, -400};
     auto doc = NewDoc();
     // The strand axis's top on the recording (y down): 10 below the frame's top without notes.
@@ -223,9 +224,8 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
 
     const auto page = PrintedPage(set, 1);
     const std::vector<std::string> texts = page->Texts();
-    const auto legend = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
-        return t.starts_with("Legend:");
-    });
+    const auto legend = std::find_if(texts.begin(), texts.end(),
+                                     [](const std::string& t) { return t.starts_with("Legend:"); });
     ASSERT_NE(legend, texts.end());
     ASSERT_NE(legend + 1, texts.end());
     EXPECT_EQ(*(legend + 1), "Spacing  7.50 ft: " + note);
