@@ -87,6 +87,12 @@ std::string CKordelDoc::ExtractFileName(const std::string& path) {
     return sep == std::string::npos ? path : path.substr(sep + 1);
 }
 
+std::string CKordelDoc::SpecEditionName() const {
+    const int k = m_nSpecEdition;
+    if (k < 0 || k >= static_cast<int>(m_saSpecEditions.size())) return "";
+    return m_saSpecEditions[static_cast<std::size_t>(k)];
+}
+
 bool CKordelDoc::CanReadDesignFile(const std::string& path) {
     ScratchMainFrame scratch(GetMainFrame());
     ScopedMainFrame scratchGuard(scratch);

@@ -69,7 +69,7 @@ BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in) {
     const double db = in.db;                 // in
     double ld = kBarNoDevelopment;           // in
     if (in.anchorage == kBarStraight) {
-        if (in.edition == 4) {
+        if (in.spec.Is(Edition::Lrfd7th)) {
             const double lambdaRl = in.topBar || in.fc > 10 ? 1.3 : 1.0;
             const double lambdaRc = std::clamp(db / 1.6666666666666665, 0.4, 1.0);
             ld = 2.4 * db * fy / sqrtFc * lambdaRl * lambdaRc / in.lambda;
@@ -112,7 +112,7 @@ BarDevelopmentInput BarOf(const CKordelDoc& doc, double height, int barSize, int
     in.fy = fy;
     in.fc = fc;
     in.concreteClass = concreteClass;
-    in.edition = doc.m_nSpecEdition;
+    in.spec = doc.Spec();
     return in;
 }
 

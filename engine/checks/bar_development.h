@@ -4,6 +4,8 @@
 // height.
 #pragma once
 
+#include "document/spec_edition.h"
+
 namespace kordel {
 
 /// Anchorage kinds of a bar.
@@ -33,7 +35,7 @@ struct BarDevelopmentInput {
     double fc = 0;          ///< concrete strength, ksi
     int concreteClass = 1;  ///< 1 normal weight, 2 sand-lightweight, 3 all-lightweight, 4 lightweight
     double lambda = 1.0;    ///< concrete density modification factor (LRFD only)
-    int edition = 2;        ///< specification edition index; 4 "LRFD 7th" (LRFD only)
+    SpecEdition spec = SpecEdition::OfEdition(Edition::Lrfd6th);  ///< the 7th edition changes ld (LRFD only)
 };
 
 /// Tension and compression development lengths, ft.

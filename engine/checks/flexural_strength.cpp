@@ -75,7 +75,7 @@ FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const Fle
         r.phiMn = r.phi * steel / 12;
         r.MrCmp = rule.phiDefault * m * s.fc * s.b * s.dp * s.dp / 12;
     }
-    r.Mr = rule.lrfd ? r.phiMn : std::min(r.MrCmp, r.phiMn);
+    r.Mr = rule.spec.IsLrfd() ? r.phiMn : std::min(r.MrCmp, r.phiMn);
 
     const double force = s.As * s.fy + s.Aps * r.fps;  // kip
     r.de = force != 0 ? (s.As * s.fy * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
@@ -113,9 +113,9 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
     return gamma3 * ((gamma2 * fcpe + gamma1 * fr) * Sbc / 12 - ratio * Mdnc);
 }
 
-double NegativeCrackingMoment(bool oldEdition, double Mc, double ft, double fr, double Std,
+double NegativeCrackingMoment(SpecEdition spec, double Mc, double ft, double fr, double Std,
                               double gamma1, double gamma2, double gamma3) {
-    if (oldEdition) return Mc + (ft + fr) * Std / 12;
+    if (spec.Before(Edition::Lrfd6th)) return Mc + (ft + fr) * Std / 12;
     return gamma3 * (Mc + (gamma2 * ft + gamma1 * fr) * Std / 12);
 }
 
@@ -169,8 +169,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
     // Every run recomputes all of it.
     static_cast<FlexureResults&>(*this) = FlexureResults{};
 
-    const bool lrfd = IsLrfd(m_nSpecification);
-    const bool oldEdition = m_nSpecEdition == 0 || m_nSpecEdition == 1;
+    const SpecEdition spec = Spec();
     const bool composite = m_bCompositeDeck != 0;
     // The compression face of a composite girder is the top of the deck; that of a girder whose
     // deck does not act with it is the girder's own top.
@@ -258,8 +257,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
                           m_adDeckBarCentroid);
 
     FlexurePhiRule rule;
-    rule.lrfd = lrfd;
-    rule.oldEdition = oldEdition;
+    rule.spec = spec;
     rule.phiDefault = m_dPhiFlexure;
     rule.cdtCompression = m_dCdtCompressionLimit;
     rule.cdtTension = m_dCdtTensionLimit;
@@ -314,7 +312,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
         m_aFlexureMr[i][P] = p.Mr;
         m_aFlexureDe[i][P] = p.de;
         m_aFlexureDepthRatio[i][P] = p.cde;
-        if (oldEdition) {
+        if (spec.Before(Edition::Lrfd6th)) {
             double Md = 0;  // k-ft
             for (int c = kCaseGirder; c <= kCaseOtherComposite; ++c) Md += M[c];
             m_aFlexureMcr[i][P] = CrackingMomentOld(Md, S[kServicePermanent][kServiceBottom],
@@ -368,7 +366,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
         }
         const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
         m_aFlexureMcr[i][N] =
-            NegativeCrackingMoment(oldEdition, Mc, S[kServicePermanent][kServiceDeckTop], frDeck,
+            NegativeCrackingMoment(spec, Mc, S[kServicePermanent][kServiceDeckTop], frDeck,
                                    Std50, gamma1, gamma2, gamma3);
         m_aFlexureMrMcrRatio[i][N] = FlexureMrMcrRatio(m_aFlexureMr[i][N], m_aFlexureMcr[i][N]);
         m_aFlexureMrMuRatio[i][N] = FlexureMrMuRatio(m_aFlexureMr[i][N], Mneg);

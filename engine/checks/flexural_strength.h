@@ -96,9 +96,10 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
 /// Cracking moment for negative moment at the deck top, k-ft: Mcr = Mc + f Std / 12 with Mc the
 /// composite dead-load moments (k-ft), ft the deck-top stress under permanent loads (ksi), fr the
 /// deck rupture stress (ksi, positive) and Std the section modulus at the deck top (in3);
-/// f = ft + fr under editions 0 and 1, else f = gamma2 ft + gamma1 fr and the whole times gamma3.
+/// f = ft + fr under the editions before the 6th, else f = gamma2 ft + gamma1 fr and the whole
+/// times gamma3.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2
-double NegativeCrackingMoment(bool oldEdition, double Mc, double ft, double fr, double Std,
+double NegativeCrackingMoment(SpecEdition spec, double Mc, double ft, double fr, double Std,
                               double gamma1, double gamma2, double gamma3);
 
 /// |Mr / Mcr|, or kFlexureRatioNoMcr when Mcr is 0.

@@ -70,8 +70,7 @@ double Depth(double force, double stiffness) {
 // The bare girder is a prestressed section; with no strand depth the bars set dt.
 double ResistanceFactor(const HandlingSectionInput& in, double c) {
     FlexurePhiRule rule;
-    rule.lrfd = in.lrfd;
-    rule.oldEdition = in.edition == 1;
+    rule.spec = in.spec;
     rule.phiDefault = in.phiFlexure;
     rule.cdtCompression = in.CL;
     rule.cdtTension = in.TL;
@@ -130,10 +129,9 @@ double EstimateMidspanFps(double Aps, double dp, double fpu, double k, double fc
 // and the two ratios with their sentinels.
 static_assert(kHandlingRatioNoMcr == kFlexureRatioNoMcr && kHandlingRatioCap == kFlexureRatioCap &&
               kHandlingRatioLimit == kFlexureRatioLimit);
-double HandlingCrackingMoment(int edition, double M, double fb, double fr, double Sb, double gamma1,
-                              double gamma2, double gamma3) {
-    return NegativeCrackingMoment(edition == 0 || edition == 1, M, fb, fr, Sb, gamma1, gamma2,
-                                  gamma3);
+double HandlingCrackingMoment(SpecEdition spec, double M, double fb, double fr, double Sb,
+                              double gamma1, double gamma2, double gamma3) {
+    return NegativeCrackingMoment(spec, M, fb, fr, Sb, gamma1, gamma2, gamma3);
 }
 
 double HandlingMrMcrRatio(double Mr, double Mcr) { return FlexureMrMcrRatio(Mr, Mcr); }
@@ -263,8 +261,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     in.alpha1 = alpha1;
     in.beta1 = beta1;
     in.phiFlexure = m_dPhiFlexure;
-    in.lrfd = IsLrfd(m_nSpecification);
-    in.edition = m_nSpecEdition;
+    in.spec = Spec();
     in.CL = m_dCdtCompressionLimit;
     in.TL = m_dCdtTensionLimit;
     const double Sb50 = Sb[kStationMidspan];
@@ -311,7 +308,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adMr[i][j] = r.Mr;
             R.m_adDepthRatio[i][j] = r.cde;
             R.m_adMcr[i][j] = HandlingCrackingMoment(
-                m_nSpecEdition, M,
+                in.spec, M,
                 R.m_adStressBottom[i][HandlingStressSlot(j, kHandlingStressTotal)], fr, Sb50,
                 m_fMcrGamma1, m_fMcrGamma2, m_fMcrGamma3);
             R.m_adMrMcrRatio[i][j] = HandlingMrMcrRatio(r.Mr, R.m_adMcr[i][j]);

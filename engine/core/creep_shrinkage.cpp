@@ -72,7 +72,7 @@ class StageMessages {
 /// cannot be computed is shown and taken as 0, so the coefficient or strain it enters is 0.
 class RecordBuilder {
   public:
-    RecordBuilder(StageMessages& messages, double H, double fci, ConcreteEdition edition)
+    RecordBuilder(StageMessages& messages, double H, double fci, SpecEdition edition)
         : m_messages(messages), m_H(H), m_fci(fci), m_edition(edition) {}
 
     /// psi(t, tLoad) of a concrete with volume-to-surface ratio VS (in) and strength f (ksi) in
@@ -162,14 +162,14 @@ class RecordBuilder {
     StageMessages& m_messages;
     double m_H;    // relative humidity, percent
     double m_fci;  // f'ci of the girder, ksi
-    ConcreteEdition m_edition;
+    SpecEdition m_edition;
 };
 
 }  // namespace
 
 void CKordelDoc::ComputeCreepShrinkage() {
     StageMessages messages;
-    const ConcreteEdition edition = ConcreteEditionOf(m_nSpecEdition);
+    const SpecEdition edition = Spec();
 
     // Yield strengths used in design.
     m_dLongitudinalFy = std::min(m_dLongitudinalFy, kMaxDesignBarFy);
@@ -213,7 +213,7 @@ void CKordelDoc::ComputeCreepShrinkage() {
     }
 
     // Concrete density modification factors: the 7th edition's lambda, else 1.0.
-    if (edition == ConcreteEdition::Lrfd7th) {
+    if (edition.Is(Edition::Lrfd7th)) {
         const auto lambda = [&](double w) {
             return messages.Take(ConcreteDensityFactor(w), 1.0,
                                  Format("The density factor lambda cannot be computed for a "

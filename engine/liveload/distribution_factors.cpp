@@ -17,9 +17,6 @@ namespace kordel {
 
 namespace {
 
-/// The 7th edition ("LRFD 7th") takes the unit forms of the adjacent beams whatever the
-/// connection.
-constexpr int kEditionLrfd7 = 4;
 /// m_nAgency of the agency that does not reduce moment factors for skew ("Caltrans").
 constexpr int kAgencyNoMomentSkewReduction = 1;
 
@@ -108,7 +105,8 @@ LrfdBranch BranchOf(const CKordelDoc& doc) {
 /// Adjacent non-composite beams act as a unit (MA formulas) rather than by S / D.
 bool UnitForm(const CKordelDoc& doc) {
     if (doc.m_bSufficientlyConnected != 0) return true;
-    return KnownLrfdType(doc.m_nSuperstructureType) && doc.m_nSpecEdition == kEditionLrfd7;
+    // The 7th edition takes the unit forms of the adjacent beams whatever the connection.
+    return KnownLrfdType(doc.m_nSuperstructureType) && doc.Spec().Is(Edition::Lrfd7th);
 }
 
 /// The LRFD formulas of the design use I / J (the adjacent-box MA and VA formulas); the shear

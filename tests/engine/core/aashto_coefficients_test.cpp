@@ -36,7 +36,8 @@ TEST(AashtoCoefficientsTest, RuptureCoefficientByClass) {
         {false, 0, -1, 0.37, "Standard Specifications, class outside 1 to 4"},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(RuptureCoefficient(c.lrfd, c.edition, c.densityClass, kFactors),
+        EXPECT_DOUBLE_EQ(RuptureCoefficient(SpecEdition(c.lrfd ? kSpecLrfd : kSpecStandard, c.edition),
+                                            c.densityClass, kFactors),
                          c.expected)
             << c.why << " (edition " << c.edition << ", class " << c.densityClass << ")";
     }
@@ -55,7 +56,7 @@ TEST(AashtoCoefficientsTest, StressBlockFactors) {
         {15.0, 4, 0.75},                                    // 0.85 - 0.10 = 0.75 exactly
     };
     for (const Alpha& a : alphas) {
-        EXPECT_NEAR(StressBlockAlpha1(a.fc, a.edition), a.expected, 1e-12)
+        EXPECT_NEAR(StressBlockAlpha1(a.fc, SpecEdition::OfEdition(a.edition)), a.expected, 1e-12)
             << "f'c " << a.fc << " ksi, edition " << a.edition;
     }
     // beta1: 0.85 up to 4 ksi, less 0.05 per ksi above, not below 0.65.
