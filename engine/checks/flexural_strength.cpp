@@ -23,6 +23,11 @@ double NeutralAxis(double force, double stiffness, double h) {
     return std::min(force / stiffness, h);
 }
 
+// Force of the flange overhangs of a flanged section alpha1 f'c (b - bw) hf, kip.
+double FlangeOverhangForce(const FlexureSection& s) {
+    return s.alpha1 * s.fc * (s.b - s.bw) * s.hf;
+}
+
 // Standard Specifications' maximum-reinforcement factor 0.36 beta1 - 0.08 beta1^2.
 double MaxReinforcementFactor(double beta1) {
     return 0.36 * beta1 - 0.08 * beta1 * beta1;
@@ -45,41 +50,44 @@ double EstimateMidspanStrandStress(const FlexureSection& s) {
     return s.fpu * (1 - s.k * c / s.dp);
 }
 
-FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
-    FlexureSectionStrength r;
-    const double strand = StrandTerm(s);
+bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
+                        FlexureSectionStrength& r) {
     const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.As * s.fy + s.Aps * s.fpu;     // kip
-
     r.c = NeutralAxis(T, block * s.b + strand, s.h);
     r.a = s.beta1 * r.c;
-    const bool flanged = s.hf < r.a;
-    double flange = 0;  // force of the flange overhangs alpha1 f'c (b - bw) hf, kip
+    if (!(s.hf < r.a)) return false;
+    r.c = NeutralAxis(T - FlangeOverhangForce(s), block * s.bw + strand, s.h);
+    r.a = s.beta1 * r.c;
+    return true;
+}
+
+void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
+                    FlexureSectionStrength& r) {
+    const double steel = s.As * s.fy * (s.ds - r.a / 2) + s.Aps * r.fps * (s.dp - r.a / 2);
+    const double m = MaxReinforcementFactor(s.beta1);
     if (flanged) {
-        flange = s.alpha1 * s.fc * (s.b - s.bw) * s.hf;
-        r.c = NeutralAxis(T - flange, block * s.bw + strand, s.h);
-        r.a = s.beta1 * r.c;
+        const double flange = FlangeOverhangForce(s);  // kip
+        r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + steel) / 12;
+        r.MrCmp = phiDefault * (flange * (s.dp - s.hf / 2) + m * s.fc * s.bw * s.dp * s.dp) / 12;
+    } else {
+        r.phiMn = r.phi * steel / 12;
+        r.MrCmp = phiDefault * m * s.fc * s.b * s.dp * s.dp / 12;
     }
+    const double force = s.As * s.fy + s.Aps * r.fps;  // kip
+    r.de = force != 0 ? (s.As * s.fy * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
+    r.cde = r.de != 0 ? r.c / r.de : 0.0;
+}
+
+FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
+    FlexureSectionStrength r;
+    const double T = s.As * s.fy + s.Aps * s.fpu;  // kip
+    const bool flanged = FlexureStressBlock(s, T, StrandTerm(s), r);
     r.fps = StrandStressAtNominal(s.Aps, s.dp, s.fpu, s.k, r.c);
     // dt is the strand depth; where no strand is counted (the bars against the bottom flange of
     // a station whose factored moment is negative) the bars are the extreme tension steel.
     r.phi = FlexureResistanceFactor(rule, r.c, s.Aps > 0 ? s.dp : s.ds);
-
-    const double steel = s.As * s.fy * (s.ds - r.a / 2) + s.Aps * r.fps * (s.dp - r.a / 2);
-    const double m = MaxReinforcementFactor(s.beta1);
-    if (flanged) {
-        r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + steel) / 12;
-        r.MrCmp = rule.phiDefault *
-                  (flange * (s.dp - s.hf / 2) + m * s.fc * s.bw * s.dp * s.dp) / 12;
-    } else {
-        r.phiMn = r.phi * steel / 12;
-        r.MrCmp = rule.phiDefault * m * s.fc * s.b * s.dp * s.dp / 12;
-    }
+    FlexureMoments(s, flanged, rule.phiDefault, r);
     r.Mr = rule.spec.IsLrfd() ? r.phiMn : std::min(r.MrCmp, r.phiMn);
-
-    const double force = s.As * s.fy + s.Aps * r.fps;  // kip
-    r.de = force != 0 ? (s.As * s.fy * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
-    r.cde = r.de != 0 ? r.c / r.de : 0.0;
     return r;
 }
 
@@ -91,7 +99,7 @@ FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const Fle
     r.c = NeutralAxis(T, block * s.b, s.h);
     double flange = 0;  // force of the flange overhangs, kip
     if (s.hf < r.c) {
-        flange = s.alpha1 * s.fc * (s.b - s.bw) * s.hf;
+        flange = FlangeOverhangForce(s);
         r.c = NeutralAxis(T - flange, block * s.bw, s.h);
     }
     r.a = s.beta1 * r.c;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
@@ -80,38 +81,30 @@ double ResistanceFactor(const HandlingSectionInput& in, double c) {
 }  // namespace
 
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in) {
-    HandlingSectionStrength r;
-    const double strand = StrandTerm(in.Aps, in.dp, in.fpu, in.k);
-    const double T = in.As * in.fy + in.Aps * in.fpu;
-    const double block = in.alpha1 * in.fc * in.beta1;  // per inch of width and of depth c
-    const double maxReinf = 0.36 * in.beta1 - 0.08 * in.beta1 * in.beta1;
+    // The section of the girder in service, with no bound on the neutral-axis depth.
+    FlexureSection s;
+    s.Aps = in.Aps;
+    s.dp = in.dp;
+    s.fpu = in.fpu;
+    s.k = in.k;
+    s.As = in.As;
+    s.ds = in.ds;
+    s.fy = in.fy;
+    s.fc = in.fc;
+    s.alpha1 = in.alpha1;
+    s.beta1 = in.beta1;
+    s.b = in.b;
+    s.hf = in.hf;
+    s.bw = in.bw;
+    s.h = std::numeric_limits<double>::infinity();
 
-    r.c = Depth(T, strand + block * in.b);
-    r.a = in.beta1 * r.c;
-    const bool flanged = in.hf < r.a;
-    double flange = 0;  // force of the flange overhangs, kip
-    if (flanged) {
-        flange = in.alpha1 * in.fc * (in.b - in.bw) * in.hf;
-        r.c = Depth(T - flange, strand + block * in.bw);
-        r.a = in.beta1 * r.c;
-    }
+    HandlingSectionStrength r;
+    const double T = in.As * in.fy + in.Aps * in.fpu;  // kip
+    const bool flanged = FlexureStressBlock(s, T, StrandTerm(in.Aps, in.dp, in.fpu, in.k), r);
     r.fps = in.dp != 0 ? in.fpu * (1 - in.k * r.c / in.dp) : 0.0;
     r.phi = ResistanceFactor(in, r.c);
-
-    const double steel = in.As * in.fy * (in.ds - r.a / 2) + in.Aps * r.fps * (in.dp - r.a / 2);
-    if (flanged) {
-        r.phiMn = r.phi * (flange * (r.a / 2 - in.hf / 2) + steel) / 12;
-        r.MrCmp = in.phiFlexure *
-                  (flange * (in.dp - in.hf / 2) + maxReinf * in.fc * in.bw * in.dp * in.dp) / 12;
-    } else {
-        r.phiMn = r.phi * steel / 12;
-        r.MrCmp = in.phiFlexure * maxReinf * in.fc * in.b * in.dp * in.dp / 12;
-    }
+    FlexureMoments(s, flanged, in.phiFlexure, r);
     r.Mr = std::min(r.MrCmp, r.phiMn);
-
-    const double force = in.As * in.fy + in.Aps * r.fps;
-    r.de = force != 0 ? (in.As * in.fy * in.ds + in.Aps * r.fps * in.dp) / force : 0.0;
-    r.cde = r.de != 0 ? r.c / r.de : 0.0;
     return r;
 }
 

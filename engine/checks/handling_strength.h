@@ -8,6 +8,7 @@
 #include "document/model_limits.h"
 #include "document/results_handling.h"
 #include "document/spec_edition.h"
+#include "engine/checks/flexural_strength.h"
 
 namespace kordel {
 
@@ -71,17 +72,8 @@ struct HandlingSectionInput {
 };
 
 /// Flexural strength at one station for one moment sign.
-struct HandlingSectionStrength {
-    double c = 0;      ///< neutral-axis depth, in
-    double a = 0;      ///< stress-block depth, in
-    double fps = 0;    ///< strand stress, ksi
-    double phi = 0;    ///< resistance factor
-    double phiMn = 0;  ///< phi Mn, k-ft
-    double MrCmp = 0;  ///< maximum-reinforcement moment, k-ft
-    double Mr = 0;     ///< the smaller of phi Mn and MrCmp, k-ft
-    double de = 0;     ///< effective depth, in; 0 with no steel force
-    double cde = 0;    ///< c / de; 0 when de is 0
-};
+/// Mr is the smaller of phi Mn and MrCmp.
+using HandlingSectionStrength = FlexureSectionStrength;
 
 /// c = (As fy + Aps fpu) / (k Aps fpu / dp + alpha1 f'c beta1 b), a = beta1 c; when hf < a the
 /// flanged section: c = (As fy + Aps fpu - alpha1 f'c (b - bw) hf) / (k Aps fpu / dp +
