@@ -164,10 +164,6 @@ public:
     /// 1 when any of the first m_nStrandGroupCount groups has value k + 2 above 0 (k 1 the end
     /// debond length, 2 the mid debond length), else 0.
     int HasDebonding(const StrandGroup* groups, int k) const;
-    /// Modulus-of-rupture coefficient on sqrt(f'c), f'c in ksi, of density class `densityClass`.
-    double GetRuptureCoefficient(int densityClass) const;
-    /// Stress-block factor alpha1 for concrete strength `fc`, ksi.
-    double GetStressBlockFactor(double fc) const;
 
     // ---- Distribution factors and dynamic load allowance -----------------------------------
     /// One computation of the distribution factors with the current m_nLanes; run by
@@ -265,8 +261,6 @@ public:
                              double (&area)[kStationCount][kGirderBarSideCount],
                              double (&centroid)[kStationCount][kGirderBarSideCount],
                              double level) const;
-    /// Stress-block factor beta1 of concrete strength `fc` (ksi).
-    double GetBeta1(double fc) const;
     /// Release tension, compression and rupture limits at m_dStripFci.
     void SetReleaseAllowables();
 
@@ -290,16 +284,6 @@ public:
     void GetDeckBarsFromSupport(int rowCount, const double (*rows)[kRebarRowValueCount],
                                 double (&area)[kStationCount],
                                 double (&centroid)[kStationCount]) const;
-    /// Tension and compression development lengths (ft) of one bar by the Standard
-    /// Specifications: bar `height` above the girder bottom (in), bar size, bar type (0 straight,
-    /// 1 hooked, 2 none), fy and f'c (ksi) and the concrete density class.
-    void GetBarDevelopmentLengthStd(double height, int barSize, int barType, double fy, double fc,
-                                    int concreteClass, double* tension, double* compression) const;
-    /// As GetBarDevelopmentLengthStd by the LRFD Specifications, with the concrete density
-    /// modification factor `lambda`.
-    void GetBarDevelopmentLengthLrfd(double height, int barSize, int barType, double fy, double fc,
-                                     int concreteClass, double lambda, double* tension,
-                                     double* compression) const;
 
     // ---- Preliminary design -------------------------------------------------------------------
     /// Proposes a strand pattern from the template: strands added from the bottom row up until

@@ -95,12 +95,12 @@ BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in) {
     return ToFeet(ld, ldc);
 }
 
-namespace {
+BarDevelopmentLengths BarDevelopmentLength(const BarDevelopmentInput& in) {
+    return in.spec.IsLrfd() ? BarDevelopmentLengthLrfd(in) : BarDevelopmentLengthStd(in);
+}
 
-// The bar of `barSize` from the document's bar table; a size outside the table has no diameter
-// and no area.
-BarDevelopmentInput BarOf(const CKordelDoc& doc, double height, int barSize, int barType,
-                          double fy, double fc, int concreteClass) {
+BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize, int anchorage,
+                              double fy, double fc, int concreteClass, double lambda) {
     BarDevelopmentInput in;
     in.barSize = barSize;
     if (barSize >= 0 && barSize < kBarTableSlots) {
@@ -108,33 +108,13 @@ BarDevelopmentInput BarOf(const CKordelDoc& doc, double height, int barSize, int
         in.Ab = doc.m_adBarTable[barSize][kBarArea];
     }
     in.topBar = height > doc.m_dSectionHeight / 2;
-    in.anchorage = barType;
+    in.anchorage = anchorage;
     in.fy = fy;
     in.fc = fc;
     in.concreteClass = concreteClass;
+    in.lambda = lambda;
     in.spec = doc.Spec();
     return in;
-}
-
-}  // namespace
-
-void CKordelDoc::GetBarDevelopmentLengthStd(double height, int barSize, int barType, double fy,
-                                            double fc, int concreteClass, double* tension,
-                                            double* compression) const {
-    const BarDevelopmentLengths L =
-        BarDevelopmentLengthStd(BarOf(*this, height, barSize, barType, fy, fc, concreteClass));
-    if (tension) *tension = L.tension;
-    if (compression) *compression = L.compression;
-}
-
-void CKordelDoc::GetBarDevelopmentLengthLrfd(double height, int barSize, int barType, double fy,
-                                             double fc, int concreteClass, double lambda,
-                                             double* tension, double* compression) const {
-    BarDevelopmentInput in = BarOf(*this, height, barSize, barType, fy, fc, concreteClass);
-    in.lambda = lambda;
-    const BarDevelopmentLengths L = BarDevelopmentLengthLrfd(in);
-    if (tension) *tension = L.tension;
-    if (compression) *compression = L.compression;
 }
 
 }  // namespace kordel

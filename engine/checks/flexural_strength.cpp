@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_coefficients.h"
 #include "engine/checks/handling_strength.h"
 
 namespace kordel {
@@ -189,8 +190,8 @@ void CKordelDoc::ComputeFlexuralStrength() {
     for (int i = 0; i < kStationCount; ++i) {
         for (int j = 0; j < kFlexureSignCount; ++j) m_aFlexurePhi[i][j] = m_dPhiFlexure;
     }
-    m_dBeta1Girder = GetBeta1(fcGirder);
-    m_dBeta1Deck = GetBeta1(fcDeck);
+    m_dBeta1Girder = StressBlockBeta1(fcGirder);
+    m_dBeta1Deck = StressBlockBeta1(fcDeck);
     m_dFpsFactorK = FpsFactorK(m_nStrandKind);
     const double k = m_dFpsFactorK;
 
@@ -214,7 +215,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
             b = m_dEffFlangeWidth2;
         }
         m_aFlexureFc[i][sign] = fc;
-        m_aFlexureAlpha1[i][sign] = GetStressBlockFactor(fc);
+        m_aFlexureAlpha1[i][sign] = StressBlockAlpha1(fc, spec);
         m_aFlexureBeta1[i][sign] = beta1;
         m_aFlexureHf[i][sign] = hf;
         m_aFlexureB[i][sign] = b;
@@ -271,9 +272,9 @@ void CKordelDoc::ComputeFlexuralStrength() {
     rule.cdtTension = m_dCdtTensionLimit;
 
     // Rupture stresses, stored as tension (negative).
-    const double frGirder = GetRuptureCoefficient(m_nBeamConcreteType) * m_dLambdaGirder *
+    const double frGirder = RuptureCoefficient(spec, m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder *
                             std::sqrt(std::max(fcGirder, 0.0));  // ksi
-    const double frDeck = GetRuptureCoefficient(m_nDeckConcreteType) * m_dLambdaDeck *
+    const double frDeck = RuptureCoefficient(spec, m_nDeckConcreteType, UserRuptureFactors(*this)) * m_dLambdaDeck *
                           std::sqrt(std::max(fcDeck, 0.0));  // ksi
     m_dRuptureStressGirder = -frGirder;
     m_dRuptureStressDeck = -frDeck;

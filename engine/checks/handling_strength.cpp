@@ -172,10 +172,6 @@ void CKordelDoc::GetGirderBarsBySide(int rowCount, const double (*rows)[kRebarRo
                      (m_dGirderLength - m_dDesignSpan) / 2, level, area, centroid);
 }
 
-double CKordelDoc::GetBeta1(double fc) const {
-    return StressBlockBeta1(fc);
-}
-
 void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, double l,
                                          int groupDown, int groupUp, double fc, double fr,
                                          const double (&A)[kStationCount],
@@ -226,8 +222,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     }
 
     // Developed strands: development lengths at fpu first, then at the mid-span fps.
-    const double beta1 = GetBeta1(fc);
-    const double alpha1 = GetStressBlockFactor(fc);
+    const double beta1 = StressBlockBeta1(fc);
+    const double alpha1 = StressBlockAlpha1(fc, Spec());
     const double k = FpsFactorK(m_nStrandKind);
     const double fpu = m_dStrandFpu;
     const double fpe = m_adStrandStressFinal[kFinalStrandStress];

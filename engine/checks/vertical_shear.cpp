@@ -5,6 +5,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_shear.h"
+#include "engine/core/aashto_coefficients.h"
 
 namespace kordel {
 
@@ -160,7 +161,7 @@ void SetCompressionZone(CKordelDoc& d, int s) {
         b = d.m_dEffFlangeWidth2;
     }
     d.m_adShearFcAvg[s] = fc;
-    d.m_adShearAlpha1[s] = d.GetStressBlockFactor(fc);
+    d.m_adShearAlpha1[s] = StressBlockAlpha1(fc, d.Spec());
     d.m_adShearBeta1[s] = beta1;
     d.m_adShearHf[s] = hf;
     d.m_adShearB[s] = b;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "document/kordel_doc.h"
+#include "document/model_materials.h"
 
 namespace kordel {
 
@@ -41,16 +41,9 @@ double StressBlockBeta1(double fc) {
     return std::max(0.65, 0.85 - 0.05 * (fc - 4.0));
 }
 
-double CKordelDoc::GetRuptureCoefficient(int densityClass) const {
-    // The user's factors are single precision; widened here.
-    const RuptureFactors f{static_cast<double>(m_fFrGeneric), static_cast<double>(m_fFrMinReinf),
-                           static_cast<double>(m_fFrSandLightweight),
-                           static_cast<double>(m_fFrAllLightweight)};
-    return RuptureCoefficient(Spec(), densityClass, f);
-}
-
-double CKordelDoc::GetStressBlockFactor(double fc) const {
-    return StressBlockAlpha1(fc, Spec());
+RuptureFactors UserRuptureFactors(const MaterialsModel& m) {
+    return {static_cast<double>(m.m_fFrGeneric), static_cast<double>(m.m_fFrMinReinf),
+            static_cast<double>(m.m_fFrSandLightweight), static_cast<double>(m.m_fFrAllLightweight)};
 }
 
 }  // namespace kordel

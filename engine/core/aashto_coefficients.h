@@ -1,6 +1,6 @@
 // Concrete coefficients that depend on the specification and its edition: the modulus of rupture
 // coefficient by density class and the rectangular stress-block factors alpha1 and beta1.
-// Pure functions; the document's GetRuptureCoefficient and GetStressBlockFactor pass its members.
+// Pure functions, callable with no document.
 #pragma once
 
 #include "document/spec_edition.h"
@@ -23,6 +23,11 @@ struct RuptureFactors {
 /// and 0.17 sqrt(f'c ksi). Any other class gets 0.37.
 /// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3
 double RuptureCoefficient(SpecEdition spec, int densityClass, const RuptureFactors& f);
+
+struct MaterialsModel;
+
+/// The user's modulus-of-rupture coefficients of a design, widened from single precision.
+RuptureFactors UserRuptureFactors(const MaterialsModel& m);
 
 /// Stress-block factor alpha1 for concrete strength `fc` (ksi): 0.85; under the 7th edition
 /// above 10 ksi, 0.85 - 0.02 (fc - 10) but not below 0.75.

@@ -75,17 +75,20 @@ TEST_F(CoefficientsFromDesignTest, ReadTheSpecificationEditionAndUserFactors) {
     doc->m_fFrMinReinf = 0.37f;
     doc->m_nSpecification = kSpecLrfd;
     doc->m_nSpecEdition = 2;
+    const auto fr = [&] {
+        return RuptureCoefficient(doc->Spec(), kConcreteNormalWeight, UserRuptureFactors(*doc));
+    };
     // The single-precision factor widened: 0.25 is exact in a float.
-    EXPECT_EQ(doc->GetRuptureCoefficient(kConcreteNormalWeight), 0.25);
+    EXPECT_EQ(fr(), 0.25);
     doc->m_nSpecEdition = 1;
-    EXPECT_EQ(doc->GetRuptureCoefficient(kConcreteNormalWeight), static_cast<double>(0.37f));
+    EXPECT_EQ(fr(), static_cast<double>(0.37f));
     doc->m_nSpecification = kSpecStandard;
-    EXPECT_EQ(doc->GetRuptureCoefficient(kConcreteNormalWeight), 0.24);
+    EXPECT_EQ(fr(), 0.24);
 
     doc->m_nSpecEdition = 4;
-    EXPECT_NEAR(doc->GetStressBlockFactor(12.0), 0.81, 1e-12);
+    EXPECT_NEAR(StressBlockAlpha1(12.0, doc->Spec()), 0.81, 1e-12);
     doc->m_nSpecEdition = 2;
-    EXPECT_EQ(doc->GetStressBlockFactor(12.0), 0.85);
+    EXPECT_EQ(StressBlockAlpha1(12.0, doc->Spec()), 0.85);
 }
 
 }  // namespace
