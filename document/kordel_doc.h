@@ -169,11 +169,6 @@ public:
     /// One computation of the distribution factors with the current m_nLanes; run by
     /// ComputeDistributionFactors only.
     void ComputeDistributionFactorsForLanes();
-    /// Lever-rule factor (lanes, no multiple presence) of a girder next to the deck edge, with
-    /// beam spacing S and curb distance de, ft.
-    double LeverRuleExterior(double S, double de) const;
-    /// Lever-rule factor (lanes, no multiple presence) of an interior girder for m_nLanes lanes.
-    double LeverRuleInterior(double S) const;
     /// Dynamic load allowance of vehicle 1 (`vehicle` 1) or vehicle 2 (any other value) for
     /// moment and at every station; under LRFD also the fatigue allowance.
     void ComputeImpactFactors(int vehicle);
@@ -308,19 +303,6 @@ public:
     void RunDesignAnalysis(DesignAnalysis kind);
 
     // ---- Vertical shear -----------------------------------------------------------------------
-    /// theta (degrees) of Table B5.2-1 at strain `ex` (not scaled) and `vfc` = v / f'c, with the
-    /// axes and the bracketing indices (strain lower, upper, v/f'c lower, upper).
-    double LookupShearTheta(double ex, double vfc, const double* strainAxis,
-                            const double* stressAxis, int strainLower, int strainUpper,
-                            int stressLower, int stressUpper) const;
-    /// beta of Table B5.2-1, arguments as LookupShearTheta.
-    double LookupShearBeta(double ex, double vfc, const double* strainAxis,
-                           const double* stressAxis, int strainLower, int strainUpper,
-                           int stressLower, int stressUpper) const;
-    /// Index of the last entry of axis[0..last] below `value` (0 when none is).
-    int FindLastBelow(const double* axis, double value, int last) const;
-    /// Index of the first entry of axis[0..last] not below `value` (`last` when all are below).
-    int FindFirstNotBelow(const double* axis, double value, int last) const;
     /// fpc, the compressive stress at the composite centroid (or at the web-flange junction when
     /// the centroid lies in the flange), and the section modulus used, per station.
     void ComputeShearFpc();

@@ -338,21 +338,22 @@ void ComputeSectionalModelVc(CKordelDoc& d, double lambda) {
                 ex = std::min(ex, 0.001);
 
                 index[kShearStrainLower] =
-                    d.FindLastBelow(shear::kStrainAxis, 1000.0 * ex, strainLast);
+                    shear::FindLastBelow(shear::kStrainAxis, 1000.0 * ex, strainLast);
                 index[kShearStrainUpper] =
-                    d.FindFirstNotBelow(shear::kStrainAxis, 1000.0 * ex, strainLast);
-                index[kShearStressLower] = d.FindLastBelow(shear::kStressAxis, vfc, stressLast);
-                index[kShearStressUpper] = d.FindFirstNotBelow(shear::kStressAxis, vfc, stressLast);
-                theta = d.LookupShearTheta(ex, vfc, shear::kStrainAxis, shear::kStressAxis,
-                                           index[0], index[1], index[2], index[3]);
+                    shear::FindFirstNotBelow(shear::kStrainAxis, 1000.0 * ex, strainLast);
+                index[kShearStressLower] = shear::FindLastBelow(shear::kStressAxis, vfc, stressLast);
+                index[kShearStressUpper] =
+                    shear::FindFirstNotBelow(shear::kStressAxis, vfc, stressLast);
+                theta = shear::LookupB5(shear::kThetaTable, ex, vfc, shear::kStrainAxis,
+                                        shear::kStressAxis, index[0], index[1], index[2], index[3]);
                 if (std::fabs(d.m_dShearThetaPrev - theta) < 0.1 || ex == 0.001) {
                     settled = true;
                     break;
                 }
             }
             if (!settled) theta = (d.m_dShearThetaPrev + theta) / 2.0;
-            beta = d.LookupShearBeta(ex, vfc, shear::kStrainAxis, shear::kStressAxis, index[0],
-                                     index[1], index[2], index[3]);
+            beta = shear::LookupB5(shear::kBetaTable, ex, vfc, shear::kStrainAxis,
+                                   shear::kStressAxis, index[0], index[1], index[2], index[3]);
             d.m_adShearEx[s] = ex;
         }
 
@@ -713,28 +714,6 @@ ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s) {
     r.de = s.ds;
     r.arm = r.a == 0.0 ? 0.9 * s.ds : s.ds - r.a / 2.0;
     return r;
-}
-
-int CKordelDoc::FindLastBelow(const double* axis, double value, int last) const {
-    return shear::FindLastBelow(axis, value, last);
-}
-
-int CKordelDoc::FindFirstNotBelow(const double* axis, double value, int last) const {
-    return shear::FindFirstNotBelow(axis, value, last);
-}
-
-double CKordelDoc::LookupShearTheta(double ex, double vfc, const double* strainAxis,
-                                    const double* stressAxis, int strainLower, int strainUpper,
-                                    int stressLower, int stressUpper) const {
-    return shear::LookupB5(shear::kThetaTable, ex, vfc, strainAxis, stressAxis, strainLower,
-                           strainUpper, stressLower, stressUpper);
-}
-
-double CKordelDoc::LookupShearBeta(double ex, double vfc, const double* strainAxis,
-                                   const double* stressAxis, int strainLower, int strainUpper,
-                                   int stressLower, int stressUpper) const {
-    return shear::LookupB5(shear::kBetaTable, ex, vfc, strainAxis, stressAxis, strainLower,
-                           strainUpper, stressLower, stressUpper);
 }
 
 void CKordelDoc::ComputeShearFpc() {
