@@ -336,6 +336,9 @@ public:
     void ComputeFactoredEffects();
     void ComputeFlexuralStrength();
     void BuildSteelLayers();
+    /// The flexural strength by strain compatibility over the steel layers, in place of the
+    /// code-formula strength.
+    void ComputeStrainCompatibility();
     void ComputeSplittingSteel();
     void ComputeVerticalShear();
     void ComputeInterfaceShear();

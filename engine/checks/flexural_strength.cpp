@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
-#include "engine/core/aashto_coefficients.h"
 #include "engine/checks/handling_strength.h"
+#include "engine/core/aashto_coefficients.h"
 
 namespace kordel {
 

@@ -5,9 +5,9 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/girder_stability.h"
-#include "engine/checks/handling_statics.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
+#include "engine/core/handling_statics.h"
 #include "engine/core/round_off.h"
 #include "platform/host.h"
 #include "report/format.h"

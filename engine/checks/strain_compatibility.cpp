@@ -455,4 +455,8 @@ StrainCompatibility& TheStrainCompatibility() {
     return solver;
 }
 
+void CKordelDoc::ComputeStrainCompatibility() {
+    TheStrainCompatibility().ComputeFlexuralStrength(this);
+}
+
 }  // namespace kordel
