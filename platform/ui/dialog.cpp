@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/gl_view.h"
+#include "platform/ui/help.h"
 #include "platform/ui/toolkit.h"
 
 namespace platform::ui {
@@ -573,6 +574,10 @@ int Dialog::NextTabItem(int id, bool forward) const {
         return c.id;
     }
     return kIdStatic;
+}
+
+void Dialog::NotifyHelp() {
+    ShowHelpPage(DialogHelpPage(m_template));
 }
 
 bool Dialog::NotifyMnemonic(char letter) {
