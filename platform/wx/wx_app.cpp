@@ -4,7 +4,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
-#include <wx/html/helpctrl.h>
 #include <wx/msgdlg.h>
 
 #include <iostream>

@@ -2,7 +2,6 @@
 // contents, index and pages, which the viewer shows with its own contents, index and search.
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
-#include <wx/html/helpdlg.h>
 
 #include "platform/host.h"
 #include "platform/text_encoding.h"
@@ -30,23 +29,28 @@ void WxToolkit::ShowHelp(const std::string& page) {
             "share/kordel/help beside the folder of the program file.");
         return;
     }
-    const wxString bookName = wxString::FromUTF8(book);
-    // A modal dialog holds the input: the viewer opens over it, modal too, until closed.
+    // The viewer with the guide's book; nullptr (the failure said) when it cannot be read.
+    auto open = [&book](int style, wxWindow* parent) -> std::unique_ptr<wxHtmlHelpController> {
+        auto help = std::make_unique<wxHtmlHelpController>(style, parent);
+        help->SetTitleFormat("Kordel User Guide: %s");
+        if (!help->AddBook(wxFileName(wxString::FromUTF8(book)))) {
+            ShowMessage("The user guide " + PathText(book) + " cannot be read.");
+            return nullptr;
+        }
+        return help;
+    };
+    auto display = [&page](wxHtmlHelpController& help) {
+        if (page.empty() || !help.Display(ToWx(page))) help.DisplayContents();
+    };
+    // A modal dialog holds the input: the viewer opens over it, modal too, until it is closed.
     if (ui::Dialog::ActiveModal()) {
         OwnedModal owned;
-        wxHtmlModalHelp(owned.Owner(), bookName, ToWx(page),
-                        wxHF_DEFAULT_STYLE | wxHF_DIALOG | wxHF_MODAL);
+        if (auto help = open(wxHF_DEFAULT_STYLE | wxHF_DIALOG | wxHF_MODAL, owned.Owner()))
+            display(*help);
         return;
     }
-    if (!m_help) {
-        auto help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, MainWindow());
-        if (!help->AddBook(wxFileName(bookName))) {
-            ShowMessage("The user guide " + PathText(book) + " cannot be read.");
-            return;
-        }
-        m_help = std::move(help);
-    }
-    if (page.empty() || !m_help->Display(ToWx(page))) m_help->DisplayContents();
+    if (!m_help) m_help = open(wxHF_DEFAULT_STYLE, MainWindow());
+    if (m_help) display(*m_help);
 }
 
 void WxToolkit::SetContextHelpPointer(bool on) {

@@ -1,6 +1,7 @@
 // The wxWidgets toolkit (included only by platform/wx sources).
 #pragma once
 
+#include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
 #include <map>
@@ -8,8 +9,6 @@
 #include <vector>
 
 #include "platform/ui/toolkit.h"
-
-class wxHtmlHelpController;
 
 namespace platform::wx {
 
