@@ -13,6 +13,7 @@
 #include "app/child_frame.h"
 #include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/girder_segment_dlg.h"
+#include "dialogs/prestress/strand_template_dlg.h"
 #include "libraries/section_prop_dlg.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
@@ -261,8 +262,26 @@ TEST_F(GeometryCommandTest, PropertiesOpensTheSectionDialogWhoseTemplateButtonOp
     const int strands = Doc()->m_nStrandCount;
     ASSERT_GT(strands, 1);
     ASSERT_TRUE(GeometrySectionPropertiesOpener());
-    // Each case: whether the strand template is confirmed, and the strands after Geometry's OK.
-    for (const bool confirm : {false, true}) {
+    // Each case: what is done in the strand template dialog, and the strands after Geometry's
+    // OK. A template changed and confirmed is a new one: the pattern starts again from one
+    // strand; one confirmed as it was keeps the pattern.
+    struct Case {
+        const char* what;
+        std::function<void(DialogDriver&)> close;
+        int strands;
+    };
+    const Case cases[] = {
+        {"cancelled", [](DialogDriver& d) { d.Cancel(); }, strands},
+        {"confirmed as it was", [](DialogDriver& d) { d.Ok(); }, strands},
+        {"a row added and confirmed",
+         [](DialogDriver& d) {
+             EXPECT_TRUE(d.Spin(IDC_TEMPLATE_ROWS_SPIN, true));
+             d.Ok();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::vector<std::string> captions;
         toolkit.QueueDialog([](DialogDriver& d) {
             EXPECT_TRUE(d.IsEnabled(IDC_GEOM_PROPERTIES));
@@ -276,16 +295,11 @@ TEST_F(GeometryCommandTest, PropertiesOpensTheSectionDialogWhoseTemplateButtonOp
         });
         toolkit.QueueDialog([&](DialogDriver& d) {
             captions.push_back(d.Caption());
-            if (confirm) {
-                d.Ok();
-            } else {
-                d.Cancel();
-            }
+            c.close(d);
         });
         ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
         EXPECT_EQ(captions, (std::vector<std::string>{"Section Properties", "Strand Template"}));
-        // A confirmed template is a new one: the pattern starts again from one strand.
-        EXPECT_EQ(Doc()->m_nStrandCount, confirm ? 1 : strands) << confirm;
+        EXPECT_EQ(Doc()->m_nStrandCount, c.strands);
     }
 }
 
