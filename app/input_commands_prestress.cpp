@@ -28,6 +28,9 @@ void CMainFrame::OnInputPretensioning() {
     CStrandPatDlgV3 dlg;
     CKordelDoc* design = ActiveDesign();
     if (!design) return;
+    // "Design..." writes its proposal (and the template it was made on) into the design while
+    // the dialog is open: Cancel puts the design back as it was.
+    const auto before = std::make_unique<DesignInputs>(*design);
     dlg.m_onDesigned = [this] {
         RepaintDesign();
     };
@@ -110,11 +113,10 @@ void CMainFrame::OnInputPretensioning() {
             doc.m_dStrandCgMid = dlg.m_dCgDrape;
             doc.m_adGirderTotals[kTotalStrandLength] = dlg.m_dTotalLength;
         });
-    // "Design..." changed the design even when the dialog was then cancelled: it is to be
-    // saved like any other change.
     if (!ok && dlg.m_bDesignRan) {
-        design->SetModifiedFlag(true);
-        m_app.UpdateAllViews();
+        before->PutBack(*design);
+        design->RunAnalysis();
+        RepaintDesign();
     }
 }
 
