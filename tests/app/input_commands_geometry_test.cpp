@@ -14,7 +14,9 @@
 #include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/girder_segment_dlg.h"
 #include "dialogs/prestress/strand_template_dlg.h"
+#include "libraries/section_lib_doc.h"
 #include "libraries/section_prop_dlg.h"
+#include "libraries/section_prop_gen_dlg.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
 #include "views/text_view.h"
@@ -255,6 +257,50 @@ TEST_F(GeometryCommandTest, ADeckedBulbTeeTakesNoCastInPlaceDeck) {
         d.Ok();
     });
     EXPECT_EQ(Doc()->m_dDeckThickness, 0.0);
+}
+
+TEST_F(GeometryCommandTest, TheSectionsFilletOptionsStayWithTheDesignsSection) {
+    NewDesign();
+    // Properties... -> Generate New...: curved web fillets ticked, then OK all the way.
+    Geometry([this](DialogDriver& d) {
+        toolkit.QueueDialog([this](DialogDriver& properties) {
+            toolkit.QueueDialog([](DialogDriver& generator) {
+                EXPECT_FALSE(generator.IsChecked(IDC_GEN_WEB_FILLETS));
+                EXPECT_TRUE(generator.Click(IDC_GEN_WEB_FILLETS));
+                generator.Ok();
+            });
+            EXPECT_TRUE(properties.Click(IDC_SECTION_GENERATE));
+            properties.Ok();
+        });
+        EXPECT_TRUE(d.Click(IDC_GEOM_PROPERTIES));
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->m_bCurvedWebFillets, 1);
+    EXPECT_EQ(Doc()->m_bCurvedFlangeFillets, 0);
+
+    // Properties... again: the generator shows the option ticked, and "Save" writes it into
+    // the section file.
+    const std::string path = temp / "fillets.ksl";
+    bool ticked = false;
+    Geometry([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](DialogDriver& properties) {
+            toolkit.QueueDialog([&](DialogDriver& generator) {
+                ticked = generator.IsChecked(IDC_GEN_WEB_FILLETS);
+                generator.Cancel();
+            });
+            EXPECT_TRUE(properties.Click(IDC_SECTION_GENERATE));
+            host.QueueFileName(path);
+            EXPECT_TRUE(properties.Click(IDC_SECTION_SAVE));
+            properties.Cancel();
+        });
+        EXPECT_TRUE(d.Click(IDC_GEOM_PROPERTIES));
+        d.Cancel();
+    });
+    EXPECT_TRUE(ticked) << "the generator opens with the design's section's option";
+    CSectionLibDoc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(path));
+    EXPECT_EQ(saved.m_bCurvedWebFillets, 1);
+    EXPECT_EQ(saved.m_bCurvedFlangeFillets, 0);
 }
 
 TEST_F(GeometryCommandTest, PropertiesOpensTheSectionDialogWhoseTemplateButtonOpensTheTemplate) {
