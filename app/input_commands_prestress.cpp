@@ -160,13 +160,22 @@ void CMainFrame::OnInputPrelimStrandDesign() {
 }
 
 void CMainFrame::OnInputStrandPattern() {
+    CKordelDoc* design = ActiveDesign();
+    if (!design) return;
+    // "Design Pattern" writes its proposal into the design while the dialog is open.
+    const DesignSnapshot before(*design);
     CStrandPatDlg dlg;
-    RunInputDialog(
+    const bool ok = RunInputDialog(
         dlg, [&dlg](CKordelDoc& doc) { dlg.CopyIn(doc); },
         [&dlg](CKordelDoc& doc) {
             dlg.CopyBack(doc, true);
             doc.RebuildStrandGroups();
         });
+    if (!ok && dlg.m_bDesignRan) {
+        before.Restore(*design);
+        design->RunAnalysis();
+        RepaintDesign();
+    }
 }
 
 }  // namespace kordel
