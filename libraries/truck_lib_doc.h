@@ -36,7 +36,7 @@ inline constexpr int kMaxLibraryVehicleAxles = kMaxVehicleAxles;
 
 struct TruckLibRecord {
     std::string m_strName;                        ///< vehicle name; the file name is made from it
-    int m_nAxleCount = 0;                                ///< axles N, 0 to kMaxLibraryVehicleAxles
+    int m_nAxleCount = 0;                         ///< axles N, 0 to kMaxLibraryVehicleAxles
     VehicleAxle m_aAxles[kMaxLibraryVehicleAxles] = {};  ///< rows 0 to N - 1; row N - 1 spacings 0
     double m_dLaneLoad = 0;                       ///< uniform lane load, klf
     double m_dLaneMomentLoad = 0;                 ///< concentrated lane load for moment, kip

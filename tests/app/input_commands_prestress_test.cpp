@@ -85,8 +85,7 @@ TEST_F(PretensioningCommandTest, DesignThenCancelLeavesTheDesignAsItWas) {
         int designButton;
     };
     const Case cases[] = {
-        {"Prestressing (Pretensioning), Design...", ID_INPUT_PRETENSIONING,
-         IDC_PRETENSION_DESIGN},
+        {"Prestressing (Pretensioning), Design...", ID_INPUT_PRETENSIONING, IDC_PRETENSION_DESIGN},
         {"the strand pattern editor, Design Pattern", ID_INPUT_STRAND_PATTERN, IDC_LEVELS_DESIGN},
     };
     for (const Case& c : cases) {

@@ -535,9 +535,11 @@ const std::vector<OkRow>& EveryInputDialog() {
         {"Span Layout", ID_INPUT_SPAN_LAYOUT, {}},
         {"Geometry", ID_INPUT_GEOMETRY, {}},
         {"Geometry, Properties...", ID_INPUT_GEOMETRY, {IDC_GEOM_PROPERTIES}},
-        {"Geometry, Properties..., Template...", ID_INPUT_GEOMETRY,
+        {"Geometry, Properties..., Template...",
+         ID_INPUT_GEOMETRY,
          {IDC_GEOM_PROPERTIES, IDC_SECTION_TEMPLATE}},
-        {"Geometry, Properties..., Coordinates...", ID_INPUT_GEOMETRY,
+        {"Geometry, Properties..., Coordinates...",
+         ID_INPUT_GEOMETRY,
          {IDC_GEOM_PROPERTIES, IDC_SECTION_COORDINATES}},
         {"Geometry, Segments...", ID_INPUT_GEOMETRY, {IDC_GEOM_SEGMENTS}},
         {"Materials", ID_INPUT_MATERIALS, {}},
@@ -551,12 +553,14 @@ const std::vector<OkRow>& EveryInputDialog() {
         {"Stress Limits", ID_INPUT_STRESS_LIMITS, {}},
         {"Camber Multipliers", ID_INPUT_CAMBER_MULTIPLIERS, {}},
         {"Analysis Options", ID_INPUT_ANALYSIS_OPTIONS, {}},
-        {"Analysis Options, Additional Vehicles...", ID_INPUT_ANALYSIS_OPTIONS,
+        {"Analysis Options, Additional Vehicles...",
+         ID_INPUT_ANALYSIS_OPTIONS,
          {IDC_ADDITIONAL_VEHICLES}},
         {"Stripping and Handling", ID_INPUT_STRIPPING_HANDLING, {}},
         {"Pretensioning", ID_INPUT_PRETENSIONING, {}},
         {"Pretensioning, Layout and Pull...", ID_INPUT_PRETENSIONING, {IDC_PRETENSION_LAYOUT}},
-        {"Pretensioning, Layout and Pull..., template", ID_INPUT_PRETENSIONING,
+        {"Pretensioning, Layout and Pull..., template",
+         ID_INPUT_PRETENSIONING,
          {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
         {"Pretensioning, Strand List...", ID_INPUT_PRETENSIONING, {IDC_PRETENSION_STRAND_LIST}},
         {"Debonding", ID_INPUT_DEBONDING, {}},
@@ -564,12 +568,15 @@ const std::vector<OkRow>& EveryInputDialog() {
         {"Post-Tensioning", ID_INPUT_POST_TENSIONING, {}},
         {"Post-Tensioning, tendon layout", ID_INPUT_POST_TENSIONING, {IDC_PT_EDIT_PATTERN}},
         {"Longitudinal Rebar", ID_INPUT_REBAR_LONGITUDINAL, {}},
-        {"Longitudinal Rebar, girder layout", ID_INPUT_REBAR_LONGITUDINAL,
+        {"Longitudinal Rebar, girder layout",
+         ID_INPUT_REBAR_LONGITUDINAL,
          {IDC_LONGIT_GIRDER_LAYOUT}},
         {"Longitudinal Rebar, deck layout", ID_INPUT_REBAR_LONGITUDINAL, {IDC_LONGIT_DECK_LAYOUT}},
-        {"Longitudinal Rebar, girder bar list", ID_INPUT_REBAR_LONGITUDINAL,
+        {"Longitudinal Rebar, girder bar list",
+         ID_INPUT_REBAR_LONGITUDINAL,
          {IDC_LONGIT_GIRDER_BAR_LIST}},
-        {"Longitudinal Rebar, deck bar list", ID_INPUT_REBAR_LONGITUDINAL,
+        {"Longitudinal Rebar, deck bar list",
+         ID_INPUT_REBAR_LONGITUDINAL,
          {IDC_LONGIT_DECK_BAR_LIST}},
         {"Transverse Rebar", ID_INPUT_REBAR_TRANSVERSE, {}},
     };
@@ -666,15 +673,15 @@ TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedAsShownSavesTheSameFile) {
                 int shown = 0;
                 for (std::size_t i = 0; i < std::min(after.size(), report.size()); ++i) {
                     if (after[i] != report[i] && shown++ < 3) {
-                        ADD_FAILURE() << "report line " << i << ":\n  " << after[i]
-                                      << "\nwas\n  " << report[i];
+                        ADD_FAILURE() << "report line " << i << ":\n  " << after[i] << "\nwas\n  "
+                                      << report[i];
                     }
                 }
                 host.QueueFileName(again);
                 Choose(ID_FILE_SAVE_AS);
                 const std::string saved = ReadFileBytes(again);
-                EXPECT_TRUE(saved == bytes) << "the file saved is the same: "
-                                            << FirstDifference(saved, bytes);
+                EXPECT_TRUE(saved == bytes)
+                    << "the file saved is the same: " << FirstDifference(saved, bytes);
             }
         }
     }

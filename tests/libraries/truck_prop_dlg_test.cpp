@@ -202,9 +202,9 @@ TEST_F(TruckPropDlgTest, AxleCountsBeyondWhatTheRecordEditedHoldsAreRefused) {
         });
         picking.DoModal();
         EXPECT_EQ(picking.GetVehicle(), fits ? Vehicle("Long", 40) : StandardVehicle());
-        EXPECT_EQ(Messages(),
-                  fits ? Lines{}
-                       : Lines{"Vehicle Long has 40 axles; a vehicle may have at most 30."});
+        EXPECT_EQ(
+            Messages(),
+            fits ? Lines{} : Lines{"Vehicle Long has 40 axles; a vehicle may have at most 30."});
     }
     // Handed in: a count no row holds is shown without a line past the rows, and OK refuses it.
     host.ClearMessages();
