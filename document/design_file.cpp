@@ -894,6 +894,11 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         }
     }
 
+    // No layout holds the section's fillet options: a design read has none, whatever the
+    // document held before.
+    design->m_bCurvedWebFillets = 0;
+    design->m_bCurvedFlangeFillets = 0;
+
     // Everything was read and checked: the document takes the design. The version text it
     // carries stays the program's own, but for a design from a headerless file.
     design->MoveInto(doc);

@@ -90,6 +90,8 @@ void CopySectionToDesign(const SectionLibRecord& r, SectionModel& d) {
     std::memcpy(d.m_adGenExtra, r.m_adGenExtra, sizeof d.m_adGenExtra);
     d.m_bSectionFlag1 = r.m_bSectionFlag1;
     d.m_bSectionFlag2 = r.m_bSectionFlag2;
+    d.m_bCurvedWebFillets = r.m_bCurvedWebFillets;
+    d.m_bCurvedFlangeFillets = r.m_bCurvedFlangeFillets;
     d.m_fDbtTopFlangeThickness = static_cast<float>(r.m_dDeckingThickness);
 }
 
@@ -126,6 +128,8 @@ void CopySectionFromDesign(const SectionModel& d, SectionLibRecord& r) {
     std::memcpy(r.m_adGenExtra, d.m_adGenExtra, sizeof r.m_adGenExtra);
     r.m_bSectionFlag1 = d.m_bSectionFlag1;
     r.m_bSectionFlag2 = d.m_bSectionFlag2;
+    r.m_bCurvedWebFillets = d.m_bCurvedWebFillets;
+    r.m_bCurvedFlangeFillets = d.m_bCurvedFlangeFillets;
     r.m_dDeckingThickness = static_cast<double>(d.m_fDbtTopFlangeThickness);
 }
 

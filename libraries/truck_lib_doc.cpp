@@ -24,7 +24,7 @@ TruckLibRecord StandardVehicle() {
 
 void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     w.String(r.m_strName);
-    w.Count(r.m_nAxleCount, kMaxVehicleAxles, "Number of axles");
+    w.Count(r.m_nAxleCount, kMaxLibraryVehicleAxles, "Number of axles");
     for (int i = 0; i < r.m_nAxleCount; ++i) {
         VehicleAxle& axle = r.m_aAxles[i];
         w.Float64(axle.m_dWeight, Quantity::Force);

@@ -43,7 +43,7 @@ CTruckLibMaintDlg::CTruckLibMaintDlg() : CTruckBrowserDlg(Template()) {
 }
 
 void CTruckLibMaintDlg::EditAndWrite(const TruckLibRecord& vehicle, const std::string& loadedFrom) {
-    if (!AxleCountFits(*this, vehicle)) return;
+    if (!AxleCountFits(*this, vehicle, kMaxLibraryVehicleAxles)) return;
     CTruckPropDlg dlg;
     dlg.m_bHideLibraryButtons = 1;
     dlg.SetVehicle(vehicle, m_nUnits);

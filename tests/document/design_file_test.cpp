@@ -175,6 +175,14 @@ TEST_F(DesignFileTest, MembersTheFileDoesNotCarryKeepTheirConstructedValues) {
     EXPECT_EQ(loaded->m_nStrandPatternDlgState, fresh->m_nStrandPatternDlgState);
     EXPECT_EQ(loaded->m_adCamberSummary[4], 0.0);
     EXPECT_EQ(loaded->m_dSplittingSteelStress, 20.0) << "a load sets it to 20 ksi";
+
+    // The section's fillet options have no place in the file: a design read into a document
+    // that held them for its section before has none.
+    auto reused = NewDoc();
+    reused->m_bCurvedWebFillets = reused->m_bCurvedFlangeFillets = 1;
+    platform::Archive ar(Save(*filled));
+    reused->Serialize(ar);
+    EXPECT_EQ(reused->m_bCurvedWebFillets + reused->m_bCurvedFlangeFillets, 0);
 }
 
 TEST_F(DesignFileTest, RestraintFactorComesFromTheSpecificationOnLoad) {
