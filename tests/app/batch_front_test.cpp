@@ -137,7 +137,8 @@ TEST(BatchFront, UnreadableOrUnwritableDesignFailsNamingTheFile) {
     std::ofstream(junk) << "not a design";
     BatchRun r = Batch({"--batch", junk});
     EXPECT_EQ(r.status, kBatchFailed);
-    EXPECT_EQ(r.err, "kordel: " + junk + ": Unexpected file format.\n");
+    EXPECT_EQ(r.err, "kordel: " + junk + ": Unexpected file format. A text of 110 characters at byte 1 runs past the end of the "
+              "file (11 bytes left).\n");
     EXPECT_TRUE(r.out.empty());
 
     // A message that names the file already is not given its name twice.
@@ -234,7 +235,8 @@ TEST(BatchFront, AUtf8FileNameInTheReportAndInAMessage) {
     platform_test::WriteText(design, "not a design");
     BatchRun junk = Batch({"--batch", design});
     EXPECT_EQ(junk.status, kBatchFailed);
-    EXPECT_EQ(junk.err, "kordel: " + design + ": Unexpected file format.\n");
+    EXPECT_EQ(junk.err, "kordel: " + design + ": Unexpected file format. A text of 110 characters at byte 1 runs past the end of the "
+              "file (11 bytes left).\n");
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST_F(TruckLibDocTest, AFileRefusedLeavesTheVehicleAsItWas) {
         host.ClearMessages();
         EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ktl", c.bytes)));
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, "Unexpected file format.");
+        EXPECT_TRUE(host.Messages()[0].text.starts_with("Unexpected file format.\n"))
+            << host.Messages()[0].text;
         EXPECT_TRUE(static_cast<const TruckLibRecord&>(doc) == StandardVehicle());
     }
 }
