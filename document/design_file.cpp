@@ -131,10 +131,7 @@ constexpr int kMaxTendonStrands = 100;  ///< strands of one tendon; the largest 
 constexpr int kMaxLanes = 99;           ///< design lanes
 constexpr int kMaxBarriers = 10;        ///< barriers on the cross-section
 constexpr int kMaxStirrupLegs = 20;     ///< stirrup legs across the girder
-constexpr int kMaxWebs = 3;             ///< webs: 1 or 2, 3 for a double tee or channel
-constexpr int kLastSectionType = 7;     ///< section shapes 1 to 7, 7 the special type
 constexpr int kMaxBeamsOfSection = 99;  ///< beams in the cross-section
-constexpr int kTemplateLayouts = 2;     ///< strand template layouts: 1 interior, 2 exterior
 constexpr int kGirderLocations = 2;     ///< 1 interior girder, 2 exterior girder
 constexpr int kInterfaceSurfaces = 2;   ///< 1 roughened, 2 smooth
 constexpr int kStrandTypes = 16;        ///< rows of the strand table a strand type indexes
@@ -392,7 +389,7 @@ void WalkVehicleLoads(LayoutWalker& w, LiveLoadVehicle& v, int number) {
               FieldName{"Second tandem axle of vehicle # (kip)", number});
     w.Float64(v.m_dTandemSpacing, Quantity::Dimension,
               FieldName{"Tandem spacing of vehicle # (ft)", number});
-    w.Index(v.m_nCombination, 0, kCombineTruckOrTandemOrLane,
+    w.Index(v.m_nCombination, 0, kVehicleCombinations,
             number == 1 ? "Load combination of vehicle 1" : "Load combination of vehicle 2");
     w.Float64(v.m_dMultiplier, Quantity::Factor, FieldName{"Multiplier of vehicle #", number});
 }
@@ -451,7 +448,7 @@ void WalkRatingVehicle(LayoutWalker& w, VehicleRecord& v, int number) {
                       FieldName{"Axle # of rating vehicle #", a + 1, number, kAxleColumns[k].name});
         }
     }
-    w.Index(v.m_nCombination, 0, kCombineTruckOrTandemOrLane, "Load combination of rating vehicle",
+    w.Index(v.m_nCombination, 0, kVehicleCombinations, "Load combination of rating vehicle",
             number);
     w.Float32(v.m_fLaneMomentLoad, Quantity::Force,
               FieldName{"Lane load for moment of rating vehicle # (kip)", number});

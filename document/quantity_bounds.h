@@ -73,6 +73,12 @@ inline constexpr std::array<Quantity, kMaxPatternColumns> kTemplateColumnQuantit
     return columns;
 }();
 
+// ---- Integers the design and library files share -------------------------------------------
+inline constexpr int kMaxWebs = 3;          ///< webs: 1 or 2, 3 for a double tee or channel
+inline constexpr int kLastSectionType = 7;  ///< section shapes 1 to 7, 7 the special type
+inline constexpr int kTemplateLayouts = 2;  ///< strand template layouts: 1 interior, 2 exterior
+inline constexpr int kVehicleCombinations = 2;  ///< combinations of a vehicle's truck, tandem, lane
+
 /// A number as a message shows it: up to six significant digits, no trailing zeros.
 std::string FormatNumber(double v);
 
