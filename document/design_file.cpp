@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "document/main_frame_state.h"
 #include "document/default_factors.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 #include "document/older_design_files.h"
 #include "document/quantity_bounds.h"
 #include "document/stored_design.h"
@@ -79,7 +79,9 @@ struct Column {
 
 /// The columns of the tables the file holds.
 constexpr std::array<Column, kSpanSectionPropCount> kSpanSectionPropColumns = {
-    {{Quantity::Section, "I (in4)"}, {Quantity::Section, "A (in2)"}, {Quantity::Dimension, "yb (in)"}}};
+    {{Quantity::Section, "I (in4)"},
+     {Quantity::Section, "A (in2)"},
+     {Quantity::Dimension, "yb (in)"}}};
 constexpr std::array<Column, kPatternRowValueCount> kPatternRowColumns = {
     {{Quantity::Length, "straight strand elevation (in)"},
      {Quantity::Count, "straight strands"},
@@ -209,7 +211,8 @@ class LayoutWalker {
     void Float64(double (&values)[N], const std::array<Column, N>& columns, const char* pattern,
                  int row, int other = 0) {
         for (std::size_t c = 0; c < N; ++c) {
-            Float64(values[c], columns[c].quantity, FieldName{pattern, row, other, columns[c].name});
+            Float64(values[c], columns[c].quantity,
+                    FieldName{pattern, row, other, columns[c].name});
         }
     }
 
@@ -366,12 +369,12 @@ void WalkAxles(LayoutWalker& w, VehicleAxle (&axles)[kMaxVehicleAxles], int numb
         VehicleAxle& axle = axles[a];
         w.Float64(axle.m_dWeight, kAxleColumns[kAxleWeight].quantity,
                   FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleWeight].name});
-        w.Float64(axle.m_dMinSpacing, kAxleColumns[kAxleMinSpacing].quantity,
-                  FieldName{"Axle # of vehicle #", a + 1, number,
-                            kAxleColumns[kAxleMinSpacing].name});
-        w.Float64(axle.m_dMaxSpacing, kAxleColumns[kAxleMaxSpacing].quantity,
-                  FieldName{"Axle # of vehicle #", a + 1, number,
-                            kAxleColumns[kAxleMaxSpacing].name});
+        w.Float64(
+            axle.m_dMinSpacing, kAxleColumns[kAxleMinSpacing].quantity,
+            FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleMinSpacing].name});
+        w.Float64(
+            axle.m_dMaxSpacing, kAxleColumns[kAxleMaxSpacing].quantity,
+            FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleMaxSpacing].name});
     }
 }
 
@@ -420,7 +423,8 @@ void WalkBars(LayoutWalker& w, int& count, RebarBar (&bars)[kMaxRebarBars], cons
         RebarBar& bar = bars[i];
         w.Index(bar.m_nBarSize, 0, kBarTableSlots - 1, barName, i + 1);
         for (int k = 0; k < kBarPointValueCount; ++k) {
-            w.Float64(bar.m_adStart[k], Quantity::Length, FieldName{pointName, i + 1, k + 1, "start"});
+            w.Float64(bar.m_adStart[k], Quantity::Length,
+                      FieldName{pointName, i + 1, k + 1, "start"});
         }
         w.String(bar.m_strTag1);
         for (int k = 0; k < kBarPointValueCount; ++k) {
@@ -555,7 +559,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Flag(d.m_bCompositeDeck);
     w.Float64(d.m_dDeckThickness, Quantity::Dimension, "Deck thickness (in)");
     w.Float64(d.m_dHaunchThickness, Quantity::Length, "Haunch thickness (in)");
-    w.Float64(d.m_dOverlayThickness, Quantity::Dimension, "Overlay thickness (in)");  // before the deck width
+    // The overlay before the deck width.
+    w.Float64(d.m_dOverlayThickness, Quantity::Dimension, "Overlay thickness (in)");
     w.Float64(d.m_dDeckWidth, Quantity::Dimension, "Deck width (in)");
     w.Float64(d.m_dHaunchWidth, Quantity::Dimension, "Haunch width (in)");
 
@@ -580,8 +585,10 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dAgeAtContinuity, Quantity::Age, "Girder age at continuity (days)");
     w.Float64(d.m_dAgeAtDeckCasting, Quantity::Age, "Girder age at deck casting (days)");
     w.Float64(d.m_dUltimateCreep, Quantity::Factor, "Ultimate creep coefficient");
-    w.Float64(d.m_dBeamUltimateShrinkage, Quantity::Factor, "Ultimate shrinkage of the girder (x 10^-6)");
-    w.Float64(d.m_dDeckUltimateShrinkage, Quantity::Factor, "Ultimate shrinkage of the deck (x 10^-6)");
+    w.Float64(d.m_dBeamUltimateShrinkage, Quantity::Factor,
+              "Ultimate shrinkage of the girder (x 10^-6)");
+    w.Float64(d.m_dDeckUltimateShrinkage, Quantity::Factor,
+              "Ultimate shrinkage of the deck (x 10^-6)");
     w.Flag(d.m_bShrinkageAuxFlag);
     w.Index(d.m_nStrandType, 0, kStrandTypes - 1, "Strand type");
     w.String(d.m_strStrandName);
@@ -597,7 +604,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.WholeFlag(d.m_nDeckVolumeToSurfaceMode);
     w.Float64(d.m_dDeckVolumeToSurface, Quantity::Dimension, "Deck volume-to-surface ratio (in)");
     w.Float64(d.m_dDevLengthFactor, Quantity::Factor, "Development length factor");
-    w.Float64(d.m_dTransferLengthFactor, Quantity::Factor, "Transfer length factor (strand diameters)");
+    w.Float64(d.m_dTransferLengthFactor, Quantity::Factor,
+              "Transfer length factor (strand diameters)");
     w.Float64(d.m_dStrandEp, Quantity::Strength, "Strand Ep (ksi)");
     w.Float64(d.m_dTransferAge, Quantity::Age, "Girder age at transfer (days)");
     w.Float64(d.m_dStrandK, Quantity::Factor, "Strand factor k");
@@ -625,7 +633,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dPhiShear, Quantity::Factor, "Resistance factor for shear");
     w.Float64(d.m_dServiceIIILiveLoadFactor, Quantity::Factor, "Service III live-load factor");
     w.Float64(d.m_dStrengthIDeadLoadFactor, Quantity::Factor, "Strength I dead-load factor");
-    w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor, "Strength I wearing-surface factor");
+    w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor,
+              "Strength I wearing-surface factor");
     w.Float64(d.m_dStrengthILiveLoadFactor, Quantity::Factor, "Strength I live-load factor");
     w.Index(d.m_nReleaseTensionLimit, 0, kReleaseTensionChoices, "Release tension limit");
     w.Float64(d.m_dReleaseTensionCoef, Quantity::Factor, "Release tension coefficient");
@@ -633,17 +642,22 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dReleaseCompressionCoef, Quantity::Factor, "Release compression coefficient");
     w.StoredFloat64(d.m_dAllowReleaseTension);
     w.StoredFloat64(d.m_dAllowReleaseCompression);
-    w.Index(d.m_nFinalTensionLimitAllLoads, 0, kFinalTensionChoices, "Final tension limit, all loads");
-    w.Float64(d.m_dFinalTensionCoefAllLoads, Quantity::Factor, "Final tension coefficient, all loads");
+    w.Index(d.m_nFinalTensionLimitAllLoads, 0, kFinalTensionChoices,
+            "Final tension limit, all loads");
+    w.Float64(d.m_dFinalTensionCoefAllLoads, Quantity::Factor,
+              "Final tension coefficient, all loads");
     w.Index(d.m_nFinalCompressionLimitPermanent, 0, kCompressionChoices,
             "Final compression limit, permanent loads");
-    w.Float64(d.m_dFinalCompressionCoefPermanent, Quantity::Factor, "Final compression coefficient, permanent loads");
+    w.Float64(d.m_dFinalCompressionCoefPermanent, Quantity::Factor,
+              "Final compression coefficient, permanent loads");
     w.Index(d.m_nFinalCompressionLimitAllLoads, 0, kCompressionChoices,
             "Final compression limit, all loads");
-    w.Float64(d.m_dFinalCompressionCoefAllLoads, Quantity::Factor, "Final compression coefficient, all loads");
+    w.Float64(d.m_dFinalCompressionCoefAllLoads, Quantity::Factor,
+              "Final compression coefficient, all loads");
     w.Index(d.m_nFinalCompressionLimitHalfPermanentLL, 0, kCompressionChoices,
             "Final compression limit, live load and half the permanent loads");
-    w.Float64(d.m_dFinalCompressionCoefHalfPermanentLL, Quantity::Factor, "Final compression coefficient, live load and half the permanent loads");
+    w.Float64(d.m_dFinalCompressionCoefHalfPermanentLL, Quantity::Factor,
+              "Final compression coefficient, live load and half the permanent loads");
     w.StoredFloat64(d.m_dAllowFinalTensionAllLoads);
     w.StoredFloat64(d.m_dAllowFinalCompressionPermanent);
     w.StoredFloat64(d.m_dAllowFinalCompressionAllLoads);
@@ -688,7 +702,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dPhiShear, Quantity::Factor, "Resistance factor for shear");
     w.Float64(d.m_dStrengthILiveLoadFactor, Quantity::Factor, "Strength I live-load factor");
     w.Float64(d.m_dStrengthIDeadLoadFactor, Quantity::Factor, "Strength I dead-load factor");
-    w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor, "Strength I wearing-surface factor");
+    w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor,
+              "Strength I wearing-surface factor");
     w.Index(d.m_nEcMethod, 0, kEcMethods, "Ec method");
 
     // ---- Group 7: strand pattern and strand groups
@@ -772,7 +787,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     // ---- Group 10: post-tensioning and individual bars
     w.Index(d.m_nPrestressType, 0, kPostTensioned, "Prestressing type");
     w.Index(d.m_nTendonLossMode, 0, kLossesSpecified, "Tendon loss mode");
-    w.Float64(d.m_dPTSpecifiedReleaseLoss, Quantity::Factor, "Specified tendon loss at release (percent)");
+    w.Float64(d.m_dPTSpecifiedReleaseLoss, Quantity::Factor,
+              "Specified tendon loss at release (percent)");
     w.Float64(d.m_dPTSpecifiedFinalLoss, Quantity::Factor, "Specified final tendon loss (percent)");
     w.Float64(d.m_dPtJackingFraction, Quantity::Factor, "Tendon jacking fraction");
     w.Float64(d.m_dPtAnchorSet, Quantity::Length, "Anchor set (in)");
@@ -813,12 +829,15 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Require(d.m_nPretensionEntryMode == kEntryStrandPattern ||
                       d.m_nPretensionEntryMode == kEntryPrestressForce,
                   [&] {
-                      return "Pretension entry mode is " + std::to_string(d.m_nPretensionEntryMode) +
+                      return "Pretension entry mode is " +
+                             std::to_string(d.m_nPretensionEntryMode) +
                              ", not 1 (strand pattern) or 999 (force entry).";
                   });
         w.Float64(d.m_dPForceJacking, Quantity::Force, "Jacking force (kip)");
-        w.Float64(d.m_dPForceCgEnd, Quantity::Length, "Force entry strand centroid at the girder end (in)");  // end before mid
-        w.Float64(d.m_dPForceCgMid, Quantity::Length, "Force entry strand centroid at midspan (in)");
+        w.Float64(d.m_dPForceCgEnd, Quantity::Length,
+                  "Force entry strand centroid at the girder end (in)");  // end before mid
+        w.Float64(d.m_dPForceCgMid, Quantity::Length,
+                  "Force entry strand centroid at midspan (in)");
     } else if (w.IsLoading()) {
         DerivePretensionForce(d, d);
     }
@@ -835,11 +854,13 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.WholeFlag(d.m_recVehicle1.m_bIncluded);
         w.Index(d.m_nShearMethod, 0, kShearStandardVciVcw, "Shear method");
         w.Float64(d.m_dStrengthIIDeadLoadFactor, Quantity::Factor, "Strength II dead-load factor");
-        w.Float64(d.m_dStrengthIIWearingSurfaceFactor, Quantity::Factor, "Strength II wearing-surface factor");
+        w.Float64(d.m_dStrengthIIWearingSurfaceFactor, Quantity::Factor,
+                  "Strength II wearing-surface factor");
         w.Float64(d.m_dStrengthIILiveLoadFactor, Quantity::Factor, "Strength II live-load factor");
         w.Index(d.m_nFinalTensionLimitPermanent, 0, kFinalTensionChoices,
                 "Final tension limit, permanent loads");
-        w.Float64(d.m_dFinalTensionCoefPermanent, Quantity::Factor, "Final tension coefficient, permanent loads");
+        w.Float64(d.m_dFinalTensionCoefPermanent, Quantity::Factor,
+                  "Final tension coefficient, permanent loads");
         w.StoredFloat64(d.m_dAllowFinalTensionPermanent);
         w.Index(d.m_nVehicle2ImpactMode, 0, kValueSpecified, "Impact mode of vehicle 2");
         w.Float64(d.m_dVehicle2ImpactSpecified, Quantity::Factor, "Specified impact of vehicle 2");
@@ -858,7 +879,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Float64(d.m_dImpactShipping, Quantity::Factor, "Shipping impact (percent)");
         w.Index(d.m_anDetensionOrder, 0, kMaxStrandGroups, "Cutting order entry");
         w.Flag(d.m_bDetensionAuxFlag);
-        w.Float64(d.m_dTransportStiffness, Quantity::Force, "Transport stiffness (kip-in per radian)");
+        w.Float64(d.m_dTransportStiffness, Quantity::Force,
+                  "Transport stiffness (kip-in per radian)");
         w.Float64(d.m_dSuperElevation, Quantity::Factor, "Superelevation (radian)");
         w.Float64(d.m_dBeamCgAboveRoad, Quantity::Length, "Girder centroid above the road (in)");
         w.Float64(d.m_dRollCenterAboveRoad, Quantity::Length, "Roll centre above the road (in)");
@@ -921,7 +943,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Count(d.m_nRatingVehicleCount, kMaxAdditionalVehicles, "Number of rating vehicles");
         for (int v = 0; v < d.m_nRatingVehicleCount; ++v)
             WalkRatingVehicle(w, d.m_aRatingVehicles[v], v + 1);
-        w.Float32(d.m_fDbtTopFlangeThickness, Quantity::Dimension, "Decked bulb-tee top flange thickness (in)");
+        w.Float32(d.m_fDbtTopFlangeThickness, Quantity::Dimension,
+                  "Decked bulb-tee top flange thickness (in)");
         w.Flag(d.m_bStirrupLayout);
         w.Flag(d.m_nDetailedLossBasis);
         w.Float32(d.m_fDeckForcePercent, Quantity::Factor, "Deck force (percent)");
@@ -932,7 +955,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Float32(d.m_fFrGeneric, Quantity::Factor, "Rupture coefficient, normal weight");
         w.Float32(d.m_fFrMinReinf, Quantity::Factor, "Rupture coefficient, minimum reinforcement");
         w.Float32(d.m_fFrShear, Quantity::Factor, "Rupture coefficient, shear");
-        w.Float32(d.m_fFrSandLightweight, Quantity::Factor, "Rupture coefficient, sand-lightweight");
+        w.Float32(d.m_fFrSandLightweight, Quantity::Factor,
+                  "Rupture coefficient, sand-lightweight");
         w.Float32(d.m_fFrAllLightweight, Quantity::Factor, "Rupture coefficient, all-lightweight");
         w.Choice(d.m_nSpecEdition, 0, kEditionCount - 1, "Specification edition");
     } else if (w.IsLoading()) {

@@ -21,12 +21,12 @@
 namespace kordel {
 
 enum class Quantity {
-    Length,     ///< ft or in, either sign: positions, elevations, offsets, coordinates
-    Section,    ///< in2, in3, in4, not negative: areas and moments of inertia
-    Force,      ///< kip, klf, ksf, either sign, and the transport stiffness in kip-in per radian
-    Stress,     ///< ksi, either sign: stresses and stress limits
-    Count,      ///< not negative: strands, strand positions, bars, spaces and bar numbers as numbers
-    Factor,     ///< either sign: factors, fractions, percents, coefficients, strains, angles
+    Length,   ///< ft or in, either sign: positions, elevations, offsets, coordinates
+    Section,  ///< in2, in3, in4, not negative: areas and moments of inertia
+    Force,    ///< kip, klf, ksf, either sign, and the transport stiffness in kip-in per radian
+    Stress,   ///< ksi, either sign: stresses and stress limits
+    Count,    ///< not negative: strands, strand positions, bars, spaces and bar numbers as numbers
+    Factor,   ///< either sign: factors, fractions, percents, coefficients, strains, angles
     Dimension,  ///< ft or in, not negative: a length that exists (spans, sizes, spacings)
     Strength,   ///< ksi, not negative: strengths and moduli of elasticity
     Density,    ///< kcf, not negative: unit weights
@@ -34,9 +34,9 @@ enum class Quantity {
 };
 
 struct QuantityBound {
-    const char* name;        ///< as a message names it
-    double largest;          ///< largest magnitude a design may hold
-    double smallest = 0.0;   ///< smallest value a design may hold: 0, or -largest for either sign
+    const char* name;       ///< as a message names it
+    double largest;         ///< largest magnitude a design may hold
+    double smallest = 0.0;  ///< smallest value a design may hold: 0, or -largest for either sign
 };
 
 /// [Quantity]. A chain of twenty 300-ft spans is 6,000 ft (72,000 in) long; the deepest girders
@@ -45,10 +45,11 @@ struct QuantityBound {
 /// holds tens of strands; concrete weighs 0.15 kcf (an old Ec code of 20 or 24 still reads); a
 /// 100-year life is 36,500 days.
 inline constexpr QuantityBound kQuantityBounds[] = {
-    {"length", 1e5, -1e5},  {"section property", 1e9}, {"force", 1e6, -1e6},
-    {"stress", 1e5, -1e5},  {"count", 1e4},            {"factor", 1e5, -1e5},
-    {"dimension", 1e5},     {"strength", 1e5},         {"unit weight", 100.0},
-    {"age", 1e5},
+    {"length", 1e5, -1e5},  {"section property", 1e9},
+    {"force", 1e6, -1e6},   {"stress", 1e5, -1e5},
+    {"count", 1e4},         {"factor", 1e5, -1e5},
+    {"dimension", 1e5},     {"strength", 1e5},
+    {"unit weight", 100.0}, {"age", 1e5},
 };
 
 /// The closed range [min, max] of the values a design may hold for a quantity.
@@ -74,9 +75,9 @@ inline constexpr std::array<Quantity, kMaxPatternColumns> kTemplateColumnQuantit
 }();
 
 // ---- Integers the design and library files share -------------------------------------------
-inline constexpr int kMaxWebs = 3;          ///< webs: 1 or 2, 3 for a double tee or channel
-inline constexpr int kLastSectionType = 7;  ///< section shapes 1 to 7, 7 the special type
-inline constexpr int kTemplateLayouts = 2;  ///< strand template layouts: 1 interior, 2 exterior
+inline constexpr int kMaxWebs = 3;              ///< webs: 1 or 2, 3 for a double tee or channel
+inline constexpr int kLastSectionType = 7;      ///< section shapes 1 to 7, 7 the special type
+inline constexpr int kTemplateLayouts = 2;      ///< strand template layouts: 1 interior, 2 exterior
 inline constexpr int kVehicleCombinations = 2;  ///< combinations of a vehicle's truck, tandem, lane
 
 /// A number as a message shows it: up to six significant digits, no trailing zeros.

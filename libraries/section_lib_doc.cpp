@@ -33,7 +33,8 @@ void WalkRecord(RecordWalker& w, SectionLibRecord& r, double version) {
         w.Flag(r.m_bCurvedWebFillets);
         w.Flag(r.m_bCurvedFlangeFillets);
     }
-    if (version > kDeckingAfter) w.Float64(r.m_dDeckingThickness, Quantity::Dimension, "Decking thickness (in)");
+    if (version > kDeckingAfter)
+        w.Float64(r.m_dDeckingThickness, Quantity::Dimension, "Decking thickness (in)");
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void WalkSectionRecordCore(RecordWalker& w, SectionLibRecord& r, int templateVal
         }
     }
     for (int i = 0; i < kMaxCircularVoids; ++i) {
-        for (double& v : r.m_adCircularVoid[i]) w.Float64(v, Quantity::Length, "Circular void", i + 1);
+        for (double& v : r.m_adCircularVoid[i])
+            w.Float64(v, Quantity::Length, "Circular void", i + 1);
     }
 }
 

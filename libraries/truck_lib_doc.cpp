@@ -28,8 +28,10 @@ void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     for (int i = 0; i < r.m_nAxleCount; ++i) {
         VehicleAxle& axle = r.m_aAxles[i];
         w.Float64(axle.m_dWeight, Quantity::Force, "Weight (kip) of axle", i + 1);
-        w.Float64(axle.m_dMinSpacing, Quantity::Dimension, "Smallest spacing (ft) after axle", i + 1);
-        w.Float64(axle.m_dMaxSpacing, Quantity::Dimension, "Largest spacing (ft) after axle", i + 1);
+        w.Float64(axle.m_dMinSpacing, Quantity::Dimension, "Smallest spacing (ft) after axle",
+                  i + 1);
+        w.Float64(axle.m_dMaxSpacing, Quantity::Dimension, "Largest spacing (ft) after axle",
+                  i + 1);
     }
     w.Float64(r.m_dLaneLoad, Quantity::Force, "Lane load (klf)");
     w.Float64(r.m_dLaneMomentLoad, Quantity::Force, "Lane load for moment (kip)");

@@ -156,8 +156,9 @@ std::size_t Archive::ReadStringLength(bool& wide) {
         const std::uint16_t w = ReadUInt16();
         if (w == kWideMarker) {
             // The marker may stand once, ahead of the real prefix.
-            if (wide) throw ArchiveError("A text's length at byte " + std::to_string(m_pos) +
-                                               " is damaged (a repeated 16-bit marker).");
+            if (wide)
+                throw ArchiveError("A text's length at byte " + std::to_string(m_pos) +
+                                   " is damaged (a repeated 16-bit marker).");
             wide = true;
             continue;
         }

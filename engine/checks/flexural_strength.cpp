@@ -115,7 +115,7 @@ double CrackingMomentOrNone(double Mcr, double scale) {
 }  // namespace
 
 double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {
-    const double Mcr = Md + (fb + fr) * Sbc / 12;                                  // k-ft
+    const double Mcr = Md + (fb + fr) * Sbc / 12;  // k-ft
     const double scale = std::fabs(Md) + (std::fabs(fb) + std::fabs(fr)) * std::fabs(Sbc) / 12;
     return CrackingMomentOrNone(Mcr, scale);
 }
@@ -124,9 +124,9 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
                          double gamma1, double gamma2, double gamma3) {
     const double ratio = Snc != 0 ? Sbc / Snc - 1 : 0.0;
     const double Mcr = gamma3 * ((gamma2 * fcpe + gamma1 * fr) * Sbc / 12 - ratio * Mdnc);  // k-ft
-    const double scale =
-        std::fabs(gamma3) * ((std::fabs(gamma2 * fcpe) + std::fabs(gamma1 * fr)) * std::fabs(Sbc) / 12 +
-                             std::fabs(ratio * Mdnc));
+    const double scale = std::fabs(gamma3) * ((std::fabs(gamma2 * fcpe) + std::fabs(gamma1 * fr)) *
+                                                  std::fabs(Sbc) / 12 +
+                                              std::fabs(ratio * Mdnc));
     return CrackingMomentOrNone(Mcr, scale);
 }
 
@@ -137,7 +137,8 @@ double NegativeCrackingMoment(bool oldEdition, double Mc, double ft, double fr, 
     const double g3 = oldEdition ? 1.0 : gamma3;
     const double Mcr = g3 * (Mc + (g2 * ft + g1 * fr) * Std / 12);  // k-ft
     const double scale =
-        std::fabs(g3) * (std::fabs(Mc) + (std::fabs(g2 * ft) + std::fabs(g1 * fr)) * std::fabs(Std) / 12);
+        std::fabs(g3) *
+        (std::fabs(Mc) + (std::fabs(g2 * ft) + std::fabs(g1 * fr)) * std::fabs(Std) / 12);
     return CrackingMomentOrNone(Mcr, scale);
 }
 

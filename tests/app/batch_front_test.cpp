@@ -261,7 +261,8 @@ TEST(BatchFront, APipeOrADeviceNamedAsTheDesignIsRefusedAtOnce) {
     TempFolder temp;
     const std::string pipe = temp.Path("f.kdx");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const std::string zero = platform_test::CharDevice(temp.Root().string(), "zero", 5, "/dev/zero");
+    const std::string zero =
+        platform_test::CharDevice(temp.Root().string(), "zero", 5, "/dev/zero");
     const std::pair<std::string, std::string> cases[] = {
         {pipe, "kordel: " + pipe + " is a pipe, not a file.\n"},
         {zero, "kordel: " + zero + " is a device, not a file.\n"},
@@ -295,7 +296,8 @@ TEST(BatchFront, AnOutputThatIsTheInputOrTheOtherOutputIsRefused) {
     };
     const Case cases[] = {
         {{"--batch", job, "--export", job},
-         "kordel: --export " + job + " is the design file " + job + ": the export would replace it\n"},
+         "kordel: --export " + job + " is the design file " + job +
+             ": the export would replace it\n"},
         {{"--batch", job, "--export", temp.Path("link.kdx")},
          "kordel: --export " + temp.Path("link.kdx") + " is the design file " + job +
              ": the export would replace it\n"},
@@ -365,7 +367,8 @@ TEST(BatchFront, ADesignWithANameOfTheLongestLengthSaves) {
         EXPECT_EQ(again.status, kBatchOk) << again.err;
     }
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temp.Root())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temp.Root()))
+        ++files;
     EXPECT_EQ(files, 3u) << "no temporary file left";
 }
 

@@ -404,7 +404,8 @@ TEST_F(DesktopTest, AFileNamedOnTheCommandLineThatCannotBeOpenedLeavesTheProgram
     const std::pair<std::string, std::string> cases[] = {
         {missing, missing + " was not found."},
         {notes,
-         "Unexpected file format.\nA text of 110 characters at byte 1 runs past the end of the file "
+         "Unexpected file format.\nA text of 110 characters at byte 1 runs past the end of the "
+         "file "
          "(11 bytes left)."},
     };
     for (const auto& [path, message] : cases) {

@@ -1048,8 +1048,8 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
     const NumberCase cases[] = {
         {"strand count DBL_MAX", &d.m_aEndRows[3][kRowStraightCount], huge, false},
         {"strands of a group 1e300", &d.m_aStrandGroup[0][kGroupStrands], 1e300, false},
-        {"template positions 2e6 (count bound 1e4)",
-         &d.m_adStrandTemplate[0][kTemplatePositions], 2e6, false},
+        {"template positions 2e6 (count bound 1e4)", &d.m_adStrandTemplate[0][kTemplatePositions],
+         2e6, false},
         {"span length -DBL_MAX", &d.m_adSpanLength[1], -huge, false},
         {"design span 1e300 ft", &d.m_dDesignSpan, 1e300, false},
         {"section height 2e6 in (length bound 1e5)", &d.m_dSectionHeight, 2e6, false},
@@ -1121,7 +1121,9 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
          },
          "Girder concrete unit weight (kcf) is -999999, outside 0 to 100."},
         {SeedSimpleSpan, "a negative f'c",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) { Poke(b, OffsetOf(f, &d.m_dBeamFc), -6.0); },
+         [](const CKordelDoc& d, const auto& f, Bytes& b) {
+             Poke(b, OffsetOf(f, &d.m_dBeamFc), -6.0);
+         },
          "Girder f'c (ksi) is -6, outside 0 to 100000."},
         {SeedSimpleSpan, "a span of 1e6 ft",
          [](const CKordelDoc& d, const auto& f, Bytes& b) {
@@ -1267,7 +1269,8 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
         {"a stress of 1e308 in a stirrup zone",
          [](CKordelDoc& d) { d.m_adStirrupZones[15][kZoneArea] = 1e308; },
          "Failed to save document. Stirrup zone 16, area (in2/ft) is 1e+308, outside 0 to 1e+09."},
-        {"tendon 2 of 5,000,000 strands", [](CKordelDoc& d) { d.m_aTendons[1].m_nStrands = 5000000; },
+        {"tendon 2 of 5,000,000 strands",
+         [](CKordelDoc& d) { d.m_aTendons[1].m_nStrands = 5000000; },
          "Failed to save document. Strands of tendon 2 is 5000000, outside 0 to 100."},
     };
     for (const Case& c : cases) {

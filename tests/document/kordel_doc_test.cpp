@@ -242,8 +242,9 @@ TEST_F(DocumentRoadsTest, OpenFailuresAreReportedAndLeaveNoDesign) {
         platform::WriteFileAtomically(truncated, bytes);
     }
     const std::pair<std::string, std::string> cases[] = {
-        {garbage, "Unexpected file format.\nA text of 116 characters at byte 1 runs past the end of "
-                  "the file (21 bytes left)."},
+        {garbage,
+         "Unexpected file format.\nA text of 116 characters at byte 1 runs past the end of "
+         "the file (21 bytes left)."},
         {truncated, "Unexpected file format.\n"},  // then where the file ends
         {temp.Path("nowhere.kdx"), temp.Path("nowhere.kdx") + " was not found."},
     };

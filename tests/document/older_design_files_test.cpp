@@ -551,8 +551,9 @@ TEST_F(OlderDesignFileTest, HeaderlessReaderTriesLayoutAFirstThenB) {
         design_file::ReadHeaderlessDesign(ar, design);
         ADD_FAILURE() << "a layout B file with distribution factor mode 7 loaded";
     } catch (const platform::ArchiveError& e) {
-        EXPECT_NE(std::string(e.what()).find("layout B: Distribution factor mode is 7, outside 0 to 2."),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("layout B: Distribution factor mode is 7, outside 0 to 2."),
+            std::string::npos)
             << e.what();
     }
 }

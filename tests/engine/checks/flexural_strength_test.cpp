@@ -9,7 +9,6 @@
 // phi = 0.75 + 0.25 (et - ecl) / (etl - ecl) within 0.75 to 1.0 (0.15 and 0.9 for a reinforced
 // section). Moments in k-ft (in-kip / 12). Values are worked to seven significant digits.
 #include "engine/checks/flexural_strength.h"
-#include "engine/checks/handling_strength.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/checks/handling_strength.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -316,8 +316,8 @@ TEST(FlexuralStrengthTest, ACrackingMomentOfRoundOffIsNone) {
     // (0.1 + 0.2) x 12 / 12 is 0.30000000000000004 in double precision, less 0.3 of dead load.
     struct Case {
         const char* name;
-        double Mcr;     // k-ft
-        double exact;   // k-ft, by hand
+        double Mcr;    // k-ft
+        double exact;  // k-ft, by hand
     };
     const Case cases[] = {
         {"older editions", CrackingMomentOld(-0.3, 0.1, 0.2, 12), 0.0},
