@@ -1077,110 +1077,70 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
 /// files used to open and analyse: units 3 exported only the page header, 5,000,000 strands in
 /// a tendon gave an Aps of a million in2.)
 TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWhy) {
+    using Member = const void* (*)(const CKordelDoc&);
     struct Case {
         int example;
-        const char* what;
-        void (*poke)(const CKordelDoc&, const std::vector<LayoutField>&, Bytes&);
+        Member member;     ///< the field written over
+        bool integer;      ///< an int32 field, else a float64
+        double value;
         const char* message;  ///< after "Unexpected file format.\n"
     };
     const Case cases[] = {
-        {SeedSimpleSpan, "units 3",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_nUnits), 3);
-         },
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nUnits; }, true, 3,
          "The units are 3; a design holds 1 (US) or 2 (metric)."},
-        {SeedSimpleSpan, "units 0 in a design with a specification",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_nUnits), 0);
-         },
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nUnits; }, true, 0,
          "The units are 0; a design holds 1 (US) or 2 (metric)."},
-        {SeedSimpleSpan, "units -7",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_nUnits), -7);
-         },
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nUnits; }, true, -7,
          "The units are -7; a design holds 1 (US) or 2 (metric)."},
-        {SeedSpliced, "tendon strands -12",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_aTendons[0].m_nStrands), -12);
-         },
-         "Strands of tendon 1 is -12, outside 0 to 100."},
-        {SeedSpliced, "tendon strands 5,000,000",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_aTendons[1].m_nStrands), 5000000);
-         },
-         "Strands of tendon 2 is 5000000, outside 0 to 100."},
-        {SeedSpliced, "tendon strands INT_MIN",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_aTendons[0].m_nStrands),
-                                std::numeric_limits<std::int32_t>::min());
-         },
-         "Strands of tendon 1 is -2147483648, outside 0 to 100."},
-        {SeedSimpleSpan, "a negative unit weight",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke(b, OffsetOf(f, &d.m_dBeamDensity), -999999.0);
-         },
-         "Girder concrete unit weight (kcf) is -999999, outside 0 to 100."},
-        {SeedSimpleSpan, "a negative f'c",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke(b, OffsetOf(f, &d.m_dBeamFc), -6.0);
-         },
+        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; },
+         true, -12, "Strands of tendon 1 is -12, outside 0 to 100."},
+        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[1].m_nStrands; },
+         true, 5000000, "Strands of tendon 2 is 5000000, outside 0 to 100."},
+        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; },
+         true, -2147483648.0, "Strands of tendon 1 is -2147483648, outside 0 to 100."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; },
+         false, -999999, "Girder concrete unit weight (kcf) is -999999, outside 0 to 100."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, false, -6,
          "Girder f'c (ksi) is -6, outside 0 to 100000."},
-        {SeedSimpleSpan, "a span of 1e6 ft",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke(b, OffsetOf(f, &d.m_adSpanLength[1]), 1e6);
-         },
-         "Length of span 1 (ft) is 1e+06, outside 0 to 100000."},
-        {SeedSimpleSpan, "a strand count in a pattern row of 1e5",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke(b, OffsetOf(f, &d.m_aEndRows[0][kRowStraightCount]), 1e5);
-         },
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_adSpanLength[1]; },
+         false, 1e6, "Length of span 1 (ft) is 1e+06, outside 0 to 100000."},
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aEndRows[0][kRowStraightCount]; },
+         false, 1e5,
          "Strand pattern row 1 at the end, straight strands is 100000, outside 0 to 10000."},
-        {SeedContinuous, "an axle of vehicle 2 weighing 1e7 kip",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke(b, OffsetOf(f, &d.m_recVehicle2.m_aAxles[2].m_dWeight), 1e7);
-         },
-         "Axle 3 of vehicle 2, weight (kip) is 1e+07, outside -1e+06 to 1e+06."},
+        {SeedContinuous,
+         [](const CKordelDoc& d) -> const void* { return &d.m_recVehicle2.m_aAxles[2].m_dWeight; },
+         false, 1e7, "Axle 3 of vehicle 2, weight (kip) is 1e+07, outside -1e+06 to 1e+06."},
         // Codes and counts that used to be read as they came.
-        {SeedSimpleSpan, "5 webs",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_nWebCount), 5);
-         },
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nWebCount; }, true, 5,
          "Number of webs is 5, outside 0 to 3."},
-        {SeedSimpleSpan, "strand type 16, past the strand table",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_nStrandType), 16);
-         },
-         "Strand type is 16, outside 0 to 15."},
-        {SeedSimpleSpan, "a pattern strand count of a million",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_nStrandCount), 1000000);
-         },
-         "Number of strands is 1000000, outside 0 to 400."},
-        {SeedSimpleSpan, "a cutting order past the strand groups",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_anDetensionOrder[4]), 201);
-         },
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nStrandType; }, true,
+         16, "Strand type is 16, outside 0 to 15."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nStrandCount; }, true,
+         1000000, "Number of strands is 1000000, outside 0 to 400."},
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_anDetensionOrder[4]; }, true, 201,
          "Cutting order entry 5 is 201, outside 0 to 200."},
-        {SeedSimpleSpan, "pretension entry mode 5",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_nPretensionEntryMode), 5);
-         },
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_nPretensionEntryMode; }, true, 5,
          "Pretension entry mode is 5, not 1 (strand pattern) or 999 (force entry)."},
-        {SeedSimpleSpan, "-1 lanes",
-         [](const CKordelDoc& d, const auto& f, Bytes& b) {
-             Poke<std::int32_t>(b, OffsetOf(f, &d.m_nLanes), -1);
-         },
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nLanes; }, true, -1,
          "Number of lanes is -1, outside 0 to 99."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.message);
         frame.m_nSeedChoice = c.example;
         auto example = NewDoc();
         ASSERT_TRUE(example->OnNewDocument());
-        const auto fields = design_file::DescribeLayout(*example, "4.62");
         Bytes bytes = Save(*example);
         ASSERT_NO_THROW(Load(bytes)) << "the example itself loads";
-        c.poke(*example, fields, bytes);
+        const std::size_t offset =
+            OffsetOf(design_file::DescribeLayout(*example, "4.62"), c.member(*example));
+        if (c.integer) {
+            Poke(bytes, offset, static_cast<std::int32_t>(c.value));
+        } else {
+            Poke(bytes, offset, c.value);
+        }
         const std::string path = temp.Path("example.kdx");
         platform::WriteFileAtomically(path, bytes);
         platform::DocumentManager manager([] { return CKordelDoc::CreateObject(); });
