@@ -276,6 +276,21 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kBatchOk;
     }
 
+    // An output must not replace the design it is made from, nor the other output.
+    const bool exportToFile = !o.exportPath.empty() && o.exportPath != "-";
+    std::string clash;
+    if (exportToFile && !o.designPath.empty() && platform::IsSameFile(o.exportPath, o.designPath)) {
+        clash = "--export " + o.exportPath + " is the design file " + o.designPath +
+                ": the export would replace it";
+    } else if (exportToFile && !o.savePath.empty() &&
+               platform::IsSameFile(o.exportPath, o.savePath)) {
+        clash = "--export " + o.exportPath + " and --save " + o.savePath + " name one file";
+    }
+    if (!clash.empty()) {
+        err << "kordel: " << clash << '\n' << BatchUsage() << '\n';
+        return kBatchUsage;
+    }
+
     BatchHost host(err);
     platform::ScopedHost hostGuard(host);
     CMainFrameState frame;

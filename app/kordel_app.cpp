@@ -306,8 +306,8 @@ CKordelDoc* CKordelApp::NewDocumentFile() {
     bool made = false;
     try {
         made = doc->OnNewDocument();
-    } catch (const platform::ArchiveError&) {
-        platform::ShowMessage("Unexpected file format.", platform::MsgButtons::Ok,
+    } catch (const platform::ArchiveError& e) {
+        platform::ShowMessage(platform::UnexpectedFormatMessage(e), platform::MsgButtons::Ok,
                               platform::MsgIcon::Error);
     } catch (const platform::FileError& e) {
         platform::ShowMessage(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Error);

@@ -23,7 +23,7 @@ void WalkRecord(RecordWalker& w, SectionLibRecord& r, double version) {
     WalkSectionRecordCore(w, r, kMaxPatternColumns);
     WalkGeneratorAndLayout(w, r);
     w.Stored(r.m_dAuxProperty1);
-    w.Float64(r.m_dInertiaY, Quantity::Section);
+    w.Float64(r.m_dInertiaY, Quantity::Section, "Moment of inertia Iyy (in4)");
     w.Stored(r.m_dAuxProperty2);
     if (version > kFlagsAfter) {
         w.Flag(r.m_bSectionFlag1);
@@ -33,7 +33,8 @@ void WalkRecord(RecordWalker& w, SectionLibRecord& r, double version) {
         w.Flag(r.m_bCurvedWebFillets);
         w.Flag(r.m_bCurvedFlangeFillets);
     }
-    if (version > kDeckingAfter) w.Float64(r.m_dDeckingThickness, Quantity::Length);
+    if (version > kDeckingAfter)
+        w.Float64(r.m_dDeckingThickness, Quantity::Dimension, "Decking thickness (in)");
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ void CTruckLibMaintDlg::OnImport() {
                                     "%s already exists. Overwrite?");
             });
         if (!read.Complete()) MessageBox(read.fault, MsgButtons::Ok, MsgIcon::Error);
-    } catch (const platform::ArchiveError&) {
-        MessageBox("Unexpected file format.", MsgButtons::Ok, MsgIcon::Error);
+    } catch (const platform::ArchiveError& e) {
+        MessageBox(platform::UnexpectedFormatMessage(e), MsgButtons::Ok, MsgIcon::Error);
     }
 }
 

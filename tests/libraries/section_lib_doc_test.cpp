@@ -229,7 +229,8 @@ TEST_F(SectionLibDocTest, AFileRefusedLeavesTheRecordAsItWas) {
         host.ClearMessages();
         EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ksl", bytes)));
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, "Unexpected file format.");
+        EXPECT_TRUE(host.Messages()[0].text.starts_with("Unexpected file format.\n"))
+            << host.Messages()[0].text;
         EXPECT_TRUE(static_cast<const SectionLibRecord&>(doc) == before) << "record untouched";
     }
 }
