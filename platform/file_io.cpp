@@ -373,11 +373,16 @@ bool IsSameFile(const std::string& a, const std::string& b) {
     if (aExists || bExists) {
         return aExists && bExists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     }
-    std::error_code ea;
-    std::error_code eb;
-    const auto ca = std::filesystem::weakly_canonical(a, ea);
-    const auto cb = std::filesystem::weakly_canonical(b, eb);
-    return !ea && !eb && ca == cb;
+    // Neither exists yet: absolute paths with the links of the part that exists followed
+    // ("out.txt", "./out.txt", "x/../out.txt" and the full path are one file).
+    const auto resolved = [](const std::string& p) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
+        if (ec) return std::filesystem::path(p).lexically_normal();
+        const std::filesystem::path full = std::filesystem::weakly_canonical(absolute, ec);
+        return ec ? absolute.lexically_normal() : full.lexically_normal();
+    };
+    return resolved(a) == resolved(b);
 }
 
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {

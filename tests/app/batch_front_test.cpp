@@ -344,11 +344,13 @@ TEST(BatchFront, AnOutputThatIsTheInputOrTheOtherOutputIsRefused) {
         {{"--batch", temp.Path("sub/../job.kdx"), "--export", job},
          "kordel: --export " + job + " is the design file " + temp.Path("sub/../job.kdx") +
              ": the export would replace it\n"},
+        {{"--batch", job, "--load-tables", job},
+         "kordel: --load-tables " + job + " is the design file " + job +
+             ": the load tables would replace it\n"},
         {{"--batch", job, "--save", out, "--export", out},
-         "kordel: --export " + out + " and --save " + out + " name one file\n"},
+         "kordel: --export and --save name the same file\n"},
         {{"--batch", "--example", "2", "--save", out, "--export", temp.Path("sub/../out.kdx")},
-         "kordel: --export " + temp.Path("sub/../out.kdx") + " and --save " + out +
-             " name one file\n"},
+         "kordel: --export and --save name the same file\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);

@@ -129,10 +129,10 @@ TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {
         {"0.947625", "0.95", "0.95", "1.05", false, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"0.947625, manual", "0.95", "0.95", "1.05", true, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"two negative modifiers whose product is 1", "1", "-1", "-1", false,
-         {"Redundancy load modifier: enter a number between 0 and 1000000."},
+         {"Redundancy load modifier: enter a number between 0 and 100000."},
          IDC_LOAD_MOD_REDUNDANCY},
         {"not a number", "1", "1", "x", false,
-         {"Importance load modifier: enter a number between 0 and 1000000."},
+         {"Importance load modifier: enter a number between 0 and 100000."},
          IDC_LOAD_MOD_IMPORTANCE},
         {"a factor that is not a number", "1", "1", "1", true,
          {"Phi for shear: enter a number greater than 0 and at most 1."}, IDC_FACTOR_PHI_SHEAR},
@@ -178,7 +178,7 @@ TEST_F(FactorCommandTest, ResistanceFactorsLieAboveZeroAndAtMostOneAndLoadFactor
         {"phi above 1", IDC_FACTOR_PHI_MOMENT, "1.05",
          "Phi for moment: enter a number greater than 0 and at most 1.", manual},
         {"a negative live-load factor", IDC_FACTOR_STRENGTH_I_LL, "-1.75",
-         "Strength I LL factor: enter a number between 0 and 1000000.", manual},
+         "Strength I LL factor: enter a number between 0 and 100000.", manual},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOAD_RESIST_FACTORS, c);
     // The dialog says which checks take the typed phi for moment.

@@ -272,7 +272,7 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         {IDC_LOADS_SELF_WEIGHT, "0.01", nullptr},
         {IDC_LOADS_SELF_WEIGHT, "1000", nullptr},
         {IDC_LOADS_BARRIER_LOAD, "heavy",
-         "Barrier load: enter a number between 0 and 10000000 klf."},
+         "Barrier load: enter a number between 0 and 1000000 klf."},
     };
     Doc()->m_nBarrierLoadMode = kLoadVariable;
     for (const Case& c : cases) {
@@ -390,12 +390,12 @@ TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVeh
 TEST_F(LoadsDlgTest, OkRefusesANegativeMultiplierAndANoDeflectionLimitAndChangesNothing) {
     const Refusal cases[] = {
         {"a negative live-load multiplier", IDC_LOADS_V1_MULTIPLIER, "-5",
-         "Vehicle 1 LL multiplier: enter a number between 0 and 1000000."},
+         "Vehicle 1 LL multiplier: enter a number between 0 and 100000."},
         {"a user-defined deflection limit of span / 0", IDC_LOADS_DEFL_RATIO, "0",
-         "Deflection limit (span / x): enter a number greater than 0 and at most 1000000.",
+         "Deflection limit (span / x): enter a number greater than 0 and at most 100000.",
          [](DialogDriver& d) { d.Click(IDC_LOADS_DEFL_USER); }},
         {"a negative pedestrian load", IDC_LOADS_PEDESTRIAN, "-0.1",
-         "Pedestrian load: enter a number between 0 and 10000000 klf."},
+         "Pedestrian load: enter a number between 0 and 1000000 klf."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOADS, c);
 }
