@@ -481,6 +481,37 @@ TEST_F(GraphViewTest, EveryStressGraphReachesEveryPeakTheReportPrints) {
     }
 }
 
+TEST_F(GraphViewTest, TheShearGraphPassesThroughTheStationsTheShearTablePrints) {
+    CKordelDoc& doc = Example(1);
+    auto dc = Screen();
+    const double top = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kips)");
+    double largest = 0.0;
+    for (int i = 0; i < kStationCount; ++i) {
+        largest = std::max({largest, std::fabs(doc.m_adVuStrengthI[i]),
+                            doc.m_dPhiShear * doc.m_adShearVr[i],
+                            doc.m_dPhiShear * doc.m_adShearVrMax[i]});
+    }
+    const double scale = 210.0 / ShearGraphTop(largest);
+    const int zeroY = static_cast<int>(top) - 240;
+    // The Strength I shears: from the zero line, the 101 hundredth points, and the bearing faces
+    // and critical sections of the shear table at their places.
+    const RecordingDC::Op* vu = nullptr;
+    for (const auto& op : dc->OpsOf(OpKind::Polyline)) {
+        if (op.penColour == platform::ui::Colour{0, 0, 192} && -op.points[0].y == zeroY) vu = &op;
+    }
+    ASSERT_NE(vu, nullptr);
+    EXPECT_EQ(vu->points.size(), 1u + 101u + 4u);
+    for (const int station : {kStationLeftBearingFace, kStationLeftCritical, kStationRightCritical,
+                              kStationRightBearingFace}) {
+        const double x =
+            45 + static_cast<int>(550.0 * doc.m_adStationX[station] / doc.m_dDesignSpan + 0.5);
+        const double y = static_cast<int>(doc.m_adVuStrengthI[station] * scale + 0.5) + zeroY;
+        bool found = false;
+        for (const auto& p : vu->points) found = found || (p.x == x && -p.y == y);
+        EXPECT_TRUE(found) << "station " << station << " at " << x << ", " << y;
+    }
+}
+
 // ---- Axis labels ------------------------------------------------------------------------------
 
 /// The labels of the left axis of every graph block of `dc` (drawn at x = 12 and 6 logical units,
