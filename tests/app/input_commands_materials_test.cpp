@@ -151,6 +151,7 @@ TEST_F(MaterialsCommandTest, TheChosenStrandRowsAreStoredWithTheirYieldStrength)
         {"a stored type no row holds", -1, 4, 99, "1/2in 270 LR", 0.1531, "Low-Relaxation", 243.0,
          "0.6in 270 LR", 0.217},
     };
+    Doc()->m_nPrestressType = kPostTensioned;  // the tendon strand is chosen only then
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Doc()->m_nStrandType = c.storedType;
