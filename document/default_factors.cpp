@@ -84,8 +84,8 @@ double DefaultRestraintFactor(int specification) {
 
 SpecificationFactors AutomaticFactors(int specification) {
     const SpecificationDefaults& d = IsLrfd(specification) ? kLrfdDefaults : kStandardDefaults;
-    return {d.serviceILiveLoad, d.serviceIIILiveLoad, d.strengthIDead,  d.strengthIWearing,
-            d.strengthILiveLoad, d.strengthIIDead,    d.strengthIIWearing, d.strengthIILiveLoad,
+    return {d.serviceILiveLoad,  d.serviceIIILiveLoad, d.strengthIDead,     d.strengthIWearing,
+            d.strengthILiveLoad, d.strengthIIDead,     d.strengthIIWearing, d.strengthIILiveLoad,
             d.phiShear,          d.phiFlexure};
 }
 

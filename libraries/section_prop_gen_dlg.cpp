@@ -166,7 +166,7 @@ struct KeyDimension {
     double a = 0, b = 0;    ///< Across: x from, x to; Up: y from, y to
     double fa = 0, fb = 0;  ///< the feature at each end: its y (Across) or x (Up)
     double at = 0;          ///< Across: the y of the line; Up: its x
-    int px = 0;  ///< the line's offset from `at` in pixels: up (Across), right (Up)
+    int px = 0;             ///< the line's offset from `at` in pixels: up (Across), right (Up)
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  ///< Aligned: the ends; Leader and Slope: the point
     int dx = 0, dy = 0;                     ///< Leader: where its name stands, pixels from it
     int name = 0;  ///< Across: the name before the line's start (-1), after its end (1), or by
@@ -181,24 +181,20 @@ KeyDimension NamedAfter(KeyDimension d) {
     d.name = 1;
     return d;
 }
-KeyDimension Up(bool width, int slot, double a, double b, double fa, double fb, double at,
-                int px) {
+KeyDimension Up(bool width, int slot, double a, double b, double fa, double fb, double at, int px) {
     return {width, slot, KeyKind::Up, a, b, fa, fb, at, px};
 }
-KeyDimension Leader(bool width, int slot, double x, double y, int dx, int dy) {
-    KeyDimension d{width, slot, KeyKind::Leader};
-    d.x1 = x;
-    d.y1 = y;
-    d.dx = dx;
-    d.dy = dy;
-    return d;
-}
-KeyDimension Aligned(bool width, int slot, double x1, double y1, double x2, double y2) {
-    KeyDimension d{width, slot, KeyKind::Aligned};
+/// A dimension drawn at points of the section: an aligned one from (x1, y1) to (x2, y2), a
+/// leader from (x1, y1) to its name (dx, dy) pixels away, a slope mark at (x1, y1).
+KeyDimension AtPoints(bool width, int slot, KeyKind kind, double x1, double y1, double x2 = 0,
+                      double y2 = 0, int dx = 0, int dy = 0) {
+    KeyDimension d{width, slot, kind};
     d.x1 = x1;
     d.y1 = y1;
     d.x2 = x2;
     d.y2 = y2;
+    d.dx = dx;
+    d.dy = dy;
     return d;
 }
 
@@ -253,7 +249,7 @@ std::vector<KeyDimension> KeyDimensions(const GeneratorInput& in, const SectionS
         case kGenDeckedBulbTee: {
             const bool decked = in.type == kGenDeckedBulbTee;
             const bool web = in.curvedWebFillets != 0;
-            const double deck = decked ? D[8] : 0;  // the top flange lies under the deck
+            const double deck = decked ? D[8] : 0;       // the top flange lies under the deck
             const double flange = decked ? B[6] : B[1];  // the girder's top flange
             const double b3 = B[3] / 2, top = D[1] - deck;
             const double c5 = top - D[2] - D[3] - D[4], c6 = top - D[2] - D[3];
@@ -268,18 +264,20 @@ std::vector<KeyDimension> KeyDimensions(const GeneratorInput& in, const SectionS
             k.push_back(Up(false, 1, 0, D[1], -B[2] / 2, -B[1] / 2, -B[1] / 2, -34));
             if (decked) k.push_back(Up(false, 8, top, D[1], B[1] / 2, B[1] / 2, B[1] / 2, 10));
             k.push_back(Up(false, 2, top - D[2], top, flange / 2, flange / 2, flange / 2, 10));
-            k.push_back(Up(false, 3, c6, top - D[2], b3 + (web ? 0 : B[4]), flange / 2,
-                           flange / 2, 10));
+            k.push_back(
+                Up(false, 3, c6, top - D[2], b3 + (web ? 0 : B[4]), flange / 2, flange / 2, 10));
             k.push_back(Up(false, 4, c5, c6, b3, b3 + B[4], b3 + B[4], 6));
             k.push_back(Up(false, 5, c3, c4, b3 + B[5], b3, b3 + B[5], 6));
             k.push_back(Up(false, 6, D[7], c3, B[2] / 2, b3 + (web ? 0 : B[5]), B[2] / 2, 10));
             k.push_back(Up(false, 7, 0, D[7], B[2] / 2, B[2] / 2, B[2] / 2, 10));
             // The radii: the web fillets under the top flange and over the bottom flange, the
             // corners of the top and the bottom flange.
-            k.push_back(Leader(false, decked ? 9 : 8, -b3, c6, -22, 14));
-            k.push_back(Leader(false, decked ? 10 : 9, -b3, c3, -22, -14));
-            k.push_back(Leader(true, decked ? 7 : 6, -flange / 2, top - D[2], -14, 12));
-            k.push_back(Leader(true, decked ? 8 : 7, -B[2] / 2, D[7], -14, -12));
+            k.push_back(AtPoints(false, decked ? 9 : 8, KeyKind::Leader, -b3, c6, 0, 0, -22, 14));
+            k.push_back(AtPoints(false, decked ? 10 : 9, KeyKind::Leader, -b3, c3, 0, 0, -22, -14));
+            k.push_back(AtPoints(true, decked ? 7 : 6, KeyKind::Leader, -flange / 2, top - D[2], 0,
+                                 0, -14, 12));
+            k.push_back(
+                AtPoints(true, decked ? 8 : 7, KeyKind::Leader, -B[2] / 2, D[7], 0, 0, -14, -12));
             break;
         }
         case kGenBoxBeam: {
@@ -302,7 +300,8 @@ std::vector<KeyDimension> KeyDimensions(const GeneratorInput& in, const SectionS
             const double ux = px(1) - px(0), uy = py(1) - py(0), len = std::hypot(ux, uy);
             const double mx = px(0) + ux / 2, my = py(0) + uy / 2;
             // The web's thickness square to its faces, from the middle of the outer face.
-            k.push_back(Aligned(true, 4, mx, my, mx + B[4] * uy / len, my - B[4] * ux / len));
+            k.push_back(AtPoints(true, 4, KeyKind::Aligned, mx, my, mx + B[4] * uy / len,
+                                 my - B[4] * ux / len));
             k.push_back(Across(true, 1, px(0), -px(0), 0, 0, 0, -10));
             k.push_back(Across(true, 2, px(1), px(2), D[1], D[1], D[1], 10));
             k.push_back(Across(true, 3, px(3), px(4), py(3), py(4), py(4), -8));
@@ -314,10 +313,7 @@ std::vector<KeyDimension> KeyDimensions(const GeneratorInput& in, const SectionS
             k.push_back(Up(false, 4, py(6), py(5), -px(6), -px(5), -px(4), -8));
             k.push_back(Up(false, 5, py(8), py(7), px(8), px(7), px(8), 8));
             k.push_back(Up(false, 6, 0, D[6], 0, 0, 0, 0));
-            KeyDimension slope{false, 7, KeyKind::Slope};
-            slope.x1 = px(0) + 0.25 * ux;
-            slope.y1 = py(0) + 0.25 * uy;
-            k.push_back(slope);
+            k.push_back(AtPoints(false, 7, KeyKind::Slope, px(0) + 0.25 * ux, py(0) + 0.25 * uy));
             break;
         }
         case kGenUBeamB: {
@@ -325,7 +321,8 @@ std::vector<KeyDimension> KeyDimensions(const GeneratorInput& in, const SectionS
             // overhang's edge, 4 and 5 the flange's inner face, 6 and 7 the haunch.
             const double ux = px(1) - px(0), uy = py(1) - py(0), len = std::hypot(ux, uy);
             const double mx = px(0) + ux / 2, my = py(0) + uy / 2;
-            k.push_back(Aligned(true, 5, mx, my, mx + B[5] * uy / len, my - B[5] * ux / len));
+            k.push_back(AtPoints(true, 5, KeyKind::Aligned, mx, my, mx + B[5] * uy / len,
+                                 my - B[5] * ux / len));
             k.push_back(Across(true, 1, px(3), -px(3), D[1], D[1], D[1], 24));
             k.push_back(Across(true, 2, px(0), -px(0), 0, 0, 0, -10));
             k.push_back(Across(true, 3, px(2), px(1), py(2), py(1), py(1), -8));
@@ -363,7 +360,7 @@ std::vector<KeyDimension> KeyDimensions(const GeneratorInput& in, const SectionS
 
 /// Where a key drawing puts the section's inches on the picture.
 struct KeyPlacement {
-    double s = 1;         ///< pixels per inch
+    double s = 1;           ///< pixels per inch
     double x0 = 0, y0 = 0;  ///< the pixel of the origin (bottom centre)
     PointD At(double x, double y) const { return {x0 + s * x, y0 - s * y}; }
     Point Pixel(double x, double y) const {
@@ -455,8 +452,9 @@ void DrawKeyDimension(DC& dc, const KeyPlacement& place, const KeyDimension& d,
             const PointD b{a.x + d.dx, a.y + d.dy};
             dc.MoveTo(Round(a));
             dc.LineTo(Round(b));
-            NameAt(dc, {b.x + (d.dx < 0 ? -1 : 1) * (text.cx / 2.0 + 1),
-                        b.y + (d.dy < 0 ? -1 : 1) * (text.cy / 2.0 - 2)},
+            NameAt(dc,
+                   {b.x + (d.dx < 0 ? -1 : 1) * (text.cx / 2.0 + 1),
+                    b.y + (d.dy < 0 ? -1 : 1) * (text.cy / 2.0 - 2)},
                    name);
             break;
         }
@@ -499,7 +497,7 @@ void DrawShapePicture(int genType, bool webFillets, bool flangeFillets, DC& dc) 
 
     const Pen oldPen = dc.SelectPen(Pen{PenStyle::Solid, 0, kBlack});
     const Brush oldBrush = dc.SelectBrush(Brush{BrushStyle::Solid, kWhite});
-    auto chain = [&](int count, const double (*points)[kPointValueCount]) {
+    auto chain = [&](int count, const double(*points)[kPointValueCount]) {
         for (int i = 0; i + 1 < count; ++i) {
             dc.MoveTo(place.Pixel(points[i][kPointX], points[i][kPointY]));
             dc.LineTo(place.Pixel(points[i + 1][kPointX], points[i + 1][kPointY]));
@@ -509,8 +507,10 @@ void DrawShapePicture(int genType, bool webFillets, bool flangeFillets, DC& dc) 
     chain(shape.voidCount, shape.voidOutline);
     for (int i = 0; i < std::clamp(shape.circleCount, 0, kMaxCircularVoids); ++i) {
         const double* c = shape.circles[i];
-        const Point a = place.Pixel(c[kVoidCentreX] - c[kVoidRadius], c[kVoidCentreY] + c[kVoidRadius]);
-        const Point b = place.Pixel(c[kVoidCentreX] + c[kVoidRadius], c[kVoidCentreY] - c[kVoidRadius]);
+        const Point a =
+            place.Pixel(c[kVoidCentreX] - c[kVoidRadius], c[kVoidCentreY] + c[kVoidRadius]);
+        const Point b =
+            place.Pixel(c[kVoidCentreX] + c[kVoidRadius], c[kVoidCentreY] - c[kVoidRadius]);
         dc.Ellipse({a.x, a.y, b.x, b.y});
     }
 
@@ -523,7 +523,8 @@ void DrawShapePicture(int genType, bool webFillets, bool flangeFillets, DC& dc) 
     const std::vector<KeyDimension> dimensions = KeyDimensions(in, shape);
     for (const DimensionRow& row : DimensionRows(genType, webFillets, flangeFillets)) {
         for (const KeyDimension& d : dimensions) {
-            if (d.width == row.width && d.slot == row.slot) DrawKeyDimension(dc, place, d, row.label);
+            if (d.width == row.width && d.slot == row.slot)
+                DrawKeyDimension(dc, place, d, row.label);
         }
     }
     if (genType == kGenSlab && shape.circleCount > 0) {

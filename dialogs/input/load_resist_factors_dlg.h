@@ -58,7 +58,7 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     /// The ten factor edits, in the order of SpecificationFactors.
     static const int kFactorEdits[10];
 
-    int m_bAutoFactors = 0;  ///< nonzero: the factors follow the design code
+    int m_bAutoFactors = 0;    ///< nonzero: the factors follow the design code
     int m_nSpecification = 1;  ///< the design's specification, whose factors automatic shows
     double m_dServiceILiveLoadFactor = 0;
     double m_dServiceIIILiveLoadFactor = 0;
@@ -79,8 +79,8 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     /// show the specification's factors, greyed; what was typed comes back with manual.
     void ShowFactors(bool manual);
 
-    bool m_bShowingAutomatic = false;   ///< the edits hold the specification's factors
-    std::string m_astrManualText[10];   ///< what the factor edits held before, in manual
+    bool m_bShowingAutomatic = false;  ///< the edits hold the specification's factors
+    std::string m_astrManualText[10];  ///< what the factor edits held before, in manual
 };
 
 }  // namespace kordel

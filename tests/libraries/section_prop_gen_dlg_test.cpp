@@ -150,9 +150,9 @@ TEST(SectionKeyDrawingTest, EachDimensionOfTheGridIsDrawnOnTheShapeUnderItsOwnNa
     };
     for (int type = 0; type < kGeneratorTypeCount; ++type) {
         const bool fillets = type == kGenIGirder || type == kGenDeckedBulbTee;
-        const std::vector<Mode> modes = fillets ? std::vector<Mode>{{false, false}, {true, false},
-                                                                    {false, true}, {true, true}}
-                                                : std::vector<Mode>{{false, false}};
+        const std::vector<Mode> modes =
+            fillets ? std::vector<Mode>{{false, false}, {true, false}, {false, true}, {true, true}}
+                    : std::vector<Mode>{{false, false}};
         for (const Mode& m : modes) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", web fillets " << m.web
                                             << ", flange fillets " << m.flange);

@@ -245,9 +245,9 @@ TEST_F(MaterialsDlgTest, TheDeckStrengthOfADesignWithoutDeckIsNeitherEditableNor
 }
 
 TEST_F(MaterialsDlgTest, ThePostTensioningStrandAndLossesAreChosenOnlyWithPostTensioning) {
-    const int controls[] = {IDC_MAT_PT_STRAND_TYPE, IDC_MAT_PT_LOSSES_COMPUTE,
+    const int controls[] = {IDC_MAT_PT_STRAND_TYPE,    IDC_MAT_PT_LOSSES_COMPUTE,
                             IDC_MAT_PT_LOSSES_SPECIFY, IDC_MAT_PT_RELEASE_LOSS,
-                            IDC_MAT_PT_FINAL_LOSS, IDC_MAT_PT_STRAND_LABEL};
+                            IDC_MAT_PT_FINAL_LOSS,     IDC_MAT_PT_STRAND_LABEL};
     // Example 1 is pretensioned only: the tendon choices are greyed and OK keeps them.
     Doc()->m_nTendonLossMode = kLossesSpecified;
     const int strand = Doc()->m_nPTStrandType;
