@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/model_limits.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

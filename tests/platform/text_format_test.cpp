@@ -3,7 +3,7 @@
 // the same format and arguments through them and through vsnprintf and wants the same bytes:
 // the formats the reports use, rounding ties and the edges of the double range, every flag,
 // width and precision mixed at random (fixed seed), and the cases left to vsnprintf.
-#include "report/format.h"
+#include "platform/text_format.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
 
-namespace kordel::test {
+namespace platform {
 namespace {
 
 // The C library's text for `format`, of any length.
@@ -373,4 +373,4 @@ TEST(PadToWidth, PadsAndCuts) {
 }
 
 }  // namespace
-}  // namespace kordel::test
+}  // namespace platform
