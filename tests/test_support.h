@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,24 +11,11 @@
 #include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
 #include "platform/headless_host.h"
+#include "tests/platform/platform_test_support.h"
 
 namespace kordel::test {
 
-/// What printf writes for `format` and its arguments, however long: the text a message built
-/// from that format must read.
-inline std::string PrintfText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-inline std::string PrintfText(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, copy);
-    va_end(copy);
-    return text;
-}
+using platform_test::PrintfText;
 
 /// A fresh headless host and main frame for each test, installed for its duration.
 /// A pattern row at `elevation` (in) with `straight` and `draped` strands, both at that elevation.
