@@ -17,7 +17,7 @@
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
 #include "platform/ui/toolkit.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {

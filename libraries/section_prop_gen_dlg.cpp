@@ -10,7 +10,7 @@
 #include "libraries/section_generator.h"
 #include "libraries/section_lib_dlg.h"
 #include "platform/ui/toolkit.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -8,7 +8,7 @@
 
 #include "document/model_limits.h"
 #include "document/results_stations.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -9,7 +9,7 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/results_stations.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "resources/resource_ids.h"
 #include "views/graph_painters.h"
 #include "views/kordel_view.h"

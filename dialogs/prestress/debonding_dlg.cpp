@@ -9,7 +9,7 @@
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "engine/core/strand_groups.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

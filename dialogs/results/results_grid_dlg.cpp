@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 // The number formats come from fixed literals, by column and unit system.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

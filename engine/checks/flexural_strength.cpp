@@ -5,7 +5,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/handling_strength.h"
-#include "engine/core/round_off.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 

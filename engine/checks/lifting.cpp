@@ -7,9 +7,9 @@
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_statics.h"
 #include "engine/checks/handling_strength.h"
-#include "engine/core/round_off.h"
+#include "platform/round_off.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

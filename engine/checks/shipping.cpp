@@ -8,9 +8,9 @@
 #include "engine/checks/handling_statics.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/checks/stripping.h"
-#include "engine/core/round_off.h"
+#include "platform/round_off.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

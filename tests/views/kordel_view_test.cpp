@@ -19,7 +19,7 @@
 #include "document/kordel_doc.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_print.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "tests/report/report_test_support.h"
 #include "tests/test_support.h"
 #include "tests/views/sheet_test_support.h"

@@ -13,7 +13,7 @@
 #include "document/kordel_doc.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/headless_toolkit.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "test_support.h"
 
 namespace kordel::test {
