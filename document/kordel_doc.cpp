@@ -60,7 +60,7 @@ CKordelDoc::CKordelDoc() {
     m_nAgency = 0;
     m_saSpecEditions = {"Standard Specs", "LRFD 5th", "LRFD 6th", "LRFD 6th w/ 2013 Interims",
                         "LRFD 7th"};
-    m_nSpecEdition = 2;
+    m_nSpecEdition = kEditionLrfd6th;
 }
 
 CKordelDoc::~CKordelDoc() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/report_units.h"
 
 // The location formats are picked from fixed literals by unit system.

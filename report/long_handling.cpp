@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/stress_cells.h"
 #include "report/text_report.h"
 
@@ -45,11 +46,8 @@ class HandlingTable {
           m_endOffset(endOffset),
           m_ksi(ctx.metric ? kKsiToMpa : 1.0),
           m_showMarks(ctx.doc.m_bShowAsterisks != 0) {
-        for (int c = 0; c < kColumns; ++c) m_station[c] = kHandlingStations[c];
-        if (shipping) {
-            m_station[1] = kStationLeftShip;
-            m_station[kColumns - 2] = kStationRightShip;
-        }
+        const int(&stations)[kColumns] = shipping ? kShippingStations : kHandlingStations;
+        std::copy(std::begin(stations), std::end(stations), m_station);
     }
 
     void Heading(bool shipping) {

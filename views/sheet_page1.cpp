@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 // The formats chosen here (by the unit system, by the row) are all the sheet's own literals.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

@@ -6,7 +6,7 @@
 
 #include "document/kordel_doc.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/load_table_text.h"
 #include "views/title_block.h"
 

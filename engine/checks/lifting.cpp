@@ -8,9 +8,9 @@
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/handling_statics.h"
-#include "engine/core/round_off.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/round_off.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -4,8 +4,6 @@
 // deck. US units only: ksi, kcf, in, days, percent.
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <set>
@@ -14,6 +12,7 @@
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_creep_shrinkage.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -37,16 +36,6 @@ std::optional<double> RoundDeckVolumeToSurface(std::optional<double> VS) {
     const double rounded = std::trunc((*VS + 0.005) * 100.0) / 100.0;  // in
     if (!std::isfinite(rounded)) return std::nullopt;
     return rounded;
-}
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
 }
 
 /// The messages of one run of the stage: each distinct text is shown once through the host,
