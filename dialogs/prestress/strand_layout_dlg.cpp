@@ -175,10 +175,15 @@ void CStrandPatternLayoutDlg::OnOK() {
                                                     QuantityText(m_aDrapeRows[r][kRowDrapedCount]),
                                                     m_aDrapeRows[r][kRowDrapedCount])
                                            : 0.0;
+        // An elevation left as shown keeps what the design holds, unless the level now takes
+        // draped strands: then they stand at the elevation the grid showed them at.
+        const double shownElevation = DrapePointElevation(r);
+        const double keptElevation = drape[r][kRowDrapedCount] > 0
+                                         ? shownElevation
+                                         : m_aDrapeRows[r][kRowDrapedElevation];
         drape[r][kRowDrapedElevation] =
             draped ? CellOr(m_gridDrape, k, kLayoutColumnElevation,
-                            FormatValue("%6.3f", m_aDrapeRows[r][kRowDrapedElevation]),
-                            m_aDrapeRows[r][kRowDrapedElevation])
+                            FormatValue("%6.3f", shownElevation), keptElevation)
                    : m_aDrapeRows[r][kRowDrapedElevation];  // no grid shows it: kept
     }
     GroupRebuild layout;
