@@ -495,8 +495,9 @@ TEST_F(GraphViewTest, TheShearGraphPassesThroughTheStationsTheShearTablePrints) 
     const int zeroY = static_cast<int>(top) - 240;
     // The Strength I shears: from the zero line, the 101 hundredth points, and the bearing faces
     // and critical sections of the shear table at their places.
+    const std::vector<RecordingDC::Op> polylines = dc->OpsOf(OpKind::Polyline);
     const RecordingDC::Op* vu = nullptr;
-    for (const auto& op : dc->OpsOf(OpKind::Polyline)) {
+    for (const auto& op : polylines) {
         if (op.penColour == platform::ui::Colour{0, 0, 192} && -op.points[0].y == zeroY) vu = &op;
     }
     ASSERT_NE(vu, nullptr);
