@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "app/child_frame.h"
 #include "app/kordel_app.h"
@@ -16,6 +17,7 @@
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
 #include "platform/ui/toolkit.h"
+#include "platform/text_format.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {
@@ -26,14 +28,16 @@ namespace {
 
 /// The edition switch between an edition and the 7th, whose concrete rules differ.
 void SwitchSeventhEdition(CKordelDoc& doc, int oldEdition, int newEdition) {
-    if (oldEdition == kEditionLrfd7th && newEdition != kEditionLrfd7th) {
+    const bool wasSeventh = SpecEdition::OfEdition(oldEdition).Is(Edition::Lrfd7th);
+    const bool isSeventh = SpecEdition::OfEdition(newEdition).Is(Edition::Lrfd7th);
+    if (wasSeventh && !isSeventh) {
         doc.m_dEcFactor = 33.0;
         doc.m_dEctFactor = 33.0;
         for (int* type : {&doc.m_nBeamConcreteType, &doc.m_nDeckConcreteType}) {
             if (*type == kConcreteLightweight) *type = kConcreteAllLightweight;
         }
         doc.m_dReleaseCompressionCoef = 0.6;
-    } else if (oldEdition != kEditionLrfd7th && newEdition == kEditionLrfd7th) {
+    } else if (!wasSeventh && isSeventh) {
         doc.m_dEcFactor = 120.0;
         doc.m_dEctFactor = 120.0;
         for (int* type : {&doc.m_nBeamConcreteType, &doc.m_nDeckConcreteType}) {
@@ -111,6 +115,10 @@ std::string JobFieldText(const std::string& stored, int width) {
     return text;
 }
 
+void JobFieldBack(std::string& stored, const std::string& shown, int width) {
+    if (shown != PadToWidth(JobFieldText(stored, width), width)) stored = shown;
+}
+
 void ApplyAgencyPresets(CKordelDoc& doc, int agency) {
     switch (agency) {
         case kAgencyNone:
@@ -179,13 +187,14 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
     const int oldEdition = doc.m_nSpecEdition;
     int edition = std::clamp(dlg.m_nSpecEdition, 0, kEditionCount - 1);
     const bool agencyPicked = dlg.m_bAgencyChanged != 0;
-    if (agencyPicked && dlg.m_nAgency == kAgencyCaltrans && edition == kEditionStandardSpecs)
+    if (agencyPicked && dlg.m_nAgency == kAgencyCaltrans &&
+        SpecEdition::OfEdition(edition).IsStandard())
         edition = kEditionLrfd6th;
 
     // The edition, and the specification that follows it.
     SwitchSeventhEdition(doc, oldEdition, edition);
     doc.m_nSpecEdition = edition;
-    doc.m_nSpecification = edition == kEditionStandardSpecs ? kSpecStandard : kSpecLrfd;
+    doc.m_nSpecification = SpecEdition::OfEdition(edition).Specification();
     doc.m_strSpecCode = IsLrfd(doc.m_nSpecification) ? "LRFD" : "STND";
 
     doc.m_nUnits = dlg.m_nUnits;
@@ -271,21 +280,25 @@ void CMainFrame::OnInputWizard() {
 
 void CMainFrame::OnInputJobInformation() {
     CJobDlg dlg;
+    // The five strings of the dialog alongside those of the design, with their field widths.
+    const auto fields = [](auto& shown, auto& stored) {
+        return std::array{
+            std::tuple{&shown.m_strProject, &stored.m_strProject, kJobFieldWidth},
+            std::tuple{&shown.m_strTask, &stored.m_strTask, kJobFieldWidth},
+            std::tuple{&shown.m_strClient, &stored.m_strClient, kJobFieldWidth},
+            std::tuple{&shown.m_strDesigner, &stored.m_strDesigner, kDesignerWidth},
+            std::tuple{&shown.m_strJobNumber, &stored.m_strJobNumber, kJobFieldWidth},
+        };
+    };
     RunInputDialog(
         dlg,
-        [&dlg](const CKordelDoc& doc) {
-            dlg.m_strProject = JobFieldText(doc.m_strProject, kJobFieldWidth);
-            dlg.m_strTask = JobFieldText(doc.m_strTask, kJobFieldWidth);
-            dlg.m_strClient = JobFieldText(doc.m_strClient, kJobFieldWidth);
-            dlg.m_strDesigner = JobFieldText(doc.m_strDesigner, kDesignerWidth);
-            dlg.m_strJobNumber = JobFieldText(doc.m_strJobNumber, kJobFieldWidth);
+        [&](CKordelDoc& doc) {
+            for (auto [shown, stored, width] : fields(dlg, doc))
+                *shown = JobFieldText(*stored, width);
         },
-        [&dlg](CKordelDoc& doc) {
-            doc.m_strProject = dlg.m_strProject;
-            doc.m_strTask = dlg.m_strTask;
-            doc.m_strClient = dlg.m_strClient;
-            doc.m_strDesigner = dlg.m_strDesigner;
-            doc.m_strJobNumber = dlg.m_strJobNumber;
+        [&](CKordelDoc& doc) {
+            for (auto [shown, stored, width] : fields(dlg, doc))
+                JobFieldBack(*stored, *shown, width);
         });
 }
 

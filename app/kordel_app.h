@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/document.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_line.h"
+#include "platform/ui/help.h"
 #include "platform/ui/print.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/settings_store.h"
@@ -82,6 +84,9 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     void CloseFrame(CChildFrame* frame);
     /// Sets the titles of the main window and the child windows from the design's name.
     void UpdateTitles();
+    /// The main window's title: the program, then the design's name, '*' before it while the
+    /// design has unsaved changes.
+    void UpdateMainTitle();
     /// Tells every view of the design that it changed (the document's update of all views).
     void UpdateAllViews();
     /// Whether the design is being closed (its windows are going).
@@ -95,8 +100,10 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     CDocTemplate* m_pTextTemplate = nullptr;        ///< owned; text view
     CDocTemplate* m_pComplianceTemplate = nullptr;  ///< owned; code-compliance view
 
-    // DocumentOwner: the design closes.
+    // DocumentOwner: the design closes; the design's modified flag changes (the main window's
+    // title marks a modified design).
     void DestroyDocument(platform::Document* doc) override;
+    void OnModifiedChanged(platform::Document* doc) override;
 
   private:
     bool ProcessShellCommand(const platform::ui::CommandLineInfo& info);
@@ -131,6 +138,8 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     platform::ui::RecentFileList m_recentFiles;
     bool m_bClosingDocument = false;
     int m_nExitCode = 0;  ///< 1 when the start failed (no window, or a file to print)
+    /// The dialog pages installed before InitInstance installed the guide's, given back at the end.
+    std::optional<platform::ui::DialogHelpPages> m_previousHelpPages;
 };
 
 /// The application object of the running program (nullptr when there is none).

@@ -7,6 +7,7 @@
 namespace platform {
 
 namespace {
+
 std::string FileNameOf(const std::string& path) {
     auto slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -16,7 +17,7 @@ std::string FileNameOf(const std::string& path) {
 bool Document::OnNewDocument() {
     DeleteContents();
     m_strPathName.clear();
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -25,8 +26,8 @@ bool Document::OnOpenDocument(const std::string& path) {
         Archive ar(ReadWholeFile(path));
         DeleteContents();
         Serialize(ar);
-    } catch (const ArchiveError&) {
-        ShowMessage("Unexpected file format.", MsgButtons::Ok, MsgIcon::Error);
+    } catch (const ArchiveError& e) {
+        ShowMessage(UnexpectedFormatMessage(e), MsgButtons::Ok, MsgIcon::Error);
         return false;
     } catch (const FileError& e) {
         ShowMessage(e.what(), MsgButtons::Ok, MsgIcon::Error);
@@ -35,7 +36,7 @@ bool Document::OnOpenDocument(const std::string& path) {
         ShowMessage("Failed to open document.", MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -52,8 +53,14 @@ bool Document::OnSaveDocument(const std::string& path) {
                     MsgIcon::Error);
         return false;
     }
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
+}
+
+void Document::SetModifiedFlag(bool modified) {
+    if (m_bModified == modified) return;
+    m_bModified = modified;
+    if (m_pOwner) m_pOwner->OnModifiedChanged(this);
 }
 
 void Document::OnCloseDocument() {
@@ -113,8 +120,8 @@ Document* DocumentManager::NewDocument() {
     // A new document may read a seed file; its errors discard the half-built document.
     try {
         made = doc->OnNewDocument();
-    } catch (const ArchiveError&) {
-        ShowMessage("Unexpected file format.", MsgButtons::Ok, MsgIcon::Error);
+    } catch (const ArchiveError& e) {
+        ShowMessage(UnexpectedFormatMessage(e), MsgButtons::Ok, MsgIcon::Error);
     } catch (const FileError& e) {
         ShowMessage(e.what(), MsgButtons::Ok, MsgIcon::Error);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {

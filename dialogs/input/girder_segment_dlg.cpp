@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -5,7 +5,7 @@
 #include "controls/data_validation.h"
 #include "document/model_limits.h"
 #include "document/unit_conversions.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

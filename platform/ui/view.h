@@ -42,12 +42,17 @@ class View : public CommandTarget, public ViewHandler, public Printable {
     /// empty for the document's own view, whose window carries the name alone.
     virtual std::string Caption() const { return {}; }
 
+    /// The page of the user guide that describes this view; empty when it has none.
+    virtual std::string HelpPage() const { return {}; }
+
     void Invalidate() {
         if (m_peer) m_peer->Invalidate();
     }
 
     // ViewHandler
     void Paint(DC& dc) override;
+    /// In the context help mode a click asks for the view's page (ContextHelp::TakeClick).
+    void OnLButtonDown(Point point) override;
 
     // Printable: a view prints nothing unless it says so.
     bool OnPreparePrinting(PrintInfo&) override { return false; }
@@ -62,8 +67,10 @@ class View : public CommandTarget, public ViewHandler, public Printable {
 /// A view larger than its window, with scroll bars.
 class ScrollView : public View {
   public:
-    /// The content size in logical units of `mode`, with page and line steps (0: a tenth of the
-    /// total and a tenth of the page).
+    /// The content size in logical units of `mode`, with page and line steps. A page step of 0
+    /// follows the window: its client size less one line, so that a page leaves a line of the
+    /// last screenful in view, as document viewers page. A line step of 0 is a hundredth of the
+    /// total.
     void SetScrollSizes(MapMode mode, Size total, Size page = {}, Size line = {});
     MapMode GetMapMode() const { return m_mapMode; }
     /// Total, page and line sizes in device pixels of the screen.
@@ -87,9 +94,12 @@ class ScrollView : public View {
   private:
     Size ClientSize() const;
     void UpdateBars();
+    /// The page steps from the window's size, where none was given.
+    void UpdatePageSize();
 
     MapMode m_mapMode = MapMode::Text;
     Size m_total;
+    Size m_pageGiven;  ///< the page steps asked for, device pixels; 0 follows the window
     Size m_page;
     Size m_line;
     Point m_position;

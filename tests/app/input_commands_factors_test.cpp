@@ -70,7 +70,7 @@ TEST_F(FactorCommandTest, AServiceIIITensionFactorTypedChangesTheFinalBottomStre
     const std::string before = FinalBottomStresses(doc.Report());
     Run(ID_INPUT_LOAD_RESIST_FACTORS, [](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Load & Resistance Factors");
-        EXPECT_FALSE(d.IsVisible(IDC_FACTOR_SERVICE_III_LL)) << "automatic factors are hidden";
+        EXPECT_FALSE(d.IsEnabled(IDC_FACTOR_SERVICE_III_LL)) << "automatic factors are greyed";
         d.Click(IDC_FACTORS_MANUAL);
         EXPECT_EQ(d.Text(IDC_FACTOR_SERVICE_III_LL), "0.8");
         d.Type(IDC_FACTOR_SERVICE_III_LL, "1.0");
@@ -92,15 +92,23 @@ TEST_F(FactorCommandTest, AServiceIIITensionFactorTypedChangesTheFinalBottomStre
               report.end());
 }
 
-TEST_F(FactorCommandTest, AutomaticFactorsAreTheSpecificationsWhateverTheHiddenFieldsHeld) {
+TEST_F(FactorCommandTest, AutomaticFactorsShowTheSpecificationsGreyedAndTheTypedOnesComeBack) {
     CKordelDoc& doc = *Doc();
     doc.m_nShearMethod = kShearLrfdSimplified;
     Run(ID_INPUT_LOAD_RESIST_FACTORS, [](DialogDriver& d) {
+        // Automatic: every factor shown, greyed, as LRFD gives it (Tables 3.4.1-1 and -2).
+        for (int id : CLoadResistFactorsDlg::kFactorControls) {
+            EXPECT_TRUE(d.IsVisible(id)) << id;
+            EXPECT_FALSE(d.IsEnabled(id)) << id;
+        }
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_DC), "1.25");
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_II_LL), "1.35");
         d.Click(IDC_FACTORS_MANUAL);
-        for (int id : CLoadResistFactorsDlg::kFactorControls) EXPECT_TRUE(d.IsVisible(id)) << id;
+        for (int id : CLoadResistFactorsDlg::kFactorControls) EXPECT_TRUE(d.IsEnabled(id)) << id;
         d.Type(IDC_FACTOR_STRENGTH_I_DC, "1.5");
         d.Click(IDC_FACTORS_AUTOMATIC);
-        for (int id : CLoadResistFactorsDlg::kFactorControls) EXPECT_FALSE(d.IsVisible(id)) << id;
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_DC), "1.25") << "the specification's, not the typed";
+        d.Click(IDC_FACTORS_AUTOMATIC);  // again: what was typed is still kept
         d.Click(IDC_FACTORS_MANUAL);
         EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_DC), "1.5") << "shown again as it was";
         d.Click(IDC_FACTORS_AUTOMATIC);
@@ -111,6 +119,16 @@ TEST_F(FactorCommandTest, AutomaticFactorsAreTheSpecificationsWhateverTheHiddenF
     EXPECT_EQ(doc.m_dStrengthIWearingSurfaceFactor, 1.5);
     EXPECT_EQ(doc.m_dStrengthILiveLoadFactor, 1.75);
     EXPECT_EQ(doc.m_nShearMethod, kShearLrfdSectional) << "the design code's shear method too";
+
+    // Under the Standard Specifications automatic shows Group I's factors, which OK stores.
+    doc.m_nSpecification = kSpecStandard;
+    Run(ID_INPUT_LOAD_RESIST_FACTORS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_DC), "1.3");
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_LL), "2.171");
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_dStrengthIDeadLoadFactor, 1.3);
+    EXPECT_EQ(doc.m_dStrengthILiveLoadFactor, 2.171);
 }
 
 TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {
@@ -129,10 +147,10 @@ TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {
         {"0.947625", "0.95", "0.95", "1.05", false, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"0.947625, manual", "0.95", "0.95", "1.05", true, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"two negative modifiers whose product is 1", "1", "-1", "-1", false,
-         {"Redundancy load modifier: enter a number between 0 and 1000000."},
+         {"Redundancy load modifier: enter a number between 0 and 100000."},
          IDC_LOAD_MOD_REDUNDANCY},
         {"not a number", "1", "1", "x", false,
-         {"Importance load modifier: enter a number between 0 and 1000000."},
+         {"Importance load modifier: enter a number between 0 and 100000."},
          IDC_LOAD_MOD_IMPORTANCE},
         {"a factor that is not a number", "1", "1", "1", true,
          {"Phi for shear: enter a number greater than 0 and at most 1."}, IDC_FACTOR_PHI_SHEAR},
@@ -178,7 +196,7 @@ TEST_F(FactorCommandTest, ResistanceFactorsLieAboveZeroAndAtMostOneAndLoadFactor
         {"phi above 1", IDC_FACTOR_PHI_MOMENT, "1.05",
          "Phi for moment: enter a number greater than 0 and at most 1.", manual},
         {"a negative live-load factor", IDC_FACTOR_STRENGTH_I_LL, "-1.75",
-         "Strength I LL factor: enter a number between 0 and 1000000.", manual},
+         "Strength I LL factor: enter a number between 0 and 100000.", manual},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOAD_RESIST_FACTORS, c);
     // The dialog says which checks take the typed phi for moment.

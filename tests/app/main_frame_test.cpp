@@ -83,7 +83,7 @@ TEST_F(DesktopTest, CommandsWhoseDialogsOrViewsAreMissingStayDisabled) {
     NewDesign();
     // The main view answers the results commands (the text printouts enabled, no check marks),
     // but most input dialogs are not there yet.
-    for (int id : {ID_HELP_FINDER, ID_EDIT_COPY}) {
+    for (int id : {ID_EDIT_COPY}) {
         const CmdUI ui = Query(id);
         EXPECT_FALSE(ui.enabled) << "command " << id;
         EXPECT_FALSE(ui.checked) << "command " << id;
@@ -122,9 +122,9 @@ TEST_F(DesktopTest, CommandsWhoseDialogsOrViewsAreMissingStayDisabled) {
 TEST_F(DesktopTest, ToolBarButtonsAreEnabledOnlyWhenTheirCommandsCanAct) {
     // The buttons that act: with no design the two that bring one in; with a design (its main
     // view or the text view active) also Save, Print, the input commands the program has, the
-    // three results views it has, 3D Rendering and Load Tables.
-    const std::set<int> noDesign = {ID_FILE_NEW, ID_FILE_OPEN};
-    const std::set<int> mainView = {ID_FILE_NEW,          ID_FILE_OPEN,
+    // three results views it has, 3D Rendering and Load Tables. The help button always acts.
+    const std::set<int> noDesign = {ID_FILE_NEW, ID_FILE_OPEN, ID_CONTEXT_HELP};
+    const std::set<int> mainView = {ID_CONTEXT_HELP,      ID_FILE_NEW,          ID_FILE_OPEN,
                                     ID_FILE_SAVE,         ID_FILE_PRINT,
                                     ID_INPUT_WIZARD,      ID_INPUT_JOB_INFO,
                                     ID_INPUT_PROJECT_SETTINGS, ID_RESULTS_TEXT_LONG,
@@ -402,6 +402,33 @@ TEST_F(ChildWindowTest, EachWindowsTitleSaysWhatItShows) {
                                                   "A&B.kdx - Code Compliance"}));
     EXPECT_EQ(WindowList(), (std::vector<std::string>{"&1 A&&B.kdx", "* &2 A&&B.kdx - Short Form",
                                                       "&3 A&&B.kdx - Code Compliance"}));
+}
+
+TEST_F(ChildWindowTest, TheGraphWindowSaysItShowsGraphsAndTheMainTitleMarksChanges) {
+    ASSERT_TRUE(Start());
+    NewDesign();
+    EXPECT_EQ(Frame().GetTitle(), "Kordel - Untitled") << "a new design has no changes";
+    ASSERT_TRUE(Choose(ID_RESULTS_GRAPHS));
+    EXPECT_EQ(Frame().Children().back()->GetTitle(), "Untitled - Graphs");
+    EXPECT_EQ(WindowList(), (std::vector<std::string>{"&1 Untitled", "* &2 Untitled - Graphs"}))
+        << "the Window menu tells the main view from the graphs";
+
+    // An input dialog's OK changes the design: the main window marks it until it is saved.
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) { d.Ok(); });
+    ASSERT_TRUE(Choose(ID_INPUT_JOB_INFO));
+    ASSERT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Frame().GetTitle(), "Kordel - *Untitled");
+    EXPECT_EQ(Frame().Children().back()->GetTitle(), "Untitled - Graphs")
+        << "the mark is the main window's alone";
+    host.QueueFileName(temp / "Girder 1.kdx");
+    ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
+    EXPECT_EQ(Frame().GetTitle(), "Kordel - Girder 1.kdx");
+    // Cancelling a dialog changes nothing, and so marks nothing.
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) { d.Cancel(); });
+    ASSERT_TRUE(Choose(ID_INPUT_JOB_INFO));
+    EXPECT_EQ(Frame().GetTitle(), "Kordel - Girder 1.kdx");
+    ASSERT_TRUE(Choose(ID_FILE_CLOSE));
+    EXPECT_EQ(Frame().GetTitle(), "Kordel");
 }
 
 TEST_F(ChildWindowTest, TheWindowMenuListsTheWindowsAndBringsTheChosenOneToTheFront) {

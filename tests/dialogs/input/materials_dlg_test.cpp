@@ -182,7 +182,7 @@ TEST_F(MaterialsDlgTest, OkRefusesANumberOutsideItsFieldsRangeAndChangesNothing)
          "Pretensioning loss at release: enter a number between 0 and 100 %.",
          [](DialogDriver& d) { d.Click(IDC_MAT_LOSSES_SPECIFY); }},
         {"a specified modulus of 0", IDC_MAT_BEAM_EC, "0",
-         "Beam Ec: enter a number greater than 0 and at most 10000000 ksi.",
+         "Beam Ec: enter a number greater than 0 and at most 100000 ksi.",
          [](DialogDriver& d) { d.Click(IDC_MAT_EC_SPECIFY); }},
         {"a negative bar yield strength", IDC_MAT_LONG_FY, "-60",
          "Longitudinal fy: enter a number greater than 0 and at most 1000 ksi.",
@@ -241,6 +241,29 @@ TEST_F(MaterialsDlgTest, TheDeckStrengthOfADesignWithoutDeckIsNeitherEditableNor
         EXPECT_FALSE(d.IsEnabled(IDC_MAT_DECK_DENSITY));
         d.Ok();
         EXPECT_TRUE(d.Ended());
+    });
+}
+
+TEST_F(MaterialsDlgTest, ThePostTensioningStrandAndLossesAreChosenOnlyWithPostTensioning) {
+    const int controls[] = {IDC_MAT_PT_STRAND_TYPE,    IDC_MAT_PT_LOSSES_COMPUTE,
+                            IDC_MAT_PT_LOSSES_SPECIFY, IDC_MAT_PT_RELEASE_LOSS,
+                            IDC_MAT_PT_FINAL_LOSS,     IDC_MAT_PT_STRAND_LABEL};
+    // Example 1 is pretensioned only: the tendon choices are greyed and OK keeps them.
+    Doc()->m_nTendonLossMode = kLossesSpecified;
+    const int strand = Doc()->m_nPTStrandType;
+    Materials([&](DialogDriver& d) {
+        for (int id : controls) EXPECT_FALSE(d.IsEnabled(id)) << "control " << id;
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(Doc()->m_nPTStrandType, strand);
+    EXPECT_EQ(Doc()->m_nTendonLossMode, kLossesSpecified);
+
+    // With post-tensioning they are the user's to choose.
+    Doc()->m_nPrestressType = kPostTensioned;
+    Materials([&](DialogDriver& d) {
+        for (int id : controls) EXPECT_TRUE(d.IsEnabled(id)) << "control " << id;
+        d.Cancel();
     });
 }
 

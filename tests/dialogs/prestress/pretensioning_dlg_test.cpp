@@ -306,6 +306,8 @@ TEST_F(PretensioningTest, DesignWorksOnTheTemplateTheDialogShowsAndReloadsTheDes
     CKordelDoc& doc = *Doc();
     const int rows = doc.m_nTemplateRowCount;
     const double bottom = doc.m_adStrandTemplate[0][kTemplateElevation];
+    const int strands = doc.m_nStrandCount;
+    const int layout = doc.m_nTemplateLayout;
     int designed = -1;
     Pretensioning([&](DialogDriver& d) {
         // Layout and Pull -> Edit Template...: the bottom row of the template raised by an inch
@@ -341,8 +343,11 @@ TEST_F(PretensioningTest, DesignWorksOnTheTemplateTheDialogShowsAndReloadsTheDes
         EXPECT_GT(dlg.m_nGroupCount, 0);
         d.Cancel();
     });
-    EXPECT_EQ(doc.m_nStrandCount, designed) << "Cancel leaves the design in the document";
-    EXPECT_TRUE(doc.IsModified()) << "and the changed design is to be saved";
+    EXPECT_NE(designed, strands);
+    EXPECT_EQ(doc.m_nStrandCount, strands) << "Cancel turns the design down";
+    EXPECT_EQ(doc.m_adStrandTemplate[0][kTemplateElevation], bottom) << "and the template";
+    EXPECT_EQ(doc.m_nTemplateLayout, layout);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(PretensioningTest, TheStrandListEditsPullFractionAndLocationOfEachGroup) {

@@ -14,7 +14,7 @@
 #include "platform/headless_host.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_dc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/load_table_text.h"
 #include "tests/test_support.h"
 
