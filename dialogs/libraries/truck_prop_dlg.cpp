@@ -1,4 +1,4 @@
-#include "libraries/truck_prop_dlg.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "app/input_commands.h"
 #include "document/unit_conversions.h"
 #include "libraries/library_folders.h"
-#include "libraries/truck_lib_dlg.h"
+#include "dialogs/libraries/truck_lib_dlg.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/ui/dc.h"
