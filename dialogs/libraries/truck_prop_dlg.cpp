@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/input_commands.h"
 #include "document/unit_conversions.h"
+#include "document/unit_exchange.h"
 #include "libraries/library_folders.h"
 #include "dialogs/libraries/truck_lib_dlg.h"
 #include "platform/folders.h"
