@@ -62,6 +62,10 @@ inline constexpr NumberRange kPercent = platform::Between(0, 100.0);
 inline constexpr NumberRange kResistanceFactor = platform::Above(0, 1.0);
 /// A load factor, a load modifier or a load multiplier: not negative.
 inline constexpr NumberRange kLoadFactor = NotNegative(Quantity::Factor);
+/// A coefficient of sqrt(f'c) (ksi) giving the modulus of rupture: above 0 (the cracking
+/// moment and the minimum reinforcement need a concrete that cracks at some stress); 1.0 is
+/// four times the 0.24 of normal-weight concrete and keeps a factor of sqrt(psi) (7.5) out.
+inline constexpr NumberRange kRuptureFactor = platform::Above(0, 1.0);
 /// A fraction: 0 to 1.
 inline constexpr NumberRange kFraction = platform::Between(0, 1.0);
 /// An age or a time in days: 0 to a 100-year life.

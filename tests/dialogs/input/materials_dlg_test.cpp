@@ -244,30 +244,44 @@ TEST_F(MaterialsDlgTest, TheDeckStrengthOfADesignWithoutDeckIsNeitherEditableNor
     });
 }
 
-TEST_F(MaterialsDlgTest, TheLossParametersRefuseAPercentageOutsideZeroToHundred) {
+TEST_F(MaterialsDlgTest, TheSubDialogsRefuseANumberOutsideItsRange) {
     struct Case {
+        int button;  ///< of the Materials dialog that opens the sub-dialog
         int field;
         const char* typed;
         const char* message;
     };
     const Case cases[] = {
-        {IDC_LOSS_HUMIDITY, "150", "Relative humidity: enter a number between 0 and 100 %."},
-        {IDC_LOSS_DECK_FORCE, "150", "% Deck force: enter a number between 0 and 100 %."},
-        {IDC_LOSS_DECK_FORCE, "-5", "% Deck force: enter a number between 0 and 100 %."},
-        {IDC_LOSS_TRANSFER_AGE, "0",
+        {IDC_MAT_PARAMETERS, IDC_LOSS_HUMIDITY, "150",
+         "Relative humidity: enter a number between 0 and 100 %."},
+        {IDC_MAT_PARAMETERS, IDC_LOSS_DECK_FORCE, "150",
+         "% Deck force: enter a number between 0 and 100 %."},
+        {IDC_MAT_PARAMETERS, IDC_LOSS_DECK_FORCE, "-5",
+         "% Deck force: enter a number between 0 and 100 %."},
+        {IDC_MAT_PARAMETERS, IDC_LOSS_TRANSFER_AGE, "0",
          "Pretension transfer: enter a number greater than 0 and at most 36500 days."},
+        // A factor of sqrt(f'c psi) typed where the ksi one belongs: 7.5 for 0.24.
+        {IDC_MAT_FR_FACTORS, IDC_FR_GENERIC, "7.5",
+         "Generic fr factor: enter a number greater than 0 and at most 1."},
+        {IDC_MAT_FR_FACTORS, IDC_FR_ALL_LIGHTWEIGHT, "0",
+         "All-lightweight fr factor: enter a number greater than 0 and at most 1."},
+        {IDC_MAT_MCR_FACTORS, IDC_MCR_GAMMA1, "-1.6",
+         "Gamma factor 1: enter a number greater than 0 and at most 1000000."},
+        {IDC_MAT_MCR_FACTORS, IDC_MCR_GAMMA3, "1.5",
+         "Gamma factor 3: enter a number greater than 0 and at most 1."},
     };
+    Doc()->m_nSpecEdition = kEditionLrfd6th;  // the Mcr factors wait for the sixth edition
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.message);
         const std::vector<std::uint8_t> before = DesignBytes();
         host.ClearMessages();
         Materials(
             [&](DialogDriver& d) {
-                d.Click(IDC_MAT_PARAMETERS);
+                d.Click(c.button);
                 d.Cancel();
             },
             {[&](DialogDriver& p) {
-                p.Click(IDC_LOSS_PCI_GUIDELINES);
+                if (c.button == IDC_MAT_PARAMETERS) p.Click(IDC_LOSS_PCI_GUIDELINES);
                 p.Type(c.field, c.typed);
                 p.Ok();
                 EXPECT_FALSE(p.Ended());
