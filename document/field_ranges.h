@@ -73,6 +73,18 @@ inline constexpr NumberRange kAgeDays = platform::Between(0, 36500.0);
 /// An angle in degrees: -90 to 90.
 inline constexpr NumberRange kAngleDeg = platform::Between(-90.0, 90.0);
 
+/// The highest pull (jacking stress) of a pretensioned strand, as a fraction of fpu.
+// AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (immediately prior to transfer: 0.75 fpu,
+// low-relaxation strand); AASHTO Standard Specifications 17th ed. Art. 9.15.1 (0.75 fs')
+inline constexpr double kMaxPullOfFpu = 0.75;
+/// The pull of the strands that carry the prestress: above 0 and at most 0.75 fpu.
+inline constexpr NumberRange kPullFraction = platform::Above(0, kMaxPullOfFpu);
+/// The pull of the top strands, which may be left unstressed: 0 to 0.75 fpu.
+inline constexpr NumberRange kTopPullFraction = platform::Between(0, kMaxPullOfFpu);
+/// The drape (hold-down) point as a fraction of the design span from its start: above 0 and
+/// at most midspan.
+inline constexpr NumberRange kDrapeFraction = platform::Above(0, 0.5);
+
 /// The highest jacking stress of a post-tensioning tendon, as a fraction of fpy.
 // AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (prior to seating, short-term: 0.90 fpy);
 // AASHTO Standard Specifications 17th ed. Art. 9.15.1 (at jacking: 0.90 fy*)
