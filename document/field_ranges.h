@@ -85,6 +85,9 @@ inline constexpr NumberRange kTopPullFraction = platform::Between(0, kMaxPullOfF
 /// at most midspan.
 inline constexpr NumberRange kDrapeFraction = platform::Above(0, 0.5);
 
+/// Strands in one level of a pattern: 0 to 999.
+inline constexpr NumberRange kStrandsInALevel = platform::Between(0, 999.0);
+
 /// The highest jacking stress of a post-tensioning tendon, as a fraction of fpy.
 // AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (prior to seating, short-term: 0.90 fpy);
 // AASHTO Standard Specifications 17th ed. Art. 9.15.1 (at jacking: 0.90 fy*)
