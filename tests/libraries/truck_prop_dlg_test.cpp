@@ -158,8 +158,8 @@ TEST_F(TruckPropDlgTest, AxleCountsBeyondWhatAVehicleHoldsAreRefused) {
         EXPECT_FALSE(d.Ended());
         d.Cancel();
     });
-    EXPECT_EQ(Messages(), (Lines{"Enter a number between 0 and 30.",
-                                 "Enter a number between 0 and 30."}));
+    EXPECT_EQ(Messages(), (Lines{"No. axles: enter a whole number between 0 and 30.",
+                                 "No. axles: enter a whole number between 0 and 30."}));
     // Read: a library vehicle of 40 axles (the file holds up to 100) is not taken.
     host.ClearMessages();
     Write(Vehicle("Long", 40), "Long.ktl");
@@ -181,6 +181,40 @@ TEST_F(TruckPropDlgTest, AxleCountsBeyondWhatAVehicleHoldsAreRefused) {
         d.Ok();
         EXPECT_FALSE(d.Ended());
     });
+}
+
+TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
+    struct Case {
+        int units;
+        int field;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kUnitsUS, IDC_AXLE_WEIGHT, "-32", "Axle weight: enter a number between 0 and 10000000 kip."},
+        {kUnitsUS, IDC_LANE_LOAD, "-0.64",
+         "Uniform lane load: enter a number between 0 and 10000000 klf."},
+        {kUnitsUS, IDC_MAX_SPACING, "1200",
+         "Maximum axle spacing: enter a number between 0 and 1000 ft."},
+        // 1000 ft = 304.8 m
+        {kUnitsMetric, IDC_TANDEM_SPACING, "-1.2",
+         "Tandem axle spacing: enter a number between 0 and 304.8 m."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        host.ClearMessages();
+        dlg.SetVehicle(StandardVehicle(), c.units);
+        EXPECT_EQ(Run([&](DialogDriver& d) {
+                      d.Type(c.field, c.typed);
+                      d.Ok();
+                      EXPECT_FALSE(d.Ended());
+                      EXPECT_EQ(d.FocusId(), c.field);
+                      d.Cancel();
+                  }),
+                  kIdCancel);
+        EXPECT_EQ(Messages(), Lines{c.message});
+        EXPECT_EQ(dlg.GetVehicle(), StandardVehicle()) << "the vehicle as handed in";
+    }
 }
 
 TEST_F(TruckPropDlgTest, LibraryTakesThePickedVehicleInTheDialogsUnits) {

@@ -384,7 +384,8 @@ TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVeh
              p.Type(IDC_VEHICLE_NAME, "Changed");
              p.Ok();
              EXPECT_FALSE(p.Ended()) << "40 axles are refused";
-             EXPECT_EQ(host.Messages().back().text, "Enter a number between 0 and 30.");
+             EXPECT_EQ(host.Messages().back().text,
+                       "No. axles: enter a whole number between 0 and 30.");
              p.Cancel();
          },
          [](DialogDriver& p) {
