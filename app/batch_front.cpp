@@ -75,20 +75,6 @@ bool ParseInt(const std::string& text, int& value) {
 constexpr const char* kSingleOptions[] = {"--batch",  "--example", "--form",       "--units",
                                           "--export", "--save",    "--load-tables"};
 
-/// Whether two output paths name one file: compared as absolute paths with the links of the
-/// part that exists followed ("out.txt", "./out.txt" and its full path are one file). "-",
-/// standard output, is told apart by the caller.
-bool SamePath(const std::string& a, const std::string& b) {
-    auto resolved = [](const std::string& p) {
-        std::error_code ec;
-        const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
-        if (ec) return std::filesystem::path(p).lexically_normal();
-        const std::filesystem::path full = std::filesystem::weakly_canonical(absolute, ec);
-        return ec ? absolute.lexically_normal() : full;
-    };
-    return resolved(a) == resolved(b);
-}
-
 // Returns an error text, empty when the arguments are sound. --help, -h and --version end the
 // reading where they stand and set `request`.
 std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request& request) {
@@ -171,10 +157,20 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
         for (size_t j = i + 1; j < std::size(outputs); ++j) {
             const std::string& p = *outputs[i].second;
             const std::string& q = *outputs[j].second;
-            if (!p.empty() && !q.empty() && p != "-" && q != "-" && SamePath(p, q))
+            if (!p.empty() && !q.empty() && p != "-" && q != "-" && platform::IsSameFile(p, q))
                 return std::string(outputs[i].first) + " and " + outputs[j].first +
                        " name the same file";
         }
+    }
+    // A text output must not replace the design it is made from (a save over it is a save).
+    const std::pair<const char*, const char*> texts[] = {{"--export", "the export"},
+                                                         {"--load-tables", "the load tables"}};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const std::string& path = *outputs[i].second;
+        if (!path.empty() && path != "-" && !o.designPath.empty() &&
+            platform::IsSameFile(path, o.designPath))
+            return std::string(texts[i].first) + " " + path + " is the design file " +
+                   o.designPath + ": " + texts[i].second + " would replace it";
     }
     // Standard output, "-" (written so because GCC 12 warns wrongly of `= "-"` here).
     if (o.exportPath.empty() && o.savePath.empty() && o.loadTablesPath.empty())

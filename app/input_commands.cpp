@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "app/child_frame.h"
 #include "app/kordel_app.h"
@@ -16,6 +17,7 @@
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
 #include "platform/ui/toolkit.h"
+#include "report/format.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {
@@ -109,6 +111,10 @@ std::string JobFieldText(const std::string& stored, int width) {
     std::string text = stored.substr(0, static_cast<std::size_t>(std::max(0, width)));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+
+void JobFieldBack(std::string& stored, const std::string& shown, int width) {
+    if (shown != PadToWidth(JobFieldText(stored, width), width)) stored = shown;
 }
 
 void ApplyAgencyPresets(CKordelDoc& doc, int agency) {
@@ -271,21 +277,25 @@ void CMainFrame::OnInputWizard() {
 
 void CMainFrame::OnInputJobInformation() {
     CJobDlg dlg;
+    // The five strings of the dialog alongside those of the design, with their field widths.
+    const auto fields = [](auto& shown, auto& stored) {
+        return std::array{
+            std::tuple{&shown.m_strProject, &stored.m_strProject, kJobFieldWidth},
+            std::tuple{&shown.m_strTask, &stored.m_strTask, kJobFieldWidth},
+            std::tuple{&shown.m_strClient, &stored.m_strClient, kJobFieldWidth},
+            std::tuple{&shown.m_strDesigner, &stored.m_strDesigner, kDesignerWidth},
+            std::tuple{&shown.m_strJobNumber, &stored.m_strJobNumber, kJobFieldWidth},
+        };
+    };
     RunInputDialog(
         dlg,
-        [&dlg](const CKordelDoc& doc) {
-            dlg.m_strProject = JobFieldText(doc.m_strProject, kJobFieldWidth);
-            dlg.m_strTask = JobFieldText(doc.m_strTask, kJobFieldWidth);
-            dlg.m_strClient = JobFieldText(doc.m_strClient, kJobFieldWidth);
-            dlg.m_strDesigner = JobFieldText(doc.m_strDesigner, kDesignerWidth);
-            dlg.m_strJobNumber = JobFieldText(doc.m_strJobNumber, kJobFieldWidth);
+        [&](CKordelDoc& doc) {
+            for (auto [shown, stored, width] : fields(dlg, doc))
+                *shown = JobFieldText(*stored, width);
         },
-        [&dlg](CKordelDoc& doc) {
-            doc.m_strProject = dlg.m_strProject;
-            doc.m_strTask = dlg.m_strTask;
-            doc.m_strClient = dlg.m_strClient;
-            doc.m_strDesigner = dlg.m_strDesigner;
-            doc.m_strJobNumber = dlg.m_strJobNumber;
+        [&](CKordelDoc& doc) {
+            for (auto [shown, stored, width] : fields(dlg, doc))
+                JobFieldBack(*stored, *shown, width);
         });
 }
 

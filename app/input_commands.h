@@ -55,6 +55,9 @@ class UnitExchange {
 /// A job string as its field shows it: cut to the field's width, without the blanks that pad
 /// it there (OK pads it again, so a field left alone gives back the same string).
 std::string JobFieldText(const std::string& stored, int width);
+/// The field's text `shown` (as OK padded it) back into `stored`: a field left as it was shown
+/// keeps the stored string to the last blank, whatever its length or padding.
+void JobFieldBack(std::string& stored, const std::string& shown, int width);
 
 /// What "Project Settings" changes in the design after OK, in order: the 7th-edition switch,
 /// the edition with the design code it decides, the units and structure type (with the

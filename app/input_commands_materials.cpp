@@ -131,6 +131,13 @@ void CMainFrame::OnInputMaterials() {
         },
         [&](CKordelDoc& doc) {
             platform::ui::CopyFieldsBack(dlg, doc, CMaterialsDlg::Fields(), units.Metric());
+            // What follows from a strand or concrete type is written only for a type chosen
+            // anew: a design whose strand was named otherwise than the table names it (a file
+            // of an older version, an agency's preset) or whose shear factor was entered keeps
+            // them when the dialog is confirmed as it was shown.
+            const bool strandChosen = dlg.m_nStrandType != doc.m_nStrandType;
+            const bool ptStrandChosen = dlg.m_nPTStrandType != doc.m_nPTStrandType;
+            const bool concreteChosen = dlg.m_nBeamConcreteType != doc.m_nBeamConcreteType;
             for (auto [shown, stored, convert] : converted(dlg, doc))
                 units.Back(*stored, *shown, convert);
             for (auto [shown, stored] : plain(dlg, doc)) *stored = *shown;
@@ -141,9 +148,9 @@ void CMainFrame::OnInputMaterials() {
                 doc.m_dStirrupFy = std::min(doc.m_dStirrupFy, kStandardSpecsMaxFy);
                 doc.m_dLongitudinalFy = std::min(doc.m_dLongitudinalFy, kStandardSpecsMaxFy);
             }
-            ApplyStrand(doc, false);
-            ApplyStrand(doc, true);
-            if (IsLrfd(doc.m_nSpecification)) {
+            if (strandChosen) ApplyStrand(doc, false);
+            if (ptStrandChosen) ApplyStrand(doc, true);
+            if (concreteChosen && IsLrfd(doc.m_nSpecification)) {
                 switch (doc.m_nBeamConcreteType) {
                     case kConcreteSandLightweight:
                     case kConcreteAllLightweight:

@@ -27,7 +27,12 @@ void CMainFrame::OnInputPretensioning() {
     CStrandPatDlgV3 dlg;
     CKordelDoc* design = ActiveDesign();
     if (!design) return;
-    dlg.m_onDesigned = [this] { RepaintDesign(); };
+    // "Design..." writes its proposal (and the template it was made on) into the design while
+    // the dialog is open: Cancel puts the design back as it was.
+    const auto before = std::make_unique<DesignInputs>(*design);
+    dlg.m_onDesigned = [this] {
+        RepaintDesign();
+    };
     const bool ok = RunInputDialog(
         dlg,
         [&dlg](CKordelDoc& doc) {
@@ -107,11 +112,10 @@ void CMainFrame::OnInputPretensioning() {
             doc.m_dStrandCgMid = dlg.m_dCgDrape;
             doc.m_adGirderTotals[kTotalStrandLength] = dlg.m_dTotalLength;
         });
-    // "Design..." changed the design even when the dialog was then cancelled: it is to be
-    // saved like any other change.
     if (!ok && dlg.m_bDesignRan) {
-        design->SetModifiedFlag(true);
-        m_app.UpdateAllViews();
+        before->PutBack(*design);
+        design->RunAnalysis();
+        RepaintDesign();
     }
 }
 
@@ -137,13 +141,22 @@ void CMainFrame::OnInputPrelimStrandDesign() {
 }
 
 void CMainFrame::OnInputStrandPattern() {
+    CKordelDoc* design = ActiveDesign();
+    if (!design) return;
+    // "Design Pattern" writes its proposal into the design while the dialog is open.
+    const DesignSnapshot before(*design);
     CStrandPatDlg dlg;
-    RunInputDialog(
+    const bool ok = RunInputDialog(
         dlg, [&dlg](CKordelDoc& doc) { dlg.CopyIn(doc); },
         [&dlg](CKordelDoc& doc) {
             dlg.CopyBack(doc, true);
             doc.RebuildStrandGroups();
         });
+    if (!ok && dlg.m_bDesignRan) {
+        before.Restore(*design);
+        design->RunAnalysis();
+        RepaintDesign();
+    }
 }
 
 }  // namespace kordel

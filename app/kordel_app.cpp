@@ -4,14 +4,17 @@
 
 #include "app/about_dlg.h"
 #include "app/child_frame.h"
+#include "app/help_topics.h"
 #include "app/main_frame.h"
 #include "app/seed_file_dlg.h"
 #include "app/splash_wnd.h"
 #include "document/kordel_doc.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 #include "platform/text_encoding.h"
+#include "platform/ui/help.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/toolkit.h"
 #include "resources/resources.h"
@@ -53,6 +56,11 @@ CKordelApp::CKordelApp() : m_recentFiles(kRecentFileCount) {
         ui.Enable(ui.id - ID_FILE_MRU_FILE1 < m_recentFiles.Count());
     });
     m_commands.On(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    // The user guide: F1 and the Help menu open its contents, Shift+F1 and the tool bar's "?"
+    // the context help mode (CMainFrame::OnFrameCommand takes the next command).
+    m_commands.On(ID_HELP_FINDER, [] { ShowHelpContents(); });
+    m_commands.On(ID_HELP, [] { ShowHelpContents(); });
+    m_commands.On(ID_CONTEXT_HELP, [] { ContextHelp::Enter(); });
     m_commands.On(ID_APP_EXIT, [this] {
         if (m_pMainFrame) m_pMainFrame->OnFrameClose();
     });
@@ -80,6 +88,8 @@ CKordelApp::~CKordelApp() {
     delete m_pTextTemplate;
     delete m_pComplianceTemplate;
     if (g_app == this) g_app = nullptr;
+    if (m_previousHelpPages) SetDialogHelpPages(std::move(*m_previousHelpPages));
+    ContextHelp::Leave();
 }
 
 // ---- Start and end ---------------------------------------------------------------------------
@@ -94,6 +104,10 @@ bool CKordelApp::InitInstance(const std::vector<std::string>& args) {
     m_settings = std::make_unique<SettingsStore>(kRegistryKey, kAppName);
     m_recentFiles.Load(*m_settings);
     GetToolkit().SetPageSetup(LoadPageSetup(*m_settings));
+
+    // The user guide beside the program, and the page of each dialog for its F1.
+    GetToolkit().SetHelpBook(FindUserGuide(platform::ProgramFolder()));
+    m_previousHelpPages = SetDialogHelpPages(HelpPageOfDialog);
 
     // 5. The templates: the main view's belongs to the document manager; the graph, text and
     // compliance views' open extra views only.
@@ -292,8 +306,8 @@ CKordelDoc* CKordelApp::NewDocumentFile() {
     bool made = false;
     try {
         made = doc->OnNewDocument();
-    } catch (const platform::ArchiveError&) {
-        platform::ShowMessage("Unexpected file format.", platform::MsgButtons::Ok,
+    } catch (const platform::ArchiveError& e) {
+        platform::ShowMessage(platform::UnexpectedFormatMessage(e), platform::MsgButtons::Ok,
                               platform::MsgIcon::Error);
     } catch (const platform::FileError& e) {
         platform::ShowMessage(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Error);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/document.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_line.h"
+#include "platform/ui/help.h"
 #include "platform/ui/print.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/settings_store.h"
@@ -131,6 +133,8 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     platform::ui::RecentFileList m_recentFiles;
     bool m_bClosingDocument = false;
     int m_nExitCode = 0;  ///< 1 when the start failed (no window, or a file to print)
+    /// The dialog pages installed before InitInstance installed the guide's, given back at the end.
+    std::optional<platform::ui::DialogHelpPages> m_previousHelpPages;
 };
 
 /// The application object of the running program (nullptr when there is none).

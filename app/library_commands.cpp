@@ -31,7 +31,7 @@ bool OpenSectionProperties(CGeometryDlg& geometry) {
 }
 
 /// The strand template dialog on the properties dialog's template, which is in the units the
-/// dialog shows; OK makes it a new template.
+/// dialog shows; OK on a template changed there makes it a new template.
 bool EditSectionTemplate(StrandTemplateEdit& edit) {
     StrandTemplateData data;
     data.rowCount = edit.rowCount;
@@ -46,7 +46,7 @@ bool EditSectionTemplate(StrandTemplateEdit& edit) {
     edit.layout = data.layout;
     std::copy(&data.values[0][0], &data.values[0][0] + kMaxPatternRows * kMaxPatternColumns,
               &edit.values[0][0]);
-    edit.sectionReplaced = 1;
+    edit.sectionReplaced = data.newTemplate;
     return true;
 }
 

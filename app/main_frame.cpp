@@ -5,6 +5,7 @@
 
 #include "app/child_frame.h"
 #include "app/doc_template.h"
+#include "app/help_topics.h"
 #include "app/kordel_app.h"
 #include "app/splash_wnd.h"
 #include "dialogs/results/rendering_3d_dlg.h"
@@ -14,6 +15,7 @@
 #include "platform/folders.h"
 #include "platform/host.h"
 #include "platform/ini.h"
+#include "platform/ui/help.h"
 #include "platform/ui/toolkit.h"
 #include "report/results_export.h"
 #include "views/text_view.h"
@@ -365,6 +367,8 @@ void CMainFrame::DestroyWindow() {
 
 void CMainFrame::OnFrameCommand(int id) {
     if (!m_app.RouteUpdate(id).enabled) return;
+    // In the context help mode a menu item, tool bar button or key asks for its page instead.
+    if (ContextHelp::TakeClick(HelpPageOfCommand(id))) return;
     m_app.RouteCommand(id);
 }
 

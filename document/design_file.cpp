@@ -11,12 +11,13 @@
 #include <string>
 #include <utility>
 
-#include "document/main_frame_state.h"
 #include "document/default_factors.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 #include "document/older_design_files.h"
 #include "document/quantity_bounds.h"
 #include "document/stored_design.h"
+#include "engine/liveload/aashto_distribution.h"
 #include "platform/archive.h"
 
 namespace kordel {
@@ -40,29 +41,111 @@ constexpr int kForceEntryRow = kMaxPatternRows - 1;
 enum class Direction { Store, Load, Describe };
 
 // ---- Magnitudes ---------------------------------------------------------------------------------
-// Every number the analysis uses is checked against the bound of what it measures
-// (quantity_bounds.h).
+// Every number the analysis uses is checked against the range of what it measures
+// (quantity_bounds.h), and every integer against the values it can take; a refusal names the
+// value in words.
 
-/// Quantities of the columns of the tables the file holds.
-constexpr std::array<Quantity, kSpanSectionPropCount> kSpanSectionPropColumns = {
-    Quantity::Section, Quantity::Section, Quantity::Length};  // I in4, A in2, yb in
-constexpr std::array<Quantity, kPatternRowValueCount> kPatternRowColumns = {
-    Quantity::Length, Quantity::Count, Quantity::Length, Quantity::Count};
-constexpr std::array<Quantity, kStrandGroupValueCount> kStrandGroupColumns = {
-    Quantity::Count,  Quantity::Length, Quantity::Length, Quantity::Length,
-    Quantity::Length, Quantity::Factor, Quantity::Length};
-constexpr std::array<Quantity, kRebarRowValueCount> kRebarRowColumns = {
-    Quantity::Count,  Quantity::Count,  Quantity::Length,
-    Quantity::Length, Quantity::Length, Quantity::Section};  // bars, size, y, start, end, area
-constexpr std::array<Quantity, kStirrupZoneValueCount> kStirrupZoneColumns = {
-    Quantity::Length, Quantity::Count,   Quantity::Count, Quantity::Length,
-    Quantity::Length, Quantity::Section, Quantity::Length};  // gap, size, spaces, s, end, area, L
-constexpr std::array<Quantity, kAxleValueCount> kAxleColumns = {
-    Quantity::Force, Quantity::Length, Quantity::Length};  // weight, spacings
+/// A value as a message names it: `pattern`, each '#' replaced by the next of `a` and `b`, then
+/// `suffix` after a comma. Built only when a message needs it.
+struct FieldName {
+    FieldName(const char* pattern_, int a_ = 0, int b_ = 0, const char* suffix_ = nullptr)
+        : pattern(pattern_), a(a_), b(b_), suffix(suffix_) {}
+
+    const char* pattern;
+    int a;
+    int b;
+    const char* suffix;
+
+    std::string Text() const {
+        std::string text;
+        int next = 0;
+        for (const char* p = pattern; *p != '\0'; ++p) {
+            if (*p == '#') {
+                text += std::to_string(next++ == 0 ? a : b);
+            } else {
+                text += *p;
+            }
+        }
+        if (suffix != nullptr) text += std::string(", ") + suffix;
+        return text;
+    }
+};
+
+/// One column of a table the file holds: what it measures and its name.
+struct Column {
+    Quantity quantity;
+    const char* name;
+};
+
+/// The columns of the tables the file holds.
+constexpr std::array<Column, kSpanSectionPropCount> kSpanSectionPropColumns = {
+    {{Quantity::Section, "I (in4)"},
+     {Quantity::Section, "A (in2)"},
+     {Quantity::Dimension, "yb (in)"}}};
+constexpr std::array<Column, kPatternRowValueCount> kPatternRowColumns = {
+    {{Quantity::Length, "straight strand elevation (in)"},
+     {Quantity::Count, "straight strands"},
+     {Quantity::Length, "draped strand elevation (in)"},
+     {Quantity::Count, "draped strands"}}};
+constexpr std::array<Column, kStrandGroupValueCount> kStrandGroupColumns = {
+    {{Quantity::Count, "strands"},
+     {Quantity::Length, "elevation at the end (in)"},
+     {Quantity::Length, "elevation at the drape point (in)"},
+     {Quantity::Dimension, "debonded length at the end (ft)"},
+     {Quantity::Dimension, "debonded length about midspan (ft)"},
+     {Quantity::Factor, "pull fraction"},
+     {Quantity::Length, "horizontal location (in)"}}};
+constexpr std::array<Column, kRebarRowValueCount> kRebarRowColumns = {
+    {{Quantity::Count, "bars"},
+     {Quantity::Factor, "bar size"},  // checked against the bar table in the rows in use
+     {Quantity::Length, "elevation (in)"},
+     {Quantity::Length, "start (ft)"},
+     {Quantity::Length, "end (ft)"},
+     {Quantity::Section, "area (in2)"}}};
+constexpr std::array<Column, kStirrupZoneValueCount> kStirrupZoneColumns = {
+    {{Quantity::Length, "gap (ft)"},
+     {Quantity::Factor, "bar size"},  // checked against the bar table in the zones in use
+     {Quantity::Count, "spaces"},
+     {Quantity::Length, "spacing (in)"},
+     {Quantity::Length, "end (ft)"},
+     {Quantity::Section, "area (in2/ft)"},
+     {Quantity::Length, "length (ft)"}}};
+constexpr std::array<Column, kAxleValueCount> kAxleColumns = {
+    {{Quantity::Force, "weight (kip)"},
+     {Quantity::Dimension, "smallest spacing (ft)"},
+     {Quantity::Dimension, "largest spacing (ft)"}}};
+
+/// The columns of a strand template row, by the quantities of kTemplateColumnQuantities.
+constexpr std::array<Column, kMaxPatternColumns> kTemplateColumns = [] {
+    std::array<Column, kMaxPatternColumns> columns{};
+    for (int c = 0; c < kMaxPatternColumns; ++c) {
+        columns[c] = {kTemplateColumnQuantities[c], "horizontal location (in)"};
+    }
+    columns[kTemplateElevation].name = "elevation (in)";
+    columns[kTemplatePositions].name = "strand positions";
+    columns[kTemplateDrapedPositions].name = "draped strand positions";
+    return columns;
+}();
+
+// Largest values of the integers a design holds beyond its array sizes.
+constexpr int kMaxStrandsInGroups = 2 * kMaxStrandGroups;  ///< groups of one strand or a pair
+constexpr int kMaxTendonStrands = 100;  ///< strands of one tendon; the largest hold about 60
+constexpr int kMaxLanes = 99;           ///< design lanes
+constexpr int kMaxBarriers = 10;        ///< barriers on the cross-section
+constexpr int kMaxStirrupLegs = 20;     ///< stirrup legs across the girder
+constexpr int kMaxBeamsOfSection = 99;  ///< beams in the cross-section
+constexpr int kGirderLocations = 2;     ///< 1 interior girder, 2 exterior girder
+constexpr int kInterfaceSurfaces = 2;   ///< 1 roughened, 2 smooth
+constexpr int kStrandTypes = 16;        ///< rows of the strand table a strand type indexes
+constexpr int kEcMethods = 3;           ///< 1 by the specification, 2 high-strength, 3 entered
+// Choices of the stress limits: the last is always "specified".
+constexpr int kReleaseTensionChoices = 3;  ///< 0.0948 sqrt(f'ci), 0.24, specified
+constexpr int kCompressionChoices = 2;     ///< by the specification, specified
+constexpr int kFinalTensionChoices = 4;    ///< none, 0.0948 sqrt(f'c), 0.19, specified
 
 /// Walks the layout in one direction. Every field goes through one of the typed calls below,
-/// which write the member, read it, or list it. Counts, indices and numbers are checked in both
-/// directions, so a save refuses what a load would refuse.
+/// which write the member, read it, or list it. Counts, indices, codes and numbers are checked in
+/// both directions, so a save refuses what a load would refuse.
 class LayoutWalker {
   public:
     LayoutWalker(Direction direction, Archive* ar, int version, std::vector<LayoutField>* fields)
@@ -76,20 +159,6 @@ class LayoutWalker {
         return GateOpen(gate, m_version);
     }
 
-    void Int32(int& v) {
-        if (m_direction == Direction::Load) {
-            v = m_ar->ReadInt32();
-        } else if (m_direction == Direction::Store) {
-            m_ar->WriteInt32(v);
-        }
-        Note(FieldType::Int32, &v);
-    }
-
-    template <std::size_t N>
-    void Int32(int (&a)[N]) {
-        for (int& v : a) Int32(v);
-    }
-
     /// A flag stored as one byte: 1 for non-zero, read back as 0 or 1.
     void Flag(int& v) {
         if (m_direction == Direction::Load) {
@@ -100,31 +169,60 @@ class LayoutWalker {
         Note(FieldType::Byte, &v);
     }
 
-    /// A number the design uses as it stands: finite, and within the bound of its quantity.
-    void Float64(double& v, Quantity q) {
+    /// A flag stored as a whole int32: 0 is no, any other value yes, and the value is kept.
+    void WholeFlag(int& v) { Int32(v); }
+
+    template <std::size_t N>
+    void WholeFlag(int (&a)[N]) {
+        for (int& v : a) WholeFlag(v);
+    }
+
+    /// An int32 that no computation reads: any value is carried unchanged.
+    void StoredInt32(int& v) { Int32(v); }
+
+    /// A number the design uses as it stands: finite, and within the range of its quantity.
+    void Float64(double& v, Quantity q, const FieldName& name) {
         StoredFloat64(v);
-        RequireMagnitude(v, q);
+        RequireInRange(v, q, name);
     }
 
+    /// A fixed array, entry i named by `pattern` with i + `first`.
     template <std::size_t N>
-    void Float64(double (&a)[N], Quantity q) {
-        for (double& v : a) Float64(v, q);
+    void Float64(double (&a)[N], Quantity q, const char* pattern, int first = 0) {
+        for (std::size_t i = 0; i < N; ++i) {
+            Float64(a[i], q, FieldName{pattern, static_cast<int>(i) + first});
+        }
     }
 
+    /// A fixed table, entry [r][c] named by `pattern` with r + `first` and c + 1.
     template <std::size_t N, std::size_t M>
-    void Float64(double (&a)[N][M], Quantity q) {
-        for (auto& row : a) Float64(row, q);
+    void Float64(double (&a)[N][M], Quantity q, const char* pattern, int first = 1) {
+        for (std::size_t r = 0; r < N; ++r) {
+            for (std::size_t c = 0; c < M; ++c) {
+                Float64(a[r][c], q,
+                        FieldName{pattern, static_cast<int>(r) + first, static_cast<int>(c) + 1});
+            }
+        }
     }
 
-    /// A row whose values measure different things, [column].
+    /// A row whose values measure different things, [column]; the row named by `pattern` with
+    /// `row` (and `other`).
     template <std::size_t N>
-    void Float64(double (&row)[N], const std::array<Quantity, N>& columns) {
-        for (std::size_t c = 0; c < N; ++c) Float64(row[c], columns[c]);
+    void Float64(double (&values)[N], const std::array<Column, N>& columns, const char* pattern,
+                 int row, int other = 0) {
+        for (std::size_t c = 0; c < N; ++c) {
+            Float64(values[c], columns[c].quantity,
+                    FieldName{pattern, row, other, columns[c].name});
+        }
     }
 
+    /// A table of such rows, row r named by `pattern` with r + `first`.
     template <std::size_t N, std::size_t M>
-    void Float64(double (&a)[N][M], const std::array<Quantity, M>& columns) {
-        for (auto& row : a) Float64(row, columns);
+    void Float64(double (&a)[N][M], const std::array<Column, M>& columns, const char* pattern,
+                 int first = 1) {
+        for (std::size_t r = 0; r < N; ++r) {
+            Float64(a[r], columns, pattern, static_cast<int>(r) + first);
+        }
     }
 
     /// A result that every analysis writes again, or a value that no computation reads: any
@@ -138,14 +236,14 @@ class LayoutWalker {
         Note(FieldType::Float64, &v);
     }
 
-    void Float32(float& v, Quantity q) {
+    void Float32(float& v, Quantity q, const FieldName& name) {
         if (m_direction == Direction::Load) {
             v = m_ar->ReadFloat32();
         } else if (m_direction == Direction::Store) {
             m_ar->WriteFloat32(v);
         }
         Note(FieldType::Float32, &v);
-        RequireMagnitude(v, q);
+        RequireInRange(v, q, name);
     }
 
     void String(std::string& v) {
@@ -182,8 +280,8 @@ class LayoutWalker {
     /// An int32 count of entries of an array of `max` entries: 0 to `max`.
     void Count(int& n, int max, const char* what) { Index(n, 0, max, what); }
 
-    /// An int32 that indexes an array: `lo` to `hi`. `what` names it in the message, followed
-    /// by `item` when that is positive.
+    /// An int32 that indexes an array, counts or codes something: `lo` to `hi`. `what` names it
+    /// in the message, followed by `item` when that is positive.
     void Index(int& v, int lo, int hi, const char* what, int item = 0) {
         Int32(v);
         Require(v >= lo && v <= hi, [&] {
@@ -191,6 +289,11 @@ class LayoutWalker {
                    std::to_string(v) + ", outside " + std::to_string(lo) + " to " +
                    std::to_string(hi) + ".";
         });
+    }
+
+    template <std::size_t N>
+    void Index(int (&a)[N], int lo, int hi, const char* what) {
+        for (std::size_t i = 0; i < N; ++i) Index(a[i], lo, hi, what, static_cast<int>(i) + 1);
     }
 
     /// An int32 choice that a load takes only when it lies in `lo` to `hi`, keeping the member
@@ -212,17 +315,24 @@ class LayoutWalker {
     }
 
   private:
+    void Int32(int& v) {
+        if (m_direction == Direction::Load) {
+            v = m_ar->ReadInt32();
+        } else if (m_direction == Direction::Store) {
+            m_ar->WriteInt32(v);
+        }
+        Note(FieldType::Int32, &v);
+    }
+
     void Note(FieldType type, const void* member, std::size_t textLength = 0) {
-        ++m_fieldNumber;
         if (m_fields) m_fields->push_back({type, m_gate, member, textLength});
     }
 
-    void RequireMagnitude(double v, Quantity q) const {
+    void RequireInRange(double v, Quantity q, const FieldName& name) const {
         if (m_direction == Direction::Describe) return;
-        if (const auto fault = MagnitudeFault(v, q)) {
-            throw ArchiveError("The design holds " + *fault + " (value " +
-                               std::to_string(m_fieldNumber) + " of the design file).");
-        }
+        const QuantityRange range = RangeOf(q);
+        if (v >= range.min && v <= range.max) return;  // false for NaN
+        throw ArchiveError(*ValueFault(v, q, name.Text()));
     }
 
     Direction m_direction;
@@ -230,7 +340,6 @@ class LayoutWalker {
     int m_version;
     std::vector<LayoutField>* m_fields;
     int m_gate = kGateBase;
-    int m_fieldNumber = 0;
 };
 
 /// True when `size` (a bar size held as a double) truncates to a row of the bar table.
@@ -254,66 +363,103 @@ void RequireBarSizes(const LayoutWalker& w, const double (&rows)[N][M], int coun
 
 // ---- Records ------------------------------------------------------------------------------------
 
-/// The 100 axles of a live-load vehicle: weight, minimum and maximum spacing each.
-void WalkAxles(LayoutWalker& w, VehicleAxle (&axles)[kMaxVehicleAxles]) {
-    for (VehicleAxle& axle : axles) {
-        w.Float64(axle.m_dWeight, Quantity::Force);
-        w.Float64(axle.m_dMinSpacing, Quantity::Length);
-        w.Float64(axle.m_dMaxSpacing, Quantity::Length);
+/// The 100 axles of live-load vehicle `number` (1 or 2): weight, minimum and maximum spacing each.
+void WalkAxles(LayoutWalker& w, VehicleAxle (&axles)[kMaxVehicleAxles], int number) {
+    for (int a = 0; a < kMaxVehicleAxles; ++a) {
+        VehicleAxle& axle = axles[a];
+        w.Float64(axle.m_dWeight, kAxleColumns[kAxleWeight].quantity,
+                  FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleWeight].name});
+        w.Float64(
+            axle.m_dMinSpacing, kAxleColumns[kAxleMinSpacing].quantity,
+            FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleMinSpacing].name});
+        w.Float64(
+            axle.m_dMaxSpacing, kAxleColumns[kAxleMaxSpacing].quantity,
+            FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleMaxSpacing].name});
     }
 }
 
-/// Lane loads, tandem, combination and multiplier of a live-load vehicle.
-void WalkVehicleLoads(LayoutWalker& w, LiveLoadVehicle& v) {
-    w.Float64(v.m_dLaneLoad, Quantity::Force);
-    w.Float64(v.m_dLaneMomentLoad, Quantity::Force);
-    w.Float64(v.m_dLaneShearLoad, Quantity::Force);
+/// Lane loads, tandem, combination and multiplier of live-load vehicle `number` (1 or 2).
+void WalkVehicleLoads(LayoutWalker& w, LiveLoadVehicle& v, int number) {
+    w.Float64(v.m_dLaneLoad, Quantity::Force, FieldName{"Lane load of vehicle # (klf)", number});
+    w.Float64(v.m_dLaneMomentLoad, Quantity::Force,
+              FieldName{"Lane load for moment of vehicle # (kip)", number});
+    w.Float64(v.m_dLaneShearLoad, Quantity::Force,
+              FieldName{"Lane load for shear of vehicle # (kip)", number});
     w.Flag(v.m_bIncludeTandem);
-    w.Float64(v.m_dTandemAxle1, Quantity::Force);
-    w.Float64(v.m_dTandemAxle2, Quantity::Force);
-    w.Float64(v.m_dTandemSpacing, Quantity::Length);
-    w.Int32(v.m_nCombination);
-    w.Float64(v.m_dMultiplier, Quantity::Factor);
+    w.Float64(v.m_dTandemAxle1, Quantity::Force,
+              FieldName{"First tandem axle of vehicle # (kip)", number});
+    w.Float64(v.m_dTandemAxle2, Quantity::Force,
+              FieldName{"Second tandem axle of vehicle # (kip)", number});
+    w.Float64(v.m_dTandemSpacing, Quantity::Dimension,
+              FieldName{"Tandem spacing of vehicle # (ft)", number});
+    w.Index(v.m_nCombination, 0, kVehicleCombinations,
+            number == 1 ? "Load combination of vehicle 1" : "Load combination of vehicle 2");
+    w.Float64(v.m_dMultiplier, Quantity::Factor, FieldName{"Multiplier of vehicle #", number});
 }
 
-void WalkTendon(LayoutWalker& w, PostTensioningTendon& t) {
+/// Tendon `number` (from 1).
+void WalkTendon(LayoutWalker& w, PostTensioningTendon& t, int number) {
     w.String(t.m_strName);
-    w.Int32(t.m_nStrands);
-    w.Float32(t.m_fDuctDiameter, Quantity::Length);
-    w.Float64(t.m_adProfile, Quantity::Length);
-    w.Float32(t.m_fZ, Quantity::Length);
+    w.Index(t.m_nStrands, 0, kMaxTendonStrands, "Strands of tendon", number);
+    w.Float32(t.m_fDuctDiameter, Quantity::Dimension,
+              FieldName{"Duct diameter of tendon # (in)", number});
+    static const char* const kProfileValues[kTendonProfileValueCount] = {
+        "position (ft)", "centroid height (in)", "horizontal location (in)"};
+    for (int p = 0; p < kTendonProfilePoints; ++p) {
+        for (int k = 0; k < kTendonProfileValueCount; ++k) {
+            w.Float64(t.m_adProfile[p][k], Quantity::Length,
+                      FieldName{"Tendon #, profile point #", number, p + 1, kProfileValues[k]});
+        }
+    }
+    w.Float32(t.m_fZ, Quantity::Length, FieldName{"Profile offset of tendon # (in)", number});
     w.String(t.m_strStressingEnd);
 }
 
 /// A counted list of individual bars; the names serve the messages.
 void WalkBars(LayoutWalker& w, int& count, RebarBar (&bars)[kMaxRebarBars], const char* countName,
-              const char* barName) {
+              const char* barName, const char* pointName) {
     w.Count(count, kMaxRebarBars, countName);
     for (int i = 0; i < count; ++i) {
         RebarBar& bar = bars[i];
         w.Index(bar.m_nBarSize, 0, kBarTableSlots - 1, barName, i + 1);
-        w.Float64(bar.m_adStart, Quantity::Length);
+        for (int k = 0; k < kBarPointValueCount; ++k) {
+            w.Float64(bar.m_adStart[k], Quantity::Length,
+                      FieldName{pointName, i + 1, k + 1, "start"});
+        }
         w.String(bar.m_strTag1);
-        w.Float64(bar.m_adEnd, Quantity::Length);
+        for (int k = 0; k < kBarPointValueCount; ++k) {
+            w.Float64(bar.m_adEnd[k], Quantity::Length, FieldName{pointName, i + 1, k + 1, "end"});
+        }
         w.String(bar.m_strTag2);
         w.String(bar.m_strTag3);
         w.String(bar.m_strTag4);
     }
 }
 
-void WalkRatingVehicle(LayoutWalker& w, VehicleRecord& v) {
+/// Rating vehicle `number` (from 1).
+void WalkRatingVehicle(LayoutWalker& w, VehicleRecord& v, int number) {
     w.Flag(v.m_bIncludeTandem);
-    w.Float32(v.m_fTandemSpacing, Quantity::Length);
-    w.Float32(v.m_fTandemAxle1, Quantity::Force);
-    w.Float32(v.m_fTandemAxle2, Quantity::Force);
+    w.Float32(v.m_fTandemSpacing, Quantity::Dimension,
+              FieldName{"Tandem spacing of rating vehicle # (ft)", number});
+    w.Float32(v.m_fTandemAxle1, Quantity::Force,
+              FieldName{"First tandem axle of rating vehicle # (kip)", number});
+    w.Float32(v.m_fTandemAxle2, Quantity::Force,
+              FieldName{"Second tandem axle of rating vehicle # (kip)", number});
     w.Count(v.m_nAxleCount, kMaxVehicleRecordAxles, "Number of axles of a rating vehicle");
     for (int a = 0; a < v.m_nAxleCount; ++a) {
-        for (int k = 0; k < kAxleValueCount; ++k) w.Float32(v.m_afAxles[a][k], kAxleColumns[k]);
+        for (int k = 0; k < kAxleValueCount; ++k) {
+            w.Float32(v.m_afAxles[a][k], kAxleColumns[k].quantity,
+                      FieldName{"Axle # of rating vehicle #", a + 1, number, kAxleColumns[k].name});
+        }
     }
-    w.Int32(v.m_nCombination);
-    w.Float32(v.m_fLaneMomentLoad, Quantity::Force);
-    w.Float32(v.m_fLaneShearLoad, Quantity::Force);
-    w.Float32(v.m_fLaneLoad, Quantity::Force);
+    w.Index(v.m_nCombination, 0, kVehicleCombinations, "Load combination of rating vehicle",
+            number);
+    w.Float32(v.m_fLaneMomentLoad, Quantity::Force,
+              FieldName{"Lane load for moment of rating vehicle # (kip)", number});
+    w.Float32(v.m_fLaneShearLoad, Quantity::Force,
+              FieldName{"Lane load for shear of rating vehicle # (kip)", number});
+    w.Float32(v.m_fLaneLoad, Quantity::Force,
+              FieldName{"Lane load of rating vehicle # (klf)", number});
     w.String(v.m_strName);
 }
 
@@ -329,166 +475,189 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.String(d.m_strTask);
     w.String(d.m_strClient);
     w.String(d.m_strJobNumber);
-    w.Int32(d.m_nSpecification);
+    // 1 LRFD, 2 the Standard Specifications; 0 and 3, which the engine reads as the Standard
+    // Specifications, load as they always did.
+    w.Index(d.m_nSpecification, 0, kSpecStandard + 1, "Specification");
     w.String(d.m_strSpecCode);
-    w.Int32(d.m_nUnits);
+    w.StoredInt32(d.m_nUnits);
+    // The units are US or metric; only the constructor's design, which has no specification
+    // chosen either, has none yet.
+    w.Require(d.m_nUnits == kUnitsUS || d.m_nUnits == kUnitsMetric ||
+                  (d.m_nUnits == 0 && d.m_nSpecification == 0),
+              [&] {
+                  return "The units are " + std::to_string(d.m_nUnits) +
+                         "; a design holds 1 (US) or 2 (metric).";
+              });
     w.Flag(d.m_bTransformPsStrand);
     w.Flag(d.m_bContinuous);
     // The constructor's design has no spans yet and no current span; it saves and loads too.
     w.Count(d.m_nSpans, kMaxSpans, "Number of spans");
     w.StringList(d.m_saSpanSectionNames, d.m_nSpans);
-    w.Float64(d.m_adSpanLength, Quantity::Length);
-    w.Float64(d.m_adSpanGirderLength, Quantity::Length);
-    w.Float64(d.m_adSpanSectionProps, kSpanSectionPropColumns);
-    w.Float64(d.m_adGirderOffsetLeft, Quantity::Length);
-    w.Float64(d.m_adPadOffsetLeft, Quantity::Length);
-    w.Float64(d.m_adPadOffsetRight, Quantity::Length);
+    w.Float64(d.m_adSpanLength, Quantity::Dimension, "Length of span # (ft)");
+    w.Float64(d.m_adSpanGirderLength, Quantity::Dimension, "Girder length of span # (ft)");
+    w.Float64(d.m_adSpanSectionProps, kSpanSectionPropColumns, "Span #", 0);
+    w.Float64(d.m_adGirderOffsetLeft, Quantity::Length, "Girder offset of span # (ft)");
+    w.Float64(d.m_adPadOffsetLeft, Quantity::Length, "Left bearing offset of span # (ft)");
+    w.Float64(d.m_adPadOffsetRight, Quantity::Length, "Right bearing offset of span # (ft)");
     w.Index(d.m_nCurrentSpan, 0, d.m_nSpans, "Current span");
-    w.Int32(d.m_nCurrentGirder);
+    w.Index(d.m_nCurrentGirder, 0, kMaxBeamsOfSection, "Current girder");
 
     // ---- Group 2: girder section
-    w.Int32(d.m_nSectionAuxValue);
+    w.StoredInt32(d.m_nSectionAuxValue);
     w.String(d.m_strSectionName);
-    w.Float64(d.m_dSectionArea, Quantity::Section);
-    w.Float64(d.m_dSectionYb, Quantity::Length);
-    w.Float64(d.m_dTopFlangeThickness, Quantity::Length);
-    w.Float64(d.m_dTopFlangeWidth, Quantity::Length);
-    w.Float64(d.m_dSectionHeight, Quantity::Length);
-    w.Float64(d.m_dSectionIxx, Quantity::Section);
-    w.Float64(d.m_dTorsionConstant, Quantity::Section);
-    w.Float64(d.m_dVolumeToSurface, Quantity::Length);
-    w.Float64(d.m_dBottomFlangeWidth, Quantity::Length);
-    w.Float64(d.m_dBottomFlangeThickness, Quantity::Length);
-    w.Float64(d.m_dBwo, Quantity::Length);
-    w.Int32(d.m_nWebCount);
-    w.Float64(d.m_dWebWidth, Quantity::Length);
+    w.Float64(d.m_dSectionArea, Quantity::Section, "Section area (in2)");
+    w.Float64(d.m_dSectionYb, Quantity::Dimension, "Section centroid height yb (in)");
+    w.Float64(d.m_dTopFlangeThickness, Quantity::Dimension, "Top flange thickness (in)");
+    w.Float64(d.m_dTopFlangeWidth, Quantity::Dimension, "Top flange width (in)");
+    w.Float64(d.m_dSectionHeight, Quantity::Dimension, "Section height (in)");
+    w.Float64(d.m_dSectionIxx, Quantity::Section, "Section moment of inertia Ixx (in4)");
+    w.Float64(d.m_dTorsionConstant, Quantity::Section, "Torsion constant J (in4)");
+    w.Float64(d.m_dVolumeToSurface, Quantity::Dimension, "Girder volume-to-surface ratio (in)");
+    w.Float64(d.m_dBottomFlangeWidth, Quantity::Dimension, "Bottom flange width (in)");
+    w.Float64(d.m_dBottomFlangeThickness, Quantity::Dimension, "Bottom flange thickness (in)");
+    w.Float64(d.m_dBwo, Quantity::Dimension, "Web width bwo (in)");
+    w.Index(d.m_nWebCount, 0, kMaxWebs, "Number of webs");
+    w.Float64(d.m_dWebWidth, Quantity::Dimension, "Web width (in)");
     w.Count(d.m_nTemplateRowCount, kMaxPatternRows, "Number of strand template rows");
-    w.Int32(d.m_nTemplateLayout);
+    w.Index(d.m_nTemplateLayout, 0, kTemplateLayouts, "Strand template layout");
     w.Count(d.m_nTemplateColumnCount, kMaxTemplateLocations, "Number of strand template locations");
-    w.Float64(d.m_adStrandTemplate, kTemplateColumnQuantities);
-    w.Int32(d.m_nSectionType);
-    w.Float64(d.m_dWebLocation, Quantity::Length);
+    w.Float64(d.m_adStrandTemplate, kTemplateColumns, "Strand template row #");
+    w.Index(d.m_nSectionType, 0, kLastSectionType, "Section type");
+    w.Float64(d.m_dWebLocation, Quantity::Length, "Web location (in)");
     w.Count(d.m_nOutlinePointCount, kMaxOutlinePoints, "Number of outline points");
-    w.Float64(d.m_adOutline, Quantity::Length);
+    w.Float64(d.m_adOutline, Quantity::Length, "Outline point #, coordinate #");
     w.Count(d.m_nVoidPointCount, kMaxOutlinePoints, "Number of void outline points");
-    w.Float64(d.m_adVoidOutline, Quantity::Length);
+    w.Float64(d.m_adVoidOutline, Quantity::Length, "Void outline point #, coordinate #");
     w.Count(d.m_nCircularVoidCount, kMaxCircularVoids, "Number of circular voids");
-    w.Float64(d.m_adCircularVoid, Quantity::Length);
+    w.Float64(d.m_adCircularVoid, Quantity::Length, "Circular void #, value #");
     for (int i = 0; i < kSectionGeneratorSlots; ++i) {  // interleaved
-        w.Float64(d.m_adGenWidth[i], Quantity::Length);
-        w.Float64(d.m_adGenDepth[i], Quantity::Length);
-        w.Float64(d.m_adGenExtra[i], Quantity::Length);
+        w.Float64(d.m_adGenWidth[i], Quantity::Length, FieldName{"Generator width B#", i});
+        w.Float64(d.m_adGenDepth[i], Quantity::Length, FieldName{"Generator depth D#", i});
+        w.Float64(d.m_adGenExtra[i], Quantity::Length, FieldName{"Generator value #", i});
     }
-    w.Int32(d.m_nSuperstructureType);
+    w.Index(d.m_nSuperstructureType, 0, kLrfdSectionTypeCount - 1, "Cross-section type");
     w.String(d.m_strSuperstructureType);
     w.Flag(d.m_bSufficientlyConnected);
 
     // ---- Group 3: girder, bridge geometry and deck
-    w.Float64(d.m_dGirderLength, Quantity::Length);
-    w.Float64(d.m_dDesignSpan, Quantity::Length);
-    w.Float64(d.m_dReleaseSpan, Quantity::Length);
+    w.Float64(d.m_dGirderLength, Quantity::Dimension, "Girder length (ft)");
+    w.Float64(d.m_dDesignSpan, Quantity::Dimension, "Design span (ft)");
+    w.Float64(d.m_dReleaseSpan, Quantity::Dimension, "Release span (ft)");
     w.Count(d.m_nSegments, kMaxSegmentSlots, "Number of girder segments");
-    w.Float64(d.m_adSegments, Quantity::Length);
-    w.Float64(d.m_dBearingPadLength, Quantity::Length);
-    w.Int32(d.m_nBeams);
-    w.Int32(d.m_nLanes);
-    w.Float64(d.m_dBeamSpacing, Quantity::Length);
-    w.Float64(d.m_dSkewAngle, Quantity::Factor);
-    w.Float64(d.m_dDe, Quantity::Length);
-    w.Float64(d.m_dOverhang, Quantity::Length);
-    w.Int32(d.m_nGirderLocation);
+    w.Float64(d.m_adSegments, Quantity::Dimension, "Girder segment #, value #", 0);
+    w.Float64(d.m_dBearingPadLength, Quantity::Dimension, "Bearing pad length (in)");
+    w.Index(d.m_nBeams, 0, kMaxBeamsOfSection, "Number of beams");
+    w.Index(d.m_nLanes, 0, kMaxLanes, "Number of lanes");
+    w.Float64(d.m_dBeamSpacing, Quantity::Dimension, "Beam spacing (ft)");
+    w.Float64(d.m_dSkewAngle, Quantity::Factor, "Skew angle (degrees)");
+    w.Float64(d.m_dDe, Quantity::Length, "Distance de from the exterior web to the curb (ft)");
+    w.Float64(d.m_dOverhang, Quantity::Length, "Deck overhang (ft)");
+    w.Index(d.m_nGirderLocation, 0, kGirderLocations, "Girder location");
     w.String(d.m_strGirderLocation);
-    w.Float64(d.m_dBridgeWidth, Quantity::Length);
-    w.Float64(d.m_dCurbToCurb, Quantity::Length);
+    w.Float64(d.m_dBridgeWidth, Quantity::Dimension, "Bridge width (ft)");
+    w.Float64(d.m_dCurbToCurb, Quantity::Dimension, "Curb-to-curb width (ft)");
     w.Flag(d.m_bCompositeDeck);
-    w.Float64(d.m_dDeckThickness, Quantity::Length);
-    w.Float64(d.m_dHaunchThickness, Quantity::Length);
-    w.Float64(d.m_dOverlayThickness, Quantity::Length);  // before the deck width
-    w.Float64(d.m_dDeckWidth, Quantity::Length);
-    w.Float64(d.m_dHaunchWidth, Quantity::Length);
+    w.Float64(d.m_dDeckThickness, Quantity::Dimension, "Deck thickness (in)");
+    w.Float64(d.m_dHaunchThickness, Quantity::Length, "Haunch thickness (in)");
+    // The overlay before the deck width.
+    w.Float64(d.m_dOverlayThickness, Quantity::Dimension, "Overlay thickness (in)");
+    w.Float64(d.m_dDeckWidth, Quantity::Dimension, "Deck width (in)");
+    w.Float64(d.m_dHaunchWidth, Quantity::Dimension, "Haunch width (in)");
 
     // ---- Group 4: concrete, strands, losses and steel
-    w.Float64(d.m_dBeamFc, Quantity::Stress);
-    w.Float64(d.m_dBeamFci, Quantity::Stress);
-    w.Float64(d.m_dBeamDensity, Quantity::Factor);
-    w.Float64(d.m_dSelfWeightMultiplier, Quantity::Factor);
+    w.Float64(d.m_dBeamFc, Quantity::Strength, "Girder f'c (ksi)");
+    w.Float64(d.m_dBeamFci, Quantity::Strength, "Girder f'ci (ksi)");
+    w.Float64(d.m_dBeamDensity, Quantity::Density, "Girder concrete unit weight (kcf)");
+    w.Float64(d.m_dSelfWeightMultiplier, Quantity::Factor, "Self-weight multiplier");
     if (w.IsLoading() && d.m_dSelfWeightMultiplier == 0.0) {
         d.m_dSelfWeightMultiplier = kSelfWeightMultiplierDefault;
     }
-    w.Float64(d.m_dDeckFc, Quantity::Stress);
-    w.Float64(d.m_dDeckDensity, Quantity::Factor);
+    w.Float64(d.m_dDeckFc, Quantity::Strength, "Deck f'c (ksi)");
+    w.Float64(d.m_dDeckDensity, Quantity::Density, "Deck concrete unit weight (kcf)");
     w.StoredFloat64(d.m_dDeckAuxValue);
-    w.Int32(d.m_nBeamConcreteType);
-    w.Int32(d.m_nInterfaceSurface);
-    w.Float64(d.m_dEcFactor, Quantity::Factor);
-    w.Float64(d.m_dBeamEc, Quantity::Stress);
-    w.Float64(d.m_dBeamEci, Quantity::Stress);
-    w.Float64(d.m_dDeckEc, Quantity::Stress);
-    w.Float64(d.m_dRelativeHumidity, Quantity::Factor);
-    w.Float64(d.m_dAgeAtContinuity, Quantity::Factor);
-    w.Float64(d.m_dAgeAtDeckCasting, Quantity::Factor);
-    w.Float64(d.m_dUltimateCreep, Quantity::Factor);
-    w.Float64(d.m_dBeamUltimateShrinkage, Quantity::Factor);
-    w.Float64(d.m_dDeckUltimateShrinkage, Quantity::Factor);
+    w.Index(d.m_nBeamConcreteType, 0, kConcreteLightweight, "Girder concrete type");
+    w.Index(d.m_nInterfaceSurface, 0, kInterfaceSurfaces, "Interface surface");
+    w.Float64(d.m_dEcFactor, Quantity::Factor, "Ec factor");
+    w.Float64(d.m_dBeamEc, Quantity::Strength, "Girder Ec (ksi)");
+    w.Float64(d.m_dBeamEci, Quantity::Strength, "Girder Eci (ksi)");
+    w.Float64(d.m_dDeckEc, Quantity::Strength, "Deck Ec (ksi)");
+    w.Float64(d.m_dRelativeHumidity, Quantity::Factor, "Relative humidity (percent)");
+    w.Float64(d.m_dAgeAtContinuity, Quantity::Age, "Girder age at continuity (days)");
+    w.Float64(d.m_dAgeAtDeckCasting, Quantity::Age, "Girder age at deck casting (days)");
+    w.Float64(d.m_dUltimateCreep, Quantity::Factor, "Ultimate creep coefficient");
+    w.Float64(d.m_dBeamUltimateShrinkage, Quantity::Factor,
+              "Ultimate shrinkage of the girder (x 10^-6)");
+    w.Float64(d.m_dDeckUltimateShrinkage, Quantity::Factor,
+              "Ultimate shrinkage of the deck (x 10^-6)");
     w.Flag(d.m_bShrinkageAuxFlag);
-    w.Int32(d.m_nStrandType);
+    w.Index(d.m_nStrandType, 0, kStrandTypes - 1, "Strand type");
     w.String(d.m_strStrandName);
-    w.Float64(d.m_dStrandUnitArea, Quantity::Section);
-    w.Float64(d.m_dStrandDiameter, Quantity::Length);
-    w.Float64(d.m_dStrandFpu, Quantity::Stress);
-    w.Int32(d.m_nStrandKind);
+    w.Float64(d.m_dStrandUnitArea, Quantity::Section, "Strand area (in2)");
+    w.Float64(d.m_dStrandDiameter, Quantity::Dimension, "Strand diameter (in)");
+    w.Float64(d.m_dStrandFpu, Quantity::Strength, "Strand fpu (ksi)");
+    w.Index(d.m_nStrandKind, 0, kStrandStressRelieved, "Strand kind");
     w.String(d.m_strStrandKind);
-    w.Int32(d.m_nLossMode);
-    w.Float64(d.m_dSpecifiedReleaseLoss, Quantity::Factor);
-    w.Float64(d.m_dSpecifiedFinalLoss, Quantity::Factor);
-    w.Int32(d.m_nLossMethod);
-    w.Int32(d.m_nDeckVolumeToSurfaceMode);
-    w.Float64(d.m_dDeckVolumeToSurface, Quantity::Length);
-    w.Float64(d.m_dDevLengthFactor, Quantity::Factor);
-    w.Float64(d.m_dTransferLengthFactor, Quantity::Factor);
-    w.Float64(d.m_dStrandEp, Quantity::Stress);
-    w.Float64(d.m_dTransferAge, Quantity::Factor);
-    w.Float64(d.m_dStrandK, Quantity::Factor);
-    w.Float64(d.m_dStrandFpy, Quantity::Stress);
-    w.Int32(d.m_nStirrupGrade);
-    w.Float64(d.m_dStirrupFy, Quantity::Stress);
-    w.Float64(d.m_dEcUnitWeight, Quantity::Factor);
+    w.Index(d.m_nLossMode, 0, kLossesSpecified, "Loss mode");
+    w.Float64(d.m_dSpecifiedReleaseLoss, Quantity::Factor, "Specified loss at release (percent)");
+    w.Float64(d.m_dSpecifiedFinalLoss, Quantity::Factor, "Specified final loss (percent)");
+    w.Index(d.m_nLossMethod, 0, kLossLrfd6thApproximate, "Loss method");
+    w.WholeFlag(d.m_nDeckVolumeToSurfaceMode);
+    w.Float64(d.m_dDeckVolumeToSurface, Quantity::Dimension, "Deck volume-to-surface ratio (in)");
+    w.Float64(d.m_dDevLengthFactor, Quantity::Factor, "Development length factor");
+    w.Float64(d.m_dTransferLengthFactor, Quantity::Factor,
+              "Transfer length factor (strand diameters)");
+    w.Float64(d.m_dStrandEp, Quantity::Strength, "Strand Ep (ksi)");
+    w.Float64(d.m_dTransferAge, Quantity::Age, "Girder age at transfer (days)");
+    w.Float64(d.m_dStrandK, Quantity::Factor, "Strand factor k");
+    w.Float64(d.m_dStrandFpy, Quantity::Strength, "Strand fpy (ksi)");
+    w.Index(d.m_nStirrupGrade, 0, kBarGradeSpecified, "Stirrup grade");
+    w.Float64(d.m_dStirrupFy, Quantity::Strength, "Stirrup fy (ksi)");
+    w.Float64(d.m_dEcUnitWeight, Quantity::Density, "Unit weight of the Ec equation (kcf)");
     if (w.IsLoading()) {
         d.m_dSplittingSteelStress = kSplittingSteelStressDefault;
         if (d.m_dEcUnitWeight == kEcUnitWeightCode1 || d.m_dEcUnitWeight == kEcUnitWeightCode2) {
             d.m_dEcUnitWeight = kEcUnitWeightDefault;
         }
     }
-    w.Float64(d.m_dRebarEs, Quantity::Stress);
+    w.Float64(d.m_dRebarEs, Quantity::Strength, "Bar modulus Es (ksi)");
     if (w.IsLoading()) d.m_dRebarEs = kRebarEsDefault;
-    w.Int32(d.m_nLongitudinalGrade);
-    w.Float64(d.m_dLongitudinalFy, Quantity::Stress);
+    w.Index(d.m_nLongitudinalGrade, 0, kBarGradeSpecified, "Longitudinal bar grade");
+    w.Float64(d.m_dLongitudinalFy, Quantity::Strength, "Longitudinal bar fy (ksi)");
 
     // ---- Group 5: impact, factors, stress limits, dead loads
     w.StoredFloat64(d.m_dPointImpact);
     w.StoredFloat64(d.m_dVehicle1Impact);
     w.StoredFloat64(d.m_dVehicle2Impact);
     // First copy of six factors; the second copy in group 6 is the one a load keeps.
-    w.Float64(d.m_dPhiFlexure, Quantity::Factor);
-    w.Float64(d.m_dPhiShear, Quantity::Factor);
-    w.Float64(d.m_dServiceIIILiveLoadFactor, Quantity::Factor);
-    w.Float64(d.m_dStrengthIDeadLoadFactor, Quantity::Factor);
-    w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor);
-    w.Float64(d.m_dStrengthILiveLoadFactor, Quantity::Factor);
-    w.Int32(d.m_nReleaseTensionLimit);
-    w.Float64(d.m_dReleaseTensionCoef, Quantity::Factor);
-    w.Int32(d.m_nReleaseCompressionLimit);
-    w.Float64(d.m_dReleaseCompressionCoef, Quantity::Factor);
+    w.Float64(d.m_dPhiFlexure, Quantity::Factor, "Resistance factor for flexure");
+    w.Float64(d.m_dPhiShear, Quantity::Factor, "Resistance factor for shear");
+    w.Float64(d.m_dServiceIIILiveLoadFactor, Quantity::Factor, "Service III live-load factor");
+    w.Float64(d.m_dStrengthIDeadLoadFactor, Quantity::Factor, "Strength I dead-load factor");
+    w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor,
+              "Strength I wearing-surface factor");
+    w.Float64(d.m_dStrengthILiveLoadFactor, Quantity::Factor, "Strength I live-load factor");
+    w.Index(d.m_nReleaseTensionLimit, 0, kReleaseTensionChoices, "Release tension limit");
+    w.Float64(d.m_dReleaseTensionCoef, Quantity::Factor, "Release tension coefficient");
+    w.Index(d.m_nReleaseCompressionLimit, 0, kCompressionChoices, "Release compression limit");
+    w.Float64(d.m_dReleaseCompressionCoef, Quantity::Factor, "Release compression coefficient");
     w.StoredFloat64(d.m_dAllowReleaseTension);
     w.StoredFloat64(d.m_dAllowReleaseCompression);
-    w.Int32(d.m_nFinalTensionLimitAllLoads);
-    w.Float64(d.m_dFinalTensionCoefAllLoads, Quantity::Factor);
-    w.Int32(d.m_nFinalCompressionLimitPermanent);
-    w.Float64(d.m_dFinalCompressionCoefPermanent, Quantity::Factor);
-    w.Int32(d.m_nFinalCompressionLimitAllLoads);
-    w.Float64(d.m_dFinalCompressionCoefAllLoads, Quantity::Factor);
-    w.Int32(d.m_nFinalCompressionLimitHalfPermanentLL);
-    w.Float64(d.m_dFinalCompressionCoefHalfPermanentLL, Quantity::Factor);
+    w.Index(d.m_nFinalTensionLimitAllLoads, 0, kFinalTensionChoices,
+            "Final tension limit, all loads");
+    w.Float64(d.m_dFinalTensionCoefAllLoads, Quantity::Factor,
+              "Final tension coefficient, all loads");
+    w.Index(d.m_nFinalCompressionLimitPermanent, 0, kCompressionChoices,
+            "Final compression limit, permanent loads");
+    w.Float64(d.m_dFinalCompressionCoefPermanent, Quantity::Factor,
+              "Final compression coefficient, permanent loads");
+    w.Index(d.m_nFinalCompressionLimitAllLoads, 0, kCompressionChoices,
+            "Final compression limit, all loads");
+    w.Float64(d.m_dFinalCompressionCoefAllLoads, Quantity::Factor,
+              "Final compression coefficient, all loads");
+    w.Index(d.m_nFinalCompressionLimitHalfPermanentLL, 0, kCompressionChoices,
+            "Final compression limit, live load and half the permanent loads");
+    w.Float64(d.m_dFinalCompressionCoefHalfPermanentLL, Quantity::Factor,
+              "Final compression coefficient, live load and half the permanent loads");
     w.StoredFloat64(d.m_dAllowFinalTensionAllLoads);
     w.StoredFloat64(d.m_dAllowFinalCompressionPermanent);
     w.StoredFloat64(d.m_dAllowFinalCompressionAllLoads);
@@ -503,80 +672,86 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Flag(d.m_bDiaphragmAtQuarter);
     w.String(d.m_strDiaphragmAtQuarter);
     w.Flag(d.m_bDiaphragmAtUserLocation);
-    w.Float64(d.m_dDiaphragmUserLocation, Quantity::Length);
-    w.Float64(d.m_dDiaphragmWeight, Quantity::Force);
-    w.Float64(d.m_dOtherNonCompositeLoad, Quantity::Force);
-    w.Float64(d.m_dWearingSurfaceLoad, Quantity::Force);
-    w.Float64(d.m_dBarrierLoad, Quantity::Force);
-    w.Float64(d.m_dOtherCompositeLoad, Quantity::Force);
-    w.Int32(d.m_nPTJackingBasis);
+    w.Float64(d.m_dDiaphragmUserLocation, Quantity::Length, "Diaphragm location (ft)");
+    w.Float64(d.m_dDiaphragmWeight, Quantity::Force, "Diaphragm weight (kip)");
+    w.Float64(d.m_dOtherNonCompositeLoad, Quantity::Force, "Other non-composite dead load (klf)");
+    w.Float64(d.m_dWearingSurfaceLoad, Quantity::Force, "Wearing surface load (klf)");
+    w.Float64(d.m_dBarrierLoad, Quantity::Force, "Barrier load (klf)");
+    w.Float64(d.m_dOtherCompositeLoad, Quantity::Force, "Other composite dead load (klf)");
+    w.Index(d.m_nPTJackingBasis, 0, kJackingOfFpu, "Jacking basis");
 
     // ---- Group 6: vehicle 1 (its axle count after its axles) and live-load options
     w.String(d.m_recVehicle1.m_strName);
-    WalkAxles(w, d.m_recVehicle1.m_aAxles);
+    WalkAxles(w, d.m_recVehicle1.m_aAxles, 1);
     w.Count(d.m_recVehicle1.m_nAxleCount, kMaxVehicleAxles, "Number of axles of vehicle 1");
-    WalkVehicleLoads(w, d.m_recVehicle1);
+    WalkVehicleLoads(w, d.m_recVehicle1, 1);
     w.Flag(d.m_bCheckMilitary);
-    w.Int32(d.m_nDistFactorMode);
-    w.Float64(d.m_dUserDfMoment, Quantity::Factor);
-    w.Float64(d.m_dUserDfShear, Quantity::Factor);
-    w.Float64(d.m_dUserDfFatigue, Quantity::Factor);
-    w.Float64(d.m_dPedestrianLoad, Quantity::Force);
+    w.Index(d.m_nDistFactorMode, 0, kValueSpecified, "Distribution factor mode");
+    w.Float64(d.m_dUserDfMoment, Quantity::Factor, "Specified distribution factor for moment");
+    w.Float64(d.m_dUserDfShear, Quantity::Factor, "Specified distribution factor for shear");
+    w.Float64(d.m_dUserDfFatigue, Quantity::Factor, "Specified distribution factor for fatigue");
+    w.Float64(d.m_dPedestrianLoad, Quantity::Force, "Pedestrian load (klf)");
     w.Flag(d.m_bComputeRestraintMoments);
-    w.Int32(d.m_nVehicle1ImpactMode);
-    w.Float64(d.m_dVehicle1ImpactSpecified, Quantity::Factor);
-    w.Int32(d.m_bCheckSingleLane);  // a flag written as a whole int32
+    w.Index(d.m_nVehicle1ImpactMode, 0, kValueSpecified, "Impact mode of vehicle 1");
+    w.Float64(d.m_dVehicle1ImpactSpecified, Quantity::Factor, "Specified impact of vehicle 1");
+    w.WholeFlag(d.m_bCheckSingleLane);
     w.Flag(d.m_bAutoFactors);
-    w.Float64(d.m_dServiceIIILiveLoadFactor, Quantity::Factor);
-    w.Float64(d.m_dServiceILiveLoadFactor, Quantity::Factor);
-    w.Float64(d.m_dPhiFlexure, Quantity::Factor);
-    w.Float64(d.m_dPhiShear, Quantity::Factor);
-    w.Float64(d.m_dStrengthILiveLoadFactor, Quantity::Factor);
-    w.Float64(d.m_dStrengthIDeadLoadFactor, Quantity::Factor);
-    w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor);
-    w.Int32(d.m_nEcMethod);
+    w.Float64(d.m_dServiceIIILiveLoadFactor, Quantity::Factor, "Service III live-load factor");
+    w.Float64(d.m_dServiceILiveLoadFactor, Quantity::Factor, "Service I live-load factor");
+    w.Float64(d.m_dPhiFlexure, Quantity::Factor, "Resistance factor for flexure");
+    w.Float64(d.m_dPhiShear, Quantity::Factor, "Resistance factor for shear");
+    w.Float64(d.m_dStrengthILiveLoadFactor, Quantity::Factor, "Strength I live-load factor");
+    w.Float64(d.m_dStrengthIDeadLoadFactor, Quantity::Factor, "Strength I dead-load factor");
+    w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor,
+              "Strength I wearing-surface factor");
+    w.Index(d.m_nEcMethod, 0, kEcMethods, "Ec method");
 
     // ---- Group 7: strand pattern and strand groups
-    w.Float64(d.m_dPullFraction, Quantity::Factor);
-    w.Int32(d.m_nPatternType);
-    w.Float64(d.m_dDrapeFraction, Quantity::Factor);
-    w.Int32(d.m_nDrapePointMode);
-    w.Float64(d.m_dDrapePointDistance, Quantity::Length);
+    w.Float64(d.m_dPullFraction, Quantity::Factor, "Pull fraction of the strands");
+    w.Index(d.m_nPatternType, 0, kPatternDraped, "Strand pattern type");
+    w.Float64(d.m_dDrapeFraction, Quantity::Factor, "Drape point as a fraction of the span");
+    w.Index(d.m_nDrapePointMode, 0, kDrapeByDistance, "Drape point mode");
+    w.Float64(d.m_dDrapePointDistance, Quantity::Length, "Drape point distance (ft)");
     w.Flag(d.m_bDesignIncludeTopStrands);
-    w.Float64(d.m_dDesignTopStrandCount, Quantity::Count);
-    w.Float64(d.m_dTopPullFraction, Quantity::Factor);
+    w.Float64(d.m_dDesignTopStrandCount, Quantity::Count, "Top strands of the strand design");
+    w.Float64(d.m_dTopPullFraction, Quantity::Factor, "Pull fraction of the top strands");
     for (int r = 0; r < kMaxPatternRows; ++r) {  // interleaved, value by value
         for (int k = 0; k < kPatternRowValueCount; ++k) {
-            w.Float64(d.m_aEndRows[r][k], kPatternRowColumns[k]);
-            w.Float64(d.m_aDrapeRows[r][k], kPatternRowColumns[k]);
+            const Column& column = kPatternRowColumns[k];
+            w.Float64(d.m_aEndRows[r][k], column.quantity,
+                      FieldName{"Strand pattern row # at the end", r + 1, 0, column.name});
+            w.Float64(d.m_aDrapeRows[r][k], column.quantity,
+                      FieldName{"Strand pattern row # at the drape point", r + 1, 0, column.name});
         }
     }
-    w.Int32(d.m_nStrandCount);
-    w.Int32(d.m_nTopPullStrandCount);
+    w.Index(d.m_nStrandCount, 0, kMaxStrandsInGroups, "Number of strands");
+    w.Index(d.m_nTopPullStrandCount, 0, kMaxStrandsInGroups, "Number of top strands");
     w.StoredFloat64(d.m_dStrandAuxValue);
-    w.Float64(d.m_dStrandCgEnd, Quantity::Length);
-    w.Float64(d.m_dStrandCgMid, Quantity::Length);
+    w.Float64(d.m_dStrandCgEnd, Quantity::Length, "Strand centroid at the girder end (in)");
+    w.Float64(d.m_dStrandCgMid, Quantity::Length, "Strand centroid at midspan (in)");
     w.Flag(d.m_nDrapedStrandRows);
-    for (StrandGroup& group : d.m_aStrandGroup) w.Float64(group.m_adValue, kStrandGroupColumns);
+    for (int g = 0; g < kMaxStrandGroups; ++g) {
+        w.Float64(d.m_aStrandGroup[g].m_adValue, kStrandGroupColumns, "Strand group #", g + 1);
+    }
     w.Count(d.m_nStrandGroupCount, kMaxStrandGroups, "Number of strand groups");
-    w.Float64(d.m_dDebondLengthStep, Quantity::Length);
+    w.Float64(d.m_dDebondLengthStep, Quantity::Dimension, "Debonding length step (ft)");
 
     // ---- Group 8: reinforcement and camber
     w.Count(d.m_nGirderRebarRowCount, kMaxLongitRebarRows, "Number of girder bar rows");
-    w.Float64(d.m_adGirderRebarRows, kRebarRowColumns);
+    w.Float64(d.m_adGirderRebarRows, kRebarRowColumns, "Girder bar row #");
     RequireBarSizes(w, d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, kRebarRowBarSize,
                     "Girder bar row");
     w.Count(d.m_nDeckRebarRowCount, kMaxLongitRebarRows, "Number of deck bar rows");
-    w.Float64(d.m_adDeckRebarRows, kRebarRowColumns);
+    w.Float64(d.m_adDeckRebarRows, kRebarRowColumns, "Deck bar row #");
     RequireBarSizes(w, d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, kRebarRowBarSize,
                     "Deck bar row");
     w.Flag(d.m_bStirrupsSymmetric);
     w.Count(d.m_nStirrupZoneCount, kMaxStirrupZones, "Number of stirrup zones");
-    w.Int32(d.m_nStirrupLegs);
+    w.Index(d.m_nStirrupLegs, 0, kMaxStirrupLegs, "Number of stirrup legs");
     for (int z = 0; z < kStirrupZonesBase; ++z)
-        w.Float64(d.m_adStirrupZones[z], kStirrupZoneColumns);
-    w.Float64(d.m_adCamberMultiplierInput, Quantity::Factor);
-    w.Float64(d.m_adCamberMultiplier, Quantity::Factor);
+        w.Float64(d.m_adStirrupZones[z], kStirrupZoneColumns, "Stirrup zone #", z + 1);
+    w.Float64(d.m_adCamberMultiplierInput, Quantity::Factor, "Camber multiplier # as entered", 1);
+    w.Float64(d.m_adCamberMultiplier, Quantity::Factor, "Camber multiplier #", 1);
     for (int i = 0; i < kCamberSummaryCount; ++i) {
         if (i < kCamberSummaryFirstUnstored || i > kCamberSummaryLastUnstored) {
             w.StoredFloat64(d.m_adCamberSummary[i]);
@@ -586,70 +761,83 @@ void WalkDesign(LayoutWalker& w, Design& d) {
 
     // ---- Group 9: other loads and load-table settings
     w.StoredFloat64(d.m_dWearingSurfaceAuxValue);
-    w.Float64(d.m_dWearingSurfaceThickness, Quantity::Length);
-    w.Int32(d.m_nBarrierLoadMode);
-    w.Int32(d.m_nBarrierDistribution);
-    w.Int32(d.m_nBarrierCount);
-    w.Float64(d.m_dBarrierWeight, Quantity::Force);
-    w.Int32(d.m_nFwsLoadMode);
-    w.Float64(d.m_dFwsPressure, Quantity::Force);
+    w.Float64(d.m_dWearingSurfaceThickness, Quantity::Dimension, "Wearing surface thickness (in)");
+    w.Index(d.m_nBarrierLoadMode, 0, kLoadVariable, "Barrier load mode");
+    w.Index(d.m_nBarrierDistribution, 0, kBarriersFdot, "Barrier distribution");
+    w.Index(d.m_nBarrierCount, 0, kMaxBarriers, "Number of barriers");
+    w.Float64(d.m_dBarrierWeight, Quantity::Force, "Barrier weight (klf)");
+    w.Index(d.m_nFwsLoadMode, 0, kLoadVariable, "Wearing surface load mode");
+    w.Float64(d.m_dFwsPressure, Quantity::Force, "Wearing surface pressure (ksf)");
     w.Count(d.m_nLoadTableSpacingCount, kMaxLoadTableSpacings, "Number of load-table spacings");
     for (int i = 0; i < kLoadTableSpacingSlots; ++i) {  // interleaved
-        w.Float64(d.m_adLoadTableSpacing[i], Quantity::Length);
-        w.Float64(d.m_adLoadTableSlab[i], Quantity::Length);
+        w.Float64(d.m_adLoadTableSpacing[i], Quantity::Dimension,
+                  FieldName{"Load-table spacing # (ft)", i});
+        w.Float64(d.m_adLoadTableSlab[i], Quantity::Dimension,
+                  FieldName{"Load-table slab thickness # (in)", i});
     }
-    w.Float64(d.m_dLoadTableSpanMin, Quantity::Length);
-    w.Float64(d.m_dLoadTableSpanMax, Quantity::Length);
-    w.Float64(d.m_dLoadTableSpanInc, Quantity::Length);
-    w.Float64(d.m_dLoadTableFciMin, Quantity::Stress);
-    w.Float64(d.m_dLoadTableFciMax, Quantity::Stress);
-    w.Float64(d.m_dLoadTableStrandsMin, Quantity::Count);
-    w.Float64(d.m_dLoadTableStrandsMax, Quantity::Count);
-    w.Int32(d.m_anLoadTableModes);
+    w.Float64(d.m_dLoadTableSpanMin, Quantity::Dimension, "Shortest load-table span (ft)");
+    w.Float64(d.m_dLoadTableSpanMax, Quantity::Dimension, "Longest load-table span (ft)");
+    w.Float64(d.m_dLoadTableSpanInc, Quantity::Dimension, "Load-table span step (ft)");
+    w.Float64(d.m_dLoadTableFciMin, Quantity::Strength, "Lowest load-table f'ci (ksi)");
+    w.Float64(d.m_dLoadTableFciMax, Quantity::Strength, "Highest load-table f'ci (ksi)");
+    w.Float64(d.m_dLoadTableStrandsMin, Quantity::Count, "Fewest load-table strands");
+    w.Float64(d.m_dLoadTableStrandsMax, Quantity::Count, "Most load-table strands");
+    w.WholeFlag(d.m_anLoadTableModes);
 
     // ---- Group 10: post-tensioning and individual bars
-    w.Int32(d.m_nPrestressType);
-    w.Int32(d.m_nTendonLossMode);
-    w.Float64(d.m_dPTSpecifiedReleaseLoss, Quantity::Factor);
-    w.Float64(d.m_dPTSpecifiedFinalLoss, Quantity::Factor);
-    w.Float64(d.m_dPtJackingFraction, Quantity::Factor);
-    w.Float64(d.m_dPtAnchorSet, Quantity::Length);
-    w.Float64(d.m_dPtFrictionMu, Quantity::Factor);
+    w.Index(d.m_nPrestressType, 0, kPostTensioned, "Prestressing type");
+    w.Index(d.m_nTendonLossMode, 0, kLossesSpecified, "Tendon loss mode");
+    w.Float64(d.m_dPTSpecifiedReleaseLoss, Quantity::Factor,
+              "Specified tendon loss at release (percent)");
+    w.Float64(d.m_dPTSpecifiedFinalLoss, Quantity::Factor, "Specified final tendon loss (percent)");
+    w.Float64(d.m_dPtJackingFraction, Quantity::Factor, "Tendon jacking fraction");
+    w.Float64(d.m_dPtAnchorSet, Quantity::Length, "Anchor set (in)");
+    w.Float64(d.m_dPtFrictionMu, Quantity::Factor, "Friction coefficient mu");
     w.StoredFloat64(d.m_dPtAuxValue);
-    w.Float64(d.m_dPtWobbleK, Quantity::Factor);
+    w.Float64(d.m_dPtWobbleK, Quantity::Factor, "Wobble coefficient K (1/ft)");
     w.Count(d.m_nTendonCount, kMaxTendons, "Number of tendons");
-    for (int t = 0; t < d.m_nTendonCount; ++t) WalkTendon(w, d.m_aTendons[t]);
+    for (int t = 0; t < d.m_nTendonCount; ++t) WalkTendon(w, d.m_aTendons[t], t + 1);
     WalkBars(w, d.m_nGirderBarCount, d.m_aGirderBars, "Number of girder bars",
-             "Bar size of girder bar");
-    WalkBars(w, d.m_nDeckBarCount, d.m_aDeckBars, "Number of deck bars", "Bar size of deck bar");
-    w.Int32(d.m_nTransformStrandsMode);
-    w.Int32(d.m_nPTStrandType);
+             "Bar size of girder bar", "Girder bar #, coordinate #");
+    WalkBars(w, d.m_nDeckBarCount, d.m_aDeckBars, "Number of deck bars", "Bar size of deck bar",
+             "Deck bar #, coordinate #");
+    w.Index(d.m_nTransformStrandsMode, 0, kTransformAllButLiveLoad, "Strand transformation");
+    w.Index(d.m_nPTStrandType, 0, kStrandTypes - 1, "Tendon strand type");
     w.String(d.m_strPTStrandName);
-    w.Float64(d.m_dPTStrandUnitArea, Quantity::Section);
-    w.Float64(d.m_dPTStrandDiameter, Quantity::Length);
-    w.Float64(d.m_dPTStrandFpu, Quantity::Stress);
-    w.Int32(d.m_nPTStrandKind);
+    w.Float64(d.m_dPTStrandUnitArea, Quantity::Section, "Tendon strand area (in2)");
+    w.Float64(d.m_dPTStrandDiameter, Quantity::Dimension, "Tendon strand diameter (in)");
+    w.Float64(d.m_dPTStrandFpu, Quantity::Strength, "Tendon strand fpu (ksi)");
+    w.Index(d.m_nPTStrandKind, 0, kStrandStressRelieved, "Tendon strand kind");
     w.String(d.m_strPTStrandKind);
-    w.Float64(d.m_dPTStrandEp, Quantity::Stress);
-    w.Float64(d.m_dPTStrandK, Quantity::Factor);
-    w.Float64(d.m_dPTStrandFpy, Quantity::Stress);
+    w.Float64(d.m_dPTStrandEp, Quantity::Strength, "Tendon strand Ep (ksi)");
+    w.Float64(d.m_dPTStrandK, Quantity::Factor, "Tendon strand factor k");
+    w.Float64(d.m_dPTStrandFpy, Quantity::Strength, "Tendon strand fpy (ksi)");
 
     // ---- Group 11: vehicle 2 (its axle count before its axles) and vehicle options
     w.String(d.m_recVehicle2.m_strName);
     w.Count(d.m_recVehicle2.m_nAxleCount, kMaxVehicleAxles, "Number of axles of vehicle 2");
-    WalkAxles(w, d.m_recVehicle2.m_aAxles);
-    WalkVehicleLoads(w, d.m_recVehicle2);
-    w.Int32(d.m_recVehicle2.m_bIncluded);
-    w.Int32(d.m_recVehicle2.m_nAuxFlag);
-    w.Int32(d.m_nVehicleCombineMode);
-    w.Int32(d.m_nVehicleAuxOption);
+    WalkAxles(w, d.m_recVehicle2.m_aAxles, 2);
+    WalkVehicleLoads(w, d.m_recVehicle2, 2);
+    w.WholeFlag(d.m_recVehicle2.m_bIncluded);
+    w.StoredInt32(d.m_recVehicle2.m_nAuxFlag);
+    w.Index(d.m_nVehicleCombineMode, 0, kCombineNotCombined, "Vehicle combination");
+    w.StoredInt32(d.m_nVehicleAuxOption);
 
     // ---- Gates: the fields added since 3.0, each with what a file without them gets
     if (w.Reads(kGatePretensionForce)) {
-        w.Int32(d.m_nPretensionEntryMode);
-        w.Float64(d.m_dPForceJacking, Quantity::Force);
-        w.Float64(d.m_dPForceCgEnd, Quantity::Length);  // end before mid
-        w.Float64(d.m_dPForceCgMid, Quantity::Length);
+        w.StoredInt32(d.m_nPretensionEntryMode);
+        w.Require(d.m_nPretensionEntryMode == kEntryStrandPattern ||
+                      d.m_nPretensionEntryMode == kEntryPrestressForce,
+                  [&] {
+                      return "Pretension entry mode is " +
+                             std::to_string(d.m_nPretensionEntryMode) +
+                             ", not 1 (strand pattern) or 999 (force entry).";
+                  });
+        w.Float64(d.m_dPForceJacking, Quantity::Force, "Jacking force (kip)");
+        w.Float64(d.m_dPForceCgEnd, Quantity::Length,
+                  "Force entry strand centroid at the girder end (in)");  // end before mid
+        w.Float64(d.m_dPForceCgMid, Quantity::Length,
+                  "Force entry strand centroid at midspan (in)");
     } else if (w.IsLoading()) {
         DerivePretensionForce(d, d);
     }
@@ -659,55 +847,59 @@ void WalkDesign(LayoutWalker& w, Design& d) {
 
     if (w.Reads(kGateAgencyOptions)) {
         w.Index(d.m_nAgency, 0, kAgencyCount - 1, "Agency");
-        w.Int32(d.m_bIncludeStrengthII);
-        w.Int32(d.m_bCheckLowboy);
-        w.Int32(d.m_nAnalysisAuxOption);
-        w.Int32(d.m_nDeckConcreteType);
-        w.Int32(d.m_recVehicle1.m_bIncluded);
-        w.Int32(d.m_nShearMethod);
-        w.Float64(d.m_dStrengthIIDeadLoadFactor, Quantity::Factor);
-        w.Float64(d.m_dStrengthIIWearingSurfaceFactor, Quantity::Factor);
-        w.Float64(d.m_dStrengthIILiveLoadFactor, Quantity::Factor);
-        w.Int32(d.m_nFinalTensionLimitPermanent);
-        w.Float64(d.m_dFinalTensionCoefPermanent, Quantity::Factor);
+        w.WholeFlag(d.m_bIncludeStrengthII);
+        w.WholeFlag(d.m_bCheckLowboy);
+        w.StoredInt32(d.m_nAnalysisAuxOption);
+        w.Index(d.m_nDeckConcreteType, 0, kConcreteLightweight, "Deck concrete type");
+        w.WholeFlag(d.m_recVehicle1.m_bIncluded);
+        w.Index(d.m_nShearMethod, 0, kShearStandardVciVcw, "Shear method");
+        w.Float64(d.m_dStrengthIIDeadLoadFactor, Quantity::Factor, "Strength II dead-load factor");
+        w.Float64(d.m_dStrengthIIWearingSurfaceFactor, Quantity::Factor,
+                  "Strength II wearing-surface factor");
+        w.Float64(d.m_dStrengthIILiveLoadFactor, Quantity::Factor, "Strength II live-load factor");
+        w.Index(d.m_nFinalTensionLimitPermanent, 0, kFinalTensionChoices,
+                "Final tension limit, permanent loads");
+        w.Float64(d.m_dFinalTensionCoefPermanent, Quantity::Factor,
+                  "Final tension coefficient, permanent loads");
         w.StoredFloat64(d.m_dAllowFinalTensionPermanent);
-        w.Int32(d.m_nVehicle2ImpactMode);
-        w.Float64(d.m_dVehicle2ImpactSpecified, Quantity::Factor);
+        w.Index(d.m_nVehicle2ImpactMode, 0, kValueSpecified, "Impact mode of vehicle 2");
+        w.Float64(d.m_dVehicle2ImpactSpecified, Quantity::Factor, "Specified impact of vehicle 2");
         // The debonding limits follow the agency (files from 3.1 on).
         if (w.IsLoading()) ApplyAgencyDebondLimits(d.m_nAgency, d);
     }
 
     if (w.Reads(kGateHandlingOptions)) {
         w.Flag(d.m_bCheckProduction);
-        w.Float64(d.m_dLiftSupportLeft, Quantity::Length);
-        w.Float64(d.m_dLiftSupportRight, Quantity::Length);
-        w.Float64(d.m_dImpactFormSuction, Quantity::Factor);
-        w.Float64(d.m_dImpactHandling, Quantity::Factor);
-        w.Float64(d.m_dShipSupportLeft, Quantity::Length);
-        w.Float64(d.m_dShipSupportRight, Quantity::Length);
-        w.Float64(d.m_dImpactShipping, Quantity::Factor);
-        w.Int32(d.m_anDetensionOrder);
+        w.Float64(d.m_dLiftSupportLeft, Quantity::Length, "Left lifting point (ft)");
+        w.Float64(d.m_dLiftSupportRight, Quantity::Length, "Right lifting point (ft)");
+        w.Float64(d.m_dImpactFormSuction, Quantity::Factor, "Form suction (percent)");
+        w.Float64(d.m_dImpactHandling, Quantity::Factor, "Handling impact (percent)");
+        w.Float64(d.m_dShipSupportLeft, Quantity::Length, "Left truck support (ft)");
+        w.Float64(d.m_dShipSupportRight, Quantity::Length, "Right truck support (ft)");
+        w.Float64(d.m_dImpactShipping, Quantity::Factor, "Shipping impact (percent)");
+        w.Index(d.m_anDetensionOrder, 0, kMaxStrandGroups, "Cutting order entry");
         w.Flag(d.m_bDetensionAuxFlag);
-        w.Float64(d.m_dTransportStiffness, Quantity::Force);
-        w.Float64(d.m_dSuperElevation, Quantity::Factor);
-        w.Float64(d.m_dBeamCgAboveRoad, Quantity::Length);
-        w.Float64(d.m_dRollCenterAboveRoad, Quantity::Length);
-        w.Float64(d.m_dDualTireDistance, Quantity::Length);
-        w.Int32(d.m_bIncludeLoadRating);
-        w.Int32(d.m_bRatingInventory);
-        w.Int32(d.m_bRatingOperating);
-        w.Int32(d.m_nEffWidthMethod);
-        w.Float64(d.m_dUserEffWidth, Quantity::Length);
+        w.Float64(d.m_dTransportStiffness, Quantity::Force,
+                  "Transport stiffness (kip-in per radian)");
+        w.Float64(d.m_dSuperElevation, Quantity::Factor, "Superelevation (radian)");
+        w.Float64(d.m_dBeamCgAboveRoad, Quantity::Length, "Girder centroid above the road (in)");
+        w.Float64(d.m_dRollCenterAboveRoad, Quantity::Length, "Roll centre above the road (in)");
+        w.Float64(d.m_dDualTireDistance, Quantity::Length, "Dual tire distance (in)");
+        w.WholeFlag(d.m_bIncludeLoadRating);
+        w.WholeFlag(d.m_bRatingInventory);
+        w.WholeFlag(d.m_bRatingOperating);
+        w.Index(d.m_nEffWidthMethod, 0, kEffWidthUser, "Effective width method");
+        w.Float64(d.m_dUserEffWidth, Quantity::Dimension, "Specified effective width (in)");
         w.Flag(d.m_bIncludeEndBlocks);
-        w.Float64(d.m_dEndBlockWidth, Quantity::Length);
-        w.Float64(d.m_dEndBlockLength, Quantity::Length);
-        w.Float64(d.m_dEndBlockTransition, Quantity::Length);
+        w.Float64(d.m_dEndBlockWidth, Quantity::Dimension, "End block width (in)");
+        w.Float64(d.m_dEndBlockLength, Quantity::Dimension, "End block length (ft)");
+        w.Float64(d.m_dEndBlockTransition, Quantity::Dimension, "End block transition (ft)");
         w.Flag(d.m_bShearAuxFlag);
-        w.Int32(d.m_nFwsWidthBasis);
-        w.Float64(d.m_dConcreteUltimateStrain, Quantity::Factor);
-        w.Float64(d.m_dLoadModDuctility, Quantity::Factor);
-        w.Float64(d.m_dLoadModRedundancy, Quantity::Factor);
-        w.Float64(d.m_dLoadModImportance, Quantity::Factor);
+        w.Index(d.m_nFwsWidthBasis, 0, kFwsWidthCurbToCurb, "Wearing surface width basis");
+        w.Float64(d.m_dConcreteUltimateStrain, Quantity::Factor, "Concrete ultimate strain");
+        w.Float64(d.m_dLoadModDuctility, Quantity::Factor, "Load modifier for ductility");
+        w.Float64(d.m_dLoadModRedundancy, Quantity::Factor, "Load modifier for redundancy");
+        w.Float64(d.m_dLoadModImportance, Quantity::Factor, "Load modifier for importance");
         w.Flag(d.m_bInteriorPiersReinforced);
         w.Flag(d.m_bShipUseFc);
         w.Flag(d.m_bDvAllSteel);
@@ -716,19 +908,19 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Flag(d.m_bSkewAdjustMomentDf);
         w.Flag(d.m_bRatingIgnoreFws);
         w.Flag(d.m_bIncreasedDoubleTruck);
-        w.Float64(d.m_dSectionXbar, Quantity::Length);
-        w.Float64(d.m_dSectionIyy, Quantity::Section);
-        w.Float64(d.m_dOutlineWidth, Quantity::Length);
+        w.Float64(d.m_dSectionXbar, Quantity::Length, "Section centroid xbar (in)");
+        w.Float64(d.m_dSectionIyy, Quantity::Section, "Section moment of inertia Iyy (in4)");
+        w.Float64(d.m_dOutlineWidth, Quantity::Length, "Outline width (in)");
         w.Flag(d.m_bDetensioningAnalysis);
     }
 
     if (w.Reads(kGateElasticGain)) w.Flag(d.m_bOmitElasticGain);
 
-    if (w.Reads(kGateFinalAge)) w.Float64(d.m_dFinalAge, Quantity::Factor);
+    if (w.Reads(kGateFinalAge)) w.Float64(d.m_dFinalAge, Quantity::Age, "Final age (days)");
 
     if (w.Reads(kGateMoreStirrupZones)) {
         for (int z = kStirrupZonesBase; z < kMaxStirrupZones; ++z)
-            w.Float64(d.m_adStirrupZones[z], kStirrupZoneColumns);
+            w.Float64(d.m_adStirrupZones[z], kStirrupZoneColumns, "Stirrup zone #", z + 1);
     }
     RequireBarSizes(w, d.m_adStirrupZones, d.m_nStirrupZoneCount, kZoneBarSize, "Stirrup zone");
 
@@ -738,9 +930,9 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     }
 
     if (w.Reads(kGateDeckModulus)) {
-        w.Float64(d.m_dDeflLimitRatio, Quantity::Factor);
-        w.Float64(d.m_dWct, Quantity::Factor);
-        w.Float64(d.m_dEctFactor, Quantity::Factor);
+        w.Float64(d.m_dDeflLimitRatio, Quantity::Factor, "Deflection limit ratio");
+        w.Float64(d.m_dWct, Quantity::Density, "Unit weight of the deck Ec equation (kcf)");
+        w.Float64(d.m_dEctFactor, Quantity::Factor, "Ect factor");
         w.Flag(d.m_bShowAsterisks);
     }
 
@@ -750,20 +942,22 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Flag(d.m_bShearAppendixB5);
         w.Count(d.m_nRatingVehicleCount, kMaxAdditionalVehicles, "Number of rating vehicles");
         for (int v = 0; v < d.m_nRatingVehicleCount; ++v)
-            WalkRatingVehicle(w, d.m_aRatingVehicles[v]);
-        w.Float32(d.m_fDbtTopFlangeThickness, Quantity::Length);
+            WalkRatingVehicle(w, d.m_aRatingVehicles[v], v + 1);
+        w.Float32(d.m_fDbtTopFlangeThickness, Quantity::Dimension,
+                  "Decked bulb-tee top flange thickness (in)");
         w.Flag(d.m_bStirrupLayout);
         w.Flag(d.m_nDetailedLossBasis);
-        w.Float32(d.m_fDeckForcePercent, Quantity::Factor);
+        w.Float32(d.m_fDeckForcePercent, Quantity::Factor, "Deck force (percent)");
         w.Flag(d.m_bFatigueOneTruck);
-        w.Float32(d.m_fMcrGamma1, Quantity::Factor);
-        w.Float32(d.m_fMcrGamma2, Quantity::Factor);
-        w.Float32(d.m_fMcrGamma3, Quantity::Factor);
-        w.Float32(d.m_fFrGeneric, Quantity::Factor);
-        w.Float32(d.m_fFrMinReinf, Quantity::Factor);
-        w.Float32(d.m_fFrShear, Quantity::Factor);
-        w.Float32(d.m_fFrSandLightweight, Quantity::Factor);
-        w.Float32(d.m_fFrAllLightweight, Quantity::Factor);
+        w.Float32(d.m_fMcrGamma1, Quantity::Factor, "Cracking moment factor gamma1");
+        w.Float32(d.m_fMcrGamma2, Quantity::Factor, "Cracking moment factor gamma2");
+        w.Float32(d.m_fMcrGamma3, Quantity::Factor, "Cracking moment factor gamma3");
+        w.Float32(d.m_fFrGeneric, Quantity::Factor, "Rupture coefficient, normal weight");
+        w.Float32(d.m_fFrMinReinf, Quantity::Factor, "Rupture coefficient, minimum reinforcement");
+        w.Float32(d.m_fFrShear, Quantity::Factor, "Rupture coefficient, shear");
+        w.Float32(d.m_fFrSandLightweight, Quantity::Factor,
+                  "Rupture coefficient, sand-lightweight");
+        w.Float32(d.m_fFrAllLightweight, Quantity::Factor, "Rupture coefficient, all-lightweight");
         w.Choice(d.m_nSpecEdition, 0, kEditionCount - 1, "Specification edition");
     } else if (w.IsLoading()) {
         d.m_bSectionAuxFlag = d.m_bSectionFlag1;
@@ -778,7 +972,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     if (w.Reads(kGateHandlingChecks)) {
         w.Flag(d.m_bCheckStripping);
         w.Flag(d.m_bCheckHandling);
-        w.Float64(d.m_dRestrainingMomentFactor, Quantity::Factor);
+        w.Float64(d.m_dRestrainingMomentFactor, Quantity::Factor, "Restraining moment factor");
     } else if (w.IsLoading()) {
         d.m_bCheckStripping = d.m_bCheckProduction;
         d.m_bCheckHandling = d.m_bCheckProduction;
@@ -893,6 +1087,11 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
             WalkDesign(w, *design);
         }
     }
+
+    // No layout holds the section's fillet options: a design read has none, whatever the
+    // document held before.
+    design->m_bCurvedWebFillets = 0;
+    design->m_bCurvedFlangeFillets = 0;
 
     // Everything was read and checked: the document takes the design. The version text it
     // carries stays the program's own, but for a design from a headerless file.

@@ -54,6 +54,11 @@ struct SectionModel {
     double m_adGenExtra[kSectionGeneratorSlots] = {};  ///< third set of generator values
     int m_bSectionFlag1 = 0;  ///< BOOL of the library record; read by no computation
     int m_bSectionFlag2 = 0;  ///< BOOL of the library record; read by no computation
+    /// The generator's options "Include Curved Web Fillets" and "Include Curved Flange Fillets"
+    /// of the section taken in; read by no computation. The design file has no place for them:
+    /// they last while the design is open.
+    int m_bCurvedWebFillets = 0;
+    int m_bCurvedFlangeFillets = 0;
 
     // ---- Strand template
     // --------------------------------------------------------------------------

@@ -14,11 +14,20 @@ std::string FormatNumber(double v) {
 std::optional<std::string> MagnitudeFault(double v, Quantity q) {
     if (!std::isfinite(v)) return std::string("a number that is not finite");
     const QuantityBound& bound = kQuantityBounds[static_cast<int>(q)];
-    if (std::fabs(v) > bound.largest) {
-        return "a " + std::string(bound.name) + " of " + FormatNumber(v) + ", beyond " +
-               FormatNumber(bound.largest);
+    const std::string value = "a " + std::string(bound.name) + " of " + FormatNumber(v);
+    if (v > bound.largest || -v > bound.largest) {
+        return value + ", beyond " + FormatNumber(bound.largest);
     }
+    if (v < bound.smallest) return value + ", below " + FormatNumber(bound.smallest);
     return std::nullopt;
+}
+
+std::optional<std::string> ValueFault(double v, Quantity q, const std::string& what) {
+    const QuantityRange range = RangeOf(q);
+    if (std::isfinite(v) && v >= range.min && v <= range.max) return std::nullopt;
+    if (!std::isfinite(v)) return what + " is not a finite number.";
+    return what + " is " + FormatNumber(v) + ", outside " + FormatNumber(range.min) + " to " +
+           FormatNumber(range.max) + ".";
 }
 
 }  // namespace kordel

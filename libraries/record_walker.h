@@ -20,7 +20,15 @@ class RecordWalker {
 
     bool IsLoading() const { return m_ar.IsLoading(); }
 
-    void Int32(int& v) { m_ar.Int32(v); }
+    /// An int32 code or count: `lo` to `hi`.
+    void Index(int& v, int lo, int hi, const char* what) {
+        m_ar.Int32(v);
+        if (v < lo || v > hi) {
+            throw platform::ArchiveError(std::string(what) + " of the " + m_subject + " is " +
+                                         std::to_string(v) + ", outside " + std::to_string(lo) +
+                                         " to " + std::to_string(hi) + ".");
+        }
+    }
     /// A flag stored as one byte: 1 for non-zero, read back as 0 or 1.
     void Flag(int& v) { m_ar.Bool(v); }
     void String(std::string& v) { m_ar.String(v); }
@@ -28,29 +36,19 @@ class RecordWalker {
     /// A value carried unchanged and read by no computation: any bit pattern.
     void Stored(double& v) { m_ar.Float64(v); }
 
-    /// A number the analysis or the section tools use: finite and within the bound of `q`.
-    void Float64(double& v, Quantity q) {
+    /// A number the analysis or the section tools use: finite and within the range of `q`.
+    /// `what` names it, with `item` (when positive) after it.
+    void Float64(double& v, Quantity q, const char* what, int item = 0) {
         m_ar.Float64(v);
-        if (const auto fault = MagnitudeFault(v, q)) {
-            throw platform::ArchiveError("The " + std::string(m_subject) + " holds " + *fault +
-                                         ".");
-        }
-    }
-
-    template <std::size_t N>
-    void Float64(double (&row)[N], Quantity q) {
-        for (double& v : row) Float64(v, q);
+        const QuantityRange range = RangeOf(q);
+        if (v >= range.min && v <= range.max) return;  // false for NaN
+        const std::string name = std::string(what) + (item > 0 ? " " + std::to_string(item) : "") +
+                                 " of the " + m_subject;
+        throw platform::ArchiveError(*ValueFault(v, q, name));
     }
 
     /// An int32 count of entries of an array of `max` entries: 0 to `max`.
-    void Count(int& n, int max, const char* what) {
-        m_ar.Int32(n);
-        if (n < 0 || n > max) {
-            throw platform::ArchiveError(std::string(what) + " of the " + m_subject + " is " +
-                                         std::to_string(n) + ", outside 0 to " +
-                                         std::to_string(max) + ".");
-        }
-    }
+    void Count(int& n, int max, const char* what) { Index(n, 0, max, what); }
 
   private:
     platform::Archive& m_ar;

@@ -337,8 +337,8 @@ bool CSectionLibDlg::CheckLegacyHeader(const std::vector<std::uint8_t>& bytes) {
     try {
         platform::Archive ar{std::vector<std::uint8_t>(bytes)};
         head = ReadLegacySectionHeader(ar);
-    } catch (const platform::ArchiveError&) {
-        MessageBox("Unexpected file format.", MsgButtons::Ok, MsgIcon::Error);
+    } catch (const platform::ArchiveError& e) {
+        MessageBox(platform::UnexpectedFormatMessage(e), MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
     if (head.libraryTag != m_strLibraryTag) {
@@ -388,8 +388,8 @@ void CSectionLibDlg::OnImport() {
                 doc.OnSaveDocument(target);
             });
         if (!read.Complete()) MessageBox(read.fault, MsgButtons::Ok, MsgIcon::Error);
-    } catch (const platform::ArchiveError&) {
-        MessageBox("Unexpected file format.", MsgButtons::Ok, MsgIcon::Error);
+    } catch (const platform::ArchiveError& e) {
+        MessageBox(platform::UnexpectedFormatMessage(e), MsgButtons::Ok, MsgIcon::Error);
     }
     ListCurrentFolder();
 }

@@ -23,7 +23,7 @@ void WalkRecord(RecordWalker& w, SectionLibRecord& r, double version) {
     WalkSectionRecordCore(w, r, kMaxPatternColumns);
     WalkGeneratorAndLayout(w, r);
     w.Stored(r.m_dAuxProperty1);
-    w.Float64(r.m_dInertiaY, Quantity::Section);
+    w.Float64(r.m_dInertiaY, Quantity::Section, "Moment of inertia Iyy (in4)");
     w.Stored(r.m_dAuxProperty2);
     if (version > kFlagsAfter) {
         w.Flag(r.m_bSectionFlag1);
@@ -33,7 +33,8 @@ void WalkRecord(RecordWalker& w, SectionLibRecord& r, double version) {
         w.Flag(r.m_bCurvedWebFillets);
         w.Flag(r.m_bCurvedFlangeFillets);
     }
-    if (version > kDeckingAfter) w.Float64(r.m_dDeckingThickness, Quantity::Length);
+    if (version > kDeckingAfter)
+        w.Float64(r.m_dDeckingThickness, Quantity::Dimension, "Decking thickness (in)");
 }
 
 }  // namespace
@@ -90,6 +91,8 @@ void CopySectionToDesign(const SectionLibRecord& r, SectionModel& d) {
     std::memcpy(d.m_adGenExtra, r.m_adGenExtra, sizeof d.m_adGenExtra);
     d.m_bSectionFlag1 = r.m_bSectionFlag1;
     d.m_bSectionFlag2 = r.m_bSectionFlag2;
+    d.m_bCurvedWebFillets = r.m_bCurvedWebFillets;
+    d.m_bCurvedFlangeFillets = r.m_bCurvedFlangeFillets;
     d.m_fDbtTopFlangeThickness = static_cast<float>(r.m_dDeckingThickness);
 }
 
@@ -126,6 +129,8 @@ void CopySectionFromDesign(const SectionModel& d, SectionLibRecord& r) {
     std::memcpy(r.m_adGenExtra, d.m_adGenExtra, sizeof r.m_adGenExtra);
     r.m_bSectionFlag1 = d.m_bSectionFlag1;
     r.m_bSectionFlag2 = d.m_bSectionFlag2;
+    r.m_bCurvedWebFillets = d.m_bCurvedWebFillets;
+    r.m_bCurvedFlangeFillets = d.m_bCurvedFlangeFillets;
     r.m_dDeckingThickness = static_cast<double>(d.m_fDbtTopFlangeThickness);
 }
 

@@ -108,12 +108,12 @@ class CSectionLibDoc : public platform::Document, public SectionLibRecord {
     std::string DefaultExtension() const override { return "ksl"; }
 };
 
-/// Copies the record into the design's girder-section block, member for member. The two further
-/// values have no place in the design, nor have the fillet options: the block keeps its own.
+/// Copies the record into the design's girder-section block, member for member, the fillet
+/// options included. The two further values have no place in the design.
 void CopySectionToDesign(const SectionLibRecord& r, SectionModel& design);
 
-/// Copies the design's girder-section block into the record; the record's further values and
-/// fillet options stay as they were.
+/// Copies the design's girder-section block into the record; the record's further values stay
+/// as they were.
 void CopySectionFromDesign(const SectionModel& design, SectionLibRecord& r);
 
 }  // namespace kordel

@@ -386,7 +386,8 @@ void CSectionPropDlg::OnTemplate() {
         for (int c = 0; c < values; ++c) edit.values[r][c] = m_adStrandTemplate[r][c];
     if (!editor(edit)) return;
     m_nTemplateRowCount = edit.rowCount;
-    m_bSectionReplaced = edit.sectionReplaced;
+    // A template confirmed as it was leaves a section replaced before still replaced.
+    if (edit.sectionReplaced) m_bSectionReplaced = 1;
     m_nTemplateColumnCount = edit.columnCount;
     m_nTemplateLayout = edit.layout;
     std::copy(&edit.values[0][0], &edit.values[0][0] + kMaxPatternRows * kMaxPatternColumns,

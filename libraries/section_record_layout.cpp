@@ -4,47 +4,52 @@ namespace kordel {
 
 void WalkSectionRecordCore(RecordWalker& w, SectionLibRecord& r, int templateValuesPerRow) {
     w.String(r.m_strName);
-    w.Float64(r.m_dArea, Quantity::Section);
-    w.Float64(r.m_dCentroid, Quantity::Length);
-    w.Float64(r.m_dInertia, Quantity::Section);
-    w.Float64(r.m_dTopFlangeThickness, Quantity::Length);
-    w.Float64(r.m_dTopFlangeWidth, Quantity::Length);
-    w.Float64(r.m_dHeight, Quantity::Length);
-    w.Int32(r.m_nWebCount);
-    w.Float64(r.m_dWebWidth, Quantity::Length);
-    w.Float64(r.m_dBottomFlangeWidth, Quantity::Length);
-    w.Float64(r.m_dBottomFlangeThickness, Quantity::Length);
-    w.Float64(r.m_dBwo, Quantity::Length);
-    w.Float64(r.m_dTorsionConstant, Quantity::Section);
-    w.Float64(r.m_dVolumeToSurface, Quantity::Length);
+    w.Float64(r.m_dArea, Quantity::Section, "Area (in2)");
+    w.Float64(r.m_dCentroid, Quantity::Dimension, "Centroid height yb (in)");
+    w.Float64(r.m_dInertia, Quantity::Section, "Moment of inertia Ixx (in4)");
+    w.Float64(r.m_dTopFlangeThickness, Quantity::Dimension, "Top flange thickness (in)");
+    w.Float64(r.m_dTopFlangeWidth, Quantity::Dimension, "Top flange width (in)");
+    w.Float64(r.m_dHeight, Quantity::Dimension, "Height (in)");
+    w.Index(r.m_nWebCount, 0, kMaxWebs, "Number of webs");
+    w.Float64(r.m_dWebWidth, Quantity::Dimension, "Web width (in)");
+    w.Float64(r.m_dBottomFlangeWidth, Quantity::Dimension, "Bottom flange width (in)");
+    w.Float64(r.m_dBottomFlangeThickness, Quantity::Dimension, "Bottom flange thickness (in)");
+    w.Float64(r.m_dBwo, Quantity::Dimension, "Web width bwo (in)");
+    w.Float64(r.m_dTorsionConstant, Quantity::Section, "Torsion constant J (in4)");
+    w.Float64(r.m_dVolumeToSurface, Quantity::Dimension, "Volume-to-surface ratio (in)");
     w.Count(r.m_nTemplateRowCount, kMaxPatternRows, "Number of strand template rows");
-    for (auto& row : r.m_adStrandTemplate) {
+    for (int row = 0; row < kMaxPatternRows; ++row) {
         for (int c = 0; c < templateValuesPerRow; ++c) {
-            w.Float64(row[c], kTemplateColumnQuantities[static_cast<std::size_t>(c)]);
+            w.Float64(r.m_adStrandTemplate[row][c],
+                      kTemplateColumnQuantities[static_cast<std::size_t>(c)], "Strand template row",
+                      row + 1);
         }
     }
-    w.Int32(r.m_nSectionType);
-    w.Float64(r.m_dWebLocation, Quantity::Length);
+    w.Index(r.m_nSectionType, 0, kLastSectionType, "Section type");
+    w.Float64(r.m_dWebLocation, Quantity::Length, "Web location (in)");
     w.Count(r.m_nOutlinePointCount, kMaxOutlinePoints, "Number of outline points");
     w.Count(r.m_nVoidPointCount, kMaxOutlinePoints, "Number of void outline points");
     w.Count(r.m_nCircularVoidCount, kMaxCircularVoids, "Number of circular voids");
     for (int i = 0; i < kMaxOutlinePoints; ++i) {  // interleaved coordinate by coordinate
         for (int c = 0; c < kPointValueCount; ++c) {
-            w.Float64(r.m_adOutline[i][c], Quantity::Length);
-            w.Float64(r.m_adVoidOutline[i][c], Quantity::Length);
+            w.Float64(r.m_adOutline[i][c], Quantity::Length, "Outline point", i + 1);
+            w.Float64(r.m_adVoidOutline[i][c], Quantity::Length, "Void outline point", i + 1);
         }
     }
-    for (auto& circle : r.m_adCircularVoid) w.Float64(circle, Quantity::Length);
+    for (int i = 0; i < kMaxCircularVoids; ++i) {
+        for (double& v : r.m_adCircularVoid[i])
+            w.Float64(v, Quantity::Length, "Circular void", i + 1);
+    }
 }
 
 void WalkGeneratorAndLayout(RecordWalker& w, SectionLibRecord& r) {
     for (int k = 0; k < kSectionGeneratorSlots; ++k) {  // interleaved slot by slot
-        w.Float64(r.m_adGenWidth[k], Quantity::Length);
-        w.Float64(r.m_adGenDepth[k], Quantity::Length);
-        w.Float64(r.m_adGenExtra[k], Quantity::Length);
+        w.Float64(r.m_adGenWidth[k], Quantity::Length, "Generator width B", k);
+        w.Float64(r.m_adGenDepth[k], Quantity::Length, "Generator depth D", k);
+        w.Float64(r.m_adGenExtra[k], Quantity::Length, "Generator value", k);
     }
     w.Count(r.m_nTemplateColumnCount, kMaxTemplateLocations, "Number of strand template locations");
-    w.Int32(r.m_nTemplateLayout);
+    w.Index(r.m_nTemplateLayout, 0, kTemplateLayouts, "Strand template layout");
 }
 
 }  // namespace kordel

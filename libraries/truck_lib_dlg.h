@@ -22,9 +22,6 @@ inline constexpr int IDC_TRUCK_FILE_TYPE = 2004;  ///< hidden: the file-type pat
 
 /// The file type the vehicle browsers list.
 inline constexpr const char* kTruckFileType = "Kordel Truck Library files (*.ktl)";
-/// The most axles a vehicle of the vehicle dialogs may have: what the smallest vehicle record
-/// of a design (VehicleRecord, an additional rating vehicle) holds.
-inline constexpr int kMaxDialogAxles = kMaxVehicleRecordAxles;
 
 /// The template of a vehicle browser dialog: the browser on the left, OK and Cancel on the
 /// right, then `buttons` (id and text) below them.

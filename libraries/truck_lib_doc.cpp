@@ -24,21 +24,23 @@ TruckLibRecord StandardVehicle() {
 
 void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     w.String(r.m_strName);
-    w.Count(r.m_nAxleCount, kMaxVehicleAxles, "Number of axles");
+    w.Count(r.m_nAxleCount, kMaxLibraryVehicleAxles, "Number of axles");
     for (int i = 0; i < r.m_nAxleCount; ++i) {
         VehicleAxle& axle = r.m_aAxles[i];
-        w.Float64(axle.m_dWeight, Quantity::Force);
-        w.Float64(axle.m_dMinSpacing, Quantity::Length);
-        w.Float64(axle.m_dMaxSpacing, Quantity::Length);
+        w.Float64(axle.m_dWeight, Quantity::Force, "Weight (kip) of axle", i + 1);
+        w.Float64(axle.m_dMinSpacing, Quantity::Dimension, "Smallest spacing (ft) after axle",
+                  i + 1);
+        w.Float64(axle.m_dMaxSpacing, Quantity::Dimension, "Largest spacing (ft) after axle",
+                  i + 1);
     }
-    w.Float64(r.m_dLaneLoad, Quantity::Force);
-    w.Float64(r.m_dLaneMomentLoad, Quantity::Force);
-    w.Float64(r.m_dLaneShearLoad, Quantity::Force);
+    w.Float64(r.m_dLaneLoad, Quantity::Force, "Lane load (klf)");
+    w.Float64(r.m_dLaneMomentLoad, Quantity::Force, "Lane load for moment (kip)");
+    w.Float64(r.m_dLaneShearLoad, Quantity::Force, "Lane load for shear (kip)");
     w.Flag(r.m_bIncludeTandem);
-    w.Float64(r.m_dTandemAxle1, Quantity::Force);
-    w.Float64(r.m_dTandemAxle2, Quantity::Force);
-    w.Float64(r.m_dTandemSpacing, Quantity::Length);
-    w.Int32(r.m_nCombination);
+    w.Float64(r.m_dTandemAxle1, Quantity::Force, "First tandem axle (kip)");
+    w.Float64(r.m_dTandemAxle2, Quantity::Force, "Second tandem axle (kip)");
+    w.Float64(r.m_dTandemSpacing, Quantity::Dimension, "Tandem spacing (ft)");
+    w.Index(r.m_nCombination, 0, kVehicleCombinations, "Load combination");
 }
 
 void SerializeTruckLibRecord(platform::Archive& ar, TruckLibRecord& r) {

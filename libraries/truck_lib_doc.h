@@ -31,11 +31,13 @@ class RecordWalker;
 
 /// Format a store writes.
 inline constexpr double kTruckLibVersion = 1.0;
+/// Axles a library vehicle (and so a .ktl file) holds: as many as a design's own vehicle.
+inline constexpr int kMaxLibraryVehicleAxles = kMaxVehicleAxles;
 
 struct TruckLibRecord {
     std::string m_strName;                        ///< vehicle name; the file name is made from it
-    int m_nAxleCount = 0;                         ///< axles N, 0 to kMaxVehicleAxles
-    VehicleAxle m_aAxles[kMaxVehicleAxles] = {};  ///< rows 0 to N - 1; row N - 1 spacings 0
+    int m_nAxleCount = 0;                         ///< axles N, 0 to kMaxLibraryVehicleAxles
+    VehicleAxle m_aAxles[kMaxLibraryVehicleAxles] = {};  ///< rows 0 to N - 1; row N - 1 spacings 0
     double m_dLaneLoad = 0;                       ///< uniform lane load, klf
     double m_dLaneMomentLoad = 0;                 ///< concentrated lane load for moment, kip
     double m_dLaneShearLoad = 0;                  ///< concentrated lane load for shear, kip

@@ -43,7 +43,7 @@ CTruckLibMaintDlg::CTruckLibMaintDlg() : CTruckBrowserDlg(Template()) {
 }
 
 void CTruckLibMaintDlg::EditAndWrite(const TruckLibRecord& vehicle, const std::string& loadedFrom) {
-    if (!AxleCountFits(*this, vehicle)) return;
+    if (!AxleCountFits(*this, vehicle, kMaxLibraryVehicleAxles)) return;
     CTruckPropDlg dlg;
     dlg.m_bHideLibraryButtons = 1;
     dlg.SetVehicle(vehicle, m_nUnits);
@@ -90,8 +90,8 @@ void CTruckLibMaintDlg::OnImport() {
                                     "%s already exists. Overwrite?");
             });
         if (!read.Complete()) MessageBox(read.fault, MsgButtons::Ok, MsgIcon::Error);
-    } catch (const platform::ArchiveError&) {
-        MessageBox("Unexpected file format.", MsgButtons::Ok, MsgIcon::Error);
+    } catch (const platform::ArchiveError& e) {
+        MessageBox(platform::UnexpectedFormatMessage(e), MsgButtons::Ok, MsgIcon::Error);
     }
 }
 

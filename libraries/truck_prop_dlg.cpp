@@ -53,7 +53,7 @@ std::string AskAbout(std::string question, const std::string& name) {
 /// Each value of a vehicle with its conversion, in one place for both directions.
 template <class Visit>
 void ForEachConvertedValue(TruckLibRecord& a, const TruckLibRecord& b, Visit&& visit) {
-    for (int i = 0; i < kMaxVehicleAxles; ++i) {
+    for (int i = 0; i < kMaxLibraryVehicleAxles; ++i) {
         visit(a.m_aAxles[i].m_dWeight, b.m_aAxles[i].m_dWeight, ConvertKipsKilonewtons);
         visit(a.m_aAxles[i].m_dMinSpacing, b.m_aAxles[i].m_dMinSpacing, ConvertFeetMeters);
         visit(a.m_aAxles[i].m_dMaxSpacing, b.m_aAxles[i].m_dMaxSpacing, ConvertFeetMeters);
@@ -119,11 +119,11 @@ TruckLibRecord VehicleFromUnits(const TruckLibRecord& shown, const TruckLibRecor
     return us;
 }
 
-bool AxleCountFits(Dialog& dialog, const TruckLibRecord& vehicle) {
-    if (vehicle.m_nAxleCount >= 0 && vehicle.m_nAxleCount <= kMaxDialogAxles) return true;
+bool AxleCountFits(Dialog& dialog, const TruckLibRecord& vehicle, int maxAxles) {
+    if (vehicle.m_nAxleCount >= 0 && vehicle.m_nAxleCount <= maxAxles) return true;
     dialog.MessageBox("Vehicle " + vehicle.m_strName + " has " +
                       std::to_string(vehicle.m_nAxleCount) + " axles; a vehicle may have at most " +
-                      std::to_string(kMaxDialogAxles) + ".");
+                      std::to_string(maxAxles) + ".");
     return false;
 }
 
@@ -251,8 +251,10 @@ std::span<const TruckPropField> CTruckPropDlg::Fields() {
     using Q = Quantity;
     // A load bears down (not negative); a spacing runs along the span.
     static const TruckPropField fields[] = {
+        // The axles the record edited holds.
         {IDC_AXLE_COUNT, "No. axles", &D::m_nAxleCount, kNoUnit,
-         platform::Between(0, kMaxDialogAxles)},
+         platform::Between(0, kMaxLibraryVehicleAxles), {}, nullptr,
+         [](const D& d) { return platform::Between(0, d.MaxAxles()); }},
         {IDC_AXLE_WEIGHT, "Axle weight", &D::m_dAxleWeight, kKips, NotNegative(Q::Force)},
         {IDC_MIN_SPACING, "Minimum axle spacing", &D::m_dMinSpacing, kFeet, kAlongSpanFt},
         {IDC_MAX_SPACING, "Maximum axle spacing", &D::m_dMaxSpacing, kFeet, kAlongSpanFt},
@@ -298,8 +300,8 @@ bool CTruckPropDlg::OnInitDialog() {
     FillWeightList(count);
     FillSpacingList(count);
     ShowAxlePicture(count);
-    SetSpinRange(IDC_AXLE_COUNT_SPIN, 0, kMaxDialogAxles);
-    SetSpinPos(IDC_AXLE_COUNT_SPIN, std::clamp(count, 0, kMaxDialogAxles));
+    SetSpinRange(IDC_AXLE_COUNT_SPIN, 0, MaxAxles());
+    SetSpinPos(IDC_AXLE_COUNT_SPIN, std::clamp(count, 0, MaxAxles()));
     if (m_bHideLibraryButtons) {
         ShowItem(IDC_TRUCK_SAVE, false);
         ShowItem(IDC_TRUCK_LIBRARY, false);
@@ -332,7 +334,7 @@ std::string CTruckPropDlg::SpacingLine(int row) const {
 }
 
 void CTruckPropDlg::FillWeightList(int count) {
-    const int rows = std::clamp(count, 0, kMaxVehicleAxles);
+    const int rows = std::clamp(count, 0, kMaxLibraryVehicleAxles);
     ResetContent(IDC_AXLE_WEIGHT_LIST);
     SetTabStops(IDC_AXLE_WEIGHT_LIST, kWeightTabStops);
     for (int i = 0; i < rows; ++i) AddString(IDC_AXLE_WEIGHT_LIST, WeightLine(i));
@@ -341,7 +343,7 @@ void CTruckPropDlg::FillWeightList(int count) {
 }
 
 void CTruckPropDlg::FillSpacingList(int count) {
-    const int rows = std::clamp(count, 0, kMaxVehicleAxles);
+    const int rows = std::clamp(count, 0, kMaxLibraryVehicleAxles);
     ResetContent(IDC_AXLE_SPACING_LIST);
     SetTabStops(IDC_AXLE_SPACING_LIST, kSpacingTabStops);
     for (int i = 0; i + 1 < rows; ++i) AddString(IDC_AXLE_SPACING_LIST, SpacingLine(i));
@@ -362,9 +364,9 @@ void CTruckPropDlg::SetCombinationButtons(int code) {
 }
 
 void CTruckPropDlg::StoreCurrentRows() {
-    if (m_nCurrentAxle >= 0 && m_nCurrentAxle < kMaxVehicleAxles)
+    if (m_nCurrentAxle >= 0 && m_nCurrentAxle < kMaxLibraryVehicleAxles)
         m_aAxles[m_nCurrentAxle].m_dWeight = m_dAxleWeight;
-    if (m_nCurrentSpacing >= 0 && m_nCurrentSpacing < kMaxVehicleAxles) {
+    if (m_nCurrentSpacing >= 0 && m_nCurrentSpacing < kMaxLibraryVehicleAxles) {
         m_aAxles[m_nCurrentSpacing].m_dMinSpacing = m_dMinSpacing;
         m_aAxles[m_nCurrentSpacing].m_dMaxSpacing = m_dMaxSpacing;
     }
@@ -374,7 +376,7 @@ void CTruckPropDlg::OnSelchangeWeights() {
     const int picked = GetCurSel(IDC_AXLE_WEIGHT_LIST);
     if (!UpdateData(true)) return;
     StoreCurrentRows();
-    if (picked >= 0 && picked < kMaxVehicleAxles) {
+    if (picked >= 0 && picked < kMaxLibraryVehicleAxles) {
         m_nCurrentAxle = picked;
         m_strAxleLabel = AxleLabel(picked);
         m_dAxleWeight = m_aAxles[picked].m_dWeight;
@@ -386,7 +388,7 @@ void CTruckPropDlg::OnSelchangeSpacings() {
     const int picked = GetCurSel(IDC_AXLE_SPACING_LIST);
     if (!UpdateData(true)) return;
     StoreCurrentRows();
-    if (picked >= 0 && picked < kMaxVehicleAxles) {
+    if (picked >= 0 && picked < kMaxLibraryVehicleAxles) {
         m_nCurrentSpacing = picked;
         m_strSpacingLabel = SpacingLabel(picked);
         m_dMinSpacing = m_aAxles[picked].m_dMinSpacing;
@@ -399,14 +401,14 @@ void CTruckPropDlg::OnSelchangeSpacings() {
 // to refuse with its message (a message here would come again as the focus moves on).
 void CTruckPropDlg::OnKillfocusAxleWeight() {
     if (!ReadTyped()) return;
-    if (m_nCurrentAxle < 0 || m_nCurrentAxle >= kMaxVehicleAxles) return;
+    if (m_nCurrentAxle < 0 || m_nCurrentAxle >= kMaxLibraryVehicleAxles) return;
     m_aAxles[m_nCurrentAxle].m_dWeight = m_dAxleWeight;
     FillWeightList(GetCount(IDC_AXLE_WEIGHT_LIST));
 }
 
 void CTruckPropDlg::OnKillfocusSpacing(bool minimum) {
     if (!ReadTyped()) return;
-    if (m_nCurrentSpacing < 0 || m_nCurrentSpacing >= kMaxVehicleAxles) return;
+    if (m_nCurrentSpacing < 0 || m_nCurrentSpacing >= kMaxLibraryVehicleAxles) return;
     VehicleAxle& row = m_aAxles[m_nCurrentSpacing];
     (minimum ? row.m_dMinSpacing : row.m_dMaxSpacing) = minimum ? m_dMinSpacing : m_dMaxSpacing;
     FillSpacingList(GetCount(IDC_AXLE_SPACING_LIST) + 1);
@@ -414,7 +416,7 @@ void CTruckPropDlg::OnKillfocusSpacing(bool minimum) {
 
 bool CTruckPropDlg::OnDeltaposAxleCount(int pos, int delta) {
     const int count = pos + delta;
-    if (count < 0 || count > kMaxDialogAxles) return false;
+    if (count < 0 || count > MaxAxles()) return false;
     if (!UpdateData(true)) return false;
     m_nAxleCount = count;
     FillWeightList(count);
@@ -435,7 +437,7 @@ void CTruckPropDlg::OnSave() {
     StoreCurrentRows();
     TruckLibRecord vehicle = GetVehicle();
     // The file holds the rows of the vehicle's axles only.
-    for (int i = vehicle.m_nAxleCount; i < kMaxVehicleAxles; ++i) vehicle.m_aAxles[i] = {};
+    for (int i = vehicle.m_nAxleCount; i < kMaxLibraryVehicleAxles; ++i) vehicle.m_aAxles[i] = {};
     WriteLibraryVehicle(*this, vehicle, m_strLibraryFolder,
                         "Truck name %s already exists.\nOverwrite existing truck?");
 }
@@ -443,7 +445,7 @@ void CTruckPropDlg::OnSave() {
 void CTruckPropDlg::OnLibrary() {
     CTruckLibDlg pick;
     if (pick.DoModal() != kIdOk) return;
-    if (!AxleCountFits(*this, pick)) return;
+    if (!AxleCountFits(*this, pick, MaxAxles())) return;
     SetVehicle(pick, m_nUnits);
     SetCombinationButtons(m_nCombination);
     SelectFirstRows();

@@ -6,6 +6,7 @@
 // folder, "Library..." replaces it by one picked from there; callers may hide both.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -64,9 +65,9 @@ TruckLibRecord VehicleInUnits(const TruckLibRecord& us, int units);
 TruckLibRecord VehicleFromUnits(const TruckLibRecord& shown, const TruckLibRecord& before,
                                 int units);
 
-/// Refuses (with a message, answering false) a vehicle with more axles than the vehicle
-/// dialogs take.
-bool AxleCountFits(platform::ui::Dialog& dialog, const TruckLibRecord& vehicle);
+/// Refuses (with a message, answering false) a vehicle with more axles than `maxAxles`, what the
+/// record it is to go into holds.
+bool AxleCountFits(platform::ui::Dialog& dialog, const TruckLibRecord& vehicle, int maxAxles);
 
 /// Writes `vehicle` into the vehicle library folder `folder` (made when missing), in the file
 /// named after it. A file already there is replaced only when the user answers Yes to
@@ -100,6 +101,9 @@ class CTruckPropDlg : public platform::ui::Dialog, public TruckLibRecord {
     int m_nUnits = kUnitsUS;         ///< 1 US customary, any other value metric
     std::string m_strLibraryFolder;  ///< the vehicle library folder, found at opening
     int m_bHideLibraryButtons = 0;   ///< hide "Save" and "Library..."
+    /// Axles the record edited holds (a design's or a library vehicle: kMaxVehicleAxles); the
+    /// count typed, spun or taken from the library goes no higher.
+    int m_nMaxAxles = kMaxLibraryVehicleAxles;
     double m_dAxleWeight = 0;        ///< weight of the current axle
     double m_dMaxSpacing = 0;        ///< spacing range of the current spacing row
     double m_dMinSpacing = 0;
@@ -108,6 +112,8 @@ class CTruckPropDlg : public platform::ui::Dialog, public TruckLibRecord {
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }
+    /// m_nMaxAxles within the rows the dialog holds.
+    int MaxAxles() const { return std::clamp(m_nMaxAxles, 0, kMaxLibraryVehicleAxles); }
     void OnSelchangeWeights();
     void OnSelchangeSpacings();
     void OnKillfocusAxleWeight();

@@ -25,6 +25,11 @@ void RequireLoading(bool loading) {
 
 }  // namespace
 
+std::string UnexpectedFormatMessage(const ArchiveError& e) {
+    const std::string why = e.what();
+    return why.empty() ? std::string("Unexpected file format.") : "Unexpected file format.\n" + why;
+}
+
 Archive::Archive() : m_mode(Mode::Store) {}
 
 Archive::Archive(std::vector<std::uint8_t> bytes) : m_mode(Mode::Load), m_bytes(std::move(bytes)) {}
@@ -92,8 +97,9 @@ void Archive::WriteString(std::string_view s) {
 const std::uint8_t* Archive::Take(std::size_t n) {
     RequireLoading(IsLoading());
     if (n > Remaining())
-        throw ArchiveError("unexpected end of file: " + std::to_string(n) + " bytes needed at " +
-                           std::to_string(m_pos) + ", " + std::to_string(Remaining()) + " left");
+        throw ArchiveError("The file ends at byte " + std::to_string(m_bytes.size()) +
+                           ", short of a value of " + std::to_string(n) + " bytes at byte " +
+                           std::to_string(m_pos) + ".");
     const std::uint8_t* p = m_bytes.data() + m_pos;
     m_pos += n;
     return p;
@@ -102,8 +108,8 @@ const std::uint8_t* Archive::Take(std::size_t n) {
 void Archive::Seek(std::size_t position) {
     RequireLoading(IsLoading());
     if (position > m_bytes.size())
-        throw ArchiveError("seek to byte " + std::to_string(position) + " of a file of " +
-                           std::to_string(m_bytes.size()) + " bytes");
+        throw ArchiveError("The file ends at byte " + std::to_string(m_bytes.size()) +
+                           ", before byte " + std::to_string(position) + ".");
     m_pos = position;
 }
 
@@ -150,7 +156,9 @@ std::size_t Archive::ReadStringLength(bool& wide) {
         const std::uint16_t w = ReadUInt16();
         if (w == kWideMarker) {
             // The marker may stand once, ahead of the real prefix.
-            if (wide) throw ArchiveError("malformed string length: repeated 16-bit marker");
+            if (wide)
+                throw ArchiveError("A text's length at byte " + std::to_string(m_pos) +
+                                   " is damaged (a repeated 16-bit marker).");
             wide = true;
             continue;
         }
@@ -167,8 +175,9 @@ std::string Archive::ReadString() {
     // must not ask for gigabytes.
     const std::size_t charBytes = wide ? 2 : 1;
     if (n > Remaining() / charBytes)
-        throw ArchiveError("string of " + std::to_string(n) + " characters runs past the end (" +
-                           std::to_string(Remaining()) + " bytes left)");
+        throw ArchiveError("A text of " + std::to_string(n) + " characters at byte " +
+                           std::to_string(m_pos) + " runs past the end of the file (" +
+                           std::to_string(Remaining()) + " bytes left).");
     const std::uint8_t* p = Take(n * charBytes);
     if (!wide) return std::string(reinterpret_cast<const char*>(p), n);
 

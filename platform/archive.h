@@ -20,6 +20,10 @@ public:
     explicit ArchiveError(const std::string& what) : std::runtime_error(what) {}
 };
 
+/// The user's message for a file the archive refused: "Unexpected file format.", followed on the
+/// next line by why (which value, which limit) when the reader said.
+std::string UnexpectedFormatMessage(const ArchiveError& e);
+
 class Archive {
 public:
     enum class Mode { Load, Store };

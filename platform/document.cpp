@@ -7,6 +7,7 @@
 namespace platform {
 
 namespace {
+
 std::string FileNameOf(const std::string& path) {
     auto slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -25,8 +26,8 @@ bool Document::OnOpenDocument(const std::string& path) {
         Archive ar(ReadWholeFile(path));
         DeleteContents();
         Serialize(ar);
-    } catch (const ArchiveError&) {
-        ShowMessage("Unexpected file format.", MsgButtons::Ok, MsgIcon::Error);
+    } catch (const ArchiveError& e) {
+        ShowMessage(UnexpectedFormatMessage(e), MsgButtons::Ok, MsgIcon::Error);
         return false;
     } catch (const FileError& e) {
         ShowMessage(e.what(), MsgButtons::Ok, MsgIcon::Error);
@@ -113,8 +114,8 @@ Document* DocumentManager::NewDocument() {
     // A new document may read a seed file; its errors discard the half-built document.
     try {
         made = doc->OnNewDocument();
-    } catch (const ArchiveError&) {
-        ShowMessage("Unexpected file format.", MsgButtons::Ok, MsgIcon::Error);
+    } catch (const ArchiveError& e) {
+        ShowMessage(UnexpectedFormatMessage(e), MsgButtons::Ok, MsgIcon::Error);
     } catch (const FileError& e) {
         ShowMessage(e.what(), MsgButtons::Ok, MsgIcon::Error);
     }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/text_encoding.h"
@@ -176,6 +177,22 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+/// The name of a temporary file for the file named `name` in `folder`: "." + name + ".XXXXXX"
+/// (for mkstemp), the name cut short, at a character boundary of its UTF-8, where the whole would
+/// be longer than the folder's limit on a name.
+std::string TemporaryName(const std::string& name, const std::string& folder) {
+    constexpr std::size_t kAdded = 1 + 7;  // "." and ".XXXXXX"
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t maxName = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+    std::size_t keep = name.size();
+    if (keep + kAdded > maxName) {
+        keep = maxName > kAdded ? maxName - kAdded : 0;
+        // Back to the first byte of a character: not inside a UTF-8 sequence.
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    }
+    return "." + name.substr(0, keep) + ".XXXXXX";
+}
+
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -195,9 +212,12 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 void ReplaceRegularFile(const std::string& path, const std::string& target, const struct stat* old,
                         const std::uint8_t* data, std::size_t size) {
     // The temporary file must be in the target's folder so that the rename cannot cross file
-    // systems; it is hidden so that one left by a power cut does not show in file lists.
+    // systems; it is hidden so that one left by a power cut does not show in file lists. Its
+    // name is the file's, cut short where the file's name is so long that the temporary name
+    // would pass the folder's limit on a name.
     const std::size_t nameAt = target.find_last_of('/') + 1;  // 0 when there is no folder part
-    std::string tempName = target.substr(0, nameAt) + "." + target.substr(nameAt) + ".XXXXXX";
+    std::string tempName =
+        target.substr(0, nameAt) + TemporaryName(target.substr(nameAt), FolderOf(target));
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0) throw MakeError(errno, path, Direction::Write);
     FdGuard guard(fd);
@@ -284,6 +304,11 @@ void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t s
         if (errno != ENOENT) throw MakeError(errno, path, Direction::Write);
         ReplaceRegularFile(path, ResolveNewFile(path), nullptr, data, size);
     } else if (S_ISREG(st.st_mode)) {
+        // The file is replaced by a rename, which asks only for the folder's permission: a file
+        // the user may not write (read-only, or another's) is refused here as the system would
+        // refuse writing into it, and left as it is.
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            throw MakeError(errno, path, Direction::Write);
         ReplaceRegularFile(path, ResolveExistingFile(path), &st, data, size);
     } else if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
         WriteInPlace(path, data, size);
@@ -295,17 +320,37 @@ void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t s
 }  // namespace
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a named pipe would otherwise wait for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) throw MakeError(errno, path, Direction::Read);
     FdGuard guard(fd);
 
     struct stat st {};
     if (::fstat(fd, &st) != 0) throw MakeError(errno, path, Direction::Read);
     if (S_ISDIR(st.st_mode)) throw MakeError(EISDIR, path, Direction::Read);
+    // Only a regular file has an end: a pipe or a device (/dev/zero) may give bytes for ever.
+    if (!S_ISREG(st.st_mode)) {
+        const char* what = S_ISFIFO(st.st_mode)   ? " is a pipe, not a file."
+                           : S_ISSOCK(st.st_mode) ? " is a socket, not a file."
+                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)
+                               ? " is a device, not a file."
+                               : " is not a file.";
+        throw FileError(FileError::Cause::Other, path, PathText(path) + what);
+    }
+    const auto tooLarge = [&] {
+        return FileError(FileError::Cause::Other, path,
+                         PathText(path) + " is larger than " +
+                             std::to_string(kMaxReadFileBytes / (1024 * 1024)) +
+                             " MB: no design, library or settings file is.");
+    };
+    if (st.st_size > static_cast<off_t>(kMaxReadFileBytes)) throw tooLarge();
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        throw MakeError(errno, path, Direction::Read);
 
-    // The size is only a hint (files under /proc report 0): read until the end.
+    // The size is only a hint (files under /proc report 0): read until the end, within the limit.
     std::vector<std::uint8_t> bytes;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -314,9 +359,30 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
             throw MakeError(errno, path, Direction::Read);
         }
         if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadFileBytes) throw tooLarge();
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
     return bytes;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    const bool aExists = ::stat(a.c_str(), &sa) == 0;
+    const bool bExists = ::stat(b.c_str(), &sb) == 0;
+    if (aExists || bExists) {
+        return aExists && bExists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
+    // Neither exists yet: absolute paths with the links of the part that exists followed
+    // ("out.txt", "./out.txt", "x/../out.txt" and the full path are one file).
+    const auto resolved = [](const std::string& p) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
+        if (ec) return std::filesystem::path(p).lexically_normal();
+        const std::filesystem::path full = std::filesystem::weakly_canonical(absolute, ec);
+        return ec ? absolute.lexically_normal() : full.lexically_normal();
+    };
+    return resolved(a) == resolved(b);
 }
 
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {

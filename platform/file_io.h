@@ -1,6 +1,7 @@
 // Whole-file reads and all-or-nothing writes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -30,8 +31,18 @@ private:
     std::string m_path;
 };
 
-/// Reads the whole file, opened for reading only. Throws FileError.
+/// Largest file ReadWholeFile reads: far above any design (about 40 KB), library or settings
+/// file, or older library archive.
+inline constexpr std::size_t kMaxReadFileBytes = 64u * 1024 * 1024;
+
+/// Reads the whole file, opened for reading only. Only a regular file of at most
+/// kMaxReadFileBytes is read: a folder, a pipe, a device or a socket is refused at once, without
+/// waiting for a writer or reading without end. Throws FileError.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+
+/// True when `a` and `b` name one file: the same file (device and inode) where both exist,
+/// through another name or a link included; the same canonical path where neither does yet.
+bool IsSameFile(const std::string& a, const std::string& b);
 
 /// Writes `bytes` to `path`. A regular file (new or old) is written all or nothing: a temporary
 /// file in its folder, renamed over it only when everything was written and flushed, with the

@@ -164,7 +164,7 @@ ToolBar MakeToolBar() {
         0,
         ID_TOOLS_LOAD_TABLES,
         0,
-        ID_HELP_FINDER,
+        ID_CONTEXT_HELP,
     };
     return t;
 }

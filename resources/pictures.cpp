@@ -356,7 +356,7 @@ void DrawToolButton(int commandId, DC& dc) {
             dc.MoveTo({12, 6});
             dc.LineTo({12, 16});
             break;
-        case ID_HELP_FINDER:
+        case ID_CONTEXT_HELP:
             Letters(dc, "?", kNavy);
             break;
         default:

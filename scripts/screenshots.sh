@@ -56,6 +56,7 @@ part 120 pretension_screenshots.sh "$B" "$OUT"
 part 120 rebar_screenshots.sh "$B" "$OUT"
 part 120 loadtables_screenshots.sh "$B" "$OUT"
 part 90 sections_screenshots.sh "$B" "$OUT"
+part 60 help_screenshots.sh "$B" "$OUT"
 
 if ((${#FAILED[@]})); then
     echo "failed: ${FAILED[*]}"

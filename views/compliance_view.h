@@ -20,6 +20,7 @@ class CCodeComplianceView : public CLineArrayView {
     /// Lets the main frame's Code Compliance command open the view again.
     void OnDestroy() override;
     std::string Caption() const override { return "Code Compliance"; }
+    std::string HelpPage() const override { return "code_compliance.html"; }
 
   protected:
     const std::vector<std::string>& ShownLines(const CKordelDoc& doc) const override;

@@ -26,6 +26,7 @@ class CTextView : public CLineArrayView {
     void OnDestroy() override;
     /// "Short Form" or "Long Form", after the report form the design holds.
     std::string Caption() const override;
+    std::string HelpPage() const override { return "text_report.html"; }
 
     /// Text Printout (short form) and (long form): the report form, then a new analysis; the
     /// new report is shown from its top, and the window's title names the form.

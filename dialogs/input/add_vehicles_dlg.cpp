@@ -146,7 +146,7 @@ void CAddVehiclesDlg::OnAdd() {
     // vehicle with more axles than the record holds.
     CTruckLibDoc vehicle;
     if (!vehicle.OnOpenDocument(path)) return;
-    if (!AxleCountFits(*this, vehicle)) return;
+    if (!AxleCountFits(*this, vehicle, kMaxVehicleRecordAxles)) return;
     m_aVehicles[m_nVehicleCount] = VehicleRecordOf(vehicle);
     ++m_nVehicleCount;
     FillSelectedList();

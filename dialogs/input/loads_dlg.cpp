@@ -498,11 +498,12 @@ void CLoadsDlg::ShowDeflectionChoice(int radio) {
 void CLoadsDlg::OnProperties(int vehicle) {
     LiveLoadVehicle& v = Vehicle(vehicle);
     CTruckPropDlg dlg;
+    dlg.m_nMaxAxles = kMaxVehicleAxles;
     dlg.SetVehicle(AsLibraryVehicle(v), m_nUnits);
     if (dlg.DoModal() != kIdOk) return;
     const TruckLibRecord changed = dlg.GetVehicle();
-    // The design's analysis takes no more axles than the vehicle dialogs do.
-    if (!AxleCountFits(*this, changed)) return;
+    // No more axles than the design's vehicle record holds.
+    if (!AxleCountFits(*this, changed, kMaxVehicleAxles)) return;
     TakeLibraryVehicle(v, changed);
     SetDlgItemText(Controls(vehicle).id, v.m_strName);
     InvalidateItem();

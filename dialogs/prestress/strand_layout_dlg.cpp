@@ -181,7 +181,7 @@ void CStrandPatternLayoutDlg::OnOK() {
             draped ? CellOr(m_gridDrape, k, kLayoutColumnElevation,
                             FormatValue("%6.3f", m_aDrapeRows[r][kRowDrapedElevation]),
                             m_aDrapeRows[r][kRowDrapedElevation])
-                   : 0.0;
+                   : m_aDrapeRows[r][kRowDrapedElevation];  // no grid shows it: kept
     }
     GroupRebuild layout;
     layout.rowCount = n;

@@ -79,6 +79,11 @@ void CStrandTemplateDlgV3::DoDataExchange(DataExchange& dx) {
 }
 
 bool CStrandTemplateDlgV3::OnInitDialog() {
+    m_handedIn.rowCount = m_nRowCount;
+    m_handedIn.columnCount = m_nColumnCount;
+    m_handedIn.location = m_nLocation;
+    std::copy(&m_adTemplate[0][0], &m_adTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
+              &m_handedIn.values[0][0]);
     Dialog::OnInitDialog();
     m_nRowCount = std::clamp(m_nRowCount, 1, kMaxTemplateRows);
     m_nColumnCount = std::clamp(m_nColumnCount, 1, kMaxTemplateLocations);
@@ -262,8 +267,16 @@ void CStrandTemplateDlgV3::OnOK() {
     if (!UpdateData(true) || !CountsWithinLimits() || !ReadGrid()) return;
     SetRows(m_nRowsEdit);
     UpdateData(false);
-    m_bNewTemplate = 1;
+    m_bNewTemplate = TemplateChanged() ? 1 : 0;
     EndDialog(kIdOk);
+}
+
+bool CStrandTemplateDlgV3::TemplateChanged() const {
+    return m_nRowCount != m_handedIn.rowCount || m_nColumnCount != m_handedIn.columnCount ||
+           m_nLocation != m_handedIn.location ||
+           !std::equal(&m_adTemplate[0][0],
+                       &m_adTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
+                       &m_handedIn.values[0][0]);
 }
 
 bool EditShownStrandTemplate(StrandTemplateData& data, int units) {
@@ -282,6 +295,7 @@ bool EditShownStrandTemplate(StrandTemplateData& data, int units) {
     data.layout = dlg.m_nLocation;
     std::copy(&dlg.m_adTemplate[0][0],
               &dlg.m_adTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns, &data.values[0][0]);
+    data.newTemplate = dlg.m_bNewTemplate;
     return true;
 }
 

@@ -58,7 +58,7 @@ class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
     int m_nColumnCount = 1;  ///< locations per row, "No. Cols:" (in and back)
     double m_dWebLocation = 0;  ///< in | m
     int m_nLocation = 1;        ///< 1 "Interior", 2 "Exterior" (in and back)
-    int m_bNewTemplate = 0;     ///< set by OK
+    int m_bNewTemplate = 0;     ///< set by OK when the template is not the one handed in
     /// [row][TemplateValue]; elevations and locations in in | m.
     double m_adTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
 
@@ -76,6 +76,16 @@ class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
     void OnGenerate();
     bool OnRowsSpin(int pos, int delta);
     bool OnColumnsSpin(int pos, int delta);
+    /// Whether the template now differs from the one handed in.
+    bool TemplateChanged() const;
+
+    /// The template as handed in, so that OK on it unchanged makes no new template.
+    struct HandedIn {
+        int rowCount = 0;
+        int columnCount = 0;
+        int location = 0;
+        double values[kMaxPatternRows][kMaxPatternColumns] = {};
+    } m_handedIn;
 };
 
 /// A strand template as the design and the section library keep it, in inches.
@@ -85,6 +95,7 @@ struct StrandTemplateData {
     int layout = 1;  ///< 1 "Interior", 2 "Exterior"
     double webLocation = 0;
     double values[kMaxPatternRows][kMaxPatternColumns] = {};
+    int newTemplate = 0;  ///< back: OK ended the dialog on a template other than the one given
 };
 
 /// Runs the strand template dialog over `data` (inches), showing metres when `units` is 2;

@@ -5,6 +5,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/handling_strength.h"
+#include "engine/core/round_off.h"
 
 namespace kordel {
 
@@ -103,20 +104,42 @@ FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const Fle
     return r;
 }
 
+namespace {
+
+/// `Mcr` (k-ft), or 0 when it is round-off of terms of magnitude `scale` (k-ft): a cracking
+/// moment whose terms cancel is none, and no ratio divides by what floating point left of it.
+double CrackingMomentOrNone(double Mcr, double scale) {
+    return IsRoundOffZero(Mcr, scale) ? 0.0 : Mcr;
+}
+
+}  // namespace
+
 double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {
-    return Md + (fb + fr) * Sbc / 12;
+    const double Mcr = Md + (fb + fr) * Sbc / 12;  // k-ft
+    const double scale = std::fabs(Md) + (std::fabs(fb) + std::fabs(fr)) * std::fabs(Sbc) / 12;
+    return CrackingMomentOrNone(Mcr, scale);
 }
 
 double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc,
                          double gamma1, double gamma2, double gamma3) {
     const double ratio = Snc != 0 ? Sbc / Snc - 1 : 0.0;
-    return gamma3 * ((gamma2 * fcpe + gamma1 * fr) * Sbc / 12 - ratio * Mdnc);
+    const double Mcr = gamma3 * ((gamma2 * fcpe + gamma1 * fr) * Sbc / 12 - ratio * Mdnc);  // k-ft
+    const double scale = std::fabs(gamma3) * ((std::fabs(gamma2 * fcpe) + std::fabs(gamma1 * fr)) *
+                                                  std::fabs(Sbc) / 12 +
+                                              std::fabs(ratio * Mdnc));
+    return CrackingMomentOrNone(Mcr, scale);
 }
 
 double NegativeCrackingMoment(bool oldEdition, double Mc, double ft, double fr, double Std,
                               double gamma1, double gamma2, double gamma3) {
-    if (oldEdition) return Mc + (ft + fr) * Std / 12;
-    return gamma3 * (Mc + (gamma2 * ft + gamma1 * fr) * Std / 12);
+    const double g1 = oldEdition ? 1.0 : gamma1;
+    const double g2 = oldEdition ? 1.0 : gamma2;
+    const double g3 = oldEdition ? 1.0 : gamma3;
+    const double Mcr = g3 * (Mc + (g2 * ft + g1 * fr) * Std / 12);  // k-ft
+    const double scale =
+        std::fabs(g3) *
+        (std::fabs(Mc) + (std::fabs(g2 * ft) + std::fabs(g1 * fr)) * std::fabs(Std) / 12);
+    return CrackingMomentOrNone(Mcr, scale);
 }
 
 double FlexureMrMcrRatio(double Mr, double Mcr) {

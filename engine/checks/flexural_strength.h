@@ -101,7 +101,8 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
 double NegativeCrackingMoment(bool oldEdition, double Mc, double ft, double fr, double Std,
                               double gamma1, double gamma2, double gamma3);
 
-/// |Mr / Mcr|, or kFlexureRatioNoMcr when Mcr is 0.
+/// |Mr / Mcr|, or kFlexureRatioNoMcr when Mcr is 0. (The cracking moments above are 0 where
+/// their terms cancel to round-off.)
 double FlexureMrMcrRatio(double Mr, double Mcr);
 
 /// |Mr / Mu|, 0 when Mu is 0, kFlexureRatioCap when above kFlexureRatioLimit.

@@ -11,6 +11,7 @@
 
 #include "platform/ui/field_table.h"
 #include "platform/ui/gl_view.h"
+#include "platform/ui/help.h"
 #include "platform/ui/toolkit.h"
 
 namespace platform::ui {
@@ -617,6 +618,10 @@ int Dialog::NextTabItem(int id, bool forward) const {
         return c.id;
     }
     return kIdStatic;
+}
+
+void Dialog::NotifyHelp() {
+    ShowHelpPage(DialogHelpPage(m_template));
 }
 
 bool Dialog::NotifyMnemonic(char letter) {

@@ -275,6 +275,9 @@ class Dialog : public CommandTarget {
     /// Return: presses the push button with the focus, else the default button (when enabled
     /// and shown), leaving the focus where it is.
     void NotifyReturn();
+    /// F1: the dialog's page of the user guide (DialogHelpPage), or the guide's contents when it
+    /// has none. The dialog stays as it is.
+    void NotifyHelp();
     /// Alt and a letter: the control whose text marks that letter with '&': a button is
     /// clicked, a label or group box gives the focus to the next control that takes it. False
     /// when no enabled, visible control has the mnemonic.

@@ -610,6 +610,10 @@ bool DialogDriver::PressKey(int key, unsigned modifiers) {
         m_dialog.NotifyCommand(kIdCancel);
         return true;
     }
+    if (key == kKeyF1 && modifiers == kModNone) {
+        m_dialog.NotifyHelp();
+        return true;
+    }
     if (key == kKeyTab && (modifiers & ~kModShift) == 0) {
         const int next = m_dialog.NextTabItem(m_peer.FocusItem(), !(modifiers & kModShift));
         if (next != kIdStatic) m_dialog.GotoDlgCtrl(next);

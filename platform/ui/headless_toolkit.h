@@ -43,6 +43,8 @@ class HeadlessView : public ViewPeer {
 
     /// Resizes the client area and tells the view.
     void Resize(Size client);
+    /// A press of the left mouse button at `point` of the client area.
+    void Click(Point point) { m_handler.OnLButtonDown(point); }
     /// Paints the whole client area on a recording at 96 pixels per inch and returns it.
     std::unique_ptr<RecordingDC> PaintNow();
     int Invalidations() const { return m_invalidations; }
@@ -245,7 +247,8 @@ class DialogDriver {
     /// Puts the focus on a control, as a click into it would.
     bool Focus(int id);
     /// A key with `modifiers`: Return, Escape, Tab (Shift+Tab backwards), Alt and a letter
-    /// (a mnemonic). Returns whether the dialog took it.
+    /// (a mnemonic), F1 (the dialog's page of the user guide). Returns whether the dialog took
+    /// it.
     bool PressKey(int key, unsigned modifiers = kModNone);
     bool Ok() { return Click(kIdOk); }
     bool Cancel() { return Click(kIdCancel); }
@@ -455,6 +458,11 @@ class HeadlessToolkit : public Toolkit {
         m_quitRequested = true;
         m_exitCode = exitCode;
     }
+    /// Records the request (HelpRequests): kHelpContents.
+    void ShowHelpContents() override { m_helpRequests.emplace_back(kHelpContents); }
+    /// Records the request (HelpRequests): the page's name.
+    void ShowHelpPage(const std::string& page) override { m_helpRequests.push_back(page); }
+    void SetContextHelpPointer(bool on) override { m_helpPointer = on; }
 
     // ---- Script ----------------------------------------------------------------------------
     /// The next modal dialog runs `script`; a dialog with no script left (or whose script does
@@ -494,6 +502,12 @@ class HeadlessToolkit : public Toolkit {
     const std::vector<HeadlessPrintRequest>& PrintRequests() const { return m_printRequests; }
     /// Print previews shown.
     int PreviewsShown() const { return m_previewsShown; }
+    /// What HelpRequests records for the guide's contents.
+    static constexpr const char* kHelpContents = "(contents)";
+    /// The pages of the user guide asked for, in order (kHelpContents for the contents).
+    const std::vector<std::string>& HelpRequests() const { return m_helpRequests; }
+    /// Whether the pointer of the context help mode shows.
+    bool HelpPointerShown() const { return m_helpPointer; }
     /// The page every print job, preview and printer measuring takes: the default printer's,
     /// or Letter at 100 pixels per inch with no printer.
     PageGeometry PrinterPage() const;
@@ -527,6 +541,8 @@ class HeadlessToolkit : public Toolkit {
     std::deque<PreviewScript> m_previewScripts;
     std::vector<HeadlessPrintRequest> m_printRequests;
     int m_previewsShown = 0;
+    std::vector<std::string> m_helpRequests;
+    bool m_helpPointer = false;
 };
 
 }  // namespace platform::ui

@@ -86,8 +86,22 @@ class Toolkit {
     /// Ends the message loop after the current message.
     virtual void Quit(int exitCode) = 0;
 
+    // ---- The user guide (platform/ui/help.h) ---------------------------------------------
+    /// The guide's project file (kordel.hhp: its pages, contents and index beside it); empty
+    /// when the program found none.
+    const std::string& HelpBook() const { return m_helpBook; }
+    void SetHelpBook(const std::string& projectFile) { m_helpBook = projectFile; }
+    /// Shows the guide's contents in the help viewer (over the running dialog, if any); a guide
+    /// that cannot be shown is said so in a message. A toolkit with no viewer does nothing.
+    virtual void ShowHelpContents() {}
+    /// Shows page `page` of the guide ("materials.html"), as ShowHelpContents does.
+    virtual void ShowHelpPage(const std::string& /*page*/) {}
+    /// Shows (or no longer shows) the pointer of the context help mode.
+    virtual void SetContextHelpPointer(bool /*on*/) {}
+
   private:
     PageSetup m_pageSetup;
+    std::string m_helpBook;
     MemoryClipboard m_ownClipboard;
 };
 

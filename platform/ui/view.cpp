@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/help.h"
 #include "platform/ui/toolkit.h"
 
 namespace platform::ui {
@@ -10,6 +11,10 @@ namespace platform::ui {
 void View::Paint(DC& dc) {
     OnPrepareDC(dc, nullptr);
     OnDraw(dc);
+}
+
+void View::OnLButtonDown(Point) {
+    ContextHelp::TakeClick(HelpPage());
 }
 
 namespace {

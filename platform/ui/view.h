@@ -42,12 +42,17 @@ class View : public CommandTarget, public ViewHandler, public Printable {
     /// empty for the document's own view, whose window carries the name alone.
     virtual std::string Caption() const { return {}; }
 
+    /// The page of the user guide that describes this view; empty when it has none.
+    virtual std::string HelpPage() const { return {}; }
+
     void Invalidate() {
         if (m_peer) m_peer->Invalidate();
     }
 
     // ViewHandler
     void Paint(DC& dc) override;
+    /// In the context help mode a click asks for the view's page (ContextHelp::TakeClick).
+    void OnLButtonDown(Point point) override;
 
     // Printable: a view prints nothing unless it says so.
     bool OnPreparePrinting(PrintInfo&) override { return false; }

@@ -59,6 +59,8 @@ class ViewHandler {
     virtual void OnScroll(bool /*vertical*/, ScrollCode /*code*/, int /*position*/) {}
     virtual void OnMouseWheel(int /*lines*/) {}
     virtual void OnSetFocus() {}
+    /// The left mouse button pressed at `point` of the client area (device pixels).
+    virtual void OnLButtonDown(Point /*point*/) {}
 };
 
 /// The backend's view window.

@@ -346,6 +346,10 @@ class DialogPeerImpl : public DialogPeer {
                 m_dialog.NotifyCommand(kIdCancel);
                 return;
             }
+            if (key == WXK_F1 && !e.HasAnyModifiers()) {
+                m_dialog.NotifyHelp();
+                return;
+            }
             // Tab leaves a control window, which takes every other key, for the next control.
             if (key == WXK_TAB && !e.ControlDown() && !e.AltDown() &&
                 m_controlWindows.count(FocusItem()) != 0) {

@@ -1,6 +1,7 @@
 // The wxWidgets toolkit (included only by platform/wx sources).
 #pragma once
 
+#include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
 #include <map>
@@ -53,6 +54,12 @@ class WxToolkit : public ui::Toolkit {
                                              const ui::PrintInfo& info) override;
     void Quit(int exitCode) override;
     ui::Clipboard& GetClipboard() override { return m_clipboard; }
+    /// The guide in wxWidgets' HTML help viewer (wx_help.cpp): a window of its own beside the
+    /// main window, or, while a dialog runs, a modal one over the dialog until it is closed.
+    void ShowHelpContents() override { ShowHelp({}); }
+    void ShowHelpPage(const std::string& page) override { ShowHelp(page); }
+    /// The question-mark pointer over every window of the program.
+    void SetContextHelpPointer(bool on) override;
 
     /// The program icon (for dialogs that show it).
     const ui::Bitmap& Icon() const { return m_icon; }
@@ -60,6 +67,8 @@ class WxToolkit : public ui::Toolkit {
     int ExitCode() const { return m_exitCode; }
 
   private:
+    void ShowHelp(const std::string& page);
+
     class Timer : public wxTimer {
       public:
         explicit Timer(std::function<void()> fn) : m_fn(std::move(fn)) {}
@@ -76,6 +85,7 @@ class WxToolkit : public ui::Toolkit {
     ui::Bitmap m_icon;
     int m_exitCode = 0;
     WxClipboard m_clipboard;
+    std::unique_ptr<wxHtmlHelpController> m_help;  ///< the viewer beside the main window
 };
 
 }  // namespace platform::wx

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/ui/help.h"
 #include "platform/ui/mdi_layout.h"
 #include "platform/wx/wx_support.h"
 #include "platform/wx/wx_toolkit.h"
@@ -60,9 +61,15 @@ class ViewWindow : public wxWindow {
             e.Skip();
         });
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+            // In the context help mode the click asks for the view's page, and does no more.
+            if (ContextHelp::Active()) {
+                m_handler.OnLButtonDown({e.GetX(), e.GetY()});
+                return;
+            }
             // Activating the child focuses its first pane: the pane clicked takes it after.
             if (m_onActivate) m_onActivate();
             SetFocus();
+            m_handler.OnLButtonDown({e.GetX(), e.GetY()});
             e.Skip();
         });
         Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) {
@@ -232,6 +239,11 @@ class MdiClient : public wxWindow {
             Relayout();
             e.Skip();
         });
+        // The empty workspace has no page of its own: a click on it in the context help mode
+        // opens the guide's contents.
+        Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent& e) {
+            if (!ContextHelp::TakeClick({})) e.Skip();
+        });
     }
 
     void Add(ChildWindow* child) {
@@ -386,6 +398,7 @@ ChildWindow::ChildWindow(MdiClient* client, ChildHandler& handler, const std::st
         e.Skip();
     });
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+        if (ContextHelp::TakeClick({})) return;  // the window's frame: the guide's contents
         Activate();
         if (CloseBoxRect().Contains({e.GetX(), e.GetY()})) {
             CallAfter([this] { m_handler.OnClose(); });
@@ -494,6 +507,14 @@ class MainFrame : public wxFrame {
             } else {
                 Destroy();
             }
+        });
+        // Escape ends the context help mode without asking for a page.
+        Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& e) {
+            if (e.GetKeyCode() == WXK_ESCAPE && ContextHelp::Active()) {
+                ContextHelp::Leave();
+                return;
+            }
+            e.Skip();
         });
         Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& e) {
             std::vector<std::string> paths;

@@ -5,6 +5,7 @@
 #include "app/batch_front.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -167,7 +168,9 @@ TEST(BatchFront, UnreadableOrUnwritableDesignFailsNamingTheFile) {
     std::ofstream(junk) << "not a design";
     BatchRun r = Batch({"--batch", junk});
     EXPECT_EQ(r.status, kBatchFailed);
-    EXPECT_EQ(r.err, "kordel: " + junk + ": Unexpected file format.\n");
+    EXPECT_EQ(r.err, "kordel: " + junk +
+                         ": Unexpected file format. A text of 110 characters at byte 1 runs past "
+                         "the end of the file (11 bytes left).\n");
     EXPECT_TRUE(r.out.empty());
 
     // A message that names the file already is not given its name twice.
@@ -274,7 +277,141 @@ TEST(BatchFront, AUtf8FileNameInTheReportAndInAMessage) {
     platform_test::WriteText(design, "not a design");
     BatchRun junk = Batch({"--batch", design});
     EXPECT_EQ(junk.status, kBatchFailed);
-    EXPECT_EQ(junk.err, "kordel: " + design + ": Unexpected file format.\n");
+    EXPECT_EQ(junk.err, "kordel: " + design +
+                            ": Unexpected file format. A text of 110 characters at byte 1 runs "
+                            "past the end of the file (11 bytes left).\n");
+}
+
+/// Runs `checks` in a child process that the system ends after `seconds`: a run that waits or
+/// reads for ever fails instead of hanging the tests. `checks` prints what went wrong and
+/// returns false.
+template <class F>
+void ExpectWithin(unsigned seconds, F checks) {
+    EXPECT_EXIT(
+        {
+            ::alarm(seconds);
+            std::_Exit(checks() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A design named on the command line that is a named pipe or a device is refused at once,
+// saying why: it used to wait for a writer for ever, or read /dev/zero without end.
+TEST(BatchFront, APipeOrADeviceNamedAsTheDesignIsRefusedAtOnce) {
+    TempFolder temp;
+    const std::string pipe = temp.Path("f.kdx");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zero =
+        platform_test::CharDevice(temp.Root().string(), "zero", 5, "/dev/zero");
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "kordel: " + pipe + " is a pipe, not a file.\n"},
+        {zero, "kordel: " + zero + " is a device, not a file.\n"},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        ExpectWithin(10, [&] {
+            const BatchRun r = Batch({"--batch", path});
+            if (r.status == kBatchFailed && r.err == message && r.out.empty()) return true;
+            std::cerr << "status " << r.status << ": " << r.err;
+            return false;
+        });
+    }
+}
+
+// An output that is the design file, or two outputs that are one file, however named: the run
+// is refused before anything is written (the export used to replace the design, or the save
+// the export).
+TEST(BatchFront, AnOutputThatIsTheInputOrTheOtherOutputIsRefused) {
+    TempFolder temp;
+    const std::string job = temp.Path("job.kdx");
+    ASSERT_EQ(Batch({"--batch", "--example", "1", "--save", job}).status, kBatchOk);
+    const auto design = platform::ReadWholeFile(job);
+    ASSERT_TRUE(std::filesystem::create_directory(temp.Path("sub")));
+    std::filesystem::create_symlink(job, temp.Path("link.kdx"));
+    const std::string out = temp.Path("out.kdx");
+    const std::string usage = std::string(BatchUsage()) + "\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--batch", job, "--export", job},
+         "kordel: --export " + job + " is the design file " + job +
+             ": the export would replace it\n"},
+        {{"--batch", job, "--export", temp.Path("link.kdx")},
+         "kordel: --export " + temp.Path("link.kdx") + " is the design file " + job +
+             ": the export would replace it\n"},
+        {{"--batch", temp.Path("sub/../job.kdx"), "--export", job},
+         "kordel: --export " + job + " is the design file " + temp.Path("sub/../job.kdx") +
+             ": the export would replace it\n"},
+        {{"--batch", job, "--load-tables", job},
+         "kordel: --load-tables " + job + " is the design file " + job +
+             ": the load tables would replace it\n"},
+        {{"--batch", job, "--save", out, "--export", out},
+         "kordel: --export and --save name the same file\n"},
+        {{"--batch", "--example", "2", "--save", out, "--export", temp.Path("sub/../out.kdx")},
+         "kordel: --export and --save name the same file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        const BatchRun r = Batch(c.args);
+        EXPECT_EQ(r.status, kBatchUsage);
+        EXPECT_EQ(r.err, c.err + usage);
+        EXPECT_EQ(platform::ReadWholeFile(job), design) << "the design file changed";
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    // Saving over the design it was opened from is a save like any other.
+    const BatchRun resaved = Batch({"--batch", job, "--save", job, "--export", out});
+    EXPECT_EQ(resaved.status, kBatchOk) << resaved.err;
+    EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+// Root may write anything: the save is made as an ordinary user, over a read-only file of that
+// user's own in a folder of that user's. It used to replace the file and exit 0.
+TEST(BatchFront, ADesignFileTheUserMayNotWriteIsNotReplaced) {
+    TempFolder temp;
+    ASSERT_EQ(::chmod(temp.Root().c_str(), 0755), 0);
+    const std::string mine = temp.Path("mine");
+    ASSERT_TRUE(std::filesystem::create_directory(mine));
+    const std::string job = mine + "/job.kdx";
+    ASSERT_EQ(Batch({"--batch", "--example", "1", "--save", job}).status, kBatchOk);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(mine.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(job.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(job.c_str(), 0444), 0);
+    const auto design = platform::ReadWholeFile(job);
+    platform_test::ExpectAsUnprivilegedUser([&] {
+        const BatchRun r = Batch({"--batch", "--example", "2", "--save", job});
+        if (r.status == kBatchFailed && r.err == "kordel: Access to " + job + " was denied.\n")
+            return true;
+        std::cerr << "status " << r.status << ": " << r.err;
+        return false;
+    });
+    EXPECT_EQ(platform::ReadWholeFile(job), design);
+    EXPECT_EQ(std::filesystem::directory_iterator(mine)->path(), job) << "no file left beside it";
+}
+
+// A design whose name is as long as a name may be opens and saves again: the temporary file
+// of the save is named within the same limit. (Names of 248 to 255 bytes could not be saved.)
+TEST(BatchFront, ADesignWithANameOfTheLongestLengthSaves) {
+    TempFolder temp;
+    std::string utf8Name;
+    while (utf8Name.size() + 2 + 4 <= 255) utf8Name += "\xC3\xBC";  // 'u' with umlaut, 2 bytes
+    const std::string names[] = {std::string(251, 'x') + ".kdx", std::string(244, 'y') + ".kdx",
+                                 utf8Name + ".kdx"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        const std::string path = temp.Path(name);
+        const BatchRun saved = Batch({"--batch", "--example", "1", "--save", path});
+        EXPECT_EQ(saved.status, kBatchOk) << saved.err;
+        const BatchRun again = Batch({"--batch", path, "--save", path});
+        EXPECT_EQ(again.status, kBatchOk) << again.err;
+    }
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temp.Root()))
+        ++files;
+    EXPECT_EQ(files, 3u) << "no temporary file left";
 }
 
 

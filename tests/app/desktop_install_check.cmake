@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks what the desktop finds there: the desktop
-# entry, the MIME type of design files, and the entry's icon at every size of the icon theme.
+# entry, the MIME type of design files, the entry's icon at every size of the icon theme, and the
+# user guide.
 #
 #   cmake -DBUILD=<build folder> -DPREFIX=<scratch folder> -DSIZES=<32;48;...> -P this file
 file(REMOVE_RECURSE "${PREFIX}")
@@ -38,4 +39,10 @@ foreach(size IN LISTS SIZES)
     message(FATAL_ERROR "${png} is no ${size} x ${size} PNG picture (${signature} ${extent})")
   endif()
 endforeach()
+# The user guide, where the program looks for it beside the installed program.
+if(NOT EXISTS "${PREFIX}/share/kordel/help/kordel.hhp"
+   OR NOT EXISTS "${PREFIX}/share/kordel/help/contents.hhc"
+   OR NOT EXISTS "${PREFIX}/share/kordel/help/materials.html")
+  message(FATAL_ERROR "the user guide is not installed in ${PREFIX}/share/kordel/help")
+endif()
 message(STATUS "installed: ${entry} with icon \"${icon}\" at ${SIZES} pixels")

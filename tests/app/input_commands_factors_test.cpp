@@ -129,10 +129,10 @@ TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {
         {"0.947625", "0.95", "0.95", "1.05", false, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"0.947625, manual", "0.95", "0.95", "1.05", true, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"two negative modifiers whose product is 1", "1", "-1", "-1", false,
-         {"Redundancy load modifier: enter a number between 0 and 1000000."},
+         {"Redundancy load modifier: enter a number between 0 and 100000."},
          IDC_LOAD_MOD_REDUNDANCY},
         {"not a number", "1", "1", "x", false,
-         {"Importance load modifier: enter a number between 0 and 1000000."},
+         {"Importance load modifier: enter a number between 0 and 100000."},
          IDC_LOAD_MOD_IMPORTANCE},
         {"a factor that is not a number", "1", "1", "1", true,
          {"Phi for shear: enter a number greater than 0 and at most 1."}, IDC_FACTOR_PHI_SHEAR},
@@ -178,7 +178,7 @@ TEST_F(FactorCommandTest, ResistanceFactorsLieAboveZeroAndAtMostOneAndLoadFactor
         {"phi above 1", IDC_FACTOR_PHI_MOMENT, "1.05",
          "Phi for moment: enter a number greater than 0 and at most 1.", manual},
         {"a negative live-load factor", IDC_FACTOR_STRENGTH_I_LL, "-1.75",
-         "Strength I LL factor: enter a number between 0 and 1000000.", manual},
+         "Strength I LL factor: enter a number between 0 and 100000.", manual},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOAD_RESIST_FACTORS, c);
     // The dialog says which checks take the typed phi for moment.
@@ -549,7 +549,7 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
              length + "), so that a length of girder lies between the supports.",
          IDC_SHIP_SUPPORT_LEFT},
         {"no transport stiffness", {{IDC_TRANSPORT_STIFFNESS, "0"}},
-         "Total transport stiffness: enter a number greater than 0 and at most 10000000 "
+         "Total transport stiffness: enter a number greater than 0 and at most 1000000 "
          "in-k/radian.",
          IDC_TRANSPORT_STIFFNESS},
     };
@@ -601,10 +601,10 @@ TEST_F(FactorCommandTest, OptionsLimitsMultipliersAndHandlingRefuseWhatNoGirderC
           click(IDC_EFF_WIDTH_USER)}},
         {ID_INPUT_ANALYSIS_OPTIONS,
          {"a negative restraining moment factor", IDC_RESTRAINING_MOMENT_FACTOR, "-0.5",
-          "Restraining moment load factor: enter a number between 0 and 1000000."}},
+          "Restraining moment load factor: enter a number between 0 and 100000."}},
         {ID_INPUT_CAMBER_MULTIPLIERS,
          {"a negative multiplier", kCamberMultiplierEdits[10], "-1.8",
-          "Final deck weight multiplier (composite): enter a number between 0 and 1000000."}},
+          "Final deck weight multiplier (composite): enter a number between 0 and 100000."}},
         {ID_INPUT_STRESS_LIMITS,
          {"a tension limit that is a compression", IDC_RELEASE_TENSION_COEF, "0.24",
           "Release tension coefficient: enter a number between -1 and 0.",

@@ -13,7 +13,10 @@
 #include "app/child_frame.h"
 #include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/girder_segment_dlg.h"
+#include "dialogs/prestress/strand_template_dlg.h"
+#include "libraries/section_lib_doc.h"
 #include "libraries/section_prop_dlg.h"
+#include "libraries/section_prop_gen_dlg.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
 #include "views/text_view.h"
@@ -256,13 +259,75 @@ TEST_F(GeometryCommandTest, ADeckedBulbTeeTakesNoCastInPlaceDeck) {
     EXPECT_EQ(Doc()->m_dDeckThickness, 0.0);
 }
 
+TEST_F(GeometryCommandTest, TheSectionsFilletOptionsStayWithTheDesignsSection) {
+    NewDesign();
+    // Properties... -> Generate New...: curved web fillets ticked, then OK all the way.
+    Geometry([this](DialogDriver& d) {
+        toolkit.QueueDialog([this](DialogDriver& properties) {
+            toolkit.QueueDialog([](DialogDriver& generator) {
+                EXPECT_FALSE(generator.IsChecked(IDC_GEN_WEB_FILLETS));
+                EXPECT_TRUE(generator.Click(IDC_GEN_WEB_FILLETS));
+                generator.Ok();
+            });
+            EXPECT_TRUE(properties.Click(IDC_SECTION_GENERATE));
+            properties.Ok();
+        });
+        EXPECT_TRUE(d.Click(IDC_GEOM_PROPERTIES));
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->m_bCurvedWebFillets, 1);
+    EXPECT_EQ(Doc()->m_bCurvedFlangeFillets, 0);
+
+    // Properties... again: the generator shows the option ticked, and "Save" writes it into
+    // the section file.
+    const std::string path = temp / "fillets.ksl";
+    bool ticked = false;
+    Geometry([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](DialogDriver& properties) {
+            toolkit.QueueDialog([&](DialogDriver& generator) {
+                ticked = generator.IsChecked(IDC_GEN_WEB_FILLETS);
+                generator.Cancel();
+            });
+            EXPECT_TRUE(properties.Click(IDC_SECTION_GENERATE));
+            host.QueueFileName(path);
+            EXPECT_TRUE(properties.Click(IDC_SECTION_SAVE));
+            properties.Cancel();
+        });
+        EXPECT_TRUE(d.Click(IDC_GEOM_PROPERTIES));
+        d.Cancel();
+    });
+    EXPECT_TRUE(ticked) << "the generator opens with the design's section's option";
+    CSectionLibDoc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(path));
+    EXPECT_EQ(saved.m_bCurvedWebFillets, 1);
+    EXPECT_EQ(saved.m_bCurvedFlangeFillets, 0);
+}
+
 TEST_F(GeometryCommandTest, PropertiesOpensTheSectionDialogWhoseTemplateButtonOpensTheTemplate) {
     NewDesign();
     const int strands = Doc()->m_nStrandCount;
     ASSERT_GT(strands, 1);
     ASSERT_TRUE(GeometrySectionPropertiesOpener());
-    // Each case: whether the strand template is confirmed, and the strands after Geometry's OK.
-    for (const bool confirm : {false, true}) {
+    // Each case: what is done in the strand template dialog, and the strands after Geometry's
+    // OK. A template changed and confirmed is a new one: the pattern starts again from one
+    // strand; one confirmed as it was keeps the pattern.
+    struct Case {
+        const char* what;
+        std::function<void(DialogDriver&)> close;
+        int strands;
+    };
+    const Case cases[] = {
+        {"cancelled", [](DialogDriver& d) { d.Cancel(); }, strands},
+        {"confirmed as it was", [](DialogDriver& d) { d.Ok(); }, strands},
+        {"a row added and confirmed",
+         [](DialogDriver& d) {
+             EXPECT_TRUE(d.Spin(IDC_TEMPLATE_ROWS_SPIN, true));
+             d.Ok();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::vector<std::string> captions;
         toolkit.QueueDialog([](DialogDriver& d) {
             EXPECT_TRUE(d.IsEnabled(IDC_GEOM_PROPERTIES));
@@ -276,16 +341,11 @@ TEST_F(GeometryCommandTest, PropertiesOpensTheSectionDialogWhoseTemplateButtonOp
         });
         toolkit.QueueDialog([&](DialogDriver& d) {
             captions.push_back(d.Caption());
-            if (confirm) {
-                d.Ok();
-            } else {
-                d.Cancel();
-            }
+            c.close(d);
         });
         ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
         EXPECT_EQ(captions, (std::vector<std::string>{"Section Properties", "Strand Template"}));
-        // A confirmed template is a new one: the pattern starts again from one strand.
-        EXPECT_EQ(Doc()->m_nStrandCount, confirm ? 1 : strands) << confirm;
+        EXPECT_EQ(Doc()->m_nStrandCount, c.strands);
     }
 }
 

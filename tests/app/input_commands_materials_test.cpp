@@ -148,7 +148,9 @@ TEST_F(MaterialsCommandTest, TheChosenStrandRowsAreStoredWithTheirYieldStrength)
         // fpy = 0.90 x 250 = 225 ksi for low-relaxation strand
         {"row 15", 15, 15, 0, "0.6in 250 LR", 0.216, "Low-Relaxation", 225.0, "0.6in 250 LR",
          0.216},
-        {"a stored type no row holds", -1, 4, 99, "1/2in 270 LR", 0.1531, "Low-Relaxation", 243.0,
+        // A type no row holds, left as it is: the strand stays as the design holds it (row 15's
+        // from the case before), only the post-tensioning strand chosen changes
+        {"a stored type no row holds", -1, 4, 99, "0.6in 250 LR", 0.216, "Low-Relaxation", 225.0,
          "0.6in 270 LR", 0.217},
     };
     for (const Case& c : cases) {

@@ -76,6 +76,48 @@ TEST_F(PretensioningCommandTest, ThePreliminaryDesignIsShownKeptOnOkAndTurnedDow
     EXPECT_NE(doc.Report(), weakReport);
 }
 
+TEST_F(PretensioningCommandTest, DesignThenCancelLeavesTheDesignAsItWas) {
+    // The design button of each dialog writes its proposal into the design at once (on the
+    // template the dialog shows); Cancel turns all of it down, in either units.
+    struct Case {
+        const char* what;
+        int command;
+        int designButton;
+    };
+    const Case cases[] = {
+        {"Prestressing (Pretensioning), Design...", ID_INPUT_PRETENSIONING, IDC_PRETENSION_DESIGN},
+        {"the strand pattern editor, Design Pattern", ID_INPUT_STRAND_PATTERN, IDC_LEVELS_DESIGN},
+    };
+    for (const Case& c : cases) {
+        for (const int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(std::string(c.what) + (units == kUnitsUS ? ", US" : ", metric"));
+            Doc()->SetModifiedFlag(false);
+            NewDesign();
+            Doc()->m_nUnits = units;
+            const std::string path = temp / "weak.kdx";
+            const std::string bytes = WeakDesignSaved(path);
+            CKordelDoc& doc = *Doc();
+            const std::vector<std::string> report = doc.Report();
+            const StoredGroups weak(doc);
+            int proposed = 0;
+            toolkit.QueueDialog([&](DialogDriver& d) {
+                toolkit.QueueDialog([](DialogDriver& constraints) { constraints.Ok(); });
+                EXPECT_TRUE(d.Click(c.designButton));
+                proposed = doc.m_nStrandCount;
+                d.Cancel();
+            });
+            ASSERT_TRUE(Choose(c.command));
+            EXPECT_GT(proposed, 4) << "the design proposed more strands while the dialog was open";
+            EXPECT_EQ(doc.m_nStrandCount, 4);
+            EXPECT_TRUE(SameGroups(StoredGroups(doc), weak));
+            EXPECT_TRUE(doc.Report() == report) << "the results of the design as it was";
+            EXPECT_FALSE(doc.IsModified());
+            Choose(ID_FILE_SAVE);
+            EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the file saved again is the same";
+        }
+    }
+}
+
 TEST_F(PretensioningCommandTest, TheWizardEndsOnThePretensioningDialog) {
     // Job Information, Project Settings, Geometry, Materials and Loads come first.
     for (int step = 0; step < 5; ++step) toolkit.QueueDialog([](DialogDriver& d) { d.Cancel(); });

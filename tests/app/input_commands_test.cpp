@@ -6,17 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 
+#include "dialogs/input/add_vehicles_dlg.h"
+#include "dialogs/input/analysis_options_dlg.h"
 #include "dialogs/input/design_options_dlg.h"
+#include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/job_dlg.h"
 #include "dialogs/input/loads_dlg.h"
+#include "dialogs/input/longit_rebar_dlg.h"
 #include "dialogs/input/materials_dlg.h"
+#include "dialogs/prestress/debonding_dlg.h"
+#include "dialogs/prestress/post_tensioning_dlg.h"
+#include "dialogs/prestress/pretensioning_dlg.h"
+#include "dialogs/prestress/strand_layout_dlg.h"
 #include "document/filled_design.h"
 #include "document/unit_conversions.h"
+#include "libraries/section_prop_dlg.h"
+#include "libraries/truck_lib_doc.h"
 #include "report/format.h"
 #include "tests/app/desktop_test_support.h"
 
@@ -480,10 +492,6 @@ TEST_F(FreshAnalysisTest, ResultsAfterAProjectSettingsChangeAreThoseOfAFreshAnal
 TEST_F(InputCommandTest, AMetricDesignComesBackUnchangedThroughEveryDialogConfirmedAsShown) {
     NewDesign(IDC_SEED_SPLICED);
     ProjectSettings([](DialogDriver& d) { d.Click(IDC_UNITS_METRIC); });
-    // Job Information pads the example's job strings the first time, as it always does; a
-    // design that has been through it comes back alike.
-    toolkit.QueueDialog([](DialogDriver& d) { d.Ok(); });
-    Choose(ID_INPUT_JOB_INFO);
     const std::string path = temp / "metric.kdx";
     host.QueueFileName(path);
     Choose(ID_FILE_SAVE_AS);
@@ -494,17 +502,12 @@ TEST_F(InputCommandTest, AMetricDesignComesBackUnchangedThroughEveryDialogConfir
     const std::string bytes = ReadFileBytes(path);
     const std::unique_ptr<StoredGroups> before = Model();
 
-    // Every step confirmed as shown but Materials, whose OK writes the strand's kind in the
-    // words of its table.
+    // Every step confirmed as shown.
     for (const char* caption : {"Job Information", "Project Settings", "Geometry", "Materials",
                                 "Loads", "Prestressing  (Pretensioning)"}) {
         toolkit.QueueDialog([caption](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), caption);
-            if (d.Caption() == "Materials") {
-                d.Cancel();
-            } else {
-                d.Ok();
-            }
+            d.Ok();
         });
     }
     ASSERT_TRUE(Choose(ID_INPUT_WIZARD));
@@ -513,6 +516,177 @@ TEST_F(InputCommandTest, AMetricDesignComesBackUnchangedThroughEveryDialogConfir
     EXPECT_TRUE(SameGroups(StoredGroups(*Doc()), *before));
     Choose(ID_FILE_SAVE);
     EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the file saved again is the same";
+}
+
+/// An input command and the buttons pressed on the way to the dialog confirmed: the first in
+/// the command's dialog, each next one in the dialog the one before opened. Every dialog on
+/// the way is confirmed with OK as it was shown, the innermost first.
+struct OkRow {
+    const char* what;
+    int command;
+    std::vector<int> buttons;
+};
+
+/// Every dialog of the Input menu, and those its buttons open, confirmed without an edit.
+const std::vector<OkRow>& EveryInputDialog() {
+    static const std::vector<OkRow> rows = {
+        {"Job Information", ID_INPUT_JOB_INFO, {}},
+        {"Project Settings", ID_INPUT_PROJECT_SETTINGS, {}},
+        {"Span Layout", ID_INPUT_SPAN_LAYOUT, {}},
+        {"Geometry", ID_INPUT_GEOMETRY, {}},
+        {"Geometry, Properties...", ID_INPUT_GEOMETRY, {IDC_GEOM_PROPERTIES}},
+        {"Geometry, Properties..., Template...",
+         ID_INPUT_GEOMETRY,
+         {IDC_GEOM_PROPERTIES, IDC_SECTION_TEMPLATE}},
+        {"Geometry, Properties..., Coordinates...",
+         ID_INPUT_GEOMETRY,
+         {IDC_GEOM_PROPERTIES, IDC_SECTION_COORDINATES}},
+        {"Geometry, Segments...", ID_INPUT_GEOMETRY, {IDC_GEOM_SEGMENTS}},
+        {"Materials", ID_INPUT_MATERIALS, {}},
+        {"Materials, Parameters...", ID_INPUT_MATERIALS, {IDC_MAT_PARAMETERS}},
+        {"Materials, Mcr factors", ID_INPUT_MATERIALS, {IDC_MAT_MCR_FACTORS}},
+        {"Materials, fr factors", ID_INPUT_MATERIALS, {IDC_MAT_FR_FACTORS}},
+        {"Loads", ID_INPUT_LOADS, {}},
+        {"Loads, vehicle 1 Properties...", ID_INPUT_LOADS, {IDC_LOADS_V1_PROPERTIES}},
+        {"Loads, vehicle 2 Properties...", ID_INPUT_LOADS, {IDC_LOADS_V2_PROPERTIES}},
+        {"Load & Resistance Factors", ID_INPUT_LOAD_RESIST_FACTORS, {}},
+        {"Stress Limits", ID_INPUT_STRESS_LIMITS, {}},
+        {"Camber Multipliers", ID_INPUT_CAMBER_MULTIPLIERS, {}},
+        {"Analysis Options", ID_INPUT_ANALYSIS_OPTIONS, {}},
+        {"Analysis Options, Additional Vehicles...",
+         ID_INPUT_ANALYSIS_OPTIONS,
+         {IDC_ADDITIONAL_VEHICLES}},
+        {"Stripping and Handling", ID_INPUT_STRIPPING_HANDLING, {}},
+        {"Pretensioning", ID_INPUT_PRETENSIONING, {}},
+        {"Pretensioning, Layout and Pull...", ID_INPUT_PRETENSIONING, {IDC_PRETENSION_LAYOUT}},
+        {"Pretensioning, Layout and Pull..., template",
+         ID_INPUT_PRETENSIONING,
+         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
+        {"Pretensioning, Strand List...", ID_INPUT_PRETENSIONING, {IDC_PRETENSION_STRAND_LIST}},
+        {"Debonding", ID_INPUT_DEBONDING, {}},
+        {"Debonding, sequence", ID_INPUT_DEBONDING, {IDC_DEBOND_SEQUENCE}},
+        {"Post-Tensioning", ID_INPUT_POST_TENSIONING, {}},
+        {"Post-Tensioning, tendon layout", ID_INPUT_POST_TENSIONING, {IDC_PT_EDIT_PATTERN}},
+        {"Longitudinal Rebar", ID_INPUT_REBAR_LONGITUDINAL, {}},
+        {"Longitudinal Rebar, girder layout",
+         ID_INPUT_REBAR_LONGITUDINAL,
+         {IDC_LONGIT_GIRDER_LAYOUT}},
+        {"Longitudinal Rebar, deck layout", ID_INPUT_REBAR_LONGITUDINAL, {IDC_LONGIT_DECK_LAYOUT}},
+        {"Longitudinal Rebar, girder bar list",
+         ID_INPUT_REBAR_LONGITUDINAL,
+         {IDC_LONGIT_GIRDER_BAR_LIST}},
+        {"Longitudinal Rebar, deck bar list",
+         ID_INPUT_REBAR_LONGITUDINAL,
+         {IDC_LONGIT_DECK_BAR_LIST}},
+        {"Transverse Rebar", ID_INPUT_REBAR_TRANSVERSE, {}},
+    };
+    return rows;
+}
+
+/// Where two files first differ, for a failure message.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+           ", first difference at byte " + std::to_string(ia - a.begin());
+}
+
+class OkChangesNothingTest : public InputCommandTest {
+  protected:
+    /// The script of the dialog at `depth` of `row`: the next button pressed (its dialog then
+    /// plays the next script), then OK. A button the dialog does not offer cancels the row.
+    std::function<void(DialogDriver&)> Script(const OkRow& row, std::size_t depth) {
+        return [this, &row, depth](DialogDriver& d) {
+            m_captions.push_back(d.Caption());
+            if (depth < row.buttons.size()) {
+                const int button = row.buttons[depth];
+                if (!d.IsEnabled(button) || !d.IsVisible(button)) {
+                    m_offered = false;
+                    d.Cancel();
+                    return;
+                }
+                toolkit.QueueDialog(Script(row, depth + 1));
+                const std::size_t shown = toolkit.DialogsShown().size();
+                EXPECT_TRUE(d.Click(button));
+                EXPECT_GT(toolkit.DialogsShown().size(), shown) << "the button opens a dialog";
+            }
+            EXPECT_TRUE(d.Ok());
+            EXPECT_TRUE(d.Ended()) << d.Caption() << " took its OK";
+        };
+    }
+    std::vector<std::string> m_captions;
+    bool m_offered = true;
+};
+
+TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedAsShownSavesTheSameFile) {
+    struct Example {
+        const char* what;
+        int radio;
+        std::function<void(CKordelDoc&)> prepare;  // before the design is saved
+    };
+    const Example examples[] = {
+        {"example 1", IDC_SEED_SIMPLE_SPAN, {}},
+        {"example 2", IDC_SEED_ADJACENT_BOX, {}},
+        {"example 3", IDC_SEED_CONTINUOUS, {}},
+        {"example 4", IDC_SEED_SPLICED, {}},
+        {"example 1 rated, with a permit truck", IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) {
+             ApplyAgencyPresets(d, kAgencyCaltrans);  // the permit truck as vehicle 2
+             d.m_bIncludeLoadRating = 1;
+             d.m_nRatingVehicleCount = 1;
+             d.m_aRatingVehicles[0] = VehicleRecordOf(StandardVehicle());
+         }},
+    };
+    const std::string base = temp / "base.kdx";
+    const std::string again = temp / "again.kdx";
+    std::set<std::string> confirmed;  // the rows some example offers
+    for (const Example& example : examples) {
+        for (const bool metric : {false, true}) {
+            FreshDesign(example.radio);
+            if (example.prepare) {
+                example.prepare(*Doc());
+                Doc()->m_bLoadEffectsDirty = 1;
+                Doc()->RunAnalysis();
+            }
+            if (metric) ProjectSettings([](DialogDriver& d) { d.Click(IDC_UNITS_METRIC); });
+            host.QueueFileName(base);
+            Choose(ID_FILE_SAVE_AS);
+            const std::string bytes = ReadFileBytes(base);
+            ASSERT_FALSE(bytes.empty());
+            for (const OkRow& row : EveryInputDialog()) {
+                SCOPED_TRACE(std::string(example.what) + (metric ? ", metric: " : ", US: ") +
+                             row.what);
+                Doc()->SetModifiedFlag(false);
+                host.QueueFileName(base);
+                ASSERT_TRUE(Choose(ID_FILE_OPEN));
+                const std::vector<std::string> report = Doc()->Report();
+                if (!Query(row.command).enabled) continue;
+                m_captions.clear();
+                m_offered = true;
+                toolkit.QueueDialog(Script(row, 0));
+                ASSERT_TRUE(Choose(row.command));
+                if (!m_offered) continue;
+                confirmed.insert(row.what);
+                EXPECT_EQ(m_captions.size(), row.buttons.size() + 1) << "every dialog on the way";
+                EXPECT_TRUE(Doc()->IsModified()) << "OK marks the design modified";
+                const std::vector<std::string> after = Doc()->Report();
+                EXPECT_EQ(after.size(), report.size()) << "report lines";
+                int shown = 0;
+                for (std::size_t i = 0; i < std::min(after.size(), report.size()); ++i) {
+                    if (after[i] != report[i] && shown++ < 3) {
+                        ADD_FAILURE() << "report line " << i << ":\n  " << after[i] << "\nwas\n  "
+                                      << report[i];
+                    }
+                }
+                host.QueueFileName(again);
+                Choose(ID_FILE_SAVE_AS);
+                const std::string saved = ReadFileBytes(again);
+                EXPECT_TRUE(saved == bytes)
+                    << "the file saved is the same: " << FirstDifference(saved, bytes);
+            }
+        }
+    }
+    for (const OkRow& row : EveryInputDialog())
+        EXPECT_TRUE(confirmed.count(row.what)) << row.what << " is offered by some example";
 }
 
 TEST(UnitExchange, AValueHandedBackAsShownKeepsTheStoredBits) {

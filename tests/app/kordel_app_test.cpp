@@ -106,9 +106,9 @@ TEST_F(DesktopTest, StartsWithoutArgumentsShowingMenu128AndNoDesign) {
     EXPECT_EQ(Main().m_bDocumentOpen, 0);
     EXPECT_TRUE(Frame().IsVisible());
     EXPECT_EQ(Frame().GetTitle(), "Kordel");
-    // The idle prompt points to no key that does nothing: F1 runs no command.
-    EXPECT_EQ(Frame().GetStatusText(0), "Ready");
-    EXPECT_FALSE(Query(ID_HELP).enabled);
+    // The idle prompt points to F1, which opens the user guide.
+    EXPECT_EQ(Frame().GetStatusText(0), "For Help, press F1");
+    EXPECT_TRUE(Query(ID_HELP).enabled);
     EXPECT_TRUE(Frame().AcceptsFiles());
     for (int id : {ID_INPUT_WIZARD, ID_INPUT_JOB_INFO, ID_INPUT_PROJECT_SETTINGS, ID_INPUT_LOADS,
                    ID_INPUT_SPAN_LAYOUT, ID_INPUT_POST_TENSIONING, ID_RESULTS_GRAPHS,
@@ -313,7 +313,10 @@ TEST_F(ReplaceDesignTest, AFileThatCannotBeReadLeavesTheOpenDesignAsItWas) {
     OpenModifiedDesignWithTextView();
     platform_test::WriteText(spoilt, "overwritten since");
     const OpenDesignState before = State();
-    const std::string unexpected = "Unexpected file format.";
+    // The standard text, then why: "not a design" starts with a text 110 ('n') characters long.
+    const std::string unexpected =
+        "Unexpected file format.\nA text of 110 characters at byte 1 runs past the end of the file "
+        "(11 bytes left).";
     struct Road {
         const char* what;
         std::function<void()> run;
@@ -344,7 +347,9 @@ TEST_F(ReplaceDesignTest, AFileThatCannotBeReadLeavesTheOpenDesignAsItWas) {
              Choose(ID_FILE_NEW);
          },
          unexpected},
-        {"a recent file overwritten since", [&] { Choose(ID_FILE_MRU_FILE1 + 1); }, unexpected},
+        {"a recent file overwritten since", [&] { Choose(ID_FILE_MRU_FILE1 + 1); },
+         "Unexpected file format.\nA text of 111 characters at byte 1 runs past the end of the "
+         "file (16 bytes left)."},
     };
     for (const Road& road : roads) {
         host.ClearMessages();
@@ -398,7 +403,10 @@ TEST_F(DesktopTest, AFileNamedOnTheCommandLineThatCannotBeOpenedLeavesTheProgram
     const std::string missing = temp / "missing.kdx";
     const std::pair<std::string, std::string> cases[] = {
         {missing, missing + " was not found."},
-        {notes, "Unexpected file format."},
+        {notes,
+         "Unexpected file format.\nA text of 110 characters at byte 1 runs past the end of the "
+         "file "
+         "(11 bytes left)."},
     };
     for (const auto& [path, message] : cases) {
         host.ClearMessages();

@@ -83,7 +83,7 @@ TEST_F(DesktopTest, CommandsWhoseDialogsOrViewsAreMissingStayDisabled) {
     NewDesign();
     // The main view answers the results commands (the text printouts enabled, no check marks),
     // but most input dialogs are not there yet.
-    for (int id : {ID_HELP_FINDER, ID_EDIT_COPY}) {
+    for (int id : {ID_EDIT_COPY}) {
         const CmdUI ui = Query(id);
         EXPECT_FALSE(ui.enabled) << "command " << id;
         EXPECT_FALSE(ui.checked) << "command " << id;
@@ -122,9 +122,9 @@ TEST_F(DesktopTest, CommandsWhoseDialogsOrViewsAreMissingStayDisabled) {
 TEST_F(DesktopTest, ToolBarButtonsAreEnabledOnlyWhenTheirCommandsCanAct) {
     // The buttons that act: with no design the two that bring one in; with a design (its main
     // view or the text view active) also Save, Print, the input commands the program has, the
-    // three results views it has, 3D Rendering and Load Tables.
-    const std::set<int> noDesign = {ID_FILE_NEW, ID_FILE_OPEN};
-    const std::set<int> mainView = {ID_FILE_NEW,          ID_FILE_OPEN,
+    // three results views it has, 3D Rendering and Load Tables. The help button always acts.
+    const std::set<int> noDesign = {ID_FILE_NEW, ID_FILE_OPEN, ID_CONTEXT_HELP};
+    const std::set<int> mainView = {ID_CONTEXT_HELP,      ID_FILE_NEW,          ID_FILE_OPEN,
                                     ID_FILE_SAVE,         ID_FILE_PRINT,
                                     ID_INPUT_WIZARD,      ID_INPUT_JOB_INFO,
                                     ID_INPUT_PROJECT_SETTINGS, ID_RESULTS_TEXT_LONG,

@@ -256,7 +256,10 @@ TEST_F(PrintCommandsTest, PrintOnTheCommandLineFailsWithAMessageWhenItCannotPrin
     const Case cases[] = {
         {"no printer installed", false, path,
          "kordel: " + path + ": No printer is installed, or none is chosen as the default.\n"},
-        {"a damaged design file", true, bad, "kordel: " + bad + ": Unexpected file format.\n"},
+        {"a damaged design file", true, bad,
+         "kordel: " + bad +
+             ": Unexpected file format. A text of 110 characters at byte 1 runs past the end of "
+             "the file (11 bytes left).\n"},
     };
     for (const Case& c : cases) {
         if (c.printer) {

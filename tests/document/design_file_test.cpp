@@ -175,6 +175,14 @@ TEST_F(DesignFileTest, MembersTheFileDoesNotCarryKeepTheirConstructedValues) {
     EXPECT_EQ(loaded->m_nStrandPatternDlgState, fresh->m_nStrandPatternDlgState);
     EXPECT_EQ(loaded->m_adCamberSummary[4], 0.0);
     EXPECT_EQ(loaded->m_dSplittingSteelStress, 20.0) << "a load sets it to 20 ksi";
+
+    // The section's fillet options have no place in the file: a design read into a document
+    // that held them for its section before has none.
+    auto reused = NewDoc();
+    reused->m_bCurvedWebFillets = reused->m_bCurvedFlangeFillets = 1;
+    platform::Archive ar(Save(*filled));
+    reused->Serialize(ar);
+    EXPECT_EQ(reused->m_bCurvedWebFillets + reused->m_bCurvedFlangeFillets, 0);
 }
 
 TEST_F(DesignFileTest, RestraintFactorComesFromTheSpecificationOnLoad) {
@@ -908,7 +916,10 @@ class DamagedFileTest : public DesignFileTest {
         host.ClearMessages();
         EXPECT_EQ(manager.OpenDocument(path), nullptr);
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, "Unexpected file format.");
+        // The standard text, then why on a line of its own.
+        const std::string& text = host.Messages()[0].text;
+        EXPECT_TRUE(text.starts_with("Unexpected file format.\n")) << text;
+        EXPECT_GT(text.size(), std::string("Unexpected file format.\n").size()) << text;
         EXPECT_EQ(frame.m_bNoDocument, 1);
     }
 
@@ -1045,15 +1056,15 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
     const NumberCase cases[] = {
         {"strand count DBL_MAX", &d.m_aEndRows[3][kRowStraightCount], huge, false},
         {"strands of a group 1e300", &d.m_aStrandGroup[0][kGroupStrands], 1e300, false},
-        {"template positions 2e6 (count bound 1e6)",
-         &d.m_adStrandTemplate[0][kTemplatePositions], 2e6, false},
+        {"template positions 2e6 (count bound 1e4)", &d.m_adStrandTemplate[0][kTemplatePositions],
+         2e6, false},
         {"span length -DBL_MAX", &d.m_adSpanLength[1], -huge, false},
         {"design span 1e300 ft", &d.m_dDesignSpan, 1e300, false},
-        {"section height 2e6 in (length bound 1e6)", &d.m_dSectionHeight, 2e6, false},
+        {"section height 2e6 in (length bound 1e5)", &d.m_dSectionHeight, 2e6, false},
         {"bar elevation -1e300", &d.m_aGirderBars[0].m_adStart[kBarY], -1e300, false},
         {"f'c DBL_MAX", &d.m_dBeamFc, huge, false},
         {"strand modulus -1e300", &d.m_dStrandEp, -1e300, false},
-        {"inertia 1e13 in4 (section bound 1e12)", &d.m_dSectionIxx, 1e13, false},
+        {"inertia 1e13 in4 (section bound 1e9)", &d.m_dSectionIxx, 1e13, false},
         {"axle weight 1e300", &d.m_recVehicle1.m_aAxles[0].m_dWeight, 1e300, false},
         {"rating axle FLT_MAX", &d.m_aRatingVehicles[0].m_afAxles[0][kAxleWeight],
          std::numeric_limits<float>::max(), true},
@@ -1062,11 +1073,91 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
     ExpectNumbersRefused(cases);
     // Values at the bounds, far beyond a real design, still load.
     Bytes large = Save(*filled);
-    Poke(large, OffsetOf(fields, &d.m_aEndRows[3][kRowStraightCount]), 1e6);
-    Poke(large, OffsetOf(fields, &d.m_adSpanLength[1]), -1e6);
-    Poke(large, OffsetOf(fields, &d.m_dSectionIxx), 1e12);
-    Poke(large, OffsetOf(fields, &d.m_dStrandEp), 1e7);
+    Poke(large, OffsetOf(fields, &d.m_aEndRows[3][kRowStraightCount]), 1e4);
+    Poke(large, OffsetOf(fields, &d.m_adSpanLength[1]), 1e5);
+    Poke(large, OffsetOf(fields, &d.m_dSectionIxx), 1e9);
+    Poke(large, OffsetOf(fields, &d.m_dStrandEp), 1e5);
     EXPECT_NO_THROW(Load(large));
+}
+
+/// Example designs whose saved files hold a value no design holds: opening one is refused with
+/// the standard text and, on the next line, the value named in words and its limits. (These
+/// files used to open and analyse: units 3 exported only the page header, 5,000,000 strands in
+/// a tendon gave an Aps of a million in2.)
+TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWhy) {
+    using Member = const void* (*)(const CKordelDoc&);
+    struct Case {
+        int example;
+        Member member;     ///< the field written over
+        bool integer;      ///< an int32 field, else a float64
+        double value;
+        const char* message;  ///< after "Unexpected file format.\n"
+    };
+    const Case cases[] = {
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nUnits; }, true, 3,
+         "The units are 3; a design holds 1 (US) or 2 (metric)."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nUnits; }, true, 0,
+         "The units are 0; a design holds 1 (US) or 2 (metric)."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nUnits; }, true, -7,
+         "The units are -7; a design holds 1 (US) or 2 (metric)."},
+        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; },
+         true, -12, "Strands of tendon 1 is -12, outside 0 to 100."},
+        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[1].m_nStrands; },
+         true, 5000000, "Strands of tendon 2 is 5000000, outside 0 to 100."},
+        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; },
+         true, -2147483648.0, "Strands of tendon 1 is -2147483648, outside 0 to 100."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; },
+         false, -999999, "Girder concrete unit weight (kcf) is -999999, outside 0 to 100."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, false, -6,
+         "Girder f'c (ksi) is -6, outside 0 to 100000."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_adSpanLength[1]; },
+         false, 1e6, "Length of span 1 (ft) is 1e+06, outside 0 to 100000."},
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aEndRows[0][kRowStraightCount]; },
+         false, 1e5,
+         "Strand pattern row 1 at the end, straight strands is 100000, outside 0 to 10000."},
+        {SeedContinuous,
+         [](const CKordelDoc& d) -> const void* { return &d.m_recVehicle2.m_aAxles[2].m_dWeight; },
+         false, 1e7, "Axle 3 of vehicle 2, weight (kip) is 1e+07, outside -1e+06 to 1e+06."},
+        // Codes and counts that used to be read as they came.
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nWebCount; }, true, 5,
+         "Number of webs is 5, outside 0 to 3."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nStrandType; }, true,
+         16, "Strand type is 16, outside 0 to 15."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nStrandCount; }, true,
+         1000000, "Number of strands is 1000000, outside 0 to 400."},
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_anDetensionOrder[4]; }, true, 201,
+         "Cutting order entry 5 is 201, outside 0 to 200."},
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_nPretensionEntryMode; }, true, 5,
+         "Pretension entry mode is 5, not 1 (strand pattern) or 999 (force entry)."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nLanes; }, true, -1,
+         "Number of lanes is -1, outside 0 to 99."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        frame.m_nSeedChoice = c.example;
+        auto example = NewDoc();
+        ASSERT_TRUE(example->OnNewDocument());
+        Bytes bytes = Save(*example);
+        ASSERT_NO_THROW(Load(bytes)) << "the example itself loads";
+        const std::size_t offset =
+            OffsetOf(design_file::DescribeLayout(*example, "4.62"), c.member(*example));
+        if (c.integer) {
+            Poke(bytes, offset, static_cast<std::int32_t>(c.value));
+        } else {
+            Poke(bytes, offset, c.value);
+        }
+        const std::string path = temp.Path("example.kdx");
+        platform::WriteFileAtomically(path, bytes);
+        platform::DocumentManager manager([] { return CKordelDoc::CreateObject(); });
+        host.ClearMessages();
+        EXPECT_EQ(manager.OpenDocument(path), nullptr);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, std::string("Unexpected file format.\n") + c.message);
+        EXPECT_EQ(frame.m_bNoDocument, 1);
+    }
 }
 
 TEST_F(DamagedFileTest, HeadersOtherThanACurrentDesignFileAreRefused) {
@@ -1124,7 +1215,7 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
     struct Case {
         const char* what;
         void (*damage)(CKordelDoc&);
-        const char* message;  ///< the whole message, or its start when it names a field number
+        const char* message;  ///< the whole message: the value named in words, never its index
     };
     const Case cases[] = {
         {"21 spans", [](CKordelDoc& d) { d.m_nSpans = 21; },
@@ -1140,9 +1231,15 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
         {"edition 7", [](CKordelDoc& d) { d.m_nSpecEdition = 7; },
          "Failed to save document. Specification edition is 7, outside 0 to 4."},
         {"f'c NaN", [](CKordelDoc& d) { d.m_dBeamFc = std::nan(""); },
-         "Failed to save document. The design holds a number that is not finite (value "},
+         "Failed to save document. Girder f'c (ksi) is not a finite number."},
         {"span 1e300 ft", [](CKordelDoc& d) { d.m_adSpanLength[2] = 1e300; },
-         "Failed to save document. The design holds a length of 1e+300, beyond 1e+06 (value "},
+         "Failed to save document. Length of span 2 (ft) is 1e+300, outside 0 to 100000."},
+        {"a stress of 1e308 in a stirrup zone",
+         [](CKordelDoc& d) { d.m_adStirrupZones[15][kZoneArea] = 1e308; },
+         "Failed to save document. Stirrup zone 16, area (in2/ft) is 1e+308, outside 0 to 1e+09."},
+        {"tendon 2 of 5,000,000 strands",
+         [](CKordelDoc& d) { d.m_aTendons[1].m_nStrands = 5000000; },
+         "Failed to save document. Strands of tendon 2 is 5000000, outside 0 to 100."},
     };
     for (const Case& c : cases) {
         auto doc = NewDoc();
@@ -1151,14 +1248,7 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
         host.ClearMessages();
         EXPECT_FALSE(doc->OnSaveDocument(path)) << c.what;
         ASSERT_EQ(host.Messages().size(), 1u) << c.what;
-        const std::string& text = host.Messages()[0].text;
-        const std::string expected = c.message;
-        if (expected.back() == ' ') {
-            EXPECT_EQ(text.rfind(expected, 0), 0u) << text;
-            EXPECT_TRUE(text.ends_with(" of the design file).")) << text;
-        } else {
-            EXPECT_EQ(text, expected);
-        }
+        EXPECT_EQ(host.Messages()[0].text, c.message);
         EXPECT_EQ(platform::ReadWholeFile(path), good) << c.what << ": the old file changed";
     }
 }

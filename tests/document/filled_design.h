@@ -121,10 +121,10 @@ inline void FillDesign(CKordelDoc& d) {
     // Group 4
     d.m_dBeamFc = n.Next();
     d.m_dBeamFci = n.Next();
-    d.m_dBeamDensity = n.Next();
+    d.m_dBeamDensity = 0.155;  // kcf: unit weights lie within what concrete weighs
     d.m_dSelfWeightMultiplier = n.Next();
     d.m_dDeckFc = n.Next();
-    d.m_dDeckDensity = n.Next();
+    d.m_dDeckDensity = 0.145;
     d.m_dDeckAuxValue = n.Next();
     d.m_nBeamConcreteType = 2;
     d.m_nInterfaceSurface = 2;
@@ -428,7 +428,7 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_bSectionFlag1 = 1;
     d.m_bSectionFlag2 = 1;
     d.m_dDeflLimitRatio = n.Next();
-    d.m_dWct = n.Next();
+    d.m_dWct = 0.148;
     d.m_dEctFactor = n.Next();
     d.m_bShowAsterisks = 0;
     // Gate 9

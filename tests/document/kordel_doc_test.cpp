@@ -242,8 +242,10 @@ TEST_F(DocumentRoadsTest, OpenFailuresAreReportedAndLeaveNoDesign) {
         platform::WriteFileAtomically(truncated, bytes);
     }
     const std::pair<std::string, std::string> cases[] = {
-        {garbage, "Unexpected file format."},
-        {truncated, "Unexpected file format."},
+        {garbage,
+         "Unexpected file format.\nA text of 116 characters at byte 1 runs past the end of "
+         "the file (21 bytes left)."},
+        {truncated, "Unexpected file format.\n"},  // then where the file ends
         {temp.Path("nowhere.kdx"), temp.Path("nowhere.kdx") + " was not found."},
     };
     for (const auto& [path, message] : cases) {
@@ -251,7 +253,12 @@ TEST_F(DocumentRoadsTest, OpenFailuresAreReportedAndLeaveNoDesign) {
         EXPECT_EQ(manager.OpenDocument(path), nullptr) << path;
         EXPECT_EQ(frame.m_bNoDocument, 1);
         ASSERT_EQ(host.Messages().size(), 1u) << path;
-        EXPECT_EQ(host.Messages()[0].text, message);
+        const std::string& text = host.Messages()[0].text;
+        if (message.ends_with('\n')) {
+            EXPECT_TRUE(text.starts_with(message) && text.size() > message.size()) << text;
+        } else {
+            EXPECT_EQ(text, message);
+        }
     }
 }
 

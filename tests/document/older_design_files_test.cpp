@@ -410,7 +410,8 @@ class OlderDesignFileTest : public EngineTest {
         host.ClearMessages();
         EXPECT_EQ(manager.OpenDocument(path), nullptr);
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, "Unexpected file format.");
+        EXPECT_TRUE(host.Messages()[0].text.starts_with("Unexpected file format.\n"))
+            << host.Messages()[0].text;
     }
 
     std::unique_ptr<CKordelDoc> source;
@@ -519,7 +520,6 @@ TEST_F(OlderDesignFileTest, HeaderlessReaderTriesLayoutAFirstThenB) {
         // Layout B holds the first axle's maximum spacing where layout A holds the mode: 28 ft
         // reads there as 0, which sends the reader back to the start for layout B.
         {"B", OlderLayout::HeaderlessB, kValueSpecified, OlderLayout::HeaderlessB},
-        {"B with a mode of 7, not checked", OlderLayout::HeaderlessB, 7, OlderLayout::HeaderlessB},
     };
     source->m_recVehicle1.m_aAxles[0] = {8.0, 14.0, 28.0};
     for (const Case& c : cases) {
@@ -537,6 +537,24 @@ TEST_F(OlderDesignFileTest, HeaderlessReaderTriesLayoutAFirstThenB) {
                                              ? source->m_dTransferAge / 24
                                              : source->m_dTransferAge)
             << c.what;
+    }
+    // Layout B does not tell itself by the mode, but a mode no design holds is refused as in
+    // every other layout: what loads must save.
+    source->m_nDistFactorMode = 7;
+    auto expected = NewExpected();
+    const Bytes bytes = WriteHeaderless(*source, *expected, OlderLayout::HeaderlessB).Written();
+    auto doc = NewDoc();
+    design_file::StoredDesign design(*doc);
+    platform::Archive ar(bytes);
+    ar.ReadString();
+    try {
+        design_file::ReadHeaderlessDesign(ar, design);
+        ADD_FAILURE() << "a layout B file with distribution factor mode 7 loaded";
+    } catch (const platform::ArchiveError& e) {
+        EXPECT_NE(
+            std::string(e.what()).find("layout B: Distribution factor mode is 7, outside 0 to 2."),
+            std::string::npos)
+            << e.what();
     }
 }
 
@@ -922,8 +940,9 @@ TEST_F(OlderDesignFileTest, FilesThatAreNoDesignAreRefused) {
     // which it is not either.
     source->m_nDistFactorMode = 3;
     auto unused = NewExpected();
-    ExpectRefused(WriteHeaderless(*source, *unused, OlderLayout::HeaderlessA).Written(),
-                  "neither layout A nor B");
+    const Bytes neither = WriteHeaderless(*source, *unused, OlderLayout::HeaderlessA).Written();
+    source->m_nDistFactorMode = kValueSpecified;  // the open design of ExpectRefused saves
+    ExpectRefused(neither, "neither layout A nor B");
 
     const std::string text = "Girder notes\nSpan 1: 100 ft\n";
     ExpectRefused(Bytes(text.begin(), text.end()), "a text file");

@@ -229,7 +229,8 @@ TEST_F(SectionLibDocTest, AFileRefusedLeavesTheRecordAsItWas) {
         host.ClearMessages();
         EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ksl", bytes)));
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, "Unexpected file format.");
+        EXPECT_TRUE(host.Messages()[0].text.starts_with("Unexpected file format.\n"))
+            << host.Messages()[0].text;
         EXPECT_TRUE(static_cast<const SectionLibRecord&>(doc) == before) << "record untouched";
     }
 }
@@ -293,13 +294,15 @@ TEST_F(SectionLibDocTest, TheDesignsSectionBlockMirrorsTheRecord) {
     EXPECT_EQ(design.m_dSectionXbar, 0);
     EXPECT_EQ(design.m_dOutlineWidth, 0);
 
-    // Back into a record that holds the further values and fillet options: they stay, and
-    // everything else comes back as it went.
+    // The generator's fillet options go with the section into the design.
+    EXPECT_EQ(design.m_bCurvedWebFillets, 1);
+    EXPECT_EQ(design.m_bCurvedFlangeFillets, 1);
+
+    // Back into a record that holds the further values (the design has none): they stay, and
+    // everything else, the fillet options too, comes back as it went.
     SectionLibRecord again;
     again.m_dAuxProperty1 = 11.5;
     again.m_dAuxProperty2 = 22.5;
-    again.m_bCurvedWebFillets = 1;
-    again.m_bCurvedFlangeFillets = 1;
     CopySectionFromDesign(design, again);
     ExpectRecord(again, record);
 }

@@ -74,7 +74,9 @@ TEST_F(TruckLibDlgTest, ADamagedFileOrNoFileAtAllIsNoVehicle) {
               }),
               kIdOk);
     EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"Click a vehicle file first.", "Unexpected file format."}));
+              (std::vector<std::string>{"Click a vehicle file first.",
+                                        "Unexpected file format.\nThe file ends at byte 3, short "
+                                        "of a value of 8 bytes at byte 0."}));
     EXPECT_EQ(dlg.m_strName, "Good") << "the vehicle read before the damaged file";
 }
 

@@ -111,6 +111,34 @@ TEST_F(TruckLibDocTest, ATandemFlagOfFiveIsWrittenAsOne) {
     EXPECT_EQ(back.m_strName, doc.m_strName);
 }
 
+// A value no vehicle holds is refused, and the message says which value and its limits.
+TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
+    struct Case {
+        std::size_t offset;  ///< in a file named "Bad" (n = 3) of 2 axles
+        void (*write)(ByteWriter&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {62 + 3 + 48, [](ByteWriter& v) { v.I32(7); },
+         "Load combination of the vehicle is 7, outside 0 to 2."},
+        {54 + 3 + 48, [](ByteWriter& v) { v.F64(-4.0); },
+         "Tandem spacing (ft) of the vehicle is -4, outside 0 to 100000."},
+        {13 + 3 + 24 + 8, [](ByteWriter& v) { v.F64(-14.0); },
+         "Smallest spacing (ft) after axle 2 of the vehicle is -14, outside 0 to 100000."},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = KtlFixture(1.0, "Bad", 2);
+        ByteWriter v;
+        c.write(v);
+        std::copy(v.Data().begin(), v.Data().end(), bytes.begin() + static_cast<long>(c.offset));
+        CTruckLibDoc doc;
+        host.ClearMessages();
+        EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ktl", bytes))) << c.message;
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, std::string("Unexpected file format.\n") + c.message);
+    }
+}
+
 TEST_F(TruckLibDocTest, AFileRefusedLeavesTheVehicleAsItWas) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
@@ -146,7 +174,8 @@ TEST_F(TruckLibDocTest, AFileRefusedLeavesTheVehicleAsItWas) {
         host.ClearMessages();
         EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ktl", c.bytes)));
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, "Unexpected file format.");
+        EXPECT_TRUE(host.Messages()[0].text.starts_with("Unexpected file format.\n"))
+            << host.Messages()[0].text;
         EXPECT_TRUE(static_cast<const TruckLibRecord&>(doc) == StandardVehicle());
     }
 }

@@ -58,7 +58,7 @@ TEST_F(TruckPropDlgTest, HL93InUsUnitsListsItsAxlesInTheListFormats) {
         EXPECT_EQ(d.Text(IDC_LANE_LOAD_LABEL), "&Uniform,KLF:");
         EXPECT_TRUE(d.IsChecked(IDC_TRUCK_OR_TANDEM_PLUS_LANE));
         EXPECT_TRUE(d.IsChecked(IDC_INCLUDE_TANDEM));
-        EXPECT_EQ(d.SpinRange(IDC_AXLE_COUNT_SPIN), (std::pair{0, 30}));
+        EXPECT_EQ(d.SpinRange(IDC_AXLE_COUNT_SPIN), (std::pair{0, 100})) << "a library vehicle's";
         EXPECT_EQ(d.SpinPos(IDC_AXLE_COUNT_SPIN), 3);
         EXPECT_TRUE(d.IsVisible(IDC_TRUCK_SAVE));
         EXPECT_TRUE(d.IsVisible(IDC_TRUCK_LIBRARY));
@@ -132,9 +132,9 @@ TEST_F(TruckPropDlgTest, RowsAreEditedThroughTheListsAndTheCountThroughTheSpin) 
         EXPECT_EQ(d.Text(IDC_AXLE_COUNT), "0") << "the spin stops at 0";
         EXPECT_TRUE(d.Items(IDC_AXLE_WEIGHT_LIST).empty());
         EXPECT_TRUE(d.Items(IDC_AXLE_SPACING_LIST).empty());
-        d.Type(IDC_AXLE_COUNT, "30");
+        d.Type(IDC_AXLE_COUNT, "100");
         d.Spin(IDC_AXLE_COUNT_SPIN, true);
-        EXPECT_EQ(d.Text(IDC_AXLE_COUNT), "30") << "and at 30";
+        EXPECT_EQ(d.Text(IDC_AXLE_COUNT), "100") << "and at the 100 a library vehicle holds";
         d.Type(IDC_AXLE_COUNT, "1");
         d.Click(IDC_TRUCK_OR_TANDEM_OR_LANE);
         d.Ok();
@@ -145,36 +145,70 @@ TEST_F(TruckPropDlgTest, RowsAreEditedThroughTheListsAndTheCountThroughTheSpin) 
     EXPECT_EQ(dlg.m_nCombination, kCombineTruckOrTandemOrLane);
 }
 
-TEST_F(TruckPropDlgTest, AxleCountsBeyondWhatAVehicleHoldsAreRefused) {
-    // Typed: the data exchange refuses the count and keeps the dialog open.
-    dlg.SetVehicle(StandardVehicle(), kUnitsUS);
-    Run([](DialogDriver& d) {
-        d.Type(IDC_AXLE_COUNT, "31");
-        d.Ok();
-        EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(d.FocusId(), IDC_AXLE_COUNT);
-        d.Type(IDC_AXLE_COUNT, "-1");
-        d.Ok();
-        EXPECT_FALSE(d.Ended());
-        d.Cancel();
-    });
-    EXPECT_EQ(Messages(), (Lines{"No. axles: enter a whole number between 0 and 30.",
-                                 "No. axles: enter a whole number between 0 and 30."}));
-    // Read: a library vehicle of 40 axles (the file holds up to 100) is not taken.
-    host.ClearMessages();
+TEST_F(TruckPropDlgTest, AxleCountsBeyondWhatTheRecordEditedHoldsAreRefused) {
+    // The dialog takes as many axles as the record it edits holds: a library vehicle (the
+    // default) or a design's vehicle 100, a record of 30 (as an additional rating vehicle) 30.
+    struct Case {
+        const char* what;
+        int maxAxles;  // 0: the dialog's default
+        int holds;
+    };
+    const Case cases[] = {
+        {"a library vehicle", 0, 100},
+        {"a record of 30 axles", 30, 30},
+    };
     Write(Vehicle("Long", 40), "Long.ktl");
-    RunWithPick(
-        [](DialogDriver& d) {
-            d.Click(IDC_TRUCK_LIBRARY);
-            EXPECT_EQ(d.Text(IDC_VEHICLE_NAME), "HL-93");
-            EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST).size(), 3u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string most = std::to_string(c.holds);
+        const std::string refusal = "No. axles: enter a whole number between 0 and " + most + ".";
+        // Typed: the data exchange refuses the count and keeps the dialog open.
+        host.ClearMessages();
+        CTruckPropDlg typed;
+        if (c.maxAxles) typed.m_nMaxAxles = c.maxAxles;
+        typed.SetVehicle(StandardVehicle(), kUnitsUS);
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            EXPECT_EQ(d.SpinRange(IDC_AXLE_COUNT_SPIN), (std::pair{0, c.holds}));
+            d.Type(IDC_AXLE_COUNT, std::to_string(c.holds + 1));
             d.Ok();
-        },
-        "Long.ktl");
-    EXPECT_EQ(Messages(), (Lines{"Vehicle Long has 40 axles; a vehicle may have at most 30."}));
-    EXPECT_EQ(dlg.GetVehicle(), StandardVehicle());
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), IDC_AXLE_COUNT);
+            d.Type(IDC_AXLE_COUNT, "-1");
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            d.Type(IDC_AXLE_COUNT, most);
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << most << " axles are taken";
+        });
+        EXPECT_EQ(typed.DoModal(), kIdOk);
+        EXPECT_EQ(typed.GetVehicle().m_nAxleCount, c.holds);
+        EXPECT_EQ(Messages(), (Lines{refusal, refusal}));
+
+        // Read: a library vehicle of 40 axles is taken only where the record holds 40.
+        host.ClearMessages();
+        CTruckPropDlg picking;
+        if (c.maxAxles) picking.m_nMaxAxles = c.maxAxles;
+        picking.SetVehicle(StandardVehicle(), kUnitsUS);
+        const bool fits = c.holds >= 40;
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            d.Click(IDC_TRUCK_LIBRARY);
+            EXPECT_EQ(d.Text(IDC_VEHICLE_NAME), fits ? "Long" : "HL-93");
+            EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST).size(), fits ? 40u : 3u);
+            d.Ok();
+        });
+        toolkit.QueueDialog([](DialogDriver& d) {
+            d.Choose(IDC_TRUCK_FILES, "Long.ktl");
+            d.Ok();
+        });
+        picking.DoModal();
+        EXPECT_EQ(picking.GetVehicle(), fits ? Vehicle("Long", 40) : StandardVehicle());
+        EXPECT_EQ(
+            Messages(),
+            fits ? Lines{} : Lines{"Vehicle Long has 40 axles; a vehicle may have at most 30."});
+    }
     // Handed in: a count no row holds is shown without a line past the rows, and OK refuses it.
     host.ClearMessages();
+    dlg.SetVehicle(StandardVehicle(), kUnitsUS);
     dlg.m_nAxleCount = 1000;
     Run([](DialogDriver& d) {
         EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST).size(), 100u);
@@ -191,9 +225,9 @@ TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {kUnitsUS, IDC_AXLE_WEIGHT, "-32", "Axle weight: enter a number between 0 and 10000000 kip."},
+        {kUnitsUS, IDC_AXLE_WEIGHT, "-32", "Axle weight: enter a number between 0 and 1000000 kip."},
         {kUnitsUS, IDC_LANE_LOAD, "-0.64",
-         "Uniform lane load: enter a number between 0 and 10000000 klf."},
+         "Uniform lane load: enter a number between 0 and 1000000 klf."},
         {kUnitsUS, IDC_MAX_SPACING, "1200",
          "Maximum axle spacing: enter a number between 0 and 1000 ft."},
         // 1000 ft = 304.8 m

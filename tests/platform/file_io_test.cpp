@@ -125,6 +125,44 @@ TEST(FileIoRead, ReadOnlyFileIsReadableAndUnreadableFileIsAccessDenied) {
     });
 }
 
+TEST(FileIoRead, AFileLargerThanAnyDesignOrLibraryIsRefusedUnread) {
+    TempFolder dir;
+    const std::string path = dir / "huge.kdx";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxReadFileBytes) + 1), 0);  // sparse: no disk
+    ::close(fd);
+    std::string what;
+    EXPECT_EQ(CauseOf([&] { ReadWholeFile(path); }, &what), FileError::Cause::Other);
+    EXPECT_EQ(what, path + " is larger than 64 MB: no design, library or settings file is.");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kMaxReadFileBytes)), 0);
+    EXPECT_EQ(ReadWholeFile(path).size(), kMaxReadFileBytes) << "the limit itself is read";
+}
+
+TEST(FileIoSameFile, OneFileThroughAnyNameIsTheSameFile) {
+    TempFolder dir;
+    WriteText(dir / "a.kdx", "a");
+    WriteText(dir / "b.kdx", "b");
+    ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink((dir / "a.kdx").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(::link((dir / "a.kdx").c_str(), (dir / "hard").c_str()), 0);
+    struct Case {
+        std::string a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {dir / "a.kdx", dir / "a.kdx", true},
+        {dir / "a.kdx", dir / "sub/../a.kdx", true},
+        {dir / "a.kdx", dir / "link", true},
+        {dir / "a.kdx", dir / "hard", true},
+        {dir / "a.kdx", dir / "b.kdx", false},
+        {dir / "new.kdx", dir / "sub/../new.kdx", true},  // neither exists yet
+        {dir / "new.kdx", dir / "other.kdx", false},
+        {dir / "a.kdx", dir / "new.kdx", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsSameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Writing all or nothing
 

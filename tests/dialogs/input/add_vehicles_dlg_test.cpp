@@ -119,10 +119,11 @@ TEST_F(AddVehiclesDlgTest, ThirtyVehiclesAtMostAndNoRecordFromAFileThatCannotBeT
     EXPECT_EQ(dlg.m_nVehicleCount, 29);
     EXPECT_EQ(dlg.m_aVehicles[28].m_strName, "V28");
     EXPECT_EQ(dlg.m_aVehicles[29], VehicleRecord{}) << "no record left behind the list";
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"Unexpected file format.",
-                                        "Vehicle Long has 31 axles; a vehicle may have at most 30.",
-                                        "Cannot add more than 30 vehicles."}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Unexpected file format.\nThe file ends at byte 3, short of "
+                              "a value of 8 bytes at byte 0.",
+                              "Vehicle Long has 31 axles; a vehicle may have at most 30.",
+                              "Cannot add more than 30 vehicles."}));
 }
 
 TEST_F(AddVehiclesDlgTest, BrowseListsAnotherFolderForThisDialogOnly) {

@@ -1,6 +1,6 @@
-// "Job Information", opened from the Input menu: the five strings come back padded to their
-// widths, the edits take no more than those widths, and the fields show the stored strings
-// without the blanks that pad them.
+// "Job Information", opened from the Input menu: the five strings typed come back padded to
+// their widths, the edits take no more than those widths, and the fields show the stored
+// strings without the blanks that pad them; a field left alone keeps its string as stored.
 #include "dialogs/input/job_dlg.h"
 #include "report/format.h"
 
@@ -42,6 +42,8 @@ TEST_F(JobDlgTest, TheFiveStringsComeBackPaddedToTheirWidths) {
         {IDC_JOB_NUMBER, "", &CKordelDoc::m_strJobNumber, std::string(30, ' ')},
         {IDC_JOB_DESIGNER, "", &CKordelDoc::m_strDesigner, "    "},
     };
+    // Strings other than those typed, so that each field is an edit.
+    for (const Field& f : fields) Doc()->*f.member = "Old";
     JobInformation([&](DialogDriver& d) {
         for (const Field& f : fields) EXPECT_TRUE(d.Type(f.id, f.typed)) << f.id;
         d.Ok();
@@ -64,7 +66,7 @@ TEST_F(JobDlgTest, TheEditsTakeNoMoreThanTheirWidths) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(JobDlgTest, FieldsShowTheStringsWithoutTheirPaddingAndOkGivesThemBackAlike) {
+TEST_F(JobDlgTest, FieldsShowTheStringsWithoutTheirPaddingAndOkKeepsThemAsStored) {
     Doc()->m_strProject = PadToWidth("Bridge 12", 30);
     Doc()->m_strDesigner = "JB";
     Doc()->m_strTask = std::string(45, 'T');  // longer than its field, from an older file
@@ -78,8 +80,8 @@ TEST_F(JobDlgTest, FieldsShowTheStringsWithoutTheirPaddingAndOkGivesThemBackAlik
         d.PressKey(platform::ui::kKeyReturn);
     });
     EXPECT_EQ(Doc()->m_strProject, PadToWidth("Bridge 12", 30));
-    EXPECT_EQ(Doc()->m_strDesigner, "JB  ");
-    EXPECT_EQ(Doc()->m_strTask, std::string(30, 'T'));
+    EXPECT_EQ(Doc()->m_strDesigner, "JB") << "not padded: the field was left alone";
+    EXPECT_EQ(Doc()->m_strTask, std::string(45, 'T')) << "not cut: the field was left alone";
     EXPECT_TRUE(Messages().empty());
 }
 

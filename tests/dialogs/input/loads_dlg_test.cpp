@@ -272,7 +272,7 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         {IDC_LOADS_SELF_WEIGHT, "0.01", nullptr},
         {IDC_LOADS_SELF_WEIGHT, "1000", nullptr},
         {IDC_LOADS_BARRIER_LOAD, "heavy",
-         "Barrier load: enter a number between 0 and 10000000 klf."},
+         "Barrier load: enter a number between 0 and 1000000 klf."},
     };
     Doc()->m_nBarrierLoadMode = kLoadVariable;
     for (const Case& c : cases) {
@@ -359,8 +359,6 @@ TEST_F(LoadsDlgTest, AVehicleGoesThroughItsPropertiesAndComesBackInUSUnits) {
 
 TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVehicle) {
     CKordelDoc& doc = *Doc();
-    // A vehicle of the design with more axles than the dialogs take (an older file).
-    doc.m_recVehicle2.m_nAxleCount = 40;
     doc.m_recVehicle2.m_bIncluded = 1;
     const LiveLoadVehicle v1 = doc.m_recVehicle1;
     const LiveLoadVehicle v2 = doc.m_recVehicle2;
@@ -372,8 +370,6 @@ TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVeh
             EXPECT_EQ(dialog->m_bLoadEffectsDirty, 0) << "a cancel marks nothing";
             d.Click(IDC_LOADS_V2_PROPERTIES);
             EXPECT_EQ(dialog->m_bLoadEffectsDirty, 0);
-            d.Click(IDC_LOADS_V2_PROPERTIES);
-            EXPECT_EQ(dialog->m_bLoadEffectsDirty, 0);
             d.Ok();
         },
         {[](DialogDriver& p) {
@@ -381,17 +377,11 @@ TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVeh
              p.Cancel();
          },
          [this](DialogDriver& p) {
-             p.Type(IDC_VEHICLE_NAME, "Changed");
+             p.Type(IDC_AXLE_COUNT, "101");
              p.Ok();
-             EXPECT_FALSE(p.Ended()) << "40 axles are refused";
+             EXPECT_FALSE(p.Ended()) << "more axles than the design's vehicle holds";
              EXPECT_EQ(host.Messages().back().text,
-                       "No. axles: enter a whole number between 0 and 30.");
-             p.Cancel();
-         },
-         [](DialogDriver& p) {
-             p.Type(IDC_AXLE_COUNT, "31");
-             p.Ok();
-             EXPECT_FALSE(p.Ended()) << "31 axles typed are refused";
+                       "No. axles: enter a whole number between 0 and 100.");
              p.Cancel();
          }});
     EXPECT_EQ(doc.m_recVehicle1, v1);
@@ -401,14 +391,40 @@ TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVeh
 TEST_F(LoadsDlgTest, OkRefusesANegativeMultiplierAndANoDeflectionLimitAndChangesNothing) {
     const Refusal cases[] = {
         {"a negative live-load multiplier", IDC_LOADS_V1_MULTIPLIER, "-5",
-         "Vehicle 1 LL multiplier: enter a number between 0 and 1000000."},
+         "Vehicle 1 LL multiplier: enter a number between 0 and 100000."},
         {"a user-defined deflection limit of span / 0", IDC_LOADS_DEFL_RATIO, "0",
-         "Deflection limit (span / x): enter a number greater than 0 and at most 1000000.",
+         "Deflection limit (span / x): enter a number greater than 0 and at most 100000.",
          [](DialogDriver& d) { d.Click(IDC_LOADS_DEFL_USER); }},
         {"a negative pedestrian load", IDC_LOADS_PEDESTRIAN, "-0.1",
-         "Pedestrian load: enter a number between 0 and 10000000 klf."},
+         "Pedestrian load: enter a number between 0 and 1000000 klf."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOADS, c);
+}
+
+TEST_F(LoadsDlgTest, ADesignVehicleTakesAsManyAxlesAsItsRecordHolds) {
+    // Vehicle 2 of 40 axles (a record of the design holds 100): its properties confirmed with a
+    // new name come back whole.
+    CKordelDoc& doc = *Doc();
+    LiveLoadVehicle& v = doc.m_recVehicle2;
+    v.m_bIncluded = 1;
+    v.m_nAxleCount = 40;
+    for (int a = 0; a < 40; ++a) v.m_aAxles[a] = {10.0 + a, 4.0, a + 1 < 40 ? 6.0 : 0.0};
+    LiveLoadVehicle expected = v;
+    expected.m_strName = "Long";
+    Loads(
+        [](DialogDriver& d) {
+            d.Click(IDC_LOADS_V2_PROPERTIES);
+            EXPECT_EQ(d.Text(IDC_LOADS_V2_ID), "Long");
+            d.Ok();
+        },
+        {[](DialogDriver& p) {
+            EXPECT_EQ(p.SpinRange(IDC_AXLE_COUNT_SPIN), (std::pair{0, 100}));
+            EXPECT_EQ(p.Items(IDC_AXLE_WEIGHT_LIST).size(), 40u);
+            p.Type(IDC_VEHICLE_NAME, "Long");
+            p.Ok();
+            EXPECT_TRUE(p.Ended());
+        }});
+    EXPECT_EQ(v, expected);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(MaterialsDlgTest, OkRefusesANumberOutsideItsFieldsRangeAndChangesNothing)
          "Pretensioning loss at release: enter a number between 0 and 100 %.",
          [](DialogDriver& d) { d.Click(IDC_MAT_LOSSES_SPECIFY); }},
         {"a specified modulus of 0", IDC_MAT_BEAM_EC, "0",
-         "Beam Ec: enter a number greater than 0 and at most 10000000 ksi.",
+         "Beam Ec: enter a number greater than 0 and at most 100000 ksi.",
          [](DialogDriver& d) { d.Click(IDC_MAT_EC_SPECIFY); }},
         {"a negative bar yield strength", IDC_MAT_LONG_FY, "-60",
          "Longitudinal fy: enter a number greater than 0 and at most 1000 ksi.",
@@ -266,7 +266,7 @@ TEST_F(MaterialsDlgTest, TheSubDialogsRefuseANumberOutsideItsRange) {
         {IDC_MAT_FR_FACTORS, IDC_FR_ALL_LIGHTWEIGHT, "0",
          "All-lightweight fr factor: enter a number greater than 0 and at most 1."},
         {IDC_MAT_MCR_FACTORS, IDC_MCR_GAMMA1, "-1.6",
-         "Gamma factor 1: enter a number greater than 0 and at most 1000000."},
+         "Gamma factor 1: enter a number greater than 0 and at most 100000."},
         {IDC_MAT_MCR_FACTORS, IDC_MCR_GAMMA3, "1.5",
          "Gamma factor 3: enter a number greater than 0 and at most 1."},
     };

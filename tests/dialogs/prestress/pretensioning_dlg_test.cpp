@@ -266,19 +266,19 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
     };
     const Refusal cases[] = {
         {"no jacking force", IDC_PRETENSION_PJACK, "0",
-         "Pjack: enter a number greater than 0 and at most 10000000 kip.", force},
+         "Pjack: enter a number greater than 0 and at most 1000000 kip.", force},
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
          "CG at mid: enter a number between 0 and 1000 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
          "Drape fraction (Var:): enter a number greater than 0 and at most 0.5."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_PRETENSIONING, c);
-    // In a metric design the force is kN and the centroid metres: 1e7 kip x 4.4482, 1000 in
+    // In a metric design the force is kN and the centroid metres: 1e6 kip x 4.4482, 1000 in
     // x 0.0254.
     Doc()->m_nUnits = kUnitsMetric;
     const Refusal metric[] = {
         {"a negative metric force", IDC_PRETENSION_PJACK, "-100",
-         "Pjack: enter a number greater than 0 and at most 44482000 kN.", force},
+         "Pjack: enter a number greater than 0 and at most 4448200 kN.", force},
         {"a metric centroid above any girder", IDC_PRETENSION_CG_END, "30",
          "CG at end: enter a number between 0 and 25.4 m.", withForce},
     };
@@ -381,6 +381,8 @@ TEST_F(PretensioningTest, DesignWorksOnTheTemplateTheDialogShowsAndReloadsTheDes
     CKordelDoc& doc = *Doc();
     const int rows = doc.m_nTemplateRowCount;
     const double bottom = doc.m_adStrandTemplate[0][kTemplateElevation];
+    const int strands = doc.m_nStrandCount;
+    const int layout = doc.m_nTemplateLayout;
     int designed = -1;
     Pretensioning([&](DialogDriver& d) {
         // Layout and Pull -> Edit Template...: the bottom row of the template raised by an inch
@@ -416,8 +418,11 @@ TEST_F(PretensioningTest, DesignWorksOnTheTemplateTheDialogShowsAndReloadsTheDes
         EXPECT_GT(dlg.m_nGroupCount, 0);
         d.Cancel();
     });
-    EXPECT_EQ(doc.m_nStrandCount, designed) << "Cancel leaves the design in the document";
-    EXPECT_TRUE(doc.IsModified()) << "and the changed design is to be saved";
+    EXPECT_NE(designed, strands);
+    EXPECT_EQ(doc.m_nStrandCount, strands) << "Cancel turns the design down";
+    EXPECT_EQ(doc.m_adStrandTemplate[0][kTemplateElevation], bottom) << "and the template";
+    EXPECT_EQ(doc.m_nTemplateLayout, layout);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(PretensioningTest, TheStrandListEditsPullFractionAndLocationOfEachGroup) {

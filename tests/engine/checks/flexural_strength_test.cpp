@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/checks/handling_strength.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -306,6 +307,35 @@ TEST(FlexuralStrengthTest, CrackingMomentsAndRatios) {
     for (const Case& k : muCases) EXPECT_NEAR(FlexureMrMuRatio(k.Mr, k.Mu), k.ratio, 1e-12) << k.name;
     EXPECT_EQ(FlexureMrMcrRatio(500, 0), 9.99);
     EXPECT_NEAR(FlexureMrMcrRatio(-500, 400), 1.25, 1e-12);
+}
+
+// A cracking moment whose terms cancel leaves floating-point round-off (5.6e-17 k-ft below):
+// that is no cracking moment, and Mr / Mcr takes the ratio of no cracking moment instead of a
+// quotient of round-off (it printed 604905168081606.38). A small moment that is real stays.
+TEST(FlexuralStrengthTest, ACrackingMomentOfRoundOffIsNone) {
+    // (0.1 + 0.2) x 12 / 12 is 0.30000000000000004 in double precision, less 0.3 of dead load.
+    struct Case {
+        const char* name;
+        double Mcr;    // k-ft
+        double exact;  // k-ft, by hand
+    };
+    const Case cases[] = {
+        {"older editions", CrackingMomentOld(-0.3, 0.1, 0.2, 12), 0.0},
+        {"6th edition on", CrackingMomentNew(0.1, 0.2, 12, 6, 0.3, 1.0, 1.0, 1.0), 0.0},
+        {"negative moment", NegativeCrackingMoment(true, -0.3, 0.1, 0.2, 12, 1.6, 1.1, 1.0), 0.0},
+        {"a small real moment: -0.29 + 0.3", CrackingMomentOld(-0.29, 0.1, 0.2, 12), 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.exact == 0) {
+            EXPECT_EQ(c.Mcr, 0.0);
+            EXPECT_EQ(FlexureMrMcrRatio(6000, c.Mcr), kFlexureRatioNoMcr);
+            EXPECT_EQ(HandlingMrMcrRatio(6000, c.Mcr), kHandlingRatioNoMcr);
+        } else {
+            EXPECT_NEAR(c.Mcr, c.exact, 1e-12);
+            EXPECT_NEAR(FlexureMrMcrRatio(6000, c.Mcr), 6000 / c.exact, 1e-6);
+        }
+    }
 }
 
 // ---- Bars crossing the stations --------------------------------------------------------------
