@@ -286,45 +286,25 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
 }
 
 TEST_F(PretensioningTest, LayoutAndPullAndTheDesignConstraintsRefuseWhatTheirRangesDoNot) {
-    struct Case {
-        int button;  ///< of the pretensioning dialog that opens the sub-dialog
-        std::function<void(DialogDriver&)> prepare;
-        int field;
-        const char* typed;
-        const char* message;
-    };
-    const auto none = [](DialogDriver&) {};
+    using Case = std::pair<int, Refusal>;  // the button that opens the sub-dialog
     const Case cases[] = {
         // A pull above the code's 0.75 fpu, and a balance of strands not pulled at all.
-        {IDC_PRETENSION_LAYOUT, none, IDC_LAYOUT_BALANCE_PULL, "0.8",
-         "Balance pull fraction: enter a number greater than 0 and at most 0.75."},
-        {IDC_PRETENSION_LAYOUT, none, IDC_LAYOUT_BALANCE_PULL, "0",
-         "Balance pull fraction: enter a number greater than 0 and at most 0.75."},
-        {IDC_PRETENSION_LAYOUT, none, IDC_LAYOUT_TOP_PULL, "-0.1",
-         "Top pull fraction: enter a number between 0 and 0.75."},
-        {IDC_PRETENSION_DESIGN, [](DialogDriver& c) { c.Click(IDC_CONSTRAINT_INCLUDE_TOP); },
-         IDC_CONSTRAINT_TOP_COUNT, "100", "Number of top strands: enter a number between 0 and 99.9."},
+        {IDC_PRETENSION_LAYOUT,
+         {"a pull above 0.75 fpu", IDC_LAYOUT_BALANCE_PULL, "0.8",
+          "Balance pull fraction: enter a number greater than 0 and at most 0.75."}},
+        {IDC_PRETENSION_LAYOUT,
+         {"strands not pulled", IDC_LAYOUT_BALANCE_PULL, "0",
+          "Balance pull fraction: enter a number greater than 0 and at most 0.75."}},
+        {IDC_PRETENSION_LAYOUT,
+         {"a negative top pull", IDC_LAYOUT_TOP_PULL, "-0.1",
+          "Top pull fraction: enter a number between 0 and 0.75."}},
+        {IDC_PRETENSION_DESIGN,
+         {"100 top strands", IDC_CONSTRAINT_TOP_COUNT, "100",
+          "Number of top strands: enter a number between 0 and 99.9.",
+          [](DialogDriver& c) { c.Click(IDC_CONSTRAINT_INCLUDE_TOP); }}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        const std::vector<std::uint8_t> before = DesignBytes();
-        host.ClearMessages();
-        toolkit.QueueDialog([&](DialogDriver& d) {
-            d.Click(c.button);
-            d.Cancel();
-        });
-        toolkit.QueueDialog([&](DialogDriver& sub) {
-            c.prepare(sub);
-            sub.Type(c.field, c.typed);
-            sub.Ok();
-            EXPECT_FALSE(sub.Ended());
-            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
-            EXPECT_EQ(sub.FocusId(), c.field);
-            sub.Cancel();
-        });
-        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
-        EXPECT_TRUE(DesignBytes() == before);
-    }
+    for (const auto& [button, refusal] : cases)
+        ExpectRefused(ID_INPUT_PRETENSIONING, refusal, button);
 }
 
 TEST_F(PretensioningTest, OkWritesTheEditedPatternBackAndCancelChangesNothing) {
