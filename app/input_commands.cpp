@@ -17,7 +17,7 @@
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
 #include "platform/ui/toolkit.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {
@@ -28,14 +28,16 @@ namespace {
 
 /// The edition switch between an edition and the 7th, whose concrete rules differ.
 void SwitchSeventhEdition(CKordelDoc& doc, int oldEdition, int newEdition) {
-    if (oldEdition == kEditionLrfd7th && newEdition != kEditionLrfd7th) {
+    const bool wasSeventh = SpecEdition::OfEdition(oldEdition).Is(Edition::Lrfd7th);
+    const bool isSeventh = SpecEdition::OfEdition(newEdition).Is(Edition::Lrfd7th);
+    if (wasSeventh && !isSeventh) {
         doc.m_dEcFactor = 33.0;
         doc.m_dEctFactor = 33.0;
         for (int* type : {&doc.m_nBeamConcreteType, &doc.m_nDeckConcreteType}) {
             if (*type == kConcreteLightweight) *type = kConcreteAllLightweight;
         }
         doc.m_dReleaseCompressionCoef = 0.6;
-    } else if (oldEdition != kEditionLrfd7th && newEdition == kEditionLrfd7th) {
+    } else if (!wasSeventh && isSeventh) {
         doc.m_dEcFactor = 120.0;
         doc.m_dEctFactor = 120.0;
         for (int* type : {&doc.m_nBeamConcreteType, &doc.m_nDeckConcreteType}) {
@@ -185,13 +187,14 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
     const int oldEdition = doc.m_nSpecEdition;
     int edition = std::clamp(dlg.m_nSpecEdition, 0, kEditionCount - 1);
     const bool agencyPicked = dlg.m_bAgencyChanged != 0;
-    if (agencyPicked && dlg.m_nAgency == kAgencyCaltrans && edition == kEditionStandardSpecs)
+    if (agencyPicked && dlg.m_nAgency == kAgencyCaltrans &&
+        SpecEdition::OfEdition(edition).IsStandard())
         edition = kEditionLrfd6th;
 
     // The edition, and the specification that follows it.
     SwitchSeventhEdition(doc, oldEdition, edition);
     doc.m_nSpecEdition = edition;
-    doc.m_nSpecification = edition == kEditionStandardSpecs ? kSpecStandard : kSpecLrfd;
+    doc.m_nSpecification = SpecEdition::OfEdition(edition).Specification();
     doc.m_strSpecCode = IsLrfd(doc.m_nSpecification) ? "LRFD" : "STND";
 
     doc.m_nUnits = dlg.m_nUnits;

@@ -22,8 +22,13 @@ void CMainFrame::RegisterDebondCommands() {
 }
 
 bool CMainFrame::OnInputDebonding() {
+    CKordelDoc* design = ActiveDesign();
+    if (!design) return false;
+    // The Design button writes its proposal into the design while the dialog is open, so that
+    // the views show it: Cancel puts the design back as it was.
+    const DesignSnapshot before(*design);
     CDebondingDlg dlg;
-    return RunInputDialog(
+    const bool ok = RunInputDialog(
         dlg,
         [this, &dlg](CKordelDoc& doc) {
             dlg.m_pDoc = &doc;
@@ -58,6 +63,12 @@ bool CMainFrame::OnInputDebonding() {
             std::copy(std::begin(dlg.m_anDetensionOrder), std::end(dlg.m_anDetensionOrder),
                       doc.m_anDetensionOrder);
         });
+    if (!ok && dlg.m_bDesigned) {
+        before.Restore(*design);
+        design->RunAnalysis();
+        RepaintDesign();
+    }
+    return ok;
 }
 
 void CMainFrame::OnInputPrelimDebondDesign() {

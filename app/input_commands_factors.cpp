@@ -86,12 +86,13 @@ void CMainFrame::OnInputLoadResistFactors() {
         dlg,
         [&dlg](CKordelDoc& doc) {
             dlg.m_bAutoFactors = doc.m_bAutoFactors;
+            dlg.m_nSpecification = doc.m_nSpecification;
             platform::ui::CopyFieldsIn(dlg, doc, CLoadResistFactorsDlg::Fields(), false);
         },
         [&dlg](CKordelDoc& doc) {
             doc.m_bAutoFactors = dlg.m_bAutoFactors;
             platform::ui::CopyFieldsBack(dlg, doc, CLoadResistFactorsDlg::Fields(), false);
-            // Automatic factors are the design code's, whatever the hidden fields held.
+            // Automatic factors are the design code's, as the greyed fields showed them.
             if (doc.m_bAutoFactors) doc.SetDefaultFactors();
         });
 }

@@ -435,8 +435,20 @@ void CKordelApp::UpdateTitles() {
         return;
     }
     const std::string title = DocumentTitle(*m_pDocument);
-    m_pMainFrame->Peer()->SetTitle(app + " - " + title);
+    UpdateMainTitle();
     for (auto& f : m_frames) f->SetTitle(title);
+}
+
+void CKordelApp::UpdateMainTitle() {
+    if (!m_pMainFrame || !m_pMainFrame->Peer() || !m_pDocument) return;
+    // A design with changes not yet saved shows a '*' before its name.
+    const std::string mark = m_pDocument->IsModified() ? "*" : "";
+    m_pMainFrame->Peer()->SetTitle(res::LoadString(IDR_MAINFRAME) + " - " + mark +
+                                   DocumentTitle(*m_pDocument));
+}
+
+void CKordelApp::OnModifiedChanged(platform::Document* doc) {
+    if (doc == m_pDocument.get()) UpdateMainTitle();
 }
 
 }  // namespace kordel

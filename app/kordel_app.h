@@ -84,6 +84,9 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     void CloseFrame(CChildFrame* frame);
     /// Sets the titles of the main window and the child windows from the design's name.
     void UpdateTitles();
+    /// The main window's title: the program, then the design's name, '*' before it while the
+    /// design has unsaved changes.
+    void UpdateMainTitle();
     /// Tells every view of the design that it changed (the document's update of all views).
     void UpdateAllViews();
     /// Whether the design is being closed (its windows are going).
@@ -97,8 +100,10 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     CDocTemplate* m_pTextTemplate = nullptr;        ///< owned; text view
     CDocTemplate* m_pComplianceTemplate = nullptr;  ///< owned; code-compliance view
 
-    // DocumentOwner: the design closes.
+    // DocumentOwner: the design closes; the design's modified flag changes (the main window's
+    // title marks a modified design).
     void DestroyDocument(platform::Document* doc) override;
+    void OnModifiedChanged(platform::Document* doc) override;
 
   private:
     bool ProcessShellCommand(const platform::ui::CommandLineInfo& info);

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace {
 

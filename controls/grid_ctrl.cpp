@@ -546,13 +546,31 @@ void CGridCtrl::FitColumnsToWidth(bool includeFixed) {
     const int first = includeFixed ? 0 : m_nFixedCols;
     if (first >= m_nCols || !m_peer) return;
     ShowScrollBars(false, false);
-    const int clientWidth = ClientSize().cx;
+    SpreadWidth(first, static_cast<long long>(ClientSize().cx) - GetTotalWidth());
+    RefreshGrid();
+    UpdateScrollBars();
+}
+
+void CGridCtrl::ExpandColumnsToFit() {
+    if (m_nCols == 0 || !m_peer) return;
+    // The client area without this grid's bars, less the vertical bar when the rows need it.
+    const Size bars = m_peer->ScrollBarSizes();
+    Size client = ClientSize();
+    if (m_nScrollBarsShown & 2) client.cx += bars.cx;
+    if (m_nScrollBarsShown & 1) client.cy += bars.cy;
+    const int width = client.cx - (GetTotalHeight() > client.cy ? bars.cx : 0);
+    const long long spare = static_cast<long long>(width) - GetTotalWidth();
+    if (spare > 0) SpreadWidth(0, spare);
+    RefreshGrid();
+    UpdateScrollBars();
+}
+
+void CGridCtrl::SpreadWidth(int first, long long spare) {
     int n = 0;
     for (int c = first; c < m_nCols; ++c) {
         if (m_aColumnWidth[static_cast<size_t>(c)] != 0) ++n;
     }
     if (n == 0) return;
-    const long long spare = static_cast<long long>(clientWidth) - GetTotalWidth();
     const long long each = spare / n;
     const long long rest = (spare > 0 ? spare : -spare) % n;
     // A column given room keeps at least one pixel: only hidden columns are 0 wide.
@@ -569,8 +587,6 @@ void CGridCtrl::FitColumnsToWidth(bool includeFixed) {
         if (width == 0) continue;  // a hidden column takes its turn and stays hidden
         width = adjust(width, spare > 0 ? 1 : -1);
     }
-    RefreshGrid();
-    UpdateScrollBars();
 }
 
 // ---- Modification and sorting ---------------------------------------------------------------

@@ -170,6 +170,10 @@ class CGridCtrl : public platform::ui::ControlHandler {
     /// ones only), the remainder a pixel each from the first; a column keeps at least a pixel.
     /// Nothing without a window.
     void FitColumnsToWidth(bool includeFixed = true);
+    /// Widens the columns that are not hidden so that together they fill the client width, less
+    /// the vertical scroll bar when the rows need one, the room spread as FitColumnsToWidth
+    /// spreads it; columns wider together than that keep their widths (the grid scrolls).
+    void ExpandColumnsToFit();
 
     // ---- Modification and sorting -------------------------------------------------------------
     void SetModified(bool modified = true, int row = -1, int col = -1);
@@ -449,6 +453,9 @@ class CGridCtrl : public platform::ui::ControlHandler {
     /// Sum of row heights (column widths) from `first` to `last` - 1, held below INT_MAX.
     int SumHeights(int first, int last) const;
     int SumWidths(int first, int last) const;
+    /// Adds `spare` pixels (taken away when negative) to the columns from `first` that are not
+    /// hidden: an even share each, the remainder a pixel each from the first.
+    void SpreadWidth(int first, long long spare);
     void ShowTitleTipFor(CCellID cell);
     void StartAutoScroll();
     void StopAutoScroll();

@@ -19,7 +19,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/toolkit.h"
 #include "platform/wx/wx_app.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace {
 

@@ -82,6 +82,13 @@ double DefaultRestraintFactor(int specification) {
                                  : kStandardDefaults.strengthIRestraint;
 }
 
+SpecificationFactors AutomaticFactors(int specification) {
+    const SpecificationDefaults& d = IsLrfd(specification) ? kLrfdDefaults : kStandardDefaults;
+    return {d.serviceILiveLoad,  d.serviceIIILiveLoad, d.strengthIDead,     d.strengthIWearing,
+            d.strengthILiveLoad, d.strengthIIDead,     d.strengthIIWearing, d.strengthIILiveLoad,
+            d.phiShear,          d.phiFlexure};
+}
+
 void CKordelDoc::SetDefaultFactors() {
     const bool lrfd = IsLrfd(m_nSpecification);
     const SpecificationDefaults& d = lrfd ? kLrfdDefaults : kStandardDefaults;
@@ -93,17 +100,18 @@ void CKordelDoc::SetDefaultFactors() {
         m_dFinalCompressionCoefPermanent = d.fcCoefPermanent;
     }
     if (m_bAutoFactors != 0) {
-        m_dServiceIIILiveLoadFactor = d.serviceIIILiveLoad;
-        m_dServiceILiveLoadFactor = d.serviceILiveLoad;
-        m_dStrengthIDeadLoadFactor = d.strengthIDead;
-        m_dStrengthIWearingSurfaceFactor = d.strengthIWearing;
-        m_dStrengthILiveLoadFactor = d.strengthILiveLoad;
+        const SpecificationFactors f = AutomaticFactors(m_nSpecification);
+        m_dServiceIIILiveLoadFactor = f.serviceIIILiveLoad;
+        m_dServiceILiveLoadFactor = f.serviceILiveLoad;
+        m_dStrengthIDeadLoadFactor = f.strengthIDead;
+        m_dStrengthIWearingSurfaceFactor = f.strengthIWearing;
+        m_dStrengthILiveLoadFactor = f.strengthILiveLoad;
         m_dStrengthIRestraintFactor = d.strengthIRestraint;
-        m_dPhiShear = d.phiShear;
-        m_dPhiFlexure = d.phiFlexure;
-        m_dStrengthIIDeadLoadFactor = d.strengthIIDead;
-        m_dStrengthIIWearingSurfaceFactor = d.strengthIIWearing;
-        m_dStrengthIILiveLoadFactor = d.strengthIILiveLoad;
+        m_dPhiShear = f.phiShear;
+        m_dPhiFlexure = f.phiFlexure;
+        m_dStrengthIIDeadLoadFactor = f.strengthIIDead;
+        m_dStrengthIIWearingSurfaceFactor = f.strengthIIWearing;
+        m_dStrengthIILiveLoadFactor = f.strengthIILiveLoad;
     }
     m_nShearMethod = d.shearMethod;
 }

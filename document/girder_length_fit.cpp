@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/rebar_layout.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {

@@ -60,7 +60,7 @@ CKordelDoc::CKordelDoc() {
     m_nAgency = 0;
     m_saSpecEditions = {"Standard Specs", "LRFD 5th", "LRFD 6th", "LRFD 6th w/ 2013 Interims",
                         "LRFD 7th"};
-    m_nSpecEdition = 2;
+    m_nSpecEdition = kEditionLrfd6th;
 }
 
 CKordelDoc::~CKordelDoc() {
@@ -85,6 +85,12 @@ CKordelDoc::~CKordelDoc() {
 std::string CKordelDoc::ExtractFileName(const std::string& path) {
     auto sep = path.find_last_of("\\/");
     return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+std::string CKordelDoc::SpecEditionName() const {
+    const int k = m_nSpecEdition;
+    if (k < 0 || k >= static_cast<int>(m_saSpecEditions.size())) return "";
+    return m_saSpecEditions[static_cast<std::size_t>(k)];
 }
 
 bool CKordelDoc::CanReadDesignFile(const std::string& path) {

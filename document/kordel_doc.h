@@ -106,6 +106,9 @@ public:
     /// Resets the specification-dependent factors by m_nSpecification (1 LRFD, otherwise the
     /// Standard Specifications); the load and resistance factors only when m_bAutoFactors is set.
     void SetDefaultFactors();
+    /// The name of the design's edition in the edition list, empty when the stored position is
+    /// outside the list.
+    std::string SpecEditionName() const;
     /// Resets the four colours of the 3D model.
     void SetDefaultModelColors();
     /// Builds the 3D model of the girder into m_model3D from the outline, the voids, the girder
@@ -161,20 +164,11 @@ public:
     /// 1 when any of the first m_nStrandGroupCount groups has value k + 2 above 0 (k 1 the end
     /// debond length, 2 the mid debond length), else 0.
     int HasDebonding(const StrandGroup* groups, int k) const;
-    /// Modulus-of-rupture coefficient on sqrt(f'c), f'c in ksi, of density class `densityClass`.
-    double GetRuptureCoefficient(int densityClass) const;
-    /// Stress-block factor alpha1 for concrete strength `fc`, ksi.
-    double GetStressBlockFactor(double fc) const;
 
     // ---- Distribution factors and dynamic load allowance -----------------------------------
     /// One computation of the distribution factors with the current m_nLanes; run by
     /// ComputeDistributionFactors only.
     void ComputeDistributionFactorsForLanes();
-    /// Lever-rule factor (lanes, no multiple presence) of a girder next to the deck edge, with
-    /// beam spacing S and curb distance de, ft.
-    double LeverRuleExterior(double S, double de) const;
-    /// Lever-rule factor (lanes, no multiple presence) of an interior girder for m_nLanes lanes.
-    double LeverRuleInterior(double S) const;
     /// Dynamic load allowance of vehicle 1 (`vehicle` 1) or vehicle 2 (any other value) for
     /// moment and at every station; under LRFD also the fatigue allowance.
     void ComputeImpactFactors(int vehicle);
@@ -262,8 +256,6 @@ public:
                              double (&area)[kStationCount][kGirderBarSideCount],
                              double (&centroid)[kStationCount][kGirderBarSideCount],
                              double level) const;
-    /// Stress-block factor beta1 of concrete strength `fc` (ksi).
-    double GetBeta1(double fc) const;
     /// Release tension, compression and rupture limits at m_dStripFci.
     void SetReleaseAllowables();
 
@@ -287,16 +279,6 @@ public:
     void GetDeckBarsFromSupport(int rowCount, const double (*rows)[kRebarRowValueCount],
                                 double (&area)[kStationCount],
                                 double (&centroid)[kStationCount]) const;
-    /// Tension and compression development lengths (ft) of one bar by the Standard
-    /// Specifications: bar `height` above the girder bottom (in), bar size, bar type (0 straight,
-    /// 1 hooked, 2 none), fy and f'c (ksi) and the concrete density class.
-    void GetBarDevelopmentLengthStd(double height, int barSize, int barType, double fy, double fc,
-                                    int concreteClass, double* tension, double* compression) const;
-    /// As GetBarDevelopmentLengthStd by the LRFD Specifications, with the concrete density
-    /// modification factor `lambda`.
-    void GetBarDevelopmentLengthLrfd(double height, int barSize, int barType, double fy, double fc,
-                                     int concreteClass, double lambda, double* tension,
-                                     double* compression) const;
 
     // ---- Preliminary design -------------------------------------------------------------------
     /// Proposes a strand pattern from the template: strands added from the bottom row up until
@@ -321,19 +303,6 @@ public:
     void RunDesignAnalysis(DesignAnalysis kind);
 
     // ---- Vertical shear -----------------------------------------------------------------------
-    /// theta (degrees) of Table B5.2-1 at strain `ex` (not scaled) and `vfc` = v / f'c, with the
-    /// axes and the bracketing indices (strain lower, upper, v/f'c lower, upper).
-    double LookupShearTheta(double ex, double vfc, const double* strainAxis,
-                            const double* stressAxis, int strainLower, int strainUpper,
-                            int stressLower, int stressUpper) const;
-    /// beta of Table B5.2-1, arguments as LookupShearTheta.
-    double LookupShearBeta(double ex, double vfc, const double* strainAxis,
-                           const double* stressAxis, int strainLower, int strainUpper,
-                           int stressLower, int stressUpper) const;
-    /// Index of the last entry of axis[0..last] below `value` (0 when none is).
-    int FindLastBelow(const double* axis, double value, int last) const;
-    /// Index of the first entry of axis[0..last] not below `value` (`last` when all are below).
-    int FindFirstNotBelow(const double* axis, double value, int last) const;
     /// fpc, the compressive stress at the composite centroid (or at the web-flange junction when
     /// the centroid lies in the flange), and the section modulus used, per station.
     void ComputeShearFpc();
@@ -367,6 +336,9 @@ public:
     void ComputeFactoredEffects();
     void ComputeFlexuralStrength();
     void BuildSteelLayers();
+    /// The flexural strength by strain compatibility over the steel layers, in place of the
+    /// code-formula strength.
+    void ComputeStrainCompatibility();
     void ComputeSplittingSteel();
     void ComputeVerticalShear();
     void ComputeInterfaceShear();

@@ -6,16 +6,9 @@
 #include <vector>
 
 #include "document/model_limits.h"
+#include "document/spec_edition.h"
 
 namespace kordel {
-
-/// m_nSpecEdition: positions in the edition list ("Standard Specs", "LRFD 5th", ...).
-inline constexpr int kEditionStandardSpecs = 0;
-inline constexpr int kEditionLrfd5th = 1;
-inline constexpr int kEditionLrfd6th = 2;
-inline constexpr int kEditionLrfd6th2013 = 3;  ///< "LRFD 6th w/ 2013 Interims"
-inline constexpr int kEditionLrfd7th = 4;
-inline constexpr int kEditionCount = 5;
 
 /// m_nAgency: positions in the State/Agency/Locality list.
 inline constexpr int kAgencyNone = 0;
@@ -38,10 +31,13 @@ struct ProjectModel {
     // ---- Specification, units and structure type -------------------------------------------
     int m_nSpecification = 0;   ///< 1 AASHTO LRFD; any other value the Standard Specifications
     std::string m_strSpecCode;  ///< "LRFD" or "STND"
-    int m_nSpecEdition = 2;     ///< index into m_saSpecEditions; 4 selects the 7th-edition rules
+    int m_nSpecEdition = 2;     ///< index into m_saSpecEditions (kEditionStandardSpecs ...)
     int m_nAgency = 0;          ///< index into m_saAgencies, 0 to 6
     int m_nUnits = 0;           ///< display units: 1 US customary, 2 metric
     int m_bContinuous = 0;      ///< BOOL: 0 simple span, 1 chain of continuous spans
+
+    /// The specification and edition the provisions follow.
+    SpecEdition Spec() const { return SpecEdition(m_nSpecification, m_nSpecEdition); }
 
     // ---- Span layout (per span k in slot k) ---------------------------------------------------
     int m_nSpans = 0;                                ///< number of spans, 1 to 20

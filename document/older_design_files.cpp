@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +17,7 @@
 #include "document/rebar_layout.h"
 #include "document/stored_design.h"
 #include "platform/archive.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace design_file {
@@ -621,10 +621,8 @@ void ConvertHeaderlessDesign(StoredDesign& d) {
 /// Refuses `value` unless it lies above 0 and at most `max`.
 void RequirePositiveUpTo(double value, double max, const char* what) {
     if (value > 0 && value <= max) return;
-    char text[160];
-    std::snprintf(text, sizeof text, "%s is %g, outside the plausible range above 0 to %g.", what,
-                  value, max);
-    throw ArchiveError(text);
+    throw ArchiveError(
+        Format("%s is %g, outside the plausible range above 0 to %g.", what, value, max));
 }
 
 /// A file without the signature could be anything that happens to read as a design: its spans
@@ -699,11 +697,9 @@ void PlaceTemplateLocations(SectionModel& s) {
         const double n = s.m_adStrandTemplate[r][kTemplatePositions];
         if (!(n >= 0 && n <= 2 * kMaxTemplateLocations + 1) ||
             locationsOf(n) > kMaxTemplateLocations) {
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "Strand template row %d holds %g positions: not 0 to %d locations.",
-                          r + 1, n, kMaxTemplateLocations);
-            throw ArchiveError(text);
+            throw ArchiveError(
+                Format("Strand template row %d holds %g positions: not 0 to %d locations.", r + 1,
+                       n, kMaxTemplateLocations));
         }
         largest = std::max(largest, static_cast<int>(n));
     }

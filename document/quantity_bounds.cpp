@@ -1,14 +1,13 @@
 #include "document/quantity_bounds.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "platform/text_format.h"
 
 namespace kordel {
 
 std::string FormatNumber(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
+    return Format("%g", v);
 }
 
 std::optional<std::string> MagnitudeFault(double v, Quantity q) {

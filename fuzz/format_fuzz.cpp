@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 
 // The format is built from the input on purpose.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

@@ -146,7 +146,7 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dDrapeFraction>("drape point, fraction of the span", 0.2, 0.5),
     detail::Whole<&CKordelDoc::m_nTransformStrandsMode>("transform strands mode", 0, 3),
     detail::Whole<&CKordelDoc::m_nShearMethod>("shear method", 1, 3),
-    detail::Whole<&CKordelDoc::m_nSpecEdition>("specification edition index", 0, 4),
+    detail::Whole<&CKordelDoc::m_nSpecEdition>("specification edition index", 0, kEditionCount - 1),
     detail::Member<&CKordelDoc::m_dPedestrianLoad>("pedestrian load, klf", -0.05, 0.5),
     detail::Member<&CKordelDoc::m_dBarrierLoad>("barrier load, klf", -0.05, 1.0),
     detail::Member<&CKordelDoc::m_dWearingSurfaceLoad>("wearing surface load, klf", -0.05, 0.5),

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "libraries/outline_properties.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

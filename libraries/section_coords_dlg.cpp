@@ -7,7 +7,7 @@
 #include "controls/data_validation.h"
 #include "libraries/calc_section_props_dlg.h"
 #include "libraries/section_lib_dlg.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

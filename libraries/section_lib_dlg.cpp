@@ -14,7 +14,7 @@
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
 #include "platform/ui/picture.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -54,8 +54,9 @@ std::vector<DimensionRow> DimensionRows(int genType, bool webFillets, bool flang
 struct SectionShape;
 /// The sketch data of a generated shape (no origin dot).
 SectionSketchData ShapeSketch(const SectionShape& shape);
-/// Draws the dimensioned picture of a generator type: its default shape with the names of its
-/// dimensions.
+/// Draws the key drawing of a generator type with its fillet options: the shape, and on it each
+/// dimension of the grid as a dimension line (a leader for a radius, a slope mark for a slope)
+/// with the name the grid gives it.
 void DrawShapePicture(int genType, bool webFillets, bool flangeFillets, platform::ui::DC& dc);
 
 class CSectionPropGenDlg : public platform::ui::Dialog, public GridOwner {

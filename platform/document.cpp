@@ -17,7 +17,7 @@ std::string FileNameOf(const std::string& path) {
 bool Document::OnNewDocument() {
     DeleteContents();
     m_strPathName.clear();
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -36,7 +36,7 @@ bool Document::OnOpenDocument(const std::string& path) {
         ShowMessage("Failed to open document.", MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -53,8 +53,14 @@ bool Document::OnSaveDocument(const std::string& path) {
                     MsgIcon::Error);
         return false;
     }
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
+}
+
+void Document::SetModifiedFlag(bool modified) {
+    if (m_bModified == modified) return;
+    m_bModified = modified;
+    if (m_pOwner) m_pOwner->OnModifiedChanged(this);
 }
 
 void Document::OnCloseDocument() {

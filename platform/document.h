@@ -19,6 +19,8 @@ public:
     virtual ~DocumentOwner() = default;
     /// Destroys `doc`; called from the document's close as its last action.
     virtual void DestroyDocument(Document* doc) = 0;
+    /// `doc`'s modified flag has just changed (a window title marks a modified document).
+    virtual void OnModifiedChanged(Document* /*doc*/) {}
 };
 
 class Document {
@@ -56,7 +58,8 @@ public:
     bool DoSave(const std::string& path);
 
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    /// Sets the modified flag; the owner hears of a change.
+    void SetModifiedFlag(bool modified = true);
     const std::string& GetPathName() const { return m_strPathName; }
     void SetPathName(const std::string& path) { m_strPathName = path; }
     /// The title shown in the save prompt and the window titles: the file name of the path as

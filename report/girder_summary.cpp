@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/text_report.h"
 
 namespace kordel {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/long_input_common.h"
 #include "report/text_report.h"
 

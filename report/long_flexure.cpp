@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/report_units.h"
 
 // The location formats are picked from fixed literals by unit system.
@@ -270,8 +270,9 @@ void WriteFlexureBlock(ReportContext& ctx) {
     const bool metric = ctx.metric;
     const bool strain = d.m_bStrainCompatibility != 0;
     const bool strengthII = d.m_bIncludeStrengthII != 0;
-    const FlexureCode code = !IsLrfd(d.m_nSpecification) ? FlexureCode::kStandard
-                             : d.m_nSpecEdition == 1     ? FlexureCode::kLrfdFifth
+    const SpecEdition spec = d.Spec();
+    const FlexureCode code = spec.IsStandard()             ? FlexureCode::kStandard
+                             : spec.Is(Edition::Lrfd5th) ? FlexureCode::kLrfdFifth
                                                          : FlexureCode::kLrfdLater;
     const int tableIndex = (strengthII ? 0 : 3) + static_cast<int>(code);
     const int span = d.m_nCurrentSpan >= 0 && d.m_nCurrentSpan < kMaxSpanSlots ? d.m_nCurrentSpan : 0;

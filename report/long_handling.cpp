@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/stress_cells.h"
 #include "report/text_report.h"
 
@@ -45,11 +46,8 @@ class HandlingTable {
           m_endOffset(endOffset),
           m_ksi(ctx.metric ? kKsiToMpa : 1.0),
           m_showMarks(ctx.doc.m_bShowAsterisks != 0) {
-        for (int c = 0; c < kColumns; ++c) m_station[c] = kHandlingStations[c];
-        if (shipping) {
-            m_station[1] = kStationLeftShip;
-            m_station[kColumns - 2] = kStationRightShip;
-        }
+        const int(&stations)[kColumns] = shipping ? kShippingStations : kHandlingStations;
+        std::copy(std::begin(stations), std::end(stations), m_station);
     }
 
     void Heading(bool shipping) {
@@ -289,25 +287,36 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
             " " + Ratio(H.m_adPhiMnMuRatio[s][dir], kHandlingRatioCap, 6, 2));
 }
 
+// The title, the stress table and the strength rows of one handling stage (lifting, or shipping
+// with `shipping`): under the downward impact the rows of `downStations`, under the upward
+// impact those of `upStations`.
+void WriteStageTables(ReportContext& ctx, const char* title, bool shipping,
+                      const TableLimits& lim, const HandlingStrengthArrays& H, double impact,
+                      std::initializer_list<int> downStations,
+                      std::initializer_list<int> upStations) {
+    ctx.Add(" ");
+    ctx.Add(title);
+    ctx.Add(AllowableTitle(ctx, lim));
+    HandlingTable t(ctx, shipping, H.m_dEndOffset);
+    t.Heading(shipping);
+    t.LocationRow();
+    WriteImpactSequence(ctx, t, H, impact, lim);
+
+    WriteStrengthHeading(ctx);
+    ctx.Add(ImpactLine('+', impact));
+    for (int s : downStations) WriteStrengthRow(ctx, H, s, kImpactDown);
+    ctx.Add(ImpactLine('-', impact));
+    for (int s : upStations) WriteStrengthRow(ctx, H, s, kImpactUp);
+}
+
 void WriteHandling(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    const TableLimits lim{d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable,
-                          d.m_dReleaseRuptureStress};
-    const HandlingStrengthArrays& H = d.m_LiftingArrays;
-    ctx.Add(" ");
-    ctx.Add("HANDLING ANALYSIS");
-    ctx.Add(AllowableTitle(ctx, lim));
-    HandlingTable t(ctx, false, H.m_dEndOffset);
-    t.Heading(false);
-    t.LocationRow();
-    WriteImpactSequence(ctx, t, H, d.m_dImpactHandling, lim);
-
-    WriteStrengthHeading(ctx);
-    ctx.Add(ImpactLine('+', d.m_dImpactHandling));
-    WriteStrengthRow(ctx, H, kStationLeftLift, kImpactDown);
-    ctx.Add(ImpactLine('-', d.m_dImpactHandling));
-    WriteStrengthRow(ctx, H, kStationRightLift, kImpactUp);
+    WriteStageTables(ctx, "HANDLING ANALYSIS", false,
+                     {d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable,
+                      d.m_dReleaseRuptureStress},
+                     d.m_LiftingArrays, d.m_dImpactHandling, {kStationLeftLift},
+                     {kStationRightLift});
 
     // Lengths in in, or m in the metric form.
     const double len = m ? kInToM : 1.0;
@@ -333,24 +342,11 @@ void WriteHandling(ReportContext& ctx) {
 void WriteShipping(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    const TableLimits lim{d.m_dShipTensionAllowable, d.m_dShipCompressionAllowable,
-                          d.m_dShipRuptureStress};
-    const HandlingStrengthArrays& H = d.m_ShippingArrays;
-    ctx.Add(" ");
-    ctx.Add("SHIPPING ANALYSIS");
-    ctx.Add(AllowableTitle(ctx, lim));
-    HandlingTable t(ctx, true, H.m_dEndOffset);
-    t.Heading(true);
-    t.LocationRow();
-    WriteImpactSequence(ctx, t, H, d.m_dImpactShipping, lim);
-
-    WriteStrengthHeading(ctx);
-    ctx.Add(ImpactLine('+', d.m_dImpactShipping));
-    WriteStrengthRow(ctx, H, kStationLeftShip, kImpactDown);
-    WriteStrengthRow(ctx, H, kStationRightShip, kImpactDown);
-    ctx.Add(ImpactLine('-', d.m_dImpactShipping));
-    WriteStrengthRow(ctx, H, kStationLeftShip, kImpactUp);
-    WriteStrengthRow(ctx, H, kStationRightShip, kImpactUp);
+    WriteStageTables(ctx, "SHIPPING ANALYSIS", true,
+                     {d.m_dShipTensionAllowable, d.m_dShipCompressionAllowable,
+                      d.m_dShipRuptureStress},
+                     d.m_ShippingArrays, d.m_dImpactShipping,
+                     {kStationLeftShip, kStationRightShip}, {kStationLeftShip, kStationRightShip});
 
     ctx.Add(" ");
     ctx.Add("STABILITY ANALYSIS: (during shipping)");

@@ -4,15 +4,9 @@
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel::long_input {
-
-std::string SpecEditionText(const CKordelDoc& d) {
-    const int k = d.m_nSpecEdition;
-    if (k < 0 || k >= static_cast<int>(d.m_saSpecEditions.size())) return "";
-    return d.m_saSpecEditions[static_cast<std::size_t>(k)];
-}
 
 int ChainSpans(const CKordelDoc& d) {
     return d.m_nSpans < 1 ? 1 : (d.m_nSpans > kMaxSpans ? kMaxSpans : d.m_nSpans);
@@ -77,7 +71,7 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
     ctx.Add(" ");
     ctx.Add("Miscellaneous:");
     ctx.Add("--------------");
-    ctx.Add(Format("Specification   : %s", SpecEditionText(d).c_str()));
+    ctx.Add(Format("Specification   : %s", d.SpecEditionName().c_str()));
     ctx.Add(Format(m ? "Brng Pad Length = %5.2f mm" : "Brng Pad Length = %5.2f in",
                    Conv(ctx, d.m_dBearingPadLength, kInToMm)));
     ctx.Add(" ");

@@ -29,9 +29,6 @@ int ChainSpans(const CKordelDoc& d);
 /// "Method    : ..." line of the effective deck width when it is not the AASHTO width.
 void WriteEffWidthMethodLine(ReportContext& ctx);
 
-/// Text of the design's specification edition, empty when the index is out of the list.
-std::string SpecEditionText(const CKordelDoc& d);
-
 /// Where the short form's bridge data of a chain differs from the long form's.
 struct ChainBridgeDataForm {
     int spans = 1;                 ///< span rows printed

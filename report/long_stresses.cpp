@@ -7,7 +7,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/stress_cells.h"
 #include "report/text_report.h"
 

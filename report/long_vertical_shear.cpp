@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/report_units.h"
 
 // The cell formats are picked from fixed literals by unit system and row.

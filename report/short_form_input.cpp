@@ -4,7 +4,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/long_input_common.h"
 #include "report/short_form_common.h"
 #include "report/text_report.h"
@@ -152,7 +152,7 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
     ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f               Specification   : %s"
                      : "Width     :  %6.2f   %6.2f   %6.2f               Specification   : %s",
                    Fin(d.m_dHaunchWidth * in), Fin(d.m_dDeckWidth * in),
-                   Fin(d.m_dHaunchWidth * in), long_input::SpecEditionText(d).c_str()));
+                   Fin(d.m_dHaunchWidth * in), d.SpecEditionName().c_str()));
     if (m) {
         ctx.Add(Format("Eff. Width:           %6.3f   %6.3f               Brng Pad Length =%4.0f mm",
                        Fin(d.m_dEffFlangeWidth * kInToM), Fin(d.m_dEffFlangeWidth2 * kInToM),

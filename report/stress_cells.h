@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/report_units.h"
 
 namespace kordel {

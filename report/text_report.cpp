@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "document/kordel_doc.h"
-#include "engine/core/round_off.h"
+#include "platform/round_off.h"
 #include "platform/host.h"
 #include "platform/ini.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -4,7 +4,8 @@
 #     default printer made a PDF file (KORDEL_PRINTER_PDF) it prints example 1's sheet on 3 pages
 #     and the post-tensioned example 4's on 4, kept as PDF and PNG pages;
 #   - example 1 opened: the main view shows its sheet, Page Down scrolls it, Page Up brings back
-#     exactly the first picture (no redrawing artefacts), and the window resizes;
+#     exactly the first picture (no redrawing artefacts), the window resizes, and End shows the
+#     foot of the sheet (page 3);
 #   - Print Preview of the main view (one and two pages) and of the long-form text view;
 #   - File/Print Results: the system print dialog, printing to a PDF file (no printer needed);
 #   - example 4 opened: the main view paged down from its first page to its last, and each of
@@ -112,6 +113,15 @@ read -r RW RH < <(identify -format '%w %h\n' "$OUT/mainview-example1-resized.png
 xdotool windowsize --sync "$MAIN" "$W" "$H"
 sleep 0.5
 
+# The foot of the sheet (End): page 3's shear zones, bars, sections and bar tables.
+xdotool mousemove --window "$MAIN" $((W * 3 / 4)) $((H / 2)) click 1
+sleep 0.3
+xdotool key End
+sleep 0.5
+import -window "$MAIN" "$OUT/mainview-example1-page3.png"
+xdotool key Home
+sleep 0.3
+
 # ---- Print Preview -----------------------------------------------------------------------------
 # File: New Design, Open, Close, Save Data, Save As, Print Results, Print Preview.
 file_item 7
@@ -203,7 +213,8 @@ xdotool key Escape
 gone '^Print Preview$'
 
 for shot in preview-example4-page1 preview-example4-page2 preview-example4-page3 \
-    preview-example4-page4 mainview-example4-4 mainview-example1-page-down preview-mainview \
+    preview-example4-page4 mainview-example4-4 mainview-example1-page-down \
+    mainview-example1-page3 preview-mainview \
     preview-mainview-two-pages preview-text-view graph-view-example1 preview-graph-view; do
     share=$(dark "$OUT/$shot.png")
     awk -v m="$share" 'BEGIN { exit !(m > 0.002 && m < 0.6) }' || fail "$shot.png looks blank (dark share $share)"

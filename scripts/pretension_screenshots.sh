@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pretensioning dialogs on a virtual display: "Prestressing  (Pretensioning)" with its three
-# drawings on examples 1 and 2, and "Strand Template" opened from it through "Layout and Pull..."
-# and "Edit Template..."; each dialog is closed with Escape and its program must end.
+# drawings on examples 1 and 2, "Strand Template" opened from it through "Layout and Pull..."
+# and "Edit Template...", and its "Strand List..."; each dialog is closed with Escape and its
+# program must end.
 #
 #   scripts/pretension_screenshots.sh PROGRAM-FOLDER OUTPUT-FOLDER
 set -euo pipefail
@@ -19,6 +20,18 @@ TITLE="Prestressing  \\(Pretensioning\\)"
 shoot_command "$DEMO" 1 us $PRETENSIONING "$TITLE" "$OUT/pretensioning-example1.png"
 shoot_command "$DEMO" 2 us $PRETENSIONING "$TITLE" "$OUT/pretensioning-example2.png"
 
+# close_all TITLE...: Escape closes each dialog in turn, the last one ending the program.
+close_all() {
+    local title
+    for title in "$@"; do
+        window=$(wait_for "^$title\$")
+        xdotool windowfocus --sync "$window"
+        xdotool key Escape
+        wait_gone "^$title\$"
+    done
+    expect_program_end "$title"
+}
+
 # The template dialog: Layout and Pull (Alt+L), then Edit Template (Alt+E).
 start_program command.log "$DEMO" 1 us $PRETENSIONING
 dialog=$(wait_for "^$TITLE\$")
@@ -34,12 +47,17 @@ template=$(wait_for "^Strand Template\$")
 sleep 0.6
 import -window "$template" "$OUT/strand-template.png"
 not_blank "$OUT/strand-template.png"
-for title in "Strand Template" "Strand Pattern Layout and Pull Fraction" "$TITLE"; do
-    window=$(wait_for "^$title\$")
-    xdotool windowfocus --sync "$window"
-    xdotool key Escape
-    wait_gone "^$title\$"
-done
-expect_program_end "$title"
+close_all "Strand Template" "Strand Pattern Layout and Pull Fraction" "$TITLE"
+
+# The strand list (Alt+S), whose headings must show whole.
+start_program command.log "$DEMO" 1 us $PRETENSIONING
+dialog=$(wait_for "^$TITLE\$")
+xdotool windowfocus --sync "$dialog"
+xdotool key alt+s
+list=$(wait_for "^Strand List\$")
+sleep 0.5
+import -window "$list" "$OUT/strand-list.png"
+not_blank "$OUT/strand-list.png"
+close_all "Strand List" "$TITLE"
 echo "pretensioning dialogs: $OUT/pretensioning-example1.png, $OUT/pretensioning-example2.png," \
-    "$OUT/strand-layout.png, $OUT/strand-template.png"
+    "$OUT/strand-layout.png, $OUT/strand-template.png, $OUT/strand-list.png"

@@ -11,8 +11,11 @@
 #include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
 #include "platform/headless_host.h"
+#include "tests/platform/platform_test_support.h"
 
 namespace kordel::test {
+
+using platform_test::PrintfText;
 
 /// A fresh headless host and main frame for each test, installed for its duration.
 /// A pattern row at `elevation` (in) with `straight` and `draped` strands, both at that elevation.

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "document/model_limits.h"
-#include "report/format.h"
+#include "document/results_stations.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -45,9 +46,12 @@ struct Copy {
     }
 };
 
-int StationX(int x, int i) {
-    return x + kPlotLeft + static_cast<int>(5.5 * i + 0.5);
-}
+/// The plot area's width, units.
+constexpr int kPlotWidth = kPlotRight - kPlotLeft;
+/// Units between two hundredth points.
+constexpr double kHundredthStep = kPlotWidth / 100.0;
+/// The gap kept between two labels of a vertical axis, units.
+constexpr int kLabelGap = 2;
 
 int ValueY(double v, double scale, int zeroY) {
     return ToLogical(v * scale + 0.5) + zeroY;
@@ -62,18 +66,19 @@ void Text(DC& dc, int x, int y, const std::string& text) {
     dc.TextOut({x, y}, WithoutNegativeZeros(text));
 }
 
-/// Smallest and largest of a series over the drawn stations.
-void Range(const double* v, double& smallest, double& largest) {
-    for (int i = 0; i < kGraphPoints; ++i) {
-        smallest = std::min(smallest, v[i]);
-        largest = std::max(largest, v[i]);
+/// Smallest and largest of a series over the drawn points.
+void Range(const double* v, const std::vector<GraphPoint>& points, double& smallest,
+           double& largest) {
+    for (const GraphPoint& p : points) {
+        smallest = std::min(smallest, v[p.station]);
+        largest = std::max(largest, v[p.station]);
     }
 }
 
-double LargestMagnitude(const double* v) {
+double LargestMagnitude(const double* v, const std::vector<GraphPoint>& points) {
     double smallest = kNoSmallest;
     double largest = -kNoSmallest;
-    Range(v, smallest, largest);
+    Range(v, points, smallest, largest);
     return std::max(std::fabs(smallest), std::fabs(largest));
 }
 
@@ -129,16 +134,17 @@ class GraphBlock {
         }
     }
 
-    /// A series from the zero line through the 101 points.
-    void Series(const double* v, double scale, int zeroY, const Pen& pen) {
+    /// A series from the zero line through its points.
+    void Series(const double* v, const std::vector<GraphPoint>& points, double scale, int zeroY,
+                const Pen& pen) {
         m_dc.SelectPen(pen);
-        std::vector<Point> points;
-        points.reserve(kGraphPoints + 1);
-        points.push_back({m_x + kPlotLeft, zeroY});
-        for (int i = 0; i < kGraphPoints; ++i) {
-            points.push_back({StationX(m_x, i), ValueY(v[i], scale, zeroY)});
+        std::vector<Point> line;
+        line.reserve(points.size() + 1);
+        line.push_back({m_x + kPlotLeft, zeroY});
+        for (const GraphPoint& p : points) {
+            line.push_back({m_x + kPlotLeft + p.offset, ValueY(v[p.station], scale, zeroY)});
         }
-        m_dc.Polyline(points);
+        m_dc.Polyline(line);
     }
 
     /// A legend entry: a sample line at `lineY` and its label 5 units above it.
@@ -182,10 +188,8 @@ class GraphBlock {
     Font m_previousFont;
 };
 
-/// The stress scale's axes, labels, zero line and allowable lines.
-void StressFrame(GraphBlock& block, DC& dc, int x, int y, const StressGraphScale& s) {
-    const int m8 = static_cast<int>(s.above / 8);
-    const int b2 = static_cast<int>(s.below / 2);
+/// The stress scale's axes, zero line, and the labels of StressAxisLabels with their ticks.
+void StressFrame(GraphBlock& block, DC& dc, int x, const StressGraphScale& s) {
     dc.SelectPen(kAxisPen);
     Line(dc, {x + kPlotLeft, s.zeroY}, {x + kPlotRight, s.zeroY});
     dc.SelectPen(kFramePen);
@@ -193,17 +197,14 @@ void StressFrame(GraphBlock& block, DC& dc, int x, int y, const StressGraphScale
         const int tx = x + kPlotLeft + 55 * t;
         Line(dc, {tx, s.zeroY - 2}, {tx, s.zeroY + 2});
     }
+    dc.SelectFont(kLabelFont);
+    const std::vector<double> labels = StressAxisLabels(s, dc.GetTextExtent("0.00").cy);
     std::vector<int> ticks;
-    for (int t = 0; t <= 7; ++t) ticks.push_back(y - 30 - t * m8);
-    for (int t = 0; t <= 2; ++t) ticks.push_back(s.zeroY - t * b2);
+    for (double v : labels) ticks.push_back(ValueY(v, s.scale, s.zeroY));
     block.Axes(ticks);
     dc.SelectFont(kLabelFont);
-    Text(dc, x + 7, s.zeroY + 5, Format("%5.2f", 0.0));
-    for (int t = 1; t <= 8; ++t) {
-        Text(dc, x + 7, s.zeroY + t * m8 + 5, Format("%5.2f", t * s.top / 8));
-    }
-    for (int t = 1; t <= 2; ++t) {
-        Text(dc, x + 7, s.zeroY - t * b2 + 5, Format("%5.2f", t * s.bottom / 2));
+    for (size_t k = 0; k < labels.size(); ++k) {
+        Text(dc, x + 7, ticks[k] + 5, Format("%5.2f", labels[k]));
     }
 }
 
@@ -231,12 +232,41 @@ std::vector<std::string> StressTextBlock(bool metric, const StressGraphScale& s,
 
 }  // namespace
 
-StressGraphScale ComputeStressScale(const double* const* series, int count, double tension,
+std::vector<GraphPoint> GraphPoints(const GraphSeries& stationX, std::span<const int> checked) {
+    struct Placed {
+        GraphPoint point;
+        double x;  ///< ft along the span, within it
+    };
+    const double span = stationX[kStationRightBearing];  // ft
+    std::vector<Placed> placed;
+    placed.reserve(kGraphPoints + checked.size());
+    for (int i = 0; i < kGraphPoints; ++i) {
+        placed.push_back({{i, static_cast<int>(kHundredthStep * i + 0.5)}, stationX[i]});
+    }
+    std::vector<int> taken;
+    for (const int station : checked) {
+        if (station < kGraphPoints || station >= kStationCount || !(span > 0.0)) continue;
+        if (std::find(taken.begin(), taken.end(), station) != taken.end()) continue;
+        taken.push_back(station);
+        const double x = std::clamp(stationX[station], 0.0, span);
+        placed.push_back({{station, static_cast<int>(kPlotWidth * (x / span) + 0.5)}, x});
+    }
+    // The hundredth points come first, so a special station at the same place follows them.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.x < b.x; });
+    std::vector<GraphPoint> points;
+    points.reserve(placed.size());
+    for (const Placed& p : placed) points.push_back(p.point);
+    return points;
+}
+
+StressGraphScale ComputeStressScale(const double* const* series, int count,
+                                    const std::vector<GraphPoint>& points, double tension,
                                     double compression, int y) {
     StressGraphScale s;
     s.smallest = kNoSmallest;
     s.largest = -kNoSmallest;
-    for (int k = 0; k < count; ++k) Range(series[k], s.smallest, s.largest);
+    for (int k = 0; k < count; ++k) Range(series[k], points, s.smallest, s.largest);
     double top = std::max(s.largest, compression);
     const double f = std::floor(top);
     top = top - f < 0.5 ? f + 0.5 : f + 1.0;
@@ -248,6 +278,34 @@ StressGraphScale ComputeStressScale(const double* const* series, int count, doub
     s.below = 210.0 - s.above;
     s.zeroY = y - static_cast<int>(s.above) - 30;
     return s;
+}
+
+std::vector<double> StressAxisLabels(const StressGraphScale& s, double labelHeight) {
+    // The step: 1, 2, 2.5 or 5 times a power of ten, the smallest that puts two label heights
+    // between labels; an end of the axis is labelled when it clears its neighbour.
+    const double spacing = 2.0 * labelHeight;
+    const double room = (labelHeight + kLabelGap) / s.scale;
+    double step = 0.0;
+    for (double decade = 0.01; step == 0.0 && decade < 1e7; decade *= 10.0) {
+        for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+            // Labels show two decimals: a step of 0.025 would print rounded.
+            if (decade < 0.1 && m == 2.5) continue;
+            if (m * decade * s.scale >= spacing) {
+                step = m * decade;
+                break;
+            }
+        }
+    }
+    std::vector<double> labels;
+    if (step == 0.0) return {0.0};
+    const long first = std::lround(std::ceil(s.bottom / step - 1e-9));
+    const long last = std::lround(std::floor(s.top / step + 1e-9));
+    for (long k = first; k <= last; ++k) labels.push_back(k * step == 0.0 ? 0.0 : k * step);
+    // The ends of the axis, where they keep clear of the labels next to them.
+    if (labels.empty() || labels.front() - s.bottom >= room)
+        labels.insert(labels.begin(), s.bottom);
+    if (s.top - labels.back() >= room) labels.push_back(s.top);
+    return labels;
 }
 
 double MomentGraphHalfHeight(double largest) {
@@ -273,9 +331,9 @@ StrengthRatio SmallestStrengthRatio(const GraphSeries& mu, const GraphSeries& ph
 }
 
 void DrawStressGraph(DC& dc, int x, int y, const std::string& title, const GraphSeries& bottom,
-                     const GraphSeries& top, const GraphSeries& stationX, int units, double tension,
-                     double compression) {
-    (void)stationX;
+                     const GraphSeries& top, const GraphSeries& stationX,
+                     std::span<const int> checked, int units, double tension, double compression) {
+    const std::vector<GraphPoint> points = GraphPoints(stationX, checked);
     const bool metric = units != kUnitsUS;
     const double factor = metric ? kKsiToMpa : 1.0;
     const Copy b(bottom, factor), t(top, factor);
@@ -285,10 +343,10 @@ void DrawStressGraph(DC& dc, int x, int y, const std::string& title, const Graph
     GraphBlock block(dc, x, y, &title);
     block.BottomScale(246, true);
     const double* series[] = {b.v, t.v};
-    const StressGraphScale s = ComputeStressScale(series, 2, tension, compression, y);
-    StressFrame(block, dc, x, y, s);
-    block.Series(b.v, s.scale, s.zeroY, kBlueSolid);
-    block.Series(t.v, s.scale, s.zeroY, kMagentaDotted);
+    const StressGraphScale s = ComputeStressScale(series, 2, points, tension, compression, y);
+    StressFrame(block, dc, x, s);
+    block.Series(b.v, points, s.scale, s.zeroY, kBlueSolid);
+    block.Series(t.v, points, s.scale, s.zeroY, kMagentaDotted);
     AllowableLines(dc, x, s, tension, compression);
 
     block.LegendFrame(70);
@@ -301,9 +359,10 @@ void DrawStressGraph(DC& dc, int x, int y, const std::string& title, const Graph
 
 void DrawHandlingStressGraph(DC& dc, int x, int y, const GraphSeries& topDown,
                              const GraphSeries& bottomDown, const GraphSeries& topUp,
-                             const GraphSeries& bottomUp, const GraphSeries& stationX, int units,
-                             double tension, double compression) {
-    (void)stationX;
+                             const GraphSeries& bottomUp, const GraphSeries& stationX,
+                             std::span<const int> checked, int units, double tension,
+                             double compression) {
+    const std::vector<GraphPoint> points = GraphPoints(stationX, checked);
     const bool metric = units != kUnitsUS;
     const double factor = metric ? kKsiToMpa : 1.0;
     const Copy td(topDown, factor), bd(bottomDown, factor), tu(topUp, factor), bu(bottomUp, factor);
@@ -313,12 +372,12 @@ void DrawHandlingStressGraph(DC& dc, int x, int y, const GraphSeries& topDown,
     GraphBlock block(dc, x, y, nullptr);
     block.BottomScale(246, true);
     const double* series[] = {td.v, bd.v, tu.v, bu.v};
-    const StressGraphScale s = ComputeStressScale(series, 4, tension, compression, y);
-    StressFrame(block, dc, x, y, s);
-    block.Series(td.v, s.scale, s.zeroY, kBlueSolid);
-    block.Series(bd.v, s.scale, s.zeroY, kBlueDotted);
-    block.Series(tu.v, s.scale, s.zeroY, kMagentaSolid);
-    block.Series(bu.v, s.scale, s.zeroY, kMagentaDotted);
+    const StressGraphScale s = ComputeStressScale(series, 4, points, tension, compression, y);
+    StressFrame(block, dc, x, s);
+    block.Series(td.v, points, s.scale, s.zeroY, kBlueSolid);
+    block.Series(bd.v, points, s.scale, s.zeroY, kBlueDotted);
+    block.Series(tu.v, points, s.scale, s.zeroY, kMagentaSolid);
+    block.Series(bu.v, points, s.scale, s.zeroY, kMagentaDotted);
     AllowableLines(dc, x, s, tension, compression);
 
     block.LegendFrame(90);
@@ -338,6 +397,8 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     const bool metric = units != kUnitsUS;
     const double factor = metric ? kKipFtToKnM : 1.0;
     const Copy m(mu, factor), r(phiMn, factor), m2(muStrengthII, withStrengthII ? factor : 1.0);
+    // The report's flexure tables print hundredth points only.
+    const std::vector<GraphPoint> points = GraphPoints(stationX, {});
 
     GraphBlock block(dc, x, y, &title);
     std::vector<int> ticks;
@@ -352,8 +413,8 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     }
     block.BottomScale(245, true);
 
-    double largest = std::max(LargestMagnitude(m.v), LargestMagnitude(r.v));
-    if (withStrengthII) largest = std::max(largest, LargestMagnitude(m2.v));
+    double largest = std::max(LargestMagnitude(m.v, points), LargestMagnitude(r.v, points));
+    if (withStrengthII) largest = std::max(largest, LargestMagnitude(m2.v, points));
     const double half = MomentGraphHalfHeight(largest);
     const int zeroY = y - 135;
     const double scale = 105.0 / half;
@@ -362,9 +423,9 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     for (int t = 1; t <= 5; ++t)
         Text(dc, x + 1, zeroY - 21 * t + 5, Format("%7.0f", -t * half / 5));
 
-    block.Series(m.v, scale, zeroY, kBlueSolid);
-    block.Series(r.v, scale, zeroY, kMagentaDotted);
-    if (withStrengthII) block.Series(m2.v, scale, zeroY, kGreen);
+    block.Series(m.v, points, scale, zeroY, kBlueSolid);
+    block.Series(r.v, points, scale, zeroY, kMagentaDotted);
+    if (withStrengthII) block.Series(m2.v, points, scale, zeroY, kGreen);
 
     const StrengthRatio ratio = SmallestStrengthRatio(m.v, r.v, stationX);
     if (withStrengthII) {
@@ -381,7 +442,7 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     }
     double muMin = kNoSmallest;
     double muMax = -kNoSmallest;
-    Range(m.v, muMin, muMax);
+    Range(m.v, points, muMin, muMax);
     // A design span of 0 has no fraction of it to show.
     const double fraction = designSpan != 0.0 ? ratio.position / designSpan : 0.0;
     block.TextBlock(80,
@@ -394,10 +455,11 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
 
 void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphSeries& provided,
                     const GraphSeries& vuStrengthI, const GraphSeries& maximum,
-                    const GraphSeries& vuStrengthII, const GraphSeries& stationX, int units,
-                    double designSpan, bool withStrengthII) {
-    (void)stationX;
+                    const GraphSeries& vuStrengthII, const GraphSeries& stationX,
+                    std::span<const int> checked, int units, double designSpan,
+                    bool withStrengthII) {
     (void)designSpan;
+    const std::vector<GraphPoint> points = GraphPoints(stationX, checked);
     const bool metric = units != kUnitsUS;
     const double factor = metric ? kKipToKn : 1.0;
     const Copy vr(provided, factor), vu(vuStrengthI, factor), vmax(maximum, factor),
@@ -411,9 +473,9 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     Line(dc, {x + kPlotLeft, y - 240}, {x + kPlotRight, y - 240});
     block.BottomScale(245, false);
 
-    double largest =
-        std::max({LargestMagnitude(vr.v), LargestMagnitude(vu.v), LargestMagnitude(vmax.v)});
-    if (withStrengthII) largest = std::max(largest, LargestMagnitude(vu2.v));
+    double largest = std::max({LargestMagnitude(vr.v, points), LargestMagnitude(vu.v, points),
+                               LargestMagnitude(vmax.v, points)});
+    if (withStrengthII) largest = std::max(largest, LargestMagnitude(vu2.v, points));
     const double top = ShearGraphTop(largest);
     const int zeroY = y - 240;
     const double scale = 210.0 / top;
@@ -421,10 +483,10 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     for (int t = 0; t <= 10; ++t)
         Text(dc, x + 1, zeroY + 21 * t + 5, Format("%7.0f", t * top / 10));
 
-    block.Series(vr.v, scale, zeroY, kMagentaDotted);
-    block.Series(vu.v, scale, zeroY, kBlueSolid);
-    block.Series(vmax.v, scale, zeroY, kRedDashed);
-    if (withStrengthII) block.Series(vu2.v, scale, zeroY, kGreen);
+    block.Series(vr.v, points, scale, zeroY, kMagentaDotted);
+    block.Series(vu.v, points, scale, zeroY, kBlueSolid);
+    block.Series(vmax.v, points, scale, zeroY, kRedDashed);
+    if (withStrengthII) block.Series(vu2.v, points, scale, zeroY, kGreen);
 
     block.LegendFrame(80);
     dc.SelectFont(kLabelFont);
@@ -435,14 +497,14 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
 
     double vuMin = kNoSmallest;
     double vuMax = -kNoSmallest;
-    Range(vu.v, vuMin, vuMax);
+    Range(vu.v, points, vuMin, vuMax);
     std::vector<std::string> lines{
         metric ? "Ranges, kN:" : "Ranges, kips:", " " + Format("VuI,max = %6.1f", vuMax),
         " " + Format("VuI,min = %6.1f", vuMin)};
     if (withStrengthII) {
         double min2 = kNoSmallest;
         double max2 = -kNoSmallest;
-        Range(vu2.v, min2, max2);
+        Range(vu2.v, points, min2, max2);
         lines.push_back(" " + Format("VuII,max = %6.1f", max2));
         lines.push_back(" " + Format("VuII,min = %6.1f", min2));
     }

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
-#include "report/format.h"
+#include "document/results_stations.h"
+#include "platform/text_format.h"
 #include "resources/resource_ids.h"
 #include "views/graph_painters.h"
 #include "views/kordel_view.h"
@@ -207,8 +211,8 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
     DrawStressGraph(dc, kLeft, y,
                     metric ? "Combo: Prestress + Girder Self-Weight (MPa)"
                            : "Combo: Prestress + Girder Self-Weight (ksi)",
-                    bottom.v, top.v, doc.m_adStationX, doc.m_nUnits, doc.m_dAllowReleaseTension,
-                    doc.m_dAllowReleaseCompression);
+                    bottom.v, top.v, doc.m_adStationX, kStressStations, doc.m_nUnits,
+                    doc.m_dAllowReleaseTension, doc.m_dAllowReleaseCompression);
     y -= kGraphStep;
     if (!doc.m_bCheckStripping && !doc.m_bCheckHandling) return;
 
@@ -217,6 +221,7 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
         bool lifting;
         double left, right, strength;
         const HandlingStrengthArrays& arrays;
+        std::span<const int> checked;  ///< the columns of the report's table
         double tension, compression;
 
         std::string Line(bool metric) const {
@@ -234,10 +239,10 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
     };
     const Handling blocks[] = {
         {"Handling Stresses", true, doc.m_dLiftSupportLeft, doc.m_dLiftSupportRight,
-         doc.m_dBeamFci, doc.m_LiftingArrays, doc.m_dAllowReleaseTension,
+         doc.m_dBeamFci, doc.m_LiftingArrays, kHandlingStations, doc.m_dAllowReleaseTension,
          doc.m_dAllowReleaseCompression},
         {"Shipping Stresses", false, doc.m_dShipSupportLeft, doc.m_dShipSupportRight,
-         doc.m_dBeamFc, doc.m_ShippingArrays, doc.m_dShipTensionAllowable,
+         doc.m_dBeamFc, doc.m_ShippingArrays, kShippingStations, doc.m_dShipTensionAllowable,
          doc.m_dShipCompressionAllowable},
     };
     for (const Handling& block : blocks) {
@@ -252,7 +257,8 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
         const Series topUp = HandlingSeries(block.arrays, true, kImpactUp);
         const Series bottomUp = HandlingSeries(block.arrays, false, kImpactUp);
         DrawHandlingStressGraph(dc, kLeft, y, topDown.v, bottomDown.v, topUp.v, bottomUp.v,
-                                doc.m_adStationX, doc.m_nUnits, block.tension, block.compression);
+                                doc.m_adStationX, block.checked, doc.m_nUnits, block.tension,
+                                block.compression);
         y -= kGraphStep;
     }
 }
@@ -270,7 +276,7 @@ void CGraphView::DrawPage2(DC& dc, const CKordelDoc& doc, int y) {
         const Series bottom = ServiceSeries(doc, combination, kServiceBottom);
         const Series top = ServiceSeries(doc, combination, kServiceTop);
         DrawStressGraph(dc, kLeft, y, std::string("Combo: ") + combo + " " + unit, bottom.v, top.v,
-                        doc.m_adStationX, doc.m_nUnits, tension, compression);
+                        doc.m_adStationX, kStressStations, doc.m_nUnits, tension, compression);
         y -= kGraphStep;
     };
     if (doc.m_bContinuous) {
@@ -321,9 +327,13 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
     const Series vu([&](int i) { return doc.m_adVuStrengthI[i]; });
     const Series maximum([&](int i) { return doc.m_dPhiShear * doc.m_adShearVrMax[i]; });
     const Series vu2([&](int i) { return strengthII ? doc.m_adVuStrengthII[i] : 0.0; });
+    // The columns of both halves of the report's shear tables.
+    std::vector<int> shearStations(std::begin(kShearStationsLeft), std::end(kShearStationsLeft));
+    shearStations.insert(shearStations.end(), std::begin(kShearStationsRight),
+                         std::end(kShearStationsRight));
     DrawShearGraph(dc, kLeft, y, metric ? "Vr=phi*Vn vs. Vu (kN)" : "Vr=phi*Vn vs. Vu (kips)",
-                   provided.v, vu.v, maximum.v, vu2.v, doc.m_adStationX, doc.m_nUnits,
-                   doc.m_dDesignSpan, strengthII);
+                   provided.v, vu.v, maximum.v, vu2.v, doc.m_adStationX, shearStations,
+                   doc.m_nUnits, doc.m_dDesignSpan, strengthII);
 }
 
 // ---- Printing -------------------------------------------------------------------------------

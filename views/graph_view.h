@@ -36,6 +36,7 @@ class CGraphView : public platform::ui::ScrollView {
     void OnDraw(platform::ui::DC& dc) override;
     bool CanPrint() const override { return true; }
     std::string HelpPage() const override { return "graphs.html"; }
+    std::string Caption() const override { return "Graphs"; }
     bool OnPreparePrinting(platform::ui::PrintInfo& info) override;
     void OnPrint(platform::ui::DC& dc, platform::ui::PrintInfo& info) override;
     /// Lets the main frame's Graphs command open the view again.

@@ -6,7 +6,7 @@
 #include "document/kordel_doc.h"
 #include "platform/ini.h"
 #include "platform/ui/menu.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "views/view_paging.h"
 
 namespace kordel {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 // The formats chosen here (by the unit system, by the row) are all the sheet's own literals.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -109,10 +109,7 @@ void DrawInputColumn(DC& dc, const SheetDrawing& sheet, int K) {
     constexpr int I = kColumnItemX;
     constexpr int S = kColumnSubItemX;
 
-    const int edition = doc.m_nSpecEdition;
-    const bool known = edition >= 0 && edition < static_cast<int>(doc.m_saSpecEditions.size());
-    const std::string editionName = known ? doc.m_saSpecEditions[static_cast<size_t>(edition)] : "";
-    c.Line(H, Format("Specification: %-8s", editionName.c_str()));
+    c.Line(H, Format("Specification: %-8s", doc.SpecEditionName().c_str()));
     c.EndGroup();
 
     c.Line(H, "Bridge Geometry:");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 // The formats chosen here (by the unit system) are all the sheet's own literals.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

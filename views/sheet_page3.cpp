@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 // The formats chosen here (by the unit system) are all the sheet's own literals.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -241,7 +241,8 @@ void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {
     DrawCutBars(dc, doc.m_aGirderBars, doc.m_nGirderBarCount, xs, 102, Y, s);
     DrawCutBars(dc, doc.m_aDeckBars, doc.m_nDeckBarCount, xs, 102, Y, s);
 
-    DrawBox(dc, {200, K - 2440, 385, K - 2725}, "Midspan", {292, K - 2700});
+    // The two sections side by side in frames of one height.
+    DrawBox(dc, {200, K - 2435, 385, K - 2720}, "Midspan", {292, K - 2705});
     DrawSectionOutline(dc, doc, 292, Y, s);
     DrawDeck(dc, doc, 292, Y, s);
     const double xm = doc.m_adStationX[kStationMidspan] + doc.m_dEndDistance;
@@ -254,13 +255,14 @@ void DrawRebarTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectPen(sheet::kBlackPen);
     dc.SelectBrush(sheet::kWhiteBrush);
     dc.SelectFont(sheet::kLargeFont);
+    // Each table's caption stands a line above its frame, clear of its rows and rules; the deck
+    // table's frame ends with the section frames beside it and still holds seven rows.
     DrawCentredText(dc, {562, K - 2430}, "Longitudinal Rebar (Beam)");
     DrawLayoutTable(dc, sheet, doc.m_adGirderRebarRows, doc.m_nGirderRebarRowCount, K - 2445,
                     K - 2605, K - 2447, K - 2461);
-    // The deck table's caption stands inside the lower part of its frame, so after it.
-    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, doc.m_nDeckRebarRowCount, K - 2620,
-                    K - 2720, K - 2620, K - 2637);
-    DrawCentredText(dc, {562, K - 2704}, "Longitudinal Rebar (Deck)");
+    DrawCentredText(dc, {562, K - 2608}, "Longitudinal Rebar (Deck)");
+    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, doc.m_nDeckRebarRowCount, K - 2623,
+                    K - 2720, K - 2623, K - 2640);
 }
 
 }  // namespace kordel

@@ -4,7 +4,7 @@
 
 #include "document/kordel_doc.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "dialogs/field_units.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -1,6 +1,6 @@
 #include "dialogs/input/job_dlg.h"
 
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "dialogs/field_units.h"
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 
 namespace kordel {
@@ -50,6 +51,13 @@ const int CLoadResistFactorsDlg::kFactorControls[25] = {
     IDC_LABEL_STRENGTH_I_DW,   IDC_LABEL_STRENGTH_I_LL,   IDC_LABEL_STRENGTH_II_DC,
     IDC_LABEL_STRENGTH_II_DW,  IDC_LABEL_STRENGTH_II_LL,  IDC_LABEL_PHI_SHEAR,
     IDC_LABEL_PHI_MOMENT,
+};
+
+const int CLoadResistFactorsDlg::kFactorEdits[10] = {
+    IDC_FACTOR_SERVICE_I_LL,   IDC_FACTOR_SERVICE_III_LL, IDC_FACTOR_STRENGTH_I_DC,
+    IDC_FACTOR_STRENGTH_I_DW,  IDC_FACTOR_STRENGTH_I_LL,  IDC_FACTOR_STRENGTH_II_DC,
+    IDC_FACTOR_STRENGTH_II_DW, IDC_FACTOR_STRENGTH_II_LL, IDC_FACTOR_PHI_SHEAR,
+    IDC_FACTOR_PHI_MOMENT,
 };
 
 const DialogTemplate& CLoadResistFactorsDlg::Template() {
@@ -175,8 +183,22 @@ bool CLoadResistFactorsDlg::OnInitDialog() {
     return true;
 }
 
-void CLoadResistFactorsDlg::ShowFactors(bool shown) {
-    for (int id : kFactorControls) ShowItem(id, shown);
+void CLoadResistFactorsDlg::ShowFactors(bool manual) {
+    const SpecificationFactors f = AutomaticFactors(m_nSpecification);
+    const double automatic[10] = {f.serviceILiveLoad,  f.serviceIIILiveLoad, f.strengthIDead,
+                                  f.strengthIWearing,  f.strengthILiveLoad,  f.strengthIIDead,
+                                  f.strengthIIWearing, f.strengthIILiveLoad, f.phiShear,
+                                  f.phiFlexure};
+    for (int i = 0; i < 10; ++i) {
+        const int id = kFactorEdits[i];
+        if (manual && m_bShowingAutomatic) SetDlgItemText(id, m_astrManualText[i]);
+        if (!manual) {
+            if (!m_bShowingAutomatic) m_astrManualText[i] = GetDlgItemText(id);
+            SetDlgItemText(id, FormatDouble(automatic[i]));
+        }
+    }
+    m_bShowingAutomatic = !manual;
+    for (int id : kFactorControls) EnableItem(id, manual);
 }
 
 void CLoadResistFactorsDlg::OnOK() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
@@ -51,11 +52,14 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     /// The factor and modifier fields: control, name, member, range and the design's member.
     static std::span<const LoadResistField> Fields();
 
-    /// The 25 controls of the factors (group boxes, edits and their labels), hidden while the
+    /// The 25 controls of the factors (group boxes, edits and their labels), greyed while the
     /// factors are automatic.
     static const int kFactorControls[25];
+    /// The ten factor edits, in the order of SpecificationFactors.
+    static const int kFactorEdits[10];
 
-    int m_bAutoFactors = 0;  ///< nonzero: the factors follow the design code
+    int m_bAutoFactors = 0;    ///< nonzero: the factors follow the design code
+    int m_nSpecification = 1;  ///< the design's specification, whose factors automatic shows
     double m_dServiceILiveLoadFactor = 0;
     double m_dServiceIIILiveLoadFactor = 0;
     double m_dStrengthIDeadLoadFactor = 0;
@@ -71,7 +75,12 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     double m_dLoadModImportance = 0;
 
   private:
-    void ShowFactors(bool shown);
+    /// Manual factors: the edits hold what the user typed and take typing. Automatic: they
+    /// show the specification's factors, greyed; what was typed comes back with manual.
+    void ShowFactors(bool manual);
+
+    bool m_bShowingAutomatic = false;  ///< the edits hold the specification's factors
+    std::string m_astrManualText[10];  ///< what the factor edits held before, in manual
 };
 
 }  // namespace kordel

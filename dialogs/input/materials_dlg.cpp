@@ -212,10 +212,10 @@ const DialogTemplate& CMaterialsDlg::Template() {
             MakeControl(K::Label, kIdStatic, "Lt Fact:", R + 104, 67, 30, 9),
             MakeControl(K::Edit, IDC_MAT_LT_FACTOR, "", R + 136, 65, 36, 12),
 
-            MakeControl(K::GroupBox, kIdStatic, "Post-Tensioning", R, 88, 207, 64),
-            MakeControl(K::Label, kIdStatic, "Strand T&ype:", R + 6, 102, 48, 9),
+            MakeControl(K::GroupBox, IDC_MAT_PT_GROUP, "Post-Tensioning", R, 88, 207, 64),
+            MakeControl(K::Label, IDC_MAT_PT_STRAND_LABEL, "Strand T&ype:", R + 6, 102, 48, 9),
             MakeControl(K::ComboBox, IDC_MAT_PT_STRAND_TYPE, "", R + 56, 100, 144, 140),
-            MakeControl(K::Label, kIdStatic, "Losses:", R + 6, 118, 30, 9),
+            MakeControl(K::Label, IDC_MAT_PT_LOSSES_LABEL, "Losses:", R + 6, 118, 30, 9),
             MakeControl(K::RadioButton, IDC_MAT_PT_LOSSES_COMPUTE, "Compute", R + 40, 117, 42, 10,
                         kStyleGroup),
             MakeControl(K::RadioButton, IDC_MAT_PT_LOSSES_SPECIFY, "Specify (%):", R + 86, 117, 60,
@@ -393,7 +393,7 @@ void CMaterialsDlg::DoDataExchange(DataExchange& dx) {
 }
 
 bool CMaterialsDlg::SeventhEdition() const {
-    return ConcreteEditionOf(m_nSpecEdition) == ConcreteEdition::Lrfd7th;
+    return SpecEdition::OfEdition(m_nSpecEdition).Is(Edition::Lrfd7th);
 }
 
 bool CMaterialsDlg::OnInitDialog() {
@@ -443,6 +443,13 @@ bool CMaterialsDlg::OnInitDialog() {
     if (m_nPrestressType == kPostTensioned) {
         EnableItem(IDC_MAT_LOSS_LRFD6_APPROX, false);
         EnableItem(IDC_MAT_LOSS_LRFD6_DETAILED, false);
+    } else {
+        // No tendons: the tendon strand and the tendon losses stay as they are, greyed.
+        for (int id : {IDC_MAT_PT_GROUP, IDC_MAT_PT_STRAND_LABEL, IDC_MAT_PT_STRAND_TYPE,
+                       IDC_MAT_PT_LOSSES_LABEL, IDC_MAT_PT_LOSSES_COMPUTE,
+                       IDC_MAT_PT_LOSSES_SPECIFY, IDC_MAT_PT_REL_LABEL, IDC_MAT_PT_RELEASE_LOSS,
+                       IDC_MAT_PT_FIN_LABEL, IDC_MAT_PT_FINAL_LOSS})
+            EnableItem(id, false);
     }
     const auto checkClass = [this](int code, int normal, int sand, int all) {
         if (code == kConcreteNormalWeight) CheckRadioButton(normal);
@@ -454,7 +461,7 @@ bool CMaterialsDlg::OnInitDialog() {
     checkClass(m_nDeckConcreteType, IDC_MAT_DECK_NORMAL, IDC_MAT_DECK_SAND_LIGHT,
                IDC_MAT_DECK_ALL_LIGHT);
     // The cracking-moment factors came with the 6th edition.
-    if (m_nSpecEdition == kEditionStandardSpecs || m_nSpecEdition == kEditionLrfd5th)
+    if (SpecEdition::OfEdition(m_nSpecEdition).Before(Edition::Lrfd6th))
         EnableItem(IDC_MAT_MCR_FACTORS, false);
     RefreshClassDisplay();
     UpdateData(false);
@@ -465,7 +472,7 @@ std::optional<double> CMaterialsDlg::ModulusBySpecEquation(double f, double w, d
     const double fKsi = Metric() ? ConvertKsiMpa(0, f) : f;
     const double wKcf = Metric() ? ConvertKcfKgPerM3(0, w) : w;
     const std::optional<double> E =
-        ConcreteModulus(fKsi, wKcf, K, ConcreteEditionOf(m_nSpecEdition));
+        ConcreteModulus(fKsi, wKcf, K, SpecEdition::OfEdition(m_nSpecEdition));
     if (!E) return std::nullopt;
     return Metric() ? ConvertKsiMpa(1, *E) : *E;
 }

@@ -107,6 +107,11 @@ inline constexpr int IDC_MAT_RM_BEAM_LABEL = 1922;
 inline constexpr int IDC_MAT_BEAM_ESU_LABEL = 1923;
 inline constexpr int IDC_MAT_CREEP_LABEL = 1924;
 inline constexpr int IDC_MAT_DECK_ESU_LABEL = 1925;
+/// The "Post-Tensioning" group and its two labels, disabled with the group's controls on a design
+/// without post-tensioning.
+inline constexpr int IDC_MAT_PT_GROUP = 1926;
+inline constexpr int IDC_MAT_PT_STRAND_LABEL = 1927;
+inline constexpr int IDC_MAT_PT_LOSSES_LABEL = 1928;
 /// The button that carries the main window's Stress Limits command.
 inline constexpr int IDC_MAT_STRESS_LIMITS = 32802;
 

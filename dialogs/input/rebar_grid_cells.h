@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controls/grid_ctrl.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

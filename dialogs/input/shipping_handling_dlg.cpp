@@ -7,7 +7,7 @@
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "document/unit_conversions.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

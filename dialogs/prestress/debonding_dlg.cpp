@@ -9,7 +9,7 @@
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "engine/core/strand_groups.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -341,8 +341,7 @@ void CDebondingDlg::OnDesign() {
         });
     if (!ok) return;
     m_pDoc->DesignDebonding();
-    // The design is the document's now, whatever this dialog's end: it is to be saved.
-    m_pDoc->SetModifiedFlag(true);
+    m_bDesigned = true;
 
     m_nGroupCount = std::clamp(m_pDoc->m_nStrandGroupCount, 0, kMaxStrandGroups);
     std::copy(std::begin(m_pDoc->m_aStrandGroup), std::end(m_pDoc->m_aStrandGroup), m_aGroups);

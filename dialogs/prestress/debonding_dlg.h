@@ -84,6 +84,8 @@ class CDebondingDlg : public platform::ui::Dialog {
     CKordelDoc* m_pDoc = nullptr;  ///< the design, for the Design button only
     /// Redraws every view of the design after the Design button changed it (set by the opener).
     std::function<void()> m_updateViews;
+    /// The Design button wrote a proposal into the design (the opener puts it back on Cancel).
+    bool m_bDesigned = false;
     int m_nGroupCount = 0;
     /// The groups: elevations and location in | m, End and Mid ft | m while open.
     StrandGroup m_aGroups[kMaxStrandGroups] = {};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/data_validation.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

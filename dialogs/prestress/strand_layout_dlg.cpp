@@ -131,7 +131,7 @@ void CStrandPatternLayoutDlg::FillGrid(CGridCtrl& grid, int which) {
                                 : which == kDrapedAtEnd ? m_aEndRows[r][kRowDrapedCount]
                                                         : m_aDrapeRows[r][kRowDrapedCount];
         const double elevation = which == kDrapedAtDrapePoint
-                                     ? m_aDrapeRows[r][kRowDrapedElevation]
+                                     ? DrapePointElevation(r)
                                      : m_aEndRows[r][kRowStraightElevation];
         grid.SetCellText(k, kLayoutColumnLevel, FormatCount("%3d", r + 1));
         grid.SetCellText(k, kLayoutColumnCapacity, FormatValue("%3.0f", capacity));
@@ -144,6 +144,15 @@ void CStrandPatternLayoutDlg::FillGrid(CGridCtrl& grid, int which) {
     }
     if (which != kDrapedAtEnd && n > 0) grid.ScrollCellIntoView(n, kLayoutColumnQuantity);
     grid.RefreshGrid();
+}
+
+double CStrandPatternLayoutDlg::DrapePointElevation(int r) const {
+    // A level that holds no draped strand at the drape point and was never given an elevation
+    // there stands where the template has it, not at the girder's bottom.
+    const StrandPatternRow& row = m_aDrapeRows[r];
+    if (row[kRowDrapedCount] == 0 && row[kRowDrapedElevation] == 0)
+        return m_adTemplate[r][kTemplateElevation];
+    return row[kRowDrapedElevation];
 }
 
 void CStrandPatternLayoutDlg::RefreshGrids() {
@@ -177,10 +186,15 @@ void CStrandPatternLayoutDlg::OnOK() {
                                                     QuantityText(m_aDrapeRows[r][kRowDrapedCount]),
                                                     m_aDrapeRows[r][kRowDrapedCount])
                                            : 0.0;
+        // An elevation left as shown keeps what the design holds, unless the level now takes
+        // draped strands: then they stand at the elevation the grid showed them at.
+        const double shownElevation = DrapePointElevation(r);
+        const double keptElevation = drape[r][kRowDrapedCount] > 0
+                                         ? shownElevation
+                                         : m_aDrapeRows[r][kRowDrapedElevation];
         drape[r][kRowDrapedElevation] =
             draped ? CellOr(m_gridDrape, k, kLayoutColumnElevation,
-                            FormatValue("%6.3f", m_aDrapeRows[r][kRowDrapedElevation]),
-                            m_aDrapeRows[r][kRowDrapedElevation])
+                            FormatValue("%6.3f", shownElevation), keptElevation)
                    : m_aDrapeRows[r][kRowDrapedElevation];  // no grid shows it: kept
     }
     GroupRebuild layout;

@@ -69,6 +69,9 @@ class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
     void SetUpGrid(CGridCtrl& grid, int id);
     void FillGrid(CGridCtrl& grid, int which);
     void RefreshGrids();
+    /// The elevation the drape-point grid shows for pattern row `r` (and OK takes back): the
+    /// row's own, or the template's for a row with no draped strand and no elevation there.
+    double DrapePointElevation(int r) const;
     void OnEditTemplate();
     void OnClearPattern();
 };

@@ -45,8 +45,6 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
     m_grid.SetFixedRowCount(1);
     m_grid.SetFixedColumnCount(1);
     m_grid.m_bAllowDragDrop = true;
-    for (int c = 0; c < 6; ++c) m_grid.SetColumnWidth(c, c < 2 ? 35 : 70);
-    m_grid.FitColumnsToWidth(true);
     const char* headings[] = {"Grp",
                               "No",
                               metric ? "Elev End,m" : "Elev End,in",
@@ -74,6 +72,15 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
                            FormatValue(length, m_aGroups[g][kGroupLocation]));
         for (int c = 1; c <= 3; ++c) MarkReadOnly(m_grid, row, c, kFixedGrey);
     }
+    // Every column as wide as its heading and its values, no narrower than its start width; the
+    // room left over is spread across them. A grid too narrow for all scrolls sideways rather
+    // than cut a heading short.
+    for (int c = 0; c < 6; ++c) {
+        m_grid.AutoSizeColumn(c, 3, false);
+        m_grid.SetColumnWidth(c, std::max(m_grid.GetColumnWidth(c), c < 2 ? 35 : 70));
+    }
+    if (m_grid.GetTotalWidth() < GetItemClientSize(IDC_STRAND_LIST_GRID).cx)
+        m_grid.FitColumnsToWidth(true);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -57,13 +57,33 @@ void C3DViewDlg::DoDataExchange(DataExchange& dx) {
 }
 
 float C3DViewDlg::StartDistance() const {
-    return -1.0f * std::max(m_fSceneLength, m_fSceneHeight);
+    // Far enough for the whole model and its margin, whatever its length and proportions.
+    return -static_cast<float>(
+        FitDistance(m_pGlView->Box(), m_dCanvasAspect, std::max(m_fSceneLength, m_fSceneHeight)));
+}
+
+void C3DViewDlg::FitCanvas(Size client) {
+    const double aspect = static_cast<double>(std::max(client.cx, 1)) / std::max(client.cy, 1);
+    if (aspect == m_dCanvasAspect) return;
+    // The first view follows the canvas's shape; zoom and pan keep their settings.
+    m_dCanvasAspect = aspect;
+    m_dBaseZoomDistance = StartDistance();
+    m_dZoomDistance = m_nZoomPos / static_cast<double>(kZoomSliderStart) * m_dBaseZoomDistance;
+    m_pGlView->m_afTranslation[2] = static_cast<float>(m_dZoomDistance);
 }
 
 bool C3DViewDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_pGlView = std::make_unique<CGlView>(CreateGlCanvas(IDC_3D_CANVAS, *this));
-    m_pGlView->m_model = m_model;
+    m_pGlView->SetModel(m_model);
+    const ModelBox& box = m_pGlView->Box();
+    if (!box.empty) {
+        m_fSceneLength = box.high[0] - box.low[0];
+        m_fSceneHeight = box.high[1] - box.low[1];
+    }
+    const Size canvas = GetItemClientSize(IDC_3D_CANVAS);
+    if (canvas.cx > 0 && canvas.cy > 0)
+        m_dCanvasAspect = static_cast<double>(canvas.cx) / canvas.cy;
     m_pGlView->ResetTransform();
     m_pGlView->SetTranslation(0, 0, StartDistance());
 
@@ -72,7 +92,7 @@ bool C3DViewDlg::OnInitDialog() {
     m_nZoomPos = kZoomSliderStart;
 
     m_ptDown = {0, 0};
-    m_dBaseZoomDistance = m_dZoomDistance = -1.0 * static_cast<double>(m_fSceneLength);
+    m_dBaseZoomDistance = m_dZoomDistance = StartDistance();
     m_dPanX = m_dPanY = m_dPanTotalX = m_dPanTotalY = 0;
     m_bPanning = false;
     m_nRenderMode = kRenderSolid;
@@ -93,6 +113,7 @@ void C3DViewDlg::OnGlPaint(Size client) {
         EndDialog(kIdCancel);
         return;
     }
+    FitCanvas(client);
     m_pGlView->Resize(client.cx, client.cy);
     m_pGlView->Render();
 }
@@ -164,7 +185,7 @@ void C3DViewDlg::OnResetView() {
     SetSpinPos(IDC_3D_ZOOM, kZoomSliderStart);
     m_nZoomPos = kZoomSliderStart;
     m_ptDown = {0, 0};
-    m_dBaseZoomDistance = m_dZoomDistance = -1.0 * static_cast<double>(m_fSceneLength);
+    m_dBaseZoomDistance = m_dZoomDistance = StartDistance();
     m_dPanX = m_dPanY = m_dPanTotalX = m_dPanTotalY = 0;
     m_fPanReadoutX = m_fPanReadoutY = 0;
     UpdateData(false);

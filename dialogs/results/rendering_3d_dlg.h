@@ -63,8 +63,8 @@ public:
     platform::ui::CGlView* View() const { return m_pGlView.get(); }
 
     platform::Model3D m_model;         ///< the model's lists, filled by the command
-    float m_fSceneLength = 106.0f;     ///< ft, the first camera distance
-    float m_fSceneHeight = 6.0f;       ///< ft
+    float m_fSceneLength = 106.0f;     ///< ft, the model's length (this with none)
+    float m_fSceneHeight = 6.0f;       ///< ft, the model's height
     platform::ui::Point m_ptDown;      ///< where the left button last went down
     double m_dPanX = 0, m_dPanY = 0;   ///< pan of the Ctrl-drag under way, ft
     double m_dPanTotalX = 0, m_dPanTotalY = 0;  ///< pan of the drags before, ft
@@ -80,12 +80,16 @@ public:
 private:
     /// Rebuilds the display list in the present mode and draws.
     void Rebuild();
-    /// The first camera distance, ft (negative: in front of the camera).
+    /// The first camera distance, at which the whole model fits the canvas with a margin, ft
+    /// (negative: in front of the camera).
     float StartDistance() const;
+    /// The canvas is `client` pixels: the first distance follows its shape.
+    void FitCanvas(platform::ui::Size client);
     /// Lets the rendering context, quadrics and display list go.
     void ReleaseView();
 
     std::unique_ptr<platform::ui::CGlView> m_pGlView;
+    double m_dCanvasAspect = 4.0 / 3.0;  ///< width / height of the canvas
 };
 
 }  // namespace kordel

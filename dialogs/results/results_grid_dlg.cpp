@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "document/kordel_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 // The number formats come from fixed literals, by column and unit system.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -50,6 +50,9 @@ constexpr double kKipToKn = 4.4482;
 constexpr double kKipFtToKnM = 4.4482 * 0.3048;      // 1.35581136
 constexpr double kIn2PerFtToMm2PerMm = 25.4 / 12.0;  // 2.1166...
 
+/// AutoSizeColumn's style: the heading rows (1) and the data rows (2).
+constexpr int kHeadingsAndValues = 3;
+
 constexpr const char* kForceFormat = "%7.1f";
 constexpr const char* kAreaPerLengthFormat = "%7.3f";
 constexpr const char* kMomentFormat = "%7.0f";
@@ -65,17 +68,17 @@ ResultColumn Camber(const char* name, std::function<double(int)> value) {
     return {name, "(in)", "(m)", kInchesToMetres, nullptr, std::move(value)};
 }
 ResultColumn Stress(std::string name, std::function<double(int)> value) {
-    return {std::move(name), "ksi", "MPa", kKsiToMpa, nullptr, std::move(value)};
+    return {std::move(name), "(ksi)", "(MPa)", kKsiToMpa, nullptr, std::move(value)};
 }
 ResultColumn Force(std::string name, std::function<double(int)> value) {
-    return {std::move(name), "kip", "kN", kKipToKn, kForceFormat, std::move(value)};
+    return {std::move(name), "(kip)", "(kN)", kKipToKn, kForceFormat, std::move(value)};
 }
 ResultColumn AreaPerLength(std::string name, std::function<double(int)> value) {
-    return {std::move(name),      "in2/ft",        "mm2/mm", kIn2PerFtToMm2PerMm,
-            kAreaPerLengthFormat, std::move(value)};
+    return {std::move(name),     "(in2/ft)",           "(mm2/mm)",
+            kIn2PerFtToMm2PerMm, kAreaPerLengthFormat, std::move(value)};
 }
 ResultColumn Moment(std::string name, std::function<double(int)> value) {
-    return {std::move(name), "k-ft", "kN-m", kKipFtToKnM, kMomentFormat, std::move(value)};
+    return {std::move(name), "(k-ft)", "(kN-m)", kKipFtToKnM, kMomentFormat, std::move(value)};
 }
 ResultColumn Ratio(std::string name, const char* format, std::function<double(int)> value) {
     return {std::move(name), "", "", 1.0, format, std::move(value)};
@@ -239,7 +242,7 @@ std::vector<ResultColumn> ResultColumns(const CKordelDoc& d, const std::string& 
         case 2:
             ServiceColumns(cols, d, kServiceRelease, "", false);
             if (d.m_bReleaseTensionSteelRequired) {
-                cols.push_back({"Astt", "in2", "mm2", kSquareInchesToMm2, nullptr,
+                cols.push_back({"Astt", "(in2)", "(mm2)", kSquareInchesToMm2, nullptr,
                                 [&d](int i) { return d.m_adReleaseTensionSteel[i]; }});
             }
             break;
@@ -462,7 +465,9 @@ void CResultsGridDlg::FillGrid(const std::string& type) {
                                                            col.value(station) * factor)));
         }
     }
-    m_grid.RefreshGrid();
+    // Every column as wide as its widest heading or value, and the grid's whole width used.
+    for (int c = 0; c < m_nCols; ++c) m_grid.AutoSizeColumn(c, kHeadingsAndValues, false);
+    m_grid.ExpandColumnsToFit();
 }
 
 }  // namespace kordel

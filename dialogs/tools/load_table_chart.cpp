@@ -6,7 +6,7 @@
 
 #include "document/kordel_doc.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/load_table_text.h"
 #include "views/title_block.h"
 
@@ -154,12 +154,7 @@ void DrawPanel(DC& dc, const Rect& r, int y0, const LoadTableSet& set, const CKo
     y -= 5;
     text(kPanelBoldFont, x, "Proj Parameters");
     y -= line;
-    const int edition = doc.m_nSpecEdition;
-    const std::string editionName =
-        edition >= 0 && edition < static_cast<int>(doc.m_saSpecEditions.size())
-            ? doc.m_saSpecEditions[static_cast<size_t>(edition)]
-            : std::string();
-    pair(45, "Spec:", editionName);
+    pair(45, "Spec:", doc.SpecEditionName());
     pair(45, "LL", doc.m_recCurrentVehicle.m_strName);
     pair(45, "W,brg", Format("%6.2f ft", doc.m_dBridgeWidth));
     pair(45, "t,wear", Format("%5.2f in", doc.m_dWearingSurfaceThickness));

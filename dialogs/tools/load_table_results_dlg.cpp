@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 namespace kordel {
 
 using namespace platform::ui;

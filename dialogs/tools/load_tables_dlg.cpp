@@ -9,7 +9,7 @@
 #include "platform/host.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/toolkit.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

@@ -69,7 +69,7 @@ BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in) {
     const double db = in.db;                 // in
     double ld = kBarNoDevelopment;           // in
     if (in.anchorage == kBarStraight) {
-        if (in.edition == 4) {
+        if (in.spec.Is(Edition::Lrfd7th)) {
             const double lambdaRl = in.topBar || in.fc > 10 ? 1.3 : 1.0;
             const double lambdaRc = std::clamp(db / 1.6666666666666665, 0.4, 1.0);
             ld = 2.4 * db * fy / sqrtFc * lambdaRl * lambdaRc / in.lambda;
@@ -95,12 +95,12 @@ BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in) {
     return ToFeet(ld, ldc);
 }
 
-namespace {
+BarDevelopmentLengths BarDevelopmentLength(const BarDevelopmentInput& in) {
+    return in.spec.IsLrfd() ? BarDevelopmentLengthLrfd(in) : BarDevelopmentLengthStd(in);
+}
 
-// The bar of `barSize` from the document's bar table; a size outside the table has no diameter
-// and no area.
-BarDevelopmentInput BarOf(const CKordelDoc& doc, double height, int barSize, int barType,
-                          double fy, double fc, int concreteClass) {
+BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize, int anchorage,
+                              double fy, double fc, int concreteClass, double lambda) {
     BarDevelopmentInput in;
     in.barSize = barSize;
     if (barSize >= 0 && barSize < kBarTableSlots) {
@@ -108,33 +108,13 @@ BarDevelopmentInput BarOf(const CKordelDoc& doc, double height, int barSize, int
         in.Ab = doc.m_adBarTable[barSize][kBarArea];
     }
     in.topBar = height > doc.m_dSectionHeight / 2;
-    in.anchorage = barType;
+    in.anchorage = anchorage;
     in.fy = fy;
     in.fc = fc;
     in.concreteClass = concreteClass;
-    in.edition = doc.m_nSpecEdition;
-    return in;
-}
-
-}  // namespace
-
-void CKordelDoc::GetBarDevelopmentLengthStd(double height, int barSize, int barType, double fy,
-                                            double fc, int concreteClass, double* tension,
-                                            double* compression) const {
-    const BarDevelopmentLengths L =
-        BarDevelopmentLengthStd(BarOf(*this, height, barSize, barType, fy, fc, concreteClass));
-    if (tension) *tension = L.tension;
-    if (compression) *compression = L.compression;
-}
-
-void CKordelDoc::GetBarDevelopmentLengthLrfd(double height, int barSize, int barType, double fy,
-                                             double fc, int concreteClass, double lambda,
-                                             double* tension, double* compression) const {
-    BarDevelopmentInput in = BarOf(*this, height, barSize, barType, fy, fc, concreteClass);
     in.lambda = lambda;
-    const BarDevelopmentLengths L = BarDevelopmentLengthLrfd(in);
-    if (tension) *tension = L.tension;
-    if (compression) *compression = L.compression;
+    in.spec = doc.Spec();
+    return in;
 }
 
 }  // namespace kordel

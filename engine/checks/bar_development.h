@@ -1,8 +1,9 @@
 // Tension and compression development lengths of one longitudinal reinforcing bar by the
-// Standard Specifications and by the LRFD Specifications. Pure functions; the document's
-// GetBarDevelopmentLengthStd and GetBarDevelopmentLengthLrfd pass its bar table and girder
-// height.
+// Standard Specifications and by the LRFD Specifications. Pure functions; DesignBar takes a bar
+// of the design's bar table in its girder.
 #pragma once
+
+#include "document/spec_edition.h"
 
 namespace kordel {
 
@@ -33,7 +34,7 @@ struct BarDevelopmentInput {
     double fc = 0;          ///< concrete strength, ksi
     int concreteClass = 1;  ///< 1 normal weight, 2 sand-lightweight, 3 all-lightweight, 4 lightweight
     double lambda = 1.0;    ///< concrete density modification factor (LRFD only)
-    int edition = 2;        ///< specification edition index; 4 "LRFD 7th" (LRFD only)
+    SpecEdition spec = SpecEdition::OfEdition(Edition::Lrfd6th);  ///< the 7th edition changes ld (LRFD only)
 };
 
 /// Tension and compression development lengths, ft.
@@ -62,5 +63,17 @@ BarDevelopmentLengths BarDevelopmentLengthStd(const BarDevelopmentInput& in);
 /// AASHTO LRFD 7th ed. Art. 5.10.8.2.1a, Eq. 5.10.8.2.1a-2; AASHTO LRFD 6th ed. Art. 5.11.2.1.1,
 /// 5.11.2.2.1 and 5.11.2.4.1
 BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in);
+
+/// By the specification of `in.spec`: BarDevelopmentLengthLrfd or BarDevelopmentLengthStd.
+BarDevelopmentLengths BarDevelopmentLength(const BarDevelopmentInput& in);
+
+class CKordelDoc;
+
+/// Bar `barSize` of the design's bar table (a size outside the table has no diameter and no
+/// area) at `height` in above the girder bottom, a top bar above half the girder height, with its
+/// anchorage, fy and f'c (ksi), the concrete density class, lambda (LRFD only) and the design's
+/// specification and edition.
+BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize, int anchorage,
+                              double fy, double fc, int concreteClass, double lambda);
 
 }  // namespace kordel

@@ -15,7 +15,7 @@
 #include "engine/core/aashto_losses.h"
 #include "engine/core/strand_groups.h"
 #include "engine/checks/check_marks.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "platform/host.h"
 
 namespace kordel {

@@ -11,7 +11,7 @@
 #include "document/main_frame_state.h"
 #include "document/model_limits.h"
 #include "document/results_flexure.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {

@@ -5,7 +5,8 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/handling_strength.h"
-#include "engine/core/round_off.h"
+#include "engine/core/aashto_coefficients.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 
@@ -22,6 +23,11 @@ double StrandTerm(const FlexureSection& s) {
 double NeutralAxis(double force, double stiffness, double h) {
     if (!(stiffness > 0)) return 0.0;
     return std::min(force / stiffness, h);
+}
+
+// Force of the flange overhangs of a flanged section alpha1 f'c (b - bw) hf, kip.
+double FlangeOverhangForce(const FlexureSection& s) {
+    return s.alpha1 * s.fc * (s.b - s.bw) * s.hf;
 }
 
 // Standard Specifications' maximum-reinforcement factor 0.36 beta1 - 0.08 beta1^2.
@@ -46,41 +52,44 @@ double EstimateMidspanStrandStress(const FlexureSection& s) {
     return s.fpu * (1 - s.k * c / s.dp);
 }
 
-FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
-    FlexureSectionStrength r;
-    const double strand = StrandTerm(s);
+bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
+                        FlexureSectionStrength& r) {
     const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.As * s.fy + s.Aps * s.fpu;     // kip
-
     r.c = NeutralAxis(T, block * s.b + strand, s.h);
     r.a = s.beta1 * r.c;
-    const bool flanged = s.hf < r.a;
-    double flange = 0;  // force of the flange overhangs alpha1 f'c (b - bw) hf, kip
+    if (!(s.hf < r.a)) return false;
+    r.c = NeutralAxis(T - FlangeOverhangForce(s), block * s.bw + strand, s.h);
+    r.a = s.beta1 * r.c;
+    return true;
+}
+
+void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
+                    FlexureSectionStrength& r) {
+    const double steel = s.As * s.fy * (s.ds - r.a / 2) + s.Aps * r.fps * (s.dp - r.a / 2);
+    const double m = MaxReinforcementFactor(s.beta1);
     if (flanged) {
-        flange = s.alpha1 * s.fc * (s.b - s.bw) * s.hf;
-        r.c = NeutralAxis(T - flange, block * s.bw + strand, s.h);
-        r.a = s.beta1 * r.c;
+        const double flange = FlangeOverhangForce(s);  // kip
+        r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + steel) / 12;
+        r.MrCmp = phiDefault * (flange * (s.dp - s.hf / 2) + m * s.fc * s.bw * s.dp * s.dp) / 12;
+    } else {
+        r.phiMn = r.phi * steel / 12;
+        r.MrCmp = phiDefault * m * s.fc * s.b * s.dp * s.dp / 12;
     }
+    const double force = s.As * s.fy + s.Aps * r.fps;  // kip
+    r.de = force != 0 ? (s.As * s.fy * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
+    r.cde = r.de != 0 ? r.c / r.de : 0.0;
+}
+
+FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
+    FlexureSectionStrength r;
+    const double T = s.As * s.fy + s.Aps * s.fpu;  // kip
+    const bool flanged = FlexureStressBlock(s, T, StrandTerm(s), r);
     r.fps = StrandStressAtNominal(s.Aps, s.dp, s.fpu, s.k, r.c);
     // dt is the strand depth; where no strand is counted (the bars against the bottom flange of
     // a station whose factored moment is negative) the bars are the extreme tension steel.
     r.phi = FlexureResistanceFactor(rule, r.c, s.Aps > 0 ? s.dp : s.ds);
-
-    const double steel = s.As * s.fy * (s.ds - r.a / 2) + s.Aps * r.fps * (s.dp - r.a / 2);
-    const double m = MaxReinforcementFactor(s.beta1);
-    if (flanged) {
-        r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + steel) / 12;
-        r.MrCmp = rule.phiDefault *
-                  (flange * (s.dp - s.hf / 2) + m * s.fc * s.bw * s.dp * s.dp) / 12;
-    } else {
-        r.phiMn = r.phi * steel / 12;
-        r.MrCmp = rule.phiDefault * m * s.fc * s.b * s.dp * s.dp / 12;
-    }
-    r.Mr = rule.lrfd ? r.phiMn : std::min(r.MrCmp, r.phiMn);
-
-    const double force = s.As * s.fy + s.Aps * r.fps;  // kip
-    r.de = force != 0 ? (s.As * s.fy * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
-    r.cde = r.de != 0 ? r.c / r.de : 0.0;
+    FlexureMoments(s, flanged, rule.phiDefault, r);
+    r.Mr = rule.spec.IsLrfd() ? r.phiMn : std::min(r.MrCmp, r.phiMn);
     return r;
 }
 
@@ -92,7 +101,7 @@ FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const Fle
     r.c = NeutralAxis(T, block * s.b, s.h);
     double flange = 0;  // force of the flange overhangs, kip
     if (s.hf < r.c) {
-        flange = s.alpha1 * s.fc * (s.b - s.bw) * s.hf;
+        flange = FlangeOverhangForce(s);
         r.c = NeutralAxis(T - flange, block * s.bw, s.h);
     }
     r.a = s.beta1 * r.c;
@@ -130,8 +139,9 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
     return CrackingMomentOrNone(Mcr, scale);
 }
 
-double NegativeCrackingMoment(bool oldEdition, double Mc, double ft, double fr, double Std,
+double NegativeCrackingMoment(SpecEdition spec, double Mc, double ft, double fr, double Std,
                               double gamma1, double gamma2, double gamma3) {
+    const bool oldEdition = spec.Before(Edition::Lrfd6th);
     const double g1 = oldEdition ? 1.0 : gamma1;
     const double g2 = oldEdition ? 1.0 : gamma2;
     const double g3 = oldEdition ? 1.0 : gamma3;
@@ -192,8 +202,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
     // Every run recomputes all of it.
     static_cast<FlexureResults&>(*this) = FlexureResults{};
 
-    const bool lrfd = IsLrfd(m_nSpecification);
-    const bool oldEdition = m_nSpecEdition == 0 || m_nSpecEdition == 1;
+    const SpecEdition spec = Spec();
     const bool composite = m_bCompositeDeck != 0;
     // The compression face of a composite girder is the top of the deck; that of a girder whose
     // deck does not act with it is the girder's own top.
@@ -205,8 +214,8 @@ void CKordelDoc::ComputeFlexuralStrength() {
     for (int i = 0; i < kStationCount; ++i) {
         for (int j = 0; j < kFlexureSignCount; ++j) m_aFlexurePhi[i][j] = m_dPhiFlexure;
     }
-    m_dBeta1Girder = GetBeta1(fcGirder);
-    m_dBeta1Deck = GetBeta1(fcDeck);
+    m_dBeta1Girder = StressBlockBeta1(fcGirder);
+    m_dBeta1Deck = StressBlockBeta1(fcDeck);
     m_dFpsFactorK = FpsFactorK(m_nStrandKind);
     const double k = m_dFpsFactorK;
 
@@ -230,7 +239,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
             b = m_dEffFlangeWidth2;
         }
         m_aFlexureFc[i][sign] = fc;
-        m_aFlexureAlpha1[i][sign] = GetStressBlockFactor(fc);
+        m_aFlexureAlpha1[i][sign] = StressBlockAlpha1(fc, spec);
         m_aFlexureBeta1[i][sign] = beta1;
         m_aFlexureHf[i][sign] = hf;
         m_aFlexureB[i][sign] = b;
@@ -281,16 +290,15 @@ void CKordelDoc::ComputeFlexuralStrength() {
                           m_adDeckBarCentroid);
 
     FlexurePhiRule rule;
-    rule.lrfd = lrfd;
-    rule.oldEdition = oldEdition;
+    rule.spec = spec;
     rule.phiDefault = m_dPhiFlexure;
     rule.cdtCompression = m_dCdtCompressionLimit;
     rule.cdtTension = m_dCdtTensionLimit;
 
     // Rupture stresses, stored as tension (negative).
-    const double frGirder = GetRuptureCoefficient(m_nBeamConcreteType) * m_dLambdaGirder *
+    const double frGirder = RuptureCoefficient(spec, m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder *
                             std::sqrt(std::max(fcGirder, 0.0));  // ksi
-    const double frDeck = GetRuptureCoefficient(m_nDeckConcreteType) * m_dLambdaDeck *
+    const double frDeck = RuptureCoefficient(spec, m_nDeckConcreteType, UserRuptureFactors(*this)) * m_dLambdaDeck *
                           std::sqrt(std::max(fcDeck, 0.0));  // ksi
     m_dRuptureStressGirder = -frGirder;
     m_dRuptureStressDeck = -frDeck;
@@ -337,7 +345,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
         m_aFlexureMr[i][P] = p.Mr;
         m_aFlexureDe[i][P] = p.de;
         m_aFlexureDepthRatio[i][P] = p.cde;
-        if (oldEdition) {
+        if (spec.Before(Edition::Lrfd6th)) {
             double Md = 0;  // k-ft
             for (int c = kCaseGirder; c <= kCaseOtherComposite; ++c) Md += M[c];
             m_aFlexureMcr[i][P] = CrackingMomentOld(Md, S[kServicePermanent][kServiceBottom],
@@ -391,7 +399,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
         }
         const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
         m_aFlexureMcr[i][N] =
-            NegativeCrackingMoment(oldEdition, Mc, S[kServicePermanent][kServiceDeckTop], frDeck,
+            NegativeCrackingMoment(spec, Mc, S[kServicePermanent][kServiceDeckTop], frDeck,
                                    Std50, gamma1, gamma2, gamma3);
         m_aFlexureMrMcrRatio[i][N] = FlexureMrMcrRatio(m_aFlexureMr[i][N], m_aFlexureMcr[i][N]);
         m_aFlexureMrMuRatio[i][N] = FlexureMrMuRatio(m_aFlexureMr[i][N], Mneg);

@@ -55,6 +55,27 @@ double StrandStressAtNominal(double Aps, double dp, double fpu, double k, double
 /// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4
 double EstimateMidspanStrandStress(const FlexureSection& s);
 
+/// The stress block of a section with the tension force `T` (kip) and the strand term `strand`
+/// (k Aps fpu / dp, kip per in of depth, 0 where no strand is counted): c = T / (alpha1 f'c
+/// beta1 b + strand), at most h, a = beta1 c; a flanged section when hf < a: c = (T - alpha1 f'c
+/// (b - bw) hf) / (alpha1 f'c beta1 bw + strand), at most h. Sets `r.c` and `r.a`; true for a
+/// flanged section.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4; AASHTO Standard Specifications
+/// 17th ed. Art. 9.17.2
+bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
+                        FlexureSectionStrength& r);
+
+/// phi Mn of the section whose stress block (`r.a`), strand stress (`r.fps`) and phi (`r.phi`)
+/// are found, flanged or rectangular: phi Mn = phi [F (a/2 - hf/2) + As fy (ds - a/2) + Aps fps
+/// (dp - a/2)] / 12 with F = alpha1 f'c (b - bw) hf the force of the flange overhangs; the
+/// maximum-reinforcement moment phi_f [F (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw dp^2] /
+/// 12 (b for bw, and no F term, when rectangular); de = (As fy ds + Aps fps dp) / (As fy +
+/// Aps fps) and c / de. Sets `r.phiMn`, `r.MrCmp`, `r.de` and `r.cde`; Mr is the caller's.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1; Art. 5.7.3.3.1, Eq. C5.7.3.3.1-2;
+/// AASHTO Standard Specifications 17th ed. Art. 9.17 and 9.18.1
+void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
+                    FlexureSectionStrength& r);
+
 /// Positive moment: c = (As fy + Aps fpu) / (alpha1 f'c beta1 b + k Aps fpu / dp), at most h,
 /// a = beta1 c; a flanged section when hf < a: c = (As fy + Aps fpu - alpha1 f'c (b - bw) hf) /
 /// (alpha1 f'c beta1 bw + k Aps fpu / dp), at most h. phi Mn = phi [alpha1 f'c (b - bw) hf
@@ -96,9 +117,10 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
 /// Cracking moment for negative moment at the deck top, k-ft: Mcr = Mc + f Std / 12 with Mc the
 /// composite dead-load moments (k-ft), ft the deck-top stress under permanent loads (ksi), fr the
 /// deck rupture stress (ksi, positive) and Std the section modulus at the deck top (in3);
-/// f = ft + fr under editions 0 and 1, else f = gamma2 ft + gamma1 fr and the whole times gamma3.
+/// f = ft + fr under the editions before the 6th, else f = gamma2 ft + gamma1 fr and the whole
+/// times gamma3.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2
-double NegativeCrackingMoment(bool oldEdition, double Mc, double ft, double fr, double Std,
+double NegativeCrackingMoment(SpecEdition spec, double Mc, double ft, double fr, double Std,
                               double gamma1, double gamma2, double gamma3);
 
 /// |Mr / Mcr|, or kFlexureRatioNoMcr when Mcr is 0. (The cracking moments above are 0 where

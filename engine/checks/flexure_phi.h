@@ -3,12 +3,15 @@
 // and the strength of the girder during handling.
 #pragma once
 
+#include "document/spec_edition.h"
+
 namespace kordel {
 
 /// What the resistance factor of one section depends on besides its neutral axis.
 struct FlexurePhiRule {
-    bool lrfd = true;          ///< false: the Standard Specifications keep phiDefault
-    bool oldEdition = false;   ///< LRFD 5th edition and older (edition index 0 or 1)
+    /// The Standard Specifications keep phiDefault; the editions before the 6th take the older
+    /// closed forms.
+    SpecEdition spec = SpecEdition::OfEdition(Edition::Lrfd6th);
     bool reinforced = false;   ///< a reinforced-concrete section (an interior pier so treated)
     double phiDefault = 1.0;   ///< the design's phi for flexure, used outside LRFD
     double cdtCompression = 0.6;   ///< CL: c/dt at the compression-controlled limit

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/round_off.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
@@ -70,8 +71,7 @@ double Depth(double force, double stiffness) {
 // The bare girder is a prestressed section; with no strand depth the bars set dt.
 double ResistanceFactor(const HandlingSectionInput& in, double c) {
     FlexurePhiRule rule;
-    rule.lrfd = in.lrfd;
-    rule.oldEdition = in.edition == 1;
+    rule.spec = in.spec;
     rule.phiDefault = in.phiFlexure;
     rule.cdtCompression = in.CL;
     rule.cdtTension = in.TL;
@@ -81,38 +81,30 @@ double ResistanceFactor(const HandlingSectionInput& in, double c) {
 }  // namespace
 
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in) {
-    HandlingSectionStrength r;
-    const double strand = StrandTerm(in.Aps, in.dp, in.fpu, in.k);
-    const double T = in.As * in.fy + in.Aps * in.fpu;
-    const double block = in.alpha1 * in.fc * in.beta1;  // per inch of width and of depth c
-    const double maxReinf = 0.36 * in.beta1 - 0.08 * in.beta1 * in.beta1;
+    // The section of the girder in service, with no bound on the neutral-axis depth.
+    FlexureSection s;
+    s.Aps = in.Aps;
+    s.dp = in.dp;
+    s.fpu = in.fpu;
+    s.k = in.k;
+    s.As = in.As;
+    s.ds = in.ds;
+    s.fy = in.fy;
+    s.fc = in.fc;
+    s.alpha1 = in.alpha1;
+    s.beta1 = in.beta1;
+    s.b = in.b;
+    s.hf = in.hf;
+    s.bw = in.bw;
+    s.h = std::numeric_limits<double>::infinity();
 
-    r.c = Depth(T, strand + block * in.b);
-    r.a = in.beta1 * r.c;
-    const bool flanged = in.hf < r.a;
-    double flange = 0;  // force of the flange overhangs, kip
-    if (flanged) {
-        flange = in.alpha1 * in.fc * (in.b - in.bw) * in.hf;
-        r.c = Depth(T - flange, strand + block * in.bw);
-        r.a = in.beta1 * r.c;
-    }
+    HandlingSectionStrength r;
+    const double T = in.As * in.fy + in.Aps * in.fpu;  // kip
+    const bool flanged = FlexureStressBlock(s, T, StrandTerm(in.Aps, in.dp, in.fpu, in.k), r);
     r.fps = in.dp != 0 ? in.fpu * (1 - in.k * r.c / in.dp) : 0.0;
     r.phi = ResistanceFactor(in, r.c);
-
-    const double steel = in.As * in.fy * (in.ds - r.a / 2) + in.Aps * r.fps * (in.dp - r.a / 2);
-    if (flanged) {
-        r.phiMn = r.phi * (flange * (r.a / 2 - in.hf / 2) + steel) / 12;
-        r.MrCmp = in.phiFlexure *
-                  (flange * (in.dp - in.hf / 2) + maxReinf * in.fc * in.bw * in.dp * in.dp) / 12;
-    } else {
-        r.phiMn = r.phi * steel / 12;
-        r.MrCmp = in.phiFlexure * maxReinf * in.fc * in.b * in.dp * in.dp / 12;
-    }
+    FlexureMoments(s, flanged, in.phiFlexure, r);
     r.Mr = std::min(r.MrCmp, r.phiMn);
-
-    const double force = in.As * in.fy + in.Aps * r.fps;
-    r.de = force != 0 ? (in.As * in.fy * in.ds + in.Aps * r.fps * in.dp) / force : 0.0;
-    r.cde = r.de != 0 ? r.c / r.de : 0.0;
     return r;
 }
 
@@ -130,10 +122,9 @@ double EstimateMidspanFps(double Aps, double dp, double fpu, double k, double fc
 // and the two ratios with their sentinels.
 static_assert(kHandlingRatioNoMcr == kFlexureRatioNoMcr && kHandlingRatioCap == kFlexureRatioCap &&
               kHandlingRatioLimit == kFlexureRatioLimit);
-double HandlingCrackingMoment(int edition, double M, double fb, double fr, double Sb, double gamma1,
-                              double gamma2, double gamma3) {
-    return NegativeCrackingMoment(edition == 0 || edition == 1, M, fb, fr, Sb, gamma1, gamma2,
-                                  gamma3);
+double HandlingCrackingMoment(SpecEdition spec, double M, double fb, double fr, double Sb,
+                              double gamma1, double gamma2, double gamma3) {
+    return NegativeCrackingMoment(spec, M, fb, fr, Sb, gamma1, gamma2, gamma3);
 }
 
 double HandlingMrMcrRatio(double Mr, double Mcr) { return FlexureMrMcrRatio(Mr, Mcr); }
@@ -179,10 +170,6 @@ void CKordelDoc::GetGirderBarsBySide(int rowCount, const double (*rows)[kRebarRo
                                      double level) const {
     GirderBarsBySide(rows, rowCount, m_adBarTable, m_adStationX,
                      (m_dGirderLength - m_dDesignSpan) / 2, level, area, centroid);
-}
-
-double CKordelDoc::GetBeta1(double fc) const {
-    return StressBlockBeta1(fc);
 }
 
 void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, double l,
@@ -235,8 +222,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     }
 
     // Developed strands: development lengths at fpu first, then at the mid-span fps.
-    const double beta1 = GetBeta1(fc);
-    const double alpha1 = GetStressBlockFactor(fc);
+    const double beta1 = StressBlockBeta1(fc);
+    const double alpha1 = StressBlockAlpha1(fc, Spec());
     const double k = FpsFactorK(m_nStrandKind);
     const double fpu = m_dStrandFpu;
     const double fpe = m_adStrandStressFinal[kFinalStrandStress];
@@ -263,8 +250,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     in.alpha1 = alpha1;
     in.beta1 = beta1;
     in.phiFlexure = m_dPhiFlexure;
-    in.lrfd = IsLrfd(m_nSpecification);
-    in.edition = m_nSpecEdition;
+    in.spec = Spec();
     in.CL = m_dCdtCompressionLimit;
     in.TL = m_dCdtTensionLimit;
     const double Sb50 = Sb[kStationMidspan];
@@ -311,7 +297,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adMr[i][j] = r.Mr;
             R.m_adDepthRatio[i][j] = r.cde;
             R.m_adMcr[i][j] = HandlingCrackingMoment(
-                m_nSpecEdition, M,
+                in.spec, M,
                 R.m_adStressBottom[i][HandlingStressSlot(j, kHandlingStressTotal)], fr, Sb50,
                 m_fMcrGamma1, m_fMcrGamma2, m_fMcrGamma3);
             R.m_adMrMcrRatio[i][j] = HandlingMrMcrRatio(r.Mr, R.m_adMcr[i][j]);

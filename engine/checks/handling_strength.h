@@ -7,6 +7,8 @@
 
 #include "document/model_limits.h"
 #include "document/results_handling.h"
+#include "document/spec_edition.h"
+#include "engine/checks/flexural_strength.h"
 
 namespace kordel {
 
@@ -63,24 +65,15 @@ struct HandlingSectionInput {
     double hf = 0;          ///< compression flange thickness, in
     double bw = 0;          ///< web width, in
     double phiFlexure = 0;  ///< resistance factor for flexure of the design
-    bool lrfd = true;       ///< LRFD (phi by the strain in the steel) or Standard Specifications
-    int edition = 0;        ///< specification edition index (1 "LRFD 5th")
+    /// LRFD (phi by the strain in the steel) or Standard Specifications, and the edition
+    SpecEdition spec = SpecEdition::OfEdition(Edition::Lrfd6th);
     double CL = 0;          ///< c/dt at the compression-controlled strain limit
     double TL = 0;          ///< c/dt at the tension-controlled strain limit
 };
 
 /// Flexural strength at one station for one moment sign.
-struct HandlingSectionStrength {
-    double c = 0;      ///< neutral-axis depth, in
-    double a = 0;      ///< stress-block depth, in
-    double fps = 0;    ///< strand stress, ksi
-    double phi = 0;    ///< resistance factor
-    double phiMn = 0;  ///< phi Mn, k-ft
-    double MrCmp = 0;  ///< maximum-reinforcement moment, k-ft
-    double Mr = 0;     ///< the smaller of phi Mn and MrCmp, k-ft
-    double de = 0;     ///< effective depth, in; 0 with no steel force
-    double cde = 0;    ///< c / de; 0 when de is 0
-};
+/// Mr is the smaller of phi Mn and MrCmp.
+using HandlingSectionStrength = FlexureSectionStrength;
 
 /// c = (As fy + Aps fpu) / (k Aps fpu / dp + alpha1 f'c beta1 b), a = beta1 c; when hf < a the
 /// flanged section: c = (As fy + Aps fpu - alpha1 f'c (b - bw) hf) / (k Aps fpu / dp +
@@ -90,7 +83,7 @@ struct HandlingSectionStrength {
 /// (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw dp^2] / 12 (b in place of bw and no flange
 /// term when rectangular) caps Mr under both specifications. phi: under LRFD from the net tensile strain
 /// at dt (dp, or ds where there is no strand depth), see FlexureResistanceFactor, with the older
-/// limits under edition 1 and the limits CL and TL otherwise; under the Standard Specifications
+/// limits under the editions before the 6th and the limits CL and TL otherwise; under the Standard Specifications
 /// `phiFlexure`. The term k Aps fpu / dp is 0 where there is no strand area.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4; Art. 5.7.3.2.2, Eq.
 /// 5.7.3.2.2-1; Art. 5.5.4.2.1, Eq. 5.5.4.2.1-1; AASHTO LRFD 5th ed. Art. 5.5.4.2.1, Eq.
@@ -108,11 +101,11 @@ double EstimateMidspanFps(double Aps, double dp, double fpu, double k, double fc
 
 /// Cracking moment of a handling stage, k-ft, from the stage's moment `M` (k-ft), the total
 /// bottom-fibre stress `fb` (ksi, compression positive), the rupture stress `fr` (ksi, positive)
-/// and the bottom section modulus `Sb` (in3): M + (fb + fr) Sb / 12 under editions 0 and 1;
-/// otherwise gamma3 [M + (gamma2 fb + gamma1 fr) Sb / 12].
+/// and the bottom section modulus `Sb` (in3): M + (fb + fr) Sb / 12 under the editions before the
+/// 6th; otherwise gamma3 [M + (gamma2 fb + gamma1 fr) Sb / 12].
 /// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2
-double HandlingCrackingMoment(int edition, double M, double fb, double fr, double Sb, double gamma1,
-                              double gamma2, double gamma3);
+double HandlingCrackingMoment(SpecEdition spec, double M, double fb, double fr, double Sb,
+                              double gamma1, double gamma2, double gamma3);
 
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.
 double HandlingMrMcrRatio(double Mr, double Mcr);

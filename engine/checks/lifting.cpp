@@ -5,11 +5,12 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/girder_stability.h"
-#include "engine/checks/handling_statics.h"
 #include "engine/checks/handling_strength.h"
-#include "engine/core/round_off.h"
+#include "engine/core/aashto_coefficients.h"
+#include "engine/core/handling_statics.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/round_off.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -75,7 +76,7 @@ void CKordelDoc::CheckLifting() {
         return;
     }
 
-    const double fr = GetRuptureCoefficient(m_nBeamConcreteType) * m_dLambdaGirder * std::sqrt(fci);
+    const double fr = RuptureCoefficient(Spec(), m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder * std::sqrt(fci);
     const HandlingImpact impacts[] = {{kHandlingGroupLiftImpactDown, m_dImpactHandling / 100},
                                       {kHandlingGroupLiftImpactUp, -m_dImpactHandling / 100}};
     BuildHandlingLoads(impacts, 2);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
-#include "engine/core/round_off.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 

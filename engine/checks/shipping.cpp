@@ -5,12 +5,13 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/girder_stability.h"
-#include "engine/checks/handling_statics.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/checks/stripping.h"
-#include "engine/core/round_off.h"
+#include "engine/core/aashto_coefficients.h"
+#include "engine/core/handling_statics.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/round_off.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -98,7 +99,7 @@ void CKordelDoc::CheckShipping() {
         return;
     }
 
-    const double fr = GetRuptureCoefficient(m_nBeamConcreteType) * m_dLambdaGirder * std::sqrt(fc);
+    const double fr = RuptureCoefficient(Spec(), m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder * std::sqrt(fc);
     const HandlingImpact impacts[] = {{kHandlingGroupShipImpactDown, m_dImpactShipping / 100},
                                       {kHandlingGroupShipImpactUp, -m_dImpactShipping / 100}};
     BuildHandlingLoads(impacts, 2);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/bar_development.h"
 
 namespace kordel {
 namespace {
@@ -88,7 +89,6 @@ void CKordelDoc::BuildSteelLayers() {
     // full area at the tension (compression) development length.
     // AASHTO LRFD 6th ed. Art. 5.11.2.1 and 5.11.2.2; AASHTO Standard Specifications 17th ed.
     // Art. 8.25 and 8.26
-    const bool lrfd = IsLrfd(m_nSpecification);
     auto addBarRows = [&](int rowCount, const double(*rows)[kRebarRowValueCount], bool deck) {
         const int n = std::clamp(rowCount, 0, kMaxLongitRebarRows);
         // Deck rows are given above the bottom of the deck.
@@ -100,15 +100,10 @@ void CKordelDoc::BuildSteelLayers() {
             const double* row = rows[r];
             const double y = row[kRebarRowElevation] + base;  // in
             const int size = static_cast<int>(row[kRebarRowBarSize]);
-            double ldt = 0.0;  // ft
-            double ldc = 0.0;  // ft
-            if (lrfd) {
-                GetBarDevelopmentLengthLrfd(y, size, 0, m_dLongitudinalFy, fc, densityClass, lambda,
-                                            &ldt, &ldc);
-            } else {
-                GetBarDevelopmentLengthStd(y, size, 0, m_dLongitudinalFy, fc, densityClass, &ldt,
-                                           &ldc);
-            }
+            const BarDevelopmentLengths lengths = BarDevelopmentLength(
+                DesignBar(*this, y, size, kBarStraight, m_dLongitudinalFy, fc, densityClass, lambda));
+            const double ldt = lengths.tension;      // ft
+            const double ldc = lengths.compression;  // ft
             const double area = row[kRebarRowBars] * BarArea(m_adBarTable, size);  // in2
             const double start = row[kRebarRowStart];                              // ft
             const double end = row[kRebarRowEnd];                                  // ft

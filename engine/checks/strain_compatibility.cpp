@@ -358,8 +358,7 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
 
     // Resistance.
     FlexurePhiRule rule;
-    rule.lrfd = IsLrfd(d.m_nSpecification);
-    rule.oldEdition = d.m_nSpecEdition <= 1;
+    rule.spec = d.Spec();
     rule.reinforced = sign == kFlexureNegative && d.m_bInteriorPiersReinforced == 1;
     rule.phiDefault = d.m_dPhiFlexure;
     rule.cdtCompression = d.m_dCdtCompressionLimit;
@@ -454,6 +453,10 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
 StrainCompatibility& TheStrainCompatibility() {
     static StrainCompatibility solver;
     return solver;
+}
+
+void CKordelDoc::ComputeStrainCompatibility() {
+    TheStrainCompatibility().ComputeFlexuralStrength(this);
 }
 
 }  // namespace kordel

@@ -9,7 +9,7 @@
 #include "document/kordel_doc.h"
 #include "engine/checks/handling_strength.h"
 #include "platform/host.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 

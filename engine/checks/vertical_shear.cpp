@@ -5,101 +5,13 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_shear.h"
+#include "engine/checks/vertical_shear_stage.h"
+#include "engine/core/aashto_coefficients.h"
 
 namespace kordel {
 
+namespace shear_stage {
 namespace {
-
-constexpr double kPi = 3.141592654;        // the degree-radian conversions of the shear design
-constexpr double kMomentSignTol = 0.0001;  // k-ft; below -kMomentSignTol the moment is negative
-constexpr double kVciSignTol = 0.1;        // k-ft; the Vci cracking moment's sign test
-
-double Radians(double degrees) {
-    return degrees * kPi / 180.0;
-}
-
-double Degrees(double radians) {
-    return radians * 180.0 / kPi;
-}
-
-// n / d, or `fallback` where d is 0 or the quotient is not a finite number.
-double Quotient(double n, double d, double fallback = 0.0) {
-    if (d == 0.0) return fallback;
-    const double q = n / d;
-    return std::isfinite(q) ? q : fallback;
-}
-
-// cot(theta) of an angle in degrees; 0 for an angle whose tangent is 0.
-double Cot(double thetaDeg) {
-    return Quotient(1.0, std::tan(Radians(thetaDeg)));
-}
-
-// Sum of the load cases `first` to `last` of a load-effect record.
-double SumCases(const LoadEffectRecord& r, int first, int last) {
-    double sum = 0.0;
-    for (int k = first; k <= last; ++k) sum += r[k];
-    return sum;
-}
-
-// Sum of the stresses of stress cases `first` to `last` at fibre `fibre`.
-double SumStresses(const LoadCaseStress& r, int first, int last, int fibre) {
-    double sum = 0.0;
-    for (int k = first; k <= last; ++k) sum += r[k][fibre];
-    return sum;
-}
-
-// Force of the tendons at `station`: the jacking force after the detailed losses, else the
-// final effective force.
-double TendonForce(const CKordelDoc& d, int station) {
-    const bool detailed =
-        d.m_nLossMethod == kLossLrfd6thDetailed && d.m_nLossMode == kLossesComputed;
-    return detailed ? d.m_adPtForce[station] : d.m_adPtEffForce2[station];
-}
-
-// A cracking moment (k-ft, magnitude) from a rupture stress plus the compression already at the
-// fibre (ksi) and the section modulus (in3); an already cracked fibre gives 0.
-double CrackingMoment(double fr, double existing, double S) {
-    return std::max(fr + existing, 0.0) * S / 12.0;
-}
-
-// Cracking moment of the Vci formulas where the moment is negative, stored negative: the smallest
-// of the moments that crack the deck top (composite loads), the girder top on the composite
-// section (all permanent loads) and the girder top under the girder's own loads, each with the
-// psi rupture stress 6 sqrt(f'c) of its concrete. A fibre without a section modulus is skipped.
-double NegativeCrackingMoment(const CKordelDoc& d, int s) {
-    const LoadCaseStress& f = d.m_aLoadCaseStress[s];
-    const double* S = d.m_adSectionModulusAtStation[s];
-    const double frDeck = 6.0 * shear::SqrtPsiInKsi(d.m_dDeckFc);
-    const double frGirder = 6.0 * shear::SqrtPsiInKsi(d.m_dBeamFc);
-    const double fpeTop = d.m_aPrestressStress[s][kPrestressFinalTop];
-
-    double governing = -1.0;
-    auto consider = [&](double fr, double existing, double modulus) {
-        if (!(modulus > 0.0)) return;
-        const double m = CrackingMoment(fr, existing, modulus);
-        if (governing < 0.0 || m < governing) governing = m;
-    };
-    if (d.m_bCompositeDeck) {
-        consider(frDeck, SumStresses(f, kStressBarriers, kStressOtherComposite, kFibreDeckTop),
-                 S[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)]);
-        consider(frGirder,
-                 fpeTop + SumStresses(f, kStressGirder, kStressOtherComposite, kFibreGirderTop),
-                 S[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderTop)]);
-    }
-    consider(frGirder,
-             fpeTop + SumStresses(f, kStressGirder, kStressOtherNonComposite, kFibreGirderTop),
-             S[SectionModulusSlot(kSectionCaseGirder, kFibreGirderTop)]);
-    return governing < 0.0 ? 0.0 : -governing;
-}
-
-// Lever arm of the strain-compatibility solution at station `s` for the moment sign, or 0 where
-// the station was not solved (the code-formula lever arm then stands).
-double StrainCompatArm(const CKordelDoc& d, int s, int sign) {
-    if (d.m_bStrainCompatibility != 1) return 0.0;
-    const StrainCompatResult& r = d.m_aStrainCompat[s];
-    if (r.m_anConverged[sign] != 1) return 0.0;
-    return r.m_adLeverArm[sign] > 0.0 ? r.m_adLeverArm[sign] : 0.0;
-}
 
 // ---- Common preparation: bv, Vp, stirrups provided
 // ------------------------------------------------
@@ -160,7 +72,7 @@ void SetCompressionZone(CKordelDoc& d, int s) {
         b = d.m_dEffFlangeWidth2;
     }
     d.m_adShearFcAvg[s] = fc;
-    d.m_adShearAlpha1[s] = d.GetStressBlockFactor(fc);
+    d.m_adShearAlpha1[s] = StressBlockAlpha1(fc, d.Spec());
     d.m_adShearBeta1[s] = beta1;
     d.m_adShearHf[s] = hf;
     d.m_adShearB[s] = b;
@@ -264,145 +176,6 @@ void ComputeShearDepth(CKordelDoc& d) {
                                   phiV * d.m_adShearBv[s] * d.m_adShearDv[s]);
         d.m_adShearStress[s] = v;
         d.m_adShearStressRatio[s] = Quotient(v, d.m_dBeamFc);
-    }
-}
-
-// ---- Method 1: theta, beta and Vc of the sectional design model ---------------------------------
-
-void ComputeSectionalModelVc(CKordelDoc& d, double lambda) {
-    const double Es = d.m_dRebarEs;
-    const double Ep = d.m_dStrandEp;
-    const double Ec = d.m_dBeamEc;
-    const double fpo = d.m_adShearPtParams[kShearFpo];
-    const bool appendixB5 = d.m_bShearAppendixB5 == 1;
-    const int strainLast = kShearStrainAxisCount - 1;
-    const int stressLast = kShearStressAxisCount - 1;
-    d.m_anShearTableIndex[kShearStrainLast] = strainLast;
-    d.m_anShearTableIndex[kShearStressLast] = stressLast;
-    if (appendixB5) {
-        d.m_dShearThetaStart = 25.0;
-        d.m_dShearThetaPrev = 999.0;
-    }
-
-    for (int s = 0; s < kStationCount; ++s) {
-        const double Mu = d.m_adMu[s];
-        const double Vu = d.m_adVu[s];
-        const double Vp = d.m_adShearVp[s];
-        const double dv = d.m_adShearDv[s];
-        const double As = d.m_adShearAs[s];
-        const double ApsT = d.m_adShearApsTension[s];
-        const bool strands = d.m_adShearApsAnchored[s] > 0.0;
-        double theta = 0.0;
-        double beta = 0.0;
-
-        if (!appendixB5) {
-            // AASHTO LRFD 6th ed. Art. 5.8.3.4.2, Eq. 5.8.3.4.2-4: the moment is not taken less
-            // than (Vu - Vp) dv.
-            const double M = std::max(std::fabs(Mu) * 12.0, std::fabs(Vu - Vp) * dv);  // k-in
-            double es = 0.001;  // no tension steel
-            if (Mu > 0.0) {
-                if (strands) {
-                    es = Quotient(Quotient(M, dv) + std::fabs(Vu - Vp) - ApsT * fpo,
-                                  Es * As + Ep * ApsT, 0.001);
-                }
-            } else if (As > 0.0) {
-                es = Quotient(Quotient(M, dv) + std::fabs(Vu - Vp), Es * As, 0.001);
-            }
-            const shear::ThetaBeta tb = shear::ThetaBetaByFormula(es);
-            d.m_adShearEs[s] = tb.es;
-            theta = tb.theta;
-            beta = tb.beta;
-        } else {
-            // AASHTO LRFD 6th ed. Appendix B5, Eq. B5.2-1 and Table B5.2-1: theta is iterated
-            // from 25 degrees until it repeats within 0.1 degree.
-            const double vfc = d.m_adShearStressRatio[s];
-            int* index = d.m_anShearTableIndex;
-            theta = d.m_dShearThetaStart;
-            double ex = 0.0;
-            bool settled = false;
-            for (int pass = 0; pass < kMaxShearThetaIterations; ++pass) {
-                d.m_dShearThetaPrev = theta;
-                const double cot = Cot(theta);
-                if (Mu > 0.0) {
-                    const double n =
-                        Quotient(12.0 * std::fabs(Mu), dv) + 0.5 * (Vu - Vp) * cot - ApsT * fpo;
-                    ex = strands ? Quotient(n, 2.0 * (Es * As + Ep * ApsT), 0.001) : 0.001;
-                    if (ex < 0.0)
-                        ex = Quotient(n, 2.0 * (Ec * d.m_adShearAc[s] + Es * As + Ep * ApsT));
-                } else {
-                    const double n = Quotient(12.0 * std::fabs(Mu), dv) + 0.5 * (Vu - Vp) * cot;
-                    ex = As > 0.0 ? Quotient(n, 2.0 * Es * As, 0.001) : 0.001;
-                    if (ex < 0.0) ex = Quotient(n, 2.0 * (Ec * d.m_adShearAc[s] + Es * As));
-                }
-                ex = std::min(ex, 0.001);
-
-                index[kShearStrainLower] =
-                    d.FindLastBelow(shear::kStrainAxis, 1000.0 * ex, strainLast);
-                index[kShearStrainUpper] =
-                    d.FindFirstNotBelow(shear::kStrainAxis, 1000.0 * ex, strainLast);
-                index[kShearStressLower] = d.FindLastBelow(shear::kStressAxis, vfc, stressLast);
-                index[kShearStressUpper] = d.FindFirstNotBelow(shear::kStressAxis, vfc, stressLast);
-                theta = d.LookupShearTheta(ex, vfc, shear::kStrainAxis, shear::kStressAxis,
-                                           index[0], index[1], index[2], index[3]);
-                if (std::fabs(d.m_dShearThetaPrev - theta) < 0.1 || ex == 0.001) {
-                    settled = true;
-                    break;
-                }
-            }
-            if (!settled) theta = (d.m_dShearThetaPrev + theta) / 2.0;
-            beta = d.LookupShearBeta(ex, vfc, shear::kStrainAxis, shear::kStressAxis, index[0],
-                                     index[1], index[2], index[3]);
-            d.m_adShearEx[s] = ex;
-        }
-
-        d.m_adShearTheta[s] = theta;
-        d.m_adShearBeta[s] = beta;
-        d.m_adShearVc[s] = shear::SectionalVc(beta, lambda, d.m_dBeamFc, d.m_adShearBv[s], dv);
-    }
-}
-
-// ---- Vci / Vcw: the dead-load effects shared by methods 2 and 3 ---------------------------------
-
-void SetDeadLoadEffects(CKordelDoc& d, int s) {
-    d.m_adShearVd[s] = std::fabs(SumCases(d.m_aShear[s], 1, 8));
-    d.m_adShearVi[s] = std::fabs(d.m_adVu[s] - d.m_adShearVd[s]);
-    d.m_adShearMd[s] = SumCases(d.m_aMoment[s], 1, 8);
-    d.m_adShearMmax[s] = d.m_adMu[s] - d.m_adShearMd[s];
-}
-
-// Positive-moment cracking moment of the Vci formulas (k-ft): rupture stress plus the
-// precompression of the prestress plus the stresses of the load cases 1 to `lastCase` at the
-// girder bottom, on the composite bottom modulus.
-double PositiveCrackingMoment(const CKordelDoc& d, int s, double fr, int lastCase) {
-    const double existing =
-        d.m_aPrestressStress[s][kPrestressFinalBottom] +
-        SumStresses(d.m_aLoadCaseStress[s], kStressGirder, lastCase, kFibreGirderBottom);
-    const double S = d.m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseOverlay,
-                                                                         kFibreGirderBottom)];
-    return (fr + existing) * S / 12.0;
-}
-
-// ---- Method 2: Vci / Vcw of the LRFD simplified procedure ---------------------------------------
-
-void ComputeSimplifiedVc(CKordelDoc& d, double lambda) {
-    const double fc = d.m_dBeamFc;
-    // AASHTO LRFD 6th ed. Art. 5.8.3.4.3, Eq. 5.8.3.4.3-2: fr of the simplified procedure.
-    const double fr = double(d.m_fFrShear) * shear::SqrtKsi(fc);
-    for (int s = 0; s < kStationCount; ++s) {
-        SetDeadLoadEffects(d, s);
-        d.m_adShearMcr[s] = d.m_adMu[s] > -kVciSignTol
-                                ? PositiveCrackingMoment(d, s, fr, kStressOtherNonComposite)
-                                : NegativeCrackingMoment(d, s);
-        d.m_adShearD[s] = d.m_adShearDv[s];
-        const double ratio = shear::VciMomentRatio(d.m_adShearMcr[s], d.m_adShearMmax[s]);
-        d.m_adShearVci[s] = shear::LrfdVci(lambda, fc, d.m_adShearBv[s], d.m_adShearD[s],
-                                           d.m_adShearVd[s], d.m_adShearVi[s], ratio);
-    }
-    d.ComputeShearFpc();
-    for (int s = 0; s < kStationCount; ++s) {
-        d.m_adShearVcw[s] = shear::LrfdVcw(lambda, fc, d.m_adShearFpc[s], d.m_adShearBv[s],
-                                           d.m_adShearD[s], d.m_adShearVp[s]);
-        d.m_adShearVc[s] = std::min(d.m_adShearVci[s], d.m_adShearVcw[s]);
     }
 }
 
@@ -567,103 +340,11 @@ void ComputeLrfdStirrups(CKordelDoc& d, int method, double lambda) {
     }
 }
 
-// ---- Method 3: the Standard Specifications ------------------------------------------------------
-
-void ComputeStandardShear(CKordelDoc& d, double lambda) {
-    const double fc = d.m_dBeamFc;
-    const double root = shear::SqrtPsiInKsi(fc);  // sqrt(f'c) of the psi formulas, in ksi
-    const double hc = d.m_dCompositeHeight;
-    const double fyv = d.m_dStirrupFy;
-    const double phiV = d.m_dPhiShear;
-    const double deckDepth = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;  // in
-
-    double deckBarArea[kStationCount] = {};
-    double deckBarCg[kStationCount] = {};
-    d.GetDeckBarsFromSupport(d.m_nDeckRebarRowCount, d.m_adDeckRebarRows, deckBarArea, deckBarCg);
-
-    for (int s = 0; s < kStationCount; ++s) {
-        SetDeadLoadEffects(d, s);
-        // AASHTO Standard Specifications 17th ed. Art. 9.20.2.2: Mcr = (I / Yt)(6 sqrt(f'c) + fpe -
-        // fd).
-        d.m_adShearMcr[s] = d.m_adMu[s] > -kVciSignTol
-                                ? PositiveCrackingMoment(d, s, 6.0 * root, kStressOtherComposite)
-                                : NegativeCrackingMoment(d, s);
-
-        // Depth d: to the strands, at least 0.8 h (Art. 9.20.2.2); to the deck bars where the
-        // moment is negative.
-        const bool positive = d.m_aMuFlexure[s][kStrengthINegative] > -kMomentSignTol;
-        const double depth = positive ? std::max(d.m_aFlexureDp[s][kFlexurePositive], 0.8 * hc)
-                                      : std::max(hc - (deckDepth - deckBarCg[s]), 0.8 * hc);
-        d.m_adShearD[s] = depth;
-        const double arm = StrainCompatArm(d, s, positive ? kFlexurePositive : kFlexureNegative);
-        d.m_adShearDv[s] = std::max({arm > 0.0 ? arm : depth, 0.9 * depth, 0.72 * hc});
-
-        const double ratio = shear::VciMomentRatio(d.m_adShearMcr[s], d.m_adShearMmax[s]);
-        d.m_adShearVci[s] = shear::StandardVci(lambda, fc, d.m_adShearBv[s], depth,
-                                               d.m_adShearVd[s], d.m_adShearVi[s], ratio);
-    }
-    d.ComputeShearFpc();
-
-    // Continuous girders may take the reinforced-member Vc = 2 sqrt(f'c) b' d near interior
-    // supports (Art. 9.20.2.1 with 8.16.6.2).
-    const bool quarterPoints = d.m_bContinuous && d.m_bVcQuarterPtsReinforced;
-    double q1 = 0.0;
-    double q3 = 0.0;
-    const int span = d.CurrentSpanSlot();
-    if (quarterPoints) {
-        const double Ls = d.m_adSpanLength[span];
-        q1 = 0.25 * Ls - d.m_adGirderOffsetLeft[span] - d.m_dEndDistance;
-        q3 = 0.5 * Ls + q1;
-        d.m_saShearGoverningCase.clear();
-    }
-
-    for (int s = 0; s < kStationCount; ++s) {
-        const double bv = d.m_adShearBv[s];
-        const double depth = d.m_adShearD[s];
-        d.m_adShearVcw[s] =
-            shear::StandardVcw(lambda, fc, d.m_adShearFpc[s], bv, depth, d.m_adShearVp[s]);
-        d.m_adShearVc[s] = std::min(d.m_adShearVci[s], d.m_adShearVcw[s]);
-
-        if (quarterPoints) {
-            const double x = d.m_adStationX[s];
-            bool nearSupport = false;
-            const bool fromQ3 = !PositionBefore(x, q3), toQ1 = !PositionBeyond(x, q1);
-            if (d.m_nCurrentSpan == 1)
-                nearSupport = fromQ3;
-            else if (d.m_nCurrentSpan == d.m_nSpans)
-                nearSupport = toQ1;
-            else
-                nearSupport = toQ1 || fromQ3;
-            if (nearSupport) {
-                d.m_saShearGoverningCase.emplace_back(kShearCaseTwoSqrt);
-                d.m_adShearVc[s] = 2.0 * lambda * root * bv * depth;
-            } else {
-                d.m_saShearGoverningCase.emplace_back(kShearCaseVciVcw);
-            }
-        }
-
-        // Art. 9.20.3.1, Eq. 9-30: Vs = Vu / phi - Vc, at most 8 sqrt(f'c) b' d; Art. 9.20.3.3,
-        // Eq. 9-31: Av,min = 50 b' s / fy (psi).
-        const double Vs = std::max(Quotient(d.m_adVu[s], phiV) - d.m_adShearVc[s], 0.0);
-        d.m_adShearVs[s] = Vs;
-        d.m_adShearVsMax[s] = 8.0 * root * bv * depth;
-        d.m_adShearAvRequired[s] = Quotient(12.0 * Vs, fyv * depth);
-        d.m_adShearAvMin[s] = Quotient(50.0 * bv * 12.0, fyv * 1000.0);
-        d.m_adShearAvDesign[s] = std::max(d.m_adShearAvRequired[s], d.m_adShearAvMin[s]);
-
-        // Art. 9.20.3.2: spacing at most 0.75 h or 24 in, halved above 4 sqrt(f'c) b' d.
-        d.m_adShearVsAtMaxSpacing[s] = 4.0 * root * bv * depth;
-        const double spacing = std::min(0.75 * hc, 24.0);
-        d.m_adShearMaxSpacing[s] = Vs > d.m_adShearVsAtMaxSpacing[s] ? spacing / 2.0 : spacing;
-
-        const double VsProv = d.m_adAvProvided[s] * fyv * depth / 12.0;
-        d.m_adShearVsProvided[s] = VsProv;
-        d.m_adShearVr[s] = d.m_adShearVc[s] + VsProv;
-        d.m_adShearVrMax[s] = d.m_adShearVc[s] + d.m_adShearVsMax[s];
-    }
-}
-
 }  // namespace
+}  // namespace shear_stage
+
+using namespace shear_stage;
+
 
 ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s) {
     ShearDepthFlexure r;
@@ -712,28 +393,6 @@ ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s) {
     r.de = s.ds;
     r.arm = r.a == 0.0 ? 0.9 * s.ds : s.ds - r.a / 2.0;
     return r;
-}
-
-int CKordelDoc::FindLastBelow(const double* axis, double value, int last) const {
-    return shear::FindLastBelow(axis, value, last);
-}
-
-int CKordelDoc::FindFirstNotBelow(const double* axis, double value, int last) const {
-    return shear::FindFirstNotBelow(axis, value, last);
-}
-
-double CKordelDoc::LookupShearTheta(double ex, double vfc, const double* strainAxis,
-                                    const double* stressAxis, int strainLower, int strainUpper,
-                                    int stressLower, int stressUpper) const {
-    return shear::LookupB5(shear::kThetaTable, ex, vfc, strainAxis, stressAxis, strainLower,
-                           strainUpper, stressLower, stressUpper);
-}
-
-double CKordelDoc::LookupShearBeta(double ex, double vfc, const double* strainAxis,
-                                   const double* stressAxis, int strainLower, int strainUpper,
-                                   int stressLower, int stressUpper) const {
-    return shear::LookupB5(shear::kBetaTable, ex, vfc, strainAxis, stressAxis, strainLower,
-                           strainUpper, stressLower, stressUpper);
 }
 
 void CKordelDoc::ComputeShearFpc() {

@@ -3,26 +3,23 @@
 
 #include <algorithm>
 
-#include "document/kordel_doc.h"
+#include "document/model_materials.h"
 
 namespace kordel {
 
-/// Editions up to this one ("Standard Specs", "LRFD 5th") take the minimum-reinforcement
-/// coefficient for normal-weight concrete.
-constexpr int kLastEditionWithMinReinfFr = 1;
-
-double RuptureCoefficient(bool lrfd, int edition, int densityClass, const RuptureFactors& f) {
+double RuptureCoefficient(SpecEdition spec, int densityClass, const RuptureFactors& f) {
     // Standard Specifications 9.15.2.3: 7.5, 6.3, 5.5 sqrt(f'c psi) / sqrt(1000) per ksi.
     static const double kStandard[] = {0.24, 0.20, 0.17};  // classes 1, 2, 3
     constexpr double kOtherClass = 0.37;
-    if (!lrfd) {
+    if (spec.IsStandard()) {
         return densityClass >= kConcreteNormalWeight && densityClass <= kConcreteAllLightweight
                    ? kStandard[densityClass - 1]
                    : kOtherClass;
     }
     switch (densityClass) {
         case kConcreteNormalWeight:
-            return edition >= 0 && edition <= kLastEditionWithMinReinfFr ? f.minReinf : f.generic;
+            // The editions before the 6th take the minimum-reinforcement coefficient.
+            return spec.Before(Edition::Lrfd6th) ? f.minReinf : f.generic;
         case kConcreteSandLightweight:
             return f.sandLightweight;
         case kConcreteAllLightweight:
@@ -34,8 +31,8 @@ double RuptureCoefficient(bool lrfd, int edition, int densityClass, const Ruptur
     }
 }
 
-double StressBlockAlpha1(double fc, int edition) {
-    if (edition == kEditionLrfd7th && fc > 10.0) return std::max(0.75, 0.85 - 0.02 * (fc - 10.0));
+double StressBlockAlpha1(double fc, SpecEdition spec) {
+    if (spec.Is(Edition::Lrfd7th) && fc > 10.0) return std::max(0.75, 0.85 - 0.02 * (fc - 10.0));
     return 0.85;
 }
 
@@ -44,16 +41,9 @@ double StressBlockBeta1(double fc) {
     return std::max(0.65, 0.85 - 0.05 * (fc - 4.0));
 }
 
-double CKordelDoc::GetRuptureCoefficient(int densityClass) const {
-    // The user's factors are single precision; widened here.
-    const RuptureFactors f{static_cast<double>(m_fFrGeneric), static_cast<double>(m_fFrMinReinf),
-                           static_cast<double>(m_fFrSandLightweight),
-                           static_cast<double>(m_fFrAllLightweight)};
-    return RuptureCoefficient(IsLrfd(m_nSpecification), m_nSpecEdition, densityClass, f);
-}
-
-double CKordelDoc::GetStressBlockFactor(double fc) const {
-    return StressBlockAlpha1(fc, m_nSpecEdition);
+RuptureFactors UserRuptureFactors(const MaterialsModel& m) {
+    return {static_cast<double>(m.m_fFrGeneric), static_cast<double>(m.m_fFrMinReinf),
+            static_cast<double>(m.m_fFrSandLightweight), static_cast<double>(m.m_fFrAllLightweight)};
 }
 
 }  // namespace kordel

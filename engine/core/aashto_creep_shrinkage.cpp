@@ -7,9 +7,6 @@ namespace kordel {
 
 namespace {
 
-/// The edition index of "LRFD 7th" in the edition list.
-constexpr int kSpecEditionLrfd7th = 4;
-
 /// `value` when it is a finite number, else nullopt.
 std::optional<double> Finite(double value) {
     if (!std::isfinite(value)) return std::nullopt;
@@ -18,17 +15,12 @@ std::optional<double> Finite(double value) {
 
 }  // namespace
 
-ConcreteEdition ConcreteEditionOf(int specEdition) {
-    return specEdition == kSpecEditionLrfd7th ? ConcreteEdition::Lrfd7th
-                                              : ConcreteEdition::BeforeLrfd7th;
-}
-
 // ---- Modulus of elasticity ----------------------------------------------------------------------
 
-std::optional<double> ConcreteModulus(double f, double wc, double K, ConcreteEdition edition) {
+std::optional<double> ConcreteModulus(double f, double wc, double K, SpecEdition spec) {
     // Written so that a NaN argument fails the test too.
     if (!(f >= 0) || !(wc >= 0)) return std::nullopt;
-    if (edition == ConcreteEdition::Lrfd7th) {
+    if (spec.Is(Edition::Lrfd7th)) {
         return Finite(K * 1000.0 * std::pow(wc, 2.0) * std::pow(f, 0.33));  // ksi
     }
     return Finite(K * 1000.0 * std::pow(wc, 1.5) * std::sqrt(f));  // ksi
@@ -84,10 +76,10 @@ std::optional<double> ConcreteStrengthFactor(double fci) {
     return Finite(5.0 / (1.0 + fci));
 }
 
-std::optional<double> TimeDevelopmentFactor(double t, double fci, ConcreteEdition edition) {
+std::optional<double> TimeDevelopmentFactor(double t, double fci, SpecEdition spec) {
     if (!std::isfinite(fci) || !std::isfinite(t) || t < 0) return std::nullopt;
     double denominator;  // days
-    if (edition == ConcreteEdition::Lrfd7th) {
+    if (spec.Is(Edition::Lrfd7th)) {
         if (!(fci + 20.0 > 0)) return std::nullopt;
         denominator = 12.0 * (100.0 - 4.0 * fci) / (fci + 20.0) + t;
     } else {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/liveload/aashto_distribution.h"
+#include "document/model_limits.h"
 
 namespace kordel {
 namespace {

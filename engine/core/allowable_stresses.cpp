@@ -10,16 +10,16 @@ namespace kordel {
 
 void CKordelDoc::ComputeAllowableStresses() {
     const double lambda = m_dLambdaGirder;
-    const bool seventh = m_nSpecEdition == 4;
+    const SpecEdition spec = Spec();
     m_dAllowReleaseTension =
         ReleaseTensionLimit(m_dReleaseTensionCoef, lambda, m_dBeamFci, m_nReleaseTensionLimit);
     m_dAllowReleaseCompression = m_dReleaseCompressionCoef * m_dBeamFci;
     m_adAllowableStress[kAllowReleaseTensionWithSteel] = ReleaseTensionLimitWithSteel(
-        IsLrfd(m_nSpecification), m_nBeamConcreteType, lambda, m_dBeamFci);
+        spec.IsLrfd(), m_nBeamConcreteType, lambda, m_dBeamFci);
     m_dAllowFinalTensionAllLoads =
-        FinalTensionLimit(m_dFinalTensionCoefAllLoads, lambda, m_dBeamFc, seventh);
+        FinalTensionLimit(m_dFinalTensionCoefAllLoads, lambda, m_dBeamFc, spec);
     m_dAllowFinalTensionPermanent =
-        FinalTensionLimit(m_dFinalTensionCoefPermanent, lambda, m_dBeamFc, seventh);
+        FinalTensionLimit(m_dFinalTensionCoefPermanent, lambda, m_dBeamFc, spec);
     m_dAllowFinalCompressionPermanent = m_dFinalCompressionCoefPermanent * m_dBeamFc;
     m_dAllowFinalCompressionAllLoads = m_dFinalCompressionCoefAllLoads * m_dBeamFc;
     m_dAllowFinalCompressionHalfPermanentLL = m_dFinalCompressionCoefHalfPermanentLL * m_dBeamFc;

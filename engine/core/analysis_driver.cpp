@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "document/kordel_doc.h"
-#include "engine/checks/strain_compatibility.h"
 
 namespace kordel {
 
@@ -56,8 +55,7 @@ void CKordelDoc::RunAnalysis() {
     RunStage(AnalysisStage::ComputeFlexuralStrength, &CKordelDoc::ComputeFlexuralStrength);
     if (m_bStrainCompatibility == 1) {
         RunStage(AnalysisStage::BuildSteelLayers, &CKordelDoc::BuildSteelLayers);
-        Notify(AnalysisStage::StrainCompatibility);
-        TheStrainCompatibility().ComputeFlexuralStrength(this);
+        RunStage(AnalysisStage::StrainCompatibility, &CKordelDoc::ComputeStrainCompatibility);
     }
     RunStage(AnalysisStage::ComputeSplittingSteel, &CKordelDoc::ComputeSplittingSteel);
     RunStage(AnalysisStage::ComputeVerticalShear, &CKordelDoc::ComputeVerticalShear);

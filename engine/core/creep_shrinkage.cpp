@@ -4,8 +4,6 @@
 // deck. US units only: ksi, kcf, in, days, percent.
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <set>
@@ -14,6 +12,7 @@
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_creep_shrinkage.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -39,16 +38,6 @@ std::optional<double> RoundDeckVolumeToSurface(std::optional<double> VS) {
     return rounded;
 }
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
-
 /// The messages of one run of the stage: each distinct text is shown once through the host,
 /// then the run goes on with the neutral value.
 class StageMessages {
@@ -72,7 +61,7 @@ class StageMessages {
 /// cannot be computed is shown and taken as 0, so the coefficient or strain it enters is 0.
 class RecordBuilder {
   public:
-    RecordBuilder(StageMessages& messages, double H, double fci, ConcreteEdition edition)
+    RecordBuilder(StageMessages& messages, double H, double fci, SpecEdition edition)
         : m_messages(messages), m_H(H), m_fci(fci), m_edition(edition) {}
 
     /// psi(t, tLoad) of a concrete with volume-to-surface ratio VS (in) and strength f (ksi) in
@@ -162,14 +151,14 @@ class RecordBuilder {
     StageMessages& m_messages;
     double m_H;    // relative humidity, percent
     double m_fci;  // f'ci of the girder, ksi
-    ConcreteEdition m_edition;
+    SpecEdition m_edition;
 };
 
 }  // namespace
 
 void CKordelDoc::ComputeCreepShrinkage() {
     StageMessages messages;
-    const ConcreteEdition edition = ConcreteEditionOf(m_nSpecEdition);
+    const SpecEdition edition = Spec();
 
     // Yield strengths used in design.
     m_dLongitudinalFy = std::min(m_dLongitudinalFy, kMaxDesignBarFy);
@@ -213,7 +202,7 @@ void CKordelDoc::ComputeCreepShrinkage() {
     }
 
     // Concrete density modification factors: the 7th edition's lambda, else 1.0.
-    if (edition == ConcreteEdition::Lrfd7th) {
+    if (edition.Is(Edition::Lrfd7th)) {
         const auto lambda = [&](double w) {
             return messages.Take(ConcreteDensityFactor(w), 1.0,
                                  Format("The density factor lambda cannot be computed for a "

@@ -3,7 +3,6 @@
 // deck. The user's model values are saved before and restored after the analysis.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/core/aashto_section.h"
 #include "engine/core/polygon.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -83,12 +83,11 @@ void CKordelDoc::AdjustDeckedBulbTee(int apply) {
         return k == p1 || SamePoint(m_adOutline, k, p1);
     });
     if (p2 < 0 || !(t < m_dSectionHeight)) {
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "Decked bulb-tee: a top flange of %.2f in cannot be taken as the deck of "
-                      "this section. The girder is analysed without a deck.",
-                      t);
-        platform::ShowMessage(text, platform::MsgButtons::Ok);
+        platform::ShowMessage(
+            Format("Decked bulb-tee: a top flange of %.2f in cannot be taken as the deck of "
+                   "this section. The girder is analysed without a deck.",
+                   t),
+            platform::MsgButtons::Ok);
         analyseWithoutDeck();
         return;
     }

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "document/kordel_doc.h"
-#include "engine/checks/handling_statics.h"
 #include "engine/core/fibre_stress.h"
+#include "engine/core/handling_statics.h"
 #include "engine/core/prestress_messages.h"
 #include "engine/core/strand_development.h"
 #include "engine/core/strand_force.h"

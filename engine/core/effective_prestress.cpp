@@ -9,6 +9,7 @@
 #include "document/kordel_doc.h"
 #include "engine/core/fibre_stress.h"
 #include "engine/core/prestress_messages.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -93,10 +94,10 @@ void CKordelDoc::ComputePrestressStresses() {
             PrestressFibreStress(P, A, e, S, fibre == kFibreGirderBottom);
         if (!f && !missingSectionShown) {
             messages.Show(
-                MessageText("Prestress stresses: section case %d has no area or no "
-                            "section modulus at fibre %d at station %d; the stresses "
-                            "of a force there are taken as 0.",
-                            c, fibre, i));
+                Format("Prestress stresses: section case %d has no area or no "
+                       "section modulus at fibre %d at station %d; the stresses "
+                       "of a force there are taken as 0.",
+                       c, fibre, i));
             missingSectionShown = true;
         }
         return f.value_or(0.0);

@@ -8,6 +8,7 @@
 #include "document/kordel_doc.h"
 #include "engine/core/fibre_stress.h"
 #include "engine/core/prestress_messages.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -87,9 +88,9 @@ void CKordelDoc::ComputeLoadCaseStresses() {
     int mode = m_nTransformStrandsMode;
     if (mode < kTransformNone || mode > kTransformAllButLiveLoad) {
         messages.Show(
-            MessageText("Load-case stresses: the strand transformation option %d is not "
-                        "known; the stresses are computed without transformed strands.",
-                        mode));
+            Format("Load-case stresses: the strand transformation option %d is not "
+                   "known; the stresses are computed without transformed strands.",
+                   mode));
         mode = kTransformNone;
     }
     // With the detailed losses computed the girder's own weight acts on the section at release.
@@ -115,7 +116,7 @@ void CKordelDoc::ComputeLoadCaseStresses() {
                     MomentFibreStress(M, S, fibre == kFibreGirderBottom);
                 if (!stress && !missingModulusShown) {
                     // One message for the run, naming the first place where it happens.
-                    messages.Show(MessageText(
+                    messages.Show(Format(
                         "Load-case stresses: section case %d has no section modulus at fibre %d "
                         "at station %d; the stresses of a moment where a modulus is 0 are taken "
                         "as 0.",

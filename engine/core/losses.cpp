@@ -11,6 +11,7 @@
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_losses.h"
 #include "engine/core/prestress_messages.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -97,12 +98,11 @@ LossRun::Totals LossRun::Refined() {
     const MidspanSection s =
         MidspanSectionOf(d, TransformsStrandsForDeadLoads(d.m_nTransformStrandsMode));
     const double K = RelaxationBeforeTransferDivisor(d.m_nStrandKind, lrfd);
-    const double RE1 =
-        Take(RelaxationBeforeTransfer(d.m_dTransferAge, fpj, d.m_dStrandFpy, K), 0.0,
-             MessageText("Prestress losses: the relaxation before transfer cannot be "
-                         "computed for a transfer age of %g days and fpy = %g ksi; "
-                         "it is taken as 0.",
-                         d.m_dTransferAge, d.m_dStrandFpy));
+    const double RE1 = Take(RelaxationBeforeTransfer(d.m_dTransferAge, fpj, d.m_dStrandFpy, K), 0.0,
+                            Format("Prestress losses: the relaxation before transfer cannot be "
+                                   "computed for a transfer age of %g days and fpy = %g ksi; "
+                                   "it is taken as 0.",
+                                   d.m_dTransferAge, d.m_dStrandFpy));
     const double M0 = M[kCaseGirderRelease];
     const double ES =
         Take(ElasticShorteningLoss(Aps, fpj - RE1, s.A, s.I, e, M0, Eci, Ep), 0.0,
@@ -158,7 +158,7 @@ LossRun::Totals LossRun::Detailed() {
     const double epsBdf = static_cast<double>(d.m_fShrinkGirderDeckToFinal);
     const double epsDdf = static_cast<double>(d.m_recShrinkDeckToFinal.m_fStrain);
     const auto cannot = [](const char* what, const char* neutral) {
-        return MessageText(
+        return Format(
             "Prestress losses (LRFD detailed method): %s cannot be computed; it is "
             "taken as %s.",
             what, neutral);

@@ -13,6 +13,7 @@
 #include "engine/core/aashto_losses.h"
 #include "engine/core/aashto_post_tensioning.h"
 #include "engine/core/prestress_messages.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -86,7 +87,7 @@ void CKordelDoc::ComputeLossesWithPostTensioning() {
     const double Mcomposite =
         M[kCaseOverlay] + M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
     const auto sectionMessage = [](const char* what) {
-        return MessageText(
+        return Format(
             "Prestress losses with post-tensioning: %s cannot be computed (the "
             "section at mid-span has no area or inertia); it is taken as 0.",
             what);
@@ -143,10 +144,10 @@ void CKordelDoc::ComputeLossesWithPostTensioning() {
         const SharedQuantities q = shared(true);
         const double K = RelaxationBeforeTransferDivisor(m_nStrandKind, lrfd);
         RE1 = messages.Take(RelaxationBeforeTransfer(m_dTransferAge, fpj, m_dStrandFpy, K), 0.0,
-                            MessageText("Prestress losses: the relaxation before transfer cannot "
-                                        "be computed for a transfer age of %g days and fpy = %g "
-                                        "ksi; it is taken as 0.",
-                                        m_dTransferAge, m_dStrandFpy));
+                            Format("Prestress losses: the relaxation before transfer cannot "
+                                   "be computed for a transfer age of %g days and fpy = %g "
+                                   "ksi; it is taken as 0.",
+                                   m_dTransferAge, m_dStrandFpy));
         ES = messages.Take(
             ElasticShorteningLoss(Aps, fpj - RE1, A, I, e, q.Mseg, m_dBeamEci, m_dStrandEp), 0.0,
             sectionMessage("the elastic shortening of the strands"));
@@ -246,10 +247,10 @@ void CKordelDoc::ComputeLossesWithPostTensioning() {
         m_adPtTotalLoss[kPtRightAnchorZoneEnd] = atZoneEnd;
     } else {
         messages.Show(
-            MessageText("Prestress losses with post-tensioning: the stressing end "
-                        "\"%s\" of the first tendon is not L, R or B; the tendon "
-                        "stresses along the girder are taken as 0.",
-                        end.c_str()));
+            Format("Prestress losses with post-tensioning: the stressing end "
+                   "\"%s\" of the first tendon is not L, R or B; the tendon "
+                   "stresses along the girder are taken as 0.",
+                   end.c_str()));
     }
     if (left || right || both) {
         for (int i = 0; i < kStationCount; ++i) {

@@ -4,13 +4,13 @@
 // the tendon force per station after the losses of the two stages (after the losses), and the
 // concrete fibre stresses of the tendons (after the pretensioning stresses).
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_post_tensioning.h"
 #include "engine/core/fibre_stress.h"
 #include "engine/core/prestress_messages.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -45,9 +45,9 @@ void CKordelDoc::ComputeTendonGeometry() {
         const double L = p[kProfileEnd][kProfileX] - p[kProfileStart][kProfileX];  // ft
         if (L == 0.0) {
             messages.Show(
-                MessageText("Post-tensioning: tendon %d has a profile of zero length; "
-                            "it is taken at its end elevation.",
-                            k + 1));
+                Format("Post-tensioning: tendon %d has a profile of zero length; "
+                       "it is taken at its end elevation.",
+                       k + 1));
         }
         for (int i = 0; i < kStationCount; ++i) {
             const double x = m_adStationX[i] + m_dEndDistance;  // ft from the left girder end

@@ -3,8 +3,6 @@
 // impossible input at many stations or strand groups thus shows one box, not one per station.
 #pragma once
 
-#include <cstdarg>
-#include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,16 +28,5 @@ class PrestressMessages {
   private:
     std::set<std::string> m_shown;
 };
-
-/// printf-style text of a message.
-inline std::string MessageText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-inline std::string MessageText(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 }  // namespace kordel

@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_section.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -37,16 +36,6 @@ enum class SectionMessage {
     WeakAxis,
     Count,
 };
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 /// The messages of one run. A design with no girder section yet (the blank design of File New)
 /// has nothing to report: its results take their neutral values silently.

@@ -3,10 +3,10 @@
 // values of the current span's support records.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "document/kordel_doc.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -59,12 +59,11 @@ void CKordelDoc::ComputeStations() {
         } else if (L != 0.0) {
             m_dDrapeFraction = m_dDrapePointDistance / L;
         } else {
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "The design span is 0 ft: the drape point at %.2f ft cannot be turned "
-                          "into a fraction of the span. The drape fraction is left at %.3f.",
-                          m_dDrapePointDistance, m_dDrapeFraction);
-            platform::ShowMessage(text, platform::MsgButtons::Ok);
+            platform::ShowMessage(
+                Format("The design span is 0 ft: the drape point at %.2f ft cannot be turned "
+                       "into a fraction of the span. The drape fraction is left at %.3f.",
+                       m_dDrapePointDistance, m_dDrapeFraction),
+                platform::MsgButtons::Ok);
         }
     }
     x[kStationLeftDrape] = m_dDrapeFraction > 0.0 ? m_dDrapeFraction * L : x[kStationMidspan];
@@ -95,12 +94,11 @@ void CKordelDoc::ComputeSpanEndValues() {
     // slots cannot be read, and the girder's own end values stand in for the span's.
     const bool spanReadable = s >= 0 && s < kMaxSpanSlots;
     if (!spanReadable) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "The current span %d is not in the span layout: the span end values are "
-                      "taken from the girder ends.",
-                      s);
-        platform::ShowMessage(text, platform::MsgButtons::Ok);
+        platform::ShowMessage(
+            Format("The current span %d is not in the span layout: the span end values are "
+                   "taken from the girder ends.",
+                   s),
+            platform::MsgButtons::Ok);
     }
     LoadEffectRecord& left = m_aSupportEffect[kSupportSpanLeftEnd];
     LoadEffectRecord& right = m_aSupportEffect[kSupportSpanRightEnd];

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "document/kordel_doc.h"
 #include "engine/core/strand_groups.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -176,12 +176,10 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
         const auto& p = m_aTendons[t].m_adProfile;
         tendonLength[t] = p[kProfileEnd][kProfileX] - p[kProfileStart][kProfileX];
         if (tendonLength[t] == 0.0) {
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "Error in Aps routine. Tendon %d has a profile of zero length: it is "
-                          "taken at its end elevation.",
-                          t + 1);
-            ShowDevelopmentMessage(text);
+            ShowDevelopmentMessage(
+                Format("Error in Aps routine. Tendon %d has a profile of zero length: it is "
+                       "taken at its end elevation.",
+                       t + 1));
         }
     }
 
@@ -238,12 +236,10 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                 }
             }
             if (!found && !offSegmentsShown) {
-                char text[160];
-                std::snprintf(text, sizeof text,
-                              "Error in Aps routine. The position %.2f ft lies outside the girder "
-                              "segments.",
-                              x);
-                ShowDevelopmentMessage(text);
+                ShowDevelopmentMessage(
+                    Format("Error in Aps routine. The position %.2f ft lies outside the girder "
+                           "segments.",
+                           x));
                 offSegmentsShown = true;
             }
         } else {

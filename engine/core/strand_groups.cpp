@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 
 #include "document/kordel_doc.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -320,12 +320,11 @@ void CKordelDoc::RebuildStrandGroups() {
     m_bStrandGroupsTruncated = work->m_bGroupLimitReached != 0 || work->m_nStrandsUnplaced > 0;
     m_nStrandsLeftOut = work->m_nStrandsLeftOut + work->m_nStrandsUnplaced;
     if (work->m_bGroupLimitReached != 0) {
-        char text[240];
-        std::snprintf(text, sizeof text,
-                      "The strand pattern needs more than %d strand groups. Only the first %d "
-                      "groups are analysed: %d strands of the pattern are left out.",
-                      kMaxStrandGroups, kMaxStrandGroups, work->m_nStrandsLeftOut);
-        platform::ShowMessage(text, platform::MsgButtons::Ok);
+        platform::ShowMessage(
+            Format("The strand pattern needs more than %d strand groups. Only the first %d "
+                   "groups are analysed: %d strands of the pattern are left out.",
+                   kMaxStrandGroups, kMaxStrandGroups, work->m_nStrandsLeftOut),
+            platform::MsgButtons::Ok);
     }
     if (const std::string text = UnplacedStrandsText(*work); !text.empty()) {
         platform::ShowMessage(text + " They are left out of the analysis.",
@@ -338,13 +337,10 @@ std::string UnplacedStrandsText(const StrandGroups& b) {
         for (const UnplacedKind kind : {kUnplacedStraight, kUnplacedDraped}) {
             const int n = b.m_anUnplaced[r][kind];
             if (n == 0) continue;
-            char text[240];
-            std::snprintf(text, sizeof text,
-                          "Level %d: %d %s strand%s of the pattern find no place of their own in "
-                          "the strand template.",
-                          r + 1, n, kind == kUnplacedStraight ? "straight" : "draped",
-                          n == 1 ? "" : "s");
-            return text;
+            return Format(
+                "Level %d: %d %s strand%s of the pattern find no place of their own in "
+                "the strand template.",
+                r + 1, n, kind == kUnplacedStraight ? "straight" : "draped", n == 1 ? "" : "s");
         }
     }
     return {};

@@ -8,26 +8,11 @@
 // and ts in in; I, J and Kg in in^4.
 #pragma once
 
+#include "document/model_limits.h"
+
 namespace kordel {
 
-// ---- Cross-section types --------------------------------------------------------------------
-/// Cross-section type codes of m_nSuperstructureType under LRFD, with the letter of
-/// AASHTO LRFD 6th ed. Table 4.6.2.2.1-1. Any other code is an I-beam on a composite deck, or an
-/// adjacent box on a non-composite one.
-enum LrfdSectionType : int {
-    kLrfdSpreadBoxClosed = 0,          ///< (b) spread box beams, closed
-    kLrfdSpreadBoxOpen = 1,            ///< (c) spread box beams, open
-    kLrfdAdjacentBoxComposite = 2,     ///< (f) adjacent box beams, composite deck
-    kLrfdAdjacentBoxNonComposite = 3,  ///< (g) adjacent box beams, non-composite
-    kLrfdChannelComposite = 4,         ///< (h) channel beams, composite deck
-    kLrfdChannelNonComposite = 5,      ///< (i) channel beams, non-composite
-    kLrfdTeeBeamNonComposite = 6,      ///< (j) T-beams, non-composite
-    kLrfdIBeamComposite = 7,           ///< (k) I-beams, composite deck
-    kLrfdVoidedRectangular = 8,        ///< (g) rectangular beams with circular voids
-    kLrfdSolidRectangular = 9,         ///< (g) non-voided rectangular beams
-};
-inline constexpr int kLrfdSectionTypeCount = 10;
-
+// ---- Cross-section types (the codes are in document/model_limits.h) -------------------------
 /// Name of the LRFD cross-section type whose factors were computed; codes outside 0 to 9 name
 /// the I-beam when `composite` (m_bCompositeDeck is 1), else the adjacent cellular box.
 const char* LrfdSectionTypeName(int code, bool composite);

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <span>
@@ -24,6 +23,7 @@
 #include "engine/liveload/double2.h"
 #include "engine/liveload/frame_math.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -250,21 +250,17 @@ void ReadSolution(const CKordelDoc& d, const ResultLayout& lay, double* r) {
 
 /// Why the design's chain of spans cannot be modelled, or empty when it can.
 std::string ModelProblem(const CKordelDoc& d) {
-    char text[400];
     if (d.m_nSpans < 1 || d.m_nSpans > kMaxSpans) {
-        std::snprintf(text, sizeof text,
-                      "The continuous-beam model takes 1 to %d spans; the design has %d.%s",
+        return Format("The continuous-beam model takes 1 to %d spans; the design has %d.%s",
                       kMaxSpans, d.m_nSpans, kResultsZeroed);
-        return text;
     }
     for (int p = 1; p <= d.m_nSpans; ++p) {
         const double L = d.m_adSpanLength[p];  // ft
         if (!std::isfinite(L) || L <= 0.0) {
-            std::snprintf(text, sizeof text,
-                          "Span %d has a length of %g ft; the continuous-beam model needs a "
-                          "positive length for every span.%s",
-                          p, L, kResultsZeroed);
-            return text;
+            return Format(
+                "Span %d has a length of %g ft; the continuous-beam model needs a "
+                "positive length for every span.%s",
+                p, L, kResultsZeroed);
         }
     }
     const double A = d.m_adAreaAtStation[kMidspanStation][kSectionCaseOverlay];     // in2
@@ -272,24 +268,20 @@ std::string ModelProblem(const CKordelDoc& d) {
     const double Ec = d.m_dBeamEc;                                                  // ksi
     auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
     if (!positive(A) || !positive(I) || !positive(Ec)) {
-        std::snprintf(text, sizeof text,
-                      "The continuous-beam model needs a positive area and moment of inertia of "
-                      "the composite section at mid-span and a positive girder modulus (A = %g "
-                      "in2, I = %g in4, Ec = %g ksi).%s",
-                      A, I, Ec, kResultsZeroed);
-        return text;
+        return Format(
+            "The continuous-beam model needs a positive area and moment of inertia of "
+            "the composite section at mid-span and a positive girder modulus (A = %g "
+            "in2, I = %g in4, Ec = %g ksi).%s",
+            A, I, Ec, kResultsZeroed);
     }
     return {};
 }
 
 /// Why the moving loads of `v` cannot be analysed, or empty when they can.
 std::string VehicleProblem(const LiveLoadVehicle& v) {
-    char text[400];
     if (v.m_nAxleCount < 0 || v.m_nAxleCount > kMaxVehicleAxles) {
-        std::snprintf(text, sizeof text,
-                      "The vehicle \"%s\" has %d axles; a vehicle has 0 to %d.%s",
+        return Format("The vehicle \"%s\" has %d axles; a vehicle has 0 to %d.%s",
                       v.m_strName.c_str(), v.m_nAxleCount, kMaxVehicleAxles, kResultsZeroed);
-        return text;
     }
     bool finite = std::isfinite(v.m_dLaneLoad) && std::isfinite(v.m_dLaneMomentLoad) &&
                   std::isfinite(v.m_dLaneShearLoad);
@@ -303,10 +295,8 @@ std::string VehicleProblem(const LiveLoadVehicle& v) {
                  std::isfinite(v.m_dTandemSpacing);
     }
     if (!finite) {
-        std::snprintf(text, sizeof text,
-                      "The vehicle \"%s\" has a load or an axle spacing that is not a number.%s",
+        return Format("The vehicle \"%s\" has a load or an axle spacing that is not a number.%s",
                       v.m_strName.c_str(), kResultsZeroed);
-        return text;
     }
     return {};
 }

@@ -17,9 +17,6 @@ namespace kordel {
 
 namespace {
 
-/// The 7th edition ("LRFD 7th") takes the unit forms of the adjacent beams whatever the
-/// connection.
-constexpr int kEditionLrfd7 = 4;
 /// m_nAgency of the agency that does not reduce moment factors for skew ("Caltrans").
 constexpr int kAgencyNoMomentSkewReduction = 1;
 
@@ -108,7 +105,8 @@ LrfdBranch BranchOf(const CKordelDoc& doc) {
 /// Adjacent non-composite beams act as a unit (MA formulas) rather than by S / D.
 bool UnitForm(const CKordelDoc& doc) {
     if (doc.m_bSufficientlyConnected != 0) return true;
-    return KnownLrfdType(doc.m_nSuperstructureType) && doc.m_nSpecEdition == kEditionLrfd7;
+    // The 7th edition takes the unit forms of the adjacent beams whatever the connection.
+    return KnownLrfdType(doc.m_nSuperstructureType) && doc.Spec().Is(Edition::Lrfd7th);
 }
 
 /// The LRFD formulas of the design use I / J (the adjacent-box MA and VA formulas); the shear
@@ -439,7 +437,7 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     t.oneLane = doc.m_nLanes == 1;
     t.interior = doc.m_nGirderLocation == 1;
     t.L = LrfdSpanLengths(doc);
-    t.LR = doc.LeverRuleExterior(t.S, deLever);
+    t.LR = LeverRuleExterior(t.S, deLever);
 
     const LongitudinalStiffness kg = ComputeLongitudinalStiffness(
         doc.m_dSectionHeight, doc.m_adCentroidAtStation[kStationMidspan][kSectionCaseGirder],
@@ -523,7 +521,7 @@ void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
             g = StandardInteriorGirderFactor(S, doc.m_nLanes, lever);
             if (lever) doc.m_anDfLeverRuleFlags[kDfFamilyMoment] = 1;
         } else {
-            g = doc.LeverRuleExterior(S, deLever);
+            g = LeverRuleExterior(S, deLever);
             doc.m_anDfLeverRuleFlags[kDfFamilyMoment] = 1;
         }
     } else if (code == kStdSpreadBox) {
@@ -534,7 +532,7 @@ void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
             doc.m_adDfStandardTerms[kDfStdSpacing] = f.S;
             doc.m_dDfK = f.k;
         } else {
-            f = StandardSpreadBoxExterior(Nb, lanes, doc.LeverRuleExterior(S, deLever));
+            f = StandardSpreadBoxExterior(Nb, lanes, LeverRuleExterior(S, deLever));
             doc.m_anDfLeverRuleFlags[kDfFamilyMoment] = 1;
         }
         doc.m_adDfStandardTerms[kDfStdBeams] = f.NB;
@@ -616,16 +614,6 @@ bool ReplaceNonFiniteResults(CKordelDoc& doc) {
 }
 
 }  // namespace
-
-// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, Table 4.6.2.2.2d-1 (lever rule)
-double CKordelDoc::LeverRuleExterior(double S, double de) const {
-    return kordel::LeverRuleExterior(S, de);
-}
-
-// AASHTO LRFD 6th ed. Art. 4.6.2.2.2b, Table 4.6.2.2.2b-1 (lever rule)
-double CKordelDoc::LeverRuleInterior(double S) const {
-    return kordel::LeverRuleInterior(S, m_nLanes);
-}
 
 void CKordelDoc::ComputeDistributionFactors() {
     const std::string unusable = UnusableInputs(*this);

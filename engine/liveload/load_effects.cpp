@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "document/kordel_doc.h"
 #include "engine/liveload/beam_formulas.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -81,12 +81,10 @@ void CKordelDoc::ComputeCompositeLineLoads() {
         } else if (known && Nb >= 1) {
             m_dBarrierLoad = n * W / Nb;
         } else if (known) {
-            char text[200];
-            std::snprintf(text, sizeof text,
-                          "The barrier load cannot be shared among %d beams; the barrier load of "
-                          "%.3f klf per girder is kept.",
-                          Nb, m_dBarrierLoad);
-            platform::ShowMessage(text);
+            platform::ShowMessage(
+                Format("The barrier load cannot be shared among %d beams; the barrier load of "
+                       "%.3f klf per girder is kept.",
+                       Nb, m_dBarrierLoad));
         }
     }
     if (m_nFwsLoadMode == kLoadVariable) {
@@ -95,12 +93,10 @@ void CKordelDoc::ComputeCompositeLineLoads() {
         } else if (Nb >= 1) {
             m_dWearingSurfaceLoad = m_dFwsPressure * m_dCurbToCurb / Nb;
         } else {
-            char text[200];
-            std::snprintf(text, sizeof text,
-                          "The wearing surface cannot be shared among %d beams; the wearing "
-                          "surface load of %.3f klf per girder is kept.",
-                          Nb, m_dWearingSurfaceLoad);
-            platform::ShowMessage(text);
+            platform::ShowMessage(
+                Format("The wearing surface cannot be shared among %d beams; the wearing "
+                       "surface load of %.3f klf per girder is kept.",
+                       Nb, m_dWearingSurfaceLoad));
         }
     }
 }
@@ -331,12 +327,10 @@ void CKordelDoc::ComputeLoadEffects() {
             // A location past mid-span names the same pair from the other support.
             addPair(kCaseDiaphragms, W, std::min(d, L - d), L, 0.0, Ec, Ib);
         } else {
-            char text[200];
-            std::snprintf(text, sizeof text,
-                          "The diaphragm location %.2f ft is not on the span of %.2f ft; those "
-                          "diaphragms are left out.",
-                          d, L);
-            platform::ShowMessage(text);
+            platform::ShowMessage(
+                Format("The diaphragm location %.2f ft is not on the span of %.2f ft; those "
+                       "diaphragms are left out.",
+                       d, L));
         }
     }
 
@@ -362,12 +356,10 @@ void CKordelDoc::ComputeLoadEffects() {
     // A simple span takes these loads from the simple-span stage, whatever the span number.
     const int s = CurrentSpanSlot();
     if (s == 0 && !blank && m_bContinuous != 0) {
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "The current span %d is not one of the %d spans: the composite dead loads "
-                      "and the live loads are set to 0 at the stations.",
-                      m_nCurrentSpan, m_nSpans);
-        platform::ShowMessage(text);
+        platform::ShowMessage(
+            Format("The current span %d is not one of the %d spans: the composite dead loads "
+                   "and the live loads are set to 0 at the stations.",
+                   m_nCurrentSpan, m_nSpans));
     }
 
     // 13. Positive-moment region of the current span under 1 klf on every span: from the first

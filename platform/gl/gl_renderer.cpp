@@ -42,11 +42,16 @@ void GlModelRenderer::Resize(int width, int height) {
     if (!MakeCurrent()) return;
     if (height <= 0) height = 1;
     glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(width) / height, 0.1, 500.0);
+    m_dAspect = static_cast<double>(width) / height;
+    SetProjection(0.1, 500.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
+
+void GlModelRenderer::SetProjection(double nearPlane, double farPlane) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(ui::kGlFieldOfView, m_dAspect, nearPlane, farPlane);
 }
 
 void GlModelRenderer::InitGL() {
@@ -100,12 +105,6 @@ void GlModelRenderer::BuildDisplayList(const Model3D& model, int mode, bool show
             glVertex3fv(e.vertex[1]);
         }
         glEnd();
-        glColor3f(0.0f, 0.0f, 1.0f);
-        for (const ModelQuad& s : model.strandQuads) {
-            glBegin(GL_LINE_STRIP);
-            for (const auto& v : s.vertex) glVertex3fv(v);
-            glEnd();
-        }
         glEnable(GL_LIGHTING);
         if (showVoids) {
             DrawFaces(model.voidQuads);
@@ -125,6 +124,19 @@ void GlModelRenderer::BuildDisplayList(const Model3D& model, int mode, bool show
                 glPopMatrix();
             }
         }
+        // The strands last and over everything: a wireframe shows them whole, where an edge
+        // or a void face in front would hide pieces of them (more of them the farther away the
+        // girder, where they share pixels with the edges).
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glColor3f(0.0f, 0.0f, 1.0f);
+        for (const ModelQuad& s : model.strandQuads) {
+            glBegin(GL_LINE_STRIP);
+            for (const auto& v : s.vertex) glVertex3fv(v);
+            glEnd();
+        }
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
     }
     glEndList();
 }
@@ -132,6 +144,7 @@ void GlModelRenderer::BuildDisplayList(const Model3D& model, int mode, bool show
 void GlModelRenderer::Render(const ui::GlCamera& camera) {
     if (!MakeCurrent()) return;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetProjection(camera.nearPlane, camera.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(camera.translation[0], camera.translation[1], camera.translation[2]);

@@ -31,9 +31,13 @@ protected:
     void ReleaseGl();
 
 private:
+    /// The perspective of the drawing surface's aspect with the depth bounds given.
+    void SetProjection(double nearPlane, double farPlane);
+
     GLUquadric* m_pCylinderQuadric = nullptr;
     GLUquadric* m_pDiskQuadric = nullptr;
     unsigned m_nList = 0;  ///< the display list, 0 before the first
+    double m_dAspect = 1.0;  ///< width / height of the drawing surface
 };
 
 }  // namespace platform::gl

@@ -1,14 +1,75 @@
 #include "platform/ui/gl_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/host.h"
 
 namespace platform::ui {
 
+namespace {
+
+void Extend(ModelBox& box, const float (&p)[3]) {
+    for (int k = 0; k < 3; ++k) {
+        box.low[k] = box.empty ? p[k] : std::min(box.low[k], p[k]);
+        box.high[k] = box.empty ? p[k] : std::max(box.high[k], p[k]);
+    }
+    box.empty = false;
+}
+
+}  // namespace
+
+float ModelBox::Radius() const {
+    if (empty) return 0.0f;
+    float sum = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float far = std::max(std::fabs(low[k]), std::fabs(high[k]));
+        sum += far * far;
+    }
+    return std::sqrt(sum);
+}
+
+ModelBox BoxOf(const Model3D& model) {
+    ModelBox box;
+    for (const auto* quads : {&model.sideQuads, &model.voidQuads, &model.strandQuads}) {
+        for (const ModelQuad& q : *quads)
+            for (const auto& v : q.vertex) Extend(box, v);
+    }
+    for (const ModelEdge& e : model.edges)
+        for (const auto& v : e.vertex) Extend(box, v);
+    for (const ModelCylinder& c : model.cylinders) {
+        Extend(box, {c.x, c.y - c.radius, c.z - c.radius});
+        Extend(box, {c.x + c.length, c.y + c.radius, c.z + c.radius});
+    }
+    return box;
+}
+
+double FitDistance(const ModelBox& box, double aspect, double fallback) {
+    if (box.empty) return fallback;
+    const double tanY = std::tan(kGlFieldOfView / 2.0 * std::acos(-1.0) / 180.0);
+    const double tanX = tanY * (aspect > 0.0 ? aspect : 1.0);
+    // A corner at depth z (towards the camera) shows at x / (d - z) of the view's half-width
+    // tan(fov / 2): the nearest corners set the distance.
+    double d = 0.0;
+    for (const float x : {box.low[0], box.high[0]}) {
+        for (const float y : {box.low[1], box.high[1]}) {
+            for (const float z : {box.low[2], box.high[2]}) {
+                d = std::max({d, z + std::fabs(x) / (tanX * kGlFitShare),
+                              z + std::fabs(y) / (tanY * kGlFitShare)});
+            }
+        }
+    }
+    return d;
+}
+
 CGlView::CGlView(std::unique_ptr<GlRenderer> renderer) : m_renderer(std::move(renderer)) {
     ResetTransform();
+}
+
+void CGlView::SetModel(const Model3D& model) {
+    m_model = model;
+    m_box = BoxOf(model);
 }
 
 CGlView::~CGlView() = default;
@@ -52,6 +113,13 @@ void CGlView::Render() {
     camera.angle = m_fRotationAngle;
     std::copy(std::begin(m_afRotationAxis), std::end(m_afRotationAxis), camera.axis);
     std::copy(std::begin(m_afTransform), std::end(m_afTransform), camera.transform);
+    // The depth drawn: the model's sphere about the point it turns about, wherever the camera
+    // stands, so that no zoom cuts it off; the near plane as far out as that allows, for the
+    // depth buffer's sake.
+    const float distance = std::fabs(m_afTranslation[2]);
+    const float radius = std::max(m_box.Radius(), 1.0f);
+    camera.nearPlane = std::max(0.1f, 0.5f * (distance - radius));
+    camera.farPlane = std::max(2.0f * camera.nearPlane, 1.1f * (distance + radius));
     m_renderer->Render(camera);
 }
 

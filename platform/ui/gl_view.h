@@ -25,13 +25,38 @@ inline constexpr const char* kGlCannotSetPixelFormat = "SetPixelFormat failed";
 
 /// Where the camera stands and how the model is turned, as a frame is drawn: translate by
 /// `translation`, rotate by `angle` degrees about `axis`, then multiply by `transform`
-/// (column-major 4 x 4).
+/// (column-major 4 x 4). The perspective's field of view is kGlFieldOfView; `nearPlane` and
+/// `farPlane` bound the depth it draws.
 struct GlCamera {
     float translation[3] = {};
     float angle = 0;
     float axis[3] = {0, 1, 0};
     float transform[16] = {};
+    float nearPlane = 0.1f;
+    float farPlane = 500.0f;
 };
+
+/// The vertical field of view of the 3D view's perspective, degrees.
+inline constexpr double kGlFieldOfView = 45.0;
+/// The share of the canvas's width or height the whole model takes at its first view, the rest
+/// the margin around it.
+inline constexpr double kGlFitShare = 0.9;
+
+/// The box of everything in a model: faces, edges, strand lines and cylinders (ft). An empty
+/// model has an empty box.
+struct ModelBox {
+    float low[3] = {};
+    float high[3] = {};
+    bool empty = true;
+    /// The largest distance of a corner from the origin, the point the model turns about.
+    float Radius() const;
+};
+ModelBox BoxOf(const Model3D& model);
+
+/// How far in front of the camera the origin must lie for the whole of `box`, unturned, to fit
+/// a canvas of `aspect` (width / height) with kGlFitShare of it at most (ft, positive). An
+/// empty box gives `fallback`.
+double FitDistance(const ModelBox& box, double aspect, double fallback);
 
 /// The OpenGL side of a 3D view: one rendering context, two quadrics and one display list, all
 /// made once and released with the renderer.
@@ -75,6 +100,10 @@ public:
     /// Makes the rendering context once: 0 when the view has one, -1 when it cannot get one.
     /// The first failure shows why ("Error" box); later calls fail quietly.
     int CreateContext();
+    /// The model to draw; its box bounds the depth the camera draws.
+    void SetModel(const Model3D& model);
+    const Model3D& Model() const { return m_model; }
+    const ModelBox& Box() const { return m_box; }
     /// The view is `width` x `height` pixels (a height of 0 counts as 1).
     void Resize(int width, int height);
     /// The OpenGL state, then the display list of the present mode.
@@ -96,7 +125,6 @@ public:
     bool m_bRotating = false;  ///< the left button is down for a rotation
     bool m_bDragging = false;  ///< a rotation drag is under way
     float m_afMousePoint[2] = {};
-    Model3D m_model;
     int m_nRenderMode = kRenderSolid;
     bool m_bShowVoids = false;
     float m_fRotationAngle = 0;
@@ -109,6 +137,8 @@ public:
     ArcBall m_arcBall{640, 480};
 
 private:
+    Model3D m_model;
+    ModelBox m_box;
     std::unique_ptr<GlRenderer> m_renderer;
     bool m_bContext = false;
     bool m_bFailed = false;

@@ -30,13 +30,20 @@ void ScrollView::SetScrollSizes(MapMode mode, Size total, Size page, Size line) 
     const double dpi = GetToolkit().ScreenDpi();
     m_mapMode = mode;
     m_total = {ToDevice(total.cx, mode, dpi), ToDevice(total.cy, mode, dpi)};
-    m_page = {page.cx ? ToDevice(page.cx, mode, dpi) : m_total.cx / 10,
-              page.cy ? ToDevice(page.cy, mode, dpi) : m_total.cy / 10};
-    m_line = {line.cx ? ToDevice(line.cx, mode, dpi) : m_page.cx / 10,
-              line.cy ? ToDevice(line.cy, mode, dpi) : m_page.cy / 10};
+    m_pageGiven = {page.cx ? std::max(1, ToDevice(page.cx, mode, dpi)) : 0,
+                   page.cy ? std::max(1, ToDevice(page.cy, mode, dpi)) : 0};
+    m_line = {line.cx ? ToDevice(line.cx, mode, dpi) : m_total.cx / 100,
+              line.cy ? ToDevice(line.cy, mode, dpi) : m_total.cy / 100};
     m_line.cx = std::max(1, m_line.cx);
     m_line.cy = std::max(1, m_line.cy);
+    UpdatePageSize();
     ScrollToDevicePosition(m_position);
+}
+
+void ScrollView::UpdatePageSize() {
+    const Size client = ClientSize();
+    m_page = {m_pageGiven.cx ? m_pageGiven.cx : std::max(m_line.cx, client.cx - m_line.cx),
+              m_pageGiven.cy ? m_pageGiven.cy : std::max(m_line.cy, client.cy - m_line.cy)};
 }
 
 Size ScrollView::ClientSize() const {
@@ -94,6 +101,7 @@ void ScrollView::OnScroll(bool vertical, ScrollCode code, int position) {
 }
 
 void ScrollView::OnSize(Size) {
+    UpdatePageSize();
     ScrollToDevicePosition(m_position);
 }
 

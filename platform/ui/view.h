@@ -67,8 +67,10 @@ class View : public CommandTarget, public ViewHandler, public Printable {
 /// A view larger than its window, with scroll bars.
 class ScrollView : public View {
   public:
-    /// The content size in logical units of `mode`, with page and line steps (0: a tenth of the
-    /// total and a tenth of the page).
+    /// The content size in logical units of `mode`, with page and line steps. A page step of 0
+    /// follows the window: its client size less one line, so that a page leaves a line of the
+    /// last screenful in view, as document viewers page. A line step of 0 is a hundredth of the
+    /// total.
     void SetScrollSizes(MapMode mode, Size total, Size page = {}, Size line = {});
     MapMode GetMapMode() const { return m_mapMode; }
     /// Total, page and line sizes in device pixels of the screen.
@@ -92,9 +94,12 @@ class ScrollView : public View {
   private:
     Size ClientSize() const;
     void UpdateBars();
+    /// The page steps from the window's size, where none was given.
+    void UpdatePageSize();
 
     MapMode m_mapMode = MapMode::Text;
     Size m_total;
+    Size m_pageGiven;  ///< the page steps asked for, device pixels; 0 follows the window
     Size m_page;
     Size m_line;
     Point m_position;

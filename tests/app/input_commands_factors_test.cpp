@@ -70,7 +70,7 @@ TEST_F(FactorCommandTest, AServiceIIITensionFactorTypedChangesTheFinalBottomStre
     const std::string before = FinalBottomStresses(doc.Report());
     Run(ID_INPUT_LOAD_RESIST_FACTORS, [](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Load & Resistance Factors");
-        EXPECT_FALSE(d.IsVisible(IDC_FACTOR_SERVICE_III_LL)) << "automatic factors are hidden";
+        EXPECT_FALSE(d.IsEnabled(IDC_FACTOR_SERVICE_III_LL)) << "automatic factors are greyed";
         d.Click(IDC_FACTORS_MANUAL);
         EXPECT_EQ(d.Text(IDC_FACTOR_SERVICE_III_LL), "0.8");
         d.Type(IDC_FACTOR_SERVICE_III_LL, "1.0");
@@ -92,15 +92,23 @@ TEST_F(FactorCommandTest, AServiceIIITensionFactorTypedChangesTheFinalBottomStre
               report.end());
 }
 
-TEST_F(FactorCommandTest, AutomaticFactorsAreTheSpecificationsWhateverTheHiddenFieldsHeld) {
+TEST_F(FactorCommandTest, AutomaticFactorsShowTheSpecificationsGreyedAndTheTypedOnesComeBack) {
     CKordelDoc& doc = *Doc();
     doc.m_nShearMethod = kShearLrfdSimplified;
     Run(ID_INPUT_LOAD_RESIST_FACTORS, [](DialogDriver& d) {
+        // Automatic: every factor shown, greyed, as LRFD gives it (Tables 3.4.1-1 and -2).
+        for (int id : CLoadResistFactorsDlg::kFactorControls) {
+            EXPECT_TRUE(d.IsVisible(id)) << id;
+            EXPECT_FALSE(d.IsEnabled(id)) << id;
+        }
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_DC), "1.25");
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_II_LL), "1.35");
         d.Click(IDC_FACTORS_MANUAL);
-        for (int id : CLoadResistFactorsDlg::kFactorControls) EXPECT_TRUE(d.IsVisible(id)) << id;
+        for (int id : CLoadResistFactorsDlg::kFactorControls) EXPECT_TRUE(d.IsEnabled(id)) << id;
         d.Type(IDC_FACTOR_STRENGTH_I_DC, "1.5");
         d.Click(IDC_FACTORS_AUTOMATIC);
-        for (int id : CLoadResistFactorsDlg::kFactorControls) EXPECT_FALSE(d.IsVisible(id)) << id;
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_DC), "1.25") << "the specification's, not the typed";
+        d.Click(IDC_FACTORS_AUTOMATIC);  // again: what was typed is still kept
         d.Click(IDC_FACTORS_MANUAL);
         EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_DC), "1.5") << "shown again as it was";
         d.Click(IDC_FACTORS_AUTOMATIC);
@@ -111,6 +119,16 @@ TEST_F(FactorCommandTest, AutomaticFactorsAreTheSpecificationsWhateverTheHiddenF
     EXPECT_EQ(doc.m_dStrengthIWearingSurfaceFactor, 1.5);
     EXPECT_EQ(doc.m_dStrengthILiveLoadFactor, 1.75);
     EXPECT_EQ(doc.m_nShearMethod, kShearLrfdSectional) << "the design code's shear method too";
+
+    // Under the Standard Specifications automatic shows Group I's factors, which OK stores.
+    doc.m_nSpecification = kSpecStandard;
+    Run(ID_INPUT_LOAD_RESIST_FACTORS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_DC), "1.3");
+        EXPECT_EQ(d.Text(IDC_FACTOR_STRENGTH_I_LL), "2.171");
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_dStrengthIDeadLoadFactor, 1.3);
+    EXPECT_EQ(doc.m_dStrengthILiveLoadFactor, 2.171);
 }
 
 TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {

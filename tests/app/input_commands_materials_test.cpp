@@ -153,6 +153,7 @@ TEST_F(MaterialsCommandTest, TheChosenStrandRowsAreStoredWithTheirYieldStrength)
         {"a stored type no row holds", -1, 4, 99, "0.6in 250 LR", 0.216, "Low-Relaxation", 225.0,
          "0.6in 270 LR", 0.217},
     };
+    Doc()->m_nPrestressType = kPostTensioned;  // the tendon strand is chosen only then
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Doc()->m_nStrandType = c.storedType;

@@ -29,7 +29,7 @@
 #include "document/unit_conversions.h"
 #include "libraries/section_prop_dlg.h"
 #include "libraries/truck_lib_doc.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {

@@ -404,6 +404,33 @@ TEST_F(ChildWindowTest, EachWindowsTitleSaysWhatItShows) {
                                                       "&3 A&&B.kdx - Code Compliance"}));
 }
 
+TEST_F(ChildWindowTest, TheGraphWindowSaysItShowsGraphsAndTheMainTitleMarksChanges) {
+    ASSERT_TRUE(Start());
+    NewDesign();
+    EXPECT_EQ(Frame().GetTitle(), "Kordel - Untitled") << "a new design has no changes";
+    ASSERT_TRUE(Choose(ID_RESULTS_GRAPHS));
+    EXPECT_EQ(Frame().Children().back()->GetTitle(), "Untitled - Graphs");
+    EXPECT_EQ(WindowList(), (std::vector<std::string>{"&1 Untitled", "* &2 Untitled - Graphs"}))
+        << "the Window menu tells the main view from the graphs";
+
+    // An input dialog's OK changes the design: the main window marks it until it is saved.
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) { d.Ok(); });
+    ASSERT_TRUE(Choose(ID_INPUT_JOB_INFO));
+    ASSERT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Frame().GetTitle(), "Kordel - *Untitled");
+    EXPECT_EQ(Frame().Children().back()->GetTitle(), "Untitled - Graphs")
+        << "the mark is the main window's alone";
+    host.QueueFileName(temp / "Girder 1.kdx");
+    ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
+    EXPECT_EQ(Frame().GetTitle(), "Kordel - Girder 1.kdx");
+    // Cancelling a dialog changes nothing, and so marks nothing.
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) { d.Cancel(); });
+    ASSERT_TRUE(Choose(ID_INPUT_JOB_INFO));
+    EXPECT_EQ(Frame().GetTitle(), "Kordel - Girder 1.kdx");
+    ASSERT_TRUE(Choose(ID_FILE_CLOSE));
+    EXPECT_EQ(Frame().GetTitle(), "Kordel");
+}
+
 TEST_F(ChildWindowTest, TheWindowMenuListsTheWindowsAndBringsTheChosenOneToTheFront) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(WindowList().empty()) << "no design, no windows";

@@ -74,9 +74,14 @@ TEST_F(PrintCommandsTest, PageDownAndPageUpScrollTheSheetByAPage) {
     auto* view = dynamic_cast<CKordelView*>(ActiveView());
     ASSERT_NE(view, nullptr);
     auto& peer = static_cast<HeadlessView&>(*view->Peer());
+    peer.Resize({800, 600});
     peer.PaintNow();
+    // A page is the window's height less a line, whatever the sheet's length: the bottom line
+    // of one screenful stays in view at the top of the next.
+    const int line = view->LineDeviceSize().cy;
     const int page = view->PageDeviceSize().cy;
-    ASSERT_GT(page, 0);
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(page, 600 - line);
     EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
     EXPECT_EQ(peer.ScrollPosition().y, page);
     EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
@@ -87,6 +92,15 @@ TEST_F(PrintCommandsTest, PageDownAndPageUpScrollTheSheetByAPage) {
     const auto ops = peer.PaintNow()->OpsOf(RecordingDC::OpKind::Text);
     ASSERT_FALSE(ops.empty());
     EXPECT_LT(ops.front().points[0].y, 0.0) << "the column's first line is above the window";
+
+    // The three pages of the sheet (2952 pixels) go by in as many presses as screenfuls.
+    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyHome));
+    int presses = 0;
+    while (peer.ScrollPosition().y < peer.ScrollTotal().cy - 600 && presses < 50) {
+        EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
+        ++presses;
+    }
+    EXPECT_EQ(presses, 5) << "(2952 - 600) / 571 pages, the last one partly";
 }
 
 TEST_F(PrintCommandsTest, PrintResultsGoesThroughThePrintDialog) {

@@ -1,5 +1,7 @@
 // The layers' arrows run one way: the engine (document/, engine/, report/) includes only the
-// platform core and itself, so the batch front and the tests can use it with no window code.
+// platform core and itself, so the batch front and the tests can use it with no window code;
+// within it the reports are written from the results, so the design document and the analysis
+// include nothing of report/.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -42,6 +44,15 @@ TEST(Layering, EngineIncludesNothingOfTheDesktopProgram) {
                                               "platform/gl/", "platform/wx/"};
     for (const char* folder : {"document", "engine", "report"}) {
         const auto found = BannedIncludes(folder, desktop);
+        EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+    }
+}
+
+TEST(Layering, DocumentAndAnalysisIncludeNothingOfTheReports) {
+    // What the engine prints with (the formatter, the round-off test) is the platform core's; a
+    // document method whose body builds report lines is called through the document.
+    for (const char* folder : {"document", "engine"}) {
+        const auto found = BannedIncludes(folder, {"report/"});
         EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
     }
 }

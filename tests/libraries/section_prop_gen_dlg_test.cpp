@@ -1,5 +1,6 @@
 // "Generate Section Properties": the type list and the section codes, the defaults of a type
-// change, the fillet rows, the double tee's legs and flange, and OK without a generation.
+// change, the fillet rows, the double tee's legs and flange, OK without a generation, and the
+// key drawing that names every dimension of the grid on the shape.
 #include "libraries/section_prop_gen_dlg.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 
 #include "libraries/section_generator.h"
+#include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {
@@ -138,6 +140,67 @@ TEST_F(SectionPropGenDlgTest, ATypedVoidCountBeyondTheSlabsVoidsIsRefusedBeforeA
     });
     dlg.DoModal();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Enter a number between 0 and 9."});
+}
+
+TEST(SectionKeyDrawingTest, EachDimensionOfTheGridIsDrawnOnTheShapeUnderItsOwnName) {
+    using platform::ui::RecordingDC;
+    using Kind = RecordingDC::OpKind;
+    struct Mode {
+        bool web, flange;
+    };
+    for (int type = 0; type < kGeneratorTypeCount; ++type) {
+        const bool fillets = type == kGenIGirder || type == kGenDeckedBulbTee;
+        const std::vector<Mode> modes =
+            fillets ? std::vector<Mode>{{false, false}, {true, false}, {false, true}, {true, true}}
+                    : std::vector<Mode>{{false, false}};
+        for (const Mode& m : modes) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", web fillets " << m.web
+                                            << ", flange fillets " << m.flange);
+            RecordingDC dc(96.0, false, kShapePictureSize);
+            DrawShapePicture(type, m.web, m.flange, dc);
+            struct Box {
+                std::string text;
+                double left, top, right, bottom;
+            };
+            std::vector<Box> names;
+            for (const auto& op : dc.OpsOf(Kind::Text)) {
+                const double em = op.fontSize;
+                const double top = op.points[0].y - RecordingDC::kAscentPerEm * em;
+                names.push_back({op.text, op.points[0].x, top,
+                                 op.points[0].x + RecordingDC::kAdvancePerEm * em *
+                                                      static_cast<double>(op.text.size()),
+                                 top + em});
+            }
+            const auto rows = DimensionRows(type, m.web, m.flange);
+            for (const DimensionRow& row : rows) {
+                const bool legs = type == kGenDoubleTee && row.label == "B6";  // a note says
+                const long drawn = std::count_if(names.begin(), names.end(), [&](const Box& b) {
+                    return legs ? b.text.rfind("B6 = ", 0) == 0 : b.text == row.label;
+                });
+                EXPECT_EQ(drawn, 1) << row.label << " is drawn as a name of its own";
+            }
+            // Every name stands whole on the picture, clear of the others.
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const Box& a = names[i];
+                EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= kShapePictureSize.cx &&
+                            a.bottom <= kShapePictureSize.cy)
+                    << a.text << " at " << a.left << ", " << a.top;
+                for (std::size_t j = 0; j < i; ++j) {
+                    const Box& b = names[j];
+                    EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                                 b.top < a.bottom)
+                        << a.text << " covers " << b.text;
+                }
+            }
+            // A dimension line with its two arrowheads for every name that is no radius.
+            const auto heads = dc.OpsOf(Kind::Polygon);
+            long measured = 0;
+            for (const DimensionRow& row : rows) measured += row.label[0] != 'R' ? 1 : 0;
+            if (type == kGenDoubleTee) --measured;  // the legs are counted, not measured
+            if (type == kGenUBeamA) --measured;     // the web's slope is a mark
+            EXPECT_GE(static_cast<long>(heads.size()), 2 * measured);
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,22 @@
 #include <string>
 
 namespace platform_test {
+
+/// What the C library's printf writes for `format` and its arguments, however long: the text
+/// a formatter, or a message built with one, must match.
+inline std::string PrintfText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+inline std::string PrintfText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, copy);
+    va_end(copy);
+    return text;
+}
 
 /// A fresh folder under $TMPDIR (or /tmp), removed with everything in it at the end.
 class TempFolder {

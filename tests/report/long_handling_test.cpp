@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
 

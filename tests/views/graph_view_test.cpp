@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@
 #include "document/kordel_doc.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_print.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "resources/resource_ids.h"
 #include "tests/report/report_test_support.h"
 #include "tests/test_support.h"
@@ -39,6 +40,11 @@ using OpKind = RecordingDC::OpKind;
 /// A recorded text's baseline below its top: 0.8 em.
 double Baseline(const RecordingDC::Op& op) {
     return 0.8 * op.fontSize;
+}
+
+/// The hundredth points of a graph.
+std::vector<GraphPoint> Hundredths() {
+    return GraphPoints(GraphSeries{}, {});
 }
 
 GraphSeries* Filled(GraphSeries& s, double value) {
@@ -67,7 +73,8 @@ TEST(GraphScaleTest, StressScalesRoundTheirTopUpAndTheirBottomDown) {
         Filled(b, c.smallest);
         b[37] = c.largest;  // a single point carries the largest value
         const double* series[] = {a, b};
-        const StressGraphScale s = ComputeStressScale(series, 2, c.tension, c.compression, 0);
+        const StressGraphScale s =
+            ComputeStressScale(series, 2, Hundredths(), c.tension, c.compression, 0);
         EXPECT_DOUBLE_EQ(s.top, c.top) << c.what;
         EXPECT_NEAR(s.bottom, c.bottom, 1e-12) << c.what;
         EXPECT_DOUBLE_EQ(s.scale, 210.0 / (c.top - c.bottom)) << c.what;
@@ -78,10 +85,75 @@ TEST(GraphScaleTest, StressScalesRoundTheirTopUpAndTheirBottomDown) {
     GraphSeries zero;
     Filled(zero, 0.0);
     const double* series[] = {zero};
-    EXPECT_EQ(ComputeStressScale(series, 1, 0.0, 0.0, 0).zeroY, -240);
-    // Stations past 100 take no part.
+    EXPECT_EQ(ComputeStressScale(series, 1, Hundredths(), 0.0, 0.0, 0).zeroY, -240);
+    // A station past 100 takes part only when the graph plots it.
     zero[101] = 50.0;
-    EXPECT_DOUBLE_EQ(ComputeStressScale(series, 1, 0.0, 0.0, 0).top, 0.5);
+    EXPECT_DOUBLE_EQ(ComputeStressScale(series, 1, Hundredths(), 0.0, 0.0, 0).top, 0.5);
+    GraphSeries x;
+    for (int i = 0; i < kStationCount; ++i) x[i] = i;
+    const int checked[] = {101};
+    EXPECT_DOUBLE_EQ(ComputeStressScale(series, 1, GraphPoints(x, checked), 0.0, 0.0, 0).top, 50.5);
+}
+
+TEST(GraphScaleTest, SpecialStationsArePlottedAtTheirPlacesAlongTheSpan) {
+    // A 100 ft span: station i at i ft; 5.5 units a foot.
+    GraphSeries x = {};
+    for (int i = 0; i <= 100; ++i) x[i] = i;
+    x[102] = 2.0;    // transfer point
+    x[104] = 47.25;  // hold-down point
+    x[109] = -0.3;   // a lifting point beyond the left bearing
+    x[110] = 130.0;  // beyond the right bearing
+    const int checked[] = {102, 10, 104, 109, 110, 102};
+    const std::vector<GraphPoint> points = GraphPoints(x, checked);
+    ASSERT_EQ(points.size(), 105u) << "101 hundredth points and four special stations once each";
+    auto at = [&](int station) {
+        for (size_t k = 0; k < points.size(); ++k)
+            if (points[k].station == station) return k;
+        ADD_FAILURE() << "station " << station << " not plotted";
+        return size_t{0};
+    };
+    EXPECT_EQ(points[at(102)].offset, 11);   // 2.0 ft x 5.5
+    EXPECT_EQ(points[at(104)].offset, 260);  // 47.25 ft x 5.5 = 259.9
+    EXPECT_EQ(at(102), at(2) + 1) << "after 2 ft, the same place, before 3 ft";
+    EXPECT_EQ(at(104), at(47) + 1);
+    EXPECT_EQ(points[at(109)].offset, 0) << "drawn at the nearer end of the span";
+    EXPECT_EQ(at(109), 1u) << "after station 0, at the same place";
+    EXPECT_EQ(points[at(110)].offset, 550);
+    EXPECT_EQ(at(110), points.size() - 1);
+    for (size_t k = 1; k < points.size(); ++k) EXPECT_GE(points[k].offset, points[k - 1].offset);
+    // Without station positions (a span of 0) only the hundredth points are drawn.
+    EXPECT_EQ(GraphPoints(GraphSeries{}, checked).size(), 101u);
+}
+
+TEST(GraphScaleTest, StressAxisLabelsStepByRoundNumbersAndStayApart) {
+    struct Case {
+        const char* what;
+        double bottom, top;
+        std::vector<double> labels;
+    };
+    // Labels 11 units high: 22 units between steps, 13 between an end and its neighbour.
+    const Case cases[] = {
+        {"release: the tension end has room of its own", -0.3, 4.0,
+         {-0.3, 0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0}},
+        {"all zero: tenths of a ksi", 0.0, 0.5, {0.0, 0.1, 0.2, 0.3, 0.4, 0.5}},
+        {"MPa", -3.0, 25.0, {-3.0, 0.0, 5.0, 10.0, 15.0, 20.0, 25.0}},
+        {"release of example 1", -0.3, 3.5,
+         {-0.3, 0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5}},
+        {"an end too close to its neighbour goes unlabelled", -0.55, 2.0,
+         {-0.5, 0.0, 0.5, 1.0, 1.5, 2.0}},
+    };
+    for (const Case& c : cases) {
+        StressGraphScale s;
+        s.bottom = c.bottom;
+        s.top = c.top;
+        s.scale = 210.0 / (c.top - c.bottom);
+        const std::vector<double> labels = StressAxisLabels(s, 11.0);
+        ASSERT_EQ(labels.size(), c.labels.size()) << c.what;
+        for (size_t k = 0; k < labels.size(); ++k) {
+            EXPECT_NEAR(labels[k], c.labels[k], 1e-9) << c.what;
+            if (k > 0) EXPECT_GE((labels[k] - labels[k - 1]) * s.scale, 13.0 - 1e-9) << c.what;
+        }
+    }
 }
 
 TEST(GraphScaleTest, MomentsScaleInMultiplesOf500AndShearsOf100) {
@@ -155,11 +227,14 @@ class GraphViewTest : public test::EngineTest {
     /// of the block at top `top`, in `colour`.
     static double PlottedY(const RecordingDC& dc, double top, int zeroY,
                            platform::ui::Colour colour, int station) {
+        const double x = 45 + static_cast<int>(5.5 * station + 0.5);
         for (const auto& op : dc.OpsOf(OpKind::Polyline)) {
-            if (op.points.size() != kGraphPoints + 1 || !(op.penColour == colour)) continue;
+            if (op.points.size() < kGraphPoints + 1 || !(op.penColour == colour)) continue;
             if (op.points[0].x != 45.0 || -op.points[0].y != zeroY) continue;
             if (-op.points[0].y > top || -op.points[0].y < top - 260) continue;
-            return -op.points[1 + station].y;
+            for (size_t k = 1; k < op.points.size(); ++k) {
+                if (op.points[k].x == x) return -op.points[k].y;
+            }
         }
         ADD_FAILURE() << "no series from the zero line " << zeroY;
         return 0.0;
@@ -219,11 +294,11 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
         }
         const double* series[] = {b, t};
         const StressGraphScale s =
-            ComputeStressScale(series, 2, doc.m_dAllowFinalTensionAllLoads,
+            ComputeStressScale(series, 2, GraphPoints(doc.m_adStationX, kStressStations),
+                               doc.m_dAllowFinalTensionAllLoads,
                                doc.m_dAllowFinalCompressionAllLoads, static_cast<int>(y));
         EXPECT_NEAR(PlottedY(*dc, y, s.zeroY, {255, 0, 255}, mid), top * s.scale + s.zeroY, 1.0);
-        EXPECT_NEAR(PlottedY(*dc, y, s.zeroY, {0, 0, 192}, mid), bottom * s.scale + s.zeroY,
-                    1.0);
+        EXPECT_NEAR(PlottedY(*dc, y, s.zeroY, {0, 0, 192}, mid), bottom * s.scale + s.zeroY, 1.0);
     }
     // Permanent loads: the first "t:" line of the combinations.
     const double pTop = ReportNumber(report, "STRESS COMBOS @ FINAL", "      t:", 6);
@@ -258,7 +333,8 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
 
     // Shear: Vu at 0.5L and the factored resistances.
     const double vu = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vu,kip", 9);
-    const double vrMax = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vr_max,k", 9);
+    const double vrMax =
+        ReportNumber(report, "Strength Limit State: Vertical Shear", "Vr_max,k", 9);
     const double vc = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vc,kip", 9);
     const double vs = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vs_prv,k", 9);
     const double vp = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vp,kip", 9);
@@ -266,9 +342,9 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
         const double y = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kips)");
         double largest = 0.0;
         for (int i = 0; i <= 100; ++i) {
-            largest = std::max({largest, doc.m_adVuStrengthI[i],
-                                doc.m_dPhiShear * doc.m_adShearVr[i],
-                                doc.m_dPhiShear * doc.m_adShearVrMax[i]});
+            largest =
+                std::max({largest, doc.m_adVuStrengthI[i], doc.m_dPhiShear * doc.m_adShearVr[i],
+                          doc.m_dPhiShear * doc.m_adShearVrMax[i]});
         }
         const double scale = 210.0 / ShearGraphTop(largest);
         const int zeroY = static_cast<int>(y) - 240;
@@ -278,6 +354,211 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
                     doc.m_dPhiShear * (vc + vs + vp) * scale + zeroY, 1.0);
         EXPECT_NEAR(doc.m_dPhiShear * doc.m_adShearVrMax[mid], vrMax, 0.05);
         EXPECT_NEAR(doc.m_adVuStrengthI[mid], vu, 0.05);
+    }
+}
+
+// ---- The stations a stress graph plots ----------------------------------------------------------
+
+/// The numbers after `label` in every text of `dc` that starts with it, in drawing order.
+std::vector<double> NumbersAfter(const RecordingDC& dc, const std::string& label) {
+    std::vector<double> numbers;
+    for (const std::string& t : dc.Texts()) {
+        if (t.rfind(label, 0) == 0) numbers.push_back(std::stod(t.substr(label.size())));
+    }
+    return numbers;
+}
+
+/// The fibre series of one stress graph, and the stations its table in the long report prints.
+struct StressGraphSeries {
+    std::string what;
+    std::vector<std::function<double(int)>> series;  // ksi at a station
+    const int* reportStations;                       // 13 columns
+};
+
+/// The stress graphs of the open design in drawing order: release, lifting and shipping (with the
+/// handling checks), the final combinations (the negative envelope first on a continuous girder).
+std::vector<StressGraphSeries> StressGraphsOf(const CKordelDoc& d) {
+    auto service = [&d](int combination, int fibre) {
+        return
+            [&d, combination, fibre](int s) { return d.m_aServiceStress[s][combination][fibre]; };
+    };
+    auto handling = [](const HandlingStrengthArrays& a, bool top, int direction) {
+        const int slot = HandlingStressSlot(direction, kHandlingStressTotal);
+        return [&a, top, slot](int s) {
+            return top ? a.m_adStressTop[s][slot] : a.m_adStressBottom[s][slot];
+        };
+    };
+    auto impacts = [&](const HandlingStrengthArrays& a) {
+        return std::vector<std::function<double(int)>>{
+            handling(a, true, kImpactDown), handling(a, false, kImpactDown),
+            handling(a, true, kImpactUp), handling(a, false, kImpactUp)};
+    };
+    std::vector<StressGraphSeries> graphs;
+    graphs.push_back(
+        {"release",
+         {service(kServiceRelease, kServiceBottom), service(kServiceRelease, kServiceTop)},
+         kStressStations});
+    if (d.m_bCheckStripping || d.m_bCheckHandling) {
+        graphs.push_back({"lifting", impacts(d.m_LiftingArrays), kHandlingStations});
+        graphs.push_back({"shipping", impacts(d.m_ShippingArrays), kShippingStations});
+    }
+    if (d.m_bContinuous) {
+        graphs.push_back({"final, live load (-M)",
+                          {service(kServiceAllLoadsNegative, kServiceBottom),
+                           service(kServiceAllLoadsNegative, kServiceTop)},
+                          kStressStations});
+    }
+    graphs.push_back({"final, live load (+M)",
+                      {service(kServiceAllLoadsPositive, kServiceBottom),
+                       service(kServiceAllLoadsPositive, kServiceTop)},
+                      kStressStations});
+    graphs.push_back(
+        {"final, permanent loads",
+         {service(kServicePermanent, kServiceBottom), service(kServicePermanent, kServiceTop)},
+         kStressStations});
+    return graphs;
+}
+
+TEST_F(GraphViewTest, TheReleaseGraphOfExample1ShowsTheReportsPeaksAtTheTransferPoint) {
+    CKordelDoc& doc = Example(1);
+    ASSERT_DOUBLE_EQ(doc.m_adStationX[kStationLeftTransfer], 2.0);
+    const std::vector<std::string> report = doc.Report();
+    // The report's release table: column 0 is the 2.00 ft transfer point.
+    const double top = ReportNumber(report, "CONCRETE STRESSES AT RELEASE", "PS+Bm t:", 0);
+    const double bottom = ReportNumber(report, "PS+Bm t:", "      b:", 0);
+    EXPECT_EQ(Format("%6.3f", top), "-0.256");
+    EXPECT_EQ(Format("%6.3f", bottom), " 2.956");
+    auto dc = Screen();
+    ASSERT_FALSE(NumbersAfter(*dc, "min = ").empty());
+    EXPECT_EQ(Format("%6.3f", NumbersAfter(*dc, "min = ")[0]), "-0.256");
+    EXPECT_EQ(Format("%6.3f", NumbersAfter(*dc, "max = ")[0]), " 2.956");
+}
+
+TEST_F(GraphViewTest, EveryStressGraphReachesEveryPeakTheReportPrints) {
+    struct Case {
+        int example;
+        int units;
+        bool handling;
+    };
+    const Case cases[] = {{1, kUnitsUS, false}, {2, kUnitsUS, false},     {3, kUnitsUS, false},
+                          {4, kUnitsUS, false}, {1, kUnitsMetric, false}, {4, kUnitsUS, true}};
+    for (const Case& c : cases) {
+        CKordelDoc& doc = Example(c.example, c.units);
+        if (c.handling) {
+            doc.m_bCheckHandling = 1;
+            doc.RunAnalysis();
+        }
+        const double k = c.units == kUnitsUS ? 1.0 : 6.8948;
+        auto dc = Screen();
+        const std::vector<double> mins = NumbersAfter(*dc, "min = ");
+        const std::vector<double> maxes = NumbersAfter(*dc, "max = ");
+        const std::vector<StressGraphSeries> graphs = StressGraphsOf(doc);
+        ASSERT_EQ(mins.size(), graphs.size()) << "example " << c.example;
+        ASSERT_EQ(maxes.size(), graphs.size()) << "example " << c.example;
+        for (size_t g = 0; g < graphs.size(); ++g) {
+            SCOPED_TRACE("example " + std::to_string(c.example) +
+                         (c.units == kUnitsUS ? " US, " : " metric, ") + graphs[g].what);
+            // What the report's table prints, and what the hundredth points add to it.
+            double reportMin = 1e9, reportMax = -1e9, allMin = 1e9, allMax = -1e9;
+            for (const auto& series : graphs[g].series) {
+                for (int c2 = 0; c2 < 13; ++c2) {
+                    const double v = k * series(graphs[g].reportStations[c2]);
+                    reportMin = std::min(reportMin, v);
+                    reportMax = std::max(reportMax, v);
+                }
+                for (int s = 0; s <= 100; ++s) {
+                    allMin = std::min(allMin, k * series(s));
+                    allMax = std::max(allMax, k * series(s));
+                }
+            }
+            // The graph never shows a narrower range than the report's table, and shows no value
+            // the analysis did not give at a plotted station.
+            EXPECT_EQ(Format("%6.3f", mins[g]), Format("%6.3f", std::min(reportMin, allMin)));
+            EXPECT_EQ(Format("%6.3f", maxes[g]), Format("%6.3f", std::max(reportMax, allMax)));
+            EXPECT_LE(mins[g], reportMin + 0.0005);
+            EXPECT_GE(maxes[g], reportMax - 0.0005);
+        }
+    }
+}
+
+TEST_F(GraphViewTest, TheShearGraphPassesThroughTheStationsTheShearTablePrints) {
+    CKordelDoc& doc = Example(1);
+    auto dc = Screen();
+    const double top = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kips)");
+    double largest = 0.0;
+    for (int i = 0; i < kStationCount; ++i) {
+        largest = std::max({largest, std::fabs(doc.m_adVuStrengthI[i]),
+                            doc.m_dPhiShear * doc.m_adShearVr[i],
+                            doc.m_dPhiShear * doc.m_adShearVrMax[i]});
+    }
+    const double scale = 210.0 / ShearGraphTop(largest);
+    const int zeroY = static_cast<int>(top) - 240;
+    // The Strength I shears: from the zero line, the 101 hundredth points, and the bearing faces
+    // and critical sections of the shear table at their places.
+    const std::vector<RecordingDC::Op> polylines = dc->OpsOf(OpKind::Polyline);
+    const RecordingDC::Op* vu = nullptr;
+    for (const auto& op : polylines) {
+        if (op.penColour == platform::ui::Colour{0, 0, 192} && -op.points[0].y == zeroY) vu = &op;
+    }
+    ASSERT_NE(vu, nullptr);
+    EXPECT_EQ(vu->points.size(), 1u + 101u + 4u);
+    for (const int station : {kStationLeftBearingFace, kStationLeftCritical, kStationRightCritical,
+                              kStationRightBearingFace}) {
+        const double x =
+            45 + static_cast<int>(550.0 * doc.m_adStationX[station] / doc.m_dDesignSpan + 0.5);
+        const double y = static_cast<int>(doc.m_adVuStrengthI[station] * scale + 0.5) + zeroY;
+        bool found = false;
+        for (const auto& p : vu->points) found = found || (p.x == x && -p.y == y);
+        EXPECT_TRUE(found) << "station " << station << " at " << x << ", " << y;
+    }
+}
+
+// ---- Axis labels ------------------------------------------------------------------------------
+
+/// The labels of the left axis of every graph block of `dc` (drawn at x = 12 and 6 logical units,
+/// the stress and the moment and shear graphs), grouped by the grey panel they lie on.
+std::vector<std::vector<RecordingDC::Op>> AxisLabels(const RecordingDC& dc) {
+    std::vector<std::vector<RecordingDC::Op>> blocks;
+    for (const auto& panel : dc.OpsOf(OpKind::Rectangle)) {
+        if (!panel.hasFill || !(panel.fill == platform::ui::Colour{232, 232, 232})) continue;
+        const double top = std::min(panel.points[0].y, panel.points[1].y);
+        const double bottom = std::max(panel.points[0].y, panel.points[1].y);
+        std::vector<RecordingDC::Op> labels;
+        for (const auto& op : dc.OpsOf(OpKind::Text)) {
+            if (op.points[0].x != 12.0 && op.points[0].x != 6.0) continue;
+            if (op.points[0].y < top || op.points[0].y > bottom + 20) continue;
+            if (op.text.find_first_not_of(" -.0123456789") != std::string::npos) continue;
+            labels.push_back(op);
+        }
+        blocks.push_back(labels);
+    }
+    return blocks;
+}
+
+TEST_F(GraphViewTest, AxisLabelsNeverTouch) {
+    for (int n = 1; n <= 4; ++n) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            Example(n, units);
+            auto dc = Screen();
+            const auto blocks = AxisLabels(*dc);
+            ASSERT_GE(blocks.size(), 5u) << "example " << n;
+            for (const auto& labels : blocks) {
+                std::vector<double> tops;
+                double height = 0;
+                for (const auto& op : labels) {
+                    tops.push_back(op.points[0].y - Baseline(op));
+                    height = op.fontSize;  // ascent and descent: one em
+                }
+                std::sort(tops.begin(), tops.end());
+                for (size_t i = 1; i < tops.size(); ++i) {
+                    EXPECT_GT(tops[i] - tops[i - 1], height)
+                        << "example " << n << (units == kUnitsUS ? " US" : " metric") << ": \""
+                        << labels[0].text << "\" block, labels at " << tops[i - 1] << " and "
+                        << tops[i];
+                }
+                EXPECT_GE(labels.size(), 3u) << "a scale needs labels";
+            }
+        }
     }
 }
 

@@ -19,7 +19,7 @@
 #include "document/kordel_doc.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_print.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "tests/report/report_test_support.h"
 #include "tests/test_support.h"
 #include "tests/views/sheet_test_support.h"
@@ -965,6 +965,45 @@ TEST_F(SheetTest, ASectionShowsTheBarsThatReachItAndNoDeckWithoutComposite) {
     EXPECT_EQ(mid, 1);
     // No deck: no grey rectangle.
     for (const auto& op : dc->OpsOf(OpKind::Rectangle)) EXPECT_NE(op.fill, kGrey);
+}
+
+TEST_F(SheetTest, PageThreesTableCaptionsStandClearOfTheirTablesAndItsSectionFramesLineUp) {
+    Example(1);
+    auto dc = LoEnglish();
+    const SheetDrawing sheet = Prepared(*dc);
+    DrawRebarSections(*dc, sheet, 0);
+    DrawRebarTables(*dc, sheet, 0);
+    // Device pixels at 100 px/in with the origin at K: y grows downward, one pixel a unit.
+    std::vector<std::pair<double, double>> sectionFrames;  // top, bottom
+    std::vector<std::pair<double, double>> tableFrames;
+    for (const auto& op : dc->OpsOf(OpKind::Rectangle)) {
+        if (op.penColour == sheet::kGreyPen.colour)
+            sectionFrames.push_back({op.points[0].y, op.points[1].y});
+        else if (op.points[0].x == 400.0 && op.points[1].x == 725.0)
+            tableFrames.push_back({op.points[0].y, op.points[1].y});
+    }
+    ASSERT_EQ(sectionFrames.size(), 2u) << "\"Face L Bearing\" and \"Midspan\"";
+    EXPECT_EQ(sectionFrames[1], sectionFrames[0]) << "the two section frames, top and bottom";
+    ASSERT_EQ(tableFrames.size(), 2u);
+
+    // Each caption's line lies outside both tables, just above its own.
+    const std::pair<const char*, size_t> captions[] = {{"Longitudinal Rebar (Beam)", 0},
+                                                       {"Longitudinal Rebar (Deck)", 1}};
+    for (const auto& [caption, table] : captions) {
+        const auto texts = dc->OpsOf(OpKind::Text);
+        const auto it = std::find_if(texts.begin(), texts.end(),
+                                     [&](const RecordingDC::Op& op) { return op.text == caption; });
+        ASSERT_NE(it, texts.end()) << caption;
+        const double top = it->points[0].y - kBaseline;
+        const double bottom = top + kH;
+        for (const auto& [frameTop, frameBottom] : tableFrames) {
+            EXPECT_TRUE(bottom <= frameTop || top >= frameBottom)
+                << caption << " from " << top << " to " << bottom << " crosses the table from "
+                << frameTop << " to " << frameBottom;
+        }
+        const double gap = tableFrames[table].first - bottom;
+        EXPECT_TRUE(gap >= 0 && gap <= 3) << caption << " stands " << gap << " above its table";
+    }
 }
 
 TEST_F(SheetTest, TheTendonTablePrintsMetricDuctsInMillimetres) {

@@ -2,7 +2,7 @@
 // their widths, the edits take no more than those widths, and the fields show the stored
 // strings without the blanks that pad them; a field left alone keeps its string as stored.
 #include "dialogs/input/job_dlg.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 
 #include <gtest/gtest.h>
 

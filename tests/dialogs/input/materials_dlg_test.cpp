@@ -244,6 +244,29 @@ TEST_F(MaterialsDlgTest, TheDeckStrengthOfADesignWithoutDeckIsNeitherEditableNor
     });
 }
 
+TEST_F(MaterialsDlgTest, ThePostTensioningStrandAndLossesAreChosenOnlyWithPostTensioning) {
+    const int controls[] = {IDC_MAT_PT_STRAND_TYPE,    IDC_MAT_PT_LOSSES_COMPUTE,
+                            IDC_MAT_PT_LOSSES_SPECIFY, IDC_MAT_PT_RELEASE_LOSS,
+                            IDC_MAT_PT_FINAL_LOSS,     IDC_MAT_PT_STRAND_LABEL};
+    // Example 1 is pretensioned only: the tendon choices are greyed and OK keeps them.
+    Doc()->m_nTendonLossMode = kLossesSpecified;
+    const int strand = Doc()->m_nPTStrandType;
+    Materials([&](DialogDriver& d) {
+        for (int id : controls) EXPECT_FALSE(d.IsEnabled(id)) << "control " << id;
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(Doc()->m_nPTStrandType, strand);
+    EXPECT_EQ(Doc()->m_nTendonLossMode, kLossesSpecified);
+
+    // With post-tensioning they are the user's to choose.
+    Doc()->m_nPrestressType = kPostTensioned;
+    Materials([&](DialogDriver& d) {
+        for (int id : controls) EXPECT_TRUE(d.IsEnabled(id)) << "control " << id;
+        d.Cancel();
+    });
+}
+
 TEST_F(MaterialsDlgTest, TheSubDialogsRefuseANumberOutsideItsRange) {
     using Case = std::pair<int, Refusal>;  // the Materials button that opens the sub-dialog
     const auto pci = [](DialogDriver& p) { p.Click(IDC_LOSS_PCI_GUIDELINES); };

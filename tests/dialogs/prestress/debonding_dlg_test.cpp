@@ -208,12 +208,15 @@ TEST_F(DebondingDlgTest, EveryStrandDebondedIsRefusedAndCancelChangesNothing) {
 TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
     NewDesign();  // example 1
     CKordelDoc& doc = *Doc();
+    const std::string path = temp / "debond-design.kdx";
     ASSERT_EQ(doc.m_dDebondLengthStep, 5.0);
     // A tight release tension limit, -0.03 sqrt(f'ci): the upper groups tip the top fibre.
     doc.m_dReleaseTensionCoef = -0.03;
     doc.m_nReleaseTensionLimit = 0;
     doc.RunAnalysis();
-    doc.SetModifiedFlag(false);
+    host.QueueFileName(path);
+    ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
+    const auto saved = ReadFileBytes(path);
     host.ClearMessages();
     Debonding([&](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_DEBOND_TOTAL_COUNT), "  0");
@@ -240,10 +243,13 @@ TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], "Debonding increment: enter a number greater than 0 and at most 1000 ft.");
     EXPECT_EQ(texts[3], "Preliminary debonding pattern found.\nPlease review it.");
-    // Cancel: the design keeps what the Design button wrote, and is to be saved.
-    EXPECT_NE(doc.m_anDebondFlags[kDebondFlagEnd], 0);
-    EXPECT_EQ(doc.m_dDebondLengthStep, 4.0);
-    EXPECT_TRUE(doc.IsModified());
+    // Cancel turns the proposal down: the design is as it was saved, step included.
+    EXPECT_EQ(doc.m_anDebondFlags[kDebondFlagEnd], 0);
+    EXPECT_EQ(doc.m_dDebondLengthStep, 5.0);
+    EXPECT_FALSE(doc.IsModified());
+    host.QueueFileName(path);
+    ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
+    EXPECT_EQ(ReadFileBytes(path), saved);
 
     // Cancel in the constraints dialog: no design.
     host.ClearMessages();

@@ -90,6 +90,29 @@ TEST_F(StrandLayoutTest, TheGridsShowTheTopLevelFirstAndOkReadsThemBack) {
     EXPECT_EQ(dlg.m_dTopPull, 0.72);
 }
 
+TEST_F(StrandLayoutTest, ALevelWithoutDrapedStrandsOrElevationAtTheDrapePointShowsTheTemplates) {
+    CStrandPatternLayoutDlg dlg;
+    ThreeLevels(dlg);
+    // Level 2 has no draped strand at the drape point and no elevation there; level 3 holds
+    // its two at 3 in.
+    dlg.m_aDrapeRows[1][kRowDrapedElevation] = 0;
+    toolkit.QueueDialog([](DialogDriver& d) {
+        CStrandPatternLayoutDlg& l = Dlg(d);
+        EXPECT_EQ(l.m_gridDrape.GetCellText(2, kLayoutColumnElevation), " 4.000")
+            << "level 2 of the template, not 0.000";
+        EXPECT_EQ(l.m_gridDrape.GetCellText(1, kLayoutColumnElevation), " 3.000");
+        // The two draped strands moved down to level 2 at the drape point.
+        l.m_gridDrape.SetCellText(1, kLayoutColumnQuantity, "");
+        l.m_gridDrape.SetCellText(2, kLayoutColumnQuantity, "2");
+        d.Ok();
+    });
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
+    EXPECT_EQ(dlg.m_aDrapeRows[1][kRowDrapedCount], 2);
+    EXPECT_EQ(dlg.m_aDrapeRows[1][kRowDrapedElevation], 4.0)
+        << "strands put there stand where the grid showed them";
+    EXPECT_EQ(dlg.m_aDrapeRows[2][kRowDrapedCount], 0);
+}
+
 TEST_F(StrandLayoutTest, OkRefusesCountsTheLevelsCannotHold) {
     struct Case {
         const char* what;

@@ -132,15 +132,99 @@ TEST_F(Rendering3DTest, TheSliderZooms) {
     Rendering3D([&](DialogDriver& d) {
         auto& dlg = static_cast<C3DViewDlg&>(d.Target());
         const auto start = Drawn(Paint(d));
+        const double first = dlg.m_dZoomDistance;
+        EXPECT_LT(first, 0.0) << "the camera in front of the model";
         EXPECT_TRUE(d.Slide(IDC_3D_ZOOM, 50));
-        EXPECT_DOUBLE_EQ(dlg.m_dZoomDistance, -212.0) << "twice the first distance";
+        EXPECT_DOUBLE_EQ(dlg.m_dZoomDistance, 2.0 * first) << "twice the first distance";
         const auto out = Drawn(Paint(d));
         EXPECT_NEAR(out.right - out.left, (start.right - start.left) / 2.0, 3);
         EXPECT_TRUE(d.Slide(IDC_3D_ZOOM, 500));
         EXPECT_EQ(d.SpinPos(IDC_3D_ZOOM), 100) << "kept within the range";
-        EXPECT_DOUBLE_EQ(dlg.m_dZoomDistance, -424.0);
+        EXPECT_DOUBLE_EQ(dlg.m_dZoomDistance, 4.0 * first);
+        EXPECT_FALSE(Drawn(Paint(d)).Empty()) << "four times as far, still drawn";
         d.Click(IDC_3D_RESET_VIEW);
         EXPECT_EQ(d.SpinPos(IDC_3D_ZOOM), 25);
+        d.Ok();
+    });
+}
+
+/// Whether pixel (x, y) is a strand line's blue.
+bool StrandBlue(const Bitmap& b, int x, int y) {
+    const platform::ui::Colour c = b.At(x, y);
+    return c.b > 200 && c.r < 60 && c.g < 60;
+}
+
+TEST_F(Rendering3DTest, TheWholeGirderFitsWithAMarginWhateverItsLength) {
+    struct Case {
+        const char* what;
+        int seed;             // radio button of the new-design dialog, 0 for the first example
+        double girderLength;  // ft, 0 to keep the example's
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"example 1, 106 ft", 0, 0.0, "3d-example1-solid.png"},
+        {"example 4, 193 ft", IDC_SEED_SPLICED, 0.0, "3d-example4-solid.png"},
+        {"example 1 cut to a 12 ft girder, taller than it is long on the screen", 0, 12.0,
+         "3d-short-girder-solid.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewDesign(c.seed);
+        if (c.girderLength > 0) {
+            Doc()->m_dGirderLength = c.girderLength;
+            Doc()->m_dDesignSpan = c.girderLength - 1.0;
+            Doc()->m_bLoadEffectsDirty = 1;
+            Doc()->RunAnalysis();
+        }
+        Rendering3D([&](DialogDriver& d) {
+            const Bitmap first = Paint(d);
+            SavePicture(first, c.picture);
+            const auto box = Drawn(first);
+            ASSERT_FALSE(box.Empty());
+            // A margin of at least 2 % of the canvas on every side, and the model not lost in it.
+            const int mx = first.width / 50, my = first.height / 50;
+            EXPECT_GE(box.left, mx);
+            EXPECT_LE(box.right, first.width - 1 - mx);
+            EXPECT_GE(box.top, my);
+            EXPECT_LE(box.bottom, first.height - 1 - my);
+            EXPECT_TRUE(box.right - box.left >= first.width / 2 ||
+                        box.bottom - box.top >= first.height / 2)
+                << "box " << box.left << "-" << box.right << " x " << box.top << "-" << box.bottom;
+            // Zoomed in, panned and turned: Reset View brings the same first picture back.
+            EXPECT_TRUE(d.Slide(IDC_3D_ZOOM, 5));
+            Drag(d, {first.width / 2, first.height / 2}, {first.width / 2 + 40, first.height / 2},
+                 kMouseLeft | kMouseCtrl);
+            Drag(d, {first.width / 2, first.height / 2}, {first.width / 2 + 60, first.height / 3},
+                 kMouseLeft);
+            d.Click(IDC_3D_RESET_VIEW);
+            EXPECT_EQ(Paint(d).pixels, first.pixels);
+            d.Ok();
+        });
+    }
+}
+
+TEST_F(Rendering3DTest, StrandsStayWholeInTheWireframeAtEveryZoom) {
+    NewDesign(IDC_SEED_SPLICED);  // example 4, 193 ft
+    Rendering3D([&](DialogDriver& d) {
+        d.Click(IDC_3D_WIREFRAME);
+        for (const int zoom : {25, 60, 100}) {
+            SCOPED_TRACE("zoom " + std::to_string(zoom));
+            EXPECT_TRUE(d.Slide(IDC_3D_ZOOM, zoom));
+            const Bitmap picture = Paint(d);
+            SavePicture(picture, "3d-example4-wireframe-zoom" + std::to_string(zoom) + ".png");
+            const auto box = Drawn(picture);
+            ASSERT_FALSE(box.Empty()) << "the girder is drawn";
+            // Every pixel column along the girder holds some of a strand line's blue.
+            int missing = 0;
+            for (int x = box.left + 1; x < box.right; ++x) {
+                bool blue = false;
+                for (int y = box.top; y <= box.bottom && !blue; ++y)
+                    blue = StrandBlue(picture, x, y);
+                missing += !blue;
+            }
+            EXPECT_EQ(missing, 0) << "columns without a strand between " << box.left << " and "
+                                  << box.right;
+        }
         d.Ok();
     });
 }

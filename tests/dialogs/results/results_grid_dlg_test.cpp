@@ -13,7 +13,7 @@
 #include "document/kordel_doc.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/headless_toolkit.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -109,41 +109,44 @@ TEST_F(ResultsGridTest, EveryTypeHasItsHeadingsInBothUnitSystems) {
         {"Camber & Deflections: Erection",
          "Prestress|Girder|Deck|Overlay|Diaphs|UDL NC|Barriers|FWS|UDL C",
          "(in)|(in)|(in)|(in)|(in)|(in)|(in)|(in)|(in)", "(m)|(m)|(m)|(m)|(m)|(m)|(m)|(m)|(m)"},
-        {"Release Stresses", "Top of Beam|Bottom of Beam|Astt", "ksi|ksi|in2", "MPa|MPa|mm2"},
-        {"Final Stresses: P + Pm", stress3, "ksi|ksi|ksi", "MPa|MPa|MPa"},
+        {"Release Stresses", "Top of Beam|Bottom of Beam|Astt", "(ksi)|(ksi)|(in2)",
+         "(MPa)|(MPa)|(mm2)"},
+        {"Final Stresses: P + Pm", stress3, "(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)"},
         {"Final Stresses: .5(P + Pm) + L",
          "Top of Beam(+M)|Bottom of Beam(+M)|Top of Deck(+M)|Top of Beam(-M)|Bottom of "
          "Beam(-M)|Top of Deck(-M)",
-         "ksi|ksi|ksi|ksi|ksi|ksi", "MPa|MPa|MPa|MPa|MPa|MPa"},
+         "(ksi)|(ksi)|(ksi)|(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)|(MPa)|(MPa)|(MPa)"},
         {"Final Stresses: P + Pm + L",
          "Top of Beam(+M)|Bottom of Beam(+M)|Top of Deck(+M)|Top of Beam(-M)|Bottom of "
          "Beam(-M)|Top of Deck(-M)",
-         "ksi|ksi|ksi|ksi|ksi|ksi", "MPa|MPa|MPa|MPa|MPa|MPa"},
-        {"Final Stresses: Beam", stress2, "ksi|ksi", "MPa|MPa"},
-        {"Final Stresses: P/S", stress2, "ksi|ksi", "MPa|MPa"},
-        {"Final Stresses: Deck", stress2, "ksi|ksi", "MPa|MPa"},
-        {"Final Stresses: Diaph", stress2, "ksi|ksi", "MPa|MPa"},
-        {"Final Stresses: ONC", stress2, "ksi|ksi", "MPa|MPa"},
-        {"Final Stresses: Barrs", stress3, "ksi|ksi|ksi", "MPa|MPa|MPa"},
-        {"Final Stresses: FWS", stress3, "ksi|ksi|ksi", "MPa|MPa|MPa"},
-        {"Final Stresses: Veh+", stress3, "ksi|ksi|ksi", "MPa|MPa|MPa"},
-        {"Final Stresses: Veh-", stress3, "ksi|ksi|ksi", "MPa|MPa|MPa"},
-        {"Final Stresses: Veh", stress2, "ksi|ksi", "MPa|MPa"},
-        {"Final Stresses: Pedst", stress3, "ksi|ksi|ksi", "MPa|MPa|MPa"},
+         "(ksi)|(ksi)|(ksi)|(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)|(MPa)|(MPa)|(MPa)"},
+        {"Final Stresses: Beam", stress2, "(ksi)|(ksi)", "(MPa)|(MPa)"},
+        {"Final Stresses: P/S", stress2, "(ksi)|(ksi)", "(MPa)|(MPa)"},
+        {"Final Stresses: Deck", stress2, "(ksi)|(ksi)", "(MPa)|(MPa)"},
+        {"Final Stresses: Diaph", stress2, "(ksi)|(ksi)", "(MPa)|(MPa)"},
+        {"Final Stresses: ONC", stress2, "(ksi)|(ksi)", "(MPa)|(MPa)"},
+        {"Final Stresses: Barrs", stress3, "(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)"},
+        {"Final Stresses: FWS", stress3, "(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)"},
+        {"Final Stresses: Veh+", stress3, "(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)"},
+        {"Final Stresses: Veh-", stress3, "(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)"},
+        {"Final Stresses: Veh", stress2, "(ksi)|(ksi)", "(MPa)|(MPa)"},
+        {"Final Stresses: Pedst", stress3, "(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)"},
         {"Vertical Shear",
          "Provided Vr|Max Allow Vr|Vu StrengthI|Vu StrengthII|Vc,adopt|Vs,req|Vs,prov|Av,adopt|"
          "Av,prov",
-         "kip|kip|kip|kip|kip|kip|kip|in2/ft|in2/ft", "kN|kN|kN|kN|kN|kN|kN|mm2/mm|mm2/mm"},
+         "(kip)|(kip)|(kip)|(kip)|(kip)|(kip)|(kip)|(in2/ft)|(in2/ft)",
+         "(kN)|(kN)|(kN)|(kN)|(kN)|(kN)|(kN)|(mm2/mm)|(mm2/mm)"},
         {"Flexural Strength",
          "Mu StrengthI(+M)|Mu StrengthII(+M)|Mr(+M)|Mcr(+M)|phi(+M)|Mu StrengthI(-M)|Mu "
          "StrengthII(-M)|Mr(-M)|Mcr(-M)|phi(-M)",
-         "k-ft|k-ft|k-ft|k-ft||k-ft|k-ft|k-ft|k-ft|", "kN-m|kN-m|kN-m|kN-m||kN-m|kN-m|kN-m|kN-m|"},
-        {"Interface Shear", "Vu|vuh|Vnhr|Avfc|Avf", "kip|ksi|kip|in2/ft|in2/ft",
-         "kN|MPa|kN|mm2/mm|mm2/mm"},
-        {"Handling Stresses", "+Impact Ft|+Impact Fb|-Impact Ft|-Impact Fb", "ksi|ksi|ksi|ksi",
-         "MPa|MPa|MPa|MPa"},
-        {"Shipping Stresses", "+Impact Ft|+Impact Fb|-Impact Ft|-Impact Fb", "ksi|ksi|ksi|ksi",
-         "MPa|MPa|MPa|MPa"},
+         "(k-ft)|(k-ft)|(k-ft)|(k-ft)||(k-ft)|(k-ft)|(k-ft)|(k-ft)|",
+         "(kN-m)|(kN-m)|(kN-m)|(kN-m)||(kN-m)|(kN-m)|(kN-m)|(kN-m)|"},
+        {"Interface Shear", "Vu|vuh|Vnhr|Avfc|Avf", "(kip)|(ksi)|(kip)|(in2/ft)|(in2/ft)",
+         "(kN)|(MPa)|(kN)|(mm2/mm)|(mm2/mm)"},
+        {"Handling Stresses", "+Impact Ft|+Impact Fb|-Impact Ft|-Impact Fb",
+         "(ksi)|(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)|(MPa)"},
+        {"Shipping Stresses", "+Impact Ft|+Impact Fb|-Impact Ft|-Impact Fb",
+         "(ksi)|(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)|(MPa)"},
         {"Inventory Load Ratings", "Tension|Compression|Flexure (+)|Flexure (-)|Shear", "||||",
          "||||"},
         {"Operating Load Ratings", "Flexure (+)|Flexure (-)|Shear", "||", "||"},
@@ -370,6 +373,73 @@ TEST_F(ResultsGridTest, MetricValuesTakeTheirFactorsAndFormats) {
               Format("%6.3f", metric->m_aRatingFactor[kRatingInvTension][s]));
     EXPECT_EQ(cell(*us, "Inventory Load Ratings", 2),
               Format("%7.3f", us->m_aRatingFactor[kRatingInvTension][s]));
+}
+
+TEST_F(ResultsGridTest, ColumnsShowTheirWholeHeadingsAndValuesAndFillTheGrid) {
+    auto simple = Example(1);
+    auto continuous = Example(3);
+    continuous->m_bIncludeStrengthII = 1;
+    struct Case {
+        const CKordelDoc* doc;
+        const char* type;
+        int points;
+    };
+    const Case cases[] = {
+        {simple.get(), "Release Stresses", 4},                      // few columns: room to spare
+        {simple.get(), "Final Stresses: P + Pm + L", 100},          // a vertical scroll bar
+        {continuous.get(), "Final Stresses: P + Pm + L", 10},       // eight columns
+        {continuous.get(), "Flexural Strength", 20},                // twelve: wider than the grid
+        {continuous.get(), "Camber & Deflections: Erection", 100},  // eleven, and the bar
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + ", " + std::to_string(c.points) + " points");
+        Run(*c.doc, [&](CResultsGridDlg& dlg, DialogDriver& d) {
+            if (c.type != std::string(kResultTypeNames[0])) {
+                ASSERT_TRUE(d.Choose(IDC_RESULT_TYPE, c.type));
+            }
+            ASSERT_TRUE(d.Click(c.points == 100  ? IDC_POINTS_100
+                                : c.points == 20 ? IDC_POINTS_20
+                                : c.points == 10 ? IDC_POINTS_10
+                                                 : IDC_POINTS_4));
+            CGridCtrl& grid = dlg.m_grid;
+            HeadlessControl* window = d.ControlWindow(IDC_RESULTS_GRID);
+            ASSERT_NE(window, nullptr);
+            auto dc = grid.CreateMeasureDC();
+            ASSERT_NE(dc, nullptr);
+            // No heading or value is cut.
+            int natural = 0;  // the columns' widest cells side by side
+            for (int col = 0; col < grid.GetColumnCount(); ++col) {
+                int widest = 0;
+                for (int r = 0; r < grid.GetRowCount(); ++r) {
+                    const CGridCellBase* cell = grid.GetCell(r, col);
+                    ASSERT_NE(cell, nullptr);
+                    const int extent = cell->GetCellExtent(dc.get()).cx;
+                    widest = std::max(widest, extent);
+                    EXPECT_LE(extent, grid.GetColumnWidth(col))
+                        << "row " << r << " column " << col << " \"" << grid.GetCellText(r, col)
+                        << "\"";
+                }
+                natural += widest;
+            }
+            // The columns take the grid's whole width, less the vertical bar when it shows; only
+            // columns that need more than that scroll across, each as wide as its widest cell.
+            EXPECT_EQ(window->IsScrollBarShown(true), c.points == 100);
+            const int width = window->ClientSize().cx;
+            if (natural <= width) {
+                EXPECT_FALSE(window->IsScrollBarShown(false));
+                EXPECT_EQ(grid.GetTotalWidth(), width);
+            } else {
+                EXPECT_TRUE(window->IsScrollBarShown(false));
+                EXPECT_EQ(grid.GetTotalWidth(), natural);
+            }
+            // A refill with fewer rows drops the vertical bar and takes its width back.
+            ASSERT_TRUE(d.Click(IDC_POINTS_4));
+            EXPECT_FALSE(window->IsScrollBarShown(true));
+            if (natural <= window->ClientSize().cx) {
+                EXPECT_EQ(grid.GetTotalWidth(), window->ClientSize().cx);
+            }
+        });
+    }
 }
 
 TEST_F(ResultsGridTest, TheWholeGridCopiesAsTabSeparatedRowsAndTakesNoEdit) {

@@ -76,9 +76,9 @@ TEST(BarDevelopmentTest, StandardSpecificationsAgainstHandCalculations) {
 TEST(BarDevelopmentTest, LrfdAgainstHandCalculations) {
     // fy 60 ksi; f'c 5 ksi: sqrt = 2.236068.
     BarDevelopmentInput seventh = Bar(4, 0.5, 0.20, kBarStraight, 5);
-    seventh.edition = 4;
+    seventh.spec = SpecEdition::OfEdition(Edition::Lrfd7th);
     BarDevelopmentInput large = Bar(18, 2.0, 4.0, kBarStraight, 12);
-    large.edition = 4;
+    large.spec = SpecEdition::OfEdition(Edition::Lrfd7th);
     large.lambda = 0.75;
     BarDevelopmentInput hookedLight = Bar(6, 0.75, 0.44, kBarHooked, 5, kConcreteAllLightweight);
     hookedLight.lambda = 0.75;
@@ -144,27 +144,24 @@ TEST_F(EngineTest, DocumentFormsReadTheBarTableAndTheTopBarRule) {
     d->m_nSpecEdition = 2;
     // #5 at exactly half the girder height (36 in) is a bottom bar: LRFD 15 in = 1.25 ft; just
     // above it a top bar: 15 x 1.4 = 21 in = 1.75 ft.
-    double tension = 0, compression = 0;
-    d->GetBarDevelopmentLengthLrfd(36.0, 5, kBarStraight, 60, 5, kConcreteNormalWeight, 1.0,
-                                   &tension, &compression);
-    EXPECT_NEAR(tension, 1.25, 1e-12);
-    EXPECT_NEAR(compression, 0.9375, 1e-12);
-    d->GetBarDevelopmentLengthLrfd(36.001, 5, kBarStraight, 60, 5, kConcreteNormalWeight, 1.0,
-                                   &tension, &compression);
-    EXPECT_NEAR(tension, 1.75, 1e-12);
+    const auto lengths = [&](double height, int size, bool lrfd) {
+        d->m_nSpecification = lrfd ? kSpecLrfd : kSpecStandard;
+        return BarDevelopmentLength(
+            DesignBar(*d, height, size, kBarStraight, 60, 5, kConcreteNormalWeight, 1.0));
+    };
+    BarDevelopmentLengths L = lengths(36.0, 5, true);
+    EXPECT_NEAR(L.tension, 1.25, 1e-12);
+    EXPECT_NEAR(L.compression, 0.9375, 1e-12);
+    EXPECT_NEAR(lengths(36.001, 5, true).tension, 1.75, 1e-12);
     // Standard form, #3 bottom and top: 12 in minimum either way (9 x 1.4 = 12.6 in on top).
-    d->GetBarDevelopmentLengthStd(10, 3, kBarStraight, 60, 5, kConcreteNormalWeight, &tension,
-                                  &compression);
-    EXPECT_NEAR(tension, 1.0, 1e-12);
-    EXPECT_NEAR(compression, 8.0 / 12, 1e-12);
-    d->GetBarDevelopmentLengthStd(60, 3, kBarStraight, 60, 5, kConcreteNormalWeight, &tension,
-                                  &compression);
-    EXPECT_NEAR(tension, 12.6 / 12, 1e-12);
+    L = lengths(10, 3, false);
+    EXPECT_NEAR(L.tension, 1.0, 1e-12);
+    EXPECT_NEAR(L.compression, 8.0 / 12, 1e-12);
+    EXPECT_NEAR(lengths(60, 3, false).tension, 12.6 / 12, 1e-12);
     // A size outside the table has no diameter and no area: the minimums.
-    d->GetBarDevelopmentLengthStd(10, 40, kBarStraight, 60, 5, kConcreteNormalWeight, &tension,
-                                  &compression);
-    EXPECT_TRUE(std::isfinite(tension));
-    EXPECT_NEAR(compression, 8.0 / 12, 1e-12);
+    L = lengths(10, 40, false);
+    EXPECT_TRUE(std::isfinite(L.tension));
+    EXPECT_NEAR(L.compression, 8.0 / 12, 1e-12);
 }
 
 }  // namespace

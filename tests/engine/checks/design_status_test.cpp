@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "test_support.h"
 
 namespace kordel::test {

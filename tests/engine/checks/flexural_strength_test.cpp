@@ -48,8 +48,7 @@ FlexureSection Girder(double Aps, double dp, double As, double ds, double b, dou
 
 FlexurePhiRule Lrfd(bool oldEdition = false, double CL = 0.6, double TL = 0.375) {
     FlexurePhiRule rule;
-    rule.lrfd = true;
-    rule.oldEdition = oldEdition;
+    rule.spec = SpecEdition::OfEdition(oldEdition ? Edition::Lrfd5th : Edition::Lrfd6th);
     rule.phiDefault = 1.0;
     rule.cdtCompression = CL;
     rule.cdtTension = TL;
@@ -58,7 +57,7 @@ FlexurePhiRule Lrfd(bool oldEdition = false, double CL = 0.6, double TL = 0.375)
 
 FlexurePhiRule Standard() {
     FlexurePhiRule rule = Lrfd();
-    rule.lrfd = false;
+    rule.spec = SpecEdition::OfEdition(Edition::StandardSpecs);
     return rule;
 }
 
@@ -289,10 +288,12 @@ TEST(FlexuralStrengthTest, CrackingMomentsAndRatios) {
     EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 0, 2400, 1.6, 1.1, 1.0), 7100, 1e-9);
     // Negative moment: old -400 + (-0.1 + 0.48) x 60000 / 12 = 1500; new
     // 0.75 [-400 + (1.1 x -0.1 + 1.6 x 0.48) x 5000] = 0.75 x 2890 = 2167.5.
-    EXPECT_NEAR(NegativeCrackingMoment(true, -400, -0.1, 0.48, 60000, 1.6, 1.1, 0.75), 1500,
-                1e-9);
-    EXPECT_NEAR(NegativeCrackingMoment(false, -400, -0.1, 0.48, 60000, 1.6, 1.1, 0.75), 2167.5,
-                1e-9);
+    const auto negative = [](Edition e) {
+        return NegativeCrackingMoment(SpecEdition::OfEdition(e), -400, -0.1, 0.48, 60000, 1.6, 1.1,
+                                      0.75);
+    };
+    EXPECT_NEAR(negative(Edition::Lrfd5th), 1500, 1e-9);
+    EXPECT_NEAR(negative(Edition::Lrfd6th), 2167.5, 1e-9);
 
     struct Case {
         const char* name;
@@ -322,7 +323,10 @@ TEST(FlexuralStrengthTest, ACrackingMomentOfRoundOffIsNone) {
     const Case cases[] = {
         {"older editions", CrackingMomentOld(-0.3, 0.1, 0.2, 12), 0.0},
         {"6th edition on", CrackingMomentNew(0.1, 0.2, 12, 6, 0.3, 1.0, 1.0, 1.0), 0.0},
-        {"negative moment", NegativeCrackingMoment(true, -0.3, 0.1, 0.2, 12, 1.6, 1.1, 1.0), 0.0},
+        {"negative moment",
+         NegativeCrackingMoment(SpecEdition::OfEdition(Edition::Lrfd5th), -0.3, 0.1, 0.2, 12, 1.6,
+                                1.1, 1.0),
+         0.0},
         {"a small real moment: -0.29 + 0.3", CrackingMomentOld(-0.29, 0.1, 0.2, 12), 0.01},
     };
     for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/checks/handling_statics.h"
+#include "engine/core/handling_statics.h"
 #include "test_support.h"
 
 namespace kordel::test {

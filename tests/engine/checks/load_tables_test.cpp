@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "document/design_file.h"
-#include "report/format.h"
+#include "platform/text_format.h"
 #include "report/text_report.h"
 #include "tests/report/report_test_support.h"
 #include "test_support.h"

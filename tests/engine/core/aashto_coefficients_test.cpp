@@ -36,7 +36,8 @@ TEST(AashtoCoefficientsTest, RuptureCoefficientByClass) {
         {false, 0, -1, 0.37, "Standard Specifications, class outside 1 to 4"},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(RuptureCoefficient(c.lrfd, c.edition, c.densityClass, kFactors),
+        EXPECT_DOUBLE_EQ(RuptureCoefficient(SpecEdition(c.lrfd ? kSpecLrfd : kSpecStandard, c.edition),
+                                            c.densityClass, kFactors),
                          c.expected)
             << c.why << " (edition " << c.edition << ", class " << c.densityClass << ")";
     }
@@ -55,7 +56,7 @@ TEST(AashtoCoefficientsTest, StressBlockFactors) {
         {15.0, 4, 0.75},                                    // 0.85 - 0.10 = 0.75 exactly
     };
     for (const Alpha& a : alphas) {
-        EXPECT_NEAR(StressBlockAlpha1(a.fc, a.edition), a.expected, 1e-12)
+        EXPECT_NEAR(StressBlockAlpha1(a.fc, SpecEdition::OfEdition(a.edition)), a.expected, 1e-12)
             << "f'c " << a.fc << " ksi, edition " << a.edition;
     }
     // beta1: 0.85 up to 4 ksi, less 0.05 per ksi above, not below 0.65.
@@ -74,17 +75,20 @@ TEST_F(CoefficientsFromDesignTest, ReadTheSpecificationEditionAndUserFactors) {
     doc->m_fFrMinReinf = 0.37f;
     doc->m_nSpecification = kSpecLrfd;
     doc->m_nSpecEdition = 2;
+    const auto fr = [&] {
+        return RuptureCoefficient(doc->Spec(), kConcreteNormalWeight, UserRuptureFactors(*doc));
+    };
     // The single-precision factor widened: 0.25 is exact in a float.
-    EXPECT_EQ(doc->GetRuptureCoefficient(kConcreteNormalWeight), 0.25);
+    EXPECT_EQ(fr(), 0.25);
     doc->m_nSpecEdition = 1;
-    EXPECT_EQ(doc->GetRuptureCoefficient(kConcreteNormalWeight), static_cast<double>(0.37f));
+    EXPECT_EQ(fr(), static_cast<double>(0.37f));
     doc->m_nSpecification = kSpecStandard;
-    EXPECT_EQ(doc->GetRuptureCoefficient(kConcreteNormalWeight), 0.24);
+    EXPECT_EQ(fr(), 0.24);
 
     doc->m_nSpecEdition = 4;
-    EXPECT_NEAR(doc->GetStressBlockFactor(12.0), 0.81, 1e-12);
+    EXPECT_NEAR(StressBlockAlpha1(12.0, doc->Spec()), 0.81, 1e-12);
     doc->m_nSpecEdition = 2;
-    EXPECT_EQ(doc->GetStressBlockFactor(12.0), 0.85);
+    EXPECT_EQ(StressBlockAlpha1(12.0, doc->Spec()), 0.85);
 }
 
 }  // namespace

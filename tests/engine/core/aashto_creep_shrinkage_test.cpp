@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr auto kEarlier = ConcreteEdition::BeforeLrfd7th;
-constexpr auto k7th = ConcreteEdition::Lrfd7th;
+constexpr SpecEdition kEarlier = SpecEdition::OfEdition(Edition::Lrfd6th);
+constexpr SpecEdition k7th = SpecEdition::OfEdition(Edition::Lrfd7th);
 
 using test::ExpectValue;
 
@@ -26,17 +26,10 @@ using test::ExpectValue;
 constexpr double kKsiTol = 0.005;
 constexpr double kRatioTol = 5e-7;
 
-TEST(AashtoCreepShrinkageTest, EditionSevenSelectsTheNewForms) {
-    // Edition list: 0 Standard Specs, 1 LRFD 5th, 2 LRFD 6th, 3 LRFD 6th w/ 2013 Interims,
-    // 4 LRFD 7th. Values outside the list are not the 7th edition.
-    for (int e : {-1, 0, 1, 2, 3, 5}) EXPECT_EQ(ConcreteEditionOf(e), kEarlier) << "edition " << e;
-    EXPECT_EQ(ConcreteEditionOf(4), k7th);
-}
-
 TEST(AashtoCreepShrinkageTest, ModulusOfElasticityByEdition) {
     struct Case {
         double f, wc, K;
-        ConcreteEdition edition;
+        SpecEdition edition;
         double expected;  // ksi
         const char* derivation;
     };
@@ -58,7 +51,7 @@ TEST(AashtoCreepShrinkageTest, ModulusOfElasticityByEdition) {
         SCOPED_TRACE(c.derivation);
         ExpectValue(ConcreteModulus(c.f, c.wc, c.K, c.edition), c.expected, kKsiTol, "Ec");
         // The same value from the equation written out here.
-        const double independent = c.edition == k7th
+        const double independent = c.edition.Is(Edition::Lrfd7th)
                                        ? c.K * 1000 * c.wc * c.wc * std::exp(0.33 * std::log(c.f))
                                        : c.K * 1000 * c.wc * std::sqrt(c.wc) * std::sqrt(c.f);
         ExpectValue(ConcreteModulus(c.f, c.wc, c.K, c.edition), independent, 1e-9, "Ec formula");
@@ -174,7 +167,7 @@ TEST(AashtoCreepShrinkageTest, CorrectionFactors) {
 TEST(AashtoCreepShrinkageTest, TimeDevelopmentFactorByEdition) {
     struct Case {
         double t, fci;
-        ConcreteEdition edition;
+        SpecEdition edition;
         std::optional<double> expected;
         const char* derivation;
     };

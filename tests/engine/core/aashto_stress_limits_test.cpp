@@ -103,22 +103,24 @@ TEST(AashtoStressLimits, ReleaseTensionLimitWithSteel) {
 }
 
 TEST(AashtoStressLimits, FinalTensionLimit) {
+    constexpr SpecEdition k7th = SpecEdition::OfEdition(Edition::Lrfd7th);
+    constexpr SpecEdition k6th = SpecEdition::OfEdition(Edition::Lrfd6th);
     struct Case {
         const char* what;
         double coef, lambda, fc;
-        bool seventh;
+        SpecEdition spec;
         double expected;
     } const cases[] = {
         // -0.19 x sqrt(10) = -0.600833, held to -0.6 under the 7th edition
-        {"7th, f'c 10", -0.19, 1.0, 10.0, true, -0.6},
+        {"7th, f'c 10", -0.19, 1.0, 10.0, k7th, -0.6},
         // -0.19 x 0.75 x sqrt(6) = -0.349052
-        {"7th, lambda 0.75", -0.19, 0.75, 6.0, true, -0.3490523},
+        {"7th, lambda 0.75", -0.19, 0.75, 6.0, k7th, -0.3490523},
         // earlier editions: no lambda and no bound: -0.19 x sqrt(6)
-        {"6th, lambda ignored", -0.19, 0.75, 6.0, false, -0.4654031},
-        {"6th, f'c 10 not bounded", -0.19, 1.0, 10.0, false, -0.6008328},
+        {"6th, lambda ignored", -0.19, 0.75, 6.0, k6th, -0.4654031},
+        {"6th, f'c 10 not bounded", -0.19, 1.0, 10.0, k6th, -0.6008328},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(FinalTensionLimit(c.coef, c.lambda, c.fc, c.seventh), c.expected, kTol)
+        EXPECT_NEAR(FinalTensionLimit(c.coef, c.lambda, c.fc, c.spec), c.expected, kTol)
             << c.what;
 }
 

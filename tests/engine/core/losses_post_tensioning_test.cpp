@@ -18,6 +18,19 @@ class LossesPostTensioningTest : public EngineTest {
         host.ClearMessages();
         return d;
     }
+    /// Example 1 post-tensioned by one tendon of 12 strands from 12 in at the ends to 6 in at
+    /// mid-length, stressed from `end`.
+    std::unique_ptr<CKordelDoc> PostTensionedExample1(const std::string& end) {
+        auto d = Example(SeedSimpleSpan);
+        d->m_nPrestressType = kPostTensioned;
+        d->m_nTendonCount = 1;
+        PostTensioningTendon& t = d->m_aTendons[0];
+        t.m_nStrands = 12;
+        const double profile[3][3] = {{0, 12, 0}, {53, 6, 0}, {106, 12, 0}};
+        std::copy_n(&profile[0][0], 9, &t.m_adProfile[0][0]);
+        t.m_strStressingEnd = end;
+        return d;
+    }
 };
 
 // Example 4 (LRFD 3rd edition method, low-relaxation strands, H = 70 %, deck at 90 days):
@@ -83,19 +96,30 @@ TEST_F(LossesPostTensioningTest, SpecifiedPretensioningLosses) {
     EXPECT_GT(d->m_adPtTotalLoss[kPtLossFinal], d->m_adPtTotalLoss[kPtLossStage]);
 }
 
+TEST_F(LossesPostTensioningTest, UnknownStressingEndIsQuotedWhole) {
+    // The stressing end is text of the design: whatever it holds, the message quotes it in full
+    // and still says what is done.
+    for (const std::string& end : {std::string(), std::string("l"), std::string(600, 'X')}) {
+        SCOPED_TRACE(end.size());
+        host.ClearMessages();
+        auto d = PostTensionedExample1(end);
+        d->RunAnalysis();
+        const std::string expected = PrintfText(
+            "Prestress losses with post-tensioning: the stressing end \"%s\" of the first tendon "
+            "is not L, R or B; the tendon stresses along the girder are taken as 0.",
+            end.c_str());
+        int said = 0;
+        for (const auto& m : host.Messages()) said += m.text == expected;
+        EXPECT_EQ(said, 1);
+    }
+}
+
 TEST_F(LossesPostTensioningTest, DeckCastBeforeThirtyDaysOnAPostTensionedExample1) {
     // Example 1 (deck at 20 days) with one tendon of 12 strands from 12 in at the ends to 6 in at
     // mid-length. 20 - 30 < 0: no shrinkage or creep before the deck, never NaN, and the loss at
     // post-tensioning is ES + RE1 + ESpt.
-    auto d = Example(SeedSimpleSpan);
+    auto d = PostTensionedExample1("B");
     ASSERT_EQ(d->m_dAgeAtDeckCasting, 20.0);
-    d->m_nPrestressType = kPostTensioned;
-    d->m_nTendonCount = 1;
-    PostTensioningTendon& t = d->m_aTendons[0];
-    t.m_nStrands = 12;
-    const double profile[3][3] = {{0, 12, 0}, {53, 6, 0}, {106, 12, 0}};
-    std::copy_n(&profile[0][0], 9, &t.m_adProfile[0][0]);
-    t.m_strStressingEnd = "B";
     d->RunAnalysis();
 
     const double* ss = d->m_adLossSecondStage;

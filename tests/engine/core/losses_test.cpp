@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "engine/core/prestress_test_support.h"
-#include "engine/liveload/aashto_distribution.h"
 #include "test_support.h"
 
 namespace kordel::test {

@@ -2,6 +2,7 @@
 // drape point rules, the handling-support clamps, the span layout of a simple span, and the end
 // values of the current span on hand-filled shear tables.
 #include <cmath>
+#include <limits>
 
 #include "test_support.h"
 
@@ -187,6 +188,36 @@ TEST_F(StationsTest, DrapeByDistanceOnASpanOfZero) {
     EXPECT_EQ(doc->m_dDrapeFraction, 0.35);
     for (int i = 0; i < kStationCount; ++i) {
         EXPECT_TRUE(std::isfinite(doc->m_adStationX[i])) << "station " << i;
+    }
+}
+
+TEST_F(StationsTest, DrapeMessageOnASpanOfZeroShowsEveryValueWhole) {
+    // Only a distance that is not above half of the span of 0 reaches the message; whatever the
+    // distance and the fraction kept, they print as printf prints them, to the end of the text.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double distance;  // ft
+        double fraction;
+    } const cases[] = {
+        {0.0, 0.35},    {-0.0, -0.0}, {-3.5, 0.0}, {-0.004, 0.5}, {-1e7, 1e7},
+        {-1e300, 0.35}, {0.0, 1e300}, {-inf, inf}, {nan, nan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.distance << " ft, fraction " << c.fraction);
+        host.ClearMessages();
+        auto doc = SimpleSpan();
+        doc->m_dDesignSpan = 0;
+        doc->m_nDrapePointMode = kDrapeByDistance;
+        doc->m_dDrapePointDistance = c.distance;
+        doc->m_dDrapeFraction = c.fraction;
+        doc->ComputeStations();
+        ASSERT_FALSE(host.Messages().empty());
+        EXPECT_EQ(host.Messages()[0].text,
+                  PrintfText("The design span is 0 ft: the drape point at %.2f ft cannot be "
+                             "turned into a fraction of the span. The drape fraction is left at "
+                             "%.3f.",
+                             c.distance, c.fraction));
     }
 }
 

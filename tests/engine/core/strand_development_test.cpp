@@ -6,6 +6,7 @@
 #include "engine/core/strand_development.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -365,6 +366,37 @@ TEST_F(StrandDevelopmentTest, SplicedGirderDevelopsSegmentBySegment) {
     EXPECT_NEAR(area[72], 3 * kPair * 1e-6, 1e-15);
     EXPECT_NEAR(area[90], 3 * kPair * 1e-6, 1e-15);
     for (int i = 0; i < kStationCount; ++i) EXPECT_TRUE(std::isfinite(area[i])) << i;
+}
+
+TEST_F(StrandDevelopmentTest, PositionOffTheSegmentsIsShownWhole) {
+    // An end distance that puts station 0 before the first segment, or every station past the
+    // last: the first position off the segments is said once, printed as printf prints it to
+    // the end of the sentence (300 digits, inf and nan included).
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double e : {-0.004, -2.5, -1e300, 1e300, inf, -inf, nan}) {
+        SCOPED_TRACE(testing::Message() << "end distance " << e << " ft");
+        host.ClearMessages();
+        auto doc = Girder();
+        doc->m_nSegments = 2;
+        for (int s = 0; s < 2; ++s) {
+            doc->m_adSegments[s][kSegmentLength] = 49;
+            doc->m_adSegments[s][kSegmentClosure] = 2;
+        }
+        doc->m_dEndDistance = e;
+        doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 2.5, 150, 10, 20,
+                                      250);
+        const std::string expected = PrintfText(
+            "Error in Aps routine. The position %.2f ft lies outside the girder segments.",
+            doc->m_adStationX[0] + e);
+        int said = 0;
+        for (const auto& m : host.Messages()) {
+            if (m.text.rfind("Error in Aps routine. The position", 0) != 0) continue;
+            ++said;
+            EXPECT_EQ(m.text, expected);
+        }
+        EXPECT_EQ(said, 1);
+    }
 }
 
 TEST_F(StrandDevelopmentTest, TendonsJoinTheStrandsOfAOnePieceGirder) {

@@ -904,6 +904,34 @@ TEST_F(ContinuousBeamTest, UnusableInputsShowAMessageAndLeaveZeros) {
     }
 }
 
+TEST_F(ContinuousBeamTest, VehicleMessagesNameTheVehicleWhole) {
+    // A name of any length from the design or the truck library is named in full, and the
+    // message still ends with what happens to the results.
+    for (const std::string& name : {std::string(), std::string("HL-93"), std::string(450, 'W')}) {
+        SCOPED_TRACE(name.size());
+        for (const bool axles : {true, false}) {
+            host.ClearMessages();
+            auto d = Chain({100.0, 100.0});
+            d->m_recCurrentVehicle = Hl93();
+            d->m_recCurrentVehicle.m_strName = name;
+            if (axles)
+                d->m_recCurrentVehicle.m_nAxleCount = -1;
+            else
+                d->m_recCurrentVehicle.m_dLaneLoad = std::numeric_limits<double>::infinity();
+            d->AnalyzeContinuousBeam(kBeamMovingLoads, 0.0);
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].text,
+                      axles ? PrintfText("The vehicle \"%s\" has %d axles; a vehicle has 0 to %d. "
+                                         "The continuous-beam results are set to 0.",
+                                         name.c_str(), -1, kMaxVehicleAxles)
+                            : PrintfText("The vehicle \"%s\" has a load or an axle spacing that "
+                                         "is not a number. The continuous-beam results are set "
+                                         "to 0.",
+                                         name.c_str()));
+        }
+    }
+}
+
 TEST_F(ContinuousBeamTest, StaticLoadThatIsNotANumberLeavesNoResults) {
     auto d = Chain({100.0, 100.0});
     d->AnalyzeContinuousBeam(kBeamStaticLoad, 2.0);

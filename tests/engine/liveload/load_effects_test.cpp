@@ -6,6 +6,7 @@
 // the dirty flag, and finite tables for every example.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,54 @@ TEST_F(LoadEffectsTest, PerGirderBarrierAndWearingSurfaceLoads) {
     EXPECT_EQ(d->m_dBarrierLoad, 0.2);
     EXPECT_TRUE(NearRelative(d->m_dWearingSurfaceLoad, 0.117));
     EXPECT_EQ(host.Messages().size(), 2u) << MessageTexts();
+}
+
+TEST_F(LoadEffectsTest, KeptLoadAndLeftOutDiaphragmMessagesShowEveryValueWhole) {
+    // The messages print the load kept and the diaphragm location as printf does, whatever the
+    // value: a tiny one rounds to -0.000, one of 300 digits is written out and the sentence still
+    // ends, and one that is not a number reads nan.
+    const auto d = Example(1);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {0.25, -0.25, 0.0, -0.0, -1e-9, 1234.5678, 1e6, -1e300, inf, -inf, nan};
+    for (const int Nb : {0, -3}) {
+        for (const double v : values) {
+            SCOPED_TRACE(testing::Message() << Nb << " beams, load " << v);
+            host.ClearMessages();
+            d->m_nBeams = Nb;
+            d->m_nBarrierLoadMode = kLoadVariable;
+            d->m_nBarrierDistribution = kBarriersEqual;
+            d->m_dBarrierLoad = v;
+            d->m_nFwsLoadMode = kLoadVariable;
+            d->m_nFwsWidthBasis = kFwsWidthCurbToCurb;
+            d->m_dWearingSurfaceLoad = v;
+            d->ComputeCompositeLineLoads();
+            ASSERT_EQ(host.Messages().size(), 2u) << MessageTexts();
+            EXPECT_EQ(host.Messages()[0].text,
+                      PrintfText("The barrier load cannot be shared among %d beams; the barrier "
+                                 "load of %.3f klf per girder is kept.",
+                                 Nb, v));
+            EXPECT_EQ(host.Messages()[1].text,
+                      PrintfText("The wearing surface cannot be shared among %d beams; the "
+                                 "wearing surface load of %.3f klf per girder is kept.",
+                                 Nb, v));
+        }
+    }
+
+    const auto e = Example(1);
+    e->m_bDiaphragmAtQuarter = e->m_bDiaphragmAtThird = e->m_bDiaphragmAtHalf = 0;
+    e->m_bDiaphragmAtUserLocation = 1;
+    for (const double x : {-0.25, -0.001, 105.005, 1e6, 1e300, -1e300, inf, -inf, nan}) {
+        SCOPED_TRACE(testing::Message() << "diaphragms at " << x << " ft");
+        host.ClearMessages();
+        e->m_dDiaphragmUserLocation = x;
+        e->ComputeLoadEffects();
+        ASSERT_EQ(host.Messages().size(), 1u) << MessageTexts();
+        EXPECT_EQ(host.Messages()[0].text,
+                  PrintfText("The diaphragm location %.2f ft is not on the span of %.2f ft; "
+                             "those diaphragms are left out.",
+                             x, 105.0));
+    }
 }
 
 TEST_F(LoadEffectsTest, CompositeDeadLoadsOnThreeContinuousSpansByThreeMoments) {

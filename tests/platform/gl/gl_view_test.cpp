@@ -54,7 +54,7 @@ protected:
         auto renderer = std::make_unique<OsMesaRenderer>(kWidth, kHeight);
         m_renderer = renderer.get();
         auto view = std::make_unique<CGlView>(std::move(renderer));
-        view->m_model = model;
+        view->SetModel(model);
         view->m_nRenderMode = mode;
         EXPECT_EQ(view->CreateContext(), 0);
         view->Resize(kWidth, kHeight);

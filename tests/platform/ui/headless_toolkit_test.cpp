@@ -155,11 +155,19 @@ TEST_F(HeadlessTest, ScrollViewsScrollByPagesAndShiftTheDrawing) {
     auto* peer = static_cast<HeadlessView*>(view.Peer());
     // 96 pixels per inch on the screen.
     EXPECT_EQ(view.TotalDeviceSize(), (Size{672, 1920}));
-    EXPECT_EQ(view.PageDeviceSize().cy, 192);
+    // A line is a hundredth of the content; a page the window's height less a line, so the
+    // line at the bottom of one screenful is the top line of the next.
+    EXPECT_EQ(view.LineDeviceSize().cy, 19);
+    EXPECT_EQ(view.PageDeviceSize().cy, 600 - 19);
     EXPECT_EQ(peer->ScrollTotal(), (Size{672, 1920}));
 
     view.OnScroll(true, ScrollCode::PageDown, 0);
-    EXPECT_EQ(view.GetDeviceScrollPosition(), (Point{0, 192}));
+    EXPECT_EQ(view.GetDeviceScrollPosition(), (Point{0, 581}));
+    peer->Resize({672, 300});
+    EXPECT_EQ(view.PageDeviceSize().cy, 300 - 19) << "the page follows the window's height";
+    view.OnScroll(true, ScrollCode::PageUp, 0);
+    EXPECT_EQ(view.GetDeviceScrollPosition(), (Point{0, 300}));
+    peer->Resize({800, 600});
     view.OnScroll(true, ScrollCode::Bottom, 0);
     EXPECT_EQ(view.GetDeviceScrollPosition().y, 1920 - 600) << "stops at the last screenful";
     view.OnScroll(true, ScrollCode::Top, 0);

@@ -1,4 +1,4 @@
-#include "engine/checks/handling_statics.h"
+#include "engine/core/handling_statics.h"
 
 #include <algorithm>
 #include <cmath>

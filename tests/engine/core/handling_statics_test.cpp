@@ -1,5 +1,5 @@
 // Statics of the girder on two supports under the handling loads, against hand statics.
-#include "engine/checks/handling_statics.h"
+#include "engine/core/handling_statics.h"
 
 #include <cmath>
 

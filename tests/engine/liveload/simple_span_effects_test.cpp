@@ -4,6 +4,7 @@
 // mid-span, the concentrated lane loads, a vehicle without a tandem, the fatigue truck, the
 // two vehicles combined, and a span of no length.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -304,6 +305,23 @@ TEST_F(SimpleSpanEffectsTest, SpanOfNoLengthIsSaidAndGivesZeros) {
         }
     }
     EXPECT_EQ(d->m_aSupportEffect[kSupportLeftRotation][kCaseBarriers], 0.0);
+}
+
+TEST_F(SimpleSpanEffectsTest, VehicleThatIsNotANumberIsNamedWhole) {
+    // The vehicle's name comes from the design or the truck library, of any length: the message
+    // names it in full and still says what happens to its live load.
+    for (const std::string& name : {std::string(), std::string("HL-93"), std::string(400, 'W')}) {
+        SCOPED_TRACE(name.size());
+        host.ClearMessages();
+        d->m_recVehicle1.m_strName = name;
+        d->m_recVehicle1.m_dLaneLoad = std::numeric_limits<double>::quiet_NaN();
+        d->ComputeSimpleSpanLoadEffects();
+        ASSERT_FALSE(host.Messages().empty());
+        EXPECT_EQ(host.Messages()[0].text,
+                  PrintfText("The vehicle \"%s\" has a load or an axle spacing that is not a "
+                             "number; its live load on the simple span is set to 0.",
+                             name.c_str()));
+    }
 }
 
 }  // namespace

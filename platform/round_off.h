@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace kordel {
+namespace platform {
 
 /// Relative size below which a value is round-off of the terms it was computed from. Sums of a
 /// few hundred terms in double precision carry errors near 1e-14 of their largest term; a real
@@ -22,4 +22,9 @@ inline bool IsRoundOffZero(double value, double scale) {
     return !(std::fabs(value) > kRoundOffTolerance * std::fabs(scale));
 }
 
+}  // namespace platform
+
+namespace kordel {
+using platform::IsRoundOffZero;
+using platform::kRoundOffTolerance;
 }  // namespace kordel

@@ -1,9 +1,11 @@
-// printf-style formatting into a std::string, for the report lines and status texts.
+// printf-style formatting into a std::string: the report lines, the status texts, the messages
+// of the engine and the cells and labels of the desktop program all take their numbers from here,
+// so that one number prints alike wherever it is shown.
 #pragma once
 
 #include <string>
 
-namespace kordel {
+namespace platform {
 
 /// The text printf would write for `format` and its arguments, of any length.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -26,4 +28,14 @@ std::string WithoutNegativeZeros(std::string text);
 /// `text` padded with blanks on the right and cut to exactly `width` characters.
 std::string PadToWidth(const std::string& text, int width);
 
+}  // namespace platform
+
+// The program's own code (namespace kordel) names the formatter unqualified.
+namespace kordel {
+using platform::AppendFormat;
+using platform::Format;
+using platform::FormatCount;
+using platform::FormatValue;
+using platform::PadToWidth;
+using platform::WithoutNegativeZeros;
 }  // namespace kordel

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <span>
 
 #include "document/kordel_doc.h"
 #include "engine/liveload/beam_formulas.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -124,12 +124,10 @@ void CKordelDoc::ComputeSimpleSpanLoadEffects() {
     if (!(L > 0.0) || !std::isfinite(L)) {
         // The blank design of File New, with no girder section yet, has nothing to report.
         if (m_dSectionArea != 0.0 || m_nOutlinePointCount != 0) {
-            char text[200];
-            std::snprintf(text, sizeof text,
-                          "The design span is %g ft: the composite dead loads, the live loads and "
-                          "the pedestrian load of the simple span are set to 0.",
-                          L);
-            platform::ShowMessage(text);
+            platform::ShowMessage(
+                Format("The design span is %g ft: the composite dead loads, the live loads and "
+                       "the pedestrian load of the simple span are set to 0.",
+                       L));
         }
         for (int k = kCaseBarriers; k <= kCaseLiveLoadConcurrent; ++k) {
             if (k == kCaseRestraintPositive || (k == kCaseFatigue && !fatigue)) continue;
@@ -192,12 +190,10 @@ void CKordelDoc::ComputeSimpleSpanLoadEffects() {
             }
         }
         if (!VehicleIsFinite(vehicle, axles)) {
-            char text[300];
-            std::snprintf(text, sizeof text,
-                          "The vehicle \"%s\" has a load or an axle spacing that is not a number; "
-                          "its live load on the simple span is set to 0.",
-                          vehicle.m_strName.c_str());
-            platform::ShowMessage(text);
+            platform::ShowMessage(
+                Format("The vehicle \"%s\" has a load or an axle spacing that is not a number; "
+                       "its live load on the simple span is set to 0.",
+                       vehicle.m_strName.c_str()));
             for (int i = 0; i < kStationCount; ++i) {
                 for (int k : {kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent}) {
                     m_aMoment[i][k] = m_aShear[i][k] = 0.0;

@@ -1,4 +1,4 @@
-#include "report/format.h"
+#include "platform/text_format.h"
 
 #include <langinfo.h>
 
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-namespace kordel {
+namespace platform {
 
 namespace {
 
@@ -641,4 +641,4 @@ std::string PadToWidth(const std::string& text, int width) {
     return padded.substr(0, static_cast<size_t>(width));
 }
 
-}  // namespace kordel
+}  // namespace platform

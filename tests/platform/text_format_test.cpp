@@ -3,7 +3,7 @@
 // the same format and arguments through them and through vsnprintf and wants the same bytes:
 // the formats the reports use, rounding ties and the edges of the double range, every flag,
 // width and precision mixed at random (fixed seed), and the cases left to vsnprintf.
-#include "report/format.h"
+#include "platform/text_format.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +21,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/platform_test_support.h"
+
 // The formats below are built at run time on purpose.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
 
-namespace kordel::test {
+namespace platform {
 namespace {
-
-// The C library's text for `format`, of any length.
-std::string Library(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, copy);
-        out.resize(static_cast<size_t>(n));
-    }
-    va_end(copy);
-    return out;
-}
 
 // Format (and AppendFormat after some text) and vsnprintf of the same call; on a difference
 // prints the format and both texts.
 template <typename... Args>
 void ExpectSame(const std::string& format, Args... args) {
-    const std::string expected = Library(format.c_str(), args...);
+    const std::string expected = platform_test::PrintfText(format.c_str(), args...);
     const std::string actual = Format(format.c_str(), args...);
     EXPECT_EQ(actual, expected) << "format \"" << format << "\"";
     std::string appended = "line so far:";
@@ -373,4 +357,4 @@ TEST(PadToWidth, PadsAndCuts) {
 }
 
 }  // namespace
-}  // namespace kordel::test
+}  // namespace platform

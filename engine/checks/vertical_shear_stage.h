@@ -1,0 +1,79 @@
+// The vertical-shear stage's own helpers and methods, shared by its source files:
+// vertical_shear.cpp (the stations, dv, the LRFD stirrups and the stage),
+// vertical_shear_sectional.cpp (the sectional design model) and vertical_shear_vci_vcw.cpp (the
+// Vci / Vcw methods of the LRFD simplified procedure and of the Standard Specifications).
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/kordel_doc.h"
+
+namespace kordel::shear_stage {
+
+/// The degree-radian conversions of the shear design.
+inline constexpr double kPi = 3.141592654;
+/// Below -kMomentSignTol (k-ft) the moment is negative.
+inline constexpr double kMomentSignTol = 0.0001;
+/// The Vci cracking moment's sign test, k-ft.
+inline constexpr double kVciSignTol = 0.1;
+
+inline double Radians(double degrees) {
+    return degrees * kPi / 180.0;
+}
+
+inline double Degrees(double radians) {
+    return radians * 180.0 / kPi;
+}
+
+// n / d, or `fallback` where d is 0 or the quotient is not a finite number.
+inline double Quotient(double n, double d, double fallback = 0.0) {
+    if (d == 0.0) return fallback;
+    const double q = n / d;
+    return std::isfinite(q) ? q : fallback;
+}
+
+// cot(theta) of an angle in degrees; 0 for an angle whose tangent is 0.
+inline double Cot(double thetaDeg) {
+    return Quotient(1.0, std::tan(Radians(thetaDeg)));
+}
+
+// Sum of the load cases `first` to `last` of a load-effect record.
+inline double SumCases(const LoadEffectRecord& r, int first, int last) {
+    double sum = 0.0;
+    for (int k = first; k <= last; ++k) sum += r[k];
+    return sum;
+}
+
+// Sum of the stresses of stress cases `first` to `last` at fibre `fibre`.
+inline double SumStresses(const LoadCaseStress& r, int first, int last, int fibre) {
+    double sum = 0.0;
+    for (int k = first; k <= last; ++k) sum += r[k][fibre];
+    return sum;
+}
+
+// Force of the tendons at `station`: the jacking force after the detailed losses, else the
+// final effective force.
+inline double TendonForce(const CKordelDoc& d, int station) {
+    const bool detailed =
+        d.m_nLossMethod == kLossLrfd6thDetailed && d.m_nLossMode == kLossesComputed;
+    return detailed ? d.m_adPtForce[station] : d.m_adPtEffForce2[station];
+}
+
+// Lever arm of the strain-compatibility solution at station `s` for the moment sign, or 0 where
+// the station was not solved (the code-formula lever arm then stands).
+inline double StrainCompatArm(const CKordelDoc& d, int s, int sign) {
+    if (d.m_bStrainCompatibility != 1) return 0.0;
+    const StrainCompatResult& r = d.m_aStrainCompat[s];
+    if (r.m_anConverged[sign] != 1) return 0.0;
+    return r.m_adLeverArm[sign] > 0.0 ? r.m_adLeverArm[sign] : 0.0;
+}
+
+/// Method 1: theta, beta and Vc of the sectional design model at every station.
+void ComputeSectionalModelVc(CKordelDoc& d, double lambda);
+/// Method 2: Vci and Vcw of the LRFD simplified procedure.
+void ComputeSimplifiedVc(CKordelDoc& d, double lambda);
+/// Method 3: the shear design of the Standard Specifications.
+void ComputeStandardShear(CKordelDoc& d, double lambda);
+
+}  // namespace kordel::shear_stage

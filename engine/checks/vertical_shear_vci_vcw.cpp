@@ -1,0 +1,194 @@
+// Vertical shear by Vci and Vcw: the cracking moments and dead-load effects that method 2 (the
+// LRFD simplified procedure) and method 3 (the Standard Specifications) share, and the two methods.
+#include <algorithm>
+#include <cmath>
+
+#include "document/kordel_doc.h"
+#include "engine/checks/aashto_shear.h"
+#include "engine/checks/vertical_shear_stage.h"
+
+namespace kordel::shear_stage {
+
+namespace {
+
+// A cracking moment (k-ft, magnitude) from a rupture stress plus the compression already at the
+// fibre (ksi) and the section modulus (in3); an already cracked fibre gives 0.
+double CrackingMoment(double fr, double existing, double S) {
+    return std::max(fr + existing, 0.0) * S / 12.0;
+}
+
+// Cracking moment of the Vci formulas where the moment is negative, stored negative: the smallest
+// of the moments that crack the deck top (composite loads), the girder top on the composite
+// section (all permanent loads) and the girder top under the girder's own loads, each with the
+// psi rupture stress 6 sqrt(f'c) of its concrete. A fibre without a section modulus is skipped.
+double NegativeCrackingMoment(const CKordelDoc& d, int s) {
+    const LoadCaseStress& f = d.m_aLoadCaseStress[s];
+    const double* S = d.m_adSectionModulusAtStation[s];
+    const double frDeck = 6.0 * shear::SqrtPsiInKsi(d.m_dDeckFc);
+    const double frGirder = 6.0 * shear::SqrtPsiInKsi(d.m_dBeamFc);
+    const double fpeTop = d.m_aPrestressStress[s][kPrestressFinalTop];
+
+    double governing = -1.0;
+    auto consider = [&](double fr, double existing, double modulus) {
+        if (!(modulus > 0.0)) return;
+        const double m = CrackingMoment(fr, existing, modulus);
+        if (governing < 0.0 || m < governing) governing = m;
+    };
+    if (d.m_bCompositeDeck) {
+        consider(frDeck, SumStresses(f, kStressBarriers, kStressOtherComposite, kFibreDeckTop),
+                 S[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)]);
+        consider(frGirder,
+                 fpeTop + SumStresses(f, kStressGirder, kStressOtherComposite, kFibreGirderTop),
+                 S[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderTop)]);
+    }
+    consider(frGirder,
+             fpeTop + SumStresses(f, kStressGirder, kStressOtherNonComposite, kFibreGirderTop),
+             S[SectionModulusSlot(kSectionCaseGirder, kFibreGirderTop)]);
+    return governing < 0.0 ? 0.0 : -governing;
+}
+
+
+// ---- Vci / Vcw: the dead-load effects shared by methods 2 and 3 ---------------------------------
+
+void SetDeadLoadEffects(CKordelDoc& d, int s) {
+    d.m_adShearVd[s] = std::fabs(SumCases(d.m_aShear[s], 1, 8));
+    d.m_adShearVi[s] = std::fabs(d.m_adVu[s] - d.m_adShearVd[s]);
+    d.m_adShearMd[s] = SumCases(d.m_aMoment[s], 1, 8);
+    d.m_adShearMmax[s] = d.m_adMu[s] - d.m_adShearMd[s];
+}
+
+// Positive-moment cracking moment of the Vci formulas (k-ft): rupture stress plus the
+// precompression of the prestress plus the stresses of the load cases 1 to `lastCase` at the
+// girder bottom, on the composite bottom modulus.
+double PositiveCrackingMoment(const CKordelDoc& d, int s, double fr, int lastCase) {
+    const double existing =
+        d.m_aPrestressStress[s][kPrestressFinalBottom] +
+        SumStresses(d.m_aLoadCaseStress[s], kStressGirder, lastCase, kFibreGirderBottom);
+    const double S = d.m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseOverlay,
+                                                                         kFibreGirderBottom)];
+    return (fr + existing) * S / 12.0;
+}
+
+}  // namespace
+
+// ---- Method 2: Vci / Vcw of the LRFD simplified procedure ---------------------------------------
+
+void ComputeSimplifiedVc(CKordelDoc& d, double lambda) {
+    const double fc = d.m_dBeamFc;
+    // AASHTO LRFD 6th ed. Art. 5.8.3.4.3, Eq. 5.8.3.4.3-2: fr of the simplified procedure.
+    const double fr = double(d.m_fFrShear) * shear::SqrtKsi(fc);
+    for (int s = 0; s < kStationCount; ++s) {
+        SetDeadLoadEffects(d, s);
+        d.m_adShearMcr[s] = d.m_adMu[s] > -kVciSignTol
+                                ? PositiveCrackingMoment(d, s, fr, kStressOtherNonComposite)
+                                : NegativeCrackingMoment(d, s);
+        d.m_adShearD[s] = d.m_adShearDv[s];
+        const double ratio = shear::VciMomentRatio(d.m_adShearMcr[s], d.m_adShearMmax[s]);
+        d.m_adShearVci[s] = shear::LrfdVci(lambda, fc, d.m_adShearBv[s], d.m_adShearD[s],
+                                           d.m_adShearVd[s], d.m_adShearVi[s], ratio);
+    }
+    d.ComputeShearFpc();
+    for (int s = 0; s < kStationCount; ++s) {
+        d.m_adShearVcw[s] = shear::LrfdVcw(lambda, fc, d.m_adShearFpc[s], d.m_adShearBv[s],
+                                           d.m_adShearD[s], d.m_adShearVp[s]);
+        d.m_adShearVc[s] = std::min(d.m_adShearVci[s], d.m_adShearVcw[s]);
+    }
+}
+
+// ---- Method 3: the Standard Specifications ------------------------------------------------------
+
+void ComputeStandardShear(CKordelDoc& d, double lambda) {
+    const double fc = d.m_dBeamFc;
+    const double root = shear::SqrtPsiInKsi(fc);  // sqrt(f'c) of the psi formulas, in ksi
+    const double hc = d.m_dCompositeHeight;
+    const double fyv = d.m_dStirrupFy;
+    const double phiV = d.m_dPhiShear;
+    const double deckDepth = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;  // in
+
+    double deckBarArea[kStationCount] = {};
+    double deckBarCg[kStationCount] = {};
+    d.GetDeckBarsFromSupport(d.m_nDeckRebarRowCount, d.m_adDeckRebarRows, deckBarArea, deckBarCg);
+
+    for (int s = 0; s < kStationCount; ++s) {
+        SetDeadLoadEffects(d, s);
+        // AASHTO Standard Specifications 17th ed. Art. 9.20.2.2: Mcr = (I / Yt)(6 sqrt(f'c) + fpe -
+        // fd).
+        d.m_adShearMcr[s] = d.m_adMu[s] > -kVciSignTol
+                                ? PositiveCrackingMoment(d, s, 6.0 * root, kStressOtherComposite)
+                                : NegativeCrackingMoment(d, s);
+
+        // Depth d: to the strands, at least 0.8 h (Art. 9.20.2.2); to the deck bars where the
+        // moment is negative.
+        const bool positive = d.m_aMuFlexure[s][kStrengthINegative] > -kMomentSignTol;
+        const double depth = positive ? std::max(d.m_aFlexureDp[s][kFlexurePositive], 0.8 * hc)
+                                      : std::max(hc - (deckDepth - deckBarCg[s]), 0.8 * hc);
+        d.m_adShearD[s] = depth;
+        const double arm = StrainCompatArm(d, s, positive ? kFlexurePositive : kFlexureNegative);
+        d.m_adShearDv[s] = std::max({arm > 0.0 ? arm : depth, 0.9 * depth, 0.72 * hc});
+
+        const double ratio = shear::VciMomentRatio(d.m_adShearMcr[s], d.m_adShearMmax[s]);
+        d.m_adShearVci[s] = shear::StandardVci(lambda, fc, d.m_adShearBv[s], depth,
+                                               d.m_adShearVd[s], d.m_adShearVi[s], ratio);
+    }
+    d.ComputeShearFpc();
+
+    // Continuous girders may take the reinforced-member Vc = 2 sqrt(f'c) b' d near interior
+    // supports (Art. 9.20.2.1 with 8.16.6.2).
+    const bool quarterPoints = d.m_bContinuous && d.m_bVcQuarterPtsReinforced;
+    double q1 = 0.0;
+    double q3 = 0.0;
+    const int span = d.CurrentSpanSlot();
+    if (quarterPoints) {
+        const double Ls = d.m_adSpanLength[span];
+        q1 = 0.25 * Ls - d.m_adGirderOffsetLeft[span] - d.m_dEndDistance;
+        q3 = 0.5 * Ls + q1;
+        d.m_saShearGoverningCase.clear();
+    }
+
+    for (int s = 0; s < kStationCount; ++s) {
+        const double bv = d.m_adShearBv[s];
+        const double depth = d.m_adShearD[s];
+        d.m_adShearVcw[s] =
+            shear::StandardVcw(lambda, fc, d.m_adShearFpc[s], bv, depth, d.m_adShearVp[s]);
+        d.m_adShearVc[s] = std::min(d.m_adShearVci[s], d.m_adShearVcw[s]);
+
+        if (quarterPoints) {
+            const double x = d.m_adStationX[s];
+            bool nearSupport = false;
+            const bool fromQ3 = !PositionBefore(x, q3), toQ1 = !PositionBeyond(x, q1);
+            if (d.m_nCurrentSpan == 1)
+                nearSupport = fromQ3;
+            else if (d.m_nCurrentSpan == d.m_nSpans)
+                nearSupport = toQ1;
+            else
+                nearSupport = toQ1 || fromQ3;
+            if (nearSupport) {
+                d.m_saShearGoverningCase.emplace_back(kShearCaseTwoSqrt);
+                d.m_adShearVc[s] = 2.0 * lambda * root * bv * depth;
+            } else {
+                d.m_saShearGoverningCase.emplace_back(kShearCaseVciVcw);
+            }
+        }
+
+        // Art. 9.20.3.1, Eq. 9-30: Vs = Vu / phi - Vc, at most 8 sqrt(f'c) b' d; Art. 9.20.3.3,
+        // Eq. 9-31: Av,min = 50 b' s / fy (psi).
+        const double Vs = std::max(Quotient(d.m_adVu[s], phiV) - d.m_adShearVc[s], 0.0);
+        d.m_adShearVs[s] = Vs;
+        d.m_adShearVsMax[s] = 8.0 * root * bv * depth;
+        d.m_adShearAvRequired[s] = Quotient(12.0 * Vs, fyv * depth);
+        d.m_adShearAvMin[s] = Quotient(50.0 * bv * 12.0, fyv * 1000.0);
+        d.m_adShearAvDesign[s] = std::max(d.m_adShearAvRequired[s], d.m_adShearAvMin[s]);
+
+        // Art. 9.20.3.2: spacing at most 0.75 h or 24 in, halved above 4 sqrt(f'c) b' d.
+        d.m_adShearVsAtMaxSpacing[s] = 4.0 * root * bv * depth;
+        const double spacing = std::min(0.75 * hc, 24.0);
+        d.m_adShearMaxSpacing[s] = Vs > d.m_adShearVsAtMaxSpacing[s] ? spacing / 2.0 : spacing;
+
+        const double VsProv = d.m_adAvProvided[s] * fyv * depth / 12.0;
+        d.m_adShearVsProvided[s] = VsProv;
+        d.m_adShearVr[s] = d.m_adShearVc[s] + VsProv;
+        d.m_adShearVrMax[s] = d.m_adShearVc[s] + d.m_adShearVsMax[s];
+    }
+}
+
+}  // namespace kordel::shear_stage
