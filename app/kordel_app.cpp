@@ -451,4 +451,11 @@ void CKordelApp::OnModifiedChanged(platform::Document* doc) {
     if (doc == m_pDocument.get()) UpdateMainTitle();
 }
 
+bool CKordelApp::OnUpdateAllViews(platform::Document* doc) {
+    if (doc != m_pDocument.get()) return false;
+    UpdateAllViews();
+    UpdateTitles();
+    return true;
+}
+
 }  // namespace kordel

@@ -101,9 +101,11 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     CDocTemplate* m_pComplianceTemplate = nullptr;  ///< owned; code-compliance view
 
     // DocumentOwner: the design closes; the design's modified flag changes (the main window's
-    // title marks a modified design).
+    // title marks a modified design); the design asks its views to show a change (their
+    // contents and the window titles).
     void DestroyDocument(platform::Document* doc) override;
     void OnModifiedChanged(platform::Document* doc) override;
+    bool OnUpdateAllViews(platform::Document* doc) override;
 
   private:
     bool ProcessShellCommand(const platform::ui::CommandLineInfo& info);

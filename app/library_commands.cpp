@@ -6,10 +6,10 @@
 
 #include "app/main_frame.h"
 #include "dialogs/input/geometry_dlg.h"
+#include "dialogs/libraries/section_lib_dlg.h"
+#include "dialogs/libraries/section_prop_dlg.h"
 #include "dialogs/prestress/strand_template_dlg.h"
 #include "document/kordel_doc.h"
-#include "libraries/section_lib_dlg.h"
-#include "libraries/section_prop_dlg.h"
 #include "platform/ui/dialog.h"
 #include "resources/resource_ids.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_front.h"
+#include "batch/batch_front.h"
 
 #if KORDEL_DESKTOP
 #include "app/kordel_app.h"

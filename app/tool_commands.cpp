@@ -5,10 +5,10 @@
 
 #include "app/kordel_app.h"
 #include "app/main_frame.h"
+#include "dialogs/libraries/truck_lib_maint_dlg.h"
 #include "dialogs/results/results_grid_dlg.h"
 #include "dialogs/tools/load_tables_dlg.h"
 #include "document/kordel_doc.h"
-#include "libraries/truck_lib_maint_dlg.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/libraries/section_coords_dlg.h"
+#include "dialogs/libraries/section_lib_dlg.h"
+#include "dialogs/libraries/section_prop_dlg.h"
+#include "dialogs/libraries/section_prop_gen_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "libraries/library_folders.h"
 #include "libraries/section_generator.h"
-#include "libraries/section_lib_dlg.h"
-#include "libraries/section_prop_dlg.h"
-#include "libraries/section_coords_dlg.h"
-#include "libraries/section_prop_gen_dlg.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/ui/application.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/libraries/truck_lib_maint_dlg.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "document/model_limits.h"
 #include "libraries/library_folders.h"
-#include "libraries/truck_lib_maint_dlg.h"
-#include "libraries/truck_prop_dlg.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/ui/application.h"

@@ -63,6 +63,10 @@ void Document::SetModifiedFlag(bool modified) {
     if (m_pOwner) m_pOwner->OnModifiedChanged(this);
 }
 
+bool Document::UpdateAllViews() {
+    return m_pOwner && m_pOwner->OnUpdateAllViews(this);
+}
+
 void Document::OnCloseDocument() {
     if (m_pOwner) m_pOwner->DestroyDocument(this);
 }

@@ -21,6 +21,9 @@ public:
     virtual void DestroyDocument(Document* doc) = 0;
     /// `doc`'s modified flag has just changed (a window title marks a modified document).
     virtual void OnModifiedChanged(Document* /*doc*/) {}
+    /// `doc` changed in a way its views show: brings every view of it up to date, their
+    /// captions too. Returns false when the owner shows no view of it.
+    virtual bool OnUpdateAllViews(Document* /*doc*/) { return false; }
 };
 
 class Document {
@@ -67,6 +70,10 @@ public:
     std::string GetTitle() const;
 
     void SetOwner(DocumentOwner* owner) { m_pOwner = owner; }
+    /// Brings every view of the document up to date through its owner (the program that shows
+    /// it). Returns false when no owner shows a view of it: a view that asked must then bring
+    /// itself up to date.
+    bool UpdateAllViews();
 
     /// Default extension, without the dot, for the save dialog.
     virtual std::string DefaultExtension() const { return ""; }

@@ -1,6 +1,5 @@
 #include "views/text_view.h"
 
-#include "app/kordel_app.h"
 #include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
 #include "resources/resource_ids.h"
@@ -46,12 +45,7 @@ void CTextView::OnResultsTextForm(int form) {
     doc->m_nReportForm = form;
     doc->RunAnalysis();
     Invalidate();
-    if (CKordelApp* app = GetKordelApp()) {
-        app->UpdateAllViews();
-        app->UpdateTitles();
-    } else {
-        OnUpdate(nullptr);
-    }
+    if (!doc->UpdateAllViews()) OnUpdate(nullptr);
     ScrollToDevicePosition({0, 0});
 }
 

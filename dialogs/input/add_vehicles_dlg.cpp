@@ -8,7 +8,7 @@
 #include "controls/folder_browser.h"
 #include "libraries/library_folders.h"
 #include "libraries/truck_lib_doc.h"
-#include "libraries/truck_prop_dlg.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"

@@ -6,7 +6,7 @@
 #include "document/model_limits.h"
 #include "document/model_loads.h"
 #include "document/model_project.h"
-#include "libraries/truck_prop_dlg.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 
 namespace kordel {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/input_commands.h"
 #include "dialogs/field_units.h"
 #include "dialogs/prestress/detension_sequence_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
+#include "document/unit_exchange.h"
 #include "engine/core/strand_groups.h"
 #include "platform/text_format.h"
 

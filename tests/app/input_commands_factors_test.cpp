@@ -18,7 +18,7 @@
 #include "document/unit_conversions.h"
 #include "platform/ui/headless_controls.h"
 #include "tests/app/desktop_test_support.h"
-#include "tests/libraries/truck_dialog_fixture.h"
+#include "tests/dialogs/libraries/truck_dialog_fixture.h"
 
 namespace kordel::test {
 namespace {

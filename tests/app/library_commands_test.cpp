@@ -2,8 +2,8 @@
 // keep it, and the design stays as it was to the last byte.
 #include <gtest/gtest.h>
 
+#include "dialogs/libraries/section_lib_dlg.h"
 #include "document/kordel_doc.h"
-#include "libraries/section_lib_dlg.h"
 #include "platform/file_io.h"
 #include "tests/app/desktop_test_support.h"
 

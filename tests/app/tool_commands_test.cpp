@@ -6,12 +6,12 @@
 
 #include <cmath>
 
+#include "dialogs/libraries/truck_lib_maint_dlg.h"
 #include "dialogs/results/results_grid_dlg.h"
 #include "dialogs/tools/load_table_results_dlg.h"
 #include "dialogs/tools/load_tables_dlg.h"
 #include "document/design_file.h"
 #include "engine/checks/load_tables.h"
-#include "libraries/truck_lib_maint_dlg.h"
 #include "platform/ui/recording_print.h"
 #include "tests/app/desktop_test_support.h"
 

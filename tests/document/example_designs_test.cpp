@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/batch_front.h"
+#include "batch/batch_front.h"
 #include "document/default_factors.h"
 #include "platform/file_io.h"
 #include "test_support.h"

@@ -10,7 +10,7 @@
 #include "controls/folder_browser.h"
 #include "platform/file_io.h"
 #include "platform/ui/headless_controls.h"
-#include "tests/libraries/truck_dialog_fixture.h"
+#include "tests/dialogs/libraries/truck_dialog_fixture.h"
 
 namespace kordel::test {
 namespace {

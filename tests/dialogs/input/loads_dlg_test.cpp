@@ -13,7 +13,7 @@
 
 #include "document/model_loads.h"
 #include "document/model_project.h"
-#include "libraries/truck_prop_dlg.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {

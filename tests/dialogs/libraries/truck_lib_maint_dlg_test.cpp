@@ -1,13 +1,13 @@
 // "Truck Library Maintenance": New..., Edit... and Import... write .ktl files into the library
 // folder and ask before replacing one.
-#include "libraries/truck_lib_maint_dlg.h"
+#include "dialogs/libraries/truck_lib_maint_dlg.h"
 
 #include <gtest/gtest.h>
 
-#include "libraries/truck_prop_dlg.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "platform/file_io.h"
+#include "tests/dialogs/libraries/truck_dialog_fixture.h"
 #include "tests/libraries/library_fixtures.h"
-#include "tests/libraries/truck_dialog_fixture.h"
 
 namespace kordel::test {
 namespace {

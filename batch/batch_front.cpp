@@ -1,4 +1,4 @@
-#include "app/batch_front.h"
+#include "batch/batch_front.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,8 +8,8 @@
 #include <ostream>
 #include <set>
 
-#include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 #include "engine/checks/load_tables.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"

@@ -1,7 +1,7 @@
 // "Generate Section Properties": the type list and the section codes, the defaults of a type
 // change, the fillet rows, the double tee's legs and flange, OK without a generation, and the
 // key drawing that names every dimension of the grid on the shape.
-#include "libraries/section_prop_gen_dlg.h"
+#include "dialogs/libraries/section_prop_gen_dlg.h"
 
 #include <gtest/gtest.h>
 

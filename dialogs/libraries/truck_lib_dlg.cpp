@@ -1,4 +1,4 @@
-#include "libraries/truck_lib_dlg.h"
+#include "dialogs/libraries/truck_lib_dlg.h"
 
 #include "libraries/library_folders.h"
 #include "platform/folders.h"

@@ -1,10 +1,10 @@
-#include "libraries/truck_lib_maint_dlg.h"
+#include "dialogs/libraries/truck_lib_maint_dlg.h"
 
 #include <filesystem>
 
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "libraries/library_archives.h"
 #include "libraries/library_folders.h"
-#include "libraries/truck_prop_dlg.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"

@@ -5,7 +5,7 @@
 // only when the user says so. OK and Cancel only close: the library is on disk already.
 #pragma once
 
-#include "libraries/truck_lib_dlg.h"
+#include "dialogs/libraries/truck_lib_dlg.h"
 
 namespace kordel {
 

@@ -1,12 +1,12 @@
-#include "libraries/section_coords_dlg.h"
+#include "dialogs/libraries/section_coords_dlg.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "controls/data_validation.h"
-#include "libraries/calc_section_props_dlg.h"
-#include "libraries/section_lib_dlg.h"
+#include "dialogs/libraries/calc_section_props_dlg.h"
+#include "dialogs/libraries/section_lib_dlg.h"
 #include "platform/text_format.h"
 
 namespace kordel {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "controls/grid_ctrl.h"
-#include "libraries/section_lib_dlg.h"
+#include "dialogs/libraries/section_lib_dlg.h"
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
 

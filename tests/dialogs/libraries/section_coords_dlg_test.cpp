@@ -1,10 +1,10 @@
 // "Girder Section Coordinates" and its "Calculate Section Properties": the grids and counts,
 // the stale properties that OK refuses, and the gross properties of a 12 x 12 square.
-#include "libraries/section_coords_dlg.h"
+#include "dialogs/libraries/section_coords_dlg.h"
 
 #include <gtest/gtest.h>
 
-#include "libraries/calc_section_props_dlg.h"
+#include "dialogs/libraries/calc_section_props_dlg.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {

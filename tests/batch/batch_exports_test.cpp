@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "app/batch_front.h"
+#include "batch/batch_front.h"
 #include "report/report_test_support.h"
 
 namespace kordel::test {

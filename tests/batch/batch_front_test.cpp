@@ -2,7 +2,7 @@
 // a design file, saving, the design tools and the load tables (checked against the engine run on
 // the same design), and the exit status and message when a design cannot be read or written,
 // when a tool finds no solution and when the load tables do not take the design.
-#include "app/batch_front.h"
+#include "batch/batch_front.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +15,8 @@
 
 #include "engine/checks/load_tables.h"
 #include "platform/file_io.h"
-#include "report/load_table_text.h"
 #include "platform/platform_test_support.h"
+#include "report/load_table_text.h"
 #include "test_support.h"
 
 namespace kordel::test {

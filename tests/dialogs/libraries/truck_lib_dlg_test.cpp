@@ -1,10 +1,10 @@
 // "Truck Library": picking a vehicle out of the library folder with the browser.
-#include "libraries/truck_lib_dlg.h"
+#include "dialogs/libraries/truck_lib_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/file_io.h"
-#include "tests/libraries/truck_dialog_fixture.h"
+#include "tests/dialogs/libraries/truck_dialog_fixture.h"
 
 namespace kordel::test {
 namespace {

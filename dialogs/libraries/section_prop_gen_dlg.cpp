@@ -1,4 +1,4 @@
-#include "libraries/section_prop_gen_dlg.h"
+#include "dialogs/libraries/section_prop_gen_dlg.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "libraries/section_coords_dlg.h"
+#include "dialogs/libraries/section_coords_dlg.h"
+#include "dialogs/libraries/section_lib_dlg.h"
 #include "libraries/section_generator.h"
-#include "libraries/section_lib_dlg.h"
-#include "platform/ui/toolkit.h"
 #include "platform/text_format.h"
+#include "platform/ui/toolkit.h"
 
 namespace kordel {
 

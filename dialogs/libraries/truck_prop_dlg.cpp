@@ -1,14 +1,14 @@
-#include "libraries/truck_prop_dlg.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "app/input_commands.h"
 #include "dialogs/field_units.h"
 #include "document/unit_conversions.h"
+#include "document/unit_exchange.h"
 #include "libraries/library_folders.h"
-#include "libraries/truck_lib_dlg.h"
+#include "dialogs/libraries/truck_lib_dlg.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/ui/dc.h"

@@ -1,15 +1,15 @@
 // "Section Library" and "Section Properties": picking a section, New/Edit/Save writing .ksl
 // files (the same bytes from a metric design), the decking check, failed writes, and the import
 // of an older section archive.
-#include "libraries/section_lib_dlg.h"
+#include "dialogs/libraries/section_lib_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "dialogs/libraries/section_prop_dlg.h"
 #include "document/kordel_doc.h"
 #include "libraries/library_folders.h"
-#include "libraries/section_prop_dlg.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/ini.h"

@@ -1,4 +1,4 @@
-#include "libraries/calc_section_props_dlg.h"
+#include "dialogs/libraries/calc_section_props_dlg.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,13 +1,13 @@
 // "Vehicle Properties": what it shows of a vehicle in US and metric units, the editing of the
 // axle rows, and what it hands back and saves.
-#include "libraries/truck_prop_dlg.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 
 #include <gtest/gtest.h>
 
+#include "dialogs/libraries/truck_lib_dlg.h"
 #include "document/unit_conversions.h"
-#include "libraries/truck_lib_dlg.h"
 #include "platform/ui/recording_dc.h"
-#include "tests/libraries/truck_dialog_fixture.h"
+#include "tests/dialogs/libraries/truck_dialog_fixture.h"
 
 namespace kordel::test {
 namespace {

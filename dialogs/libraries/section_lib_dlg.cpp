@@ -1,4 +1,4 @@
-#include "libraries/section_lib_dlg.h"
+#include "dialogs/libraries/section_lib_dlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dialogs/libraries/section_prop_dlg.h"
 #include "libraries/library_folders.h"
-#include "libraries/section_prop_dlg.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
-#include "platform/ui/picture.h"
 #include "platform/text_format.h"
+#include "platform/ui/picture.h"
 
 namespace kordel {
 
