@@ -43,25 +43,6 @@ double& LimitCoefficient(CKordelDoc& doc, int limit) {
     return *coefficients[limit];
 }
 
-/// The handling members that the dialog and the design share.
-template <class Dlg, class Doc>
-auto HandlingMembers(Dlg& dlg, Doc& doc) {
-    return std::array{
-        std::pair{&dlg.m_dLiftSupportLeft, &doc.m_dLiftSupportLeft},
-        std::pair{&dlg.m_dLiftSupportRight, &doc.m_dLiftSupportRight},
-        std::pair{&dlg.m_dShipSupportLeft, &doc.m_dShipSupportLeft},
-        std::pair{&dlg.m_dShipSupportRight, &doc.m_dShipSupportRight},
-        std::pair{&dlg.m_dImpactFormSuction, &doc.m_dImpactFormSuction},
-        std::pair{&dlg.m_dImpactHandling, &doc.m_dImpactHandling},
-        std::pair{&dlg.m_dImpactShipping, &doc.m_dImpactShipping},
-        std::pair{&dlg.m_dTransportStiffness, &doc.m_dTransportStiffness},
-        std::pair{&dlg.m_dSuperElevation, &doc.m_dSuperElevation},
-        std::pair{&dlg.m_dBeamCgAboveRoad, &doc.m_dBeamCgAboveRoad},
-        std::pair{&dlg.m_dRollCenterAboveRoad, &doc.m_dRollCenterAboveRoad},
-        std::pair{&dlg.m_dDualTireDistance, &doc.m_dDualTireDistance},
-    };
-}
-
 /// The analysis-option switches that the dialog and the design share.
 template <class Dlg, class Doc>
 auto OptionSwitches(Dlg& dlg, Doc& doc) {
@@ -180,8 +161,7 @@ void CMainFrame::OnInputAnalysisOptions() {
         dlg,
         [&](CKordelDoc& doc) {
             for (auto [shown, stored] : OptionSwitches(dlg, doc)) *shown = *stored;
-            dlg.m_dUserEffWidth = units.In(doc.m_dUserEffWidth, ConvertInchesMeters);
-            dlg.m_dRestrainingMomentFactor = doc.m_dRestrainingMomentFactor;
+            platform::ui::CopyFieldsIn(dlg, doc, CAnalysisOptionsDlg::Fields(), units.Metric());
             dlg.m_nRatingVehicleCount =
                 std::clamp(doc.m_nRatingVehicleCount, 0, kMaxAdditionalVehicles);
             std::copy_n(doc.m_aRatingVehicles, dlg.m_nRatingVehicleCount, dlg.m_aRatingVehicles);
@@ -191,8 +171,7 @@ void CMainFrame::OnInputAnalysisOptions() {
         },
         [&](CKordelDoc& doc) {
             for (auto [shown, stored] : OptionSwitches(dlg, doc)) *stored = *shown;
-            units.Back(doc.m_dUserEffWidth, dlg.m_dUserEffWidth, ConvertInchesMeters);
-            doc.m_dRestrainingMomentFactor = dlg.m_dRestrainingMomentFactor;
+            platform::ui::CopyFieldsBack(dlg, doc, CAnalysisOptionsDlg::Fields(), units.Metric());
             doc.m_nRatingVehicleCount = dlg.m_nRatingVehicleCount;
             std::copy_n(dlg.m_aRatingVehicles, dlg.m_nRatingVehicleCount, doc.m_aRatingVehicles);
         });
@@ -207,8 +186,9 @@ void CMainFrame::OnInputStrippingHandling() {
             dlg.m_bCheckHandling = doc.m_bCheckHandling;
             dlg.m_bCheckProduction = doc.m_bCheckProduction;
             dlg.m_bShipUseFc = doc.m_bShipUseFc;
-            for (auto [shown, stored] : HandlingMembers(dlg, doc)) *shown = *stored;
             dlg.m_nUnits = doc.m_nUnits;
+            platform::ui::CopyFieldsIn(dlg, doc, CShippingAndHandlingDlg::Fields(),
+                                       doc.m_nUnits != kUnitsUS);
             dlg.m_dGirderLength = doc.m_dGirderLength;
         },
         [&dlg](CKordelDoc& doc) {
@@ -216,7 +196,8 @@ void CMainFrame::OnInputStrippingHandling() {
             doc.m_bCheckHandling = dlg.m_bCheckHandling;
             doc.m_bCheckProduction = dlg.m_bCheckProduction;
             doc.m_bShipUseFc = dlg.m_bShipUseFc;
-            for (auto [shown, stored] : HandlingMembers(dlg, doc)) *stored = *shown;
+            platform::ui::CopyFieldsBack(dlg, doc, CShippingAndHandlingDlg::Fields(),
+                                         doc.m_nUnits != kUnitsUS);
         });
 }
 

@@ -62,12 +62,31 @@ inline constexpr NumberRange kPercent = platform::Between(0, 100.0);
 inline constexpr NumberRange kResistanceFactor = platform::Above(0, 1.0);
 /// A load factor, a load modifier or a load multiplier: not negative.
 inline constexpr NumberRange kLoadFactor = NotNegative(Quantity::Factor);
+/// A coefficient of sqrt(f'c) (ksi) giving the modulus of rupture: above 0 (the cracking
+/// moment and the minimum reinforcement need a concrete that cracks at some stress); 1.0 is
+/// four times the 0.24 of normal-weight concrete and keeps a factor of sqrt(psi) (7.5) out.
+inline constexpr NumberRange kRuptureFactor = platform::Above(0, 1.0);
 /// A fraction: 0 to 1.
 inline constexpr NumberRange kFraction = platform::Between(0, 1.0);
 /// An age or a time in days: 0 to a 100-year life.
 inline constexpr NumberRange kAgeDays = platform::Between(0, 36500.0);
 /// An angle in degrees: -90 to 90.
 inline constexpr NumberRange kAngleDeg = platform::Between(-90.0, 90.0);
+
+/// The highest pull (jacking stress) of a pretensioned strand, as a fraction of fpu.
+// AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (immediately prior to transfer: 0.75 fpu,
+// low-relaxation strand); AASHTO Standard Specifications 17th ed. Art. 9.15.1 (0.75 fs')
+inline constexpr double kMaxPullOfFpu = 0.75;
+/// The pull of the strands that carry the prestress: above 0 and at most 0.75 fpu.
+inline constexpr NumberRange kPullFraction = platform::Above(0, kMaxPullOfFpu);
+/// The pull of the top strands, which may be left unstressed: 0 to 0.75 fpu.
+inline constexpr NumberRange kTopPullFraction = platform::Between(0, kMaxPullOfFpu);
+/// The drape (hold-down) point as a fraction of the design span from its start: above 0 and
+/// at most midspan.
+inline constexpr NumberRange kDrapeFraction = platform::Above(0, 0.5);
+
+/// Strands in one level of a pattern: 0 to 999.
+inline constexpr NumberRange kStrandsInALevel = platform::Between(0, 999.0);
 
 /// The highest jacking stress of a post-tensioning tendon, as a fraction of fpy.
 // AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (prior to seating, short-term: 0.90 fpy);

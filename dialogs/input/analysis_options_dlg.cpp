@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/field_units.h"
 #include "dialogs/input/add_vehicles_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
@@ -152,9 +153,22 @@ bool CAnalysisOptionsDlg::Metric() const {
     return m_nUnits != kUnitsUS;
 }
 
+std::span<const AnalysisOptionsField> CAnalysisOptionsDlg::Fields() {
+    using D = CAnalysisOptionsDlg;
+    using Doc = CKordelDoc;
+    static const AnalysisOptionsField fields[] = {
+        // A deck width the user gives must exist; it applies only while "User specified:" is
+        // chosen (the edit is disabled otherwise and passes what it holds).
+        {IDC_USER_EFF_WIDTH, "User-specified effective width", &D::m_dUserEffWidth,
+         kInchesAsMetres, kPositiveDimensionIn, &Doc::m_dUserEffWidth},
+        {IDC_RESTRAINING_MOMENT_FACTOR, "Restraining moment load factor",
+         &D::m_dRestrainingMomentFactor, kNoUnit, kLoadFactor, &Doc::m_dRestrainingMomentFactor},
+    };
+    return fields;
+}
+
 void CAnalysisOptionsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_USER_EFF_WIDTH, m_dUserEffWidth);
-    dx.Double(IDC_RESTRAINING_MOMENT_FACTOR, m_dRestrainingMomentFactor);
+    ExchangeFields(dx, *this, Fields(), Metric());
     const std::pair<int, int*> checks[] = {
         {IDC_INCLUDE_LOAD_RATING, &m_bIncludeLoadRating},
         {IDC_RATING_INVENTORY, &m_bRatingInventory},

@@ -5,13 +5,18 @@
 // is shown in metres for a metric design (the command converts it).
 #pragma once
 
+#include <span>
+
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
 class CKordelDoc;
+class CAnalysisOptionsDlg;
+using AnalysisOptionsField = platform::ui::NumberField<CAnalysisOptionsDlg, CKordelDoc>;
 
 inline constexpr int IDD_ANALYSIS_OPTIONS = 183;
 inline constexpr int IDC_TRANSFORM_NONE = 1024;
@@ -52,6 +57,8 @@ class CAnalysisOptionsDlg : public platform::ui::Dialog {
     bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit, range and the design's member.
+    static std::span<const AnalysisOptionsField> Fields();
 
     int m_nTransformStrandsMode = 0;
     int m_nEffWidthMethod = 0;

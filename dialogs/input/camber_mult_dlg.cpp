@@ -1,5 +1,6 @@
 #include "dialogs/input/camber_mult_dlg.h"
 
+#include "dialogs/field_units.h"
 #include "document/model_options.h"
 
 namespace kordel {
@@ -63,9 +64,46 @@ const DialogTemplate& CCamberMultDlg::Template() {
 
 CCamberMultDlg::CCamberMultDlg() : Dialog(Template()) {}
 
+namespace {
+
+template <int I>
+double& Multiplier(CCamberMultDlg& dlg) {
+    return dlg.m_adCamberMultiplierInput[I];
+}
+
+}  // namespace
+
+std::span<const CamberMultField> CCamberMultDlg::Fields() {
+    // A multiplier scales a camber or deflection part: it is not negative.
+    static const CamberMultField fields[kCamberMultiplierCount] = {
+        {kCamberMultiplierEdits[0], "Erection beam weight multiplier (non-composite)",
+         &Multiplier<0>, kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[1], "Erection beam weight multiplier (composite)",
+         &Multiplier<1>, kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[2], "Erection prestress multiplier (non-composite)",
+         &Multiplier<2>, kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[3], "Erection prestress multiplier (composite)", &Multiplier<3>,
+         kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[4], "Final beam weight multiplier (non-composite)",
+         &Multiplier<4>, kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[5], "Final beam weight multiplier (composite)", &Multiplier<5>,
+         kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[6], "Final prestress multiplier (non-composite)", &Multiplier<6>,
+         kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[7], "Final prestress multiplier (composite)", &Multiplier<7>,
+         kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[8], "Final dead load multiplier (non-composite)", &Multiplier<8>,
+         kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[9], "Final dead load multiplier (composite)", &Multiplier<9>,
+         kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[10], "Final deck weight multiplier (composite)", &Multiplier<10>,
+         kNoUnit, kLoadFactor},
+    };
+    return fields;
+}
+
 void CCamberMultDlg::DoDataExchange(DataExchange& dx) {
-    for (int i = 0; i < kCamberMultiplierCount; ++i)
-        dx.Double(kCamberMultiplierEdits[i], m_adCamberMultiplierInput[i]);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 }  // namespace kordel

@@ -1,5 +1,7 @@
 #include "dialogs/input/fr_factors_dlg.h"
 
+#include "dialogs/field_units.h"
+
 namespace kordel {
 
 using namespace platform::ui;
@@ -40,12 +42,23 @@ const DialogTemplate& CFRFactorsDlg::Template() {
 
 CFRFactorsDlg::CFRFactorsDlg() : Dialog(Template()) {}
 
+std::span<const FrFactorsField> CFRFactorsDlg::Fields() {
+    using D = CFRFactorsDlg;
+    static const FrFactorsField fields[] = {
+        {IDC_FR_GENERIC, "Generic fr factor", &D::m_fFrGeneric, kNoUnit, kRuptureFactor},
+        {IDC_FR_MIN_REINF, "Minimum reinforcement fr factor", &D::m_fFrMinReinf, kNoUnit,
+         kRuptureFactor},
+        {IDC_FR_SHEAR, "Shear fr factor", &D::m_fFrShear, kNoUnit, kRuptureFactor},
+        {IDC_FR_SAND_LIGHTWEIGHT, "Sand-lightweight fr factor", &D::m_fFrSandLightweight, kNoUnit,
+         kRuptureFactor},
+        {IDC_FR_ALL_LIGHTWEIGHT, "All-lightweight fr factor", &D::m_fFrAllLightweight, kNoUnit,
+         kRuptureFactor},
+    };
+    return fields;
+}
+
 void CFRFactorsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Float(IDC_FR_GENERIC, m_fFrGeneric);
-    dx.Float(IDC_FR_MIN_REINF, m_fFrMinReinf);
-    dx.Float(IDC_FR_SHEAR, m_fFrShear);
-    dx.Float(IDC_FR_SAND_LIGHTWEIGHT, m_fFrSandLightweight);
-    dx.Float(IDC_FR_ALL_LIGHTWEIGHT, m_fFrAllLightweight);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 }  // namespace kordel

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/field_units.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -13,7 +14,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
 constexpr Colour kReadOnlyGrey = Rgb(230, 230, 230);
 
 /// The number at the start of a cell's text; 0 when there is none.
@@ -55,9 +55,18 @@ CGirderSegementDetailsDlg::CGirderSegementDetailsDlg() : Dialog(Template()) {
     OnSpin(IDC_SEGMENT_COUNT_SPIN, [this](int pos, int delta) { return OnCountSpin(pos, delta); });
 }
 
+std::span<const GirderSegmentField> CGirderSegementDetailsDlg::Fields() {
+    using D = CGirderSegementDetailsDlg;
+    // The count goes with the rows the grid's table has.
+    static const GirderSegmentField fields[] = {
+        {IDC_SEGMENT_COUNT, "No. of segments", &D::m_nSegments, kNoUnit,
+         platform::Between(1, kMaxSegments)},
+    };
+    return fields;
+}
+
 void CGirderSegementDetailsDlg::DoDataExchange(DataExchange& dx) {
-    // The count goes with the rows the grid has: one typed outside 1 to 4 is refused.
-    dx.Int(IDC_SEGMENT_COUNT, m_nSegments, 1, kMaxSegments);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
     dx.Text(IDC_SEGMENT_OVERALL, m_strOverallLength);
     dx.Text(IDC_SEGMENT_SUM, m_strSegmentSum);
 }
@@ -177,10 +186,37 @@ bool CGirderSegementDetailsDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
     return true;
 }
 
+bool CGirderSegementDetailsDlg::LengthsInRange() {
+    const bool metric = m_nUnits != 1;
+    // A segment is a piece of girder: it has a length. A closure pour may be left out (0).
+    const NumberRange segment = kFeet.Shown(kSpanLengthFt, metric);
+    const NumberRange closure = kFeet.Shown(kAlongSpanFt, metric);
+    for (int i = 0; i < m_nSegments; ++i) {
+        for (int c = 0; c < 2; ++c) {
+            if (c == kSegmentClosure && i + 1 == m_nSegments) continue;  // no closure after the last
+            const NumberRange& range = c == kSegmentLength ? segment : closure;
+            if (range.Holds(m_adSegments[i][c])) continue;
+            const std::string name = (c == kSegmentLength ? "Segment " : "Closure pour ") +
+                                     std::to_string(i + 1) + " length";
+            MessageBox(RangeRefusal(name, range, kFeet.Name(metric)));
+            GotoDlgCtrl(IDC_SEGMENT_GRID);
+            m_grid.SetFocusCell(i + 1, c + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
 void CGirderSegementDetailsDlg::OnOK() {
     if (!UpdateData(true)) return;
     ReadGrid();
+    if (m_grid.GetRowCount() != m_nSegments + 1) {
+        // A count typed rather than spun: the grid takes its rows, a new one with no length yet.
+        m_grid.SetRowCount(m_nSegments + 1);
+        FillGrid();
+    }
     ComputeSum();
+    if (!LengthsInRange()) return;
     if (std::fabs(static_cast<double>(m_fSegmentSum) - m_dOverallLength) > 0.001) {
         MessageBox(kSumMessage, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

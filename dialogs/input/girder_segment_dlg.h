@@ -3,11 +3,13 @@
 // up to the girder length. Opened by the geometry dialog's "Segments..." button.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -25,6 +27,10 @@ inline constexpr int IDC_SEGMENT_OVERALL_LABEL = 1660;
 /// Segments a spliced girder has at most.
 inline constexpr int kMaxSegments = 4;
 
+class CGirderSegementDetailsDlg;
+/// Its values pass through "Bridge Section Geometry", which copies them from and to the design.
+using GirderSegmentField = platform::ui::NumberField<CGirderSegementDetailsDlg, CKordelDoc>;
+
 class CGirderSegementDetailsDlg : public platform::ui::Dialog, public GridOwner {
   public:
     CGirderSegementDetailsDlg();
@@ -34,6 +40,8 @@ class CGirderSegementDetailsDlg : public platform::ui::Dialog, public GridOwner 
     bool OnGridEndEdit(CGridCtrl& grid, CCellID cell) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: the segment count (the grid's lengths are checked on OK by row).
+    static std::span<const GirderSegmentField> Fields();
     static constexpr const char* kSumMessage =
         "Sum of segment lengths and closure pours \nmust equal overall girder length.";
 
@@ -56,6 +64,9 @@ class CGirderSegementDetailsDlg : public platform::ui::Dialog, public GridOwner 
     void FillGrid();
     void ReadGrid();
     void ComputeSum();
+    /// Refuses a segment length that is not above 0 or a closure pour below 0 (with the message
+    /// naming the cell and the focus on it); false when one was refused.
+    bool LengthsInRange();
     bool OnCountSpin(int pos, int delta);
 };
 

@@ -1,5 +1,7 @@
 #include "dialogs/input/mcr_factors_dlg.h"
 
+#include "dialogs/field_units.h"
+
 namespace kordel {
 
 using namespace platform::ui;
@@ -27,10 +29,21 @@ const DialogTemplate& CMCRFactorsDlg::Template() {
 
 CMCRFactorsDlg::CMCRFactorsDlg() : Dialog(Template()) {}
 
+std::span<const McrFactorsField> CMCRFactorsDlg::Fields() {
+    using D = CMCRFactorsDlg;
+    static const McrFactorsField fields[] = {
+        // gamma1 (cracking variability) and gamma2 (prestress variability) scale the stresses
+        // that resist cracking: a 0 would leave no cracking moment to check against.
+        {IDC_MCR_GAMMA1, "Gamma factor 1", &D::m_fMcrGamma1, kNoUnit, Positive(Quantity::Factor)},
+        {IDC_MCR_GAMMA2, "Gamma factor 2", &D::m_fMcrGamma2, kNoUnit, Positive(Quantity::Factor)},
+        // gamma3 is the ratio of the yield to the tensile strength of the reinforcement.
+        {IDC_MCR_GAMMA3, "Gamma factor 3", &D::m_fMcrGamma3, kNoUnit, platform::Above(0, 1.0)},
+    };
+    return fields;
+}
+
 void CMCRFactorsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Float(IDC_MCR_GAMMA1, m_fMcrGamma1);
-    dx.Float(IDC_MCR_GAMMA2, m_fMcrGamma2);
-    dx.Float(IDC_MCR_GAMMA3, m_fMcrGamma3);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 }  // namespace kordel

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "controls/data_validation.h"
+#include "dialogs/field_units.h"
+#include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "document/unit_conversions.h"
 #include "platform/text_format.h"
@@ -13,42 +15,68 @@ using namespace platform::ui;
 
 namespace {
 
-/// in-kip per radian to m-kN per radian.
-constexpr double kMetreKnPerInchKip = kMetresPerInch * kKnPerKip;  // 0.11298428
-
-std::string Trimmed(const char* format, double value) {
-    std::string s = FormatValue(format, value);
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
+/// in-kip per radian to m-kN per radian (0.0254 x 4.4482 = 0.11298428), or back.
+constexpr double ConvertInKipMKn(int toMetric, double value) {
+    constexpr double kMetreKnPerInchKip = kMetresPerInch * kKnPerKip;
+    return toMetric ? value * kMetreKnPerInchKip : value / kMetreKnPerInchKip;
 }
+constexpr FieldUnit kInKipPerRadian{"in-k/radian", "m-kN/radian", &ConvertInKipMKn};
+constexpr FieldUnit kRadian{"radian", "radian"};
+
+/// A support's distance from its end of the girder, ft: not beyond the end.
+constexpr NumberRange kSupportFt = kAlongSpanFt;
+/// An impact allowance, % of the girder weight.
+constexpr NumberRange kImpactPercent = kPercent;
+/// The superelevation of the roadway, rad: the stability check tilts the girder towards the
+/// low side by it, so it is not negative (a negative one would raise the factors of safety);
+/// roads are built to at most 12 % (0.12 rad), and 0.2 leaves room.
+constexpr NumberRange kSuperElevationRad = platform::Between(0, 0.2);
 
 }  // namespace
 
 using Dlg = CShippingAndHandlingDlg;
-const Dlg::Field Dlg::kFields[kHandlingFieldCount] = {
-    {IDC_LIFT_SUPPORT_LEFT, "Lifting/Handling: Left", &Dlg::m_dLiftSupportLeft, "%7.2f", "%7.3f",
-     kMetresPerFoot},
-    {IDC_LIFT_SUPPORT_RIGHT, "Lifting/Handling: Right", &Dlg::m_dLiftSupportRight, "%7.2f", "%7.3f",
-     kMetresPerFoot},
-    {IDC_SHIP_SUPPORT_LEFT, "Shipping: Left", &Dlg::m_dShipSupportLeft, "%7.2f", "%7.3f",
-     kMetresPerFoot},
-    {IDC_SHIP_SUPPORT_RIGHT, "Shipping: Right", &Dlg::m_dShipSupportRight, "%7.2f", "%7.3f",
-     kMetresPerFoot},
-    {IDC_IMPACT_FORM_SUCTION, "Impact: Form suction", &Dlg::m_dImpactFormSuction, "%5.2f", "%5.2f",
-     1.0},
-    {IDC_IMPACT_HANDLING, "Impact: Handling", &Dlg::m_dImpactHandling, "%5.2f", "%5.2f", 1.0},
-    {IDC_IMPACT_SHIPPING, "Impact: Shipping", &Dlg::m_dImpactShipping, "%5.2f", "%5.2f", 1.0},
-    {IDC_TRANSPORT_STIFFNESS, "Total transport stiffness", &Dlg::m_dTransportStiffness, "%8.3f",
-     "%8.3f", kMetreKnPerInchKip},
-    {IDC_SUPER_ELEVATION, "Super elevation of the roadway", &Dlg::m_dSuperElevation, "%8.3f",
-     "%8.3f", 1.0},
-    {IDC_BEAM_CG_ABOVE_ROAD, "Height of the cg of the beam above the road",
-     &Dlg::m_dBeamCgAboveRoad, "%8.2f", "%8.2f", kMetresPerInch},
-    {IDC_ROLL_CENTER_ABOVE_ROAD, "Height of the roll center above the road",
-     &Dlg::m_dRollCenterAboveRoad, "%8.2f", "%8.2f", kMetresPerInch},
-    {IDC_DUAL_TIRE_DISTANCE, "Transverse distance to the center of the dual tires",
-     &Dlg::m_dDualTireDistance, "%8.2f", "%8.2f", kMetresPerInch},
-};
+
+std::span<const HandlingField> Dlg::Fields() {
+    using Doc = CKordelDoc;
+    using Q = Quantity;
+    // The US and metric formats of each kind of field.
+    constexpr const char* kFeetFormat = "%.2f";
+    constexpr const char* kMetreFormat = "%.3f";
+    constexpr const char* kPercentFormat = "%.2f";
+    constexpr const char* kStiffnessFormat = "%.3f";
+    constexpr const char* kHeightFormat = "%.2f";
+    static const HandlingField fields[] = {
+        {IDC_LIFT_SUPPORT_LEFT, "Lifting/Handling: Left", &Dlg::m_dLiftSupportLeft, kFeet,
+         kSupportFt, &Doc::m_dLiftSupportLeft, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_LIFT_SUPPORT_RIGHT, "Lifting/Handling: Right", &Dlg::m_dLiftSupportRight, kFeet,
+         kSupportFt, &Doc::m_dLiftSupportRight, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_SHIP_SUPPORT_LEFT, "Shipping: Left", &Dlg::m_dShipSupportLeft, kFeet, kSupportFt,
+         &Doc::m_dShipSupportLeft, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_SHIP_SUPPORT_RIGHT, "Shipping: Right", &Dlg::m_dShipSupportRight, kFeet, kSupportFt,
+         &Doc::m_dShipSupportRight, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_IMPACT_FORM_SUCTION, "Impact: Form suction", &Dlg::m_dImpactFormSuction,
+         kPercentUnit, kImpactPercent, &Doc::m_dImpactFormSuction, kPercentFormat},
+        {IDC_IMPACT_HANDLING, "Impact: Handling", &Dlg::m_dImpactHandling, kPercentUnit,
+         kImpactPercent, &Doc::m_dImpactHandling, kPercentFormat},
+        {IDC_IMPACT_SHIPPING, "Impact: Shipping", &Dlg::m_dImpactShipping, kPercentUnit,
+         kImpactPercent, &Doc::m_dImpactShipping, kPercentFormat},
+        // The stability check divides by the stiffness: it must exist.
+        {IDC_TRANSPORT_STIFFNESS, "Total transport stiffness", &Dlg::m_dTransportStiffness,
+         kInKipPerRadian, Positive(Q::Force), &Doc::m_dTransportStiffness, kStiffnessFormat},
+        {IDC_SUPER_ELEVATION, "Super elevation of the roadway", &Dlg::m_dSuperElevation, kRadian,
+         kSuperElevationRad, &Doc::m_dSuperElevation, kStiffnessFormat},
+        {IDC_BEAM_CG_ABOVE_ROAD, "Height of the cg of the beam above the road",
+         &Dlg::m_dBeamCgAboveRoad, kInchesAsMetres, kPositiveDimensionIn,
+         &Doc::m_dBeamCgAboveRoad, kHeightFormat},
+        {IDC_ROLL_CENTER_ABOVE_ROAD, "Height of the roll center above the road",
+         &Dlg::m_dRollCenterAboveRoad, kInchesAsMetres, kPositiveDimensionIn,
+         &Doc::m_dRollCenterAboveRoad, kHeightFormat},
+        {IDC_DUAL_TIRE_DISTANCE, "Transverse distance to the center of the dual tires",
+         &Dlg::m_dDualTireDistance, kInchesAsMetres, kPositiveDimensionIn,
+         &Doc::m_dDualTireDistance, kHeightFormat},
+    };
+    return fields;
+}
 
 const DialogTemplate& Dlg::Template() {
     static const DialogTemplate t = [] {
@@ -125,17 +153,16 @@ Dlg::CShippingAndHandlingDlg() : Dialog(Template()) {
             CheckDlgButton(id, this->*member == 1);
         });
     }
-    for (const Field& f : kFields)
-        OnNotify(Notification::Change, f.edit, [this, id = f.edit] { OnEditChange(id); });
+    for (const HandlingField& f : Fields())
+        OnNotify(Notification::Change, f.id, [this, id = f.id] { OnEditChange(id); });
 }
 
 bool Dlg::Metric() const {
     return m_nUnits != kUnitsUS;
 }
 
-std::string Dlg::FieldText(const Field& field, double value, int units) {
-    if (units == kUnitsUS) return Trimmed(field.usFormat, value);
-    return Trimmed(field.metricFormat, value * field.metricFactor);
+void Dlg::DoDataExchange(DataExchange& dx) {
+    ExchangeFields(dx, *this, Fields(), Metric());
 }
 
 bool Dlg::OnInitDialog() {
@@ -153,11 +180,6 @@ bool Dlg::OnInitDialog() {
                        "Transverse distance between centerline of beam and the center of the "
                        "dual tires, m:");
     }
-    for (int i = 0; i < kHandlingFieldCount; ++i) {
-        m_shown[i] =
-            FieldText(kFields[i], this->*kFields[i].member, Metric() ? kUnitsMetric : kUnitsUS);
-        SetDlgItemText(kFields[i].edit, m_shown[i]);
-    }
     return true;
 }
 
@@ -168,28 +190,11 @@ void Dlg::OnEditChange(int edit) {
     if (cleaned != text) SetDlgItemText(edit, cleaned);
 }
 
-bool Dlg::ReadFields() {
-    for (int i = 0; i < kHandlingFieldCount; ++i) {
-        const Field& f = kFields[i];
-        const std::string text = std::string(CDataValidation::TrimBlanks(GetDlgItemText(f.edit)));
-        // A field left as the dialog filled it keeps its value to the last bit.
-        if (text == m_shown[i]) continue;
-        const std::optional<double> value =
-            CDataValidation::IsReal(text) ? ParseNumber(text) : std::nullopt;
-        if (!value) {
-            MessageBox(std::string(f.name) + ": " + kEnterNumber);
-            GotoDlgCtrl(f.edit);
-            return false;
-        }
-        this->*f.member = Metric() ? *value / f.metricFactor : *value;
-    }
-    return true;
-}
-
 bool Dlg::SupportsLeaveALength(double left, double right, const char* what, int edit) {
-    if (!(m_dGirderLength > 0) || left + right < m_dGirderLength) return true;
-    const std::string length = Metric() ? Trimmed("%.3f m", m_dGirderLength * kMetresPerFoot)
-                                        : Trimmed("%.2f ft", m_dGirderLength);
+    const double shownLength = kFeet.Shown(m_dGirderLength, Metric());
+    if (!(m_dGirderLength > 0) || left + right < shownLength) return true;
+    const std::string length = Metric() ? FormatValue("%.3f m", shownLength)
+                                        : FormatValue("%.2f ft", shownLength);
     MessageBox(std::string(what) + ": Left + Right must be less than the girder length (" + length +
                "), so that a length of girder lies between the supports.");
     GotoDlgCtrl(edit);
@@ -197,18 +202,13 @@ bool Dlg::SupportsLeaveALength(double left, double right, const char* what, int 
 }
 
 void Dlg::OnOK() {
-    if (!ReadFields()) return;
+    if (!UpdateData(true)) return;
     if (!SupportsLeaveALength(m_dLiftSupportLeft, m_dLiftSupportRight, "Lifting/Handling supports",
                               IDC_LIFT_SUPPORT_LEFT))
         return;
     if (!SupportsLeaveALength(m_dShipSupportLeft, m_dShipSupportRight, "Shipping supports",
                               IDC_SHIP_SUPPORT_LEFT))
         return;
-    if (!(m_dTransportStiffness > 0)) {
-        MessageBox("Total transport stiffness: enter a stiffness greater than 0.");
-        GotoDlgCtrl(IDC_TRANSPORT_STIFFNESS);
-        return;
-    }
     EndDialog(kIdOk);
 }
 

@@ -1,14 +1,14 @@
 // "Stripping and Handling": which of the stripping, lifting and shipping checks run, the support
 // locations for lifting and for shipping, the impact allowances, and the girder's roll stability
-// on the truck. The members hold US units at all times; the dialog converts what its edits show
-// for a metric design itself. Unwanted characters vanish from an edit as they are typed; OK reads
-// every edit and refuses one that holds no number, supports that leave no length between them
-// and a transport stiffness that is not positive, naming the field.
+// on the truck. The number members hold the units shown (metric for a metric design; the command
+// converts them). Unwanted characters vanish from an edit as they are typed; OK refuses a field
+// outside its range and supports that leave no length between them, naming the field.
 #pragma once
 
-#include <string>
+#include <span>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -37,60 +37,47 @@ inline constexpr int IDC_BEAM_CG_LABEL = 1720;
 inline constexpr int IDC_ROLL_CENTER_LABEL = 1722;
 inline constexpr int IDC_DUAL_TIRE_LABEL = 1724;
 
-/// The twelve number fields.
-inline constexpr int kHandlingFieldCount = 12;
+class CKordelDoc;
+class CShippingAndHandlingDlg;
+using HandlingField = platform::ui::NumberField<CShippingAndHandlingDlg, CKordelDoc>;
 
 class CShippingAndHandlingDlg : public platform::ui::Dialog {
   public:
     CShippingAndHandlingDlg();
     bool OnInitDialog() override;
     void OnOK() override;
+    void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
 
-    /// One number field: its edit, its name in messages, the member, the formats in US and
-    /// metric units and what a US value is multiplied by to show it metric (1: not converted).
-    struct Field {
-        int edit;
-        const char* name;
-        double CShippingAndHandlingDlg::* member;
-        const char* usFormat;
-        const char* metricFormat;
-        double metricFactor;
-    };
-    static const Field kFields[kHandlingFieldCount];
-    /// The text a field shows for `value` (US units) in `units`, without leading blanks.
-    static std::string FieldText(const Field& field, double value, int units);
+    /// The twelve number fields: control, name, member, unit, range, the design's member and
+    /// the formats in US and metric units.
+    static std::span<const HandlingField> Fields();
 
     int m_bCheckStripping = 0;
     int m_bCheckHandling = 0;
     int m_bShipUseFc = 0;
     int m_bCheckProduction = 0;  ///< hidden "Check Production": carried through
-    double m_dLiftSupportLeft = 0;       ///< ft
-    double m_dLiftSupportRight = 0;      ///< ft
-    double m_dShipSupportLeft = 0;       ///< ft
-    double m_dShipSupportRight = 0;      ///< ft
+    double m_dLiftSupportLeft = 0;       ///< ft | m
+    double m_dLiftSupportRight = 0;      ///< ft | m
+    double m_dShipSupportLeft = 0;       ///< ft | m
+    double m_dShipSupportRight = 0;      ///< ft | m
     double m_dImpactFormSuction = 0;     ///< % of the girder weight
     double m_dImpactHandling = 0;        ///< % of the girder weight
     double m_dImpactShipping = 0;        ///< % of the girder weight
-    double m_dTransportStiffness = 0;    ///< in-kip per radian
+    double m_dTransportStiffness = 0;    ///< in-kip per radian | m-kN per radian
     double m_dSuperElevation = 0;        ///< radian
-    double m_dBeamCgAboveRoad = 0;       ///< in
-    double m_dRollCenterAboveRoad = 0;   ///< in
-    double m_dDualTireDistance = 0;      ///< in
+    double m_dBeamCgAboveRoad = 0;       ///< in | m
+    double m_dRollCenterAboveRoad = 0;   ///< in | m
+    double m_dDualTireDistance = 0;      ///< in | m
     int m_nUnits = 1;                    ///< read only: 1 US customary, 2 metric
     double m_dGirderLength = 0;          ///< read only: the girder's length, ft
 
   private:
     bool Metric() const;
     void OnEditChange(int edit);
-    /// Reads every field into its member; false (with the message and the focus on the field)
-    /// at the first that holds no number.
-    bool ReadFields();
-    /// Refuses supports at `left` and `right` (ft) that leave no length of the girder between
-    /// them; `what` names the row.
+    /// Refuses supports at `left` and `right` (in the units shown) that leave no length of the
+    /// girder between them; `what` names the row.
     bool SupportsLeaveALength(double left, double right, const char* what, int edit);
-
-    std::string m_shown[kHandlingFieldCount];  ///< each field's text as the dialog filled it
 };
 
 }  // namespace kordel

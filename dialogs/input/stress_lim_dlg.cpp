@@ -1,5 +1,6 @@
 #include "dialogs/input/stress_lim_dlg.h"
 
+#include "dialogs/field_units.h"
 #include "document/model_limits.h"
 #include "document/model_project.h"
 
@@ -27,6 +28,27 @@ struct Rule {
 // 0.40 f'c); AASHTO Standard Specifications 17th ed. Art. 9.15.2.2 (0.40 f'c permanent).
 constexpr Rule kReleaseTension[] = {{-0.0948, -0.25}, {-0.24, -0.63}};
 constexpr Rule kFinalTension[] = {{0, 0}, {-0.0948, -0.25}, {-0.19, -0.5}};
+
+double ConvertReleaseTension(int toMetric, double value) {
+    return toMetric ? value * kReleaseTensionKsiToMpa : value / kReleaseTensionKsiToMpa;
+}
+double ConvertFinalTension(int toMetric, double value) {
+    return toMetric ? value * kFinalTensionKsiToMpa : value / kFinalTensionKsiToMpa;
+}
+
+/// A tension coefficient of sqrt(f'ci) or sqrt(f'c), ksi form: a tension limit is not a
+/// compression (not above 0), and 1.0 sqrt(ksi) is four times the modulus of rupture's 0.24.
+constexpr NumberRange kTensionCoefficient = platform::Between(-1.0, 0.0);
+/// A compression coefficient of f'ci or f'c: some compression is allowed, never more than the
+/// strength itself.
+constexpr NumberRange kCompressionCoefficient = platform::Above(0, 1.0);
+constexpr FieldUnit kReleaseTensionUnit{"", "", &ConvertReleaseTension};
+constexpr FieldUnit kFinalTensionUnit{"", "", &ConvertFinalTension};
+
+template <int Limit>
+double& CoefficientOf(CStressLimDlg& dlg) {
+    return dlg.Coefficient(Limit);
+}
 
 }  // namespace
 
@@ -210,9 +232,29 @@ double& CStressLimDlg::Coefficient(int limit) {
     return *coefficients[limit];
 }
 
+std::span<const StressLimField> CStressLimDlg::Fields() {
+    static const StressLimField fields[] = {
+        {IDC_RELEASE_TENSION_COEF, "Release tension coefficient",
+         &CoefficientOf<kLimitReleaseTension>, kReleaseTensionUnit, kTensionCoefficient},
+        {IDC_RELEASE_COMPRESSION_COEF, "Release compression coefficient",
+         &CoefficientOf<kLimitReleaseCompression>, kNoUnit, kCompressionCoefficient},
+        {IDC_PERMANENT_TENSION_COEF, "Final tension coefficient (PS + permanent loads)",
+         &CoefficientOf<kLimitFinalTensionPermanent>, kFinalTensionUnit, kTensionCoefficient},
+        {IDC_ALL_TENSION_COEF, "Final tension coefficient (PS + all loads)",
+         &CoefficientOf<kLimitFinalTensionAllLoads>, kFinalTensionUnit, kTensionCoefficient},
+        {IDC_PERMANENT_COMPRESSION_COEF, "Final compression coefficient (PS + permanent loads)",
+         &CoefficientOf<kLimitFinalCompressionPermanent>, kNoUnit, kCompressionCoefficient},
+        {IDC_ALL_COMPRESSION_COEF, "Final compression coefficient (PS + all loads)",
+         &CoefficientOf<kLimitFinalCompressionAllLoads>, kNoUnit, kCompressionCoefficient},
+        {IDC_HALF_COMPRESSION_COEF, "Final compression coefficient (LL + (PS+permanent)/2)",
+         &CoefficientOf<kLimitFinalCompressionHalfPermanentLL>, kNoUnit,
+         kCompressionCoefficient},
+    };
+    return fields;
+}
+
 void CStressLimDlg::DoDataExchange(DataExchange& dx) {
-    for (int limit = 0; limit < kStressLimitCount; ++limit)
-        dx.Double(kLimits[limit].edit, Coefficient(limit));
+    ExchangeFields(dx, *this, Fields(), Metric());
 }
 
 bool CStressLimDlg::OnInitDialog() {

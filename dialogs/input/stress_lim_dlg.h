@@ -8,10 +8,18 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
+
+class CKordelDoc;
+class CStressLimDlg;
+/// The command converts and stores the coefficients itself (a fixed rule stores its own US
+/// value), so the rows name no design member.
+using StressLimField = platform::ui::NumberField<CStressLimDlg, CKordelDoc>;
 
 inline constexpr int IDD_STRESS_LIMITS = 137;
 inline constexpr int IDC_LIMIT_RELEASE_GROUP = 1264;
@@ -80,6 +88,8 @@ class CStressLimDlg : public platform::ui::Dialog {
     bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The seven coefficient fields [StressLimit]: control, name, member, unit and range.
+    static std::span<const StressLimField> Fields();
 
     /// One limit's controls: its radios by code (0: no such code), the "Specify:" code, its
     /// edit and its square-root label (kIdStatic for compression).

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "dialogs/field_units.h"
 #include "document/unit_conversions.h"
 #include "document/unit_exchange.h"
 #include "libraries/library_folders.h"
@@ -245,19 +246,34 @@ TruckLibRecord CTruckPropDlg::GetVehicle() const {
     return VehicleFromUnits(*this, m_usVehicle, m_nUnits);
 }
 
+std::span<const TruckPropField> CTruckPropDlg::Fields() {
+    using D = CTruckPropDlg;
+    using Q = Quantity;
+    // A load bears down (not negative); a spacing runs along the span.
+    static const TruckPropField fields[] = {
+        // The axles the record edited holds.
+        {IDC_AXLE_COUNT, "No. axles", &D::m_nAxleCount, kNoUnit,
+         platform::Between(0, kMaxLibraryVehicleAxles), {}, nullptr,
+         [](const D& d) { return platform::Between(0, d.MaxAxles()); }},
+        {IDC_AXLE_WEIGHT, "Axle weight", &D::m_dAxleWeight, kKips, NotNegative(Q::Force)},
+        {IDC_MIN_SPACING, "Minimum axle spacing", &D::m_dMinSpacing, kFeet, kAlongSpanFt},
+        {IDC_MAX_SPACING, "Maximum axle spacing", &D::m_dMaxSpacing, kFeet, kAlongSpanFt},
+        {IDC_TANDEM_AXLE1, "Tandem axle 1", &D::m_dTandemAxle1, kKips, NotNegative(Q::Force)},
+        {IDC_TANDEM_AXLE2, "Tandem axle 2", &D::m_dTandemAxle2, kKips, NotNegative(Q::Force)},
+        {IDC_TANDEM_SPACING, "Tandem axle spacing", &D::m_dTandemSpacing, kFeet, kAlongSpanFt},
+        {IDC_LANE_LOAD, "Uniform lane load", &D::m_dLaneLoad, kKlf, NotNegative(Q::Force)},
+        {IDC_LANE_MOMENT_LOAD, "Lane load P-moment", &D::m_dLaneMomentLoad, kKips,
+         NotNegative(Q::Force)},
+        {IDC_LANE_SHEAR_LOAD, "Lane load P-shear", &D::m_dLaneShearLoad, kKips,
+         NotNegative(Q::Force)},
+    };
+    return fields;
+}
+
 void CTruckPropDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_VEHICLE_NAME, m_strName, kMaxVehicleName);
-    dx.Int(IDC_AXLE_COUNT, m_nAxleCount, 0, MaxAxles());
-    dx.Double(IDC_AXLE_WEIGHT, m_dAxleWeight);
-    dx.Double(IDC_MIN_SPACING, m_dMinSpacing);
-    dx.Double(IDC_MAX_SPACING, m_dMaxSpacing);
+    ExchangeFields(dx, *this, Fields(), Metric());
     dx.Check(IDC_INCLUDE_TANDEM, m_bIncludeTandem);
-    dx.Double(IDC_TANDEM_AXLE1, m_dTandemAxle1);
-    dx.Double(IDC_TANDEM_AXLE2, m_dTandemAxle2);
-    dx.Double(IDC_TANDEM_SPACING, m_dTandemSpacing);
-    dx.Double(IDC_LANE_LOAD, m_dLaneLoad);
-    dx.Double(IDC_LANE_MOMENT_LOAD, m_dLaneMomentLoad);
-    dx.Double(IDC_LANE_SHEAR_LOAD, m_dLaneShearLoad);
     if (!dx.Saving()) {
         SetDlgItemText(IDC_AXLE_LABEL, m_strAxleLabel);
         SetDlgItemText(IDC_SPACING_LABEL, m_strSpacingLabel);
@@ -381,15 +397,17 @@ void CTruckPropDlg::OnSelchangeSpacings() {
     FillSpacingList(GetCount(IDC_AXLE_SPACING_LIST) + 1);
 }
 
+// Leaving an edit reads quietly: an entry refused stays as typed, for the change of row or OK
+// to refuse with its message (a message here would come again as the focus moves on).
 void CTruckPropDlg::OnKillfocusAxleWeight() {
-    if (!UpdateData(true)) return;
+    if (!ReadTyped()) return;
     if (m_nCurrentAxle < 0 || m_nCurrentAxle >= kMaxLibraryVehicleAxles) return;
     m_aAxles[m_nCurrentAxle].m_dWeight = m_dAxleWeight;
     FillWeightList(GetCount(IDC_AXLE_WEIGHT_LIST));
 }
 
 void CTruckPropDlg::OnKillfocusSpacing(bool minimum) {
-    if (!UpdateData(true)) return;
+    if (!ReadTyped()) return;
     if (m_nCurrentSpacing < 0 || m_nCurrentSpacing >= kMaxLibraryVehicleAxles) return;
     VehicleAxle& row = m_aAxles[m_nCurrentSpacing];
     (minimum ? row.m_dMinSpacing : row.m_dMaxSpacing) = minimum ? m_dMinSpacing : m_dMaxSpacing;

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "libraries/truck_lib_doc.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -74,6 +76,11 @@ bool AxleCountFits(platform::ui::Dialog& dialog, const TruckLibRecord& vehicle, 
 bool WriteLibraryVehicle(platform::ui::Dialog& dialog, const TruckLibRecord& vehicle,
                          const std::string& folder, const char* question);
 
+class CTruckPropDlg;
+/// The dialog converts the vehicle itself (SetVehicle, GetVehicle): the rows name no record
+/// member.
+using TruckPropField = platform::ui::NumberField<CTruckPropDlg, TruckLibRecord>;
+
 class CTruckPropDlg : public platform::ui::Dialog, public TruckLibRecord {
   public:
     CTruckPropDlg();
@@ -81,6 +88,8 @@ class CTruckPropDlg : public platform::ui::Dialog, public TruckLibRecord {
     void OnOK() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit and range.
+    static std::span<const TruckPropField> Fields();
 
     /// Sets m_nUnits and the vehicle members from `us` (US units), in those units.
     void SetVehicle(const TruckLibRecord& us, int units);

@@ -67,25 +67,23 @@ const DialogTemplate& CDebondingConstraintsDlg::Template() {
 
 CDebondingConstraintsDlg::CDebondingConstraintsDlg() : Dialog(Template()) {}
 
+std::span<const DebondingConstraintsField> CDebondingConstraintsDlg::Fields() {
+    using D = CDebondingConstraintsDlg;
+    // The design steps along the girder by this length: with none it would never get on.
+    static const DebondingConstraintsField fields[] = {
+        {IDC_DEBOND_INCREMENT, "Debonding increment", &D::m_dIncrement, kFeet, kSpanLengthFt},
+    };
+    return fields;
+}
+
 void CDebondingConstraintsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_DEBOND_INCREMENT, m_dIncrement);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
 }
 
 bool CDebondingConstraintsDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (m_nUnits != 1) SetDlgItemText(IDC_DEBOND_INCREMENT_LABEL, "Debonding increment, m:");
     return true;
-}
-
-void CDebondingConstraintsDlg::OnOK() {
-    if (!UpdateData(true)) return;
-    // The design steps along the girder by this length: with none it would never get on.
-    const OkCheck checks[] = {
-        {[this] { return !(m_dIncrement > 0.0); }, kStepMessage, platform::MsgButtons::Ok,
-         platform::MsgIcon::Warning, IDC_DEBOND_INCREMENT},
-    };
-    if (!PassChecks(checks)) return;
-    EndDialog(kIdOk);
 }
 
 // ---- Debonding Pattern and Detensioning --------------------------------------------------------

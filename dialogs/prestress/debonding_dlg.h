@@ -43,15 +43,19 @@ inline constexpr int IDC_DEBOND_INCREMENT = 1008;
 inline constexpr int IDC_DEBOND_INCREMENT_LABEL = 1453;
 
 /// "Debonding Design Constraints": the length step of the preliminary debonding design.
+class CDebondingConstraintsDlg;
+/// The command copies the step from and to the design.
+using DebondingConstraintsField = platform::ui::NumberField<CDebondingConstraintsDlg, CKordelDoc>;
+
 class CDebondingConstraintsDlg : public platform::ui::Dialog {
   public:
     CDebondingConstraintsDlg();
     bool OnInitDialog() override;
-    void OnOK() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
 
     static const platform::ui::DialogTemplate& Template();
-    static constexpr const char* kStepMessage = "The debonding increment must be greater than 0.";
+    /// The step field: control, name, member, unit and range.
+    static std::span<const DebondingConstraintsField> Fields();
 
     int m_nUnits = 1;
     double m_dIncrement = 0;  ///< ft | m

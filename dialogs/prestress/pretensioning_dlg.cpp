@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dialogs/field_units.h"
 #include "dialogs/prestress/strand_constraints_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_list_dlg.h"
@@ -160,14 +161,29 @@ CStrandPatDlgV3::CStrandPatDlgV3() : Dialog(Template()) {
     }
 }
 
+std::span<const PretensionField> CStrandPatDlgV3::Fields() {
+    using D = CStrandPatDlgV3;
+    // The "Fix:" distance is feet in both unit systems.
+    constexpr FieldUnit kFeetAlways{"ft", "ft"};
+    static const PretensionField fields[] = {
+        {IDC_PRETENSION_DRAPE_FRACTION, "Drape fraction (Var:)", &D::m_dDrapeFraction, kNoUnit,
+         kDrapeFraction},
+        {IDC_PRETENSION_DRAPE_DISTANCE, "Drape distance (Fix:)", &D::m_dDrapeDistance,
+         kFeetAlways, kSpanLengthFt},
+        {IDC_PRETENSION_TOP_PULL, "Top pull fraction", &D::m_dTopPull, kNoUnit, kTopPullFraction},
+        {IDC_PRETENSION_BALANCE_PULL, "Balance pull fraction", &D::m_dBalancePull, kNoUnit,
+         kPullFraction},
+        // A force entry is the whole prestress: its force must exist.
+        {IDC_PRETENSION_PJACK, "Pjack", &D::m_dPjack, kKips, Positive(Quantity::Force)},
+        // Centroids measured up from the girder's bottom.
+        {IDC_PRETENSION_CG_END, "CG at end", &D::m_dPForceCgEnd, kInchesAsMetres, kDimensionIn},
+        {IDC_PRETENSION_CG_MID, "CG at mid", &D::m_dPForceCgMid, kInchesAsMetres, kDimensionIn},
+    };
+    return fields;
+}
+
 void CStrandPatDlgV3::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_PRETENSION_DRAPE_FRACTION, m_dDrapeFraction);
-    dx.Double(IDC_PRETENSION_DRAPE_DISTANCE, m_dDrapeDistance);
-    dx.Double(IDC_PRETENSION_TOP_PULL, m_dTopPull);
-    dx.Double(IDC_PRETENSION_BALANCE_PULL, m_dBalancePull);
-    dx.Double(IDC_PRETENSION_PJACK, m_dPjack);
-    dx.Double(IDC_PRETENSION_CG_END, m_dPForceCgEnd);
-    dx.Double(IDC_PRETENSION_CG_MID, m_dPForceCgMid);
+    ExchangeFields(dx, *this, Fields(), Metric());
     dx.Check(IDC_PRETENSION_SHOW_STRAIGHT, m_bShowStraight);
     dx.Check(IDC_PRETENSION_SHOW_DRAPED, m_bShowDraped);
     dx.Check(IDC_PRETENSION_SHOW_CG, m_bShowCg);
@@ -330,15 +346,17 @@ void CStrandPatDlgV3::RebuildGroups() {
     m_nGroupCount = state.groupCount;
 }
 
+// Switching the entry reads what is typed quietly: the entry left is not checked, and the one
+// chosen is checked by OK.
 void CStrandPatDlgV3::OnStrandPattern() {
-    UpdateData(true);
+    ReadTyped();
     CheckRadioButton(IDC_PRETENSION_ENTRY_PATTERN);
     m_nEntryMode = 1;
     SetEntryControls(true);
 }
 
 void CStrandPatDlgV3::OnPForce() {
-    UpdateData(true);
+    ReadTyped();
     CheckRadioButton(IDC_PRETENSION_ENTRY_FORCE);
     m_nEntryMode = 999;
     SetEntryControls(false);
@@ -510,17 +528,10 @@ void CStrandPatDlgV3::OnStrandList() {
 
 void CStrandPatDlgV3::OnOK() {
     if (!UpdateData(true)) return;
-    if (m_nPatternType == 2) {
-        if (m_nDrapePointMode != 2) {
-            if (!AcceptDrapeFraction(*this, m_dDrapeFraction)) return;
-        } else if (!(m_dDrapeDistance > 0.0)) {
-            MessageBox(
-                "For draped (harped) patterns, the drape\nfraction (Fix:) must be greater "
-                "than 0.",
-                platform::MsgButtons::Ok, platform::MsgIcon::None);
-            return;
-        }
-    }
+    // The "Fix:" distance is above 0 by its range.
+    if (m_nPatternType == 2 && m_nDrapePointMode != 2 &&
+        !AcceptDrapeFraction(*this, m_dDrapeFraction))
+        return;
     if (m_nEntryMode == 999) {
         m_aEndRows[0][kRowDrapedElevation] = m_dPForceCgEnd;
         m_aEndRows[0][kRowDrapedCount] = 1;

@@ -7,12 +7,15 @@
 // "Layout and Pull..." and "Strand List..." edit the pattern and its groups.
 #pragma once
 
+#include <span>
+
 #include <functional>
 #include <string>
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -61,6 +64,10 @@ inline constexpr int IDC_PRETENSION_CG_END_UNIT = 1646;
 inline constexpr int IDC_PRETENSION_CG_DRAPE_UNIT = 1647;
 inline constexpr int IDC_PRETENSION_LENGTH_UNIT = 1648;
 
+class CStrandPatDlgV3;
+/// The dialog converts its own values for a metric design; the command copies them.
+using PretensionField = platform::ui::NumberField<CStrandPatDlgV3, CKordelDoc>;
+
 class CStrandPatDlgV3 : public platform::ui::Dialog {
   public:
     CStrandPatDlgV3();
@@ -70,6 +77,8 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void OnDrawItem(int id, platform::ui::DC& dc, platform::ui::Size clientSize) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit and range.
+    static std::span<const PretensionField> Fields();
 
     CKordelDoc* m_pDoc = nullptr;
     /// Runs after "Design..." changed the design (the opener updates the views).

@@ -1,5 +1,7 @@
 #include "dialogs/prestress/strand_constraints_dlg.h"
 
+#include "dialogs/field_units.h"
+
 namespace kordel {
 
 using namespace platform::ui;
@@ -42,9 +44,18 @@ CStrandPatParamDlg::CStrandPatParamDlg() : Dialog(Template()) {
     m_commands.On(IDC_CONSTRAINT_SPACING_TOUCHING, [this] { m_nDrapedSpacing = kDrapedTouching; });
 }
 
+std::span<const StrandConstraintsField> CStrandPatParamDlg::Fields() {
+    using D = CStrandPatParamDlg;
+    static const StrandConstraintsField fields[] = {
+        {IDC_CONSTRAINT_TOP_COUNT, "Number of top strands", &D::m_dTopStrandCount, kNoUnit,
+         platform::Between(0, 99.9)},
+    };
+    return fields;
+}
+
 void CStrandPatParamDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(IDC_CONSTRAINT_INCLUDE_TOP, m_bIncludeTopStrands);
-    dx.Double(IDC_CONSTRAINT_TOP_COUNT, m_dTopStrandCount, 0.0, 99.9);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 bool CStrandPatParamDlg::OnInitDialog() {

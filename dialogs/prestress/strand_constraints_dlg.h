@@ -4,7 +4,10 @@
 // point or are stacked touching one another. The callers apply the answers.
 #pragma once
 
+#include <span>
+
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -20,6 +23,11 @@ inline constexpr int IDC_CONSTRAINT_SPACING_LABEL = 1248;
 inline constexpr int kDrapedPerTemplate = 1;
 inline constexpr int kDrapedTouching = 2;
 
+class CKordelDoc;
+class CStrandPatParamDlg;
+/// Its callers apply the answers themselves.
+using StrandConstraintsField = platform::ui::NumberField<CStrandPatParamDlg, CKordelDoc>;
+
 class CStrandPatParamDlg : public platform::ui::Dialog {
   public:
     CStrandPatParamDlg();
@@ -27,6 +35,8 @@ class CStrandPatParamDlg : public platform::ui::Dialog {
     void DoDataExchange(platform::ui::DataExchange& dx) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The top-strand count field: control, name, member and range.
+    static std::span<const StrandConstraintsField> Fields();
 
     int m_nPatternType = 1;  ///< 1 straight, 2 draped (in)
     int m_nUnits = 1;        ///< in; nothing here depends on it

@@ -1,5 +1,7 @@
 #include "dialogs/prestress/strand_layout_dlg.h"
 
+#include "dialogs/field_units.h"
+
 #include <algorithm>
 
 #include "dialogs/prestress/strand_pattern_edit.h"
@@ -71,9 +73,18 @@ CStrandPatternLayoutDlg::CStrandPatternLayoutDlg() : Dialog(Template()) {
     m_commands.On(IDC_LAYOUT_CLEAR_PATTERN, [this] { OnClearPattern(); });
 }
 
+std::span<const StrandLayoutField> CStrandPatternLayoutDlg::Fields() {
+    using D = CStrandPatternLayoutDlg;
+    static const StrandLayoutField fields[] = {
+        {IDC_LAYOUT_TOP_PULL, "Top pull fraction", &D::m_dTopPull, kNoUnit, kTopPullFraction},
+        {IDC_LAYOUT_BALANCE_PULL, "Balance pull fraction", &D::m_dBalancePull, kNoUnit,
+         kPullFraction},
+    };
+    return fields;
+}
+
 void CStrandPatternLayoutDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_LAYOUT_TOP_PULL, m_dTopPull);
-    dx.Double(IDC_LAYOUT_BALANCE_PULL, m_dBalancePull);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 bool CStrandPatternLayoutDlg::OnInitDialog() {

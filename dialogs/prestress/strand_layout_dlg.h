@@ -4,11 +4,14 @@
 // Template..." edits the template and starts the pattern afresh; "Clear Pattern" empties it.
 #pragma once
 
+#include <span>
+
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -28,6 +31,11 @@ inline constexpr int kLayoutColumnCapacity = 1;
 inline constexpr int kLayoutColumnQuantity = 2;
 inline constexpr int kLayoutColumnElevation = 3;
 
+class CKordelDoc;
+class CStrandPatternLayoutDlg;
+/// Its values pass through the pretensioning dialog, which copies them from and to the design.
+using StrandLayoutField = platform::ui::NumberField<CStrandPatternLayoutDlg, CKordelDoc>;
+
 class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
   public:
     CStrandPatternLayoutDlg();
@@ -36,6 +44,8 @@ class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
     void DoDataExchange(platform::ui::DataExchange& dx) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The pull-fraction fields: control, name, member and range.
+    static std::span<const StrandLayoutField> Fields();
 
     CGridCtrl m_gridStraight;
     CGridCtrl m_gridEndDraped;

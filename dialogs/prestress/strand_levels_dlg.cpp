@@ -1,5 +1,7 @@
 #include "dialogs/prestress/strand_levels_dlg.h"
 
+#include "dialogs/field_units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -159,16 +161,32 @@ CStrandPatDlg::CStrandPatDlg() : Dialog(Template()) {
     }
 }
 
+std::span<const StrandLevelsField> CStrandPatDlg::Fields() {
+    using D = CStrandPatDlg;
+    static const StrandLevelsField fields[] = {
+        {IDC_LEVELS_TOP_PULL, "Top pull fraction", &D::m_dTopPull, kNoUnit, kTopPullFraction},
+        {IDC_LEVELS_BALANCE_PULL, "Balance pull fraction", &D::m_dBalancePull, kNoUnit,
+         kPullFraction},
+        {IDC_LEVELS_DRAPE_FRACTION, "Drape fraction", &D::m_dDrapeFraction, kNoUnit,
+         kDrapeFraction},
+        // Strands in one level; what the level's template places take is checked on OK.
+        {IDC_LEVELS_STRAIGHT_QTY, "Straight strands", &D::m_dStraightQty, kNoUnit,
+         kStrandsInALevel},
+        {IDC_LEVELS_END_DRAPED_QTY, "Draped strands at the end", &D::m_dDrapedEndQty, kNoUnit,
+         kStrandsInALevel},
+        {IDC_LEVELS_DRAPE_QTY, "Draped strands at the drape point", &D::m_dDrapePointQty,
+         kNoUnit, kStrandsInALevel},
+        // Held up from the girder's bottom.
+        {IDC_LEVELS_DRAPE_ELEV, "Drape point elevation", &D::m_dDrapePointElev, kInchesAsMetres,
+         kDimensionIn},
+    };
+    return fields;
+}
+
 void CStrandPatDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_LEVELS_SECTION, m_strSectionName);
     dx.Text(IDC_LEVELS_STRAND, m_strStrandName);
-    dx.Double(IDC_LEVELS_TOP_PULL, m_dTopPull);
-    dx.Double(IDC_LEVELS_BALANCE_PULL, m_dBalancePull, 0.0, 1.0);
-    dx.Double(IDC_LEVELS_DRAPE_FRACTION, m_dDrapeFraction, 0.0, 0.5);
-    dx.Double(IDC_LEVELS_STRAIGHT_QTY, m_dStraightQty, 0.0, 999.0);
-    dx.Double(IDC_LEVELS_END_DRAPED_QTY, m_dDrapedEndQty, 0.0, 999.0);
-    dx.Double(IDC_LEVELS_DRAPE_QTY, m_dDrapePointQty, 0.0, 999.0);
-    dx.Double(IDC_LEVELS_DRAPE_ELEV, m_dDrapePointElev, 0.0, 999.0);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
     dx.Text(IDC_LEVELS_STRAIGHT_LEV, m_strStraightLev);
     dx.Text(IDC_LEVELS_STRAIGHT_CAP, m_strStraightCap);
     dx.Text(IDC_LEVELS_STRAIGHT_ELEV, m_strStraightElev);

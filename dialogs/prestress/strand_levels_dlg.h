@@ -4,11 +4,14 @@
 // totals and "Design Pattern", which runs the preliminary strand design on the design.
 #pragma once
 
+#include <span>
+
 #include <string>
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -52,6 +55,10 @@ inline constexpr int IDC_LEVELS_LENGTH_LABEL = 1286;
 inline constexpr int IDC_LEVELS_CG_LABEL = 1287;
 inline constexpr int IDC_LEVELS_DESIGN = 1337;
 
+class CStrandPatDlg;
+/// The command copies the pattern and the pull fractions itself.
+using StrandLevelsField = platform::ui::NumberField<CStrandPatDlg, CKordelDoc>;
+
 class CStrandPatDlg : public platform::ui::Dialog {
   public:
     CStrandPatDlg();
@@ -60,6 +67,8 @@ class CStrandPatDlg : public platform::ui::Dialog {
     void DoDataExchange(platform::ui::DataExchange& dx) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit and range.
+    static std::span<const StrandLevelsField> Fields();
 
     /// Fills the dialog from the design (US units).
     void CopyIn(CKordelDoc& doc);

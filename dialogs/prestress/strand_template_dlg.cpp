@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/field_units.h"
+
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/unit_conversions.h"
 #include "engine/core/strand_groups.h"
@@ -60,9 +62,20 @@ CStrandTemplateDlgV3::CStrandTemplateDlgV3() : Dialog(Template()) {
            [this](int pos, int delta) { return OnColumnsSpin(pos, delta); });
 }
 
+std::span<const StrandTemplateField> CStrandTemplateDlgV3::Fields() {
+    using D = CStrandTemplateDlgV3;
+    static const StrandTemplateField fields[] = {
+        // The rows and locations a template record holds.
+        {IDC_TEMPLATE_ROWS, "No. rows", &D::m_nRowsEdit, kNoUnit,
+         platform::Between(1, kMaxTemplateRows)},
+        {IDC_TEMPLATE_COLUMNS, "No. cols", &D::m_nColumnCount, kNoUnit,
+         platform::Between(1, kMaxTemplateLocations)},
+    };
+    return fields;
+}
+
 void CStrandTemplateDlgV3::DoDataExchange(DataExchange& dx) {
-    dx.Int(IDC_TEMPLATE_ROWS, m_nRowsEdit);
-    dx.Int(IDC_TEMPLATE_COLUMNS, m_nColumnCount);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 bool CStrandTemplateDlgV3::OnInitDialog() {

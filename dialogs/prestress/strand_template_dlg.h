@@ -8,10 +8,13 @@
 // dialog of the section library; the simplest way in is EditStrandTemplate below.
 #pragma once
 
+#include <span>
+
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -30,6 +33,11 @@ inline constexpr int kMaxTemplateRows = 49;
 /// Grid columns before the locations: "Row", "Total", "Draped", the elevation.
 inline constexpr int kTemplateGridLocationColumn = 4;
 
+class CKordelDoc;
+class CStrandTemplateDlgV3;
+/// Its callers copy the template from and to the design or the section.
+using StrandTemplateField = platform::ui::NumberField<CStrandTemplateDlgV3, CKordelDoc>;
+
 class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
   public:
     CStrandTemplateDlgV3();
@@ -38,6 +46,8 @@ class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
     void DoDataExchange(platform::ui::DataExchange& dx) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The row and column counts: control, name, member and range.
+    static std::span<const StrandTemplateField> Fields();
     static constexpr const char* kLimitMessage =
         "Max. columns is 27 and max. rows is 49 in strand template.";
 

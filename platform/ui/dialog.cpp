@@ -358,7 +358,8 @@ void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
         return;
     }
     const std::string text = m_dialog.GetDlgItemText(id);
-    const std::string refusal = RangeRefusal(spec.name, spec.range, spec.unit);
+    const std::string refusal =
+        RangeRefusal(spec.name, spec.range, spec.unit, std::is_integral_v<T>);
     T parsed = value;
     // The member's own text unchanged keeps the member to its last bit.
     if (text != shown(value)) {
@@ -384,6 +385,9 @@ void DataExchange::Field(int id, double& value, const FieldSpec& spec) {
     NamedNumber(id, value, spec);
 }
 void DataExchange::Field(int id, float& value, const FieldSpec& spec) {
+    NamedNumber(id, value, spec);
+}
+void DataExchange::Field(int id, int& value, const FieldSpec& spec) {
     NamedNumber(id, value, spec);
 }
 

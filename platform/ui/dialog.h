@@ -170,6 +170,8 @@ class DataExchange {
     /// with "Span length: enter a number greater than 0 and at most 1000 ft."
     void Field(int id, double& value, const FieldSpec& spec);
     void Field(int id, float& value, const FieldSpec& spec);
+    /// A whole-number field (a count): "Segments: enter a whole number between 1 and 4."
+    void Field(int id, int& value, const FieldSpec& spec);
     /// A check box and a BOOL member (0 or 1).
     void Check(int id, int& value);
     /// The selected item of a combo (-1: none).

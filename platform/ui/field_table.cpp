@@ -31,9 +31,9 @@ NumberRange FieldUnit::Shown(const NumberRange& range, bool metric) const {
 }
 
 std::string RangeRefusal(const std::string& name, const NumberRange& range,
-                         const std::string& unit) {
+                         const std::string& unit, bool whole) {
     const std::string suffix = unit.empty() ? std::string() : " " + unit;
-    std::string text = name + ": enter a number ";
+    std::string text = name + (whole ? ": enter a whole number " : ": enter a number ");
     if (!range.minOpen && !range.maxOpen) {
         text += "between " + End(range.min) + " and " + End(range.max);
     } else {

@@ -40,18 +40,22 @@ template <class Dlg, class Doc>
 struct NumberField {
     int id;
     const char* name;  ///< as messages name it: "Span length"
-    /// The dialog's member, or a function that reaches it (a member of a member).
-    std::variant<double Dlg::*, float Dlg::*, double& (*)(Dlg&)> member;
+    /// The dialog's member, or a function that reaches it (a member of a member). An int
+    /// member is a whole-number field (a count).
+    std::variant<double Dlg::*, float Dlg::*, int Dlg::*, double& (*)(Dlg&), int& (*)(Dlg&)>
+        member;
     FieldUnit unit;
     NumberRange range;  ///< in the design's US units
     /// The design's member; none where the command copies the value itself.
-    std::variant<std::monostate, double Doc::*, float Doc::*> stored = {};
+    std::variant<std::monostate, double Doc::*, float Doc::*, int Doc::*> stored = {};
     /// printf format of the field's text (a value the dialog computes); nullptr: as many digits
     /// as the field shows.
     const char* format = nullptr;
     /// The range where it follows the dialog's other entries (a jacking fraction of the stress
     /// basis chosen); nullptr: `range`.
     NumberRange (*rangeOf)(const Dlg&) = nullptr;
+    /// The format of a metric design's field where it shows other digits; nullptr: `format`.
+    const char* metricFormat = nullptr;
 };
 
 /// The dialog's member a row names.
@@ -59,22 +63,24 @@ template <class Dlg, class M>
 auto& FieldMember(Dlg& dlg, M Dlg::*member) {
     return dlg.*member;
 }
-template <class Dlg>
-double& FieldMember(Dlg& dlg, double& (*reach)(Dlg&)) {
+template <class Dlg, class T>
+T& FieldMember(Dlg& dlg, T& (*reach)(Dlg&)) {
     return reach(dlg);
 }
 template <class Dlg, class M>
 const auto& FieldMember(const Dlg& dlg, M Dlg::*member) {
     return dlg.*member;
 }
-template <class Dlg>
-const double& FieldMember(const Dlg& dlg, double& (*reach)(Dlg&)) {
+template <class Dlg, class T>
+const T& FieldMember(const Dlg& dlg, T& (*reach)(Dlg&)) {
     return reach(const_cast<Dlg&>(dlg));
 }
 
 /// The refusal of a field outside `range` (in the unit shown): "Span length: enter a number
-/// greater than 0 and at most 1000 ft."
-std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit);
+/// greater than 0 and at most 1000 ft."; of a whole-number field (`whole`): "Segments: enter a
+/// whole number between 1 and 4."
+std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
+                         bool whole = false);
 
 /// Moves every field of `fields` between `dlg`'s members and its controls (see DataExchange).
 template <class Dlg, class Doc>
@@ -83,7 +89,8 @@ void ExchangeFields(DataExchange& dx, Dlg& dlg, std::span<const NumberField<Dlg,
     for (const NumberField<Dlg, Doc>& f : fields) {
         const NumberRange range = f.rangeOf ? f.rangeOf(dlg) : f.range;
         const DataExchange::FieldSpec spec{f.name, f.unit.Shown(range, metric),
-                                           f.unit.Name(metric), f.format};
+                                           f.unit.Name(metric),
+                                           metric && f.metricFormat ? f.metricFormat : f.format};
         std::visit([&](auto member) { dx.Field(f.id, FieldMember(dlg, member), spec); },
                    f.member);
     }

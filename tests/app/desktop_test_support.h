@@ -99,13 +99,20 @@ class DesktopTest : public ::testing::Test {
         const char* message;  ///< the one message OK shows
         std::function<void(platform::ui::DialogDriver&)> prepare = {};
     };
-    /// Runs menu command `command` and plays `r` in its dialog: OK shows the message, the
-    /// dialog stays open with the focus on the field and its text as typed; after Cancel the
-    /// design is the same to its last byte.
-    void ExpectRefused(int command, const Refusal& r) {
+    /// Runs menu command `command` and plays `r` in its dialog (or, given `button`, in the
+    /// sub-dialog that button of the command's dialog opens): OK shows the message, the dialog
+    /// stays open with the focus on the field and its text as typed; after Cancel the design is
+    /// the same to its last byte.
+    void ExpectRefused(int command, const Refusal& r, int button = 0) {
         SCOPED_TRACE(r.what);
         const std::vector<std::uint8_t> before = DesignBytes();
         host.ClearMessages();
+        if (button) {
+            toolkit.QueueDialog([button](platform::ui::DialogDriver& d) {
+                EXPECT_TRUE(d.Click(button)) << "the button opens its dialog";
+                d.Cancel();
+            });
+        }
         toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
             if (r.prepare) r.prepare(d);
             EXPECT_TRUE(d.Type(r.field, r.typed)) << "the field takes typing";

@@ -552,9 +552,10 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
     const std::string half = std::to_string(L / 2);
     const Case cases[] = {
         {"an emptied field", {{IDC_IMPACT_HANDLING, ""}},
-         "Impact: Handling: Enter a number.", IDC_IMPACT_HANDLING},
+         "Impact: Handling: enter a number between 0 and 100 %.", IDC_IMPACT_HANDLING},
         {"a lone minus", {{IDC_ROLL_CENTER_ABOVE_ROAD, "-"}},
-         "Height of the roll center above the road: Enter a number.",
+         "Height of the roll center above the road: enter a number greater than 0 and at most "
+         "1000 in.",
          IDC_ROLL_CENTER_ABOVE_ROAD},
         {"lifting supports meeting", {{IDC_LIFT_SUPPORT_LEFT, half}, {IDC_LIFT_SUPPORT_RIGHT, half}},
          std::string("Lifting/Handling supports: Left + Right must be less than the girder "
@@ -566,7 +567,9 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
              length + "), so that a length of girder lies between the supports.",
          IDC_SHIP_SUPPORT_LEFT},
         {"no transport stiffness", {{IDC_TRANSPORT_STIFFNESS, "0"}},
-         "Total transport stiffness: enter a stiffness greater than 0.", IDC_TRANSPORT_STIFFNESS},
+         "Total transport stiffness: enter a number greater than 0 and at most 1000000 "
+         "in-k/radian.",
+         IDC_TRANSPORT_STIFFNESS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -596,12 +599,69 @@ TEST_F(FactorCommandTest, HandlingFieldsLoseWhatIsNoPartOfANumberAsItIsTyped) {
     Run(ID_INPUT_STRIPPING_HANDLING, [](DialogDriver& d) {
         d.Type(IDC_IMPACT_SHIPPING, "12a");
         EXPECT_EQ(d.Text(IDC_IMPACT_SHIPPING), "12");
-        d.Type(IDC_SUPER_ELEVATION, "-0.05 rad");
-        EXPECT_EQ(d.Text(IDC_SUPER_ELEVATION), "-0.05");
+        d.Type(IDC_SUPER_ELEVATION, "0.05 rad");
+        EXPECT_EQ(d.Text(IDC_SUPER_ELEVATION), "0.05");
         d.Ok();
     });
     EXPECT_EQ(Doc()->m_dImpactShipping, 12.0);
-    EXPECT_EQ(Doc()->m_dSuperElevation, -0.05);
+    EXPECT_EQ(Doc()->m_dSuperElevation, 0.05);
+}
+
+// ---- Ranges of the number fields -------------------------------------------------------------------
+
+TEST_F(FactorCommandTest, OptionsLimitsMultipliersAndHandlingRefuseWhatNoGirderCanHave) {
+    using Case = std::pair<int, Refusal>;  // the command, and what is typed in its dialog
+    const auto click = [](int id) { return [id](DialogDriver& d) { d.Click(id); }; };
+    const Case cases[] = {
+        {ID_INPUT_ANALYSIS_OPTIONS,
+         {"a user deck width of 0", IDC_USER_EFF_WIDTH, "0",
+          "User-specified effective width: enter a number greater than 0 and at most 1000 in.",
+          click(IDC_EFF_WIDTH_USER)}},
+        {ID_INPUT_ANALYSIS_OPTIONS,
+         {"a negative restraining moment factor", IDC_RESTRAINING_MOMENT_FACTOR, "-0.5",
+          "Restraining moment load factor: enter a number between 0 and 100000."}},
+        {ID_INPUT_CAMBER_MULTIPLIERS,
+         {"a negative multiplier", kCamberMultiplierEdits[10], "-1.8",
+          "Final deck weight multiplier (composite): enter a number between 0 and 100000."}},
+        {ID_INPUT_STRESS_LIMITS,
+         {"a tension limit that is a compression", IDC_RELEASE_TENSION_COEF, "0.24",
+          "Release tension coefficient: enter a number between -1 and 0.",
+          click(IDC_RELEASE_TENSION_SPECIFY)}},
+        {ID_INPUT_STRESS_LIMITS,
+         {"a compression limit above f'c", IDC_ALL_COMPRESSION_COEF, "1.2",
+          "Final compression coefficient (PS + all loads): enter a number greater than 0 and at "
+          "most 1.",
+          click(IDC_ALL_COMPRESSION_SPECIFY)}},
+        {ID_INPUT_STRIPPING_HANDLING,
+         {"a negative superelevation", IDC_SUPER_ELEVATION, "-0.05",
+          "Super elevation of the roadway: enter a number between 0 and 0.2 radian."}},
+        {ID_INPUT_STRIPPING_HANDLING,
+         {"a support beyond the girder's end", IDC_SHIP_SUPPORT_RIGHT, "-2",
+          "Shipping: Right: enter a number between 0 and 1000 ft."}},
+        {ID_INPUT_STRIPPING_HANDLING,
+         {"an impact above the weight itself", IDC_IMPACT_FORM_SUCTION, "150",
+          "Impact: Form suction: enter a number between 0 and 100 %."}},
+    };
+    for (const auto& [command, refusal] : cases) ExpectRefused(command, refusal);
+
+    // A metric design shows the ranges in its own units: 1000 in = 25.4 m; -1 x 2.63158 for
+    // the final tension coefficient of sqrt(f'c) in MPa.
+    Doc()->m_nUnits = kUnitsMetric;
+    const Case metric[] = {
+        {ID_INPUT_ANALYSIS_OPTIONS,
+         {"a metric user deck width", IDC_USER_EFF_WIDTH, "-1",
+          "User-specified effective width: enter a number greater than 0 and at most 25.4 m.",
+          click(IDC_EFF_WIDTH_USER)}},
+        {ID_INPUT_STRESS_LIMITS,
+         {"a metric final tension", IDC_ALL_TENSION_COEF, "-3",
+          "Final tension coefficient (PS + all loads): enter a number between -2.63158 and 0.",
+          click(IDC_ALL_TENSION_SPECIFY)}},
+        {ID_INPUT_STRIPPING_HANDLING,
+         {"a metric cg height", IDC_BEAM_CG_ABOVE_ROAD, "0",
+          "Height of the cg of the beam above the road: enter a number greater than 0 and at "
+          "most 25.4 m."}},
+    };
+    for (const auto& [command, refusal] : metric) ExpectRefused(command, refusal);
 }
 
 // ---- Every dialog cancelled -----------------------------------------------------------------------

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "document/model_limits.h"
 #include "platform/headless_host.h"
@@ -194,7 +196,8 @@ TEST_F(GirderSegmentDlgTest, ACountOutsideOneToFourIsRefusedAndNeverReachesPastT
             d.Cancel();
         });
         EXPECT_EQ(dlg.DoModal(), kIdCancel);
-        EXPECT_EQ(Messages().back(), "Enter a number between 1 and 4.") << typed;
+        EXPECT_EQ(Messages().back(), "No. of segments: enter a whole number between 1 and 4.")
+            << typed;
     }
     // A count past the table handed in is shown as the four segments the table holds.
     CGirderSegementDetailsDlg dlg;
@@ -205,6 +208,65 @@ TEST_F(GirderSegmentDlgTest, ACountOutsideOneToFourIsRefusedAndNeverReachesPastT
         d.Cancel();
     });
     dlg.DoModal();
+}
+
+TEST_F(GirderSegmentDlgTest, ASegmentWithoutLengthIsRefusedThoughTheSumIsTheGirderLength) {
+    struct Case {
+        const char* what;
+        int units;
+        std::function<void(DialogDriver&)> type;
+        const char* message;
+        int row, col;  ///< the cell refused
+    };
+    const Case cases[] = {
+        // -5 + 0 + 85 = 80 ft: the sum holds, the first segment cannot.
+        {"a negative segment", 1,
+         [](DialogDriver& d) {
+             d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
+             TypeInCell(d, 1, 1, "-5");
+             TypeInCell(d, 2, 1, "85");
+         },
+         "Segment 1 length: enter a number greater than 0 and at most 1000 ft.", 1, 1},
+        {"a negative closure pour", 1,
+         [](DialogDriver& d) {
+             d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
+             TypeInCell(d, 1, 1, "41");
+             TypeInCell(d, 1, 2, "-1");
+             TypeInCell(d, 2, 1, "40");
+         },
+         "Closure pour 1 length: enter a number between 0 and 1000 ft.", 1, 2},
+        // A count typed rather than spun: the rows it adds have no length.
+        {"a count typed past the rows", 1, [](DialogDriver& d) { d.Type(IDC_SEGMENT_COUNT, "3"); },
+         "Segment 2 length: enter a number greater than 0 and at most 1000 ft.", 2, 1},
+        // 1000 ft = 304.8 m
+        {"a metric segment", 2,
+         [](DialogDriver& d) {
+             d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
+             TypeInCell(d, 1, 1, "0");
+             TypeInCell(d, 2, 1, "24.384");
+         },
+         "Segment 1 length: enter a number greater than 0 and at most 304.8 m.", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.ClearMessages();
+        CGirderSegementDetailsDlg dlg;
+        OnePiece(dlg);
+        dlg.m_nUnits = c.units;
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            c.type(d);
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(d.FocusId(), IDC_SEGMENT_GRID);
+            const CCellID focus = static_cast<CGirderSegementDetailsDlg&>(d.Target())
+                                      .m_grid.GetFocusCell();
+            EXPECT_EQ(focus.row, c.row);
+            EXPECT_EQ(focus.col, c.col);
+            d.Cancel();
+        });
+        EXPECT_EQ(dlg.DoModal(), kIdCancel);
+    }
 }
 
 }  // namespace

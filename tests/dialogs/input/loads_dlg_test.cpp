@@ -380,7 +380,8 @@ TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVeh
              p.Type(IDC_AXLE_COUNT, "101");
              p.Ok();
              EXPECT_FALSE(p.Ended()) << "more axles than the design's vehicle holds";
-             EXPECT_EQ(host.Messages().back().text, "Enter a number between 0 and 100.");
+             EXPECT_EQ(host.Messages().back().text,
+                       "No. axles: enter a whole number between 0 and 100.");
              p.Cancel();
          }});
     EXPECT_EQ(doc.m_recVehicle1, v1);

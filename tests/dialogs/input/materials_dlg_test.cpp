@@ -267,39 +267,38 @@ TEST_F(MaterialsDlgTest, ThePostTensioningStrandAndLossesAreChosenOnlyWithPostTe
     });
 }
 
-TEST_F(MaterialsDlgTest, TheLossParametersRefuseAPercentageOutsideZeroToHundred) {
-    struct Case {
-        int field;
-        const char* typed;
-        const char* message;
-    };
+TEST_F(MaterialsDlgTest, TheSubDialogsRefuseANumberOutsideItsRange) {
+    using Case = std::pair<int, Refusal>;  // the Materials button that opens the sub-dialog
+    const auto pci = [](DialogDriver& p) { p.Click(IDC_LOSS_PCI_GUIDELINES); };
     const Case cases[] = {
-        {IDC_LOSS_HUMIDITY, "150", "Relative humidity: enter a number between 0 and 100 %."},
-        {IDC_LOSS_DECK_FORCE, "150", "% Deck force: enter a number between 0 and 100 %."},
-        {IDC_LOSS_DECK_FORCE, "-5", "% Deck force: enter a number between 0 and 100 %."},
-        {IDC_LOSS_TRANSFER_AGE, "0",
-         "Pretension transfer: enter a number greater than 0 and at most 36500 days."},
+        {IDC_MAT_PARAMETERS,
+         {"a humidity above 100 %", IDC_LOSS_HUMIDITY, "150",
+          "Relative humidity: enter a number between 0 and 100 %.", pci}},
+        {IDC_MAT_PARAMETERS,
+         {"a deck force above 100 %", IDC_LOSS_DECK_FORCE, "150",
+          "% Deck force: enter a number between 0 and 100 %.", pci}},
+        {IDC_MAT_PARAMETERS,
+         {"a negative deck force", IDC_LOSS_DECK_FORCE, "-5",
+          "% Deck force: enter a number between 0 and 100 %.", pci}},
+        {IDC_MAT_PARAMETERS,
+         {"transfer at day 0", IDC_LOSS_TRANSFER_AGE, "0",
+          "Pretension transfer: enter a number greater than 0 and at most 36500 days.", pci}},
+        // A factor of sqrt(f'c psi) typed where the ksi one belongs: 7.5 for 0.24.
+        {IDC_MAT_FR_FACTORS,
+         {"a factor of sqrt(psi)", IDC_FR_GENERIC, "7.5",
+          "Generic fr factor: enter a number greater than 0 and at most 1."}},
+        {IDC_MAT_FR_FACTORS,
+         {"no rupture factor", IDC_FR_ALL_LIGHTWEIGHT, "0",
+          "All-lightweight fr factor: enter a number greater than 0 and at most 1."}},
+        {IDC_MAT_MCR_FACTORS,
+         {"a negative gamma1", IDC_MCR_GAMMA1, "-1.6",
+          "Gamma factor 1: enter a number greater than 0 and at most 100000."}},
+        {IDC_MAT_MCR_FACTORS,
+         {"a yield above the tensile strength", IDC_MCR_GAMMA3, "1.5",
+          "Gamma factor 3: enter a number greater than 0 and at most 1."}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const std::vector<std::uint8_t> before = DesignBytes();
-        host.ClearMessages();
-        Materials(
-            [&](DialogDriver& d) {
-                d.Click(IDC_MAT_PARAMETERS);
-                d.Cancel();
-            },
-            {[&](DialogDriver& p) {
-                p.Click(IDC_LOSS_PCI_GUIDELINES);
-                p.Type(c.field, c.typed);
-                p.Ok();
-                EXPECT_FALSE(p.Ended());
-                EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
-                EXPECT_EQ(p.FocusId(), c.field);
-                p.Cancel();
-            }});
-        EXPECT_TRUE(DesignBytes() == before);
-    }
+    Doc()->m_nSpecEdition = kEditionLrfd6th;  // the Mcr factors wait for the sixth edition
+    for (const auto& [button, refusal] : cases) ExpectRefused(ID_INPUT_MATERIALS, refusal, button);
     Doc()->m_nDetailedLossBasis = 0;
     Materials(
         [&](DialogDriver& d) {

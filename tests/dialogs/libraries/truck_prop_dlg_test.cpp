@@ -161,7 +161,7 @@ TEST_F(TruckPropDlgTest, AxleCountsBeyondWhatTheRecordEditedHoldsAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string most = std::to_string(c.holds);
-        const std::string refusal = "Enter a number between 0 and " + most + ".";
+        const std::string refusal = "No. axles: enter a whole number between 0 and " + most + ".";
         // Typed: the data exchange refuses the count and keeps the dialog open.
         host.ClearMessages();
         CTruckPropDlg typed;
@@ -215,6 +215,40 @@ TEST_F(TruckPropDlgTest, AxleCountsBeyondWhatTheRecordEditedHoldsAreRefused) {
         d.Ok();
         EXPECT_FALSE(d.Ended());
     });
+}
+
+TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
+    struct Case {
+        int units;
+        int field;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kUnitsUS, IDC_AXLE_WEIGHT, "-32", "Axle weight: enter a number between 0 and 1000000 kip."},
+        {kUnitsUS, IDC_LANE_LOAD, "-0.64",
+         "Uniform lane load: enter a number between 0 and 1000000 klf."},
+        {kUnitsUS, IDC_MAX_SPACING, "1200",
+         "Maximum axle spacing: enter a number between 0 and 1000 ft."},
+        // 1000 ft = 304.8 m
+        {kUnitsMetric, IDC_TANDEM_SPACING, "-1.2",
+         "Tandem axle spacing: enter a number between 0 and 304.8 m."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        host.ClearMessages();
+        dlg.SetVehicle(StandardVehicle(), c.units);
+        EXPECT_EQ(Run([&](DialogDriver& d) {
+                      d.Type(c.field, c.typed);
+                      d.Ok();
+                      EXPECT_FALSE(d.Ended());
+                      EXPECT_EQ(d.FocusId(), c.field);
+                      d.Cancel();
+                  }),
+                  kIdCancel);
+        EXPECT_EQ(Messages(), Lines{c.message});
+        EXPECT_EQ(dlg.GetVehicle(), StandardVehicle()) << "the vehicle as handed in";
+    }
 }
 
 TEST_F(TruckPropDlgTest, LibraryTakesThePickedVehicleInTheDialogsUnits) {

@@ -224,7 +224,7 @@ TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
             EXPECT_EQ(c.Caption(), "Debonding Design Constraints");
             EXPECT_EQ(c.Text(IDC_DEBOND_INCREMENT_LABEL), "Debonding increment,FT:");
             EXPECT_EQ(c.Text(IDC_DEBOND_INCREMENT), "5");
-            for (const char* step : {"0", "-2"}) {
+            for (const char* step : {"0", "-2", "1200"}) {
                 c.Type(IDC_DEBOND_INCREMENT, step);
                 EXPECT_TRUE(c.Ok());
                 EXPECT_FALSE(c.Ended()) << step << " ft: a step that never gets on is refused";
@@ -240,9 +240,9 @@ TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
         d.Cancel();
     });
     const std::vector<std::string> texts = Messages();
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], CDebondingConstraintsDlg::kStepMessage);
-    EXPECT_EQ(texts[2], "Preliminary debonding pattern found.\nPlease review it.");
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "Debonding increment: enter a number greater than 0 and at most 1000 ft.");
+    EXPECT_EQ(texts[3], "Preliminary debonding pattern found.\nPlease review it.");
     // Cancel turns the proposal down: the design is as it was saved, step included.
     EXPECT_EQ(doc.m_anDebondFlags[kDebondFlagEnd], 0);
     EXPECT_EQ(doc.m_dDebondLengthStep, 5.0);

@@ -169,13 +169,15 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
         std::vector<std::string> messages;
         bool closes;
     };
+    const std::string kDrapeFractionRefusal =
+        "Drape fraction (Var:): enter a number greater than 0 and at most 0.5.";
     const auto fraction = [](const char* f) {
         return [f](DialogDriver& d) { d.Type(IDC_PRETENSION_DRAPE_FRACTION, f); };
     };
     const Case cases[] = {
         {"0.5 passes", {}, fraction("0.5"), {}, {}, true},
-        {"0 is out of range", {}, fraction("0"), {}, {kDrapeFractionRange}, false},
-        {"0.51 is out of range", {}, fraction("0.51"), {}, {kDrapeFractionRange}, false},
+        {"0 is out of range", {}, fraction("0"), {}, {kDrapeFractionRefusal}, false},
+        {"0.51 is out of range", {}, fraction("0.51"), {}, {kDrapeFractionRefusal}, false},
         {"0.35 passes without the question", {}, fraction("0.35"), {}, {}, true},
         {"0.3499 asks, No keeps the dialog open",
          {},
@@ -196,7 +198,7 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
              d.Type(IDC_PRETENSION_DRAPE_DISTANCE, "0");
          },
          {},
-         {"For draped (harped) patterns, the drape\nfraction (Fix:) must be greater than 0."},
+         {"Drape distance (Fix:): enter a number greater than 0 and at most 1000 ft."},
          false},
         {"a straight pattern is never asked about its drape point",
          [](CKordelDoc& doc) { doc.m_nPatternType = kPatternStraight; },
@@ -228,7 +230,10 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
                      rows[r][kRowStraightCount] = rows[r][kRowDrapedCount] = 0;
              }
          },
-         [](DialogDriver& d) { d.Click(IDC_PRETENSION_ENTRY_FORCE); },
+         [](DialogDriver& d) {
+             d.Click(IDC_PRETENSION_ENTRY_FORCE);
+             d.Type(IDC_PRETENSION_PJACK, "800");
+         },
          {},
          {},
          true},
@@ -250,6 +255,56 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
         EXPECT_EQ(ended, c.closes);
         EXPECT_EQ(MessagesSince(first), c.messages);
     }
+}
+
+TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
+    const auto force = [](DialogDriver& d) { d.Click(IDC_PRETENSION_ENTRY_FORCE); };
+    // The design holds no force of its own (0 kip): the centroid cases give it one.
+    const auto withForce = [](DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        d.Type(IDC_PRETENSION_PJACK, "800");
+    };
+    const Refusal cases[] = {
+        {"no jacking force", IDC_PRETENSION_PJACK, "0",
+         "Pjack: enter a number greater than 0 and at most 1000000 kip.", force},
+        {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
+         "CG at mid: enter a number between 0 and 1000 in.", withForce},
+        {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
+         "Drape fraction (Var:): enter a number greater than 0 and at most 0.5."},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_PRETENSIONING, c);
+    // In a metric design the force is kN and the centroid metres: 1e6 kip x 4.4482, 1000 in
+    // x 0.0254.
+    Doc()->m_nUnits = kUnitsMetric;
+    const Refusal metric[] = {
+        {"a negative metric force", IDC_PRETENSION_PJACK, "-100",
+         "Pjack: enter a number greater than 0 and at most 4448200 kN.", force},
+        {"a metric centroid above any girder", IDC_PRETENSION_CG_END, "30",
+         "CG at end: enter a number between 0 and 25.4 m.", withForce},
+    };
+    for (const Refusal& c : metric) ExpectRefused(ID_INPUT_PRETENSIONING, c);
+}
+
+TEST_F(PretensioningTest, LayoutAndPullAndTheDesignConstraintsRefuseWhatTheirRangesDoNot) {
+    using Case = std::pair<int, Refusal>;  // the button that opens the sub-dialog
+    const Case cases[] = {
+        // A pull above the code's 0.75 fpu, and a balance of strands not pulled at all.
+        {IDC_PRETENSION_LAYOUT,
+         {"a pull above 0.75 fpu", IDC_LAYOUT_BALANCE_PULL, "0.8",
+          "Balance pull fraction: enter a number greater than 0 and at most 0.75."}},
+        {IDC_PRETENSION_LAYOUT,
+         {"strands not pulled", IDC_LAYOUT_BALANCE_PULL, "0",
+          "Balance pull fraction: enter a number greater than 0 and at most 0.75."}},
+        {IDC_PRETENSION_LAYOUT,
+         {"a negative top pull", IDC_LAYOUT_TOP_PULL, "-0.1",
+          "Top pull fraction: enter a number between 0 and 0.75."}},
+        {IDC_PRETENSION_DESIGN,
+         {"100 top strands", IDC_CONSTRAINT_TOP_COUNT, "100",
+          "Number of top strands: enter a number between 0 and 99.9.",
+          [](DialogDriver& c) { c.Click(IDC_CONSTRAINT_INCLUDE_TOP); }}},
+    };
+    for (const auto& [button, refusal] : cases)
+        ExpectRefused(ID_INPUT_PRETENSIONING, refusal, button);
 }
 
 TEST_F(PretensioningTest, OkWritesTheEditedPatternBackAndCancelChangesNothing) {

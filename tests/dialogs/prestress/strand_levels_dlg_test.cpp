@@ -92,7 +92,7 @@ TEST_F(StrandLevelsTest, OkChecksTheDrapePointAndTheCountsAsThePretensioningDial
         {"a draped pattern at drape fraction 0",
          [](DialogDriver& d) { d.Type(IDC_LEVELS_DRAPE_FRACTION, "0"); },
          {},
-         kDrapeFractionRange},
+         "Drape fraction: enter a number greater than 0 and at most 0.5."},
         {"a low drape fraction answered No",
          [](DialogDriver& d) { d.Type(IDC_LEVELS_DRAPE_FRACTION, "0.2"); },
          {MsgResult::No},
@@ -137,6 +137,16 @@ TEST_F(StrandLevelsTest, OkChecksTheDrapePointAndTheCountsAsThePretensioningDial
         ASSERT_FALSE(Messages().empty());
         EXPECT_EQ(Messages().front().substr(0, c.message.size()), c.message);
     }
+}
+
+TEST_F(StrandLevelsTest, OkRefusesAPullOrAnElevationOutsideItsRange) {
+    const Refusal cases[] = {
+        {"a balance pull above 0.75 fpu", IDC_LEVELS_BALANCE_PULL, "0.9",
+         "Balance pull fraction: enter a number greater than 0 and at most 0.75."},
+        {"a drape point below the girder", IDC_LEVELS_DRAPE_ELEV, "-3",
+         "Drape point elevation: enter a number between 0 and 1000 in."},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_STRAND_PATTERN, c);
 }
 
 TEST_F(StrandLevelsTest, DesignPatternRunsTheDesignWithTheConstraintsAsked) {

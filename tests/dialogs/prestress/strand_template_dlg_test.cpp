@@ -101,10 +101,13 @@ TEST_F(StrandTemplateTest, TypedCountsBeyondTheTemplateAreRefusedBeforeTheGridIs
     struct Case {
         int edit;
         const char* typed;
+        const char* message;
     };
+    const char* columns = "No. cols: enter a whole number between 1 and 27.";
+    const char* rows = "No. rows: enter a whole number between 1 and 49.";
     const Case cases[] = {
-        {IDC_TEMPLATE_COLUMNS, "28"}, {IDC_TEMPLATE_COLUMNS, "0"},
-        {IDC_TEMPLATE_ROWS, "60"},    {IDC_TEMPLATE_ROWS, "0"},
+        {IDC_TEMPLATE_COLUMNS, "28", columns}, {IDC_TEMPLATE_COLUMNS, "0", columns},
+        {IDC_TEMPLATE_ROWS, "60", rows},       {IDC_TEMPLATE_ROWS, "0", rows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -119,7 +122,7 @@ TEST_F(StrandTemplateTest, TypedCountsBeyondTheTemplateAreRefusedBeforeTheGridIs
                 d.Cancel();
             });
             dlg.DoModal();
-            EXPECT_EQ(Messages(), std::vector<std::string>{CStrandTemplateDlgV3::kLimitMessage});
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
             // A 28th location of row 0 would land on row 1's elevation.
             EXPECT_EQ(dlg.m_adTemplate[1][kTemplateElevation], 4.0)
                 << "nothing read past the template's locations";
