@@ -12,6 +12,7 @@ namespace {
 
 void FillCountedGroups(kordel::CKordelDoc& d) {
     d.m_nSpecification = kordel::kSpecLrfd;
+    d.m_nUnits = kordel::kUnitsUS;
     d.m_nSpans = 3;
     d.m_saSpanSectionNames = {"BT-72", "BT-72", "BT-72"};
     d.m_nCurrentSpan = 2;
