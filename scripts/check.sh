@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Everything CI checks: installs what is missing, builds, runs every test once plain and once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, runs each fuzz target for a short
-# bounded time, runs the main job once with no display, and runs the desktop program and the
+# bounded time, runs each benchmark once, runs the main job once with no display, and runs the desktop program and the
 # demonstrations on a virtual display (screenshots in build/ci-artifacts/). Prints how long each
 # stage took, at the end (and when a stage fails).
 source "$(dirname "$0")/common.sh"
@@ -19,6 +19,11 @@ stage "plain build"
 build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "plain tests"
 run_tests "$B/ci-plain"
+
+# Each benchmark once, briefly: the speed targets live there, and a benchmark that no longer
+# runs (a fixture the program now refuses) would hide them. Its timings are not judged here.
+stage "benchmarks, each run once"
+"$B/ci-plain/bench/kordel_bench" --benchmark_min_time=0.01 >/dev/null
 
 stage "main job, with no display"
 env -u DISPLAY -u WAYLAND_DISPLAY "$B/ci-plain/kordel" --batch --example 1 --export - >/dev/null
