@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Everything CI checks: installs what is missing, builds, runs every test once plain and once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, runs each fuzz target for a short
-# bounded time, runs each benchmark once, runs the main job once with no display, and runs the desktop program and the
-# demonstrations on a virtual display (screenshots in build/ci-artifacts/). Prints how long each
-# stage took, at the end (and when a stage fails).
+# bounded time, runs each benchmark once, runs the main job once with no display, and runs the
+# desktop program and the demonstrations on a virtual display (screenshots in
+# build/ci-artifacts/). Prints how long each stage took, at the end (and when a stage fails).
 source "$(dirname "$0")/common.sh"
 
 FUZZ_SECONDS=${KORDEL_FUZZ_SECONDS:-30}
