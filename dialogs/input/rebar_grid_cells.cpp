@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "controls/grid_types.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -18,6 +19,24 @@ bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format
     if (text == FormatValue(format, value)) return false;
     value = CellNumber(text);
     return true;
+}
+
+std::optional<GridCellRefusal> FirstCellOutOfRange(
+    int rows, std::span<const GridCellRange> cells, const std::string& rowName,
+    const std::function<double(int row, int column)>& value,
+    const std::function<bool(int row, int column)>& applies) {
+    for (int row = 1; row <= rows; ++row) {
+        for (const GridCellRange& c : cells) {
+            if (applies && !applies(row, c.column)) continue;
+            const double v = value(row, c.column);
+            const bool whole = !c.whole || v == std::floor(v);
+            if (c.range.Holds(v) && whole) continue;
+            const std::string name = rowName + " " + std::to_string(row) + ", " + c.name;
+            return GridCellRefusal{row, c.column,
+                                   platform::ui::RangeRefusal(name, c.range, c.unit, c.whole)};
+        }
+    }
+    return std::nullopt;
 }
 
 void SetComputedCell(CGridCtrl& grid, int row, int col) {

@@ -3,9 +3,13 @@
 // value to its last bit, rather than the rounded text), and the grey of a computed column.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "controls/grid_ctrl.h"
+#include "platform/number_range.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -18,6 +22,30 @@ double CellNumber(const std::string& text);
 /// Takes the number of cell (`row`, `col`) into `value` when the cell's text is no longer what
 /// `format` shows for `value`; answers whether it did.
 bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format, double& value);
+/// The numbers a column of a reinforcement grid takes, in the unit shown.
+struct GridCellRange {
+    int column;
+    const char* name;  ///< as the message names it: "spacing"
+    platform::NumberRange range;
+    const char* unit;  ///< the unit shown, "" for none
+    bool whole = false;
+};
+
+/// A cell refused on OK: where it is and what the message says.
+struct GridCellRefusal {
+    int row;
+    int column;
+    std::string message;
+};
+
+/// The first cell of grid rows 1 to `rows`, in the columns of `cells`, whose value lies outside
+/// its range; the message names the row ("Zone 2, spacing: enter a number greater than 0 and at
+/// most 1000 in."). `value` gives a cell's number, `applies` whether a row's cell is in use.
+std::optional<GridCellRefusal> FirstCellOutOfRange(
+    int rows, std::span<const GridCellRange> cells, const std::string& rowName,
+    const std::function<double(int row, int column)>& value,
+    const std::function<bool(int row, int column)>& applies = {});
+
 /// Marks a cell read-only and grey.
 void SetComputedCell(CGridCtrl& grid, int row, int col);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogs/field_units.h"
 #include "dialogs/input/rebar_grid_cells.h"
 #include "document/rebar_layout.h"
 
@@ -166,6 +167,28 @@ bool CRebarLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
 
 void CRebarLayoutDlg::OnOK() {
     if (m_readGridOnOk) ReadGrid();
+    // Each row's numbers within their ranges: a count of bars, a height and two positions along
+    // the girder that exist (the bar size is chosen from the bar table).
+    const bool metric = m_nUnits != kUnitsUS;
+    const GridCellRange cells[] = {
+        {1, "quantity", platform::Between(0, kMaxRebarBars), "", true},
+        {3, "height", kInchesAsMetres.Shown(kDimensionIn, metric), kInchesAsMetres.Name(metric)},
+        {4, "start", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+        {5, "end", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+    };
+    const auto value = [this](int row, int column) {
+        const double* r = m_aRows[row - 1];
+        return column == 1   ? r[kRebarRowBars]
+               : column == 3 ? r[kRebarRowElevation]
+               : column == 4 ? r[kRebarRowStart]
+                             : r[kRebarRowEnd];
+    };
+    if (const auto refusal = FirstCellOutOfRange(m_nLevels, cells, "Row", value)) {
+        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        GotoDlgCtrl(m_gridId);
+        m_grid.SetFocusCell(refusal->row, refusal->column);
+        return;
+    }
     // The bar list of a group holds 201 bars: rows that call for more are sent back.
     const double bars = RebarRowBarCount(m_aRows, m_nLevels);
     if (bars > kMaxRebarBars) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogs/field_units.h"
 #include "dialogs/input/rebar_grid_cells.h"
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
@@ -321,8 +322,42 @@ void CTransverseRebarPatDlg::OnUseShearSteelArea() {
     UpdateData(false);
 }
 
+bool CTransverseRebarPatDlg::ZonesInRange() {
+    const bool metric = Metric();
+    const bool stirrups = m_bStirrupLayout != 0;
+    // A zone's steel area per length: 100 in2/ft is beyond any girder web (mm2/mm shown).
+    const double largestArea = metric ? 100.0 * kSqMmPerMmPerSqInPerFt : 100.0;
+    const GridCellRange stirrupCells[] = {
+        {1, "gap", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+        {3, "spaces", platform::Between(0, 10000), "", true},
+        {4, "spacing", kInches.Shown(kPositiveDimensionIn, metric), kInches.Name(metric)},
+    };
+    const GridCellRange areaCells[] = {
+        {1, "steel area", platform::Between(0, largestArea), metric ? "mm2/mm" : "in2/ft"},
+        {2, "length", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+    };
+    const auto value = [&](int row, int column) {
+        const double* z = m_aZones[row - 1];
+        if (!stirrups) return column == 1 ? z[kZoneArea] : z[kZoneLength];
+        return column == 1 ? z[kZoneGap] : column == 3 ? z[kZoneSpaces] : z[kZoneSpacing];
+    };
+    // A zone of no spaces has no spacing to check.
+    const auto applies = [&](int row, int column) {
+        return !stirrups || column != 4 || m_aZones[row - 1][kZoneSpaces] > 0;
+    };
+    const auto refusal =
+        stirrups ? FirstCellOutOfRange(m_nZoneCount, stirrupCells, "Zone", value, applies)
+                 : FirstCellOutOfRange(m_nZoneCount, areaCells, "Zone", value, applies);
+    if (!refusal) return true;
+    MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    GotoDlgCtrl(IDC_TRANSVERSE_GRID);
+    m_grid.SetFocusCell(refusal->row, refusal->column);
+    return false;
+}
+
 void CTransverseRebarPatDlg::OnOK() {
     ReadGrid();
+    if (!ZonesInRange()) return;
     const auto beyond = [this](double limit) {
         for (int k = 0; k < m_nZoneCount; ++k) {
             if (m_aZones[k][kZoneEnd] > limit) return true;

@@ -71,6 +71,8 @@ class CTransverseRebarPatDlg : public platform::ui::Dialog, public GridOwner {
     void FillGrid();
     /// Takes the cells the user changed into the zones and works their ends and areas out.
     void ReadGrid();
+    /// Every zone's numbers within their ranges; else the refusal is shown, the focus on the cell.
+    bool ZonesInRange();
     void Recompute();
     void ResetZone(int k);
     void ShowLengthText();

@@ -166,4 +166,40 @@ TEST_F(RebarLayoutDlgTest, RowsCallingForMoreBarsThanAGroupHoldsAreSentBack) {
 }
 
 }  // namespace
+TEST_F(RebarLayoutDlgTest, OkRefusesARowNumberOutsideItsRangeAndNamesTheRow) {
+    struct Case {
+        int units;
+        int column;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kUnitsUS, 1, "-3", "Row 1, quantity: enter a whole number between 0 and 201."},
+        {kUnitsUS, 1, "2.5", "Row 1, quantity: enter a whole number between 0 and 201."},
+        {kUnitsUS, 3, "-2", "Row 1, height: enter a number between 0 and 1000 in."},
+        {kUnitsUS, 4, "-1", "Row 1, start: enter a number between 0 and 1000 ft."},
+        {kUnitsUS, 5, "99998", "Row 1, end: enter a number between 0 and 1000 ft."},
+        {kUnitsMetric, 5, "-1", "Row 1, end: enter a number between 0 and 304.8 m."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CGirderRebarDlg dlg;
+        dlg.m_nUnits = c.units;
+        dlg.m_nLevels = 1;
+        const double row[] = {4, 5, 2.5, 0.5, 105.5, 1.24};
+        std::copy(row, row + kRebarRowValueCount, dlg.m_aRows[0]);
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            TypeIntoCell(d, IDC_GIRDER_REBAR_GRID, dlg.m_grid, 1, c.column, c.typed);
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            ASSERT_FALSE(host.Messages().empty());
+            EXPECT_EQ(host.Messages().back().text, c.message);
+            EXPECT_EQ(d.FocusId(), IDC_GIRDER_REBAR_GRID);
+            d.Cancel();
+        });
+        EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
+    }
+}
+
 }  // namespace kordel::test

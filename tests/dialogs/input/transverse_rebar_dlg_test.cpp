@@ -209,4 +209,37 @@ TEST_F(TransverseRebarDlgTest, TheProfileShowsEachZonesFirstAndLastStirrupOnBoth
 }
 
 }  // namespace
+TEST_F(TransverseRebarDlgTest, OkRefusesAZoneNumberOutsideItsRangeAndChangesNothing) {
+    // Typed into example 1's first zones: the message names the zone and the column, the focus
+    // stays in the grid, and after Cancel the design is as it was.
+    struct Case {
+        int row;
+        int column;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, 4, "-6", "Zone 1, spacing: enter a number greater than 0 and at most 1000 in."},
+        {2, 4, "0", "Zone 2, spacing: enter a number greater than 0 and at most 1000 in."},
+        {2, 3, "2.5", "Zone 2, spaces: enter a whole number between 0 and 10000."},
+        {1, 3, "-1", "Zone 1, spaces: enter a whole number between 0 and 10000."},
+        {1, 1, "-0.5", "Zone 1, gap: enter a number between 0 and 1000 ft."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        Transverse([&](DialogDriver& d, CTransverseRebarPatDlg& dlg) {
+            Type(d, dlg, c.row, c.column, c.typed);
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            ASSERT_FALSE(Messages().empty());
+            EXPECT_EQ(Messages().back(), c.message);
+            EXPECT_EQ(d.FocusId(), IDC_TRANSVERSE_GRID);
+            d.Cancel();
+        });
+        EXPECT_TRUE(DesignBytes() == before) << "the design unchanged";
+    }
+}
+
 }  // namespace kordel::test
