@@ -28,8 +28,8 @@ namespace {
 
 /// The edition switch between an edition and the 7th, whose concrete rules differ.
 void SwitchSeventhEdition(CKordelDoc& doc, int oldEdition, int newEdition) {
-    const bool wasSeventh = SpecEdition::OfEdition(oldEdition).Is(Edition::Lrfd7th);
-    const bool isSeventh = SpecEdition::OfEdition(newEdition).Is(Edition::Lrfd7th);
+    const bool wasSeventh = CodeEdition::OfEdition(oldEdition).Is(Edition::Lrfd7th);
+    const bool isSeventh = CodeEdition::OfEdition(newEdition).Is(Edition::Lrfd7th);
     if (wasSeventh && !isSeventh) {
         doc.m_dEcFactor = 33.0;
         doc.m_dEctFactor = 33.0;
@@ -188,13 +188,13 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
     int edition = std::clamp(dlg.m_nSpecEdition, 0, kEditionCount - 1);
     const bool agencyPicked = dlg.m_bAgencyChanged != 0;
     if (agencyPicked && dlg.m_nAgency == kAgencyCaltrans &&
-        SpecEdition::OfEdition(edition).IsStandard())
+        CodeEdition::OfEdition(edition).IsStandard())
         edition = kEditionLrfd6th;
 
-    // The edition, and the specification that follows it.
+    // The edition, and the design code that follows it.
     SwitchSeventhEdition(doc, oldEdition, edition);
     doc.m_nSpecEdition = edition;
-    doc.m_nSpecification = SpecEdition::OfEdition(edition).Specification();
+    doc.m_nSpecification = CodeEdition::OfEdition(edition).Specification();
     doc.m_strSpecCode = IsLrfd(doc.m_nSpecification) ? "LRFD" : "STND";
 
     doc.m_nUnits = dlg.m_nUnits;

@@ -1,4 +1,4 @@
-// Routines that reset groups of the design model: the defaults that follow the specification,
+// Routines that reset groups of the design model: the defaults that follow the design code,
 // the colours of the 3D model and the working camber multipliers.
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 
 /// Defaults that follow the design specification. The first group is always reset; the load and
 /// resistance factors only when the design asks for automatic factors.
-struct SpecificationDefaults {
+struct CodeDefaults {
     double Ep;                  // strand modulus, ksi
     double ltFactor;            // transfer length, strand diameters
     double fcCoefPermanent;     // final compression limit, prestress + permanent loads, x f'c
@@ -30,7 +30,7 @@ struct SpecificationDefaults {
 
 // AASHTO LRFD 6th ed. Art. 5.4.4.2 (Ep), Art. 5.11.4.1 (60 db), Table 5.9.4.2.1-1 (0.45 f'c),
 // Tables 3.4.1-1 and 3.4.1-2 (load factors), Art. 5.5.4.2.1 (phi).
-const SpecificationDefaults kLrfdDefaults = {
+const CodeDefaults kLrfdDefaults = {
     .Ep = 28500,
     .ltFactor = 60,
     .fcCoefPermanent = 0.45,
@@ -50,7 +50,7 @@ const SpecificationDefaults kLrfdDefaults = {
 
 // AASHTO Standard Specifications 17th ed. Art. 9.20.2.4 (50 db), Art. 9.15.2.2 (0.40 f'c),
 // Art. 3.22 Group I (1.3 D, 1.3 x 1.67 (L + I) = 2.171), Art. 9.14 (phi); Ep 28000 ksi.
-const SpecificationDefaults kStandardDefaults = {
+const CodeDefaults kStandardDefaults = {
     .Ep = 28000,
     .ltFactor = 50,
     .fcCoefPermanent = 0.40,
@@ -82,8 +82,8 @@ double DefaultRestraintFactor(int specification) {
                                  : kStandardDefaults.strengthIRestraint;
 }
 
-SpecificationFactors AutomaticFactors(int specification) {
-    const SpecificationDefaults& d = IsLrfd(specification) ? kLrfdDefaults : kStandardDefaults;
+CodeFactors AutomaticFactors(int specification) {
+    const CodeDefaults& d = IsLrfd(specification) ? kLrfdDefaults : kStandardDefaults;
     return {d.serviceILiveLoad,  d.serviceIIILiveLoad, d.strengthIDead,     d.strengthIWearing,
             d.strengthILiveLoad, d.strengthIIDead,     d.strengthIIWearing, d.strengthIILiveLoad,
             d.phiShear,          d.phiFlexure};
@@ -91,7 +91,7 @@ SpecificationFactors AutomaticFactors(int specification) {
 
 void CKordelDoc::SetDefaultFactors() {
     const bool lrfd = IsLrfd(m_nSpecification);
-    const SpecificationDefaults& d = lrfd ? kLrfdDefaults : kStandardDefaults;
+    const CodeDefaults& d = lrfd ? kLrfdDefaults : kStandardDefaults;
 
     m_dStrandEp = d.Ep;
     m_dTransferLengthFactor = d.ltFactor;
@@ -100,7 +100,7 @@ void CKordelDoc::SetDefaultFactors() {
         m_dFinalCompressionCoefPermanent = d.fcCoefPermanent;
     }
     if (m_bAutoFactors != 0) {
-        const SpecificationFactors f = AutomaticFactors(m_nSpecification);
+        const CodeFactors f = AutomaticFactors(m_nSpecification);
         m_dServiceIIILiveLoadFactor = f.serviceIIILiveLoad;
         m_dServiceILiveLoadFactor = f.serviceILiveLoad;
         m_dStrengthIDeadLoadFactor = f.strengthIDead;

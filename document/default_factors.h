@@ -9,7 +9,7 @@ double DefaultRestraintFactor(int specification);
 
 /// The load and resistance factors that automatic factors take under `specification` (1 LRFD,
 /// any other value the Standard Specifications): those SetDefaultFactors sets.
-struct SpecificationFactors {
+struct CodeFactors {
     double serviceILiveLoad;    // Service I, LL
     double serviceIIILiveLoad;  // Service III, LL
     double strengthIDead;       // Strength I, DC
@@ -21,7 +21,7 @@ struct SpecificationFactors {
     double phiShear;            // resistance factor, shear
     double phiFlexure;          // resistance factor, flexure
 };
-SpecificationFactors AutomaticFactors(int specification);
+CodeFactors AutomaticFactors(int specification);
 
 /// Stress of the bonded bars that take the tension at release, ksi, under LRFD (`lrfd`) or the
 /// Standard Specifications, for bars of yield stress `fy` (ksi) and grade `longitudinalGrade`.

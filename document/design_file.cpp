@@ -137,10 +137,10 @@ constexpr int kMaxBeamsOfSection = 99;  ///< beams in the cross-section
 constexpr int kGirderLocations = 2;     ///< 1 interior girder, 2 exterior girder
 constexpr int kInterfaceSurfaces = 2;   ///< 1 roughened, 2 smooth
 constexpr int kStrandTypes = 16;        ///< rows of the strand table a strand type indexes
-constexpr int kEcMethods = 3;           ///< 1 by the specification, 2 high-strength, 3 entered
+constexpr int kEcMethods = 3;           ///< 1 by the design code, 2 high-strength, 3 entered
 // Choices of the stress limits: the last is always "specified".
 constexpr int kReleaseTensionChoices = 3;  ///< 0.0948 sqrt(f'ci), 0.24, specified
-constexpr int kCompressionChoices = 2;     ///< by the specification, specified
+constexpr int kCompressionChoices = 2;     ///< by the design code, specified
 constexpr int kFinalTensionChoices = 4;    ///< none, 0.0948 sqrt(f'c), 0.19, specified
 
 /// Walks the layout in one direction. Every field goes through one of the typed calls below,

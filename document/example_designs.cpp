@@ -783,7 +783,7 @@ bool CKordelDoc::BuildExampleDesign(int example) {
     m_nLongitudinalGrade = kBarGrade60;
     m_dLongitudinalFy = 60;
 
-    // 9. Stress limits: the specification's coefficients.
+    // 9. Stress limits: the design code's coefficients.
     m_nReleaseTensionLimit = kLimitBySpecification;
     m_dReleaseTensionCoef = -0.0948;  // x sqrt(f'ci)
     m_nReleaseCompressionLimit = kLimitBySpecification;

@@ -87,7 +87,7 @@ std::string CKordelDoc::ExtractFileName(const std::string& path) {
     return sep == std::string::npos ? path : path.substr(sep + 1);
 }
 
-std::string CKordelDoc::SpecEditionName() const {
+std::string CKordelDoc::CodeEditionName() const {
     const int k = m_nSpecEdition;
     if (k < 0 || k >= static_cast<int>(m_saSpecEditions.size())) return "";
     return m_saSpecEditions[static_cast<std::size_t>(k)];

@@ -103,12 +103,12 @@ public:
     static bool CanReadDesignFile(const std::string& path);
 
     // ---- Design model routines ----------------------------------------------------------------
-    /// Resets the specification-dependent factors by m_nSpecification (1 LRFD, otherwise the
+    /// Resets the design code-dependent factors by m_nSpecification (1 LRFD, otherwise the
     /// Standard Specifications); the load and resistance factors only when m_bAutoFactors is set.
     void SetDefaultFactors();
     /// The name of the design's edition in the edition list, empty when the stored position is
     /// outside the list.
-    std::string SpecEditionName() const;
+    std::string CodeEditionName() const;
     /// Resets the four colours of the 3D model.
     void SetDefaultModelColors();
     /// Builds the 3D model of the girder into m_model3D from the outline, the voids, the girder

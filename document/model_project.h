@@ -1,4 +1,4 @@
-// Design model: the job, the specification and units, the span layout, the girder lengths and
+// Design model: the job, the design code and units, the span layout, the girder lengths and
 // the cross-section framing with the deck. All lengths in feet unless the comment says inches.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/model_limits.h"
-#include "document/spec_edition.h"
+#include "document/code_edition.h"
 
 namespace kordel {
 
@@ -37,7 +37,7 @@ struct ProjectModel {
     int m_bContinuous = 0;      ///< BOOL: 0 simple span, 1 chain of continuous spans
 
     /// The specification and edition the provisions follow.
-    SpecEdition Spec() const { return SpecEdition(m_nSpecification, m_nSpecEdition); }
+    CodeEdition DesignCode() const { return CodeEdition(m_nSpecification, m_nSpecEdition); }
 
     // ---- Span layout (per span k in slot k) ---------------------------------------------------
     int m_nSpans = 0;                                ///< number of spans, 1 to 20

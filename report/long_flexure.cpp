@@ -270,9 +270,9 @@ void WriteFlexureBlock(ReportContext& ctx) {
     const bool metric = ctx.metric;
     const bool strain = d.m_bStrainCompatibility != 0;
     const bool strengthII = d.m_bIncludeStrengthII != 0;
-    const SpecEdition spec = d.Spec();
-    const FlexureCode code = spec.IsStandard()             ? FlexureCode::kStandard
-                             : spec.Is(Edition::Lrfd5th) ? FlexureCode::kLrfdFifth
+    const CodeEdition designCode = d.DesignCode();
+    const FlexureCode code = designCode.IsStandard()             ? FlexureCode::kStandard
+                             : designCode.Is(Edition::Lrfd5th) ? FlexureCode::kLrfdFifth
                                                          : FlexureCode::kLrfdLater;
     const int tableIndex = (strengthII ? 0 : 3) + static_cast<int>(code);
     const int span = d.m_nCurrentSpan >= 0 && d.m_nCurrentSpan < kMaxSpanSlots ? d.m_nCurrentSpan : 0;

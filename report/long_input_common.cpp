@@ -71,7 +71,7 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
     ctx.Add(" ");
     ctx.Add("Miscellaneous:");
     ctx.Add("--------------");
-    ctx.Add(Format("Specification   : %s", d.SpecEditionName().c_str()));
+    ctx.Add(Format("Specification   : %s", d.CodeEditionName().c_str()));
     ctx.Add(Format(m ? "Brng Pad Length = %5.2f mm" : "Brng Pad Length = %5.2f in",
                    Conv(ctx, d.m_dBearingPadLength, kInToMm)));
     ctx.Add(" ");

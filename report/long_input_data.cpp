@@ -68,7 +68,7 @@ void WriteSimpleSpanData(ReportContext& ctx) {
         ctx.Add(line);
         ctx.Add(" ");
     }
-    const std::string spec = d.SpecEditionName();
+    const std::string spec = d.CodeEditionName();
     ctx.Add(m ? "Cast-In-Place Deck,m:" : "Cast-In-Place Deck,in:");
     ctx.Add("----------------------");
     ctx.Add("             Haunch     Deck  Overlay  Wearing      Miscellaneous:");
@@ -243,10 +243,10 @@ void WriteMaterials(ReportContext& ctx) {
     ctx.Add(Format(m ? "Type         :%7s    %7s    %7s  %7s" : "Type       :  %7s    %7s    %7s  %7s",
                    ctx.strBeamDensity.c_str(), ctx.strBeamDensity.c_str(), ctx.strDeckDensity.c_str(),
                    ctx.strDeckDensity.c_str()));
-    if (d.Spec().Is(Edition::Lrfd5th)) {
+    if (d.DesignCode().Is(Edition::Lrfd5th)) {
         ctx.Add(Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.7.3.3.2= %4.2f, 5.8.3.4.3= %4.2f",
                        Fin(d.m_fFrGeneric), Fin(d.m_fFrMinReinf), Fin(d.m_fFrShear)));
-    } else if (!d.Spec().Is(Edition::StandardSpecs)) {
+    } else if (!d.DesignCode().Is(Edition::StandardSpecs)) {
         ctx.Add(Format("Mcr Factors: Gamma Factor 1= %4.2f  Gamma Factor 2= %4.2f  Gamma Factor 3= %4.2f",
                        Fin(d.m_fMcrGamma1), Fin(d.m_fMcrGamma2), Fin(d.m_fMcrGamma3)));
         ctx.Add(Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.8.3.4.3= %4.2f",

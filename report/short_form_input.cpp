@@ -152,7 +152,7 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
     ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f               Specification   : %s"
                      : "Width     :  %6.2f   %6.2f   %6.2f               Specification   : %s",
                    Fin(d.m_dHaunchWidth * in), Fin(d.m_dDeckWidth * in),
-                   Fin(d.m_dHaunchWidth * in), d.SpecEditionName().c_str()));
+                   Fin(d.m_dHaunchWidth * in), d.CodeEditionName().c_str()));
     if (m) {
         ctx.Add(Format("Eff. Width:           %6.3f   %6.3f               Brng Pad Length =%4.0f mm",
                        Fin(d.m_dEffFlangeWidth * kInToM), Fin(d.m_dEffFlangeWidth2 * kInToM),

@@ -109,7 +109,7 @@ void DrawInputColumn(DC& dc, const SheetDrawing& sheet, int K) {
     constexpr int I = kColumnItemX;
     constexpr int S = kColumnSubItemX;
 
-    c.Line(H, Format("Specification: %-8s", doc.SpecEditionName().c_str()));
+    c.Line(H, Format("Specification: %-8s", doc.CodeEditionName().c_str()));
     c.EndGroup();
 
     c.Line(H, "Bridge Geometry:");

@@ -1,4 +1,4 @@
-// "Project Settings": the specification edition, the display units, simple span or continuous,
+// "Project Settings": the design code edition, the display units, simple span or continuous,
 // pretensioning alone or with post-tensioning, and a state or agency whose presets the design
 // takes. The dialog only reports the choices (with two flags: the edition changed, an agency
 // was picked); what follows from them is the Project Settings command's work.
@@ -18,7 +18,7 @@ inline constexpr int IDC_SIMPLE_SPAN = 1023;
 inline constexpr int IDC_CONTINUOUS = 1024;
 inline constexpr int IDC_PRETENSIONING_ONLY = 1025;
 inline constexpr int IDC_POST_TENSIONING = 1026;
-/// The specification radios, made hidden: the edition decides the specification.
+/// The specification radios, made hidden: the edition decides the design code.
 inline constexpr int IDC_SPEC_LRFD = 1071;
 inline constexpr int IDC_SPEC_STANDARD = 1072;
 inline constexpr int IDC_AGENCY = 1497;

@@ -55,7 +55,7 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     /// The 25 controls of the factors (group boxes, edits and their labels), greyed while the
     /// factors are automatic.
     static const int kFactorControls[25];
-    /// The ten factor edits, in the order of SpecificationFactors.
+    /// The ten factor edits, in the order of CodeFactors.
     static const int kFactorEdits[10];
 
     int m_bAutoFactors = 0;    ///< nonzero: the factors follow the design code
@@ -76,10 +76,10 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
 
   private:
     /// Manual factors: the edits hold what the user typed and take typing. Automatic: they
-    /// show the specification's factors, greyed; what was typed comes back with manual.
+    /// show the design code's factors, greyed; what was typed comes back with manual.
     void ShowFactors(bool manual);
 
-    bool m_bShowingAutomatic = false;  ///< the edits hold the specification's factors
+    bool m_bShowingAutomatic = false;  ///< the edits hold the design code's factors
     std::string m_astrManualText[10];  ///< what the factor edits held before, in manual
 };
 

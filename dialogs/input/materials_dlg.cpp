@@ -393,7 +393,7 @@ void CMaterialsDlg::DoDataExchange(DataExchange& dx) {
 }
 
 bool CMaterialsDlg::SeventhEdition() const {
-    return SpecEdition::OfEdition(m_nSpecEdition).Is(Edition::Lrfd7th);
+    return CodeEdition::OfEdition(m_nSpecEdition).Is(Edition::Lrfd7th);
 }
 
 bool CMaterialsDlg::OnInitDialog() {
@@ -461,7 +461,7 @@ bool CMaterialsDlg::OnInitDialog() {
     checkClass(m_nDeckConcreteType, IDC_MAT_DECK_NORMAL, IDC_MAT_DECK_SAND_LIGHT,
                IDC_MAT_DECK_ALL_LIGHT);
     // The cracking-moment factors came with the 6th edition.
-    if (SpecEdition::OfEdition(m_nSpecEdition).Before(Edition::Lrfd6th))
+    if (CodeEdition::OfEdition(m_nSpecEdition).Before(Edition::Lrfd6th))
         EnableItem(IDC_MAT_MCR_FACTORS, false);
     RefreshClassDisplay();
     UpdateData(false);
@@ -472,7 +472,7 @@ std::optional<double> CMaterialsDlg::ModulusBySpecEquation(double f, double w, d
     const double fKsi = Metric() ? ConvertKsiMpa(0, f) : f;
     const double wKcf = Metric() ? ConvertKcfKgPerM3(0, w) : w;
     const std::optional<double> E =
-        ConcreteModulus(fKsi, wKcf, K, SpecEdition::OfEdition(m_nSpecEdition));
+        ConcreteModulus(fKsi, wKcf, K, CodeEdition::OfEdition(m_nSpecEdition));
     if (!E) return std::nullopt;
     return Metric() ? ConvertKsiMpa(1, *E) : *E;
 }

@@ -74,7 +74,7 @@ std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metri
         case kLimitReleaseTension:
             return pick(kReleaseTension[code - 1]);
         case kLimitReleaseCompression:
-            return SpecEdition(designCode, edition).Is(Edition::Lrfd7th) ? 0.65 : 0.6;
+            return CodeEdition(designCode, edition).Is(Edition::Lrfd7th) ? 0.65 : 0.6;
         case kLimitFinalTensionPermanent:
         case kLimitFinalTensionAllLoads:
             return pick(kFinalTension[code - 1]);
@@ -270,7 +270,7 @@ bool CStressLimDlg::OnInitDialog() {
             SetDlgItemText(id, "-0.50sqrt(f'c)");
     }
     SetDlgItemText(IDC_RELEASE_COMPRESSION_1,
-                   SpecEdition(m_nSpecification, m_nSpecEdition).Is(Edition::Lrfd7th) ? ".65f'ci"
+                   CodeEdition(m_nSpecification, m_nSpecEdition).Is(Edition::Lrfd7th) ? ".65f'ci"
                                                                                        : ".6f'ci");
     SetDlgItemText(IDC_PERMANENT_COMPRESSION_1, IsLrfd(m_nSpecification) ? "0.45f'c" : "0.40f'c");
 

@@ -152,7 +152,7 @@ void DrawPanel(DC& dc, const Rect& r, int y0, const LoadTableSet& set, const CKo
     y -= 5;
     text(kPanelBoldFont, x, "Proj Parameters");
     y -= line;
-    pair(45, "Spec:", doc.SpecEditionName());
+    pair(45, "Spec:", doc.CodeEditionName());
     pair(45, "LL", doc.m_recCurrentVehicle.m_strName);
     pair(45, "W,brg", Format("%6.2f ft", doc.m_dBridgeWidth));
     pair(45, "t,wear", Format("%5.2f in", doc.m_dWearingSurfaceThickness));

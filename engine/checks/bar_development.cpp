@@ -69,7 +69,7 @@ BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in) {
     const double db = in.db;                 // in
     double ld = kBarNoDevelopment;           // in
     if (in.anchorage == kBarStraight) {
-        if (in.spec.Is(Edition::Lrfd7th)) {
+        if (in.designCode.Is(Edition::Lrfd7th)) {
             const double lambdaRl = in.topBar || in.fc > 10 ? 1.3 : 1.0;
             const double lambdaRc = std::clamp(db / 1.6666666666666665, 0.4, 1.0);
             ld = 2.4 * db * fy / sqrtFc * lambdaRl * lambdaRc / in.lambda;
@@ -96,7 +96,7 @@ BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in) {
 }
 
 BarDevelopmentLengths BarDevelopmentLength(const BarDevelopmentInput& in) {
-    return in.spec.IsLrfd() ? BarDevelopmentLengthLrfd(in) : BarDevelopmentLengthStd(in);
+    return in.designCode.IsLrfd() ? BarDevelopmentLengthLrfd(in) : BarDevelopmentLengthStd(in);
 }
 
 BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize, int anchorage,
@@ -113,7 +113,7 @@ BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize,
     in.fc = fc;
     in.concreteClass = concreteClass;
     in.lambda = lambda;
-    in.spec = doc.Spec();
+    in.designCode = doc.DesignCode();
     return in;
 }
 

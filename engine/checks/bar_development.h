@@ -3,7 +3,7 @@
 // of the design's bar table in its girder.
 #pragma once
 
-#include "document/spec_edition.h"
+#include "document/code_edition.h"
 
 namespace kordel {
 
@@ -34,7 +34,7 @@ struct BarDevelopmentInput {
     double fc = 0;          ///< concrete strength, ksi
     int concreteClass = 1;  ///< 1 normal weight, 2 sand-lightweight, 3 all-lightweight, 4 lightweight
     double lambda = 1.0;    ///< concrete density modification factor (LRFD only)
-    SpecEdition spec = SpecEdition::OfEdition(Edition::Lrfd6th);  ///< the 7th edition changes ld (LRFD only)
+    CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);  ///< the 7th edition changes ld (LRFD only)
 };
 
 /// Tension and compression development lengths, ft.
@@ -64,7 +64,7 @@ BarDevelopmentLengths BarDevelopmentLengthStd(const BarDevelopmentInput& in);
 /// 5.11.2.2.1 and 5.11.2.4.1
 BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in);
 
-/// By the specification of `in.spec`: BarDevelopmentLengthLrfd or BarDevelopmentLengthStd.
+/// By the design code of `in.designCode`: BarDevelopmentLengthLrfd or BarDevelopmentLengthStd.
 BarDevelopmentLengths BarDevelopmentLength(const BarDevelopmentInput& in);
 
 class CKordelDoc;

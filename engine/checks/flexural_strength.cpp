@@ -89,7 +89,7 @@ FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const Fle
     // a station whose factored moment is negative) the bars are the extreme tension steel.
     r.phi = FlexureResistanceFactor(rule, r.c, s.Aps > 0 ? s.dp : s.ds);
     FlexureMoments(s, flanged, rule.phiDefault, r);
-    r.Mr = rule.spec.IsLrfd() ? r.phiMn : std::min(r.MrCmp, r.phiMn);
+    r.Mr = rule.designCode.IsLrfd() ? r.phiMn : std::min(r.MrCmp, r.phiMn);
     return r;
 }
 
@@ -139,9 +139,9 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
     return CrackingMomentOrNone(Mcr, scale);
 }
 
-double NegativeCrackingMoment(SpecEdition spec, double Mc, double ft, double fr, double Std,
+double NegativeCrackingMoment(CodeEdition designCode, double Mc, double ft, double fr, double Std,
                               double gamma1, double gamma2, double gamma3) {
-    const bool oldEdition = spec.Before(Edition::Lrfd6th);
+    const bool oldEdition = designCode.Before(Edition::Lrfd6th);
     const double g1 = oldEdition ? 1.0 : gamma1;
     const double g2 = oldEdition ? 1.0 : gamma2;
     const double g3 = oldEdition ? 1.0 : gamma3;
@@ -202,7 +202,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
     // Every run recomputes all of it.
     static_cast<FlexureResults&>(*this) = FlexureResults{};
 
-    const SpecEdition spec = Spec();
+    const CodeEdition designCode = DesignCode();
     const bool composite = m_bCompositeDeck != 0;
     // The compression face of a composite girder is the top of the deck; that of a girder whose
     // deck does not act with it is the girder's own top.
@@ -239,7 +239,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
             b = m_dEffFlangeWidth2;
         }
         m_aFlexureFc[i][sign] = fc;
-        m_aFlexureAlpha1[i][sign] = StressBlockAlpha1(fc, spec);
+        m_aFlexureAlpha1[i][sign] = StressBlockAlpha1(fc, designCode);
         m_aFlexureBeta1[i][sign] = beta1;
         m_aFlexureHf[i][sign] = hf;
         m_aFlexureB[i][sign] = b;
@@ -290,15 +290,15 @@ void CKordelDoc::ComputeFlexuralStrength() {
                           m_adDeckBarCentroid);
 
     FlexurePhiRule rule;
-    rule.spec = spec;
+    rule.designCode = designCode;
     rule.phiDefault = m_dPhiFlexure;
     rule.cdtCompression = m_dCdtCompressionLimit;
     rule.cdtTension = m_dCdtTensionLimit;
 
     // Rupture stresses, stored as tension (negative).
-    const double frGirder = RuptureCoefficient(spec, m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder *
+    const double frGirder = RuptureCoefficient(designCode, m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder *
                             std::sqrt(std::max(fcGirder, 0.0));  // ksi
-    const double frDeck = RuptureCoefficient(spec, m_nDeckConcreteType, UserRuptureFactors(*this)) * m_dLambdaDeck *
+    const double frDeck = RuptureCoefficient(designCode, m_nDeckConcreteType, UserRuptureFactors(*this)) * m_dLambdaDeck *
                           std::sqrt(std::max(fcDeck, 0.0));  // ksi
     m_dRuptureStressGirder = -frGirder;
     m_dRuptureStressDeck = -frDeck;
@@ -345,7 +345,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
         m_aFlexureMr[i][P] = p.Mr;
         m_aFlexureDe[i][P] = p.de;
         m_aFlexureDepthRatio[i][P] = p.cde;
-        if (spec.Before(Edition::Lrfd6th)) {
+        if (designCode.Before(Edition::Lrfd6th)) {
             double Md = 0;  // k-ft
             for (int c = kCaseGirder; c <= kCaseOtherComposite; ++c) Md += M[c];
             m_aFlexureMcr[i][P] = CrackingMomentOld(Md, S[kServicePermanent][kServiceBottom],
@@ -399,7 +399,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
         }
         const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
         m_aFlexureMcr[i][N] =
-            NegativeCrackingMoment(spec, Mc, S[kServicePermanent][kServiceDeckTop], frDeck,
+            NegativeCrackingMoment(designCode, Mc, S[kServicePermanent][kServiceDeckTop], frDeck,
                                    Std50, gamma1, gamma2, gamma3);
         m_aFlexureMrMcrRatio[i][N] = FlexureMrMcrRatio(m_aFlexureMr[i][N], m_aFlexureMcr[i][N]);
         m_aFlexureMrMuRatio[i][N] = FlexureMrMuRatio(m_aFlexureMr[i][N], Mneg);

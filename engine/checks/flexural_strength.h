@@ -120,7 +120,7 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
 /// f = ft + fr under the editions before the 6th, else f = gamma2 ft + gamma1 fr and the whole
 /// times gamma3.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2
-double NegativeCrackingMoment(SpecEdition spec, double Mc, double ft, double fr, double Std,
+double NegativeCrackingMoment(CodeEdition designCode, double Mc, double ft, double fr, double Std,
                               double gamma1, double gamma2, double gamma3);
 
 /// |Mr / Mcr|, or kFlexureRatioNoMcr when Mcr is 0. (The cracking moments above are 0 where

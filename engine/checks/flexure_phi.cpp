@@ -11,13 +11,13 @@ constexpr double kCrushingStrain = 0.003;  // ecu
 double NetTensileStrain(double dt, double c) { return kCrushingStrain * (dt / c - 1.0); }
 
 double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt) {
-    if (rule.spec.IsStandard()) return rule.phiDefault;
+    if (rule.designCode.IsStandard()) return rule.phiDefault;
     const double phiMax = rule.reinforced ? 0.9 : 1.0;
     const double slope = rule.reinforced ? 0.15 : 0.25;
     if (!(c > 0)) return phiMax;
     if (!(dt > 0)) return 0.75;
 
-    if (rule.spec.Before(Edition::Lrfd6th)) {
+    if (rule.designCode.Before(Edition::Lrfd6th)) {
         // The older editions' closed forms of the same strain rule with limits 0.002 and 0.005.
         const double phi = rule.reinforced ? 0.65 + 0.15 * (dt / c - 1) : 0.583 + 0.25 * (dt / c - 1);
         return std::clamp(phi, 0.75, phiMax);

@@ -3,7 +3,7 @@
 // and the strength of the girder during handling.
 #pragma once
 
-#include "document/spec_edition.h"
+#include "document/code_edition.h"
 
 namespace kordel {
 
@@ -11,7 +11,7 @@ namespace kordel {
 struct FlexurePhiRule {
     /// The Standard Specifications keep phiDefault; the editions before the 6th take the older
     /// closed forms.
-    SpecEdition spec = SpecEdition::OfEdition(Edition::Lrfd6th);
+    CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     bool reinforced = false;   ///< a reinforced-concrete section (an interior pier so treated)
     double phiDefault = 1.0;   ///< the design's phi for flexure, used outside LRFD
     double cdtCompression = 0.6;   ///< CL: c/dt at the compression-controlled limit

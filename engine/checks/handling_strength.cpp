@@ -71,7 +71,7 @@ double Depth(double force, double stiffness) {
 // The bare girder is a prestressed section; with no strand depth the bars set dt.
 double ResistanceFactor(const HandlingSectionInput& in, double c) {
     FlexurePhiRule rule;
-    rule.spec = in.spec;
+    rule.designCode = in.designCode;
     rule.phiDefault = in.phiFlexure;
     rule.cdtCompression = in.CL;
     rule.cdtTension = in.TL;
@@ -122,9 +122,9 @@ double EstimateMidspanFps(double Aps, double dp, double fpu, double k, double fc
 // and the two ratios with their sentinels.
 static_assert(kHandlingRatioNoMcr == kFlexureRatioNoMcr && kHandlingRatioCap == kFlexureRatioCap &&
               kHandlingRatioLimit == kFlexureRatioLimit);
-double HandlingCrackingMoment(SpecEdition spec, double M, double fb, double fr, double Sb,
+double HandlingCrackingMoment(CodeEdition designCode, double M, double fb, double fr, double Sb,
                               double gamma1, double gamma2, double gamma3) {
-    return NegativeCrackingMoment(spec, M, fb, fr, Sb, gamma1, gamma2, gamma3);
+    return NegativeCrackingMoment(designCode, M, fb, fr, Sb, gamma1, gamma2, gamma3);
 }
 
 double HandlingMrMcrRatio(double Mr, double Mcr) { return FlexureMrMcrRatio(Mr, Mcr); }
@@ -223,7 +223,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
 
     // Developed strands: development lengths at fpu first, then at the mid-span fps.
     const double beta1 = StressBlockBeta1(fc);
-    const double alpha1 = StressBlockAlpha1(fc, Spec());
+    const double alpha1 = StressBlockAlpha1(fc, DesignCode());
     const double k = FpsFactorK(m_nStrandKind);
     const double fpu = m_dStrandFpu;
     const double fpe = m_adStrandStressFinal[kFinalStrandStress];
@@ -250,7 +250,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     in.alpha1 = alpha1;
     in.beta1 = beta1;
     in.phiFlexure = m_dPhiFlexure;
-    in.spec = Spec();
+    in.designCode = DesignCode();
     in.CL = m_dCdtCompressionLimit;
     in.TL = m_dCdtTensionLimit;
     const double Sb50 = Sb[kStationMidspan];
@@ -297,7 +297,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adMr[i][j] = r.Mr;
             R.m_adDepthRatio[i][j] = r.cde;
             R.m_adMcr[i][j] = HandlingCrackingMoment(
-                in.spec, M,
+                in.designCode, M,
                 R.m_adStressBottom[i][HandlingStressSlot(j, kHandlingStressTotal)], fr, Sb50,
                 m_fMcrGamma1, m_fMcrGamma2, m_fMcrGamma3);
             R.m_adMrMcrRatio[i][j] = HandlingMrMcrRatio(r.Mr, R.m_adMcr[i][j]);

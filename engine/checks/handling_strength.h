@@ -7,7 +7,7 @@
 
 #include "document/model_limits.h"
 #include "document/results_handling.h"
-#include "document/spec_edition.h"
+#include "document/code_edition.h"
 #include "engine/checks/flexural_strength.h"
 
 namespace kordel {
@@ -66,7 +66,7 @@ struct HandlingSectionInput {
     double bw = 0;          ///< web width, in
     double phiFlexure = 0;  ///< resistance factor for flexure of the design
     /// LRFD (phi by the strain in the steel) or Standard Specifications, and the edition
-    SpecEdition spec = SpecEdition::OfEdition(Edition::Lrfd6th);
+    CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     double CL = 0;          ///< c/dt at the compression-controlled strain limit
     double TL = 0;          ///< c/dt at the tension-controlled strain limit
 };
@@ -104,7 +104,7 @@ double EstimateMidspanFps(double Aps, double dp, double fpu, double k, double fc
 /// and the bottom section modulus `Sb` (in3): M + (fb + fr) Sb / 12 under the editions before the
 /// 6th; otherwise gamma3 [M + (gamma2 fb + gamma1 fr) Sb / 12].
 /// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2
-double HandlingCrackingMoment(SpecEdition spec, double M, double fb, double fr, double Sb,
+double HandlingCrackingMoment(CodeEdition designCode, double M, double fb, double fr, double Sb,
                               double gamma1, double gamma2, double gamma3);
 
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.

@@ -99,7 +99,7 @@ void CKordelDoc::CheckShipping() {
         return;
     }
 
-    const double fr = RuptureCoefficient(Spec(), m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder * std::sqrt(fc);
+    const double fr = RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder * std::sqrt(fc);
     const HandlingImpact impacts[] = {{kHandlingGroupShipImpactDown, m_dImpactShipping / 100},
                                       {kHandlingGroupShipImpactUp, -m_dImpactShipping / 100}};
     BuildHandlingLoads(impacts, 2);

@@ -358,7 +358,7 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
 
     // Resistance.
     FlexurePhiRule rule;
-    rule.spec = d.Spec();
+    rule.designCode = d.DesignCode();
     rule.reinforced = sign == kFlexureNegative && d.m_bInteriorPiersReinforced == 1;
     rule.phiDefault = d.m_dPhiFlexure;
     rule.cdtCompression = d.m_dCdtCompressionLimit;

@@ -72,7 +72,7 @@ void SetCompressionZone(CKordelDoc& d, int s) {
         b = d.m_dEffFlangeWidth2;
     }
     d.m_adShearFcAvg[s] = fc;
-    d.m_adShearAlpha1[s] = StressBlockAlpha1(fc, d.Spec());
+    d.m_adShearAlpha1[s] = StressBlockAlpha1(fc, d.DesignCode());
     d.m_adShearBeta1[s] = beta1;
     d.m_adShearHf[s] = hf;
     d.m_adShearB[s] = b;

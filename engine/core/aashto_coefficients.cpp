@@ -7,11 +7,11 @@
 
 namespace kordel {
 
-double RuptureCoefficient(SpecEdition spec, int densityClass, const RuptureFactors& f) {
+double RuptureCoefficient(CodeEdition designCode, int densityClass, const RuptureFactors& f) {
     // Standard Specifications 9.15.2.3: 7.5, 6.3, 5.5 sqrt(f'c psi) / sqrt(1000) per ksi.
     static const double kStandard[] = {0.24, 0.20, 0.17};  // classes 1, 2, 3
     constexpr double kOtherClass = 0.37;
-    if (spec.IsStandard()) {
+    if (designCode.IsStandard()) {
         return densityClass >= kConcreteNormalWeight && densityClass <= kConcreteAllLightweight
                    ? kStandard[densityClass - 1]
                    : kOtherClass;
@@ -19,7 +19,7 @@ double RuptureCoefficient(SpecEdition spec, int densityClass, const RuptureFacto
     switch (densityClass) {
         case kConcreteNormalWeight:
             // The editions before the 6th take the minimum-reinforcement coefficient.
-            return spec.Before(Edition::Lrfd6th) ? f.minReinf : f.generic;
+            return designCode.Before(Edition::Lrfd6th) ? f.minReinf : f.generic;
         case kConcreteSandLightweight:
             return f.sandLightweight;
         case kConcreteAllLightweight:
@@ -31,8 +31,8 @@ double RuptureCoefficient(SpecEdition spec, int densityClass, const RuptureFacto
     }
 }
 
-double StressBlockAlpha1(double fc, SpecEdition spec) {
-    if (spec.Is(Edition::Lrfd7th) && fc > 10.0) return std::max(0.75, 0.85 - 0.02 * (fc - 10.0));
+double StressBlockAlpha1(double fc, CodeEdition designCode) {
+    if (designCode.Is(Edition::Lrfd7th) && fc > 10.0) return std::max(0.75, 0.85 - 0.02 * (fc - 10.0));
     return 0.85;
 }
 

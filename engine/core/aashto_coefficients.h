@@ -1,9 +1,9 @@
-// Concrete coefficients that depend on the specification and its edition: the modulus of rupture
+// Concrete coefficients that depend on the design code and its edition: the modulus of rupture
 // coefficient by density class and the rectangular stress-block factors alpha1 and beta1.
 // Pure functions, callable with no document.
 #pragma once
 
-#include "document/spec_edition.h"
+#include "document/code_edition.h"
 
 namespace kordel {
 
@@ -22,7 +22,7 @@ struct RuptureFactors {
 /// Standard Specifications: 7.5, 6.3 and 5.5 sqrt(f'c psi) for classes 1 to 3, that is 0.24, 0.20
 /// and 0.17 sqrt(f'c ksi). Any other class gets 0.37.
 /// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3
-double RuptureCoefficient(SpecEdition spec, int densityClass, const RuptureFactors& f);
+double RuptureCoefficient(CodeEdition designCode, int densityClass, const RuptureFactors& f);
 
 struct MaterialsModel;
 
@@ -32,7 +32,7 @@ RuptureFactors UserRuptureFactors(const MaterialsModel& m);
 /// Stress-block factor alpha1 for concrete strength `fc` (ksi): 0.85; under the 7th edition
 /// above 10 ksi, 0.85 - 0.02 (fc - 10) but not below 0.75.
 /// AASHTO LRFD 6th ed. Art. 5.7.2.2; AASHTO LRFD 7th ed. Art. 5.6.2.2
-double StressBlockAlpha1(double fc, SpecEdition spec);
+double StressBlockAlpha1(double fc, CodeEdition designCode);
 
 /// Stress-block factor beta1 for concrete strength `fc` (ksi): 0.85 up to 4 ksi, less 0.05 per
 /// ksi above, not below 0.65.

@@ -17,10 +17,10 @@ std::optional<double> Finite(double value) {
 
 // ---- Modulus of elasticity ----------------------------------------------------------------------
 
-std::optional<double> ConcreteModulus(double f, double wc, double K, SpecEdition spec) {
+std::optional<double> ConcreteModulus(double f, double wc, double K, CodeEdition designCode) {
     // Written so that a NaN argument fails the test too.
     if (!(f >= 0) || !(wc >= 0)) return std::nullopt;
-    if (spec.Is(Edition::Lrfd7th)) {
+    if (designCode.Is(Edition::Lrfd7th)) {
         return Finite(K * 1000.0 * std::pow(wc, 2.0) * std::pow(f, 0.33));  // ksi
     }
     return Finite(K * 1000.0 * std::pow(wc, 1.5) * std::sqrt(f));  // ksi
@@ -76,10 +76,10 @@ std::optional<double> ConcreteStrengthFactor(double fci) {
     return Finite(5.0 / (1.0 + fci));
 }
 
-std::optional<double> TimeDevelopmentFactor(double t, double fci, SpecEdition spec) {
+std::optional<double> TimeDevelopmentFactor(double t, double fci, CodeEdition designCode) {
     if (!std::isfinite(fci) || !std::isfinite(t) || t < 0) return std::nullopt;
     double denominator;  // days
-    if (spec.Is(Edition::Lrfd7th)) {
+    if (designCode.Is(Edition::Lrfd7th)) {
         if (!(fci + 20.0 > 0)) return std::nullopt;
         denominator = 12.0 * (100.0 - 4.0 * fci) / (fci + 20.0) + t;
     } else {

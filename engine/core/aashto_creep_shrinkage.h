@@ -8,14 +8,14 @@
 
 #include <optional>
 
-#include "document/spec_edition.h"
+#include "document/code_edition.h"
 
 namespace kordel {
 
 // The 7th edition of the LRFD specifications (2014) replaced the modulus equation 5.4.2.4-1 and
 // the time-development factor 5.4.2.3.2-5 and introduced the density factor lambda of
 // Art. 5.4.2.8; the earlier LRFD editions and the Standard Specifications share the earlier forms.
-// The functions below take the 7th-edition forms when `spec` is "LRFD 7th".
+// The functions below take the 7th-edition forms when `designCode` is "LRFD 7th".
 
 // ---- Modulus of elasticity ----------------------------------------------------------------------
 
@@ -27,7 +27,7 @@ namespace kordel {
 // AASHTO LRFD 6th ed. Art. 5.4.2.4, Eq. 5.4.2.4-1; AASHTO Standard Specifications 17th ed.
 // Art. 8.7.1 (Ec = 33 wc^1.5 sqrt(f'c), psi and pcf); AASHTO LRFD 7th ed. Art. 5.4.2.4,
 // Eq. 5.4.2.4-1
-std::optional<double> ConcreteModulus(double f, double wc, double K, SpecEdition spec);
+std::optional<double> ConcreteModulus(double f, double wc, double K, CodeEdition designCode);
 
 /// Modulus of elasticity of high-strength concrete, ksi: E = 1265 sqrt(f) + 1000, f in ksi (the
 /// psi form 40000 sqrt(f'c) + 1.0e6 in ksi; 40 sqrt(1000) = 1264.9). nullopt when f is negative
@@ -96,7 +96,7 @@ std::optional<double> ConcreteStrengthFactor(double fci);
 /// or an argument is not finite.
 // AASHTO LRFD 6th ed. Art. 5.4.2.3.2, Eq. 5.4.2.3.2-5; AASHTO LRFD 7th ed. Art. 5.4.2.3.2,
 // Eq. 5.4.2.3.2-5
-std::optional<double> TimeDevelopmentFactor(double t, double fci, SpecEdition spec);
+std::optional<double> TimeDevelopmentFactor(double t, double fci, CodeEdition designCode);
 
 // ---- Creep coefficient and shrinkage strain -----------------------------------------------------
 

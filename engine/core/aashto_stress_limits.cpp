@@ -54,8 +54,8 @@ double ReleaseTensionLimitWithSteel(bool lrfd, int concreteType, double lambda, 
     return -(coefPsi / kRootPsiPerKsi) * RootOf(fci);
 }
 
-double FinalTensionLimit(double coef, double lambda, double fc, SpecEdition spec) {
-    if (!spec.Is(Edition::Lrfd7th)) return coef * RootOf(fc);
+double FinalTensionLimit(double coef, double lambda, double fc, CodeEdition designCode) {
+    if (!designCode.Is(Edition::Lrfd7th)) return coef * RootOf(fc);
     return std::max(coef * lambda * RootOf(fc), -0.6);
 }
 

@@ -3,7 +3,7 @@
 // compression positive, tension negative; strengths in ksi.
 #pragma once
 
-#include "document/spec_edition.h"
+#include "document/code_edition.h"
 
 namespace kordel {
 
@@ -34,7 +34,7 @@ double ReleaseTensionLimitWithSteel(bool lrfd, int concreteType, double lambda, 
 /// Final tension limit `coef` sqrt(f'c) (`coef` negative); under the 7th edition
 /// `coef` lambda sqrt(f'c) with at most 0.6 ksi of tension.
 /// AASHTO LRFD 7th ed. Art. 5.9.2.3.2b, Table 5.9.2.3.2b-1; 6th ed. Table 5.9.4.2.2-1
-double FinalTensionLimit(double coef, double lambda, double fc, SpecEdition spec);
+double FinalTensionLimit(double coef, double lambda, double fc, CodeEdition designCode);
 
 /// The fixed release tension limit that decides where bonded steel is needed:
 /// -0.0948 sqrt(f'ci), at most 0.2 ksi of tension.

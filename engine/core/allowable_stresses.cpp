@@ -10,16 +10,16 @@ namespace kordel {
 
 void CKordelDoc::ComputeAllowableStresses() {
     const double lambda = m_dLambdaGirder;
-    const SpecEdition spec = Spec();
+    const CodeEdition designCode = DesignCode();
     m_dAllowReleaseTension =
         ReleaseTensionLimit(m_dReleaseTensionCoef, lambda, m_dBeamFci, m_nReleaseTensionLimit);
     m_dAllowReleaseCompression = m_dReleaseCompressionCoef * m_dBeamFci;
     m_adAllowableStress[kAllowReleaseTensionWithSteel] = ReleaseTensionLimitWithSteel(
-        spec.IsLrfd(), m_nBeamConcreteType, lambda, m_dBeamFci);
+        designCode.IsLrfd(), m_nBeamConcreteType, lambda, m_dBeamFci);
     m_dAllowFinalTensionAllLoads =
-        FinalTensionLimit(m_dFinalTensionCoefAllLoads, lambda, m_dBeamFc, spec);
+        FinalTensionLimit(m_dFinalTensionCoefAllLoads, lambda, m_dBeamFc, designCode);
     m_dAllowFinalTensionPermanent =
-        FinalTensionLimit(m_dFinalTensionCoefPermanent, lambda, m_dBeamFc, spec);
+        FinalTensionLimit(m_dFinalTensionCoefPermanent, lambda, m_dBeamFc, designCode);
     m_dAllowFinalCompressionPermanent = m_dFinalCompressionCoefPermanent * m_dBeamFc;
     m_dAllowFinalCompressionAllLoads = m_dFinalCompressionCoefAllLoads * m_dBeamFc;
     m_dAllowFinalCompressionHalfPermanentLL = m_dFinalCompressionCoefHalfPermanentLL * m_dBeamFc;

@@ -61,7 +61,7 @@ class StageMessages {
 /// cannot be computed is shown and taken as 0, so the coefficient or strain it enters is 0.
 class RecordBuilder {
   public:
-    RecordBuilder(StageMessages& messages, double H, double fci, SpecEdition edition)
+    RecordBuilder(StageMessages& messages, double H, double fci, CodeEdition edition)
         : m_messages(messages), m_H(H), m_fci(fci), m_edition(edition) {}
 
     /// psi(t, tLoad) of a concrete with volume-to-surface ratio VS (in) and strength f (ksi) in
@@ -151,14 +151,14 @@ class RecordBuilder {
     StageMessages& m_messages;
     double m_H;    // relative humidity, percent
     double m_fci;  // f'ci of the girder, ksi
-    SpecEdition m_edition;
+    CodeEdition m_edition;
 };
 
 }  // namespace
 
 void CKordelDoc::ComputeCreepShrinkage() {
     StageMessages messages;
-    const SpecEdition edition = Spec();
+    const CodeEdition edition = DesignCode();
 
     // Yield strengths used in design.
     m_dLongitudinalFy = std::min(m_dLongitudinalFy, kMaxDesignBarFy);

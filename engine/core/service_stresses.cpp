@@ -18,7 +18,7 @@ void CKordelDoc::CombineServiceStresses() {
     // refined losses, 0.8 otherwise (AASHTO LRFD 7th ed. Table 3.4.1-4).
     double gammaLL = m_dServiceIIILiveLoadFactor;
     if (m_bAutoFactors == 1) {
-        if (Spec().Is(Edition::Lrfd7th))
+        if (DesignCode().Is(Edition::Lrfd7th))
             m_dServiceIIILiveLoadFactor = m_nLossMethod == kLossLrfd6thDetailed ? 1.0 : 0.8;
         gammaLL = m_bServiceComboI == 1 ? m_dServiceILiveLoadFactor : m_dServiceIIILiveLoadFactor;
     }

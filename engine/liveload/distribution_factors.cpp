@@ -106,7 +106,7 @@ LrfdBranch BranchOf(const CKordelDoc& doc) {
 bool UnitForm(const CKordelDoc& doc) {
     if (doc.m_bSufficientlyConnected != 0) return true;
     // The 7th edition takes the unit forms of the adjacent beams whatever the connection.
-    return KnownLrfdType(doc.m_nSuperstructureType) && doc.Spec().Is(Edition::Lrfd7th);
+    return KnownLrfdType(doc.m_nSuperstructureType) && doc.DesignCode().Is(Edition::Lrfd7th);
 }
 
 /// The LRFD formulas of the design use I / J (the adjacent-box MA and VA formulas); the shear

@@ -631,7 +631,7 @@ void ApplyMissingGates(StoredGroups& e, const CKordelDoc& fresh, int gatesRead) 
         e.m_nAnalysisAuxOption = fresh.m_nAnalysisAuxOption;
         e.m_nDeckConcreteType = fresh.m_nDeckConcreteType;
         e.m_recVehicle1.m_bIncluded = fresh.m_recVehicle1.m_bIncluded;
-        e.m_nShearMethod = kShearLrfdSectional;  // from the specification, LRFD
+        e.m_nShearMethod = kShearLrfdSectional;  // from the design code, LRFD
         e.m_dStrengthIIDeadLoadFactor = fresh.m_dStrengthIIDeadLoadFactor;
         e.m_dStrengthIIWearingSurfaceFactor = fresh.m_dStrengthIIWearingSurfaceFactor;
         e.m_dStrengthIILiveLoadFactor = fresh.m_dStrengthIILiveLoadFactor;

@@ -142,7 +142,7 @@ class ExampleDesignTest : public EngineTest {
         auto expected = std::make_unique<ModelSnapshot>(saved);
         const auto fresh = NewDoc();
         expected->prestress.m_nStrandPatternDlgState = fresh->m_nStrandPatternDlgState;
-        // Not in the file: a load gives it the specification's value.
+        // Not in the file: a load gives it the design code's value.
         expected->loads.m_dStrengthIRestraintFactor = DefaultRestraintFactor(saved.m_nSpecification);
         expected->materials.m_bShrinkageAuxFlag = saved.m_bShrinkageAuxFlag != 0 ? 1 : 0;
         return expected;
@@ -745,7 +745,7 @@ TEST_F(ExampleDesignTest, DeadLoads) {
     }
 }
 
-TEST_F(ExampleDesignTest, SpecificationFactorsAndStressLimits) {
+TEST_F(ExampleDesignTest, CodeFactorsAndStressLimits) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("example " + std::to_string(n));
         const auto doc = Example(n);

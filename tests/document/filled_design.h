@@ -492,7 +492,7 @@ struct StoredGroups : ProjectModel,
           OptionsModel(d),
           StoredResults(d),
           m_adImpact{d.m_dPointImpact, d.m_dVehicle1Impact, d.m_dVehicle2Impact} {
-        // The one model member the file does not hold; a load gives it the specification's
+        // The one model member the file does not hold; a load gives it the design code's
         // value, which its own test pins.
         m_dStrengthIRestraintFactor = 0;
     }

@@ -127,7 +127,7 @@ const Variant kVariants[] = {
          d.m_nLossMethod = kLossStandardSpecs;
      },
      WritePrestressInputBlock},
-    // The LRFD detailed method on a composite girder, deck shrinkage by the specification.
+    // The LRFD detailed method on a composite girder, deck shrinkage by the design code.
     {"long_input_losses_detailed_composite", 1, [](CKordelDoc& d) { d.m_nLossMethod = kLossLrfd6thDetailed; },
      WritePrestressInputBlock},
     // The detailed method with the deck shrinkage as a force on the composite section.

@@ -76,9 +76,9 @@ TEST(BarDevelopmentTest, StandardSpecificationsAgainstHandCalculations) {
 TEST(BarDevelopmentTest, LrfdAgainstHandCalculations) {
     // fy 60 ksi; f'c 5 ksi: sqrt = 2.236068.
     BarDevelopmentInput seventh = Bar(4, 0.5, 0.20, kBarStraight, 5);
-    seventh.spec = SpecEdition::OfEdition(Edition::Lrfd7th);
+    seventh.designCode = CodeEdition::OfEdition(Edition::Lrfd7th);
     BarDevelopmentInput large = Bar(18, 2.0, 4.0, kBarStraight, 12);
-    large.spec = SpecEdition::OfEdition(Edition::Lrfd7th);
+    large.designCode = CodeEdition::OfEdition(Edition::Lrfd7th);
     large.lambda = 0.75;
     BarDevelopmentInput hookedLight = Bar(6, 0.75, 0.44, kBarHooked, 5, kConcreteAllLightweight);
     hookedLight.lambda = 0.75;

@@ -48,7 +48,7 @@ FlexureSection Girder(double Aps, double dp, double As, double ds, double b, dou
 
 FlexurePhiRule Lrfd(bool oldEdition = false, double CL = 0.6, double TL = 0.375) {
     FlexurePhiRule rule;
-    rule.spec = SpecEdition::OfEdition(oldEdition ? Edition::Lrfd5th : Edition::Lrfd6th);
+    rule.designCode = CodeEdition::OfEdition(oldEdition ? Edition::Lrfd5th : Edition::Lrfd6th);
     rule.phiDefault = 1.0;
     rule.cdtCompression = CL;
     rule.cdtTension = TL;
@@ -57,7 +57,7 @@ FlexurePhiRule Lrfd(bool oldEdition = false, double CL = 0.6, double TL = 0.375)
 
 FlexurePhiRule Standard() {
     FlexurePhiRule rule = Lrfd();
-    rule.spec = SpecEdition::OfEdition(Edition::StandardSpecs);
+    rule.designCode = CodeEdition::OfEdition(Edition::StandardSpecs);
     return rule;
 }
 
@@ -289,7 +289,7 @@ TEST(FlexuralStrengthTest, CrackingMomentsAndRatios) {
     // Negative moment: old -400 + (-0.1 + 0.48) x 60000 / 12 = 1500; new
     // 0.75 [-400 + (1.1 x -0.1 + 1.6 x 0.48) x 5000] = 0.75 x 2890 = 2167.5.
     const auto negative = [](Edition e) {
-        return NegativeCrackingMoment(SpecEdition::OfEdition(e), -400, -0.1, 0.48, 60000, 1.6, 1.1,
+        return NegativeCrackingMoment(CodeEdition::OfEdition(e), -400, -0.1, 0.48, 60000, 1.6, 1.1,
                                       0.75);
     };
     EXPECT_NEAR(negative(Edition::Lrfd5th), 1500, 1e-9);
@@ -324,7 +324,7 @@ TEST(FlexuralStrengthTest, ACrackingMomentOfRoundOffIsNone) {
         {"older editions", CrackingMomentOld(-0.3, 0.1, 0.2, 12), 0.0},
         {"6th edition on", CrackingMomentNew(0.1, 0.2, 12, 6, 0.3, 1.0, 1.0, 1.0), 0.0},
         {"negative moment",
-         NegativeCrackingMoment(SpecEdition::OfEdition(Edition::Lrfd5th), -0.3, 0.1, 0.2, 12, 1.6,
+         NegativeCrackingMoment(CodeEdition::OfEdition(Edition::Lrfd5th), -0.3, 0.1, 0.2, 12, 1.6,
                                 1.1, 1.0),
          0.0},
         {"a small real moment: -0.29 + 0.3", CrackingMomentOld(-0.29, 0.1, 0.2, 12), 0.01},

@@ -10,7 +10,7 @@ namespace {
 
 FlexurePhiRule NewEdition(bool reinforced = false) {
     FlexurePhiRule r;
-    r.spec = SpecEdition::OfEdition(Edition::Lrfd6th);
+    r.designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     r.reinforced = reinforced;
     r.cdtCompression = 0.6;
     r.cdtTension = 0.375;
@@ -39,7 +39,7 @@ TEST(FlexurePhi, StrainFormBetweenTheLimits) {
         EXPECT_NEAR(FlexureResistanceFactor(NewEdition(), c, dt), k.phi, 1e-5) << k.cOverDt;
         EXPECT_NEAR(FlexureResistanceFactor(NewEdition(true), c, dt), k.phiBars, 1e-5) << k.cOverDt;
         FlexurePhiRule old = NewEdition();
-        old.spec = SpecEdition::OfEdition(Edition::Lrfd5th);
+        old.designCode = CodeEdition::OfEdition(Edition::Lrfd5th);
         EXPECT_NEAR(FlexureResistanceFactor(old, c, dt),
                     std::clamp(0.583 + 0.25 * (1 / k.cOverDt - 1), 0.75, 1.0), 2e-3)
             << k.cOverDt;
@@ -54,7 +54,7 @@ TEST(FlexurePhi, StrainFormIsBelowTheLinearRatioRule) {
 
 TEST(FlexurePhi, EdgesAndStandardSpecifications) {
     FlexurePhiRule std;
-    std.spec = SpecEdition::OfEdition(Edition::StandardSpecs);
+    std.designCode = CodeEdition::OfEdition(Edition::StandardSpecs);
     std.phiDefault = 0.95;
     EXPECT_EQ(FlexureResistanceFactor(std, 30.0, 40.0), 0.95);
     EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 0.0, 40.0), 1.0);        // no compression

@@ -27,7 +27,7 @@ HandlingSectionInput Section(double Aps, double dp, double b, double hf) {
     in.hf = hf;
     in.bw = 6;
     in.phiFlexure = 1.0;
-    in.spec = SpecEdition::OfEdition(Edition::Lrfd6th);
+    in.designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     in.CL = 0.6;
     in.TL = 0.375;
     return in;
@@ -71,15 +71,15 @@ TEST(HandlingSectionStrengthTest, FlangedSectionAndItsResistanceFactor) {
     EXPECT_NEAR(r.Mr, r.phiMn, 1e-12);
 
     // LRFD 5th edition: phi = 0.583 + 0.25 (65 / 30.8954 - 1) = 0.858969.
-    in.spec = SpecEdition::OfEdition(Edition::Lrfd5th);
+    in.designCode = CodeEdition::OfEdition(Edition::Lrfd5th);
     EXPECT_NEAR(ComputeHandlingSectionStrength(in).phi, 0.858969, 1e-6);
     // A file that pairs LRFD with the edition "Standard Specs" takes the older form too, as the
     // girder in service does (its phi used to follow the 6th edition there).
-    in.spec = SpecEdition(kSpecLrfd, kEditionStandardSpecs);
+    in.designCode = CodeEdition(kSpecLrfd, kEditionStandardSpecs);
     EXPECT_NEAR(ComputeHandlingSectionStrength(in).phi, 0.858969, 1e-6);
     // Standard Specifications: phi_f = 1.0 and the maximum-reinforcement moment caps Mr:
     // phi Mn = 3778.232 / 0.859302 = 4396.84 > 4133.2.
-    in.spec = SpecEdition(kSpecStandard, kEditionLrfd5th);
+    in.designCode = CodeEdition(kSpecStandard, kEditionLrfd5th);
     r = ComputeHandlingSectionStrength(in);
     EXPECT_EQ(r.phi, 1.0);
     EXPECT_NEAR(r.phiMn, 3778.232 / 0.859302, 1e-2);
@@ -161,7 +161,7 @@ TEST(HandlingSectionStrengthTest, CrackingMomentByEdition) {
     // editions 0 and 1: 1000 + (1.5 + 0.5) 15000 / 12 = 3500 k-ft;
     // later: 1.0 [1000 + (1.1 x 1.5 + 1.6 x 0.5) 15000 / 12] = 4062.5 k-ft, then x gamma3.
     const auto Mcr = [](Edition e, double gamma3) {
-        return HandlingCrackingMoment(SpecEdition::OfEdition(e), 1000, 1.5, 0.5, 15000, 1.6, 1.1,
+        return HandlingCrackingMoment(CodeEdition::OfEdition(e), 1000, 1.5, 0.5, 15000, 1.6, 1.1,
                                       gamma3);
     };
     EXPECT_DOUBLE_EQ(Mcr(Edition::StandardSpecs, 1.0), 3500);

@@ -36,7 +36,7 @@ TEST(AashtoCoefficientsTest, RuptureCoefficientByClass) {
         {false, 0, -1, 0.37, "Standard Specifications, class outside 1 to 4"},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(RuptureCoefficient(SpecEdition(c.lrfd ? kSpecLrfd : kSpecStandard, c.edition),
+        EXPECT_DOUBLE_EQ(RuptureCoefficient(CodeEdition(c.lrfd ? kSpecLrfd : kSpecStandard, c.edition),
                                             c.densityClass, kFactors),
                          c.expected)
             << c.why << " (edition " << c.edition << ", class " << c.densityClass << ")";
@@ -56,7 +56,7 @@ TEST(AashtoCoefficientsTest, StressBlockFactors) {
         {15.0, 4, 0.75},                                    // 0.85 - 0.10 = 0.75 exactly
     };
     for (const Alpha& a : alphas) {
-        EXPECT_NEAR(StressBlockAlpha1(a.fc, SpecEdition::OfEdition(a.edition)), a.expected, 1e-12)
+        EXPECT_NEAR(StressBlockAlpha1(a.fc, CodeEdition::OfEdition(a.edition)), a.expected, 1e-12)
             << "f'c " << a.fc << " ksi, edition " << a.edition;
     }
     // beta1: 0.85 up to 4 ksi, less 0.05 per ksi above, not below 0.65.
@@ -76,7 +76,7 @@ TEST_F(CoefficientsFromDesignTest, ReadTheSpecificationEditionAndUserFactors) {
     doc->m_nSpecification = kSpecLrfd;
     doc->m_nSpecEdition = 2;
     const auto fr = [&] {
-        return RuptureCoefficient(doc->Spec(), kConcreteNormalWeight, UserRuptureFactors(*doc));
+        return RuptureCoefficient(doc->DesignCode(), kConcreteNormalWeight, UserRuptureFactors(*doc));
     };
     // The single-precision factor widened: 0.25 is exact in a float.
     EXPECT_EQ(fr(), 0.25);
@@ -86,9 +86,9 @@ TEST_F(CoefficientsFromDesignTest, ReadTheSpecificationEditionAndUserFactors) {
     EXPECT_EQ(fr(), 0.24);
 
     doc->m_nSpecEdition = 4;
-    EXPECT_NEAR(StressBlockAlpha1(12.0, doc->Spec()), 0.81, 1e-12);
+    EXPECT_NEAR(StressBlockAlpha1(12.0, doc->DesignCode()), 0.81, 1e-12);
     doc->m_nSpecEdition = 2;
-    EXPECT_EQ(StressBlockAlpha1(12.0, doc->Spec()), 0.85);
+    EXPECT_EQ(StressBlockAlpha1(12.0, doc->DesignCode()), 0.85);
 }
 
 }  // namespace

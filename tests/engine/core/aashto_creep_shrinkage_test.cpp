@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr SpecEdition kEarlier = SpecEdition::OfEdition(Edition::Lrfd6th);
-constexpr SpecEdition k7th = SpecEdition::OfEdition(Edition::Lrfd7th);
+constexpr CodeEdition kEarlier = CodeEdition::OfEdition(Edition::Lrfd6th);
+constexpr CodeEdition k7th = CodeEdition::OfEdition(Edition::Lrfd7th);
 
 using test::ExpectValue;
 
@@ -29,7 +29,7 @@ constexpr double kRatioTol = 5e-7;
 TEST(AashtoCreepShrinkageTest, ModulusOfElasticityByEdition) {
     struct Case {
         double f, wc, K;
-        SpecEdition edition;
+        CodeEdition edition;
         double expected;  // ksi
         const char* derivation;
     };
@@ -167,7 +167,7 @@ TEST(AashtoCreepShrinkageTest, CorrectionFactors) {
 TEST(AashtoCreepShrinkageTest, TimeDevelopmentFactorByEdition) {
     struct Case {
         double t, fci;
-        SpecEdition edition;
+        CodeEdition edition;
         std::optional<double> expected;
         const char* derivation;
     };

@@ -103,12 +103,12 @@ TEST(AashtoStressLimits, ReleaseTensionLimitWithSteel) {
 }
 
 TEST(AashtoStressLimits, FinalTensionLimit) {
-    constexpr SpecEdition k7th = SpecEdition::OfEdition(Edition::Lrfd7th);
-    constexpr SpecEdition k6th = SpecEdition::OfEdition(Edition::Lrfd6th);
+    constexpr CodeEdition k7th = CodeEdition::OfEdition(Edition::Lrfd7th);
+    constexpr CodeEdition k6th = CodeEdition::OfEdition(Edition::Lrfd6th);
     struct Case {
         const char* what;
         double coef, lambda, fc;
-        SpecEdition spec;
+        CodeEdition designCode;
         double expected;
     } const cases[] = {
         // -0.19 x sqrt(10) = -0.600833, held to -0.6 under the 7th edition
@@ -120,7 +120,7 @@ TEST(AashtoStressLimits, FinalTensionLimit) {
         {"6th, f'c 10 not bounded", -0.19, 1.0, 10.0, k6th, -0.6008328},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(FinalTensionLimit(c.coef, c.lambda, c.fc, c.spec), c.expected, kTol)
+        EXPECT_NEAR(FinalTensionLimit(c.coef, c.lambda, c.fc, c.designCode), c.expected, kTol)
             << c.what;
 }
 

@@ -56,7 +56,7 @@ TEST_F(AllowableStressesTest, Example1StandardSpecifications) {
     doc->ComputeAllowableStresses();
     // 7.5 sqrt(5000 psi) = 530.33 psi: -(7.5 / sqrt(1000)) sqrt(5)
     EXPECT_NEAR(doc->m_adAllowableStress[kAllowReleaseTensionWithSteel], -0.5303301, kTol);
-    // The coefficient limits do not depend on the specification.
+    // The coefficient limits do not depend on the design code.
     EXPECT_NEAR(doc->m_dAllowReleaseTension, -0.2, kTol);
     EXPECT_NEAR(doc->m_dAllowFinalTensionAllLoads, -0.4654031, kTol);
     EXPECT_NEAR(doc->m_dAllowFinalCompressionPermanent, 2.7, kTol);

@@ -1,7 +1,7 @@
-// The design code of a design: the specification (AASHTO LRFD or the Standard Specifications) and
+// The design code of a design: the design code (AASHTO LRFD or the Standard Specifications) and
 // the edition picked from the edition list, as the design stores them (m_nSpecification,
 // m_nSpecEdition), with the questions the provisions ask of them. Every test of an edition goes
-// through SpecEdition; the stored ints never change.
+// through CodeEdition; the stored ints never change.
 #pragma once
 
 #include "document/model_limits.h"
@@ -29,18 +29,18 @@ inline constexpr int kEditionCount = 5;
 /// (every code other than kSpecLrfd is the Standard Specifications); the edition is the position
 /// in the edition list. Project Settings keeps the two together ("Standard Specs" with the
 /// Standard Specifications, every other edition with LRFD); a design file stores both.
-class SpecEdition {
+class CodeEdition {
 public:
     /// The stored pair: `specification` an m_nSpecification, `edition` an m_nSpecEdition.
-    constexpr SpecEdition(int specification, int edition)
+    constexpr CodeEdition(int specification, int edition)
         : m_nSpecification(specification), m_nEdition(edition) {}
 
-    /// The edition alone with the specification Project Settings gives it: "Standard Specs" the
+    /// The edition alone with the design code Project Settings gives it: "Standard Specs" the
     /// Standard Specifications, every other edition LRFD.
-    static constexpr SpecEdition OfEdition(int edition) {
-        return SpecEdition(edition == kEditionStandardSpecs ? kSpecStandard : kSpecLrfd, edition);
+    static constexpr CodeEdition OfEdition(int edition) {
+        return CodeEdition(edition == kEditionStandardSpecs ? kSpecStandard : kSpecLrfd, edition);
     }
-    static constexpr SpecEdition OfEdition(Edition edition) {
+    static constexpr CodeEdition OfEdition(Edition edition) {
         return OfEdition(static_cast<int>(edition));
     }
 
