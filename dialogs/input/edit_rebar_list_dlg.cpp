@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogs/field_units.h"
 #include "dialogs/input/rebar_grid_cells.h"
 
 namespace kordel {
@@ -80,10 +81,26 @@ void CEditRebarListDlg::FillGrid() {
 
 void CEditRebarListDlg::OnOK() {
     // Only the transverse locations can be edited; every other value stays as it came, and so
-    // does a location whose cell still shows it.
-    for (int i = 0; i < m_nBarCount; ++i)
-        ReadChangedCell(m_grid, i + 1, kTransverseColumn, kLocationFormat,
-                        m_aBars[i].m_adStart[kBarZ]);
+    // does a location whose cell still shows it. A location typed is a distance either side of
+    // the girder's centreline; nothing is taken until every row holds one.
+    const bool metric = m_nUnits != kUnitsUS;
+    double locations[kMaxRebarBars];
+    for (int i = 0; i < m_nBarCount; ++i) {
+        const double shown = m_aBars[i].m_adStart[kBarZ];
+        const std::string text = m_grid.GetCellText(i + 1, kTransverseColumn);
+        locations[i] = text == FormatValue(kLocationFormat, shown) ? shown : TypedCellNumber(text);
+    }
+    const GridCellRange cells[] = {{kTransverseColumn, "transverse location",
+                                    kInchesAsMetres.Shown(kSignedDimensionIn, metric),
+                                    kInchesAsMetres.Name(metric)}};
+    const auto value = [&](int row, int) { return locations[row - 1]; };
+    if (const auto refusal = FirstCellOutOfRange(m_nBarCount, cells, "Bar", value)) {
+        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        GotoDlgCtrl(IDC_REBAR_LIST_GRID);
+        m_grid.SetFocusCell(refusal->row, refusal->column);
+        return;
+    }
+    for (int i = 0; i < m_nBarCount; ++i) m_aBars[i].m_adStart[kBarZ] = locations[i];
     Dialog::OnOK();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "controls/grid_types.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
 namespace kordel {
@@ -12,6 +13,10 @@ namespace kordel {
 double CellNumber(const std::string& text) {
     const double value = std::strtod(text.c_str(), nullptr);
     return std::isfinite(value) ? value : 0.0;
+}
+
+double TypedCellNumber(const std::string& text) {
+    return platform::ui::ParseNumber(text).value_or(std::nan(""));
 }
 
 bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format, double& value) {

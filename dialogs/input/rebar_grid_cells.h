@@ -19,6 +19,9 @@ inline constexpr platform::ui::Colour kComputedCellGrey = platform::ui::Rgb(204,
 
 /// The number a cell's text begins with; 0 when there is none or it is not finite.
 double CellNumber(const std::string& text);
+/// The number a typed cell holds (ParseNumber's plain decimals), NaN when its text is no
+/// number: a range check then refuses the cell rather than take it as 0.
+double TypedCellNumber(const std::string& text);
 /// Takes the number of cell (`row`, `col`) into `value` when the cell's text is no longer what
 /// `format` shows for `value`; answers whether it did.
 bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format, double& value);

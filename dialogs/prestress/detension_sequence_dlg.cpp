@@ -52,39 +52,45 @@ bool CDetensionSequenceDlg::OnInitDialog() {
     return true;
 }
 
-void CDetensionSequenceDlg::Refuse(const char* format) {
+void CDetensionSequenceDlg::Refuse(const char* format, int row) {
     MessageBox(FormatCount(format, std::clamp(m_nGroupCount, 0, kMaxStrandGroups)),
                platform::MsgButtons::Ok, platform::MsgIcon::None);
+    GotoDlgCtrl(IDC_DETENSION_GRID);
+    m_grid.SetFocusCell(row, 1);
 }
 
 void CDetensionSequenceDlg::OnOK() {
     const int n = std::clamp(m_nGroupCount, 0, kMaxStrandGroups);
-    // Row by row: a number from 1 to N, else the first refusal.
+    // Row by row: a number from 1 to N, else the first refusal. The order is taken only once
+    // every row passes.
+    int order[kMaxStrandGroups];
     for (int k = 0; k < n; ++k) {
         const std::string text = m_grid.GetCellText(k + 1, 1);
         if (!CDataValidation::IsUnsigned(text)) {
-            Refuse(kRangeMessage);
+            Refuse(kRangeMessage, k + 1);
             return;
         }
         // Digits only: a number too long for an int is above N as well.
         std::string digits(CDataValidation::TrimBlanks(text));
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
         const long long value = digits.size() > 9 ? n + 1LL : std::stoll(digits);
-        m_anOrder[k] = static_cast<int>(std::min<long long>(value, n + 1LL));
         if (value < 1 || value > n) {
-            Refuse(kRangeMessage);
+            Refuse(kRangeMessage, k + 1);
             return;
         }
+        order[k] = static_cast<int>(value);
     }
-    // Every group once: a duplicate leaves some number out.
+    // Every group once: a duplicate leaves some number out; the focus goes to the second row
+    // naming a group already named.
     std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
-    for (int k = 0; k < n; ++k) seen[static_cast<std::size_t>(m_anOrder[k])] = true;
-    for (int g = 1; g <= n; ++g) {
-        if (!seen[static_cast<std::size_t>(g)]) {
-            Refuse(kMissingMessage);
+    for (int k = 0; k < n; ++k) {
+        if (seen[static_cast<std::size_t>(order[k])]) {
+            Refuse(kMissingMessage, k + 1);
             return;
         }
+        seen[static_cast<std::size_t>(order[k])] = true;
     }
+    std::copy(order, order + n, m_anOrder);
     Dialog::OnOK();
 }
 

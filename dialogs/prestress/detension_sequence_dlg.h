@@ -32,8 +32,9 @@ class CDetensionSequenceDlg : public platform::ui::Dialog, public GridOwner {
     CGridCtrl m_grid;
 
   private:
-    /// The message `format` with the group count in it, shown as a refusal of OK.
-    void Refuse(const char* format);
+    /// The message `format` with the group count in it, shown as a refusal of OK, and the focus
+    /// on the grid row `row`'s group.
+    void Refuse(const char* format, int row);
 };
 
 }  // namespace kordel

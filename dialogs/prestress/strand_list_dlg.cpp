@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/field_units.h"
+#include "dialogs/input/rebar_grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/unit_conversions.h"
 
@@ -87,18 +89,41 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
 void CEditStrandCoordsDlg::OnOK() {
     const bool metric = m_nUnits != 1;
     const char* length = metric ? "%6.3f" : "%5.2f";
-    // A cell left as it was shown keeps the group's own value: the grid shows it rounded.
+    // A cell left as it was shown keeps the group's own value: the grid shows it rounded. A
+    // typed pull is a fraction of fpu up to the highest pull before transfer, and a location the
+    // distance of the pair from the centreline; nothing is taken until every group holds both.
+    double pulls[kMaxStrandGroups];
+    double locations[kMaxStrandGroups];  // as shown
     for (int g = 0; g < m_nGroupCount; ++g) {
         const std::string pull = m_grid.GetCellText(g + 1, kListColumnPull);
-        if (pull != FormatValue("%5.3f", m_aGroups[g][kGroupPullFraction]))
-            m_aGroups[g][kGroupPullFraction] = LeadingNumber(pull);
+        pulls[g] = pull == FormatValue("%5.3f", m_aGroups[g][kGroupPullFraction])
+                       ? m_aGroups[g][kGroupPullFraction]
+                       : TypedCellNumber(pull);
         const std::string location = m_grid.GetCellText(g + 1, kListColumnLocation);
-        if (location != FormatValue(length, m_aGroups[g][kGroupLocation])) {
-            const double typed = LeadingNumber(location);
-            m_aGroups[g][kGroupLocation] = metric ? ConvertInchesMeters(0, typed) : typed;
-        } else {
-            m_aGroups[g][kGroupLocation] = m_aGroupsIn[g][kGroupLocation];
-        }
+        locations[g] = location == FormatValue(length, m_aGroups[g][kGroupLocation])
+                           ? m_aGroups[g][kGroupLocation]
+                           : TypedCellNumber(location);
+    }
+    const GridCellRange cells[] = {
+        {kListColumnPull, "pull fraction", kTopPullFraction, ""},
+        {kListColumnLocation, "horizontal location", kInchesAsMetres.Shown(kDimensionIn, metric),
+         kInchesAsMetres.Name(metric)},
+    };
+    const auto value = [&](int row, int column) {
+        return column == kListColumnPull ? pulls[row - 1] : locations[row - 1];
+    };
+    if (const auto refusal = FirstCellOutOfRange(m_nGroupCount, cells, "Group", value)) {
+        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        GotoDlgCtrl(IDC_STRAND_LIST_GRID);
+        m_grid.SetFocusCell(refusal->row, refusal->column);
+        return;
+    }
+    for (int g = 0; g < m_nGroupCount; ++g) {
+        m_aGroups[g][kGroupPullFraction] = pulls[g];
+        const bool typed = locations[g] != m_aGroups[g][kGroupLocation];
+        m_aGroups[g][kGroupLocation] = !typed   ? m_aGroupsIn[g][kGroupLocation]
+                                       : metric ? ConvertInchesMeters(0, locations[g])
+                                                : locations[g];
     }
     EndDialog(kIdOk);
 }

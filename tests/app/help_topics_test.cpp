@@ -229,7 +229,8 @@ TEST(UserGuide, EveryMenuCommandAndViewHasAPage) {
     walk(res::LoadMenu(IDR_MAINFRAME).items);
     walk(res::LoadMenu(IDR_KORDELTYPE).items);
     for (int id : res::LoadToolBar(IDR_MAINFRAME).buttons) {
-        if (id != 0) EXPECT_EQ(Unresolved(pages, HelpPageOfCommand(id)), "") << "button " << id;
+        if (id == 0) continue;
+        EXPECT_EQ(Unresolved(pages, HelpPageOfCommand(id)), "") << "button " << id;
     }
     for (int id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE6; ++id)
         EXPECT_EQ(HelpPageOfCommand(id), HelpPageOfCommand(ID_FILE_MRU_FILE1));

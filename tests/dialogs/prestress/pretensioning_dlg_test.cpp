@@ -362,7 +362,7 @@ TEST_F(PretensioningTest, DesignWorksOnTheTemplateTheDialogShowsAndReloadsTheDes
     const int rows = doc.m_nTemplateRowCount;
     const double bottom = doc.m_adStrandTemplate[0][kTemplateElevation];
     const int strands = doc.m_nStrandCount;
-    const int layout = doc.m_nTemplateLayout;
+    const int templateLayout = doc.m_nTemplateLayout;
     int designed = -1;
     Pretensioning([&](DialogDriver& d) {
         // Layout and Pull -> Edit Template...: the bottom row of the template raised by an inch
@@ -401,7 +401,7 @@ TEST_F(PretensioningTest, DesignWorksOnTheTemplateTheDialogShowsAndReloadsTheDes
     EXPECT_NE(designed, strands);
     EXPECT_EQ(doc.m_nStrandCount, strands) << "Cancel turns the design down";
     EXPECT_EQ(doc.m_adStrandTemplate[0][kTemplateElevation], bottom) << "and the template";
-    EXPECT_EQ(doc.m_nTemplateLayout, layout);
+    EXPECT_EQ(doc.m_nTemplateLayout, templateLayout);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -418,13 +418,13 @@ TEST_F(PretensioningTest, TheStrandListEditsPullFractionAndLocationOfEachGroup) 
             EXPECT_EQ(list.m_grid.GetCellText(1, 2), FormatValue("%5.2f", first[1]));
             EXPECT_FALSE(list.m_grid.IsCellEditable(1, 2));
             EXPECT_TRUE(list.m_grid.IsCellEditable(1, kListColumnPull));
-            list.m_grid.SetCellText(1, kListColumnPull, "0.7x");
-            list.m_grid.SetCellText(1, kListColumnLocation, "");
+            list.m_grid.SetCellText(1, kListColumnPull, "0.7");
+            list.m_grid.SetCellText(1, kListColumnLocation, " 0 ");
             l.Ok();
         });
         d.Click(IDC_PRETENSION_STRAND_LIST);
         EXPECT_EQ(Dlg(d).m_aGroups[0][kGroupPullFraction], 0.7);
-        EXPECT_EQ(Dlg(d).m_aGroups[0][kGroupLocation], 0.0) << "an empty cell reads as 0";
+        EXPECT_EQ(Dlg(d).m_aGroups[0][kGroupLocation], 0.0) << "typed in blanks";
         EXPECT_EQ(Dlg(d).m_aGroups[1], doc.m_aStrandGroup[1])
             << "cells left alone keep their digits";
         d.Ok();
