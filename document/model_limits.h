@@ -121,6 +121,7 @@ inline constexpr int kDebondSummaryCount = 4;
 
 // ---- Post-tensioning and mild reinforcement -----------------------------------------------------
 inline constexpr int kMaxTendons = 20;          ///< post-tensioning tendons
+inline constexpr int kMaxTendonStrands = 100;  ///< strands of one tendon; the largest hold about 60
 inline constexpr int kTendonProfilePoints = 3;  ///< start, vertex and end of a tendon's parabola
 
 /// Points of a tendon profile and the values of each point.

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "dialogs/field_units.h"
-#include "dialogs/input/rebar_grid_cells.h"
+#include "dialogs/grid_cells.h"
 #include "document/rebar_layout.h"
 
 namespace kordel {

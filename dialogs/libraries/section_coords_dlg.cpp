@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/data_validation.h"
+#include "dialogs/field_units.h"
 #include "dialogs/libraries/calc_section_props_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "platform/text_format.h"
@@ -152,22 +153,45 @@ void CSectionCoordsDlg::FillCircleGrid() {
     UpdateData(false);
 }
 
-bool CSectionCoordsDlg::ReadGrid(CGridCtrl& grid) {
+bool CSectionCoordsDlg::ReadGrid(CGridCtrl& grid, bool take) {
     const bool circles = &grid == &m_gridCircles;
-    const int count = &grid == &m_gridOutline ? m_nOutlinePointCount
-                      : circles               ? m_nCircularVoidCount
-                                              : m_nVoidPointCount;
+    const bool outline = &grid == &m_gridOutline;
+    const int count = outline ? m_nOutlinePointCount
+                      : circles ? m_nCircularVoidCount
+                                : m_nVoidPointCount;
+    const int gridId = outline   ? IDC_COORDS_OUTLINE_GRID
+                       : circles ? IDC_COORDS_CIRCLE_GRID
+                                 : IDC_COORDS_VOID_GRID;
+    // Coordinates either side of the section's axes and a radius that is none or more, within
+    // what any girder section measures.
+    const bool metric = m_nUnits != kUnitsUS;
+    static const char* const kValueNames[3] = {"x'", "y'", "radius"};
     for (int i = 0; i < count && i + 1 < grid.GetRowCount(); ++i) {
         for (int c = circles ? 0 : 1; c < 3; ++c) {
             const std::string text(CDataValidation::TrimBlanks(grid.GetCellText(i + 1, c)));
-            if (!CDataValidation::IsReal(text)) {
-                MessageBox(kNotNumeric, platform::MsgButtons::Ok, platform::MsgIcon::None);
+            const auto refuse = [&](const std::string& message) {
+                MessageBox(message, platform::MsgButtons::Ok, platform::MsgIcon::None);
+                GotoDlgCtrl(gridId);
+                grid.SetFocusCell(i + 1, c);
                 return false;
-            }
+            };
+            if (!CDataValidation::IsReal(text)) return refuse(kNotNumeric);
             const double value = std::strtod(text.c_str(), nullptr);
+            const bool radius = circles && c == 2;
+            const NumberRange range =
+                kInchesAsMetres.Shown(radius ? kDimensionIn : kSignedDimensionIn, metric);
+            if (!range.Holds(value)) {
+                const std::string name = std::string(outline   ? "Point "
+                                                     : circles ? "Circle "
+                                                               : "Void point ") +
+                                         std::to_string(i + 1) + ", " +
+                                         kValueNames[circles ? c : c - 1];
+                return refuse(RangeRefusal(name, range, kInchesAsMetres.Name(metric), false));
+            }
+            if (!take) continue;
             if (circles) {
                 m_adCircularVoid[i][c] = value;
-            } else if (&grid == &m_gridOutline) {
+            } else if (outline) {
                 m_adOutline[i][c - 1] = value;
             } else {
                 m_adVoidOutline[i][c - 1] = value;
@@ -247,6 +271,10 @@ void CSectionCoordsDlg::OnCalcProps() {
 
 void CSectionCoordsDlg::OnOK() {
     if (!TakeCounts()) return;
+    // A cell refused when it was typed still shows what was typed: OK refuses it again rather
+    // than close on values the grid does not show.
+    for (CGridCtrl* grid : {&m_gridOutline, &m_gridVoid, &m_gridCircles})
+        if (!ReadGrid(*grid, false)) return;
     if (m_bPropsStale) {
         MessageBox(kRecalcProps, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         return;

@@ -112,8 +112,10 @@ class CSectionCoordsDlg : public platform::ui::Dialog, public GridOwner {
     void FillOutlineGrid();
     void FillVoidGrid();
     void FillCircleGrid();
-    /// Reads rows 1 to the count of a grid back; false at a cell that is no number.
-    bool ReadGrid(CGridCtrl& grid);
+    /// Reads rows 1 to the count of a grid back (or, `take` false, only checks them); false,
+    /// with the message shown and the focus on the cell, at a cell that is no number or lies
+    /// outside its range.
+    bool ReadGrid(CGridCtrl& grid, bool take = true);
     /// Takes the typed counts (refused beyond the arrays); a changed count refills its grid and
     /// makes the properties stale. False when a count is refused.
     bool TakeCounts();

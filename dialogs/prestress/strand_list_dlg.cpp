@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/field_units.h"
-#include "dialogs/input/rebar_grid_cells.h"
+#include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/unit_conversions.h"
 

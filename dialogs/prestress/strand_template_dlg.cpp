@@ -1,10 +1,13 @@
 #include "dialogs/prestress/strand_template_dlg.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "dialogs/field_units.h"
-
+#include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/unit_conversions.h"
 #include "engine/core/strand_groups.h"
@@ -161,6 +164,40 @@ bool CStrandTemplateDlgV3::ReadGrid() {
     const int n = std::clamp(m_nRowCount, 1, kMaxTemplateRows);
     const int grid =
         std::clamp(m_grid.GetColumnCount() - kTemplateGridLocationColumn, 0, kMaxTemplateLocations);
+    // Every cell within its range before any is taken: whole counts of positions a row has
+    // locations for (a pair each), an elevation within the girder and locations measured out
+    // from the centreline (an empty location cell is none).
+    const bool metric = m_nUnits != 1;
+    const NumberRange positions = platform::Between(0, 2 * kMaxTemplateLocations);
+    const NumberRange dimension = kInchesAsMetres.Shown(kDimensionIn, metric);
+    const char* unit = kInchesAsMetres.Name(metric);
+    std::vector<GridCellRange> cells = {{1, "total positions", positions, "", true},
+                                        {2, "draped positions", positions, "", true},
+                                        {3, "elevation", dimension, unit}};
+    static const auto kLocationNames = [] {
+        std::array<std::string, kMaxTemplateLocations> names;
+        for (int k = 0; k < kMaxTemplateLocations; ++k) names[k] = FormatCount("HLoc%1d", k + 1);
+        return names;
+    }();
+    for (int j = 1; j <= grid; ++j) {
+        cells.push_back({kTemplateGridLocationColumn - 1 + j, kLocationNames[j - 1].c_str(),
+                         dimension, unit});
+    }
+    const auto value = [&](int row, int column) {
+        const std::string text = m_grid.GetCellText(row, column);
+        const bool location = column >= kTemplateGridLocationColumn;
+        return location && text.find_first_not_of(' ') == std::string::npos
+                   ? 0.0
+                   : TypedCellNumber(text);
+    };
+    // The grid lists the template's rows top down: grid row k is template row n - k + 1.
+    const auto rowNumber = [n](int row) { return n - row + 1; };
+    if (const auto refusal = FirstCellOutOfRange(n, cells, "Row", value, {}, rowNumber)) {
+        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        GotoDlgCtrl(IDC_TEMPLATE_GRID);
+        m_grid.SetFocusCell(refusal->row, refusal->column);
+        return false;
+    }
     for (int k = 1; k <= n; ++k) {
         double* row = m_adTemplate[n - k];
         ReadCell(m_grid, k, 1, "%3.0f", row[kTemplatePositions]);

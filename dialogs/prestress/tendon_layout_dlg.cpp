@@ -26,9 +26,22 @@ std::string FormatInt(int value) {
     return FormatCount("%2d", value);
 }
 
-/// A cell's number; a text that is none reads as 0.
-double CellNumber(const CGridCtrl& grid, int row, int col) {
-    return ParseNumber(grid.GetCellText(row, col)).value_or(0.0);
+/// What each column typed into takes, in the inches the grid shows: a whole count of strands
+/// a file can hold, a duct and centroid heights that exist, and offsets either way.
+const GridCellRange kTendonCells[] = {
+    {kTendonColStrands, "strands", platform::Between(0, kMaxTendonStrands), "", true},
+    {kTendonColDuct, "duct diameter", kDimensionIn, "in"},
+    {kTendonColCgEnd, "CG at the end", kDimensionIn, "in"},
+    {kTendonColCgMid, "CG at midspan", kDimensionIn, "in"},
+    {kTendonColLocation, "horizontal location", kSignedDimensionIn, "in"},
+    {kTendonColZ, "Z", kSignedDimensionIn, "in"},
+};
+
+/// Takes cell (`row`, `col`) into `value` when its text is no longer the value as shown.
+template <typename T>
+void ReadChanged(const CGridCtrl& grid, int row, int col, T& value) {
+    double v = value;
+    if (ReadChangedCell(grid, row, col, "%5.2f", v)) value = static_cast<T>(v);
 }
 
 void MarkReadOnly(CGridCtrl& grid, int row, int col) {
@@ -183,23 +196,32 @@ void CGirderTendonLayoutDlg::FillGrid() {
 }
 
 void CGirderTendonLayoutDlg::ReadGrid() {
+    // A cell still showing its value keeps it to the last digit.
     const int n = UsedTendons();
     for (int t = 0; t < n; ++t) {
         PostTensioningTendon& T = m_aTendons[t];
         const int row = t + 1;
-        T.m_nStrands = WholeCount(CellNumber(m_grid, row, kTendonColStrands));
-        T.m_fDuctDiameter = static_cast<float>(CellNumber(m_grid, row, kTendonColDuct));
-        T.m_adProfile[kProfileStart][kProfileCg] = CellNumber(m_grid, row, kTendonColCgEnd);
-        T.m_adProfile[kProfileVertex][kProfileCg] = CellNumber(m_grid, row, kTendonColCgMid);
-        T.m_adProfile[kProfileStart][kProfileLocation] =
-            CellNumber(m_grid, row, kTendonColLocation);
+        const std::string strands = m_grid.GetCellText(row, kTendonColStrands);
+        if (strands != FormatInt(T.m_nStrands))
+            T.m_nStrands = WholeCount(TypedCellNumber(strands));
+        ReadChanged(m_grid, row, kTendonColDuct, T.m_fDuctDiameter);
+        ReadChanged(m_grid, row, kTendonColCgEnd, T.m_adProfile[kProfileStart][kProfileCg]);
+        ReadChanged(m_grid, row, kTendonColCgMid, T.m_adProfile[kProfileVertex][kProfileCg]);
+        ReadChanged(m_grid, row, kTendonColLocation, T.m_adProfile[kProfileStart][kProfileLocation]);
         T.m_adProfile[kProfileVertex][kProfileLocation] =
             T.m_adProfile[kProfileStart][kProfileLocation];
-        T.m_fZ = static_cast<float>(CellNumber(m_grid, row, kTendonColZ));
+        ReadChanged(m_grid, row, kTendonColZ, T.m_fZ);
         T.m_strStressingEnd = m_grid.GetCellText(row, kTendonColStressEnd);
     }
     ComputeForces();
     for (int t = 1; t < n; ++t) m_aTendons[t].m_strStressingEnd = m_aTendons[0].m_strStressingEnd;
+}
+
+std::optional<GridCellRefusal> CGirderTendonLayoutDlg::FirstRefusedCell() const {
+    const auto value = [this](int row, int col) {
+        return TypedCellNumber(m_grid.GetCellText(row, col));
+    };
+    return FirstCellOutOfRange(UsedTendons(), kTendonCells, "Tendon", value);
 }
 
 bool CGirderTendonLayoutDlg::OnTendonsDeltaPos(int pos, int delta) {
@@ -219,6 +241,8 @@ bool CGirderTendonLayoutDlg::OnTendonsDeltaPos(int pos, int delta) {
 }
 
 bool CGirderTendonLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
+    // A cell outside its range stays as typed, for OK to refuse; nothing is read until then.
+    if (FirstRefusedCell()) return true;
     ReadGrid();
     FillGrid();
     ReadTyped();
@@ -227,6 +251,12 @@ bool CGirderTendonLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
 }
 
 void CGirderTendonLayoutDlg::OnOK() {
+    if (const auto refusal = FirstRefusedCell()) {
+        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        GotoDlgCtrl(IDC_TENDON_GRID);
+        m_grid.SetFocusCell(refusal->row, refusal->column);
+        return;
+    }
     ReadGrid();
     Dialog::OnOK();
 }

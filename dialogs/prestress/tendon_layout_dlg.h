@@ -4,10 +4,12 @@
 // Opened by "Edit Post-Tensioning Pattern..." of the post-tensioning dialog.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
+#include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "document/model_prestress.h"
 #include "document/model_records.h"
@@ -75,6 +77,8 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
     void ComputeForces();
     void FillGrid();
     void ReadGrid();
+    /// The first cell typed outside its column's range, if any.
+    std::optional<GridCellRefusal> FirstRefusedCell() const;
     bool OnTendonsDeltaPos(int pos, int delta);
 };
 

@@ -1,4 +1,5 @@
-// The grids of the bar list, the strand list and the detensioning sequence, reached as a user
+// The grids of the bar list, the strand list, the tendon table and the detensioning sequence,
+// reached as a user
 // reaches them from the Input menu: a cell typed outside what it takes is refused on OK with a
 // message naming the row and the column, the focus stays on that cell, and once both dialogs
 // are cancelled the design is the same to its last byte.
@@ -10,8 +11,10 @@
 #include "dialogs/input/longit_rebar_dlg.h"
 #include "dialogs/prestress/debonding_dlg.h"
 #include "dialogs/prestress/detension_sequence_dlg.h"
+#include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_list_dlg.h"
+#include "dialogs/prestress/tendon_layout_dlg.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/dialogs/input/rebar_dialog_support.h"
 
@@ -98,6 +101,28 @@ TEST_F(GridCellRefusalTest, TheStrandListRefusesAPullAboveTheLimitAndALocationTh
              "Group 2, horizontal location: enter a number between 0 and 1000 in."},
             {"1e3", 1, kListColumnLocation,
              "Group 1, horizontal location: enter a number between 0 and 1000 in."},
+        });
+}
+
+TEST_F(GridCellRefusalTest, TheTendonTableRefusesACountNoTendonHasAndAHeightBelowTheGirder) {
+    ASSERT_TRUE(Start());
+    NewDesign(IDC_SEED_SPLICED);  // example 4: six tendons
+    ASSERT_EQ(Doc()->m_nTendonCount, 6);
+    ExpectCellsRefused(
+        ID_INPUT_POST_TENSIONING, IDC_PT_EDIT_PATTERN, IDC_TENDON_GRID,
+        [](DialogDriver& d) -> CGridCtrl& {
+            return static_cast<CGirderTendonLayoutDlg&>(d.Target()).m_grid;
+        },
+        {
+            {"-12", 1, kTendonColStrands,
+             "Tendon 1, strands: enter a whole number between 0 and 100."},
+            {"5000000", 2, kTendonColStrands,
+             "Tendon 2, strands: enter a whole number between 0 and 100."},
+            {"3.9", 3, kTendonColStrands,
+             "Tendon 3, strands: enter a whole number between 0 and 100."},
+            {"-4", 6, kTendonColCgMid,
+             "Tendon 6, CG at midspan: enter a number between 0 and 1000 in."},
+            {"abc", 2, kTendonColZ, "Tendon 2, Z: enter a number between -1000 and 1000 in."},
         });
 }
 

@@ -133,6 +133,47 @@ TEST_F(SectionCoordsTest, ANonNumericCellStopsTheReadWhereItStands) {
     EXPECT_EQ(Messages(), std::vector<std::string>{kNotNumeric});
 }
 
+TEST_F(SectionCoordsTest, ACoordinateBeyondAnySectionIsRefusedWhenTypedAndAgainOnOk) {
+    struct Case {
+        int units;
+        int grid;  // 0 outline, 1 circles
+        int column;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kUnitsUS, 0, 2, "1200", "Point 2, y': enter a number between -1000 and 1000 in."},
+        {kUnitsUS, 0, 1, "-99999", "Point 2, x': enter a number between -1000 and 1000 in."},
+        {kUnitsMetric, 0, 1, "30", "Point 2, x': enter a number between -25.4 and 25.4 m."},
+        {kUnitsUS, 1, 2, "-1", "Circle 2, radius: enter a number between 0 and 1000 in."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CSectionCoordsDlg dlg;
+        dlg.m_nUnits = c.units;
+        Square(dlg, 5);
+        dlg.m_nCircularVoidCount = 2;
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            CGridCtrl& grid = c.grid == 0 ? dlg.m_gridOutline : dlg.m_gridCircles;
+            const int id = c.grid == 0 ? IDC_COORDS_OUTLINE_GRID : IDC_COORDS_CIRCLE_GRID;
+            grid.OnEndEditCell(2, c.column, c.typed);
+            EXPECT_EQ(grid.GetCellText(2, c.column), c.typed) << "the grid keeps the text";
+            EXPECT_EQ(d.FocusId(), id);
+            EXPECT_EQ(grid.GetFocusCell().row, 2);
+            EXPECT_EQ(grid.GetFocusCell().col, c.column);
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refuses the cell again";
+            d.Cancel();
+        });
+        dlg.DoModal();
+        EXPECT_EQ(Messages(), (std::vector<std::string>{c.message, c.message}));
+        EXPECT_EQ(dlg.m_adOutline[1][kPointX], -6) << "nothing taken";
+        EXPECT_EQ(dlg.m_adOutline[1][kPointY], 12);
+        EXPECT_EQ(dlg.m_adCircularVoid[1][2], 0);
+    }
+}
+
 TEST_F(SectionCoordsTest, CountChangesZeroTheNewRowAndMakeThePropertiesStale) {
     CSectionCoordsDlg dlg;
     Square(dlg, 4);

@@ -157,15 +157,15 @@ TEST_F(PostTensioningDlgTest, EditsOfTheTableComeBackWithEndXAtTheGirderEnd) {
     doc.m_aTendons[5].m_adProfile[kProfileEnd][kProfileX] = 100.0;
     PostTensioning([&](DialogDriver& d) {
         Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
-            // 3.9 strands: 3 strands, and the area of 3.
-            EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColStrands, "3.9"));
+            // 3 strands, and the area of 3.
+            EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColStrands, "3"));
             EXPECT_EQ(dlg.m_grid.GetCellText(2, kTendonColStrands), " 3");
             char area[32];
             std::snprintf(area, sizeof area, "%5.2f", static_cast<double>(static_cast<float>(3 * 0.217)));
             EXPECT_EQ(dlg.m_grid.GetCellText(2, kTendonColArea), area);
             EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColLocation, "4.5"));
-            EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColZ, "abc"));
-            EXPECT_EQ(dlg.m_grid.GetCellText(2, kTendonColZ), " 0.00") << "no number reads as 0";
+            EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColZ, "-0.5"));
+            EXPECT_EQ(dlg.m_grid.GetCellText(2, kTendonColZ), "-0.50");
             // The basis neither fpy nor fpu gives no jacking force; fpu the larger one.
             dlg.m_nPTJackingBasis = 0;
             EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(1, kTendonColDuct, "3"));
@@ -180,7 +180,7 @@ TEST_F(PostTensioningDlgTest, EditsOfTheTableComeBackWithEndXAtTheGirderEnd) {
     EXPECT_EQ(t2.m_nStrands, 3);
     EXPECT_EQ(t2.m_adProfile[kProfileStart][kProfileLocation], 4.5);
     EXPECT_EQ(t2.m_adProfile[kProfileVertex][kProfileLocation], 4.5);
-    EXPECT_EQ(t2.m_fZ, 0.0f);
+    EXPECT_EQ(t2.m_fZ, -0.5f);
     EXPECT_EQ(doc.m_aTendons[0].m_fDuctDiameter, 3.0f);
     EXPECT_EQ(doc.m_nPTJackingBasis, kJackingOfFpu);
     EXPECT_EQ(doc.m_dPtJackingFraction, 0.75);

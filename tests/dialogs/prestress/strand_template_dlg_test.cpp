@@ -195,5 +195,48 @@ TEST_F(StrandTemplateTest, TheEntryPointConvertsAMetricTemplateBothWays) {
     EXPECT_EQ(kept.values[0][kTemplateFirstLocation], 17.3) << "Cancel changes nothing";
 }
 
+TEST_F(StrandTemplateTest, ACellOutsideItsRangeIsRefusedNamingTheTemplateRow) {
+    // Grid row 1 is template row 2: the message names the row the grid shows. OK, Generate and
+    // a spin all read the grid, and each refuses before anything is taken.
+    struct Case {
+        int gridRow;
+        int column;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, 1, "60", "Row 2, total positions: enter a whole number between 0 and 54."},
+        {2, 2, "1.5", "Row 1, draped positions: enter a whole number between 0 and 54."},
+        {2, 3, "-2", "Row 1, elevation: enter a number between 0 and 1000 in."},
+        {1, 4, "x", "Row 2, HLoc1: enter a number between 0 and 1000 in."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (int button : {platform::ui::kIdOk, IDC_TEMPLATE_GENERATE}) {
+            CStrandTemplateDlgV3 dlg;
+            TwoRows(dlg);
+            double before[2][kMaxPatternColumns];
+            std::copy(&dlg.m_adTemplate[0][0], &dlg.m_adTemplate[0][0] + 2 * kMaxPatternColumns,
+                      &before[0][0]);
+            host.ClearMessages();
+            toolkit.QueueDialog([&](DialogDriver& d) {
+                Dlg(d).m_grid.SetCellText(c.gridRow, c.column, c.typed);
+                d.Click(button);
+                EXPECT_FALSE(d.Ended());
+                EXPECT_EQ(d.FocusId(), IDC_TEMPLATE_GRID);
+                EXPECT_EQ(Dlg(d).m_grid.GetFocusCell().row, c.gridRow);
+                EXPECT_EQ(Dlg(d).m_grid.GetFocusCell().col, c.column);
+                d.Cancel();
+            });
+            dlg.DoModal();
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            for (int r = 0; r < 2; ++r) {
+                for (int k = 0; k < kMaxPatternColumns; ++k)
+                    EXPECT_EQ(dlg.m_adTemplate[r][k], before[r][k]) << "nothing taken";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -1,4 +1,4 @@
-#include "dialogs/input/rebar_grid_cells.h"
+#include "dialogs/grid_cells.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,14 +29,16 @@ bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format
 std::optional<GridCellRefusal> FirstCellOutOfRange(
     int rows, std::span<const GridCellRange> cells, const std::string& rowName,
     const std::function<double(int row, int column)>& value,
-    const std::function<bool(int row, int column)>& applies) {
+    const std::function<bool(int row, int column)>& applies,
+    const std::function<int(int row)>& rowNumber) {
     for (int row = 1; row <= rows; ++row) {
         for (const GridCellRange& c : cells) {
             if (applies && !applies(row, c.column)) continue;
             const double v = value(row, c.column);
             const bool whole = !c.whole || v == std::floor(v);
             if (c.range.Holds(v) && whole) continue;
-            const std::string name = rowName + " " + std::to_string(row) + ", " + c.name;
+            const int shown = rowNumber ? rowNumber(row) : row;
+            const std::string name = rowName + " " + std::to_string(shown) + ", " + c.name;
             return GridCellRefusal{row, c.column,
                                    platform::ui::RangeRefusal(name, c.range, c.unit, c.whole)};
         }

@@ -1,6 +1,7 @@
-// What the reinforcement dialogs' grids share: numbers written into cells in a printf format,
-// read back only from the cells the user changed (a cell still showing its value keeps the
-// value to its last bit, rather than the rounded text), and the grey of a computed column.
+// What the input dialogs' grids share: numbers written into cells in a printf format, read back
+// only from the cells the user changed (a cell still showing its value keeps the value to its
+// last bit, rather than the rounded text), the range each column takes, checked on OK, and the
+// grey of a computed column.
 #pragma once
 
 #include <functional>
@@ -25,7 +26,7 @@ double TypedCellNumber(const std::string& text);
 /// Takes the number of cell (`row`, `col`) into `value` when the cell's text is no longer what
 /// `format` shows for `value`; answers whether it did.
 bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format, double& value);
-/// The numbers a column of a reinforcement grid takes, in the unit shown.
+/// The numbers a column of a grid takes, in the unit shown.
 struct GridCellRange {
     int column;
     const char* name;  ///< as the message names it: "spacing"
@@ -43,11 +44,14 @@ struct GridCellRefusal {
 
 /// The first cell of grid rows 1 to `rows`, in the columns of `cells`, whose value lies outside
 /// its range; the message names the row ("Zone 2, spacing: enter a number greater than 0 and at
-/// most 1000 in."). `value` gives a cell's number, `applies` whether a row's cell is in use.
+/// most 1000 in."). `value` gives a cell's number (NaN for a text that is no number),
+/// `applies` whether a row's cell is in use, `rowNumber` the number a grid row shows when that
+/// is not the grid row itself.
 std::optional<GridCellRefusal> FirstCellOutOfRange(
     int rows, std::span<const GridCellRange> cells, const std::string& rowName,
     const std::function<double(int row, int column)>& value,
-    const std::function<bool(int row, int column)>& applies = {});
+    const std::function<bool(int row, int column)>& applies = {},
+    const std::function<int(int row)>& rowNumber = {});
 
 /// Marks a cell read-only and grey.
 void SetComputedCell(CGridCtrl& grid, int row, int col);
