@@ -161,6 +161,11 @@ public:
     void ComputeStrandDevelopment(double h, const StrandGroup* groups,
                                   double (&area)[kStationCount], double (&centroid)[kStationCount],
                                   double lt, double fe, double ld, double ldDebonded, double fps);
+    /// The design's strands at or below `h` (in) developed to the full stress `fps` (ksi): the
+    /// development lengths of a bonded strand (factor m_dDevLengthFactor) and of a debonded
+    /// one (2.0) taken at `fps`, the design's transfer length and final effective stress.
+    void DevelopStrandsAt(double fps, double h, double (&area)[kStationCount],
+                          double (&centroid)[kStationCount]);
     /// 1 when any of the first m_nStrandGroupCount groups has value k + 2 above 0 (k 1 the end
     /// debond length, 2 the mid debond length), else 0.
     int HasDebonding(const StrandGroup* groups, int k) const;

@@ -6,6 +6,7 @@
 #include "document/kordel_doc.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
+#include "engine/core/strand_development.h"
 #include "platform/round_off.h"
 
 namespace kordel {
@@ -270,18 +271,14 @@ void CKordelDoc::ComputeFlexuralStrength() {
     const double fpe = m_adStrandStressFinal[kFinalStrandStress];
     const double db = m_dStrandDiameter;
     const double K = m_dDevLengthFactor;
-    ComputeStrandDevelopment(h, m_aStrandGroup, m_adDevelopedStrandArea, m_adDevelopedStrandCg,
-                             m_dTransferLength, fpe, StrandDevelopmentLength(K, fpu, fpe, db),
-                             StrandDevelopmentLength(2.0, fpu, fpe, db), fpu);
+    DevelopStrandsAt(fpu, h, m_adDevelopedStrandArea, m_adDevelopedStrandCg);
     FlexureSection mid = sectionOf(kStationMidspan, kFlexurePositive);
     mid.Aps = m_adDevelopedStrandArea[kStationMidspan];
     mid.dp = h - m_adDevelopedStrandCg[kStationMidspan];
     const double fps = EstimateMidspanStrandStress(mid);
     m_adDevelopmentLengths[kDevelopmentBonded] = StrandDevelopmentLength(K, fps, fpe, db);
     m_adDevelopmentLengths[kDevelopmentDebonded] = StrandDevelopmentLength(2.0, fps, fpe, db);
-    ComputeStrandDevelopment(h, m_aStrandGroup, m_adDevelopedStrandArea, m_adDevelopedStrandCg,
-                             m_dTransferLength, fpe, m_adDevelopmentLengths[kDevelopmentBonded],
-                             m_adDevelopmentLengths[kDevelopmentDebonded], fps);
+    DevelopStrandsAt(fps, h, m_adDevelopedStrandArea, m_adDevelopedStrandCg);
 
     // Mild steel crossing each station.
     GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aGirderBarArea,

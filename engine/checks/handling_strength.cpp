@@ -52,10 +52,6 @@ double FpsFactorK(int strandKind) {
     return strandKind == kStrandLowRelaxation ? 0.28 : 0.38;
 }
 
-double StrandDevelopmentLength(double K, double fps, double fpe, double db) {
-    return K * (fps - 2.0 / 3.0 * fpe) * db / 12.0;
-}
-
 namespace {
 
 // k Aps fpu / dp of the neutral-axis depth, 0 where no strand is counted.
@@ -226,19 +222,12 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     const double alpha1 = StressBlockAlpha1(fc, DesignCode());
     const double k = FpsFactorK(m_nStrandKind);
     const double fpu = m_dStrandFpu;
-    const double fpe = m_adStrandStressFinal[kFinalStrandStress];
-    const double db = m_dStrandDiameter;
-    const double K = m_dDevLengthFactor;
-    ComputeStrandDevelopment(h, m_aStrandGroup, m_adHandlingStrandArea, m_adHandlingStrandCentroid,
-                             m_dTransferLength, fpe, StrandDevelopmentLength(K, fpu, fpe, db),
-                             StrandDevelopmentLength(2.0, fpu, fpe, db), fpu);
+    DevelopStrandsAt(fpu, h, m_adHandlingStrandArea, m_adHandlingStrandCentroid);
     const double fps = EstimateMidspanFps(
         m_adHandlingStrandArea[kStationMidspan], h - m_adHandlingStrandCentroid[kStationMidspan],
         fpu, k, fc, alpha1, beta1, m_dTopFlangeWidth, m_dTopFlangeThickness,
         m_adWebWidthAtStation[kStationMidspan]);
-    ComputeStrandDevelopment(h, m_aStrandGroup, m_adHandlingStrandArea, m_adHandlingStrandCentroid,
-                             m_dTransferLength, fpe, StrandDevelopmentLength(K, fps, fpe, db),
-                             StrandDevelopmentLength(2.0, fps, fpe, db), fps);
+    DevelopStrandsAt(fps, h, m_adHandlingStrandArea, m_adHandlingStrandCentroid);
     GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aHandlingBarArea,
                         m_aHandlingBarCentroid, h / 2);
 

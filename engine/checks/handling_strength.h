@@ -42,13 +42,6 @@ void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double 
 /// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Table C5.7.3.1.1-1
 double FpsFactorK(int strandKind);
 
-/// Development length of a strand, ft: K (fps - 2/3 fpe) db / 12 with the factor `K`, the strand
-/// stress `fps` and the effective stress `fpe` (ksi) and the diameter `db` (in). K = 2.0 gives
-/// the length of a debonded strand.
-/// AASHTO LRFD 6th ed. Art. 5.11.4.2, Eq. 5.11.4.2-1, and Art. 5.11.4.3; AASHTO Standard
-/// Specifications 17th ed. Art. 9.28
-double StrandDevelopmentLength(double K, double fps, double fpe, double db);
-
 /// The section and steel at one station for one moment sign, depths from the compression face.
 struct HandlingSectionInput {
     double Aps = 0;         ///< strand area, in2

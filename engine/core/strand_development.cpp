@@ -131,6 +131,19 @@ bool DevelopedStrandStress(double x, double G, double dE, double dM, const Stran
     return true;
 }
 
+double StrandDevelopmentLength(double K, double fps, double fpe, double db) {
+    return K * (fps - 2.0 / 3.0 * fpe) * db / 12.0;
+}
+
+void CKordelDoc::DevelopStrandsAt(double fps, double h, double (&area)[kStationCount],
+                                  double (&centroid)[kStationCount]) {
+    const double fpe = m_adStrandStressFinal[kFinalStrandStress];  // ksi
+    const double db = m_dStrandDiameter;                           // in
+    ComputeStrandDevelopment(h, m_aStrandGroup, area, centroid, m_dTransferLength, fpe,
+                             StrandDevelopmentLength(m_dDevLengthFactor, fps, fpe, db),
+                             StrandDevelopmentLength(2.0, fps, fpe, db), fps);
+}
+
 void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                                           double (&area)[kStationCount],
                                           double (&centroid)[kStationCount], double lt, double fe,

@@ -8,6 +8,13 @@
 
 namespace kordel {
 
+/// Development length of a strand, ft: K (fps - 2/3 fpe) db / 12 with the factor `K`, the strand
+/// stress `fps` and the effective stress `fpe` (ksi) and the diameter `db` (in). K = 2.0 gives
+/// the length of a debonded strand.
+/// AASHTO LRFD 6th ed. Art. 5.11.4.2, Eq. 5.11.4.2-1, and Art. 5.11.4.3; AASHTO Standard
+/// Specifications 17th ed. Art. 9.28
+double StrandDevelopmentLength(double K, double fps, double fpe, double db);
+
 /// Lengths and stresses of one development calculation.
 struct StrandBond {
     double lt;          ///< transfer length, ft

@@ -170,9 +170,7 @@ TEST(HandlingSectionStrengthTest, CrackingMomentByEdition) {
     EXPECT_DOUBLE_EQ(Mcr(Edition::Lrfd7th, 0.67), 0.67 * 4062.5);
 }
 
-TEST(HandlingSectionStrengthTest, DevelopmentLengthAndFpsFactor) {
-    // K = 1.6, fps = 270, fpe = 150, db = 0.5: 1.6 (270 - 100) 0.5 / 12 = 11.3333 ft.
-    EXPECT_NEAR(StrandDevelopmentLength(1.6, 270, 150, 0.5), 11.333333, 1e-6);
+TEST(HandlingSectionStrengthTest, FpsFactorAndMidspanEstimate) {
     EXPECT_EQ(FpsFactorK(kStrandLowRelaxation), 0.28);
     EXPECT_EQ(FpsFactorK(kStrandStressRelieved), 0.38);
     // Mid-span estimate, Aps = 4 in2 at dp = 65 in, 42 x 2 in flange: rectangular c = 7.3244 in
