@@ -28,5 +28,8 @@ inline constexpr FieldUnit kPerFoot{"per ft", "per m", &ConvertPerFootPerMetre};
 inline constexpr FieldUnit kPercentUnit{"%", "%"};
 inline constexpr FieldUnit kDays{"days", "days"};
 inline constexpr FieldUnit kDegrees{"degrees", "degrees"};
+/// A rotational stiffness.
+inline constexpr FieldUnit kInKipPerRadian{"in-k/radian", "m-kN/radian", &ConvertInKipMKn};
+inline constexpr FieldUnit kRadian{"radian", "radian"};
 
 }  // namespace kordel

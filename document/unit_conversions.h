@@ -15,6 +15,8 @@ inline constexpr double kSqMmPerSqIn = 645.16;                    ///< in2 -> mm
 inline constexpr double kSqMmPerMmPerSqInPerFt = 2.1166666666666667;  ///< in2/ft -> mm2/mm
 inline constexpr double kKnPerKip = 4.4482;                       ///< kip -> kN
 inline constexpr double kKnPerMPerKlf = 14.5939;                  ///< kip/ft -> kN/m
+/// in-kip -> m-kN (0.0254 x 4.4482 = 0.11298428)
+inline constexpr double kMetreKnPerInchKip = kMetresPerInch * kKnPerKip;
 
 /// `value` times `factor` when `toMetric` is nonzero, divided by it otherwise.
 constexpr double ConvertUnits(int toMetric, double value, double factor) {
@@ -50,6 +52,9 @@ constexpr double ConvertKipsKilonewtons(int toMetric, double value) {
 }
 constexpr double ConvertKlfKnPerM(int toMetric, double value) {
     return ConvertUnits(toMetric, value, kKnPerMPerKlf);
+}
+constexpr double ConvertInKipMKn(int toMetric, double value) {
+    return ConvertUnits(toMetric, value, kMetreKnPerInchKip);
 }
 
 }  // namespace kordel

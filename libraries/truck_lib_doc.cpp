@@ -2,9 +2,56 @@
 
 #include <utility>
 
+#include "document/unit_conversions.h"
+#include "document/unit_exchange.h"
 #include "libraries/record_walker.h"
 
 namespace kordel {
+
+namespace {
+
+/// Each number of a vehicle with its conversion, in one place for both directions.
+template <class Visit>
+void ForEachConvertedValue(TruckLibRecord& a, const TruckLibRecord& b, Visit&& visit) {
+    for (int i = 0; i < kMaxLibraryVehicleAxles; ++i) {
+        visit(a.m_aAxles[i].m_dWeight, b.m_aAxles[i].m_dWeight, ConvertKipsKilonewtons);
+        visit(a.m_aAxles[i].m_dMinSpacing, b.m_aAxles[i].m_dMinSpacing, ConvertFeetMeters);
+        visit(a.m_aAxles[i].m_dMaxSpacing, b.m_aAxles[i].m_dMaxSpacing, ConvertFeetMeters);
+    }
+    visit(a.m_dLaneLoad, b.m_dLaneLoad, ConvertKlfKnPerM);
+    visit(a.m_dLaneMomentLoad, b.m_dLaneMomentLoad, ConvertKipsKilonewtons);
+    visit(a.m_dLaneShearLoad, b.m_dLaneShearLoad, ConvertKipsKilonewtons);
+    visit(a.m_dTandemAxle1, b.m_dTandemAxle1, ConvertKipsKilonewtons);
+    visit(a.m_dTandemAxle2, b.m_dTandemAxle2, ConvertKipsKilonewtons);
+    visit(a.m_dTandemSpacing, b.m_dTandemSpacing, ConvertFeetMeters);
+}
+
+UnitExchange ExchangeIn(int units) {
+    return UnitExchange(units == kUnitsUS ? kUnitsUS : kUnitsMetric);
+}
+
+}  // namespace
+
+TruckLibRecord VehicleInUnits(const TruckLibRecord& us, int units) {
+    const UnitExchange exchange = ExchangeIn(units);
+    TruckLibRecord shown = us;
+    ForEachConvertedValue(shown, us, [&](double& s, double stored, UnitConversion convert) {
+        s = exchange.In(stored, convert);
+    });
+    return shown;
+}
+
+TruckLibRecord VehicleFromUnits(const TruckLibRecord& shown, const TruckLibRecord& before,
+                                int units) {
+    const UnitExchange exchange = ExchangeIn(units);
+    TruckLibRecord us = shown;
+    ForEachConvertedValue(us, before, [&](double& u, double stored, UnitConversion convert) {
+        double value = stored;
+        exchange.Back(value, u, convert);
+        u = value;
+    });
+    return us;
+}
 
 TruckLibRecord StandardVehicle() {
     TruckLibRecord v;

@@ -56,6 +56,13 @@ struct TruckLibRecord {
 // AASHTO LRFD 6th ed. Art. 3.6.1.2 (design vehicular live load HL-93)
 TruckLibRecord StandardVehicle();
 
+/// The vehicle `us` (US units) as a design in `units` shows it (metric: kN, m, kN/m).
+TruckLibRecord VehicleInUnits(const TruckLibRecord& us, int units);
+/// The vehicle `shown` in `units` back in US units; a value still shown as VehicleInUnits shows
+/// the value of `before` at the same place takes that value to the last bit.
+TruckLibRecord VehicleFromUnits(const TruckLibRecord& shown, const TruckLibRecord& before,
+                                int units);
+
 /// Stores `r` in the .ktl layout (axle rows 0 to N - 1 only), or loads a .ktl record into it. A
 /// load reads into a fresh, all-zero record (so rows N to 99 come back 0), checks the axle count
 /// against the 100 rows and every number for being finite and within its bound, and only then

@@ -5,7 +5,6 @@
 #include "dialogs/field_units.h"
 #include "dialogs/input/add_vehicles_dlg.h"
 #include "document/kordel_doc.h"
-#include "document/unit_conversions.h"
 
 namespace kordel {
 
@@ -216,10 +215,9 @@ void CAnalysisOptionsDlg::OnEffWidth(int method) {
     ShowRadio(*this, kEffWidthRadios, method);
     EnableItem(IDC_USER_EFF_WIDTH, method == kEffWidthUser);
     if (method == kEffWidthUser && m_pDoc) {
-        // Starts from the width the last analysis worked out.
+        // Starts from the width the last analysis worked out, in the unit the field shows.
         const double width = m_pDoc->m_dEffFlangeWidth;  // in
-        SetDlgItemText(IDC_USER_EFF_WIDTH,
-                       FormatDouble(Metric() ? ConvertInchesMeters(1, width) : width));
+        SetDlgItemText(IDC_USER_EFF_WIDTH, FormatDouble(kInchesAsMetres.Shown(width, Metric())));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "dialogs/input/girder_segment_dlg.h"
 #include "dialogs/input/job_dlg.h"
 #include "document/kordel_doc.h"
-#include "document/unit_conversions.h"
 
 namespace kordel {
 
@@ -407,6 +406,10 @@ void CGeometryDlg::ApplyConnectionRule(bool clear) {
     if (!connected && clear) m_bSufficientlyConnected = 0;
 }
 
+double CGeometryDlg::SectionLengthShown(double inches) const {
+    return Metric() ? kInchesAsMetres.Shown(inches, true) : inches / kInchesPerFoot;
+}
+
 double CGeometryDlg::DeckUnitsPerLength() const {
     return Metric() ? kMillimetresPerMetre : kInchesPerFoot;
 }
@@ -481,8 +484,7 @@ void CGeometryDlg::SetNonComposite() {
 
 void CGeometryDlg::OnBridgeWidthKillFocus() {
     if (!ReadTyped()) return;
-    m_dCurbToCurb = m_dBridgeWidth - (Metric() ? kBarriersWidthFt * kMetresPerFoot
-                                                : kBarriersWidthFt);
+    m_dCurbToCurb = m_dBridgeWidth - kFeet.Shown(kBarriersWidthFt, Metric());
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
     if (m_nBeams == 1) m_dOverhang = m_dBridgeWidth / 2.0;
     UpdateData(false);
@@ -506,8 +508,7 @@ void CGeometryDlg::OnOverhangKillFocus() {
     if (!ReadTyped()) return;
     SpacingFromOverhang();
     SetDeckWidth(false);
-    const double webLocation = Metric() ? m_section.m_dWebLocation * kMetresPerInch
-                                        : m_section.m_dWebLocation / kInchesPerFoot;
+    const double webLocation = SectionLengthShown(m_section.m_dWebLocation);
     m_dDe = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0 - webLocation;
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
@@ -550,10 +551,8 @@ void CGeometryDlg::OnComposite() {
     m_dHaunchThickness = m_dSavedHaunchThickness;
     m_dOverlayThickness = m_dSavedOverlayThickness;
     if (m_dDeckThickness < kNoDeckThickness)
-        m_dDeckThickness = Metric() ? kDefaultDeckThicknessIn * kMillimetresPerInch
-                                    : kDefaultDeckThicknessIn;
-    m_dHaunchWidth = Metric() ? m_section.m_dTopFlangeWidth * kMillimetresPerInch
-                              : m_section.m_dTopFlangeWidth;
+        m_dDeckThickness = kInches.Shown(kDefaultDeckThicknessIn, Metric());
+    m_dHaunchWidth = kInches.Shown(m_section.m_dTopFlangeWidth, Metric());
     SetDeckWidth(false);
     SwapCompositeType(true);
     UpdateData(false);
@@ -640,10 +639,9 @@ bool CGeometryDlg::OnSpanSpin(int pos, int delta) {
     if (!UpdateData(true)) return false;
     const double girder = m_adSpanGirderLength[k];
     const double span = girder - m_adPadOffsetLeft[k] - m_adPadOffsetRight[k];
-    const int metric = Metric() ? 1 : 0;
-    m_dGirderLength = metric ? ConvertFeetMeters(1, girder) : girder;
+    m_dGirderLength = kFeet.Shown(girder, Metric());
     m_dReleaseSpan = m_dGirderLength;
-    m_dDesignSpan = metric ? ConvertFeetMeters(1, span) : span;
+    m_dDesignSpan = kFeet.Shown(span, Metric());
     m_nCurrentSpan = k;
     UpdateData(false);
     return true;
@@ -725,21 +723,27 @@ double CGeometryDlg::Shown(int id, double member) const {
 }
 
 GeometryPreview CGeometryDlg::PreviewData() const {
-    // The values as typed; an entry that is no number draws with the value the dialog holds.
-    const double toFeet = Metric() ? 1.0 / kMetresPerFoot : 1.0;
-    const double toInches = Metric() ? 1.0 / kMillimetresPerInch : 1.0;
+    // The values as typed, in the design's ft and in; an entry that is no number draws with
+    // the value the dialog holds.
+    const bool metric = Metric();
+    const auto feet = [&](int id, double member) {
+        return kFeet.Stored(Shown(id, member), metric);
+    };
+    const auto inches = [&](int id, double member) {
+        return kInches.Stored(Shown(id, member), metric);
+    };
     GeometryPreview p;
-    p.bridgeWidth = Shown(IDC_GEOM_BRIDGE_WIDTH, m_dBridgeWidth) * toFeet;
-    p.overhang = Shown(IDC_GEOM_OVERHANG, m_dOverhang) * toFeet;
-    p.beamSpacing = Shown(IDC_GEOM_BEAM_SPACING, m_dBeamSpacing) * toFeet;
+    p.bridgeWidth = feet(IDC_GEOM_BRIDGE_WIDTH, m_dBridgeWidth);
+    p.overhang = feet(IDC_GEOM_OVERHANG, m_dOverhang);
+    p.beamSpacing = feet(IDC_GEOM_BEAM_SPACING, m_dBeamSpacing);
     p.beams = m_nBeams;
     p.activeGirder = m_nCurrentGirder;
     const bool dbt = m_section.m_nSectionType == kSectionDeckedBulbTee;
-    p.deckThickness =
-        (dbt ? m_dDeckThickness : Shown(IDC_GEOM_DECK_THICKNESS, m_dDeckThickness)) * toInches;
-    p.deckWidth = Shown(IDC_GEOM_DECK_WIDTH, m_dDeckWidth) * toInches;
-    p.haunchThickness = Shown(IDC_GEOM_HAUNCH_THICKNESS, m_dHaunchThickness) * toInches;
-    p.haunchWidth = Shown(IDC_GEOM_HAUNCH_WIDTH, m_dHaunchWidth) * toInches;
+    p.deckThickness = dbt ? kInches.Stored(m_dDeckThickness, metric)
+                          : inches(IDC_GEOM_DECK_THICKNESS, m_dDeckThickness);
+    p.deckWidth = inches(IDC_GEOM_DECK_WIDTH, m_dDeckWidth);
+    p.haunchThickness = inches(IDC_GEOM_HAUNCH_THICKNESS, m_dHaunchThickness);
+    p.haunchWidth = inches(IDC_GEOM_HAUNCH_WIDTH, m_dHaunchWidth);
     p.section = &m_section;
     return p;
 }

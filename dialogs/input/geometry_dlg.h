@@ -178,7 +178,7 @@ class CGeometryDlg : public platform::ui::Dialog {
     int m_nSpecification = kSpecLrfd;
     int m_nPrestressType = 1;  ///< 1 pretensioning only
     int m_nSpans = 1;
-    /// Per span s in slot s, in feet whatever the units (the span spin converts).
+    /// Per span s in slot s, in feet whatever the units: the span spin shows them in ft | m.
     double m_adSpanGirderLength[kMaxSpanSlots] = {};
     double m_adPadOffsetLeft[kMaxSpanSlots] = {};
     double m_adPadOffsetRight[kMaxSpanSlots] = {};
@@ -200,6 +200,8 @@ class CGeometryDlg : public platform::ui::Dialog {
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }
+    /// A dimension of the section record (in) as a length shown (ft | m).
+    double SectionLengthShown(double inches) const;
     /// Inches (mm for metric) per unit of length shown (ft | m).
     double DeckUnitsPerLength() const;
     void FillSuperstructureTypes();

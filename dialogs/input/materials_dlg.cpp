@@ -14,7 +14,6 @@
 #include "document/model_materials.h"
 #include "document/model_prestress.h"
 #include "document/model_project.h"
-#include "document/unit_conversions.h"
 #include "engine/core/aashto_creep_shrinkage.h"
 
 namespace kordel {
@@ -469,12 +468,13 @@ bool CMaterialsDlg::OnInitDialog() {
 }
 
 std::optional<double> CMaterialsDlg::ModulusBySpecEquation(double f, double w, double K) const {
-    const double fKsi = Metric() ? ConvertKsiMpa(0, f) : f;
-    const double wKcf = Metric() ? ConvertKcfKgPerM3(0, w) : w;
+    // The equation works in ksi and kcf: the entries go to it and its modulus comes back
+    // through the units of their fields.
     const std::optional<double> E =
-        ConcreteModulus(fKsi, wKcf, K, CodeEdition::OfEdition(m_nSpecEdition));
+        ConcreteModulus(kKsi.Stored(f, Metric()), kKcf.Stored(w, Metric()), K,
+                        CodeEdition::OfEdition(m_nSpecEdition));
     if (!E) return std::nullopt;
-    return Metric() ? ConvertKsiMpa(1, *E) : *E;
+    return kKsi.Shown(*E, Metric());
 }
 
 void CMaterialsDlg::RecomputeModuli(bool beamEc, bool beamEci, bool deckEc) {
@@ -494,8 +494,7 @@ void CMaterialsDlg::RecomputeModuli(bool beamEc, bool beamEci, bool deckEc) {
 
 void CMaterialsDlg::OnDensityLeft(int& concreteClass, double density) {
     if (SeventhEdition())
-        concreteClass =
-            SeventhEditionDensityClass(Metric() ? ConvertKcfKgPerM3(0, density) : density);
+        concreteClass = SeventhEditionDensityClass(kKcf.Stored(density, Metric()));
     RefreshClassDisplay();
 }
 

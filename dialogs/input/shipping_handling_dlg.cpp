@@ -6,7 +6,6 @@
 #include "dialogs/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
-#include "document/unit_conversions.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -14,14 +13,6 @@ namespace kordel {
 using namespace platform::ui;
 
 namespace {
-
-/// in-kip per radian to m-kN per radian (0.0254 x 4.4482 = 0.11298428), or back.
-constexpr double ConvertInKipMKn(int toMetric, double value) {
-    constexpr double kMetreKnPerInchKip = kMetresPerInch * kKnPerKip;
-    return toMetric ? value * kMetreKnPerInchKip : value / kMetreKnPerInchKip;
-}
-constexpr FieldUnit kInKipPerRadian{"in-k/radian", "m-kN/radian", &ConvertInKipMKn};
-constexpr FieldUnit kRadian{"radian", "radian"};
 
 /// A support's distance from its end of the girder, ft: not beyond the end.
 constexpr NumberRange kSupportFt = kAlongSpanFt;

@@ -7,7 +7,6 @@
 #include "dialogs/grid_cells.h"
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
-#include "document/unit_conversions.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
 
@@ -398,8 +397,10 @@ void CTransverseRebarPatDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
     m_dScaleX = m_dScaleY = s;
     if (!(s > 0.0)) return;
 
-    const double fL = Metric() ? 1.0 / kMetresPerFoot : 1.0;       // shown length to ft
-    const double fS = Metric() ? 1.0 / kMillimetresPerInch : 1.0;  // shown spacing to in
+    // A zone's lengths (ft | m) and spacing (in | mm) as the inches the picture is drawn in.
+    const bool metric = Metric();
+    const auto lengthIn = [metric](double shown) { return kFeet.Stored(shown, metric) * 12.0; };
+    const auto spacingIn = [metric](double shown) { return kInches.Stored(shown, metric); };
     const Pen oldPen = dc.SelectPen(Pen{PenStyle::Solid, 0, kPictureInk});
     const Brush oldBrush = dc.SelectBrush(Brush{BrushStyle::Solid, kPictureGround});
     dc.SetBkMode(BkMode::Transparent);
@@ -420,20 +421,20 @@ void CTransverseRebarPatDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
     double x = x0;
     for (int k = 0; k < m_nZoneCount; ++k) {
         const double* z = m_aZones[k];
-        if (stirrups) x += s * z[kZoneGap] * 12.0 * fL;
+        if (stirrups) x += s * lengthIn(z[kZoneGap]);
         line(x);
-        x = stirrups ? x + s * z[kZoneSpaces] * z[kZoneSpacing] * fS
-                     : x0 + s * z[kZoneEnd] * 12.0 * fL;
+        x = stirrups ? x + s * z[kZoneSpaces] * spacingIn(z[kZoneSpacing])
+                     : x0 + s * lengthIn(z[kZoneEnd]);
         line(x);
     }
     if (m_bSymmetric && m_nZoneCount > 0) {
-        x = x0 + s * m_dGirderLength * 12.0 * fL;
+        x = x0 + s * lengthIn(m_dGirderLength);
         for (int k = 0; k < m_nZoneCount; ++k) {
             const double* z = m_aZones[k];
-            if (stirrups) x -= s * z[kZoneGap] * 12.0 * fL;
+            if (stirrups) x -= s * lengthIn(z[kZoneGap]);
             line(x);
-            x -= stirrups ? s * z[kZoneSpaces] * z[kZoneSpacing] * fS
-                          : s * z[kZoneLength] * 12.0 * fL;
+            x -= stirrups ? s * z[kZoneSpaces] * spacingIn(z[kZoneSpacing])
+                          : s * lengthIn(z[kZoneLength]);
             line(x);
         }
     }

@@ -5,8 +5,6 @@
 #include <filesystem>
 
 #include "dialogs/field_units.h"
-#include "document/unit_conversions.h"
-#include "document/unit_exchange.h"
 #include "libraries/library_folders.h"
 #include "dialogs/libraries/truck_lib_dlg.h"
 #include "platform/folders.h"
@@ -50,22 +48,6 @@ std::string AskAbout(std::string question, const std::string& name) {
     return question;
 }
 
-/// Each value of a vehicle with its conversion, in one place for both directions.
-template <class Visit>
-void ForEachConvertedValue(TruckLibRecord& a, const TruckLibRecord& b, Visit&& visit) {
-    for (int i = 0; i < kMaxLibraryVehicleAxles; ++i) {
-        visit(a.m_aAxles[i].m_dWeight, b.m_aAxles[i].m_dWeight, ConvertKipsKilonewtons);
-        visit(a.m_aAxles[i].m_dMinSpacing, b.m_aAxles[i].m_dMinSpacing, ConvertFeetMeters);
-        visit(a.m_aAxles[i].m_dMaxSpacing, b.m_aAxles[i].m_dMaxSpacing, ConvertFeetMeters);
-    }
-    visit(a.m_dLaneLoad, b.m_dLaneLoad, ConvertKlfKnPerM);
-    visit(a.m_dLaneMomentLoad, b.m_dLaneMomentLoad, ConvertKipsKilonewtons);
-    visit(a.m_dLaneShearLoad, b.m_dLaneShearLoad, ConvertKipsKilonewtons);
-    visit(a.m_dTandemAxle1, b.m_dTandemAxle1, ConvertKipsKilonewtons);
-    visit(a.m_dTandemAxle2, b.m_dTandemAxle2, ConvertKipsKilonewtons);
-    visit(a.m_dTandemSpacing, b.m_dTandemSpacing, ConvertFeetMeters);
-}
-
 }  // namespace
 
 int AxlePictureId(int count) {
@@ -96,27 +78,6 @@ void DrawAxlePicture(int pictureId, DC& dc) {
     if (pictureId == IDB_AXLES_MORE) {
         for (int i = 0; i < 3; ++i) dc.FillSolidRect({46 + 5 * i, 12, 48 + 5 * i, 14}, ink);
     }
-}
-
-TruckLibRecord VehicleInUnits(const TruckLibRecord& us, int units) {
-    const UnitExchange exchange(units == kUnitsUS ? kUnitsUS : kUnitsMetric);
-    TruckLibRecord shown = us;
-    ForEachConvertedValue(shown, us, [&](double& s, double stored, UnitConversion convert) {
-        s = exchange.In(stored, convert);
-    });
-    return shown;
-}
-
-TruckLibRecord VehicleFromUnits(const TruckLibRecord& shown, const TruckLibRecord& before,
-                                int units) {
-    const UnitExchange exchange(units == kUnitsUS ? kUnitsUS : kUnitsMetric);
-    TruckLibRecord us = shown;
-    ForEachConvertedValue(us, before, [&](double& u, double stored, UnitConversion convert) {
-        double value = stored;
-        exchange.Back(value, u, convert);
-        u = value;
-    });
-    return us;
 }
 
 bool AxleCountFits(Dialog& dialog, const TruckLibRecord& vehicle, int maxAxles) {

@@ -58,13 +58,6 @@ inline constexpr int IDB_AXLES_MORE = 164;
 int AxlePictureId(int count);
 void DrawAxlePicture(int pictureId, platform::ui::DC& dc);
 
-/// The vehicle `us` as a dialog in `units` shows it (metric: kN, m, kN/m).
-TruckLibRecord VehicleInUnits(const TruckLibRecord& us, int units);
-/// The vehicle `shown` in `units` back in US units; a value still shown as VehicleInUnits shows
-/// the value of `before` at the same place takes that value to the last bit.
-TruckLibRecord VehicleFromUnits(const TruckLibRecord& shown, const TruckLibRecord& before,
-                                int units);
-
 /// Refuses (with a message, answering false) a vehicle with more axles than `maxAxles`, what the
 /// record it is to go into holds.
 bool AxleCountFits(platform::ui::Dialog& dialog, const TruckLibRecord& vehicle, int maxAxles);
@@ -77,8 +70,8 @@ bool WriteLibraryVehicle(platform::ui::Dialog& dialog, const TruckLibRecord& veh
                          const std::string& folder, const char* question);
 
 class CTruckPropDlg;
-/// The dialog converts the vehicle itself (SetVehicle, GetVehicle): the rows name no record
-/// member.
+/// The vehicle crosses into and out of the dialog whole (SetVehicle, GetVehicle, through
+/// VehicleInUnits and VehicleFromUnits): the rows name no record member.
 using TruckPropField = platform::ui::NumberField<CTruckPropDlg, TruckLibRecord>;
 
 class CTruckPropDlg : public platform::ui::Dialog, public TruckLibRecord {

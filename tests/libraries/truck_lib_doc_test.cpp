@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "document/unit_conversions.h"
 #include "libraries/library_fixtures.h"
 #include "platform/file_io.h"
 #include "test_support.h"
@@ -199,6 +200,54 @@ TEST(TruckLibRecord, ANewRecordIsAllZero) {
     EXPECT_EQ(r.m_bIncludeTandem, 0);
     EXPECT_EQ(r.m_nCombination, 0);
     for (const VehicleAxle& a : r.m_aAxles) EXPECT_EQ(a, VehicleAxle{});
+}
+
+TEST(VehicleInUnits, AMetricVehicleComesBackWithTheValueEditedConvertedOnceAndTheRestToTheBit) {
+    const TruckLibRecord hl93 = StandardVehicle();
+    // 14 ft shown as 4.2672 m does not come back as 14 ft: only a value left alone keeps its bits.
+    ASSERT_NE(ConvertFeetMeters(0, ConvertFeetMeters(1, 14.0)), 14.0);
+    using Reach = double& (*)(TruckLibRecord&);
+    struct Case {
+        const char* what;
+        Reach member;
+        double typed;   // kN, m or kN/m
+        double factor;  // to metric
+    };
+    const Case cases[] = {
+        {"axle 1 weight", [](TruckLibRecord& v) -> double& { return v.m_aAxles[0].m_dWeight; },
+         40.0, kKnPerKip},
+        {"axle 2 minimum spacing",
+         [](TruckLibRecord& v) -> double& { return v.m_aAxles[1].m_dMinSpacing; }, 4.0,
+         kMetresPerFoot},
+        {"axle 1 maximum spacing",
+         [](TruckLibRecord& v) -> double& { return v.m_aAxles[0].m_dMaxSpacing; }, 9.0,
+         kMetresPerFoot},
+        {"lane load", [](TruckLibRecord& v) -> double& { return v.m_dLaneLoad; }, 9.5,
+         kKnPerMPerKlf},
+        {"lane load for moment", [](TruckLibRecord& v) -> double& { return v.m_dLaneMomentLoad; },
+         80.0, kKnPerKip},
+        {"lane load for shear", [](TruckLibRecord& v) -> double& { return v.m_dLaneShearLoad; },
+         115.0, kKnPerKip},
+        {"tandem axle 1", [](TruckLibRecord& v) -> double& { return v.m_dTandemAxle1; }, 110.0,
+         kKnPerKip},
+        {"tandem axle 2", [](TruckLibRecord& v) -> double& { return v.m_dTandemAxle2; }, 111.0,
+         kKnPerKip},
+        {"tandem spacing", [](TruckLibRecord& v) -> double& { return v.m_dTandemSpacing; }, 1.2,
+         kMetresPerFoot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TruckLibRecord shown = VehicleInUnits(hl93, kUnitsMetric);
+        c.member(shown) = c.typed;
+        TruckLibRecord back = VehicleFromUnits(shown, hl93, kUnitsMetric);
+        EXPECT_EQ(c.member(back), c.typed / c.factor) << "converted once";
+        TruckLibRecord expected = hl93;
+        c.member(expected) = c.member(back);
+        EXPECT_EQ(back, expected) << "every other value as handed in, to its last bit";
+    }
+    // In US units the dialog shows the vehicle itself.
+    EXPECT_EQ(VehicleInUnits(hl93, kUnitsUS), hl93);
+    EXPECT_EQ(VehicleFromUnits(hl93, StandardVehicle(), kUnitsUS), hl93);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/input/girder_segment_dlg.h"
+#include "document/unit_conversions.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
@@ -444,6 +445,43 @@ TEST_F(GeometryDlgTest, OkRefusesASpanNoGirderHasAndChangesNothing) {
     ExpectRefused(ID_INPUT_GEOMETRY,
                   {"a metric span", IDC_GEOM_DESIGN_SPAN, "400",
                    "Design span: enter a number greater than 0 and at most 304.8 m."});
+}
+
+TEST_F(GeometryDlgTest, AMetricEntryComesBackConvertedOnceAndEveryOtherValueToTheBit) {
+    NewDesign();
+    Metric();
+    struct Case {
+        const char* what;
+        int field;
+        const char* typed;
+        double CKordelDoc::*member;
+        double stored;  // the typed value in the design's ft or in
+    };
+    const Case cases[] = {
+        {"a length in m", IDC_GEOM_RELEASE_SPAN, "20", &CKordelDoc::m_dReleaseSpan,
+         20 / kMetresPerFoot},
+        {"a deck width in mm", IDC_GEOM_HAUNCH_WIDTH, "1000", &CKordelDoc::m_dHaunchWidth,
+         1000 / kMillimetresPerInch},
+        {"a pad length in mm", IDC_GEOM_PAD_LENGTH, "300", &CKordelDoc::m_dBearingPadLength,
+         300 / kMillimetresPerInch},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKordelDoc& doc = *Doc();
+        const double was = doc.*c.member;
+        const std::vector<std::uint8_t> before = DesignBytes();
+        Geometry([&](DialogDriver& d) {
+            d.Type(c.field, c.typed);
+            d.Ok();
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(doc.*c.member, c.stored) << "converted once";
+        // The value put back and analysed again, the file is the one from before.
+        doc.*c.member = was;
+        doc.m_bLoadEffectsDirty = 1;
+        doc.RunAnalysis();
+        EXPECT_TRUE(DesignBytes() == before) << "every other value as it was, to the last bit";
+    }
 }
 
 }  // namespace
