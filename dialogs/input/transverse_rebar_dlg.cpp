@@ -8,6 +8,7 @@
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
 #include "document/unit_conversions.h"
+#include "drawing/drawing_style.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
 
@@ -400,8 +401,8 @@ void CTransverseRebarPatDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
 
     const double fL = Metric() ? 1.0 / kMetresPerFoot : 1.0;       // shown length to ft
     const double fS = Metric() ? 1.0 / kMillimetresPerInch : 1.0;  // shown spacing to in
-    const Pen oldPen = dc.SelectPen(Pen{PenStyle::Solid, 0, kPictureInk});
-    const Brush oldBrush = dc.SelectBrush(Brush{BrushStyle::Solid, kPictureGround});
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     dc.SetBkMode(BkMode::Transparent);
     const int cy = clientSize.cy / 2 + PicturePixels(s * Hg / 2.0);
     const int x0 = clientSize.cx / 2 - PicturePixels(length / 2.0 * s);
