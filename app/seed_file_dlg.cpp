@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "document/example_designs.h"
+#include "drawing/drawing_style.h"
 #include "platform/host.h"
 #include "platform/text_encoding.h"
 #include "platform/ui/dc.h"
@@ -149,9 +150,6 @@ void CSeedFile::Redraw() {
 
 void CSeedFile::OnDrawItem(int id, DC& dc, Size clientSize) {
     if (id != IDC_SEED_SKETCH) return;
-    const Pen black{PenStyle::Solid, 0, kBlack};
-    const Brush white{BrushStyle::Solid, kWhite};
-    const Brush grey{BrushStyle::Solid, kPictureGrey};
     dc.SetBkMode(BkMode::Transparent);
     PaintPictureGround(dc, clientSize);
 
@@ -164,8 +162,8 @@ void CSeedFile::OnDrawItem(int id, DC& dc, Size clientSize) {
     const int y0 = clientSize.cy / 2 + PicturePixels(vertical * scale.y / 2.0);
     const PictureMapping at({x0, y0}, scale);
 
-    Pen oldPen = dc.SelectPen(black);
-    Brush oldBrush = dc.SelectBrush(white);
+    Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     for (int i = 0; i + 1 < m_nPreviewOutlineCount; ++i) {
         dc.MoveTo(at.At(m_adPreviewOutline[i][0], m_adPreviewOutline[i][1]));
         dc.LineTo(at.At(m_adPreviewOutline[i + 1][0], m_adPreviewOutline[i + 1][1]));
@@ -183,7 +181,7 @@ void CSeedFile::OnDrawItem(int id, DC& dc, Size clientSize) {
 
     const int girderTop = y0 - at.Height(m_dPreviewHeight);
     const int haunchTop = girderTop - at.Height(m_dPreviewHaunchThickness);
-    dc.SelectBrush(grey);
+    dc.SelectBrush(drawing::kGreyBrush);
     if (m_dPreviewHaunchThickness > 0.0) {
         const int half = at.Width(m_dPreviewHaunchWidth / 2.0);
         dc.Rectangle({x0 - half, haunchTop, x0 + half, girderTop});

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "controls/grid_types.h"
+#include "drawing/drawing_style.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -48,7 +49,7 @@ std::optional<GridCellRefusal> FirstCellOutOfRange(
 
 void SetComputedCell(CGridCtrl& grid, int row, int col) {
     grid.SetCellState(row, col, grid.GetCellState(row, col) | kGridCellStateReadOnly);
-    grid.SetCellBackColor(row, col, kComputedCellGrey);
+    grid.SetCellBackColor(row, col, drawing::kComputedCellGrey);
 }
 
 }  // namespace kordel

@@ -15,9 +15,6 @@
 
 namespace kordel {
 
-/// Grey of the cells a reinforcement grid computes.
-inline constexpr platform::ui::Colour kComputedCellGrey = platform::ui::Rgb(204, 204, 204);
-
 /// The number a cell's text begins with; 0 when there is none or it is not finite.
 double CellNumber(const std::string& text);
 /// The number a typed cell holds (ParseNumber's plain decimals), NaN when its text is no

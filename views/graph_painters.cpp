@@ -8,6 +8,8 @@
 
 #include "document/model_limits.h"
 #include "document/results_stations.h"
+#include "drawing/drawing_style.h"
+#include "drawing/sheet_elements.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -23,7 +25,6 @@ constexpr double kFtToM = 0.3048;
 constexpr double kNoSmallest = 999999.9;
 
 const Pen kAxisPen{PenStyle::Solid, 2, kBlack};
-const Pen kFramePen{PenStyle::Solid, 1, kBlack};
 const Pen kBlueSolid{PenStyle::Solid, 1, {0, 0, 192}};
 const Pen kBlueDotted{PenStyle::Dot, 1, {0, 0, 192}};
 const Pen kMagentaSolid{PenStyle::Solid, 1, {255, 0, 255}};
@@ -31,8 +32,6 @@ const Pen kMagentaDotted{PenStyle::Dot, 1, {255, 0, 255}};
 const Pen kRedDashed{PenStyle::Dash, 0, {255, 0, 0}};
 const Pen kGreen{PenStyle::Solid, 0, {0, 146, 64}};
 const Brush kPanelBrush{BrushStyle::Solid, {232, 232, 232}};
-const Font kTitleFont{"Arial", -14};
-const Font kLabelFont{"Arial", -11};
 
 /// The plot area's horizontal extent from the block's x.
 constexpr int kPlotLeft = 40;
@@ -92,15 +91,15 @@ class GraphBlock {
         m_previousFont = dc.GetFont();
         dc.SetMapMode(MapMode::LoEnglish);
         dc.SetTextAlign(kAlignLeft | kAlignTop);
-        dc.SelectFont(kTitleFont);
+        dc.SelectFont(drawing::kBodyFont);
         if (title) Text(dc, x, y, *title);
         dc.SetBkMode(BkMode::Transparent);
-        dc.SelectPen(kFramePen);
+        dc.SelectPen(drawing::kBlackPen);
         dc.SelectBrush(kPanelBrush);
         dc.Rectangle({x, y - 20, x + 715, y - 260});
         dc.SelectBrush(m_previousBrush);
-        dc.SelectFont(kLabelFont);
-        h = dc.GetTextExtent("This is a string.").cy;
+        dc.SelectFont(drawing::kAxisFont);
+        h = MeasureLineHeight(dc);
     }
     ~GraphBlock() {
         m_dc.SelectPen(m_previousPen);
@@ -113,8 +112,8 @@ class GraphBlock {
     /// The eleven ticks along the bottom, their "0.0L" to "1.0L" labels at `labelDrop` below the
     /// block's top, and the bottom line unless the zero line takes its place.
     void BottomScale(int labelDrop, bool bottomLine) {
-        m_dc.SelectPen(kFramePen);
-        m_dc.SelectFont(kLabelFont);
+        m_dc.SelectPen(drawing::kBlackPen);
+        m_dc.SelectFont(drawing::kAxisFont);
         for (int t = 0; t <= 10; ++t) {
             const int tx = m_x + kPlotLeft + 55 * t;
             Line(m_dc, {tx, m_y - 243}, {tx, m_y - 246});
@@ -128,7 +127,7 @@ class GraphBlock {
         for (int axis : {kPlotLeft, kPlotRight}) {
             m_dc.SelectPen(kAxisPen);
             Line(m_dc, {m_x + axis, m_y - 30}, {m_x + axis, m_y - 240});
-            m_dc.SelectPen(kFramePen);
+            m_dc.SelectPen(drawing::kBlackPen);
             const int from = axis == kPlotLeft ? m_x + 37 : m_x + kPlotRight;
             for (int ty : ys) Line(m_dc, {from, ty}, {from + 3, ty});
         }
@@ -156,14 +155,14 @@ class GraphBlock {
     }
 
     void LegendFrame(int bottom) {
-        m_dc.SelectPen(kFramePen);
+        m_dc.SelectPen(drawing::kBlackPen);
         m_dc.Rectangle({m_x + 600, m_y - 30, m_x + 705, m_y - bottom});
     }
 
     /// The text block's lines from `start` below the top, one step apart; a line starting with
     /// a blank is a value (indented), an empty line is one more step.
     void TextBlock(int start, const std::vector<std::string>& lines) {
-        m_dc.SelectFont(kLabelFont);
+        m_dc.SelectFont(drawing::kAxisFont);
         int ty = m_y - start;
         for (const std::string& line : lines) {
             if (line.empty()) {
@@ -192,17 +191,17 @@ class GraphBlock {
 void StressFrame(GraphBlock& block, DC& dc, int x, const StressGraphScale& s) {
     dc.SelectPen(kAxisPen);
     Line(dc, {x + kPlotLeft, s.zeroY}, {x + kPlotRight, s.zeroY});
-    dc.SelectPen(kFramePen);
+    dc.SelectPen(drawing::kBlackPen);
     for (int t = 0; t <= 10; ++t) {
         const int tx = x + kPlotLeft + 55 * t;
         Line(dc, {tx, s.zeroY - 2}, {tx, s.zeroY + 2});
     }
-    dc.SelectFont(kLabelFont);
+    dc.SelectFont(drawing::kAxisFont);
     const std::vector<double> labels = StressAxisLabels(s, dc.GetTextExtent("0.00").cy);
     std::vector<int> ticks;
     for (double v : labels) ticks.push_back(ValueY(v, s.scale, s.zeroY));
     block.Axes(ticks);
-    dc.SelectFont(kLabelFont);
+    dc.SelectFont(drawing::kAxisFont);
     for (size_t k = 0; k < labels.size(); ++k) {
         Text(dc, x + 7, ticks[k] + 5, Format("%5.2f", labels[k]));
     }
@@ -350,7 +349,7 @@ void DrawStressGraph(DC& dc, int x, int y, const std::string& title, const Graph
     AllowableLines(dc, x, s, tension, compression);
 
     block.LegendFrame(70);
-    dc.SelectFont(kLabelFont);
+    dc.SelectFont(drawing::kAxisFont);
     block.LegendEntry(kMagentaDotted, 40, 605, 640, 645, "Top beam");
     block.LegendEntry(kBlueSolid, 50, 605, 640, 645, "Bot beam");
     block.LegendEntry(kRedDashed, 60, 605, 640, 645, "Allowable");
@@ -381,7 +380,7 @@ void DrawHandlingStressGraph(DC& dc, int x, int y, const GraphSeries& topDown,
     AllowableLines(dc, x, s, tension, compression);
 
     block.LegendFrame(90);
-    dc.SelectFont(kLabelFont);
+    dc.SelectFont(drawing::kAxisFont);
     block.LegendEntry(kBlueSolid, 40, 605, 620, 625, "+Impact Ft");
     block.LegendEntry(kBlueDotted, 50, 605, 620, 625, "+Impact Fb");
     block.LegendEntry(kMagentaSolid, 60, 605, 620, 625, "-Impact Ft");
@@ -406,7 +405,7 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     block.Axes(ticks);
     dc.SelectPen(kAxisPen);
     Line(dc, {x + kPlotLeft, y - 135}, {x + kPlotRight, y - 135});
-    dc.SelectPen(kFramePen);
+    dc.SelectPen(drawing::kBlackPen);
     for (int t = 0; t <= 10; ++t) {
         const int tx = x + kPlotLeft + 55 * t;
         Line(dc, {tx, y - 133}, {tx, y - 137});
@@ -418,7 +417,7 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     const double half = MomentGraphHalfHeight(largest);
     const int zeroY = y - 135;
     const double scale = 105.0 / half;
-    dc.SelectFont(kLabelFont);
+    dc.SelectFont(drawing::kAxisFont);
     for (int t = 0; t <= 5; ++t) Text(dc, x + 1, zeroY + 21 * t + 5, Format("%7.0f", t * half / 5));
     for (int t = 1; t <= 5; ++t)
         Text(dc, x + 1, zeroY - 21 * t + 5, Format("%7.0f", -t * half / 5));
@@ -430,13 +429,13 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     const StrengthRatio ratio = SmallestStrengthRatio(m.v, r.v, stationX);
     if (withStrengthII) {
         block.LegendFrame(70);
-        dc.SelectFont(kLabelFont);
+        dc.SelectFont(drawing::kAxisFont);
         block.LegendEntry(kBlueSolid, 40, 605, 640, 645, "MuI");
         block.LegendEntry(kGreen, 50, 605, 640, 645, "MuII");
         block.LegendEntry(kMagentaDotted, 60, 605, 640, 645, "phi*Mn");
     } else {
         block.LegendFrame(60);
-        dc.SelectFont(kLabelFont);
+        dc.SelectFont(drawing::kAxisFont);
         block.LegendEntry(kBlueSolid, 40, 605, 625, 630, "Mu (req'd)");
         block.LegendEntry(kMagentaDotted, 50, 605, 625, 630, "phi*Mn (prov'd)");
     }
@@ -469,7 +468,7 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     std::vector<int> ticks;
     for (int t = 0; t <= 10; ++t) ticks.push_back(y - 30 - 21 * t);
     block.Axes(ticks);
-    dc.SelectPen(kFramePen);
+    dc.SelectPen(drawing::kBlackPen);
     Line(dc, {x + kPlotLeft, y - 240}, {x + kPlotRight, y - 240});
     block.BottomScale(245, false);
 
@@ -479,7 +478,7 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     const double top = ShearGraphTop(largest);
     const int zeroY = y - 240;
     const double scale = 210.0 / top;
-    dc.SelectFont(kLabelFont);
+    dc.SelectFont(drawing::kAxisFont);
     for (int t = 0; t <= 10; ++t)
         Text(dc, x + 1, zeroY + 21 * t + 5, Format("%7.0f", t * top / 10));
 
@@ -489,7 +488,7 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     if (withStrengthII) block.Series(vu2.v, points, scale, zeroY, kGreen);
 
     block.LegendFrame(80);
-    dc.SelectFont(kLabelFont);
+    dc.SelectFont(drawing::kAxisFont);
     block.LegendEntry(kMagentaDotted, 40, 605, 625, 630, "Vr prov");
     block.LegendEntry(kRedDashed, 50, 605, 625, 630, "Vr max allow");
     block.LegendEntry(kBlueSolid, 60, 605, 625, 630, "Vu Strn LS I");

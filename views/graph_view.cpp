@@ -9,11 +9,13 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/results_stations.h"
+#include "drawing/drawing_style.h"
+#include "drawing/sheet_elements.h"
+#include "drawing/title_block.h"
 #include "platform/text_format.h"
 #include "resources/resource_ids.h"
 #include "views/graph_painters.h"
 #include "views/kordel_view.h"
-#include "views/title_block.h"
 #include "views/view_paging.h"
 
 namespace kordel {
@@ -25,9 +27,7 @@ namespace {
 constexpr double kKsiToMpa = 6.8948;
 constexpr double kFtToM = 0.3048;
 
-const Font kTextFont{"Arial", -14};
 const Font kHeadingFont{"Arial", -17, kFontWeightBold};
-const Pen kBlackPen{PenStyle::Solid, 1, kBlack};
 /// Texts start here; graph blocks too.
 constexpr int kLeft = 5;
 /// The height a graph block takes on its page.
@@ -61,14 +61,10 @@ Series HandlingSeries(const HandlingStrengthArrays& arrays, bool top, int direct
     });
 }
 
-int LineStep(const DC& dc) {
-    return dc.GetTextExtent("This is a string.").cy;
-}
-
 void Heading(DC& dc, int y, const std::string& text) {
     dc.SelectFont(kHeadingFont);
     dc.TextOut({kLeft, y}, text);
-    dc.SelectFont(kTextFont);
+    dc.SelectFont(drawing::kBodyFont);
 }
 
 }  // namespace
@@ -170,8 +166,8 @@ void CGraphView::OnDraw(DC& dc) {
     const CKordelDoc* doc = GetDocument();
     if (!doc) return;
     const bool printing = dc.IsPrinting();
-    const Font previousFont = dc.SelectFont(kTextFont);
-    const Pen previousPen = dc.SelectPen(kBlackPen);
+    const Font previousFont = dc.SelectFont(drawing::kBodyFont);
+    const Pen previousPen = dc.SelectPen(drawing::kBlackPen);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
 
     // On paper each page starts below its title block; on the screen the pages are 1005 units
@@ -180,8 +176,8 @@ void CGraphView::OnDraw(DC& dc) {
         const int offset = printing ? DrawPageTitleBlock(dc, *doc, page, kPageCount,
                                                          kGraphTitleFrame)
                                     : 0;
-        dc.SelectFont(kTextFont);
-        dc.SelectPen(kBlackPen);
+        dc.SelectFont(drawing::kBodyFont);
+        dc.SelectPen(drawing::kBlackPen);
         return offset - kPagePitch * (page - 1);
     };
     DrawPage1(dc, *doc, pageTop(1));
@@ -196,7 +192,7 @@ void CGraphView::OnDraw(DC& dc) {
 
 void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
     const bool metric = doc.m_nUnits != kUnitsUS;
-    int c = LineStep(dc);
+    int c = MeasureLineHeight(dc);
     Heading(dc, y,
             doc.m_nPrestressType == kPretensionOnly ? "Release Stresses"
                                                   : "Stresses at Tendon Stressing");
@@ -246,7 +242,7 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
          doc.m_dShipCompressionAllowable},
     };
     for (const Handling& block : blocks) {
-        c = LineStep(dc);
+        c = MeasureLineHeight(dc);
         Heading(dc, y, block.heading);
         y -= static_cast<int>(1.25 * c);
         dc.TextOut({kLeft, y}, block.Line(metric));
@@ -265,7 +261,7 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
 
 void CGraphView::DrawPage2(DC& dc, const CKordelDoc& doc, int y) {
     const char* unit = doc.m_nUnits != kUnitsUS ? "(MPa)" : "(ksi)";
-    const int c = LineStep(dc);
+    const int c = MeasureLineHeight(dc);
     y -= c;
     Heading(dc, y, "Final Stresses");
     y -= c;
@@ -292,7 +288,7 @@ void CGraphView::DrawPage2(DC& dc, const CKordelDoc& doc, int y) {
 void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
     const bool metric = doc.m_nUnits != kUnitsUS;
     const bool strengthII = doc.m_bIncludeStrengthII != 0;
-    const int c = LineStep(dc);
+    const int c = MeasureLineHeight(dc);
     Heading(dc, y, "Flexural Strength");
     y -= 2 * c;
     if (doc.m_bContinuous) {

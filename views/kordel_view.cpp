@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
+#include "drawing/title_block.h"
 #include "resources/resource_ids.h"
 #include "views/sheet_page1.h"
 #include "views/sheet_page2.h"
 #include "views/sheet_page3.h"
 #include "views/sheet_page4.h"
-#include "views/title_block.h"
 #include "views/view_paging.h"
 
 namespace kordel {
@@ -79,16 +80,16 @@ void CKordelView::OnDraw(DC& dc) {
     SheetDrawing sheet(*doc, m_adUnitFactor, m_astrUnitLabel);
 
     // 3. The drawing objects, the line height and the unit table.
-    const Font previousFont = dc.SelectFont(sheet::kLargeFont);
-    const Pen previousPen = dc.SelectPen(sheet::kBlackPen);
-    const Brush previousBrush = dc.SelectBrush(sheet::kWhiteBrush);
+    const Font previousFont = dc.SelectFont(drawing::kLargeFont);
+    const Pen previousPen = dc.SelectPen(drawing::kBlackPen);
+    const Brush previousBrush = dc.SelectBrush(drawing::kWhiteBrush);
     sheet.h = MeasureLineHeight(dc);
     FillUnitTable(doc->m_nUnits, m_adUnitFactor, m_astrUnitLabel);
 
     // Each printed page begins with its title block, filled white whatever brush the page
     // before left, and its content starts at the offset the block returns.
     auto pageOffset = [&](int page) {
-        dc.SelectBrush(sheet::kWhiteBrush);
+        dc.SelectBrush(drawing::kWhiteBrush);
         return printing ? DrawTitleBlock(dc, page) : 0;
     };
 
@@ -98,7 +99,7 @@ void CKordelView::OnDraw(DC& dc) {
 
     // 5. Page 2: the strand profile and patterns, the debonding and the casting data.
     DrawSheetPage2(dc, sheet, pageOffset(2));
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     if (!printing) DrawPageBreakLine(dc, kPageLines[1]);
 

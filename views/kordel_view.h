@@ -9,8 +9,8 @@
 #include <string>
 
 #include "document/model_limits.h"
+#include "drawing/sheet_elements.h"
 #include "platform/ui/view.h"
-#include "views/sheet_elements.h"
 
 namespace kordel {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
 // The formats chosen here (by the unit system, by the row) are all the sheet's own literals.
@@ -199,8 +200,8 @@ void DrawFramingPlan(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     dc.SetBkMode(BkMode::Transparent);
     DrawBox(dc, {250, K - 10, 725, K - 150}, "Framing Plan", {487, K - 130});
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
 
     const int spans = std::clamp(doc.m_nSpans, 0, kMaxSpans);
     const int n = doc.m_nBeams;
@@ -251,10 +252,10 @@ void DrawFramingPlan(DC& dc, const SheetDrawing& sheet, int K) {
         for (int i = 1; i < current; ++i) X += ToLogical(s * 12.0 * sheet.spanLength[i]);
         double y = topRow;
         for (int beam = 1; beam < doc.m_nCurrentGirder; ++beam) y -= s * 12.0 * S;
-        dc.SelectBrush(sheet::kGreyBrush);
+        dc.SelectBrush(drawing::kGreyBrush);
         girder(X, y, current);
     }
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectBrush(drawing::kWhiteBrush);
 }
 
 // ---- Bridge cross section
@@ -280,8 +281,8 @@ void DrawBridgeSection(DC& dc, const SheetDrawing& sheet, int K) {
     const int base = K - 270;
 
     if (th >= 0.0) {
-        dc.SelectPen(sheet::kBlackPen);
-        dc.SelectBrush(sheet::kGreyBrush);
+        dc.SelectPen(drawing::kBlackPen);
+        dc.SelectBrush(drawing::kGreyBrush);
         double xc = xL + s * o * 12.0;
         const int Y = ToLogical(base + s * h);
         for (int beam = 1; beam <= n; ++beam) {
@@ -292,8 +293,8 @@ void DrawBridgeSection(DC& dc, const SheetDrawing& sheet, int K) {
         }
     }
 
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
     {
         const int X = ToLogical(xL);
         const int Y = ToLogical(base + (h + th) * s);
@@ -314,13 +315,13 @@ void DrawBridgeSection(DC& dc, const SheetDrawing& sheet, int K) {
     {
         const int X = ToLogical(xL + 12.0 * s * ((doc.m_nCurrentGirder - 1) * S + o));
         const int Y = base;
-        FillOutline(dc, doc.m_adOutline, doc.m_nOutlinePointCount, sheet::kGreyBrush,
+        FillOutline(dc, doc.m_adOutline, doc.m_nOutlinePointCount, drawing::kGreyBrush,
                     [&](const double(&p)[kPointValueCount]) {
                         return Point{ToLogical(X + s * p[kPointX]), ToLogical(Y + s * p[kPointY])};
                     });
         if (doc.m_nVoidPointCount > 0) {
             FillOutline(
-                dc, doc.m_adVoidOutline, doc.m_nVoidPointCount, sheet::kWhiteBrush,
+                dc, doc.m_adVoidOutline, doc.m_nVoidPointCount, drawing::kWhiteBrush,
                 [&](const double(&p)[kPointValueCount]) {
                     return Point{ToLogical(s * p[kPointX]) + X, ToLogical(s * p[kPointY]) + Y};
                 });
@@ -328,15 +329,15 @@ void DrawBridgeSection(DC& dc, const SheetDrawing& sheet, int K) {
     }
 
     // Every girder: the others filled white, then each outline with its voids.
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
     double xc = xL + 12.0 * s * o;
     for (int beam = 1; beam <= n; ++beam) {
         const int X = ToLogical(xc);
         const int Y = base;
         if (beam != doc.m_nCurrentGirder) {
             FillOutline(
-                dc, doc.m_adOutline, doc.m_nOutlinePointCount, sheet::kWhiteBrush,
+                dc, doc.m_adOutline, doc.m_nOutlinePointCount, drawing::kWhiteBrush,
                 [&](const double(&p)[kPointValueCount]) {
                     return Point{ToLogical(s * p[kPointX]) + X, ToLogical(s * p[kPointY]) + Y};
                 });
@@ -365,21 +366,21 @@ void DrawGirderSection(DC& dc, const SheetDrawing& sheet, int K) {
     constexpr int X = 488;
     const int Y0 = K - 580;
 
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kGreyBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kGreyBrush);
     const int Yd = ToLogical((h + th) * s) - 580;
     dc.Rectangle({X - ToLogical(s * dw / 2.0), Yd + K, ToLogical(s * dw / 2.0) + X,
                   Yd + K + ToLogical(s * td)});
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectBrush(drawing::kWhiteBrush);
 
     if (th >= 0.0) {
-        dc.SelectBrush(sheet::kGreyBrush);
+        dc.SelectBrush(drawing::kGreyBrush);
         dc.Rectangle({ToLogical(-s * bh / 2.0) + X, ToLogical(s * h) + Y0,
                       ToLogical(s * bh / 2.0) + X, ToLogical((h + th) * s) + Y0});
-        dc.SelectBrush(sheet::kWhiteBrush);
+        dc.SelectBrush(drawing::kWhiteBrush);
     }
 
-    FillOutline(dc, doc.m_adOutline, doc.m_nOutlinePointCount, sheet::kWhiteBrush,
+    FillOutline(dc, doc.m_adOutline, doc.m_nOutlinePointCount, drawing::kWhiteBrush,
                 [&](const double(&p)[kPointValueCount]) {
                     return Point{ToLogical(s * p[kPointX]) + X, ToLogical(s * p[kPointY]) + Y0};
                 });
@@ -451,7 +452,7 @@ void DrawSectionProperties(DC& dc, const SheetDrawing& sheet, int K) {
         dc.TextOut({255, K - row.y}, Format(row.label, sheet.Label(row.slot).c_str()));
 
     // The headings, in the middle font.
-    const Font large = dc.SelectFont(sheet::kMiddleFont);
+    const Font large = dc.SelectFont(drawing::kMiddleFont);
     dc.TextOut({355, K - 742}, "Beam");
     dc.SetTextAlign(kAlignCenter | kAlignTop);
     dc.TextOut({445, K - 727}, "Gross Properties");

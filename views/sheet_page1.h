@@ -4,8 +4,8 @@
 // the title block's offset when printing).
 #pragma once
 
+#include "drawing/sheet_elements.h"
 #include "platform/ui/dc.h"
-#include "views/sheet_elements.h"
 
 namespace kordel {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
 // The formats chosen here (by the unit system) are all the sheet's own literals.
@@ -35,7 +36,7 @@ const char* TableFormat(const SheetDrawing& sheet) {
 void DrawDebondSymbols(DC& dc, const SheetDrawing& sheet, int which, int elevation, int X, int Y,
                        double s, bool dotsForBonded) {
     const CKordelDoc& doc = sheet.doc;
-    const Font previous = dc.SelectFont(sheet::kSmallFont);
+    const Font previous = dc.SelectFont(drawing::kSmallFont);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     int symbol = -1;
     double last = 0.0;
@@ -68,13 +69,13 @@ void DrawDebondTable(DC& dc, const SheetDrawing& sheet, const std::vector<double
     DrawTableFrame(dc, {270, top - 16, 380, top - 186});
     DrawRule(dc, {270, top - 31}, {380, top - 31});
     DrawRule(dc, {320, top - 16}, {320, top - 186});
-    const Font large = dc.SelectFont(sheet::kMiddleFont);
+    const Font large = dc.SelectFont(drawing::kMiddleFont);
     DrawCentredText(dc, {325, top}, title);
     DrawCentredText(dc, {295, top - 18}, "Symbol");
     DrawCentredText(dc, {350, top - 18}, Format("Length (%s)", sheet.Label(kUnitFeet).c_str()));
     dc.SelectFont(large);
     const int h = MeasureLineHeight(dc);
-    dc.SelectBrush(sheet::kBlueBrush);
+    dc.SelectBrush(drawing::kStrandBrush);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     const double f = sheet.Factor(kUnitFeet);
     if (lengths.empty()) {
@@ -106,7 +107,7 @@ void DrawSheetPage2(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     DrawBox(dc, {10, K - 1005, 725, K - 1115}, "Beam Elevation - Pattern Profile",
             {367, K - 1095});
     const int Y = K - 1085;
@@ -119,13 +120,13 @@ void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     const double xd2 = (12.0 * L / 2.0 - xd) * 2.0 + xd;
     const int yEnd = ToLogical(s * doc.m_dStrandCgEnd) + Y;
     const int yMid = ToLogical(s * doc.m_dStrandCgMid) + Y;
-    const Pen previous = dc.SelectPen(sheet::kRedDottedPen);
+    const Pen previous = dc.SelectPen(drawing::kCentroidPen);
     DrawRule(dc, {15, yEnd}, {ToLogical(s * xd) + 15, yMid});
     DrawRule(dc, {ToLogical(s * xd) + 15, yMid}, {ToLogical(s * xd2) + 15, yMid});
     DrawRule(dc, {ToLogical(s * xd2) + 15, yMid}, {ToLogical(12.0 * s * L) + 15, yEnd});
     dc.SelectPen(previous);
 
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectPen(drawing::kBlackPen);
     if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, Y, s);
 }
 
@@ -133,10 +134,10 @@ void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawPatternSections(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    dc.SelectPen(sheet::kGreyPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectPen(drawing::kGreyPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
     dc.Rectangle({10, K - 1130, 375, K - 1365});
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectPen(drawing::kBlackPen);
     const double s = SectionScale(sheet.endOutline, sheet.endOutlineCount, 160.0, 200.0);
     const int Y = K - 1340;
 
@@ -156,7 +157,7 @@ void DrawPatternSections(DC& dc, const SheetDrawing& sheet, int K) {
                       IsPair(group));
     }
     DrawCentredText(dc, {274, K - 1345}, "Pattern @ Drape Pt.");
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectBrush(drawing::kWhiteBrush);
 }
 
 // ---- Straight and draped pattern tables --------------------------------------------------------
@@ -174,14 +175,14 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawRule(dc, {400, K - 1190}, {500, K - 1190});
     DrawRule(dc, {425, K - 1170}, {425, K - 1610});
     DrawRule(dc, {450, K - 1170}, {450, K - 1610});
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     DrawCentredText(dc, {450, K - 1134}, "Straight Pattern");
     DrawCentredText(dc, {450, K - 1152}, "Across Beam");
-    dc.SelectFont(sheet::kMiddleFont);
+    dc.SelectFont(drawing::kMiddleFont);
     DrawCentredText(dc, {412, K - 1172}, "Row");
     DrawCentredText(dc, {437, K - 1172}, "No.");
     DrawCentredText(dc, {475, K - 1172}, Format("Elev (%s)", unit));
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignRight | kAlignTop);
     const int rows = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
     int y = K - 1192;
@@ -204,13 +205,13 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawCentredText(dc, {625, K - 1134}, "Draped Pattern");
     DrawCentredText(dc, {575, K - 1152}, "Beam End");
     DrawCentredText(dc, {675, K - 1152}, "Drape Point");
-    dc.SelectFont(sheet::kMiddleFont);
+    dc.SelectFont(drawing::kMiddleFont);
     for (int c : {0, 100}) {
         DrawCentredText(dc, {537 + c, K - 1172}, "Row");
         DrawCentredText(dc, {562 + c, K - 1172}, "No.");
         DrawCentredText(dc, {600 + c, K - 1172}, Format("Elev(%s)", unit));
     }
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignRight | kAlignTop);
     for (int c : {0, 100}) {
         const StrandPatternRow* pattern = c == 0 ? doc.m_aEndRows : doc.m_aDrapeRows;
@@ -247,19 +248,19 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
 
     // The end view: a debonded strand shows its symbol in place of its dot.
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     DrawBox(dc, {10, K - 1375, 250, K - 1600}, "Debonding Pattern (End View)", {130, K - 1580});
     const double sEnd = SectionScale(sheet.endOutline, sheet.endOutlineCount, 230.0, 190.0);
     DrawSectionOutline(dc, doc, sheet.endOutline, sheet.endOutlineCount, 130, K - 1575, sEnd,
                        doc.m_bIncludeEndBlocks != 0);
-    dc.SelectBrush(sheet::kBlueBrush);
+    dc.SelectBrush(drawing::kStrandBrush);
     const std::vector<double> endLengths = DebondLengths(sheet, kGroupDebondEnd);
     const std::vector<double> midLengths = DebondLengths(sheet, kGroupDebondMid);
     DrawDebondSymbols(dc, sheet, kGroupDebondEnd, kGroupElevationEnd, 130, K - 1575, sEnd, true);
     DrawDebondTable(dc, sheet, endLengths, sheet.symbols, "End Debonding", K - 1375, sEnd);
 
     // The mid view: every strand's dot, a debonded one with its symbol over it.
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     DrawBox(dc, {10, K - 1605, 250, K - 1830}, "Debonding Pattern (Mid View)", {130, K - 1810});
     const double sMid = SectionScale(doc.m_adOutline, doc.m_nOutlinePointCount, 230.0, 190.0);
@@ -279,9 +280,9 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawCastingData(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
+    dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     dc.SetBkMode(BkMode::Transparent);
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "drawing/sheet_elements.h"
 #include "platform/ui/dc.h"
-#include "views/sheet_elements.h"
 
 namespace kordel {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
 // The formats chosen here (by the unit system) are all the sheet's own literals.
@@ -23,8 +24,8 @@ double DeckTop(const CKordelDoc& doc) {
 
 /// The deck of a composite design centred on X, over the girder's height.
 void DrawDeck(DC& dc, const CKordelDoc& doc, int X, int Y, double s) {
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kGreyBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kGreyBrush);
     if (!doc.m_bCompositeDeck) return;
     const double dw = doc.m_dDeckWidth;
     dc.Rectangle({X - ToLogical(s * dw / 2.0), ToLogical(DeckTop(doc) * s) + Y,
@@ -33,8 +34,8 @@ void DrawDeck(DC& dc, const CKordelDoc& doc, int X, int Y, double s) {
 
 /// Every bar of `bars` whose run holds `x` (ft from the girder end), as a circle of its size.
 void DrawCutBars(DC& dc, const RebarBar* bars, int count, double x, int X, int Y, double s) {
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kGreyBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kGreyBrush);
     for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
         const RebarBar& bar = bars[i];
         if (!(bar.m_adStart[kBarX] <= x && x <= bar.m_adEnd[kBarX])) continue;
@@ -53,7 +54,7 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
     DrawRule(dc, {400, top - 15}, {725, top - 15});
     for (int x : {445, 490, 550, 610, 670}) DrawRule(dc, {x, rulesTop}, {x, bottom});
     const char* ft = sheet.Label(kUnitFeet).c_str();
-    const Font large = dc.SelectFont(sheet::kMiddleFont);
+    const Font large = dc.SelectFont(drawing::kMiddleFont);
     DrawCentredText(dc, {422, top - 2}, "Qty");
     DrawCentredText(dc, {467, top - 2}, "Size");
     DrawCentredText(dc, {520, top - 2},
@@ -86,9 +87,9 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
 }  // namespace
 
 void DrawSheetPage3(DC& dc, const SheetDrawing& sheet, int K) {
-    dc.SelectBrush(sheet::kWhiteBrush);
-    dc.SelectFont(sheet::kLargeFont);
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
+    dc.SelectFont(drawing::kLargeFont);
+    dc.SelectPen(drawing::kBlackPen);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     dc.SetBkMode(BkMode::Transparent);
     DrawShearZones(dc, sheet, K);
@@ -112,7 +113,7 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, Y, s);
 
     // The boundaries of each zone: its start and its end.
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectPen(drawing::kBlackPen);
     const int Hs = ToLogical(0.95 * s * height);
     const int Yb = ToLogical(0.05 * s * height) + Y;
     const int zones = std::clamp(doc.m_nStirrupZoneCount, 0, kMaxStirrupZones);
@@ -135,7 +136,7 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
         static const std::vector<int> kAreaRules{50, 150, 220, 290};
         for (int rule : layout ? kLayoutRules : kAreaRules)
             DrawRule(dc, {rule + c, K - 2120}, {rule + c, K - 2285});
-        const Font large = dc.SelectFont(sheet::kMiddleFont);
+        const Font large = dc.SelectFont(drawing::kMiddleFont);
         const int y = K - 2122;
         if (layout) {
             DrawCentredText(dc, {25 + c, y}, "Zone");
@@ -206,13 +207,13 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     const double L = doc.m_dGirderLength;
     const double s = FitScale(705.0, 12.0 * L, 245.0, DeckTop(doc));
     DrawBeamElevation(dc, doc, Y, s);
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kGreyBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kGreyBrush);
     if (doc.m_bCompositeDeck) {
         dc.Rectangle({15, ToLogical(DeckTop(doc) * s) + Y, ToLogical(12.0 * s * L) + 15,
                       ToLogical(s * doc.m_dSectionHeight) + Y});
     }
-    dc.SelectPen(sheet::kTealPen);
+    dc.SelectPen(drawing::kRebarPen);
     auto bars = [&](const RebarBar* list, int count) {
         for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
             const RebarBar& bar = list[i];
@@ -223,7 +224,7 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     };
     bars(doc.m_aGirderBars, doc.m_nGirderBarCount);
     bars(doc.m_aDeckBars, doc.m_nDeckBarCount);
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectPen(drawing::kBlackPen);
     if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, Y, s);
 }
 
@@ -252,9 +253,9 @@ void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawRebarTables(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
+    dc.SelectFont(drawing::kLargeFont);
     // Each table's caption stands a line above its frame, clear of its rows and rules; the deck
     // table's frame ends with the section frames beside it and still holds seven rows.
     DrawCentredText(dc, {562, K - 2430}, "Longitudinal Rebar (Beam)");

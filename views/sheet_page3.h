@@ -5,8 +5,8 @@
 // title block's offset when printing).
 #pragma once
 
+#include "drawing/sheet_elements.h"
 #include "platform/ui/dc.h"
-#include "views/sheet_elements.h"
 
 namespace kordel {
 

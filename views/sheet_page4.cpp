@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
 // The formats chosen here (by the unit system) are all the sheet's own literals.
@@ -22,7 +23,7 @@ int TendonCount(const CKordelDoc& doc) {
 /// Each tendon's duct, in the cyan brush, at its profile point `point` (the start or the
 /// vertex), with its diameter.
 void DrawDucts(DC& dc, const CKordelDoc& doc, int point, int X, int Y, double s) {
-    dc.SelectBrush(sheet::kCyanBrush);
+    dc.SelectBrush(drawing::kDuctBrush);
     for (int i = 0; i < TendonCount(doc); ++i) {
         const PostTensioningTendon& t = doc.m_aTendons[i];
         const double d = static_cast<double>(t.m_fDuctDiameter);
@@ -31,15 +32,15 @@ void DrawDucts(DC& dc, const CKordelDoc& doc, int point, int X, int Y, double s)
         dc.Ellipse({ToLogical((x - d / 2.0) * s) + X, ToLogical((cg - d / 2.0) * s) + Y,
                     ToLogical((d / 2.0 + x) * s) + X, ToLogical((d / 2.0 + cg) * s) + Y});
     }
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectBrush(drawing::kWhiteBrush);
 }
 
 }  // namespace
 
 void DrawSheetPage4(DC& dc, const SheetDrawing& sheet, int K) {
-    dc.SelectBrush(sheet::kWhiteBrush);
-    dc.SelectFont(sheet::kLargeFont);
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
+    dc.SelectFont(drawing::kLargeFont);
+    dc.SelectPen(drawing::kBlackPen);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     dc.SetBkMode(BkMode::Transparent);
     DrawTendonProfiles(dc, sheet, K);
@@ -60,7 +61,7 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
 
     // Each tendon's parabola through its end and mid-span centroids, from the girder's left end
     // over the tendon's length, in a hundred chords.
-    const Pen previous = dc.SelectPen(sheet::kRedDottedPen);
+    const Pen previous = dc.SelectPen(drawing::kCentroidPen);
     for (int i = 0; i < TendonCount(doc); ++i) {
         const PostTensioningTendon& t = doc.m_aTendons[i];
         const double cgEnd = t.m_adProfile[kProfileStart][kProfileCg];
@@ -77,7 +78,7 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
         for (int k = 0; k < 100; ++k) DrawRule(dc, at(k), at(k + 1));
     }
     dc.SelectPen(previous);
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectPen(drawing::kBlackPen);
 }
 
 // ---- P/T L End and P/T Midspan -----------------------------------------------------------------
@@ -111,14 +112,14 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     const char* in = sheet.Label(kUnitInchesAsMetres).c_str();
     const double fKips = sheet.Factor(kUnitKips);
 
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
+    dc.SelectFont(drawing::kLargeFont);
     DrawCentredText(dc, {562, K - 3129}, "Post-Tensioning Tendons");
     DrawTableFrame(dc, {400, K - 3146, 725, K - 3249});
     DrawRule(dc, {400, K - 3161}, {725, K - 3161});
     for (int x : {430, 470, 530, 580, 630, 670}) DrawRule(dc, {x, K - 3147}, {x, K - 3249});
-    dc.SelectFont(sheet::kMiddleFont);
+    dc.SelectFont(drawing::kMiddleFont);
     DrawCentredText(dc, {415, K - 3148}, "Tnd");
     DrawCentredText(dc, {450, K - 3148}, "Strands");
     DrawCentredText(dc, {500, K - 3148}, DuctHeading(sheet));
@@ -126,7 +127,7 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawCentredText(dc, {605, K - 3148}, Format("cg@M(%s)", in));
     DrawCentredText(dc, {650, K - 3148}, "Str E");
     DrawCentredText(dc, {697, K - 3148}, Format("Pj(%s)", sheet.Label(kUnitKips).c_str()));
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     const int step = ToLogical(0.9 * MeasureLineHeight(dc));
     const char* centroid = metric ? "%5.3f" : "%5.2f";
     dc.SetTextAlign(kAlignRight | kAlignTop);
@@ -165,11 +166,11 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawRule(dc, {400, K - 3330}, {725, K - 3330});
     DrawRule(dc, {470, K - 3315}, {470, K - 3415});
     DrawRule(dc, {597, K - 3315}, {597, K - 3415});
-    dc.SelectFont(sheet::kMiddleFont);
+    dc.SelectFont(drawing::kMiddleFont);
     DrawCentredText(dc, {435, K - 3317}, "Segment");
     DrawCentredText(dc, {533, K - 3317}, Format("Segment Length (%s)", ft));
     DrawCentredText(dc, {661, K - 3317}, Format("Closure Pour Length (%s)", ft));
-    dc.SelectFont(sheet::kLargeFont);
+    dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignRight | kAlignTop);
     const int segments = std::clamp(doc.m_nSegments, 0, kMaxSegmentSlots);
     const double fFt = sheet.Factor(kUnitFeet);

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "drawing/drawing_style.h"
+#include "drawing/sheet_elements.h"
 #include "platform/ui/picture.h"
-#include "views/sheet_elements.h"
 
 namespace kordel {
 
@@ -17,10 +18,7 @@ constexpr double kInchesPerFoot = 12.0;
 /// Girders a cross-section holds at most (the beam count the dialog takes).
 constexpr int kMaxPreviewBeams = 99;
 
-const Pen kInkPen{PenStyle::Solid, 0, kPictureInk};
 const Pen kNoPen{PenStyle::Null, 0, kPictureInk};
-const Brush kWhiteBrush{BrushStyle::Solid, kPictureGround};
-const Brush kGreyBrush{BrushStyle::Solid, kPictureGrey};
 
 /// The pixel rectangle of a drawing rectangle `width` x `height` from (left, bottom) up.
 Rect Box(const PictureMapping& at, double left, double bottom, double width, double height) {
@@ -43,13 +41,13 @@ std::vector<Point> Points(const PictureMapping& at, double x, const double (*poi
 /// Outline and void as chains of lines from the first point to the last (not closed), and each
 /// circular void white, around the centreline at `x`; the pen and brush are left selected.
 void DrawGirderShape(DC& dc, const PictureMapping& at, double x, const SectionModel& s) {
-    dc.SelectPen(kInkPen);
+    dc.SelectPen(drawing::kInkPen);
     for (const auto& [points, count] : {std::pair{s.m_adOutline, s.m_nOutlinePointCount},
                                         std::pair{s.m_adVoidOutline, s.m_nVoidPointCount}}) {
         const std::vector<Point> chain = Points(at, x, points, Clamped(count, kMaxOutlinePoints));
         if (chain.size() >= 2) dc.Polyline(chain);
     }
-    dc.SelectBrush(kWhiteBrush);
+    dc.SelectBrush(drawing::kWhiteBrush);
     for (int i = 0; i < Clamped(s.m_nCircularVoidCount, kMaxCircularVoids); ++i) {
         const double* v = s.m_adCircularVoid[i];
         const double r = v[kVoidRadius];
@@ -83,8 +81,8 @@ void DrawBridgeCrossSectionPreview(DC& dc, Size client, const GeometryPreview& p
     const double spacing = p.beamSpacing * kInchesPerFoot;
     const int beams = Clamped(p.beams, kMaxPreviewBeams);
 
-    const Pen oldPen = dc.SelectPen(kInkPen);
-    const Brush oldBrush = dc.SelectBrush(kWhiteBrush);
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     const BkMode oldMode = dc.SetBkMode(BkMode::Transparent);
     if (p.haunchThickness > 0.0) {
         for (int i = 1; i <= beams; ++i) {
@@ -103,13 +101,13 @@ void DrawBridgeCrossSectionPreview(DC& dc, Size client, const GeometryPreview& p
     if (p.activeGirder >= 1 && p.activeGirder <= beams) {
         const double x = (p.activeGirder - 1) * spacing + overhang;
         dc.SelectPen(kNoPen);
-        dc.SelectBrush(kGreyBrush);
+        dc.SelectBrush(drawing::kGreyBrush);
         const std::vector<Point> outline =
             Points(at, x, s.m_adOutline, Clamped(s.m_nOutlinePointCount, kMaxOutlinePoints));
         if (outline.size() >= 3) dc.Polygon(outline);
         const std::vector<Point> hollow =
             Points(at, x, s.m_adVoidOutline, Clamped(s.m_nVoidPointCount, kMaxOutlinePoints));
-        dc.SelectBrush(kWhiteBrush);
+        dc.SelectBrush(drawing::kWhiteBrush);
         if (hollow.size() >= 3) dc.Polygon(hollow);
     }
     for (int i = 1; i <= beams; ++i) DrawGirderShape(dc, at, overhang + (i - 1) * spacing, s);
@@ -130,12 +128,12 @@ void DrawGirderPreview(DC& dc, Size client, const GeometryPreview& p) {
     const double y0 = client.cy / 2.0 + H * scale / 2.0;
     const PictureMapping at({client.cx / 2, PicturePixels(y0)}, {scale, scale});
 
-    const Pen oldPen = dc.SelectPen(kInkPen);
-    const Brush oldBrush = dc.SelectBrush(kWhiteBrush);
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     const BkMode oldMode = dc.SetBkMode(BkMode::Transparent);
     DrawGirderShape(dc, at, 0.0, s);
-    dc.SelectPen(kInkPen);
-    dc.SelectBrush(kGreyBrush);
+    dc.SelectPen(drawing::kInkPen);
+    dc.SelectBrush(drawing::kGreyBrush);
     if (p.haunchThickness > 0.0)
         dc.Rectangle(Box(at, -p.haunchWidth / 2.0, girder, p.haunchWidth, p.haunchThickness));
     if (p.deckThickness > 0.0) {

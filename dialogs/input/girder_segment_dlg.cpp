@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "dialogs/field_units.h"
+#include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -13,8 +14,6 @@ namespace kordel {
 using namespace platform::ui;
 
 namespace {
-
-constexpr Colour kReadOnlyGrey = Rgb(230, 230, 230);
 
 /// The number at the start of a cell's text; 0 when there is none.
 double LeadingNumber(const std::string& text) {
@@ -128,7 +127,7 @@ void CGirderSegementDetailsDlg::FillGrid() {
     }
     m_grid.SetCellState(m_nSegments, 2,
                         m_grid.GetCellState(m_nSegments, 2) | kGridCellStateReadOnly);
-    m_grid.SetCellBackColor(m_nSegments, 2, kReadOnlyGrey);
+    m_grid.SetCellBackColor(m_nSegments, 2, drawing::kReadOnlyCellGrey);
 }
 
 void CGirderSegementDetailsDlg::ReadGrid() {

@@ -8,6 +8,7 @@
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
 #include "document/unit_conversions.h"
+#include "drawing/drawing_style.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
 
@@ -200,8 +201,8 @@ void CLongitRebarPat::OnDrawItem(int id, DC& dc, Size clientSize) {
         return;
     PaintPictureGround(dc, clientSize);
     if (!m_pDoc) return;
-    const Pen oldPen = dc.SelectPen(Pen{PenStyle::Solid, 0, kPictureInk});
-    const Brush oldBrush = dc.SelectBrush(Brush{BrushStyle::Solid, kPictureGround});
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     dc.SetBkMode(BkMode::Transparent);
     if (id == IDC_LONGIT_ELEVATION) {
         DrawElevation(dc, clientSize);
@@ -233,7 +234,7 @@ void CLongitRebarPat::DrawElevation(DC& dc, Size client) {
     const int x1 = x0 + PicturePixels(sx * length);
     dc.Rectangle({x0, y0 - PicturePixels(sy * Hg), x1, y0});
     if (doc.m_bCompositeDeck) {
-        dc.SelectBrush(Brush{BrushStyle::Solid, kPictureGrey});
+        dc.SelectBrush(drawing::kGreyBrush);
         dc.Rectangle({x0, y0 - PicturePixels(Htot * sy), x1, y0 - PicturePixels(sy * Hg)});
     }
     dc.SelectPen(Pen{PenStyle::Solid, m_bMagnifyBars ? 2 : 1, kRebarBlue});
@@ -289,7 +290,7 @@ void CLongitRebarPat::DrawSection(DC& dc, Size client, int k) {
         }
     }
     if (doc.m_bCompositeDeck) {
-        dc.SelectBrush(Brush{BrushStyle::Solid, kPictureGrey});
+        dc.SelectBrush(drawing::kGreyBrush);
         const int half = PicturePixels(s * doc.m_dDeckWidth / 2.0);
         dc.Rectangle(
             {cx - half, cy - PicturePixels(s * Htot), cx + half, cy - PicturePixels(s * Hg)});

@@ -7,14 +7,15 @@
 
 #include "dialogs/field_units.h"
 #include "dialogs/input/job_dlg.h"
+#include "drawing/drawing_style.h"
 #include "libraries/library_folders.h"
 #include "libraries/section_lib_doc.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 #include "platform/ini.h"
+#include "platform/text_format.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
-#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -367,10 +368,8 @@ void CSpanLayoutDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
     const int y0 = clientSize.cy / 2 + PicturePixels(scale.y * height / 2.0);
     const PictureMapping at({x0, y0}, scale);
 
-    const Pen black{PenStyle::Solid, 0, kBlack};
-    const Brush grey{BrushStyle::Solid, kPictureGrey};
-    Pen oldPen = dc.SelectPen(black);
-    Brush oldBrush = dc.SelectBrush(grey);
+    Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    Brush oldBrush = dc.SelectBrush(drawing::kGreyBrush);
     double pierLeft = 0.0;
     for (int s = 1; s <= spans + 1; ++s) {
         const Point a = at.At(pierLeft, kPierHeight);

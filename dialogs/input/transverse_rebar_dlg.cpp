@@ -7,6 +7,7 @@
 #include "dialogs/grid_cells.h"
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
+#include "drawing/drawing_style.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
 
@@ -401,8 +402,8 @@ void CTransverseRebarPatDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
     const bool metric = Metric();
     const auto lengthIn = [metric](double shown) { return kFeet.Stored(shown, metric) * 12.0; };
     const auto spacingIn = [metric](double shown) { return kInches.Stored(shown, metric); };
-    const Pen oldPen = dc.SelectPen(Pen{PenStyle::Solid, 0, kPictureInk});
-    const Brush oldBrush = dc.SelectBrush(Brush{BrushStyle::Solid, kPictureGround});
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     dc.SetBkMode(BkMode::Transparent);
     const int cy = clientSize.cy / 2 + PicturePixels(s * Hg / 2.0);
     const int x0 = clientSize.cx / 2 - PicturePixels(length / 2.0 * s);

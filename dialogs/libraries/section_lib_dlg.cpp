@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "dialogs/libraries/section_prop_dlg.h"
+#include "drawing/drawing_style.h"
 #include "libraries/library_folders.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
@@ -47,10 +48,8 @@ int Clamped(int count, int limit) {
 }  // namespace
 
 void DrawSectionSketch(DC& dc, Size client, const SectionSketchData& data) {
-    const Pen black{PenStyle::Solid, 0, kBlack};
-    const Brush white{BrushStyle::Solid, kWhite};
-    const Pen oldPen = dc.SelectPen(black);
-    const Brush oldBrush = dc.SelectBrush(white);
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     dc.Rectangle({0, 0, client.cx, client.cy});
 
     const int outlines = data.outline ? Clamped(data.outlineCount, kMaxOutlinePoints) : 0;

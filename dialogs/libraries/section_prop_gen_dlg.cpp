@@ -8,6 +8,7 @@
 
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
+#include "drawing/drawing_style.h"
 #include "libraries/section_generator.h"
 #include "platform/text_format.h"
 #include "platform/ui/toolkit.h"
@@ -495,8 +496,8 @@ void DrawShapePicture(int genType, bool webFillets, bool flangeFillets, DC& dc) 
     place.x0 = (room.left + room.right) / 2.0 - place.s * (xmin + xmax) / 2;
     place.y0 = (room.top + room.bottom) / 2.0 + place.s * ymax / 2;
 
-    const Pen oldPen = dc.SelectPen(Pen{PenStyle::Solid, 0, kBlack});
-    const Brush oldBrush = dc.SelectBrush(Brush{BrushStyle::Solid, kWhite});
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     auto chain = [&](int count, const double(*points)[kPointValueCount]) {
         for (int i = 0; i + 1 < count; ++i) {
             dc.MoveTo(place.Pixel(points[i][kPointX], points[i][kPointY]));

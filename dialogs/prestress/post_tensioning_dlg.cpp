@@ -6,6 +6,7 @@
 
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
 
@@ -15,13 +16,8 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Colour kTendonRed = Rgb(255, 0, 0);
-constexpr Colour kDuctCyan = Rgb(0, 255, 255);
 /// Points of a drawn tendon profile: 100 segments.
 constexpr int kProfileSegments = 100;
-
-const Pen kBlackPen{PenStyle::Solid, 0, kBlack};
-const Brush kWhiteBrush{BrushStyle::Solid, kWhite};
 
 /// A circle of `radius` drawing units about (x, y), with the pen and brush selected.
 void Circle(DC& dc, const PictureMapping& at, double x, double y, double radius) {
@@ -61,15 +57,15 @@ void DrawPostTensioningElevation(DC& dc, Size client, const PostTensioningPictur
                        cy + PicturePixels(scale.y * p.height / 2.0)};
     const PictureMapping at(origin, scale);
 
-    Pen oldPen = dc.SelectPen(kBlackPen);
-    Brush oldBrush = dc.SelectBrush(kWhiteBrush);
+    Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     const Point top = at.At(0.0, p.height);
     const Point bottom = at.At(length, 0.0);
     dc.Rectangle({top.x, top.y, bottom.x, bottom.y});
 
     // Closure pours of a spliced girder, after every segment but the last.
     if (p.segments > 1 && p.segmentLengths) {
-        dc.SelectBrush(Brush{BrushStyle::Solid, kPictureGrey});
+        dc.SelectBrush(drawing::kGreyBrush);
         double x = 0.0;  // in
         for (int i = 0; i + 1 < std::min(p.segments, kMaxSegmentSlots); ++i) {
             x += p.segmentLengths[i][kSegmentLength] * 12.0;
@@ -82,7 +78,7 @@ void DrawPostTensioningElevation(DC& dc, Size client, const PostTensioningPictur
     }
 
     // Each tendon a parabola through its centroid at both ends and at mid-length.
-    dc.SelectPen(Pen{PenStyle::Dot, 0, kTendonRed});
+    dc.SelectPen(Pen{PenStyle::Dot, 0, drawing::kCentroidRed});
     const int tendons = std::clamp(p.tendonCount, 0, kMaxTendons);
     for (int t = 0; p.tendons && t < tendons; ++t) {
         const auto& profile = p.tendons[t].m_adProfile;
@@ -119,8 +115,8 @@ void DrawPostTensioningSection(DC& dc, Size client, const PostTensioningPicture&
     if (!(scale > 0.0) || !(p.height > 0.0)) return;
     const PictureMapping at({client.cx / 2, client.cy / 2 + PicturePixels(scale * p.height / 2.0)},
                             {scale, scale});
-    Pen oldPen = dc.SelectPen(kBlackPen);
-    Brush oldBrush = dc.SelectBrush(kWhiteBrush);
+    Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     const bool end = view == TendonSectionView::End;
     if (end) {
         Outline(dc, at, p.endOutline, p.endOutlineCount);
@@ -135,7 +131,7 @@ void DrawPostTensioningSection(DC& dc, Size client, const PostTensioningPicture&
             Circle(dc, at, c[kVoidCentreX], c[kVoidCentreY], c[kVoidRadius]);
         }
     }
-    dc.SelectBrush(Brush{BrushStyle::Solid, kDuctCyan});
+    dc.SelectBrush(drawing::kDuctBrush);
     const int tendons = std::clamp(p.tendonCount, 0, kMaxTendons);
     const int point = end ? kProfileStart : kProfileVertex;
     for (int t = 0; p.tendons && t < tendons; ++t) {

@@ -11,6 +11,7 @@
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
+#include "drawing/drawing_style.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
 
@@ -20,8 +21,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Colour kStrandBlue = Rgb(0, 0, 255);
-constexpr Colour kCentroidRed = Rgb(255, 0, 0);
 constexpr double kStrandDrawDiameter = 0.9;  // in
 
 /// `shown` back in US units: unchanged from `base` x `factor` it is `base` itself.
@@ -617,10 +616,8 @@ void CStrandPatDlgV3::DrawProfile(DC& dc, Size client) {
     const double h = m_dSectionHeight;
     const int x0 = client.cx / 2 - PicturePixels(length / 2.0 * sx);
     const int y0 = client.cy / 2 + PicturePixels(sy * h / 2.0);
-    const Pen black{PenStyle::Solid, 0, kBlack};
-    const Brush white{BrushStyle::Solid, kWhite};
-    const Pen oldPen = dc.SelectPen(black);
-    const Brush oldBrush = dc.SelectBrush(white);
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
     dc.Rectangle({x0, y0 - PicturePixels(sy * h), x0 + PicturePixels(sx * length), y0});
     if (m_bShowCg) {
         const double d1 =
@@ -629,7 +626,7 @@ void CStrandPatDlgV3::DrawProfile(DC& dc, Size client) {
         const auto at = [&](double d, double c) {
             return Point{x0 + PicturePixels(sx * d), y0 - PicturePixels(sy * c)};
         };
-        dc.SelectPen(Pen{PenStyle::Dot, 0, kCentroidRed});
+        dc.SelectPen(Pen{PenStyle::Dot, 0, drawing::kCentroidRed});
         const BkMode oldMode = dc.SetBkMode(BkMode::Transparent);
         dc.Polyline(
             {at(0, m_dCgEnd), at(d1, m_dCgDrape), at(d2, m_dCgDrape), at(length, m_dCgEnd)});
@@ -665,10 +662,8 @@ void CStrandPatDlgV3::DrawSection(DC& dc, Size client, bool atEnd) {
     const auto at = [&](double x, double y) {
         return Point{x0 + PicturePixels(s * x), y0 - PicturePixels(s * y)};
     };
-    const Pen black{PenStyle::Solid, 0, kBlack};
-    const Brush white{BrushStyle::Solid, kWhite};
-    const Pen oldPen = dc.SelectPen(black);
-    const Brush oldBrush = dc.SelectBrush(white);
+    const Pen oldPen = dc.SelectPen(drawing::kInkPen);
+    const Brush oldBrush = dc.SelectBrush(drawing::kWhiteBrush);
 
     std::vector<Point> outline;
     if (atEnd) {
@@ -696,7 +691,7 @@ void CStrandPatDlgV3::DrawSection(DC& dc, Size client, bool atEnd) {
         }
     }
 
-    dc.SelectBrush(Brush{BrushStyle::Solid, kStrandBlue});
+    dc.SelectBrush(drawing::kStrandBrush);
     const double r = kStrandDrawDiameter / 2.0;
     for (int g = 0; g < m_nGroupCount; ++g) {
         const StrandGroup& group = m_aGroups[g];

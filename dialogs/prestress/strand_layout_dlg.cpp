@@ -7,6 +7,7 @@
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "dialogs/prestress/strand_template_dlg.h"
 #include "document/unit_conversions.h"
+#include "drawing/drawing_style.h"
 
 namespace kordel {
 
@@ -137,10 +138,10 @@ void CStrandPatternLayoutDlg::FillGrid(CGridCtrl& grid, int which) {
         grid.SetCellText(k, kLayoutColumnCapacity, FormatValue("%3.0f", capacity));
         grid.SetCellText(k, kLayoutColumnQuantity, QuantityText(quantity));
         grid.SetCellText(k, kLayoutColumnElevation, FormatValue("%6.3f", elevation));
-        MarkReadOnly(grid, k, kLayoutColumnLevel, kPatternReadOnlyGrey);
-        MarkReadOnly(grid, k, kLayoutColumnCapacity, kPatternReadOnlyGrey);
+        MarkReadOnly(grid, k, kLayoutColumnLevel, drawing::kReadOnlyCellGrey);
+        MarkReadOnly(grid, k, kLayoutColumnCapacity, drawing::kReadOnlyCellGrey);
         if (which != kDrapedAtDrapePoint)
-            MarkReadOnly(grid, k, kLayoutColumnElevation, kPatternReadOnlyGrey);
+            MarkReadOnly(grid, k, kLayoutColumnElevation, drawing::kReadOnlyCellGrey);
     }
     if (which != kDrapedAtEnd && n > 0) grid.ScrollCellIntoView(n, kLayoutColumnQuantity);
     grid.RefreshGrid();

@@ -11,12 +11,6 @@ namespace kordel {
 
 using namespace platform::ui;
 
-namespace {
-
-constexpr Colour kFixedGrey = Rgb(204, 204, 204);
-
-}  // namespace
-
 const DialogTemplate& CEditStrandCoordsDlg::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
@@ -72,7 +66,7 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
                            FormatValue("%5.3f", m_aGroups[g][kGroupPullFraction]));
         m_grid.SetCellText(row, kListColumnLocation,
                            FormatValue(length, m_aGroups[g][kGroupLocation]));
-        for (int c = 1; c <= 3; ++c) MarkReadOnly(m_grid, row, c, kFixedGrey);
+        for (int c = 1; c <= 3; ++c) SetComputedCell(m_grid, row, c);
     }
     // Every column as wide as its heading and its values, no narrower than its start width; the
     // room left over is spread across them. A grid too narrow for all scrolls sideways rather

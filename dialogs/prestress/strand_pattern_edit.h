@@ -92,7 +92,5 @@ void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPattern
 
 /// Grid helpers: a cell that cannot be edited, on a grey ground.
 void MarkReadOnly(CGridCtrl& grid, int row, int col, platform::ui::Colour grey);
-/// The colour of the cells the user cannot edit in the pattern and template grids.
-inline constexpr platform::ui::Colour kPatternReadOnlyGrey = platform::ui::Rgb(230, 230, 230);
 
 }  // namespace kordel

@@ -10,6 +10,7 @@
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/unit_conversions.h"
+#include "drawing/drawing_style.h"
 #include "engine/core/strand_groups.h"
 
 namespace kordel {
@@ -126,7 +127,7 @@ void CStrandTemplateDlgV3::FillGrid() {
     for (int k = 1; k <= n; ++k) {
         const double* row = m_adTemplate[n - k];
         m_grid.SetCellText(k, 0, FormatCount("%3d", n - k + 1));
-        MarkReadOnly(m_grid, k, 0, kPatternReadOnlyGrey);
+        MarkReadOnly(m_grid, k, 0, drawing::kReadOnlyCellGrey);
         m_grid.SetCellText(k, 1, FormatValue("%3.0f", row[kTemplatePositions]));
         m_grid.SetCellText(k, 2, FormatValue("%3.0f", row[kTemplateDrapedPositions]));
         m_grid.SetCellText(k, 3, FormatValue("%7.4f", row[kTemplateElevation]));

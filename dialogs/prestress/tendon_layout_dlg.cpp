@@ -16,8 +16,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Colour kReadOnlyGrey = Rgb(204, 204, 204);
-
 std::string Format(const char* format, double value) {
     return FormatValue(format, value);
 }
@@ -42,11 +40,6 @@ template <typename T>
 void ReadChanged(const CGridCtrl& grid, int row, int col, T& value) {
     double v = value;
     if (ReadChangedCell(grid, row, col, "%5.2f", v)) value = static_cast<T>(v);
-}
-
-void MarkReadOnly(CGridCtrl& grid, int row, int col) {
-    grid.SetCellState(row, col, grid.GetCellState(row, col) | kGridCellStateReadOnly);
-    grid.SetCellBackColor(row, col, kReadOnlyGrey);
 }
 
 }  // namespace
@@ -176,8 +169,8 @@ void CGirderTendonLayoutDlg::FillGrid() {
         m_grid.SetCellText(row, kTendonColZ, Format("%5.2f", T.m_fZ));
         m_grid.SetCellText(row, kTendonColArea, Format("%5.2f", m_afArea[t]));
         m_grid.SetCellText(row, kTendonColPjack, Format("%5.1f", m_afPjack[t]));
-        MarkReadOnly(m_grid, row, kTendonColArea);
-        MarkReadOnly(m_grid, row, kTendonColPjack);
+        SetComputedCell(m_grid, row, kTendonColArea);
+        SetComputedCell(m_grid, row, kTendonColPjack);
     }
     if (n == 0) return;
     // The stressing end is chosen once, in row 1, for every tendon.
@@ -191,7 +184,7 @@ void CGirderTendonLayoutDlg::FillGrid() {
     m_grid.SetCellText(1, kTendonColStressEnd, m_aTendons[0].m_strStressingEnd);
     for (int t = 1; t < n; ++t) {
         m_grid.SetCellText(t + 1, kTendonColStressEnd, m_aTendons[t].m_strStressingEnd);
-        MarkReadOnly(m_grid, t + 1, kTendonColStressEnd);
+        SetComputedCell(m_grid, t + 1, kTendonColStressEnd);
     }
 }
 

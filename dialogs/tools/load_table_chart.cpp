@@ -5,9 +5,10 @@
 #include <cstdio>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
+#include "drawing/title_block.h"
 #include "platform/text_format.h"
 #include "report/load_table_text.h"
-#include "views/title_block.h"
 
 namespace kordel {
 
@@ -15,14 +16,12 @@ using namespace platform::ui;
 
 namespace {
 
-const Font kAxisFont{"Arial", -11};
 const Font kAxisTitleFont{"Arial", -11, kFontWeightBold};
 /// The axis title font turned to read from top to bottom.
 const Font kStrandAxisTitleFont{"Arial", -11, kFontWeightBold, false, false, -900};
 const Font kPanelFont{"Arial", -10};
 const Font kPanelBoldFont{"Arial", -10, kFontWeightBold};
 const Font kPrintFont{"Arial", -11};
-const Pen kBlackPen{PenStyle::Solid, 0, kBlack};
 
 /// Lines of the printed tables: the line step, the line under which a page is full, and the
 /// rule of the column heading, under the chart on the first page and under the title block on
@@ -87,8 +86,8 @@ void DrawSection(DC& dc, const Rect& box, const CKordelDoc& doc) {
 }
 
 void DrawPanel(DC& dc, const Rect& r, int y0, const LoadTableSet& set, const CKordelDoc& doc) {
-    const Pen previousPen = dc.SelectPen(kBlackPen);
-    const Brush previousBrush = dc.SelectBrush(Brush{BrushStyle::Solid, kWhite});
+    const Pen previousPen = dc.SelectPen(drawing::kInkPen);
+    const Brush previousBrush = dc.SelectBrush(drawing::kWhiteBrush);
     dc.Rectangle({r.right - 130, r.top - 10, r.right - 5, y0});
     DrawSection(dc, {r.right - 126, r.top - 14, r.right - 9, r.top - 114}, doc);
 
@@ -245,8 +244,8 @@ std::string LoadTableSpacingLabel(double spacing) {
 }
 
 void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CKordelDoc& doc) {
-    const Pen previousPen = dc.SelectPen(kBlackPen);
-    const Font previousFont = dc.SelectFont(kAxisFont);
+    const Pen previousPen = dc.SelectPen(drawing::kInkPen);
+    const Font previousFont = dc.SelectFont(drawing::kAxisFont);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColour(kBlack);
 
@@ -276,7 +275,7 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
         const int shown = std::min(static_cast<int>(notes.size()), room);
         DrawLeftOutNotes(dc, {x0, r.top - 6, x1, r.top - 6 - shown * line}, notes, line);
         y1 -= shown * line + h / 2;
-        dc.SelectFont(kAxisFont);
+        dc.SelectFont(drawing::kAxisFont);
     }
 
     double maxStrands = 0, minStrands = 0, maxSpan = 0, minSpan = 0;
@@ -317,7 +316,7 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
     dc.TextOut({x0 - w - 10, (y0 + y1) / 2}, "Number of Strands");
 
     const double dx = static_cast<double>(x1 - x0) / xa.intervals;
-    dc.SelectFont(kAxisFont);
+    dc.SelectFont(drawing::kAxisFont);
     dc.SetTextAlign(kAlignCenter | kAlignTop);
     for (int i = 0; i <= xa.intervals; ++i) {
         const int x = Trunc(x0 + i * dx);
@@ -330,7 +329,7 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
 
     const double sx = (x1 - x0) / (xa.hi - xa.lo);
     const double sy = (y1 - y0) / ya.top;
-    dc.SelectFont(kAxisFont);
+    dc.SelectFont(drawing::kAxisFont);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     for (int t = 1; t <= std::clamp(set.m_nTables, 0, kMaxLoadTables); ++t) {
         const LoadTable& table = set.m_aTables[t];
@@ -423,7 +422,7 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     dc.SetMapMode(MapMode::LoEnglish);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColour(kBlack);
-    const Pen previousPen = dc.SelectPen(kBlackPen);
+    const Pen previousPen = dc.SelectPen(drawing::kInkPen);
     const Font previousFont = dc.SelectFont(kPrintFont);
     DrawLoadTableTitleBlock(dc, m_doc, 60, -30, page, pages);
     if (page == 1) DrawLoadTableChart(dc, {75, -145, 775, -570}, m_tables, m_doc);
@@ -434,7 +433,7 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
         return l.page == page && (l.kind == LoadTableLine::Table || l.kind == LoadTableLine::Row);
     });
     dc.SelectFont(kPrintFont);
-    dc.SelectPen(kBlackPen);
+    dc.SelectPen(drawing::kInkPen);
     if (page == 1 || tableLines) {
         const int rule = page == 1 ? kFirstPageRule : kContinuationRule;
         dc.MoveTo({kLeft, rule});

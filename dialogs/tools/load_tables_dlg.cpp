@@ -5,11 +5,12 @@
 #include "dialogs/tools/load_table_chart.h"
 #include "dialogs/tools/load_table_results_dlg.h"
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 #include "engine/checks/load_tables.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/toolkit.h"
-#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -262,8 +263,8 @@ void CLoadTablesDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
     if (id != IDC_LT_CHART || clientSize.cx <= 0 || clientSize.cy <= 0) return;
     dc.SetMapMode(MapMode::LoEnglish);
     const Rect r = dc.DPtoLP(Rect{0, 0, clientSize.cx, clientSize.cy});
-    const Pen previousPen = dc.SelectPen(Pen{PenStyle::Solid, 0, kBlack});
-    const Brush previousBrush = dc.SelectBrush(Brush{BrushStyle::Solid, kWhite});
+    const Pen previousPen = dc.SelectPen(drawing::kInkPen);
+    const Brush previousBrush = dc.SelectBrush(drawing::kWhiteBrush);
     dc.Rectangle(r);
     dc.SelectBrush(previousBrush);
     dc.SelectPen(previousPen);

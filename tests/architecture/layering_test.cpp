@@ -3,8 +3,9 @@
 // within it the reports are written from the results, so the design document and the analysis
 // include nothing of report/. The library files and the batch front sit on the engine with no
 // window code either. The desktop program's parts (dialogs, views, controls, the library
-// dialogs) are used by app/ and include nothing of it. Only the backends include the headers
-// of wxWidgets, cairo, GTK and OpenGL.
+// dialogs) are used by app/ and include nothing of it; the drawing module (drawing/) lies below
+// the views and the dialogs, which both draw with it, and the dialogs include nothing of the
+// views. Only the backends include the headers of wxWidgets, cairo, GTK and OpenGL.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -53,8 +54,8 @@ std::vector<std::string> BannedIncludes(const std::string& folder,
 const std::vector<std::string> kWindowBackends = {"platform/draw/", "platform/gl/",
                                                   "platform/wx/"};
 const std::vector<std::string> kTopOfTheProgram = {"app/", "batch/", "demo/"};
-const std::vector<std::string> kDesktopParts = {"dialogs/",  "views/",       "controls/",
-                                                "resources/", "platform/ui/"};
+const std::vector<std::string> kDesktopParts = {"dialogs/",  "views/",     "drawing/",
+                                                "controls/", "resources/", "platform/ui/"};
 
 std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> lists) {
     std::vector<std::string> all;
@@ -86,25 +87,33 @@ TEST(Layering, EachLayerIncludesNothingAboveIt) {
          {"batch"},
          Joined({{"libraries/", "app/", "demo/"}, kDesktopParts, kWindowBackends})},
         {"the desktop program's parts: nothing of app/ (or the batch front)",
-         {"dialogs", "views", "controls", "resources"},
+         {"dialogs", "views", "controls", "resources", "drawing"},
          kTopOfTheProgram},
+        // Pens, brushes, fonts, the sheet's drawing elements and the title block serve views and
+        // dialogs alike, so they sit below both.
+        {"the drawing module: the engine, the UI layer and the platform core only",
+         {"drawing"},
+         Joined({{"report/", "libraries/", "dialogs/", "views/", "controls/", "resources/"},
+                 kTopOfTheProgram,
+                 kWindowBackends})},
+        {"the dialogs: nothing of the views", {"dialogs"}, {"views/"}},
         // controls/ draws through the UI layer's device context and knows nothing of the
         // design.
         {"the controls: the UI layer and the platform core only",
          {"controls"},
-         Joined({{"document/", "engine/", "report/", "libraries/", "dialogs/", "views/",
+         Joined({{"document/", "engine/", "report/", "libraries/", "dialogs/", "views/", "drawing/",
                   "resources/"},
                  kTopOfTheProgram,
                  kWindowBackends})},
         {"the UI layer: the platform core only",
          {"platform/ui"},
-         Joined({{"document/", "engine/", "report/", "libraries/", "dialogs/", "views/",
+         Joined({{"document/", "engine/", "report/", "libraries/", "dialogs/", "views/", "drawing/",
                   "controls/", "resources/"},
                  kTopOfTheProgram,
                  kWindowBackends})},
         {"the backends: nothing of the engine or the program",
          {"platform/draw", "platform/gl", "platform/wx"},
-         Joined({{"document/", "engine/", "report/", "libraries/", "dialogs/", "views/",
+         Joined({{"document/", "engine/", "report/", "libraries/", "dialogs/", "views/", "drawing/",
                   "controls/", "resources/"},
                  kTopOfTheProgram})},
         {"the platform core (platform/ itself): nothing above it",

@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "drawing/title_block.h"
+#include "platform/text_format.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_print.h"
-#include "platform/text_format.h"
 #include "resources/resource_ids.h"
 #include "tests/report/report_test_support.h"
 #include "tests/test_support.h"
 #include "tests/views/sheet_test_support.h"
 #include "views/graph_painters.h"
-#include "views/title_block.h"
 
 namespace kordel {
 namespace {

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
+#include "platform/text_format.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_print.h"
-#include "platform/text_format.h"
+#include "tests/drawing/drawing_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/test_support.h"
 #include "tests/views/sheet_test_support.h"
@@ -27,7 +29,6 @@
 #include "views/sheet_page2.h"
 #include "views/sheet_page3.h"
 #include "views/sheet_page4.h"
-#include "views/title_block.h"
 
 namespace kordel {
 namespace {
@@ -53,36 +54,16 @@ struct PlacedText {
     double top;
 };
 
-class SheetTest : public test::EngineTest {
+class SheetTest : public test::DrawingTest {
   protected:
-    SheetTest() : m_toolkitGuard(toolkit) { host.FixTime({2019, 7, 4, 9, 5, 3}); }
+    SheetTest() : m_toolkitGuard(toolkit) {}
 
-    /// Example design `n`, analysed, in `units`.
+    /// Example design `n`, analysed, in `units`, shown in the view.
     CKordelDoc& Example(int n, int units = kUnitsUS) {
-        m_doc = NewDoc();
-        EXPECT_TRUE(m_doc->BuildExampleDesign(n));
-        m_doc->m_nUnits = units;
-        m_doc->RunAnalysis();
-        view.SetDocument(m_doc.get());
+        CKordelDoc& doc = DrawingTest::Example(n, units);
+        view.SetDocument(&doc);
         view.OnInitialUpdate();
-        return *m_doc;
-    }
-
-    /// A recording of 100 px/in in MapMode::LoEnglish, the large font selected as the sheet
-    /// selects it.
-    static std::unique_ptr<RecordingDC> LoEnglish(bool printing = false) {
-        auto dc = std::make_unique<RecordingDC>(100.0, printing, platform::ui::Size{850, 1400});
-        dc->SetMapMode(MapMode::LoEnglish);
-        dc->SelectFont(sheet::kLargeFont);
-        return dc;
-    }
-
-    /// The sheet drawing of the design, as OnDraw prepares it on `dc`.
-    SheetDrawing Prepared(DC& dc) {
-        FillUnitTable(m_doc->m_nUnits, m_factors, m_labels);
-        SheetDrawing sheet(*m_doc, m_factors, m_labels);
-        sheet.h = MeasureLineHeight(dc);
-        return sheet;
+        return doc;
     }
 
     /// The texts of the input column, with their logical positions.
@@ -129,17 +110,12 @@ class SheetTest : public test::EngineTest {
 
     platform::ui::HeadlessToolkit toolkit{host};
     CKordelView view;
-    std::unique_ptr<CKordelDoc> m_doc;
-    double m_factors[kUnitSlotCount] = {};
-    std::string m_labels[kUnitSlotCount];
 
   private:
     platform::ui::ScopedToolkit m_toolkitGuard;
 };
 
-bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using test::Has;
 
 // ---- Golden drawings --------------------------------------------------------------------------
 
@@ -435,100 +411,6 @@ TEST_F(SheetTest, ThePropertyTableShowsMidSpanValuesInTheDesignsUnits) {
     EXPECT_TRUE(Has(texts, "MI, m4"));
 }
 
-// ---- Shared drawing elements -------------------------------------------------------------------
-
-TEST_F(SheetTest, StrandDotsBeamElevationAndClosurePoursScaleFromInches) {
-    Example(4);
-    auto dc = LoEnglish();
-    // A pair of strands at x = +-2 in, y = 3 in, s = 10 units/in, origin (100, -200): the dot
-    // spans x 1.55 to 2.45 in and y 2.55 to 3.45 in, truncated after scaling.
-    DrawStrandDot(*dc, 2.0, 3.0, 100, -200, 10.0, true);
-    const auto dots = dc->OpsOf(OpKind::Ellipse);
-    ASSERT_EQ(dots.size(), 2u);
-    EXPECT_EQ(dots[0].points[0], (platform::ui::PointD{115.0, 166.0}));
-    EXPECT_EQ(dots[0].points[1], (platform::ui::PointD{124.0, 175.0}));
-    EXPECT_EQ(dots[1].points[0], (platform::ui::PointD{76.0, 166.0}));
-    EXPECT_EQ(dots[1].points[1], (platform::ui::PointD{85.0, 175.0}));
-    EXPECT_EQ(dots[0].fill, (platform::ui::Colour{0, 0, 255}));
-
-    // The elevation: 100 ft by 72 in at half a unit per inch from (15, -300).
-    m_doc->m_dGirderLength = 100.0;
-    m_doc->m_dSectionHeight = 72.0;
-    dc->Clear();
-    DrawBeamElevation(*dc, *m_doc, -300, 0.5);
-    ASSERT_EQ(dc->Ops().size(), 1u);
-    EXPECT_EQ(dc->Ops()[0].points[0], (platform::ui::PointD{15.0, 264.0}));
-    EXPECT_EQ(dc->Ops()[0].points[1], (platform::ui::PointD{615.0, 300.0}));
-
-    // Closure pours after each segment but the last: 50 ft then a 2 ft pour, 40 ft then 1 ft.
-    m_doc->m_nSegments = 3;
-    m_doc->m_adSegments[0][kSegmentLength] = 50.0;
-    m_doc->m_adSegments[0][kSegmentClosure] = 2.0;
-    m_doc->m_adSegments[1][kSegmentLength] = 40.0;
-    m_doc->m_adSegments[1][kSegmentClosure] = 1.0;
-    m_doc->m_adSegments[2][kSegmentLength] = 30.0;
-    dc->Clear();
-    DrawClosurePours(*dc, *m_doc, -300, 0.5);
-    const auto pours = dc->OpsOf(OpKind::Rectangle);
-    ASSERT_EQ(pours.size(), 2u);
-    EXPECT_EQ(pours[0].points[0].x, 15.0 + 300.0);  // 600 in from the end
-    EXPECT_EQ(pours[0].points[1].x, 15.0 + 312.0);  // 24 in of pour
-    EXPECT_EQ(pours[1].points[0].x, 15.0 + 552.0);  // 600 + 24 + 480 in
-    EXPECT_EQ(pours[1].points[1].x, 15.0 + 558.0);
-    EXPECT_EQ(pours[0].fill, kGrey);
-}
-
-TEST_F(SheetTest, TheSectionOutlineDrawsItsVoidsUnlessLeftOut) {
-    Example(2);  // the box beam has a polygonal void
-    ASSERT_GT(m_doc->m_nVoidPointCount, 0);
-    m_doc->m_nCircularVoidCount = 1;
-    m_doc->m_adCircularVoid[0][kVoidCentreX] = 0.0;
-    m_doc->m_adCircularVoid[0][kVoidCentreY] = 10.0;
-    m_doc->m_adCircularVoid[0][kVoidRadius] = 4.0;
-    auto lines = [](const RecordingDC& dc) { return dc.OpsOf(OpKind::Polyline).size(); };
-    auto dc = LoEnglish();
-    DrawSectionOutline(*dc, *m_doc, 0, 0, 1.0);
-    // One segment per pair of points of the outline and of the void; the circle filled white.
-    EXPECT_EQ(lines(*dc),
-              static_cast<size_t>(m_doc->m_nOutlinePointCount - 1 + m_doc->m_nVoidPointCount - 1));
-    const auto circles = dc->OpsOf(OpKind::Ellipse);
-    ASSERT_EQ(circles.size(), 1u);
-    EXPECT_EQ(circles[0].points[0], (platform::ui::PointD{-4.0, -14.0}));
-    EXPECT_EQ(circles[0].fill, platform::ui::kWhite);
-    dc->Clear();
-    DrawSectionOutline(*dc, *m_doc, m_doc->m_adOutline, m_doc->m_nOutlinePointCount, 0, 0, 1.0,
-                       true);
-    EXPECT_EQ(lines(*dc), static_cast<size_t>(m_doc->m_nOutlinePointCount - 1));
-    EXPECT_TRUE(dc->OpsOf(OpKind::Ellipse).empty());
-}
-
-TEST_F(SheetTest, EachDrawingPreparesTheEndOutlineAndTheDebondingSymbols) {
-    Example(1);
-    auto dc = LoEnglish();
-    SheetDrawing plain = Prepared(*dc);
-    EXPECT_EQ(plain.endOutlineCount, m_doc->m_nOutlinePointCount);
-    EXPECT_EQ(plain.endOutline[3][kPointX], m_doc->m_adOutline[3][kPointX]);
-    // With end blocks the girder end is the widened end-block outline.
-    m_doc->m_bIncludeEndBlocks = 1;
-    m_doc->m_dEndBlockWidth = 20.0;
-    m_doc->m_dEndBlockLength = 3.0;
-    SheetDrawing blocked = Prepared(*dc);
-    // Example 1's web (3 in, its fillets 5 in from the middle) is widened to the block's 10 in
-    // half width; the flanges keep their edges.
-    ASSERT_EQ(blocked.endOutlineCount, m_doc->m_nOutlinePointCount);
-    for (int i = 0; i < blocked.endOutlineCount; ++i) {
-        const double x = m_doc->m_adOutline[i][kPointX];
-        EXPECT_EQ(blocked.endOutline[i][kPointX], std::abs(x) < 10.0 ? std::copysign(10.0, x) : x)
-            << "point " << i;
-        EXPECT_EQ(blocked.endOutline[i][kPointY], m_doc->m_adOutline[i][kPointY]) << "point " << i;
-    }
-    // The symbols: K twice, no J; two copies.
-    EXPECT_EQ(plain.symbols.size(), 26u);
-    EXPECT_EQ(plain.symbols.substr(9, 2), "KK");
-    EXPECT_EQ(plain.symbols.find('J'), std::string::npos);
-    EXPECT_EQ(plain.midTableSymbols, plain.symbols);
-}
-
 // ---- The view on the screen ----------------------------------------------------------------
 
 TEST_F(SheetTest, OnTheScreenThePagesAreSeparatedByDottedLines) {
@@ -678,47 +560,6 @@ TEST_F(SheetTest, OnEveryPaperTheSheetStaysInsideThePrintableArea) {
 
 // ---- The title block ------------------------------------------------------------------------
 
-TEST_F(SheetTest, TheTitleBlockOfSheetThreeOfFour) {
-    Example(4);
-    m_doc->m_nCurrentSpan = 2;
-    m_doc->m_nCurrentGirder = 11;
-    m_doc->m_strDesigner = "RWK";
-    auto dc = LoEnglish(true);
-    EXPECT_EQ(DrawPageTitleBlock(*dc, *m_doc, 3, 4), -220);
-    const auto frames = dc->OpsOf(OpKind::Rectangle);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].points[0], (platform::ui::PointD{1.0, 2121.0}));
-    EXPECT_EQ(frames[0].points[1], (platform::ui::PointD{735.0, 3135.0}));
-    const auto texts = dc->Texts();
-    EXPECT_TRUE(Has(texts, "Kordel p. 3 of 4"));
-    EXPECT_TRUE(Has(texts, "7/4/19 @ 09:05:03"));
-    EXPECT_TRUE(Has(texts, "Span/Girder  2 /11"));
-    EXPECT_TRUE(Has(texts, "By: RWK, Ck:_____"));
-    EXPECT_TRUE(Has(texts, "Kordel - Prestressed concrete bridge beam design, version 4.62"));
-    EXPECT_EQ(DrawPageTitleBlock(*dc, *m_doc, 1, 4), -110);
-    EXPECT_EQ(DrawPageTitleBlock(*dc, *m_doc, 2, 4), -165);
-    EXPECT_EQ(FormatTwoDigits(5), "05");
-    EXPECT_EQ(FormatTwoDigits(23), "23");
-}
-
-// With no designer given, "By" is a blank to sign as "Ck" is, never an empty field before a
-// comma.
-TEST_F(SheetTest, TheDesignersFieldIsABlankToSignWhenNoDesignerIsGiven) {
-    Example(1);
-    struct Case {
-        const char* designer;
-        const char* line;
-    };
-    for (const Case c : {Case{"", "By: ____, Ck:_____"}, Case{"   ", "By: ____, Ck:_____"},
-                         Case{"RWK", "By: RWK, Ck:_____"}}) {
-        SCOPED_TRACE(c.designer);
-        m_doc->m_strDesigner = c.designer;
-        auto dc = LoEnglish(true);
-        DrawPageTitleBlock(*dc, *m_doc, 1, 3);
-        EXPECT_TRUE(Has(dc->Texts(), c.line));
-    }
-}
-
 TEST_F(SheetTest, SheetsPrintedFromARangeCountThePrintoutsSheets) {
     Example(4);
     auto printed = Print(PageGeometry::Letter(100.0), 2, 3);
@@ -726,63 +567,6 @@ TEST_F(SheetTest, SheetsPrintedFromARangeCountThePrintoutsSheets) {
     EXPECT_TRUE(Has(printed->Page(0).Texts(), "Kordel p. 2 of 4"));
     EXPECT_TRUE(Has(printed->Page(1).Texts(), "Kordel p. 3 of 4"));
 }
-
-TEST_F(SheetTest, TheTitleBlocksRightColumnStaysInsideTheFrame) {
-    Example(1);
-    host.FixTime({2026, 12, 31, 23, 59, 59});
-    m_doc->m_strDesigner = "R. W. Kowalczyk";
-    auto dc = LoEnglish(true);
-    DrawPageTitleBlock(*dc, *m_doc, 1, 3);
-    int column = 0;
-    for (const auto& op : dc->OpsOf(OpKind::Text)) {
-        if (op.points[0].x != 605.0) continue;
-        ++column;
-        const double right =
-            op.points[0].x + RecordingDC::kAdvancePerEm * op.fontSize * op.text.size();
-        EXPECT_LE(right, 735.0) << op.text;
-        EXPECT_LE(op.fontSize, 14.0) << op.text;
-    }
-    EXPECT_EQ(column, 5);
-    EXPECT_TRUE(Has(dc->Texts(), "12/31/26 @ 23:59:59"));
-    EXPECT_TRUE(Has(dc->Texts(), "By: R. W. Kowalczyk, Ck:_____"));
-}
-
-TEST_F(SheetTest, LongJobLinesAreShortenedToTheirLimits) {
-    // In the body font (14 units) a recorded character advances 8.4 units.
-    auto dc = LoEnglish(true);
-    dc->SelectFont({"Arial", -14});
-    auto width = [&](const std::string& text) { return dc->GetTextExtent(text).cx; };
-    // "Job. No.\t: " is 11 characters; 13 more make 24 = 201.6 units, over 188; the first cut
-    // leaves 23 (193.2), the next 22 (184.8), below 188.
-    const std::string job = JobNumberLine(*dc, "ABCDEFGHIJKLM");
-    EXPECT_EQ(job, "Job. No.\t: ABC...IJKLM");
-    EXPECT_LT(width(job), kJobLineLimit);
-    EXPECT_EQ(JobNumberLine(*dc, "J-117"), "Job. No.\t: J-117");
-    // A long client loses characters from its end and gets an ellipsis.
-    const std::string client = ClientLine(*dc, "Department of Transportation");
-    EXPECT_EQ(client.rfind("Client: Department", 0), 0u);
-    EXPECT_EQ(client.substr(client.size() - 3), "...");
-    EXPECT_LT(width(client), kClientLineLimit);
-    EXPECT_EQ(ClientLine(*dc, "DOT"), "Client: DOT");
-    // A long file name keeps its first seven characters and its end.
-    const std::string file = FileLine(*dc, "cedar-creek-bridge-girder-final.kdx");
-    EXPECT_EQ(file.rfind("File: cedar-c...", 0), 0u);
-    EXPECT_EQ(file.substr(file.size() - 4), ".kdx");
-    EXPECT_LT(width(file), kFileLineLimit);
-}
-
-TEST_F(SheetTest, TheShorteningLoopsEndWhenNothingIsLeftToRemove) {
-    // A font so large that no line can meet its limit: each loop stops once its step no
-    // longer changes the text.
-    auto dc = LoEnglish(true);
-    dc->SelectFont({"Arial", -60});
-    EXPECT_EQ(JobNumberLine(*dc, "J-2019-117"), "Job. No.\t: J-2...");
-    EXPECT_EQ(JobNumberLine(*dc, "AB"), "Job. No.\t: AB");
-    EXPECT_EQ(ClientLine(*dc, "DOT"), "Client: ...");
-    EXPECT_EQ(FileLine(*dc, "bridge-girder.kdx"), "File: bridge-...");
-    EXPECT_EQ(FileLine(*dc, "a.kdx"), "File: a.kdx");
-}
-
 
 // ---- Pages 2 to 4 -------------------------------------------------------------------------------
 
@@ -995,7 +779,7 @@ TEST_F(SheetTest, PageThreesTableCaptionsStandClearOfTheirTablesAndItsSectionFra
     std::vector<std::pair<double, double>> sectionFrames;  // top, bottom
     std::vector<std::pair<double, double>> tableFrames;
     for (const auto& op : dc->OpsOf(OpKind::Rectangle)) {
-        if (op.penColour == sheet::kGreyPen.colour)
+        if (op.penColour == drawing::kGreyPen.colour)
             sectionFrames.push_back({op.points[0].y, op.points[1].y});
         else if (op.points[0].x == 400.0 && op.points[1].x == 725.0)
             tableFrames.push_back({op.points[0].y, op.points[1].y});

@@ -1,8 +1,9 @@
-#include "views/title_block.h"
+#include "drawing/title_block.h"
 
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -12,8 +13,6 @@ using namespace platform::ui;
 
 namespace {
 
-const Font kBodyFont{"Arial", -14};
-const Pen kFramePen{PenStyle::Solid, 1, kBlack};
 /// The one tab stop of the job lines, 0.01 inch from the tab origin 0.
 constexpr int kJobTabStop = 70;
 }  // namespace
@@ -109,7 +108,7 @@ void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int p
                     const std::string& detail, const TitleFrame& frame) {
     const int a = corner.x;
     const int top = corner.y;
-    const Pen previousPen = dc.SelectPen(kFramePen);
+    const Pen previousPen = dc.SelectPen(drawing::kBlackPen);
     const Font previousFont = dc.GetFont();
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
@@ -124,7 +123,7 @@ void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int p
     dc.MoveTo({a + 601, top - 1});
     dc.LineTo({a + 601, top - 101});
 
-    dc.SelectFont(kBodyFont);
+    dc.SelectFont(drawing::kBodyFont);
     const std::vector<int> tabs{kJobTabStop};
     dc.TabbedTextOut({a + 4, top - 44}, Format("Project\t: %s", doc.m_strProject.c_str()), tabs, a);
     dc.TabbedTextOut({a + 4, top - 64}, Format("Task\t: %s", doc.m_strTask.c_str()), tabs, a);
@@ -138,7 +137,7 @@ void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int p
     if (!detail.empty()) RightColumnText(dc, top - 64, detail, a);
     RightColumnText(dc, top - 82, Format("Kordel p. %d of %d", page, pageCount), a);
 
-    dc.SelectFont(Font{kBodyFont.face, -frame.footHeight});
+    dc.SelectFont(Font{drawing::kBodyFont.face, -frame.footHeight});
     dc.TextOut({a + 1, top - frame.footY},
                Format("Kordel - Prestressed concrete bridge beam design, version %s",
                       doc.m_strFileVersion.c_str()));

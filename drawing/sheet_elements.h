@@ -1,6 +1,7 @@
-// The input summary sheet's common parts: the unit table, the drawing objects, the line height,
-// what each drawing prepares before its pages, and the drawing elements the pages share (drawing
-// boxes, the section outline, strand dots, the beam elevation, closure pours, table frames).
+// The input summary sheet's common parts: the unit table, the line height, what each drawing
+// prepares before its pages, and the drawing elements the pages share (drawing boxes, the section
+// outline, strand dots, the beam elevation, closure pours, table frames). The pens, brushes and
+// fonts are drawing/drawing_style.h's.
 //
 // The sheet is drawn in MapMode::LoEnglish (0.01 inch, y up, so the sheet runs into negative y).
 // A coordinate computed from a double is truncated toward zero (ToLogical).
@@ -40,24 +41,9 @@ inline constexpr int kUnitSlotCount = 12;
 void FillUnitTable(int units, double (&factors)[kUnitSlotCount],
                    std::string (&labels)[kUnitSlotCount]);
 
-// ---- Drawing objects
-// ------------------------------------------------------------------------------
+// ---- The line height and the debonding symbols -------------------------------------------------
 
 namespace sheet {
-
-inline const platform::ui::Font kLargeFont{"Arial", -13};   ///< all text unless said otherwise
-inline const platform::ui::Font kMiddleFont{"Arial", -10};  ///< table headings
-inline const platform::ui::Font kSmallFont{"Arial", -8};    ///< debonding symbols on the views
-
-inline const platform::ui::Pen kBlackPen{platform::ui::PenStyle::Solid, 1, {0, 0, 0}};
-inline const platform::ui::Pen kGreyPen{platform::ui::PenStyle::Solid, 1, {200, 200, 200}};
-inline const platform::ui::Pen kRedDottedPen{platform::ui::PenStyle::Dot, 1, {255, 0, 0}};
-inline const platform::ui::Pen kTealPen{platform::ui::PenStyle::Solid, 1, {55, 155, 155}};
-
-inline const platform::ui::Brush kWhiteBrush{platform::ui::BrushStyle::Solid, {255, 255, 255}};
-inline const platform::ui::Brush kBlueBrush{platform::ui::BrushStyle::Solid, {0, 0, 255}};
-inline const platform::ui::Brush kGreyBrush{platform::ui::BrushStyle::Solid, {195, 195, 195}};
-inline const platform::ui::Brush kCyanBrush{platform::ui::BrushStyle::Solid, {0, 255, 255}};
 
 /// The text whose height in the large font is the sheet's line height.
 inline constexpr const char* kLineHeightSample = "This is a string.";

@@ -1,9 +1,10 @@
-#include "views/sheet_elements.h"
+#include "drawing/sheet_elements.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 
 namespace kordel {
 
@@ -99,10 +100,10 @@ bool SheetDrawing::Metric() const {
 // ---- Shared drawing elements -------------------------------------------------------------------
 
 void DrawBox(DC& dc, const Rect& box, const std::string& title, Point caption) {
-    dc.SelectPen(sheet::kGreyPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectPen(drawing::kGreyPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
     dc.Rectangle(box);
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectPen(drawing::kBlackPen);
     dc.SetTextAlign(kAlignCenter | kAlignTop);
     dc.TextOut(caption, title);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
@@ -125,7 +126,7 @@ void DrawSectionOutline(DC& dc, const CKordelDoc& doc, const double (*outline)[k
     DrawOutlinePolyline(dc, doc.m_adVoidOutline,
                         std::clamp(doc.m_nVoidPointCount, 0, kMaxOutlinePoints), X, Y, s);
     const int voids = std::clamp(doc.m_nCircularVoidCount, 0, kMaxCircularVoids);
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectBrush(drawing::kWhiteBrush);
     for (int i = 0; i < voids; ++i) {
         const double cx = doc.m_adCircularVoid[i][kVoidCentreX];
         const double cy = doc.m_adCircularVoid[i][kVoidCentreY];
@@ -141,7 +142,7 @@ void DrawSectionOutline(DC& dc, const CKordelDoc& doc, int X, int Y, double s) {
 
 void DrawStrandDot(DC& dc, double x, double y, int X, int Y, double s, bool pair) {
     constexpr double r = 0.45;  // in, half of the 0.9 in dot
-    dc.SelectBrush(sheet::kBlueBrush);
+    dc.SelectBrush(drawing::kStrandBrush);
     const int top = ToLogical((r + y) * s) + Y;
     const int bottom = ToLogical((y - r) * s) + Y;
     dc.Ellipse({ToLogical((x - r) * s) + X, top, ToLogical((r + x) * s) + X, bottom});
@@ -150,15 +151,15 @@ void DrawStrandDot(DC& dc, double x, double y, int X, int Y, double s, bool pair
 
 void DrawBeamElevation(DC& dc, const CKordelDoc& doc, int Y, double s) {
     constexpr int X = 15;
-    dc.SelectPen(sheet::kBlackPen);
+    dc.SelectPen(drawing::kBlackPen);
     dc.Rectangle({X, Y, ToLogical(s * doc.m_dGirderLength * 12.0) + X,
                   ToLogical(s * doc.m_dSectionHeight) + Y});
 }
 
 void DrawClosurePours(DC& dc, const CKordelDoc& doc, int Y, double s) {
     constexpr int X = 15;
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kGreyBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kGreyBrush);
     float P = 0.0F;  // running position along the girder, in
     const int segments = std::clamp(doc.m_nSegments, 0, kMaxSegmentSlots);
     for (int i = 0; i + 2 <= segments; ++i) {
@@ -172,8 +173,8 @@ void DrawClosurePours(DC& dc, const CKordelDoc& doc, int Y, double s) {
 }
 
 void DrawTableFrame(DC& dc, const Rect& frame) {
-    dc.SelectPen(sheet::kBlackPen);
-    dc.SelectBrush(sheet::kWhiteBrush);
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
     dc.Rectangle(frame);
 }
 
