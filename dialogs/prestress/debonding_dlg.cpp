@@ -311,14 +311,12 @@ void CDebondingDlg::OnDesign() {
             c.m_nUnits = m_nUnits;
             c.m_dIncrement = m_dDebondLengthStep;
         },
-        [this](CDebondingConstraintsDlg& c) {
-            const UnitExchange units(m_nUnits);
-            units.Back(m_pDoc->m_dDebondLengthStep, c.m_dIncrement, ConvertFeetMeters);
-        });
+        [this](CDebondingConstraintsDlg& c) { m_dDebondLengthStep = c.m_dIncrement; });
     if (!ok) return;
     // The design works on the design itself, in US units; its groups come back as shown.
     CKordelDoc& doc = *m_pDoc;
     const UnitExchange units(m_nUnits);
+    units.Back(doc.m_dDebondLengthStep, m_dDebondLengthStep, ConvertFeetMeters);
     doc.DesignDebonding();
     m_bDesigned = true;
 
