@@ -1,6 +1,6 @@
 // The input commands of debonding and post-tensioning: "Debonding Pattern and Detensioning", the
 // preliminary end-debonding design that opens the same dialog on its proposal, and "Prestressing
-// (Post-Tensioning)". The debonding dialog converts a metric design's values itself.
+// (Post-Tensioning)".
 #include <algorithm>
 
 #include "app/kordel_app.h"
@@ -9,6 +9,8 @@
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "document/design_inputs.h"
 #include "document/kordel_doc.h"
+#include "document/strand_units.h"
+#include "document/unit_conversions.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {
@@ -28,33 +30,35 @@ bool CMainFrame::OnInputDebonding() {
     // the views show it: Cancel puts the design back as it was.
     const DesignSnapshot before(*design);
     CDebondingDlg dlg;
+    const UnitExchange units(design->m_nUnits);
     const bool ok = RunInputDialog(
         dlg,
-        [this, &dlg](CKordelDoc& doc) {
+        [&](CKordelDoc& doc) {
             dlg.m_pDoc = &doc;
             dlg.m_updateViews = [this] { RepaintDesign(); };
             dlg.m_nUnits = doc.m_nUnits;
             dlg.m_nGroupCount = std::clamp(doc.m_nStrandGroupCount, 0, kMaxStrandGroups);
-            std::copy(std::begin(doc.m_aStrandGroup), std::end(doc.m_aStrandGroup), dlg.m_aGroups);
+            for (int g = 0; g < kMaxStrandGroups; ++g)
+                dlg.m_aGroups[g] = GroupIn(units, doc.m_aStrandGroup[g]);
             dlg.m_nRowCount = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
             std::copy(std::begin(doc.m_aEndRows), std::end(doc.m_aEndRows), dlg.m_aEndRows);
-            dlg.m_dDebondedLength = doc.m_dDebondedStrandLength;
+            dlg.m_dDebondedLength = units.In(doc.m_dDebondedStrandLength, ConvertFeetMeters);
             dlg.m_dDebondedCount = doc.m_adDebondSummary[kDebondedStrands];
             dlg.m_dDebondedPercent = doc.m_adDebondSummary[kDebondedPercent];
             dlg.m_dTotalLimit = doc.m_adDebondSummary[kDebondLimitPattern];
             dlg.m_dRowLimit = doc.m_adDebondSummary[kDebondLimitRow];
-            dlg.m_dDebondLengthStep = doc.m_dDebondLengthStep;
+            dlg.m_dDebondLengthStep = units.In(doc.m_dDebondLengthStep, ConvertFeetMeters);
             dlg.m_bCheckDetensioning = doc.m_bDetensioningAnalysis;
             std::copy(std::begin(doc.m_anDetensionOrder), std::end(doc.m_anDetensionOrder),
                       dlg.m_anDetensionOrder);
         },
-        [&dlg](CKordelDoc& doc) {
+        [&](CKordelDoc& doc) {
             const int groups = std::min(dlg.m_nGroupCount, doc.m_nStrandGroupCount);
             for (int g = 0; g < groups; ++g) {
-                doc.m_aStrandGroup[g][kGroupDebondEnd] = dlg.m_aGroups[g][kGroupDebondEnd];
-                doc.m_aStrandGroup[g][kGroupDebondMid] = dlg.m_aGroups[g][kGroupDebondMid];
+                for (int v : {kGroupDebondEnd, kGroupDebondMid})
+                    GroupValueBack(units, doc.m_aStrandGroup[g], dlg.m_aGroups[g], v);
             }
-            doc.m_dDebondedStrandLength = dlg.m_dDebondedLength;
+            units.Back(doc.m_dDebondedStrandLength, dlg.m_dDebondedLength, ConvertFeetMeters);
             doc.m_adDebondSummary[kDebondedStrands] = dlg.m_dDebondedCount;
             doc.m_adDebondSummary[kDebondedPercent] = dlg.m_dDebondedPercent;
             doc.m_afDebondSummary[kRowDebondedStrands] = dlg.m_fRowDebondedCount;

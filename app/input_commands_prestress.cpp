@@ -8,8 +8,11 @@
 #include "app/main_frame.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_levels_dlg.h"
+#include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/design_inputs.h"
 #include "document/kordel_doc.h"
+#include "document/strand_units.h"
+#include "document/unit_conversions.h"
 #include "platform/ui/toolkit.h"
 #include "resources/resource_ids.h"
 
@@ -30,45 +33,47 @@ void CMainFrame::OnInputPretensioning() {
     // "Design..." writes its proposal (and the template it was made on) into the design while
     // the dialog is open: Cancel puts the design back as it was.
     const auto before = std::make_unique<DesignInputs>(*design);
+    const UnitExchange units(design->m_nUnits);
     dlg.m_onDesigned = [this] {
         RepaintDesign();
     };
     const bool ok = RunInputDialog(
         dlg,
-        [&dlg](CKordelDoc& doc) {
+        [&](CKordelDoc& doc) {
             dlg.m_pDoc = &doc;
             dlg.m_nEntryMode = doc.m_nPretensionEntryMode;
-            dlg.m_dPjack = doc.m_dPForceJacking;
-            dlg.m_dPForceCgEnd = doc.m_dPForceCgEnd;
-            dlg.m_dPForceCgMid = doc.m_dPForceCgMid;
+            dlg.m_dPjack = units.In(doc.m_dPForceJacking, ConvertKipsKilonewtons);
+            dlg.m_dPForceCgEnd = units.In(doc.m_dPForceCgEnd, ConvertInchesMeters);
+            dlg.m_dPForceCgMid = units.In(doc.m_dPForceCgMid, ConvertInchesMeters);
             dlg.m_dBalancePull = doc.m_dPullFraction;
             dlg.m_dTopPull = doc.m_dTopPullFraction;
             dlg.m_nPatternType = doc.m_nPatternType;
             dlg.m_dDrapeFraction = doc.m_dDrapeFraction;
             dlg.m_nDrapePointMode = doc.m_nDrapePointMode;
             dlg.m_dDrapeDistance = doc.m_dDrapePointDistance;
-            std::copy(std::begin(doc.m_aEndRows), std::end(doc.m_aEndRows), dlg.m_aEndRows);
-            std::copy(std::begin(doc.m_aDrapeRows), std::end(doc.m_aDrapeRows), dlg.m_aDrapeRows);
+            for (int r = 0; r < kMaxPatternRows; ++r) {
+                dlg.m_aEndRows[r] = PatternRowIn(units, doc.m_aEndRows[r]);
+                dlg.m_aDrapeRows[r] = PatternRowIn(units, doc.m_aDrapeRows[r]);
+                TemplateRowIn(units, doc.m_adStrandTemplate[r], dlg.m_adTemplate[r]);
+            }
             dlg.m_bHasDraped = doc.m_nDrapedStrandRows;
             dlg.m_nRowCount = doc.m_nTemplateRowCount;
             dlg.m_nTemplateLayout = doc.m_nTemplateLayout;
             dlg.m_nColumnCount = doc.m_nTemplateColumnCount;
-            std::copy(&doc.m_adStrandTemplate[0][0],
-                      &doc.m_adStrandTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
-                      &dlg.m_adTemplate[0][0]);
             dlg.m_nStrandCount = doc.m_nStrandCount;
-            dlg.m_dCgEnd = doc.m_dStrandCgEnd;
-            dlg.m_dCgDrape = doc.m_dStrandCgMid;
-            dlg.m_dTotalLength = doc.m_adGirderTotals[kTotalStrandLength];
+            dlg.m_dCgEnd = units.In(doc.m_dStrandCgEnd, ConvertInchesMeters);
+            dlg.m_dCgDrape = units.In(doc.m_dStrandCgMid, ConvertInchesMeters);
+            dlg.m_dTotalLength =
+                units.In(doc.m_adGirderTotals[kTotalStrandLength], ConvertFeetMeters);
             dlg.m_nGroupCount = doc.m_nStrandGroupCount;
             std::copy(std::begin(doc.m_aStrandGroup), std::end(doc.m_aStrandGroup), dlg.m_aGroups);
             dlg.m_nTopPullStrandCount = doc.m_nTopPullStrandCount;
             dlg.m_nUnits = doc.m_nUnits;
             dlg.m_nPrestressType = doc.m_nPrestressType;
-            dlg.m_dGirderLength = doc.m_dGirderLength;
-            dlg.m_dDesignSpan = doc.m_dDesignSpan;
-            dlg.m_dWebLocation = doc.m_dWebLocation;
-            dlg.m_dSectionHeight = doc.m_dSectionHeight;
+            dlg.m_dGirderLength = units.In(doc.m_dGirderLength, ConvertFeetMeters);
+            dlg.m_dDesignSpan = units.In(doc.m_dDesignSpan, ConvertFeetMeters);
+            dlg.m_dWebLocation = units.In(doc.m_dWebLocation, ConvertInchesMeters);
+            dlg.m_dSectionHeight = units.In(doc.m_dSectionHeight, ConvertInchesMeters);
             dlg.m_bIncludeEndBlocks = doc.m_bIncludeEndBlocks;
             bool widened = false;
             if (doc.m_bIncludeEndBlocks)
@@ -82,11 +87,11 @@ void CMainFrame::OnInputPretensioning() {
                 }
             }
         },
-        [&dlg](CKordelDoc& doc) {
+        [&](CKordelDoc& doc) {
             doc.m_nPretensionEntryMode = dlg.m_nEntryMode;
-            doc.m_dPForceJacking = dlg.m_dPjack;
-            doc.m_dPForceCgEnd = dlg.m_dPForceCgEnd;
-            doc.m_dPForceCgMid = dlg.m_dPForceCgMid;
+            units.Back(doc.m_dPForceJacking, dlg.m_dPjack, ConvertKipsKilonewtons);
+            units.Back(doc.m_dPForceCgEnd, dlg.m_dPForceCgEnd, ConvertInchesMeters);
+            units.Back(doc.m_dPForceCgMid, dlg.m_dPForceCgMid, ConvertInchesMeters);
             doc.m_dPullFraction = dlg.m_dBalancePull;
             doc.m_dTopPullFraction = dlg.m_dTopPull;
             doc.m_nPatternType = dlg.m_nPatternType;
@@ -98,19 +103,20 @@ void CMainFrame::OnInputPretensioning() {
             doc.m_nTemplateLayout = dlg.m_nTemplateLayout;
             doc.m_nTemplateColumnCount = dlg.m_nColumnCount;
             for (int r = 0; r < rows; ++r) {
-                doc.m_aEndRows[r] = dlg.m_aEndRows[r];
-                doc.m_aDrapeRows[r] = dlg.m_aDrapeRows[r];
-                std::copy(std::begin(dlg.m_adTemplate[r]), std::end(dlg.m_adTemplate[r]),
-                          doc.m_adStrandTemplate[r]);
+                PatternRowBack(units, doc.m_aEndRows[r], dlg.m_aEndRows[r]);
+                PatternRowBack(units, doc.m_aDrapeRows[r], dlg.m_aDrapeRows[r]);
+                TemplateRowBack(units, doc.m_adStrandTemplate[r], dlg.m_adTemplate[r]);
             }
             doc.m_nDrapedStrandRows = dlg.m_bHasDraped;
             doc.m_nTopPullStrandCount = dlg.m_nTopPullStrandCount;
             doc.m_nStrandGroupCount = dlg.m_nGroupCount;
             std::copy(std::begin(dlg.m_aGroups), std::end(dlg.m_aGroups), doc.m_aStrandGroup);
             doc.m_nStrandCount = dlg.m_nStrandCount;
-            doc.m_dStrandCgEnd = dlg.m_dCgEnd;
-            doc.m_dStrandCgMid = dlg.m_dCgDrape;
-            doc.m_adGirderTotals[kTotalStrandLength] = dlg.m_dTotalLength;
+            // The centroids worked out on the pattern in inches, as the design does.
+            doc.m_dStrandCgEnd = PatternCountAndCentroid(doc.m_aEndRows, rows).centroid;
+            doc.m_dStrandCgMid = PatternCountAndCentroid(doc.m_aDrapeRows, rows).centroid;
+            units.Back(doc.m_adGirderTotals[kTotalStrandLength], dlg.m_dTotalLength,
+                       ConvertFeetMeters);
         });
     if (!ok && dlg.m_bDesignRan) {
         before->PutBack(*design);

@@ -6,6 +6,7 @@
 #include "dialogs/field_units.h"
 #include "dialogs/prestress/detension_sequence_dlg.h"
 #include "document/kordel_doc.h"
+#include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "document/unit_exchange.h"
 #include "engine/core/strand_groups.h"
@@ -31,17 +32,6 @@ std::string PercentText(double percent, double limit) {
     std::snprintf(text, sizeof text, "=%5.1f%%  (Limit=%3.0f%%)", percent, limit);
     return text;
 }
-
-/// The values of a group and the conversion each takes for a metric design.
-struct GroupValueUnit {
-    int value;
-    UnitConversion convert;
-};
-constexpr GroupValueUnit kGroupUnits[] = {
-    {kGroupElevationEnd, ConvertInchesMeters}, {kGroupElevationDrape, ConvertInchesMeters},
-    {kGroupDebondEnd, ConvertFeetMeters},      {kGroupDebondMid, ConvertFeetMeters},
-    {kGroupLocation, ConvertInchesMeters},
-};
 
 }  // namespace
 
@@ -194,15 +184,11 @@ int CDebondingDlg::UsedGroups() const {
 
 bool CDebondingDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    std::copy(std::begin(m_aGroups), std::end(m_aGroups), m_aGroupsIn);
-    m_dDebondLengthStepIn = m_dDebondLengthStep;
-    m_dDebondedLengthIn = m_dDebondedLength;
     if (Metric()) {
         SetDlgItemText(IDC_DEBOND_ELEVATION_LABEL, "Elevation, m");
         SetDlgItemText(IDC_DEBOND_DEBONDING_LABEL, "Debonding, m");
         SetDlgItemText(IDC_DEBOND_LENGTH_LABEL, "Lm Debonding");
         SetDlgItemText(IDC_DEBOND_LOCATION_LABEL, "Loc, m");
-        ToShownUnits(true);
     }
     m_nCurGroup = 0;
     FillGroupList();
@@ -210,16 +196,6 @@ bool CDebondingDlg::OnInitDialog() {
     m_bCheckDetensioning = m_bCheckDetensioning ? 1 : 0;
     UpdateData(false);
     return true;
-}
-
-void CDebondingDlg::ToShownUnits(bool withStep) {
-    const UnitExchange units(m_nUnits == 1 ? kUnitsUS : kUnitsMetric);
-    for (int g = 0; g < UsedGroups(); ++g) {
-        for (const GroupValueUnit& v : kGroupUnits)
-            m_aGroups[g][v.value] = units.In(m_aGroupsIn[g][v.value], v.convert);
-    }
-    m_dDebondedLength = units.In(m_dDebondedLengthIn, ConvertFeetMeters);
-    if (withStep) m_dDebondLengthStep = units.In(m_dDebondLengthStepIn, ConvertFeetMeters);
 }
 
 std::string CDebondingDlg::GroupLine(int g) const {
@@ -274,10 +250,10 @@ void CDebondingDlg::UpdateTotals() {
     m_dDebondedPercent = m_dStrandCount > 0.0 ? m_dDebondedCount / m_dStrandCount * 100.0 : 0.0;
     // The worst row is found on elevations in inches, as the pattern rows hold them.
     StrandGroup inches[kMaxStrandGroups];
-    const double toInches = Metric() ? 1.0 / kMetresPerInch : 1.0;
     for (int g = 0; g < UsedGroups(); ++g) {
         inches[g] = m_aGroups[g];
-        inches[g][kGroupElevationEnd] *= toInches;
+        inches[g][kGroupElevationEnd] =
+            kInchesAsMetres.Stored(m_aGroups[g][kGroupElevationEnd], Metric());
     }
     const DebondedRow worst = WorstDebondedRow(inches, UsedGroups(), m_aEndRows, m_nRowCount);
     m_fRowDebondedCount = static_cast<float>(worst.strands);
@@ -335,19 +311,17 @@ void CDebondingDlg::OnDesign() {
             c.m_nUnits = m_nUnits;
             c.m_dIncrement = m_dDebondLengthStep;
         },
-        [this](CDebondingConstraintsDlg& c) {
-            const UnitExchange units(Metric() ? kUnitsMetric : kUnitsUS);
-            units.Back(m_pDoc->m_dDebondLengthStep, c.m_dIncrement, ConvertFeetMeters);
-        });
+        [this](CDebondingConstraintsDlg& c) { m_dDebondLengthStep = c.m_dIncrement; });
     if (!ok) return;
-    m_pDoc->DesignDebonding();
+    // The design works on the design itself, in US units; its groups come back as shown.
+    CKordelDoc& doc = *m_pDoc;
+    const UnitExchange units(m_nUnits);
+    units.Back(doc.m_dDebondLengthStep, m_dDebondLengthStep, ConvertFeetMeters);
+    doc.DesignDebonding();
     m_bDesigned = true;
 
-    m_nGroupCount = std::clamp(m_pDoc->m_nStrandGroupCount, 0, kMaxStrandGroups);
-    std::copy(std::begin(m_pDoc->m_aStrandGroup), std::end(m_pDoc->m_aStrandGroup), m_aGroups);
-    std::copy(std::begin(m_aGroups), std::end(m_aGroups), m_aGroupsIn);
-    m_dDebondedLengthIn = m_pDoc->m_dDebondedStrandLength;
-    ToShownUnits(false);
+    m_nGroupCount = std::clamp(doc.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    for (int g = 0; g < kMaxStrandGroups; ++g) m_aGroups[g] = GroupIn(units, doc.m_aStrandGroup[g]);
     FillGroupList();
     UpdateTotals();
     UpdateData(false);
@@ -374,21 +348,6 @@ void CDebondingDlg::OnOK() {
     if (!(m_dStrandCount > m_dDebondedCount)) {
         MessageBox(kAllDebondedMessage, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
-    }
-    if (Metric()) {
-        // Back to US units; a value left as shown keeps the bits it came with.
-        const UnitExchange units(kUnitsMetric);
-        for (int g = 0; g < UsedGroups(); ++g) {
-            for (const GroupValueUnit& v : kGroupUnits) {
-                double stored = m_aGroupsIn[g][v.value];
-                units.Back(stored, m_aGroups[g][v.value], v.convert);
-                m_aGroups[g][v.value] = stored;
-            }
-        }
-        units.Back(m_dDebondedLengthIn, m_dDebondedLength, ConvertFeetMeters);
-        m_dDebondedLength = m_dDebondedLengthIn;
-        units.Back(m_dDebondLengthStepIn, m_dDebondLengthStep, ConvertFeetMeters);
-        m_dDebondLengthStep = m_dDebondLengthStepIn;
     }
     EndDialog(kIdOk);
 }

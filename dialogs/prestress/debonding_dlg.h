@@ -87,10 +87,11 @@ class CDebondingDlg : public platform::ui::Dialog {
     /// The Design button wrote a proposal into the design (the opener puts it back on Cancel).
     bool m_bDesigned = false;
     int m_nGroupCount = 0;
-    /// The groups: elevations and location in | m, End and Mid ft | m while open.
+    /// The groups: elevations and location in | m, End and Mid ft | m.
     StrandGroup m_aGroups[kMaxStrandGroups] = {};
     int m_nRowCount = 0;
-    StrandPatternRow m_aEndRows[kMaxPatternRows] = {};  ///< always in
+    /// The pattern at the girder end, in inches: the worst row is found on it.
+    StrandPatternRow m_aEndRows[kMaxPatternRows] = {};
     int m_nCurGroup = 0;              ///< the group of the top line and the two edits
     double m_dDebondedLength = 0;     ///< total debonded strand length, ft | m
     double m_dDebondedCount = 0;      ///< strands debonded at the ends
@@ -118,19 +119,11 @@ class CDebondingDlg : public platform::ui::Dialog {
     /// The debonded length, count and strand count from the groups.
     void ComputeTotals();
     void UpdateTotals();
-    /// The used groups (and the step) from US units to the units shown, and back.
-    void ToShownUnits(bool withStep);
     void StoreEdits();
     void OnSelChangeGroups();
     void OnClear();
     void OnDesign();
     void OnDetensioningSequence();
-
-    /// The groups and the step as handed in, US units: a value handed back as shown keeps
-    /// its stored bits.
-    StrandGroup m_aGroupsIn[kMaxStrandGroups] = {};
-    double m_dDebondLengthStepIn = 0;
-    double m_dDebondedLengthIn = 0;
 };
 
 }  // namespace kordel

@@ -10,6 +10,7 @@
 #include "dialogs/prestress/strand_list_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/kordel_doc.h"
+#include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "platform/ui/dc.h"
@@ -22,11 +23,6 @@ using namespace platform::ui;
 namespace {
 
 constexpr double kStrandDrawDiameter = 0.9;  // in
-
-/// `shown` back in US units: unchanged from `base` x `factor` it is `base` itself.
-double BackToUs(double shown, double base, double factor) {
-    return shown == base * factor ? base : shown / factor;
-}
 
 }  // namespace
 
@@ -205,15 +201,6 @@ bool CStrandPatDlgV3::OnInitDialog() {
         CheckRadioButton(IDC_PRETENSION_ENTRY_FORCE);
         SetEntryControls(false);
     }
-    m_dPjackBase = m_dPjack;
-    m_dPForceCgEndBase = m_dPForceCgEnd;
-    m_dPForceCgMidBase = m_dPForceCgMid;
-    // The pattern as the design holds it, in US units.
-    UsPattern us;
-    std::copy(std::begin(m_aEndRows), std::end(m_aEndRows), us.end);
-    std::copy(std::begin(m_aDrapeRows), std::end(m_aDrapeRows), us.drape);
-    std::copy(&m_adTemplate[0][0], &m_adTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
-              &us.strandTemplate[0][0]);
     if (Metric()) {
         SetDlgItemText(IDC_PRETENSION_CG_END_UNIT, "m");
         SetDlgItemText(IDC_PRETENSION_CG_DRAPE_UNIT, "m");
@@ -221,17 +208,7 @@ bool CStrandPatDlgV3::OnInitDialog() {
         SetDlgItemText(IDC_PRETENSION_PJACK_LABEL, "Pjack,kN");
         SetDlgItemText(IDC_PRETENSION_CG_END_LABEL, "CG@end,m");
         SetDlgItemText(IDC_PRETENSION_CG_MID_LABEL, "CG@mid,m");
-        m_dPjack *= kKnPerKip;
-        m_dPForceCgEnd *= kMetresPerInch;
-        m_dPForceCgMid *= kMetresPerInch;
-        m_dSectionHeight *= kMetresPerInch;
-        m_dGirderLength *= kMetresPerFoot;
-        m_dDesignSpan *= kMetresPerFoot;
     }
-    us.cgEnd = m_dCgEnd;
-    us.cgDrape = m_dCgDrape;
-    us.totalLength = m_dTotalLength;
-    ShowPattern(us);
     CheckRadioButton(m_nPatternType == 1 ? IDC_PRETENSION_STRAIGHT : IDC_PRETENSION_DRAPED);
     if (m_nPatternType == 1 && m_nPrestressType == 2) EnableItem(IDC_PRETENSION_DRAPED, false);
     CheckRadioButton(m_nDrapePointMode == 2 ? IDC_PRETENSION_FIX : IDC_PRETENSION_VAR);
@@ -245,45 +222,42 @@ bool CStrandPatDlgV3::OnInitDialog() {
 }
 
 void CStrandPatDlgV3::PatternInUs(UsPattern& us) const {
-    std::copy(std::begin(m_aEndRows), std::end(m_aEndRows), us.end);
-    std::copy(std::begin(m_aDrapeRows), std::end(m_aDrapeRows), us.drape);
-    std::copy(&m_adTemplate[0][0], &m_adTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
-              &us.strandTemplate[0][0]);
-    us.cgEnd = m_dCgEnd;
-    us.cgDrape = m_dCgDrape;
-    us.totalLength = m_dTotalLength;
-    if (!Metric()) return;
-    const UsPattern& base = m_usBase;
-    for (int r = 0; r < m_nRowCount; ++r) {
-        for (int v : {kRowStraightElevation, kRowDrapedElevation}) {
-            us.end[r][v] = BackToUs(m_aEndRows[r][v], base.end[r][v], kMetresPerInch);
-            us.drape[r][v] = BackToUs(m_aDrapeRows[r][v], base.drape[r][v], kMetresPerInch);
-        }
-        for (int c = 0; c < kMaxPatternColumns; ++c) {
-            if (c == kTemplatePositions || c == kTemplateDrapedPositions) continue;
-            us.strandTemplate[r][c] =
-                BackToUs(m_adTemplate[r][c], base.strandTemplate[r][c], kMetresPerInch);
-        }
+    // Each value starts as the design holds it, so that one still as shown keeps its digits.
+    if (m_pDoc) {
+        const CKordelDoc& doc = *m_pDoc;
+        std::copy(std::begin(doc.m_aEndRows), std::end(doc.m_aEndRows), us.end);
+        std::copy(std::begin(doc.m_aDrapeRows), std::end(doc.m_aDrapeRows), us.drape);
+        std::copy(&doc.m_adStrandTemplate[0][0],
+                  &doc.m_adStrandTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
+                  &us.strandTemplate[0][0]);
+        us.cgEnd = doc.m_dStrandCgEnd;
+        us.cgDrape = doc.m_dStrandCgMid;
+        us.totalLength = doc.m_adGirderTotals[kTotalStrandLength];
+        us.pForceCgEnd = doc.m_dPForceCgEnd;
+        us.pForceCgMid = doc.m_dPForceCgMid;
     }
-    us.cgEnd = BackToUs(m_dCgEnd, base.cgEnd, kMetresPerInch);
-    us.cgDrape = BackToUs(m_dCgDrape, base.cgDrape, kMetresPerInch);
-    us.totalLength = BackToUs(m_dTotalLength, base.totalLength, kMetresPerFoot);
+    const UnitExchange units(m_nUnits);
+    const int rows = std::clamp(m_nRowCount, 0, kMaxPatternRows);
+    for (int r = 0; r < rows; ++r) {
+        PatternRowBack(units, us.end[r], m_aEndRows[r]);
+        PatternRowBack(units, us.drape[r], m_aDrapeRows[r]);
+        TemplateRowBack(units, us.strandTemplate[r], m_adTemplate[r]);
+    }
+    units.Back(us.cgEnd, m_dCgEnd, ConvertInchesMeters);
+    units.Back(us.cgDrape, m_dCgDrape, ConvertInchesMeters);
+    units.Back(us.totalLength, m_dTotalLength, ConvertFeetMeters);
+    units.Back(us.pForceCgEnd, m_dPForceCgEnd, ConvertInchesMeters);
+    units.Back(us.pForceCgMid, m_dPForceCgMid, ConvertInchesMeters);
 }
 
-void CStrandPatDlgV3::ShowPattern(const UsPattern& us) {
-    m_usBase = us;
-    std::copy(std::begin(us.end), std::end(us.end), m_aEndRows);
-    std::copy(std::begin(us.drape), std::end(us.drape), m_aDrapeRows);
-    std::copy(&us.strandTemplate[0][0],
-              &us.strandTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns, &m_adTemplate[0][0]);
-    m_dCgEnd = us.cgEnd;
-    m_dCgDrape = us.cgDrape;
-    m_dTotalLength = us.totalLength;
-    if (!Metric()) return;
-    ConvertPatternLengths(m_aEndRows, m_aDrapeRows, m_adTemplate, m_nRowCount, true);
-    m_dCgEnd *= kMetresPerInch;
-    m_dCgDrape *= kMetresPerInch;
-    m_dTotalLength *= kMetresPerFoot;
+void CStrandPatDlgV3::ShowDesignedPattern() {
+    const CKordelDoc& doc = *m_pDoc;
+    const UnitExchange units(m_nUnits);
+    for (int r = 0; r < m_nRowCount; ++r) {
+        m_aEndRows[r] = PatternRowIn(units, doc.m_aEndRows[r]);
+        m_aDrapeRows[r] = PatternRowIn(units, doc.m_aDrapeRows[r]);
+        TemplateRowIn(units, doc.m_adStrandTemplate[r], m_adTemplate[r]);
+    }
 }
 
 void CStrandPatDlgV3::SetEntryControls(bool pattern) {
@@ -367,10 +341,10 @@ void CStrandPatDlgV3::OnPForce() {
     m_aEndRows[0][kRowDrapedCount] = 1;
     m_aDrapeRows[0][kRowDrapedElevation] = m_dPForceCgMid;
     m_aDrapeRows[0][kRowDrapedCount] = 1;
-    const double toInches = Metric() ? 1.0 / kMetresPerInch : 1.0;
+    UsPattern us;
+    PatternInUs(us);
     m_nGroupCount = 1;
-    m_aGroups[0] =
-        StrandGroup{{1, m_dPForceCgEnd * toInches, m_dPForceCgMid * toInches, 0, 0, 0.75, 0}};
+    m_aGroups[0] = StrandGroup{{1, us.pForceCgEnd, us.pForceCgMid, 0, 0, 0.75, 0}};
     ComputeTotals();
     m_strTotalLength = FormatValue("%7.1f", 0.0);
     UpdateData(false);
@@ -443,14 +417,8 @@ void CStrandPatDlgV3::OnDesign() {
     m_nPatternType = doc.m_nPatternType;
     m_dDrapeFraction = doc.m_dDrapeFraction;
     m_nRowCount = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
-    for (int r = 0; r < m_nRowCount; ++r) {
-        us.end[r] = doc.m_aEndRows[r];
-        us.drape[r] = doc.m_aDrapeRows[r];
-    }
-    us.cgEnd = doc.m_dStrandCgEnd;
-    us.cgDrape = doc.m_dStrandCgMid;
+    ShowDesignedPattern();
     m_nStrandCount = doc.m_nStrandCount;
-    ShowPattern(us);
     RebuildGroups();
     ComputeTotals();
     UpdateData(false);
@@ -508,17 +476,20 @@ void CStrandPatDlgV3::OnLayoutAndPull() {
 void CStrandPatDlgV3::OnStrandList() {
     if (!UpdateData(true)) return;
     CEditStrandCoordsDlg list;
+    // The groups are the builder's, in inches: the list shows them in the units of the dialog.
+    const UnitExchange units(m_nUnits);
     const bool accepted = RunSubDialog(
         list,
         [&](CEditStrandCoordsDlg& l) {
-            l.m_nUnits = m_pDoc ? m_pDoc->m_nUnits : m_nUnits;
+            l.m_nUnits = m_nUnits;
             l.m_nGroupCount = m_nGroupCount;
-            std::copy(std::begin(m_aGroups), std::end(m_aGroups), l.m_aGroups);
+            for (int g = 0; g < kMaxStrandGroups; ++g)
+                l.m_aGroups[g] = GroupIn(units, m_aGroups[g]);
         },
         [&](CEditStrandCoordsDlg& l) {
             for (int g = 0; g < m_nGroupCount; ++g) {
-                m_aGroups[g][kGroupPullFraction] = l.m_aGroups[g][kGroupPullFraction];
-                m_aGroups[g][kGroupLocation] = l.m_aGroups[g][kGroupLocation];
+                for (int v : {kGroupPullFraction, kGroupLocation})
+                    GroupValueBack(units, m_aGroups[g], l.m_aGroups[g], v);
             }
         });
     UpdateData(false);
@@ -536,9 +507,10 @@ void CStrandPatDlgV3::OnOK() {
         m_aEndRows[0][kRowDrapedCount] = 1;
         m_aDrapeRows[0][kRowDrapedElevation] = m_dPForceCgMid;
         m_aDrapeRows[0][kRowDrapedCount] = 1;
-        const double toInches = Metric() ? 1.0 / kMetresPerInch : 1.0;
-        m_aGroups[0][kGroupElevationEnd] = m_dPForceCgEnd * toInches;
-        m_aGroups[0][kGroupElevationDrape] = m_dPForceCgMid * toInches;
+        UsPattern us;
+        PatternInUs(us);
+        m_aGroups[0][kGroupElevationEnd] = us.pForceCgEnd;
+        m_aGroups[0][kGroupElevationDrape] = us.pForceCgMid;
     }
     const PatternTotals end = PatternCountAndCentroid(m_aEndRows, m_nRowCount);
     const PatternTotals drape = PatternCountAndCentroid(m_aDrapeRows, m_nRowCount);
@@ -551,22 +523,6 @@ void CStrandPatDlgV3::OnOK() {
         return;
     }
     m_nStrandCount = static_cast<int>(m_dEndCount);
-    if (Metric()) {
-        UsPattern us;
-        PatternInUs(us);
-        std::copy(std::begin(us.end), std::end(us.end), m_aEndRows);
-        std::copy(std::begin(us.drape), std::end(us.drape), m_aDrapeRows);
-        std::copy(&us.strandTemplate[0][0],
-                  &us.strandTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
-                  &m_adTemplate[0][0]);
-        // The centroids of the pattern in inches, as the design works them out.
-        m_dCgEnd = PatternCountAndCentroid(us.end, m_nRowCount).centroid;
-        m_dCgDrape = PatternCountAndCentroid(us.drape, m_nRowCount).centroid;
-        m_dTotalLength = us.totalLength;
-        m_dPjack = BackToUs(m_dPjack, m_dPjackBase, kKnPerKip);
-        m_dPForceCgEnd = BackToUs(m_dPForceCgEnd, m_dPForceCgEndBase, kMetresPerInch);
-        m_dPForceCgMid = BackToUs(m_dPForceCgMid, m_dPForceCgMidBase, kMetresPerInch);
-    }
     EndDialog(kIdOk);
 }
 
@@ -656,7 +612,7 @@ void CStrandPatDlgV3::DrawSection(DC& dc, Size client, bool atEnd) {
     const double s = m_dSectionScale;
     if (!(s > 0.0) || !m_pDoc) return;
     const CKordelDoc& doc = *m_pDoc;
-    const double h = Metric() ? m_dSectionHeight / kMetresPerInch : m_dSectionHeight;
+    const double h = kInchesAsMetres.Stored(m_dSectionHeight, Metric());  // in
     const int x0 = client.cx / 2;
     const int y0 = client.cy / 2 + PicturePixels(h / 2.0 * s);
     const auto at = [&](double x, double y) {

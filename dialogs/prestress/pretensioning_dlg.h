@@ -65,7 +65,7 @@ inline constexpr int IDC_PRETENSION_CG_DRAPE_UNIT = 1647;
 inline constexpr int IDC_PRETENSION_LENGTH_UNIT = 1648;
 
 class CStrandPatDlgV3;
-/// The dialog converts its own values for a metric design; the command copies them.
+/// The command copies the values in the units shown.
 using PretensionField = platform::ui::NumberField<CStrandPatDlgV3, CKordelDoc>;
 
 class CStrandPatDlgV3 : public platform::ui::Dialog {
@@ -89,6 +89,7 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     int m_nPatternType = 1;
     int m_nDrapePointMode = 1;
     int m_nPrestressType = 1;
+    // Lengths are held as the dialog shows them: US units, or metric ones for a metric design.
     double m_dGirderLength = 0;  ///< ft | m
     double m_dDesignSpan = 0;    ///< ft | m
     int m_nRowCount = 0;
@@ -100,7 +101,8 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     int m_bHasDraped = 0;
     int m_nTopPullStrandCount = 0;
     int m_nGroupCount = 0;
-    StrandGroup m_aGroups[kMaxStrandGroups] = {};  ///< in
+    /// The groups as the group builder makes them, in inches; drawn on the design's section.
+    StrandGroup m_aGroups[kMaxStrandGroups] = {};
     int m_nStrandCount = 0;
     double m_dEndCount = 0;
     double m_dDrapeCount = 0;
@@ -108,10 +110,10 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     double m_dCgDrape = 0;     ///< in | m
     double m_dTotalLength = 0; ///< ft | m
     int m_nUnits = 1;
-    double m_dWebLocation = 0;    ///< in
+    double m_dWebLocation = 0;    ///< in | m
     double m_dSectionHeight = 0;  ///< in | m
     int m_bIncludeEndBlocks = 0;
-    double m_adEndOutline[kMaxOutlinePoints][kPointValueCount] = {};  ///< in
+    double m_adEndOutline[kMaxOutlinePoints][kPointValueCount] = {};  ///< in, as drawn
     int m_nEndOutlineCount = 0;
     double m_dTopPull = 0;
     double m_dBalancePull = 0;
@@ -128,17 +130,20 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     double m_dSectionScale = 0;
 
   private:
-    /// The pattern lengths of the rows in use in US units, and the values they came from.
+    /// The pattern, its template and the centroids in the design's US units, for the group
+    /// builder and the strand design.
     struct UsPattern {
         StrandPatternRow end[kMaxPatternRows] = {};
         StrandPatternRow drape[kMaxPatternRows] = {};
         double strandTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
         double cgEnd = 0, cgDrape = 0, totalLength = 0;
+        double pForceCgEnd = 0, pForceCgMid = 0;  ///< of the force entry
     };
-    /// The shown pattern in US units: a value still as it was shown keeps its own digits.
+    /// The shown values in US units: a value still as it was shown keeps the design's digits.
     void PatternInUs(UsPattern& us) const;
-    /// Takes `us` as the pattern and shows it in the design's units.
-    void ShowPattern(const UsPattern& us);
+    /// The pattern the strand design wrote into the design, on the template it was laid on,
+    /// in the units shown.
+    void ShowDesignedPattern();
     void SetEntryControls(bool pattern);
     void SetProfileControls();
     void ComputeTotals();
@@ -157,8 +162,6 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void DrawSection(platform::ui::DC& dc, platform::ui::Size client, bool atEnd);
 
     bool Metric() const { return m_nUnits != 1; }
-    UsPattern m_usBase;  ///< what the shown metric pattern was converted from
-    double m_dPjackBase = 0, m_dPForceCgEndBase = 0, m_dPForceCgMidBase = 0;
 };
 
 }  // namespace kordel

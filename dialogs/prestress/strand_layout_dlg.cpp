@@ -1,12 +1,10 @@
 #include "dialogs/prestress/strand_layout_dlg.h"
 
-#include "dialogs/field_units.h"
-
 #include <algorithm>
 
+#include "dialogs/field_units.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "dialogs/prestress/strand_template_dlg.h"
-#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 
 namespace kordel {
@@ -216,13 +214,12 @@ void CStrandPatternLayoutDlg::OnOK() {
 
 void CStrandPatternLayoutDlg::OnEditTemplate() {
     CStrandTemplateDlgV3 dlg;
-    const bool metric = m_nUnits != 1;
     const bool accepted = RunSubDialog(
         dlg,
         [&](CStrandTemplateDlgV3& t) {
             t.m_nUnits = m_nUnits;
             t.m_nRowCount = m_nRowCount;
-            t.m_dWebLocation = metric ? ConvertInchesMeters(1, m_dWebLocation) : m_dWebLocation;
+            t.m_dWebLocation = m_dWebLocation;
             t.m_nColumnCount = m_nColumnCount;
             t.m_nLocation = m_nTemplateLayout;
             const int columns = std::clamp(m_nColumnCount + 3, 0, kMaxPatternColumns);
@@ -241,12 +238,7 @@ void CStrandPatternLayoutDlg::OnEditTemplate() {
             for (int r = 0; r < kMaxPatternRows; ++r) {
                 for (int c = 0; c < columns; ++c) m_adTemplate[r][c] = t.m_adTemplate[r][c];
             }
-            if (metric) {
-                if (t.m_dWebLocation != ConvertInchesMeters(1, m_dWebLocation))
-                    m_dWebLocation = ConvertInchesMeters(0, t.m_dWebLocation);
-            } else {
-                m_dWebLocation = t.m_dWebLocation;
-            }
+            m_dWebLocation = t.m_dWebLocation;
         });
     if (accepted && m_bNewTemplate) {
         for (int r = 0; r < kMaxPatternRows; ++r) {

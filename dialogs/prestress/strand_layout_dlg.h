@@ -60,7 +60,7 @@ class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
     StrandPatternRow m_aEndRows[kMaxPatternRows] = {};
     StrandPatternRow m_aDrapeRows[kMaxPatternRows] = {};
     int m_nUnits = 1;
-    double m_dWebLocation = 0;  ///< in, in both unit systems
+    double m_dWebLocation = 0;  ///< in | m
     int m_bNewTemplate = 0;
     double m_dTopPull = 0;
     double m_dBalancePull = 0;

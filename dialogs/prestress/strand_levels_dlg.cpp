@@ -1,14 +1,14 @@
 #include "dialogs/prestress/strand_levels_dlg.h"
 
-#include "dialogs/field_units.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "dialogs/field_units.h"
 #include "dialogs/prestress/strand_constraints_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/kordel_doc.h"
+#include "document/strand_units.h"
 #include "document/unit_conversions.h"
 
 namespace kordel {
@@ -202,22 +202,23 @@ void CStrandPatDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CStrandPatDlg::CopyIn(CKordelDoc& doc) {
+    const UnitExchange units(doc.m_nUnits);
     m_pDoc = &doc;
     m_nDlgState = doc.m_nStrandPatternDlgState;
     m_nPatternType = doc.m_nPatternType;
-    m_dGirderLength = doc.m_dGirderLength;
-    m_dDesignSpan = doc.m_dDesignSpan;
+    m_dGirderLength = units.In(doc.m_dGirderLength, ConvertFeetMeters);
+    m_dDesignSpan = units.In(doc.m_dDesignSpan, ConvertFeetMeters);
     m_nRowCount = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
     m_nColumnCount = doc.m_nTemplateColumnCount;
-    std::copy(&doc.m_adStrandTemplate[0][0],
-              &doc.m_adStrandTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
-              &m_adTemplate[0][0]);
-    std::copy(std::begin(doc.m_aEndRows), std::end(doc.m_aEndRows), m_aEndRows);
-    std::copy(std::begin(doc.m_aDrapeRows), std::end(doc.m_aDrapeRows), m_aDrapeRows);
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        TemplateRowIn(units, doc.m_adStrandTemplate[r], m_adTemplate[r]);
+        m_aEndRows[r] = PatternRowIn(units, doc.m_aEndRows[r]);
+        m_aDrapeRows[r] = PatternRowIn(units, doc.m_aDrapeRows[r]);
+    }
     m_nStrandCount = doc.m_nStrandCount;
-    m_dCgEnd = doc.m_dStrandCgEnd;
-    m_dCgDrape = doc.m_dStrandCgMid;
-    m_dTotalLength = doc.m_adGirderTotals[kTotalStrandLength];
+    m_dCgEnd = units.In(doc.m_dStrandCgEnd, ConvertInchesMeters);
+    m_dCgDrape = units.In(doc.m_dStrandCgMid, ConvertInchesMeters);
+    m_dTotalLength = units.In(doc.m_adGirderTotals[kTotalStrandLength], ConvertFeetMeters);
     m_nUnits = doc.m_nUnits;
     m_dTopPull = doc.m_dTopPullFraction;
     m_dBalancePull = doc.m_dPullFraction;
@@ -227,6 +228,7 @@ void CStrandPatDlg::CopyIn(CKordelDoc& doc) {
 }
 
 void CStrandPatDlg::CopyBack(CKordelDoc& doc, bool topPull) const {
+    const UnitExchange units(m_nUnits);
     doc.m_nStrandPatternDlgState = m_nDlgState;
     doc.m_dPullFraction = m_dBalancePull;
     if (topPull) doc.m_dTopPullFraction = m_dTopPull;
@@ -234,17 +236,18 @@ void CStrandPatDlg::CopyBack(CKordelDoc& doc, bool topPull) const {
     doc.m_dDrapeFraction = m_dDrapeFraction;
     doc.m_nTemplateRowCount = m_nRowCount;
     for (int r = 0; r < m_nRowCount; ++r) {
-        doc.m_aEndRows[r] = m_aEndRows[r];
-        doc.m_aDrapeRows[r] = m_aDrapeRows[r];
+        PatternRowBack(units, doc.m_aEndRows[r], m_aEndRows[r]);
+        PatternRowBack(units, doc.m_aDrapeRows[r], m_aDrapeRows[r]);
     }
     doc.m_nStrandCount = m_nStrandCount;
-    doc.m_dStrandCgEnd = m_dCgEnd;
-    doc.m_dStrandCgMid = m_dCgDrape;
-    doc.m_adGirderTotals[kTotalStrandLength] = m_dTotalLength;
-}
-
-double CStrandPatDlg::Shown(double inches) const {
-    return m_nUnits == 1 ? inches : inches * kMetresPerInch;
+    // The totals worked out on the pattern in US units, as the design does.
+    const PatternTotals end = PatternCountAndCentroid(doc.m_aEndRows, m_nRowCount);
+    const PatternTotals drape = PatternCountAndCentroid(doc.m_aDrapeRows, m_nRowCount);
+    doc.m_dStrandCgEnd = end.centroid;
+    doc.m_dStrandCgMid = drape.centroid;
+    doc.m_adGirderTotals[kTotalStrandLength] =
+        TotalStrandLength(end.count, doc.m_dGirderLength, doc.m_dDesignSpan, m_dDrapeFraction,
+                          end.centroid, drape.centroid, false);
 }
 
 std::string CStrandPatDlg::Line(List list, int r) const {
@@ -256,7 +259,7 @@ std::string CStrandPatDlg::Line(List list, int r) const {
     const double elevation = list == kDrapePoint ? m_aDrapeRows[r][kRowDrapedElevation]
                                                  : m_aEndRows[r][kRowStraightElevation];
     return FormatCount("%2.0d", r + 1) + "\t" + FormatValue("%3.0f", capacity) + "\t" +
-           FormatValue("%3.0f", quantity) + "\t" + FormatValue("%6.3f", Shown(elevation));
+           FormatValue("%3.0f", quantity) + "\t" + FormatValue("%6.3f", elevation);
 }
 
 void CStrandPatDlg::FillLists() {
@@ -285,20 +288,20 @@ void CStrandPatDlg::ShowLevel(List list) {
         case kStraight:
             m_strStraightLev = lev;
             m_strStraightCap = FormatValue("%2.0f", m_adTemplate[r][kTemplatePositions]);
-            m_strStraightElev = FormatValue("%6.3f", Shown(m_aEndRows[r][kRowStraightElevation]));
+            m_strStraightElev = FormatValue("%6.3f", m_aEndRows[r][kRowStraightElevation]);
             m_dStraightQty = std::trunc(m_aEndRows[r][kRowStraightCount]);
             break;
         case kDrapedEnd:
             m_strEndDrapedLev = lev;
             m_strEndDrapedCap = FormatValue("%2.0f", m_adTemplate[r][kTemplateDrapedPositions]);
-            m_strEndDrapedElev = FormatValue("%6.3f", Shown(m_aEndRows[r][kRowStraightElevation]));
+            m_strEndDrapedElev = FormatValue("%6.3f", m_aEndRows[r][kRowStraightElevation]);
             m_dDrapedEndQty = std::trunc(m_aEndRows[r][kRowDrapedCount]);
             break;
         case kDrapePoint:
             m_strDrapeLev = lev;
             m_strDrapeCap = FormatValue("%2.0f", m_adTemplate[r][kTemplateDrapedPositions]);
             m_dDrapePointQty = std::trunc(m_aDrapeRows[r][kRowDrapedCount]);
-            m_dDrapePointElev = Shown(m_aDrapeRows[r][kRowDrapedElevation]);
+            m_dDrapePointElev = m_aDrapeRows[r][kRowDrapedElevation];
             break;
     }
 }
@@ -324,9 +327,7 @@ bool CStrandPatDlg::StoreLevel(List list) {
         case kDrapePoint:
             if (m_dDrapePointQty != std::trunc(m_aDrapeRows[r][kRowDrapedCount]))
                 m_aDrapeRows[r][kRowDrapedCount] = m_dDrapePointQty;
-            if (m_dDrapePointElev != Shown(m_aDrapeRows[r][kRowDrapedElevation]))
-                m_aDrapeRows[r][kRowDrapedElevation] =
-                    m_nUnits == 1 ? m_dDrapePointElev : m_dDrapePointElev / kMetresPerInch;
+            m_aDrapeRows[r][kRowDrapedElevation] = m_dDrapePointElev;
             break;
     }
     return true;
@@ -340,12 +341,11 @@ void CStrandPatDlg::ComputeTotals() {
     m_dCgEnd = end.centroid;
     m_dCgDrape = drape.centroid;
     m_dTotalLength = TotalStrandLength(m_dEndCount, m_dGirderLength, m_dDesignSpan,
-                                       m_dDrapeFraction, m_dCgEnd, m_dCgDrape, false);
-    const bool metric = m_nUnits != 1;
+                                       m_dDrapeFraction, m_dCgEnd, m_dCgDrape, m_nUnits != 1);
     m_strCount = FormatValue("%2.0f", m_dEndCount);
-    m_strCgEnd = FormatValue("%6.3f", Shown(m_dCgEnd));
-    m_strCgDrape = FormatValue("%6.3f", Shown(m_dCgDrape));
-    m_strLength = FormatValue("%7.1f", metric ? m_dTotalLength * kMetresPerFoot : m_dTotalLength);
+    m_strCgEnd = FormatValue("%6.3f", m_dCgEnd);
+    m_strCgDrape = FormatValue("%6.3f", m_dCgDrape);
+    m_strLength = FormatValue("%7.1f", m_dTotalLength);
 }
 
 void CStrandPatDlg::SetDrapedControls(bool on) {
@@ -449,11 +449,11 @@ void CStrandPatDlg::OnDesignPattern() {
     constraints.m_nPatternType = m_nPatternType;
     if (constraints.DoModal() != kIdOk) return;
     CKordelDoc& doc = *m_pDoc;
+    CopyBack(doc, true);
     if (m_nPatternType == 2 && constraints.m_nDrapedSpacing == kDrapedTouching) {
         const int rows = doc.m_nTemplateRowCount - (constraints.m_bIncludeTopStrands ? 1 : 0);
-        StackDrapedStrands(m_aDrapeRows, rows, doc.m_dStrandDiameter, doc.m_dSectionHeight);
+        StackDrapedStrands(doc.m_aDrapeRows, rows, doc.m_dStrandDiameter, doc.m_dSectionHeight);
     }
-    CopyBack(doc, true);
     doc.m_bDesignIncludeTopStrands = constraints.m_bIncludeTopStrands;
     doc.m_dDesignTopStrandCount = constraints.m_dTopStrandCount;
     doc.DesignStrandPattern();

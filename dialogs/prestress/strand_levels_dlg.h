@@ -70,29 +70,30 @@ class CStrandPatDlg : public platform::ui::Dialog {
     /// The number fields: control, name, member, unit and range.
     static std::span<const StrandLevelsField> Fields();
 
-    /// Fills the dialog from the design (US units).
+    /// Fills the dialog from the design, in the units shown.
     void CopyIn(CKordelDoc& doc);
-    /// Writes the edited pattern back; the top pull fraction too when `topPull`.
+    /// Writes the edited pattern back in US units (a value left as shown keeps the design's
+    /// digits), with its centroids and strand length; the top pull fraction too when `topPull`.
     void CopyBack(CKordelDoc& doc, bool topPull) const;
 
     CKordelDoc* m_pDoc = nullptr;
     int m_bDesignRan = 0;  ///< "Design Pattern" wrote a design into the document
     int m_nDlgState = 0;
     int m_nPatternType = 1;
-    double m_dGirderLength = 0;  ///< ft
-    double m_dDesignSpan = 0;    ///< ft
+    // Lengths are held as the dialog shows them: US units, or metric ones for a metric design.
+    double m_dGirderLength = 0;  ///< ft | m
+    double m_dDesignSpan = 0;    ///< ft | m
     int m_nRowCount = 0;
     int m_nColumnCount = 1;  ///< horizontal locations per template row (read only)
-    /// The pattern and the template are held in inches while the dialog is open; a metric
-    /// design shows them in metres.
+    /// The pattern and the template: elevations and locations in | m.
     double m_adTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
     StrandPatternRow m_aEndRows[kMaxPatternRows] = {};
     StrandPatternRow m_aDrapeRows[kMaxPatternRows] = {};
     int m_nStraightLevel = 0, m_nDrapedEndLevel = 0, m_nDrapePointLevel = 0;
     int m_nStrandCount = 0;
     double m_dEndCount = 0, m_dDrapeCount = 0;
-    double m_dCgEnd = 0, m_dCgDrape = 0;  ///< in
-    double m_dTotalLength = 0;            ///< ft
+    double m_dCgEnd = 0, m_dCgDrape = 0;  ///< in | m
+    double m_dTotalLength = 0;            ///< ft | m
     int m_nUnits = 1;
     double m_dTopPull = 0, m_dBalancePull = 0;
     double m_dDrapeFraction = 0;
@@ -107,7 +108,6 @@ class CStrandPatDlg : public platform::ui::Dialog {
   private:
     enum List { kStraight, kDrapedEnd, kDrapePoint };
     int RowOfLine(int line) const { return m_nRowCount - 1 - line; }
-    double Shown(double inches) const;
     std::string Line(List list, int row) const;
     void FillLists();
     void ShowLevel(List list);

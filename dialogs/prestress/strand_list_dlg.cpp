@@ -5,7 +5,6 @@
 #include "dialogs/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
-#include "document/unit_conversions.h"
 
 namespace kordel {
 
@@ -48,13 +47,6 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
                               "Pull Fraction",
                               metric ? "Horiz Loc,m" : "Horiz Loc,in"};
     for (int c = 0; c < 6; ++c) m_grid.SetCellText(0, c, headings[c]);
-    std::copy(std::begin(m_aGroups), std::end(m_aGroups), std::begin(m_aGroupsIn));
-    if (metric) {
-        for (int g = 0; g < m_nGroupCount; ++g) {
-            for (int v : {kGroupElevationEnd, kGroupElevationDrape, kGroupLocation})
-                m_aGroups[g][v] = ConvertInchesMeters(1, m_aGroups[g][v]);
-        }
-    }
     const char* length = metric ? "%6.3f" : "%5.2f";
     for (int g = 0; g < m_nGroupCount; ++g) {
         const int row = g + 1;
@@ -114,10 +106,7 @@ void CEditStrandCoordsDlg::OnOK() {
     }
     for (int g = 0; g < m_nGroupCount; ++g) {
         m_aGroups[g][kGroupPullFraction] = pulls[g];
-        const bool typed = locations[g] != m_aGroups[g][kGroupLocation];
-        m_aGroups[g][kGroupLocation] = !typed   ? m_aGroupsIn[g][kGroupLocation]
-                                       : metric ? ConvertInchesMeters(0, locations[g])
-                                                : locations[g];
+        m_aGroups[g][kGroupLocation] = locations[g];
     }
     EndDialog(kIdOk);
 }

@@ -29,11 +29,8 @@ class CEditStrandCoordsDlg : public platform::ui::Dialog, public GridOwner {
     int m_nGridRows = 0;
     int m_nUnits = 1;
     int m_nGroupCount = 0;
-    /// The groups in inches; [5] and [6] come back after OK.
+    /// The groups, elevations and locations in in | m; [5] and [6] come back after OK.
     StrandGroup m_aGroups[kMaxStrandGroups] = {};
-
-  private:
-    StrandGroup m_aGroupsIn[kMaxStrandGroups] = {};  ///< the groups as handed in, inches
 };
 
 }  // namespace kordel

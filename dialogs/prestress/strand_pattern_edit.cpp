@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "document/unit_conversions.h"
+#include "document/strand_units.h"
 #include "engine/core/strand_groups.h"
 
 namespace kordel {
@@ -64,24 +64,6 @@ double TotalStrandLength(double count, double girderLength, double span, double 
     return std::isfinite(total) ? total : 0.0;
 }
 
-void ConvertPatternLengths(StrandPatternRow* endRows, StrandPatternRow* drapeRows,
-                           StrandTemplate& strandTemplate, int rowsInUse, bool toMetric) {
-    const int n = std::clamp(rowsInUse, 0, kMaxPatternRows);
-    const int metric = toMetric ? 1 : 0;
-    for (int r = 0; r < n; ++r) {
-        for (StrandPatternRow* rows : {endRows, drapeRows}) {
-            rows[r][kRowStraightElevation] =
-                ConvertInchesMeters(metric, rows[r][kRowStraightElevation]);
-            rows[r][kRowDrapedElevation] =
-                ConvertInchesMeters(metric, rows[r][kRowDrapedElevation]);
-        }
-        strandTemplate[r][kTemplateElevation] =
-            ConvertInchesMeters(metric, strandTemplate[r][kTemplateElevation]);
-        for (int c = kTemplateFirstLocation; c < kMaxPatternColumns; ++c)
-            strandTemplate[r][c] = ConvertInchesMeters(metric, strandTemplate[r][c]);
-    }
-}
-
 namespace {
 
 /// A group builder loaded with the inputs of `state`, the patterns and the template (US units).
@@ -112,9 +94,13 @@ std::string CheckPatternPlaces(const GroupRebuild& state, const StrandPatternRow
                                const StrandPatternRow* drapeRows,
                                const StrandTemplate& strandTemplate, bool metric) {
     auto work = LoadedBuilder(state, nullptr, endRows, drapeRows, strandTemplate);
-    if (metric) {
-        ConvertPatternLengths(work->m_aEndRows, work->m_aDrapeRows, work->m_adTemplate,
-                              state.rowCount, false);
+    // The builder works in inches.
+    const UnitExchange units(metric ? kUnitsMetric : kUnitsUS);
+    const int rows = std::clamp(state.rowCount, 0, kMaxPatternRows);
+    for (int r = 0; r < rows; ++r) {
+        work->m_aEndRows[r] = PatternRowInUs(units, endRows[r]);
+        work->m_aDrapeRows[r] = PatternRowInUs(units, drapeRows[r]);
+        TemplateRowInUs(units, strandTemplate[r], work->m_adTemplate[r]);
     }
     work->Build();
     if (work->m_nStrandsUnplaced == 0) return {};

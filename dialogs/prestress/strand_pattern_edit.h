@@ -1,7 +1,7 @@
 // What the editors of the pretensioned strand pattern share: the running totals (strand count,
 // centroids, total strand length), the checks of a typed pattern and of the drape point, the
-// cell and text formats, the metric conversion of the pattern and template, the group rebuild
-// and the stacking of draped strands for a touching layout at the drape point.
+// cell and text formats, the group rebuild and the stacking of draped strands for a touching
+// layout at the drape point.
 #pragma once
 
 #include <string>
@@ -34,11 +34,6 @@ PatternTotals PatternCountAndCentroid(const StrandPatternRow* rows, int rowsInUs
 /// centroid line. Lengths in feet with centroids in inches (`metric` false) or all in metres.
 double TotalStrandLength(double count, double girderLength, double span, double fraction,
                          double cgEnd, double cgDrape, bool metric);
-
-/// The row values in a length unit: pattern elevations [0] and [2], template elevation [0] and
-/// locations [3..29], of the rows in use, multiplied (`toMetric`) or divided by the inch.
-void ConvertPatternLengths(StrandPatternRow* endRows, StrandPatternRow* drapeRows,
-                           StrandTemplate& strandTemplate, int rowsInUse, bool toMetric);
 
 /// The inputs of the group builder and its results, as the dialogs hold them (US units).
 struct GroupRebuild {

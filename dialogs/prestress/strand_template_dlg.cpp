@@ -9,6 +9,7 @@
 #include "dialogs/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
+#include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "engine/core/strand_groups.h"
@@ -265,8 +266,9 @@ bool CStrandTemplateDlgV3::OnColumnsSpin(int pos, int delta) {
 
 void CStrandTemplateDlgV3::OnGenerate() {
     if (!UpdateData(true) || !CountsWithinLimits() || !ReadGrid()) return;
-    const double gap = m_nUnits == 1 ? 2.0 : 2.0 * kMetresPerInch;
-    const double evenStart = m_nUnits == 1 ? 1.0 : kMetresPerInch;
+    const bool metric = m_nUnits != 1;
+    const double gap = kInchesAsMetres.Shown(2.0, metric);        // 2 in
+    const double evenStart = kInchesAsMetres.Shown(1.0, metric);  // 1 in
     SetRows(m_nRowsEdit);
     const int n = m_nRowCount;
     int largest = 0;
@@ -338,36 +340,19 @@ bool EditShownStrandTemplate(StrandTemplateData& data, int units) {
 }
 
 bool EditStrandTemplate(StrandTemplateData& data, int units) {
-    CStrandTemplateDlgV3 dlg;
-    const int metric = units == 2 ? 1 : 0;
-    dlg.m_nUnits = units;
-    dlg.m_nRowCount = data.rowCount;
-    dlg.m_nColumnCount = data.columnCount;
-    dlg.m_nLocation = data.layout;
-    dlg.m_dWebLocation = metric ? ConvertInchesMeters(1, data.webLocation) : data.webLocation;
-    for (int r = 0; r < kMaxPatternRows; ++r) {
-        for (int c = 0; c < kMaxPatternColumns; ++c) {
-            const bool length = c == kTemplateElevation || c >= kTemplateFirstLocation;
-            dlg.m_adTemplate[r][c] =
-                metric && length ? ConvertInchesMeters(1, data.values[r][c]) : data.values[r][c];
-        }
-    }
-    dlg.m_bNewTemplate = 0;
-    if (dlg.DoModal() != kIdOk) return false;
-    data.rowCount = dlg.m_nRowCount;
-    data.columnCount = dlg.m_nColumnCount;
-    data.layout = dlg.m_nLocation;
-    for (int r = 0; r < kMaxPatternRows; ++r) {
-        for (int c = 0; c < kMaxPatternColumns; ++c) {
-            const bool length = c == kTemplateElevation || c >= kTemplateFirstLocation;
-            const double shown = dlg.m_adTemplate[r][c];
-            // A value the dialog left as it came in keeps its digits.
-            if (metric && length && shown != ConvertInchesMeters(1, data.values[r][c]))
-                data.values[r][c] = ConvertInchesMeters(0, shown);
-            else if (!(metric && length))
-                data.values[r][c] = shown;
-        }
-    }
+    // The template in the units shown, and back: a value left as shown keeps its digits.
+    const UnitExchange exchange(units);
+    StrandTemplateData shown = data;
+    shown.webLocation = exchange.In(data.webLocation, ConvertInchesMeters);
+    for (int r = 0; r < kMaxPatternRows; ++r)
+        TemplateRowIn(exchange, data.values[r], shown.values[r]);
+    if (!EditShownStrandTemplate(shown, units)) return false;
+    data.rowCount = shown.rowCount;
+    data.columnCount = shown.columnCount;
+    data.layout = shown.layout;
+    data.newTemplate = shown.newTemplate;
+    for (int r = 0; r < kMaxPatternRows; ++r)
+        TemplateRowBack(exchange, data.values[r], shown.values[r]);
     return true;
 }
 

@@ -266,6 +266,36 @@ TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
     EXPECT_TRUE(SameGroups(StoredGroups(doc), before));
 }
 
+TEST_F(DebondingDlgTest, ASecondDesignOffersAndKeepsTheStepTheFirstOneUsed) {
+    struct Case {
+        int units;
+        const char* step;  // typed for the first design
+        double stored;     // ft
+    };
+    const Case cases[] = {{kUnitsUS, "4", 4.0}, {kUnitsMetric, "1.2", 1.2 / 0.3048}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        NewDesign();  // example 1
+        CKordelDoc& doc = *Doc();
+        doc.m_nUnits = c.units;
+        Debonding([&](DialogDriver& d) {
+            for (const bool again : {false, true}) {
+                toolkit.QueueDialog([&](DialogDriver& constraints) {
+                    if (again)
+                        EXPECT_EQ(constraints.Text(IDC_DEBOND_INCREMENT), c.step)
+                            << "the step the design was just made with";
+                    else
+                        constraints.Type(IDC_DEBOND_INCREMENT, c.step);
+                    constraints.Ok();
+                });
+                EXPECT_TRUE(d.Click(IDC_DEBOND_DESIGN));
+                EXPECT_EQ(doc.m_dDebondLengthStep, c.stored);
+            }
+            d.Cancel();
+        });
+    }
+}
+
 TEST_F(DebondingDlgTest, AMetricDesignShowsMetresAndKeepsWhatIsNotEdited) {
     Example2();
     CKordelDoc& doc = *Doc();

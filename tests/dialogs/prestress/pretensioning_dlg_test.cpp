@@ -357,6 +357,90 @@ TEST_F(PretensioningTest, AMetricDesignComesBackUnchanged) {
     EXPECT_TRUE(ReadFileBytes(path) == bytes) << "OK on what was shown stores the same design";
 }
 
+TEST_F(PretensioningTest, AMetricForceEntryStoresEachCentroidOnceAndItsStrandStandsThere) {
+    // 6 in shown as 0.1524 m comes back as 6 in, not as 0.1524 x (1 / 0.0254); 0.1 m typed is
+    // 0.1 / 0.0254 in. The strand of the force entry stands at the centroids stored.
+    CKordelDoc& doc = *Doc();
+    doc.m_nUnits = kUnitsMetric;
+    doc.m_dPForceCgMid = 6.0;
+    Pretensioning([](DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        EXPECT_EQ(d.Text(IDC_PRETENSION_CG_MID), "0.1524");
+        d.Type(IDC_PRETENSION_PJACK, "4448.2");
+        d.Type(IDC_PRETENSION_CG_END, "0.1");
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_nPretensionEntryMode, 999);
+    EXPECT_EQ(doc.m_dPForceJacking, 4448.2 / 4.4482);
+    EXPECT_EQ(doc.m_dPForceCgEnd, 0.1 / 0.0254);
+    EXPECT_EQ(doc.m_dPForceCgMid, 6.0);
+    EXPECT_EQ(doc.m_aStrandGroup[0][kGroupElevationEnd], doc.m_dPForceCgEnd);
+    EXPECT_EQ(doc.m_aStrandGroup[0][kGroupElevationDrape], doc.m_dPForceCgMid);
+}
+
+TEST_F(PretensioningTest, AMetricDesignThroughLayoutTemplateAndStrandListConvertsOnlyAtItsEdge) {
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Click(IDC_UNITS_METRIC);
+        d.Ok();
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_PROJECT_SETTINGS));
+    CKordelDoc& doc = *Doc();
+    doc.m_dWebLocation = 7.25;  // in, as a girder of two webs has it
+    const std::string path = temp / "metric-chain.kdx";
+    host.QueueFileName(path);
+    Choose(ID_FILE_SAVE_AS);
+    const std::string bytes = ReadFileBytes(path);
+    const double web = doc.m_dWebLocation;  // in
+    // Layout and Pull -> Edit Template -> OK -> OK, then Strand List -> OK, then OK; with
+    // `edit`, the template generated from the web inward and group 1 moved to 0.1 m.
+    const auto chain = [&](bool edit) {
+        Pretensioning([&](DialogDriver& d) {
+            toolkit.QueueDialog([&](DialogDriver& layout) {
+                auto& l = static_cast<CStrandPatternLayoutDlg&>(layout.Target());
+                EXPECT_EQ(l.m_dWebLocation, web * 0.0254) << "handed down in metres";
+                toolkit.QueueDialog([&](DialogDriver& t) {
+                    EXPECT_EQ(static_cast<CStrandTemplateDlgV3&>(t.Target()).m_dWebLocation,
+                              web * 0.0254);
+                    if (edit) {
+                        t.Click(IDC_TEMPLATE_EXTERIOR);
+                        t.Click(IDC_TEMPLATE_GENERATE);
+                    }
+                    t.Ok();
+                });
+                layout.Click(IDC_LAYOUT_EDIT_TEMPLATE);
+                layout.Ok();
+            });
+            d.Click(IDC_PRETENSION_LAYOUT);
+            toolkit.QueueDialog([&](DialogDriver& l) {
+                auto& list = static_cast<CEditStrandCoordsDlg&>(l.Target());
+                EXPECT_EQ(list.m_grid.GetCellText(0, kListColumnLocation), "Horiz Loc,m");
+                EXPECT_EQ(list.m_aGroups[0][kGroupElevationEnd],
+                          Dlg(d).m_aGroups[0][kGroupElevationEnd] * 0.0254);
+                if (edit) list.m_grid.SetCellText(1, kListColumnLocation, "0.1");
+                l.Ok();
+            });
+            d.Click(IDC_PRETENSION_STRAND_LIST);
+            d.Ok();
+            EXPECT_TRUE(d.Ended());
+        });
+    };
+    chain(false);
+    Choose(ID_FILE_SAVE);
+    EXPECT_TRUE(ReadFileBytes(path) == bytes) << "OK at every level on what was shown";
+
+    chain(true);
+    EXPECT_EQ(doc.m_nTemplateLayout, 2);
+    // The first location of a row generated from the web is the web location, there and back.
+    int generated = 0;
+    for (int r = 0; r < doc.m_nTemplateRowCount; ++r) {
+        if (doc.m_adStrandTemplate[r][kTemplatePositions] < 2) continue;
+        EXPECT_EQ(doc.m_adStrandTemplate[r][kTemplateFirstLocation], web * 0.0254 / 0.0254) << r;
+        ++generated;
+    }
+    EXPECT_GT(generated, 0);
+    EXPECT_EQ(doc.m_aStrandGroup[0][kGroupLocation], 0.1 / 0.0254);
+}
+
 TEST_F(PretensioningTest, DesignWorksOnTheTemplateTheDialogShowsAndReloadsTheDesign) {
     CKordelDoc& doc = *Doc();
     const int rows = doc.m_nTemplateRowCount;

@@ -139,6 +139,40 @@ TEST_F(StrandLevelsTest, OkChecksTheDrapePointAndTheCountsAsThePretensioningDial
     }
 }
 
+TEST_F(StrandLevelsTest, AMetricDesignIsEditedInMetresAndStoredInInches) {
+    CKordelDoc& doc = *Doc();
+    doc.m_nUnits = kUnitsMetric;
+    const std::string path = temp / "metric-levels.kdx";
+    host.QueueFileName(path);
+    ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
+    const std::string bytes = ReadFileBytes(path);
+    const auto editor = [&](std::function<void(DialogDriver&)> script) {
+        toolkit.QueueDialog([script](DialogDriver& d) {
+            script(d);
+            d.Ok();
+            EXPECT_TRUE(d.Ended());
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_STRAND_PATTERN));
+    };
+    const double bottom = doc.m_aEndRows[0][kRowStraightElevation];  // in
+    editor([&](DialogDriver& d) {
+        const auto& dlg = static_cast<const CStrandPatDlg&>(d.Target());
+        EXPECT_EQ(dlg.m_aEndRows[0][kRowStraightElevation], bottom * 0.0254) << "held as shown";
+        EXPECT_EQ(d.Text(IDC_LEVELS_STRAIGHT_ELEV), FormatValue("%6.3f", bottom * 0.0254));
+    });
+    Choose(ID_FILE_SAVE);
+    EXPECT_TRUE(ReadFileBytes(path) == bytes) << "OK on what was shown stores the same design";
+
+    // The drape-point elevation of the bottom level typed in metres.
+    const int levels = doc.m_nTemplateRowCount;
+    editor([&](DialogDriver& d) {
+        d.Choose(IDC_LEVELS_DRAPE_LIST, levels - 1);
+        d.Type(IDC_LEVELS_DRAPE_ELEV, "0.1");
+    });
+    EXPECT_EQ(doc.m_aDrapeRows[0][kRowDrapedElevation], 0.1 / 0.0254);
+    EXPECT_EQ(doc.m_aEndRows[0][kRowStraightElevation], bottom);
+}
+
 TEST_F(StrandLevelsTest, OkRefusesAPullOrAnElevationOutsideItsRange) {
     const Refusal cases[] = {
         {"a balance pull above 0.75 fpu", IDC_LEVELS_BALANCE_PULL, "0.9",

@@ -43,5 +43,30 @@ TEST_F(StrandListTest, EveryHeadingShowsWholeInUsAndMetricUnits) {
     }
 }
 
+TEST_F(StrandListTest, GroupsHandedInAsShownAreNeitherConvertedNorRounded) {
+    // The opener hands the groups over in metres: the list shows them as they are, and a cell
+    // left alone keeps all its digits while a typed one is taken as typed.
+    CEditStrandCoordsDlg dlg;
+    dlg.m_nUnits = kUnitsMetric;
+    dlg.m_nGroupCount = 2;
+    for (int g = 0; g < 2; ++g) {
+        dlg.m_aGroups[g][kGroupStrands] = 2;
+        dlg.m_aGroups[g][kGroupElevationEnd] = 0.0508;
+        dlg.m_aGroups[g][kGroupElevationDrape] = 0.0508;
+        dlg.m_aGroups[g][kGroupPullFraction] = 0.75;
+        dlg.m_aGroups[g][kGroupLocation] = 0.076213;
+    }
+    toolkit.QueueDialog([](DialogDriver& d) {
+        CGridCtrl& grid = static_cast<CEditStrandCoordsDlg&>(d.Target()).m_grid;
+        EXPECT_EQ(grid.GetCellText(1, 2), " 0.051");
+        EXPECT_EQ(grid.GetCellText(1, kListColumnLocation), " 0.076");
+        grid.SetCellText(2, kListColumnLocation, "0.1");
+        d.Ok();
+    });
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
+    EXPECT_EQ(dlg.m_aGroups[0][kGroupLocation], 0.076213);
+    EXPECT_EQ(dlg.m_aGroups[1][kGroupLocation], 0.1);
+}
+
 }  // namespace
 }  // namespace kordel::test
