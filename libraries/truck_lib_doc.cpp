@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "libraries/record_walker.h"
+#include "document/record_walker.h"
 
 namespace kordel {
 
