@@ -249,18 +249,17 @@ void RequireBarSizes(const LayoutWalker& w, const double (&rows)[N][M], int coun
 
 // ---- Records ------------------------------------------------------------------------------------
 
+/// The values of an axle, [AxleValue].
+constexpr double VehicleAxle::*kAxleValues[kAxleValueCount] = {
+    &VehicleAxle::m_dWeight, &VehicleAxle::m_dMinSpacing, &VehicleAxle::m_dMaxSpacing};
+
 /// The 100 axles of live-load vehicle `number` (1 or 2): weight, minimum and maximum spacing each.
 void WalkAxles(LayoutWalker& w, VehicleAxle (&axles)[kMaxVehicleAxles], int number) {
     for (int a = 0; a < kMaxVehicleAxles; ++a) {
-        VehicleAxle& axle = axles[a];
-        w.Float64(axle.m_dWeight, kAxleColumns[kAxleWeight].quantity,
-                  FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleWeight].name});
-        w.Float64(
-            axle.m_dMinSpacing, kAxleColumns[kAxleMinSpacing].quantity,
-            FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleMinSpacing].name});
-        w.Float64(
-            axle.m_dMaxSpacing, kAxleColumns[kAxleMaxSpacing].quantity,
-            FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleMaxSpacing].name});
+        for (int k = 0; k < kAxleValueCount; ++k) {
+            w.Float64(axles[a].*kAxleValues[k], kAxleColumns[k].quantity,
+                      FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[k].name});
+        }
     }
 }
 

@@ -74,33 +74,19 @@ class RecordWalker {
 
     /// A flag stored as one byte: 1 for non-zero, read back as 0 or 1.
     void Flag(int& v) {
-        if (m_direction == WalkDirection::Load) {
-            v = m_ar->ReadBool();
-        } else if (m_direction == WalkDirection::Store) {
-            m_ar->WriteBool(v);
-        }
-        Note(ArchivedType::Byte, &v);
+        Pass(v, ArchivedType::Byte, &platform::Archive::ReadBool, &platform::Archive::WriteBool);
     }
 
     /// An int32 that no computation reads: any value is carried unchanged.
     void StoredInt32(int& v) {
-        if (m_direction == WalkDirection::Load) {
-            v = m_ar->ReadInt32();
-        } else if (m_direction == WalkDirection::Store) {
-            m_ar->WriteInt32(v);
-        }
-        Note(ArchivedType::Int32, &v);
+        Pass(v, ArchivedType::Int32, &platform::Archive::ReadInt32, &platform::Archive::WriteInt32);
     }
 
     /// A result that every analysis writes again, or a value that no computation reads: any
     /// bit pattern is carried unchanged.
     void StoredFloat64(double& v) {
-        if (m_direction == WalkDirection::Load) {
-            v = m_ar->ReadFloat64();
-        } else if (m_direction == WalkDirection::Store) {
-            m_ar->WriteFloat64(v);
-        }
-        Note(ArchivedType::Float64, &v);
+        Pass(v, ArchivedType::Float64, &platform::Archive::ReadFloat64,
+             &platform::Archive::WriteFloat64);
     }
 
     /// A number the design uses as it stands: finite, and within the range of its quantity.
@@ -115,22 +101,14 @@ class RecordWalker {
     }
 
     void Float32(float& v, Quantity q, const FieldName& name) {
-        if (m_direction == WalkDirection::Load) {
-            v = m_ar->ReadFloat32();
-        } else if (m_direction == WalkDirection::Store) {
-            m_ar->WriteFloat32(v);
-        }
-        Note(ArchivedType::Float32, &v);
+        Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
+             &platform::Archive::WriteFloat32);
         RequireInRange(v, q, name);
     }
 
     void String(std::string& v) {
-        if (m_direction == WalkDirection::Load) {
-            v = m_ar->ReadString();
-        } else if (m_direction == WalkDirection::Store) {
-            m_ar->WriteString(v);
-        }
-        Note(ArchivedType::String, &v, v.size());
+        Pass(v, ArchivedType::String, &platform::Archive::ReadString,
+             &platform::Archive::WriteString);
     }
 
     /// An int32 count of entries of an array of `max` entries: 0 to `max`.
@@ -172,6 +150,24 @@ class RecordWalker {
     }
 
   private:
+    /// Reads `v` with `read` or writes it with `write`, by the direction, and tells of it.
+    template <class T, class Read, class Write>
+    void Pass(T& v, ArchivedType type, Read (platform::Archive::*read)(),
+              void (platform::Archive::*write)(Write)) {
+        if (m_direction == WalkDirection::Load) {
+            v = (m_ar->*read)();
+        } else if (m_direction == WalkDirection::Store) {
+            (m_ar->*write)(v);
+        }
+        Note(type, &v, TextLength(v));
+    }
+
+    static std::size_t TextLength(const std::string& v) { return v.size(); }
+    template <class T>
+    static std::size_t TextLength(const T&) {
+        return 0;
+    }
+
     std::string Subject() const {
         return m_subject != nullptr ? std::string(" of the ") + m_subject : std::string();
     }
