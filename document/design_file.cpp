@@ -16,6 +16,7 @@
 #include "document/main_frame_state.h"
 #include "document/older_design_files.h"
 #include "document/quantity_bounds.h"
+#include "document/record_walker.h"
 #include "document/stored_design.h"
 #include "engine/liveload/aashto_distribution.h"
 #include "platform/archive.h"
@@ -38,38 +39,10 @@ constexpr double kRestrainingMomentFactorDefault = 0.5;
 constexpr double kForceEntryMarker = 999.0;
 constexpr int kForceEntryRow = kMaxPatternRows - 1;
 
-enum class Direction { Store, Load, Describe };
-
 // ---- Magnitudes ---------------------------------------------------------------------------------
 // Every number the analysis uses is checked against the range of what it measures
 // (quantity_bounds.h), and every integer against the values it can take; a refusal names the
 // value in words.
-
-/// A value as a message names it: `pattern`, each '#' replaced by the next of `a` and `b`, then
-/// `suffix` after a comma. Built only when a message needs it.
-struct FieldName {
-    FieldName(const char* pattern_, int a_ = 0, int b_ = 0, const char* suffix_ = nullptr)
-        : pattern(pattern_), a(a_), b(b_), suffix(suffix_) {}
-
-    const char* pattern;
-    int a;
-    int b;
-    const char* suffix;
-
-    std::string Text() const {
-        std::string text;
-        int next = 0;
-        for (const char* p = pattern; *p != '\0'; ++p) {
-            if (*p == '#') {
-                text += std::to_string(next++ == 0 ? a : b);
-            } else {
-                text += *p;
-            }
-        }
-        if (suffix != nullptr) text += std::string(", ") + suffix;
-        return text;
-    }
-};
 
 /// One column of a table the file holds: what it measures and its name.
 struct Column {
@@ -142,15 +115,19 @@ constexpr int kReleaseTensionChoices = 3;  ///< 0.0948 sqrt(f'ci), 0.24, specifi
 constexpr int kCompressionChoices = 2;     ///< by the design code, specified
 constexpr int kFinalTensionChoices = 4;    ///< none, 0.0948 sqrt(f'c), 0.19, specified
 
-/// Walks the layout in one direction. Every field goes through one of the typed calls below,
-/// which write the member, read it, or list it. Counts, indices, codes and numbers are checked in
-/// both directions, so a save refuses what a load would refuse.
-class LayoutWalker {
+/// Walks the layout in one direction: the typed calls of RecordWalker, with the version gates,
+/// the header texts and the design file's arrays and tables. A description lists every field it
+/// passes.
+class LayoutWalker : public RecordWalker {
   public:
-    LayoutWalker(Direction direction, Archive* ar, int version, std::vector<LayoutField>* fields)
-        : m_direction(direction), m_ar(ar), m_version(version), m_fields(fields) {}
+    LayoutWalker(WalkDirection direction, Archive* ar, int version,
+                 std::vector<LayoutField>* fields)
+        : RecordWalker(direction, ar, nullptr), m_version(version), m_fields(fields) {
+        if (m_fields != nullptr) Listen(&LayoutWalker::List, this);
+    }
 
-    bool IsLoading() const { return m_direction == Direction::Load; }
+    using RecordWalker::Float64;
+    using RecordWalker::Index;
 
     /// Whether the file holds the fields of `gate`; the fields that follow belong to it.
     bool Reads(Gate gate) {
@@ -158,31 +135,12 @@ class LayoutWalker {
         return GateOpen(gate, m_version);
     }
 
-    /// A flag stored as one byte: 1 for non-zero, read back as 0 or 1.
-    void Flag(int& v) {
-        if (m_direction == Direction::Load) {
-            v = m_ar->ReadBool();
-        } else if (m_direction == Direction::Store) {
-            m_ar->WriteBool(v);
-        }
-        Note(FieldType::Byte, &v);
-    }
-
     /// A flag stored as a whole int32: 0 is no, any other value yes, and the value is kept.
-    void WholeFlag(int& v) { Int32(v); }
+    void WholeFlag(int& v) { StoredInt32(v); }
 
     template <std::size_t N>
     void WholeFlag(int (&a)[N]) {
         for (int& v : a) WholeFlag(v);
-    }
-
-    /// An int32 that no computation reads: any value is carried unchanged.
-    void StoredInt32(int& v) { Int32(v); }
-
-    /// A number the design uses as it stands: finite, and within the range of its quantity.
-    void Float64(double& v, Quantity q, const FieldName& name) {
-        StoredFloat64(v);
-        RequireInRange(v, q, name);
     }
 
     /// A fixed array, entry i named by `pattern` with i + `first`.
@@ -224,70 +182,26 @@ class LayoutWalker {
         }
     }
 
-    /// A result that every analysis writes again, or a value that no computation reads: any
-    /// bit pattern is carried unchanged.
-    void StoredFloat64(double& v) {
-        if (m_direction == Direction::Load) {
-            v = m_ar->ReadFloat64();
-        } else if (m_direction == Direction::Store) {
-            m_ar->WriteFloat64(v);
-        }
-        Note(FieldType::Float64, &v);
-    }
-
-    void Float32(float& v, Quantity q, const FieldName& name) {
-        if (m_direction == Direction::Load) {
-            v = m_ar->ReadFloat32();
-        } else if (m_direction == Direction::Store) {
-            m_ar->WriteFloat32(v);
-        }
-        Note(FieldType::Float32, &v);
-        RequireInRange(v, q, name);
-    }
-
-    void String(std::string& v) {
-        if (m_direction == Direction::Load) {
-            v = m_ar->ReadString();
-        } else if (m_direction == Direction::Store) {
-            m_ar->WriteString(v);
-        }
-        Note(FieldType::String, &v, v.size());
-    }
-
     /// A header text (save and description only).
     void Header(std::string_view text) {
-        if (m_direction == Direction::Store) m_ar->WriteString(text);
-        Note(FieldType::String, nullptr, text.size());
+        if (Direction() == WalkDirection::Store) Ar()->WriteString(text);
+        Note(ArchivedType::String, nullptr, text.size());
     }
 
     /// The first `count` names of `list`, "" for names the list lacks; a load empties the list
     /// and appends each name it reads.
     void StringList(std::vector<std::string>& list, int count) {
-        if (m_direction == Direction::Load) list.clear();
+        if (IsLoading()) list.clear();
         for (int i = 0; i < count; ++i) {
-            if (m_direction == Direction::Load) {
-                list.push_back(m_ar->ReadString());
-                Note(FieldType::String, nullptr, list.back().size());
+            if (IsLoading()) {
+                list.push_back(Ar()->ReadString());
+                Note(ArchivedType::String, nullptr, list.back().size());
             } else if (static_cast<std::size_t>(i) < list.size()) {
                 String(list[static_cast<std::size_t>(i)]);
             } else {
                 Header("");
             }
         }
-    }
-
-    /// An int32 count of entries of an array of `max` entries: 0 to `max`.
-    void Count(int& n, int max, const char* what) { Index(n, 0, max, what); }
-
-    /// An int32 that indexes an array, counts or codes something: `lo` to `hi`. `what` names it
-    /// in the message, followed by `item` when that is positive.
-    void Index(int& v, int lo, int hi, const char* what, int item = 0) {
-        Int32(v);
-        Require(v >= lo && v <= hi, [&] {
-            return std::string(what) + (item > 0 ? " " + std::to_string(item) : "") + " is " +
-                   std::to_string(v) + ", outside " + std::to_string(lo) + " to " +
-                   std::to_string(hi) + ".";
-        });
     }
 
     template <std::size_t N>
@@ -298,53 +212,26 @@ class LayoutWalker {
     /// An int32 choice that a load takes only when it lies in `lo` to `hi`, keeping the member
     /// as it was otherwise; a save refuses a choice outside them, which would not come back.
     void Choice(int& v, int lo, int hi, const char* what) {
-        if (m_direction != Direction::Load) {
+        if (!IsLoading()) {
             Index(v, lo, hi, what);
             return;
         }
         int read = 0;
-        Int32(read);
+        StoredInt32(read);
         if (read >= lo && read <= hi) v = read;
     }
 
-    /// Refuses the design (save) or the file (load) unless `ok`, with the text `message()`.
-    template <class Message>
-    void Require(bool ok, Message&& message) const {
-        if (!ok && m_direction != Direction::Describe) throw ArchiveError(message());
-    }
-
   private:
-    void Int32(int& v) {
-        if (m_direction == Direction::Load) {
-            v = m_ar->ReadInt32();
-        } else if (m_direction == Direction::Store) {
-            m_ar->WriteInt32(v);
-        }
-        Note(FieldType::Int32, &v);
+    static void List(void* walker, ArchivedType type, const void* member,
+                     std::size_t textLength) {
+        auto* self = static_cast<LayoutWalker*>(walker);
+        self->m_fields->push_back({type, self->m_gate, member, textLength});
     }
 
-    void Note(FieldType type, const void* member, std::size_t textLength = 0) {
-        if (m_fields) m_fields->push_back({type, m_gate, member, textLength});
-    }
-
-    void RequireInRange(double v, Quantity q, const FieldName& name) const {
-        if (m_direction == Direction::Describe) return;
-        const QuantityRange range = RangeOf(q);
-        if (v >= range.min && v <= range.max) return;  // false for NaN
-        throw ArchiveError(*ValueFault(v, q, name.Text()));
-    }
-
-    Direction m_direction;
-    Archive* m_ar;
     int m_version;
     std::vector<LayoutField>* m_fields;
     int m_gate = kGateBase;
 };
-
-/// True when `size` (a bar size held as a double) truncates to a row of the bar table.
-bool IsBarTableSize(double size) {
-    return size >= 0.0 && size < kBarTableSlots;
-}
 
 /// Bar sizes of the first `count` rows of a table whose column `column` holds them.
 template <std::size_t N, std::size_t M>
@@ -362,18 +249,17 @@ void RequireBarSizes(const LayoutWalker& w, const double (&rows)[N][M], int coun
 
 // ---- Records ------------------------------------------------------------------------------------
 
+/// The values of an axle, [AxleValue].
+constexpr double VehicleAxle::*kAxleValues[kAxleValueCount] = {
+    &VehicleAxle::m_dWeight, &VehicleAxle::m_dMinSpacing, &VehicleAxle::m_dMaxSpacing};
+
 /// The 100 axles of live-load vehicle `number` (1 or 2): weight, minimum and maximum spacing each.
 void WalkAxles(LayoutWalker& w, VehicleAxle (&axles)[kMaxVehicleAxles], int number) {
     for (int a = 0; a < kMaxVehicleAxles; ++a) {
-        VehicleAxle& axle = axles[a];
-        w.Float64(axle.m_dWeight, kAxleColumns[kAxleWeight].quantity,
-                  FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleWeight].name});
-        w.Float64(
-            axle.m_dMinSpacing, kAxleColumns[kAxleMinSpacing].quantity,
-            FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleMinSpacing].name});
-        w.Float64(
-            axle.m_dMaxSpacing, kAxleColumns[kAxleMaxSpacing].quantity,
-            FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[kAxleMaxSpacing].name});
+        for (int k = 0; k < kAxleValueCount; ++k) {
+            w.Float64(axles[a].*kAxleValues[k], kAxleColumns[k].quantity,
+                      FieldName{"Axle # of vehicle #", a + 1, number, kAxleColumns[k].name});
+        }
     }
 }
 
@@ -1007,7 +893,7 @@ void DerivePretensionForce(const SectionModel& section, PrestressModel& p) {
 void RequireStorable(StoredDesign& design) {
     // The save's own walk, into bytes that are thrown away: it refuses what a save would.
     Archive scratch;
-    LayoutWalker w(Direction::Store, &scratch, kCurrentVersion, nullptr);
+    LayoutWalker w(WalkDirection::Store, &scratch, kCurrentVersion, nullptr);
     WalkDesign(w, design);
 }
 
@@ -1043,7 +929,7 @@ namespace {
 /// Appends the design file of `doc` at `versionText` to the storing archive `ar`.
 void StoreDesign(const CKordelDoc& doc, std::string_view versionText, Archive& ar) {
     const int version = RequireWritableVersion(versionText);
-    LayoutWalker w(Direction::Store, &ar, version, nullptr);
+    LayoutWalker w(WalkDirection::Store, &ar, version, nullptr);
     w.Header(kDesignFileSignature);
     w.Header(versionText);
     // Storing reads the members and changes none of them.
@@ -1061,7 +947,7 @@ std::vector<std::uint8_t> WriteDesign(const CKordelDoc& doc, std::string_view ve
 std::vector<LayoutField> DescribeLayout(const CKordelDoc& doc, std::string_view versionText) {
     const int version = RequireWritableVersion(versionText);
     std::vector<LayoutField> fields;
-    LayoutWalker w(Direction::Describe, nullptr, version, &fields);
+    LayoutWalker w(WalkDirection::Describe, nullptr, version, &fields);
     w.Header(kDesignFileSignature);
     w.Header(versionText);
     WalkDesign(w, const_cast<CKordelDoc&>(doc));  // listing changes nothing either
@@ -1082,7 +968,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         if (*version < kFirstCurrentLayoutVersion) {
             older = ReadPre30Design(ar, *design);
         } else {
-            LayoutWalker w(Direction::Load, &ar, *version, nullptr);
+            LayoutWalker w(WalkDirection::Load, &ar, *version, nullptr);
             WalkDesign(w, *design);
         }
     }

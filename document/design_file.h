@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/record_walker.h"
+
 namespace platform {
 class Archive;
 }
@@ -74,7 +76,7 @@ inline constexpr bool GateOpen(int gate, int version) {
 
 /// Encodings of the fields (little-endian): int32 4 bytes, byte 1 (a flag, 1 for non-zero),
 /// float32 4, float64 8, string a 1-, 3- or 7-byte length prefix and the 8-bit characters.
-enum class FieldType { Int32, Byte, Float32, Float64, String };
+using FieldType = ArchivedType;
 
 /// One value of the layout, as DescribeLayout lists it.
 struct LayoutField {

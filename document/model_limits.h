@@ -157,6 +157,11 @@ inline constexpr int kBarPointValueCount = 3;
 
 inline constexpr int kBarTableSlots = 20;  ///< bar table rows, indexed by the bar number
 
+/// True when `size` (a bar size held as a double) truncates to a row of the bar table.
+inline constexpr bool IsBarTableSize(double size) {
+    return size >= 0.0 && size < kBarTableSlots;
+}
+
 /// Columns of m_adBarTable.
 enum BarTableValue : int { kBarDiameter = 0, kBarArea = 1 };
 inline constexpr int kBarTableValueCount = 2;

@@ -15,6 +15,7 @@
 
 #include "document/design_file.h"
 #include "document/rebar_layout.h"
+#include "document/record_walker.h"
 #include "document/stored_design.h"
 #include "platform/archive.h"
 #include "platform/text_format.h"
@@ -67,19 +68,19 @@ constexpr double kHeaderlessTandemSpacing = 4.0;  ///< ft
 // ---- Reading fields -----------------------------------------------------------------------------
 
 /// Reads the values of an older layout, with the checks of the current reader: counts and
-/// indices within their arrays, numbers that the design uses finite.
-class FieldReader {
+/// indices within their arrays (RecordWalker's Count and Index), numbers that the design uses
+/// finite.
+class FieldReader : public RecordWalker {
   public:
-    FieldReader(Archive& ar, OlderLayout layout) : m_ar(ar), m_layout(layout) {}
+    FieldReader(Archive& ar, OlderLayout layout)
+        : RecordWalker(WalkDirection::Load, &ar, nullptr), m_ar(ar), m_layout(layout) {}
 
     /// Layout B stores the age at transfer in days and leaves the splitting steel stress alone;
     /// the others store hours and set the stress.
     bool TransferAgeInHours() const { return m_layout != OlderLayout::HeaderlessB; }
     bool SetsSplittingSteelStress() const { return m_layout != OlderLayout::HeaderlessB; }
 
-    void Int32(int& v) { v = m_ar.ReadInt32(); }
-    void Flag(int& v) { v = m_ar.ReadBool(); }
-    void String(std::string& v) { v = m_ar.ReadString(); }
+    void Int32(int& v) { StoredInt32(v); }
 
     /// A number the design uses as it stands: it must be finite.
     void Float64(double& v) {
@@ -98,21 +99,6 @@ class FieldReader {
     template <std::size_t N, std::size_t M>
     void Float64(double (&a)[N][M]) {
         for (auto& row : a) Float64(row);
-    }
-
-    /// A result that every analysis writes again: any bit pattern is carried unchanged.
-    void StoredFloat64(double& v) { v = m_ar.ReadFloat64(); }
-
-    /// A count of entries of an array of `max` entries.
-    void Count(int& n, int max, const char* what) { Index(n, 0, max, what); }
-
-    /// An int32 within `lo` to `hi`.
-    void Index(int& v, int lo, int hi, const char* what) {
-        Int32(v);
-        if (v < lo || v > hi) {
-            throw ArchiveError(std::string(what) + " is " + std::to_string(v) + ", outside " +
-                               std::to_string(lo) + " to " + std::to_string(hi) + ".");
-        }
     }
 
     /// The span section names: `count` names, replacing the list.
@@ -642,11 +628,6 @@ void RequirePlausibleHeaderlessDesign(const StoredDesign& d) {
 }
 
 // ---- Bars from the layout rows ------------------------------------------------------------------
-
-/// True when `size` (a bar size held as a double) truncates to a row of the bar table.
-bool IsBarTableSize(double size) {
-    return size >= 0.0 && size < kBarTableSlots;
-}
 
 /// One list of bars from its layout rows; with `aboveHaunch` the row elevations count from the
 /// top of the haunch of a girder of height `height` (in) and haunch `haunch` (in).

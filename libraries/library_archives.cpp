@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "libraries/record_walker.h"
+#include "document/record_walker.h"
 #include "libraries/section_record_layout.h"
 
 namespace kordel {

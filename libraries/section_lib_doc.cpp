@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "document/model_section.h"
-#include "libraries/record_walker.h"
+#include "document/record_walker.h"
 #include "libraries/section_record_layout.h"
 
 namespace kordel {
@@ -22,9 +22,9 @@ constexpr double kDeckingAfter = 1.02;
 void WalkRecord(RecordWalker& w, SectionLibRecord& r, double version) {
     WalkSectionRecordCore(w, r, kMaxPatternColumns);
     WalkGeneratorAndLayout(w, r);
-    w.Stored(r.m_dAuxProperty1);
+    w.StoredFloat64(r.m_dAuxProperty1);
     w.Float64(r.m_dInertiaY, Quantity::Section, "Moment of inertia Iyy (in4)");
-    w.Stored(r.m_dAuxProperty2);
+    w.StoredFloat64(r.m_dAuxProperty2);
     if (version > kFlagsAfter) {
         w.Flag(r.m_bSectionFlag1);
         w.Flag(r.m_bSectionFlag2);

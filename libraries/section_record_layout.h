@@ -3,7 +3,7 @@
 // template layout, and its earliest records also keep three values of each template row only.
 #pragma once
 
-#include "libraries/record_walker.h"
+#include "document/record_walker.h"
 #include "libraries/section_lib_doc.h"
 
 namespace kordel {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "document/record_walker.h"
 #include "document/unit_conversions.h"
 #include "document/unit_exchange.h"
-#include "libraries/record_walker.h"
 
 namespace kordel {
 

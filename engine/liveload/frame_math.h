@@ -101,4 +101,8 @@ bool FactorBandedEquations(double (*K)[kStiffnessRowStride], double* pivot, int 
 void SolveFactoredBandedEquations(const double (*K)[kStiffnessRowStride], const double* pivot,
                                   double* Q, int n, int w);
 
+/// Sets the solution held in the frame tables to 0: the node displacements, the member end forces
+/// and the support reactions (both tables). The frame solver (frame_solver.cpp) defines it.
+void ClearFrameSolution(FrameResults& f);
+
 }  // namespace kordel

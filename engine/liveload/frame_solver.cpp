@@ -68,11 +68,19 @@ void ClearMemberForcesAndReactions(FrameResults& f) {
     }
 }
 
-/// Sets every result of the solver to 0: displacements, member end forces, reactions and the
-/// fixed-end actions of the member loads.
-void ClearFrameResults(FrameResults& f) {
+}  // namespace
+
+void ClearFrameSolution(FrameResults& f) {
     std::memset(f.m_aFrameDisplacement, 0, sizeof f.m_aFrameDisplacement);
     ClearMemberForcesAndReactions(f);
+}
+
+namespace {
+
+/// Sets every result of the solver to 0: the solution and the fixed-end actions of the member
+/// loads.
+void ClearFrameResults(FrameResults& f) {
+    ClearFrameSolution(f);
     for (auto& load : f.m_aFrameMemberLoad) {
         load[kMemberLoadStartShear] = 0;
         load[kMemberLoadStartMoment] = 0;

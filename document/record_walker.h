@@ -1,0 +1,189 @@
+// One walk of a fixed-layout record, in either direction of the archive: a store writes each
+// value, a load reads it, and a description (the design file's) only lists it. Counts, codes and
+// numbers are checked against what they can be in every direction but the description: integers
+// against their range, numbers against the range of what they measure (quantity_bounds.h), so that
+// a store refuses what a load would refuse and a record that is saved always opens again. A fault
+// throws ArchiveError, with a message that names the value in words; the design file and the
+// library files report it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "document/quantity_bounds.h"
+#include "platform/archive.h"
+
+namespace kordel {
+
+enum class WalkDirection { Store, Load, Describe };
+
+/// How a value is held in the archive.
+enum class ArchivedType { Int32, Byte, Float32, Float64, String };
+
+/// A value as a message names it: `pattern`, each '#' replaced by the next of `a` and `b`, then
+/// `suffix` after a comma. Built only when a message needs it.
+struct FieldName {
+    FieldName(const char* pattern_, int a_ = 0, int b_ = 0, const char* suffix_ = nullptr)
+        : pattern(pattern_), a(a_), b(b_), suffix(suffix_) {}
+
+    /// `what`, followed by `item` when that is positive.
+    static FieldName Item(const char* what, int item) {
+        FieldName name(what, item);
+        name.numbered = true;
+        return name;
+    }
+
+    const char* pattern;
+    int a;
+    int b;
+    const char* suffix;
+    bool numbered = false;  ///< `a` follows the pattern (when positive) instead of filling '#'
+
+    std::string Text() const {
+        if (numbered) return std::string(pattern) + (a > 0 ? " " + std::to_string(a) : "");
+        std::string text;
+        int next = 0;
+        for (const char* p = pattern; *p != '\0'; ++p) {
+            if (*p == '#') {
+                text += std::to_string(next++ == 0 ? a : b);
+            } else {
+                text += *p;
+            }
+        }
+        if (suffix != nullptr) text += std::string(", ") + suffix;
+        return text;
+    }
+};
+
+/// Walks a record's values in one direction. Every value goes through one of the typed calls,
+/// which write it, read it, or list it.
+class RecordWalker {
+  public:
+    /// A walk in the archive's own direction; `subject` names the record in messages
+    /// ("section": "... of the section is ...").
+    RecordWalker(platform::Archive& ar, const char* subject)
+        : RecordWalker(ar.IsLoading() ? WalkDirection::Load : WalkDirection::Store, &ar, subject) {}
+
+    /// A walk in `direction`; `ar` may be nullptr for a description. `subject` may be nullptr:
+    /// the messages then name the values alone.
+    RecordWalker(WalkDirection direction, platform::Archive* ar, const char* subject)
+        : m_direction(direction), m_ar(ar), m_subject(subject) {}
+
+    bool IsLoading() const { return m_direction == WalkDirection::Load; }
+
+    /// A flag stored as one byte: 1 for non-zero, read back as 0 or 1.
+    void Flag(int& v) {
+        Pass(v, ArchivedType::Byte, &platform::Archive::ReadBool, &platform::Archive::WriteBool);
+    }
+
+    /// An int32 that no computation reads: any value is carried unchanged.
+    void StoredInt32(int& v) {
+        Pass(v, ArchivedType::Int32, &platform::Archive::ReadInt32, &platform::Archive::WriteInt32);
+    }
+
+    /// A result that every analysis writes again, or a value that no computation reads: any
+    /// bit pattern is carried unchanged.
+    void StoredFloat64(double& v) {
+        Pass(v, ArchivedType::Float64, &platform::Archive::ReadFloat64,
+             &platform::Archive::WriteFloat64);
+    }
+
+    /// A number the design uses as it stands: finite, and within the range of its quantity.
+    void Float64(double& v, Quantity q, const FieldName& name) {
+        StoredFloat64(v);
+        RequireInRange(v, q, name);
+    }
+
+    /// The same, named `what` followed by `item` when that is positive.
+    void Float64(double& v, Quantity q, const char* what, int item = 0) {
+        Float64(v, q, FieldName::Item(what, item));
+    }
+
+    void Float32(float& v, Quantity q, const FieldName& name) {
+        Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
+             &platform::Archive::WriteFloat32);
+        RequireInRange(v, q, name);
+    }
+
+    void String(std::string& v) {
+        Pass(v, ArchivedType::String, &platform::Archive::ReadString,
+             &platform::Archive::WriteString);
+    }
+
+    /// An int32 count of entries of an array of `max` entries: 0 to `max`.
+    void Count(int& n, int max, const char* what) { Index(n, 0, max, what); }
+
+    /// An int32 that indexes an array, counts or codes something: `lo` to `hi`. `what` names it
+    /// in the message, followed by `item` when that is positive.
+    void Index(int& v, int lo, int hi, const char* what, int item = 0) {
+        StoredInt32(v);
+        Require(v >= lo && v <= hi, [&] {
+            return FieldName::Item(what, item).Text() + Subject() + " is " + std::to_string(v) +
+                   ", outside " + std::to_string(lo) + " to " + std::to_string(hi) + ".";
+        });
+    }
+
+    /// Refuses the record (store) or the file (load) unless `ok`, with the text `message()`.
+    template <class Message>
+    void Require(bool ok, Message&& message) const {
+        if (!ok && m_direction != WalkDirection::Describe) {
+            throw platform::ArchiveError(message());
+        }
+    }
+
+  protected:
+    /// Has `note(context, ...)` told of every value the walk passes: its type, the member and,
+    /// for a text, its length.
+    using Listener = void (*)(void* context, ArchivedType type, const void* member,
+                              std::size_t textLength);
+    void Listen(Listener note, void* context) {
+        m_note = note;
+        m_context = context;
+    }
+
+    WalkDirection Direction() const { return m_direction; }
+    platform::Archive* Ar() const { return m_ar; }
+
+    void Note(ArchivedType type, const void* member, std::size_t textLength = 0) {
+        if (m_note != nullptr) m_note(m_context, type, member, textLength);
+    }
+
+  private:
+    /// Reads `v` with `read` or writes it with `write`, by the direction, and tells of it.
+    template <class T, class Read, class Write>
+    void Pass(T& v, ArchivedType type, Read (platform::Archive::*read)(),
+              void (platform::Archive::*write)(Write)) {
+        if (m_direction == WalkDirection::Load) {
+            v = (m_ar->*read)();
+        } else if (m_direction == WalkDirection::Store) {
+            (m_ar->*write)(v);
+        }
+        Note(type, &v, TextLength(v));
+    }
+
+    static std::size_t TextLength(const std::string& v) { return v.size(); }
+    template <class T>
+    static std::size_t TextLength(const T&) {
+        return 0;
+    }
+
+    std::string Subject() const {
+        return m_subject != nullptr ? std::string(" of the ") + m_subject : std::string();
+    }
+
+    void RequireInRange(double v, Quantity q, const FieldName& name) const {
+        if (m_direction == WalkDirection::Describe) return;
+        const QuantityRange range = RangeOf(q);
+        if (v >= range.min && v <= range.max) return;  // false for NaN
+        throw platform::ArchiveError(*ValueFault(v, q, name.Text() + Subject()));
+    }
+
+    WalkDirection m_direction;
+    platform::Archive* m_ar;
+    const char* m_subject;
+    Listener m_note = nullptr;
+    void* m_context = nullptr;
+};
+
+}  // namespace kordel

@@ -1,0 +1,212 @@
+// What the continuous-beam solver (continuous_beam.cpp) and its moving-load envelopes
+// (continuous_envelopes.cpp) share: where the tenth-point results of one solution sit, the unit
+// solutions of the frame and the superposition of loads on them, and the envelope of one load
+// case with the placements that fill it. Included by those two files only.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "document/results_continuity.h"
+#include "engine/liveload/continuous_beam.h"
+#include "engine/liveload/frame_math.h"
+
+namespace kordel {
+
+class CKordelDoc;
+
+namespace continuous_beam {
+
+/// Distance of an axle from the node it is placed on, and of the concentrated lane load for shear
+/// from the node it stands next to: each node is passed on both sides.
+constexpr double kNodeOffset = 0.001;  // ft
+
+// ---- Layout of one solution's tenth-point results -----------------------------------------------
+
+/// Where the tenth-point results of one solution sit in a result vector. Tenth point t of span p
+/// is point q = 11 (p - 1) + t. The shear is the one just right of the tenth point (tenth point
+/// 10: just left of it). Every moving load stands on a member, none on a node, so node
+/// equilibrium makes the shears on both sides of a node the same number; the placements pass each
+/// node on both sides. Two blocks, each padded to a multiple of kResultBlock values: the forces
+/// (moments, reactions, shears), then the displacements (deflections, rotations). The moments and
+/// reactions come first, so that a load that is enveloped for those alone sums a shorter prefix.
+struct ResultLayout {
+    explicit ResultLayout(int spanCount)
+        : spans(spanCount),
+          points(kSpanTenthPoints * spanCount),
+          supports(spanCount + 1),
+          momentsAndReactions(RoundUp(points + supports)),
+          forces(RoundUp(2 * points + supports)),
+          size(forces + RoundUp(2 * points)) {}
+
+    int spans;                ///< spans of the chain
+    int points;               ///< tenth points, 11 per span
+    int supports;             ///< supports, spans + 1
+    int momentsAndReactions;  ///< values from the first moment to the last reaction, padded
+    int forces;               ///< values of the force block, padded
+    int size;                 ///< values of both blocks, padded
+
+    int Moment(int q) const { return q; }                      ///< kip-ft
+    int Reaction(int k) const { return points + k - 1; }       ///< kip, support k >= 1
+    int Shear(int q) const { return points + supports + q; }   ///< kip
+    int Deflection(int q) const { return forces + q; }         ///< ft
+    int Rotation(int q) const { return forces + points + q; }  ///< radian
+
+    static constexpr int kResultBlock = 4;
+    static int RoundUp(int n) { return (n + kResultBlock - 1) / kResultBlock * kResultBlock; }
+};
+
+inline int PointIndex(int span, int tenth) {
+    return kSpanTenthPoints * (span - 1) + tenth;
+}
+
+// ---- Unit solutions -----------------------------------------------------------------------------
+
+/// The stiffness of the frame held in the document, assembled and reduced once for the many load
+/// cases of one model: each solution then costs only the load vector's passes. The results are
+/// those of SolveFrame to the last bit (the same assembly, elimination and end forces). Valid for
+/// the frame model tables as they were when Factor ran: the caller changes only the loads.
+class FactoredStiffness {
+  public:
+    /// Numbers the equations, assembles and reduces the stiffness; false when the solver's own
+    /// steps fail (SolveFrame then meets and reports the same failure).
+    bool Factor(CKordelDoc& d);
+
+    /// Solves the loads of the frame tables as SolveFrame does, with the reduced stiffness; false
+    /// when a step fails (the caller then runs SolveFrame, which reports it).
+    bool Solve(CKordelDoc& d);
+
+  private:
+    double (*Rows())[kStiffnessRowStride] {
+        return reinterpret_cast<double(*)[kStiffnessRowStride]>(m_K.data());
+    }
+
+    int m_n = 0;              ///< equations
+    int m_w = 0;              ///< half band width
+    std::vector<double> m_K;  ///< reduced stiffness, rows of kStiffnessRowStride as m_adStiffness
+    std::vector<double> m_pivot;  ///< pivot of each equation [equation]
+};
+
+/// The tenth-point results of the frame for a unit upward force on every node whose vertical
+/// direction is free and a unit counter-clockwise moment on every node, and the superposition of
+/// loads from them. The solutions are built with the solver (continuous_beam.cpp); the
+/// superposition runs in the envelopes' placements and lives beside them
+/// (continuous_envelopes.cpp), so that it inlines there.
+class UnitSolutions {
+  public:
+    /// Solves the frame model held in `d` for every unit load; false when a solution fails.
+    /// Leaves the last unit load in the frame tables.
+    bool Build(CKordelDoc& d, const ResultLayout& lay);
+
+    int Nodes() const { return m_nodes; }
+    int Members() const { return m_members; }
+    double NodeX(int n) const { return m_x[n]; }
+    double MemberLength(int c) const { return m_length[c]; }
+
+    /// Adds a vertical force `Fy` (kip, upward positive) on node `node`.
+    void AddNodalForce(int node, double Fy, double* r) const;
+
+    /// Adds the first `count` results of a load on member `c` with fixed-end actions `fea`
+    /// (FixedEndActions of the rigid member, forces along local y = global y): the equivalent
+    /// nodal loads through the unit solutions, and the fixed-end actions into the member's own
+    /// end forces and the reactions under its nodes. `count` is the force block or the size.
+    void AddMemberLoad(int c, const FixedEndActions& fea, double* r, int count) const;
+
+    /// Adds a uniform load `w` (klf, downward positive) over member `c`.
+    void AddUniformLoad(int c, double w, double* r, int count) const;
+
+    /// Adds a concentrated load `P` (kip, downward positive) at `x` ft from the left end of the
+    /// chain, 0 <= x <= the total length: on the member that starts at the last node at or left
+    /// of x, or at the end of the last member. The member is found by a walk from member `hint`,
+    /// which is then set to it: a train moved node by node finds each axle's member a step or
+    /// two from where it stood before. The node positions never decrease along the chain.
+    void AddPointLoad(double x, double P, double* r, int count, int& hint) const;
+
+  private:
+    double* Row(int row) { return m_rows.data() + static_cast<size_t>(row) * m_lay.size; }
+    const double* Row(int row) const {
+        return m_rows.data() + static_cast<size_t>(row) * m_lay.size;
+    }
+
+    ResultLayout m_lay{1};
+    int m_nodes = 0;
+    int m_members = 0;
+    std::vector<double> m_x;        ///< node x, ft [node]
+    std::vector<double> m_length;   ///< member length, ft [member]
+    std::vector<int> m_supportAt;   ///< support number under the node, 0 for none [node]
+    std::vector<int> m_forceRow;    ///< row of the unit vertical force, 0 restrained [node]
+    std::vector<int> m_momentRow;   ///< row of the unit moment [node]
+    std::vector<double> m_rows;     ///< [row][ResultLayout index]
+    FactoredStiffness m_stiffness;  ///< the reduced stiffness the unit loads are solved with
+};
+
+// ---- Envelopes ----------------------------------------------------------------------------------
+
+/// The two-truck search's tables: the lead-axle positions and each position's moments and
+/// reactions, and the window extremes behind each position.
+struct TwoTruckTables {
+    std::vector<double> lead;    ///< ft [position]
+    std::vector<double> single;  ///< [position][ResultLayout index, moments and reactions]
+    std::vector<double> best;    ///< [position]
+    std::vector<int> at;         ///< [position]
+    std::vector<int> queue;      ///< [position]
+};
+
+/// One load case of the moving-load envelopes over all tenth points, with its reaction extremes.
+struct CaseEnvelope {
+    explicit CaseEnvelope(const ResultLayout& lay) {
+        for (auto& t : table) t.assign(lay.points, 0.0);
+        reactionMax.assign(lay.supports + 1, 0.0);
+        reactionMin.assign(lay.supports + 1, 0.0);
+    }
+    std::array<std::vector<double>, kMovingLoadTables> table;  ///< [MovingLoadTable][point]
+    std::vector<double> reactionMax;                           ///< kip [support]
+    std::vector<double> reactionMin;                           ///< kip [support]
+};
+
+/// What a train updates: all tables or only the minimum moment with its shear, and the
+/// reactions of every support or of the interior supports only.
+struct TrainScope {
+    bool negativeMomentOnly = false;
+    bool interiorSupportsOnly = false;
+};
+
+/// The headways of two trucks: the least and the largest distance from the rear axle of the
+/// truck ahead to the lead axle of the truck behind, ft.
+struct Headways {
+    double least;
+    double most;
+};
+
+/// Places `train` with each of its axles in turn on every node, `offset` ft from it, for every
+/// offset and for `spacingSteps` spacings (after all offsets of a spacing every gap grows by its
+/// step), and updates `env` with every placement. Axles off the bridge are left out.
+void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleTrain& train,
+                int spacingSteps, std::span<const double> offsets, const TrainScope& scope,
+                CaseEnvelope& env, std::vector<double>& r);
+
+/// Two equal trucks `truck` with headways in `headways`, for the least moment at every tenth
+/// point (with the shear there) and the reaction extremes of the interior supports.
+void PlaceTwoTrucks(const UnitSolutions& units, const ResultLayout& lay, const AxleTrain& truck,
+                    Headways headways, CaseEnvelope& env, std::vector<double>& r,
+                    TwoTruckTables& tables);
+
+/// The three parts of the lane load: the uniform load `w` (klf), the concentrated load for moment
+/// `P` (kip; with `secondLoad` a second one in another span for negative moment) and the
+/// concentrated load for shear `P` (kip).
+void AddUniformLaneLoad(const UnitSolutions& units, const ResultLayout& lay, double w,
+                        CaseEnvelope& env, std::vector<double>& r);
+void AddLaneMomentLoad(const UnitSolutions& units, const ResultLayout& lay, double P,
+                       bool secondLoad, CaseEnvelope& env, std::vector<double>& r);
+void AddLaneShearLoad(const UnitSolutions& units, const ResultLayout& lay, double P,
+                      CaseEnvelope& env, std::vector<double>& r);
+
+/// Writes one case into the moving-load envelopes and the support envelope of the document.
+void StoreCase(CKordelDoc& d, const ResultLayout& lay, const CaseEnvelope& env,
+               MovingLoadCase loadCase);
+
+}  // namespace continuous_beam
+
+}  // namespace kordel
