@@ -1,7 +1,8 @@
-// Input/Bridge Section Geometry: the "Geometry" dialog on the active design. Lengths go in as
-// metres and millimetres for a metric design and come back in feet and inches; the section
-// record goes both ways in inches. After OK a new strand template resets the strand pattern to
-// one strand, and a simple span's bearing pads follow the girder and design span.
+// Input/Bridge Section Geometry: the "Geometry" dialog on the active design. Lengths (the
+// segments of a spliced girder too) go in as metres and millimetres for a metric design and
+// come back in feet and inches; the section record goes both ways in inches. After OK a new
+// strand template resets the strand pattern to one strand, and a simple span's bearing pads
+// follow the girder and design span.
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -124,8 +125,10 @@ void CMainFrame::OnInputGeometry() {
             dlg.m_section = static_cast<const SectionModel&>(doc);
             dlg.m_bTemplateChanged = 0;
             dlg.m_nSegments = doc.m_nSegments;
-            std::copy(&doc.m_adSegments[0][0], &doc.m_adSegments[0][0] + 2 * kMaxSegmentSlots,
-                      &dlg.m_adSegments[0][0]);
+            for (int i = 0; i < kMaxSegmentSlots; ++i) {
+                for (int c : {kSegmentLength, kSegmentClosure})
+                    dlg.m_adSegments[i][c] = units.In(doc.m_adSegments[i][c], ConvertFeetMeters);
+            }
         },
         [&](CKordelDoc& doc) {
             platform::ui::CopyFieldsBack(dlg, doc, CGeometryDlg::Fields(), units.Metric());
@@ -145,8 +148,8 @@ void CMainFrame::OnInputGeometry() {
             doc.m_nSegments = dlg.m_nSegments;
             const int segments = std::clamp(dlg.m_nSegments, 0, kMaxSegmentSlots);
             for (int i = 0; i < segments; ++i) {
-                doc.m_adSegments[i][kSegmentLength] = dlg.m_adSegments[i][kSegmentLength];
-                doc.m_adSegments[i][kSegmentClosure] = dlg.m_adSegments[i][kSegmentClosure];
+                for (int c : {kSegmentLength, kSegmentClosure})
+                    units.Back(doc.m_adSegments[i][c], dlg.m_adSegments[i][c], ConvertFeetMeters);
             }
 
             if (dlg.m_bTemplateChanged) ResetStrandPatternToOneStrand(doc);

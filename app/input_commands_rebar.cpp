@@ -1,6 +1,7 @@
 // Input/Rebar - Longitudinal and Input/Rebar- Transverse: the bars and the stirrup zones of the
 // active design through their dialogs, converted for a metric design at the dialog's edge.
 #include <algorithm>
+#include <vector>
 
 #include "app/input_commands.h"
 #include "app/main_frame.h"
@@ -73,19 +74,48 @@ void BarsIn(const UnitExchange& units, const RebarBar* stored, int count, RebarB
     }
 }
 
-void BarsBack(const UnitExchange& units, const RebarBar* shown, int count, RebarBar* stored) {
+/// The bars back from the dialog. A value the dialog shows as it was handed in (`handedIn`, or
+/// the stored bars as shown when there is none) keeps the stored value to its last bit; any
+/// other is taken as shown, converted once.
+void BarsBack(const UnitExchange& units, const RebarBar* shown, int count, RebarBar* stored,
+              const RebarBar* handedIn = nullptr) {
     for (int i = 0; i < count; ++i) {
         RebarBar& to = stored[i];
         const RebarBar& from = shown[i];
         to.m_nBarSize = from.m_nBarSize;
         for (int v = 0; v < kBarPointValueCount; ++v) {
-            units.Back(to.m_adStart[v], from.m_adStart[v], kBarPointConversions[v]);
-            units.Back(to.m_adEnd[v], from.m_adEnd[v], kBarPointConversions[v]);
+            const UnitConversion convert = kBarPointConversions[v];
+            const auto back = [&](double& value, double now, const double* before) {
+                if (!before) {
+                    units.Back(value, now, convert);
+                } else if (now != *before) {
+                    value = units.Metric() ? convert(0, now) : now;
+                }
+            };
+            back(to.m_adStart[v], from.m_adStart[v],
+                 handedIn ? &handedIn[i].m_adStart[v] : nullptr);
+            back(to.m_adEnd[v], from.m_adEnd[v], handedIn ? &handedIn[i].m_adEnd[v] : nullptr);
         }
         to.m_strTag1 = from.m_strTag1;
         to.m_strTag2 = from.m_strTag2;
         to.m_strTag3 = from.m_strTag3;
         to.m_strTag4 = from.m_strTag4;
+    }
+}
+
+/// A group's bars back from the dialog. Bars it expanded from the group's rows (`expanded`, as
+/// it shows them) are the rows as stored expanded again in the design's units, so that a
+/// metric design gets the very bars of its US rows; of the bars shown, only what the bar list
+/// moved since is taken.
+void GroupBack(const UnitExchange& units, const RebarRows& rows, int rowCount, double spacing,
+               double raise, const RebarBar* shown, int shownCount, const RebarBar* expanded,
+               int& count, RebarBar* bars) {
+    if (expanded) {
+        count = ExpandRebarRows(rows, rowCount, 1.0, spacing, raise, bars);
+        BarsBack(units, shown, std::min(count, shownCount), bars, expanded);
+    } else {
+        count = shownCount;
+        BarsBack(units, shown, shownCount, bars);
     }
 }
 
@@ -131,24 +161,23 @@ void CMainFrame::OnInputRebarLongitudinal() {
             doc.m_nDeckRebarRowCount = dlg.m_nDeckRowCount;
             RowsBack(units, dlg.m_aGirderRows, doc.m_adGirderRebarRows);
             RowsBack(units, dlg.m_aDeckRows, doc.m_adDeckRebarRows);
-            // Bars the dialog expanded from their rows are expanded again here from the rows
-            // as stored, so that a metric design gets the very bars of its US rows.
-            if (units.Metric() && dlg.m_bGirderBarsFromRows) {
-                doc.m_nGirderBarCount =
-                    ExpandRebarRows(doc.m_adGirderRebarRows, doc.m_nGirderRebarRowCount, 1.0,
-                                    doc.m_dBarSpacing, 0.0, doc.m_aGirderBars);
-            } else {
-                doc.m_nGirderBarCount = dlg.m_nGirderBarCount;
-                BarsBack(units, dlg.m_aGirderBars, dlg.m_nGirderBarCount, doc.m_aGirderBars);
-            }
-            if (units.Metric() && dlg.m_bDeckBarsFromRows) {
-                doc.m_nDeckBarCount = ExpandRebarRows(
-                    doc.m_adDeckRebarRows, doc.m_nDeckRebarRowCount, 1.0, doc.m_dBarSpacing,
-                    doc.m_dSectionHeight + doc.m_dHaunchThickness, doc.m_aDeckBars);
-            } else {
-                doc.m_nDeckBarCount = dlg.m_nDeckBarCount;
-                BarsBack(units, dlg.m_aDeckBars, dlg.m_nDeckBarCount, doc.m_aDeckBars);
-            }
+            // A group's bars as the dialog expanded them from its rows; none when it did not.
+            std::vector<RebarBar> expanded(kMaxRebarBars);
+            const auto expandedBy = [&](int fromRows, int (CLongitRebarPat::*rowBars)(RebarBar*)
+                                                          const) -> const RebarBar* {
+                if (!fromRows) return nullptr;
+                (dlg.*rowBars)(expanded.data());
+                return expanded.data();
+            };
+            GroupBack(units, doc.m_adGirderRebarRows, doc.m_nGirderRebarRowCount, doc.m_dBarSpacing,
+                      0.0, dlg.m_aGirderBars, dlg.m_nGirderBarCount,
+                      expandedBy(dlg.m_bGirderBarsFromRows, &CLongitRebarPat::GirderRowBars),
+                      doc.m_nGirderBarCount, doc.m_aGirderBars);
+            GroupBack(units, doc.m_adDeckRebarRows, doc.m_nDeckRebarRowCount, doc.m_dBarSpacing,
+                      doc.m_dSectionHeight + doc.m_dHaunchThickness, dlg.m_aDeckBars,
+                      dlg.m_nDeckBarCount,
+                      expandedBy(dlg.m_bDeckBarsFromRows, &CLongitRebarPat::DeckRowBars),
+                      doc.m_nDeckBarCount, doc.m_aDeckBars);
         });
 }
 

@@ -194,7 +194,7 @@ class CGeometryDlg : public platform::ui::Dialog {
     /// Set when "Properties..." changed the strand template (a new section); out only.
     int m_bTemplateChanged = 0;
 
-    /// Segments of a spliced girder: per segment its length and the closure after it, ft.
+    /// Segments of a spliced girder: per segment its length and the closure after it, ft | m.
     int m_nSegments = 1;
     double m_adSegments[kMaxSegmentSlots][2] = {};
 

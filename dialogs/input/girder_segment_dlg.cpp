@@ -79,12 +79,6 @@ bool CGirderSegementDetailsDlg::OnInitDialog() {
         SetDlgItemText(IDC_SEGMENT_SUM_LABEL, "Sum of Segs + Closures, m:");
         SetDlgItemText(IDC_SEGMENT_OVERALL_LABEL, "Overall Girder Length, m:");
         m_strOverallLength = FormatValue("%6.3f", m_dOverallLength);
-        for (int i = 0; i < m_nSegments; ++i) {
-            for (int c = 0; c < 2; ++c) {
-                m_adFeetHandedIn[i][c] = m_adSegments[i][c];
-                m_adSegments[i][c] *= kMetresPerFoot;
-            }
-        }
     }
     UpdateData(false);
     ComputeSum();
@@ -219,16 +213,6 @@ void CGirderSegementDetailsDlg::OnOK() {
     if (std::fabs(static_cast<double>(m_fSegmentSum) - m_dOverallLength) > 0.001) {
         MessageBox(kSumMessage, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
-    }
-    if (m_nUnits != 1) {
-        // A value left as it was shown goes back as the feet handed in.
-        for (int i = 0; i < m_nSegments; ++i) {
-            for (int c = 0; c < 2; ++c) {
-                double& value = m_adSegments[i][c];
-                const double feet = m_adFeetHandedIn[i][c];
-                value = value == feet * kMetresPerFoot ? feet : value / kMetresPerFoot;
-            }
-        }
     }
     EndDialog(kIdOk);
 }

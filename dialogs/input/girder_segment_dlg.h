@@ -49,8 +49,7 @@ class CGirderSegementDetailsDlg : public platform::ui::Dialog, public GridOwner 
     double m_dOverallLength = 0;   ///< ft | m
     int m_nUnits = 1;
     int m_nSegments = 1;
-    /// Per segment its length and the closure pour after it: feet in and out, shown units
-    /// while open.
+    /// Per segment its length and the closure pour after it, ft | m.
     double m_adSegments[kMaxSegments][2] = {};
     float m_fSegmentSum = 0;
     std::string m_strOverallLength;
@@ -58,9 +57,6 @@ class CGirderSegementDetailsDlg : public platform::ui::Dialog, public GridOwner 
     CGridCtrl m_grid;
 
   private:
-    /// The segment table as handed in, ft, for a metric design.
-    double m_adFeetHandedIn[kMaxSegments][2] = {};
-
     void FillGrid();
     void ReadGrid();
     void ComputeSum();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/field_units.h"
 #include "dialogs/input/edit_rebar_list_dlg.h"
 #include "dialogs/input/rebar_layout_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
-#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
@@ -18,8 +18,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr double kFeetPerMetre = 1.0 / kMetresPerFoot;
-constexpr double kInchesPerMetre = 1.0 / kMetresPerInch;
 constexpr double kDefaultBarSpacing = 2.0;  ///< in, when no design gives its own
 
 /// Runs the layout dialog `Layout` on a group's rows; on OK takes the rows back and answers
@@ -42,11 +40,9 @@ bool RunLayout(int units, int& rowCount, double (&rows)[kMaxLongitRebarRows][kRe
         });
 }
 
-/// Runs "Edit Rebar List" on a group's bars; on OK takes back the five values it shows and
-/// answers whether a transverse location moved.
-bool RunBarList(int units, int count, RebarBar (&bars)[kMaxRebarBars]) {
+/// Runs "Edit Rebar List" on a group's bars; on OK takes back the five values it shows.
+void RunBarList(int units, int count, RebarBar (&bars)[kMaxRebarBars]) {
     CEditRebarListDlg sub;
-    bool moved = false;
     RunSubDialog(
         sub,
         [&](CEditRebarListDlg& d) {
@@ -58,7 +54,6 @@ bool RunBarList(int units, int count, RebarBar (&bars)[kMaxRebarBars]) {
             for (int i = 0; i < d.m_nBarCount; ++i) {
                 RebarBar& bar = bars[i];
                 const RebarBar& shown = d.m_aBars[i];
-                moved = moved || bar.m_adStart[kBarZ] != shown.m_adStart[kBarZ];
                 bar.m_nBarSize = shown.m_nBarSize;
                 bar.m_adStart[kBarX] = shown.m_adStart[kBarX];
                 bar.m_adStart[kBarY] = shown.m_adStart[kBarY];
@@ -66,7 +61,6 @@ bool RunBarList(int units, int count, RebarBar (&bars)[kMaxRebarBars]) {
                 bar.m_adEnd[kBarX] = shown.m_adEnd[kBarX];
             }
         });
-    return moved;
 }
 
 }  // namespace
@@ -136,9 +130,6 @@ bool CLongitRebarPat::OnInitDialog() {
     m_bMagnifyBars = 0;
     m_bExpandVertical = 0;
     m_dBarDiameterFactor = 1.0;
-    const bool metric = m_nUnits != kUnitsUS;
-    m_dLengthToFeet = metric ? kFeetPerMetre : 1.0;
-    m_dHeightToInches = metric ? kInchesPerMetre : 1.0;
     m_nGirderBarCount = std::clamp(m_nGirderBarCount, 0, kMaxRebarBars);
     m_nDeckBarCount = std::clamp(m_nDeckBarCount, 0, kMaxRebarBars);
     m_nBearingOutlineCount = std::clamp(m_nBearingOutlineCount, 0, kMaxOutlinePoints);
@@ -149,20 +140,29 @@ bool CLongitRebarPat::OnInitDialog() {
 
 int CLongitRebarPat::ExpandShownRows(const double (*rows)[kRebarRowValueCount], int rowCount,
                                      double raiseInches, RebarBar* bars) const {
-    const double inch = m_nUnits == kUnitsUS ? 1.0 : kMetresPerInch;  // the shown inch
-    const double spacing = m_pDoc ? m_pDoc->m_dBarSpacing : kDefaultBarSpacing;
-    return ExpandRebarRows(rows, std::clamp(rowCount, 0, kMaxLongitRebarRows), inch, spacing,
-                           inch * raiseInches, bars);
+    // The pitch goes in as the design's inches, counted in the rows' own inch.
+    const double spacing = m_pDoc ? m_pDoc->m_dBarSpacing : kDefaultBarSpacing;  // in
+    return ExpandRebarRows(rows, std::clamp(rowCount, 0, kMaxLongitRebarRows),
+                           kInchesAsMetres.Shown(1.0, Metric()), spacing,
+                           kInchesAsMetres.Shown(raiseInches, Metric()), bars);
+}
+
+int CLongitRebarPat::GirderRowBars(RebarBar* bars) const {
+    return ExpandShownRows(m_aGirderRows, m_nGirderRowCount, 0.0, bars);
+}
+
+int CLongitRebarPat::DeckRowBars(RebarBar* bars) const {
+    // Deck rows count their heights from the top of the haunch.
+    const double deckSeat = m_pDoc ? m_pDoc->m_dSectionHeight + m_pDoc->m_dHaunchThickness : 0.0;
+    return ExpandShownRows(m_aDeckRows, m_nDeckRowCount, deckSeat, bars);
 }
 
 void CLongitRebarPat::ExpandGirderRows() {
-    m_nGirderBarCount = ExpandShownRows(m_aGirderRows, m_nGirderRowCount, 0.0, m_aGirderBars);
+    m_nGirderBarCount = GirderRowBars(m_aGirderBars);
 }
 
 void CLongitRebarPat::ExpandDeckRows() {
-    // Deck rows count their heights from the top of the haunch.
-    const double deckSeat = m_pDoc ? m_pDoc->m_dSectionHeight + m_pDoc->m_dHaunchThickness : 0.0;
-    m_nDeckBarCount = ExpandShownRows(m_aDeckRows, m_nDeckRowCount, deckSeat, m_aDeckBars);
+    m_nDeckBarCount = DeckRowBars(m_aDeckBars);
 }
 
 void CLongitRebarPat::OnGirderLayout() {
@@ -183,17 +183,25 @@ void CLongitRebarPat::OnDeckLayout() {
 
 void CLongitRebarPat::OnGirderBarList() {
     UpdateData(true);
-    if (RunBarList(m_nUnits, m_nGirderBarCount, m_aGirderBars)) m_bGirderBarsFromRows = 0;
+    RunBarList(m_nUnits, m_nGirderBarCount, m_aGirderBars);
     InvalidateItem(kIdStatic);
 }
 
 void CLongitRebarPat::OnDeckBarList() {
     UpdateData(true);
-    if (RunBarList(m_nUnits, m_nDeckBarCount, m_aDeckBars)) m_bDeckBarsFromRows = 0;
+    RunBarList(m_nUnits, m_nDeckBarCount, m_aDeckBars);
     InvalidateItem(kIdStatic);
 }
 
 // ---- Drawings -----------------------------------------------------------------------------------
+
+double CLongitRebarPat::FeetAlong(double shown) const {
+    return kFeet.Stored(shown, Metric());
+}
+
+double CLongitRebarPat::Inches(double shown) const {
+    return kInchesAsMetres.Stored(shown, Metric());
+}
 
 void CLongitRebarPat::OnDrawItem(int id, DC& dc, Size clientSize) {
     if (id != IDC_LONGIT_ELEVATION && id != IDC_LONGIT_SECTION_BEARING &&
@@ -241,9 +249,9 @@ void CLongitRebarPat::DrawElevation(DC& dc, Size client) {
     auto bars = [&](const RebarBar* list, int count) {
         for (int i = 0; i < count; ++i) {
             const RebarBar& bar = list[i];
-            const int y = y0 - PicturePixels(sy * bar.m_adStart[kBarY] * m_dHeightToInches);
-            dc.MoveTo({x0 + PicturePixels(sx * bar.m_adStart[kBarX] * 12.0 * m_dLengthToFeet), y});
-            dc.LineTo({x0 + PicturePixels(sx * bar.m_adEnd[kBarX] * 12.0 * m_dLengthToFeet), y});
+            const int y = y0 - PicturePixels(sy * Inches(bar.m_adStart[kBarY]));
+            dc.MoveTo({x0 + PicturePixels(sx * FeetAlong(bar.m_adStart[kBarX]) * 12.0), y});
+            dc.LineTo({x0 + PicturePixels(sx * FeetAlong(bar.m_adEnd[kBarX]) * 12.0), y});
         }
     };
     bars(m_aGirderBars, m_nGirderBarCount);
@@ -261,8 +269,11 @@ void CLongitRebarPat::DrawSection(DC& dc, Size client, int k) {
     m_dSectionScale = s;
     if (!(s > 0.0)) return;
 
-    const double xs =
-        doc.m_adStationX[k == 1 ? kStationLeftBearingFace : kStationMidspan] + doc.m_dEndDistance;
+    // Where the section lies along the bars, in their units (ft | m): a bar handed in as ending
+    // at the section's station ends there to the last bit.
+    const double xs = kFeet.Shown(
+        doc.m_adStationX[k == 1 ? kStationLeftBearingFace : kStationMidspan] + doc.m_dEndDistance,
+        Metric());
     const int cx = client.cx / 2;
     const int cy = client.cy / 2 + PicturePixels(Htot * s / 2.0);
     const PictureMapping at({cx, cy}, {s, s});
@@ -302,12 +313,10 @@ void CLongitRebarPat::DrawSection(DC& dc, Size client, int k) {
         for (int i = 0; i < count; ++i) {
             const RebarBar& bar = list[i];
             // A bar ending exactly at the section is cut by it.
-            if (!(bar.m_adStart[kBarX] * m_dLengthToFeet <= xs &&
-                  xs <= bar.m_adEnd[kBarX] * m_dLengthToFeet))
-                continue;
+            if (!(bar.m_adStart[kBarX] <= xs && xs <= bar.m_adEnd[kBarX])) continue;
             const double r = m_dBarDiameterFactor * s * (bar.m_nBarSize / 8.0) / 2.0;  // px
-            const double X = cx + s * bar.m_adStart[kBarZ] * m_dHeightToInches;
-            const double Y = cy - s * bar.m_adStart[kBarY] * m_dHeightToInches;
+            const double X = cx + s * Inches(bar.m_adStart[kBarZ]);
+            const double Y = cy - s * Inches(bar.m_adStart[kBarY]);
             dc.Ellipse({PicturePixels(X - r + 0.5), PicturePixels(Y - r + 0.5),
                         PicturePixels(X + r + 0.5), PicturePixels(Y + r + 0.5)});
         }

@@ -39,6 +39,10 @@ class CLongitRebarPat : public platform::ui::Dialog {
     /// Rebuilds the girder bars (the deck bars) from their rows, in the units shown.
     void ExpandGirderRows();
     void ExpandDeckRows();
+    /// The bars the girder rows (the deck rows) expand to, in the units shown; returns their
+    /// count.
+    int GirderRowBars(RebarBar* bars) const;
+    int DeckRowBars(RebarBar* bars) const;
 
     CKordelDoc* m_pDoc = nullptr;  ///< the open design (US units), read by the drawings
     int m_nUnits = 1;              ///< 1 US customary, 2 metric
@@ -53,8 +57,9 @@ class CLongitRebarPat : public platform::ui::Dialog {
     RebarBar m_aGirderBars[kMaxRebarBars];
     int m_nDeckBarCount = 0;
     RebarBar m_aDeckBars[kMaxRebarBars];
-    /// Whether the group's bars are those its rows expand to (a layout was confirmed and no
-    /// bar moved since): the opener then expands the stored rows itself, in the design's units.
+    /// Whether the group's bars were expanded from its rows here (a layout was confirmed; the
+    /// bar list may have moved some since): the opener then expands the rows as stored itself,
+    /// in the design's units, and takes from the bars only the locations moved.
     int m_bGirderBarsFromRows = 0;
     int m_bDeckBarsFromRows = 0;
 
@@ -67,17 +72,20 @@ class CLongitRebarPat : public platform::ui::Dialog {
     int m_bMagnifyBars = 0;
     double m_dBarDiameterFactor = 1.0;  ///< 2 while the bars are magnified
 
-    // Pixels per inch of the last drawings, and the shown units in feet and inches.
+    // Pixels per inch of the last drawings.
     double m_dElevScaleX = 0;
     double m_dElevScaleY = 0;
     double m_dSectionScale = 0;
-    double m_dLengthToFeet = 1.0;
-    double m_dHeightToInches = 1.0;
 
   private:
+    bool Metric() const { return m_nUnits != kUnitsUS; }
     /// Bars from shown rows, their heights raised by `raiseInches`; returns their count.
     int ExpandShownRows(const double (*rows)[kRebarRowValueCount], int rowCount, double raiseInches,
                         RebarBar* bars) const;
+    /// A shown distance along the girder in ft, and a shown height or transverse location in
+    /// in: the drawings place the bars on the design's own girder.
+    double FeetAlong(double shown) const;
+    double Inches(double shown) const;
     void OnGirderLayout();
     void OnDeckLayout();
     void OnGirderBarList();

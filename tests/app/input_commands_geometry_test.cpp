@@ -16,6 +16,7 @@
 #include "dialogs/libraries/section_prop_dlg.h"
 #include "dialogs/libraries/section_prop_gen_dlg.h"
 #include "dialogs/prestress/strand_template_dlg.h"
+#include "document/unit_conversions.h"
 #include "libraries/section_lib_doc.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
@@ -164,6 +165,47 @@ TEST_F(GeometryCommandTest, AMetricDesignIsShownInMetresAndMillimetresAndStoredI
     EXPECT_DOUBLE_EQ(Doc()->m_dDesignSpan, 99.0);
     EXPECT_DOUBLE_EQ(Doc()->m_dDeckThickness, 7.5);
     EXPECT_DOUBLE_EQ(Doc()->m_adPadOffsetLeft[1], 0.5);
+}
+
+TEST_F(GeometryCommandTest, AMetricDesignsSegmentsComeBackConvertedOnceAndTheRestToTheBit) {
+    NewDesign(IDC_SEED_SPLICED);  // 193 ft: 63 + 2 + 63 + 2 + 63
+    CKordelDoc& doc = *Doc();
+    ASSERT_EQ(doc.m_nSegments, 3);
+    // A closure whose metres are not the same feet again to the last bit: 63.3 + 1.7 + 63 + 2 + 63.
+    doc.m_adSegments[0][kSegmentLength] = 63.3;
+    doc.m_adSegments[0][kSegmentClosure] = 1.7;
+    ASSERT_NE(1.7 * kMetresPerFoot / kMetresPerFoot, 1.7);
+    doc.m_nUnits = kUnitsMetric;
+    Main().m_nUnits = kUnitsMetric;
+    doc.m_bLoadEffectsDirty = 1;
+    doc.RunAnalysis();
+    const std::vector<std::uint8_t> before = DesignBytes();
+    const auto segments = [this](std::function<void(DialogDriver&)> script) {
+        toolkit.QueueDialog([](DialogDriver& d) {
+            d.Click(IDC_GEOM_SEGMENTS);
+            d.Ok();
+        });
+        Geometry(std::move(script));
+    };
+    segments([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL), "58.826");
+        d.Ok();
+    });
+    EXPECT_TRUE(DesignBytes() == before) << "confirmed as shown, the segments are the same";
+
+    // The second closure 3 ft and the last segment 62 ft: 63.3 + 1.7 + 63 + 3 + 62 = 193.
+    segments([](DialogDriver& d) {
+        auto& dlg = static_cast<CGirderSegementDetailsDlg&>(d.Target());
+        dlg.m_grid.SetCellText(2, 2, "0.9144");
+        dlg.m_grid.SetCellText(3, 1, "18.8976");
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(doc.m_adSegments[1][kSegmentClosure], 0.9144 / kMetresPerFoot) << "converted once";
+    EXPECT_EQ(doc.m_adSegments[2][kSegmentLength], 18.8976 / kMetresPerFoot) << "converted once";
+    EXPECT_EQ(doc.m_adSegments[0][kSegmentLength], 63.3) << "untouched";
+    EXPECT_EQ(doc.m_adSegments[0][kSegmentClosure], 1.7) << "untouched";
+    EXPECT_EQ(doc.m_adSegments[1][kSegmentLength], 63.0) << "untouched";
 }
 
 TEST_F(GeometryCommandTest, ANewSectionResetsThePatternToOneStrandAndKeepingItKeepsThePattern) {

@@ -14,6 +14,7 @@
 #include "document/model_prestress.h"
 #include "document/older_design_files.h"
 #include "document/rebar_layout.h"
+#include "document/unit_conversions.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/dialogs/input/rebar_dialog_support.h"
 
@@ -61,6 +62,17 @@ void ExpectSameReinforcement(const PrestressModel& a, const PrestressModel& b) {
     }
 }
 
+/// Two girder rows of `first` #5 and `second` #6 bars, their values with more digits than the
+/// grids show.
+void TwoGirderRows(CKordelDoc& doc, int first, int second) {
+    doc.m_nGirderRebarRowCount = 2;
+    const double rows[2][kRebarRowValueCount] = {
+        {double(first), 5, 2.125, 0.3333, 105.6667, RebarRowArea(first, 5, false)},
+        {double(second), 6, 5.0625, 1.0 / 3, 52.987654, RebarRowArea(second, 6, false)}};
+    for (int r = 0; r < 2; ++r)
+        std::copy(rows[r], rows[r] + kRebarRowValueCount, doc.m_adGirderRebarRows[r]);
+}
+
 TEST_F(RebarCommandTest, MetricDialogsShowConvertedLengthsAndTheStirrupSizeAsItIs) {
     NewDesign();  // example 1
     CKordelDoc& doc = *Doc();
@@ -106,13 +118,7 @@ TEST_F(RebarCommandTest, MetricDialogsShowConvertedLengthsAndTheStirrupSizeAsItI
 TEST_F(RebarCommandTest, AMetricDesignThroughBothCommandsKeepsEveryBarAndZoneOfItsUsDesign) {
     NewDesign(IDC_SEED_CONTINUOUS);  // example 3: deck bars and symmetric stirrups
     CKordelDoc& doc = *Doc();
-    // Girder rows whose values have more digits than the grids show.
-    doc.m_nGirderRebarRowCount = 2;
-    const double rows[2][kRebarRowValueCount] = {
-        {3, 5, 2.125, 0.3333, 105.6667, RebarRowArea(3, 5, false)},
-        {4, 6, 5.0625, 1.0 / 3, 52.987654, RebarRowArea(4, 6, false)}};
-    for (int r = 0; r < 2; ++r)
-        std::copy(rows[r], rows[r] + kRebarRowValueCount, doc.m_adGirderRebarRows[r]);
+    TwoGirderRows(doc, 3, 4);
     design_file::ExpandGirderRebarRows(doc);
     doc.m_aGirderBars[2].m_adStart[kBarZ] = 2.0 / 3;  // one bar moved in the bar list
     auto us = std::make_unique<PrestressModel>(static_cast<const PrestressModel&>(doc));
@@ -142,6 +148,35 @@ TEST_F(RebarCommandTest, AMetricDesignThroughBothCommandsKeepsEveryBarAndZoneOfI
     // 2-in pitch, as the US design's layout would give them.
     design_file::ExpandGirderRebarRows(*us);
     ExpectSameReinforcement(*Doc(), *us);
+}
+
+TEST_F(RebarCommandTest, AMetricLayoutWithOneBarMovedGivesTheUsBarsAndTheMovedOneConvertedOnce) {
+    NewDesign(IDC_SEED_CONTINUOUS);
+    CKordelDoc& doc = *Doc();
+    // Eight bars a row: 1, 3, 5 and 7 in either side of the centreline, 7 in being 3 pitches
+    // of 2 in out from the first.
+    TwoGirderRows(doc, 8, 3);
+    doc.m_nGirderBarCount = 0;
+    auto us = std::make_unique<PrestressModel>(static_cast<const PrestressModel&>(doc));
+    design_file::ExpandGirderRebarRows(*us);
+    ASSERT_EQ(us->m_nGirderBarCount, 11);
+    ToMetric();
+
+    // The layout confirmed as shown, then bar 9 moved 50 mm off the centreline.
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Click(IDC_LONGIT_GIRDER_LAYOUT);
+        d.Click(IDC_LONGIT_GIRDER_BAR_LIST);
+        d.Ok();
+    });
+    toolkit.QueueDialog([](DialogDriver& d) { d.Ok(); });
+    toolkit.QueueDialog([](DialogDriver& d) {
+        auto& dlg = static_cast<CEditRebarListDlg&>(d.Target());
+        TypeIntoCell(d, IDC_REBAR_LIST_GRID, dlg.m_grid, 9, 5, "0.05");
+        d.Ok();
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_REBAR_LONGITUDINAL));
+    us->m_aGirderBars[8].m_adStart[kBarZ] = 0.05 / kMetresPerInch;
+    ExpectSameReinforcement(doc, *us);
 }
 
 TEST_F(RebarCommandTest, CancelledTransverseEditsLeaveTheSavedDesignAsItWas) {

@@ -144,32 +144,32 @@ TEST_F(GirderSegmentDlgTest, TheSumIsCheckedToAThousandthOfTheLengthsAsTyped) {
     }
 }
 
-TEST_F(GirderSegmentDlgTest, AMetricDesignIsShownInMetresAndHandedBackInFeet) {
-    // 40 + 1.7 + 38.3 = 80 ft; 1.7 ft is 0.51816 m, which divided by 0.3048 is not 1.7 again
-    // to the last bit.
-    ASSERT_NE(0.51816 / 0.3048, 1.7);
+TEST_F(GirderSegmentDlgTest, AMetricDesignWorksInMetresAndKeepsAnUntouchedCellToItsLastDigit) {
+    // 40 + 1.7 + 38.3 = 80 ft, handed in as metres with more digits than the grid's five.
     const auto metric = [](CGirderSegementDetailsDlg& dlg) {
         dlg.m_nUnits = kUnitsMetric;
-        dlg.m_dOverallLength = 24.384;  // 80 ft
+        dlg.m_dOverallLength = 80 * 0.3048;
         dlg.m_nSegments = 2;
-        dlg.m_adSegments[0][kSegmentLength] = 40;
-        dlg.m_adSegments[0][kSegmentClosure] = 1.7;
-        dlg.m_adSegments[1][kSegmentLength] = 38.3;
+        dlg.m_adSegments[0][kSegmentLength] = 40 * 0.3048;
+        dlg.m_adSegments[0][kSegmentClosure] = 1.7 * 0.3048;
+        dlg.m_adSegments[1][kSegmentLength] = 38.3 * 0.3048;
     };
+    ASSERT_NE(1.7 * 0.3048, 0.51816) << "more digits than the grid shows";
     CGirderSegementDetailsDlg dlg;
     metric(dlg);
     toolkit.QueueDialog([](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL_LABEL), "Overall Girder Length, m:");
         EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL), "24.384");
         EXPECT_EQ(Cell(d, 0, 1), "Segment Length,m");
-        EXPECT_EQ(Cell(d, 1, 1), "12.19200");  // 40 ft
-        EXPECT_EQ(Cell(d, 1, 2), " 0.51816");  // 1.7 ft
+        EXPECT_EQ(Cell(d, 1, 1), "12.19200");
+        EXPECT_EQ(Cell(d, 1, 2), " 0.51816");
+        EXPECT_EQ(Cell(d, 2, 1), "11.67384");
         EXPECT_EQ(d.Text(IDC_SEGMENT_SUM), "24.384");
         d.Ok();
     });
     ASSERT_EQ(dlg.DoModal(), kIdOk);
-    EXPECT_EQ(dlg.m_adSegments[0][kSegmentClosure], 1.7) << "left as shown, back as handed in";
-    EXPECT_EQ(dlg.m_adSegments[1][kSegmentLength], 38.3);
+    EXPECT_EQ(dlg.m_adSegments[0][kSegmentClosure], 1.7 * 0.3048) << "left as shown";
+    EXPECT_EQ(dlg.m_adSegments[1][kSegmentLength], 38.3 * 0.3048) << "left as shown";
 
     CGirderSegementDetailsDlg edited;
     metric(edited);
@@ -180,9 +180,9 @@ TEST_F(GirderSegmentDlgTest, AMetricDesignIsShownInMetresAndHandedBackInFeet) {
         d.Ok();
     });
     ASSERT_EQ(edited.DoModal(), kIdOk);
-    EXPECT_EQ(edited.m_adSegments[0][kSegmentLength], 40.0);
-    EXPECT_DOUBLE_EQ(edited.m_adSegments[0][kSegmentClosure], 2.0);
-    EXPECT_DOUBLE_EQ(edited.m_adSegments[1][kSegmentLength], 38.0);
+    EXPECT_EQ(edited.m_adSegments[0][kSegmentLength], 40 * 0.3048);
+    EXPECT_EQ(edited.m_adSegments[0][kSegmentClosure], 0.6096) << "as typed, in metres";
+    EXPECT_EQ(edited.m_adSegments[1][kSegmentLength], 11.5824);
 }
 
 TEST_F(GirderSegmentDlgTest, ACountOutsideOneToFourIsRefusedAndNeverReachesPastTheTable) {

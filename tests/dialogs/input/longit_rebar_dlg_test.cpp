@@ -8,6 +8,7 @@
 
 #include "dialogs/input/edit_rebar_list_dlg.h"
 #include "dialogs/input/rebar_layout_dlg.h"
+#include "document/unit_conversions.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/dialogs/input/rebar_dialog_support.h"
@@ -186,6 +187,40 @@ TEST_F(LongitRebarDlgTest, TheSectionsShowTheBarsTheyCutAtTheirSize) {
         d.Cancel();
     });
     ASSERT_TRUE(Choose(ID_INPUT_REBAR_LONGITUDINAL));
+}
+
+TEST_F(LongitRebarDlgTest, AMetricDesignDrawsItsBarsWhereItsUsDesignDoes) {
+    CKordelDoc& doc = *Doc();
+    // The deck bars stop exactly at midspan, which a section there still cuts: 30.4 ft from
+    // the girder's end, whose metres divided back fall short of 30.4 ft in the last bit.
+    doc.m_dEndDistance = 0.4;
+    doc.m_adStationX[kStationMidspan] = 30;
+    const double mid = doc.m_adStationX[kStationMidspan] + doc.m_dEndDistance;  // ft
+    ASSERT_LT(mid * kMetresPerFoot / kMetresPerFoot, mid);
+    for (int i = 0; i < doc.m_nDeckBarCount; ++i) doc.m_aDeckBars[i].m_adEnd[kBarX] = mid;
+    using Drawn = std::vector<std::vector<platform::ui::PointD>>;
+    const auto bars = [this] {
+        Drawn drawn;
+        toolkit.QueueDialog([&drawn](DialogDriver& d) {
+            for (int id :
+                 {IDC_LONGIT_ELEVATION, IDC_LONGIT_SECTION_BEARING, IDC_LONGIT_SECTION_MIDSPAN}) {
+                const auto dc = d.Paint(id);
+                for (Kind kind : {Kind::Polyline, Kind::Ellipse}) {
+                    for (const auto& op : BlueOps(*dc, kind)) drawn.push_back(op.points);
+                }
+            }
+            d.Cancel();
+        });
+        EXPECT_TRUE(Choose(ID_INPUT_REBAR_LONGITUDINAL));
+        return drawn;
+    };
+    const Drawn us = bars();
+    ASSERT_EQ(us.size(), 60u) << "the 20 deck bars in each drawing";
+    doc.m_nUnits = kUnitsMetric;
+    Main().m_nUnits = kUnitsMetric;
+    const Drawn metric = bars();
+    EXPECT_EQ(metric.size(), us.size()) << "every bar drawn";
+    EXPECT_TRUE(metric == us) << "each where the US design draws it";
 }
 
 TEST_F(LongitRebarDlgTest, AGirderOfNoLengthOrHeightDrawsTheBareFrames) {
