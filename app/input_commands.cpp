@@ -16,8 +16,8 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
-#include "platform/ui/toolkit.h"
 #include "platform/text_format.h"
+#include "platform/ui/toolkit.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {
@@ -57,9 +57,9 @@ void SwitchStructureType(CKordelDoc& doc) {
         doc.m_adPadOffsetLeft[1] = (doc.m_dGirderLength - doc.m_dDesignSpan) / 2.0;
         doc.m_adPadOffsetRight[1] = doc.m_adPadOffsetLeft[1];
     } else if (doc.m_nSpans == 1) {
-        for (double* perSpan : {doc.m_adSpanLength, doc.m_adSpanGirderLength,
-                                doc.m_adGirderOffsetLeft, doc.m_adPadOffsetLeft,
-                                doc.m_adPadOffsetRight}) {
+        for (double* perSpan :
+             {doc.m_adSpanLength, doc.m_adSpanGirderLength, doc.m_adGirderOffsetLeft,
+              doc.m_adPadOffsetLeft, doc.m_adPadOffsetRight}) {
             perSpan[2] = perSpan[1];
         }
         doc.m_saSpanSectionNames.push_back(
@@ -351,11 +351,11 @@ void CMainFrame::OnInputSpanLayout() {
                 for (int c = 0; c < kSpanSectionPropCount; ++c)
                     dlg.m_adSpanSectionProps[s][c] = doc.m_adSpanSectionProps[s][c];
             }
-            const std::size_t names = std::min(doc.m_saSpanSectionNames.size(),
-                                               static_cast<std::size_t>(dlg.m_nSpans));
-            dlg.m_saGirderIds.assign(doc.m_saSpanSectionNames.begin(),
-                                     doc.m_saSpanSectionNames.begin() +
-                                         static_cast<std::ptrdiff_t>(names));
+            const std::size_t names =
+                std::min(doc.m_saSpanSectionNames.size(), static_cast<std::size_t>(dlg.m_nSpans));
+            dlg.m_saGirderIds.assign(
+                doc.m_saSpanSectionNames.begin(),
+                doc.m_saSpanSectionNames.begin() + static_cast<std::ptrdiff_t>(names));
         },
         [&](CKordelDoc& doc) {
             doc.m_bContinuous = dlg.m_bContinuous;
@@ -370,9 +370,8 @@ void CMainFrame::OnInputSpanLayout() {
                 for (int c = 0; c < kSpanSectionPropCount; ++c)
                     doc.m_adSpanSectionProps[s][c] = dlg.m_adSpanSectionProps[s][c];
                 const std::size_t i = static_cast<std::size_t>(s - 1);
-                doc.m_saSpanSectionNames.push_back(i < dlg.m_saGirderIds.size()
-                                                       ? dlg.m_saGirderIds[i]
-                                                       : std::string());
+                doc.m_saSpanSectionNames.push_back(
+                    i < dlg.m_saGirderIds.size() ? dlg.m_saGirderIds[i] : std::string());
             }
         });
 }

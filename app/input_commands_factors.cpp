@@ -109,8 +109,7 @@ void CMainFrame::OnInputStressLimits() {
             for (int limit = 0; limit < kStressLimitCount; ++limit) {
                 dlg.Code(limit) = LimitCode(doc, limit);
                 const double stored = LimitCoefficient(doc, limit);
-                dlg.Coefficient(limit) =
-                    metric ? stored * StressLimitTensionFactor(limit) : stored;
+                dlg.Coefficient(limit) = metric ? stored * StressLimitTensionFactor(limit) : stored;
             }
         },
         [&dlg](CKordelDoc& doc) {

@@ -90,8 +90,7 @@ void CMainFrame::OnInputGeometry() {
     // dialog shows as a decked bulb-tee's flange when it is one, goes here.
     const auto lengths = [](CGeometryDlg& shown, CKordelDoc& stored) {
         return std::array{
-            Length{&shown.m_dDeckThickness, &stored.m_dDeckThickness,
-                   ConvertInchesMillimeters},
+            Length{&shown.m_dDeckThickness, &stored.m_dDeckThickness, ConvertInchesMillimeters},
         };
     };
     RunInputDialog(

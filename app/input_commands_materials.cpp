@@ -9,8 +9,8 @@
 
 #include "app/input_commands.h"
 #include "app/main_frame.h"
-#include "dialogs/input/loads_dlg.h"
 #include "dialogs/field_units.h"
+#include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"

@@ -34,9 +34,7 @@ void CMainFrame::OnInputPretensioning() {
     // the dialog is open: Cancel puts the design back as it was.
     const auto before = std::make_unique<DesignInputs>(*design);
     const UnitExchange units(design->m_nUnits);
-    dlg.m_onDesigned = [this] {
-        RepaintDesign();
-    };
+    dlg.m_onDesigned = [this] { RepaintDesign(); };
     const bool ok = RunInputDialog(
         dlg,
         [&](CKordelDoc& doc) {

@@ -66,7 +66,8 @@ void CMainFrame::OnLibrariesBeamSections() {
     dlg.m_pSection = &section;
     dlg.m_nUnits = doc ? doc->m_nUnits : m_nUnits;
     // The identity an older section archive must carry to be imported, as the design keeps it.
-    if (doc && !doc->m_strSectionLibraryTag.empty()) dlg.m_strLibraryTag = doc->m_strSectionLibraryTag;
+    if (doc && !doc->m_strSectionLibraryTag.empty())
+        dlg.m_strLibraryTag = doc->m_strSectionLibraryTag;
     dlg.DoModal();
 }
 

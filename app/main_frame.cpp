@@ -18,8 +18,8 @@
 #include "platform/ui/help.h"
 #include "platform/ui/toolkit.h"
 #include "report/results_export.h"
-#include "views/text_view.h"
 #include "resources/resources.h"
+#include "views/text_view.h"
 
 namespace kordel {
 

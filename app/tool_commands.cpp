@@ -58,7 +58,8 @@ void CMainFrame::OnToolsLoadTables() {
             // Whole numbers in the dialog, cut toward zero.
             dlg.m_nStrandsMin = static_cast<int>(std::clamp(doc.m_dLoadTableStrandsMin, -1e9, 1e9));
             dlg.m_nStrandsMax = static_cast<int>(std::clamp(doc.m_dLoadTableStrandsMax, -1e9, 1e9));
-            for (int i = 0; i < kLoadTableModeCount; ++i) dlg.m_anModes[i] = doc.m_anLoadTableModes[i];
+            for (int i = 0; i < kLoadTableModeCount; ++i)
+                dlg.m_anModes[i] = doc.m_anLoadTableModes[i];
             dlg.m_dDeflRatio = doc.m_dLoadTableDeflRatio;
             dlg.m_tables = doc.m_LoadTablesSettings;
         },
@@ -75,7 +76,8 @@ void CMainFrame::OnToolsLoadTables() {
             doc.m_dLoadTableFciMax = dlg.m_dFciMax;
             doc.m_dLoadTableStrandsMin = dlg.m_nStrandsMin;
             doc.m_dLoadTableStrandsMax = dlg.m_nStrandsMax;
-            for (int i = 0; i < kLoadTableModeCount; ++i) doc.m_anLoadTableModes[i] = dlg.m_anModes[i];
+            for (int i = 0; i < kLoadTableModeCount; ++i)
+                doc.m_anLoadTableModes[i] = dlg.m_anModes[i];
             doc.m_dLoadTableDeflRatio = dlg.m_dDeflRatio;
             doc.m_LoadTablesSettings = dlg.m_tables;
         });

@@ -26,13 +26,13 @@ namespace {
 /// While a design file is read, a message that does not name the file ("Unexpected file
 /// format.") is preceded by its name.
 class BatchHost : public platform::HeadlessHost {
-public:
+  public:
     explicit BatchHost(std::ostream& err) : m_err(err) {}
 
     /// The design file being read, empty when none.
     void SetFileInHand(const std::string& path) { m_fileInHand = path; }
 
-protected:
+  protected:
     void OnMessage(const Message& m) override {
         std::string line = m.text;
         for (char& c : line) {
@@ -46,7 +46,7 @@ protected:
         m_err << platform::Cp1252ToUtf8(line) << '\n';
     }
 
-private:
+  private:
     std::ostream& m_err;
     std::string m_fileInHand;
 };
@@ -55,15 +55,15 @@ private:
 enum class Request { Run, Help, Version };
 
 struct BatchOptions {
-    int example = 0;          // 1 to 4, or 0 when a design file is given
-    std::string designPath;   // the design file to open
-    int form = 0;             // 0 keep the design's, else kReportShortForm or kReportLongForm
-    int units = 0;            // 0 keep the design's, else kUnitsUS or kUnitsMetric
-    std::string exportPath;   // "-" for standard output
+    int example = 0;         // 1 to 4, or 0 when a design file is given
+    std::string designPath;  // the design file to open
+    int form = 0;            // 0 keep the design's, else kReportShortForm or kReportLongForm
+    int units = 0;           // 0 keep the design's, else kUnitsUS or kUnitsMetric
+    std::string exportPath;  // "-" for standard output
     std::string savePath;
-    bool designStrands = false;   // --design strands: the preliminary strand design
-    bool designDebond = false;    // --design debond: the preliminary debonding design
-    std::string loadTablesPath;   // "-" for standard output
+    bool designStrands = false;  // --design strands: the preliminary strand design
+    bool designDebond = false;   // --design debond: the preliminary debonding design
+    std::string loadTablesPath;  // "-" for standard output
 };
 
 bool ParseInt(const std::string& text, int& value) {
@@ -145,7 +145,8 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
         }
     }
     if (!batch) return "--batch is required";
-    if ((o.example != 0) == !o.designPath.empty()) return "give either --example N or a design file";
+    if ((o.example != 0) == !o.designPath.empty())
+        return "give either --example N or a design file";
     if (!o.loadTablesPath.empty() && o.units == kUnitsMetric)
         return "--load-tables writes US units only: it cannot be given with --units metric";
     if (o.exportPath == "-" && o.loadTablesPath == "-")

@@ -20,9 +20,15 @@ void RunExample(benchmark::State& state, bool loadEffectsDirty, bool readReport)
     }
 }
 
-void BM_RunAnalysis(benchmark::State& state) { RunExample(state, true, false); }
-void BM_RunAnalysisLoadEffectsKept(benchmark::State& state) { RunExample(state, false, false); }
-void BM_RunAnalysisReportRead(benchmark::State& state) { RunExample(state, true, true); }
+void BM_RunAnalysis(benchmark::State& state) {
+    RunExample(state, true, false);
+}
+void BM_RunAnalysisLoadEffectsKept(benchmark::State& state) {
+    RunExample(state, false, false);
+}
+void BM_RunAnalysisReportRead(benchmark::State& state) {
+    RunExample(state, true, true);
+}
 
 BENCHMARK(BM_RunAnalysis)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RunAnalysisLoadEffectsKept)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 #include "platform/headless_host.h"
 
 namespace kordel::bench {

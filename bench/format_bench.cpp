@@ -2,11 +2,10 @@
 // girder summary included) and of the formatter its lines go through.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_support.h"
-
 #include <cstdio>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "platform/text_format.h"
 
 namespace {

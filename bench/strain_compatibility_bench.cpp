@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-
 #include "engine/checks/strain_compatibility.h"
 
 namespace {

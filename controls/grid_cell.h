@@ -162,8 +162,8 @@ class CGridCell : public CGridCellBase {
     /// Opens an edit field over `rect` holding the cell's text, aligned as the text is; on a
     /// cell already editing, `character` goes to the running editor. False when no field can
     /// be made (the cell is then not editing).
-    bool Edit(int row, int col, platform::ui::Rect rect, platform::ui::Point point,
-              int controlId, int character) override;
+    bool Edit(int row, int col, platform::ui::Rect rect, platform::ui::Point point, int controlId,
+              int character) override;
     void EndEdit() override;
     void OnEndEdit() override {
         m_bInEdit = false;

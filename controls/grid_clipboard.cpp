@@ -163,9 +163,9 @@ void CGridCtrl::OnBeginDrag() {
 void CGridCtrl::SetDropHighlight(CCellID cell, bool on) {
     if (!IsValid(cell)) return;
     const unsigned state = GetCellState(cell.row, cell.col);
-    SetCellState(cell.row, cell.col,
-                 on ? state | kGridCellStateDropHighlighted
-                    : state & ~kGridCellStateDropHighlighted);
+    SetCellState(
+        cell.row, cell.col,
+        on ? state | kGridCellStateDropHighlighted : state & ~kGridCellStateDropHighlighted);
     InvalidateCell(cell.row, cell.col);
 }
 

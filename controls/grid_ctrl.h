@@ -16,8 +16,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,8 +213,7 @@ class CGridCtrl : public platform::ui::ControlHandler {
     /// An in-place editor ended with `text` and the key that ended it (0: none), pressed with
     /// `modifiers`: the text is taken, and Tab, an arrow or a paging key moves the focus on
     /// and opens the next cell's editor.
-    void OnEditorNotify(int row, int col, const std::string& text, int exitKey,
-                        unsigned modifiers);
+    void OnEditorNotify(int row, int col, const std::string& text, int exitKey, unsigned modifiers);
     /// Takes over an editor a cell opened; returns it.
     CInPlaceEditorBase* AdoptEditor(std::unique_ptr<CInPlaceEditorBase> editor);
     /// The editor open now, or nullptr.
@@ -540,7 +539,7 @@ class CGridCtrl : public platform::ui::ControlHandler {
     int m_nAutoScrollTimer = 0;
     CCellID m_idLastDragOver;
     bool m_bDropTargetRegistered = false;
-    int m_nTrackingLine = -1;  ///< where the divider tracking line is drawn, -1: none
+    int m_nTrackingLine = -1;            ///< where the divider tracking line is drawn, -1: none
     platform::ui::Rect m_rcResizeLimit;  ///< where a divider drag may go
 
     // Printing: the page layout in logical units of the printer font's page.

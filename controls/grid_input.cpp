@@ -22,9 +22,8 @@ CGridCtrl::EditorCallScope::~EditorCallScope() {
 
 void CGridCtrl::ReapEditors() {
     if (m_nEditorCalls != 0) return;
-    std::erase_if(m_editors, [](const std::unique_ptr<CInPlaceEditorBase>& e) {
-        return !e->IsOpen();
-    });
+    std::erase_if(m_editors,
+                  [](const std::unique_ptr<CInPlaceEditorBase>& e) { return !e->IsOpen(); });
 }
 
 CInPlaceEditorBase* CGridCtrl::AdoptEditor(std::unique_ptr<CInPlaceEditorBase> editor) {
@@ -62,8 +61,7 @@ bool CGridCtrl::StoreCheckedText(int row, int col, const std::string& text) {
     const bool oldModified = m_bModified;
     const int oldSortColumn = m_nSortColumn;
     SetCellText(row, col, text);
-    if (ValidateEdit(row, col, text) &&
-        (!m_pOwner || m_pOwner->OnGridEndEdit(*this, {row, col}))) {
+    if (ValidateEdit(row, col, text) && (!m_pOwner || m_pOwner->OnGridEndEdit(*this, {row, col}))) {
         SetModified(true, row, col);
         RepaintCell(row, col);
         return true;
@@ -238,7 +236,7 @@ void CGridCtrl::OnKeyDown(int key, unsigned modifiers) {
         target.col = m_nFixedCols;
         if (ctrl) {
             OnVScroll(GridScroll::Top);
-                target.row = m_nFixedRows;
+            target.row = m_nFixedRows;
         }
         while (target.col < m_nCols - 1 && !colShown(target.col)) ++target.col;
         while (target.row < m_nRows - 1 && !rowShown(target.row)) ++target.row;
@@ -247,7 +245,7 @@ void CGridCtrl::OnKeyDown(int key, unsigned modifiers) {
         target.col = m_nCols - 1;
         if (ctrl) {
             OnVScroll(GridScroll::Bottom);
-                target.row = m_nRows - 1;
+            target.row = m_nRows - 1;
         }
         while (target.col > m_nFixedCols + 1 && !colShown(target.col)) --target.col;
         while (target.row > m_nFixedRows + 1 && !rowShown(target.row)) --target.row;
@@ -311,7 +309,8 @@ bool CGridCtrl::HitsCellText(CCellID id, Point p) const {
 void CGridCtrl::StartAutoScroll() {
     StopAutoScroll();
     if (ui::Toolkit* toolkit = ui::FindToolkit())
-        m_nAutoScrollTimer = toolkit->SetTimer(m_nAutoScrollPeriod, [this] { OnAutoScrollTimer(); });
+        m_nAutoScrollTimer =
+            toolkit->SetTimer(m_nAutoScrollPeriod, [this] { OnAutoScrollTimer(); });
 }
 
 void CGridCtrl::StopAutoScroll() {
@@ -422,8 +421,7 @@ void CGridCtrl::OnLButtonDown(unsigned keys, Point p) {
     if (CGridCellBase* cell = GetCell(pressed.row, pressed.col))
         cell->OnLeftButtonDown(PointInCell(pressed.row, pressed.col, p));
 
-    if (pressed == m_idFocusCell && !ctrl && HitsCellText(pressed, p) &&
-        IsCellEditable(pressed)) {
+    if (pressed == m_idFocusCell && !ctrl && HitsCellText(pressed, p) && IsCellEditable(pressed)) {
         m_nPointerMode = kGridMouseEditOnRelease;  // the release opens the editor
         m_posLastMouse = p;
         return;

@@ -280,7 +280,7 @@ void CGridCtrl::OnDraw(DC& dc) {
         const Size client = ClientSize();
         const int v = m_nTrackingLine;
         dc.FillSolidRect(m_nPointerMode == kGridMouseSizingCol ? Rect{v, 0, v + 2, client.cy}
-                                                              : Rect{0, v, client.cx, v + 2},
+                                                               : Rect{0, v, client.cx, v + 2},
                          platform::ui::kBlack);
     }
     SendCacheHint({});

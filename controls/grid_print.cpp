@@ -4,10 +4,10 @@
 // unless the screen's proportions are asked for, when wide grids take pages side by side.
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 
 #include "controls/grid_ctrl.h"
-#include <cstdio>
 
 namespace kordel {
 
@@ -96,10 +96,8 @@ void CGridCtrl::OnBeginPrinting(DC& dc, PrintInfo& info) {
     const int margins = (m_nPrintLeftMargin + m_nPrintRightMargin) * m_sizePrintChar.cx;
     m_sizePaper = dc.DeviceSize();
     if (m_bPrintScreenScale) {
-        m_sizeLogicalPage.cx =
-            static_cast<int>(screenDpiX * m_sizePaper.cx / printerDpiX) * 3 / 4;
-        m_sizeLogicalPage.cy =
-            static_cast<int>(screenDpiY * m_sizePaper.cy / printerDpiY) * 3 / 4;
+        m_sizeLogicalPage.cx = static_cast<int>(screenDpiX * m_sizePaper.cx / printerDpiX) * 3 / 4;
+        m_sizeLogicalPage.cy = static_cast<int>(screenDpiY * m_sizePaper.cy / printerDpiY) * 3 / 4;
     } else {
         m_sizeLogicalPage.cx = GetTotalWidth() + margins;
         m_sizeLogicalPage.cy = MulDiv(m_sizeLogicalPage.cx, m_sizePaper.cy, m_sizePaper.cx);

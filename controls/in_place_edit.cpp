@@ -39,8 +39,7 @@ std::optional<ui::Font> FontOf(const CGridCtrl& grid) {
 
 // ---- The editors' common part ------------------------------------------------------------
 
-CInPlaceEditorBase::CInPlaceEditorBase(CGridCtrl& grid, int row, int col,
-                                       std::string initialText)
+CInPlaceEditorBase::CInPlaceEditorBase(CGridCtrl& grid, int row, int col, std::string initialText)
     : m_grid(grid), m_nRow(row), m_nCol(col), m_sInitialText(std::move(initialText)) {}
 
 CInPlaceEditorBase::~CInPlaceEditorBase() = default;
@@ -95,8 +94,7 @@ void CInPlaceEditorBase::StartWith(int character, bool typesBlanks) {
 
 CInPlaceEdit::CInPlaceEdit(CGridCtrl& grid, const Rect& rect, unsigned align, int row, int col,
                            const std::string& initialText, int character)
-    : CInPlaceEditorBase(grid, row, col, initialText),
-      m_bArrowsEnd(character != kGridEditByMouse) {
+    : CInPlaceEditorBase(grid, row, col, initialText), m_bArrowsEnd(character != kGridEditByMouse) {
     // The cell's rectangle includes its right and bottom edges; the field's does not.
     m_rcEdit = {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
     ui::ControlPeer* parent = grid.GetPeer();
@@ -164,8 +162,8 @@ void CInPlaceEdit::OnKillFocus() {
 // ---- The drop-down list ------------------------------------------------------------------
 
 CInPlaceList::CInPlaceList(CGridCtrl& grid, Rect& rect, bool chooseOnly, int row, int col,
-                           const std::vector<std::string>& choices,
-                           const std::string& initialText, int character)
+                           const std::vector<std::string>& choices, const std::string& initialText,
+                           int character)
     : CInPlaceEditorBase(grid, row, col, initialText),
       m_choices(choices),
       m_bChooseOnly(chooseOnly) {
@@ -247,8 +245,7 @@ bool CGridCell::Edit(int row, int col, Rect rect, Point, int, int character) {
     if (!grid) return false;
     if (m_bInEdit) {
         // A key for the editor that runs.
-        if (m_pEditor && m_pEditor->Peer() && !m_pEditor->OnChar(character, 0) &&
-            m_pEditor->Peer())
+        if (m_pEditor && m_pEditor->Peer() && !m_pEditor->OnChar(character, 0) && m_pEditor->Peer())
             m_pEditor->Peer()->TypeChar(character);
         return true;
     }
@@ -276,8 +273,8 @@ bool CGridCellCombo::Edit(int row, int col, Rect rect, Point, int, int character
     CGridCtrl* grid = GetOwnerGrid();
     if (!grid) return false;
     m_bInEdit = true;
-    auto editor = std::make_unique<CInPlaceList>(*grid, rect, m_bChooseOnly, row, col,
-                                                 m_saChoices, GetText(), character);
+    auto editor = std::make_unique<CInPlaceList>(*grid, rect, m_bChooseOnly, row, col, m_saChoices,
+                                                 GetText(), character);
     if (!editor->IsOpen()) {
         m_bInEdit = false;
         return false;

@@ -74,8 +74,8 @@ class CInPlaceEdit : public CInPlaceEditorBase {
     /// Opens the field over `rect` with `initialText`; `character` is the key that started the
     /// edit (kGridEditByMouse for the mouse and F2). The field is not open when it cannot be
     /// made.
-    CInPlaceEdit(CGridCtrl& grid, const platform::ui::Rect& rect, unsigned align, int row,
-                 int col, const std::string& initialText, int character);
+    CInPlaceEdit(CGridCtrl& grid, const platform::ui::Rect& rect, unsigned align, int row, int col,
+                 const std::string& initialText, int character);
 
     void EndEdit() override;
 
@@ -124,8 +124,8 @@ class CGridCellCombo : public CGridCell {
     /// Only a choice may be the text (the list style); else any text may be typed.
     bool m_bChooseOnly = false;
 
-    bool Edit(int row, int col, platform::ui::Rect rect, platform::ui::Point point,
-              int controlId, int character) override;
+    bool Edit(int row, int col, platform::ui::Rect rect, platform::ui::Point point, int controlId,
+              int character) override;
     platform::ui::Size GetCellExtent(platform::ui::DC* dc) const override;
     bool Draw(platform::ui::DC& dc, int row, int col, platform::ui::Rect rect,
               bool erase = true) override;

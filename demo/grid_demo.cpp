@@ -16,10 +16,10 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/results_stations.h"
+#include "platform/text_format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/toolkit.h"
 #include "platform/wx/wx_app.h"
-#include "platform/text_format.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // analyses an example design and opens the "Results Grid" dialog on it with a result type and a
 // point count chosen, for screenshots. The program ends when the dialog closes.
 //
-//   kordel_results_grid_demo EXAMPLE "RESULT TYPE" POINTS   (e.g. 1 "Final Stresses: P + Pm + L" 10)
+//   kordel_results_grid_demo EXAMPLE "RESULT TYPE" POINTS   (e.g. 1 "Final Stresses: P + Pm + L"
+//   10)
 #include <cstdlib>
 #include <memory>
 #include <string>

@@ -53,8 +53,8 @@ class SectionDialogsDemo : public platform::ui::Application {
   private:
     void Show() {
         if (m_which == "library") {
-            const std::string folder = ResolveLibraryFolder(platform::kIniKeyLibraryFolder,
-                                                            kSectionLibraryDefaultSuffix);
+            const std::string folder =
+                ResolveLibraryFolder(platform::kIniKeyLibraryFolder, kSectionLibraryDefaultSuffix);
             platform::CreateFolders(folder);
             CSectionLibDoc doc;
             static_cast<SectionLibRecord&>(doc) = m_section;

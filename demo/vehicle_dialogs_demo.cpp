@@ -33,9 +33,8 @@ class VehicleDialogsDemo : public platform::ui::Application {
             dlg.DoModal();
         } else {
             kordel::CTruckPropDlg dlg;
-            dlg.SetVehicle(kordel::StandardVehicle(), which == "properties-metric"
-                                                          ? kordel::kUnitsMetric
-                                                          : kordel::kUnitsUS);
+            dlg.SetVehicle(kordel::StandardVehicle(),
+                           which == "properties-metric" ? kordel::kUnitsMetric : kordel::kUnitsUS);
             dlg.DoModal();
         }
         return false;  // nothing more to show

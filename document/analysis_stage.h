@@ -51,7 +51,7 @@ const char* AnalysisStageName(AnalysisStage stage);
 
 /// Told of each stage as the driver starts it.
 class AnalysisObserver {
-public:
+  public:
     virtual ~AnalysisObserver() = default;
     virtual void OnStage(AnalysisStage stage) = 0;
 };

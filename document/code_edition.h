@@ -30,7 +30,7 @@ inline constexpr int kEditionCount = 5;
 /// in the edition list. Project Settings keeps the two together ("Standard Specs" with the
 /// Standard Specifications, every other edition with LRFD); a design file stores both.
 class CodeEdition {
-public:
+  public:
     /// The stored pair: `specification` an m_nSpecification, `edition` an m_nSpecEdition.
     constexpr CodeEdition(int specification, int edition)
         : m_nSpecification(specification), m_nEdition(edition) {}
@@ -65,7 +65,7 @@ public:
     constexpr int Specification() const { return m_nSpecification; }
     constexpr int Index() const { return m_nEdition; }
 
-private:
+  private:
     int m_nSpecification;  ///< m_nSpecification: kSpecLrfd, else the Standard Specifications
     int m_nEdition;        ///< m_nSpecEdition: position in the edition list
 };

@@ -1,8 +1,9 @@
 // Routines that reset groups of the design model: the defaults that follow the design code,
 // the colours of the 3D model and the working camber multipliers.
+#include "document/default_factors.h"
+
 #include <algorithm>
 
-#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 
 namespace kordel {

@@ -102,14 +102,14 @@ constexpr std::array<Column, kMaxPatternColumns> kTemplateColumns = [] {
 
 // Largest values of the integers a design holds beyond its array sizes.
 constexpr int kMaxStrandsInGroups = 2 * kMaxStrandGroups;  ///< groups of one strand or a pair
-constexpr int kMaxLanes = 99;           ///< design lanes
-constexpr int kMaxBarriers = 10;        ///< barriers on the cross-section
-constexpr int kMaxStirrupLegs = 20;     ///< stirrup legs across the girder
-constexpr int kMaxBeamsOfSection = 99;  ///< beams in the cross-section
-constexpr int kGirderLocations = 2;     ///< 1 interior girder, 2 exterior girder
-constexpr int kInterfaceSurfaces = 2;   ///< 1 roughened, 2 smooth
-constexpr int kStrandTypes = 16;        ///< rows of the strand table a strand type indexes
-constexpr int kEcMethods = 3;           ///< 1 by the design code, 2 high-strength, 3 entered
+constexpr int kMaxLanes = 99;                              ///< design lanes
+constexpr int kMaxBarriers = 10;                           ///< barriers on the cross-section
+constexpr int kMaxStirrupLegs = 20;                        ///< stirrup legs across the girder
+constexpr int kMaxBeamsOfSection = 99;                     ///< beams in the cross-section
+constexpr int kGirderLocations = 2;                        ///< 1 interior girder, 2 exterior girder
+constexpr int kInterfaceSurfaces = 2;                      ///< 1 roughened, 2 smooth
+constexpr int kStrandTypes = 16;  ///< rows of the strand table a strand type indexes
+constexpr int kEcMethods = 3;     ///< 1 by the design code, 2 high-strength, 3 entered
 // Choices of the stress limits: the last is always "specified".
 constexpr int kReleaseTensionChoices = 3;  ///< 0.0948 sqrt(f'ci), 0.24, specified
 constexpr int kCompressionChoices = 2;     ///< by the design code, specified
@@ -222,8 +222,7 @@ class LayoutWalker : public RecordWalker {
     }
 
   private:
-    static void List(void* walker, ArchivedType type, const void* member,
-                     std::size_t textLength) {
+    static void List(void* walker, ArchivedType type, const void* member, std::size_t textLength) {
         auto* self = static_cast<LayoutWalker*>(walker);
         self->m_fields->push_back({type, self->m_gate, member, textLength});
     }

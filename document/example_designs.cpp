@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <string>
 
-#include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 
 namespace kordel {
 namespace {

@@ -13,7 +13,7 @@ namespace {
 /// copy of the frame, takes everything the scratch design writes into it (the open flags, the
 /// copies of its settings, the reset when it goes) and shows no status text.
 class ScratchMainFrame : public CMainFrameState {
-public:
+  public:
     explicit ScratchMainFrame(const CMainFrameState& frame) : CMainFrameState(frame) {}
     void SetStatusText(int, const std::string&) override {}
 };
@@ -116,7 +116,9 @@ bool CKordelDoc::OnSaveDocument(const std::string& path) {
     return Document::OnSaveDocument(path);
 }
 
-void CKordelDoc::OnCloseDocument() { Document::OnCloseDocument(); }
+void CKordelDoc::OnCloseDocument() {
+    Document::OnCloseDocument();
+}
 
 void CKordelDoc::CloseJob() {
     if (!SaveModified()) return;

@@ -12,32 +12,32 @@
 #include "document/analysis_results.h"
 #include "document/analysis_stage.h"
 #include "document/model_limits.h"
-#include "document/results_stations.h"
-#include "document/results_section.h"
-#include "document/results_strands.h"
-#include "document/results_creep.h"
-#include "document/results_liveload.h"
-#include "document/results_frame.h"
-#include "document/results_continuity.h"
-#include "document/results_load_effects.h"
-#include "document/results_prestress.h"
-#include "document/results_stresses.h"
-#include "document/results_detensioning.h"
-#include "document/results_handling.h"
-#include "document/results_camber.h"
-#include "document/results_flexure.h"
-#include "document/results_steel_layers.h"
-#include "document/results_shear.h"
-#include "document/results_interface_shear.h"
-#include "document/results_rating.h"
-#include "document/results_design.h"
-#include "document/results_model_3d.h"
 #include "document/model_loads.h"
 #include "document/model_materials.h"
 #include "document/model_options.h"
 #include "document/model_prestress.h"
 #include "document/model_project.h"
 #include "document/model_section.h"
+#include "document/results_camber.h"
+#include "document/results_continuity.h"
+#include "document/results_creep.h"
+#include "document/results_design.h"
+#include "document/results_detensioning.h"
+#include "document/results_flexure.h"
+#include "document/results_frame.h"
+#include "document/results_handling.h"
+#include "document/results_interface_shear.h"
+#include "document/results_liveload.h"
+#include "document/results_load_effects.h"
+#include "document/results_model_3d.h"
+#include "document/results_prestress.h"
+#include "document/results_rating.h"
+#include "document/results_section.h"
+#include "document/results_shear.h"
+#include "document/results_stations.h"
+#include "document/results_steel_layers.h"
+#include "document/results_strands.h"
+#include "document/results_stresses.h"
 #include "platform/document.h"
 
 namespace kordel {
@@ -75,7 +75,7 @@ class CKordelDoc : public platform::Document,
                    public RatingResults,
                    public DesignResults,
                    public Model3DResults {
-public:
+  public:
     /// A new document with the constructor's design, on the heap.
     static std::unique_ptr<CKordelDoc> CreateObject();
     ~CKordelDoc() override;
@@ -125,7 +125,8 @@ public:
 
     // ---- Strand pattern routines ------------------------------------------------------------
     /// Count and centroid of the first m_nTemplateRowCount rows of a pattern.
-    void GetStrandCountAndCentroid(const StrandPatternRow* rows, int& count, double& centroid) const;
+    void GetStrandCountAndCentroid(const StrandPatternRow* rows, int& count,
+                                   double& centroid) const;
     /// Rebuilds every strand group from the patterns and the template.
     void RebuildStrandGroups();
 
@@ -398,21 +399,21 @@ public:
     void AddLiveLoadDeflectionLines(std::vector<std::string>& lines) const;
 
     // ---- Bookkeeping ----------------------------------------------------------------------------
-    std::string m_strFileSignature;         ///< "Kordel", first in every design file
-    std::string m_strFileVersion;           ///< "4.62", written into files, printed in the header
-    std::string m_strJobFileName;           ///< the design's file name, no folder (program text)
-    std::string m_strProgramFolder;         ///< folder of the program file, ending with a separator
-    std::string m_strSectionLibraryFile;    ///< path of the older multi-section archive
-    std::string m_strVehicleLibraryFile;    ///< path of the older multi-vehicle archive
-    std::string m_strSectionLibraryTag;     ///< header tag of an older section archive
-    std::string m_strSectionLibraryVersion; ///< version handed with the tag
-    int m_nReportForm = kReportLongForm;    ///< 1 short form, 2 long form
-    int m_bGraphViewOpen = 0;               ///< the graph view is open
-    int m_bReportViewOpen = 0;              ///< a text-type report view is open
-    int m_bAnalyzing = 0;                   ///< 1 while RunAnalysis runs
-    int m_nProgressStep = 0;                ///< progress counter the load-effect stages set,
-                                            ///< 0 to kMaxProgressStep
-    int m_bLoadEffectsDirty = 1;            ///< 1 asks the load-effect stage to recompute
+    std::string m_strFileSignature;       ///< "Kordel", first in every design file
+    std::string m_strFileVersion;         ///< "4.62", written into files, printed in the header
+    std::string m_strJobFileName;         ///< the design's file name, no folder (program text)
+    std::string m_strProgramFolder;       ///< folder of the program file, ending with a separator
+    std::string m_strSectionLibraryFile;  ///< path of the older multi-section archive
+    std::string m_strVehicleLibraryFile;  ///< path of the older multi-vehicle archive
+    std::string m_strSectionLibraryTag;   ///< header tag of an older section archive
+    std::string m_strSectionLibraryVersion;     ///< version handed with the tag
+    int m_nReportForm = kReportLongForm;        ///< 1 short form, 2 long form
+    int m_bGraphViewOpen = 0;                   ///< the graph view is open
+    int m_bReportViewOpen = 0;                  ///< a text-type report view is open
+    int m_bAnalyzing = 0;                       ///< 1 while RunAnalysis runs
+    int m_nProgressStep = 0;                    ///< progress counter the load-effect stages set,
+                                                ///< 0 to kMaxProgressStep
+    int m_bLoadEffectsDirty = 1;                ///< 1 asks the load-effect stage to recompute
     std::vector<std::string> m_saAgencies;      ///< State/Agency/Locality choices
     std::vector<std::string> m_saSpecEditions;  ///< specification editions
 
@@ -451,10 +452,10 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
 
-protected:
+  protected:
     CKordelDoc();
 
-private:
+  private:
     void RunStage(AnalysisStage stage, void (CKordelDoc::*compute)());
     void Notify(AnalysisStage stage) {
         if (m_pAnalysisObserver) m_pAnalysisObserver->OnStage(stage);
@@ -464,8 +465,8 @@ private:
     /// The deck and section values that AdjustDeckedBulbTee(1) puts in place of the user's.
     struct AdjustedSection {
         int compositeDeck = 0;
-        double deck[kSavedDeckValueCount] = {};        ///< [SavedDeckValue], in
-        double section[kSavedSectionValueCount] = {};  ///< [SavedSectionValue]
+        double deck[kSavedDeckValueCount] = {};                    ///< [SavedDeckValue], in
+        double section[kSavedSectionValueCount] = {};              ///< [SavedSectionValue]
         double outline[kMaxOutlinePoints][kPointValueCount] = {};  ///< [point][x, y], in
     };
     /// Calls `f(model value, held value)` for every value of AdjustedSection.
@@ -480,8 +481,8 @@ private:
     /// analysis.
     void TextReportDue();
 
-    int m_bTextReportDue = 0;      ///< 1 while the text report of the last analysis is not built
-    int m_bGirderSummaryDue = 0;   ///< 1 while its girder summary is not built
+    int m_bTextReportDue = 0;     ///< 1 while the text report of the last analysis is not built
+    int m_bGirderSummaryDue = 0;  ///< 1 while its girder summary is not built
     /// 1 when the last analysis adjusted a decked bulb-tee: the reports are built with
     /// m_reportSection in place of the user's deck and section values.
     int m_bReportSectionAdjusted = 0;

@@ -49,17 +49,17 @@ struct LoadTable {
     double m_dWearingLoad = 0;  ///< wearing surface load per girder, klf
     double m_dBarrierLoad = 0;  ///< barrier load per girder, klf
     int m_nRows = 0;            ///< rows stored, 0 to kMaxLoadTableRows
-    double m_adSpan[kLoadTableRowSlots] = {};     ///< design span, ft
-    int m_anStrands[kLoadTableRowSlots] = {};     ///< strands of the designed pattern
-    double m_adCamber[kLoadTableRowSlots] = {};   ///< long-term camber at mid-span, in
+    double m_adSpan[kLoadTableRowSlots] = {};    ///< design span, ft
+    int m_anStrands[kLoadTableRowSlots] = {};    ///< strands of the designed pattern
+    double m_adCamber[kLoadTableRowSlots] = {};  ///< long-term camber at mid-span, in
     /// Release strength required, ksi: the least, in steps of 0.001 ksi, at which the row's
     /// design, analysed at it, passes the release checks at every station and the row's checks.
     double m_adFci[kLoadTableRowSlots] = {};
-    double m_adFbMid[kLoadTableRowSlots] = {};    ///< final bottom stress at mid-span, ksi
-    double m_adFtMid[kLoadTableRowSlots] = {};    ///< final top stress at mid-span, ksi
-    double m_adMuMid[kLoadTableRowSlots] = {};    ///< factored moment at mid-span, kip-ft
-    double m_adMrMid[kLoadTableRowSlots] = {};    ///< flexural resistance at mid-span, kip-ft
-    int m_anMode[kLoadTableRowSlots] = {};        ///< governing mode (kLoadTableMode...Governed)
+    double m_adFbMid[kLoadTableRowSlots] = {};  ///< final bottom stress at mid-span, ksi
+    double m_adFtMid[kLoadTableRowSlots] = {};  ///< final top stress at mid-span, ksi
+    double m_adMuMid[kLoadTableRowSlots] = {};  ///< factored moment at mid-span, kip-ft
+    double m_adMrMid[kLoadTableRowSlots] = {};  ///< flexural resistance at mid-span, kip-ft
+    int m_anMode[kLoadTableRowSlots] = {};      ///< governing mode (kLoadTableMode...Governed)
     int m_anOverReinforced[kLoadTableRowSlots] = {};  ///< 1: over-reinforced at mid-span
     /// The spans of the range that have no row, in the order walked: entries 1 to m_nLeftOut.
     int m_nLeftOut = 0;

@@ -22,7 +22,9 @@ void CMainFrameState::SetStatusText(int pane, const std::string& text) {
     platform::GetHost().SetStatusText(pane, text);
 }
 
-CMainFrameState& GetMainFrame() { return g_frame ? *g_frame : BuiltInFrame(); }
+CMainFrameState& GetMainFrame() {
+    return g_frame ? *g_frame : BuiltInFrame();
+}
 
 CMainFrameState* SetMainFrame(CMainFrameState* frame) {
     CMainFrameState* previous = g_frame;

@@ -120,7 +120,7 @@ enum DebondSummaryValue : int {
 inline constexpr int kDebondSummaryCount = 4;
 
 // ---- Post-tensioning and mild reinforcement -----------------------------------------------------
-inline constexpr int kMaxTendons = 20;          ///< post-tensioning tendons
+inline constexpr int kMaxTendons = 20;         ///< post-tensioning tendons
 inline constexpr int kMaxTendonStrands = 100;  ///< strands of one tendon; the largest hold about 60
 inline constexpr int kTendonProfilePoints = 3;  ///< start, vertex and end of a tendon's parabola
 

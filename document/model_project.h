@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "document/model_limits.h"
 #include "document/code_edition.h"
+#include "document/model_limits.h"
 
 namespace kordel {
 
@@ -40,14 +40,17 @@ struct ProjectModel {
     CodeEdition DesignCode() const { return CodeEdition(m_nSpecification, m_nSpecEdition); }
 
     // ---- Span layout (per span k in slot k) ---------------------------------------------------
-    int m_nSpans = 0;                                ///< number of spans, 1 to 20
-    std::vector<std::string> m_saSpanSectionNames;   ///< section name of span k at element k-1
-    double m_adSpanLength[kMaxSpanSlots] = {};       ///< span length, pier to pier, ft
-    double m_adSpanGirderLength[kMaxSpanSlots] = {}; ///< girder length of each span, ft
-    double m_adGirderOffsetLeft[kMaxSpanSlots] = {}; ///< girder left end from the left support line, into the span positive, ft
-    double m_adPadOffsetLeft[kMaxSpanSlots] = {};    ///< left bearing from the girder's left end, ft
-    double m_adPadOffsetRight[kMaxSpanSlots] = {};   ///< right bearing from the girder's right end, ft
-    double m_adSpanSectionProps[kMaxSpanSlots][kSpanSectionPropCount] = {};  ///< [span][I in4, A in2, yb in]
+    int m_nSpans = 0;                                 ///< number of spans, 1 to 20
+    std::vector<std::string> m_saSpanSectionNames;    ///< section name of span k at element k-1
+    double m_adSpanLength[kMaxSpanSlots] = {};        ///< span length, pier to pier, ft
+    double m_adSpanGirderLength[kMaxSpanSlots] = {};  ///< girder length of each span, ft
+    double m_adGirderOffsetLeft[kMaxSpanSlots] =
+        {};  ///< girder left end from the left support line, into the span positive, ft
+    double m_adPadOffsetLeft[kMaxSpanSlots] = {};  ///< left bearing from the girder's left end, ft
+    double m_adPadOffsetRight[kMaxSpanSlots] =
+        {};  ///< right bearing from the girder's right end, ft
+    double m_adSpanSectionProps[kMaxSpanSlots][kSpanSectionPropCount] =
+        {};                    ///< [span][I in4, A in2, yb in]
     int m_nCurrentSpan = 0;    ///< span of the girder being designed, 1 to m_nSpans
     int m_nCurrentGirder = 0;  ///< girder number within that span
 
@@ -59,28 +62,30 @@ struct ProjectModel {
     int m_nSegments = 1;             ///< girder segments of a spliced girder; 1 is one piece
     double m_adSegments[kMaxSegmentSlots][2] = {};  ///< [segment][length ft, closure ft]
 
-    // ---- Cross-section framing -------------------------------------------------------------------
-    double m_dBridgeWidth = 0;  ///< overall bridge width, ft
-    double m_dCurbToCurb = 0;   ///< curb-to-curb width, ft
-    int m_nBeams = 0;           ///< beams in the cross-section
-    int m_nLanes = 0;           ///< design lanes
-    double m_dBeamSpacing = 0;  ///< beam spacing, ft
-    double m_dSkewAngle = 0;    ///< skew angle, degrees
-    int m_nGirderLocation = 0;  ///< 1 interior girder, 2 exterior girder
-    std::string m_strGirderLocation;  ///< "Int" or "Ext"
-    double m_dDe = 0;           ///< de, exterior web to curb, ft
-    double m_dOverhang = 0;     ///< deck overhang, ft
+    // ---- Cross-section framing
+    // -------------------------------------------------------------------
+    double m_dBridgeWidth = 0;            ///< overall bridge width, ft
+    double m_dCurbToCurb = 0;             ///< curb-to-curb width, ft
+    int m_nBeams = 0;                     ///< beams in the cross-section
+    int m_nLanes = 0;                     ///< design lanes
+    double m_dBeamSpacing = 0;            ///< beam spacing, ft
+    double m_dSkewAngle = 0;              ///< skew angle, degrees
+    int m_nGirderLocation = 0;            ///< 1 interior girder, 2 exterior girder
+    std::string m_strGirderLocation;      ///< "Int" or "Ext"
+    double m_dDe = 0;                     ///< de, exterior web to curb, ft
+    double m_dOverhang = 0;               ///< deck overhang, ft
     int m_nSuperstructureType = 0;        ///< cross-section type for the distribution factors
     std::string m_strSuperstructureType;  ///< its name
     int m_bSufficientlyConnected = 0;     ///< BOOL: sufficiently connected for the factors
 
-    // ---- Deck ------------------------------------------------------------------------------------
-    int m_bCompositeDeck = 0;            ///< BOOL: the deck acts compositely with the girder
-    double m_dDeckThickness = 0;         ///< cast-in-place deck thickness, in
-    double m_dHaunchThickness = 0;       ///< haunch thickness, in
-    double m_dDeckWidth = 0;             ///< deck width belonging to the girder, in
-    double m_dHaunchWidth = 0;           ///< haunch width, in
-    double m_dOverlayThickness = 0;      ///< overlay thickness, in
+    // ---- Deck
+    // ------------------------------------------------------------------------------------
+    int m_bCompositeDeck = 0;               ///< BOOL: the deck acts compositely with the girder
+    double m_dDeckThickness = 0;            ///< cast-in-place deck thickness, in
+    double m_dHaunchThickness = 0;          ///< haunch thickness, in
+    double m_dDeckWidth = 0;                ///< deck width belonging to the girder, in
+    double m_dHaunchWidth = 0;              ///< haunch width, in
+    double m_dOverlayThickness = 0;         ///< overlay thickness, in
     double m_dWearingSurfaceThickness = 0;  ///< integral wearing surface thickness, in
 
     bool operator==(const ProjectModel&) const = default;

@@ -97,23 +97,23 @@ inline constexpr int kTdTimeSlots = 100;  ///< time points after continuity, slo
 inline constexpr int kTdColumns = 101;    ///< columns of m_aTimeDependent
 /// Rows of m_aTimeDependent.
 enum TimeDependentRow : int {
-    kTdAgesToContinuity = 0,      ///< ages of the steps from transfer to continuity, days
-    kTdExterior = 1,              ///< restraint moment at the support next to an end span
-    kTdInteriorLeft = 2,          ///< left support of the second span
-    kTdInteriorRight = 3,         ///< right support of the second span
-    kTdInterior = 4,              ///< a support between two interior spans
-    kTdDiffShrinkage = 5,         ///< moment of the differential shrinkage of the step
-    kTdPrestressExterior = 6,     ///< equivalent prestress moment, exterior strand series
-    kTdPrestressInterior = 7,     ///< equivalent prestress moment, interior strand series
-    kTdStrandExterior = 8,        ///< strand stress, exterior series, psi
-    kTdStrandInterior = 9,        ///< strand stress, interior series, psi
-    kTdExteriorCreep = 10,        ///< creep part of row 1; row 11 its shrinkage part
+    kTdAgesToContinuity = 0,   ///< ages of the steps from transfer to continuity, days
+    kTdExterior = 1,           ///< restraint moment at the support next to an end span
+    kTdInteriorLeft = 2,       ///< left support of the second span
+    kTdInteriorRight = 3,      ///< right support of the second span
+    kTdInterior = 4,           ///< a support between two interior spans
+    kTdDiffShrinkage = 5,      ///< moment of the differential shrinkage of the step
+    kTdPrestressExterior = 6,  ///< equivalent prestress moment, exterior strand series
+    kTdPrestressInterior = 7,  ///< equivalent prestress moment, interior strand series
+    kTdStrandExterior = 8,     ///< strand stress, exterior series, psi
+    kTdStrandInterior = 9,     ///< strand stress, interior series, psi
+    kTdExteriorCreep = 10,     ///< creep part of row 1; row 11 its shrinkage part
     kTdExteriorShrink = 11,
-    kTdInteriorLeftCreep = 12,    ///< creep and shrinkage parts of row 2
+    kTdInteriorLeftCreep = 12,  ///< creep and shrinkage parts of row 2
     kTdInteriorLeftShrink = 13,
-    kTdInteriorRightCreep = 14,   ///< creep and shrinkage parts of row 3
+    kTdInteriorRightCreep = 14,  ///< creep and shrinkage parts of row 3
     kTdInteriorRightShrink = 15,
-    kTdInteriorCreep = 16,        ///< creep and shrinkage parts of row 4
+    kTdInteriorCreep = 16,  ///< creep and shrinkage parts of row 4
     kTdInteriorShrink = 17,
 };
 inline constexpr int kTdRows = 18;
@@ -159,10 +159,10 @@ struct ContinuityResults {
     int m_bFatigueTruckPending = 0;
 
     // ---- Time-dependent restraint moments (NCHRP Report 322, ACI 209 functions) --------------
-    int m_nTdSpanCount = 0;               ///< number of spans, as analysed
-    double m_dTdStressAfterRelease = 0;   ///< strand stress after release, psi
-    double m_dTdStrandStress = 0;         ///< strand stress carried from release to continuity, psi
-    int m_nTdTimeCount = 0;               ///< number N of time points after continuity
+    int m_nTdSpanCount = 0;              ///< number of spans, as analysed
+    double m_dTdStressAfterRelease = 0;  ///< strand stress after release, psi
+    double m_dTdStrandStress = 0;        ///< strand stress carried from release to continuity, psi
+    int m_nTdTimeCount = 0;              ///< number N of time points after continuity
     /// Time points (girder age, days) T1 = age at continuity to TN = 10000 at index 1 to N;
     /// index 0 unused [time point].
     double m_adTdTime[kTdTimeSlots] = {};

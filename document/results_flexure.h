@@ -55,13 +55,15 @@ struct FlexureResults {
     /// Compression flange width b, in [station][FlexureMomentSign].
     double m_aFlexureB[kStationCount][kFlexureSignCount] = {};
 
-    // ---- Strand development ----------------------------------------------------------------------
+    // ---- Strand development
+    // ----------------------------------------------------------------------
     /// Ld of bonded [0] and debonded [1] strands at the mid-span fps, ft [StrandDevelopmentEntry].
     double m_adDevelopmentLengths[kDevelopmentLengthCount] = {};
     // The developed strand area and its centroid per station are m_adDevelopedStrandArea and
     // m_adDevelopedStrandCg (SectionResults); this stage refills them.
 
-    // ---- Mild reinforcement per station ----------------------------------------------------------
+    // ---- Mild reinforcement per station
+    // ----------------------------------------------------------
     /// Girder bar area at or below (0) and at or above (1) hc / 2, in2 [station][GirderBarSide].
     double m_aGirderBarArea[kStationCount][kFlexureSignCount] = {};
     /// Area-weighted height of those bars above the girder bottom, in [station][GirderBarSide].
@@ -72,7 +74,8 @@ struct FlexureResults {
     /// Depth of the deck bars from the girder bottom, the ds of negative moment, in [station].
     double m_adDeckBarDepth[kStationCount] = {};
 
-    // ---- Nominal and factored resistance ---------------------------------------------------------
+    // ---- Nominal and factored resistance
+    // ---------------------------------------------------------
     double m_aFlexureAps[kStationCount][kFlexureSignCount] = {};  ///< strand area counted Aps, in2
     double m_aFlexureDp[kStationCount][kFlexureSignCount] = {};   ///< strand depth dp, in
     double m_aFlexureAs[kStationCount][kFlexureSignCount] = {};   ///< mild tension steel As, in2
@@ -91,7 +94,8 @@ struct FlexureResults {
     double m_aFlexureDe[kStationCount][kFlexureSignCount] = {};  ///< effective depth de, in
     double m_aFlexureDepthRatio[kStationCount][kFlexureSignCount] = {};  ///< c / de
 
-    // ---- Cracking moment and ratios --------------------------------------------------------------
+    // ---- Cracking moment and ratios
+    // --------------------------------------------------------------
     double m_dRuptureStressGirder = 0;  ///< -fr of the girder concrete, ksi (tension negative)
     double m_dRuptureStressDeck = 0;    ///< -fr of the deck concrete, ksi (tension negative)
     double m_aFlexureMcr[kStationCount][kFlexureSignCount] = {};  ///< cracking moment Mcr, k-ft

@@ -15,7 +15,7 @@ using platform::ModelQuad;
 inline constexpr double kModelVoidEndBlock = 0.5;
 
 struct Model3DResults {
-    Model3D m_model3D;          ///< the model's lists, centred on the origin, ft
+    Model3D m_model3D;           ///< the model's lists, centred on the origin, ft
     float m_fModelScale = 1.0f;  ///< factor on every coordinate of the model
 };
 

@@ -208,13 +208,13 @@ inline constexpr int kPtStressCount = 4;
 
 /// Entries of m_adPtTotalLoss, ksi.
 enum PtTotalLossEntry : int {
-    kPtLossStage = 0,             ///< tendon loss at post-tensioning
-    kPtLossFinal = 1,             ///< tendon loss at final
-    kPtLeftAnchorZoneEnd = 2,     ///< stress after seating at the end of the left anchor zone
-    kPtRightAnchorZoneEnd = 3,    ///< the same at the right end
-    kPtLeftAnchorage = 4,         ///< stress after seating at the left anchorage
-    kPtRightAnchorage = 5,        ///< the same at the right anchorage
-    kPtJackingStress = 6,         ///< fpjt, tendon jacking stress
+    kPtLossStage = 0,           ///< tendon loss at post-tensioning
+    kPtLossFinal = 1,           ///< tendon loss at final
+    kPtLeftAnchorZoneEnd = 2,   ///< stress after seating at the end of the left anchor zone
+    kPtRightAnchorZoneEnd = 3,  ///< the same at the right end
+    kPtLeftAnchorage = 4,       ///< stress after seating at the left anchorage
+    kPtRightAnchorage = 5,      ///< the same at the right anchorage
+    kPtJackingStress = 6,       ///< fpjt, tendon jacking stress
 };
 inline constexpr int kPtTotalLossCount = 7;
 

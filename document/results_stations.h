@@ -92,16 +92,16 @@ struct StationResults {
 /// hold-down points.
 inline constexpr int kStressStations[13] = {102, 10, 20, 30, 40, 104, 50, 105, 60, 70, 80, 90, 107};
 /// Columns of the stripping and handling tables: the lifting points replace stations 10 and 90.
-inline constexpr int kHandlingStations[13] = {102, 109, 20, 30, 40, 104, 50,
+inline constexpr int kHandlingStations[13] = {102, 109, 20, 30, 40,  104, 50,
                                               105, 60,  70, 80, 110, 107};
 /// Columns of the shipping tables: the shipping supports replace stations 10 and 90.
-inline constexpr int kShippingStations[13] = {102, 111, 20, 30, 40, 104, 50,
+inline constexpr int kShippingStations[13] = {102, 111, 20, 30, 40,  104, 50,
                                               105, 60,  70, 80, 112, 107};
 /// Columns of the left and right halves of the shear tables.
 inline constexpr int kShearStationsLeft[10] = {0, 101, 103, 5, 10, 20, 25, 30, 40, 50};
 inline constexpr int kShearStationsRight[10] = {60, 70, 75, 80, 85, 90, 95, 106, 108, 100};
 /// Columns of the tables that also print the bearing centrelines.
-inline constexpr int kFullStations[15] = {0, 102, 10, 20, 30, 40, 104, 50,
-                                          105, 60, 70, 80, 90, 107, 100};
+inline constexpr int kFullStations[15] = {0,   102, 10, 20, 30, 40,  104, 50,
+                                          105, 60,  70, 80, 90, 107, 100};
 
 }  // namespace kordel

@@ -5,16 +5,16 @@
 
 namespace kordel {
 
-inline constexpr double kMetresPerFoot = 0.3048;                  ///< ft -> m
-inline constexpr double kMetresPerInch = 0.0254;                  ///< in -> m
-inline constexpr double kMillimetresPerInch = 25.4;               ///< in -> mm
-inline constexpr double kMpaPerKsi = 6.8948;                      ///< ksi -> MPa
-inline constexpr double kKpaPerKsf = 47.881;                      ///< ksf -> kPa
-inline constexpr double kKgPerM3PerKcf = 16018.732824867224;      ///< kcf -> kg/m3
-inline constexpr double kSqMmPerSqIn = 645.16;                    ///< in2 -> mm2
+inline constexpr double kMetresPerFoot = 0.3048;                      ///< ft -> m
+inline constexpr double kMetresPerInch = 0.0254;                      ///< in -> m
+inline constexpr double kMillimetresPerInch = 25.4;                   ///< in -> mm
+inline constexpr double kMpaPerKsi = 6.8948;                          ///< ksi -> MPa
+inline constexpr double kKpaPerKsf = 47.881;                          ///< ksf -> kPa
+inline constexpr double kKgPerM3PerKcf = 16018.732824867224;          ///< kcf -> kg/m3
+inline constexpr double kSqMmPerSqIn = 645.16;                        ///< in2 -> mm2
 inline constexpr double kSqMmPerMmPerSqInPerFt = 2.1166666666666667;  ///< in2/ft -> mm2/mm
-inline constexpr double kKnPerKip = 4.4482;                       ///< kip -> kN
-inline constexpr double kKnPerMPerKlf = 14.5939;                  ///< kip/ft -> kN/m
+inline constexpr double kKnPerKip = 4.4482;                           ///< kip -> kN
+inline constexpr double kKnPerMPerKlf = 14.5939;                      ///< kip/ft -> kN/m
 /// in-kip -> m-kN (0.0254 x 4.4482 = 0.11298428)
 inline constexpr double kMetreKnPerInchKip = kMetresPerInch * kKnPerKip;
 

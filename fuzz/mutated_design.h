@@ -123,8 +123,7 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dDe>("exterior web to curb de, ft", -2, 4),
     detail::Whole<&CKordelDoc::m_nBeams>("beams", 3, 12),
     detail::Whole<&CKordelDoc::m_nLanes>("design lanes", 1, 4),
-    detail::Whole<&CKordelDoc::m_nGirderLocation>("girder location (1 interior, 2 exterior)", 1,
-                                                  2),
+    detail::Whole<&CKordelDoc::m_nGirderLocation>("girder location (1 interior, 2 exterior)", 1, 2),
     detail::Member<&CKordelDoc::m_dBeamFc>("girder f'c, ksi", 4, 15),
     detail::Member<&CKordelDoc::m_dBeamFci>("girder f'ci, ksi", 3, 10),
     detail::Member<&CKordelDoc::m_dDeckFc>("deck f'c, ksi", 3, 8),
@@ -182,10 +181,9 @@ inline const MutableInput kMutableInputs[] = {
                         }),
     detail::NearlyEqual("f'ci equal to f'c", -1e-6, 0,
                         [](CKordelDoc& d, double e) { d.m_dBeamFci = d.m_dBeamFc * (1 + e); }),
-    detail::NearlyEqual("roll centre at the centre of gravity", -1e-6, 1e-6,
-                        [](CKordelDoc& d, double e) {
-                            d.m_dRollCenterAboveRoad = d.m_dBeamCgAboveRoad * (1 + e);
-                        }),
+    detail::NearlyEqual(
+        "roll centre at the centre of gravity", -1e-6, 1e-6,
+        [](CKordelDoc& d, double e) { d.m_dRollCenterAboveRoad = d.m_dBeamCgAboveRoad * (1 + e); }),
 };
 
 inline constexpr std::size_t kMutableInputCount = std::size(kMutableInputs);
@@ -302,7 +300,8 @@ inline std::string ReportsProblem(CKordelDoc& doc) {
             doc.BuildPageHeader();
             doc.BuildTextReport();
             doc.BuildGirderSummary();
-            for (const auto* lines : {&doc.m_saReportHeader, &doc.m_saReport, &doc.m_saGirderSummary}) {
+            for (const auto* lines :
+                 {&doc.m_saReportHeader, &doc.m_saReport, &doc.m_saGirderSummary}) {
                 problem = ReportNumberProblem(*lines);
                 if (!problem.empty()) break;
             }

@@ -21,8 +21,8 @@ namespace {
 enum class Pick { Scale, Anywhere, LowEnd, HighEnd, Zero };
 
 double NewValue(FuzzedDataProvider& in, const kordel::fuzz::MutableInput& input, double current) {
-    switch (in.PickValueInArray({Pick::Scale, Pick::Anywhere, Pick::LowEnd, Pick::HighEnd,
-                                 Pick::Zero})) {
+    switch (in.PickValueInArray(
+        {Pick::Scale, Pick::Anywhere, Pick::LowEnd, Pick::HighEnd, Pick::Zero})) {
         case Pick::Scale:
             return current * std::exp2(in.ConsumeFloatingPointInRange(-2.0, 2.0));
         case Pick::Anywhere:

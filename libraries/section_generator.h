@@ -45,7 +45,6 @@ inline constexpr int kMinDoubleTeeLegs = 2;
 inline constexpr int kMaxDoubleTeeLegs = 3;
 inline constexpr int kMaxSlabVoids = 9;
 
-
 /// The section type code of the section record (kSectionIGirder ...) that a generator type
 /// makes; both U-beams make kSectionUBeam. 0 for an index outside the list.
 int SectionTypeOfGenerator(int genType);

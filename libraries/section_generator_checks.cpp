@@ -1,14 +1,13 @@
 // The checks of the parametric sections: the dimensions of each type before its outline is
 // built, and the built outline (finite, a simple closed chain, its voids within it and apart,
 // concrete left around the circular voids).
-#include "libraries/section_generator_shared.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "document/quantity_bounds.h"
 #include "engine/core/polygon.h"
+#include "libraries/section_generator_shared.h"
 
 namespace kordel::section_generator_detail {
 

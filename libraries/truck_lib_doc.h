@@ -35,16 +35,16 @@ inline constexpr double kTruckLibVersion = 1.0;
 inline constexpr int kMaxLibraryVehicleAxles = kMaxVehicleAxles;
 
 struct TruckLibRecord {
-    std::string m_strName;                        ///< vehicle name; the file name is made from it
-    int m_nAxleCount = 0;                         ///< axles N, 0 to kMaxLibraryVehicleAxles
+    std::string m_strName;  ///< vehicle name; the file name is made from it
+    int m_nAxleCount = 0;   ///< axles N, 0 to kMaxLibraryVehicleAxles
     VehicleAxle m_aAxles[kMaxLibraryVehicleAxles] = {};  ///< rows 0 to N - 1; row N - 1 spacings 0
-    double m_dLaneLoad = 0;                       ///< uniform lane load, klf
-    double m_dLaneMomentLoad = 0;                 ///< concentrated lane load for moment, kip
-    double m_dLaneShearLoad = 0;                  ///< concentrated lane load for shear, kip
-    int m_bIncludeTandem = 0;                     ///< the tandem is part of the vehicle
-    double m_dTandemAxle1 = 0;                    ///< first tandem axle, kip
-    double m_dTandemAxle2 = 0;                    ///< second tandem axle, kip
-    double m_dTandemSpacing = 0;                  ///< tandem axle spacing, ft
+    double m_dLaneLoad = 0;                              ///< uniform lane load, klf
+    double m_dLaneMomentLoad = 0;                        ///< concentrated lane load for moment, kip
+    double m_dLaneShearLoad = 0;                         ///< concentrated lane load for shear, kip
+    int m_bIncludeTandem = 0;                            ///< the tandem is part of the vehicle
+    double m_dTandemAxle1 = 0;                           ///< first tandem axle, kip
+    double m_dTandemAxle2 = 0;                           ///< second tandem axle, kip
+    double m_dTandemSpacing = 0;                         ///< tandem axle spacing, ft
     /// kCombineTruckOrTandemPlusLane or kCombineTruckOrTandemOrLane.
     int m_nCombination = 0;
 

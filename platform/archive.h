@@ -16,7 +16,7 @@ namespace platform {
 /// Raised by a loading archive on any short or malformed read. The document turns it into the
 /// user message "Unexpected file format.".
 class ArchiveError : public std::runtime_error {
-public:
+  public:
     explicit ArchiveError(const std::string& what) : std::runtime_error(what) {}
 };
 
@@ -25,7 +25,7 @@ public:
 std::string UnexpectedFormatMessage(const ArchiveError& e);
 
 class Archive {
-public:
+  public:
     enum class Mode { Load, Store };
 
     /// A storing archive, empty.
@@ -77,7 +77,7 @@ public:
     std::size_t Remaining() const { return m_bytes.size() - m_pos; }
     bool AtEnd() const { return m_pos >= m_bytes.size(); }
 
-private:
+  private:
     const std::uint8_t* Take(std::size_t n);  // bounds-checked read cursor
     std::size_t ReadStringLength(bool& wide);
 

@@ -75,7 +75,9 @@ std::string Document::FileName() const {
     return m_strPathName.empty() ? std::string("Untitled") : FileNameOf(m_strPathName);
 }
 
-std::string Document::GetTitle() const { return PathText(FileName()); }
+std::string Document::GetTitle() const {
+    return PathText(FileName());
+}
 
 bool Document::SaveModified() {
     if (!m_bModified) return true;
@@ -90,7 +92,9 @@ bool Document::SaveModified() {
     }
 }
 
-bool Document::DoFileSave() { return DoSave(m_strPathName); }
+bool Document::DoFileSave() {
+    return DoSave(m_strPathName);
+}
 
 bool Document::DoSave(const std::string& path) {
     std::string target = path;
@@ -109,7 +113,9 @@ bool Document::DoSave(const std::string& path) {
     return true;
 }
 
-DocumentManager::~DocumentManager() { CloseAll(); }
+DocumentManager::~DocumentManager() {
+    CloseAll();
+}
 
 Document* DocumentManager::Adopt(std::unique_ptr<Document> doc) {
     m_doc = std::move(doc);
@@ -147,7 +153,9 @@ Document* DocumentManager::OpenDocument(const std::string& path) {
     return doc;
 }
 
-void DocumentManager::CloseAll() { m_doc.reset(); }
+void DocumentManager::CloseAll() {
+    m_doc.reset();
+}
 
 void DocumentManager::DestroyDocument(Document* doc) {
     if (doc == m_doc.get()) m_doc.reset();

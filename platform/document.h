@@ -15,7 +15,7 @@ class Document;
 
 /// Owns documents and destroys them when they close.
 class DocumentOwner {
-public:
+  public:
     virtual ~DocumentOwner() = default;
     /// Destroys `doc`; called from the document's close as its last action.
     virtual void DestroyDocument(Document* doc) = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 class Document {
-public:
+  public:
     Document() = default;
     virtual ~Document() = default;
     Document(const Document&) = delete;
@@ -80,7 +80,7 @@ public:
     /// Filter for the file dialogs ("Description (*.ext)|*.ext||").
     virtual std::string FileFilter() const { return ""; }
 
-private:
+  private:
     /// The file name of the path in its own bytes, or "Untitled".
     std::string FileName() const;
 
@@ -94,7 +94,7 @@ private:
 /// holder that must keep its document when the new one fails (the desktop program) checks the
 /// file first and replaces the document itself.
 class DocumentManager : public DocumentOwner {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Document>()>;
     explicit DocumentManager(Factory factory) : m_factory(std::move(factory)) {}
     ~DocumentManager() override;
@@ -112,7 +112,7 @@ public:
 
     void DestroyDocument(Document* doc) override;
 
-private:
+  private:
     Document* Adopt(std::unique_ptr<Document> doc);
 
     Factory m_factory;

@@ -288,9 +288,9 @@ void WriteInPlace(const std::string& path, const std::uint8_t* data, std::size_t
     }
     if (err != 0) {
         if (err == EPIPE) {
-            throw FileError(FileError::Cause::Other, path,
-                            PathText(path) +
-                                " is a pipe that was closed before everything was written.");
+            throw FileError(
+                FileError::Cause::Other, path,
+                PathText(path) + " is a pipe that was closed before everything was written.");
         }
         throw MakeError(err, path, Direction::Write);
     }

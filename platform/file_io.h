@@ -13,7 +13,7 @@ namespace platform {
 /// the file's path in it as PathText shows it and the reason ("... the disk is full."); path()
 /// keeps the path's own bytes; cause() sorts the failures for callers.
 class FileError : public std::runtime_error {
-public:
+  public:
     enum class Cause {
         NotFound,      ///< the file, or the folder of one being written, does not exist
         AccessDenied,  ///< no permission, or a read-only disk
@@ -26,7 +26,7 @@ public:
     Cause cause() const { return m_cause; }
     const std::string& path() const { return m_path; }
 
-private:
+  private:
     Cause m_cause;
     std::string m_path;
 };

@@ -36,7 +36,9 @@ void HeadlessHost::SetStatusText(int pane, const std::string& text) {
     m_statusHistory[static_cast<size_t>(pane)].push_back(text);
 }
 
-LocalTime HeadlessHost::Now() { return m_fixedTime ? *m_fixedTime : SystemNow(); }
+LocalTime HeadlessHost::Now() {
+    return m_fixedTime ? *m_fixedTime : SystemNow();
+}
 
 std::optional<std::string> HeadlessHost::GetOpenFileName(const FileDialogRequest&) {
     ++m_fileDialogs;

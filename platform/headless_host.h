@@ -15,7 +15,7 @@
 namespace platform {
 
 class HeadlessHost : public Host {
-public:
+  public:
     struct Message {
         std::string text;
         std::string caption;
@@ -54,11 +54,11 @@ public:
     /// The owner of each file dialog shown, in order.
     const std::vector<std::string>& FileDialogOwners() const { return m_fileDialogOwners; }
 
-protected:
+  protected:
     /// Called for each message box after it is recorded; the batch front prints it.
     virtual void OnMessage(const Message&) {}
 
-private:
+  private:
     std::string Owner() const { return m_ownerSource ? m_ownerSource() : std::string(); }
 
     std::deque<MsgResult> m_answers;
@@ -74,13 +74,13 @@ private:
 
 /// Installs a host for the lifetime of the guard and restores the previous one after.
 class ScopedHost {
-public:
+  public:
     explicit ScopedHost(Host& host) : m_previous(SetHost(&host)) {}
     ~ScopedHost() { SetHost(m_previous); }
     ScopedHost(const ScopedHost&) = delete;
     ScopedHost& operator=(const ScopedHost&) = delete;
 
-private:
+  private:
     Host* m_previous;
 };
 

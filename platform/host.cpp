@@ -14,7 +14,9 @@ HeadlessHost& BuiltInHost() {
 Host* g_host = nullptr;
 }  // namespace
 
-Host& GetHost() { return g_host ? *g_host : BuiltInHost(); }
+Host& GetHost() {
+    return g_host ? *g_host : BuiltInHost();
+}
 
 Host* SetHost(Host* host) {
     Host* previous = g_host;

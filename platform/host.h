@@ -33,7 +33,7 @@ struct FileDialogRequest {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     /// Shows a message box and returns the button chosen.

@@ -39,11 +39,11 @@ struct ModelCylinder {
 /// The lists of one model. x runs along the girder, y up, z across; the model's centre is the
 /// origin. The lists grow as the section needs: no outline or strand count is cut short.
 struct Model3D {
-    std::vector<ModelQuad> sideQuads;    ///< girder sides and the triangles of both end faces
-    std::vector<ModelQuad> voidQuads;    ///< walls and end caps of the polygonal void
+    std::vector<ModelQuad> sideQuads;      ///< girder sides and the triangles of both end faces
+    std::vector<ModelQuad> voidQuads;      ///< walls and end caps of the polygonal void
     std::vector<ModelCylinder> cylinders;  ///< circular voids
-    std::vector<ModelEdge> edges;        ///< wireframe edge lines
-    std::vector<ModelQuad> strandQuads;  ///< one four-point line per strand
+    std::vector<ModelEdge> edges;          ///< wireframe edge lines
+    std::vector<ModelQuad> strandQuads;    ///< one four-point line per strand
 
     bool operator==(const Model3D&) const = default;
 };

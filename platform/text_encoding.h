@@ -17,6 +17,8 @@ std::string Utf8ToCp1252(const std::string& text);
 /// A path or file name, in the system's UTF-8 bytes, as program text for a title, a menu, a
 /// message or a report header: a character Windows-1252 lacks (or a byte that is no UTF-8)
 /// shows as '?'. Only for showing: files are always opened and listed by their own bytes.
-inline std::string PathText(const std::string& path) { return Utf8ToCp1252(path); }
+inline std::string PathText(const std::string& path) {
+    return Utf8ToCp1252(path);
+}
 
 }  // namespace platform

@@ -19,20 +19,30 @@ constexpr int kSummaryStations[3] = {kLeftTransfer, kMidSpan, kRightTransfer};
 
 const char* SectionTypeWord(int sectionType) {
     switch (sectionType) {
-        case 2: return "Box Beam";
-        case 3: return "U-Beam";
-        case 4: return "Slab";
-        case 5: return "Channel";
-        case 6: return "Decked Bulb-Tee";
-        default: return "I-Girder";
+        case 2:
+            return "Box Beam";
+        case 3:
+            return "U-Beam";
+        case 4:
+            return "Slab";
+        case 5:
+            return "Channel";
+        case 6:
+            return "Decked Bulb-Tee";
+        default:
+            return "I-Girder";
     }
 }
 
 // A percentage of `part` in `whole`, 0 for a design without strands or tendons.
-double Percent(double part, double whole) { return whole != 0 ? part * 100.0 / whole : 0.0; }
+double Percent(double part, double whole) {
+    return whole != 0 ? part * 100.0 / whole : 0.0;
+}
 
 // A ratio for printing: a value that is not a finite number prints as 0.
-double Printable(double v) { return std::isfinite(v) ? v : 0.0; }
+double Printable(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 // Service stress of combination g, fibre `entry`, at station i.
 double Stress(const CKordelDoc& d, int i, int g, int entry) {
@@ -49,8 +59,12 @@ std::string StressRow(const char* lead, const std::string& allow, const CKordelD
                   Printable(b), " ", Printable(c), " ");
 }
 
-std::string Allow2(double comp, double tens) { return Format("%7.3f %7.3f", comp, tens); }
-std::string Allow1(double comp) { return Format("%7.3f        ", comp); }
+std::string Allow2(double comp, double tens) {
+    return Format("%7.3f %7.3f", comp, tens);
+}
+std::string Allow1(double comp) {
+    return Format("%7.3f        ", comp);
+}
 
 }  // namespace
 
@@ -64,8 +78,8 @@ void CKordelDoc::BuildGirderSummary() {
 
     s.push_back(" ");
     s.push_back(Format("Project: %-30s  Task   : %-30s", m_strProject.c_str(), m_strTask.c_str()));
-    s.push_back(Format("Job No.: %-30s  Client : %-30s", m_strJobNumber.c_str(),
-                       m_strClient.c_str()));
+    s.push_back(
+        Format("Job No.: %-30s  Client : %-30s", m_strJobNumber.c_str(), m_strClient.c_str()));
     s.push_back(" ");
     s.push_back("Girder Summary:");
     s.push_back("--------------");
@@ -82,25 +96,28 @@ void CKordelDoc::BuildGirderSummary() {
     const std::string deckEc = composite ? Format("%6.0f", m_dDeckEc) : " (none)";
     s.push_back(Format("Eci (rel)    :%6.0f ksi   Ec (final)   :%6.0f ksi   Ec (deck)     :%s",
                        m_dBeamEci, m_dBeamEc, deckEc.c_str()));
-    s.push_back(Format("Eps          :%6.0f ksi   Es           :%6.0f ksi", m_dStrandEp, m_dRebarEs));
+    s.push_back(
+        Format("Eps          :%6.0f ksi   Es           :%6.0f ksi", m_dStrandEp, m_dRebarEs));
 
     const double pj = m_adStrandForceSummary[kSummaryJackingForce];
     const double pr = m_adStrandForceSummary[kSummaryReleaseForce];
     const double pf = m_adStrandStressFinal[kFinalStrandForce];
-    s.push_back(Format("P/S Strand: %s   # Strand :%3d   Release Loss :%5.1f%%   Final Loss :%5.1f%%",
-                       m_strStrandName.c_str(), m_nStrandCount, Percent(pj - pr, pj),
-                       Percent(pj - pf, pj)));
+    s.push_back(Format(
+        "P/S Strand: %s   # Strand :%3d   Release Loss :%5.1f%%   Final Loss :%5.1f%%",
+        m_strStrandName.c_str(), m_nStrandCount, Percent(pj - pr, pj), Percent(pj - pf, pj)));
     if (pt) {
         const double fpjt = m_adPtTotalLoss[kPtJackingStress];
-        s.push_back(Format(
-            "P/T Strand: %s   # Strand :%3d   Release Loss :%5.1f%%   Final Loss :%5.1f%%",
-            m_strPTStrandName.c_str(), m_nPtStrandCount,
-            Percent(m_adPtTotalLoss[kPtLossStage], fpjt), Percent(m_adPtTotalLoss[kPtLossFinal], fpjt)));
+        s.push_back(
+            Format("P/T Strand: %s   # Strand :%3d   Release Loss :%5.1f%%   Final Loss :%5.1f%%",
+                   m_strPTStrandName.c_str(), m_nPtStrandCount,
+                   Percent(m_adPtTotalLoss[kPtLossStage], fpjt),
+                   Percent(m_adPtTotalLoss[kPtLossFinal], fpjt)));
     }
     s.push_back(" ");
-    s.push_back(Format("Totals: Beam Weight :%6.1f k   Concete Vol. :%5.1f cy   Strand :%7.1f lin ft",
-                       m_adGirderTotals[kTotalGirderWeight], m_adGirderTotals[kTotalConcreteVolume],
-                       m_adGirderTotals[kTotalStrandLength]));
+    s.push_back(
+        Format("Totals: Beam Weight :%6.1f k   Concete Vol. :%5.1f cy   Strand :%7.1f lin ft",
+               m_adGirderTotals[kTotalGirderWeight], m_adGirderTotals[kTotalConcreteVolume],
+               m_adGirderTotals[kTotalStrandLength]));
     s.push_back(" ");
 
     const double total = m_adDebondSummary[kDebondedPercent];
@@ -109,9 +126,10 @@ void CKordelDoc::BuildGirderSummary() {
     const double rowLimit = m_adDebondSummary[kDebondLimitRow];
     const char* debondStatus = "  ";
     if (m_bShowAsterisks == 1) debondStatus = (totalLimit < total || row > rowLimit) ? "NG" : "OK";
-    s.push_back(Format("Debonding Limit Check (LRFD 5.11.4.3): Total :%5.1f%% (Limit%5.1f%%)  Max "
-                       "Row:%5.1f%% (Limit%5.1f%%)   %s",
-                       total, totalLimit, row, rowLimit, debondStatus));
+    s.push_back(
+        Format("Debonding Limit Check (LRFD 5.11.4.3): Total :%5.1f%% (Limit%5.1f%%)  Max "
+               "Row:%5.1f%% (Limit%5.1f%%)   %s",
+               total, totalLimit, row, rowLimit, debondStatus));
     s.push_back(" ");
 
     // Service stresses. Combinations: 0 release, 1 final permanent, 2 half permanent + live,
@@ -143,7 +161,8 @@ void CKordelDoc::BuildGirderSummary() {
     const std::string allLoads =
         Allow2(m_dAllowFinalCompressionAllLoads, m_dAllowFinalTensionAllLoads);
     if (continuous) {
-        s.push_back(pt ? "  1/2(P/S + P/T + Perm) + LL (-Moment)" : "  1/2(P/S + Perm) + LL (-Moment)");
+        s.push_back(pt ? "  1/2(P/S + P/T + Perm) + LL (-Moment)"
+                       : "  1/2(P/S + Perm) + LL (-Moment)");
         s.push_back(StressRow("   Bot    ", Allow1(m_dAllowFinalCompressionHalfPermanentLL), *this,
                               4, kServiceBottom));
         s.push_back(pt ? "  P/S + P/T + Perm + LL (-Moment)" : "  P/S + Perm + LL (-Moment)");
@@ -155,13 +174,14 @@ void CKordelDoc::BuildGirderSummary() {
         s.push_back(StressRow("   Bot    ", allLoads, *this, 5, kServiceBottom));
     }
     const char* moment = continuous ? " (+Moment)" : "";
-    s.push_back(std::string(pt ? "  1/2(P/S + P/T + Perm) + LL" : "  1/2(P/S + Perm) + LL") + moment);
+    s.push_back(std::string(pt ? "  1/2(P/S + P/T + Perm) + LL" : "  1/2(P/S + Perm) + LL") +
+                moment);
     s.push_back(StressRow("   Top    ", Allow1(m_dAllowFinalCompressionHalfPermanentLL), *this, 2,
                           kServiceTop));
     s.push_back(std::string(pt ? "  P/S + P/T + Perm + LL" : "  P/S + Perm + LL") + moment);
     if (composite) {
-        s.push_back(StressRow("   Deck   ", Allow1(m_dAllowDeckCompression), *this, 3,
-                              kServiceDeckTop));
+        s.push_back(
+            StressRow("   Deck   ", Allow1(m_dAllowDeckCompression), *this, 3, kServiceDeckTop));
     }
     s.push_back(StressRow("   Top    ", allLoads, *this, 3, kServiceTop));
     s.push_back(StressRow("   Bot    ", allLoads, *this, 3, kServiceBottom));
@@ -176,7 +196,8 @@ void CKordelDoc::BuildGirderSummary() {
     constexpr int kPos = kFlexurePositive, kNeg = kFlexureNegative;
     auto ratioOf = [](double mr, double mu) { return mu == 0 ? 99.99 : std::fabs(mr / mu); };
     auto strengthLine = [&](const char* label, double ratio, double mrMcr) {
-        s.push_back(Format("%s%5.2f   %5.2f   %s", label, Printable(ratio), Printable(mrMcr), "  "));
+        s.push_back(
+            Format("%s%5.2f   %5.2f   %s", label, Printable(ratio), Printable(mrMcr), "  "));
     };
     const double mrMid = m_aFlexureMr[kMidSpan][kPos];
     const double mrMcrMid = m_aFlexureMrMcrRatio[kMidSpan][kPos];
@@ -186,14 +207,17 @@ void CKordelDoc::BuildGirderSummary() {
         strengthLine("  Midspan (Strength II)       ",
                      ratioOf(mrMid, m_aMuStrengthII[kMidSpan][kStrengthMomentPositive]), mrMcrMid);
     } else {
-        strengthLine("  Midspan                     ", m_aFlexureMrMuRatio[kMidSpan][kPos], mrMcrMid);
+        strengthLine("  Midspan                     ", m_aFlexureMrMuRatio[kMidSpan][kPos],
+                     mrMcrMid);
     }
     if (continuous) {
         s.push_back(" Flexure (-M Envelope)");
         constexpr double kRealNegative = -0.000001;
         for (const int i : {0, 100}) {
-            const char* end = i == 0 ? "  Left End                    " : "  Right End                   ";
-            const char* endII = i == 0 ? "  Left End (Strength II)      " : "  Right End (Strength II)     ";
+            const char* end =
+                i == 0 ? "  Left End                    " : "  Right End                   ";
+            const char* endII =
+                i == 0 ? "  Left End (Strength II)      " : "  Right End (Strength II)     ";
             const double mr = m_aFlexureMr[i][kNeg];
             const double mrMcr = m_aFlexureMrMcrRatio[i][kNeg];
             if (m_bIncludeStrengthII) {

@@ -26,7 +26,8 @@ enum class Cell { Decimal, Whole, WholeAlways };
 
 /// Writes a label of sixteen characters and thirteen values of `value(station)` at `stations`.
 template <typename ValueAt>
-void WriteRow(ReportContext& ctx, const char* label, const int (&stations)[13], Cell cell, ValueAt value) {
+void WriteRow(ReportContext& ctx, const char* label, const int (&stations)[13], Cell cell,
+              ValueAt value) {
     const bool whole = cell == Cell::WholeAlways || (cell == Cell::Whole && !ctx.metric);
     std::string line = label;
     line.reserve(128);  // one allocation for the whole row
@@ -47,13 +48,14 @@ void MomentRow(ReportContext& ctx, const char* label, const int (&stations)[13],
 /// A shear row of load case `k` of m_aShear.
 void ShearRow(ReportContext& ctx, const char* label, const int (&stations)[13], int k) {
     const CKordelDoc& d = ctx.doc;
-    WriteRow(ctx, label, stations, Cell::Decimal, [&](int s) { return Conv(ctx, d.m_aShear[s][k], kKipToKn); });
+    WriteRow(ctx, label, stations, Cell::Decimal,
+             [&](int s) { return Conv(ctx, d.m_aShear[s][k], kKipToKn); });
 }
 
 /// Rows of a vehicle's envelope, entry `e` of its moment and shear tables.
 void VehicleRows(ReportContext& ctx, const char* momentLabel, const char* shearLabel,
-                 const double (*moment)[kVehicleEnvelopeEntries], const double (*shear)[kVehicleEnvelopeEntries],
-                 int e) {
+                 const double (*moment)[kVehicleEnvelopeEntries],
+                 const double (*shear)[kVehicleEnvelopeEntries], int e) {
     WriteRow(ctx, momentLabel, kFinalStations, Cell::Whole,
              [&](int s) { return Conv(ctx, moment[s][e], kKipFtToKnM); });
     WriteRow(ctx, shearLabel, kFinalStations, Cell::Decimal,
@@ -63,7 +65,7 @@ void VehicleRows(ReportContext& ctx, const char* momentLabel, const char* shearL
 void WriteLoadEffectTables(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    auto locations = [&](const int (&stations)[13]) {
+    auto locations = [&](const int(&stations)[13]) {
         std::string line = m ? "Location (m)    " : "Location (ft)   ";
         for (int c = 0; c < 13; ++c) {
             if (c > 0) line += ' ';
@@ -84,8 +86,10 @@ void WriteLoadEffectTables(ReportContext& ctx) {
         ctx.Add(" ");
     }
 
-    ctx.Add(m ? "RELEASE (kN-m)      Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L   0.7L   0.8L   0.9L     Lt"
-              : "Release (k-ft)      Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L   0.7L   0.8L   0.9L     Lt");
+    ctx.Add(m ? "RELEASE (kN-m)      Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L   "
+                "0.7L   0.8L   0.9L     Lt"
+              : "Release (k-ft)      Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L   "
+                "0.7L   0.8L   0.9L     Lt");
     locations(kStressStations);
     ctx.Add("Dead Load:");
     MomentRow(ctx, " Beam       M:  ", kStressStations, kCaseGirderRelease, Cell::Decimal);
@@ -94,13 +98,15 @@ void WriteLoadEffectTables(ReportContext& ctx) {
 
     const bool lrfdSection = d.m_nShearMethod == kShearLrfdSectional;
     if (m) {
-        ctx.Add(lrfdSection
-                    ? "FINAL (kN-m,kN)   Brng     Lt  CritV   0.1L   0.4L  DepPt   0.5L Dep.Pt   0.6L   0.9L  CritV     Lt   Brng"
-                    : "FINAL (kN-m,kN)   Brng     Lt    h/2   0.1L   0.4L  DepPt   0.5L Dep.Pt   0.6L   0.9L    h/2     Lt   Brng");
+        ctx.Add(lrfdSection ? "FINAL (kN-m,kN)   Brng     Lt  CritV   0.1L   0.4L  DepPt   0.5L "
+                              "Dep.Pt   0.6L   0.9L  CritV     Lt   Brng"
+                            : "FINAL (kN-m,kN)   Brng     Lt    h/2   0.1L   0.4L  DepPt   0.5L "
+                              "Dep.Pt   0.6L   0.9L    h/2     Lt   Brng");
     } else {
-        ctx.Add(lrfdSection
-                    ? "Final (k-ft,K)    Brng     Lt  CritV   0.1L   0.4L  DepPt   0.5L Dep.Pt   0.6L   0.9L  CritV     Lt   Brng"
-                    : "Final (k-ft,K)    Brng     Lt    h/2   0.1L   0.4L  DepPt   0.5L Dep.Pt   0.6L   0.9L    h/2     Lt   Brng");
+        ctx.Add(lrfdSection ? "Final (k-ft,K)    Brng     Lt  CritV   0.1L   0.4L  DepPt   0.5L "
+                              "Dep.Pt   0.6L   0.9L  CritV     Lt   Brng"
+                            : "Final (k-ft,K)    Brng     Lt    h/2   0.1L   0.4L  DepPt   0.5L "
+                              "Dep.Pt   0.6L   0.9L    h/2     Lt   Brng");
     }
     locations(kFinalStations);
 
@@ -133,18 +139,25 @@ void WriteLoadEffectTables(ReportContext& ctx) {
         ctx.Add(" ");
     }
     const bool fatigue = IsLrfd(d.m_nSpecification) && d.m_bFatigueOneTruck == 1;
-    VehicleRows(ctx, " Trk1      +M:  ", "           +V:  ", d.m_aVehicle1Moment, d.m_aVehicle1Shear, kVehiclePositive);
-    VehicleRows(ctx, " Trk2      +M:  ", "           +V:  ", d.m_aVehicle2Moment, d.m_aVehicle2Shear, kVehiclePositive);
+    VehicleRows(ctx, " Trk1      +M:  ", "           +V:  ", d.m_aVehicle1Moment,
+                d.m_aVehicle1Shear, kVehiclePositive);
+    VehicleRows(ctx, " Trk2      +M:  ", "           +V:  ", d.m_aVehicle2Moment,
+                d.m_aVehicle2Shear, kVehiclePositive);
     MomentRow(ctx, " Gov Trk   +M:  ", kFinalStations, kCaseLiveLoad, Cell::Whole);
     ShearRow(ctx, "           +V:  ", kFinalStations, kCaseLiveLoad);
-    if (fatigue) MomentRow(ctx, " Fat Trk   +M:  ", kFinalStations, kCaseFatigue, Cell::WholeAlways);
+    if (fatigue)
+        MomentRow(ctx, " Fat Trk   +M:  ", kFinalStations, kCaseFatigue, Cell::WholeAlways);
 
     if (d.m_bContinuous) {
-        VehicleRows(ctx, " Trk1      -M:  ", "           -V:  ", d.m_aVehicle1Moment, d.m_aVehicle1Shear, kVehicleNegative);
-        VehicleRows(ctx, " Trk2      -M:  ", "           -V:  ", d.m_aVehicle2Moment, d.m_aVehicle2Shear, kVehicleNegative);
+        VehicleRows(ctx, " Trk1      -M:  ", "           -V:  ", d.m_aVehicle1Moment,
+                    d.m_aVehicle1Shear, kVehicleNegative);
+        VehicleRows(ctx, " Trk2      -M:  ", "           -V:  ", d.m_aVehicle2Moment,
+                    d.m_aVehicle2Shear, kVehicleNegative);
         MomentRow(ctx, " Gov Trk   -M:  ", kFinalStations, kCaseLiveLoadNegative, Cell::Whole);
         ShearRow(ctx, "           -V:  ", kFinalStations, kCaseLiveLoadNegative);
-        if (fatigue) MomentRow(ctx, " Fat Trk   -M:  ", kFinalStations, kCaseFatigueNegative, Cell::WholeAlways);
+        if (fatigue)
+            MomentRow(ctx, " Fat Trk   -M:  ", kFinalStations, kCaseFatigueNegative,
+                      Cell::WholeAlways);
         ctx.Add("Time-Dependent:");
         MomentRow(ctx, " Restr Mom +M:  ", kFinalStations, kCaseRestraintPositive, Cell::Whole);
         MomentRow(ctx, "           -M:  ", kFinalStations, kCaseRestraintNegative, Cell::Whole);
@@ -157,22 +170,31 @@ void WriteSupportTable(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const LoadEffectRecord* E = d.m_aSupportEffect;
     auto kip = [&](double x) { return Conv(ctx, x, kKipToKn); };
-    ctx.Add("                        |-------------- Reaction (k) -------------|    |---- Rotation (rad) ---|");
-    ctx.Add("Component               L Bearing  (Bk/Curr)   R Bearing  (Curr/Ah)        L End        R End");
-    ctx.Add("                        ---------              ---------                 ---------    ---------");
+    ctx.Add(
+        "                        |-------------- Reaction (k) -------------|    |---- Rotation "
+        "(rad) ---|");
+    ctx.Add(
+        "Component               L Bearing  (Bk/Curr)   R Bearing  (Curr/Ah)        L End        R "
+        "End");
+    ctx.Add(
+        "                        ---------              ---------                 ---------    "
+        "---------");
     const double* P = d.m_adSupportPrestress;
-    ctx.Add(Format("Pretensioning               ---                    ---                   %8.5f     %8.5f",
-                   Fin(P[kSupportPretensionLeft]), Fin(P[kSupportPretensionRight])));
+    ctx.Add(Format(
+        "Pretensioning               ---                    ---                   %8.5f     %8.5f",
+        Fin(P[kSupportPretensionLeft]), Fin(P[kSupportPretensionRight])));
     if (d.m_nPrestressType == kPostTensioned) {
-        ctx.Add(Format("PT                          ---                    ---                   %8.5f     %8.5f",
-                       Fin(P[kSupportPostTensionLeft]), Fin(P[kSupportPostTensionRight])));
+        ctx.Add(
+            Format("PT                          ---                    ---                   %8.5f "
+                   "    %8.5f",
+                   Fin(P[kSupportPostTensionLeft]), Fin(P[kSupportPostTensionRight])));
     }
 
     auto plain = [&](const char* label, int k) {
         ctx.Add(std::string(label) +
-                Format("%7.1f                %7.1f                   %8.5f     %8.5f", kip(E[kSupportLeftReaction][k]),
-                       kip(E[kSupportRightReaction][k]), Fin(E[kSupportLeftRotation][k]),
-                       Fin(E[kSupportRightRotation][k])));
+                Format("%7.1f                %7.1f                   %8.5f     %8.5f",
+                       kip(E[kSupportLeftReaction][k]), kip(E[kSupportRightReaction][k]),
+                       Fin(E[kSupportLeftRotation][k]), Fin(E[kSupportRightRotation][k])));
     };
     // The reactions at a pier split into the part of the span behind (or ahead) and the part of
     // the current span.
@@ -193,7 +215,8 @@ void WriteSupportTable(ReportContext& ctx) {
     if (d.m_dBarrierLoad > 0.0) split("Barrier(s)              ", kCaseBarriers);
     if (d.m_dWearingSurfaceLoad > 0.0) split("Future Wearing Surface  ", kCaseWearingSurface);
     if (d.m_dOtherCompositeLoad > 0.0) split("Composite Uniform       ", kCaseOtherComposite);
-    if (d.m_dPedestrianLoad > 0.0 && d.m_bContinuous) split("Pedestrian              ", kCasePedestrian);
+    if (d.m_dPedestrianLoad > 0.0 && d.m_bContinuous)
+        split("Pedestrian              ", kCasePedestrian);
     split("Design Live Load (Max)  ", kCaseLiveLoad);
     plain("Design Live Load (Min)  ", kCaseLiveLoadNegative);
 }

@@ -1,12 +1,11 @@
 // Long form: camber and deflection, and interface shear.
-#include "report/text_report.h"
-
 #include <cmath>
 #include <string>
 
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
+#include "report/text_report.h"
 
 // The cell formats are picked from fixed literals by unit system and row.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -44,7 +43,8 @@ void AddInterfaceLocations(ReportContext& ctx, const char* head) {
     std::string line = head;
     for (int i = 0; i < 11; ++i) {
         if (i > 0) line += "  ";
-        AppendFormat(line, i == 0 && ctx.metric ? "%6.3f" : "%6.2f", Out(ctx.doc.m_adStationX[kInterfaceStations[i]], f));
+        AppendFormat(line, i == 0 && ctx.metric ? "%6.3f" : "%6.2f",
+                     Out(ctx.doc.m_adStationX[kInterfaceStations[i]], f));
     }
     ctx.Add(std::move(line));
 }
@@ -66,16 +66,23 @@ void WriteCamberBlock(ReportContext& ctx) {
 
     ctx.Add("Service Limit State: Camber & Deflections");
     ctx.Add("-----------------------------------------");
-    ctx.Add(metric ? "              |--- Deflection @ Qtr Pt (m, +=up) ---|    |--- Deflection @ Midspan (m, +=up) --|"
-                   : "              |--- Deflection @ Qtr Pt (in, +=up) ---|    |--- Deflection @ Midspan (in, +=up) --|");
-    ctx.Add("              Initial  Mult  Erection  Mult    Final    Initial  Mult  Erection  Mult    Final");
-    ctx.Add("              -------  ----  --------  ----    -----    -------  ----  --------  ----    ----- ");
+    ctx.Add(metric ? "              |--- Deflection @ Qtr Pt (m, +=up) ---|    |--- Deflection @ "
+                     "Midspan (m, +=up) --|"
+                   : "              |--- Deflection @ Qtr Pt (in, +=up) ---|    |--- Deflection @ "
+                     "Midspan (in, +=up) --|");
+    ctx.Add(
+        "              Initial  Mult  Erection  Mult    Final    Initial  Mult  Erection  Mult    "
+        "Final");
+    ctx.Add(
+        "              -------  ----  --------  ----    -----    -------  ----  --------  ----    "
+        "----- ");
 
-    const std::string threeStage = std::string(c) + "   %4.2f   " + c + "   %4.2f   " + c + "     " + c +
-                                   "   %4.2f   " + c + "  %4.2f   " + c;
+    const std::string threeStage = std::string(c) + "   %4.2f   " + c + "   %4.2f   " + c +
+                                   "     " + c + "   %4.2f   " + c + "  %4.2f   " + c;
     auto threeStageRow = [&](const char* label, int qi, int mi, int ke, int kf) {
-        ctx.Add(Pad(label, 14) + Format(threeStage.c_str(), Out(q[qi], f), Out(k[ke]), Out(q[qi + 1], f), Out(k[kf]),
-                                        Out(q[qi + 2], f), Out(m[mi], f), Out(k[ke]), Out(m[mi + 1], f), Out(k[kf]),
+        ctx.Add(Pad(label, 14) + Format(threeStage.c_str(), Out(q[qi], f), Out(k[ke]),
+                                        Out(q[qi + 1], f), Out(k[kf]), Out(q[qi + 2], f),
+                                        Out(m[mi], f), Out(k[ke]), Out(m[mi + 1], f), Out(k[kf]),
                                         Out(m[mi + 2], f)));
     };
     threeStageRow("Pretension", 4, 0, 0, 1);
@@ -83,16 +90,18 @@ void WriteCamberBlock(ReportContext& ctx) {
     threeStageRow("Beam", 10, 6, 2, 3);
 
     ctx.Add("               -----           -----                      -----           -----");
-    const std::string sums = std::string("  Beam+P/S=   ") + c + "          " + c + "                     " + c +
-                             "          " + c;
+    const std::string sums = std::string("  Beam+P/S=   ") + c + "          " + c +
+                             "                     " + c + "          " + c;
     ctx.Add(Format(sums.c_str(), Out(q[4] + q[7] + q[10], f), Out(q[5] + q[8] + q[11], f),
                    Out(m[0] + m[3] + m[6], f), Out(m[1] + m[4] + m[7], f)));
     ctx.Add(" ");
 
-    const std::string twoStage = std::string(c) + "   %4.2f   " + c + "                     " + c + "  %4.2f   " + c;
+    const std::string twoStage =
+        std::string(c) + "   %4.2f   " + c + "                     " + c + "  %4.2f   " + c;
     auto twoStageRow = [&](const char* label, int qi, int mi, int ki) {
-        ctx.Add(Pad(label, 30) + Format(twoStage.c_str(), Out(q[qi], f), Out(k[ki]), Out(q[qi + 1], f), Out(m[mi], f),
-                                        Out(k[ki]), Out(m[mi + 1], f)));
+        ctx.Add(Pad(label, 30) + Format(twoStage.c_str(), Out(q[qi], f), Out(k[ki]),
+                                        Out(q[qi + 1], f), Out(m[mi], f), Out(k[ki]),
+                                        Out(m[mi + 1], f)));
     };
     if (d.m_bCompositeDeck) {
         twoStageRow("Deck", 13, 9, 4);
@@ -107,12 +116,14 @@ void WriteCamberBlock(ReportContext& ctx) {
     if (lrfd) {
         const std::string lane = std::string("Lane LL                                       ") + c +
                                  "                                    " + c;
-        const std::string truck = std::string("Truck LL                                      ") + c +
-                                  "                                    " + c;
+        const std::string truck = std::string("Truck LL                                      ") +
+                                  c + "                                    " + c;
         ctx.Add(Format(lane.c_str(), Out(q[28], f), Out(d.m_adDeflectionSummary[2], f)));
         ctx.Add(Format(truck.c_str(), Out(q[27], f), Out(d.m_adDeflectionSummary[0], f)));
     }
-    ctx.Add("                                               -----                                     -----");
+    ctx.Add(
+        "                                               -----                                     "
+        "-----");
     double totalQ = q[6] + q[9] + q[12] + q[14] + q[16] + q[18] + q[20] + q[22] + q[24] + q[26];
     double totalM = m[2] + m[5] + m[8] + m[10] + m[12] + m[14] + m[16] + m[18] + m[20] + m[22];
     if (lrfd) {
@@ -139,28 +150,40 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
     if (IsLrfd(d.m_nSpecification)) {
         if (metric) {
             ctx.Add(Format("Surface: %s, c= %5.2f MPa,  mu= %3.1f,  K1=%3.1f, K2=%5.2f MPa",
-                           d.m_strInterfaceSurface.c_str(), Out(p[3], kKsiToMpa), Out(p[2]), Out(p[8]),
-                           Out(p[9], kKsiToMpa)));
-            ctx.Add(Format("bf= %6.3f m, Acv= %7.1f mm2/mm, Avf-min= %6.3f mm2/mm", Out(d.m_dTopFlangeWidth, kInToM),
-                           Out(p[0], kSqInPerFtToSqMmPerMmShort), Out(p[5], kSqInPerFtToSqMmPerMmShort)));
-            ctx.Add(Format("Vnh_max= %6.1f kN (based on K1), Vnh_max= %6.1f kN (based on K2), Vnh_max= %6.1f kN (Adopted)",
-                           Out(p[6], kKipToKn), Out(p[7], kKipToKn), Out(p[4], kKipToKn)));
+                           d.m_strInterfaceSurface.c_str(), Out(p[3], kKsiToMpa), Out(p[2]),
+                           Out(p[8]), Out(p[9], kKsiToMpa)));
+            ctx.Add(Format("bf= %6.3f m, Acv= %7.1f mm2/mm, Avf-min= %6.3f mm2/mm",
+                           Out(d.m_dTopFlangeWidth, kInToM), Out(p[0], kSqInPerFtToSqMmPerMmShort),
+                           Out(p[5], kSqInPerFtToSqMmPerMmShort)));
+            ctx.Add(
+                Format("Vnh_max= %6.1f kN (based on K1), Vnh_max= %6.1f kN (based on K2), Vnh_max= "
+                       "%6.1f kN (Adopted)",
+                       Out(p[6], kKipToKn), Out(p[7], kKipToKn), Out(p[4], kKipToKn)));
         } else {
             ctx.Add(Format("Surface: %s, c= %5.3f ksi,  mu= %3.1f,  K1=%3.1f, K2=%4.2f ksi",
-                           d.m_strInterfaceSurface.c_str(), Out(p[3]), Out(p[2]), Out(p[8]), Out(p[9])));
-            ctx.Add(Format("bf= %6.2f in, Acv= %7.2f in2/ft, Avf-min= %6.3f in2/ft", Out(d.m_dTopFlangeWidth),
-                           Out(p[0]), Out(p[5])));
-            ctx.Add(Format("Vnh_max= %6.1f kip (based on K1), Vnh_max= %6.1f kip (based on K2), Vnh_max= %6.1f kip (Adopted)",
-                           Out(p[6]), Out(p[7]), Out(p[4])));
+                           d.m_strInterfaceSurface.c_str(), Out(p[3]), Out(p[2]), Out(p[8]),
+                           Out(p[9])));
+            ctx.Add(Format("bf= %6.2f in, Acv= %7.2f in2/ft, Avf-min= %6.3f in2/ft",
+                           Out(d.m_dTopFlangeWidth), Out(p[0]), Out(p[5])));
+            ctx.Add(
+                Format("Vnh_max= %6.1f kip (based on K1), Vnh_max= %6.1f kip (based on K2), "
+                       "Vnh_max= %6.1f kip (Adopted)",
+                       Out(p[6]), Out(p[7]), Out(p[4])));
         }
-        ctx.Add("             CritV    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    0.9L   CritV");
+        ctx.Add(
+            "             CritV    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
+            "0.9L   CritV");
         AddInterfaceLocations(ctx, metric ? "Loc (m)     " : "Loc (ft)    ");
-        AddInterfaceRow(ctx, metric ? "Vu,kN" : "Vu,kip", 11, "%7.1f", d.m_adVu, metric ? kKipToKn : 1.0);
-        AddInterfaceRow(ctx, metric ? "dv,m" : "dv,in", 11, "%7.3f", d.m_adShearDv, metric ? kInToM : 1.0);
-        AddInterfaceRow(ctx, metric ? "vuh,MPa" : "vuh,ksi", 11, "%7.3f", d.m_adInterfaceVuh, metric ? kKsiToMpa : 1.0);
-        AddInterfaceRow(ctx, metric ? "Vnhr,kN" : "Vnhr,K", 11, "%7.1f", d.m_adInterfaceVnh, metric ? kKipToKn : 1.0);
-        AddInterfaceRow(ctx, metric ? "Avfc,mm2/mm" : "Avfc,in2/F", 11, "%7.3f", d.m_adInterfaceAvfc,
-                        metric ? kSqInPerFtToSqMmPerMmShort : 1.0);
+        AddInterfaceRow(ctx, metric ? "Vu,kN" : "Vu,kip", 11, "%7.1f", d.m_adVu,
+                        metric ? kKipToKn : 1.0);
+        AddInterfaceRow(ctx, metric ? "dv,m" : "dv,in", 11, "%7.3f", d.m_adShearDv,
+                        metric ? kInToM : 1.0);
+        AddInterfaceRow(ctx, metric ? "vuh,MPa" : "vuh,ksi", 11, "%7.3f", d.m_adInterfaceVuh,
+                        metric ? kKsiToMpa : 1.0);
+        AddInterfaceRow(ctx, metric ? "Vnhr,kN" : "Vnhr,K", 11, "%7.1f", d.m_adInterfaceVnh,
+                        metric ? kKipToKn : 1.0);
+        AddInterfaceRow(ctx, metric ? "Avfc,mm2/mm" : "Avfc,in2/F", 11, "%7.3f",
+                        d.m_adInterfaceAvfc, metric ? kSqInPerFtToSqMmPerMmShort : 1.0);
         AddInterfaceRow(ctx, metric ? "Avf,mm2/mm" : "Avf,in2/F", 11, "%7.3f", d.m_adInterfaceAvf,
                         metric ? kSqInPerFtToSqMmPerMmShort : 1.0);
         ctx.Add(" ");
@@ -168,13 +191,16 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
     }
     if (metric) {
         // bv is stored in inches: metres are inches x 0.0254.
-        ctx.Add(Format("bv=%6.3f m, Asurf=%7.1f mm2/mm, Avh,min=%6.3f mm2/mm, Max Spac=%6.1f mm", Out(p[10], kInToM),
-                       Out(p[11], kSqInPerFtToSqMmPerMmShort), Out(p[12], kSqInPerFtToSqMmPerMmShort), Out(p[13], kInToMm)));
+        ctx.Add(Format("bv=%6.3f m, Asurf=%7.1f mm2/mm, Avh,min=%6.3f mm2/mm, Max Spac=%6.1f mm",
+                       Out(p[10], kInToM), Out(p[11], kSqInPerFtToSqMmPerMmShort),
+                       Out(p[12], kSqInPerFtToSqMmPerMmShort), Out(p[13], kInToMm)));
     } else {
-        ctx.Add(Format("bv=%6.2f in, Asurf=%7.2f in2/ft, Avh,min=%6.3f in2/ft, Max Spac=%6.3f in", Out(p[10]),
-                       Out(p[11]), Out(p[12]), Out(p[13])));
+        ctx.Add(Format("bv=%6.2f in, Asurf=%7.2f in2/ft, Avh,min=%6.3f in2/ft, Max Spac=%6.3f in",
+                       Out(p[10]), Out(p[11]), Out(p[12]), Out(p[13])));
     }
-    ctx.Add("                h/2    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    0.9L     h/2");
+    ctx.Add(
+        "                h/2    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
+        "0.9L     h/2");
     AddInterfaceLocations(ctx, metric ? "Loc (m)      " : "Loc (ft)     ");
     if (metric) {
         AddInterfaceRow(ctx, "Vu,kN", 12, "%7.1f", d.m_adVu, kKipToKn);
@@ -182,14 +208,17 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
         std::string line = Pad("d,m", 12);
         for (int i = 0; i < 11; ++i) {
             if (i > 0) line += ' ';
-            AppendFormat(line, i == 0 ? "%7.3f" : "%7.2f", Out(d.m_adShearD[kInterfaceStations[i]], kInToM));
+            AppendFormat(line, i == 0 ? "%7.3f" : "%7.2f",
+                         Out(d.m_adShearD[kInterfaceStations[i]], kInToM));
         }
         ctx.Add(std::move(line));
         AddInterfaceRow(ctx, "Vnh-1%,kN", 12, "%7.1f", d.m_adInterfaceVnh1, kKipToKn);
         AddInterfaceRow(ctx, "Vnh,nr,kN", 12, "%7.1f", d.m_adInterfaceVnhNotRough, kKipToKn);
-        AddInterfaceRow(ctx, "Avhnr,mm2/mm", 12, "%7.3f", d.m_adInterfaceAvhNotRough, kSqInPerFtToSqMmPerMmShort);
+        AddInterfaceRow(ctx, "Avhnr,mm2/mm", 12, "%7.3f", d.m_adInterfaceAvhNotRough,
+                        kSqInPerFtToSqMmPerMmShort);
         AddInterfaceRow(ctx, "Vnh,r,kN", 12, "%7.1f", d.m_adInterfaceVnhRough, kKipToKn);
-        AddInterfaceRow(ctx, "Avhr,mm2/mm", 12, "%7.3f", d.m_adInterfaceAvhRough, kSqInPerFtToSqMmPerMmShort);
+        AddInterfaceRow(ctx, "Avhr,mm2/mm", 12, "%7.3f", d.m_adInterfaceAvhRough,
+                        kSqInPerFtToSqMmPerMmShort);
     } else {
         AddInterfaceRow(ctx, "Vu,K", 12, "%7.1f", d.m_adVu, 1.0);
         AddInterfaceRow(ctx, "Vnh,req,K", 12, "%7.1f", d.m_adInterfaceVnh, 1.0);

@@ -20,31 +20,46 @@ constexpr double kRotationScale = 1000.0;
 
 /// The tables one vehicle's moving loads fill.
 struct VehicleTables {
-    int number;                         ///< 1 or 2
+    int number;  ///< 1 or 2
     const LiveLoadVehicle& vehicle;
-    const SpanEnvelope* moment;         ///< maximum and minimum moment, kip-ft
-    const SpanEnvelope* shearAtMoment;  ///< shear with those moments, kip
-    const SpanEnvelope* shear;          ///< maximum and minimum shear, kip
-    const SpanEnvelope* momentAtShear;  ///< moment with those shears, kip-ft
-    const SpanEnvelope* deflection;     ///< in
-    const SpanEnvelope* rotation;       ///< radian
+    const SpanEnvelope* moment;                     ///< maximum and minimum moment, kip-ft
+    const SpanEnvelope* shearAtMoment;              ///< shear with those moments, kip
+    const SpanEnvelope* shear;                      ///< maximum and minimum shear, kip
+    const SpanEnvelope* momentAtShear;              ///< moment with those shears, kip-ft
+    const SpanEnvelope* deflection;                 ///< in
+    const SpanEnvelope* rotation;                   ///< radian
     const double (*reaction)[kSpanEnvelopeValues];  ///< per support, kip
 };
 
 VehicleTables TablesOf(const CKordelDoc& d, int vehicle) {
     if (vehicle == 1) {
-        return {1, d.m_recVehicle1, d.m_aSpanEnvelope5, d.m_aSpanEnvelope8, d.m_aSpanEnvelope6,
-                d.m_aSpanEnvelope7, d.m_aSpanEnvelope15, d.m_aSpanEnvelope16, d.m_aSpanMaxReaction1};
+        return {1,
+                d.m_recVehicle1,
+                d.m_aSpanEnvelope5,
+                d.m_aSpanEnvelope8,
+                d.m_aSpanEnvelope6,
+                d.m_aSpanEnvelope7,
+                d.m_aSpanEnvelope15,
+                d.m_aSpanEnvelope16,
+                d.m_aSpanMaxReaction1};
     }
-    return {2, d.m_recVehicle2, d.m_aSpanEnvelope9, d.m_aSpanEnvelope12, d.m_aSpanEnvelope10,
-            d.m_aSpanEnvelope11, d.m_aSpanEnvelope17, d.m_aSpanEnvelope18, d.m_aSpanMaxReaction2};
+    return {2,
+            d.m_recVehicle2,
+            d.m_aSpanEnvelope9,
+            d.m_aSpanEnvelope12,
+            d.m_aSpanEnvelope10,
+            d.m_aSpanEnvelope11,
+            d.m_aSpanEnvelope17,
+            d.m_aSpanEnvelope18,
+            d.m_aSpanMaxReaction2};
 }
 
 /// The three loadings of a moving-load table: value numbers of the maximum (the minimum is the
 /// next one) and the word of the title.
 enum class Loading { Lane, Axle, Tandem };
 int MaxValueOf(Loading l) {
-    return l == Loading::Lane ? kSpanLaneMax : (l == Loading::Axle ? kSpanTruckMax : kSpanTandemMax);
+    return l == Loading::Lane ? kSpanLaneMax
+                              : (l == Loading::Axle ? kSpanTruckMax : kSpanTandemMax);
 }
 const char* TitleWordOf(Loading l) {
     return l == Loading::Lane ? "Lane" : (l == Loading::Axle ? "Axle" : "Tandem");
@@ -65,11 +80,14 @@ void WriteChainLoads(ReportContext& ctx) {
     ctx.Add("------------------------------");
     ctx.Add("Composite Dead Load:");
     ctx.Add(Format(m ? "  Barriers=%6.3f kN/m" : "  Barriers=%6.3f klf", klf(d.m_dBarrierLoad)));
-    ctx.Add(Format(m ? "  FWS=     %6.3f kN/m" : "  FWS=     %6.3f klf", klf(d.m_dWearingSurfaceLoad)));
-    ctx.Add(Format(m ? "  Other=   %6.3f kN/m" : "  Other=   %6.3f klf", klf(d.m_dOtherCompositeLoad)));
+    ctx.Add(
+        Format(m ? "  FWS=     %6.3f kN/m" : "  FWS=     %6.3f klf", klf(d.m_dWearingSurfaceLoad)));
+    ctx.Add(
+        Format(m ? "  Other=   %6.3f kN/m" : "  Other=   %6.3f klf", klf(d.m_dOtherCompositeLoad)));
     ctx.Add("");
     ctx.Add("Composite Live Load:");
-    ctx.Add(Format(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf", klf(d.m_dPedestrianLoad)));
+    ctx.Add(Format(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf",
+                   klf(d.m_dPedestrianLoad)));
     if (d.m_recVehicle1.m_bIncluded) WriteVehicleLines(ctx, 1, true);
     if (d.m_recVehicle2.m_bIncluded) WriteVehicleLines(ctx, 2, false);
     WriteCombinationNote(ctx, false);
@@ -93,15 +111,21 @@ void WriteStaticTable(ReportContext& ctx, const char* headingUs, const char* hea
     ctx.Add("---------------------------------");
     ctx.Add(" ");
     ctx.Add(m ? headingMetric : headingUs);
-    ctx.Add(m ? "Loc(m)  M(kN-m)  V(kN) Def(mm)  Rot(rad) Rxn(kN)  M(kN-m)  V(kN) Def(mm)  Rot(rad) Rxn(kN)"
-              : "Loc(ft) M(k-ft)  V(k)  Def(in)  Rot(rad) Rxn(k)  M(k-ft)   V(k)  Def(in)  Rot(rad) Rxn(k)");
+    ctx.Add(m ? "Loc(m)  M(kN-m)  V(kN) Def(mm)  Rot(rad) Rxn(kN)  M(kN-m)  V(kN) Def(mm)  "
+                "Rot(rad) Rxn(kN)"
+              : "Loc(ft) M(k-ft)  V(k)  Def(in)  Rot(rad) Rxn(k)  M(k-ft)   V(k)  Def(in)  "
+                "Rot(rad) Rxn(k)");
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
-        ctx.Add(Format("Span:%2d                                  %6.1f                                    %6.1f",
-                       i, kip(d.m_aSpanSummary[i][first]), kip(d.m_aSpanSummary[i][second])));
+        ctx.Add(
+            Format("Span:%2d                                  %6.1f                                "
+                   "    %6.1f",
+                   i, kip(d.m_aSpanSummary[i][first]), kip(d.m_aSpanSummary[i][second])));
         for (int k = 0; k < kSpanTenthPoints; ++k) {
             auto values = [&](int v) {
-                struct Four { double mo, sh, de, ro; };
+                struct Four {
+                    double mo, sh, de, ro;
+                };
                 return Four{Conv(ctx, d.m_aSpanEnvelope1[i][k][v], kKipFtToKnM),
                             kip(d.m_aSpanEnvelope2[i][k][v]),
                             Conv(ctx, d.m_aSpanEnvelope14[i][k][v], kInToMm),
@@ -109,15 +133,17 @@ void WriteStaticTable(ReportContext& ctx, const char* headingUs, const char* hea
             };
             const auto a = values(first), b = values(second);
             const double x = TenthPointX(ctx, i, k);
-            ctx.Add(m ? Format("%6.2f %7.1f %6.1f    %5.0f  %8.5f         %7.1f %6.1f    %5.0f  %8.5f", x,
-                               a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro)
-                      : Format("%6.2f %7.1f %6.1f    %5.2f  %8.5f         %7.1f %6.1f    %5.2f  %8.5f", x,
-                               a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro));
+            ctx.Add(
+                m ? Format("%6.2f %7.1f %6.1f    %5.0f  %8.5f         %7.1f %6.1f    %5.0f  %8.5f",
+                           x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro)
+                  : Format("%6.2f %7.1f %6.1f    %5.2f  %8.5f         %7.1f %6.1f    %5.2f  %8.5f",
+                           x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro));
         }
     }
     // The support after the last span: the support tables hold a slot per support.
-    ctx.Add(Format("                                         %6.1f                                    %6.1f",
-                   kip(d.m_aSpanSummary[spans + 1][first]), kip(d.m_aSpanSummary[spans + 1][second])));
+    ctx.Add(Format(
+        "                                         %6.1f                                    %6.1f",
+        kip(d.m_aSpanSummary[spans + 1][first]), kip(d.m_aSpanSummary[spans + 1][second])));
     ctx.Add(kPageBreakLine);
     ctx.Add(" ");
 }
@@ -134,9 +160,12 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
     ctx.Add(Format("Continuity Analysis: Moving Loads Vehicle %d (%s Load)", t.number,
                    TitleWordOf(loading)));
     ctx.Add("-------------------------------------------------------");
-    ctx.Add(m ? "Units: V(kN), M(kN-m), Def(mm), Rot(rad)" : "Units: V(k), M(k-ft), Def(in), Rot(rad x 10^3)");
-    ctx.Add(m ? "        +Mmax-----V      -Mmax-----V     +Vmax------M     -Vmax------M      +Def   -Def       +Rot     -Rot"
-              : "         +Mmax------V    -Mmax------V  +Vmax-------M   -Vmax-------M   +Def   -Def   +Rot   -Rot");
+    ctx.Add(m ? "Units: V(kN), M(kN-m), Def(mm), Rot(rad)"
+              : "Units: V(k), M(k-ft), Def(in), Rot(rad x 10^3)");
+    ctx.Add(m ? "        +Mmax-----V      -Mmax-----V     +Vmax------M     -Vmax------M      +Def  "
+                " -Def       +Rot     -Rot"
+              : "         +Mmax------V    -Mmax------V  +Vmax-------M   -Vmax-------M   +Def   "
+                "-Def   +Rot   -Rot");
     ctx.Add("Location");
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
@@ -156,10 +185,14 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
                                   Conv(ctx, t.deflection[i][k][lo], kInToMm),
                                   rot(t.rotation[i][k][hi]),
                                   rot(t.rotation[i][k][lo])};
-            ctx.Add(m ? Format("%6.2f %7.1f %6.1f   %7.1f %6.1f   %6.1f %7.1f   %6.1f %7.1f   %6.2f %6.2f   %8.5f %8.5f",
-                               v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12])
-                      : Format("%6.2f %7.1f %6.1f  %7.1f %6.1f  %5.1f %7.1f  %6.1f %7.1f  %5.2f %6.2f  %5.2f %6.2f",
-                               v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12]));
+            ctx.Add(m ? Format("%6.2f %7.1f %6.1f   %7.1f %6.1f   %6.1f %7.1f   %6.1f %7.1f   "
+                               "%6.2f %6.2f   %8.5f %8.5f",
+                               v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                               v[11], v[12])
+                      : Format("%6.2f %7.1f %6.1f  %7.1f %6.1f  %5.1f %7.1f  %6.1f %7.1f  %5.2f "
+                               "%6.2f  %5.2f %6.2f",
+                               v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                               v[11], v[12]));
         }
     }
     ctx.Add(Format("           Support%2d Max Rxns:%7.1f/%7.1f k", spans + 1,
@@ -173,7 +206,8 @@ void WriteVehicleTables(ReportContext& ctx, int vehicle) {
     const VehicleTables t = TablesOf(d, vehicle);
     const LiveLoadVehicle& v = t.vehicle;
     // The metric form prints the lane and axle tables of every included vehicle.
-    const bool lane = m || v.m_dLaneLoad != 0.0 || v.m_dLaneMomentLoad != 0.0 || v.m_dLaneShearLoad != 0.0;
+    const bool lane =
+        m || v.m_dLaneLoad != 0.0 || v.m_dLaneMomentLoad != 0.0 || v.m_dLaneShearLoad != 0.0;
     const bool axle = m || v.m_nAxleCount > 1;
     const bool tandem = v.m_bIncludeTandem != 0;
 
@@ -221,9 +255,15 @@ void WriteVehicleTables(ReportContext& ctx, int vehicle) {
 void WriteMetricSummaryTable(ReportContext& ctx, int vehicle) {
     const CKordelDoc& d = ctx.doc;
     const VehicleTables t = TablesOf(d, vehicle);
-    ctx.Add("         |--------- LANE LOAD ---------|   |-------- AXLE LOAD ----------|   |-------- TANDEM LOAD ---------|");
-    ctx.Add("         Mmax(+) Mmax(-) Vmax(+) Vmax(-)   Mmax(+) Mmax(-) Vmax(+) Vmax(-)    Mmax(+) Mmax(-) Vmax(+) Vmax(-)");
-    ctx.Add("Location  (kN-m)  (kN-m)  (kN)    (kN)      (kN-m)  (kN-m)  (kN)    (kN)       (kN-m)  (kN-m)  (kN)    (kN)");
+    ctx.Add(
+        "         |--------- LANE LOAD ---------|   |-------- AXLE LOAD ----------|   |-------- "
+        "TANDEM LOAD ---------|");
+    ctx.Add(
+        "         Mmax(+) Mmax(-) Vmax(+) Vmax(-)   Mmax(+) Mmax(-) Vmax(+) Vmax(-)    Mmax(+) "
+        "Mmax(-) Vmax(+) Vmax(-)");
+    ctx.Add(
+        "Location  (kN-m)  (kN-m)  (kN)    (kN)      (kN-m)  (kN-m)  (kN)    (kN)       (kN-m)  "
+        "(kN-m)  (kN)    (kN)");
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
         ctx.Add(Format("Span:%2d  (%6.2f m)", i, Conv(ctx, d.m_adSpanLength[i], kFtToM)));
@@ -237,9 +277,11 @@ void WriteMetricSummaryTable(ReportContext& ctx, int vehicle) {
                 v[n++] = Conv(ctx, t.shear[i][k][hi], kKipToKn);
                 v[n++] = Conv(ctx, t.shear[i][k][hi + 1], kKipToKn);
             }
-            ctx.Add(Format("  %4.2f  %7.1f %7.1f %7.1f %7.1f    %7.1f %7.1f %7.1f %7.1f   %7.1f %7.1f %7.1f %7.1f",
-                           k / 10.0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
-                           v[10], v[11]));
+            ctx.Add(
+                Format("  %4.2f  %7.1f %7.1f %7.1f %7.1f    %7.1f %7.1f %7.1f %7.1f   %7.1f %7.1f "
+                       "%7.1f %7.1f",
+                       k / 10.0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                       v[11]));
         }
     }
 }
@@ -272,8 +314,8 @@ void WriteTimeDependent(ReportContext& ctx) {
     ctx.Add(" ");
     ctx.Add("                                           Beam   Deck");
     ctx.Add("                                           ----   ----");
-    ctx.Add(Format("Ultimate shrinkage strain, e-su (x10^6)  %6.0f %6.0f", Fin(d.m_dBeamUltimateShrinkage),
-                   Fin(d.m_dDeckUltimateShrinkage)));
+    ctx.Add(Format("Ultimate shrinkage strain, e-su (x10^6)  %6.0f %6.0f",
+                   Fin(d.m_dBeamUltimateShrinkage), Fin(d.m_dDeckUltimateShrinkage)));
     ctx.Add(Format("Ultimate creep coefficient, v-ult        %6.2f", Fin(d.m_dUltimateCreep)));
     ctx.Add(" ");
     ctx.Add(Format("Transfer           : %6.2f days", Fin(d.m_dTransferAge)));
@@ -293,10 +335,12 @@ void WriteTimeDependent(ReportContext& ctx) {
 
     if (m) {
         ctx.Add("               |---------- Restraint Moments (kN-m) ----------|");
-        ctx.Add(" Time (days)   Exterior   Interior(L)   Interior(R)    Interior    Strand Stress (MPa)");
+        ctx.Add(
+            " Time (days)   Exterior   Interior(L)   Interior(R)    Interior    Strand Stress "
+            "(MPa)");
         auto row = [&](double age, double e, double il, double ir, double in, double stress) {
-            ctx.Add(Format("  %6.0f     %8.1f     %8.1f     %8.1f      %8.1f          %7.1f", Fin(age), e, il,
-                           ir, in, Fin(stress)));
+            ctx.Add(Format("  %6.0f     %8.1f     %8.1f     %8.1f      %8.1f          %7.1f",
+                           Fin(age), e, il, ir, in, Fin(stress)));
         };
         row(d.m_adTdTime[1], 0.0, 0.0, 0.0, 0.0, d.m_dTdStrandStress * kKsiToMpa / 1000.0);
         if (scheme >= 2) {
@@ -305,17 +349,22 @@ void WriteTimeDependent(ReportContext& ctx) {
                 auto mom = [&](int r, int fromScheme) {
                     return scheme >= fromScheme ? Fin(R[r][c] * kKipFtToKnM) : 0.0;
                 };
-                row(d.m_adTdTime[s], mom(kTdExterior, 2), mom(kTdInteriorLeft, 3), mom(kTdInteriorRight, 3),
-                    mom(kTdInterior, 4), strandPsi(c) * kKsiToMpa / 1000.0);
+                row(d.m_adTdTime[s], mom(kTdExterior, 2), mom(kTdInteriorLeft, 3),
+                    mom(kTdInteriorRight, 3), mom(kTdInterior, 4),
+                    strandPsi(c) * kKsiToMpa / 1000.0);
             }
         }
     } else {
         ctx.Add("             |---------- Restraint Moments (k-ft) Creep/Shrinkage ----------|");
-        ctx.Add("  Time        Exterior        Interior(L)        Interior(R)         Interior     Strand");
-        ctx.Add(" (days)                                                                         Stress (ksi)");
-        auto row = [&](double age, const double (&v)[8], double stress) {
-            ctx.Add(Format("%6.0f %8.1f/%8.1f %8.1f/%8.1f %8.1f/%8.1f %8.1f/%8.1f   %7.1f", Fin(age), v[0], v[1],
-                           v[2], v[3], v[4], v[5], v[6], v[7], Fin(stress)));
+        ctx.Add(
+            "  Time        Exterior        Interior(L)        Interior(R)         Interior     "
+            "Strand");
+        ctx.Add(
+            " (days)                                                                         "
+            "Stress (ksi)");
+        auto row = [&](double age, const double(&v)[8], double stress) {
+            ctx.Add(Format("%6.0f %8.1f/%8.1f %8.1f/%8.1f %8.1f/%8.1f %8.1f/%8.1f   %7.1f",
+                           Fin(age), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], Fin(stress)));
         };
         const double zeros[8] = {};
         row(d.m_adTdTime[1], zeros, d.m_dTdStrandStress / 1000.0);
@@ -343,14 +392,18 @@ void WriteContinuityBlock(ReportContext& ctx) {
     WriteChainLoads(ctx);
     ctx.PageBreak();
 
-    WriteStaticTable(ctx,
-                     "        |------------- Barriers --------------|  |---------------- FWS -----------------|",
-                     "        |------------- Barriers ---------------|  |---------------- FWS -----------------|",
-                     kSpanBarrier, kSpanWearingSurface);
+    WriteStaticTable(
+        ctx,
+        "        |------------- Barriers --------------|  |---------------- FWS -----------------|",
+        "        |------------- Barriers ---------------|  |---------------- FWS "
+        "-----------------|",
+        kSpanBarrier, kSpanWearingSurface);
     if (d.m_dPedestrianLoad != 0.0 || d.m_dOtherCompositeLoad != 0.0) {
         WriteStaticTable(ctx,
-                         "        |------------- Other DL --------------|  |------------ Pedestrian --------------|",
-                         "        |------------- Other DL ---------------|  |------------ Pedestrian --------------|",
+                         "        |------------- Other DL --------------|  |------------ "
+                         "Pedestrian --------------|",
+                         "        |------------- Other DL ---------------|  |------------ "
+                         "Pedestrian --------------|",
                          kSpanOtherComposite, kSpanPedestrian);
     }
 

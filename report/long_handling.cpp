@@ -290,8 +290,8 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
 // The title, the stress table and the strength rows of one handling stage (lifting, or shipping
 // with `shipping`): under the downward impact the rows of `downStations`, under the upward
 // impact those of `upStations`.
-void WriteStageTables(ReportContext& ctx, const char* title, bool shipping,
-                      const TableLimits& lim, const HandlingStrengthArrays& H, double impact,
+void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, const TableLimits& lim,
+                      const HandlingStrengthArrays& H, double impact,
                       std::initializer_list<int> downStations,
                       std::initializer_list<int> upStations) {
     ctx.Add(" ");
@@ -312,11 +312,10 @@ void WriteStageTables(ReportContext& ctx, const char* title, bool shipping,
 void WriteHandling(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    WriteStageTables(ctx, "HANDLING ANALYSIS", false,
-                     {d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable,
-                      d.m_dReleaseRuptureStress},
-                     d.m_LiftingArrays, d.m_dImpactHandling, {kStationLeftLift},
-                     {kStationRightLift});
+    WriteStageTables(
+        ctx, "HANDLING ANALYSIS", false,
+        {d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable, d.m_dReleaseRuptureStress},
+        d.m_LiftingArrays, d.m_dImpactHandling, {kStationLeftLift}, {kStationRightLift});
 
     // Lengths in in, or m in the metric form.
     const double len = m ? kInToM : 1.0;
@@ -342,11 +341,11 @@ void WriteHandling(ReportContext& ctx) {
 void WriteShipping(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    WriteStageTables(ctx, "SHIPPING ANALYSIS", true,
-                     {d.m_dShipTensionAllowable, d.m_dShipCompressionAllowable,
-                      d.m_dShipRuptureStress},
-                     d.m_ShippingArrays, d.m_dImpactShipping,
-                     {kStationLeftShip, kStationRightShip}, {kStationLeftShip, kStationRightShip});
+    WriteStageTables(
+        ctx, "SHIPPING ANALYSIS", true,
+        {d.m_dShipTensionAllowable, d.m_dShipCompressionAllowable, d.m_dShipRuptureStress},
+        d.m_ShippingArrays, d.m_dImpactShipping, {kStationLeftShip, kStationRightShip},
+        {kStationLeftShip, kStationRightShip});
 
     ctx.Add(" ");
     ctx.Add("STABILITY ANALYSIS: (during shipping)");

@@ -34,19 +34,22 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
 
     ctx.Add("Span Layout:");
     ctx.Add("------------");
-    ctx.Add("|-Piers-||----Span---||-----------Girder------------||-Girder Offsets-||-Pad Offsets-|");
-    ctx.Add(m ? "  L   R  No. Length,m     ID                Length,m      L,m     R,m      L,m    R,m"
-              : "  L   R  No. Length,ft    ID                Length,ft    L,ft    R,ft     L,ft   R,ft");
+    ctx.Add(
+        "|-Piers-||----Span---||-----------Girder------------||-Girder Offsets-||-Pad Offsets-|");
+    ctx.Add(
+        m ? "  L   R  No. Length,m     ID                Length,m      L,m     R,m      L,m    R,m"
+          : "  L   R  No. Length,ft    ID                Length,ft    L,ft    R,ft     L,ft   "
+            "R,ft");
     for (int i = 1; i <= form.spans; ++i) {
         const std::string name = i - 1 < static_cast<int>(d.m_saSpanSectionNames.size())
                                      ? d.m_saSpanSectionNames[static_cast<std::size_t>(i - 1)]
                                      : std::string();
         const double rightOffset =
             d.m_adSpanLength[i] - d.m_adSpanGirderLength[i] - d.m_adGirderOffsetLeft[i];
-        ctx.Add(Format(" %2d  %2d  %2d  %7.2f   %-20s  %7.2f   %6.2f  %6.2f   %6.2f %6.2f", i, i + 1,
-                       i, ft(d.m_adSpanLength[i]), name.c_str(), ft(d.m_adSpanGirderLength[i]),
-                       ft(d.m_adGirderOffsetLeft[i]), ft(rightOffset), ft(d.m_adPadOffsetLeft[i]),
-                       ft(d.m_adPadOffsetRight[i])));
+        ctx.Add(Format(" %2d  %2d  %2d  %7.2f   %-20s  %7.2f   %6.2f  %6.2f   %6.2f %6.2f", i,
+                       i + 1, i, ft(d.m_adSpanLength[i]), name.c_str(),
+                       ft(d.m_adSpanGirderLength[i]), ft(d.m_adGirderOffsetLeft[i]),
+                       ft(rightOffset), ft(d.m_adPadOffsetLeft[i]), ft(d.m_adPadOffsetRight[i])));
     }
 
     ctx.Add("");
@@ -86,8 +89,9 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
                    in(d.m_dWearingSurfaceThickness)));
     ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f" : "Width     :  %6.2f   %6.2f   %6.2f",
                    in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth)));
-    ctx.Add(Format(m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
-                   in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2)));
+    ctx.Add(
+        Format(m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
+               in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2)));
     if (form.effWidthMethod) WriteEffWidthMethodLine(ctx);
     ctx.Add(" ");
     ctx.Add("");
@@ -109,14 +113,15 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
         const double pos = m ? d.m_dImpactPositiveMoment : f[kImpactPositive];
         const double left = m ? d.m_dImpactNegativeMomentLeft : f[kImpactNegativeLeft];
         const double right = m ? d.m_dImpactNegativeMomentRight : f[kImpactNegativeRight];
-        ctx.Add(Format("   %s: %s (Mult= %5.3f)  Impact Factors: +M= %5.3f, -M,L/R= %5.3f/%5.3f, "
-                       "V= per Art. 3.8.2.2d",
-                       label, v.m_strName.c_str(), Fin(v.m_dMultiplier), Fin(pos), Fin(left),
-                       Fin(right)));
+        ctx.Add(Format(
+            "   %s: %s (Mult= %5.3f)  Impact Factors: +M= %5.3f, -M,L/R= %5.3f/%5.3f, "
+            "V= per Art. 3.8.2.2d",
+            label, v.m_strName.c_str(), Fin(v.m_dMultiplier), Fin(pos), Fin(left), Fin(right)));
     }
-    ctx.Add(Format("            Properties: No. Axles=%2d  (Format: Axle No. Weight Min. "
-                   "spacing/Max. spacing)",
-                   v.m_nAxleCount));
+    ctx.Add(
+        Format("            Properties: No. Axles=%2d  (Format: Axle No. Weight Min. "
+               "spacing/Max. spacing)",
+               v.m_nAxleCount));
 
     const int axles = ClampCount(v.m_nAxleCount, kMaxVehicleAxles);
     const std::string lineStart(12, ' ');
@@ -125,11 +130,12 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
         const VehicleAxle& a = v.m_aAxles[j];
         const bool last = j == axles - 1;
         if (!last) {
-            AppendFormat(line, m ? "%d: %5.1fkN %5.2f/%5.2fm, " : "%d: %5.1fkip %4.1f/%4.1fft, ", j + 1,
-                               Conv(ctx, a.m_dWeight, kKipToKn), Conv(ctx, a.m_dMinSpacing, kFtToM),
-                               Conv(ctx, a.m_dMaxSpacing, kFtToM));
+            AppendFormat(line, m ? "%d: %5.1fkN %5.2f/%5.2fm, " : "%d: %5.1fkip %4.1f/%4.1fft, ",
+                         j + 1, Conv(ctx, a.m_dWeight, kKipToKn),
+                         Conv(ctx, a.m_dMinSpacing, kFtToM), Conv(ctx, a.m_dMaxSpacing, kFtToM));
         } else {
-            AppendFormat(line, m ? "%d: %5.1fkN" : "%d: %5.1fkip", j + 1, Conv(ctx, a.m_dWeight, kKipToKn));
+            AppendFormat(line, m ? "%d: %5.1fkN" : "%d: %5.1fkip", j + 1,
+                         Conv(ctx, a.m_dWeight, kKipToKn));
         }
         if ((j + 1) % 4 == 0 && (breakAfterLastAxle || !last)) {
             ctx.Add(line);
@@ -140,7 +146,8 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
 
     ctx.Add(Format(m ? "            Lane Load: Uniform=%5.2f kN/m, Pm=%5.1f kN, Pv=%5.1f kN"
                      : "            Lane Load: Uniform=%5.2f klf, Pm=%5.1f kip, Pv=%5.1f kip",
-                   Conv(ctx, v.m_dLaneLoad, kKlfToKnPerMShort), Conv(ctx, v.m_dLaneMomentLoad, kKipToKn),
+                   Conv(ctx, v.m_dLaneLoad, kKlfToKnPerMShort),
+                   Conv(ctx, v.m_dLaneMomentLoad, kKipToKn),
                    Conv(ctx, v.m_dLaneShearLoad, kKipToKn)));
     ctx.Add(Format(m ? "            Tandem   : P1=%5.2f kN, P2=%5.1f kN, Spacing=%5.2f m"
                      : "            Tandem   : P1=%5.2f kip, P2=%5.1f kip, Spacing=%5.1f ft",

@@ -40,28 +40,38 @@ void WriteSimpleSpanData(ReportContext& ctx) {
     ctx.Add(Format(m ? "Girder Length: %8.2f m       Super Type  : %s"
                      : "Girder Length: %8.2f ft      Super Type  : %s",
                    ft(d.m_dGirderLength), d.m_strSuperstructureType.c_str()));
-    ctx.Add(Format(m ? "Release Span : %8.2f m       Bridge Width:%6.3f m      No. Beams:  %2d     Overhang  : %5.3f m "
-                     : "Release Span : %8.2f ft      Bridge Width:%6.2f ft     No. Beams:  %2d     Overhang  : %5.2f ft",
+    ctx.Add(Format(m ? "Release Span : %8.2f m       Bridge Width:%6.3f m      No. Beams:  %2d     "
+                       "Overhang  : %5.3f m "
+                     : "Release Span : %8.2f ft      Bridge Width:%6.2f ft     No. Beams:  %2d     "
+                       "Overhang  : %5.2f ft",
                    ft(d.m_dReleaseSpan), ft(d.m_dBridgeWidth), d.m_nBeams, ft(d.m_dOverhang)));
-    ctx.Add(Format(m ? "Design Span  : %8.2f m       Curb-to-Curb:%6.3f m      No. Lanes:  %2d     de        : %5.3f m "
-                     : "Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     de        : %5.2f ft",
+    ctx.Add(Format(m ? "Design Span  : %8.2f m       Curb-to-Curb:%6.3f m      No. Lanes:  %2d     "
+                       "de        : %5.3f m "
+                     : "Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
+                       "de        : %5.2f ft",
                    ft(d.m_dDesignSpan), ft(d.m_dCurbToCurb), d.m_nLanes, ft(d.m_dDe)));
     if (IsLrfd(d.m_nSpecification)) {
-        ctx.Add(Format(m ? "                                Beam Spacing: %5.3f m      Beam Loc : %s     Skew Angle: %5.3f deg"
-                         : "                                Beam Spacing: %5.2f ft     Beam Loc : %s     Skew Angle: %5.2f deg",
+        ctx.Add(Format(m ? "                                Beam Spacing: %5.3f m      Beam Loc : "
+                           "%s     Skew Angle: %5.3f deg"
+                         : "                                Beam Spacing: %5.2f ft     Beam Loc : "
+                           "%s     Skew Angle: %5.2f deg",
                        ft(d.m_dBeamSpacing), d.m_strGirderLocation.c_str(), Fin(d.m_dSkewAngle)));
     } else {
-        ctx.Add(Format(m ? "                                Beam Spacing: %5.3f m      Beam Loc : %s     Skew Angle: n/a"
-                         : "                                Beam Spacing: %5.2f ft     Beam Loc : %s     Skew Angle: n/a",
+        ctx.Add(Format(m ? "                                Beam Spacing: %5.3f m      Beam Loc : "
+                           "%s     Skew Angle: n/a"
+                         : "                                Beam Spacing: %5.2f ft     Beam Loc : "
+                           "%s     Skew Angle: n/a",
                        ft(d.m_dBeamSpacing), d.m_strGirderLocation.c_str()));
     }
     if (d.m_nSegments > 1) {
         const int segments = ClampCount(d.m_nSegments, kMaxSegmentSlots);
         std::string line = "Segments (Seg. No:Length/Closure): ";
         for (int k = 0; k < segments; ++k) {
-            AppendFormat(line, m ? "%1d:%5.2fm" : "%1d:%5.2fft", k + 1, ft(d.m_adSegments[k][kSegmentLength]));
+            AppendFormat(line, m ? "%1d:%5.2fm" : "%1d:%5.2fft", k + 1,
+                         ft(d.m_adSegments[k][kSegmentLength]));
             if (k < segments - 1) {
-                AppendFormat(line, m ? "/%4.2fm, " : "/%4.2fft, ", ft(d.m_adSegments[k][kSegmentClosure]));
+                AppendFormat(line, m ? "/%4.2fm, " : "/%4.2fft, ",
+                             ft(d.m_adSegments[k][kSegmentClosure]));
             }
         }
         ctx.Add(" ");
@@ -79,10 +89,11 @@ void WriteSimpleSpanData(ReportContext& ctx) {
     ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f               Specification   : %s"
                      : "Width     :  %6.2f   %6.2f   %6.2f               Specification   : %s",
                    in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth), spec.c_str()));
-    ctx.Add(Format(m ? "Eff. Width:           %6.3f   %6.3f               Brng Pad Length =%4.0f mm"
-                     : "Eff. Width:           %6.2f   %6.2f               Brng Pad Length = %5.2f in",
-                   in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2),
-                   Conv(ctx, d.m_dBearingPadLength, kInToMm)));
+    ctx.Add(
+        Format(m ? "Eff. Width:           %6.3f   %6.3f               Brng Pad Length =%4.0f mm"
+                 : "Eff. Width:           %6.2f   %6.2f               Brng Pad Length = %5.2f in",
+               in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2),
+               Conv(ctx, d.m_dBearingPadLength, kInToMm)));
     WriteEffWidthMethodLine(ctx);
     ctx.Add(" ");
 }
@@ -92,11 +103,11 @@ void WriteSimpleSpanData(ReportContext& ctx) {
 struct PropertyRow {
     const char* labelUs;
     const char* labelMetric;
-    int usDecimals;            ///< decimals of a US value, 2 or 0
-    int metricDecimals;        ///< decimals of a metric value, 3 or 4
-    double factor;             ///< metric factor
-    double gross[4];           ///< beam, beam + deck, beam + deck + overlay, end block
-    double transformed[4];     ///< at release, at final, with deck, with deck and overlay
+    int usDecimals;         ///< decimals of a US value, 2 or 0
+    int metricDecimals;     ///< decimals of a metric value, 3 or 4
+    double factor;          ///< metric factor
+    double gross[4];        ///< beam, beam + deck, beam + deck + overlay, end block
+    double transformed[4];  ///< at release, at final, with deck, with deck and overlay
 };
 
 void WritePropertyTable(ReportContext& ctx) {
@@ -110,15 +121,18 @@ void WritePropertyTable(ReportContext& ctx) {
         if (d.m_nSectionType == kSectionIGirder) {
             ctx.Add(Format(m ? "End Blk : Width=%6.3f m, Length=%6.3f m, Transition=%6.3f m"
                              : "End Blk : Width=%6.2f in, Length=%6.2f ft, Transition=%6.2f ft",
-                           Conv(ctx, d.m_dEndBlockWidth, kInToM), Conv(ctx, d.m_dEndBlockLength, kFtToM),
+                           Conv(ctx, d.m_dEndBlockWidth, kInToM),
+                           Conv(ctx, d.m_dEndBlockLength, kFtToM),
                            Conv(ctx, d.m_dEndBlockTransition, kFtToM)));
         } else {
             ctx.Add(Format(m ? "End Blk : Length=%5.2f m" : "End Blk : Length=%5.2f ft",
                            Conv(ctx, d.m_dEndBlockLength, kFtToM)));
         }
     }
-    const std::string transformedHeading1 = transformed ? "    |-----------Transformed Properties---------|" : "";
-    const std::string transformedHeading2 = transformed ? "      Bm@Init    Bm@Final   Beam+Deck   Bm+Dk+Ovr" : "";
+    const std::string transformedHeading1 =
+        transformed ? "    |-----------Transformed Properties---------|" : "";
+    const std::string transformedHeading2 =
+        transformed ? "      Bm@Init    Bm@Final   Beam+Deck   Bm+Dk+Ovr" : "";
     if (endBlocks) {
         ctx.Add("            |-------------Gross Properties-------------|" + transformedHeading1);
         ctx.Add("              Beam   Beam+Deck   Bm+Dk+Ovrlay End Block" + transformedHeading2);
@@ -135,16 +149,41 @@ void WritePropertyTable(ReportContext& ctx) {
     const double hDeck = hc - d.m_dOverlayThickness;
     const PropertyRow rows[] = {
         {"Height,in: ", "Height,m : ", 2, 3, kInToM, {h, hDeck, hc, h}, {h, h, hDeck, hc}},
-        {"Area,in2 : ", "Area,m2  : ", 2, 4, kSqInToSqM,
-         {A[mid][0], A[mid][1], A[mid][2], A[end][0]}, {A[mid][3], A[mid][4], A[mid][5], A[mid][6]}},
-        {"cg,in    : ", "cg,m     : ", 2, 3, kInToM,
-         {Y[mid][0], Y[mid][1], Y[mid][2], Y[end][0]}, {Y[mid][3], Y[mid][4], Y[mid][5], Y[mid][6]}},
-        {"Ixx,in4  : ", "Ixx,m4   : ", 0, 4, kIn4ToM4,
-         {I[mid][0], I[mid][1], I[mid][2], I[end][0]}, {I[mid][3], I[mid][4], I[mid][5], I[mid][6]}},
-        {"Sb,in3   : ", "Sb,m3    : ", 0, 4, kCuInToCuM,
-         {S[mid][0], S[mid][4], S[mid][8], S[end][0]}, {S[mid][12], S[mid][16], S[mid][20], S[mid][24]}},
-        {"St,in3   : ", "St,m3    : ", 0, 4, kCuInToCuM,
-         {S[mid][1], S[mid][5], S[mid][9], S[end][1]}, {S[mid][13], S[mid][17], S[mid][21], S[mid][25]}},
+        {"Area,in2 : ",
+         "Area,m2  : ",
+         2,
+         4,
+         kSqInToSqM,
+         {A[mid][0], A[mid][1], A[mid][2], A[end][0]},
+         {A[mid][3], A[mid][4], A[mid][5], A[mid][6]}},
+        {"cg,in    : ",
+         "cg,m     : ",
+         2,
+         3,
+         kInToM,
+         {Y[mid][0], Y[mid][1], Y[mid][2], Y[end][0]},
+         {Y[mid][3], Y[mid][4], Y[mid][5], Y[mid][6]}},
+        {"Ixx,in4  : ",
+         "Ixx,m4   : ",
+         0,
+         4,
+         kIn4ToM4,
+         {I[mid][0], I[mid][1], I[mid][2], I[end][0]},
+         {I[mid][3], I[mid][4], I[mid][5], I[mid][6]}},
+        {"Sb,in3   : ",
+         "Sb,m3    : ",
+         0,
+         4,
+         kCuInToCuM,
+         {S[mid][0], S[mid][4], S[mid][8], S[end][0]},
+         {S[mid][12], S[mid][16], S[mid][20], S[mid][24]}},
+        {"St,in3   : ",
+         "St,m3    : ",
+         0,
+         4,
+         kCuInToCuM,
+         {S[mid][1], S[mid][5], S[mid][9], S[end][1]},
+         {S[mid][13], S[mid][17], S[mid][21], S[mid][25]}},
     };
     // Gross columns are separated by three blanks, then four; the transformed part opens with
     // five blanks after the end-block column, eight without it.
@@ -170,15 +209,19 @@ void WritePropertyTable(ReportContext& ctx) {
         ctx.Add(std::move(line));
     }
     auto s3 = [&](double x) { return Conv(ctx, x, kCuInToCuM); };
-    std::string sdck = Format(m ? "Sdck,m3  :            %8.4f    %8.4f" : "Sdck,in3 :            %8.0f    %8.0f",
-                              s3(S[mid][6]), s3(S[mid][10]));
+    std::string sdck =
+        Format(m ? "Sdck,m3  :            %8.4f    %8.4f" : "Sdck,in3 :            %8.0f    %8.0f",
+               s3(S[mid][6]), s3(S[mid][10]));
     if (transformed && endBlocks) {
-        AppendFormat(sdck, m ? "                                         %8.4f    %8.4f"
-                             : "                                         %8.0f    %8.0f",
-                           s3(S[mid][22]), s3(S[mid][26]));
+        AppendFormat(sdck,
+                     m ? "                                         %8.4f    %8.4f"
+                       : "                                         %8.0f    %8.0f",
+                     s3(S[mid][22]), s3(S[mid][26]));
     } else if (transformed) {
-        AppendFormat(sdck, m ? "                                %8.4f    %8.4f" : "                                %8.0f    %8.0f",
-                           s3(S[mid][22]), s3(S[mid][26]));
+        AppendFormat(sdck,
+                     m ? "                                %8.4f    %8.4f"
+                       : "                                %8.0f    %8.0f",
+                     s3(S[mid][22]), s3(S[mid][26]));
     }
     ctx.Add(sdck);
     ctx.Add(" ");
@@ -193,14 +236,17 @@ void WriteSectionProperties(ReportContext& ctx) {
     ctx.Add(Format(m ? "Name    : %s    Kern Points: Lower=%5.3f m, Upper=%5.3f m"
                      : "Name    : %s    Kern Points: Lower=%5.2f in, Upper=%5.2f in",
                    d.m_strSectionName.c_str(), in(d.m_dKernLower), in(d.m_dKernUpper)));
-    ctx.Add(Format(m ? "Flanges : Top: Wid=%6.3f m , Thk=%5.3f m    Bot: Width=%6.3f m, Ht=%5.3f m  "
-                     : "Flanges : Top: Wid=%6.2f in, Thk=%5.2f in   Bot: Width=%6.1f in, Ht=%5.1f in ",
-                   in(d.m_dTopFlangeWidth), in(d.m_dTopFlangeThickness), in(d.m_dBottomFlangeWidth),
-                   in(d.m_dBottomFlangeThickness)));
+    ctx.Add(
+        Format(m ? "Flanges : Top: Wid=%6.3f m , Thk=%5.3f m    Bot: Width=%6.3f m, Ht=%5.3f m  "
+                 : "Flanges : Top: Wid=%6.2f in, Thk=%5.2f in   Bot: Width=%6.1f in, Ht=%5.1f in ",
+               in(d.m_dTopFlangeWidth), in(d.m_dTopFlangeThickness), in(d.m_dBottomFlangeWidth),
+               in(d.m_dBottomFlangeThickness)));
     const double iyy = Conv(ctx, d.m_dSectionIyy, kIn4ToM4);
     if (IsLrfd(d.m_nSpecification)) {
-        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4   V/S=%7.3f m   Iyy=%7.3f m4"
-                         : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%7.0f in4   V/S=%6.3f in   Iyy=%8.0fin4",
+        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4   V/S=%7.3f "
+                           "m   Iyy=%7.3f m4"
+                         : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%7.0f in4   "
+                           "V/S=%6.3f in   Iyy=%8.0fin4",
                        in(d.m_dWebWidth), d.m_nWebCount, in(d.m_dBwo),
                        Conv(ctx, d.m_dTorsionConstant, kIn4ToM4), in(d.m_dVolumeToSurface), iyy));
     } else {
@@ -236,45 +282,58 @@ void WriteMaterials(ReportContext& ctx) {
     } else if (d.m_nEcMethod == 3) {
         ctx.Add(m ? "Ec method    : User-specified values" : "Ec method  : User-specified values");
     } else {
-        ctx.Add(Format(m ? "Ec method    : per Spec: Ec mult=%6.2f, wc=%6.3f kg/m3, Ect mult=%6.2f, wct=%6.3f kg/m3"
-                         : "Ec method  : per Spec: Ec mult=%6.2f, wc=%6.3f kcf, Ect mult=%6.2f, wct=%6.3f kcf",
-                       Fin(d.m_dEcFactor), kcf(d.m_dEcUnitWeight), Fin(d.m_dEctFactor), kcf(d.m_dWct)));
+        ctx.Add(Format(
+            m ? "Ec method    : per Spec: Ec mult=%6.2f, wc=%6.3f kg/m3, Ect mult=%6.2f, wct=%6.3f "
+                "kg/m3"
+              : "Ec method  : per Spec: Ec mult=%6.2f, wc=%6.3f kcf, Ect mult=%6.2f, wct=%6.3f kcf",
+            Fin(d.m_dEcFactor), kcf(d.m_dEcUnitWeight), Fin(d.m_dEctFactor), kcf(d.m_dWct)));
     }
-    ctx.Add(Format(m ? "Type         :%7s    %7s    %7s  %7s" : "Type       :  %7s    %7s    %7s  %7s",
-                   ctx.strBeamDensity.c_str(), ctx.strBeamDensity.c_str(), ctx.strDeckDensity.c_str(),
-                   ctx.strDeckDensity.c_str()));
+    ctx.Add(
+        Format(m ? "Type         :%7s    %7s    %7s  %7s" : "Type       :  %7s    %7s    %7s  %7s",
+               ctx.strBeamDensity.c_str(), ctx.strBeamDensity.c_str(), ctx.strDeckDensity.c_str(),
+               ctx.strDeckDensity.c_str()));
     if (d.DesignCode().Is(Edition::Lrfd5th)) {
-        ctx.Add(Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.7.3.3.2= %4.2f, 5.8.3.4.3= %4.2f",
-                       Fin(d.m_fFrGeneric), Fin(d.m_fFrMinReinf), Fin(d.m_fFrShear)));
+        ctx.Add(
+            Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.7.3.3.2= %4.2f, "
+                   "5.8.3.4.3= %4.2f",
+                   Fin(d.m_fFrGeneric), Fin(d.m_fFrMinReinf), Fin(d.m_fFrShear)));
     } else if (!d.DesignCode().Is(Edition::StandardSpecs)) {
-        ctx.Add(Format("Mcr Factors: Gamma Factor 1= %4.2f  Gamma Factor 2= %4.2f  Gamma Factor 3= %4.2f",
-                       Fin(d.m_fMcrGamma1), Fin(d.m_fMcrGamma2), Fin(d.m_fMcrGamma3)));
+        ctx.Add(Format(
+            "Mcr Factors: Gamma Factor 1= %4.2f  Gamma Factor 2= %4.2f  Gamma Factor 3= %4.2f",
+            Fin(d.m_fMcrGamma1), Fin(d.m_fMcrGamma2), Fin(d.m_fMcrGamma3)));
         ctx.Add(Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.8.3.4.3= %4.2f",
                        Fin(d.m_fFrGeneric), Fin(d.m_fFrShear)));
     }
     ctx.Add(Format("              Sand Lt-Weight: %4.2f    All Lt-Weight: %4.2f",
                    Fin(d.m_fFrSandLightweight), Fin(d.m_fFrAllLightweight)));
 
-    ctx.Add(Format(m ? "Pretensioned Strand:  Dia=%6.4f mm, Area=%6.4f mm2, fpu=%4.0f MPa, Grade= %s"
-                     : "Pretensioned Strand:  Dia=%6.4f in, Area=%6.4f in2, fpu=%4.0f ksi, Grade= %s",
-                   Conv(ctx, d.m_dStrandDiameter, kInToMm), Conv(ctx, d.m_dStrandUnitArea, kSqInToSqMm),
-                   ksi(d.m_dStrandFpu), d.m_strStrandKind.c_str()));
+    ctx.Add(
+        Format(m ? "Pretensioned Strand:  Dia=%6.4f mm, Area=%6.4f mm2, fpu=%4.0f MPa, Grade= %s"
+                 : "Pretensioned Strand:  Dia=%6.4f in, Area=%6.4f in2, fpu=%4.0f ksi, Grade= %s",
+               Conv(ctx, d.m_dStrandDiameter, kInToMm), Conv(ctx, d.m_dStrandUnitArea, kSqInToSqMm),
+               ksi(d.m_dStrandFpu), d.m_strStrandKind.c_str()));
     // The transfer length is held in feet: inches in the US form, metres in the metric form.
     const double lt = m ? Conv(ctx, d.m_dTransferLength, kFtToM) : Fin(12.0 * d.m_dTransferLength);
-    ctx.Add(Format(m ? "                      Lt=%6.3f m, Ld=%6.3f m, Ld-debond=%6.3f m, Ep=%7.0f MPa, fpy=%4.0f MPa"
-                     : "                      Lt=%6.2f in, Ld=%6.2f ft, Ld-debond=%6.2f ft, Ep=%5.0f ksi, fpy=%3.0f ksi",
+    ctx.Add(Format(m ? "                      Lt=%6.3f m, Ld=%6.3f m, Ld-debond=%6.3f m, Ep=%7.0f "
+                       "MPa, fpy=%4.0f MPa"
+                     : "                      Lt=%6.2f in, Ld=%6.2f ft, Ld-debond=%6.2f ft, "
+                       "Ep=%5.0f ksi, fpy=%3.0f ksi",
                    lt, Conv(ctx, d.m_adDevelopmentLengths[kDevelopmentBonded], kFtToM),
                    Conv(ctx, d.m_adDevelopmentLengths[kDevelopmentDebonded], kFtToM),
                    ksi(d.m_dStrandEp), ksi(d.m_dStrandFpy)));
     if (d.m_nPrestressType == kPostTensioned) {
-        ctx.Add(Format(m ? "PT Strand          :  Dia=%6.4f mm, Area=%6.4f mm2, fpu=%4.0f MPa, Grade= %s, fpy=%4.0f MPa"
-                         : "PT Strand          :  Dia=%6.4f in, Area=%6.4f in2, fpu=%4.0f ksi, Grade= %s, fpy=%4.0f ksi",
+        ctx.Add(Format(m ? "PT Strand          :  Dia=%6.4f mm, Area=%6.4f mm2, fpu=%4.0f MPa, "
+                           "Grade= %s, fpy=%4.0f MPa"
+                         : "PT Strand          :  Dia=%6.4f in, Area=%6.4f in2, fpu=%4.0f ksi, "
+                           "Grade= %s, fpy=%4.0f ksi",
                        Conv(ctx, d.m_dPTStrandDiameter, kInToMm),
                        Conv(ctx, d.m_dPTStrandUnitArea, kSqInToSqMm), ksi(d.m_dPTStrandFpu),
                        d.m_strPTStrandKind.c_str(), ksi(d.m_dPTStrandFpy)));
     }
-    ctx.Add(Format(m ? "Rebar              :  fy(stirrups)=%4.1f MPa, fy(other)=%4.1f MPa, fs=%4.1f MPa, fstt=%4.1f MPa, Es=%7.0f MPa"
-                     : "Rebar              :  fy(stirrups)=%4.1f ksi, fy(other)=%4.1f ksi, fs=%4.1f ksi, fstt=%4.1f ksi, Es=%5.0f ksi",
+    ctx.Add(Format(m ? "Rebar              :  fy(stirrups)=%4.1f MPa, fy(other)=%4.1f MPa, "
+                       "fs=%4.1f MPa, fstt=%4.1f MPa, Es=%7.0f MPa"
+                     : "Rebar              :  fy(stirrups)=%4.1f ksi, fy(other)=%4.1f ksi, "
+                       "fs=%4.1f ksi, fstt=%4.1f ksi, Es=%5.0f ksi",
                    ksi(d.m_dStirrupFy), ksi(d.m_dLongitudinalFy), ksi(d.m_dSplittingSteelStress),
                    ksi(d.m_dTensionTieSteelStress), ksi(d.m_dRebarEs)));
     ctx.Add(" ");
@@ -288,27 +347,32 @@ void WriteLoads(ReportContext& ctx) {
     ctx.Add("------");
     ctx.Add("Dead Load:");
     // "kN/n" is the label this line has always carried.
-    ctx.Add(Format(m ? "   Non-Composite: Beam=%6.3f kN/n (SW mult=%6.3f), Deck=%6.3f kN/m, Overlay=%6.3f kN/m"
-                     : "   Non-Composite: Beam=%6.3f klf (SW mult=%6.3f), Deck=%6.3f klf, Overlay=%6.3f klf",
-                   klf(d.m_dBeamWeight), Fin(d.m_dSelfWeightMultiplier), klf(d.m_dDeckWeight),
-                   klf(d.m_dOverlayWeight)));
-    const std::string userLoc =
-        d.m_bDiaphragmAtUserLocation
-            ? Format(m ? " User loc:%6.3f m" : " User loc:%5.1f ft", Conv(ctx, d.m_dDiaphragmUserLocation, kFtToM))
-            : std::string();
+    ctx.Add(Format(
+        m ? "   Non-Composite: Beam=%6.3f kN/n (SW mult=%6.3f), Deck=%6.3f kN/m, Overlay=%6.3f kN/m"
+          : "   Non-Composite: Beam=%6.3f klf (SW mult=%6.3f), Deck=%6.3f klf, Overlay=%6.3f klf",
+        klf(d.m_dBeamWeight), Fin(d.m_dSelfWeightMultiplier), klf(d.m_dDeckWeight),
+        klf(d.m_dOverlayWeight)));
+    const std::string userLoc = d.m_bDiaphragmAtUserLocation
+                                    ? Format(m ? " User loc:%6.3f m" : " User loc:%5.1f ft",
+                                             Conv(ctx, d.m_dDiaphragmUserLocation, kFtToM))
+                                    : std::string();
     // No diaphragm at any position: the weight entered has nothing to act on.
-    const double diaphragm =
-        d.m_strDiaphragmAtQuarter == "NONE" && !d.m_bDiaphragmAtUserLocation ? 0.0 : d.m_dDiaphragmWeight;
+    const double diaphragm = d.m_strDiaphragmAtQuarter == "NONE" && !d.m_bDiaphragmAtUserLocation
+                                 ? 0.0
+                                 : d.m_dDiaphragmWeight;
     ctx.Add(Format("                  Diaphragms: Weight=%6.3f kip  Locations: Std: %s%s%s%s",
                    Conv(ctx, diaphragm, kKipToKn), d.m_strDiaphragmAtQuarter.c_str(),
-                   d.m_strDiaphragmAtThird.c_str(), d.m_strDiaphragmAtHalf.c_str(), userLoc.c_str()));
+                   d.m_strDiaphragmAtThird.c_str(), d.m_strDiaphragmAtHalf.c_str(),
+                   userLoc.c_str()));
     ctx.Add(Format(m ? "                  Other=%6.3f kN/m" : "                  Other=%6.3f klf",
                    Conv(ctx, d.m_dOtherNonCompositeLoad, kKlfToKnPerMShort)));
     ctx.Add(Format(m ? "   Composite    : Barriers=%6.3f kN/m, FWS=%6.3f kN/m, Other=%6.3f kN/m"
                      : "   Composite    : Barriers=%6.3f klf, FWS=%6.3f klf, Other=%6.3f klf",
-                   klf(d.m_dBarrierLoad), klf(d.m_dWearingSurfaceLoad), klf(d.m_dOtherCompositeLoad)));
+                   klf(d.m_dBarrierLoad), klf(d.m_dWearingSurfaceLoad),
+                   klf(d.m_dOtherCompositeLoad)));
     ctx.Add("Live Load:");
-    ctx.Add(Format(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf", klf(d.m_dPedestrianLoad)));
+    ctx.Add(Format(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf",
+                   klf(d.m_dPedestrianLoad)));
     if (d.m_recVehicle1.m_bIncluded) WriteVehicleLines(ctx, 1, true);
     if (d.m_recVehicle2.m_bIncluded) WriteVehicleLines(ctx, 2, false);
     WriteCombinationNote(ctx, true);
@@ -333,21 +397,28 @@ std::string MomentNote(const ReportContext& ctx) {
         if (type == 3 || type == 5 || type == 6 || type == 8 || type == 9) {
             if (d.m_bSufficientlyConnected) {
                 if (type == 5 || type == 6) {
-                    return m ? Format("(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: %s)", eg, n, kg, "Yes")
-                             : Format("(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4, Sufficiently Connected?: %s%s)", eg, n, kg,
-                                      "Yes", lanes.c_str());
+                    return m ? Format(
+                                   "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: "
+                                   "%s)",
+                                   eg, n, kg, "Yes")
+                             : Format(
+                                   "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4, Sufficiently Connected?: "
+                                   "%s%s)",
+                                   eg, n, kg, "Yes", lanes.c_str());
                 }
-                return m ? Format("(k=%6.2f, Sufficiently Connected?: %s)", Fin(d.m_dDfAdjacentBoxK), "Yes")
-                         : Format("(k=%6.2f, Sufficiently Connected?: %s%s)", Fin(d.m_dDfAdjacentBoxK), "Yes",
-                                  lanes.c_str());
+                return m ? Format("(k=%6.2f, Sufficiently Connected?: %s)",
+                                  Fin(d.m_dDfAdjacentBoxK), "Yes")
+                         : Format("(k=%6.2f, Sufficiently Connected?: %s%s)",
+                                  Fin(d.m_dDfAdjacentBoxK), "Yes", lanes.c_str());
             }
             return Format("(K=%6.3f%s, C=%7.4f, D=%7.4f, Sufficiently Conn.?: %s%s)", Fin(d.m_dDfK),
-                          approx.c_str(), Fin(d.m_adDfBoxKC[kDfBoxC]), Fin(d.m_adDfBoxKC[kDfBoxD]), "No",
-                          lanes.c_str());
+                          approx.c_str(), Fin(d.m_adDfBoxKC[kDfBoxC]), Fin(d.m_adDfBoxKC[kDfBoxD]),
+                          "No", lanes.c_str());
         }
         if (type == 2) {
-            return d.m_anDfGoverningLaneCount[kDfGoverningMoment] == 1 ? "(Governing # lanes: 1)"
-                                                                       : "(Governing # lanes: 2 or more)";
+            return d.m_anDfGoverningLaneCount[kDfGoverningMoment] == 1
+                       ? "(Governing # lanes: 1)"
+                       : "(Governing # lanes: 2 or more)";
         }
         return m ? Format("(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4)", eg, n, kg)
                  : Format("(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4%s)", eg, n, kg, lanes.c_str());
@@ -357,8 +428,10 @@ std::string MomentNote(const ReportContext& ctx) {
     if (type == 0) return m ? Format("(S=%6.3f m)", spacing) : Format("(S=%5.2f ft)", spacing);
     if (type >= 1 && type <= 4) {
         const double s = Conv(ctx, d.m_adDfStandardTerms[kDfStdSpacing], kFtToM);
-        const double dd = Fin(d.m_adDfChannelTerms[kDfChannelD]), c = Fin(d.m_adDfChannelTerms[kDfChannelC]);
-        return m ? Format("(S=%6.3f m, D=%6.3f, C=%6.3f, K=%6.4f%s)", s, dd, c, Fin(d.m_dDfK), approx.c_str())
+        const double dd = Fin(d.m_adDfChannelTerms[kDfChannelD]),
+                     c = Fin(d.m_adDfChannelTerms[kDfChannelC]);
+        return m ? Format("(S=%6.3f m, D=%6.3f, C=%6.3f, K=%6.4f%s)", s, dd, c, Fin(d.m_dDfK),
+                          approx.c_str())
                  : Format("(S=%6.2f ft, D=%6.3f, C=%6.3f, K=%6.4f%s%s)", s, dd, c, Fin(d.m_dDfK),
                           approx.c_str(), lanes.c_str());
     }
@@ -366,7 +439,8 @@ std::string MomentNote(const ReportContext& ctx) {
         const double nb = Fin(d.m_adDfStandardTerms[kDfStdBeams]);
         const double s = Conv(ctx, d.m_adDfStandardTerms[kDfStdSpacing], kFtToM);
         const double w = Conv(ctx, d.m_adDfStandardTerms[kDfStdWidth], kFtToM);
-        return m ? Format("(NL=%2d, Nb=%2.0f, S=%5.2fm, k=%5.3f, W=%3.1fm)", d.m_nLanes, nb, s, Fin(d.m_dDfK), w)
+        return m ? Format("(NL=%2d, Nb=%2.0f, S=%5.2fm, k=%5.3f, W=%3.1fm)", d.m_nLanes, nb, s,
+                          Fin(d.m_dDfK), w)
                  : Format("(NL=%2d, Nb=%2.0f, S=%5.2fFT, k=%5.3f, W=%3.1fFT%s)", d.m_nLanes, nb, s,
                           Fin(d.m_dDfK), w, lanes.c_str());
     }
@@ -389,14 +463,16 @@ std::string FatigueNote(const ReportContext& ctx) {
 void WriteDistributionFactors(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const std::string lowJ = d.m_bDfJLow == 1 ? "(J may be too low)" : "";
-    const double cfm = Fin(d.m_adSkewCorrection[kSkewCFm]), cfv = Fin(d.m_adSkewCorrection[kSkewCFv]);
+    const double cfm = Fin(d.m_adSkewCorrection[kSkewCFm]),
+                 cfv = Fin(d.m_adSkewCorrection[kSkewCFv]);
     const double c1 = Fin(d.m_adSkewCorrection[kSkewC1]);
     if (IsLrfd(d.m_nSpecification) && (cfm < 1.0 || cfv > 1.0)) {
         if (d.m_bSkewAdjustMomentDf) {
-            ctx.Add(Format("LL Dist Factors: (skew correction: c1= %6.4f, CFm=%6.4f, CFv=%6.4f) %s", c1, cfm,
-                           cfv, lowJ.c_str()));
+            ctx.Add(Format("LL Dist Factors: (skew correction: c1= %6.4f, CFm=%6.4f, CFv=%6.4f) %s",
+                           c1, cfm, cfv, lowJ.c_str()));
         } else {
-            ctx.Add(Format("LL Dist Factors: (skew correction: c1= %6.4f, CFv=%6.4f) %s", c1, cfv, lowJ.c_str()));
+            ctx.Add(Format("LL Dist Factors: (skew correction: c1= %6.4f, CFv=%6.4f) %s", c1, cfv,
+                           lowJ.c_str()));
         }
     } else {
         ctx.Add(Format("LL Dist Factors: %s", lowJ.c_str()));
@@ -408,8 +484,9 @@ void WriteDistributionFactors(ReportContext& ctx) {
     if (IsLrfd(d.m_nSpecification) && d.m_bContinuous == 1) {
         // Shear factors at the bearings of every support of the chain, seven to a line.
         const int supports = ChainSpans(d) + 1;
-        std::string line = Format("         M,Left=%6.4f  M,Right=%6.4f  V,@Brg(L->R):",
-                                  Fin(d.m_adDfMomentLeftRight[kDfLeft]), Fin(d.m_adDfMomentLeftRight[kDfRight]));
+        std::string line =
+            Format("         M,Left=%6.4f  M,Right=%6.4f  V,@Brg(L->R):",
+                   Fin(d.m_adDfMomentLeftRight[kDfLeft]), Fin(d.m_adDfMomentLeftRight[kDfRight]));
         int onLine = 0;
         for (int j = 1; j <= supports; ++j) {
             AppendFormat(line, j < supports ? "%6.4f, " : "%6.4f", Fin(d.m_adDfShearAtBearing[j]));
@@ -420,9 +497,10 @@ void WriteDistributionFactors(ReportContext& ctx) {
             }
         }
         if (onLine > 0) ctx.Add(line);
-        ctx.Add(Format(ctx.metric ? "         F,Left=%6.4f  F,Right=%6.4f (LRFD Table C4.6.2.2.1-1)"
-                                  : "         F,Left=%6.4f, F,Right=%6.4f (LRFD Table C4.6.2.2.1-1)",
-                       Fin(d.m_adDfFatigueLeftRight[kDfLeft]), Fin(d.m_adDfFatigueLeftRight[kDfRight])));
+        ctx.Add(Format(
+            ctx.metric ? "         F,Left=%6.4f  F,Right=%6.4f (LRFD Table C4.6.2.2.1-1)"
+                       : "         F,Left=%6.4f, F,Right=%6.4f (LRFD Table C4.6.2.2.1-1)",
+            Fin(d.m_adDfFatigueLeftRight[kDfLeft]), Fin(d.m_adDfFatigueLeftRight[kDfRight])));
     }
     ctx.Add(" ");
 }
@@ -435,22 +513,26 @@ void WriteFactors(ReportContext& ctx) {
         ctx.Add(Format(d.m_bServiceComboI == 1 ? "Load Factors  : Service I  : LL Tension=%5.2f"
                                                : "Load Factors  : Service III: LL Tension=%5.2f",
                        Fin(d.m_adAllowableStress[kServiceTensionLiveLoadFactor])));
-        ctx.Add(Format("              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                       Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
-                       Fin(d.m_dStrengthILiveLoadFactor)));
+        ctx.Add(Format(
+            "              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
+            Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
+            Fin(d.m_dStrengthILiveLoadFactor)));
         if (d.m_bIncludeStrengthII) {
-            ctx.Add(Format("              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                           Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
-                           Fin(d.m_dStrengthIILiveLoadFactor)));
+            ctx.Add(Format(
+                "              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
+                Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
+                Fin(d.m_dStrengthIILiveLoadFactor)));
         }
     } else {
         ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
                        Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
     }
-    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure), Fin(d.m_dPhiShear)));
+    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
+                   Fin(d.m_dPhiShear)));
     if (IsLrfd(d.m_nSpecification)) {
         ctx.Add(Format("Load Modifiers: Ductility=%5.2f, Redundancy=%5.2f, Importance=%5.2f",
-                       Fin(d.m_dLoadModDuctility), Fin(d.m_dLoadModRedundancy), Fin(d.m_dLoadModImportance)));
+                       Fin(d.m_dLoadModDuctility), Fin(d.m_dLoadModRedundancy),
+                       Fin(d.m_dLoadModImportance)));
     }
 }
 

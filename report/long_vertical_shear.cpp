@@ -1,12 +1,11 @@
 // Long form: vertical shear and the anchorage zone.
-#include "report/text_report.h"
-
 #include <cmath>
 #include <string>
 
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
+#include "report/text_report.h"
 
 // The cell formats are picked from fixed literals by unit system and row.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -37,7 +36,8 @@ class ShearHalf {
         line.reserve(128);  // one allocation for the whole row
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += "  ";
-            AppendFormat(line, metric ? siCell : usCell, Out(values[m_stations[i]] * scale, metric ? factor : 1.0));
+            AppendFormat(line, metric ? siCell : usCell,
+                         Out(values[m_stations[i]] * scale, metric ? factor : 1.0));
         }
         m_ctx.Add(std::move(line));
     }
@@ -53,8 +53,10 @@ class ShearHalf {
         std::string line = Pad13(metric ? "Av-prv,mm2/mm" : usLabel);
         for (int i = 0; i < 10; ++i) {
             const int s = m_stations[i];
-            AppendFormat(line, "%7.3f", Out(m_d.m_adAvProvided[s], metric ? kSqInPerFtToSqMmPerMmShort : 1.0));
-            line += m_d.m_adShearAvDesign[s] > m_d.m_adAvProvided[s] && m_d.m_bShowAsterisks ? "* " : "  ";
+            AppendFormat(line, "%7.3f",
+                         Out(m_d.m_adAvProvided[s], metric ? kSqInPerFtToSqMmPerMmShort : 1.0));
+            line += m_d.m_adShearAvDesign[s] > m_d.m_adAvProvided[s] && m_d.m_bShowAsterisks ? "* "
+                                                                                             : "  ";
         }
         m_ctx.Add(std::move(line));
     }
@@ -88,8 +90,9 @@ class ShearHalf {
             const std::size_t s = static_cast<std::size_t>(m_stations[i]);
             return s < cases.size() ? cases[s].c_str() : "";
         };
-        m_ctx.Add(Format("Vc method    %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s", text(0), text(1),
-                         text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)));
+        m_ctx.Add(Format("Vc method    %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s",
+                         text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7),
+                         text(8), text(9)));
     }
 
     /// The factored maximum resistance, phi x Vr,max.
@@ -115,9 +118,12 @@ void StrengthRows(ShearHalf& h, const CKordelDoc& d) {
 }
 
 void StirrupDesignRows(ShearHalf& h, const CKordelDoc& d) {
-    h.Row("Avcmp,in2/ft", "%7.3f", "Avcmp,mm2/mm", "%7.3f", d.m_adShearAvRequired, kSqInPerFtToSqMmPerMmShort);
-    h.Row("Avmin,in2/ft", "%7.3f", "Avmin,mm2/mm", "%7.3f", d.m_adShearAvMin, kSqInPerFtToSqMmPerMmShort);
-    h.Row("Av,in2/ft", "%7.3f", "Av,mm2/mm", "%7.3f", d.m_adShearAvDesign, kSqInPerFtToSqMmPerMmShort);
+    h.Row("Avcmp,in2/ft", "%7.3f", "Avcmp,mm2/mm", "%7.3f", d.m_adShearAvRequired,
+          kSqInPerFtToSqMmPerMmShort);
+    h.Row("Avmin,in2/ft", "%7.3f", "Avmin,mm2/mm", "%7.3f", d.m_adShearAvMin,
+          kSqInPerFtToSqMmPerMmShort);
+    h.Row("Av,in2/ft", "%7.3f", "Av,mm2/mm", "%7.3f", d.m_adShearAvDesign,
+          kSqInPerFtToSqMmPerMmShort);
 }
 
 void LongitudinalDemandRows(ReportContext& ctx, ShearHalf& h, const CKordelDoc& d) {
@@ -149,10 +155,12 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     StrengthRows(h, d);
     h.Row("Vu,kip", "%7.1f", "Vu,kN", "%7.1f", d.m_adVu, kKipToKn);
     h.Row("Mu,kip-ft", "%7.0f", "Mu,kN-m", "%7.0f", d.m_adMu, kKipFtToKnM);
-    h.Row("Aps_a,in2", "%7.3f", h.Right() ? "Aps_a,mm2" : "Aps_a,m", "%7.0f", d.m_adShearApsAnchored, kSqInToSqMm);
+    h.Row("Aps_a,in2", "%7.3f", h.Right() ? "Aps_a,mm2" : "Aps_a,m", "%7.0f",
+          d.m_adShearApsAnchored, kSqInToSqMm);
     h.Row("Aps_ex,in2", "%7.3f", "Aps_ex,mm2", "%7.0f", d.m_adShearApsTension, kSqInToSqMm);
     h.Row("dp,in", "%7.2f", "dp,m", "%7.3f", d.m_adShearDp, kInToM);
-    if (d.m_bDvAllSteel == 1) h.Row("dp(all),in", "%7.2f", "dp(all),m", "%7.3f", d.m_adShearDpAll, kInToM);
+    if (d.m_bDvAllSteel == 1)
+        h.Row("dp(all),in", "%7.2f", "dp(all),m", "%7.3f", d.m_adShearDpAll, kInToM);
     h.Row("As_v,in2", "%7.3f", "As_v,mm2", "%7.3f", d.m_adShearAs, kSqInToSqMm);
     h.Row("ds,in", "%7.2f", "ds,m", "%7.3f", d.m_adShearDs, kInToM);
     h.Row("de,in", "%7.2f", "de,m", "%7.3f", d.m_adShearDe, kInToM);
@@ -224,29 +232,37 @@ void LrfdParameterLines(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const float* e = d.m_anLongReinfEnd;
     if (ctx.metric) {
-        ctx.Add(Format("f'c=%5.2f MPa, Pf = %6.1f kN, alpha= %5.3f deg, fpo= %6.1f MPa, 0.125*f'c=%5.2f MPa",
-                       Out(d.m_dBeamFc, kKsiToMpa), Out(d.m_adStrandStressFinal[kFinalStrandForce], kKipToKn),
-                       Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo], kKsiToMpa),
-                       Out(d.m_adShearPtParams[kShearSpacingThreshold], kKsiToMpa)));
-        ctx.Add(Format("L End:CG str=%6.3fm,Crk loc=%5.3fm,Fl_prov=%6.1fkN  R End:CG str=%6.3fm,Crk loc=%5.3fm,"
-                       "Fl_prov=%6.1fkN",
-                       Out(e[kLongEndLeftCg], kInToM), Out(e[kLongEndLeftX], kFtToM), Out(e[kLongEndLeftForce], kKipToKn),
-                       Out(e[kLongEndRightCg], kInToM), Out(e[kLongEndRightX], kFtToM),
-                       Out(e[kLongEndRightForce], kKipToKn)));
+        ctx.Add(Format(
+            "f'c=%5.2f MPa, Pf = %6.1f kN, alpha= %5.3f deg, fpo= %6.1f MPa, 0.125*f'c=%5.2f MPa",
+            Out(d.m_dBeamFc, kKsiToMpa), Out(d.m_adStrandStressFinal[kFinalStrandForce], kKipToKn),
+            Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo], kKsiToMpa),
+            Out(d.m_adShearPtParams[kShearSpacingThreshold], kKsiToMpa)));
+        ctx.Add(
+            Format("L End:CG str=%6.3fm,Crk loc=%5.3fm,Fl_prov=%6.1fkN  R End:CG str=%6.3fm,Crk "
+                   "loc=%5.3fm,"
+                   "Fl_prov=%6.1fkN",
+                   Out(e[kLongEndLeftCg], kInToM), Out(e[kLongEndLeftX], kFtToM),
+                   Out(e[kLongEndLeftForce], kKipToKn), Out(e[kLongEndRightCg], kInToM),
+                   Out(e[kLongEndRightX], kFtToM), Out(e[kLongEndRightForce], kKipToKn)));
     } else {
-        ctx.Add(Format("f'c=%6.3f ksi, Pf=%6.1f k, alpha=%5.3f deg, fpo=%6.1f ksi, 0.125*f'c=%5.3f ksi", Out(d.m_dBeamFc),
-                       Out(d.m_adStrandStressFinal[kFinalStrandForce]), Out(d.m_dStrandSlopeAngle),
-                       Out(d.m_adShearPtParams[kShearFpo]), Out(d.m_adShearPtParams[kShearSpacingThreshold])));
-        ctx.Add(Format("L End:CG str=%5.2fin,Crk loc=%4.1fft,Fl_prov=%6.1fkip  R End:CG str=%5.2fin,Crk loc=%4.1fft,"
-                       "Fl_prov=%6.1fkip",
-                       Out(e[kLongEndLeftCg]), Out(e[kLongEndLeftX]), Out(e[kLongEndLeftForce]), Out(e[kLongEndRightCg]),
-                       Out(e[kLongEndRightX]), Out(e[kLongEndRightForce])));
+        ctx.Add(
+            Format("f'c=%6.3f ksi, Pf=%6.1f k, alpha=%5.3f deg, fpo=%6.1f ksi, 0.125*f'c=%5.3f ksi",
+                   Out(d.m_dBeamFc), Out(d.m_adStrandStressFinal[kFinalStrandForce]),
+                   Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo]),
+                   Out(d.m_adShearPtParams[kShearSpacingThreshold])));
+        ctx.Add(
+            Format("L End:CG str=%5.2fin,Crk loc=%4.1fft,Fl_prov=%6.1fkip  R End:CG "
+                   "str=%5.2fin,Crk loc=%4.1fft,"
+                   "Fl_prov=%6.1fkip",
+                   Out(e[kLongEndLeftCg]), Out(e[kLongEndLeftX]), Out(e[kLongEndLeftForce]),
+                   Out(e[kLongEndRightCg]), Out(e[kLongEndRightX]), Out(e[kLongEndRightForce])));
     }
 }
 
 /// Both half tables, each opened by " ", its header and its location line.
 template <typename Rows>
-void Halves(ReportContext& ctx, const char* leftHeader, const char* rightHeader, bool lastToTenth, Rows rows) {
+void Halves(ReportContext& ctx, const char* leftHeader, const char* rightHeader, bool lastToTenth,
+            Rows rows) {
     ctx.Add(" ");
     ShearHalf left(ctx, kShearStationsLeft, false);
     ctx.Add(leftHeader);
@@ -260,13 +276,17 @@ void Halves(ReportContext& ctx, const char* leftHeader, const char* rightHeader,
 }
 
 const char* const kHeaderCritLeft =
-    "             CL-brng  Fc-brng    CritV    0.05L    0.10L    0.20L    0.25L     0.3L     0.4L     0.5L";
+    "             CL-brng  Fc-brng    CritV    0.05L    0.10L    0.20L    0.25L     0.3L     0.4L  "
+    "   0.5L";
 const char* const kHeaderCritRight =
-    "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    0.95L    CritV  Fc-brng  CL-brng";
+    "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    0.95L    CritV  Fc-brng  "
+    "CL-brng";
 const char* const kHeaderHalfLeft =
-    "             CL-brng  Fc-brng      h/2    0.05L    0.10L    0.20L    0.25L     0.3L     0.4L     0.5L";
+    "             CL-brng  Fc-brng      h/2    0.05L    0.10L    0.20L    0.25L     0.3L     0.4L  "
+    "   0.5L";
 const char* const kHeaderHalfRight =
-    "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    0.95L      h/2  Fc-brng  CL-brng";
+    "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    0.95L      h/2  Fc-brng  "
+    "CL-brng";
 
 }  // namespace
 
@@ -290,20 +310,24 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
     ctx.Add("------------------------------------");
     switch (d.m_nShearMethod) {
         case 1:
-            ctx.Add(Format("Method: Sectional Design Model (5.8.3) (%s), theta and beta calculated using %s",
-                           d.m_strSpecCode.c_str(), d.m_bShearAppendixB5 == 1 ? "Appendix B5" : "General Proc."));
+            ctx.Add(Format(
+                "Method: Sectional Design Model (5.8.3) (%s), theta and beta calculated using %s",
+                d.m_strSpecCode.c_str(),
+                d.m_bShearAppendixB5 == 1 ? "Appendix B5" : "General Proc."));
             LrfdParameterLines(ctx);
             Halves(ctx, kHeaderCritLeft, kHeaderCritRight, true, SectionalHalf);
             break;
         case 2:
-            ctx.Add(Format("Method: Simplified Procedure (5.8.3.4.3) (%s)", d.m_strSpecCode.c_str()));
+            ctx.Add(
+                Format("Method: Simplified Procedure (5.8.3.4.3) (%s)", d.m_strSpecCode.c_str()));
             LrfdParameterLines(ctx);
             Halves(ctx, kHeaderCritLeft, kHeaderCritRight, true, SimplifiedHalf);
             break;
         case 3:
             ctx.Add(Format("Method: Empirical Vci/Vcw (%s)", d.m_strSpecCode.c_str()));
-            ctx.Add(Format(ctx.metric ? "f'c=%5.2f MPa, alpha= %5.3f deg" : "f'c=%6.3f ksi, alpha= %5.3f deg",
-                           Out(d.m_dBeamFc, ctx.metric ? kKsiToMpa : 1.0), Out(d.m_dStrandSlopeAngle)));
+            ctx.Add(Format(
+                ctx.metric ? "f'c=%5.2f MPa, alpha= %5.3f deg" : "f'c=%6.3f ksi, alpha= %5.3f deg",
+                Out(d.m_dBeamFc, ctx.metric ? kKsiToMpa : 1.0), Out(d.m_dStrandSlopeAngle)));
             Halves(ctx, kHeaderHalfLeft, kHeaderHalfRight, false, EmpiricalHalf);
             break;
         default:
@@ -313,17 +337,20 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
     ctx.Add(" ");
     ctx.Add("Service Limit State: Pretensioned Anchorage Zone");
     ctx.Add("------------------------------------------------");
-    ctx.Add(std::string("Vertical stirrups resisting 4% of total P/S force must be placed within ") +
-            (IsLrfd(d.m_nSpecification) ? "h/4 of girder ends (LRFD 5.10.10.1)" : "d/4 of girder ends (STD 9.22.1)"));
+    ctx.Add(
+        std::string("Vertical stirrups resisting 4% of total P/S force must be placed within ") +
+        (IsLrfd(d.m_nSpecification) ? "h/4 of girder ends (LRFD 5.10.10.1)"
+                                    : "d/4 of girder ends (STD 9.22.1)"));
     const double* a = d.m_adAnchorZone;
     if (ctx.metric) {
         ctx.Add(Format("P,anchor=%6.1f kN, As,anchor=%5.0f mm2, Anchor Zone End=%5.0f mm",
-                       Out(a[kAnchorSplittingForce], kKipToKn), Out(a[kAnchorSteelArea], kSqInToSqMm),
-                       Out(a[kAnchorZoneLength], 25.4)));
+                       Out(a[kAnchorSplittingForce], kKipToKn),
+                       Out(a[kAnchorSteelArea], kSqInToSqMm), Out(a[kAnchorZoneLength], 25.4)));
     } else {
-        ctx.Add(Format("P,anchor=%5.1f kip, As,anchor=%4.2f in2, Anchor Zone End=%6.2f in (=%5.2f ft)",
-                       Out(a[kAnchorSplittingForce]), Out(a[kAnchorSteelArea]), Out(a[kAnchorZoneLength]),
-                       Out(a[kAnchorZoneLength] / 12.0)));
+        ctx.Add(
+            Format("P,anchor=%5.1f kip, As,anchor=%4.2f in2, Anchor Zone End=%6.2f in (=%5.2f ft)",
+                   Out(a[kAnchorSplittingForce]), Out(a[kAnchorSteelArea]),
+                   Out(a[kAnchorZoneLength]), Out(a[kAnchorZoneLength] / 12.0)));
     }
 }
 

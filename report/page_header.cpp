@@ -1,8 +1,8 @@
 // The report page header and the status-bar progress text.
 #include <string>
 
-#include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -15,7 +15,9 @@ constexpr int kNoticeWidth = 88;
 // Width of the file-name line.
 constexpr size_t kFileNameLineWidth = 87;
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void CKordelDoc::BuildPageHeader() {
 
     // Line 1: version and designer; "By : " stands over the date of line 2.
     const std::string title = Format(
-        "Kordel v. %-5s  Prestressed concrete bridge beam design                                By : %-4s Ck:________",
+        "Kordel v. %-5s  Prestressed concrete bridge beam design                                By "
+        ": %-4s Ck:________",
         m_strFileVersion.c_str(), m_strDesigner.c_str());
 
     m_saReportHeader.clear();

@@ -6,6 +6,4 @@
 
 #include "report/report_units.h"
 
-namespace kordel::short_form {
-
-}  // namespace kordel::short_form
+namespace kordel::short_form {}  // namespace kordel::short_form

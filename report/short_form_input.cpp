@@ -31,8 +31,8 @@ void WriteContinuousOpening(ReportContext& ctx) {
 
     // The long form's bridge data, with the span count as the document gives it, the US deck
     // heading without its wearing-surface column and no effective-width method line.
-    long_input::WriteChainBridgeData(
-        ctx, {ClampCount(d.m_nSpans, kMaxSpans), /*usWearingHeading=*/false, /*effWidthMethod=*/false});
+    long_input::WriteChainBridgeData(ctx, {ClampCount(d.m_nSpans, kMaxSpans),
+                                           /*usWearingHeading=*/false, /*effWidthMethod=*/false});
 
     ctx.Add("Loads on Continuous Structure:");
     ctx.Add("------------------------------");
@@ -77,8 +77,8 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
 
     ctx.Add(" ");
     ctx.Add(Format("Project: %-30s  Task  : %-30s", d.m_strProject.c_str(), d.m_strTask.c_str()));
-    ctx.Add(Format("Job No.: %-30s  Client: %-30s", d.m_strJobNumber.c_str(),
-                   d.m_strClient.c_str()));
+    ctx.Add(
+        Format("Job No.: %-30s  Client: %-30s", d.m_strJobNumber.c_str(), d.m_strClient.c_str()));
     ctx.Add(" ");
 
     ctx.Add("Span Length:                    Framing:");
@@ -86,43 +86,47 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
     if (m) {
         ctx.Add(Format("Girder Length: %8.2f m       Super Type  : %s", Fin(d.m_dGirderLength * ft),
                        d.m_strSuperstructureType.c_str()));
-        ctx.Add(Format("Release Span : %8.2f m       Bridge Width:%6.3f m      No. Beams:  %2d     "
-                       "Overhang  : %5.3f m ",
-                       Fin(d.m_dReleaseSpan * ft), Fin(d.m_dBridgeWidth * ft), d.m_nBeams,
-                       Fin(d.m_dOverhang * ft)));
-        ctx.Add(Format("Design Span  : %8.2f m       Curb-to-Curb:%6.3f m      No. Lanes:  %2d     "
-                       "de        : %5.3f m ",
-                       Fin(d.m_dDesignSpan * ft), Fin(d.m_dCurbToCurb * ft), d.m_nLanes,
-                       Fin(d.m_dDe * ft)));
+        ctx.Add(
+            Format("Release Span : %8.2f m       Bridge Width:%6.3f m      No. Beams:  %2d     "
+                   "Overhang  : %5.3f m ",
+                   Fin(d.m_dReleaseSpan * ft), Fin(d.m_dBridgeWidth * ft), d.m_nBeams,
+                   Fin(d.m_dOverhang * ft)));
+        ctx.Add(Format(
+            "Design Span  : %8.2f m       Curb-to-Curb:%6.3f m      No. Lanes:  %2d     "
+            "de        : %5.3f m ",
+            Fin(d.m_dDesignSpan * ft), Fin(d.m_dCurbToCurb * ft), d.m_nLanes, Fin(d.m_dDe * ft)));
         if (IsLrfd(d.m_nSpecification)) {
-            ctx.Add(Format("                                Beam Spacing: %5.3f m      Beam Loc : %s"
-                           "     Skew Angle: %5.3f deg",
-                           Fin(d.m_dBeamSpacing * ft), d.m_strGirderLocation.c_str(),
-                           Fin(d.m_dSkewAngle)));
+            ctx.Add(Format(
+                "                                Beam Spacing: %5.3f m      Beam Loc : %s"
+                "     Skew Angle: %5.3f deg",
+                Fin(d.m_dBeamSpacing * ft), d.m_strGirderLocation.c_str(), Fin(d.m_dSkewAngle)));
         } else {
-            ctx.Add(Format("                                Beam Spacing: %5.3f m      Beam Loc : %s"
-                           "     Skew Angle: n/a",
-                           Fin(d.m_dBeamSpacing * ft), d.m_strGirderLocation.c_str()));
+            ctx.Add(
+                Format("                                Beam Spacing: %5.3f m      Beam Loc : %s"
+                       "     Skew Angle: n/a",
+                       Fin(d.m_dBeamSpacing * ft), d.m_strGirderLocation.c_str()));
         }
     } else {
         ctx.Add(Format("Girder Length: %8.2f ft      Super Type  : %s", Fin(d.m_dGirderLength),
                        d.m_strSuperstructureType.c_str()));
-        ctx.Add(Format("Release Span : %8.2f ft      Bridge Width:%6.2f ft     No. Beams:  %2d     "
-                       "Overhang  : %5.2f ft",
-                       Fin(d.m_dReleaseSpan), Fin(d.m_dBridgeWidth), d.m_nBeams,
-                       Fin(d.m_dOverhang)));
-        ctx.Add(Format("Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
-                       "de        : %5.2f ft",
-                       Fin(d.m_dDesignSpan), Fin(d.m_dCurbToCurb), d.m_nLanes, Fin(d.m_dDe)));
+        ctx.Add(
+            Format("Release Span : %8.2f ft      Bridge Width:%6.2f ft     No. Beams:  %2d     "
+                   "Overhang  : %5.2f ft",
+                   Fin(d.m_dReleaseSpan), Fin(d.m_dBridgeWidth), d.m_nBeams, Fin(d.m_dOverhang)));
+        ctx.Add(
+            Format("Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
+                   "de        : %5.2f ft",
+                   Fin(d.m_dDesignSpan), Fin(d.m_dCurbToCurb), d.m_nLanes, Fin(d.m_dDe)));
         if (IsLrfd(d.m_nSpecification)) {
-            ctx.Add(Format("                                Beam Spacing: %5.2f ft     Beam Loc : %s"
-                           "     Skew Angle: %5.2f deg",
-                           Fin(d.m_dBeamSpacing), d.m_strGirderLocation.c_str(),
-                           Fin(d.m_dSkewAngle)));
+            ctx.Add(
+                Format("                                Beam Spacing: %5.2f ft     Beam Loc : %s"
+                       "     Skew Angle: %5.2f deg",
+                       Fin(d.m_dBeamSpacing), d.m_strGirderLocation.c_str(), Fin(d.m_dSkewAngle)));
         } else {
-            ctx.Add(Format("                                Beam Spacing: %5.2f ft     Beam Loc : %s"
-                           "     Skew Angle: n/a",
-                           Fin(d.m_dBeamSpacing), d.m_strGirderLocation.c_str()));
+            ctx.Add(
+                Format("                                Beam Spacing: %5.2f ft     Beam Loc : %s"
+                       "     Skew Angle: n/a",
+                       Fin(d.m_dBeamSpacing), d.m_strGirderLocation.c_str()));
         }
     }
 
@@ -132,10 +136,10 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
         const int segments = ClampCount(d.m_nSegments, kMaxSegmentSlots);
         for (int k = 0; k < segments; ++k) {
             AppendFormat(line, m ? "%1d:%5.2fm" : "%1d:%5.2fft", k + 1,
-                               Fin(d.m_adSegments[k][kSegmentLength] * ft));
+                         Fin(d.m_adSegments[k][kSegmentLength] * ft));
             if (k < segments - 1) {
                 AppendFormat(line, m ? "/%4.2fm, " : "/%4.2fft, ",
-                                   Fin(d.m_adSegments[k][kSegmentClosure] * ft));
+                             Fin(d.m_adSegments[k][kSegmentClosure] * ft));
             }
         }
         ctx.Add(line);
@@ -151,16 +155,17 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
                    Fin(d.m_dOverlayThickness * in), Fin(d.m_dWearingSurfaceThickness * in)));
     ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f               Specification   : %s"
                      : "Width     :  %6.2f   %6.2f   %6.2f               Specification   : %s",
-                   Fin(d.m_dHaunchWidth * in), Fin(d.m_dDeckWidth * in),
-                   Fin(d.m_dHaunchWidth * in), d.CodeEditionName().c_str()));
+                   Fin(d.m_dHaunchWidth * in), Fin(d.m_dDeckWidth * in), Fin(d.m_dHaunchWidth * in),
+                   d.CodeEditionName().c_str()));
     if (m) {
-        ctx.Add(Format("Eff. Width:           %6.3f   %6.3f               Brng Pad Length =%4.0f mm",
-                       Fin(d.m_dEffFlangeWidth * kInToM), Fin(d.m_dEffFlangeWidth2 * kInToM),
-                       Fin(d.m_dBearingPadLength * kInToMm)));
+        ctx.Add(
+            Format("Eff. Width:           %6.3f   %6.3f               Brng Pad Length =%4.0f mm",
+                   Fin(d.m_dEffFlangeWidth * kInToM), Fin(d.m_dEffFlangeWidth2 * kInToM),
+                   Fin(d.m_dBearingPadLength * kInToMm)));
     } else {
-        ctx.Add(Format("Eff. Width:           %6.2f   %6.2f               Brng Pad Length = %5.2f in",
-                       Fin(d.m_dEffFlangeWidth), Fin(d.m_dEffFlangeWidth2),
-                       Fin(d.m_dBearingPadLength)));
+        ctx.Add(Format(
+            "Eff. Width:           %6.2f   %6.2f               Brng Pad Length = %5.2f in",
+            Fin(d.m_dEffFlangeWidth), Fin(d.m_dEffFlangeWidth2), Fin(d.m_dBearingPadLength)));
     }
     ctx.Add(" ");
 }
@@ -177,32 +182,37 @@ void WriteSectionProperties(ReportContext& ctx) {
     ctx.Add(Format(m ? "Name    : %s    Kern Points: Lower=%5.3f m, Upper=%5.3f m"
                      : "Name    : %s    Kern Points: Lower=%5.2f in, Upper=%5.2f in",
                    d.m_strSectionName.c_str(), Fin(d.m_dKernLower * in), Fin(d.m_dKernUpper * in)));
-    ctx.Add(Format(m ? "Flanges : Top: Wid=%6.3f m , Thk=%5.3f m    Bot: Width=%6.3f m, Ht=%5.3f m  "
-                     : "Flanges : Top: Wid=%6.2f in, Thk=%5.2f in   Bot: Width=%6.1f in, Ht=%5.1f in ",
-                   Fin(d.m_dTopFlangeWidth * in), Fin(d.m_dTopFlangeThickness * in),
-                   Fin(d.m_dBottomFlangeWidth * in), Fin(d.m_dBottomFlangeThickness * in)));
+    ctx.Add(
+        Format(m ? "Flanges : Top: Wid=%6.3f m , Thk=%5.3f m    Bot: Width=%6.3f m, Ht=%5.3f m  "
+                 : "Flanges : Top: Wid=%6.2f in, Thk=%5.2f in   Bot: Width=%6.1f in, Ht=%5.1f in ",
+               Fin(d.m_dTopFlangeWidth * in), Fin(d.m_dTopFlangeThickness * in),
+               Fin(d.m_dBottomFlangeWidth * in), Fin(d.m_dBottomFlangeThickness * in)));
     if (IsLrfd(d.m_nSpecification)) {
-        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4  V/S=%7.3f m"
-                         : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   J=%7.0f in4  V/S=%6.3f in",
-                       Fin(d.m_dWebWidth * in), d.m_nWebCount, Fin(d.m_dBwo * in),
-                       Fin(d.m_dTorsionConstant * (m ? kIn4ToM4 : 1.0)),
-                       Fin(d.m_dVolumeToSurface * in)));
+        ctx.Add(Format(
+            m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4  V/S=%7.3f m"
+              : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   J=%7.0f in4  V/S=%6.3f in",
+            Fin(d.m_dWebWidth * in), d.m_nWebCount, Fin(d.m_dBwo * in),
+            Fin(d.m_dTorsionConstant * (m ? kIn4ToM4 : 1.0)), Fin(d.m_dVolumeToSurface * in)));
     } else {
         ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in",
                        Fin(d.m_dWebWidth * in), d.m_nWebCount, Fin(d.m_dBwo * in)));
     }
-    ctx.Add("            |---------Gross Properties-------|    |-----------Transformed Properties---------|");
-    ctx.Add("              Beam   Beam+Deck   Bm+Dk+Ovrlay      Bm@Init    Bm@Final   Beam+Deck   Bm+Dk+Ovr");
+    ctx.Add(
+        "            |---------Gross Properties-------|    |-----------Transformed "
+        "Properties---------|");
+    ctx.Add(
+        "              Beam   Beam+Deck   Bm+Dk+Ovrlay      Bm@Init    Bm@Final   Beam+Deck   "
+        "Bm+Dk+Ovr");
 
     // Seven section cases at mid-span, in the order of SectionCase.
     const int s = kStationMidspan;
     const double hDeck = d.m_dCompositeHeight - d.m_dOverlayThickness;
-    const double heights[kSectionCaseCount] = {d.m_dSectionHeight, hDeck, d.m_dCompositeHeight,
-                                               d.m_dSectionHeight, d.m_dSectionHeight, hDeck,
-                                               d.m_dCompositeHeight};
+    const double heights[kSectionCaseCount] = {
+        d.m_dSectionHeight, hDeck, d.m_dCompositeHeight, d.m_dSectionHeight,
+        d.m_dSectionHeight, hDeck, d.m_dCompositeHeight};
     // One row: the label, then the seven cases with `decimals` decimals.
-    auto row = [&](const char* label, const double (&v)[kSectionCaseCount], double factor,
+    auto row = [&](const char* label, const double(&v)[kSectionCaseCount], double factor,
                    int decimals) {
         ctx.Add(Format("%s %8.*f   %8.*f    %8.*f        %8.*f    %8.*f    %8.*f    %8.*f", label,
                        decimals, Fin(v[0] * factor), decimals, Fin(v[1] * factor), decimals,
@@ -217,10 +227,11 @@ void WriteSectionProperties(ReportContext& ctx) {
         top[k] = d.m_adSectionModulusAtStation[s][SectionModulusSlot(k, kFibreGirderTop)];
     }
     const auto& modulus = d.m_adSectionModulusAtStation[s];
-    const double deck[4] = {modulus[SectionModulusSlot(kSectionCaseDeck, kFibreDeckTop)],
-                            modulus[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)],
-                            modulus[SectionModulusSlot(kSectionCaseTransformedDeck, kFibreDeckTop)],
-                            modulus[SectionModulusSlot(kSectionCaseTransformedOverlay, kFibreDeckTop)]};
+    const double deck[4] = {
+        modulus[SectionModulusSlot(kSectionCaseDeck, kFibreDeckTop)],
+        modulus[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)],
+        modulus[SectionModulusSlot(kSectionCaseTransformedDeck, kFibreDeckTop)],
+        modulus[SectionModulusSlot(kSectionCaseTransformedOverlay, kFibreDeckTop)]};
     if (m) {
         row("Height,m :", heights, kInToM, 3);
         row("Area,m2  :", d.m_adAreaAtStation[s], kSqInToSqM, 4);
@@ -228,9 +239,10 @@ void WriteSectionProperties(ReportContext& ctx) {
         row("Ixx,m4   :", d.m_adInertiaAtStation[s], kIn4ToM4, 4);
         row("Sb,m3    :", bottom, kCuInToCuM, 4);
         row("St,m3    :", top, kCuInToCuM, 4);
-        ctx.Add(Format("Sdck,m3  :            %8.4f    %8.4f                                %8.4f    %8.4f",
-                       Fin(deck[0] * kCuInToCuM), Fin(deck[1] * kCuInToCuM),
-                       Fin(deck[2] * kCuInToCuM), Fin(deck[3] * kCuInToCuM)));
+        ctx.Add(Format(
+            "Sdck,m3  :            %8.4f    %8.4f                                %8.4f    %8.4f",
+            Fin(deck[0] * kCuInToCuM), Fin(deck[1] * kCuInToCuM), Fin(deck[2] * kCuInToCuM),
+            Fin(deck[3] * kCuInToCuM)));
     } else {
         row("Height,in:", heights, 1.0, 2);
         row("Area,in2 :", d.m_adAreaAtStation[s], 1.0, 2);
@@ -238,8 +250,9 @@ void WriteSectionProperties(ReportContext& ctx) {
         row("Ixx,in4  :", d.m_adInertiaAtStation[s], 1.0, 0);
         row("Sb,in3   :", bottom, 1.0, 0);
         row("St,in3   :", top, 1.0, 0);
-        ctx.Add(Format("Sdck,in3 :            %8.0f    %8.0f                                %8.0f    %8.0f",
-                       Fin(deck[0]), Fin(deck[1]), Fin(deck[2]), Fin(deck[3])));
+        ctx.Add(Format(
+            "Sdck,in3 :            %8.0f    %8.0f                                %8.0f    %8.0f",
+            Fin(deck[0]), Fin(deck[1]), Fin(deck[2]), Fin(deck[3])));
     }
     ctx.Add(" ");
 }
@@ -289,28 +302,31 @@ void WriteMaterialProperties(ReportContext& ctx) {
                        Fin(d.m_dStrandDiameter * kInToMm), Fin(d.m_dStrandUnitArea * kSqInToSqMm),
                        Fin(d.m_dStrandFpu * kKsiToMpa), d.m_strStrandKind.c_str()));
         // The transfer length is held in feet.
-        ctx.Add(Format("                    Lt=%6.3f m, Ld=%6.3f m, Ld-debond=%6.3f m, Ep=%7.0f MPa, "
-                       "fpy=%4.0f MPa",
-                       Fin(d.m_dTransferLength * kFtToM), Fin(ld * kFtToM),
-                       Fin(ldDebonded * kFtToM), Fin(d.m_dStrandEp * kKsiToMpa),
-                       Fin(d.m_dStrandFpy * kKsiToMpa)));
-        ctx.Add(Format("Rebar :            fy(stirrups)=%4.1f MPa, fy(other)=%4.1f MPa, fs=%4.1f MPa, "
-                       "fstt=%4.1f MPa, Es=%7.0f MPa",
-                       Fin(d.m_dStirrupFy * kKsiToMpa), Fin(d.m_dLongitudinalFy * kKsiToMpa),
-                       Fin(d.m_dSplittingSteelStress * kKsiToMpa),
-                       Fin(d.m_dTensionTieSteelStress * kKsiToMpa), Fin(d.m_dRebarEs * kKsiToMpa)));
+        ctx.Add(
+            Format("                    Lt=%6.3f m, Ld=%6.3f m, Ld-debond=%6.3f m, Ep=%7.0f MPa, "
+                   "fpy=%4.0f MPa",
+                   Fin(d.m_dTransferLength * kFtToM), Fin(ld * kFtToM), Fin(ldDebonded * kFtToM),
+                   Fin(d.m_dStrandEp * kKsiToMpa), Fin(d.m_dStrandFpy * kKsiToMpa)));
+        ctx.Add(
+            Format("Rebar :            fy(stirrups)=%4.1f MPa, fy(other)=%4.1f MPa, fs=%4.1f MPa, "
+                   "fstt=%4.1f MPa, Es=%7.0f MPa",
+                   Fin(d.m_dStirrupFy * kKsiToMpa), Fin(d.m_dLongitudinalFy * kKsiToMpa),
+                   Fin(d.m_dSplittingSteelStress * kKsiToMpa),
+                   Fin(d.m_dTensionTieSteelStress * kKsiToMpa), Fin(d.m_dRebarEs * kKsiToMpa)));
     } else {
         ctx.Add(Format("Pretension Strand:  Dia=%6.4f in, Area=%6.4f in2, fpu=%4.0f ksi, Grade= %s",
                        Fin(d.m_dStrandDiameter), Fin(d.m_dStrandUnitArea), Fin(d.m_dStrandFpu),
                        d.m_strStrandKind.c_str()));
-        ctx.Add(Format("                    Lt=%6.2f in, Ld=%6.2f ft, Ld-debond=%6.2f ft, Ep=%5.0f ksi, "
-                       "fpy=%3.0f ksi",
-                       Fin(12.0 * d.m_dTransferLength), Fin(ld), Fin(ldDebonded),
-                       Fin(d.m_dStrandEp), Fin(d.m_dStrandFpy)));
-        ctx.Add(Format("Rebar :            fy(stirrups)=%4.1f ksi, fy(other)=%4.1f ksi, fs=%4.1f ksi, "
-                       "fstt=%4.1f ksi, Es=%5.0f ksi",
-                       Fin(d.m_dStirrupFy), Fin(d.m_dLongitudinalFy), Fin(d.m_dSplittingSteelStress),
-                       Fin(d.m_dTensionTieSteelStress), Fin(d.m_dRebarEs)));
+        ctx.Add(Format(
+            "                    Lt=%6.2f in, Ld=%6.2f ft, Ld-debond=%6.2f ft, Ep=%5.0f ksi, "
+            "fpy=%3.0f ksi",
+            Fin(12.0 * d.m_dTransferLength), Fin(ld), Fin(ldDebonded), Fin(d.m_dStrandEp),
+            Fin(d.m_dStrandFpy)));
+        ctx.Add(
+            Format("Rebar :            fy(stirrups)=%4.1f ksi, fy(other)=%4.1f ksi, fs=%4.1f ksi, "
+                   "fstt=%4.1f ksi, Es=%5.0f ksi",
+                   Fin(d.m_dStirrupFy), Fin(d.m_dLongitudinalFy), Fin(d.m_dSplittingSteelStress),
+                   Fin(d.m_dTensionTieSteelStress), Fin(d.m_dRebarEs)));
     }
     ctx.Add(" ");
 }
@@ -390,10 +406,11 @@ std::string MomentFactorNote(const ReportContext& ctx) {
                               Fin(d.m_adDfBoxKC[kDfBoxD]), "No", lanes);
             }
             if (type == 5 || type == 6) {
-                return Format(m ? "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: %s)"
-                                : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4, Sufficiently Connected?: %s%s)",
-                              Fin(kg[kDfEg] * in), Fin(kg[kDfN]),
-                              Fin(kg[kDfKg] * (m ? kIn4ToM4 : 1.0)), "Yes", lanes);
+                return Format(
+                    m ? "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: %s)"
+                      : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4, Sufficiently Connected?: %s%s)",
+                    Fin(kg[kDfEg] * in), Fin(kg[kDfN]), Fin(kg[kDfKg] * (m ? kIn4ToM4 : 1.0)),
+                    "Yes", lanes);
             }
             return Format(m ? "(k=%6.2f, Sufficiently Connected?: %s)"
                             : "(k=%6.2f, Sufficiently Connected?: %s%s)",
@@ -404,9 +421,9 @@ std::string MomentFactorNote(const ReportContext& ctx) {
                        ? "(Governing # lanes: 1)"
                        : "(Governing # lanes: 2 or more)";
         }
-        return Format(m ? "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4)" : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4%s)",
-                      Fin(kg[kDfEg] * in), Fin(kg[kDfN]), Fin(kg[kDfKg] * (m ? kIn4ToM4 : 1.0)),
-                      lanes);
+        return Format(
+            m ? "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4)" : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4%s)",
+            Fin(kg[kDfEg] * in), Fin(kg[kDfN]), Fin(kg[kDfKg] * (m ? kIn4ToM4 : 1.0)), lanes);
     }
     if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
     const double* st = d.m_adDfStandardTerms;
@@ -454,15 +471,16 @@ void WriteFactors(ReportContext& ctx) {
         ctx.Add(Format(d.m_bServiceComboI == 1 ? "Load Factors  : Service I  : LL Tension=%5.2f"
                                                : "Load Factors  : Service III: LL Tension=%5.2f",
                        Fin(llTension)));
-        ctx.Add(Format("              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                       Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
-                       Fin(d.m_dStrengthILiveLoadFactor)));
+        ctx.Add(Format(
+            "              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
+            Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
+            Fin(d.m_dStrengthILiveLoadFactor)));
         if (d.m_bIncludeStrengthII) {
-            ctx.Add(Format("              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live "
-                           "Load=%5.2f",
-                           Fin(d.m_dStrengthIIDeadLoadFactor),
-                           Fin(d.m_dStrengthIIWearingSurfaceFactor),
-                           Fin(d.m_dStrengthIILiveLoadFactor)));
+            ctx.Add(
+                Format("              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live "
+                       "Load=%5.2f",
+                       Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
+                       Fin(d.m_dStrengthIILiveLoadFactor)));
         }
     } else {
         ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",

@@ -16,7 +16,7 @@ using namespace short_form;
 /// Collects the entries of a repeated item and writes them `perLine` to a line; each line starts
 /// with two blanks.
 class EntryLines {
-public:
+  public:
     EntryLines(ReportContext& ctx, int perLine) : m_ctx(ctx), m_perLine(perLine) {}
 
     void Append(const std::string& entry) {
@@ -34,7 +34,7 @@ public:
         if (m_count > 0) m_ctx.Add(m_line);
     }
 
-private:
+  private:
     static constexpr const char* kStart = "  ";
     ReportContext& m_ctx;
     int m_perLine;
@@ -45,7 +45,7 @@ private:
 /// A row of numbers separated by one blank, after an optional label; a mark character takes the
 /// place of the blank before the next number.
 class NumberRow {
-public:
+  public:
     explicit NumberRow(std::string label = "") : m_text(std::move(label)) {}
 
     void Num(int width, int decimals, double value) {
@@ -59,7 +59,7 @@ public:
     }
     const std::string& Text() const { return m_text; }
 
-private:
+  private:
     std::string m_text;
     bool m_glued = true;
 };
@@ -134,9 +134,10 @@ void WriteStrandPattern(ReportContext& ctx) {
                 ctx.Add(Format(m ? "  Loc1=%7.3f m" : "  Loc1=%7.3f ft",
                                Fin(d.m_adHoldDownSummary[kHoldDownFirstPoint] * ft)));
             } else {
-                ctx.Add(Format(m ? "  Loc1=%7.3f m, Loc2=%7.3f m" : "  Loc1=%7.3f ft, Loc2=%7.3f ft",
-                               Fin(d.m_adHoldDownSummary[kHoldDownFirstPoint] * ft),
-                               Fin(d.m_adHoldDownSummary[kHoldDownSecondPoint] * ft)));
+                ctx.Add(
+                    Format(m ? "  Loc1=%7.3f m, Loc2=%7.3f m" : "  Loc1=%7.3f ft, Loc2=%7.3f ft",
+                           Fin(d.m_adHoldDownSummary[kHoldDownFirstPoint] * ft),
+                           Fin(d.m_adHoldDownSummary[kHoldDownSecondPoint] * ft)));
             }
         }
 
@@ -159,12 +160,12 @@ void WriteStrandPattern(ReportContext& ctx) {
                                             Fin(G[lengthValue] * kFtToM)));
                     } else if (lengthValue == kGroupDebondEnd) {
                         lines.Append(Format(" %1.0f@%5.2f/%5.2f for %3.1f,", Fin(G[kGroupStrands]),
-                                            Fin(G[kGroupElevationEnd]), Fin(G[kGroupElevationDrape]),
-                                            Fin(G[lengthValue])));
+                                            Fin(G[kGroupElevationEnd]),
+                                            Fin(G[kGroupElevationDrape]), Fin(G[lengthValue])));
                     } else {
                         lines.Append(Format(" %1.0f@%5.2f/%5.2f for %2.0f,", Fin(G[kGroupStrands]),
-                                            Fin(G[kGroupElevationEnd]), Fin(G[kGroupElevationDrape]),
-                                            Fin(G[lengthValue])));
+                                            Fin(G[kGroupElevationEnd]),
+                                            Fin(G[kGroupElevationDrape]), Fin(G[lengthValue])));
                     }
                 }
                 lines.FlushIfAny();
@@ -175,41 +176,46 @@ void WriteStrandPattern(ReportContext& ctx) {
 
         ctx.Add("Nominal Pattern Properties:");
         if (m) {
-            ctx.Add(Format("  Total No.=%3d, Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, Pj=%6.1f kN, "
-                           "Pr=%6.1f kN, Pf=%6.1f kN",
-                           d.m_nStrandCount, Fin(d.m_dStrandArea * kSqInToSqMm),
-                           Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking * kKsiToMpa),
-                           Fin(d.m_adStrandForceSummary[kSummaryJackingForce] * kKipToKn),
-                           Fin(d.m_adStrandForceSummary[kSummaryReleaseForce] * kKipToKn),
-                           Fin(d.m_adStrandStressFinal[kFinalStrandForce] * kKipToKn)));
-            ctx.Add(Format("  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
-                           Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
-                           Fin(eccMid * in)));
+            ctx.Add(
+                Format("  Total No.=%3d, Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, Pj=%6.1f kN, "
+                       "Pr=%6.1f kN, Pf=%6.1f kN",
+                       d.m_nStrandCount, Fin(d.m_dStrandArea * kSqInToSqMm),
+                       Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking * kKsiToMpa),
+                       Fin(d.m_adStrandForceSummary[kSummaryJackingForce] * kKipToKn),
+                       Fin(d.m_adStrandForceSummary[kSummaryReleaseForce] * kKipToKn),
+                       Fin(d.m_adStrandStressFinal[kFinalStrandForce] * kKipToKn)));
+            ctx.Add(
+                Format("  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
+                       Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
+                       Fin(eccMid * in)));
         } else {
-            ctx.Add(Format("  Total No.=%3d, Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, Pj=%6.1f kip, "
-                           "Pr=%6.1f kip, Pf=%6.1f kip",
-                           d.m_nStrandCount, Fin(d.m_dStrandArea), Fin(100.0 * d.m_dPullFraction),
-                           Fin(d.m_dStrandStressJacking),
-                           Fin(d.m_adStrandForceSummary[kSummaryJackingForce]),
-                           Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
-                           Fin(d.m_adStrandStressFinal[kFinalStrandForce])));
-            ctx.Add(Format("  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
-                           Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
-            ctx.Add(Format("Total Prestress Losses: @release=%6.3f ksi(%6.3f%%)  @final=%6.3f ksi(%6.3f%%)",
-                           Fin(d.m_adTotalLoss[kTotalLossRelease]),
-                           Fin(d.m_adTotalLoss[kTotalLossReleasePercent]),
-                           Fin(d.m_adTotalLoss[kTotalLossFinal]),
-                           Fin(d.m_adTotalLoss[kTotalLossFinalPercent])));
+            ctx.Add(Format(
+                "  Total No.=%3d, Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, Pj=%6.1f kip, "
+                "Pr=%6.1f kip, Pf=%6.1f kip",
+                d.m_nStrandCount, Fin(d.m_dStrandArea), Fin(100.0 * d.m_dPullFraction),
+                Fin(d.m_dStrandStressJacking), Fin(d.m_adStrandForceSummary[kSummaryJackingForce]),
+                Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
+                Fin(d.m_adStrandStressFinal[kFinalStrandForce])));
+            ctx.Add(Format(
+                "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+                Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
+            ctx.Add(Format(
+                "Total Prestress Losses: @release=%6.3f ksi(%6.3f%%)  @final=%6.3f ksi(%6.3f%%)",
+                Fin(d.m_adTotalLoss[kTotalLossRelease]),
+                Fin(d.m_adTotalLoss[kTotalLossReleasePercent]),
+                Fin(d.m_adTotalLoss[kTotalLossFinal]),
+                Fin(d.m_adTotalLoss[kTotalLossFinalPercent])));
         }
         return;
     }
 
     ctx.Add("Method: Prestressing specified as total jacking force @ CGend, CGmid");
-    ctx.Add(Format("Pj=%6.1f kip, Pr=%6.1f kip, Pf=%6.1f kip  Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, ",
-                   Fin(d.m_adStrandForceSummary[kSummaryJackingForce]),
-                   Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
-                   Fin(d.m_adStrandStressFinal[kFinalStrandForce]), Fin(d.m_dStrandArea),
-                   Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking)));
+    ctx.Add(Format(
+        "Pj=%6.1f kip, Pr=%6.1f kip, Pf=%6.1f kip  Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, ",
+        Fin(d.m_adStrandForceSummary[kSummaryJackingForce]),
+        Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
+        Fin(d.m_adStrandStressFinal[kFinalStrandForce]), Fin(d.m_dStrandArea),
+        Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking)));
     ctx.Add(Format("@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
                    Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
     ctx.Add(" ");
@@ -225,7 +231,7 @@ void WriteLongitudinalRebar(ReportContext& ctx) {
     ctx.Add("LONGITUDINAL REINFORCING (REBAR):");
     ctx.Add(m ? "         Qty  Bar Size    Ht.(m)     Start(m)    End(m)  Nominal Area(mm2)"
               : "         Qty  Bar Size   Ht.(in)    Start(ft)   End(ft)  Nominal Area(in2)");
-    auto rows = [&](const char* first, int count, const double (*table)[kRebarRowValueCount]) {
+    auto rows = [&](const char* first, int count, const double(*table)[kRebarRowValueCount]) {
         const int n = ClampCount(count, kMaxLongitRebarRows);
         for (int r = 0; r < n; ++r) {
             const double* v = table[r];
@@ -236,8 +242,8 @@ void WriteLongitudinalRebar(ReportContext& ctx) {
                                Fin(v[kRebarRowElevation] * kInToM), Fin(v[kRebarRowStart] * kFtToM),
                                Fin(v[kRebarRowEnd] * kFtToM), Fin(v[kRebarRowArea] * kSqInToSqMm)));
             } else {
-                ctx.Add(Format("%s%2.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ", lead,
-                               Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
+                ctx.Add(Format("%s%2.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ",
+                               lead, Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
                                Fin(v[kRebarRowElevation]), Fin(v[kRebarRowStart]),
                                Fin(v[kRebarRowEnd]), Fin(v[kRebarRowArea])));
             }
@@ -257,19 +263,22 @@ void WriteTransverseRebar(ReportContext& ctx) {
 
     if (d.m_bStirrupLayout) {
         ctx.Add(Format("TRANSVERSE REINFORCEMENT (STIRRUPS): (No. legs:%2d)", d.m_nStirrupLegs));
-        ctx.Add(m ? "Zone    Gap(m)  Bar Size  No. Spaces @ Spacing(mm)   Zone End(m)  Area(mm2/mm)"
-                  : "Zone   Gap(ft)  Bar Size  No. Spaces @ Spacing(in)  Zone End(ft)  Area(in2/ft)");
+        ctx.Add(
+            m ? "Zone    Gap(m)  Bar Size  No. Spaces @ Spacing(mm)   Zone End(m)  Area(mm2/mm)"
+              : "Zone   Gap(ft)  Bar Size  No. Spaces @ Spacing(in)  Zone End(ft)  Area(in2/ft)");
         for (int z = 0; z < zones; ++z) {
             const double* v = d.m_adStirrupZones[z];
             if (m) {
-                ctx.Add(Format("%2d     %7.3f     %2.0f          %2.0f    @   %6.0f       %7.3f       %7.3f",
-                               z + 1, Fin(v[kZoneGap] * ft), Fin(v[kZoneBarSize]),
-                               Fin(v[kZoneSpaces]), Fin(v[kZoneSpacing] * kInToMm),
-                               Fin(v[kZoneEnd] * ft), Fin(v[kZoneArea] * area)));
+                ctx.Add(Format(
+                    "%2d     %7.3f     %2.0f          %2.0f    @   %6.0f       %7.3f       %7.3f",
+                    z + 1, Fin(v[kZoneGap] * ft), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
+                    Fin(v[kZoneSpacing] * kInToMm), Fin(v[kZoneEnd] * ft),
+                    Fin(v[kZoneArea] * area)));
             } else {
-                ctx.Add(Format("%2d     %6.2f     %2.0f          %2.0f     @   %6.2f       %6.2f       %6.2f",
-                               z + 1, Fin(v[kZoneGap]), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
-                               Fin(v[kZoneSpacing]), Fin(v[kZoneEnd]), Fin(v[kZoneArea])));
+                ctx.Add(Format(
+                    "%2d     %6.2f     %2.0f          %2.0f     @   %6.2f       %6.2f       %6.2f",
+                    z + 1, Fin(v[kZoneGap]), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
+                    Fin(v[kZoneSpacing]), Fin(v[kZoneEnd]), Fin(v[kZoneArea])));
             }
         }
         return;
@@ -294,7 +303,7 @@ void AddStressLocations(ReportContext& ctx) {
     const double ft = ctx.metric ? kFtToM : 1.0;
     const int decimals = ctx.metric ? 3 : 2;
     // Two blanks before the wide columns, one before the narrow ones and the column after them.
-    static const char* const kLead[13] = {"", "  ", " ", " ", "  ", "  ", "  ",
+    static const char* const kLead[13] = {"",   "  ", " ", " ", "  ", "  ", "  ",
                                           "  ", "  ", " ", " ", "  ", "  "};
     for (int c = 0; c < 13; ++c) {
         line += kLead[c];
@@ -306,14 +315,15 @@ void AddStressLocations(ReportContext& ctx) {
 /// A stress row: the label, then the value at each stress station with its mark. A value at or
 /// beyond an allowable (tension negative) is marked when asterisks are on; the test uses the
 /// stored ksi values in both unit systems.
-void AddStressRow(ReportContext& ctx, const char* label, int combination, int entry,
-                  double tension, double compression, bool marks = true) {
+void AddStressRow(ReportContext& ctx, const char* label, int combination, int entry, double tension,
+                  double compression, bool marks = true) {
     const CKordelDoc& d = ctx.doc;
     const double ksi = ctx.metric ? kKsiToMpa : 1.0;
     std::string line = label;
     for (int c = 0; c < 13; ++c) {
         const double f = d.m_aServiceStress[kStressStations[c]][combination][entry];
-        line += NarrowStressColumn(c) ? Format("%6.2f", Fin(f * ksi)) : Format("%7.3f", Fin(f * ksi));
+        line +=
+            NarrowStressColumn(c) ? Format("%6.2f", Fin(f * ksi)) : Format("%7.3f", Fin(f * ksi));
         const bool beyond = f <= tension || f >= compression;
         if (marks) line += d.m_bShowAsterisks && beyond ? '*' : ' ';
     }
@@ -343,8 +353,9 @@ void WriteReleaseStresses(ReportContext& ctx) {
     ctx.Add(Format(m ? "RELEASE STRESSES (Allowable: tens=%6.3f, comp=%6.3f) (MPa)"
                      : "RELEASE STRESSES (Allowable: tens=%6.3f ksi, comp=%6.3f ksi)",
                    Fin(d.m_dAllowReleaseTension * ksi), Fin(d.m_dAllowReleaseCompression * ksi)));
-    ctx.Add("             Lt    0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   0.7L   "
-            "0.8L    0.9L      Lt   ");
+    ctx.Add(
+        "             Lt    0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   0.7L   "
+        "0.8L    0.9L      Lt   ");
     AddStressLocations(ctx);
     AddStressRow(ctx, "PS+Bm t:", kServiceRelease, kServiceTop, d.m_dAllowReleaseTension,
                  d.m_dAllowReleaseCompression);
@@ -373,16 +384,18 @@ void WriteFinalStresses(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     const double ksi = m ? kKsiToMpa : 1.0;
-    ctx.Add(Format(m ? "FINAL STRESSES (tens=%6.3f, comp:prm=%6.3f, 0.5prm+LL=%6.3f, prm+LL=%6.3f) (MPa)"
-                     : "FINAL STRESSES (tens=%6.3f ksi, comp:prm=%6.3f ksi, 0.5prm+LL=%6.3f ksi, "
-                       "prm+LL=%6.3f ksi)",
-                   Fin(d.m_dAllowFinalTensionAllLoads * ksi),
-                   Fin(d.m_dAllowFinalCompressionPermanent * ksi),
-                   Fin(d.m_dAllowFinalCompressionHalfPermanentLL * ksi),
-                   Fin(d.m_dAllowFinalCompressionAllLoads * ksi)));
-    ctx.Add(m ? "           Lt      0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   0.7L   "
+    ctx.Add(Format(
+        m ? "FINAL STRESSES (tens=%6.3f, comp:prm=%6.3f, 0.5prm+LL=%6.3f, prm+LL=%6.3f) (MPa)"
+          : "FINAL STRESSES (tens=%6.3f ksi, comp:prm=%6.3f ksi, 0.5prm+LL=%6.3f ksi, "
+            "prm+LL=%6.3f ksi)",
+        Fin(d.m_dAllowFinalTensionAllLoads * ksi), Fin(d.m_dAllowFinalCompressionPermanent * ksi),
+        Fin(d.m_dAllowFinalCompressionHalfPermanentLL * ksi),
+        Fin(d.m_dAllowFinalCompressionAllLoads * ksi)));
+    ctx.Add(m ? "           Lt      0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   "
+                "0.7L   "
                 "0.8L    0.9L      Lt"
-              : "             Lt    0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   0.7L   "
+              : "             Lt    0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   "
+                "0.7L   "
                 "0.8L    0.9L      Lt");
     AddStressLocations(ctx);
     const double tension = d.m_dAllowFinalTensionAllLoads;
@@ -391,7 +404,8 @@ void WriteFinalStresses(ReportContext& ctx) {
         ctx.Add("Negative Moment Envelope:");
         AddDeckStressRow(ctx, kServiceAllLoadsNegative);
         AddStressRow(ctx, " +L   t:", kServiceAllLoadsNegative, kServiceTop, tension, compression);
-        AddStressRow(ctx, "      b:", kServiceAllLoadsNegative, kServiceBottom, tension, compression);
+        AddStressRow(ctx, "      b:", kServiceAllLoadsNegative, kServiceBottom, tension,
+                     compression);
         ctx.Add("Positive Moment Envelope:");
     }
     if (d.m_bCompositeDeck) AddDeckStressRow(ctx, kServiceAllLoadsPositive);
@@ -414,12 +428,11 @@ void WriteCamber(ReportContext& ctx) {
     // Final: pretensioning, post-tensioning (0 without tendons), girder and the final value of
     // every superimposed load. Leaving the tendons out would misstate the final camber of a
     // post-tensioned girder; the long form's total and the camber summary count them too.
-    static const int kFinalTerms[] = {kCamberPretensionFinal,  kCamberPostTensionFinal,
-                                      kCamberGirderFinal,
-                                      kCamberDeck + 1,         kCamberOverlay + 1,
-                                      kCamberDiaphragms + 1,   kCamberOtherNonComposite + 1,
-                                      kCamberBarriers + 1,     kCamberWearingSurface + 1,
-                                      kCamberOtherComposite + 1};
+    static const int kFinalTerms[] = {kCamberPretensionFinal,       kCamberPostTensionFinal,
+                                      kCamberGirderFinal,           kCamberDeck + 1,
+                                      kCamberOverlay + 1,           kCamberDiaphragms + 1,
+                                      kCamberOtherNonComposite + 1, kCamberBarriers + 1,
+                                      kCamberWearingSurface + 1,    kCamberOtherComposite + 1};
     double qFinal = 0;
     double mFinal = 0;
     for (int k : kFinalTerms) {
@@ -429,16 +442,18 @@ void WriteCamber(ReportContext& ctx) {
 
     ctx.Add("SERVICE LIMIT STATE: CAMBER & DEFLECTIONS");
     if (m) {
-        ctx.Add(Format("  Beam+Prestress  : QTR PT: @release=%6.3f m @erect=%6.3f m,  MID PT: "
-                       "@release=%6.3f m  @erect=%6.3f m",
-                       Fin(qRelease * kInToM), Fin(qErect * kInToM), Fin(mRelease * kInToM),
-                       Fin(mErect * kInToM)));
+        ctx.Add(
+            Format("  Beam+Prestress  : QTR PT: @release=%6.3f m @erect=%6.3f m,  MID PT: "
+                   "@release=%6.3f m  @erect=%6.3f m",
+                   Fin(qRelease * kInToM), Fin(qErect * kInToM), Fin(mRelease * kInToM),
+                   Fin(mErect * kInToM)));
         ctx.Add(Format("  Beam+P/S+Slab+DL: QTR PT: @final=%6.3f m,  MID PT: @final=%6.3f m",
                        Fin(qFinal * kInToM), Fin(mFinal * kInToM)));
     } else {
-        ctx.Add(Format("  Beam+Prestress  : QTR PT: @release=%6.2fIN @erect=%6.2fIN,  MID PT: "
-                       "@release=%6.2fIN  @erect=%6.2fIN",
-                       Fin(qRelease), Fin(qErect), Fin(mRelease), Fin(mErect)));
+        ctx.Add(
+            Format("  Beam+Prestress  : QTR PT: @release=%6.2fIN @erect=%6.2fIN,  MID PT: "
+                   "@release=%6.2fIN  @erect=%6.2fIN",
+                   Fin(qRelease), Fin(qErect), Fin(mRelease), Fin(mErect)));
         ctx.Add(Format("  Beam+P/S+Slab+DL: QTR PT: @final=%6.2fIN,  MID PT: @final=%6.2fIN",
                        Fin(qFinal), Fin(mFinal)));
     }
@@ -456,13 +471,15 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
     const double kip = m ? kKipToKn : 1.0;
 
     if (right) {
-        ctx.Add(sectional
-                    ? "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    0.95L    CritV  Fc-brng  CL-brng"
-                    : "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    0.95L      h/2  Fc-brng  CL-brng");
+        ctx.Add(sectional ? "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    "
+                            "0.95L    CritV  Fc-brng  CL-brng"
+                          : "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    "
+                            "0.95L      h/2  Fc-brng  CL-brng");
     } else {
-        ctx.Add(sectional
-                    ? "             CL-brng  Fc-brng    CritV    0.05L    0.10L    0.20L    0.25L     0.3L     0.4L     0.5L"
-                    : "             CL-brng  Fc-brng      h/2    0.05L    0.10L    0.20L    0.25L     0.3L     0.4L     0.5L");
+        ctx.Add(sectional ? "             CL-brng  Fc-brng    CritV    0.05L    0.10L    0.20L    "
+                            "0.25L     0.3L     0.4L     0.5L"
+                          : "             CL-brng  Fc-brng      h/2    0.05L    0.10L    0.20L    "
+                            "0.25L     0.3L     0.4L     0.5L");
     }
 
     // A row: the label, then each value in `format` (width, decimals) with `gap` after it.
@@ -518,15 +535,17 @@ void WriteVerticalShear(ReportContext& ctx) {
 void WriteAnchorZone(ReportContext& ctx) {
     const double* az = ctx.doc.m_adAnchorZone;
     if (ctx.metric) {
-        ctx.Add(Format("SERVICE LIMIT STATE: ANCHOR ZONE: P,anchor=%6.1f kN, As,anchor=%5.0f mm2, "
-                       "Anchor Zone End=%5.0f mm",
-                       Fin(az[kAnchorSplittingForce] * kKipToKn),
-                       Fin(az[kAnchorSteelArea] * kSqInToSqMm), Fin(az[kAnchorZoneLength] * kInToMm)));
+        ctx.Add(
+            Format("SERVICE LIMIT STATE: ANCHOR ZONE: P,anchor=%6.1f kN, As,anchor=%5.0f mm2, "
+                   "Anchor Zone End=%5.0f mm",
+                   Fin(az[kAnchorSplittingForce] * kKipToKn),
+                   Fin(az[kAnchorSteelArea] * kSqInToSqMm), Fin(az[kAnchorZoneLength] * kInToMm)));
     } else {
-        ctx.Add(Format("SERVICE LIMIT STATE: ANCHOR ZONE: P,anchor=%5.1f kip, As,anchor=%4.2f in2, "
-                       "Anchor Zone End=%6.2f in (=%5.2f ft)",
-                       Fin(az[kAnchorSplittingForce]), Fin(az[kAnchorSteelArea]),
-                       Fin(az[kAnchorZoneLength]), Fin(az[kAnchorZoneLength] / 12.0)));
+        ctx.Add(
+            Format("SERVICE LIMIT STATE: ANCHOR ZONE: P,anchor=%5.1f kip, As,anchor=%4.2f in2, "
+                   "Anchor Zone End=%6.2f in (=%5.2f ft)",
+                   Fin(az[kAnchorSplittingForce]), Fin(az[kAnchorSteelArea]),
+                   Fin(az[kAnchorZoneLength]), Fin(az[kAnchorZoneLength] / 12.0)));
     }
 }
 
@@ -554,17 +573,23 @@ void WriteInterfaceShear(ReportContext& ctx) {
 
     ctx.Add("STRENGTH LIMIT STATE: INTERFACE SHEAR");
     if (IsLrfd(d.m_nSpecification)) {
-        ctx.Add("             CritV    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    0.9L   CritV");
-        row(m ? "Loc (m)     " : "Loc (ft)    ", member(d.m_adStationX), m ? kFtToM : 1.0, 6, 2, "  ");
+        ctx.Add(
+            "             CritV    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
+            "0.9L   CritV");
+        row(m ? "Loc (m)     " : "Loc (ft)    ", member(d.m_adStationX), m ? kFtToM : 1.0, 6, 2,
+            "  ");
         row(m ? "Vu,kN      " : "Vu,kip     ", member(d.m_adVu), kip, 7, 1, " ");
         row(m ? "Avfc,mm2/mm" : "Avfc,in2/F ", member(d.m_adInterfaceAvfc), area, 7, 3, " ");
         row(m ? "Avf,mm2/mm " : "Avf,in2/F  ", member(d.m_adInterfaceAvf), area, 7, 3, " ");
         return;
     }
-    ctx.Add("                h/2    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    0.9L     h/2");
+    ctx.Add(
+        "                h/2    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
+        "0.9L     h/2");
     row(m ? "Loc (m)     " : "Loc (ft)     ", member(d.m_adStationX), m ? kFtToM : 1.0, 6, 2, "  ");
     // The governing factored shear of the strength stage.
-    row(m ? "Vu,kN       " : "Vu,K        ",
+    row(
+        m ? "Vu,kN       " : "Vu,K        ",
         [&d](int s) { return d.m_aFactoredShearMagnitude[s][kStrengthIPositive]; }, kip, 7, 1, " ");
     row(m ? "Avhnr,mm2/mm" : "Avh,nr,in2/F", member(d.m_adInterfaceAvhNotRough), area, 7, 3, " ");
     row(m ? "Vnh,r,kN     " : "Vnh,r,K     ", member(d.m_adInterfaceVnhRough), kip, 7, 1, " ");
@@ -583,49 +608,75 @@ void AddFlexureHeadings(ReportContext& ctx) {
     if (!d.m_bStrainCompatibility) {
         if (strengthII) {
             if (m) {
-                ctx.Add(lrfd ? "   Loc   Aps     dp    As     ds     c     a   fps     MuI   MuII    Mu   Mr,cmp    Mr    Mcr  Mr/Mcr   phi  Mr/Mu"
-                             : "   Loc   Aps     dp    As     ds     c     a   fps     MuI   MuII    Mu   Mr,cmp    Mr    Mcr  Mr/Mcr   c/d  Mr/Mu");
-                ctx.Add(lrfd ? "    m    mm2      m    mm2     m     m     m   MPa     kN-m  kN-m   kN-m   kN-m    kN-m   kN-m (>1.2)          (>1)"
-                             : "    m    mm2      m    mm2     m     m     m   MPa     kN-m  kN-m   kN-m   kN-m    kN-m   kN-m (>1.2) (<0.42) (>1)");
+                ctx.Add(lrfd ? "   Loc   Aps     dp    As     ds     c     a   fps     MuI   MuII  "
+                               "  Mu   Mr,cmp    Mr    Mcr  Mr/Mcr   phi  Mr/Mu"
+                             : "   Loc   Aps     dp    As     ds     c     a   fps     MuI   MuII  "
+                               "  Mu   Mr,cmp    Mr    Mcr  Mr/Mcr   c/d  Mr/Mu");
+                ctx.Add(lrfd ? "    m    mm2      m    mm2     m     m     m   MPa     kN-m  kN-m  "
+                               " kN-m   kN-m    kN-m   kN-m (>1.2)          (>1)"
+                             : "    m    mm2      m    mm2     m     m     m   MPa     kN-m  kN-m  "
+                               " kN-m   kN-m    kN-m   kN-m (>1.2) (<0.42) (>1)");
             } else {
-                ctx.Add(lrfd ? "   Loc   Aps     dp    As     ds     c     a   fps   MuI  MuII    Mu Mr,cmp     Mr    Mcr Mr/Mcr    phi  Mr/Mu"
-                             : "   Loc   Aps     dp    As     ds     c     a  f*su   MuI  MuII    Mu Mr,cmp     Mr    Mcr Mr/Mcr    c/d  Mr/Mu");
-                ctx.Add(lrfd ? "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft   k-ft (>1.2)          (>1)"
-                             : "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft   k-ft (>1.2) (<0.42)  (>1)");
+                ctx.Add(lrfd ? "   Loc   Aps     dp    As     ds     c     a   fps   MuI  MuII    "
+                               "Mu Mr,cmp     Mr    Mcr Mr/Mcr    phi  Mr/Mu"
+                             : "   Loc   Aps     dp    As     ds     c     a  f*su   MuI  MuII    "
+                               "Mu Mr,cmp     Mr    Mcr Mr/Mcr    c/d  Mr/Mu");
+                ctx.Add(lrfd ? "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  "
+                               "k-ft   k-ft   k-ft   k-ft (>1.2)          (>1)"
+                             : "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  "
+                               "k-ft   k-ft   k-ft   k-ft (>1.2) (<0.42)  (>1)");
             }
         } else {
-            ctx.Add(lrfd ? "   Loc   Aps     dp    As     ds     c     a     fps     Mu Mr,cmp     Mr    Mcr Mr/Mcr    phi  Mr/Mu"
-                         : "   Loc   Aps     dp    As     ds     c     a    f*su     Mu Mr,cmp     Mr    Mcr Mr/Mcr    c/d  Mr/Mu");
+            ctx.Add(lrfd ? "   Loc   Aps     dp    As     ds     c     a     fps     Mu Mr,cmp     "
+                           "Mr    Mcr Mr/Mcr    phi  Mr/Mu"
+                         : "   Loc   Aps     dp    As     ds     c     a    f*su     Mu Mr,cmp     "
+                           "Mr    Mcr Mr/Mcr    c/d  Mr/Mu");
             if (m) {
-                ctx.Add(lrfd ? "     m   mm2      m   mm2      m     m     m     MPa   kN-m   kN-m   kN-m   kN-m (>1.2)          (>1)"
-                             : "     m   mm2      m   mm2      m     m     m     MPa   kN-m   kN-m   kN-m   kN-m (>1.2) (<0.42)  (>1)");
+                ctx.Add(lrfd ? "     m   mm2      m   mm2      m     m     m     MPa   kN-m   kN-m "
+                               "  kN-m   kN-m (>1.2)          (>1)"
+                             : "     m   mm2      m   mm2      m     m     m     MPa   kN-m   kN-m "
+                               "  kN-m   kN-m (>1.2) (<0.42)  (>1)");
             } else {
-                ctx.Add(lrfd ? "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   k-ft (>1.2)          (>1)"
-                             : "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   k-ft (>1.2) (<0.42)  (>1)");
+                ctx.Add(lrfd ? "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft "
+                               "  k-ft   k-ft (>1.2)          (>1)"
+                             : "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft "
+                               "  k-ft   k-ft (>1.2) (<0.42)  (>1)");
             }
         }
         return;
     }
     if (strengthII) {
-        ctx.Add(lrfd ? "   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   MuI  MuII    Mu     Mr    Mcr Mr/Mcr   phi Mr/Mu"
-                     : "   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   MuI  MuII    Mu     Mr    Mcr Mr/Mcr   c/d Mr/Mu");
+        ctx.Add(lrfd ? "   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   MuI  MuII    Mu "
+                       "    Mr    Mcr Mr/Mcr   phi Mr/Mu"
+                     : "   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   MuI  MuII    Mu "
+                       "    Mr    Mcr Mr/Mcr   c/d Mr/Mu");
         if (m) {
-            ctx.Add(lrfd ? "    m    mm2     m    mm2    m     kN     m      m     m  kN-m  kN-m  kN-m   kN-m   kN-m (>1.2)        (>1)"
-                         : "    m    mm2     m    mm2    m     kN     m      m     m  kN-m  kN-m  kN-m   kN-m   kN-m (>1.2)(<0.42) (>1)");
+            ctx.Add(lrfd ? "    m    mm2     m    mm2    m     kN     m      m     m  kN-m  kN-m  "
+                           "kN-m   kN-m   kN-m (>1.2)        (>1)"
+                         : "    m    mm2     m    mm2    m     kN     m      m     m  kN-m  kN-m  "
+                           "kN-m   kN-m   kN-m (>1.2)(<0.42) (>1)");
         } else {
-            ctx.Add(lrfd ? "    ft   in2     in   in2    in     k    in     in    in  k-ft  k-ft  k-ft   k-ft   k-ft (>1.2)        (>1)"
-                         : "    ft   in2     in   in2    in     k    in     in    in  k-ft  k-ft  k-ft   k-ft   k-ft (>1.2)(<0.42) (>1)");
+            ctx.Add(lrfd ? "    ft   in2     in   in2    in     k    in     in    in  k-ft  k-ft  "
+                           "k-ft   k-ft   k-ft (>1.2)        (>1)"
+                         : "    ft   in2     in   in2    in     k    in     in    in  k-ft  k-ft  "
+                           "k-ft   k-ft   k-ft (>1.2)(<0.42) (>1)");
         }
         return;
     }
-    ctx.Add(lrfd ? "   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c     Mu     Mr    Mcr Mr/Mcr   phi Mr/Mu"
-                 : "   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c     Mu     Mr    Mcr Mr/Mcr   c/d Mr/Mu");
+    ctx.Add(lrfd ? "   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c     Mu     Mr    Mcr "
+                   "Mr/Mcr   phi Mr/Mu"
+                 : "   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c     Mu     Mr    Mcr "
+                   "Mr/Mcr   c/d Mr/Mu");
     if (m) {
-        ctx.Add(lrfd ? "    m    mm2     m    mm2    m     kN     m      m     m   kN-m   kN-m  kN-m (>1.2)        (>1)"
-                     : "    m    mm2     m    mm2    m     kN     m      m     m   kN-m   kN-m   kN-m (>1.2)(<0.42) (>1)");
+        ctx.Add(lrfd ? "    m    mm2     m    mm2    m     kN     m      m     m   kN-m   kN-m  "
+                       "kN-m (>1.2)        (>1)"
+                     : "    m    mm2     m    mm2    m     kN     m      m     m   kN-m   kN-m   "
+                       "kN-m (>1.2)(<0.42) (>1)");
     } else {
-        ctx.Add(lrfd ? "    ft   in2     in   in2    in     k    in     in    in   k-ft   k-ft   k-ft (>1.2)        (>1)"
-                     : "    ft   in2     in   in2    in     k    in     in    in   k-ft   k-ft   k-ft (>1.2)(<0.42) (>1)");
+        ctx.Add(lrfd ? "    ft   in2     in   in2    in     k    in     in    in   k-ft   k-ft   "
+                       "k-ft (>1.2)        (>1)"
+                     : "    ft   in2     in   in2    in     k    in     in    in   k-ft   k-ft   "
+                       "k-ft (>1.2)(<0.42) (>1)");
     }
 }
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "document/kordel_doc.h"
-#include "platform/round_off.h"
 #include "platform/host.h"
 #include "platform/ini.h"
+#include "platform/round_off.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -39,11 +39,16 @@ ReportSwitches ReadReportSwitches() {
 
 std::string ConcreteDensityWord(int concreteType) {
     switch (concreteType) {
-        case 1: return " Normal";
-        case 2: return "Sand LW";
-        case 3: return " All LW";
-        case 4: return "LightWt";
-        default: return "";
+        case 1:
+            return " Normal";
+        case 2:
+            return "Sand LW";
+        case 3:
+            return " All LW";
+        case 4:
+            return "LightWt";
+        default:
+            return "";
     }
 }
 
@@ -53,7 +58,8 @@ void PaginateReport(std::vector<std::string>& lines) {
         ++count;
         if (lines[i] == kPageBreakLine) count = 0;
         if (count >= kReportPageLines) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), {" ", kPageBreakLine, " "});
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                         {" ", kPageBreakLine, " "});
             i += 3;     // back on the line that did not fit, now first of the new page
             count = 2;  // the blank after the break, then this line
         }
@@ -72,8 +78,8 @@ void WriteOpeningProjectLines(ReportContext& ctx) {
         ctx.Add(Format("Client : %-30s", d.m_strClient.c_str()));
         ctx.Add(" ");
     } else {
-        ctx.Add(Format("Project: %-30s  Task  : %-30s", d.m_strProject.c_str(),
-                       d.m_strTask.c_str()));
+        ctx.Add(
+            Format("Project: %-30s  Task  : %-30s", d.m_strProject.c_str(), d.m_strTask.c_str()));
         ctx.Add(Format("Job No.: %-30s  Client: %-30s", d.m_strJobNumber.c_str(),
                        d.m_strClient.c_str()));
     }
@@ -83,7 +89,8 @@ void WriteLongForm(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const ReportSwitches& sw = ctx.switches;
     WriteOpeningProjectLines(ctx);
-    if (d.m_bContinuous && sw.continuityAnalysis) WriteContinuityBlock(ctx);  // ends with its own break
+    if (d.m_bContinuous && sw.continuityAnalysis)
+        WriteContinuityBlock(ctx);  // ends with its own break
     if (d.m_bContinuous) {
         ctx.Add(" ");
         ctx.Add("GIRDER DESIGN");
@@ -153,16 +160,19 @@ void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines) con
         lines.push_back(" ");
         lines.push_back("Live Load Deflection Ratio (LRFD 2.5.2.6.2):");
         lines.push_back(Format(" %s: %s", label, name.c_str()));
-        lines.push_back(Format(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
-                               "   1/%4.0f  (Limit 1/%4.0f) %s",
-                               truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
+        lines.push_back(
+            Format(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
+                   "   1/%4.0f  (Limit 1/%4.0f) %s",
+                   truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
     };
     if (m_recVehicle1.m_bIncluded) {
-        addVehicle("Vehicle1", m_recVehicle1.m_strName, m_adDeflectionSummary[kDeflSummaryTruck1Mid],
+        addVehicle("Vehicle1", m_recVehicle1.m_strName,
+                   m_adDeflectionSummary[kDeflSummaryTruck1Mid],
                    m_adDeflectionSummary[kDeflSummaryLane1Mid]);
     }
     if (m_recVehicle2.m_bIncluded && m_bCheckLowboy == 0) {
-        addVehicle("Vehicle2", m_recVehicle2.m_strName, m_adDeflectionSummary[kDeflSummaryTruck2Mid],
+        addVehicle("Vehicle2", m_recVehicle2.m_strName,
+                   m_adDeflectionSummary[kDeflSummaryTruck2Mid],
                    m_adDeflectionSummary[kDeflSummaryLane2Mid]);
     }
 }

@@ -37,10 +37,10 @@ struct ReportContext {
     std::vector<std::string>& lines;  ///< the report being written (m_saReport)
     bool metric = false;              ///< m_nUnits == 2
     ReportSwitches switches;
-    std::string strAsteriskMark;     ///< "*" or " "
-    std::string strGoverningLanes;   ///< "", ", Governing # lanes: 1" or "... 2 or more"
-    std::string strBeamDensity;      ///< density class of the girder concrete, 7 characters
-    std::string strDeckDensity;      ///< density class of the deck concrete, 7 characters
+    std::string strAsteriskMark;    ///< "*" or " "
+    std::string strGoverningLanes;  ///< "", ", Governing # lanes: 1" or "... 2 or more"
+    std::string strBeamDensity;     ///< density class of the girder concrete, 7 characters
+    std::string strDeckDensity;     ///< density class of the deck concrete, 7 characters
 
     /// Appends one line.
     void Add(std::string line) { lines.push_back(std::move(line)); }

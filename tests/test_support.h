@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 #include "platform/headless_host.h"
 #include "tests/platform/platform_test_support.h"
 
@@ -29,7 +29,7 @@ inline StrandPatternRow PatternRow(double elevation, double straight, double dra
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() : m_hostGuard(host), m_frameGuard(frame) {
         frame.m_strProgramFolder = "/opt/kordel/";
         host.FixTime({2019, 4, 1, 9, 5, 0});
@@ -40,14 +40,14 @@ protected:
     platform::HeadlessHost host;
     CMainFrameState frame;
 
-private:
+  private:
     platform::ScopedHost m_hostGuard;
     ScopedMainFrame m_frameGuard;
 };
 
 /// A temporary folder, removed with everything in it when the object goes.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "kordel-test-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
@@ -62,7 +62,7 @@ public:
     std::string Path(const std::string& name) const { return (m_path / name).string(); }
     const std::filesystem::path& Root() const { return m_path; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

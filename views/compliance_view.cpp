@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {

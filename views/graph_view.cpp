@@ -88,24 +88,28 @@ std::string GraphLossLine(const CKordelDoc& doc, int page) {
             Shown(page == 1 ? total[kTotalLossReleasePercent] : total[kTotalLossFinalPercent]);
         const double tendon = page == 1 ? pt[kPtLossStage] : pt[kPtLossFinal];
         const double tendonPercent = LossPercent(tendon, pt[kPtJackingStress]);
-        line = metric ? Format("Prestress Losses: Total Pretension=%7.3f MPa (%4.1f%%), "
-                               "Total Post-Tension=%7.3f MPa (%4.1f%%)",
-                               k * pretension, pretensionPercent, k * tendon, tendonPercent)
-                      : Format("Prestress Losses: Total Pretension=%7.3f ksi (%4.1f%%), "
-                               "Total Post-Tension=%7.3f ksi (%4.1f%%)",
-                               pretension, pretensionPercent, tendon, tendonPercent);
+        line = metric ? Format(
+                            "Prestress Losses: Total Pretension=%7.3f MPa (%4.1f%%), "
+                            "Total Post-Tension=%7.3f MPa (%4.1f%%)",
+                            k * pretension, pretensionPercent, k * tendon, tendonPercent)
+                      : Format(
+                            "Prestress Losses: Total Pretension=%7.3f ksi (%4.1f%%), "
+                            "Total Post-Tension=%7.3f ksi (%4.1f%%)",
+                            pretension, pretensionPercent, tendon, tendonPercent);
     } else if (page == 1) {
         if (detailed) return {};
         const double es = k * doc.m_adLossElasticShortening[kElasticLoss];
         const double re = k * doc.m_adLossRelaxation[kRelaxationBeforeTransfer];
         const double all = k * total[kTotalLossRelease];
         const double percent = Shown(total[kTotalLossReleasePercent]);
-        line = metric ? Format("Release Losses: ES=%7.3f MPa, RE=%7.3f MPa, Total=%7.3f MPa "
-                               "(%4.1f%%)",
-                               es, re, all, percent)
-                      : Format("Prestress Losses: ES=%7.3f ksi, RE=%7.3f ksi, Total=%7.3f ksi "
-                               "(%4.1f%%)",
-                               es, re, all, percent);
+        line = metric ? Format(
+                            "Release Losses: ES=%7.3f MPa, RE=%7.3f MPa, Total=%7.3f MPa "
+                            "(%4.1f%%)",
+                            es, re, all, percent)
+                      : Format(
+                            "Prestress Losses: ES=%7.3f ksi, RE=%7.3f ksi, Total=%7.3f ksi "
+                            "(%4.1f%%)",
+                            es, re, all, percent);
     } else if (!detailed) {
         const double es = k * doc.m_adLossElasticShortening[kElasticLoss];
         const double re = k * doc.m_adLossRelaxation[kRelaxationAfterTransfer];
@@ -113,12 +117,14 @@ std::string GraphLossLine(const CKordelDoc& doc, int page) {
         const double cr = k * doc.m_adLossCreep[kCreepLoss];
         const double all = k * total[kTotalLossFinal];
         const double percent = Shown(total[kTotalLossFinalPercent]);
-        line = metric ? Format("Final losses: ES=%7.3f MPa, RE=%7.3f MPa, SH=%7.3f MPa, "
-                               "CR=%7.3f MPa, Total=%7.3f MPa (%4.1f%%)",
-                               es, re, sh, cr, all, percent)
-                      : Format("Final losses: ES=%7.3f ksi, RE=%7.3f ksi, SH=%7.3f ksi, "
-                               "CR=%7.3f ksi, Total=%7.3f ksi (%4.1f%%)",
-                               es, re, sh, cr, all, percent);
+        line = metric ? Format(
+                            "Final losses: ES=%7.3f MPa, RE=%7.3f MPa, SH=%7.3f MPa, "
+                            "CR=%7.3f MPa, Total=%7.3f MPa (%4.1f%%)",
+                            es, re, sh, cr, all, percent)
+                      : Format(
+                            "Final losses: ES=%7.3f ksi, RE=%7.3f ksi, SH=%7.3f ksi, "
+                            "CR=%7.3f ksi, Total=%7.3f ksi (%4.1f%%)",
+                            es, re, sh, cr, all, percent);
     } else {
         const double toDeck = k * doc.m_adLossDetailed[kDetailedToDeck];
         const double toFinal = k * doc.m_adLossDetailed[kDetailedDeckToFinal];
@@ -126,12 +132,14 @@ std::string GraphLossLine(const CKordelDoc& doc, int page) {
         const double toFinalPercent = Shown(total[kTotalLossDeckToFinalPercent]);
         const char* unit = metric ? "MPa" : "ksi";
         line = doc.m_bCompositeDeck
-                   ? Format("Total Losses: Transfer->Deck=%7.3f %s (%4.1f%%), "
-                            "Deck->Final=%7.3f %s (%4.1f%%)",
-                            toDeck, unit, toDeckPercent, toFinal, unit, toFinalPercent)
-                   : Format("Total Losses: Transfer->SDL=%7.3f %s (%4.1f%%), "
-                            "SDL->Final=%7.3f %s (%4.1f%%)",
-                            toDeck, unit, toDeckPercent, toFinal, unit, toFinalPercent);
+                   ? Format(
+                         "Total Losses: Transfer->Deck=%7.3f %s (%4.1f%%), "
+                         "Deck->Final=%7.3f %s (%4.1f%%)",
+                         toDeck, unit, toDeckPercent, toFinal, unit, toFinalPercent)
+                   : Format(
+                         "Total Losses: Transfer->SDL=%7.3f %s (%4.1f%%), "
+                         "SDL->Final=%7.3f %s (%4.1f%%)",
+                         toDeck, unit, toDeckPercent, toFinal, unit, toFinalPercent);
     }
     return line;
 }
@@ -173,9 +181,8 @@ void CGraphView::OnDraw(DC& dc) {
     // On paper each page starts below its title block; on the screen the pages are 1005 units
     // apart with a dotted line between them.
     auto pageTop = [&](int page) {
-        const int offset = printing ? DrawPageTitleBlock(dc, *doc, page, kPageCount,
-                                                         kGraphTitleFrame)
-                                    : 0;
+        const int offset =
+            printing ? DrawPageTitleBlock(dc, *doc, page, kPageCount, kGraphTitleFrame) : 0;
         dc.SelectFont(drawing::kBodyFont);
         dc.SelectPen(drawing::kBlackPen);
         return offset - kPagePitch * (page - 1);
@@ -195,7 +202,7 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
     int c = MeasureLineHeight(dc);
     Heading(dc, y,
             doc.m_nPrestressType == kPretensionOnly ? "Release Stresses"
-                                                  : "Stresses at Tendon Stressing");
+                                                    : "Stresses at Tendon Stressing");
     y -= c;
     const std::string loss = GraphLossLine(doc, 1);
     if (!loss.empty()) {
@@ -234,11 +241,11 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
         }
     };
     const Handling blocks[] = {
-        {"Handling Stresses", true, doc.m_dLiftSupportLeft, doc.m_dLiftSupportRight,
-         doc.m_dBeamFci, doc.m_LiftingArrays, kHandlingStations, doc.m_dAllowReleaseTension,
+        {"Handling Stresses", true, doc.m_dLiftSupportLeft, doc.m_dLiftSupportRight, doc.m_dBeamFci,
+         doc.m_LiftingArrays, kHandlingStations, doc.m_dAllowReleaseTension,
          doc.m_dAllowReleaseCompression},
-        {"Shipping Stresses", false, doc.m_dShipSupportLeft, doc.m_dShipSupportRight,
-         doc.m_dBeamFc, doc.m_ShippingArrays, kShippingStations, doc.m_dShipTensionAllowable,
+        {"Shipping Stresses", false, doc.m_dShipSupportLeft, doc.m_dShipSupportRight, doc.m_dBeamFc,
+         doc.m_ShippingArrays, kShippingStations, doc.m_dShipTensionAllowable,
          doc.m_dShipCompressionAllowable},
     };
     for (const Handling& block : blocks) {
@@ -307,9 +314,8 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
     }
     const Series mu([&](int i) { return doc.m_aMuStrengthI[i][kStrengthMomentPositive]; });
     const Series mr([&](int i) { return doc.m_aFlexureMr[i][kFlexurePositive]; });
-    const Series mu2([&](int i) {
-        return strengthII ? doc.m_aMuStrengthII[i][kStrengthMomentPositive] : 0.0;
-    });
+    const Series mu2(
+        [&](int i) { return strengthII ? doc.m_aMuStrengthII[i][kStrengthMomentPositive] : 0.0; });
     DrawMomentGraph(dc, kLeft, y,
                     metric ? "Combo: Flexural strength (+M envelope) (kN-m)"
                            : "Combo: Flexural strength (+M envelope) (k-ft)",

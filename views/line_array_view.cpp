@@ -5,8 +5,8 @@
 
 #include "document/kordel_doc.h"
 #include "platform/ini.h"
-#include "platform/ui/menu.h"
 #include "platform/text_format.h"
+#include "platform/ui/menu.h"
 #include "views/view_paging.h"
 
 namespace kordel {

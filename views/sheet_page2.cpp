@@ -108,8 +108,7 @@ void DrawSheetPage2(DC& dc, const SheetDrawing& sheet, int K) {
 void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     dc.SelectFont(drawing::kLargeFont);
-    DrawBox(dc, {10, K - 1005, 725, K - 1115}, "Beam Elevation - Pattern Profile",
-            {367, K - 1095});
+    DrawBox(dc, {10, K - 1005, 725, K - 1115}, "Beam Elevation - Pattern Profile", {367, K - 1095});
     const int Y = K - 1085;
     const double L = doc.m_dGirderLength;  // ft
     const double s = FitScale(705.0, 12.0 * L, 0.0, 0.0);
@@ -272,8 +271,7 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
                       IsPair(group));
     }
     DrawDebondSymbols(dc, sheet, kGroupDebondMid, kGroupElevationDrape, 130, Y, sMid, true);
-    DrawDebondTable(dc, sheet, midLengths, sheet.midTableSymbols, "Mid Debonding", K - 1605,
-                    sMid);
+    DrawDebondTable(dc, sheet, midLengths, sheet.midTableSymbols, "Mid Debonding", K - 1605, sMid);
 }
 
 // ---- Debonding totals and casting data ---------------------------------------------------------
@@ -286,13 +284,12 @@ void DrawCastingData(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     dc.SetBkMode(BkMode::Transparent);
 
-    dc.TextOut({10, K - 1832}, Format("No. Debonded=%2.0f (%4.1f%%)",
-                                      doc.m_adDebondSummary[kDebondedStrands],
-                                      doc.m_adDebondSummary[kDebondedPercent]));
-    dc.TextOut({190, K - 1832},
-               Format(sheet.Metric() ? "Total Debonded Length=%6.2f m"
-                                     : "Total Debonded Length=%6.1f ft",
-                      doc.m_dDebondedStrandLength * sheet.Factor(kUnitFeet)));
+    dc.TextOut({10, K - 1832},
+               Format("No. Debonded=%2.0f (%4.1f%%)", doc.m_adDebondSummary[kDebondedStrands],
+                      doc.m_adDebondSummary[kDebondedPercent]));
+    dc.TextOut({190, K - 1832}, Format(sheet.Metric() ? "Total Debonded Length=%6.2f m"
+                                                      : "Total Debonded Length=%6.1f ft",
+                                       doc.m_dDebondedStrandLength * sheet.Factor(kUnitFeet)));
 
     const int h = MeasureLineHeight(dc);
     dc.TextOut({10, K - 1850}, "Pattern Properties/Casting Data:");
@@ -304,8 +301,7 @@ void DrawCastingData(DC& dc, const SheetDrawing& sheet, int K) {
                                doc.m_nStrandCount - doc.m_nTopPullStrandCount,
                                doc.m_dPullFraction * strandForce, kips));
     if (doc.m_dTopPullFraction != doc.m_dPullFraction) {
-        dc.TextOut({20, y - h}, Format("Top Strands: %2d @ %7.3f %s ea.",
-                                       doc.m_nTopPullStrandCount,
+        dc.TextOut({20, y - h}, Format("Top Strands: %2d @ %7.3f %s ea.", doc.m_nTopPullStrandCount,
                                        doc.m_dTopPullFraction * strandForce, kips));
     }
 
@@ -315,17 +311,16 @@ void DrawCastingData(DC& dc, const SheetDrawing& sheet, int K) {
     dc.TextOut({220, y - h}, Format("cg@mid=%7.3f %s", doc.m_dStrandCgMid * fIn, in));
 
     dc.TextOut({350, y},
-               Format("ES: %5.2f %s", doc.m_adHoldDownSummary[kElasticShortening] *
-                                          sheet.Factor(kUnitInches),
+               Format("ES: %5.2f %s",
+                      doc.m_adHoldDownSummary[kElasticShortening] * sheet.Factor(kUnitInches),
                       sheet.Label(kUnitInches).c_str()));
 
     if (doc.m_nPatternType == kPatternDraped) {
         const double fFt = sheet.Factor(kUnitFeet);
         const char* ft = sheet.Label(kUnitFeet).c_str();
         dc.TextOut({450, y}, "Hold-Down Forces:");
-        dc.TextOut({460, y - h},
-                   Format("  Force = %7.3f %s", doc.m_adHoldDownSummary[kHoldDownForce] * fKips,
-                          kips));
+        dc.TextOut({460, y - h}, Format("  Force = %7.3f %s",
+                                        doc.m_adHoldDownSummary[kHoldDownForce] * fKips, kips));
         const double first = doc.m_adHoldDownSummary[kHoldDownFirstPoint] * fFt;
         const double second = doc.m_adHoldDownSummary[kHoldDownSecondPoint] * fFt;
         dc.TextOut({460, y - 2 * h},

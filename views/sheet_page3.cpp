@@ -61,8 +61,7 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
                     Format("Ht. (%s)", sheet.Label(kUnitInchesAsMetres).c_str()));
     DrawCentredText(dc, {580, top - 2}, Format("Start(%s)", ft));
     DrawCentredText(dc, {640, top - 2}, Format("End(%s)", ft));
-    DrawCentredText(dc, {697, top - 2},
-                    Format("Area(%s)", sheet.Label(kUnitSquareInches).c_str()));
+    DrawCentredText(dc, {697, top - 2}, Format("Area(%s)", sheet.Label(kUnitSquareInches).c_str()));
     dc.SelectFont(large);
     const int step = ToLogical(0.9 * MeasureLineHeight(dc));
     const bool metric = sheet.Metric();
@@ -123,7 +122,8 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
         x = layout ? x + s * zone[kZoneGap] * 12.0
                    : (zone[kZoneEnd] - zone[kZoneLength]) * s * 12.0 + 15.0;
         DrawRule(dc, {ToLogical(x), Yb}, {ToLogical(x), Yb + Hs});
-        x = layout ? x + s * zone[kZoneSpaces] * zone[kZoneSpacing] : s * zone[kZoneEnd] * 12.0 + 15.0;
+        x = layout ? x + s * zone[kZoneSpaces] * zone[kZoneSpacing]
+                   : s * zone[kZoneEnd] * 12.0 + 15.0;
         DrawRule(dc, {ToLogical(x), Yb}, {ToLogical(x), Yb + Hs});
     }
 
@@ -149,8 +149,8 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
                             Format("A (%s)", sheet.Label(kUnitAreaPerLength).c_str()));
         } else {
             DrawCentredText(dc, {30 + c, y}, "Zone");
-            DrawCentredText(dc, {100 + c, y}, Format("Area of steel (%s)",
-                                                     sheet.Label(kUnitAreaPerLength).c_str()));
+            DrawCentredText(dc, {100 + c, y},
+                            Format("Area of steel (%s)", sheet.Label(kUnitAreaPerLength).c_str()));
             DrawCentredText(dc, {185 + c, y}, Format("Length (%s)", ft));
             DrawCentredText(dc, {255 + c, y}, Format("Start (%s)", ft));
             DrawCentredText(dc, {325 + c, y}, Format("End (%s)", ft));
@@ -262,8 +262,8 @@ void DrawRebarTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawLayoutTable(dc, sheet, doc.m_adGirderRebarRows, doc.m_nGirderRebarRowCount, K - 2445,
                     K - 2605, K - 2447, K - 2461);
     DrawCentredText(dc, {562, K - 2608}, "Longitudinal Rebar (Deck)");
-    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, doc.m_nDeckRebarRowCount, K - 2623,
-                    K - 2720, K - 2623, K - 2640);
+    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, doc.m_nDeckRebarRowCount, K - 2623, K - 2720,
+                    K - 2623, K - 2640);
 }
 
 }  // namespace kordel

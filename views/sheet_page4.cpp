@@ -52,8 +52,7 @@ void DrawSheetPage4(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    DrawBox(dc, {10, K - 3025, 725, K - 3125}, "Beam Elevation - Post-Tensioning",
-            {367, K - 3105});
+    DrawBox(dc, {10, K - 3025, 725, K - 3125}, "Beam Elevation - Post-Tensioning", {367, K - 3105});
     const int Y = K - 3095;
     const double s = FitScale(705.0, 12.0 * doc.m_dGirderLength, 245.0, doc.m_dSectionHeight);
     DrawBeamElevation(dc, doc, Y, s);
@@ -67,8 +66,8 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
         const double cgEnd = t.m_adProfile[kProfileStart][kProfileCg];
         const double cgMid = t.m_adProfile[kProfileVertex][kProfileCg];
         const double e = cgEnd - cgMid;  // in
-        const double Lt = t.m_adProfile[kProfileEnd][kProfileX] -
-                          t.m_adProfile[kProfileStart][kProfileX];  // ft
+        const double Lt =
+            t.m_adProfile[kProfileEnd][kProfileX] - t.m_adProfile[kProfileStart][kProfileX];  // ft
         if (!(Lt > 0.0)) continue;  // a tendon of no length has no profile
         auto at = [&](int k) {
             const double x = k / 100.0 * Lt;
@@ -149,12 +148,11 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     const int h = MeasureLineHeight(dc);
     dc.TextOut({400, K - 3251}, "P/T Strand:");
-    dc.TextOut({470, K - 3251},
-               Format("Diameter=%5.3f %s,  Area=%5.3f %s",
-                      doc.m_dPTStrandDiameter * sheet.Factor(kUnitInches),
-                      sheet.Label(kUnitInches).c_str(),
-                      doc.m_dPTStrandUnitArea * sheet.Factor(kUnitSquareInches),
-                      sheet.Label(kUnitSquareInches).c_str()));
+    dc.TextOut({470, K - 3251}, Format("Diameter=%5.3f %s,  Area=%5.3f %s",
+                                       doc.m_dPTStrandDiameter * sheet.Factor(kUnitInches),
+                                       sheet.Label(kUnitInches).c_str(),
+                                       doc.m_dPTStrandUnitArea * sheet.Factor(kUnitSquareInches),
+                                       sheet.Label(kUnitSquareInches).c_str()));
     dc.TextOut({470, K - 3251 - h},
                Format("fpu=%5.0f %s, Grade= %s", doc.m_dPTStrandFpu * sheet.Factor(kUnitKsi),
                       sheet.Label(kUnitKsi).c_str(), doc.m_strPTStrandKind.c_str()));

@@ -1,7 +1,7 @@
 #include "views/text_view.h"
 
-#include "document/main_frame_state.h"
 #include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {

@@ -6,9 +6,9 @@
 
 #include "controls/file_pick_ctrl.h"
 #include "controls/folder_browser.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "libraries/library_folders.h"
 #include "libraries/truck_lib_doc.h"
-#include "dialogs/libraries/truck_prop_dlg.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
@@ -45,7 +45,12 @@ void DrawAddArrow(DC& dc) {
     dc.SelectBrush({BrushStyle::Solid, blue});
     const int w = kAddArrowSize.cx, h = kAddArrowSize.cy;
     const int head = 22;  // pixels from the tip to the shaft
-    dc.Polygon({{1, h / 2}, {head, 0}, {head, 6}, {w - 2, 6}, {w - 2, h - 7}, {head, h - 7},
+    dc.Polygon({{1, h / 2},
+                {head, 0},
+                {head, 6},
+                {w - 2, 6},
+                {w - 2, h - 7},
+                {head, h - 7},
                 {head, h - 1}});
 }
 
@@ -86,8 +91,8 @@ const DialogTemplate& CAddVehiclesDlg::Template() {
             MakeControl(ControlKind::Label, kIdStatic, "Vehicle Library:", 263, 7, 120, 9),
             MakeControl(ControlKind::ListBox, IDC_LIBRARY_VEHICLES, "", 263, 17, 180, 196,
                         kStyleSorted),
-            MakeControl(ControlKind::PushButton, IDC_BROWSE_VEHICLE_FOLDER, "&Browse...", 263,
-                        218, 60, 14),
+            MakeControl(ControlKind::PushButton, IDC_BROWSE_VEHICLE_FOLDER, "&Browse...", 263, 218,
+                        60, 14),
             MakeControl(ControlKind::Label, kIdStatic, "Selected Folder:", 7, 241, 60, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_SELECTED_FOLDER, "", 70, 239, 373, 12),
             MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 337, 258, 50, 14, kStyleGroup),
@@ -113,7 +118,8 @@ bool CAddVehiclesDlg::OnInitDialog() {
     m_strLibraryFolder =
         ResolveLibraryFolder(platform::kIniKeyTruckLibraryFolder, kVehicleLibraryDefaultSuffix);
     m_strCurrentFolder = m_strLibraryFolder;
-    SetDlgItemText(IDC_SELECTED_FOLDER, FolderLabel(platform::PathText(m_strCurrentFolder), kSelectedFolderChars));
+    SetDlgItemText(IDC_SELECTED_FOLDER,
+                   FolderLabel(platform::PathText(m_strCurrentFolder), kSelectedFolderChars));
     FillLibraryList();
     FillSelectedList();
     return true;
@@ -139,9 +145,9 @@ void CAddVehiclesDlg::OnAdd() {
     }
     const int picked = GetCurSel(IDC_LIBRARY_VEHICLES);
     if (picked < 0) return;
-    const std::string path = platform::JoinPath(
-        m_strCurrentFolder,
-        GetItemString(IDC_LIBRARY_VEHICLES, picked) + "." + kVehicleFileExtension);
+    const std::string path =
+        platform::JoinPath(m_strCurrentFolder, GetItemString(IDC_LIBRARY_VEHICLES, picked) + "." +
+                                                   kVehicleFileExtension);
     // A file that cannot be read is reported by the document and adds nothing; nor does a
     // vehicle with more axles than the record holds.
     CTruckLibDoc vehicle;
@@ -169,7 +175,8 @@ void CAddVehiclesDlg::OnBrowse() {
     picker.SetStartFolder(m_strCurrentFolder);
     if (picker.DoModalWithTitle(kBrowseTitle) == kIdOk && !picker.GetSelectedFolder().empty())
         m_strCurrentFolder = platform::AsFolder(picker.GetSelectedFolder());
-    SetDlgItemText(IDC_SELECTED_FOLDER, FolderLabel(platform::PathText(m_strCurrentFolder), kSelectedFolderChars));
+    SetDlgItemText(IDC_SELECTED_FOLDER,
+                   FolderLabel(platform::PathText(m_strCurrentFolder), kSelectedFolderChars));
     FillLibraryList();
 }
 

@@ -42,9 +42,9 @@ class CAddVehiclesDlg : public platform::ui::Dialog {
     static const platform::ui::DialogTemplate& Template();
 
     VehicleRecord m_aVehicles[kMaxAdditionalVehicles] = {};
-    int m_nVehicleCount = 0;          ///< records in use, 0 to 30
-    std::string m_strLibraryFolder;   ///< the vehicle library folder of the settings
-    std::string m_strCurrentFolder;   ///< the folder listed; ends in '/'
+    int m_nVehicleCount = 0;         ///< records in use, 0 to 30
+    std::string m_strLibraryFolder;  ///< the vehicle library folder of the settings
+    std::string m_strCurrentFolder;  ///< the folder listed; ends in '/'
 
     /// The title of the folder browser.
     static constexpr const char* kBrowseTitle =

@@ -47,8 +47,8 @@ const DialogTemplate& CAnalysisOptionsDlg::Template() {
                         L + 8, 28, 180, 10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_TRANSFORM_LIVE_LOAD,
                         "Live load stresses only", L + 8, 39, 180, 10),
-            MakeControl(ControlKind::RadioButton, IDC_TRANSFORM_ALL, "All stresses", L + 8, 50,
-                        180, 10),
+            MakeControl(ControlKind::RadioButton, IDC_TRANSFORM_ALL, "All stresses", L + 8, 50, 180,
+                        10),
             MakeControl(ControlKind::RadioButton, IDC_TRANSFORM_ALL_BUT_LIVE_LOAD,
                         "All stresses except live load", L + 8, 61, 180, 10),
             MakeControl(ControlKind::Label, kIdStatic,
@@ -57,8 +57,8 @@ const DialogTemplate& CAnalysisOptionsDlg::Template() {
                         86, 180, 10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_EFF_WIDTH_CALTRANS, "Caltrans Art. 4.6.2.6",
                         L + 8, 97, 180, 10),
-            MakeControl(ControlKind::RadioButton, IDC_EFF_WIDTH_USER, "User specified:", L + 8,
-                        108, 66, 10),
+            MakeControl(ControlKind::RadioButton, IDC_EFF_WIDTH_USER, "User specified:", L + 8, 108,
+                        66, 10),
             MakeControl(ControlKind::Edit, IDC_USER_EFF_WIDTH, "", L + 76, 107, 44, 12, off),
             MakeControl(ControlKind::Label, IDC_USER_EFF_WIDTH_UNIT, "in", L + 123, 109, 16, 9),
 
@@ -70,10 +70,10 @@ const DialogTemplate& CAnalysisOptionsDlg::Template() {
                         10, off),
             MakeControl(ControlKind::CheckBox, IDC_RATING_OPERATING, "Operating", L + 82, 150, 70,
                         10, off),
-            MakeControl(ControlKind::CheckBox, IDC_RATING_IGNORE_FWS,
-                        "Ignore FWS load for ratings", L + 8, 162, 150, 10, off),
-            MakeControl(ControlKind::PushButton, IDC_ADDITIONAL_VEHICLES,
-                        "&Additional Vehicles...", L + 8, 175, 90, 14, off),
+            MakeControl(ControlKind::CheckBox, IDC_RATING_IGNORE_FWS, "Ignore FWS load for ratings",
+                        L + 8, 162, 150, 10, off),
+            MakeControl(ControlKind::PushButton, IDC_ADDITIONAL_VEHICLES, "&Additional Vehicles...",
+                        L + 8, 175, 90, 14, off),
 
             MakeControl(ControlKind::GroupBox, kIdStatic, "Load Combinations", 7, 198, 213, 62),
             MakeControl(ControlKind::CheckBox, IDC_INCLUDE_STRENGTH_II,
@@ -82,14 +82,13 @@ const DialogTemplate& CAnalysisOptionsDlg::Template() {
                         195, 10),
             MakeControl(ControlKind::Label, kIdStatic, "Restraining moment load factor:", L, 240,
                         120, 9),
-            MakeControl(ControlKind::Edit, IDC_RESTRAINING_MOMENT_FACTOR, "", L + 124, 238, 44,
-                        12),
+            MakeControl(ControlKind::Edit, IDC_RESTRAINING_MOMENT_FACTOR, "", L + 124, 238, 44, 12),
 
             MakeControl(ControlKind::GroupBox, kIdStatic, "Shear Design", 226, 5, 213, 105),
             MakeControl(ControlKind::CheckBox, IDC_VC_QUARTER_PTS_REINFORCED,
                         "Evaluate Vc between quarter-pts as reinforced", R, 17, 200, 10),
-            MakeControl(ControlKind::CheckBox, IDC_DV_ALL_STEEL, "Use all steel to calculate dv",
-                        R, 29, 200, 10),
+            MakeControl(ControlKind::CheckBox, IDC_DV_ALL_STEEL, "Use all steel to calculate dv", R,
+                        29, 200, 10),
             MakeControl(ControlKind::Label, kIdStatic,
                         "Compute vertical shear requirements using:", R, 43, 200, 9),
             MakeControl(ControlKind::RadioButton, IDC_SHEAR_SECTIONAL,
@@ -139,8 +138,7 @@ CAnalysisOptionsDlg::CAnalysisOptionsDlg() : Dialog(Template()) {
         });
     }
     for (int k = 0; k < 3; ++k) m_commands.On(kEffWidthRadios[k], [this, k] { OnEffWidth(k); });
-    for (int k = 0; k < 3; ++k)
-        m_commands.On(kShearRadios[k], [this, k] { OnShearMethod(k + 1); });
+    for (int k = 0; k < 3; ++k) m_commands.On(kShearRadios[k], [this, k] { OnShearMethod(k + 1); });
     m_commands.On(IDC_INCLUDE_LOAD_RATING, [this] {
         m_bIncludeLoadRating = IsDlgButtonChecked(IDC_INCLUDE_LOAD_RATING) ? 1 : 0;
         EnableRatingControls();
@@ -158,8 +156,8 @@ std::span<const AnalysisOptionsField> CAnalysisOptionsDlg::Fields() {
     static const AnalysisOptionsField fields[] = {
         // A deck width the user gives must exist; it applies only while "User specified:" is
         // chosen (the edit is disabled otherwise and passes what it holds).
-        {IDC_USER_EFF_WIDTH, "User-specified effective width", &D::m_dUserEffWidth,
-         kInchesAsMetres, kPositiveDimensionIn, &Doc::m_dUserEffWidth},
+        {IDC_USER_EFF_WIDTH, "User-specified effective width", &D::m_dUserEffWidth, kInchesAsMetres,
+         kPositiveDimensionIn, &Doc::m_dUserEffWidth},
         {IDC_RESTRAINING_MOMENT_FACTOR, "Restraining moment load factor",
          &D::m_dRestrainingMomentFactor, kNoUnit, kLoadFactor, &Doc::m_dRestrainingMomentFactor},
     };

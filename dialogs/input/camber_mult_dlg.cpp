@@ -17,8 +17,8 @@ const DialogTemplate& CCamberMultDlg::Template() {
         constexpr int kComposite = 116;
         auto& c = d.controls;
         c = {
-            MakeControl(ControlKind::Label, kIdStatic, "Non-Composite", kNonComposite - 6, 7, 52,
-                        9, kStyleCenter),
+            MakeControl(ControlKind::Label, kIdStatic, "Non-Composite", kNonComposite - 6, 7, 52, 9,
+                        kStyleCenter),
             MakeControl(ControlKind::Label, kIdStatic, "Composite", kComposite - 2, 7, 44, 9,
                         kStyleCenter),
         };
@@ -44,8 +44,8 @@ const DialogTemplate& CCamberMultDlg::Template() {
         };
         for (const auto& r : rows) {
             if (r.heading)
-                c.push_back(MakeControl(ControlKind::Label, kIdStatic, r.heading, 7, r.top - 12,
-                                        50, 9));
+                c.push_back(
+                    MakeControl(ControlKind::Label, kIdStatic, r.heading, 7, r.top - 12, 50, 9));
             c.push_back(MakeControl(ControlKind::Label, kIdStatic, r.label, 15, r.top + 2, 48, 9));
             if (r.nonComposite >= 0) {
                 c.push_back(MakeControl(ControlKind::Edit, kCamberMultiplierEdits[r.nonComposite],
@@ -54,8 +54,8 @@ const DialogTemplate& CCamberMultDlg::Template() {
             c.push_back(MakeControl(ControlKind::Edit, kCamberMultiplierEdits[r.composite], "",
                                     kComposite, r.top, 40, 12));
         }
-        c.push_back(MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 54, 131, 50, 14,
-                                kStyleGroup));
+        c.push_back(
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 54, 131, 50, 14, kStyleGroup));
         c.push_back(MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 110, 131, 50, 14));
         return d;
     }();
@@ -78,14 +78,14 @@ std::span<const CamberMultField> CCamberMultDlg::Fields() {
     static const CamberMultField fields[kCamberMultiplierCount] = {
         {kCamberMultiplierEdits[0], "Erection beam weight multiplier (non-composite)",
          &Multiplier<0>, kNoUnit, kLoadFactor},
-        {kCamberMultiplierEdits[1], "Erection beam weight multiplier (composite)",
-         &Multiplier<1>, kNoUnit, kLoadFactor},
-        {kCamberMultiplierEdits[2], "Erection prestress multiplier (non-composite)",
-         &Multiplier<2>, kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[1], "Erection beam weight multiplier (composite)", &Multiplier<1>,
+         kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[2], "Erection prestress multiplier (non-composite)", &Multiplier<2>,
+         kNoUnit, kLoadFactor},
         {kCamberMultiplierEdits[3], "Erection prestress multiplier (composite)", &Multiplier<3>,
          kNoUnit, kLoadFactor},
-        {kCamberMultiplierEdits[4], "Final beam weight multiplier (non-composite)",
-         &Multiplier<4>, kNoUnit, kLoadFactor},
+        {kCamberMultiplierEdits[4], "Final beam weight multiplier (non-composite)", &Multiplier<4>,
+         kNoUnit, kLoadFactor},
         {kCamberMultiplierEdits[5], "Final beam weight multiplier (composite)", &Multiplier<5>,
          kNoUnit, kLoadFactor},
         {kCamberMultiplierEdits[6], "Final prestress multiplier (non-composite)", &Multiplier<6>,

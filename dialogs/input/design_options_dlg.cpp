@@ -1,7 +1,7 @@
 #include "dialogs/input/design_options_dlg.h"
 
-#include "document/model_materials.h"
 #include "document/model_limits.h"
+#include "document/model_materials.h"
 #include "document/model_prestress.h"
 
 namespace kordel {
@@ -30,22 +30,21 @@ const DialogTemplate& CDesignOptionsDlg::Template() {
                         10),
             MakeControl(ControlKind::GroupBox, kIdStatic, "Structure Type", 135, 44, 122, 45,
                         kStyleGroup),
-            MakeControl(ControlKind::RadioButton, IDC_SIMPLE_SPAN, "&Simple span", 143, 57, 110,
-                        10, kStyleGroup),
+            MakeControl(ControlKind::RadioButton, IDC_SIMPLE_SPAN, "&Simple span", 143, 57, 110, 10,
+                        kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_CONTINUOUS, "&Continuous", 143, 72, 110, 10),
             MakeControl(ControlKind::GroupBox, kIdStatic, "Prestressing", 7, 94, 250, 45,
                         kStyleGroup),
-            MakeControl(ControlKind::RadioButton, IDC_PRETENSIONING_ONLY, "Pre&tensioning only",
-                        15, 107, 230, 10, kStyleGroup),
+            MakeControl(ControlKind::RadioButton, IDC_PRETENSIONING_ONLY, "Pre&tensioning only", 15,
+                        107, 230, 10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_POST_TENSIONING,
                         "&Post-tensioning + pretensioning", 15, 122, 230, 10),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "State/Agency/Locality", 7, 144, 250,
-                        31, kStyleGroup),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "State/Agency/Locality", 7, 144, 250, 31,
+                        kStyleGroup),
             MakeControl(ControlKind::Label, kIdStatic, "&Agency:", 15, 159, 40, 9),
             MakeControl(ControlKind::ComboBox, IDC_AGENCY, "", 58, 156, 100, 90),
 
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 151, 182, 50, 14,
-                        kStyleGroup),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 151, 182, 50, 14, kStyleGroup),
             MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 207, 182, 50, 14),
         };
         return d;

@@ -33,18 +33,18 @@ class CDesignOptionsDlg : public platform::ui::Dialog {
     /// The dialog's template (134 "Project Settings").
     static const platform::ui::DialogTemplate& Template();
 
-    int m_nSpecification = 1;          ///< the design's specification at opening (in only)
-    int m_bSpecEditionChanged = 0;     ///< out: another edition was chosen
-    int m_nUnits = 1;                  ///< 1 US customary, 2 metric
-    int m_bContinuous = 0;             ///< 0 simple span, 1 continuous
-    int m_nPrestressType = 1;          ///< 1 pretensioning only, 2 with post-tensioning
-    int m_nLossMethod = 0;             ///< the design's loss method code
-    int m_nCurrentSpan = 1;            ///< span of the girder designed, from 1
+    int m_nSpecification = 1;                   ///< the design's specification at opening (in only)
+    int m_bSpecEditionChanged = 0;              ///< out: another edition was chosen
+    int m_nUnits = 1;                           ///< 1 US customary, 2 metric
+    int m_bContinuous = 0;                      ///< 0 simple span, 1 continuous
+    int m_nPrestressType = 1;                   ///< 1 pretensioning only, 2 with post-tensioning
+    int m_nLossMethod = 0;                      ///< the design's loss method code
+    int m_nCurrentSpan = 1;                     ///< span of the girder designed, from 1
     std::vector<std::string> m_saAgencies;      ///< the choices of the agency list
-    int m_nAgency = 0;                 ///< index into m_saAgencies
-    int m_bAgencyChanged = 0;          ///< out: an agency was picked (the same one too)
+    int m_nAgency = 0;                          ///< index into m_saAgencies
+    int m_bAgencyChanged = 0;                   ///< out: an agency was picked (the same one too)
     std::vector<std::string> m_saSpecEditions;  ///< the choices of the edition list
-    int m_nSpecEdition = 0;            ///< index into m_saSpecEditions
+    int m_nSpecEdition = 0;                     ///< index into m_saSpecEditions
 
   private:
     void OnAgencyPicked();

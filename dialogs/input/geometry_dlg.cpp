@@ -38,10 +38,12 @@ bool ConnectionMatters(int type) {
 
 /// The twelve controls of the cast-in-place deck: six edits and their labels.
 constexpr int kDeckControls[] = {
-    IDC_GEOM_DECK_THICKNESS, IDC_GEOM_DECK_WIDTH, IDC_GEOM_HAUNCH_THICKNESS,
-    IDC_GEOM_HAUNCH_WIDTH,   IDC_GEOM_OVERLAY,    IDC_GEOM_WEARING_SURFACE,
-    IDC_GEOM_DECK_WIDTH_LABEL, IDC_GEOM_DECK_THICKNESS_LABEL, IDC_GEOM_DECK_LABEL,
-    IDC_GEOM_HAUNCH_LABEL, IDC_GEOM_OVERLAY_LABEL, IDC_GEOM_WEARING_LABEL,
+    IDC_GEOM_DECK_THICKNESS,   IDC_GEOM_DECK_WIDTH,
+    IDC_GEOM_HAUNCH_THICKNESS, IDC_GEOM_HAUNCH_WIDTH,
+    IDC_GEOM_OVERLAY,          IDC_GEOM_WEARING_SURFACE,
+    IDC_GEOM_DECK_WIDTH_LABEL, IDC_GEOM_DECK_THICKNESS_LABEL,
+    IDC_GEOM_DECK_LABEL,       IDC_GEOM_HAUNCH_LABEL,
+    IDC_GEOM_OVERLAY_LABEL,    IDC_GEOM_WEARING_LABEL,
 };
 
 bool IsChannelOrDeckedBulbTee(int sectionType) {
@@ -79,12 +81,8 @@ const std::vector<std::string>& CGeometryDlg::SuperstructureTypes(int designCode
         "LRFD(g) Nonvoided Rectangular beam",
     };
     static const std::vector<std::string> standard = {
-        "Std I-Beam",
-        "Std MultBm:non-void rect",
-        "Std MultBm:rect circ voids",
-        "Std MultBm:box beam",
-        "Std MultBm:channel",
-        "Std Spread box beam",
+        "Std I-Beam",          "Std MultBm:non-void rect", "Std MultBm:rect circ voids",
+        "Std MultBm:box beam", "Std MultBm:channel",       "Std Spread box beam",
     };
     return IsLrfd(designCode) ? lrfd : standard;
 }
@@ -104,10 +102,9 @@ const DialogTemplate& CGeometryDlg::Template() {
                         kStyleOwnerDraw),
 
             // Girder lengths.
-            MakeControl(ControlKind::GroupBox, IDC_GEOM_LENGTHS_GROUP, "Span/Girder Length, ft",
-                        c1, top, 150, 72),
-            MakeControl(ControlKind::Label, kIdStatic, "Girder Length", c1 + 6, row(0) + 2, 66,
-                        9),
+            MakeControl(ControlKind::GroupBox, IDC_GEOM_LENGTHS_GROUP, "Span/Girder Length, ft", c1,
+                        top, 150, 72),
+            MakeControl(ControlKind::Label, kIdStatic, "Girder Length", c1 + 6, row(0) + 2, 66, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_GIRDER_LENGTH, "", c1 + 76, row(0), 52, 12),
             MakeControl(ControlKind::Spin, IDC_GEOM_GIRDER_LENGTH_SPIN, "", c1 + 128, row(0), 10,
                         12),
@@ -132,10 +129,9 @@ const DialogTemplate& CGeometryDlg::Template() {
 
             // The section.
             MakeControl(ControlKind::Label, kIdStatic, "Section Name:", c1, 191, 52, 9),
-            MakeControl(ControlKind::SunkenFrame, IDC_GEOM_SECTION_NAME, "", c1 + 54, 189, 96,
-                        12),
-            MakeControl(ControlKind::PushButton, IDC_GEOM_PROPERTIES, "&Properties...", c1, 206,
-                        72, 14),
+            MakeControl(ControlKind::SunkenFrame, IDC_GEOM_SECTION_NAME, "", c1 + 54, 189, 96, 12),
+            MakeControl(ControlKind::PushButton, IDC_GEOM_PROPERTIES, "&Properties...", c1, 206, 72,
+                        14),
             MakeControl(ControlKind::PushButton, IDC_GEOM_SEGMENTS, "&Segments...", c1 + 78, 206,
                         72, 14),
 
@@ -146,22 +142,21 @@ const DialogTemplate& CGeometryDlg::Template() {
             MakeControl(ControlKind::Label, IDC_GEOM_END_BLOCK_LENGTH_LABEL, "Length,ft", c1 + 6,
                         256, 80, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_END_BLOCK_LENGTH, "", c1 + 92, 254, 52, 12),
-            MakeControl(ControlKind::Label, IDC_GEOM_END_BLOCK_WIDTH_LABEL, "Width,in", c1 + 6,
-                        270, 80, 9),
+            MakeControl(ControlKind::Label, IDC_GEOM_END_BLOCK_WIDTH_LABEL, "Width,in", c1 + 6, 270,
+                        80, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_END_BLOCK_WIDTH, "", c1 + 92, 268, 52, 12),
             MakeControl(ControlKind::Label, IDC_GEOM_END_BLOCK_TRANSITION_LABEL,
                         "Transition Length,ft", c1 + 6, 284, 84, 9),
-            MakeControl(ControlKind::Edit, IDC_GEOM_END_BLOCK_TRANSITION, "", c1 + 92, 282, 52,
-                        12),
+            MakeControl(ControlKind::Edit, IDC_GEOM_END_BLOCK_TRANSITION, "", c1 + 92, 282, 52, 12),
 
             // Bridge cross-section.
             MakeControl(ControlKind::GroupBox, IDC_GEOM_CROSS_SECTION_GROUP,
                         "Bridge Cross Section, ft", c2, top, 150, 142),
-            MakeControl(ControlKind::Label, IDC_GEOM_BRIDGE_WIDTH_LABEL, "Bridge Width,ft:",
-                        c2 + 6, row(0) + 2, 74, 9),
+            MakeControl(ControlKind::Label, IDC_GEOM_BRIDGE_WIDTH_LABEL, "Bridge Width,ft:", c2 + 6,
+                        row(0) + 2, 74, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_BRIDGE_WIDTH, "", c2 + 82, row(0), 56, 12),
-            MakeControl(ControlKind::Label, IDC_GEOM_CURB_TO_CURB_LABEL, "Curb-to-Curb,ft:",
-                        c2 + 6, row(1) + 2, 74, 9),
+            MakeControl(ControlKind::Label, IDC_GEOM_CURB_TO_CURB_LABEL, "Curb-to-Curb,ft:", c2 + 6,
+                        row(1) + 2, 74, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_CURB_TO_CURB, "", c2 + 82, row(1), 56, 12),
             MakeControl(ControlKind::Label, IDC_GEOM_OVERHANG_LABEL, "Overhang,ft:", c2 + 6,
                         row(2) + 2, 74, 9),
@@ -179,14 +174,12 @@ const DialogTemplate& CGeometryDlg::Template() {
             MakeControl(ControlKind::Label, IDC_GEOM_SKEW_LABEL, "Skew,deg:", c2 + 6, row(6) + 2,
                         74, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_SKEW, "", c2 + 82, row(6), 56, 12),
-            MakeControl(ControlKind::Label, IDC_GEOM_DE_LABEL, "de,ft:", c2 + 6, row(7) + 2, 74,
-                        9),
+            MakeControl(ControlKind::Label, IDC_GEOM_DE_LABEL, "de,ft:", c2 + 6, row(7) + 2, 74, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_DE, "", c2 + 82, row(7), 56, 12),
-            MakeControl(ControlKind::Label, kIdStatic, "Beam Location:", c2 + 6, row(8) + 2, 74,
-                        9),
+            MakeControl(ControlKind::Label, kIdStatic, "Beam Location:", c2 + 6, row(8) + 2, 74, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_GEOM_LOCATION, "", c2 + 82, row(8), 56, 12),
-            MakeControl(ControlKind::RadioButton, IDC_GEOM_INTERIOR, "Interior", c2 + 6, row(8),
-                        40, 10, kStyleGroup | kStyleHidden),
+            MakeControl(ControlKind::RadioButton, IDC_GEOM_INTERIOR, "Interior", c2 + 6, row(8), 40,
+                        10, kStyleGroup | kStyleHidden),
             MakeControl(ControlKind::RadioButton, IDC_GEOM_EXTERIOR, "Exterior:", c2 + 46, row(8),
                         40, 10, kStyleHidden),
 
@@ -200,25 +193,23 @@ const DialogTemplate& CGeometryDlg::Template() {
             // Cast-in-place deck, with the close view of the girder.
             MakeControl(ControlKind::GroupBox, IDC_GEOM_DECK_GROUP, "Cast-In-Place Deck, in", c3,
                         top, 144, 166),
-            MakeControl(ControlKind::RadioButton, IDC_GEOM_NON_COMPOSITE, "&Non-Composite",
-                        c3 + 6, row(0), 64, 10, kStyleGroup),
-            MakeControl(ControlKind::RadioButton, IDC_GEOM_COMPOSITE, "&Composite", c3 + 74,
-                        row(0), 60, 10),
+            MakeControl(ControlKind::RadioButton, IDC_GEOM_NON_COMPOSITE, "&Non-Composite", c3 + 6,
+                        row(0), 64, 10, kStyleGroup),
+            MakeControl(ControlKind::RadioButton, IDC_GEOM_COMPOSITE, "&Composite", c3 + 74, row(0),
+                        60, 10),
             MakeControl(ControlKind::Label, IDC_GEOM_DECK_THICKNESS_LABEL, "Thickness", c3 + 42,
                         row(1), 46, 9, kStyleCenter | kStyleGroup),
-            MakeControl(ControlKind::Label, IDC_GEOM_DECK_WIDTH_LABEL, "Width", c3 + 92, row(1),
-                        46, 9, kStyleCenter),
-            MakeControl(ControlKind::Label, IDC_GEOM_DECK_LABEL, "Deck", c3 + 6, row(2) - 2, 34,
-                        9),
+            MakeControl(ControlKind::Label, IDC_GEOM_DECK_WIDTH_LABEL, "Width", c3 + 92, row(1), 46,
+                        9, kStyleCenter),
+            MakeControl(ControlKind::Label, IDC_GEOM_DECK_LABEL, "Deck", c3 + 6, row(2) - 2, 34, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_DECK_THICKNESS, "", c3 + 42, row(2) - 4, 46,
                         12),
             MakeControl(ControlKind::Edit, IDC_GEOM_DECK_WIDTH, "", c3 + 92, row(2) - 4, 46, 12),
-            MakeControl(ControlKind::Label, IDC_GEOM_HAUNCH_LABEL, "Haunch", c3 + 6, row(3) - 2,
-                        34, 9),
+            MakeControl(ControlKind::Label, IDC_GEOM_HAUNCH_LABEL, "Haunch", c3 + 6, row(3) - 2, 34,
+                        9),
             MakeControl(ControlKind::Edit, IDC_GEOM_HAUNCH_THICKNESS, "", c3 + 42, row(3) - 4, 46,
                         12),
-            MakeControl(ControlKind::Edit, IDC_GEOM_HAUNCH_WIDTH, "", c3 + 92, row(3) - 4, 46,
-                        12),
+            MakeControl(ControlKind::Edit, IDC_GEOM_HAUNCH_WIDTH, "", c3 + 92, row(3) - 4, 46, 12),
             MakeControl(ControlKind::Label, IDC_GEOM_OVERLAY_LABEL, "Overlay", c3 + 6, row(4) - 2,
                         34, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_OVERLAY, "", c3 + 42, row(4) - 4, 46, 12),
@@ -226,8 +217,8 @@ const DialogTemplate& CGeometryDlg::Template() {
                         34, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_WEARING_SURFACE, "", c3 + 42, row(5) - 4, 46,
                         12),
-            MakeControl(ControlKind::SunkenFrame, IDC_GEOM_GIRDER_VIEW, "", c3 + 6, row(6) - 2,
-                        132, 64, kStyleOwnerDraw),
+            MakeControl(ControlKind::SunkenFrame, IDC_GEOM_GIRDER_VIEW, "", c3 + 6, row(6) - 2, 132,
+                        64, kStyleOwnerDraw),
 
             MakeControl(ControlKind::PushButton, IDC_WIZARD_BACK, "< Back", 245, 301, 50, 14,
                         kStyleHidden),
@@ -252,7 +243,8 @@ CGeometryDlg::CGeometryDlg() : Dialog(Template()) {
         InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
         InvalidateItem(IDC_GEOM_GIRDER_VIEW);
     });
-    OnNotify(Notification::SelChange, IDC_GEOM_SUPERSTRUCTURE, [this] { OnSuperstructureChange(); });
+    OnNotify(Notification::SelChange, IDC_GEOM_SUPERSTRUCTURE,
+             [this] { OnSuperstructureChange(); });
     m_commands.On(IDC_GEOM_COMPOSITE, [this] { OnComposite(); });
     m_commands.On(IDC_GEOM_NON_COMPOSITE, [this] { OnNonComposite(); });
     m_commands.On(IDC_GEOM_INCLUDE_END_BLOCKS, [this] { OnIncludeEndBlocks(); });
@@ -261,7 +253,8 @@ CGeometryDlg::CGeometryDlg() : Dialog(Template()) {
     OnSpin(IDC_GEOM_SPAN_SPIN, [this](int pos, int delta) { return OnSpanSpin(pos, delta); });
     OnSpin(IDC_GEOM_GIRDER_SPIN, [this](int pos, int delta) { return OnGirderSpin(pos, delta); });
     OnSpin(IDC_GEOM_BEAMS_SPIN, [this](int pos, int delta) { return OnBeamsSpin(pos, delta); });
-    OnSpin(IDC_GEOM_GIRDER_LENGTH_SPIN, [this](int, int delta) { return OnGirderLengthSpin(delta); });
+    OnSpin(IDC_GEOM_GIRDER_LENGTH_SPIN,
+           [this](int, int delta) { return OnGirderLengthSpin(delta); });
 }
 
 std::span<const GeometryField> CGeometryDlg::Fields() {
@@ -295,18 +288,17 @@ std::span<const GeometryField> CGeometryDlg::Fields() {
         {IDC_GEOM_GIRDER_LENGTH, "Girder length", &D::m_dGirderLength, kFeet, kSpanLengthFt,
          &Doc::m_dGirderLength},
         {IDC_GEOM_DE, "de", &D::m_dDe, kFeet, kOffsetFt, &Doc::m_dDe},
-        {IDC_GEOM_PAD_LENGTH, "Bearing pad length", &D::m_dBearingPadLength, kInches,
-         kDimensionIn, &Doc::m_dBearingPadLength},
+        {IDC_GEOM_PAD_LENGTH, "Bearing pad length", &D::m_dBearingPadLength, kInches, kDimensionIn,
+         &Doc::m_dBearingPadLength},
         {IDC_GEOM_BRIDGE_WIDTH, "Bridge width", &D::m_dBridgeWidth, kFeet, kAcrossBridgeFt,
          &Doc::m_dBridgeWidth},
         {IDC_GEOM_CURB_TO_CURB, "Curb to curb", &D::m_dCurbToCurb, kFeet, kAcrossBridgeFt,
          &Doc::m_dCurbToCurb},
-        {IDC_GEOM_OVERHANG, "Overhang", &D::m_dOverhang, kFeet, kAcrossBridgeFt,
-         &Doc::m_dOverhang},
+        {IDC_GEOM_OVERHANG, "Overhang", &D::m_dOverhang, kFeet, kAcrossBridgeFt, &Doc::m_dOverhang},
         {IDC_GEOM_WEARING_SURFACE, "Wearing surface thickness", &D::m_dWearingSurfaceThickness,
          kInches, kDimensionIn, &Doc::m_dWearingSurfaceThickness},
-        {IDC_GEOM_END_BLOCK_LENGTH, "End block length", &D::m_dEndBlockLength, kFeet,
-         kAlongSpanFt, &Doc::m_dEndBlockLength},
+        {IDC_GEOM_END_BLOCK_LENGTH, "End block length", &D::m_dEndBlockLength, kFeet, kAlongSpanFt,
+         &Doc::m_dEndBlockLength},
         {IDC_GEOM_END_BLOCK_WIDTH, "End block width", &D::m_dEndBlockWidth, kInches, kDimensionIn,
          &Doc::m_dEndBlockWidth},
         {IDC_GEOM_END_BLOCK_TRANSITION, "End block transition", &D::m_dEndBlockTransition, kFeet,

@@ -31,10 +31,11 @@ int Clamped(int count, int most) {
     return std::clamp(count, 0, most);
 }
 
-std::vector<Point> Points(const PictureMapping& at, double x, const double (*points)[kPointValueCount],
-                          int count) {
+std::vector<Point> Points(const PictureMapping& at, double x,
+                          const double (*points)[kPointValueCount], int count) {
     std::vector<Point> mapped;
-    for (int i = 0; i < count; ++i) mapped.push_back(at.At(x + points[i][kPointX], points[i][kPointY]));
+    for (int i = 0; i < count; ++i)
+        mapped.push_back(at.At(x + points[i][kPointX], points[i][kPointY]));
     return mapped;
 }
 
@@ -94,8 +95,8 @@ void DrawBridgeCrossSectionPreview(DC& dc, Size client, const GeometryPreview& p
     dc.Rectangle(Box(at, 0.0, deckBottom, W, p.deckThickness));
     const double deckTop = deckBottom + p.deckThickness;
     dc.Rectangle(Box(at, 0.0, deckTop, kPreviewBarrierWidth, kPreviewBarrierHeight));
-    dc.Rectangle(Box(at, W - kPreviewBarrierWidth, deckTop, kPreviewBarrierWidth,
-                     kPreviewBarrierHeight));
+    dc.Rectangle(
+        Box(at, W - kPreviewBarrierWidth, deckTop, kPreviewBarrierWidth, kPreviewBarrierHeight));
 
     // The girder designed, filled grey with its void white.
     if (p.activeGirder >= 1 && p.activeGirder <= beams) {
@@ -137,8 +138,8 @@ void DrawGirderPreview(DC& dc, Size client, const GeometryPreview& p) {
     if (p.haunchThickness > 0.0)
         dc.Rectangle(Box(at, -p.haunchWidth / 2.0, girder, p.haunchWidth, p.haunchThickness));
     if (p.deckThickness > 0.0) {
-        dc.Rectangle(Box(at, -p.deckWidth / 2.0, girder + p.haunchThickness, p.deckWidth,
-                         p.deckThickness));
+        dc.Rectangle(
+            Box(at, -p.deckWidth / 2.0, girder + p.haunchThickness, p.deckWidth, p.deckThickness));
     }
     dc.SetBkMode(oldMode);
     dc.SelectPen(oldPen);

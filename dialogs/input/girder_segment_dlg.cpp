@@ -186,7 +186,8 @@ bool CGirderSegementDetailsDlg::LengthsInRange() {
     const NumberRange closure = kFeet.Shown(kAlongSpanFt, metric);
     for (int i = 0; i < m_nSegments; ++i) {
         for (int c = 0; c < 2; ++c) {
-            if (c == kSegmentClosure && i + 1 == m_nSegments) continue;  // no closure after the last
+            if (c == kSegmentClosure && i + 1 == m_nSegments)
+                continue;  // no closure after the last
             const NumberRange& range = c == kSegmentLength ? segment : closure;
             if (range.Holds(m_adSegments[i][c])) continue;
             const std::string name = (c == kSegmentLength ? "Segment " : "Closure pour ") +

@@ -41,15 +41,14 @@ void AddStrengthGroup(std::vector<ControlTemplate>& c, int groupId, const char* 
 }  // namespace
 
 const int CLoadResistFactorsDlg::kFactorControls[25] = {
-    IDC_FACTORS_LOAD_GROUP,    IDC_FACTORS_SERVICE_GROUP, IDC_FACTORS_STRENGTH_I_GROUP,
-    IDC_FACTORS_STRENGTH_II_GROUP, IDC_FACTORS_PHI_GROUP,
-    IDC_FACTOR_SERVICE_I_LL,   IDC_FACTOR_SERVICE_III_LL, IDC_FACTOR_STRENGTH_I_DC,
-    IDC_FACTOR_STRENGTH_I_DW,  IDC_FACTOR_STRENGTH_I_LL,  IDC_FACTOR_STRENGTH_II_DC,
-    IDC_FACTOR_STRENGTH_II_DW, IDC_FACTOR_STRENGTH_II_LL, IDC_FACTOR_PHI_SHEAR,
-    IDC_FACTOR_PHI_MOMENT,
-    IDC_LABEL_SERVICE_I_LL,    IDC_LABEL_SERVICE_III_LL,  IDC_LABEL_STRENGTH_I_DC,
-    IDC_LABEL_STRENGTH_I_DW,   IDC_LABEL_STRENGTH_I_LL,   IDC_LABEL_STRENGTH_II_DC,
-    IDC_LABEL_STRENGTH_II_DW,  IDC_LABEL_STRENGTH_II_LL,  IDC_LABEL_PHI_SHEAR,
+    IDC_FACTORS_LOAD_GROUP,        IDC_FACTORS_SERVICE_GROUP, IDC_FACTORS_STRENGTH_I_GROUP,
+    IDC_FACTORS_STRENGTH_II_GROUP, IDC_FACTORS_PHI_GROUP,     IDC_FACTOR_SERVICE_I_LL,
+    IDC_FACTOR_SERVICE_III_LL,     IDC_FACTOR_STRENGTH_I_DC,  IDC_FACTOR_STRENGTH_I_DW,
+    IDC_FACTOR_STRENGTH_I_LL,      IDC_FACTOR_STRENGTH_II_DC, IDC_FACTOR_STRENGTH_II_DW,
+    IDC_FACTOR_STRENGTH_II_LL,     IDC_FACTOR_PHI_SHEAR,      IDC_FACTOR_PHI_MOMENT,
+    IDC_LABEL_SERVICE_I_LL,        IDC_LABEL_SERVICE_III_LL,  IDC_LABEL_STRENGTH_I_DC,
+    IDC_LABEL_STRENGTH_I_DW,       IDC_LABEL_STRENGTH_I_LL,   IDC_LABEL_STRENGTH_II_DC,
+    IDC_LABEL_STRENGTH_II_DW,      IDC_LABEL_STRENGTH_II_LL,  IDC_LABEL_PHI_SHEAR,
     IDC_LABEL_PHI_MOMENT,
 };
 
@@ -72,10 +71,10 @@ const DialogTemplate& CLoadResistFactorsDlg::Template() {
                         230),
             MakeControl(ControlKind::RadioButton, IDC_FACTORS_AUTOMATIC,
                         "&Automatic (per active specification)", 15, 18, 165, 10, kStyleGroup),
-            MakeControl(ControlKind::RadioButton, IDC_FACTORS_MANUAL, "&Manual (user-specified):",
-                        15, 31, 165, 10),
-            MakeControl(ControlKind::GroupBox, IDC_FACTORS_LOAD_GROUP, "Load Factors", 14, 45,
-                        169, 118, kStyleGroup),
+            MakeControl(ControlKind::RadioButton, IDC_FACTORS_MANUAL,
+                        "&Manual (user-specified):", 15, 31, 165, 10),
+            MakeControl(ControlKind::GroupBox, IDC_FACTORS_LOAD_GROUP, "Load Factors", 14, 45, 169,
+                        118, kStyleGroup),
             MakeControl(ControlKind::GroupBox, IDC_FACTORS_SERVICE_GROUP, "Service", 21, 57, 155,
                         30),
             MakeControl(ControlKind::Label, IDC_LABEL_SERVICE_I_LL, "LL-I", 29, 71, 20, 9),
@@ -83,15 +82,14 @@ const DialogTemplate& CLoadResistFactorsDlg::Template() {
             MakeControl(ControlKind::Label, IDC_LABEL_SERVICE_III_LL, "LL-III", 101, 71, 24, 9),
             MakeControl(ControlKind::Edit, IDC_FACTOR_SERVICE_III_LL, "", 128, 69, 34, 12),
         };
-        AddStrengthGroup(c, IDC_FACTORS_STRENGTH_I_GROUP, "Strength I", 91,
-                         {IDC_LABEL_STRENGTH_I_DC, IDC_LABEL_STRENGTH_I_DW, IDC_LABEL_STRENGTH_I_LL},
-                         {IDC_FACTOR_STRENGTH_I_DC, IDC_FACTOR_STRENGTH_I_DW,
-                          IDC_FACTOR_STRENGTH_I_LL});
-        AddStrengthGroup(c, IDC_FACTORS_STRENGTH_II_GROUP, "Strength II", 125,
-                         {IDC_LABEL_STRENGTH_II_DC, IDC_LABEL_STRENGTH_II_DW,
-                          IDC_LABEL_STRENGTH_II_LL},
-                         {IDC_FACTOR_STRENGTH_II_DC, IDC_FACTOR_STRENGTH_II_DW,
-                          IDC_FACTOR_STRENGTH_II_LL});
+        AddStrengthGroup(
+            c, IDC_FACTORS_STRENGTH_I_GROUP, "Strength I", 91,
+            {IDC_LABEL_STRENGTH_I_DC, IDC_LABEL_STRENGTH_I_DW, IDC_LABEL_STRENGTH_I_LL},
+            {IDC_FACTOR_STRENGTH_I_DC, IDC_FACTOR_STRENGTH_I_DW, IDC_FACTOR_STRENGTH_I_LL});
+        AddStrengthGroup(
+            c, IDC_FACTORS_STRENGTH_II_GROUP, "Strength II", 125,
+            {IDC_LABEL_STRENGTH_II_DC, IDC_LABEL_STRENGTH_II_DW, IDC_LABEL_STRENGTH_II_LL},
+            {IDC_FACTOR_STRENGTH_II_DC, IDC_FACTOR_STRENGTH_II_DW, IDC_FACTOR_STRENGTH_II_LL});
         const std::vector<ControlTemplate> rest = {
             MakeControl(ControlKind::GroupBox, IDC_FACTORS_PHI_GROUP, "Resistance Factors (phi)",
                         14, 168, 169, 36),
@@ -145,17 +143,16 @@ std::span<const LoadResistField> CLoadResistFactorsDlg::Fields() {
          kLoadFactor, &Doc::m_dServiceILiveLoadFactor},
         {IDC_FACTOR_SERVICE_III_LL, "Service III LL factor", &D::m_dServiceIIILiveLoadFactor,
          kNoUnit, kLoadFactor, &Doc::m_dServiceIIILiveLoadFactor},
-        {IDC_FACTOR_STRENGTH_I_DC, "Strength I DC factor", &D::m_dStrengthIDeadLoadFactor,
-         kNoUnit, kLoadFactor, &Doc::m_dStrengthIDeadLoadFactor},
+        {IDC_FACTOR_STRENGTH_I_DC, "Strength I DC factor", &D::m_dStrengthIDeadLoadFactor, kNoUnit,
+         kLoadFactor, &Doc::m_dStrengthIDeadLoadFactor},
         {IDC_FACTOR_STRENGTH_I_DW, "Strength I DW factor", &D::m_dStrengthIWearingSurfaceFactor,
          kNoUnit, kLoadFactor, &Doc::m_dStrengthIWearingSurfaceFactor},
-        {IDC_FACTOR_STRENGTH_I_LL, "Strength I LL factor", &D::m_dStrengthILiveLoadFactor,
-         kNoUnit, kLoadFactor, &Doc::m_dStrengthILiveLoadFactor},
+        {IDC_FACTOR_STRENGTH_I_LL, "Strength I LL factor", &D::m_dStrengthILiveLoadFactor, kNoUnit,
+         kLoadFactor, &Doc::m_dStrengthILiveLoadFactor},
         {IDC_FACTOR_STRENGTH_II_DC, "Strength II DC factor", &D::m_dStrengthIIDeadLoadFactor,
          kNoUnit, kLoadFactor, &Doc::m_dStrengthIIDeadLoadFactor},
-        {IDC_FACTOR_STRENGTH_II_DW, "Strength II DW factor",
-         &D::m_dStrengthIIWearingSurfaceFactor, kNoUnit, kLoadFactor,
-         &Doc::m_dStrengthIIWearingSurfaceFactor},
+        {IDC_FACTOR_STRENGTH_II_DW, "Strength II DW factor", &D::m_dStrengthIIWearingSurfaceFactor,
+         kNoUnit, kLoadFactor, &Doc::m_dStrengthIIWearingSurfaceFactor},
         {IDC_FACTOR_STRENGTH_II_LL, "Strength II LL factor", &D::m_dStrengthIILiveLoadFactor,
          kNoUnit, kLoadFactor, &Doc::m_dStrengthIILiveLoadFactor},
         {IDC_FACTOR_PHI_SHEAR, "Phi for shear", &D::m_dPhiShear, kNoUnit, kResistanceFactor,

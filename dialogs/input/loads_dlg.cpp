@@ -1,12 +1,11 @@
 #include "dialogs/input/loads_dlg.h"
 
 #include "dialogs/field_units.h"
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "document/kordel_doc.h"
-
 #include "document/model_limits.h"
 #include "document/model_loads.h"
 #include "document/model_project.h"
-#include "dialogs/libraries/truck_prop_dlg.h"
 
 namespace kordel {
 
@@ -307,14 +306,14 @@ std::span<const LoadsField> CLoadsDlg::Fields() {
          kKlf, AnyOf(Q::Force), &Doc::m_dOtherNonCompositeLoad},
         {IDC_LOADS_BARRIER_LOAD, "Barrier load", &D::m_dBarrierLoad, kKlf, NotNegative(Q::Force),
          &Doc::m_dBarrierLoad},
-        {IDC_LOADS_BARRIER_WEIGHT, "Barrier wt", &D::m_dBarrierWeight, kKlf,
-         NotNegative(Q::Force), &Doc::m_dBarrierWeight},
+        {IDC_LOADS_BARRIER_WEIGHT, "Barrier wt", &D::m_dBarrierWeight, kKlf, NotNegative(Q::Force),
+         &Doc::m_dBarrierWeight},
         {IDC_LOADS_FWS_LOAD, "Future wearing surface load", &D::m_dWearingSurfaceLoad, kKlf,
          NotNegative(Q::Force), &Doc::m_dWearingSurfaceLoad},
         {IDC_LOADS_FWS_PRESSURE, "Future wearing surface pressure", &D::m_dFwsPressure, kKsf,
          NotNegative(Q::Force), &Doc::m_dFwsPressure},
-        {IDC_LOADS_OTHER_COMPOSITE, "Other uniform composite load", &D::m_dOtherCompositeLoad,
-         kKlf, AnyOf(Q::Force), &Doc::m_dOtherCompositeLoad},
+        {IDC_LOADS_OTHER_COMPOSITE, "Other uniform composite load", &D::m_dOtherCompositeLoad, kKlf,
+         AnyOf(Q::Force), &Doc::m_dOtherCompositeLoad},
         {IDC_LOADS_V1_MULTIPLIER, "Vehicle 1 LL multiplier",
          +[](D& d) -> double& { return d.m_recVehicle1.m_dMultiplier; }, kNoUnit, kLoadFactor},
         {IDC_LOADS_V1_DLA, "Vehicle 1 DLA/Impact", &D::m_dVehicle1ImpactSpecified, kNoUnit,

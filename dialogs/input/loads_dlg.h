@@ -104,10 +104,10 @@ inline constexpr int IDC_LOADS_DF_FATIGUE_UNIT = 1946;
 /// Everything in the frame "Live Load DF": the frame, its radios, labels, edits and units. A
 /// girder alone in its bridge has no distribution, and all of them are disabled.
 inline constexpr std::array<int, 12> kLiveLoadDfGroup = {
-    IDC_LOADS_DF_FRAME,        IDC_LOADS_DF_COMPUTE,       IDC_LOADS_DF_SPECIFY,
-    IDC_LOADS_DF_MOMENT_LABEL, IDC_LOADS_DF_MOMENT,        IDC_LOADS_DF_MOMENT_UNIT,
-    IDC_LOADS_DF_SHEAR_LABEL,  IDC_LOADS_DF_SHEAR,         IDC_LOADS_DF_SHEAR_UNIT,
-    IDC_LOADS_DF_FATIGUE_LABEL, IDC_LOADS_DF_FATIGUE,      IDC_LOADS_DF_FATIGUE_UNIT,
+    IDC_LOADS_DF_FRAME,         IDC_LOADS_DF_COMPUTE, IDC_LOADS_DF_SPECIFY,
+    IDC_LOADS_DF_MOMENT_LABEL,  IDC_LOADS_DF_MOMENT,  IDC_LOADS_DF_MOMENT_UNIT,
+    IDC_LOADS_DF_SHEAR_LABEL,   IDC_LOADS_DF_SHEAR,   IDC_LOADS_DF_SHEAR_UNIT,
+    IDC_LOADS_DF_FATIGUE_LABEL, IDC_LOADS_DF_FATIGUE, IDC_LOADS_DF_FATIGUE_UNIT,
 };
 
 /// Self-weight multipliers "Self-weight multiplier:" takes.
@@ -171,7 +171,7 @@ class CLoadsDlg : public platform::ui::Dialog {
     double m_dVehicle1ImpactSpecified = 0;
     int m_nVehicle2ImpactMode = 1;
     double m_dVehicle2ImpactSpecified = 0;
-    int m_nVehicleCombineMode = 0;  ///< 0 governing, 1 overload, 2 not combined
+    int m_nVehicleCombineMode = 0;   ///< 0 governing, 1 overload, 2 not combined
     double m_dDeflLimitRatio = 800;  ///< the x of span / x
     int m_nDistFactorMode = 1;       ///< 1 computed, 2 specified
     double m_dUserDfMoment = 0;
@@ -182,7 +182,9 @@ class CLoadsDlg : public platform::ui::Dialog {
     struct VehicleControls;
     static const VehicleControls& Controls(int vehicle);
     LiveLoadVehicle& Vehicle(int vehicle) { return vehicle == 1 ? m_recVehicle1 : m_recVehicle2; }
-    int& ImpactMode(int vehicle) { return vehicle == 1 ? m_nVehicle1ImpactMode : m_nVehicle2ImpactMode; }
+    int& ImpactMode(int vehicle) {
+        return vehicle == 1 ? m_nVehicle1ImpactMode : m_nVehicle2ImpactMode;
+    }
     void ShowDiaphragms();
     void ShowBarrierMode();
     void ShowFwsMode();

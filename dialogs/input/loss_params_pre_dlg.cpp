@@ -13,8 +13,8 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
         d.caption = "Prestress Loss Parameters";
         d.size = {300, 196};
         d.controls = {
-            MakeControl(ControlKind::GroupBox, IDC_LOSS_VS_GROUP, "Volume/Surface Ratio, in", 7,
-                        4, 286, 44),
+            MakeControl(ControlKind::GroupBox, IDC_LOSS_VS_GROUP, "Volume/Surface Ratio, in", 7, 4,
+                        286, 44),
             MakeControl(ControlKind::Label, kIdStatic, "&Girder V/S:", 13, 17, 50, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_GIRDER_VS, "", 66, 15, 40, 12),
             MakeControl(ControlKind::Label, kIdStatic, "Deck V/S:", 13, 32, 50, 9),
@@ -37,11 +37,11 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
             MakeControl(ControlKind::Edit, IDC_LOSS_FINAL_AGE, "", 100, 114, 40, 12),
 
             MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning", 153, 72, 140, 62),
-            MakeControl(ControlKind::Label, IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set ,in:", 159,
-                        86, 72, 9),
+            MakeControl(ControlKind::Label, IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set ,in:", 159, 86,
+                        72, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_ANCHOR_SET, "", 234, 84, 54, 12),
-            MakeControl(ControlKind::Label, IDC_LOSS_WOBBLE_LABEL, "&Wobble Coeff (K), per ft:",
-                        159, 98, 72, 18),
+            MakeControl(ControlKind::Label, IDC_LOSS_WOBBLE_LABEL,
+                        "&Wobble Coeff (K), per ft:", 159, 98, 72, 18),
             MakeControl(ControlKind::Edit, IDC_LOSS_WOBBLE, "", 234, 99, 54, 12),
             MakeControl(ControlKind::Label, kIdStatic, "Curvature Coeff (&mu):", 159, 114, 72, 18),
             MakeControl(ControlKind::Edit, IDC_LOSS_FRICTION, "", 234, 114, 54, 12),
@@ -50,8 +50,8 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
                         30),
             MakeControl(ControlKind::RadioButton, IDC_LOSS_SPEC_EQUATIONS, "Use Spec. &Equations",
                         13, 152, 80, 10, kStyleGroup),
-            MakeControl(ControlKind::RadioButton, IDC_LOSS_PCI_GUIDELINES, "Use &PCI Guidelines", 96,
-                        152, 76, 10),
+            MakeControl(ControlKind::RadioButton, IDC_LOSS_PCI_GUIDELINES, "Use &PCI Guidelines",
+                        96, 152, 76, 10),
             MakeControl(ControlKind::Label, kIdStatic, "% Deck F&orce:", 180, 152, 56, 9,
                         kStyleGroup),
             MakeControl(ControlKind::Edit, IDC_LOSS_DECK_FORCE, "", 240, 150, 46, 12),

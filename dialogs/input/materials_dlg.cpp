@@ -5,10 +5,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "dialogs/field_units.h"
 #include "dialogs/input/fr_factors_dlg.h"
 #include "dialogs/input/loss_params_pre_dlg.h"
 #include "dialogs/input/mcr_factors_dlg.h"
-#include "dialogs/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "document/model_materials.h"
@@ -357,8 +357,8 @@ std::span<const MaterialsField> CMaterialsDlg::Fields() {
          kModulusFormat},
         {IDC_MAT_AGE_CONTINUITY, "Age at continuity", &D::m_dAgeAtContinuity, kDays, kAgeDays,
          &Doc::m_dAgeAtContinuity},
-        {IDC_MAT_AGE_DECK_CASTING, "Age at deck casting", &D::m_dAgeAtDeckCasting, kDays,
-         kAgeDays, &Doc::m_dAgeAtDeckCasting},
+        {IDC_MAT_AGE_DECK_CASTING, "Age at deck casting", &D::m_dAgeAtDeckCasting, kDays, kAgeDays,
+         &Doc::m_dAgeAtDeckCasting},
         {IDC_MAT_BEAM_SHRINKAGE, "Beam ultimate shrinkage (e-su)", &D::m_dBeamUltimateShrinkage,
          kNoUnit, NotNegative(Q::Factor), &Doc::m_dBeamUltimateShrinkage},
         {IDC_MAT_CREEP, "Ultimate creep (v-ult)", &D::m_dUltimateCreep, kNoUnit,
@@ -367,14 +367,14 @@ std::span<const MaterialsField> CMaterialsDlg::Fields() {
          kNoUnit, NotNegative(Q::Factor), &Doc::m_dDeckUltimateShrinkage},
         {IDC_MAT_RELEASE_LOSS, "Pretensioning loss at release", &D::m_dSpecifiedReleaseLoss,
          kPercentUnit, kPercent, &Doc::m_dSpecifiedReleaseLoss},
-        {IDC_MAT_FINAL_LOSS, "Pretensioning final loss", &D::m_dSpecifiedFinalLoss,
-         kPercentUnit, kPercent, &Doc::m_dSpecifiedFinalLoss},
+        {IDC_MAT_FINAL_LOSS, "Pretensioning final loss", &D::m_dSpecifiedFinalLoss, kPercentUnit,
+         kPercent, &Doc::m_dSpecifiedFinalLoss},
         {IDC_MAT_LD_FACTOR, "Ld Fact (K)", &D::m_dDevLengthFactor, kNoUnit, Positive(Q::Factor),
          &Doc::m_dDevLengthFactor},
         {IDC_MAT_LT_FACTOR, "Lt Fact", &D::m_dTransferLengthFactor, kNoUnit,
          platform::Between(1.0, 999.0), &Doc::m_dTransferLengthFactor},
-        {IDC_MAT_PT_RELEASE_LOSS, "Post-tensioning loss at release",
-         &D::m_dPTSpecifiedReleaseLoss, kPercentUnit, kPercent, &Doc::m_dPTSpecifiedReleaseLoss},
+        {IDC_MAT_PT_RELEASE_LOSS, "Post-tensioning loss at release", &D::m_dPTSpecifiedReleaseLoss,
+         kPercentUnit, kPercent, &Doc::m_dPTSpecifiedReleaseLoss},
         {IDC_MAT_PT_FINAL_LOSS, "Post-tensioning final loss", &D::m_dPTSpecifiedFinalLoss,
          kPercentUnit, kPercent, &Doc::m_dPTSpecifiedFinalLoss},
         {IDC_MAT_STIRRUP_FY, "Stirrup fy", &D::m_dStirrupFy, kKsi, kSteelStrengthKsi,

@@ -116,9 +116,9 @@ inline constexpr int IDC_MAT_PT_LOSSES_LABEL = 1928;
 inline constexpr int IDC_MAT_STRESS_LIMITS = 32802;
 
 /// m_nEcMethod: how the moduli are obtained.
-inline constexpr int kEcBySpecEquation = 1;   ///< "Compute per Spec Eq."
-inline constexpr int kEcByHsFormula = 2;      ///< "Compute using HS formula"
-inline constexpr int kEcSpecified = 3;        ///< "Specify (ksi):"
+inline constexpr int kEcBySpecEquation = 1;  ///< "Compute per Spec Eq."
+inline constexpr int kEcByHsFormula = 2;     ///< "Compute using HS formula"
+inline constexpr int kEcSpecified = 3;       ///< "Specify (ksi):"
 
 /// Rows of the strand lists (a stored type is a 0-based row).
 inline constexpr int kStrandTableRows = 16;
@@ -188,24 +188,24 @@ class CMaterialsDlg : public platform::ui::Dialog {
     double m_dDeckEc = 0;        ///< ksi | MPa
 
     // Restraint moments.
-    double m_dAgeAtContinuity = 0;         ///< days
-    double m_dAgeAtDeckCasting = 0;        ///< days
-    double m_dBeamUltimateShrinkage = 0;   ///< x 10^-6
+    double m_dAgeAtContinuity = 0;        ///< days
+    double m_dAgeAtDeckCasting = 0;       ///< days
+    double m_dBeamUltimateShrinkage = 0;  ///< x 10^-6
     double m_dUltimateCreep = 0;
-    double m_dDeckUltimateShrinkage = 0;   ///< x 10^-6
+    double m_dDeckUltimateShrinkage = 0;  ///< x 10^-6
 
     // Strands and losses.
     int m_nStrandType = 0;
-    int m_nLossMode = 1;  ///< 1 computed, 2 specified
+    int m_nLossMode = 1;                 ///< 1 computed, 2 specified
     double m_dSpecifiedReleaseLoss = 0;  ///< percent
     double m_dSpecifiedFinalLoss = 0;    ///< percent
     double m_dDevLengthFactor = 0;
     double m_dTransferLengthFactor = 0;  ///< strand diameters, 1 to 999
     int m_nPTStrandType = 0;
-    int m_nPostTensionLossMode = 1;         ///< 1 computed, 2 specified
-    double m_dPTSpecifiedReleaseLoss = 0;   ///< percent
-    double m_dPTSpecifiedFinalLoss = 0;     ///< percent
-    int m_nLossMethod = 2;                  ///< 1 to 4
+    int m_nPostTensionLossMode = 1;        ///< 1 computed, 2 specified
+    double m_dPTSpecifiedReleaseLoss = 0;  ///< percent
+    double m_dPTSpecifiedFinalLoss = 0;    ///< percent
+    int m_nLossMethod = 2;                 ///< 1 to 4
 
     // Reinforcement.
     int m_nStirrupGrade = 1;  ///< 1 Grade 60, 2 specified
@@ -214,8 +214,8 @@ class CMaterialsDlg : public platform::ui::Dialog {
     double m_dLongitudinalFy = 0;
 
     // Handed to the loss parameters.
-    double m_dVolumeToSurface = 0;          ///< in | mm
-    double m_dDeckVolumeToSurface = 0;      ///< in | mm
+    double m_dVolumeToSurface = 0;      ///< in | mm
+    double m_dDeckVolumeToSurface = 0;  ///< in | mm
     int m_bComputeDeckVolumeToSurface = 1;
     double m_dRelativeHumidity = 0;
     double m_dTransferAge = 0;

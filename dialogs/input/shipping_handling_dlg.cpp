@@ -45,8 +45,8 @@ std::span<const HandlingField> Dlg::Fields() {
          &Doc::m_dShipSupportLeft, kFeetFormat, nullptr, kMetreFormat},
         {IDC_SHIP_SUPPORT_RIGHT, "Shipping: Right", &Dlg::m_dShipSupportRight, kFeet, kSupportFt,
          &Doc::m_dShipSupportRight, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_IMPACT_FORM_SUCTION, "Impact: Form suction", &Dlg::m_dImpactFormSuction,
-         kPercentUnit, kImpactPercent, &Doc::m_dImpactFormSuction, kPercentFormat},
+        {IDC_IMPACT_FORM_SUCTION, "Impact: Form suction", &Dlg::m_dImpactFormSuction, kPercentUnit,
+         kImpactPercent, &Doc::m_dImpactFormSuction, kPercentFormat},
         {IDC_IMPACT_HANDLING, "Impact: Handling", &Dlg::m_dImpactHandling, kPercentUnit,
          kImpactPercent, &Doc::m_dImpactHandling, kPercentFormat},
         {IDC_IMPACT_SHIPPING, "Impact: Shipping", &Dlg::m_dImpactShipping, kPercentUnit,
@@ -57,8 +57,8 @@ std::span<const HandlingField> Dlg::Fields() {
         {IDC_SUPER_ELEVATION, "Super elevation of the roadway", &Dlg::m_dSuperElevation, kRadian,
          kSuperElevationRad, &Doc::m_dSuperElevation, kStiffnessFormat},
         {IDC_BEAM_CG_ABOVE_ROAD, "Height of the cg of the beam above the road",
-         &Dlg::m_dBeamCgAboveRoad, kInchesAsMetres, kPositiveDimensionIn,
-         &Doc::m_dBeamCgAboveRoad, kHeightFormat},
+         &Dlg::m_dBeamCgAboveRoad, kInchesAsMetres, kPositiveDimensionIn, &Doc::m_dBeamCgAboveRoad,
+         kHeightFormat},
         {IDC_ROLL_CENTER_ABOVE_ROAD, "Height of the roll center above the road",
          &Dlg::m_dRollCenterAboveRoad, kInchesAsMetres, kPositiveDimensionIn,
          &Doc::m_dRollCenterAboveRoad, kHeightFormat},
@@ -184,8 +184,8 @@ void Dlg::OnEditChange(int edit) {
 bool Dlg::SupportsLeaveALength(double left, double right, const char* what, int edit) {
     const double shownLength = kFeet.Shown(m_dGirderLength, Metric());
     if (!(m_dGirderLength > 0) || left + right < shownLength) return true;
-    const std::string length = Metric() ? FormatValue("%.3f m", shownLength)
-                                        : FormatValue("%.2f ft", shownLength);
+    const std::string length =
+        Metric() ? FormatValue("%.3f m", shownLength) : FormatValue("%.2f ft", shownLength);
     MessageBox(std::string(what) + ": Left + Right must be less than the girder length (" + length +
                "), so that a length of girder lies between the supports.");
     GotoDlgCtrl(edit);

@@ -56,21 +56,21 @@ class CShippingAndHandlingDlg : public platform::ui::Dialog {
     int m_bCheckStripping = 0;
     int m_bCheckHandling = 0;
     int m_bShipUseFc = 0;
-    int m_bCheckProduction = 0;  ///< hidden "Check Production": carried through
-    double m_dLiftSupportLeft = 0;       ///< ft | m
-    double m_dLiftSupportRight = 0;      ///< ft | m
-    double m_dShipSupportLeft = 0;       ///< ft | m
-    double m_dShipSupportRight = 0;      ///< ft | m
-    double m_dImpactFormSuction = 0;     ///< % of the girder weight
-    double m_dImpactHandling = 0;        ///< % of the girder weight
-    double m_dImpactShipping = 0;        ///< % of the girder weight
-    double m_dTransportStiffness = 0;    ///< in-kip per radian | m-kN per radian
-    double m_dSuperElevation = 0;        ///< radian
-    double m_dBeamCgAboveRoad = 0;       ///< in | m
-    double m_dRollCenterAboveRoad = 0;   ///< in | m
-    double m_dDualTireDistance = 0;      ///< in | m
-    int m_nUnits = 1;                    ///< read only: 1 US customary, 2 metric
-    double m_dGirderLength = 0;          ///< read only: the girder's length, ft
+    int m_bCheckProduction = 0;         ///< hidden "Check Production": carried through
+    double m_dLiftSupportLeft = 0;      ///< ft | m
+    double m_dLiftSupportRight = 0;     ///< ft | m
+    double m_dShipSupportLeft = 0;      ///< ft | m
+    double m_dShipSupportRight = 0;     ///< ft | m
+    double m_dImpactFormSuction = 0;    ///< % of the girder weight
+    double m_dImpactHandling = 0;       ///< % of the girder weight
+    double m_dImpactShipping = 0;       ///< % of the girder weight
+    double m_dTransportStiffness = 0;   ///< in-kip per radian | m-kN per radian
+    double m_dSuperElevation = 0;       ///< radian
+    double m_dBeamCgAboveRoad = 0;      ///< in | m
+    double m_dRollCenterAboveRoad = 0;  ///< in | m
+    double m_dDualTireDistance = 0;     ///< in | m
+    int m_nUnits = 1;                   ///< read only: 1 US customary, 2 metric
+    double m_dGirderLength = 0;         ///< read only: the girder's length, ft
 
   private:
     bool Metric() const;

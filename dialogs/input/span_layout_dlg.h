@@ -68,14 +68,14 @@ class CSpanLayoutDlg : public platform::ui::Dialog {
     int m_nUnits = 1;
     int m_nSpans = 1;
     int m_nCurrentSpan = 1;
-    double m_adSpanLength[kSpanLayoutSlots] = {};        ///< ft | m
-    double m_adGirderLength[kSpanLayoutSlots] = {};      ///< ft | m
-    double m_adGirderOffsetLeft[kSpanLayoutSlots] = {};  ///< ft | m
-    double m_adPadOffsetLeft[kSpanLayoutSlots] = {};     ///< ft | m
-    double m_adPadOffsetRight[kSpanLayoutSlots] = {};    ///< ft | m
+    double m_adSpanLength[kSpanLayoutSlots] = {};                               ///< ft | m
+    double m_adGirderLength[kSpanLayoutSlots] = {};                             ///< ft | m
+    double m_adGirderOffsetLeft[kSpanLayoutSlots] = {};                         ///< ft | m
+    double m_adPadOffsetLeft[kSpanLayoutSlots] = {};                            ///< ft | m
+    double m_adPadOffsetRight[kSpanLayoutSlots] = {};                           ///< ft | m
     double m_adSpanSectionProps[kSpanLayoutSlots][kSpanSectionPropCount] = {};  ///< I, A, yb
-    std::vector<std::string> m_saGirderIds;              ///< element s-1 for span s
-    double m_dDrawHeight = 0;                            ///< girder depth drawn, in
+    std::vector<std::string> m_saGirderIds;  ///< element s-1 for span s
+    double m_dDrawHeight = 0;                ///< girder depth drawn, in
     /// The library folder (ends in '/'); set by the opener, read from the settings when empty.
     std::string m_strLibraryFolder;
 

@@ -64,8 +64,8 @@ double StressLimitTensionFactor(int limit) {
     }
 }
 
-std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric,
-                                                 int designCode, int edition) {
+std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric, int designCode,
+                                                 int edition) {
     if (limit < 0 || limit >= kStressLimitCount || code < 1 ||
         code >= CStressLimDlg::kLimits[limit].specifyCode)
         return std::nullopt;
@@ -88,20 +88,34 @@ std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metri
 }
 
 const CStressLimDlg::LimitControls CStressLimDlg::kLimits[kStressLimitCount] = {
-    {{0, IDC_RELEASE_TENSION_1, IDC_RELEASE_TENSION_2, IDC_RELEASE_TENSION_SPECIFY, 0}, 3,
-     IDC_RELEASE_TENSION_COEF, IDC_RELEASE_TENSION_SQRT},
-    {{0, IDC_RELEASE_COMPRESSION_1, IDC_RELEASE_COMPRESSION_SPECIFY, 0, 0}, 2,
-     IDC_RELEASE_COMPRESSION_COEF, kIdStatic},
+    {{0, IDC_RELEASE_TENSION_1, IDC_RELEASE_TENSION_2, IDC_RELEASE_TENSION_SPECIFY, 0},
+     3,
+     IDC_RELEASE_TENSION_COEF,
+     IDC_RELEASE_TENSION_SQRT},
+    {{0, IDC_RELEASE_COMPRESSION_1, IDC_RELEASE_COMPRESSION_SPECIFY, 0, 0},
+     2,
+     IDC_RELEASE_COMPRESSION_COEF,
+     kIdStatic},
     {{0, IDC_PERMANENT_TENSION_NONE, IDC_PERMANENT_TENSION_2, IDC_PERMANENT_TENSION_3,
       IDC_PERMANENT_TENSION_SPECIFY},
-     4, IDC_PERMANENT_TENSION_COEF, IDC_PERMANENT_TENSION_SQRT},
-    {{0, IDC_ALL_TENSION_NONE, IDC_ALL_TENSION_2, IDC_ALL_TENSION_3, IDC_ALL_TENSION_SPECIFY}, 4,
-     IDC_ALL_TENSION_COEF, IDC_ALL_TENSION_SQRT},
-    {{0, IDC_PERMANENT_COMPRESSION_1, IDC_PERMANENT_COMPRESSION_SPECIFY, 0, 0}, 2,
-     IDC_PERMANENT_COMPRESSION_COEF, kIdStatic},
-    {{0, IDC_ALL_COMPRESSION_1, IDC_ALL_COMPRESSION_SPECIFY, 0, 0}, 2, IDC_ALL_COMPRESSION_COEF,
+     4,
+     IDC_PERMANENT_TENSION_COEF,
+     IDC_PERMANENT_TENSION_SQRT},
+    {{0, IDC_ALL_TENSION_NONE, IDC_ALL_TENSION_2, IDC_ALL_TENSION_3, IDC_ALL_TENSION_SPECIFY},
+     4,
+     IDC_ALL_TENSION_COEF,
+     IDC_ALL_TENSION_SQRT},
+    {{0, IDC_PERMANENT_COMPRESSION_1, IDC_PERMANENT_COMPRESSION_SPECIFY, 0, 0},
+     2,
+     IDC_PERMANENT_COMPRESSION_COEF,
      kIdStatic},
-    {{0, IDC_HALF_COMPRESSION_1, IDC_HALF_COMPRESSION_SPECIFY, 0, 0}, 2, IDC_HALF_COMPRESSION_COEF,
+    {{0, IDC_ALL_COMPRESSION_1, IDC_ALL_COMPRESSION_SPECIFY, 0, 0},
+     2,
+     IDC_ALL_COMPRESSION_COEF,
+     kIdStatic},
+    {{0, IDC_HALF_COMPRESSION_1, IDC_HALF_COMPRESSION_SPECIFY, 0, 0},
+     2,
+     IDC_HALF_COMPRESSION_COEF,
      kIdStatic},
 };
 
@@ -120,8 +134,8 @@ const DialogTemplate& CStressLimDlg::Template() {
             c.push_back(MakeControl(ControlKind::RadioButton, radio, "Specify:", x, y, 40, 10));
             c.push_back(MakeControl(ControlKind::Edit, edit, "", x + 42, y - 1, 36, 12, off));
             if (sqrtLabel != kIdStatic) {
-                c.push_back(
-                    MakeControl(ControlKind::Label, sqrtLabel, sqrtText, x + 81, y + 1, 36, 9, off));
+                c.push_back(MakeControl(ControlKind::Label, sqrtLabel, sqrtText, x + 81, y + 1, 36,
+                                        9, off));
             }
         };
         auto& c = d.controls;
@@ -129,8 +143,8 @@ const DialogTemplate& CStressLimDlg::Template() {
             MakeControl(ControlKind::GroupBox, IDC_LIMIT_RELEASE_GROUP, "Release,KSI", 7, 4, 224,
                         66),
             MakeControl(ControlKind::Label, kIdStatic, "(-) Tension:", L, 15, 80, 9),
-            MakeControl(ControlKind::RadioButton, IDC_RELEASE_TENSION_1, "-0.0948sqrt(f'ci)", L,
-                        26, 110, 10, kStyleGroup),
+            MakeControl(ControlKind::RadioButton, IDC_RELEASE_TENSION_1, "-0.0948sqrt(f'ci)", L, 26,
+                        110, 10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_RELEASE_TENSION_2, "-0.24sqrt(f'ci)", L, 38,
                         110, 10),
         };
@@ -153,18 +167,22 @@ const DialogTemplate& CStressLimDlg::Template() {
             int edit;
             int sqrtLabel;
         } tension[] = {
-            {"PS + permanent loads:", 97,
+            {"PS + permanent loads:",
+             97,
              {IDC_PERMANENT_TENSION_NONE, IDC_PERMANENT_TENSION_2, IDC_PERMANENT_TENSION_3,
               IDC_PERMANENT_TENSION_SPECIFY},
-             IDC_PERMANENT_TENSION_COEF, IDC_PERMANENT_TENSION_SQRT},
-            {"PS + all loads:", 156,
+             IDC_PERMANENT_TENSION_COEF,
+             IDC_PERMANENT_TENSION_SQRT},
+            {"PS + all loads:",
+             156,
              {IDC_ALL_TENSION_NONE, IDC_ALL_TENSION_2, IDC_ALL_TENSION_3, IDC_ALL_TENSION_SPECIFY},
-             IDC_ALL_TENSION_COEF, IDC_ALL_TENSION_SQRT},
+             IDC_ALL_TENSION_COEF,
+             IDC_ALL_TENSION_SQRT},
         };
         for (const auto& g : tension) {
             c.push_back(MakeControl(ControlKind::Label, kIdStatic, g.title, L, g.top, 110, 9));
-            c.push_back(MakeControl(ControlKind::RadioButton, g.ids[0], "No tension", L,
-                                    g.top + 11, 110, 10, kStyleGroup));
+            c.push_back(MakeControl(ControlKind::RadioButton, g.ids[0], "No tension", L, g.top + 11,
+                                    110, 10, kStyleGroup));
             c.push_back(MakeControl(ControlKind::RadioButton, g.ids[1], "-0.0948sqrt(f'c)", L,
                                     g.top + 22, 110, 10));
             c.push_back(MakeControl(ControlKind::RadioButton, g.ids[2], "-0.19sqrt(f'c)", L,
@@ -193,8 +211,8 @@ const DialogTemplate& CStressLimDlg::Template() {
                                     10, kStyleGroup));
             specify(c, R, g.top + 22, g.radio, g.edit, kIdStatic, "");
         }
-        c.push_back(MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 125, 220, 50, 14,
-                                kStyleGroup));
+        c.push_back(
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 125, 220, 50, 14, kStyleGroup));
         c.push_back(MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 181, 220, 50, 14));
         return d;
     }();
@@ -215,20 +233,24 @@ bool CStressLimDlg::Metric() const {
 }
 
 int& CStressLimDlg::Code(int limit) {
-    int* codes[kStressLimitCount] = {
-        &m_nReleaseTensionLimit,           &m_nReleaseCompressionLimit,
-        &m_nFinalTensionLimitPermanent,    &m_nFinalTensionLimitAllLoads,
-        &m_nFinalCompressionLimitPermanent, &m_nFinalCompressionLimitAllLoads,
-        &m_nFinalCompressionLimitHalfPermanentLL};
+    int* codes[kStressLimitCount] = {&m_nReleaseTensionLimit,
+                                     &m_nReleaseCompressionLimit,
+                                     &m_nFinalTensionLimitPermanent,
+                                     &m_nFinalTensionLimitAllLoads,
+                                     &m_nFinalCompressionLimitPermanent,
+                                     &m_nFinalCompressionLimitAllLoads,
+                                     &m_nFinalCompressionLimitHalfPermanentLL};
     return *codes[limit];
 }
 
 double& CStressLimDlg::Coefficient(int limit) {
-    double* coefficients[kStressLimitCount] = {
-        &m_dReleaseTensionCoef,           &m_dReleaseCompressionCoef,
-        &m_dFinalTensionCoefPermanent,    &m_dFinalTensionCoefAllLoads,
-        &m_dFinalCompressionCoefPermanent, &m_dFinalCompressionCoefAllLoads,
-        &m_dFinalCompressionCoefHalfPermanentLL};
+    double* coefficients[kStressLimitCount] = {&m_dReleaseTensionCoef,
+                                               &m_dReleaseCompressionCoef,
+                                               &m_dFinalTensionCoefPermanent,
+                                               &m_dFinalTensionCoefAllLoads,
+                                               &m_dFinalCompressionCoefPermanent,
+                                               &m_dFinalCompressionCoefAllLoads,
+                                               &m_dFinalCompressionCoefHalfPermanentLL};
     return *coefficients[limit];
 }
 
@@ -247,8 +269,7 @@ std::span<const StressLimField> CStressLimDlg::Fields() {
         {IDC_ALL_COMPRESSION_COEF, "Final compression coefficient (PS + all loads)",
          &CoefficientOf<kLimitFinalCompressionAllLoads>, kNoUnit, kCompressionCoefficient},
         {IDC_HALF_COMPRESSION_COEF, "Final compression coefficient (LL + (PS+permanent)/2)",
-         &CoefficientOf<kLimitFinalCompressionHalfPermanentLL>, kNoUnit,
-         kCompressionCoefficient},
+         &CoefficientOf<kLimitFinalCompressionHalfPermanentLL>, kNoUnit, kCompressionCoefficient},
     };
     return fields;
 }
@@ -269,9 +290,9 @@ bool CStressLimDlg::OnInitDialog() {
         for (int id : {IDC_ALL_TENSION_3, IDC_PERMANENT_TENSION_3})
             SetDlgItemText(id, "-0.50sqrt(f'c)");
     }
-    SetDlgItemText(IDC_RELEASE_COMPRESSION_1,
-                   CodeEdition(m_nSpecification, m_nSpecEdition).Is(Edition::Lrfd7th) ? ".65f'ci"
-                                                                                       : ".6f'ci");
+    SetDlgItemText(
+        IDC_RELEASE_COMPRESSION_1,
+        CodeEdition(m_nSpecification, m_nSpecEdition).Is(Edition::Lrfd7th) ? ".65f'ci" : ".6f'ci");
     SetDlgItemText(IDC_PERMANENT_COMPRESSION_1, IsLrfd(m_nSpecification) ? "0.45f'c" : "0.40f'c");
 
     for (int limit = 0; limit < kStressLimitCount; ++limit) {

@@ -79,8 +79,8 @@ double StressLimitTensionFactor(int limit);
 /// for the tension rules), for the design code and edition; none for "Specify:" and
 /// for codes the limit does not have. A fixed rule has one value in each unit system: the
 /// metric one is the rule as written for MPa, not the US one converted.
-std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric,
-                                                 int designCode, int edition);
+std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric, int designCode,
+                                                 int edition);
 
 class CStressLimDlg : public platform::ui::Dialog {
   public:

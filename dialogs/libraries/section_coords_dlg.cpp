@@ -156,7 +156,7 @@ void CSectionCoordsDlg::FillCircleGrid() {
 bool CSectionCoordsDlg::ReadGrid(CGridCtrl& grid, bool take) {
     const bool circles = &grid == &m_gridCircles;
     const bool outline = &grid == &m_gridOutline;
-    const int count = outline ? m_nOutlinePointCount
+    const int count = outline   ? m_nOutlinePointCount
                       : circles ? m_nCircularVoidCount
                                 : m_nVoidPointCount;
     const int gridId = outline   ? IDC_COORDS_OUTLINE_GRID

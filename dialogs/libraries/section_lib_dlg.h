@@ -105,10 +105,10 @@ class CSectionLibDlg : public platform::ui::Dialog {
     int m_nMode = kSectionLibPick;         ///< 1 pick, 2 maintenance
     int m_bSectionReplaced = 0;            ///< a section was picked, or saved by New/Edit
     std::string m_strLibraryTag = kSectionLibraryTag;  ///< identity of an importable archive
-    int m_nUnits = kUnitsUS;               ///< 1 US customary, 2 metric (the details only)
-    std::string m_strLibraryFolder;        ///< the library folder, found at opening
-    std::string m_strCurrentFolder;        ///< the folder the browser lists
-    std::string m_strArchivePath;          ///< the archive of the last import
+    int m_nUnits = kUnitsUS;         ///< 1 US customary, 2 metric (the details only)
+    std::string m_strLibraryFolder;  ///< the library folder, found at opening
+    std::string m_strCurrentFolder;  ///< the folder the browser lists
+    std::string m_strArchivePath;    ///< the archive of the last import
 
     /// The folder shown now.
     const std::string& BrowsePath() const { return m_browser.Folder(); }

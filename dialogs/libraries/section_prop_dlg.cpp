@@ -27,7 +27,7 @@ constexpr double kInertiaFactor = 4.162314256e-7;
 /// Size of the type picture, pixels.
 constexpr Size kTypePictureSize{48, 48};
 
-const char* const kTypeNames[] = {"I-Girder/Bulb-tee", "Box beam",          "U-Beam",
+const char* const kTypeNames[] = {"I-Girder/Bulb-tee", "Box beam",           "U-Beam",
                                   "Voided/solid slab", "Double tee/channel", "Decked bulbed tee",
                                   "Special type"};
 
@@ -44,13 +44,13 @@ void ForEachConvertedValue(SectionLibRecord& a, const SectionLibRecord& b, Visit
     for (auto m : {&SectionLibRecord::m_dInertia, &SectionLibRecord::m_dTorsionConstant,
                    &SectionLibRecord::m_dInertiaY})
         visit(a.*m, b.*m, kInertiaFactor);
-    for (auto m : {&SectionLibRecord::m_dCentroid, &SectionLibRecord::m_dTopFlangeThickness,
-                   &SectionLibRecord::m_dTopFlangeWidth, &SectionLibRecord::m_dHeight,
-                   &SectionLibRecord::m_dWebWidth, &SectionLibRecord::m_dBwo,
-                   &SectionLibRecord::m_dBottomFlangeWidth,
-                   &SectionLibRecord::m_dBottomFlangeThickness,
-                   &SectionLibRecord::m_dVolumeToSurface, &SectionLibRecord::m_dDeckingThickness,
-                   &SectionLibRecord::m_dWebLocation})
+    for (auto m :
+         {&SectionLibRecord::m_dCentroid, &SectionLibRecord::m_dTopFlangeThickness,
+          &SectionLibRecord::m_dTopFlangeWidth, &SectionLibRecord::m_dHeight,
+          &SectionLibRecord::m_dWebWidth, &SectionLibRecord::m_dBwo,
+          &SectionLibRecord::m_dBottomFlangeWidth, &SectionLibRecord::m_dBottomFlangeThickness,
+          &SectionLibRecord::m_dVolumeToSurface, &SectionLibRecord::m_dDeckingThickness,
+          &SectionLibRecord::m_dWebLocation})
         visit(a.*m, b.*m, kLengthFactor);
     for (int r = 0; r < kMaxPatternRows; ++r) {
         visit(a.m_adStrandTemplate[r][kTemplateElevation],
@@ -68,12 +68,18 @@ double Back(double shown, double before, double factor) {
 /// The generator type that edits a section of `sectionType`.
 int GeneratorTypeOf(int sectionType) {
     switch (sectionType) {
-        case kSectionBoxBeam: return kGenBoxBeam;
-        case kSectionUBeam: return kGenUBeamA;
-        case kSectionSlab: return kGenSlab;
-        case kSectionChannel: return kGenDoubleTee;
-        case kSectionDeckedBulbTee: return kGenDeckedBulbTee;
-        default: return kGenIGirder;
+        case kSectionBoxBeam:
+            return kGenBoxBeam;
+        case kSectionUBeam:
+            return kGenUBeamA;
+        case kSectionSlab:
+            return kGenSlab;
+        case kSectionChannel:
+            return kGenDoubleTee;
+        case kSectionDeckedBulbTee:
+            return kGenDeckedBulbTee;
+        default:
+            return kGenIGirder;
     }
 }
 
@@ -119,9 +125,8 @@ SectionLibRecord SectionFromUnits(const SectionLibRecord& shown, const SectionLi
                                   int units) {
     SectionLibRecord inches = shown;
     if (units == kUnitsUS) return inches;
-    ForEachConvertedValue(inches, before, [](double& v, double in, double factor) {
-        v = Back(v, in, factor);
-    });
+    ForEachConvertedValue(inches, before,
+                          [](double& v, double in, double factor) { v = Back(v, in, factor); });
     return inches;
 }
 
@@ -167,16 +172,15 @@ const DialogTemplate& CSectionPropDlg::Template() {
             MakeControl(ControlKind::Edit, IDC_SECTION_BOTTOM_FLANGE_WIDTH, "", 194, 78, 34, 12),
             MakeControl(ControlKind::Edit, IDC_SECTION_BOTTOM_FLANGE_THICKNESS, "", 232, 78, 34,
                         12),
-            MakeControl(ControlKind::GroupBox, IDC_SECTION_WEB_GROUP, "Web,in", 154, 102, 118,
-                        62),
+            MakeControl(ControlKind::GroupBox, IDC_SECTION_WEB_GROUP, "Web,in", 154, 102, 118, 62),
             MakeControl(ControlKind::Label, kIdStatic, "Width", 160, 116, 30, 9),
             MakeControl(ControlKind::Edit, IDC_SECTION_WEB_WIDTH, "", 194, 114, 34, 12),
             MakeControl(ControlKind::Label, kIdStatic, "No", 160, 132, 30, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_SECTION_WEB_COUNT, "", 194, 130, 24, 12,
                         kStyleCenter),
             MakeControl(ControlKind::Spin, IDC_SECTION_WEB_COUNT_SPIN, "", 218, 130, 10, 12),
-            MakeControl(ControlKind::Label, IDC_SECTION_WEB_LOCATION_LABEL, "Loc:", 160, 148,
-                        30, 9),
+            MakeControl(ControlKind::Label, IDC_SECTION_WEB_LOCATION_LABEL, "Loc:", 160, 148, 30,
+                        9),
             MakeControl(ControlKind::Edit, IDC_SECTION_WEB_LOCATION, "", 194, 146, 34, 12),
             MakeControl(ControlKind::SunkenFrame, IDC_SECTION_SKETCH, "", 280, 36, 98, 128,
                         kStyleOwnerDraw),
@@ -185,12 +189,12 @@ const DialogTemplate& CSectionPropDlg::Template() {
             MakeControl(ControlKind::PushButton, IDC_SECTION_LIBRARY, "&Library...", 386, 50, 57,
                         14),
             MakeControl(ControlKind::PushButton, IDC_SECTION_SAVE, "&Save", 386, 67, 57, 14),
-            MakeControl(ControlKind::PushButton, IDC_SECTION_TEMPLATE, "&Template...", 386, 93,
-                        57, 14),
+            MakeControl(ControlKind::PushButton, IDC_SECTION_TEMPLATE, "&Template...", 386, 93, 57,
+                        14),
             MakeControl(ControlKind::PushButton, IDC_SECTION_COORDINATES, "&Coordinates...", 386,
                         110, 57, 14),
-            MakeControl(ControlKind::PushButton, IDC_SECTION_GENERATE, "&Generate New...", 386,
-                        127, 57, 14),
+            MakeControl(ControlKind::PushButton, IDC_SECTION_GENERATE, "&Generate New...", 386, 127,
+                        57, 14),
         };
         d.controls.insert(d.controls.end(), rest.begin(), rest.end());
         return d;
@@ -241,11 +245,16 @@ bool CSectionPropDlg::OnInitDialog() {
     m_bSectionReplaced = 0;
     if (Metric()) {
         const std::pair<int, const char*> labels[] = {
-            {IDC_SECTION_HEIGHT_LABEL, "Height, m"},  {IDC_SECTION_CG_LABEL, "cg, m"},
-            {IDC_SECTION_AREA_LABEL, "Area, m2"},     {IDC_SECTION_IXX_LABEL, "Ixx, m4"},
-            {IDC_SECTION_J_LABEL, "J, m4"},           {IDC_SECTION_BWO_LABEL, "bwo, m"},
-            {IDC_SECTION_VS_LABEL, "VS, m"},          {IDC_SECTION_FLANGE_GROUP, "Flange Dimensions, m"},
-            {IDC_SECTION_WEB_GROUP, "Web, m"},        {IDC_SECTION_IYY_LABEL, "Iyy, m4"},
+            {IDC_SECTION_HEIGHT_LABEL, "Height, m"},
+            {IDC_SECTION_CG_LABEL, "cg, m"},
+            {IDC_SECTION_AREA_LABEL, "Area, m2"},
+            {IDC_SECTION_IXX_LABEL, "Ixx, m4"},
+            {IDC_SECTION_J_LABEL, "J, m4"},
+            {IDC_SECTION_BWO_LABEL, "bwo, m"},
+            {IDC_SECTION_VS_LABEL, "VS, m"},
+            {IDC_SECTION_FLANGE_GROUP, "Flange Dimensions, m"},
+            {IDC_SECTION_WEB_GROUP, "Web, m"},
+            {IDC_SECTION_IYY_LABEL, "Iyy, m4"},
             {IDC_SECTION_DECKING_LABEL, "thickness, m"},
         };
         for (const auto& [id, text] : labels) SetDlgItemText(id, text);
@@ -275,15 +284,15 @@ bool CSectionPropDlg::OnInitDialog() {
 }
 
 void CSectionPropDlg::ShowType() {
-    const int index = m_nSectionType >= 1 && m_nSectionType <= kSectionSpecial ? m_nSectionType - 1
-                                                                              : -1;
+    const int index =
+        m_nSectionType >= 1 && m_nSectionType <= kSectionSpecial ? m_nSectionType - 1 : -1;
     SetCurSel(IDC_SECTION_TYPE_COMBO, index);
     SetDlgItemText(IDC_SECTION_TYPE_NAME, SectionTypeName(m_nSectionType));
     const int type = m_nSectionType;
     if (FindToolkit())
         SetItemBitmap(IDC_SECTION_TYPE_PICTURE,
-                      GetToolkit().RenderBitmap(kTypePictureSize,
-                                                [type](DC& dc) { DrawSectionTypePicture(type, dc); }));
+                      GetToolkit().RenderBitmap(
+                          kTypePictureSize, [type](DC& dc) { DrawSectionTypePicture(type, dc); }));
     EnableItem(IDC_SECTION_DECKING, m_nSectionType == kSectionDeckedBulbTee);
     ShowWebCount();
 }
@@ -380,8 +389,8 @@ void CSectionPropDlg::OnTemplate() {
     edit.webLocation = m_dWebLocation;
     edit.columnCount = m_nTemplateColumnCount;
     edit.layout = m_nTemplateLayout;
-    const int values = std::clamp(m_nTemplateColumnCount + kTemplateFirstLocation, 0,
-                                  kMaxPatternColumns);
+    const int values =
+        std::clamp(m_nTemplateColumnCount + kTemplateFirstLocation, 0, kMaxPatternColumns);
     for (int r = 0; r < kMaxPatternRows; ++r)
         for (int c = 0; c < values; ++c) edit.values[r][c] = m_adStrandTemplate[r][c];
     if (!editor(edit)) return;
@@ -440,8 +449,8 @@ void CSectionPropDlg::OnGenerateNew() {
     gen.m_nTemplateColumnCount = m_nTemplateColumnCount;
     gen.m_nTemplateLayout = m_nTemplateLayout;
     gen.m_nTemplateRowCount = m_nTemplateRowCount;
-    const int values = std::clamp(m_nTemplateColumnCount + kTemplateFirstLocation, 0,
-                                  kMaxPatternColumns);
+    const int values =
+        std::clamp(m_nTemplateColumnCount + kTemplateFirstLocation, 0, kMaxPatternColumns);
     for (int r = 0; r < kMaxPatternRows; ++r)
         for (int c = 0; c < values; ++c) gen.m_adStrandTemplate[r][c] = m_adStrandTemplate[r][c];
     gen.m_bSectionFlag1 = m_bSectionFlag1;

@@ -17,7 +17,8 @@ using platform::MsgIcon;
 
 namespace {
 
-constexpr const char* kVehicleExists = "Vehicle name %s already exists.\nOverwrite existing section?";
+constexpr const char* kVehicleExists =
+    "Vehicle name %s already exists.\nOverwrite existing section?";
 
 /// Whether `a` and `b` name one existing file (the same path, a link to it, or a name that
 /// differs only where the file system does not tell).
@@ -30,9 +31,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 const DialogTemplate& CTruckLibMaintDlg::Template() {
-    static const DialogTemplate t = MakeTruckBrowserTemplate(
-        IDD_TRUCK_LIBRARY_MAINTENANCE, "Truck Library Maintenance",
-        {{IDC_TRUCK_EDIT, "&Edit..."}, {IDC_TRUCK_NEW, "&New..."}, {IDC_TRUCK_IMPORT, "&Import..."}});
+    static const DialogTemplate t =
+        MakeTruckBrowserTemplate(IDD_TRUCK_LIBRARY_MAINTENANCE, "Truck Library Maintenance",
+                                 {{IDC_TRUCK_EDIT, "&Edit..."},
+                                  {IDC_TRUCK_NEW, "&New..."},
+                                  {IDC_TRUCK_IMPORT, "&Import..."}});
     return t;
 }
 
@@ -64,7 +67,9 @@ void CTruckLibMaintDlg::OnEdit() {
     EditAndWrite(m_docVehicle, LoadedPath());
 }
 
-void CTruckLibMaintDlg::OnNew() { EditAndWrite(StandardVehicle(), ""); }
+void CTruckLibMaintDlg::OnNew() {
+    EditAndWrite(StandardVehicle(), "");
+}
 
 void CTruckLibMaintDlg::OnImport() {
     platform::FileDialogRequest request;

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "dialogs/field_units.h"
-#include "libraries/library_folders.h"
 #include "dialogs/libraries/truck_lib_dlg.h"
+#include "libraries/library_folders.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/ui/dc.h"
@@ -52,11 +52,16 @@ std::string AskAbout(std::string question, const std::string& name) {
 
 int AxlePictureId(int count) {
     switch (count) {
-        case 0: return IDB_AXLES_NONE;
-        case 1: return IDB_AXLES_ONE;
-        case 2: return IDB_AXLES_TWO;
-        case 3: return IDB_AXLES_THREE;
-        default: return IDB_AXLES_MORE;
+        case 0:
+            return IDB_AXLES_NONE;
+        case 1:
+            return IDB_AXLES_ONE;
+        case 2:
+            return IDB_AXLES_TWO;
+        case 3:
+            return IDB_AXLES_THREE;
+        default:
+            return IDB_AXLES_MORE;
     }
 }
 
@@ -120,19 +125,18 @@ const DialogTemplate& CTruckPropDlg::Template() {
             MakeControl(ControlKind::Edit, IDC_VEHICLE_NAME, "", 73, 7, 100, 12),
             MakeControl(ControlKind::Label, kIdStatic, "No. A&xles:", 179, 9, 50, 9),
             MakeControl(ControlKind::Edit, IDC_AXLE_COUNT, "", 229, 7, 16, 12),
-            MakeControl(ControlKind::Spin, IDC_AXLE_COUNT_SPIN, "", 245, 7, 10, 12,
-                        kStyleBuddyInt),
+            MakeControl(ControlKind::Spin, IDC_AXLE_COUNT_SPIN, "", 245, 7, 10, 12, kStyleBuddyInt),
 
-            MakeControl(ControlKind::GroupBox, IDC_AXLE_WEIGHT_GROUP, "Axle Weight,Kip", 7, 25,
-                        100, 118),
+            MakeControl(ControlKind::GroupBox, IDC_AXLE_WEIGHT_GROUP, "Axle Weight,Kip", 7, 25, 100,
+                        118),
             MakeControl(ControlKind::ListBox, IDC_AXLE_WEIGHT_LIST, "", 13, 37, 88, 74),
             MakeControl(ControlKind::Label, kIdStatic, "Axle", 13, 114, 28, 9),
             MakeControl(ControlKind::Label, kIdStatic, "Weight", 45, 114, 50, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_AXLE_LABEL, "", 13, 124, 28, 12),
             MakeControl(ControlKind::Edit, IDC_AXLE_WEIGHT, "", 45, 124, 56, 12),
 
-            MakeControl(ControlKind::GroupBox, IDC_AXLE_SPACING_GROUP, "Axle Spacing,FT", 113,
-                        25, 142, 118),
+            MakeControl(ControlKind::GroupBox, IDC_AXLE_SPACING_GROUP, "Axle Spacing,FT", 113, 25,
+                        142, 118),
             MakeControl(ControlKind::ListBox, IDC_AXLE_SPACING_LIST, "", 119, 37, 130, 74),
             MakeControl(ControlKind::Label, kIdStatic, "Axles", 119, 114, 34, 9),
             MakeControl(ControlKind::Label, kIdStatic, "Min.", 157, 114, 44, 9),
@@ -156,8 +160,7 @@ const DialogTemplate& CTruckPropDlg::Template() {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Lane Load", 113, 147, 142, 63),
             MakeControl(ControlKind::Label, IDC_LANE_LOAD_LABEL, "&Uniform,KLF:", 119, 161, 70, 9),
             MakeControl(ControlKind::Edit, IDC_LANE_LOAD, "", 193, 159, 56, 12),
-            MakeControl(ControlKind::Label, IDC_LANE_MOMENT_LABEL, "P-&moment,K:", 119, 176, 70,
-                        9),
+            MakeControl(ControlKind::Label, IDC_LANE_MOMENT_LABEL, "P-&moment,K:", 119, 176, 70, 9),
             MakeControl(ControlKind::Edit, IDC_LANE_MOMENT_LOAD, "", 193, 174, 56, 12),
             MakeControl(ControlKind::Label, IDC_LANE_SHEAR_LABEL, "P-&shear,K:", 119, 192, 70, 9),
             MakeControl(ControlKind::Edit, IDC_LANE_SHEAR_LOAD, "", 193, 190, 56, 12),
@@ -173,8 +176,7 @@ const DialogTemplate& CTruckPropDlg::Template() {
             MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 266, 7, 59, 14, kStyleGroup),
             MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 266, 24, 59, 14),
             MakeControl(ControlKind::PushButton, IDC_TRUCK_SAVE, "Sa&ve", 266, 48, 59, 14),
-            MakeControl(ControlKind::PushButton, IDC_TRUCK_LIBRARY, "&Library...", 266, 65, 59,
-                        14),
+            MakeControl(ControlKind::PushButton, IDC_TRUCK_LIBRARY, "&Library...", 266, 65, 59, 14),
         };
         return d;
     }();
@@ -188,7 +190,8 @@ CTruckPropDlg::CTruckPropDlg() : Dialog(Template()) {
     OnNotify(Notification::KillFocus, IDC_AXLE_WEIGHT, [this] { OnKillfocusAxleWeight(); });
     OnNotify(Notification::KillFocus, IDC_MIN_SPACING, [this] { OnKillfocusSpacing(true); });
     OnNotify(Notification::KillFocus, IDC_MAX_SPACING, [this] { OnKillfocusSpacing(false); });
-    OnSpin(IDC_AXLE_COUNT_SPIN, [this](int pos, int delta) { return OnDeltaposAxleCount(pos, delta); });
+    OnSpin(IDC_AXLE_COUNT_SPIN,
+           [this](int pos, int delta) { return OnDeltaposAxleCount(pos, delta); });
     m_commands.On(IDC_TRUCK_OR_TANDEM_PLUS_LANE,
                   [this] { OnCombination(kCombineTruckOrTandemPlusLane); });
     m_commands.On(IDC_TRUCK_OR_TANDEM_OR_LANE,
@@ -213,8 +216,13 @@ std::span<const TruckPropField> CTruckPropDlg::Fields() {
     // A load bears down (not negative); a spacing runs along the span.
     static const TruckPropField fields[] = {
         // The axles the record edited holds.
-        {IDC_AXLE_COUNT, "No. axles", &D::m_nAxleCount, kNoUnit,
-         platform::Between(0, kMaxLibraryVehicleAxles), {}, nullptr,
+        {IDC_AXLE_COUNT,
+         "No. axles",
+         &D::m_nAxleCount,
+         kNoUnit,
+         platform::Between(0, kMaxLibraryVehicleAxles),
+         {},
+         nullptr,
          [](const D& d) { return platform::Between(0, d.MaxAxles()); }},
         {IDC_AXLE_WEIGHT, "Axle weight", &D::m_dAxleWeight, kKips, NotNegative(Q::Force)},
         {IDC_MIN_SPACING, "Minimum axle spacing", &D::m_dMinSpacing, kFeet, kAlongSpanFt},
@@ -314,9 +322,9 @@ void CTruckPropDlg::FillSpacingList(int count) {
 
 void CTruckPropDlg::ShowAxlePicture(int count) {
     const int id = AxlePictureId(count);
-    SetItemBitmap(IDC_AXLE_PICTURE,
-                  GetToolkit().RenderBitmap(kAxlePictureSize,
-                                            [id](DC& dc) { DrawAxlePicture(id, dc); }));
+    SetItemBitmap(IDC_AXLE_PICTURE, GetToolkit().RenderBitmap(kAxlePictureSize, [id](DC& dc) {
+        DrawAxlePicture(id, dc);
+    }));
 }
 
 void CTruckPropDlg::SetCombinationButtons(int code) {

@@ -97,11 +97,11 @@ class CTruckPropDlg : public platform::ui::Dialog, public TruckLibRecord {
     /// Axles the record edited holds (a design's or a library vehicle: kMaxVehicleAxles); the
     /// count typed, spun or taken from the library goes no higher.
     int m_nMaxAxles = kMaxLibraryVehicleAxles;
-    double m_dAxleWeight = 0;        ///< weight of the current axle
-    double m_dMaxSpacing = 0;        ///< spacing range of the current spacing row
+    double m_dAxleWeight = 0;  ///< weight of the current axle
+    double m_dMaxSpacing = 0;  ///< spacing range of the current spacing row
     double m_dMinSpacing = 0;
-    std::string m_strAxleLabel;      ///< "%2.0d": the current axle
-    std::string m_strSpacingLabel;   ///< "%2.0d-%2.0d": the current axle pair
+    std::string m_strAxleLabel;     ///< "%2.0d": the current axle
+    std::string m_strSpacingLabel;  ///< "%2.0d-%2.0d": the current axle pair
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }

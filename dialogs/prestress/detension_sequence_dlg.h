@@ -27,8 +27,8 @@ class CDetensionSequenceDlg : public platform::ui::Dialog, public GridOwner {
     static constexpr const char* kMissingMessage =
         "Sequence values must contain all of the integers from 1 through %d";
 
-    int m_nGroupCount = 0;                   ///< N: groups in use
-    int m_anOrder[kMaxStrandGroups] = {};    ///< entry k: the group (from 1) cut at step k + 1
+    int m_nGroupCount = 0;                 ///< N: groups in use
+    int m_anOrder[kMaxStrandGroups] = {};  ///< entry k: the group (from 1) cut at step k + 1
     CGridCtrl m_grid;
 
   private:

@@ -82,10 +82,10 @@ void DrawPostTensioningElevation(DC& dc, Size client, const PostTensioningPictur
     const int tendons = std::clamp(p.tendonCount, 0, kMaxTendons);
     for (int t = 0; p.tendons && t < tendons; ++t) {
         const auto& profile = p.tendons[t].m_adProfile;
-        const double start = profile[kProfileStart][kProfileX];          // ft
-        const double Lt = profile[kProfileEnd][kProfileX] - start;       // ft
+        const double start = profile[kProfileStart][kProfileX];     // ft
+        const double Lt = profile[kProfileEnd][kProfileX] - start;  // ft
         const double sag = profile[kProfileStart][kProfileCg] - profile[kProfileVertex][kProfileCg];
-        const double mid = profile[kProfileVertex][kProfileCg];          // in
+        const double mid = profile[kProfileVertex][kProfileCg];  // in
         if (!(Lt > 0.0) || !std::isfinite(sag) || !std::isfinite(mid)) continue;
         std::vector<Point> line;
         for (int k = 0; k <= kProfileSegments; ++k) {
@@ -156,18 +156,18 @@ const DialogTemplate& CPostTensioningDlg::Template() {
                         337, 112),
             MakeControl(ControlKind::SunkenFrame, IDC_PT_ELEVATION, "", 14, 16, 323, 94,
                         kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern at End", 7,
-                        121, 166, 176),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern at End", 7, 121,
+                        166, 176),
             MakeControl(ControlKind::SunkenFrame, IDC_PT_SECTION_END, "", 14, 133, 152, 158,
                         kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern at Midspan",
-                        178, 121, 166, 176),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern at Midspan", 178,
+                        121, 166, 176),
             MakeControl(ControlKind::SunkenFrame, IDC_PT_SECTION_MID, "", 185, 133, 152, 158,
                         kStyleOwnerDraw),
             MakeControl(ControlKind::PushButton, IDC_PT_EDIT_PATTERN,
                         "Edit Post-Tensioning Pattern...", 7, 306, 124, 14),
-            MakeControl(ControlKind::CheckBox, IDC_PT_EXPAND_VERTICAL, "Expand vertical scale",
-                        138, 308, 92, 10),
+            MakeControl(ControlKind::CheckBox, IDC_PT_EXPAND_VERTICAL, "Expand vertical scale", 138,
+                        308, 92, 10),
             MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 238, 306, 50, 14, kStyleGroup),
             MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 294, 306, 50, 14),
         };

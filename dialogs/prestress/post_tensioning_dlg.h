@@ -24,10 +24,10 @@ enum class TendonSectionView { End, Midspan };
 
 /// What the drawings of the post-tensioning dialog show.
 struct PostTensioningPicture {
-    double girderLength = 0;  ///< ft
-    double height = 0;        ///< girder height, in
-    double width = 0;         ///< the wider flange, in
-    int segments = 1;         ///< pieces of a spliced girder
+    double girderLength = 0;                      ///< ft
+    double height = 0;                            ///< girder height, in
+    double width = 0;                             ///< the wider flange, in
+    int segments = 1;                             ///< pieces of a spliced girder
     const double (*segmentLengths)[2] = nullptr;  ///< [segment][length ft, closure ft]
     int tendonCount = 0;
     const PostTensioningTendon* tendons = nullptr;
@@ -62,9 +62,9 @@ class CPostTensioningDlg : public platform::ui::Dialog {
 
     static const platform::ui::DialogTemplate& Template();
 
-    CKordelDoc* m_pDoc = nullptr;  ///< the design the drawings read girder and section from
-    int m_nUnits = 1;              ///< not used: the dialog works in US units
-    double m_dGirderLength = 0;    ///< ft
+    CKordelDoc* m_pDoc = nullptr;    ///< the design the drawings read girder and section from
+    int m_nUnits = 1;                ///< not used: the dialog works in US units
+    double m_dGirderLength = 0;      ///< ft
     double m_dPTStrandUnitArea = 0;  ///< in2
     double m_dPTStrandFpy = 0;       ///< ksi
     double m_dPTStrandFpu = 0;       ///< ksi

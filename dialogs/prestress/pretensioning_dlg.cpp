@@ -163,8 +163,8 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
     static const PretensionField fields[] = {
         {IDC_PRETENSION_DRAPE_FRACTION, "Drape fraction (Var:)", &D::m_dDrapeFraction, kNoUnit,
          kDrapeFraction},
-        {IDC_PRETENSION_DRAPE_DISTANCE, "Drape distance (Fix:)", &D::m_dDrapeDistance,
-         kFeetAlways, kSpanLengthFt},
+        {IDC_PRETENSION_DRAPE_DISTANCE, "Drape distance (Fix:)", &D::m_dDrapeDistance, kFeetAlways,
+         kSpanLengthFt},
         {IDC_PRETENSION_TOP_PULL, "Top pull fraction", &D::m_dTopPull, kNoUnit, kTopPullFraction},
         {IDC_PRETENSION_BALANCE_PULL, "Balance pull fraction", &D::m_dBalancePull, kNoUnit,
          kPullFraction},

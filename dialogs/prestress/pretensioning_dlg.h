@@ -7,9 +7,8 @@
 // "Layout and Pull..." and "Strand List..." edit the pattern and its groups.
 #pragma once
 
-#include <span>
-
 #include <functional>
+#include <span>
 #include <string>
 
 #include "document/model_limits.h"
@@ -106,9 +105,9 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     int m_nStrandCount = 0;
     double m_dEndCount = 0;
     double m_dDrapeCount = 0;
-    double m_dCgEnd = 0;       ///< in | m
-    double m_dCgDrape = 0;     ///< in | m
-    double m_dTotalLength = 0; ///< ft | m
+    double m_dCgEnd = 0;        ///< in | m
+    double m_dCgDrape = 0;      ///< in | m
+    double m_dTotalLength = 0;  ///< ft | m
     int m_nUnits = 1;
     double m_dWebLocation = 0;    ///< in | m
     double m_dSectionHeight = 0;  ///< in | m

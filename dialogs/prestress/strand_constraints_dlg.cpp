@@ -13,8 +13,8 @@ const DialogTemplate& CStrandPatParamDlg::Template() {
         d.caption = "Strand Pattern Design Constraints";
         d.size = {151, 95};
         d.controls = {
-            MakeControl(ControlKind::CheckBox, IDC_CONSTRAINT_INCLUDE_TOP, "Include top strands:",
-                        7, 8, 82, 10),
+            MakeControl(ControlKind::CheckBox, IDC_CONSTRAINT_INCLUDE_TOP,
+                        "Include top strands:", 7, 8, 82, 10),
             MakeControl(ControlKind::Label, IDC_CONSTRAINT_TOP_COUNT_LABEL, "No:", 92, 9, 16, 9,
                         kStyleDisabled),
             MakeControl(ControlKind::Edit, IDC_CONSTRAINT_TOP_COUNT, "", 110, 7, 34, 12,
@@ -40,7 +40,8 @@ CStrandPatParamDlg::CStrandPatParamDlg() : Dialog(Template()) {
         EnableItem(IDC_CONSTRAINT_TOP_COUNT, on);
         EnableItem(IDC_CONSTRAINT_TOP_COUNT_LABEL, on);
     });
-    m_commands.On(IDC_CONSTRAINT_SPACING_TEMPLATE, [this] { m_nDrapedSpacing = kDrapedPerTemplate; });
+    m_commands.On(IDC_CONSTRAINT_SPACING_TEMPLATE,
+                  [this] { m_nDrapedSpacing = kDrapedPerTemplate; });
     m_commands.On(IDC_CONSTRAINT_SPACING_TOUCHING, [this] { m_nDrapedSpacing = kDrapedTouching; });
 }
 

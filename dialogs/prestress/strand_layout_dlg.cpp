@@ -188,9 +188,8 @@ void CStrandPatternLayoutDlg::OnOK() {
         // An elevation left as shown keeps what the design holds, unless the level now takes
         // draped strands: then they stand at the elevation the grid showed them at.
         const double shownElevation = DrapePointElevation(r);
-        const double keptElevation = drape[r][kRowDrapedCount] > 0
-                                         ? shownElevation
-                                         : m_aDrapeRows[r][kRowDrapedElevation];
+        const double keptElevation =
+            drape[r][kRowDrapedCount] > 0 ? shownElevation : m_aDrapeRows[r][kRowDrapedElevation];
         drape[r][kRowDrapedElevation] =
             draped ? CellOr(m_gridDrape, k, kLayoutColumnElevation,
                             FormatValue("%6.3f", shownElevation), keptElevation)

@@ -174,8 +174,8 @@ std::span<const StrandLevelsField> CStrandPatDlg::Fields() {
          kStrandsInALevel},
         {IDC_LEVELS_END_DRAPED_QTY, "Draped strands at the end", &D::m_dDrapedEndQty, kNoUnit,
          kStrandsInALevel},
-        {IDC_LEVELS_DRAPE_QTY, "Draped strands at the drape point", &D::m_dDrapePointQty,
-         kNoUnit, kStrandsInALevel},
+        {IDC_LEVELS_DRAPE_QTY, "Draped strands at the drape point", &D::m_dDrapePointQty, kNoUnit,
+         kStrandsInALevel},
         // Held up from the girder's bottom.
         {IDC_LEVELS_DRAPE_ELEV, "Drape point elevation", &D::m_dDrapePointElev, kInchesAsMetres,
          kDimensionIn},

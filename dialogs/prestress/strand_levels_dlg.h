@@ -5,7 +5,6 @@
 #pragma once
 
 #include <span>
-
 #include <string>
 
 #include "document/model_limits.h"

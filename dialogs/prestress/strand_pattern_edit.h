@@ -9,8 +9,8 @@
 #include "controls/grid_ctrl.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
-#include "platform/ui/dialog.h"
 #include "platform/text_format.h"
+#include "platform/ui/dialog.h"
 
 namespace kordel {
 

@@ -182,15 +182,14 @@ bool CStrandTemplateDlgV3::ReadGrid() {
         return names;
     }();
     for (int j = 1; j <= grid; ++j) {
-        cells.push_back({kTemplateGridLocationColumn - 1 + j, kLocationNames[j - 1].c_str(),
-                         dimension, unit});
+        cells.push_back(
+            {kTemplateGridLocationColumn - 1 + j, kLocationNames[j - 1].c_str(), dimension, unit});
     }
     const auto value = [&](int row, int column) {
         const std::string text = m_grid.GetCellText(row, column);
         const bool location = column >= kTemplateGridLocationColumn;
-        return location && text.find_first_not_of(' ') == std::string::npos
-                   ? 0.0
-                   : TypedCellNumber(text);
+        return location && text.find_first_not_of(' ') == std::string::npos ? 0.0
+                                                                            : TypedCellNumber(text);
     };
     // The grid lists the template's rows top down: grid row k is template row n - k + 1.
     const auto rowNumber = [n](int row) { return n - row + 1; };

@@ -53,9 +53,9 @@ class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
 
     CGridCtrl m_grid;
     int m_nUnits = 1;
-    int m_nRowCount = 1;     ///< rows in use, 1 to 49 (in and back)
-    int m_nRowsEdit = 1;     ///< the number in "No. Rows:"
-    int m_nColumnCount = 1;  ///< locations per row, "No. Cols:" (in and back)
+    int m_nRowCount = 1;        ///< rows in use, 1 to 49 (in and back)
+    int m_nRowsEdit = 1;        ///< the number in "No. Rows:"
+    int m_nColumnCount = 1;     ///< locations per row, "No. Cols:" (in and back)
     double m_dWebLocation = 0;  ///< in | m
     int m_nLocation = 1;        ///< 1 "Interior", 2 "Exterior" (in and back)
     int m_bNewTemplate = 0;     ///< set by OK when the template is not the one handed in

@@ -93,10 +93,16 @@ CGirderTendonLayoutDlg::CGirderTendonLayoutDlg() : Dialog(Template()) {
 std::span<const TendonLayoutField> CGirderTendonLayoutDlg::Fields() {
     using D = CGirderTendonLayoutDlg;
     static const TendonLayoutField fields[] = {
-        {IDC_TENDON_JACKING_FRACTION, "Jacking fraction", &D::m_dPtJackingFraction, kNoUnit,
-         JackingFractionRange(0, 0), {}, nullptr, [](const D& d) {
-             const double basis = d.m_nPTJackingBasis == kJackingOfFpu ? d.m_dPTStrandFpu
-                                                                       : d.m_dPTStrandFpy;
+        {IDC_TENDON_JACKING_FRACTION,
+         "Jacking fraction",
+         &D::m_dPtJackingFraction,
+         kNoUnit,
+         JackingFractionRange(0, 0),
+         {},
+         nullptr,
+         [](const D& d) {
+             const double basis =
+                 d.m_nPTJackingBasis == kJackingOfFpu ? d.m_dPTStrandFpu : d.m_dPTStrandFpy;
              return JackingFractionRange(basis, d.m_dPTStrandFpy);
          }},
     };
@@ -195,12 +201,12 @@ void CGirderTendonLayoutDlg::ReadGrid() {
         PostTensioningTendon& T = m_aTendons[t];
         const int row = t + 1;
         const std::string strands = m_grid.GetCellText(row, kTendonColStrands);
-        if (strands != FormatInt(T.m_nStrands))
-            T.m_nStrands = WholeCount(TypedCellNumber(strands));
+        if (strands != FormatInt(T.m_nStrands)) T.m_nStrands = WholeCount(TypedCellNumber(strands));
         ReadChanged(m_grid, row, kTendonColDuct, T.m_fDuctDiameter);
         ReadChanged(m_grid, row, kTendonColCgEnd, T.m_adProfile[kProfileStart][kProfileCg]);
         ReadChanged(m_grid, row, kTendonColCgMid, T.m_adProfile[kProfileVertex][kProfileCg]);
-        ReadChanged(m_grid, row, kTendonColLocation, T.m_adProfile[kProfileStart][kProfileLocation]);
+        ReadChanged(m_grid, row, kTendonColLocation,
+                    T.m_adProfile[kProfileStart][kProfileLocation]);
         T.m_adProfile[kProfileVertex][kProfileLocation] =
             T.m_adProfile[kProfileStart][kProfileLocation];
         ReadChanged(m_grid, row, kTendonColZ, T.m_fZ);

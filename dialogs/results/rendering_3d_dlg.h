@@ -31,7 +31,7 @@ inline constexpr int kZoomSliderStart = 25;
 inline constexpr float kPanPerPixel = 0.2f;
 
 class C3DViewDlg : public platform::ui::Dialog, public platform::ui::GlCanvasHandler {
-public:
+  public:
     C3DViewDlg();
     ~C3DViewDlg() override;
 
@@ -62,22 +62,22 @@ public:
     /// The view (nullptr before the dialog runs and after it closed).
     platform::ui::CGlView* View() const { return m_pGlView.get(); }
 
-    platform::Model3D m_model;         ///< the model's lists, filled by the command
-    float m_fSceneLength = 106.0f;     ///< ft, the model's length (this with none)
-    float m_fSceneHeight = 6.0f;       ///< ft, the model's height
-    platform::ui::Point m_ptDown;      ///< where the left button last went down
-    double m_dPanX = 0, m_dPanY = 0;   ///< pan of the Ctrl-drag under way, ft
+    platform::Model3D m_model;                  ///< the model's lists, filled by the command
+    float m_fSceneLength = 106.0f;              ///< ft, the model's length (this with none)
+    float m_fSceneHeight = 6.0f;                ///< ft, the model's height
+    platform::ui::Point m_ptDown;               ///< where the left button last went down
+    double m_dPanX = 0, m_dPanY = 0;            ///< pan of the Ctrl-drag under way, ft
     double m_dPanTotalX = 0, m_dPanTotalY = 0;  ///< pan of the drags before, ft
     bool m_bPanning = false;
-    double m_dBaseZoomDistance = 0;    ///< the camera's first z, ft
-    double m_dZoomDistance = 0;        ///< its present z, ft
+    double m_dBaseZoomDistance = 0;  ///< the camera's first z, ft
+    double m_dZoomDistance = 0;      ///< its present z, ft
     int m_nRenderMode = platform::ui::kRenderSolid;
-    float m_fPanReadoutX = 0;          ///< pan shown across, ft
-    float m_fPanReadoutY = 0;          ///< pan shown up, ft
-    int m_bShowVoids = 0;              ///< "Void" checked
+    float m_fPanReadoutX = 0;           ///< pan shown across, ft
+    float m_fPanReadoutY = 0;           ///< pan shown up, ft
+    int m_bShowVoids = 0;               ///< "Void" checked
     int m_nZoomPos = kZoomSliderStart;  ///< the zoom slider's position
 
-private:
+  private:
     /// Rebuilds the display list in the present mode and draws.
     void Rebuild();
     /// The first camera distance, at which the whole model fits the canvas with a margin, ft

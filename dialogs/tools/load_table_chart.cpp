@@ -68,7 +68,8 @@ void DrawSection(DC& dc, const Rect& box, const CKordelDoc& doc) {
     auto at = [&](double x, double y) { return Point{Trunc(k * x) + cx, Trunc(k * y) + cy}; };
 
     std::vector<Point> outline;
-    for (int i = 0; i < points; ++i) outline.push_back(at(doc.m_adOutline[i][0], doc.m_adOutline[i][1]));
+    for (int i = 0; i < points; ++i)
+        outline.push_back(at(doc.m_adOutline[i][0], doc.m_adOutline[i][1]));
     dc.Polyline(outline);
     const int voidPoints = std::clamp(doc.m_nVoidPointCount, 0, kMaxOutlinePoints);
     if (voidPoints > 0) {
@@ -381,7 +382,8 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set) {
             y -= kLineStep;
         }
     }
-    if (set.m_nTables > 0 && set.m_aTables[std::clamp(set.m_nTables, 1, kMaxLoadTables)].m_nRows <= 0)
+    if (set.m_nTables > 0 &&
+        set.m_aTables[std::clamp(set.m_nTables, 1, kMaxLoadTables)].m_nRows <= 0)
         y -= kLineStep;  // a last table without rows printed only its own line
     place();
     lines.push_back({LoadTableLine::Legend, 0, 0, page, y});

@@ -53,7 +53,7 @@ struct LoadTableLine {
     int table = 0;  ///< table number
     int row = 0;    ///< row number (0: a table line without a row); of LeftOut, the note's index
     int page = 1;
-    int y = 0;      ///< text bottom, 0.01 inch (negative, down from the page top)
+    int y = 0;  ///< text bottom, 0.01 inch (negative, down from the page top)
 };
 
 /// Where every line of the printed tables goes: the first page under the chart and the column

@@ -58,8 +58,8 @@ const DialogTemplate& CLoadTableTabularResultsDlg::Template() {
                         kStyleReadOnly),
             MakeControl(ControlKind::Custom, IDC_LTR_GRID, "MFCGridCtrl", 7, 25, 456, 198,
                         kStyleGroup),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "Set as Current Design", 7, 229, 90,
-                        14, kStyleGroup),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "Set as Current Design", 7, 229, 90, 14,
+                        kStyleGroup),
             MakeControl(ControlKind::PushButton, kIdCancel, "Close", 413, 229, 50, 14),
         };
         return d;

@@ -70,14 +70,14 @@ class CLoadTablesDlg : public platform::ui::Dialog {
     CKordelDoc& m_doc;
 
     std::string m_strSectionName;
-    double m_dSectionHeight = 0;  ///< in
-    double m_dSectionYb = 0;      ///< in
-    double m_dSectionArea = 0;    ///< in2
-    double m_dSectionIxx = 0;     ///< in4
+    double m_dSectionHeight = 0;                                                ///< in
+    double m_dSectionYb = 0;                                                    ///< in
+    double m_dSectionArea = 0;                                                  ///< in2
+    double m_dSectionIxx = 0;                                                   ///< in4
     double m_dSpacingA = 0, m_dSpacingB = 0, m_dSpacingC = 0, m_dSpacingD = 0;  ///< ft
     double m_dSlabA = 0, m_dSlabB = 0, m_dSlabC = 0, m_dSlabD = 0;              ///< in
-    double m_dFciMin = 0;  ///< ksi
-    double m_dFciMax = 0;  ///< ksi
+    double m_dFciMin = 0;                                                       ///< ksi
+    double m_dFciMax = 0;                                                       ///< ksi
     int m_nStrandsMin = 0;
     int m_nStrandsMax = 0;
     int m_bStress = 1;

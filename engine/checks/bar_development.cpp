@@ -64,7 +64,7 @@ BarDevelopmentLengths BarDevelopmentLengthStd(const BarDevelopmentInput& in) {
 
 BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in) {
     if (!Usable(in.fc) || !Usable(in.lambda)) return Undeveloped();
-    const double fy = in.fy;                // ksi
+    const double fy = in.fy;                 // ksi
     const double sqrtFc = std::sqrt(in.fc);  // ksi
     const double db = in.db;                 // in
     double ld = kBarNoDevelopment;           // in

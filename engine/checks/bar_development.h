@@ -9,8 +9,8 @@ namespace kordel {
 
 /// Anchorage kinds of a bar.
 enum BarAnchorage : int {
-    kBarStraight = 0,  ///< straight bar
-    kBarHooked = 1,    ///< standard hook
+    kBarStraight = 0,     ///< straight bar
+    kBarHooked = 1,       ///< standard hook
     kBarNoAnchorage = 2,  ///< none: developed 0.01 in from its end
 };
 
@@ -25,16 +25,18 @@ inline constexpr double kBarUndevelopedLength = 10000.0;
 
 /// One bar and its concrete.
 struct BarDevelopmentInput {
-    int barSize = 0;        ///< bar number
-    double db = 0;          ///< nominal diameter, in
-    double Ab = 0;          ///< nominal area, in2
-    bool topBar = false;    ///< more than half the girder height above the girder bottom
+    int barSize = 0;               ///< bar number
+    double db = 0;                 ///< nominal diameter, in
+    double Ab = 0;                 ///< nominal area, in2
+    bool topBar = false;           ///< more than half the girder height above the girder bottom
     int anchorage = kBarStraight;  ///< BarAnchorage
-    double fy = 0;          ///< yield strength, ksi
-    double fc = 0;          ///< concrete strength, ksi
-    int concreteClass = 1;  ///< 1 normal weight, 2 sand-lightweight, 3 all-lightweight, 4 lightweight
-    double lambda = 1.0;    ///< concrete density modification factor (LRFD only)
-    CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);  ///< the 7th edition changes ld (LRFD only)
+    double fy = 0;                 ///< yield strength, ksi
+    double fc = 0;                 ///< concrete strength, ksi
+    int concreteClass =
+        1;                ///< 1 normal weight, 2 sand-lightweight, 3 all-lightweight, 4 lightweight
+    double lambda = 1.0;  ///< concrete density modification factor (LRFD only)
+    CodeEdition designCode =
+        CodeEdition::OfEdition(Edition::Lrfd6th);  ///< the 7th edition changes ld (LRFD only)
 };
 
 /// Tension and compression development lengths, ft.

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/check_marks.h"
 #include "engine/core/aashto_losses.h"
 #include "engine/core/strand_groups.h"
-#include "engine/checks/check_marks.h"
-#include "platform/text_format.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -163,17 +163,20 @@ std::string LimitReason(const DebondOrder& order, double L, double totalLimit, d
         "The estimated release stresses at %.1f ft from the girder end stay beyond their limits ",
         L);
     if (order.totalLimited && order.rowLimited)
-        return text + Format("with as many strands debonded as the limits of %.0f%% of all strands "
-                             "and %.0f%% of the strands of a row allow.",
-                             totalLimit, rowLimit);
+        return text + Format(
+                          "with as many strands debonded as the limits of %.0f%% of all strands "
+                          "and %.0f%% of the strands of a row allow.",
+                          totalLimit, rowLimit);
     if (order.totalLimited)
-        return text + Format("with as many strands debonded as the limit of %.0f%% of all "
-                             "strands allows.",
-                             totalLimit);
+        return text + Format(
+                          "with as many strands debonded as the limit of %.0f%% of all "
+                          "strands allows.",
+                          totalLimit);
     if (order.rowLimited)
-        return text + Format("with as many strands debonded as the limit of %.0f%% of the "
-                             "strands of a row allows.",
-                             rowLimit);
+        return text + Format(
+                          "with as many strands debonded as the limit of %.0f%% of the "
+                          "strands of a row allows.",
+                          rowLimit);
     return text + "with every strand debonded that may be.";
 }
 
@@ -183,8 +186,7 @@ std::string NewlyFailingChecks(const std::vector<MarkedCheck>& before,
     const std::vector<std::string> names = NewlyMarked(before, after);
     if (names.empty()) return {};
     std::string text = "\n\nChecks that passed before the debonding design and fail now:";
-    for (std::size_t i = 0; i < names.size() && i < kMaxNamedChecks; ++i)
-        text += "\n  " + names[i];
+    for (std::size_t i = 0; i < names.size() && i < kMaxNamedChecks; ++i) text += "\n  " + names[i];
     if (names.size() > kMaxNamedChecks)
         text += Format("\n  and %zu more", names.size() - kMaxNamedChecks);
     return text;
@@ -268,8 +270,8 @@ bool CKordelDoc::DesignDebonding() {
     const double w = m_dBeamWeight;                                      // klf
     const double Lr = m_dReleaseSpan;                                    // ft
     const double c = m_adReleaseSpanShift[kReleaseStationShift];         // ft
-    const DebondOrder order = DebondingOrder(m_aStrandGroup, count, m_aEndRows,
-                                             m_nTemplateRowCount, totalLimit, rowLimit);
+    const DebondOrder order = DebondingOrder(m_aStrandGroup, count, m_aEndRows, m_nTemplateRowCount,
+                                             totalLimit, rowLimit);
 
     // At each section the fewest groups from the start of the order that bring the estimate
     // within the release limits get one more step of debonding.
@@ -282,7 +284,8 @@ bool CKordelDoc::DesignDebonding() {
         const double Mg = w * x * (Lr - x) / 2.0;             // kip-ft
         bool debonded[kMaxStrandGroups] = {};
         int taken = 0;
-        ReleaseEstimate s = EstimateReleaseStresses(m_aStrandGroup, count, nullptr, L, xd, Lg, Mg, in);
+        ReleaseEstimate s =
+            EstimateReleaseStresses(m_aStrandGroup, count, nullptr, L, xd, Lg, Mg, in);
         while (!ReleaseWithinLimits(s, in) && taken < order.count) {
             debonded[order.groups[taken++]] = true;
             s = EstimateReleaseStresses(m_aStrandGroup, count, debonded, L, xd, Lg, Mg, in);
@@ -298,7 +301,8 @@ bool CKordelDoc::DesignDebonding() {
             outcome = "Preliminary debonding pattern could not be found.";
             found = false;
         } else {
-            for (int k = 0; k < taken; ++k) m_aStrandGroup[order.groups[k]][kGroupDebondEnd] += step;
+            for (int k = 0; k < taken; ++k)
+                m_aStrandGroup[order.groups[k]][kGroupDebondEnd] += step;
             m_anDebondFlags[kDebondFlagEnd] = 1;
         }
     }

@@ -70,15 +70,15 @@ bool ReleaseWithinLimits(const ReleaseEstimate& s, const DebondEstimateInput& in
 /// The groups the design may debond, in the order it debonds them: the lowest at the girder end
 /// first (the most eccentric, which relieve both fibres most), of equal elevation the pairs
 /// before the single strand on the centreline (so that the pairs fill a limit the single strand
-/// would leave one strand short of) and the later group first. A group is taken only while the debonded strands stay within both limits of the
-/// debonding limit check, in all and in its row (every row, not only the one with the most
-/// debonded strands), so that every run of the order from its start is within them; at least
-/// one strand stays bonded.
+/// would leave one strand short of) and the later group first. A group is taken only while the
+/// debonded strands stay within both limits of the debonding limit check, in all and in its row
+/// (every row, not only the one with the most debonded strands), so that every run of the order
+/// from its start is within them; at least one strand stays bonded.
 struct DebondOrder {
     int groups[kMaxStrandGroups] = {};  ///< group indices in debonding order
     int count = 0;                      ///< used entries of groups
-    bool totalLimited = false;  ///< a group was left out for the limit on all strands
-    bool rowLimited = false;    ///< a group was left out for the limit on its row
+    bool totalLimited = false;          ///< a group was left out for the limit on all strands
+    bool rowLimited = false;            ///< a group was left out for the limit on its row
 };
 
 /// The order for `count` groups whose rows at the girder end are the first `rowCount` of

@@ -8,16 +8,16 @@ namespace kordel {
 
 /// What the status line shows, in the document's US units (ksi, ft).
 struct DesignStatusValues {
-    double fb = 0;          ///< worst bottom-fibre service stress, ksi (compression positive)
-    int fbStation = 0;      ///< its analysis station
-    double minRatio = 0;    ///< smallest positive-moment Mr / Mu
-    int ratioStation = 0;   ///< its analysis station, -1 when no station qualified
-    int strands = 0;        ///< pretensioned strands
-    double debonded = 0;    ///< total debonded strand length, ft
-    double fc = 0;          ///< f'c of the girder, ksi
-    double fci = 0;         ///< f'ci of the girder, ksi
-    int designCode = 1;  ///< 1 LRFD, otherwise the Standard Specifications
-    int units = 1;          ///< 1 US customary, otherwise metric
+    double fb = 0;         ///< worst bottom-fibre service stress, ksi (compression positive)
+    int fbStation = 0;     ///< its analysis station
+    double minRatio = 0;   ///< smallest positive-moment Mr / Mu
+    int ratioStation = 0;  ///< its analysis station, -1 when no station qualified
+    int strands = 0;       ///< pretensioned strands
+    double debonded = 0;   ///< total debonded strand length, ft
+    double fc = 0;         ///< f'c of the girder, ksi
+    double fci = 0;        ///< f'ci of the girder, ksi
+    int designCode = 1;    ///< 1 LRFD, otherwise the Standard Specifications
+    int units = 1;         ///< 1 US customary, otherwise metric
 };
 
 /// The texts of status-bar panes 2 to 5.

@@ -47,7 +47,7 @@ double EstimateMidspanStrandStress(const FlexureSection& s) {
     const double strand = StrandTerm(s);
     if (strand == 0) return s.fpu;
     const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.Aps * s.fpu;                   // kip
+    const double T = s.Aps * s.fpu;                  // kip
     double c = NeutralAxis(T, block * s.b + strand, s.h);
     if (c >= s.hf) c = NeutralAxis(T - block * (s.b - s.bw) * s.hf, block * s.bw + strand, s.h);
     return s.fpu * (1 - s.k * c / s.dp);
@@ -97,7 +97,7 @@ FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const Fle
 FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
     FlexureSectionStrength r;
     const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.As * s.fy;                     // kip
+    const double T = s.As * s.fy;                    // kip
 
     r.c = NeutralAxis(T, block * s.b, s.h);
     double flange = 0;  // force of the flange overhangs, kip
@@ -130,8 +130,8 @@ double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {
     return CrackingMomentOrNone(Mcr, scale);
 }
 
-double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc,
-                         double gamma1, double gamma2, double gamma3) {
+double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc, double gamma1,
+                         double gamma2, double gamma3) {
     const double ratio = Snc != 0 ? Sbc / Snc - 1 : 0.0;
     const double Mcr = gamma3 * ((gamma2 * fcpe + gamma1 * fr) * Sbc / 12 - ratio * Mdnc);  // k-ft
     const double scale = std::fabs(gamma3) * ((std::fabs(gamma2 * fcpe) + std::fabs(gamma1 * fr)) *
@@ -208,8 +208,8 @@ void CKordelDoc::ComputeFlexuralStrength() {
     // The compression face of a composite girder is the top of the deck; that of a girder whose
     // deck does not act with it is the girder's own top.
     const double h = composite ? m_dCompositeHeight : m_dSectionHeight;  // in
-    const double fcGirder = m_dBeamFc;                                    // ksi
-    const double fcDeck = m_dDeckFc;                                      // ksi
+    const double fcGirder = m_dBeamFc;                                   // ksi
+    const double fcDeck = m_dDeckFc;                                     // ksi
     const double tDeck = m_dDeckThickness - m_dWearingSurfaceThickness;  // structural deck, in
 
     for (int i = 0; i < kStationCount; ++i) {
@@ -293,10 +293,12 @@ void CKordelDoc::ComputeFlexuralStrength() {
     rule.cdtTension = m_dCdtTensionLimit;
 
     // Rupture stresses, stored as tension (negative).
-    const double frGirder = RuptureCoefficient(designCode, m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder *
-                            std::sqrt(std::max(fcGirder, 0.0));  // ksi
-    const double frDeck = RuptureCoefficient(designCode, m_nDeckConcreteType, UserRuptureFactors(*this)) * m_dLambdaDeck *
-                          std::sqrt(std::max(fcDeck, 0.0));  // ksi
+    const double frGirder =
+        RuptureCoefficient(designCode, m_nBeamConcreteType, UserRuptureFactors(*this)) *
+        m_dLambdaGirder * std::sqrt(std::max(fcGirder, 0.0));  // ksi
+    const double frDeck =
+        RuptureCoefficient(designCode, m_nDeckConcreteType, UserRuptureFactors(*this)) *
+        m_dLambdaDeck * std::sqrt(std::max(fcDeck, 0.0));  // ksi
     m_dRuptureStressGirder = -frGirder;
     m_dRuptureStressDeck = -frDeck;
     const double gamma1 = m_fMcrGamma1, gamma2 = m_fMcrGamma2, gamma3 = m_fMcrGamma3;
@@ -345,8 +347,8 @@ void CKordelDoc::ComputeFlexuralStrength() {
         if (designCode.Before(Edition::Lrfd6th)) {
             double Md = 0;  // k-ft
             for (int c = kCaseGirder; c <= kCaseOtherComposite; ++c) Md += M[c];
-            m_aFlexureMcr[i][P] = CrackingMomentOld(Md, S[kServicePermanent][kServiceBottom],
-                                                    frGirder, Sbc50);
+            m_aFlexureMcr[i][P] =
+                CrackingMomentOld(Md, S[kServicePermanent][kServiceBottom], frGirder, Sbc50);
         } else {
             const double* Si = m_adSectionModulusAtStation[i];
             const double Mdnc = M[kCaseGirder] + M[kCaseDeck] + M[kCaseDiaphragms] +
@@ -358,8 +360,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
             const double fcpe = m_aPrestressStress[i][kPrestressFinalBottom] +
                                 m_aPtStress[i][kPtStressFinalBottom];  // ksi
             m_aFlexureMcr[i][P] = CrackingMomentNew(
-                fcpe, frGirder,
-                Si[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)],
+                fcpe, frGirder, Si[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)],
                 Si[SectionModulusSlot(kSectionCaseGirder, kFibreGirderBottom)], Mdnc, gamma1,
                 gamma2, gamma3);
         }

@@ -80,13 +80,12 @@ void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
 /// a = beta1 c; a flanged section when hf < a: c = (As fy + Aps fpu - alpha1 f'c (b - bw) hf) /
 /// (alpha1 f'c beta1 bw + k Aps fpu / dp), at most h. phi Mn = phi [alpha1 f'c (b - bw) hf
 /// (a/2 - hf/2) + As fy (ds - a/2) + Aps fps (dp - a/2)] / 12 (no flange term when rectangular).
-/// phi by `rule` at dt = dp (ds where Aps = 0). Maximum-reinforcement moment phi_f [alpha1 f'c (b - bw) hf
-/// (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw dp^2] / 12 (b for bw, no flange term when
-/// rectangular), with phi_f = rule.phiDefault; it caps Mr under the Standard Specifications only.
-/// de = (As fy ds + Aps fps dp) / (As fy + Aps fps).
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1;
-/// Art. 5.7.3.3.1, Eq. C5.7.3.3.1-2; AASHTO Standard Specifications 17th ed. Art. 9.17 and
-/// 9.18.1
+/// phi by `rule` at dt = dp (ds where Aps = 0). Maximum-reinforcement moment phi_f [alpha1 f'c (b -
+/// bw) hf (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw dp^2] / 12 (b for bw, no flange term
+/// when rectangular), with phi_f = rule.phiDefault; it caps Mr under the Standard Specifications
+/// only. de = (As fy ds + Aps fps dp) / (As fy + Aps fps). AASHTO LRFD 6th ed. Art. 5.7.3.1.1,
+/// Eqs. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1; Art. 5.7.3.3.1, Eq. C5.7.3.3.1-2;
+/// AASHTO Standard Specifications 17th ed. Art. 9.17 and 9.18.1
 FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);
 
 /// Negative moment over a pier, deck bars in tension and no strand: c = As fy / (alpha1 f'c
@@ -111,8 +110,8 @@ double CrackingMomentOld(double Md, double fb, double fr, double Sbc);
 /// bottom section moduli (in3) and Mdnc the non-composite dead-load moment (k-ft). The
 /// Mdnc term is left out where Snc is 0.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1
-double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc,
-                         double gamma1, double gamma2, double gamma3);
+double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc, double gamma1,
+                         double gamma2, double gamma3);
 
 /// Cracking moment for negative moment at the deck top, k-ft: Mcr = Mc + f Std / 12 with Mc the
 /// composite dead-load moments (k-ft), ft the deck-top stress under permanent loads (ksi), fr the

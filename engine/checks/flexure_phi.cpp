@@ -8,7 +8,9 @@ namespace {
 constexpr double kCrushingStrain = 0.003;  // ecu
 }  // namespace
 
-double NetTensileStrain(double dt, double c) { return kCrushingStrain * (dt / c - 1.0); }
+double NetTensileStrain(double dt, double c) {
+    return kCrushingStrain * (dt / c - 1.0);
+}
 
 double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt) {
     if (rule.designCode.IsStandard()) return rule.phiDefault;
@@ -19,7 +21,8 @@ double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt) 
 
     if (rule.designCode.Before(Edition::Lrfd6th)) {
         // The older editions' closed forms of the same strain rule with limits 0.002 and 0.005.
-        const double phi = rule.reinforced ? 0.65 + 0.15 * (dt / c - 1) : 0.583 + 0.25 * (dt / c - 1);
+        const double phi =
+            rule.reinforced ? 0.65 + 0.15 * (dt / c - 1) : 0.583 + 0.25 * (dt / c - 1);
         return std::clamp(phi, 0.75, phiMax);
     }
     double ecl = 0.002;

@@ -12,10 +12,10 @@ struct FlexurePhiRule {
     /// The Standard Specifications keep phiDefault; the editions before the 6th take the older
     /// closed forms.
     CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
-    bool reinforced = false;   ///< a reinforced-concrete section (an interior pier so treated)
-    double phiDefault = 1.0;   ///< the design's phi for flexure, used outside LRFD
-    double cdtCompression = 0.6;   ///< CL: c/dt at the compression-controlled limit
-    double cdtTension = 0.375;     ///< TL: c/dt at the tension-controlled limit
+    bool reinforced = false;      ///< a reinforced-concrete section (an interior pier so treated)
+    double phiDefault = 1.0;      ///< the design's phi for flexure, used outside LRFD
+    double cdtCompression = 0.6;  ///< CL: c/dt at the compression-controlled limit
+    double cdtTension = 0.375;    ///< TL: c/dt at the tension-controlled limit
 };
 
 /// Net tensile strain of the extreme tension steel at depth `dt` with the neutral axis at depth

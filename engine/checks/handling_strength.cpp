@@ -123,9 +123,13 @@ double HandlingCrackingMoment(CodeEdition designCode, double M, double fb, doubl
     return NegativeCrackingMoment(designCode, M, fb, fr, Sb, gamma1, gamma2, gamma3);
 }
 
-double HandlingMrMcrRatio(double Mr, double Mcr) { return FlexureMrMcrRatio(Mr, Mcr); }
+double HandlingMrMcrRatio(double Mr, double Mcr) {
+    return FlexureMrMcrRatio(Mr, Mcr);
+}
 
-double HandlingPhiMnMuRatio(double phiMn, double Mu) { return FlexureMrMuRatio(phiMn, Mu); }
+double HandlingPhiMnMuRatio(double phiMn, double Mu) {
+    return FlexureMrMuRatio(phiMn, Mu);
+}
 
 void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
                       const double (&barTable)[kBarTableSlots][kBarTableValueCount],

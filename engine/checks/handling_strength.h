@@ -5,9 +5,9 @@
 // shipping check.
 #pragma once
 
+#include "document/code_edition.h"
 #include "document/model_limits.h"
 #include "document/results_handling.h"
-#include "document/code_edition.h"
 #include "engine/checks/flexural_strength.h"
 
 namespace kordel {
@@ -60,8 +60,8 @@ struct HandlingSectionInput {
     double phiFlexure = 0;  ///< resistance factor for flexure of the design
     /// LRFD (phi by the strain in the steel) or Standard Specifications, and the edition
     CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
-    double CL = 0;          ///< c/dt at the compression-controlled strain limit
-    double TL = 0;          ///< c/dt at the tension-controlled strain limit
+    double CL = 0;  ///< c/dt at the compression-controlled strain limit
+    double TL = 0;  ///< c/dt at the tension-controlled strain limit
 };
 
 /// Flexural strength at one station for one moment sign.
@@ -74,11 +74,11 @@ using HandlingSectionStrength = FlexureSectionStrength;
 /// (b - bw) hf (a - hf) / 2 + As fy (ds - a/2) + Aps fps (dp - a/2)] / 12 (no flange term in a
 /// rectangular section). The maximum-reinforcement moment phi_f [alpha1 f'c (b - bw) hf
 /// (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw dp^2] / 12 (b in place of bw and no flange
-/// term when rectangular) caps Mr under both specifications. phi: under LRFD from the net tensile strain
-/// at dt (dp, or ds where there is no strand depth), see FlexureResistanceFactor, with the older
-/// limits under the editions before the 6th and the limits CL and TL otherwise; under the Standard Specifications
-/// `phiFlexure`. The term k Aps fpu / dp is 0 where there is no strand area.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4; Art. 5.7.3.2.2, Eq.
+/// term when rectangular) caps Mr under both specifications. phi: under LRFD from the net tensile
+/// strain at dt (dp, or ds where there is no strand depth), see FlexureResistanceFactor, with the
+/// older limits under the editions before the 6th and the limits CL and TL otherwise; under the
+/// Standard Specifications `phiFlexure`. The term k Aps fpu / dp is 0 where there is no strand
+/// area. AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4; Art. 5.7.3.2.2, Eq.
 /// 5.7.3.2.2-1; Art. 5.5.4.2.1, Eq. 5.5.4.2.1-1; AASHTO LRFD 5th ed. Art. 5.5.4.2.1, Eq.
 /// 5.5.4.2.1-1; AASHTO Standard Specifications 17th ed. Art. 9.17 and 9.18.1
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in);

@@ -76,7 +76,9 @@ void CKordelDoc::CheckLifting() {
         return;
     }
 
-    const double fr = RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder * std::sqrt(fci);
+    const double fr =
+        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)) *
+        m_dLambdaGirder * std::sqrt(fci);
     const HandlingImpact impacts[] = {{kHandlingGroupLiftImpactDown, m_dImpactHandling / 100},
                                       {kHandlingGroupLiftImpactUp, -m_dImpactHandling / 100}};
     BuildHandlingLoads(impacts, 2);
@@ -86,9 +88,8 @@ void CKordelDoc::CheckLifting() {
     // The hanging girder: the weight alone, no impact, in every term (the top-flange stress, the
     // lateral moment that tilts the flange and the lateral deflection), at mid-span.
     const int mid = kStationMidspan;
-    const HandlingEffects weight =
-        HandlingEffectsOf(*this, m_adStationX[mid] + m_LiftingArrays.m_dEndOffset,
-                          kHandlingGroupSelfWeight, a, l);
+    const HandlingEffects weight = HandlingEffectsOf(
+        *this, m_adStationX[mid] + m_LiftingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
     const double Mg = weight.M;                  // k-ft
     const double yt = sec.I[mid] / sec.St[mid];  // centroid to the top fibre, in
     const std::string problems = HangingStabilityProblems(*this, weight);

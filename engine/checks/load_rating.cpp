@@ -241,8 +241,7 @@ void CKordelDoc::ComputeLoadRating() {
                 PositiveFlexureRating(MrPos, M, strengthI, effects);
             m_aRatingFactor[kRatingInvFlexureNeg][i] =
                 NegativeFlexureRating(MrNeg, M, strengthI, effects);
-            m_aRatingFactor[kRatingInvShear][i] =
-                ShearRating(phiVn, V, M, strengthI, effects);
+            m_aRatingFactor[kRatingInvShear][i] = ShearRating(phiVn, V, M, strengthI, effects);
             if (!lrfd) {
                 m_aRatingFactor2[kRatingInvAltCompression][i] = CompressionStressRating(
                     m_dAllowFinalCompressionHalfPermanentLL, fpt, ftPerm, ftLive, 0.5);
@@ -255,8 +254,7 @@ void CKordelDoc::ComputeLoadRating() {
                 PositiveFlexureRating(MrPos, M, strengthII, effects);
             m_aRatingFactor[kRatingOprFlexureNeg][i] =
                 NegativeFlexureRating(MrNeg, M, strengthII, effects);
-            m_aRatingFactor[kRatingOprShear][i] =
-                ShearRating(phiVn, V, M, strengthII, effects);
+            m_aRatingFactor[kRatingOprShear][i] = ShearRating(phiVn, V, M, strengthII, effects);
             if (!lrfd) {
                 m_aRatingFactor2[kRatingOprStrand][i] =
                     StrandStressRating(0.9 * m_dStrandFpy, fse, dfsDL, dfsLL, gammaLL);

@@ -99,7 +99,9 @@ void CKordelDoc::CheckShipping() {
         return;
     }
 
-    const double fr = RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)) * m_dLambdaGirder * std::sqrt(fc);
+    const double fr =
+        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)) *
+        m_dLambdaGirder * std::sqrt(fc);
     const HandlingImpact impacts[] = {{kHandlingGroupShipImpactDown, m_dImpactShipping / 100},
                                       {kHandlingGroupShipImpactUp, -m_dImpactShipping / 100}};
     BuildHandlingLoads(impacts, 2);
@@ -108,9 +110,8 @@ void CKordelDoc::CheckShipping() {
 
     // The weight alone at mid-span; the impact scales it in every term of the roll stability.
     const int mid = kStationMidspan;
-    const HandlingEffects weight =
-        HandlingEffectsOf(*this, m_adStationX[mid] + m_ShippingArrays.m_dEndOffset,
-                          kHandlingGroupSelfWeight, a, l);
+    const HandlingEffects weight = HandlingEffectsOf(
+        *this, m_adStationX[mid] + m_ShippingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
     const std::string problems = RollStabilityProblems(*this, weight);
     if (!problems.empty()) {
         platform::ShowMessage("Shipping check: " + problems +

@@ -100,10 +100,10 @@ void CKordelDoc::BuildSteelLayers() {
             const double* row = rows[r];
             const double y = row[kRebarRowElevation] + base;  // in
             const int size = static_cast<int>(row[kRebarRowBarSize]);
-            const BarDevelopmentLengths lengths = BarDevelopmentLength(
-                DesignBar(*this, y, size, kBarStraight, m_dLongitudinalFy, fc, densityClass, lambda));
-            const double ldt = lengths.tension;      // ft
-            const double ldc = lengths.compression;  // ft
+            const BarDevelopmentLengths lengths = BarDevelopmentLength(DesignBar(
+                *this, y, size, kBarStraight, m_dLongitudinalFy, fc, densityClass, lambda));
+            const double ldt = lengths.tension;                                    // ft
+            const double ldc = lengths.compression;                                // ft
             const double area = row[kRebarRowBars] * BarArea(m_adBarTable, size);  // in2
             const double start = row[kRebarRowStart];                              // ft
             const double end = row[kRebarRowEnd];                                  // ft

@@ -345,7 +345,6 @@ void ComputeLrfdStirrups(CKordelDoc& d, int method, double lambda) {
 
 using namespace shear_stage;
 
-
 ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s) {
     ShearDepthFlexure r;
     const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c

@@ -47,7 +47,6 @@ double NegativeCrackingMoment(const CKordelDoc& d, int s) {
     return governing < 0.0 ? 0.0 : -governing;
 }
 
-
 // ---- Vci / Vcw: the dead-load effects shared by methods 2 and 3 ---------------------------------
 
 void SetDeadLoadEffects(CKordelDoc& d, int s) {

@@ -32,7 +32,8 @@ double RuptureCoefficient(CodeEdition designCode, int densityClass, const Ruptur
 }
 
 double StressBlockAlpha1(double fc, CodeEdition designCode) {
-    if (designCode.Is(Edition::Lrfd7th) && fc > 10.0) return std::max(0.75, 0.85 - 0.02 * (fc - 10.0));
+    if (designCode.Is(Edition::Lrfd7th) && fc > 10.0)
+        return std::max(0.75, 0.85 - 0.02 * (fc - 10.0));
     return 0.85;
 }
 
@@ -43,7 +44,8 @@ double StressBlockBeta1(double fc) {
 
 RuptureFactors UserRuptureFactors(const MaterialsModel& m) {
     return {static_cast<double>(m.m_fFrGeneric), static_cast<double>(m.m_fFrMinReinf),
-            static_cast<double>(m.m_fFrSandLightweight), static_cast<double>(m.m_fFrAllLightweight)};
+            static_cast<double>(m.m_fFrSandLightweight),
+            static_cast<double>(m.m_fFrAllLightweight)};
 }
 
 }  // namespace kordel

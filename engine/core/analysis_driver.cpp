@@ -32,11 +32,13 @@ void CKordelDoc::RunAnalysis() {
     RunStage(AnalysisStage::ComputeDistributionFactors, &CKordelDoc::ComputeDistributionFactors);
     RunStage(AnalysisStage::ComputeLoadEffects, &CKordelDoc::ComputeLoadEffects);
     if (m_bContinuous == 0) {
-        RunStage(AnalysisStage::ComputeSimpleSpanLoadEffects, &CKordelDoc::ComputeSimpleSpanLoadEffects);
+        RunStage(AnalysisStage::ComputeSimpleSpanLoadEffects,
+                 &CKordelDoc::ComputeSimpleSpanLoadEffects);
     }
     RunStage(AnalysisStage::ComputeSpanEndValues, &CKordelDoc::ComputeSpanEndValues);
     if (m_bContinuous != 0 && m_bComputeRestraintMoments != 0) {
-        RunStage(AnalysisStage::ComputeContinuityRestraint, &CKordelDoc::ComputeContinuityRestraint);
+        RunStage(AnalysisStage::ComputeContinuityRestraint,
+                 &CKordelDoc::ComputeContinuityRestraint);
     }
 
     RunStage(AnalysisStage::ComputeLoadCaseStresses, &CKordelDoc::ComputeLoadCaseStresses);

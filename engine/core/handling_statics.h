@@ -10,8 +10,8 @@ class CKordelDoc;
 
 /// Moment and shears at one section of a girder on two supports.
 struct HandlingEffects {
-    double M = 0;   ///< bending moment, kip-ft, sagging positive
-    double V = 0;   ///< shear just right of the section: reactions minus loads at or left of it, kip
+    double M = 0;  ///< bending moment, kip-ft, sagging positive
+    double V = 0;  ///< shear just right of the section: reactions minus loads at or left of it, kip
     double V2 = 0;  ///< shear just left of the section: V plus the point loads standing at it, kip
     double R4 = 0;  ///< not used; always 0
     double R5 = 0;  ///< not used; always 0

@@ -99,8 +99,8 @@ void CKordelDoc::BuildModel3D() {
     m_model3D = Model3D{};
     Model3D& model = m_model3D;
 
-    const double L = m_dGirderLength;                // ft
-    const double e = kModelVoidEndBlock;             // ft
+    const double L = m_dGirderLength;     // ft
+    const double e = kModelVoidEndBlock;  // ft
     const double s = m_fModelScale;
     const ModelFrame frame{L / 2.0, m_dSectionHeight / 24.0, s};
     const float(&faceColour)[kColourComponents] = m_afModelColour[0];
@@ -120,11 +120,11 @@ void CKordelDoc::BuildModel3D() {
         const double xc = m_adCircularVoid[c][0];  // in
         const double yc = m_adCircularVoid[c][1];  // in
         const double r = m_adCircularVoid[c][2];   // in
-        model.cylinders.push_back(ModelCylinder{
-            static_cast<float>(r / 12.0 * s), static_cast<float>((L - 2.0 * e) * s),
-            static_cast<float>((e - L / 2.0) * s),
-            static_cast<float>((yc - m_dSectionHeight / 2.0) / 12.0 * s),
-            static_cast<float>(xc / 12.0 * s)});
+        model.cylinders.push_back(
+            ModelCylinder{static_cast<float>(r / 12.0 * s), static_cast<float>((L - 2.0 * e) * s),
+                          static_cast<float>((e - L / 2.0) * s),
+                          static_cast<float>((yc - m_dSectionHeight / 2.0) / 12.0 * s),
+                          static_cast<float>(xc / 12.0 * s)});
     }
 
     // The edges: each outline edge at both ends, and the line along the girder at its corner.

@@ -113,10 +113,8 @@ void CKordelDoc::ComputeStrandForceReduction() {
         m_dStrandCgMid = m_dPForceCgMid;
     }
 
-    m_anDebondFlags[kDebondFlagEnd] =
-        segmented || forceEntry ? 0 : HasDebonding(m_aStrandGroup, 1);
-    m_anDebondFlags[kDebondFlagMid] =
-        segmented || forceEntry ? 0 : HasDebonding(m_aStrandGroup, 2);
+    m_anDebondFlags[kDebondFlagEnd] = segmented || forceEntry ? 0 : HasDebonding(m_aStrandGroup, 1);
+    m_anDebondFlags[kDebondFlagMid] = segmented || forceEntry ? 0 : HasDebonding(m_aStrandGroup, 2);
 
     const bool transformed = TransformsStrandsForDeadLoads(m_nTransformStrandsMode);
     const bool detailed = UsesDetailedLosses(m_nLossMethod, m_nLossMode);

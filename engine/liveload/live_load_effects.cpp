@@ -71,8 +71,8 @@ template <int first, int last>
 void ClearValues(SpanEnvelope* table, int slots) {
     for (int p = 0; p <= slots; ++p) {
         for (auto& point : table[p]) {
-            AssignRun<first>(point, [](int) { return 0.0; },
-                             std::make_index_sequence<last - first + 1>());
+            AssignRun<first>(
+                point, [](int) { return 0.0; }, std::make_index_sequence<last - first + 1>());
         }
     }
 }
@@ -84,8 +84,9 @@ void CopyValues(const SpanEnvelope* from, SpanEnvelope* to, int slots) {
     for (int p = 0; p <= slots; ++p) {
         for (int t = 0; t < kSpanTenthPoints; ++t) {
             const double* source = from[p][t];
-            AssignRun<first>(to[p][t], [source](int v) { return source[v]; },
-                             std::make_index_sequence<last - first + 1>());
+            AssignRun<first>(
+                to[p][t], [source](int v) { return source[v]; },
+                std::make_index_sequence<last - first + 1>());
         }
     }
 }
@@ -707,10 +708,10 @@ void CKordelDoc::ComputeLiveLoadEffects(int ia, int ib, bool modelUsable) {
         auto& deflection = m_adVehicleDeflection[v - 1];
         for (int i = 0; i < kStationCount; ++i) {
             const bool onSpan = i <= kStationRightBearing;
-            deflection[kVehicleDeflLane][i] = onSpan ? SpanTableAtStation(V.D, kSpanValue17, i)
-                                                     : 0.0;
-            deflection[kVehicleDeflTruck][i] = onSpan ? SpanTableAtStation(V.D, kSpanValue15, i)
-                                                      : 0.0;
+            deflection[kVehicleDeflLane][i] =
+                onSpan ? SpanTableAtStation(V.D, kSpanValue17, i) : 0.0;
+            deflection[kVehicleDeflTruck][i] =
+                onSpan ? SpanTableAtStation(V.D, kSpanValue15, i) : 0.0;
         }
     }
 }

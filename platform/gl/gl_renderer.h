@@ -11,7 +11,7 @@ struct GLUquadric;
 namespace platform::gl {
 
 class GlModelRenderer : public ui::GlRenderer {
-public:
+  public:
     GlModelRenderer() = default;
     GlModelRenderer(const GlModelRenderer&) = delete;
     GlModelRenderer& operator=(const GlModelRenderer&) = delete;
@@ -21,7 +21,7 @@ public:
     void BuildDisplayList(const Model3D& model, int mode, bool showVoids) override;
     void Render(const ui::GlCamera& camera) override;
 
-protected:
+  protected:
     /// Makes the context current for the calls that follow; false when it cannot.
     virtual bool MakeCurrent() = 0;
     /// Shows the frame just drawn (swaps the buffers of a double-buffered surface).
@@ -30,13 +30,13 @@ protected:
     /// current: a subclass calls this before it destroys its context.
     void ReleaseGl();
 
-private:
+  private:
     /// The perspective of the drawing surface's aspect with the depth bounds given.
     void SetProjection(double nearPlane, double farPlane);
 
     GLUquadric* m_pCylinderQuadric = nullptr;
     GLUquadric* m_pDiskQuadric = nullptr;
-    unsigned m_nList = 0;  ///< the display list, 0 before the first
+    unsigned m_nList = 0;    ///< the display list, 0 before the first
     double m_dAspect = 1.0;  ///< width / height of the drawing surface
 };
 

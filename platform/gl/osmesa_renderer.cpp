@@ -7,7 +7,8 @@
 namespace platform::gl {
 
 OsMesaRenderer::OsMesaRenderer(int width, int height)
-    : m_width(std::max(width, 1)), m_height(std::max(height, 1)),
+    : m_width(std::max(width, 1)),
+      m_height(std::max(height, 1)),
       m_buffer(static_cast<std::size_t>(m_width) * m_height * 4) {}
 
 OsMesaRenderer::~OsMesaRenderer() {
@@ -52,7 +53,8 @@ ui::Bitmap OsMesaRenderer::Picture() {
     picture.height = m_height;
     picture.pixels.resize(static_cast<std::size_t>(m_width) * m_height);
     for (int y = 0; y < m_height; ++y) {
-        const std::uint8_t* row = &m_buffer[static_cast<std::size_t>(m_height - 1 - y) * m_width * 4];
+        const std::uint8_t* row =
+            &m_buffer[static_cast<std::size_t>(m_height - 1 - y) * m_width * 4];
         for (int x = 0; x < m_width; ++x) {
             const std::uint8_t* p = row + 4 * x;
             picture.pixels[static_cast<std::size_t>(y) * m_width + x] =

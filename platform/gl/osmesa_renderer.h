@@ -11,7 +11,7 @@
 namespace platform::gl {
 
 class OsMesaRenderer : public GlModelRenderer {
-public:
+  public:
     /// A buffer of `width` x `height` pixels; Resize to another size reallocates it.
     OsMesaRenderer(int width, int height);
     ~OsMesaRenderer() override;
@@ -21,11 +21,11 @@ public:
     /// The last frame drawn, top row first.
     ui::Bitmap Picture();
 
-protected:
+  protected:
     bool MakeCurrent() override;
     void ShowFrame() override {}
 
-private:
+  private:
     void* m_context = nullptr;  ///< the OSMesaContext
     int m_width;
     int m_height;

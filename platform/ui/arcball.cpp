@@ -42,7 +42,8 @@ void Matrix3Multiply(const float (&a)[9], const float (&b)[9], float (&m)[9]) {
     float r[9];
     for (int c = 0; c < 3; ++c) {
         for (int row = 0; row < 3; ++row) {
-            r[c * 3 + row] = a[row] * b[c * 3] + a[3 + row] * b[c * 3 + 1] + a[6 + row] * b[c * 3 + 2];
+            r[c * 3 + row] =
+                a[row] * b[c * 3] + a[3 + row] * b[c * 3 + 1] + a[6 + row] * b[c * 3 + 2];
         }
     }
     for (int k = 0; k < 9; ++k) m[k] = r[k];

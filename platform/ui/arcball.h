@@ -47,7 +47,7 @@ void Matrix4SetRotation(const float (&r)[9], float (&m)[16]);
 void Matrix4ScaleRotation(float scale, float (&m)[16]);
 
 class ArcBall {
-public:
+  public:
     /// A view of `width` x `height` pixels.
     ArcBall(float width, float height);
     /// A view of a new size.

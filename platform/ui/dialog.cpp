@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -153,7 +153,8 @@ namespace {
 
 std::string FormatDoubleDigits(double value, int digits) {
     char buffer[64];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return std::string(buffer, r.ptr);
 }
 
@@ -173,7 +174,8 @@ std::string FormatDoubleToFit(double value, int widthDlu) {
     std::string text = FormatDouble(value);
     if (static_cast<int>(text.size()) <= fits || !std::isfinite(value)) return text;
     const double magnitude = std::abs(value);
-    const int whole = magnitude >= 1.0 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
+    const int whole =
+        magnitude >= 1.0 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
     // Beyond 15 whole digits the full text has an exponent already; leave it.
     if (whole > 15) return text;
     for (int digits = 14; digits >= std::max(kFewestDigits, whole); --digits) {
@@ -242,11 +244,11 @@ std::optional<int> ParseInteger(const std::string& text) {
 
 int SortedInsertIndex(const std::vector<std::string>& items, const std::string& text) {
     auto lower = [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                return std::tolower(static_cast<unsigned char>(x)) <
-                       std::tolower(static_cast<unsigned char>(y));
-            });
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) {
+                                                return std::tolower(static_cast<unsigned char>(x)) <
+                                                       std::tolower(static_cast<unsigned char>(y));
+                                            });
     };
     return static_cast<int>(std::upper_bound(items.begin(), items.end(), text, lower) -
                             items.begin());
@@ -438,7 +440,7 @@ void DataExchange::ComboText(int id, std::string& value) {
     const bool editField = c && (c->style & kStyleComboEdit);
     if (m_saving) {
         const int sel = m_dialog.GetCurSel(id);
-        value = editField ? m_dialog.GetDlgItemText(id)
+        value = editField  ? m_dialog.GetDlgItemText(id)
                 : sel >= 0 ? m_dialog.GetItemString(id, sel)
                            : std::string();
         return;

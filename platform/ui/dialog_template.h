@@ -38,17 +38,17 @@ enum class ControlKind {
 
 enum ControlStyle : unsigned {
     kStyleNone = 0,
-    kStyleGroup = 1,       ///< starts a group of radio buttons
-    kStyleDisabled = 2,    ///< starts disabled
-    kStyleCenter = 4,      ///< centred text
-    kStyleRight = 8,       ///< right-aligned text
-    kStyleOwnerDraw = 16,  ///< the dialog paints the control (OnDrawItem)
-    kStyleHidden = 32,     ///< made without the visible style: hidden until the dialog shows it
-    kStyleReadOnly = 64,   ///< an edit the user reads but cannot change
-    kStyleNumber = 128,    ///< an edit that takes digits only
-    kStyleSorted = 256,    ///< a list or combo that keeps its items in alphabetical order
-    kStyleComboEdit = 512, ///< a combo with an edit field (a drop-down list without it)
-    kStyleBuddyInt = 1024, ///< a spin that writes its position into its buddy as a number
+    kStyleGroup = 1,        ///< starts a group of radio buttons
+    kStyleDisabled = 2,     ///< starts disabled
+    kStyleCenter = 4,       ///< centred text
+    kStyleRight = 8,        ///< right-aligned text
+    kStyleOwnerDraw = 16,   ///< the dialog paints the control (OnDrawItem)
+    kStyleHidden = 32,      ///< made without the visible style: hidden until the dialog shows it
+    kStyleReadOnly = 64,    ///< an edit the user reads but cannot change
+    kStyleNumber = 128,     ///< an edit that takes digits only
+    kStyleSorted = 256,     ///< a list or combo that keeps its items in alphabetical order
+    kStyleComboEdit = 512,  ///< a combo with an edit field (a drop-down list without it)
+    kStyleBuddyInt = 1024,  ///< a spin that writes its position into its buddy as a number
 };
 
 struct ControlTemplate {

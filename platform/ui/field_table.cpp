@@ -30,8 +30,8 @@ NumberRange FieldUnit::Shown(const NumberRange& range, bool metric) const {
     return shown;
 }
 
-std::string RangeRefusal(const std::string& name, const NumberRange& range,
-                         const std::string& unit, bool whole) {
+std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
+                         bool whole) {
     const std::string suffix = unit.empty() ? std::string() : " " + unit;
     std::string text = name + (whole ? ": enter a whole number " : ": enter a number ");
     if (!range.minOpen && !range.maxOpen) {

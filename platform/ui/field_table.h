@@ -42,8 +42,7 @@ struct NumberField {
     const char* name;  ///< as messages name it: "Span length"
     /// The dialog's member, or a function that reaches it (a member of a member). An int
     /// member is a whole-number field (a count).
-    std::variant<double Dlg::*, float Dlg::*, int Dlg::*, double& (*)(Dlg&), int& (*)(Dlg&)>
-        member;
+    std::variant<double Dlg::*, float Dlg::*, int Dlg::*, double& (*)(Dlg&), int& (*)(Dlg&)> member;
     FieldUnit unit;
     NumberRange range;  ///< in the design's US units
     /// The design's member; none where the command copies the value itself.
@@ -88,11 +87,9 @@ void ExchangeFields(DataExchange& dx, Dlg& dlg, std::span<const NumberField<Dlg,
                     bool metric) {
     for (const NumberField<Dlg, Doc>& f : fields) {
         const NumberRange range = f.rangeOf ? f.rangeOf(dlg) : f.range;
-        const DataExchange::FieldSpec spec{f.name, f.unit.Shown(range, metric),
-                                           f.unit.Name(metric),
+        const DataExchange::FieldSpec spec{f.name, f.unit.Shown(range, metric), f.unit.Name(metric),
                                            metric && f.metricFormat ? f.metricFormat : f.format};
-        std::visit([&](auto member) { dx.Field(f.id, FieldMember(dlg, member), spec); },
-                   f.member);
+        std::visit([&](auto member) { dx.Field(f.id, FieldMember(dlg, member), spec); }, f.member);
     }
 }
 
@@ -125,8 +122,8 @@ void CopyFieldsBack(const Dlg& dlg, Doc& doc, std::span<const NumberField<Dlg, D
                     using Stored = std::remove_reference_t<decltype(doc.*stored)>;
                     using Shown = std::remove_cvref_t<decltype(FieldMember(dlg, member))>;
                     const Shown shown = FieldMember(dlg, member);
-                    const Shown handedIn = static_cast<Shown>(
-                        f.unit.Shown(static_cast<double>(doc.*stored), metric));
+                    const Shown handedIn =
+                        static_cast<Shown>(f.unit.Shown(static_cast<double>(doc.*stored), metric));
                     if (shown == handedIn) return;
                     doc.*stored =
                         static_cast<Stored>(f.unit.Stored(static_cast<double>(shown), metric));

@@ -61,7 +61,7 @@ double FitDistance(const ModelBox& box, double aspect, double fallback);
 /// The OpenGL side of a 3D view: one rendering context, two quadrics and one display list, all
 /// made once and released with the renderer.
 class GlRenderer {
-public:
+  public:
     virtual ~GlRenderer() = default;
     /// Makes the rendering context and makes it current. Empty on success, otherwise the
     /// message that says what failed (kGlNoPixelFormat, kGlCannotSetPixelFormat).
@@ -80,7 +80,7 @@ public:
 /// What an OpenGL canvas of a dialog reports to the program: that it must be drawn, and the
 /// mouse over it (in the canvas's pixels).
 class GlCanvasHandler {
-public:
+  public:
     virtual ~GlCanvasHandler() = default;
     virtual void OnGlPaint(Size client) = 0;
     virtual void OnGlMouse(const MouseEvent& event) = 0;
@@ -90,7 +90,7 @@ public:
 inline constexpr const char* kGlCanvasClass = "OpenGLCanvas";
 
 class CGlView {
-public:
+  public:
     /// A view drawn by `renderer`; with none (a toolkit that has no OpenGL) CreateContext fails.
     explicit CGlView(std::unique_ptr<GlRenderer> renderer);
     ~CGlView();
@@ -136,7 +136,7 @@ public:
     /// The arcball of this view, sized with it (640 x 480 until the first Resize).
     ArcBall m_arcBall{640, 480};
 
-private:
+  private:
     Model3D m_model;
     ModelBox m_box;
     std::unique_ptr<GlRenderer> m_renderer;

@@ -1,10 +1,10 @@
 // The headless backend's dialogs: the dialog peer that keeps every control's state, and the
 // driver through which a test's script plays a user at the dialog.
-#include "platform/ui/headless_toolkit.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+
+#include "platform/ui/headless_toolkit.h"
 
 namespace platform::ui {
 

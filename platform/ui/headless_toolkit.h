@@ -372,8 +372,8 @@ class HeadlessDialog : public DialogPeer {
     std::map<int, ControlState> m_controls;
     std::map<int, int> m_invalidations;
     std::vector<std::map<int, std::string>> m_updates;  ///< the texts at each UpdateNow
-    std::map<int, HeadlessControl*> m_windows;  ///< the control windows that still exist
-    std::map<int, GlCanvasHandler*> m_glCanvases;  ///< the OpenGL canvases made
+    std::map<int, HeadlessControl*> m_windows;          ///< the control windows that still exist
+    std::map<int, GlCanvasHandler*> m_glCanvases;       ///< the OpenGL canvases made
     int m_focus = kIdStatic;
     bool m_ended = false;
     int m_result = kIdCancel;

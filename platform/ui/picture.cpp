@@ -22,8 +22,7 @@ int PicturePixels(double pixels) {
     return static_cast<int>(std::trunc(std::clamp(pixels, -limit, limit)));
 }
 
-PictureScale FitPicture(Size client, int margin, double width, double height,
-                        bool expandVertical) {
+PictureScale FitPicture(Size client, int margin, double width, double height, bool expandVertical) {
     const double x = FitOne(client.cx - 2 * margin, width);
     const double y = FitOne(client.cy - 2 * margin, height);
     if (expandVertical) return {x, y};

@@ -41,7 +41,8 @@ class PictureMapping {
   public:
     PictureMapping(Point origin, PictureScale scale) : m_origin(origin), m_scale(scale) {}
     Point At(double x, double y) const {
-        return {m_origin.x + PicturePixels(m_scale.x * x), m_origin.y - PicturePixels(m_scale.y * y)};
+        return {m_origin.x + PicturePixels(m_scale.x * x),
+                m_origin.y - PicturePixels(m_scale.y * y)};
     }
     int Width(double units) const { return PicturePixels(m_scale.x * units); }
     int Height(double units) const { return PicturePixels(m_scale.y * units); }

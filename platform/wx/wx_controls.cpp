@@ -11,9 +11,9 @@
 #include <wx/dnd.h>
 #include <wx/popupwin.h>
 #include <wx/scrolbar.h>
-#include <wx/textctrl.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -114,7 +114,7 @@ int CharOf(const wxKeyEvent& e) {
 wxFont ToWxFont(const Font& font) {
     constexpr double kPointsPerPixel = 72.0 / 96.0;
     constexpr double kCellPerEm = 1.15;
-    const double em = font.height < 0 ? -font.height
+    const double em = font.height < 0   ? -font.height
                       : font.height > 0 ? font.height / kCellPerEm
                                         : 12.0;
     wxFontInfo info(em * kPointsPerPixel);
@@ -298,8 +298,7 @@ class TextDropTarget : public wxDropTarget {
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override {
         if (!GetData()) return wxDragNone;
         const auto* text = static_cast<wxTextDataObject*>(GetDataObject());
-        return m_handler.OnDrop(FromWx(text->GetText()), EffectOf(def), {x, y}) ? def
-                                                                                 : wxDragNone;
+        return m_handler.OnDrop(FromWx(text->GetText()), EffectOf(def), {x, y}) ? def : wxDragNone;
     }
 
   private:

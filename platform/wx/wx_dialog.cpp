@@ -2,8 +2,6 @@
 // dialog units of the dialog's font, with a few controls of our own where GTK has none of the
 // kind (a list box with tab stops, the small up and down arrows of a spin).
 // wx_support.h brings wx/wx.h, which the other wx headers need first.
-#include "platform/wx/wx_support.h"
-
 #include <wx/evtloop.h>
 #include <wx/renderer.h>
 #include <wx/statline.h>
@@ -21,6 +19,7 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/gl_view.h"
 #include "platform/wx/wx_gl.h"
+#include "platform/wx/wx_support.h"
 #include "platform/wx/wx_toolkit.h"
 
 namespace platform::wx {
@@ -95,8 +94,7 @@ class SunkenFrame : public wxWindow {
 class TabbedList : public wxWindow {
   public:
     TabbedList(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
-        : wxWindow(parent, wxID_ANY, pos, size, wxBORDER_SUNKEN),
-          m_lines(new LineBox(this, id)) {
+        : wxWindow(parent, wxID_ANY, pos, size, wxBORDER_SUNKEN), m_lines(new LineBox(this, id)) {
         Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
             m_lines->SetSize(GetClientSize());
             e.Skip();
@@ -135,9 +133,8 @@ class TabbedList : public wxWindow {
             const std::vector<std::string>& items = m_owner->items;
             if (n >= items.size()) return;
             dc.SetFont(GetFont());
-            dc.SetTextForeground(
-                wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT
-                                                          : wxSYS_COLOUR_LISTBOXTEXT));
+            dc.SetTextForeground(wxSystemSettings::GetColour(
+                IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
             const int margin = 2;
             const wxWindow* dialog = m_owner->GetParent();
             auto stopPixels = [&](int units) {
@@ -148,8 +145,8 @@ class TabbedList : public wxWindow {
             std::size_t start = 0;
             for (;;) {
                 const std::size_t tab = line.find('\t', start);
-                const wxString part = ToWx(line.substr(
-                    start, tab == std::string::npos ? std::string::npos : tab - start));
+                const wxString part = ToWx(
+                    line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
                 dc.DrawText(part, rect.x + x, rect.y + 1);
                 if (tab == std::string::npos) break;
                 // The next tab stop beyond the text drawn (every 32 units when none are set).
@@ -233,12 +230,13 @@ class SpinArrows : public wxWindow {
         const wxRect top(0, 0, s.x, half);
         const wxRect bottom(0, half, s.x, s.y - half);
         const int flags = IsEnabled() ? 0 : static_cast<int>(wxCONTROL_DISABLED);
-        renderer.DrawPushButton(this, dc, top,
-                                flags | (m_pressed && m_up ? static_cast<int>(wxCONTROL_PRESSED) : 0));
-        renderer.DrawPushButton(this, dc, bottom,
-                                flags | (m_pressed && !m_up ? static_cast<int>(wxCONTROL_PRESSED) : 0));
-        const wxColour ink = wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT
-                                                                     : wxSYS_COLOUR_GRAYTEXT);
+        renderer.DrawPushButton(
+            this, dc, top, flags | (m_pressed && m_up ? static_cast<int>(wxCONTROL_PRESSED) : 0));
+        renderer.DrawPushButton(
+            this, dc, bottom,
+            flags | (m_pressed && !m_up ? static_cast<int>(wxCONTROL_PRESSED) : 0));
+        const wxColour ink =
+            wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT);
         dc.SetPen(ink);
         dc.SetBrush(ink);
         auto arrow = [&dc](const wxRect& r, bool up) {
@@ -301,9 +299,9 @@ class DialogPeerImpl : public DialogPeer {
                 const int id = c.id;
                 if (auto* list = dynamic_cast<TabbedList*>(w)) w = list->Box();
                 w->Bind(wxEVT_KILL_FOCUS, Guarded([this, id](wxFocusEvent& e) {
-                    e.Skip();
-                    m_dialog.Notify(Notification::KillFocus, id);
-                }));
+                            e.Skip();
+                            m_dialog.Notify(Notification::KillFocus, id);
+                        }));
             }
         }
         // The arrow keys in a spin's buddy step the spin.
@@ -312,17 +310,17 @@ class DialogPeerImpl : public DialogPeer {
             const int spin = c.id;
             if (wxWindow* buddy = Control(SpinBuddy(tmpl, spin))) {
                 buddy->Bind(wxEVT_KEY_DOWN, Guarded([this, spin](wxKeyEvent& e) {
-                    if (e.GetKeyCode() == WXK_UP || e.GetKeyCode() == WXK_DOWN) {
-                        m_dialog.NotifySpin(spin, e.GetKeyCode() == WXK_UP);
-                        return;
-                    }
-                    e.Skip();
-                }));
+                                if (e.GetKeyCode() == WXK_UP || e.GetKeyCode() == WXK_DOWN) {
+                                    m_dialog.NotifySpin(spin, e.GetKeyCode() == WXK_UP);
+                                    return;
+                                }
+                                e.Skip();
+                            }));
             }
         }
 
-        auto notify = Guarded(
-            [this](wxCommandEvent& e) { m_dialog.NotifyCommand(TemplateId(e.GetId())); });
+        auto notify =
+            Guarded([this](wxCommandEvent& e) { m_dialog.NotifyCommand(TemplateId(e.GetId())); });
         m_window->Bind(wxEVT_BUTTON, notify);
         m_window->Bind(wxEVT_RADIOBUTTON, notify);
         m_window->Bind(wxEVT_CHECKBOX, notify);
@@ -333,41 +331,42 @@ class DialogPeerImpl : public DialogPeer {
         m_window->Bind(wxEVT_COMBOBOX, selChange);
         m_window->Bind(wxEVT_LISTBOX, selChange);
         m_window->Bind(wxEVT_LISTBOX_DCLICK, Guarded([this](wxCommandEvent& e) {
-            m_dialog.Notify(Notification::DblClick, FromWxId(e.GetId()));
-        }));
+                           m_dialog.Notify(Notification::DblClick, FromWxId(e.GetId()));
+                       }));
         m_window->Bind(wxEVT_TEXT, Guarded([this](wxCommandEvent& e) {
-            m_dialog.Notify(Notification::Change, FromWxId(e.GetId()));
-        }));
+                           m_dialog.Notify(Notification::Change, FromWxId(e.GetId()));
+                       }));
         m_window->Bind(wxEVT_CLOSE_WINDOW,
                        Guarded([this](wxCloseEvent&) { m_dialog.NotifyCommand(kIdCancel); }));
-        m_window->Bind(wxEVT_CHAR_HOOK, Guarded([this](wxKeyEvent& e) {
-            const int key = e.GetKeyCode();
-            if (key == WXK_ESCAPE) {
-                m_dialog.NotifyCommand(kIdCancel);
-                return;
-            }
-            if (key == WXK_F1 && !e.HasAnyModifiers()) {
-                m_dialog.NotifyHelp();
-                return;
-            }
-            // Tab leaves a control window, which takes every other key, for the next control.
-            if (key == WXK_TAB && !e.ControlDown() && !e.AltDown() &&
-                m_controlWindows.count(FocusItem()) != 0) {
-                const int next = m_dialog.NextTabItem(FocusItem(), !e.ShiftDown());
-                if (next != kIdStatic) SetFocusItem(next);
-                return;
-            }
-            // Return presses the default button, or the push button that has the focus.
-            if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !e.HasAnyModifiers()) {
-                m_dialog.NotifyReturn();
-                return;
-            }
-            if (e.AltDown() && !e.ControlDown() && key > 0 && key < 128 &&
-                std::isalnum(key) && m_dialog.NotifyMnemonic(static_cast<char>(key))) {
-                return;
-            }
-            e.Skip();
-        }));
+        m_window->Bind(
+            wxEVT_CHAR_HOOK, Guarded([this](wxKeyEvent& e) {
+                const int key = e.GetKeyCode();
+                if (key == WXK_ESCAPE) {
+                    m_dialog.NotifyCommand(kIdCancel);
+                    return;
+                }
+                if (key == WXK_F1 && !e.HasAnyModifiers()) {
+                    m_dialog.NotifyHelp();
+                    return;
+                }
+                // Tab leaves a control window, which takes every other key, for the next control.
+                if (key == WXK_TAB && !e.ControlDown() && !e.AltDown() &&
+                    m_controlWindows.count(FocusItem()) != 0) {
+                    const int next = m_dialog.NextTabItem(FocusItem(), !e.ShiftDown());
+                    if (next != kIdStatic) SetFocusItem(next);
+                    return;
+                }
+                // Return presses the default button, or the push button that has the focus.
+                if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !e.HasAnyModifiers()) {
+                    m_dialog.NotifyReturn();
+                    return;
+                }
+                if (e.AltDown() && !e.ControlDown() && key > 0 && key < 128 && std::isalnum(key) &&
+                    m_dialog.NotifyMnemonic(static_cast<char>(key))) {
+                    return;
+                }
+                e.Skip();
+            }));
         m_window->CentreOnParent();
     }
 
@@ -585,9 +584,9 @@ class DialogPeerImpl : public DialogPeer {
         std::unique_ptr<ControlPeer> peer = CreateControlWindowPeer(
             m_window, handler, {r.x, r.y, r.x + r.width, r.y + r.height}, made, canvas);
         canvas->Bind(wxEVT_KILL_FOCUS, Guarded([this, id](wxFocusEvent& e) {
-            e.Skip();
-            m_dialog.Notify(Notification::KillFocus, id);
-        }));
+                         e.Skip();
+                         m_dialog.Notify(Notification::KillFocus, id);
+                     }));
         m_controlWindows.insert(id);
         // The window takes the place's turn in the tab order, its state and its id.
         made->MoveAfterInTabOrder(place);
@@ -614,8 +613,7 @@ class DialogPeerImpl : public DialogPeer {
     void UpdateNow() override {
         if (!m_window) return;
         // Paint and size events only: the user's clicks and keys wait until the task is done.
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-            loop->YieldFor(wxEVT_CATEGORY_UI);
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
         m_window->Update();
     }
     wxDialog* Window() const { return m_window; }
@@ -741,8 +739,8 @@ class DialogPeerImpl : public DialogPeer {
             case ControlKind::Slider: {
                 auto* slider = new wxSlider(m_window, id, 0, 0, 100, pos, size, wxSL_VERTICAL);
                 slider->Bind(wxEVT_SLIDER, Guarded([this, cid = c.id](wxCommandEvent&) {
-                    m_dialog.Notify(Notification::Scroll, cid);
-                }));
+                                 m_dialog.Notify(Notification::Scroll, cid);
+                             }));
                 return slider;
             }
         }

@@ -16,7 +16,7 @@ wxGLAttributes CanvasAttributes() {
 }
 
 class GlCanvas : public wxGLCanvas {
-public:
+  public:
     GlCanvas(wxWindow* parent, const wxGLAttributes& attributes, const wxRect& place,
              std::shared_ptr<ui::GlCanvasHandler> handler)
         : wxGLCanvas(parent, attributes, wxID_ANY, place.GetPosition(), place.GetSize(),
@@ -40,7 +40,7 @@ public:
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
     }
 
-private:
+  private:
     void Report(ui::MouseAction action, const wxMouseEvent& e) {
         ui::MouseEvent event;
         event.action = action;
@@ -58,7 +58,7 @@ private:
 };
 
 class WxGlRenderer : public gl::GlModelRenderer {
-public:
+  public:
     WxGlRenderer(GlCanvas* canvas, bool supported) : m_canvas(canvas), m_bSupported(supported) {}
     ~WxGlRenderer() override { ReleaseGl(); }
 
@@ -73,7 +73,7 @@ public:
         return {};
     }
 
-protected:
+  protected:
     bool MakeCurrent() override {
         return m_canvas && m_context && m_canvas->IsShownOnScreen() &&
                m_canvas->SetCurrent(*m_context);
@@ -82,7 +82,7 @@ protected:
         if (m_canvas) m_canvas->SwapBuffers();
     }
 
-private:
+  private:
     wxWeakRef<GlCanvas> m_canvas;
     bool m_bSupported;
     std::unique_ptr<wxGLContext> m_context;

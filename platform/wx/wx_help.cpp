@@ -56,8 +56,8 @@ void WxToolkit::ShowHelp(const std::string& page) {
 void WxToolkit::SetContextHelpPointer(bool on) {
     // The pointer of every window of the program until the mode ends.
     wxSetCursor(on ? wxCursor(wxCURSOR_QUESTION_ARROW) : wxNullCursor);
-    if (wxWindow* main = MainWindow()) main->SetCursor(on ? wxCursor(wxCURSOR_QUESTION_ARROW)
-                                                          : wxNullCursor);
+    if (wxWindow* main = MainWindow())
+        main->SetCursor(on ? wxCursor(wxCURSOR_QUESTION_ARROW) : wxNullCursor);
 }
 
 }  // namespace platform::wx

@@ -2,10 +2,10 @@
 // Print to File as PDF) and the default printer through GTK's print operation, each page drawn
 // by CairoDC on the operation's cairo context; and the print preview window, which draws the
 // same pages through CairoDC on the screen.
-#include <gtk/gtk.h>
-#include <gtk/gtkunixprint.h>
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <wx/wx.h>
 
 #include <algorithm>
@@ -428,7 +428,8 @@ class PreviewDialog : public wxDialog {
         m_zoomIn = button("Zoom &In", [this] { m_preview.ZoomIn(); });
         m_zoomOut = button("Zoom &Out", [this] { m_preview.ZoomOut(); });
         // The Close button is the dialog's cancel button: Escape presses it.
-        button("&Close", [this] { EndModal(wxID_CANCEL); }, wxID_CANCEL);
+        button(
+            "&Close", [this] { EndModal(wxID_CANCEL); }, wxID_CANCEL);
         m_page = new wxStaticText(this, wxID_ANY, "");
         bar->Add(m_page, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
 

@@ -33,7 +33,8 @@ TEST(DesktopFiles, RegisterTheDesignFileTypeForTheProgram) {
     EXPECT_NE(entry.find("Exec=kordel %f\n"), std::string::npos);
     EXPECT_NE(entry.find("Exec=kordel --print %f\n"), std::string::npos);
     EXPECT_NE(entry.find("\nIcon=kordel\n"), std::string::npos)
-        << "the icon the build renders and installs (checked by Desktop.InstallsTheEntryWithItsIcon)";
+        << "the icon the build renders and installs (checked by "
+           "Desktop.InstallsTheEntryWithItsIcon)";
 }
 
 // Every xvfb-run the README shows picks a free display number itself (-a): two at once, or a

@@ -31,9 +31,8 @@ std::string FinalBottomStresses(const std::vector<std::string>& report) {
     const auto combos = std::find_if(report.begin(), report.end(), [](const std::string& line) {
         return line.rfind("STRESS COMBOS @ FINAL:", 0) == 0;
     });
-    const auto line = std::find_if(combos, report.end(), [](const std::string& l) {
-        return l.rfind("(SIII)b:", 0) == 0;
-    });
+    const auto line = std::find_if(
+        combos, report.end(), [](const std::string& l) { return l.rfind("(SIII)b:", 0) == 0; });
     return line != report.end() ? *line : "(none)";
 }
 
@@ -61,7 +60,8 @@ double MidspanValue(const std::string& line) {
     return value;
 }
 
-// ---- Load & Resistance Factors -------------------------------------------------------------------
+// ---- Load & Resistance Factors
+// -------------------------------------------------------------------
 
 TEST_F(FactorCommandTest, AServiceIIITensionFactorTypedChangesTheFinalBottomStressCheck) {
     CKordelDoc& doc = *Doc();
@@ -87,9 +87,9 @@ TEST_F(FactorCommandTest, AServiceIIITensionFactorTypedChangesTheFinalBottomStre
     EXPECT_EQ(MidspanValue(after), -0.522) << after;
     EXPECT_EQ(before.find('*'), std::string::npos) << before;
     EXPECT_NE(after.find("-0.522*"), std::string::npos) << after;
-    EXPECT_NE(std::find(report.begin(), report.end(),
-                        "Load Factors  : Service III: LL Tension= 1.00"),
-              report.end());
+    EXPECT_NE(
+        std::find(report.begin(), report.end(), "Load Factors  : Service III: LL Tension= 1.00"),
+        report.end());
 }
 
 TEST_F(FactorCommandTest, AutomaticFactorsShowTheSpecificationsGreyedAndTheTypedOnesComeBack) {
@@ -146,14 +146,27 @@ TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {
     const Case cases[] = {
         {"0.947625", "0.95", "0.95", "1.05", false, {product}, IDC_LOAD_MOD_DUCTILITY},
         {"0.947625, manual", "0.95", "0.95", "1.05", true, {product}, IDC_LOAD_MOD_DUCTILITY},
-        {"two negative modifiers whose product is 1", "1", "-1", "-1", false,
+        {"two negative modifiers whose product is 1",
+         "1",
+         "-1",
+         "-1",
+         false,
          {"Redundancy load modifier: enter a number between 0 and 100000."},
          IDC_LOAD_MOD_REDUNDANCY},
-        {"not a number", "1", "1", "x", false,
+        {"not a number",
+         "1",
+         "1",
+         "x",
+         false,
          {"Importance load modifier: enter a number between 0 and 100000."},
          IDC_LOAD_MOD_IMPORTANCE},
-        {"a factor that is not a number", "1", "1", "1", true,
-         {"Phi for shear: enter a number greater than 0 and at most 1."}, IDC_FACTOR_PHI_SHEAR},
+        {"a factor that is not a number",
+         "1",
+         "1",
+         "1",
+         true,
+         {"Phi for shear: enter a number greater than 0 and at most 1."},
+         IDC_FACTOR_PHI_SHEAR},
         {"exactly 0.95", "0.95", "1.0", "1.0", false, {}, 0},
     };
     for (const Case& c : cases) {
@@ -211,7 +224,8 @@ TEST_F(FactorCommandTest, ResistanceFactorsLieAboveZeroAndAtMostOneAndLoadFactor
     Choose(ID_INPUT_LOAD_RESIST_FACTORS);
 }
 
-// ---- Stress Limits --------------------------------------------------------------------------------
+// ---- Stress Limits
+// --------------------------------------------------------------------------------
 
 TEST_F(FactorCommandTest, StressLimitLabelsAndRuleCoefficientsFollowUnitsSpecificationAndEdition) {
     struct Case {
@@ -221,24 +235,46 @@ TEST_F(FactorCommandTest, StressLimitLabelsAndRuleCoefficientsFollowUnitsSpecifi
         std::vector<std::pair<int, std::string>> edits;  // radio clicked, edit text after it
     };
     const Case cases[] = {
-        {"US, LRFD 6th", kUnitsUS, kSpecLrfd, kEditionLrfd6th,
-         {{IDC_LIMIT_RELEASE_GROUP, "Release,KSI"}, {IDC_LIMIT_FINAL_GROUP, "Final,KSI"},
-          {IDC_RELEASE_TENSION_1, "-0.0948sqrt(f'ci)"}, {IDC_RELEASE_TENSION_2, "-0.24sqrt(f'ci)"},
-          {IDC_RELEASE_COMPRESSION_1, ".6f'ci"}, {IDC_PERMANENT_COMPRESSION_1, "0.45f'c"},
+        {"US, LRFD 6th",
+         kUnitsUS,
+         kSpecLrfd,
+         kEditionLrfd6th,
+         {{IDC_LIMIT_RELEASE_GROUP, "Release,KSI"},
+          {IDC_LIMIT_FINAL_GROUP, "Final,KSI"},
+          {IDC_RELEASE_TENSION_1, "-0.0948sqrt(f'ci)"},
+          {IDC_RELEASE_TENSION_2, "-0.24sqrt(f'ci)"},
+          {IDC_RELEASE_COMPRESSION_1, ".6f'ci"},
+          {IDC_PERMANENT_COMPRESSION_1, "0.45f'c"},
           {IDC_ALL_TENSION_3, "-0.19sqrt(f'c)"}},
-         {{IDC_RELEASE_TENSION_2, "-0.24"}, {IDC_RELEASE_COMPRESSION_1, "0.6"},
-          {IDC_ALL_TENSION_2, "-0.0948"}, {IDC_PERMANENT_TENSION_3, "-0.19"},
-          {IDC_PERMANENT_COMPRESSION_1, "0.45"}, {IDC_ALL_COMPRESSION_1, "0.6"},
-          {IDC_HALF_COMPRESSION_1, "0.4"}, {IDC_ALL_TENSION_NONE, "0"}}},
-        {"metric, LRFD 7th", kUnitsMetric, kSpecLrfd, kEditionLrfd7th,
-         {{IDC_LIMIT_RELEASE_GROUP, "Release,MPa"}, {IDC_LIMIT_FINAL_GROUP, "Final,MPa"},
-          {IDC_RELEASE_TENSION_1, "-0.25sqrt(f'ci)"}, {IDC_RELEASE_TENSION_2, "-0.63sqrt(f'ci)"},
-          {IDC_ALL_TENSION_2, "-0.25sqrt(f'c)"}, {IDC_PERMANENT_TENSION_2, "-0.25sqrt(f'c)"},
-          {IDC_ALL_TENSION_3, "-0.50sqrt(f'c)"}, {IDC_PERMANENT_TENSION_3, "-0.50sqrt(f'c)"},
+         {{IDC_RELEASE_TENSION_2, "-0.24"},
+          {IDC_RELEASE_COMPRESSION_1, "0.6"},
+          {IDC_ALL_TENSION_2, "-0.0948"},
+          {IDC_PERMANENT_TENSION_3, "-0.19"},
+          {IDC_PERMANENT_COMPRESSION_1, "0.45"},
+          {IDC_ALL_COMPRESSION_1, "0.6"},
+          {IDC_HALF_COMPRESSION_1, "0.4"},
+          {IDC_ALL_TENSION_NONE, "0"}}},
+        {"metric, LRFD 7th",
+         kUnitsMetric,
+         kSpecLrfd,
+         kEditionLrfd7th,
+         {{IDC_LIMIT_RELEASE_GROUP, "Release,MPa"},
+          {IDC_LIMIT_FINAL_GROUP, "Final,MPa"},
+          {IDC_RELEASE_TENSION_1, "-0.25sqrt(f'ci)"},
+          {IDC_RELEASE_TENSION_2, "-0.63sqrt(f'ci)"},
+          {IDC_ALL_TENSION_2, "-0.25sqrt(f'c)"},
+          {IDC_PERMANENT_TENSION_2, "-0.25sqrt(f'c)"},
+          {IDC_ALL_TENSION_3, "-0.50sqrt(f'c)"},
+          {IDC_PERMANENT_TENSION_3, "-0.50sqrt(f'c)"},
           {IDC_RELEASE_COMPRESSION_1, ".65f'ci"}},
-         {{IDC_RELEASE_TENSION_2, "-0.63"}, {IDC_RELEASE_TENSION_1, "-0.25"},
-          {IDC_RELEASE_COMPRESSION_1, "0.65"}, {IDC_ALL_TENSION_3, "-0.5"}}},
-        {"US, Standard Specifications", kUnitsUS, kSpecStandard, kEditionStandardSpecs,
+         {{IDC_RELEASE_TENSION_2, "-0.63"},
+          {IDC_RELEASE_TENSION_1, "-0.25"},
+          {IDC_RELEASE_COMPRESSION_1, "0.65"},
+          {IDC_ALL_TENSION_3, "-0.5"}}},
+        {"US, Standard Specifications",
+         kUnitsUS,
+         kSpecStandard,
+         kEditionStandardSpecs,
          {{IDC_PERMANENT_COMPRESSION_1, "0.40f'c"}, {IDC_RELEASE_COMPRESSION_1, ".6f'ci"}},
          {{IDC_PERMANENT_COMPRESSION_1, "0.4"}}},
     };
@@ -314,8 +350,8 @@ TEST_F(FactorCommandTest, SpecifyStartsFromTheRuleBeforeExceptFinalTensionUnderP
     doc.m_nFinalTensionLimitPermanent = 0;  // no rule of its four
     doc.m_dFinalTensionCoefPermanent = -0.3;
     Run(ID_INPUT_STRESS_LIMITS, [](DialogDriver& d) {
-        for (int id : {IDC_PERMANENT_TENSION_NONE, IDC_PERMANENT_TENSION_2,
-                       IDC_PERMANENT_TENSION_3, IDC_PERMANENT_TENSION_SPECIFY})
+        for (int id : {IDC_PERMANENT_TENSION_NONE, IDC_PERMANENT_TENSION_2, IDC_PERMANENT_TENSION_3,
+                       IDC_PERMANENT_TENSION_SPECIFY})
             EXPECT_FALSE(d.IsChecked(id)) << id;
         d.Type(IDC_RELEASE_COMPRESSION_COEF, "abc");  // disabled: the typing is refused
         d.Click(IDC_RELEASE_COMPRESSION_SPECIFY);
@@ -345,7 +381,8 @@ TEST_F(FactorCommandTest, SpecifyStartsFromTheRuleBeforeExceptFinalTensionUnderP
     EXPECT_EQ(doc.m_dFinalTensionCoefPermanent, 0.0);
 }
 
-// ---- Camber Multipliers ---------------------------------------------------------------------------
+// ---- Camber Multipliers
+// ---------------------------------------------------------------------------
 
 TEST_F(FactorCommandTest, CamberMultipliersStoreTheElevenTypedAndPickTheWorkingSet) {
     CKordelDoc& doc = *Doc();
@@ -362,7 +399,8 @@ TEST_F(FactorCommandTest, CamberMultipliersStoreTheElevenTypedAndPickTheWorkingS
     EXPECT_EQ(doc.m_adCamberMultiplier[kWBarriersFinal], 10.5) << "entry 9";
 }
 
-// ---- Analysis Options -----------------------------------------------------------------------------
+// ---- Analysis Options
+// -----------------------------------------------------------------------------
 
 TEST_F(FactorCommandTest, AnalysisOptionsLocksAndSwitchesAndWhatOkStores) {
     CKordelDoc& doc = *Doc();
@@ -468,7 +506,8 @@ TEST_F(FactorCommandTest, AMetricUserWidthIsShownInMetresAndStoredInInches) {
     EXPECT_DOUBLE_EQ(doc.m_dUserEffWidth, 100.0);
 }
 
-// ---- Stripping and Handling -----------------------------------------------------------------------
+// ---- Stripping and Handling
+// -----------------------------------------------------------------------
 
 TEST_F(FactorCommandTest, HandlingFieldsShowTheirFormatsAndUnits) {
     CKordelDoc& doc = *Doc();
@@ -490,24 +529,36 @@ TEST_F(FactorCommandTest, HandlingFieldsShowTheirFormatsAndUnits) {
     };
     const Case cases[] = {
         {kUnitsUS,
-         {{IDC_LIFT_SUPPORT_LEFT, "5.46"}, {IDC_LIFT_SUPPORT_RIGHT, "9.00"},
-          {IDC_SHIP_SUPPORT_LEFT, "10.00"}, {IDC_SHIP_SUPPORT_RIGHT, "10.50"},
-          {IDC_IMPACT_FORM_SUCTION, "10.00"}, {IDC_IMPACT_HANDLING, "25.00"},
-          {IDC_ROLL_CENTER_ABOVE_ROAD, "24.00"}, {IDC_DUAL_TIRE_DISTANCE, "36.00"},
+         {{IDC_LIFT_SUPPORT_LEFT, "5.46"},
+          {IDC_LIFT_SUPPORT_RIGHT, "9.00"},
+          {IDC_SHIP_SUPPORT_LEFT, "10.00"},
+          {IDC_SHIP_SUPPORT_RIGHT, "10.50"},
+          {IDC_IMPACT_FORM_SUCTION, "10.00"},
+          {IDC_IMPACT_HANDLING, "25.00"},
+          {IDC_ROLL_CENTER_ABOVE_ROAD, "24.00"},
+          {IDC_DUAL_TIRE_DISTANCE, "36.00"},
           {IDC_TRANSPORT_STIFFNESS, "40000.000"},
-          {IDC_SUPER_ELEVATION, "0.060"}, {IDC_IMPACT_SHIPPING, "20.00"},
-          {IDC_BEAM_CG_ABOVE_ROAD, "72.00"}, {IDC_SUPPORT_GROUP, "Support Locations,ft"},
+          {IDC_SUPER_ELEVATION, "0.060"},
+          {IDC_IMPACT_SHIPPING, "20.00"},
+          {IDC_BEAM_CG_ABOVE_ROAD, "72.00"},
+          {IDC_SUPPORT_GROUP, "Support Locations,ft"},
           {IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness, in-k/radian:"}}},
         {kUnitsMetric,
          // 5.456 x 0.3048 = 1.6629888; 10.5 x 0.3048 = 3.2004; 40000 x 0.0254 x 4.4482 =
          // 4519.3712; 72 x 0.0254 = 1.8288; 24 x 0.0254 = 0.6096; 36 x 0.0254 = 0.9144
-         {{IDC_LIFT_SUPPORT_LEFT, "1.663"}, {IDC_LIFT_SUPPORT_RIGHT, "2.743"},
-          {IDC_SHIP_SUPPORT_LEFT, "3.048"}, {IDC_SHIP_SUPPORT_RIGHT, "3.200"},
-          {IDC_IMPACT_FORM_SUCTION, "10.00"}, {IDC_IMPACT_HANDLING, "25.00"},
-          {IDC_ROLL_CENTER_ABOVE_ROAD, "0.61"}, {IDC_DUAL_TIRE_DISTANCE, "0.91"},
+         {{IDC_LIFT_SUPPORT_LEFT, "1.663"},
+          {IDC_LIFT_SUPPORT_RIGHT, "2.743"},
+          {IDC_SHIP_SUPPORT_LEFT, "3.048"},
+          {IDC_SHIP_SUPPORT_RIGHT, "3.200"},
+          {IDC_IMPACT_FORM_SUCTION, "10.00"},
+          {IDC_IMPACT_HANDLING, "25.00"},
+          {IDC_ROLL_CENTER_ABOVE_ROAD, "0.61"},
+          {IDC_DUAL_TIRE_DISTANCE, "0.91"},
           {IDC_TRANSPORT_STIFFNESS, "4519.371"},
-          {IDC_SUPER_ELEVATION, "0.060"}, {IDC_IMPACT_SHIPPING, "20.00"},
-          {IDC_BEAM_CG_ABOVE_ROAD, "1.83"}, {IDC_SUPPORT_GROUP, "Support Locations, m"},
+          {IDC_SUPER_ELEVATION, "0.060"},
+          {IDC_IMPACT_SHIPPING, "20.00"},
+          {IDC_BEAM_CG_ABOVE_ROAD, "1.83"},
+          {IDC_SUPPORT_GROUP, "Support Locations, m"},
           {IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness, m-kN/radian:"},
           {IDC_BEAM_CG_LABEL, "Height of the cg of the beam above the road, m:"}}},
     };
@@ -551,22 +602,28 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
     };
     const std::string half = std::to_string(L / 2);
     const Case cases[] = {
-        {"an emptied field", {{IDC_IMPACT_HANDLING, ""}},
-         "Impact: Handling: enter a number between 0 and 100 %.", IDC_IMPACT_HANDLING},
-        {"a lone minus", {{IDC_ROLL_CENTER_ABOVE_ROAD, "-"}},
+        {"an emptied field",
+         {{IDC_IMPACT_HANDLING, ""}},
+         "Impact: Handling: enter a number between 0 and 100 %.",
+         IDC_IMPACT_HANDLING},
+        {"a lone minus",
+         {{IDC_ROLL_CENTER_ABOVE_ROAD, "-"}},
          "Height of the roll center above the road: enter a number greater than 0 and at most "
          "1000 in.",
          IDC_ROLL_CENTER_ABOVE_ROAD},
-        {"lifting supports meeting", {{IDC_LIFT_SUPPORT_LEFT, half}, {IDC_LIFT_SUPPORT_RIGHT, half}},
+        {"lifting supports meeting",
+         {{IDC_LIFT_SUPPORT_LEFT, half}, {IDC_LIFT_SUPPORT_RIGHT, half}},
          std::string("Lifting/Handling supports: Left + Right must be less than the girder "
-                     "length (") + length + "), so that a length of girder lies between the supports.",
+                     "length (") +
+             length + "), so that a length of girder lies between the supports.",
          IDC_LIFT_SUPPORT_LEFT},
         {"shipping supports past each other",
          {{IDC_SHIP_SUPPORT_LEFT, half}, {IDC_SHIP_SUPPORT_RIGHT, std::to_string(L)}},
          std::string("Shipping supports: Left + Right must be less than the girder length (") +
              length + "), so that a length of girder lies between the supports.",
          IDC_SHIP_SUPPORT_LEFT},
-        {"no transport stiffness", {{IDC_TRANSPORT_STIFFNESS, "0"}},
+        {"no transport stiffness",
+         {{IDC_TRANSPORT_STIFFNESS, "0"}},
          "Total transport stiffness: enter a number greater than 0 and at most 1000000 "
          "in-k/radian.",
          IDC_TRANSPORT_STIFFNESS},
@@ -607,7 +664,8 @@ TEST_F(FactorCommandTest, HandlingFieldsLoseWhatIsNoPartOfANumberAsItIsTyped) {
     EXPECT_EQ(Doc()->m_dSuperElevation, 0.05);
 }
 
-// ---- Ranges of the number fields -------------------------------------------------------------------
+// ---- Ranges of the number fields
+// -------------------------------------------------------------------
 
 TEST_F(FactorCommandTest, OptionsLimitsMultipliersAndHandlingRefuseWhatNoGirderCanHave) {
     using Case = std::pair<int, Refusal>;  // the command, and what is typed in its dialog
@@ -664,7 +722,8 @@ TEST_F(FactorCommandTest, OptionsLimitsMultipliersAndHandlingRefuseWhatNoGirderC
     for (const auto& [command, refusal] : metric) ExpectRefused(command, refusal);
 }
 
-// ---- Every dialog cancelled -----------------------------------------------------------------------
+// ---- Every dialog cancelled
+// -----------------------------------------------------------------------
 
 TEST_F(FactorCommandTest, CancelLeavesTheDesignAsItWasToTheLastByte) {
     Write(Vehicle("Permit", 3), "Permit.ktl");

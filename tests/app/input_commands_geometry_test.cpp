@@ -211,8 +211,8 @@ TEST_F(GeometryCommandTest, AMetricDesignsSegmentsComeBackConvertedOnceAndTheRes
 TEST_F(GeometryCommandTest, ANewSectionResetsThePatternToOneStrandAndKeepingItKeepsThePattern) {
     NewDesign();
     CKordelDoc& doc = *Doc();
-    const auto endRows = std::vector<StrandPatternRow>(std::begin(doc.m_aEndRows),
-                                                       std::end(doc.m_aEndRows));
+    const auto endRows =
+        std::vector<StrandPatternRow>(std::begin(doc.m_aEndRows), std::end(doc.m_aEndRows));
     ASSERT_EQ(doc.m_nStrandCount, 36);
 
     // A section record edited without a new template: the pattern stays.
@@ -257,7 +257,8 @@ TEST_F(GeometryCommandTest, ANewSectionResetsThePatternToOneStrandAndKeepingItKe
         for (const StrandPatternRow* rows : {doc.m_aEndRows, doc.m_aDrapeRows}) {
             EXPECT_EQ(rows[r][kRowStraightCount], r == 0 ? 1.0 : 0.0) << "row " << r;
             EXPECT_EQ(rows[r][kRowDrapedCount], 0.0) << "row " << r;
-            EXPECT_EQ(rows[r][kRowStraightElevation], doc.m_adStrandTemplate[r][kTemplateElevation]);
+            EXPECT_EQ(rows[r][kRowStraightElevation],
+                      doc.m_adStrandTemplate[r][kTemplateElevation]);
             EXPECT_EQ(rows[r][kRowDrapedElevation], doc.m_adStrandTemplate[r][kTemplateElevation]);
         }
     }

@@ -48,7 +48,8 @@ class MaterialsCommandTest : public DesktopTest {
             const char* p = line.c_str() + head.size();
             char* end = nullptr;
             for (;;) {
-                while (*p && !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.'))
+                while (*p &&
+                       !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.'))
                     ++p;
                 if (!*p) break;
                 const double value = std::strtod(p, &end);
@@ -77,7 +78,7 @@ class MaterialsCommandTest : public DesktopTest {
                 S.at(0), S.at(1)};
     }
     static double HandMcr(double fc, const Midspan& m) {
-        const double fr = 0.24 * std::sqrt(fc);  // ksi
+        const double fr = 0.24 * std::sqrt(fc);                                      // ksi
         return (1.1 * m.fcpe + 1.6 * fr) * m.Sc / 12 - m.Mdnc * (m.Sc / m.Snc - 1);  // k-ft
     }
 };
@@ -133,13 +134,13 @@ TEST_F(MaterialsCommandTest, TheChosenStrandRowsAreStoredWithTheirYieldStrength)
         const char* what;
         int pretensioning;  // row chosen, or -1 for the stored type left as it is
         int postTensioning;
-        int storedType;     // the type stored before the dialog opens
+        int storedType;  // the type stored before the dialog opens
         const char* name;
-        double area;        // in2
+        double area;  // in2
         const char* kind;
-        double fpy;         // ksi
+        double fpy;  // ksi
         const char* ptName;
-        double ptArea;      // in2
+        double ptArea;  // in2
     };
     const Case cases[] = {
         // fpy = 0.85 x 270 = 229.5 ksi for stress-relieved strand; the underscore is the table's

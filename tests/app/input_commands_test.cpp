@@ -64,7 +64,7 @@ void ExpectCaltransVehicle(const LiveLoadVehicle& v, int combination) {
     EXPECT_EQ(v.m_nAuxFlag, 1);
     EXPECT_EQ(v.m_dMultiplier, 1.0);
     ASSERT_EQ(v.m_nAxleCount, 8);
-    const double weights[] = {26, 54, 54, 54, 54, 54, 54, 54};  // kip
+    const double weights[] = {26, 54, 54, 54, 54, 54, 54, 54};    // kip
     const double maxSpacing[] = {18, 18, 18, 60, 18, 18, 18, 0};  // ft, after each axle
     for (int a = 0; a < 8; ++a) {
         EXPECT_EQ(v.m_aAxles[a].m_dWeight, weights[a]) << "axle " << a + 1;
@@ -82,22 +82,27 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
     using Before = const StoredGroups&;
     struct Case {
         const char* what;
-        int example;                                    // radio of "Initialize New Design"
-        std::function<void(CKordelDoc&)> prepare;       // before the dialog opens
-        std::function<void(DialogDriver&)> choose;      // in the dialog, before OK
+        int example;                                // radio of "Initialize New Design"
+        std::function<void(CKordelDoc&)> prepare;   // before the dialog opens
+        std::function<void(DialogDriver&)> choose;  // in the dialog, before OK
         std::function<void(const CKordelDoc&, Before)> expect;
     };
     auto pick = [](int combo, const char* item) {
         return [combo, item](DialogDriver& d) { EXPECT_TRUE(d.Choose(combo, item)) << item; };
     };
-    auto click = [](int radio) { return [radio](DialogDriver& d) { EXPECT_TRUE(d.Click(radio)); }; };
+    auto click = [](int radio) {
+        return [radio](DialogDriver& d) { EXPECT_TRUE(d.Click(radio)); };
+    };
     const Case cases[] = {
-        {"OK without a change changes nothing", IDC_SEED_SIMPLE_SPAN, {}, {},
-         [](const CKordelDoc& d, Before b) {
-             EXPECT_TRUE(SameGroups(StoredGroups(d), b));
-         }},
+        {"OK without a change changes nothing",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         {},
+         [](const CKordelDoc& d, Before b) { EXPECT_TRUE(SameGroups(StoredGroups(d), b)); }},
         {"Standard Specs: the design code, its number, no cross-section type, its factors",
-         IDC_SEED_SIMPLE_SPAN, {}, pick(IDC_SPEC_EDITION, "Standard Specs"),
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         pick(IDC_SPEC_EDITION, "Standard Specs"),
          [](const CKordelDoc& d, Before) {
              EXPECT_EQ(d.m_nSpecEdition, kEditionStandardSpecs);
              EXPECT_EQ(d.m_nSpecification, kSpecStandard);
@@ -106,8 +111,8 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
              EXPECT_EQ(d.m_dStrengthILiveLoadFactor, 2.171) << "1.3 x 1.67, automatic factors";
              EXPECT_EQ(d.m_nShearMethod, kShearStandardVciVcw);
          }},
-        {"another LRFD edition resets the cross-section type and the factors",
-         IDC_SEED_SIMPLE_SPAN, [](CKordelDoc& d) { d.m_dStrengthILiveLoadFactor = 1.9; },
+        {"another LRFD edition resets the cross-section type and the factors", IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) { d.m_dStrengthILiveLoadFactor = 1.9; },
          pick(IDC_SPEC_EDITION, "LRFD 5th"),
          [](const CKordelDoc& d, Before) {
              EXPECT_EQ(d.m_nSpecification, kSpecLrfd);
@@ -138,14 +143,18 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
              EXPECT_EQ(d.m_dEctFactor, 33.0);
              EXPECT_EQ(d.m_dReleaseCompressionCoef, 0.6);
          }},
-        {"metric units: the design and the frame's copy", IDC_SEED_SIMPLE_SPAN, {},
+        {"metric units: the design and the frame's copy",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
          click(IDC_UNITS_METRIC),
          [this](const CKordelDoc& d, Before b) {
              EXPECT_EQ(d.m_nUnits, kUnitsMetric);
              EXPECT_EQ(Main().m_nUnits, kUnitsMetric);
              EXPECT_EQ(d.m_dDesignSpan, b.m_dDesignSpan) << "the design keeps US units";
          }},
-        {"simple span made continuous: two equal spans", IDC_SEED_SIMPLE_SPAN, {},
+        {"simple span made continuous: two equal spans",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
          click(IDC_CONTINUOUS),
          [this](const CKordelDoc& d, Before) {
              EXPECT_EQ(d.m_bContinuous, 1);
@@ -173,7 +182,9 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
              EXPECT_EQ(d.m_adPadOffsetRight[1], 0.5);
          }},
         {"post-tensioning of a draped design: straight strands, LRFD losses",
-         IDC_SEED_SIMPLE_SPAN, {}, click(IDC_POST_TENSIONING),
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         click(IDC_POST_TENSIONING),
          [this](const CKordelDoc& d, Before b) {
              EXPECT_EQ(d.m_nPrestressType, kPostTensioned);
              EXPECT_EQ(Main().m_nPrestressType, kPostTensioned);
@@ -188,14 +199,18 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
              EXPECT_GT(draped, 0);
              EXPECT_EQ(d.m_nStrandCount, b.m_nStrandCount - draped);
          }},
-        {"post-tensioning under the Standard Specifications: its losses", IDC_SEED_SIMPLE_SPAN,
+        {"post-tensioning under the Standard Specifications: its losses",
+         IDC_SEED_SIMPLE_SPAN,
          {},
          [](DialogDriver& d) {
              d.Choose(IDC_SPEC_EDITION, "Standard Specs");
              d.Click(IDC_POST_TENSIONING);
          },
          [](const CKordelDoc& d, Before) { EXPECT_EQ(d.m_nLossMethod, kLossStandardSpecs); }},
-        {"Caltrans picked", IDC_SEED_SIMPLE_SPAN, {}, pick(IDC_AGENCY, "Caltrans"),
+        {"Caltrans picked",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         pick(IDC_AGENCY, "Caltrans"),
          [](const CKordelDoc& d, Before b) {
              EXPECT_EQ(d.m_nAgency, kAgencyCaltrans);
              EXPECT_EQ(d.m_nSpecification, kSpecLrfd);
@@ -220,12 +235,14 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
              EXPECT_EQ(d.m_dPtJackingFraction, 0.75);
              EXPECT_EQ(d.m_nSuperstructureType, b.m_nSuperstructureType) << "same edition";
          }},
-        {"Caltrans kept without being picked again presets nothing", IDC_SEED_SIMPLE_SPAN,
+        {"Caltrans kept without being picked again presets nothing",
+         IDC_SEED_SIMPLE_SPAN,
          [](CKordelDoc& d) {
              d.m_nAgency = kAgencyCaltrans;
              d.m_bCheckLowboy = 0;
          },
-         {}, [](const CKordelDoc& d, Before) { EXPECT_EQ(d.m_bCheckLowboy, 0); }},
+         {},
+         [](const CKordelDoc& d, Before) { EXPECT_EQ(d.m_bCheckLowboy, 0); }},
         {"Caltrans picked again, the item already chosen, presets again", IDC_SEED_SIMPLE_SPAN,
          [](CKordelDoc& d) {
              d.m_nAgency = kAgencyCaltrans;
@@ -268,7 +285,10 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
              EXPECT_EQ(d.m_nShearMethod, kShearLrfdSectional);
              EXPECT_EQ(d.m_nLossMethod, kLossLrfd6thDetailed);
          }},
-        {"MN picked", IDC_SEED_SIMPLE_SPAN, {}, pick(IDC_AGENCY, "MN"),
+        {"MN picked",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         pick(IDC_AGENCY, "MN"),
          [](const CKordelDoc& d, Before b) {
              EXPECT_EQ(d.m_nLossMethod, kLossLrfd6thApproximate);
              EXPECT_EQ(d.m_nTransformStrandsMode, 0);
@@ -290,13 +310,25 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
              EXPECT_EQ(d.m_strStrandKind, "Low-Relaxation");
              EXPECT_EQ(d.m_recVehicle2, b.m_recVehicle2);
          }},
-        {"MT picked", IDC_SEED_SIMPLE_SPAN, {}, pick(IDC_AGENCY, "MT"),
+        {"MT picked",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         pick(IDC_AGENCY, "MT"),
          [](const CKordelDoc& d, Before) { EXPECT_EQ(d.m_bDvAllSteel, 1); }},
-        {"ND picked", IDC_SEED_SIMPLE_SPAN, {}, pick(IDC_AGENCY, "ND"),
+        {"ND picked",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         pick(IDC_AGENCY, "ND"),
          [](const CKordelDoc& d, Before) { EXPECT_EQ(d.m_bInteriorPiersReinforced, 1); }},
-        {"ODOT picked", IDC_SEED_SIMPLE_SPAN, {}, pick(IDC_AGENCY, "ODOT"),
+        {"ODOT picked",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         pick(IDC_AGENCY, "ODOT"),
          [](const CKordelDoc& d, Before) { EXPECT_EQ(d.m_bOmitElasticGain, 1); }},
-        {"FDOT picked", IDC_SEED_SIMPLE_SPAN, {}, pick(IDC_AGENCY, "FDOT"),
+        {"FDOT picked",
+         IDC_SEED_SIMPLE_SPAN,
+         {},
+         pick(IDC_AGENCY, "FDOT"),
          [](const CKordelDoc& d, Before) {
              EXPECT_EQ(d.m_nBarrierLoadMode, 1);
              EXPECT_EQ(d.m_nBarrierDistribution, 2);
@@ -335,7 +367,7 @@ TEST_F(InputCommandTest, CancelLeavesTheDesignAsItWasToTheLastByte) {
     const std::string bytes = ReadFileBytes(path);
     const std::unique_ptr<StoredGroups> before = Model();
     const double restraintFactor = Doc()->m_dStrengthIRestraintFactor;  // not in the groups
-    const std::vector<std::string> report = Doc()->Report();          // the results
+    const std::vector<std::string> report = Doc()->Report();            // the results
     const int loadEffectsDirty = Doc()->m_bLoadEffectsDirty;
     // Each dialog with every kind of change made in it, then cancelled; the wizard with each
     // of its steps cancelled.
@@ -472,7 +504,8 @@ TEST_F(FreshAnalysisTest, ResultsAfterAProjectSettingsChangeAreThoseOfAFreshAnal
     };
     const Case cases[] = {
         {"made continuous", [](DialogDriver& d) { d.Click(IDC_CONTINUOUS); }},
-        {"Caltrans with its permit vehicle", [](DialogDriver& d) { d.Choose(IDC_AGENCY, "Caltrans"); }},
+        {"Caltrans with its permit vehicle",
+         [](DialogDriver& d) { d.Choose(IDC_AGENCY, "Caltrans"); }},
         {"Standard Specs", [](DialogDriver& d) { d.Choose(IDC_SPEC_EDITION, "Standard Specs"); }},
         {"metric", [](DialogDriver& d) { d.Click(IDC_UNITS_METRIC); }},
     };

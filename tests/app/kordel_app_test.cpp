@@ -71,9 +71,15 @@ class ReplaceDesignTest : public DesktopTest {
         }
         s.menu = Frame().GetMenu().resourceId;
         const CMainFrame& m = Main();
-        s.frame = {m.m_bDocumentOpen,      m.m_bNoDocument,        m.m_nStructureType,
-                   m.m_nPrestressType,     m.m_nUnits,             m.m_bGraphViewOpen,
-                   m.m_bShortTextViewOpen, m.m_bLongTextViewOpen,  m.m_bComplianceViewOpen,
+        s.frame = {m.m_bDocumentOpen,
+                   m.m_bNoDocument,
+                   m.m_nStructureType,
+                   m.m_nPrestressType,
+                   m.m_nUnits,
+                   m.m_bGraphViewOpen,
+                   m.m_bShortTextViewOpen,
+                   m.m_bLongTextViewOpen,
+                   m.m_bComplianceViewOpen,
                    m.m_nSeedChoice};
         for (int pane = 0; pane < 6; ++pane) s.status.push_back(Frame().GetStatusText(pane));
         return s;
@@ -392,7 +398,6 @@ TEST_F(DesktopTest, AFileNamedOnTheCommandLineIsOpened) {
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->m_strProject, "From the shell");
     EXPECT_EQ(Frame().GetMenu().resourceId, IDR_KORDELTYPE);
-
 }
 
 // A file named on the command line that cannot be opened is reported; the program stays, with
@@ -427,8 +432,12 @@ TEST_F(DesktopTest, AFileNamedOnTheCommandLineThatCannotBeOpenedLeavesTheProgram
 // its messages and the report header, and opens files by their own bytes.
 TEST_F(DesktopTest, AFileNameShowsAsItselfAndOpensByItsOwnBytes) {
     ASSERT_TRUE(Start());
-    const std::string utf8 = "Br\xC3\xBC" "cke.kdx";  // "Brücke.kdx" as the system names it
-    const std::string shown = "Br\xFC" "cke.kdx";      // the same in the program's text
+    const std::string utf8 =
+        "Br\xC3\xBC"
+        "cke.kdx";  // "Brücke.kdx" as the system names it
+    const std::string shown =
+        "Br\xFC"
+        "cke.kdx";  // the same in the program's text
     const std::string path = SavedDesign(utf8);
     EXPECT_EQ(Frame().GetTitle(), "Kordel - " + shown);
     EXPECT_EQ(platform::Cp1252ToUtf8(Frame().GetTitle()), "Kordel - " + utf8)

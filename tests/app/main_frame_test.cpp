@@ -88,13 +88,27 @@ TEST_F(DesktopTest, CommandsWhoseDialogsOrViewsAreMissingStayDisabled) {
         EXPECT_FALSE(ui.enabled) << "command " << id;
         EXPECT_FALSE(ui.checked) << "command " << id;
     }
-    for (int id : {ID_FILE_EXPORT_RESULTS, ID_FILE_CLOSE, ID_FILE_SAVE, ID_WINDOW_CASCADE,
-                   ID_WINDOW_TILE_HORZ, ID_WINDOW_SPLIT, ID_RESULTS_TEXT_SHORT,
-                   ID_RESULTS_TEXT_LONG, ID_RESULTS_CODE_COMPLIANCE, ID_RESULTS_3D_RENDERING,
-                   ID_RESULTS_GRAPHS, ID_INPUT_WIZARD, ID_INPUT_JOB_INFO,
-                   ID_INPUT_PROJECT_SETTINGS, ID_FILE_PRINT,
-                   ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_OPTIONS,
-                   ID_INPUT_GEOMETRY, ID_INPUT_MATERIALS, ID_INPUT_LOADS,
+    for (int id : {ID_FILE_EXPORT_RESULTS,
+                   ID_FILE_CLOSE,
+                   ID_FILE_SAVE,
+                   ID_WINDOW_CASCADE,
+                   ID_WINDOW_TILE_HORZ,
+                   ID_WINDOW_SPLIT,
+                   ID_RESULTS_TEXT_SHORT,
+                   ID_RESULTS_TEXT_LONG,
+                   ID_RESULTS_CODE_COMPLIANCE,
+                   ID_RESULTS_3D_RENDERING,
+                   ID_RESULTS_GRAPHS,
+                   ID_INPUT_WIZARD,
+                   ID_INPUT_JOB_INFO,
+                   ID_INPUT_PROJECT_SETTINGS,
+                   ID_FILE_PRINT,
+                   ID_FILE_PRINT_PREVIEW,
+                   ID_FILE_PRINT_SETUP,
+                   ID_FILE_OPTIONS,
+                   ID_INPUT_GEOMETRY,
+                   ID_INPUT_MATERIALS,
+                   ID_INPUT_LOADS,
                    ID_TOOLS_LOAD_TABLES}) {
         EXPECT_TRUE(Query(id).enabled) << "command " << id;
         EXPECT_FALSE(Query(id).checked) << "command " << id;
@@ -124,17 +138,30 @@ TEST_F(DesktopTest, ToolBarButtonsAreEnabledOnlyWhenTheirCommandsCanAct) {
     // view or the text view active) also Save, Print, the input commands the program has, the
     // three results views it has, 3D Rendering and Load Tables. The help button always acts.
     const std::set<int> noDesign = {ID_FILE_NEW, ID_FILE_OPEN, ID_CONTEXT_HELP};
-    const std::set<int> mainView = {ID_CONTEXT_HELP,      ID_FILE_NEW,          ID_FILE_OPEN,
-                                    ID_FILE_SAVE,         ID_FILE_PRINT,
-                                    ID_INPUT_WIZARD,      ID_INPUT_JOB_INFO,
-                                    ID_INPUT_PROJECT_SETTINGS, ID_RESULTS_TEXT_LONG,
-                                    ID_RESULTS_TEXT_SHORT, ID_RESULTS_CODE_COMPLIANCE,
-                                    ID_RESULTS_3D_RENDERING, ID_RESULTS_GRAPHS,
-                                    ID_INPUT_DEBONDING, ID_INPUT_GEOMETRY, ID_INPUT_MATERIALS,
-                                    ID_INPUT_LOADS, ID_INPUT_LOAD_RESIST_FACTORS,
-                                    ID_INPUT_ANALYSIS_OPTIONS, ID_INPUT_STRIPPING_HANDLING,
-                                    ID_INPUT_PRETENSIONING, ID_INPUT_REBAR_LONGITUDINAL,
-                                    ID_INPUT_REBAR_TRANSVERSE, ID_TOOLS_LOAD_TABLES};
+    const std::set<int> mainView = {ID_CONTEXT_HELP,
+                                    ID_FILE_NEW,
+                                    ID_FILE_OPEN,
+                                    ID_FILE_SAVE,
+                                    ID_FILE_PRINT,
+                                    ID_INPUT_WIZARD,
+                                    ID_INPUT_JOB_INFO,
+                                    ID_INPUT_PROJECT_SETTINGS,
+                                    ID_RESULTS_TEXT_LONG,
+                                    ID_RESULTS_TEXT_SHORT,
+                                    ID_RESULTS_CODE_COMPLIANCE,
+                                    ID_RESULTS_3D_RENDERING,
+                                    ID_RESULTS_GRAPHS,
+                                    ID_INPUT_DEBONDING,
+                                    ID_INPUT_GEOMETRY,
+                                    ID_INPUT_MATERIALS,
+                                    ID_INPUT_LOADS,
+                                    ID_INPUT_LOAD_RESIST_FACTORS,
+                                    ID_INPUT_ANALYSIS_OPTIONS,
+                                    ID_INPUT_STRIPPING_HANDLING,
+                                    ID_INPUT_PRETENSIONING,
+                                    ID_INPUT_REBAR_LONGITUDINAL,
+                                    ID_INPUT_REBAR_TRANSVERSE,
+                                    ID_TOOLS_LOAD_TABLES};
     ASSERT_TRUE(Start());
     auto expectButtons = [&](const std::set<int>& enabled, const char* when) {
         for (int id : Frame().Spec().toolBar.buttons) {

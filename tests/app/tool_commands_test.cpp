@@ -23,7 +23,9 @@ using platform::ui::DialogDriver;
 class ToolCommandTest : public DesktopTest {
   protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
-    std::vector<std::uint8_t> Bytes() { return design_file::WriteDesign(*Doc(), kDesignFileVersion); }
+    std::vector<std::uint8_t> Bytes() {
+        return design_file::WriteDesign(*Doc(), kDesignFileVersion);
+    }
     /// Tools/Load Tables with `script` played in its dialog.
     void LoadTables(const std::function<void(DialogDriver&)>& script) {
         toolkit.QueueDialog([script](DialogDriver& d) { script(d); });
@@ -69,9 +71,10 @@ TEST_F(ToolCommandTest, EachCommandIsEnabledWhereItAppliesAndOpensItsDialog) {
         int CMainFrameState::*member;
         int value;
     };
-    for (const Off o : {Off{"metric", &CMainFrameState::m_nUnits, kUnitsMetric},
-                        Off{"continuous", &CMainFrameState::m_nStructureType, 1},
-                        Off{"post-tensioned", &CMainFrameState::m_nPrestressType, kPostTensioned}}) {
+    for (const Off o :
+         {Off{"metric", &CMainFrameState::m_nUnits, kUnitsMetric},
+          Off{"continuous", &CMainFrameState::m_nStructureType, 1},
+          Off{"post-tensioned", &CMainFrameState::m_nPrestressType, kPostTensioned}}) {
         SCOPED_TRACE(o.what);
         int& flag = Main().*o.member;
         const int saved = flag;
@@ -97,8 +100,8 @@ TEST_F(ToolCommandTest, GenerateShowsProgressAndCancelLeavesTheDesignAsItWas) {
         d.Cancel();
     });
     // Each case is shown, and painted at once, before it is designed.
-    EXPECT_EQ(spacings, (std::vector<std::string>{" 7.50", " 7.50", " 7.50", "10.00", "10.00",
-                                                  "10.00"}));
+    EXPECT_EQ(spacings,
+              (std::vector<std::string>{" 7.50", " 7.50", " 7.50", "10.00", "10.00", "10.00"}));
     EXPECT_EQ(spans, (std::vector<std::string>{" 100", " 104", " 108", " 100", " 104", " 108"}));
     EXPECT_EQ(Bytes(), before);
     EXPECT_FALSE(Doc()->IsModified());

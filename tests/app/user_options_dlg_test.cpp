@@ -165,7 +165,8 @@ TEST_F(UserOptionsTest, BrowseTakesTheFolderPickedWithItsSeparator) {
             EXPECT_EQ(picker.Text(IDC_PICK_PATH), FolderLabel(libraries + "/", kPickPathChars));
             listed = picker.Items(IDC_PICK_LIST);
             picker.DoubleClick(IDC_PICK_LIST, 1);  // into "Beams"
-            EXPECT_EQ(picker.Text(IDC_PICK_PATH), FolderLabel(libraries + "/Beams/", kPickPathChars));
+            EXPECT_EQ(picker.Text(IDC_PICK_PATH),
+                      FolderLabel(libraries + "/Beams/", kPickPathChars));
             picker.Ok();  // no row selected: the folder it stands in
         });
         d.Click(IDC_OPTIONS_BROWSE_SECTION);

@@ -6,13 +6,13 @@
 // dialogs) are used by app/ and include nothing of it; the drawing module (drawing/) lies below
 // the views and the dialogs, which both draw with it, and the dialogs include nothing of the
 // views. Only the backends include the headers of wxWidgets, cairo, GTK and OpenGL.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,8 +51,7 @@ std::vector<std::string> BannedIncludes(const std::string& folder,
 }
 
 // What each layer may not include: everything above it.
-const std::vector<std::string> kWindowBackends = {"platform/draw/", "platform/gl/",
-                                                  "platform/wx/"};
+const std::vector<std::string> kWindowBackends = {"platform/draw/", "platform/gl/", "platform/wx/"};
 const std::vector<std::string> kTopOfTheProgram = {"app/", "batch/", "demo/"};
 const std::vector<std::string> kDesktopParts = {"dialogs/",  "views/",     "drawing/",
                                                 "controls/", "resources/", "platform/ui/"};
@@ -145,7 +144,8 @@ TEST(Layering, OnlyTheBackendsIncludeTheGuiLibraries) {
     const Library libraries[] = {
         {"wxWidgets", std::regex(R"(^\s*#\s*include\s*<wx/)"), {"platform/wx/"}},
         {"GTK", std::regex(R"(^\s*#\s*include\s*<(gtk|gdk)/)"), {"platform/wx/"}},
-        {"cairo", std::regex(R"(^\s*#\s*include\s*<(cairo|pango|fontconfig))"),
+        {"cairo",
+         std::regex(R"(^\s*#\s*include\s*<(cairo|pango|fontconfig))"),
          {"platform/draw/", "platform/wx/"}},
         {"OpenGL", std::regex(R"(^\s*#\s*include\s*<GL/)"), {"platform/gl/", "platform/wx/"}},
     };

@@ -74,12 +74,11 @@ TEST_F(BatchExportsTest, ExamplesInBothFormsAndUnitsMatchTheirGoldens) {
 
             // A unit switch gives the other units' export of the same design, line for line;
             // only the file name in the page header differs.
-            EXPECT_EQ(WithoutFileName(ExportLines(Export(
-                          {"--batch", "--example", std::to_string(n), "--form", form,
-                           "--units", "metric"}))),
+            EXPECT_EQ(WithoutFileName(ExportLines(Export({"--batch", "--example", std::to_string(n),
+                                                          "--form", form, "--units", "metric"}))),
                       WithoutFileName(metricLines));
-            EXPECT_EQ(WithoutFileName(
-                          ExportLines(Export({"--batch", metric, "--form", form, "--units", "us"}))),
+            EXPECT_EQ(WithoutFileName(ExportLines(
+                          Export({"--batch", metric, "--form", form, "--units", "us"}))),
                       WithoutFileName(usLines));
         }
     }

@@ -50,65 +50,123 @@ TEST(BatchFront, ArgumentsGiveTheirStatusAndMessage) {
         {{"--version"}, kBatchOk, "Kordel 4.62\n", ""},
         {{"--batch", "--version", "--bogus"}, kBatchOk, "Kordel 4.62\n", ""},
         // An option given twice.
-        {{"--batch", "--batch", "--example", "1"}, kBatchUsage, "",
+        {{"--batch", "--batch", "--example", "1"},
+         kBatchUsage,
+         "",
          "kordel: --batch given twice\n" + usage},
-        {{"--batch", "--example", "1", "--example", "2"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--example", "2"},
+         kBatchUsage,
+         "",
          "kordel: --example given twice\n" + usage},
-        {{"--batch", "--example", "1", "--form", "short", "--form", "long"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--form", "short", "--form", "long"},
+         kBatchUsage,
+         "",
          "kordel: --form given twice\n" + usage},
-        {{"--batch", "--example", "1", "--export", "-", "--export", "a.txt"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--export", "-", "--export", "a.txt"},
+         kBatchUsage,
+         "",
          "kordel: --export given twice\n" + usage},
-        {{"--batch", "--example", "1", "--save", "a.kdx", "--save", "b.kdx"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--save", "a.kdx", "--save", "b.kdx"},
+         kBatchUsage,
+         "",
          "kordel: --save given twice\n" + usage},
         // Other wrong arguments.
         {{"--example", "1"}, kBatchUsage, "", "kordel: --batch is required\n" + usage},
-        {{"--batch"}, kBatchUsage, "", "kordel: give either --example N or a design file\n" + usage},
-        {{"--batch", "--example", "5"}, kBatchUsage, "",
-         "kordel: --example takes a number from 1 to 4\n" + usage},
-        {{"--batch", "--example", "x"}, kBatchUsage, "",
-         "kordel: --example takes a number from 1 to 4\n" + usage},
-        {{"--batch", "--example"}, kBatchUsage, "",
-         "kordel: --example takes a number from 1 to 4\n" + usage},
-        {{"--batch", "--example", "1", "a.kdx"}, kBatchUsage, "",
+        {{"--batch"},
+         kBatchUsage,
+         "",
          "kordel: give either --example N or a design file\n" + usage},
-        {{"--batch", "--example", "1", "--form", "medium"}, kBatchUsage, "",
+        {{"--batch", "--example", "5"},
+         kBatchUsage,
+         "",
+         "kordel: --example takes a number from 1 to 4\n" + usage},
+        {{"--batch", "--example", "x"},
+         kBatchUsage,
+         "",
+         "kordel: --example takes a number from 1 to 4\n" + usage},
+        {{"--batch", "--example"},
+         kBatchUsage,
+         "",
+         "kordel: --example takes a number from 1 to 4\n" + usage},
+        {{"--batch", "--example", "1", "a.kdx"},
+         kBatchUsage,
+         "",
+         "kordel: give either --example N or a design file\n" + usage},
+        {{"--batch", "--example", "1", "--form", "medium"},
+         kBatchUsage,
+         "",
          "kordel: --form takes short or long\n" + usage},
-        {{"--batch", "--example", "1", "--units", "si"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--units", "si"},
+         kBatchUsage,
+         "",
          "kordel: --units takes us or metric\n" + usage},
-        {{"--batch", "--example", "1", "--units"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--units"},
+         kBatchUsage,
+         "",
          "kordel: --units takes us or metric\n" + usage},
-        {{"--batch", "--example", "1", "--units", "us", "--units", "metric"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--units", "us", "--units", "metric"},
+         kBatchUsage,
+         "",
          "kordel: --units given twice\n" + usage},
-        {{"--batch", "--example", "1", "--bogus"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--bogus"},
+         kBatchUsage,
+         "",
          "kordel: unknown option --bogus\n" + usage},
-        {{"--batch", "a.kdx", "b.kdx"}, kBatchUsage, "",
+        {{"--batch", "a.kdx", "b.kdx"},
+         kBatchUsage,
+         "",
          "kordel: more than one design file given\n" + usage},
-        {{"--batch", "--example", "1", "--export", ""}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--export", ""},
+         kBatchUsage,
+         "",
          "kordel: --export takes a file or -\n" + usage},
         // The design tools: each once, by name, in either order.
-        {{"--batch", "--example", "1", "--design"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--design"},
+         kBatchUsage,
+         "",
          "kordel: --design takes strands or debond\n" + usage},
-        {{"--batch", "--example", "1", "--design", "strands,debond"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--design", "strands,debond"},
+         kBatchUsage,
+         "",
          "kordel: --design takes strands or debond\n" + usage},
-        {{"--batch", "--example", "1", "--design", "Strands"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--design", "Strands"},
+         kBatchUsage,
+         "",
          "kordel: --design takes strands or debond\n" + usage},
-        {{"--batch", "--example", "1", "--design", "debond", "--design", "debond"}, kBatchUsage,
-         "", "kordel: --design debond given twice\n" + usage},
+        {{"--batch", "--example", "1", "--design", "debond", "--design", "debond"},
+         kBatchUsage,
+         "",
+         "kordel: --design debond given twice\n" + usage},
         // The load tables: one destination, in US units, not shared with another output.
-        {{"--batch", "--example", "1", "--load-tables"}, kBatchUsage, "",
+        {{"--batch", "--example", "1", "--load-tables"},
+         kBatchUsage,
+         "",
          "kordel: --load-tables takes a file or -\n" + usage},
         {{"--batch", "--example", "1", "--load-tables", "-", "--load-tables", "a.txt"},
-         kBatchUsage, "", "kordel: --load-tables given twice\n" + usage},
-        {{"--batch", "--example", "1", "--load-tables", "-", "--units", "metric"}, kBatchUsage,
-         "", "kordel: --load-tables writes US units only: it cannot be given with --units "
-             "metric\n" + usage},
-        {{"--batch", "--example", "1", "--load-tables", "-", "--export", "-"}, kBatchUsage, "",
+         kBatchUsage,
+         "",
+         "kordel: --load-tables given twice\n" + usage},
+        {{"--batch", "--example", "1", "--load-tables", "-", "--units", "metric"},
+         kBatchUsage,
+         "",
+         "kordel: --load-tables writes US units only: it cannot be given with --units "
+         "metric\n" +
+             usage},
+        {{"--batch", "--example", "1", "--load-tables", "-", "--export", "-"},
+         kBatchUsage,
+         "",
          "kordel: --export and --load-tables cannot both write to standard output\n" + usage},
         {{"--batch", "--example", "1", "--load-tables", "a.txt", "--export", "./a.txt"},
-         kBatchUsage, "", "kordel: --export and --load-tables name the same file\n" + usage},
+         kBatchUsage,
+         "",
+         "kordel: --export and --load-tables name the same file\n" + usage},
         {{"--batch", "--example", "1", "--save", "a.kdx", "--load-tables", "x/../a.kdx"},
-         kBatchUsage, "", "kordel: --load-tables and --save name the same file\n" + usage},
-        {{"--batch", "--example", "1", "--export", "a.kdx", "--save", "a.kdx"}, kBatchUsage, "",
+         kBatchUsage,
+         "",
+         "kordel: --load-tables and --save name the same file\n" + usage},
+        {{"--batch", "--example", "1", "--export", "a.kdx", "--save", "a.kdx"},
+         kBatchUsage,
+         "",
          "kordel: --export and --save name the same file\n" + usage},
     };
     for (const Case& c : cases) {
@@ -131,9 +189,13 @@ TEST(BatchFront, HelpAndVersionNeverStartTheWindowSystem) {
         bool batch;
     };
     const Case cases[] = {
-        {{"--help"}, true},      {{"-h"}, true},         {{"--version"}, true},
-        {{"--batch"}, true},     {{"x.kdx", "--version"}, true},
-        {{}, false},             {{"--nosplash", "x.kdx"}, false},
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"--version"}, true},
+        {{"--batch"}, true},
+        {{"x.kdx", "--version"}, true},
+        {{}, false},
+        {{"--nosplash", "x.kdx"}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsBatchCommandLine(c.args), c.batch) << (c.args.empty() ? "" : c.args[0]);
@@ -180,10 +242,9 @@ TEST(BatchFront, UnreadableOrUnwritableDesignFailsNamingTheFile) {
 
     BatchRun unwritable = Batch({"--batch", "--example", "2", "--save", temp.Path("no/dir/x.kdx")});
     EXPECT_EQ(unwritable.status, kBatchFailed);
-    EXPECT_EQ(unwritable.err, "kordel: The folder of " + temp.Path("no/dir/x.kdx") +
-                                  " was not found.\n");
-    BatchRun noExport =
-        Batch({"--batch", "--example", "2", "--export", temp.Path("no/dir/x.txt")});
+    EXPECT_EQ(unwritable.err,
+              "kordel: The folder of " + temp.Path("no/dir/x.kdx") + " was not found.\n");
+    BatchRun noExport = Batch({"--batch", "--example", "2", "--export", temp.Path("no/dir/x.txt")});
     EXPECT_EQ(noExport.status, kBatchFailed);
 }
 
@@ -191,8 +252,10 @@ TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
     TempFolder temp;
     const std::string folder = temp.Path("folder");
     ASSERT_TRUE(std::filesystem::create_directory(folder));
-    const std::string full = platform_test::CharDevice(temp.Root().string(), "full", 7, "/dev/full");
-    const std::string null = platform_test::CharDevice(temp.Root().string(), "null", 3, "/dev/null");
+    const std::string full =
+        platform_test::CharDevice(temp.Root().string(), "full", 7, "/dev/full");
+    const std::string null =
+        platform_test::CharDevice(temp.Root().string(), "null", 3, "/dev/null");
     struct Case {
         const char* option;
         std::string target;
@@ -262,11 +325,15 @@ TEST(BatchFront, ReadOnlyFolderIsNoPermission) {
 // message prints it in UTF-8 again.
 TEST(BatchFront, AUtf8FileNameInTheReportAndInAMessage) {
     TempFolder temp;
-    const std::string design = temp.Path("Br\xC3\xBC" "cke.kdx");
+    const std::string design = temp.Path(
+        "Br\xC3\xBC"
+        "cke.kdx");
     ASSERT_EQ(Batch({"--batch", "--example", "1", "--save", design}).status, kBatchOk);
     BatchRun exported = Batch({"--batch", design});
     EXPECT_EQ(exported.status, kBatchOk) << exported.err;
-    EXPECT_NE(exported.out.find("Filename: Br\xFC" "cke.kdx "), std::string::npos);
+    EXPECT_NE(exported.out.find("Filename: Br\xFC"
+                                "cke.kdx "),
+              std::string::npos);
 
     std::filesystem::remove(design);
     BatchRun missing = Batch({"--batch", design});
@@ -414,7 +481,6 @@ TEST(BatchFront, ADesignWithANameOfTheLongestLengthSaves) {
     EXPECT_EQ(files, 3u) << "no temporary file left";
 }
 
-
 std::string FileText(const std::string& path) {
     const auto bytes = platform::ReadWholeFile(path);
     return std::string(bytes.begin(), bytes.end());
@@ -423,7 +489,7 @@ std::string FileText(const std::string& path) {
 /// The design tools and the load tables of the batch front, each run compared with the engine
 /// run in the test on the same design file.
 class BatchToolsTest : public EngineTest {
-protected:
+  protected:
     /// Example `n` with `change` made to it, saved as `name`.
     std::string Design(int n, const std::string& name,
                        const std::function<void(CKordelDoc&)>& change = {}) {

@@ -213,8 +213,15 @@ TEST(FolderBrowserPaths, ALongFolderLabelKeepsItsEndAndWholeCharacters) {
     EXPECT_TRUE(label.starts_with("..."));
     EXPECT_TRUE(deep.ends_with(label.substr(3)));
     // The u-umlaut is one character in two bytes: a cut inside it starts after it.
-    EXPECT_EQ(FolderLabel("/Br\xC3\xBC" "cken/", 9), "...cken/");
-    EXPECT_EQ(FolderLabel("/Br\xC3\xBC" "cken/", 10), "/Br\xC3\xBC" "cken/");
+    EXPECT_EQ(FolderLabel("/Br\xC3\xBC"
+                          "cken/",
+                          9),
+              "...cken/");
+    EXPECT_EQ(FolderLabel("/Br\xC3\xBC"
+                          "cken/",
+                          10),
+              "/Br\xC3\xBC"
+              "cken/");
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ class GridInteractionTest : public GridTest {
   public:
     GridInteractionTest() : grid(7, 4, 1, 1) {
         for (int r = 1; r < 7; ++r) {
-            for (int c = 1; c < 4; ++c) grid.SetCellText(r, c, std::to_string(r) + "." + std::to_string(c));
+            for (int c = 1; c < 4; ++c)
+                grid.SetCellText(r, c, std::to_string(r) + "." + std::to_string(c));
         }
         grid.SetOwner(&owner);
         window = &Show(grid, {450, 200});
@@ -126,7 +127,7 @@ TEST_F(GridInteractionTest, TheKeyThatStartsAnEditSetsTheFieldsTextAndCaret) {
 TEST_F(GridInteractionTest, LeavingTheEditorStoresTheTextAndArrowsOpenTheNextCell) {
     struct Case {
         const char* what;
-        int key;          ///< a key down, or 0 for the character
+        int key;  ///< a key down, or 0 for the character
         int character;
         std::string text;
         CCellID focus;
@@ -134,9 +135,19 @@ TEST_F(GridInteractionTest, LeavingTheEditorStoresTheTextAndArrowsOpenTheNextCel
         std::vector<std::string> heard;
     };
     const Case cases[] = {
-        {"Down opens the cell below", ui::kKeyDown, 0, "7", {3, 2}, true,
+        {"Down opens the cell below",
+         ui::kKeyDown,
+         0,
+         "7",
+         {3, 2},
+         true,
          {"-105 2,2", "-106 2,2 7", "-100 3,2", "-101 3,2", "-105 3,2"}},
-        {"Tab opens the next cell", 0, ui::kKeyTab, "7", {2, 3}, true,
+        {"Tab opens the next cell",
+         0,
+         ui::kKeyTab,
+         "7",
+         {2, 3},
+         true,
          {"-105 2,2", "-106 2,2 7", "-100 2,3", "-101 2,3", "-105 2,3"}},
         {"Enter stays", 0, ui::kKeyReturn, "7", {2, 2}, false, {"-105 2,2", "-106 2,2 7"}},
         {"Escape restores and stays", 0, ui::kKeyEscape, "2.2", {2, 2}, false, {"-105 2,2"}},
@@ -264,8 +275,7 @@ TEST_F(GridInteractionTest, TheDropButtonShowsOnlyWhileTheCellMayBeEditedAndIsNo
     auto arrows = [&] {
         int n = 0;
         const std::unique_ptr<ui::RecordingDC> picture = window->PaintNow();
-        for (const auto& op : picture->Ops())
-            n += op.kind == ui::RecordingDC::OpKind::Polygon;
+        for (const auto& op : picture->Ops()) n += op.kind == ui::RecordingDC::OpKind::Polygon;
         return n;
     };
     EXPECT_EQ(arrows(), 1);
@@ -364,8 +374,7 @@ TEST_F(GridInteractionTest, AClickAndADragSelectAndTellTheOwnerInOrder) {
     EXPECT_EQ(Selected(), "2,1 2,2 2,3");
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 3}));
     EXPECT_FALSE(window->HasCapture());
-    EXPECT_EQ(owner.heard,
-              (std::vector<std::string>{"-100 2,1", "-101 2,3", "-2 2,1", "command"}));
+    EXPECT_EQ(owner.heard, (std::vector<std::string>{"-100 2,1", "-101 2,3", "-2 2,1", "command"}));
 }
 
 TEST_F(GridInteractionTest, CtrlClickTogglesCellsAndShiftClickExtends) {
@@ -534,22 +543,45 @@ TEST_F(GridInteractionTest, PasteSplitsAtTabsCommasAndLinesAndSkipsWhatItMust) {
         std::vector<std::pair<CCellID, std::string>> expect;
     };
     const Case cases[] = {
-        {"a comma separates fields too", "1,5\t2", {1, 1}, nullptr,
+        {"a comma separates fields too",
+         "1,5\t2",
+         {1, 1},
+         nullptr,
          {{{1, 1}, "1"}, {{1, 2}, "5"}, {{1, 3}, "2"}}},
-        {"CRLF lines and blanks around fields", " a \r\nb\t c\r\n", {1, 1}, nullptr,
+        {"CRLF lines and blanks around fields",
+         " a \r\nb\t c\r\n",
+         {1, 1},
+         nullptr,
          {{{1, 1}, "a"}, {{2, 1}, "b"}, {{2, 2}, "c"}, {{3, 1}, "3.1"}}},
-        {"at the last column the rest is dropped", "x\ty\tz", {1, 3}, nullptr,
+        {"at the last column the rest is dropped",
+         "x\ty\tz",
+         {1, 3},
+         nullptr,
          {{{1, 3}, "x"}, {{2, 1}, "2.1"}}},
-        {"a hidden column is skipped", "x\ty", {1, 1}, [](CGridCtrl& g) { g.SetColumnWidth(2, 0); },
+        {"a hidden column is skipped",
+         "x\ty",
+         {1, 1},
+         [](CGridCtrl& g) { g.SetColumnWidth(2, 0); },
          {{{1, 1}, "x"}, {{1, 2}, "1.2"}, {{1, 3}, "y"}}},
-        {"a read-only cell keeps its text", "x\ty\tz", {1, 1},
+        {"a read-only cell keeps its text",
+         "x\ty\tz",
+         {1, 1},
          [](CGridCtrl& g) { g.SetCellState(1, 2, kGridCellStateReadOnly); },
          {{{1, 1}, "x"}, {{1, 2}, "1.2"}, {{1, 3}, "z"}}},
-        {"an empty line takes a row", "x\n\ny", {1, 1}, nullptr,
+        {"an empty line takes a row",
+         "x\n\ny",
+         {1, 1},
+         nullptr,
          {{{1, 1}, "x"}, {{2, 1}, "2.1"}, {{3, 1}, "y"}}},
-        {"text ends at the first NUL", std::string("x\ty\0z\tw", 7), {1, 1}, nullptr,
+        {"text ends at the first NUL",
+         std::string("x\ty\0z\tw", 7),
+         {1, 1},
+         nullptr,
          {{{1, 1}, "x"}, {{1, 2}, "y"}, {{1, 3}, "1.3"}}},
-        {"lines below the last row are dropped", "a\nb\nc\nd", {5, 1}, nullptr,
+        {"lines below the last row are dropped",
+         "a\nb\nc\nd",
+         {5, 1},
+         nullptr,
          {{{5, 1}, "a"}, {{6, 1}, "b"}}},
     };
     for (const Case& c : cases) {
@@ -677,7 +709,6 @@ TEST_F(GridInteractionTest, ALongTablePrintsInBandsWithHeaderAndHeadingsOnEveryP
         for (const std::string& t : Texts(surface.Page(p))) rows += t.rfind("row ", 0) == 0;
     }
     EXPECT_EQ(rows, 80);
-
 }
 
 TEST_F(GridInteractionTest, AGridThatFitsPrintsOnePageWithoutHeadingsWhenItHasNone) {

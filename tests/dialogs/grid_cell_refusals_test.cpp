@@ -67,18 +67,17 @@ TEST_F(GridCellRefusalTest, TheBarListRefusesATransverseLocationThatIsNoNumberOr
     ASSERT_TRUE(Start());
     NewDesign(IDC_SEED_CONTINUOUS);  // example 3: a deck row of 20 bars
     ASSERT_GT(Doc()->m_nDeckBarCount, 1);
-    ExpectCellsRefused(ID_INPUT_REBAR_LONGITUDINAL, IDC_LONGIT_DECK_BAR_LIST, IDC_REBAR_LIST_GRID,
-                       [](DialogDriver& d) -> CGridCtrl& {
-                           return static_cast<CEditRebarListDlg&>(d.Target()).m_grid;
-                       },
-                       {
-                           {"1200", 1, 5,
-                            "Bar 1, transverse location: enter a number between -1000 and 1000 in."},
-                           {"-1000.5", 2, 5,
-                            "Bar 2, transverse location: enter a number between -1000 and 1000 in."},
-                           {"3 in", 2, 5,
-                            "Bar 2, transverse location: enter a number between -1000 and 1000 in."},
-                       });
+    ExpectCellsRefused(
+        ID_INPUT_REBAR_LONGITUDINAL, IDC_LONGIT_DECK_BAR_LIST, IDC_REBAR_LIST_GRID,
+        [](DialogDriver& d) -> CGridCtrl& {
+            return static_cast<CEditRebarListDlg&>(d.Target()).m_grid;
+        },
+        {
+            {"1200", 1, 5, "Bar 1, transverse location: enter a number between -1000 and 1000 in."},
+            {"-1000.5", 2, 5,
+             "Bar 2, transverse location: enter a number between -1000 and 1000 in."},
+            {"3 in", 2, 5, "Bar 2, transverse location: enter a number between -1000 and 1000 in."},
+        });
 }
 
 TEST_F(GridCellRefusalTest, TheStrandListRefusesAPullAboveTheLimitAndALocationThatIsNoDistance) {
@@ -88,20 +87,20 @@ TEST_F(GridCellRefusalTest, TheStrandListRefusesAPullAboveTheLimitAndALocationTh
     const auto list = [](DialogDriver& d) -> CGridCtrl& {
         return static_cast<CEditStrandCoordsDlg&>(d.Target()).m_grid;
     };
-    ExpectCellsRefused(
-        ID_INPUT_PRETENSIONING, IDC_PRETENSION_STRAND_LIST, IDC_STRAND_LIST_GRID, list,
-        {
-            {"0.8", 1, kListColumnPull,
-             "Group 1, pull fraction: enter a number between 0 and 0.75."},
-            {"-0.1", 2, kListColumnPull,
-             "Group 2, pull fraction: enter a number between 0 and 0.75."},
-            {"0.7x", 1, kListColumnPull,
-             "Group 1, pull fraction: enter a number between 0 and 0.75."},
-            {"-2", 2, kListColumnLocation,
-             "Group 2, horizontal location: enter a number between 0 and 1000 in."},
-            {"1e3", 1, kListColumnLocation,
-             "Group 1, horizontal location: enter a number between 0 and 1000 in."},
-        });
+    ExpectCellsRefused(ID_INPUT_PRETENSIONING, IDC_PRETENSION_STRAND_LIST, IDC_STRAND_LIST_GRID,
+                       list,
+                       {
+                           {"0.8", 1, kListColumnPull,
+                            "Group 1, pull fraction: enter a number between 0 and 0.75."},
+                           {"-0.1", 2, kListColumnPull,
+                            "Group 2, pull fraction: enter a number between 0 and 0.75."},
+                           {"0.7x", 1, kListColumnPull,
+                            "Group 1, pull fraction: enter a number between 0 and 0.75."},
+                           {"-2", 2, kListColumnLocation,
+                            "Group 2, horizontal location: enter a number between 0 and 1000 in."},
+                           {"1e3", 1, kListColumnLocation,
+                            "Group 1, horizontal location: enter a number between 0 and 1000 in."},
+                       });
 }
 
 TEST_F(GridCellRefusalTest, TheTendonTableRefusesACountNoTendonHasAndAHeightBelowTheGirder) {
@@ -134,8 +133,7 @@ TEST_F(GridCellRefusalTest, TheDetensionSequencePutsTheFocusOnTheRowItRefuses) {
     const std::string range =
         "Sequence values must be positive integers from 1 through " + std::to_string(groups);
     const std::string missing =
-        "Sequence values must contain all of the integers from 1 through " +
-        std::to_string(groups);
+        "Sequence values must contain all of the integers from 1 through " + std::to_string(groups);
     const std::string above = std::to_string(groups + 1);
     ExpectCellsRefused(ID_INPUT_DEBONDING, IDC_DEBOND_SEQUENCE, IDC_DETENSION_GRID,
                        [](DialogDriver& d) -> CGridCtrl& {

@@ -209,10 +209,10 @@ TEST_F(DesignFileTest, TensionTieStressComesFromTheSpecificationAndBarsOnLoad) {
         double fs;  // ksi
     };
     const Case cases[] = {
-        {kSpecStandard, 60, kBarGrade60, 24.0},  // Standard 8.15.2.2, Grade 60
+        {kSpecStandard, 60, kBarGrade60, 24.0},         // Standard 8.15.2.2, Grade 60
         {kSpecStandard, 40, kBarGradeSpecified, 20.0},  // other grades
-        {kSpecLrfd, 50, kBarGrade60, 25.0},      // 0.5 fy
-        {kSpecLrfd, 75, kBarGrade60, 30.0},      // not above 30 ksi
+        {kSpecLrfd, 50, kBarGrade60, 25.0},             // 0.5 fy
+        {kSpecLrfd, 75, kBarGrade60, 30.0},             // not above 30 ksi
     };
     for (const Case& c : cases) {
         frame.m_nSeedChoice = SeedSimpleSpan;
@@ -1088,8 +1088,8 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
     using Member = const void* (*)(const CKordelDoc&);
     struct Case {
         int example;
-        Member member;     ///< the field written over
-        bool integer;      ///< an int32 field, else a float64
+        Member member;  ///< the field written over
+        bool integer;   ///< an int32 field, else a float64
         double value;
         const char* message;  ///< after "Unexpected file format.\n"
     };
@@ -1100,12 +1100,15 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
          "The units are 0; a design holds 1 (US) or 2 (metric)."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nUnits; }, true, -7,
          "The units are -7; a design holds 1 (US) or 2 (metric)."},
-        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; },
-         true, -12, "Strands of tendon 1 is -12, outside 0 to 100."},
-        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[1].m_nStrands; },
-         true, 5000000, "Strands of tendon 2 is 5000000, outside 0 to 100."},
-        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; },
-         true, -2147483648.0, "Strands of tendon 1 is -2147483648, outside 0 to 100."},
+        {SeedSpliced,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; }, true, -12,
+         "Strands of tendon 1 is -12, outside 0 to 100."},
+        {SeedSpliced,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[1].m_nStrands; }, true,
+         5000000, "Strands of tendon 2 is 5000000, outside 0 to 100."},
+        {SeedSpliced,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; }, true,
+         -2147483648.0, "Strands of tendon 1 is -2147483648, outside 0 to 100."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; },
          false, -999999, "Girder concrete unit weight (kcf) is -999999, outside 0 to 100."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, false, -6,

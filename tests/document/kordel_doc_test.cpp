@@ -15,7 +15,7 @@ namespace kordel::test {
 namespace {
 
 class CountingObserver : public AnalysisObserver {
-public:
+  public:
     void OnStage(AnalysisStage s) override {
         if (s == AnalysisStage::ComputeStations) ++runs;
     }
@@ -69,7 +69,8 @@ TEST_F(DocumentTest, ConstructorProjectDefaults) {
     EXPECT_EQ(doc->m_dWearingSurfaceThickness, 0.0);
     EXPECT_TRUE(doc->m_saSpanSectionNames.empty());
     for (int s = 0; s < kMaxSpanSlots; ++s) {
-        for (int k = 0; k < kSpanSectionPropCount; ++k) EXPECT_EQ(doc->m_adSpanSectionProps[s][k], 0.0);
+        for (int k = 0; k < kSpanSectionPropCount; ++k)
+            EXPECT_EQ(doc->m_adSpanSectionProps[s][k], 0.0);
     }
     // Members the constructor leaves unset start at zero.
     EXPECT_EQ(doc->m_nSpans, 0);
@@ -160,7 +161,7 @@ TEST(ExtractFileName, TakesThePartAfterTheLastSeparator) {
 }
 
 class DocumentRoadsTest : public EngineTest {
-protected:
+  protected:
     DocumentRoadsTest() : manager([] { return CKordelDoc::CreateObject(); }) {}
 
     CKordelDoc* Active() { return dynamic_cast<CKordelDoc*>(manager.Active()); }

@@ -4,12 +4,13 @@
 // summary, short and long form, US and metric units) holds only finite numbers with at most
 // twelve digits before the decimal point. New rows come from the fuzz target
 // mutated_design_fuzz, which prints a finding in this form.
+#include "fuzz/mutated_design.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "fuzz/mutated_design.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -60,7 +61,8 @@ const Replay kReplays[] = {
        {"girder density, kcf", 0.113},
        {"pedestrian load, klf", 0.29}}}},
     // The shipping factor of safety against cracking was negative (-0.83).
-    {"example 1, 0.6 in strands, handling", {1, fuzz::kOptionHandling, {{"strand diameter, in", 0.6}}}},
+    {"example 1, 0.6 in strands, handling",
+     {1, fuzz::kOptionHandling, {{"strand diameter, in", 0.6}}}},
 };
 
 TEST_F(MutatedDesignTest, EveryReportLineHoldsSoundNumbers) {

@@ -1,11 +1,11 @@
 // The checks of the parametric sections: dimensions that describe no section are refused, each
 // naming its dimension.
-#include "libraries/section_generator.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+
+#include "libraries/section_generator.h"
 
 namespace kordel::test {
 namespace {

@@ -74,12 +74,16 @@ TEST(FileIoRead, MissingFileIsNotFoundWithThePathInTheMessage) {
 // path's own UTF-8 bytes.
 TEST(FileIoRead, TheMessageShowsAUtf8NameAsProgramText) {
     TempFolder dir;
-    const std::string path = dir / "Br\xC3\xBC" "cke.kdx";
+    const std::string path = dir /
+                             "Br\xC3\xBC"
+                             "cke.kdx";
     try {
         ReadWholeFile(path);
         ADD_FAILURE() << "no FileError thrown";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), dir / "Br\xFC" "cke.kdx was not found.");
+        EXPECT_EQ(std::string(e.what()), dir /
+                                             "Br\xFC"
+                                             "cke.kdx was not found.");
         EXPECT_EQ(e.path(), path);
     }
 }

@@ -30,16 +30,30 @@ TEST(TextEncoding, PathTextShowsAFileNameAsProgramText) {
     };
     const Case cases[] = {
         {"plain ASCII", "/home/al/Bridge 12.kdx", "/home/al/Bridge 12.kdx"},
-        {"u umlaut (C3 BC) is Windows-1252 FC", "Br\xC3\xBC" "cke.kdx", "Br\xFC" "cke.kdx"},
-        {"euro sign (E2 82 AC) is Windows-1252 80", "\xE2\x82\xAC" "5.kdx", "\x80" "5.kdx"},
+        {"u umlaut (C3 BC) is Windows-1252 FC",
+         "Br\xC3\xBC"
+         "cke.kdx",
+         "Br\xFC"
+         "cke.kdx"},
+        {"euro sign (E2 82 AC) is Windows-1252 80",
+         "\xE2\x82\xAC"
+         "5.kdx",
+         "\x80"
+         "5.kdx"},
         {"Cyrillic has no Windows-1252 code", "\xD0\x9C\xD0\xBE\xD1\x81\xD1\x82.kdx", "????.kdx"},
-        {"a byte that is no UTF-8 (a Latin-1 name)", "Br\xFC" "cke.kdx", "Br?cke.kdx"},
+        {"a byte that is no UTF-8 (a Latin-1 name)",
+         "Br\xFC"
+         "cke.kdx",
+         "Br?cke.kdx"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PathText(c.path), c.shown) << c.what;
     }
     // What the window layer shows again.
-    EXPECT_EQ(Cp1252ToUtf8(PathText("Br\xC3\xBC" "cke.kdx")), "Br\xC3\xBC" "cke.kdx");
+    EXPECT_EQ(Cp1252ToUtf8(PathText("Br\xC3\xBC"
+                                    "cke.kdx")),
+              "Br\xC3\xBC"
+              "cke.kdx");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ bool Holds(const std::vector<std::string>& lines, const std::string& text) {
     return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
-const std::string* LineStartingWith(const std::vector<std::string>& lines, const std::string& lead) {
+const std::string* LineStartingWith(const std::vector<std::string>& lines,
+                                    const std::string& lead) {
     for (const std::string& line : lines) {
         if (line.rfind(lead, 0) == 0) return &line;
     }
@@ -52,7 +53,8 @@ TEST_F(GirderSummaryTest, SimpleSpanPretensionedNonCompositeWithoutStrengthII) {
     EXPECT_TRUE(Holds(s, "  P/S + Perm + LL"));
     EXPECT_TRUE(Holds(s, "  1/2(P/S + Perm) + LL"));
     EXPECT_EQ(LineStartingWith(s, "  Midspan (Strength II)"), nullptr);
-    ASSERT_NE(LineStartingWith(s, "Section Type : I-Girder"), nullptr) << "type 7 reads as I-Girder";
+    ASSERT_NE(LineStartingWith(s, "Section Type : I-Girder"), nullptr)
+        << "type 7 reads as I-Girder";
     ASSERT_NE(LineStartingWith(s, "f'ci (rel)"), nullptr);
     EXPECT_NE(LineStartingWith(s, "f'ci (rel)")->find("f'c (deck)    : (none)"), std::string::npos);
 
@@ -93,7 +95,8 @@ TEST_F(GirderSummaryTest, ContinuousGirderEndLinesOnlyForARealNegativeMoment) {
     auto doc = AnalysedExample(3);
     ASSERT_NE(doc->m_bContinuous, 0);
     doc->m_bIncludeStrengthII = 0;
-    for (int i = 0; i < kStationCount; ++i) doc->m_aFactoredMomentEnvelope[i][kStrengthINegative] = 0;
+    for (int i = 0; i < kStationCount; ++i)
+        doc->m_aFactoredMomentEnvelope[i][kStrengthINegative] = 0;
     doc->m_aFactoredMomentEnvelope[100][kStrengthINegative] = -1500.0;
     doc->m_aFlexureMrMuRatio[100][kFlexureNegative] = 1.25;
     doc->BuildGirderSummary();
@@ -111,8 +114,8 @@ TEST_F(GirderSummaryTest, StrengthIIRatiosAndAZeroDemand) {
     doc->m_bIncludeStrengthII = 1;
     doc->m_aFlexureMr[50][kFlexurePositive] = 3000.0;
     doc->m_aFlexureMrMcrRatio[50][kFlexurePositive] = 1.5;
-    doc->m_aMuStrengthI[50][kStrengthMomentPositive] = 2000.0;   // 3000 / 2000 = 1.50
-    doc->m_aMuStrengthII[50][kStrengthMomentPositive] = 0.0;     // no demand: 99.99
+    doc->m_aMuStrengthI[50][kStrengthMomentPositive] = 2000.0;  // 3000 / 2000 = 1.50
+    doc->m_aMuStrengthII[50][kStrengthMomentPositive] = 0.0;    // no demand: 99.99
     doc->BuildGirderSummary();
     EXPECT_TRUE(Holds(doc->GirderSummary(), "  Midspan                      1.50    1.50     "));
     EXPECT_TRUE(Holds(doc->GirderSummary(), "  Midspan (Strength II)       99.99    1.50     "));

@@ -46,7 +46,9 @@ class LongCamberTest : public ReportTest {
     }
 };
 
-std::string Suffix(int units) { return units == kUnitsUS ? "_us" : "_metric"; }
+std::string Suffix(int units) {
+    return units == kUnitsUS ? "_us" : "_metric";
+}
 
 // The four examples, US and metric: camber table and, for composite decks, the interface-shear
 // table. Each golden was read once line by line against the report's formats.
@@ -61,7 +63,8 @@ TEST_F(LongCamberTest, ExamplesMatchTheirGoldens) {
             if (doc->m_bCompositeDeck) {
                 const std::vector<std::string> face = InterfaceLines(*doc);
                 EXPECT_FALSE(HoldsNonFinite(face));
-                ExpectMatchesGolden(face, "long_camber_interface_ex" + std::to_string(n) + Suffix(units));
+                ExpectMatchesGolden(face,
+                                    "long_camber_interface_ex" + std::to_string(n) + Suffix(units));
             }
         }
     }
@@ -77,7 +80,8 @@ TEST_F(LongCamberTest, StandardSpecificationsVariantMatchesItsGolden) {
         EXPECT_EQ(FindPrefix(camber, "Lane LL"), -1);
         EXPECT_EQ(FindPrefix(camber, "Truck LL"), -1);
         ExpectMatchesGolden(camber, "long_camber_standard_code" + Suffix(units));
-        ExpectMatchesGolden(InterfaceLines(*doc), "long_camber_interface_standard_code" + Suffix(units));
+        ExpectMatchesGolden(InterfaceLines(*doc),
+                            "long_camber_interface_standard_code" + Suffix(units));
     }
 }
 
@@ -100,9 +104,15 @@ TEST_F(LongCamberTest, SumsHoldEveryTerm) {
         const char* total;
     };
     const Case cases[] = {
-        {kSpecLrfd, 1, "  Total Deflection=                             0.94                                      1.88"},
-        {kSpecLrfd, 0, "  Total Deflection=                             0.94                                      1.88"},
-        {kSpecStandard, 1, "  Total Deflection=                             1.09                                      2.18"},
+        {kSpecLrfd, 1,
+         "  Total Deflection=                             0.94                                     "
+         " 1.88"},
+        {kSpecLrfd, 0,
+         "  Total Deflection=                             0.94                                     "
+         " 1.88"},
+        {kSpecStandard, 1,
+         "  Total Deflection=                             1.09                                     "
+         " 2.18"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.specification << "/" << c.composite);
@@ -128,7 +138,9 @@ TEST_F(LongCamberTest, SumsHoldEveryTerm) {
         EXPECT_EQ(FindPrefix(lines, "P/T"), -1);
         const int sums = FindPrefix(lines, "  Beam+P/S=");
         ASSERT_GE(sums, 0);
-        EXPECT_EQ(lines[sums], "  Beam+P/S=     0.70            0.86                       1.40            1.72");
+        EXPECT_EQ(
+            lines[sums],
+            "  Beam+P/S=     0.70            0.86                       1.40            1.72");
         const int total = FindPrefix(lines, "  Total Deflection=");
         ASSERT_GE(total, 0);
         EXPECT_EQ(lines[total], c.total);
@@ -148,8 +160,11 @@ TEST_F(LongCamberTest, MetricDeflectionsKeepMillimetres) {
     const std::vector<std::string> lines = CamberLines(*doc);
     const int truck = FindPrefix(lines, "Truck LL");
     ASSERT_GE(truck, 0);
-    EXPECT_EQ(lines[truck], "Truck LL                                      -0.003                                    -0.005");
-    EXPECT_EQ(FindPrefix(lines, " Vehicle1:"), -1);  // no live-load deflection ratio lines in metric
+    EXPECT_EQ(lines[truck],
+              "Truck LL                                      -0.003                                "
+              "    -0.005");
+    EXPECT_EQ(FindPrefix(lines, " Vehicle1:"),
+              -1);  // no live-load deflection ratio lines in metric
 }
 
 // bv is stored in inches: 12.00 in prints as 0.305 m (x 0.0254), not 3.658 (x 0.3048). A

@@ -46,7 +46,8 @@ class LongRatingTest : public ReportTest {
     }
 };
 
-const char* const kNote = "Note: Rating Factor calculations are performed at 100th points along the girder.";
+const char* const kNote =
+    "Note: Rating Factor calculations are performed at 100th points along the girder.";
 
 // The four examples (example 3 continuous: negative-flexure groups in the US form), US and
 // metric, inventory and operating. Each golden was read once line by line against the report's
@@ -135,8 +136,9 @@ TEST_F(LongRatingTest, NonFiniteFactorsPrintTheSentinel) {
     doc->m_adRatingMinimum[kRatingMinTension + 1] = std::numeric_limits<double>::quiet_NaN();
     const std::vector<std::string> lines = Lines(*doc);
     EXPECT_FALSE(HoldsNonFinite(lines));
-    const int heading = Find(lines, "Stress-Tens      Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L"
-                                    "    0.7L    0.8L    0.9L      Lt");
+    const int heading = Find(lines,
+                             "Stress-Tens      Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L"
+                             "    0.7L    0.8L    0.9L      Lt");
     ASSERT_GE(heading, 0);
     EXPECT_EQ(lines[heading + 2].substr(0, 29), "  RF         999.00  999.00  ");
     bool minimum = false;
@@ -152,10 +154,12 @@ TEST_F(LongRatingTest, MetricLocationsConvertFeet) {
     auto si = RatedExample(1, kUnitsMetric, 1, 0);
     const std::vector<std::string> usLines = Lines(*us);
     const std::vector<std::string> siLines = Lines(*si);
-    const int usAt = Find(usLines, "Flexure:               0.1L    0.2L    0.3L    0.4L    0.5L    0.6L"
-                                   "    0.7L    0.8L    0.9L        ");
-    const int siAt = Find(siLines, "Flexure:               0.1L    0.2L    0.3L    0.4L    0.5L    0.6L"
-                                   "    0.7L    0.8L    0.9L        ");
+    const int usAt = Find(usLines,
+                          "Flexure:               0.1L    0.2L    0.3L    0.4L    0.5L    0.6L"
+                          "    0.7L    0.8L    0.9L        ");
+    const int siAt = Find(siLines,
+                          "Flexure:               0.1L    0.2L    0.3L    0.4L    0.5L    0.6L"
+                          "    0.7L    0.8L    0.9L        ");
     ASSERT_GE(usAt, 0);
     ASSERT_GE(siAt, 0);
     // Column 5 (0.5L) starts at 21 + 4 * 8.
@@ -163,10 +167,11 @@ TEST_F(LongRatingTest, MetricLocationsConvertFeet) {
     const double xM = std::stod(siLines[siAt + 1].substr(21 + 32, 6));
     EXPECT_EQ(siLines[siAt + 1].substr(0, 21), "  Loc (m)            ");
     EXPECT_NEAR(xM, xFt * 0.3048, 0.01);  // both printed to 0.01
-    EXPECT_EQ(Find(siLines, "Flexure (-):     Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L"
-                            "    0.7L    0.8L    0.9L      Lt"), -1);
+    EXPECT_EQ(Find(siLines,
+                   "Flexure (-):     Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L"
+                   "    0.7L    0.8L    0.9L      Lt"),
+              -1);
 }
-
 
 // ---- Flexure tables ----------------------------------------------------------------------------
 
@@ -199,7 +204,8 @@ TEST_F(LongFlexureTest, ExamplesMatchTheirGoldens) {
             doc->RunAnalysis();
             const std::vector<std::string> lines = Lines(*doc);
             EXPECT_FALSE(HoldsNonFinite(lines));
-            EXPECT_EQ(FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)") >= 0, doc->m_bContinuous != 0);
+            EXPECT_EQ(FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)") >= 0,
+                      doc->m_bContinuous != 0);
             ExpectMatchesGolden(lines, "long_flexure_ex" + std::to_string(n) +
                                            (units == kUnitsUS ? "_us" : "_metric"));
         }
@@ -234,7 +240,8 @@ TEST_F(LongFlexureTest, TableVariantsMatchTheirGoldens) {
             doc->RunAnalysis();
             const std::vector<std::string> lines = Lines(*doc);
             EXPECT_FALSE(HoldsNonFinite(lines));
-            ExpectMatchesGolden(lines, std::string(c.name) + (units == kUnitsUS ? "_us" : "_metric"));
+            ExpectMatchesGolden(lines,
+                                std::string(c.name) + (units == kUnitsUS ? "_us" : "_metric"));
         }
     }
 }
@@ -253,7 +260,8 @@ TEST_F(LongFlexureTest, FifthEditionMarksShortRows) {
         doc->m_aFlexureMrMuRatio[50][kFlexurePositive] = 0.99;
         const std::vector<std::string> lines = Lines(*doc);
         bool marked = false;
-        for (const std::string& line : lines) marked = marked || line.find("   990*") != std::string::npos;
+        for (const std::string& line : lines)
+            marked = marked || line.find("   990*") != std::string::npos;
         EXPECT_EQ(marked, show == 1);
     }
 }
@@ -272,7 +280,8 @@ TEST_F(LongFlexureTest, MetricWidthsConvertInches) {
     doc->m_dFpsFactorK = 0.28;
     const std::vector<std::string> lines = Lines(*doc);
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[2], "f'c-ult=27.579 MPa, beta_1=0.850, b= 2.438 m, bw= 0.152 m, hf= 0.203 m, k=0.28");
+    EXPECT_EQ(lines[2],
+              "f'c-ult=27.579 MPa, beta_1=0.850, b= 2.438 m, bw= 0.152 m, hf= 0.203 m, k=0.28");
     EXPECT_EQ(lines.back(), " ");  // the metric section closes with a blank line
 }
 
@@ -305,7 +314,8 @@ TEST_F(LongFlexureTest, NegativeEnvelopeLocationsFromThePier) {
     bool found = false;
     const std::string location = Format("%6.2f ", doc->m_adStationX[0] + offset);
     for (int i = heading; i < static_cast<int>(lines.size()); ++i) {
-        found = found || (lines[i].rfind(location, 0) == 0 && lines[i].find("Pier") == std::string::npos);
+        found = found ||
+                (lines[i].rfind(location, 0) == 0 && lines[i].find("Pier") == std::string::npos);
     }
     EXPECT_TRUE(found);
 }

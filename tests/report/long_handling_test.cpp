@@ -81,8 +81,8 @@ TEST_F(LongHandlingTest, StandardSpecificationsVariantMatchesItsGolden) {
         doc->RunAnalysis();
         const std::vector<std::string> lines = Lines(*doc);
         EXPECT_FALSE(HoldsNonFinite(lines));
-        ExpectMatchesGolden(
-            lines, std::string("long_handling_standard_code_") + (units == kUnitsUS ? "us" : "metric"));
+        ExpectMatchesGolden(lines, std::string("long_handling_standard_code_") +
+                                       (units == kUnitsUS ? "us" : "metric"));
     }
 }
 

@@ -29,8 +29,9 @@ std::vector<std::string> BlockLines(const CKordelDoc& doc, Writer writer, bool m
     ReportContext ctx{doc, lines, metric, switches, {}, {}, {}, {}};
     ctx.strAsteriskMark = doc.m_bShowAsterisks ? "*" : " ";
     if (doc.m_bCheckSingleLane) {
-        ctx.strGoverningLanes = doc.m_anDfGoverningLaneCount[0] == 1 ? ", Governing # lanes: 1"
-                                                                     : ", Governing # lanes: 2 or more";
+        ctx.strGoverningLanes = doc.m_anDfGoverningLaneCount[0] == 1
+                                    ? ", Governing # lanes: 1"
+                                    : ", Governing # lanes: 2 or more";
     }
     ctx.strBeamDensity = ConcreteDensityWord(doc.m_nBeamConcreteType);
     ctx.strDeckDensity = ConcreteDensityWord(doc.m_nDeckConcreteType);
@@ -44,7 +45,9 @@ void WriteAllInput(ReportContext& ctx) {
     WritePrestressInputBlock(ctx);
 }
 
-const char* UnitsName(int units) { return units == kUnitsMetric ? "metric" : "us"; }
+const char* UnitsName(int units) {
+    return units == kUnitsMetric ? "metric" : "us";
+}
 
 /// Index of the first line equal to `text`, or -1.
 int IndexOf(const std::vector<std::string>& lines, const std::string& text) {
@@ -64,7 +67,8 @@ int IndexStartingWith(const std::vector<std::string>& lines, const std::string& 
 
 using LongInputTest = ReportTest;
 
-// ---- Golden files of the example designs ---------------------------------------------------------
+// ---- Golden files of the example designs
+// ---------------------------------------------------------
 
 TEST_F(LongInputTest, ExampleDesignsMatchTheirGoldenFiles) {
     for (int n = 1; n <= 4; ++n) {
@@ -88,7 +92,8 @@ TEST_F(LongInputTest, ExampleDesignsMatchTheirGoldenFiles) {
     }
 }
 
-// ---- Golden files of design variants -------------------------------------------------------------
+// ---- Golden files of design variants
+// -------------------------------------------------------------
 
 /// A variant of an example design: what it changes before the analysis, and the block it keeps.
 struct Variant {
@@ -128,8 +133,8 @@ const Variant kVariants[] = {
      },
      WritePrestressInputBlock},
     // The LRFD detailed method on a composite girder, deck shrinkage by the design code.
-    {"long_input_losses_detailed_composite", 1, [](CKordelDoc& d) { d.m_nLossMethod = kLossLrfd6thDetailed; },
-     WritePrestressInputBlock},
+    {"long_input_losses_detailed_composite", 1,
+     [](CKordelDoc& d) { d.m_nLossMethod = kLossLrfd6thDetailed; }, WritePrestressInputBlock},
     // The detailed method with the deck shrinkage as a force on the composite section.
     {"long_input_losses_detailed_deck_force", 1,
      [](CKordelDoc& d) {
@@ -139,11 +144,11 @@ const Variant kVariants[] = {
      },
      WritePrestressInputBlock},
     // The detailed method on a girder without a composite deck.
-    {"long_input_losses_detailed_noncomposite", 2, [](CKordelDoc& d) { d.m_nLossMethod = kLossLrfd6thDetailed; },
-     WritePrestressInputBlock},
+    {"long_input_losses_detailed_noncomposite", 2,
+     [](CKordelDoc& d) { d.m_nLossMethod = kLossLrfd6thDetailed; }, WritePrestressInputBlock},
     // The approximate method, composite, elastic shortening listed.
-    {"long_input_losses_approximate_composite", 1, [](CKordelDoc& d) { d.m_nLossMethod = kLossLrfd6thApproximate; },
-     WritePrestressInputBlock},
+    {"long_input_losses_approximate_composite", 1,
+     [](CKordelDoc& d) { d.m_nLossMethod = kLossLrfd6thApproximate; }, WritePrestressInputBlock},
     // The approximate method, non-composite, strands transformed for all loads: no elastic line.
     {"long_input_losses_approximate_transformed", 2,
      [](CKordelDoc& d) {
@@ -215,7 +220,8 @@ TEST_F(LongInputTest, DesignVariantsMatchTheirGoldenFiles) {
     }
 }
 
-// ---- The continuity block ------------------------------------------------------------------------
+// ---- The continuity block
+// ------------------------------------------------------------------------
 
 TEST_F(LongInputTest, ContinuityBlockEndsWithOnePageBreakBeforeTheGirderDesign) {
     // The block closes its last table with its own " ", "---page break---"; the frame adds none,
@@ -237,10 +243,10 @@ TEST_F(LongInputTest, AChainOfTwentySpansReadsItsLastSupportFromSlotTwentyOne) {
     // values are planted in slot 21 only, so a block that read any other slot would print 0.0.
     auto doc = AnalysedExample(3);
     doc->m_nSpans = kMaxSpans;
-    doc->m_aSpanSummary[21][kSpanBarrier] = 12.3;         // kip
-    doc->m_aSpanSummary[21][kSpanWearingSurface] = 4.5;   // kip
-    doc->m_aSpanMaxReaction1[21][kSpanLaneMax] = 61.2;    // kip
-    doc->m_aSpanMaxReaction1[21][kSpanLaneMin] = -7.4;    // kip
+    doc->m_aSpanSummary[21][kSpanBarrier] = 12.3;        // kip
+    doc->m_aSpanSummary[21][kSpanWearingSurface] = 4.5;  // kip
+    doc->m_aSpanMaxReaction1[21][kSpanLaneMax] = 61.2;   // kip
+    doc->m_aSpanMaxReaction1[21][kSpanLaneMin] = -7.4;   // kip
     doc->m_adDfShearAtBearing[21] = 0.8123;
 
     const auto us = BlockLines(*doc, WriteContinuityBlock, false);
@@ -281,13 +287,16 @@ TEST_F(LongInputTest, SupportShearFactorsBreakAfterEverySeventhValue) {
         ASSERT_NE(at, -1);
         for (std::size_t k = 0; k < c.valuesPerLine.size(); ++k) {
             const std::string& line = lines[static_cast<std::size_t>(at) + k];
-            const std::string values = k == 0 ? line.substr(line.find("(L->R):") + 7) : line.substr(1);
+            const std::string values =
+                k == 0 ? line.substr(line.find("(L->R):") + 7) : line.substr(1);
             // Each value is "%6.4f" with ", " between them: 6 characters and 2 per gap.
             EXPECT_EQ(values.size(), 6 * c.valuesPerLine[k] + 2 * (c.valuesPerLine[k] - 1) +
                                          (k + 1 < c.valuesPerLine.size() ? 2 : 0))
                 << line;
         }
-        EXPECT_EQ(lines[static_cast<std::size_t>(at) + c.valuesPerLine.size()].rfind("         F,Left=", 0), 0u);
+        EXPECT_EQ(lines[static_cast<std::size_t>(at) + c.valuesPerLine.size()].rfind(
+                      "         F,Left=", 0),
+                  0u);
     }
 }
 
@@ -300,8 +309,8 @@ TEST_F(LongInputTest, VehicleAxleLinesBreakAfterFourAxles) {
         int axleLines;
         bool blankLast;
     };
-    const Case cases[] = {{1, 3, 1, false}, {1, 4, 2, true}, {1, 5, 2, false}, {1, 8, 3, true},
-                          {2, 4, 1, false}, {2, 5, 2, false}};
+    const Case cases[] = {{1, 3, 1, false}, {1, 4, 2, true},  {1, 5, 2, false},
+                          {1, 8, 3, true},  {2, 4, 1, false}, {2, 5, 2, false}};
     auto doc = AnalysedExample(1);
     doc->m_recVehicle2 = doc->m_recVehicle1;
     doc->m_recVehicle2.m_strName = "TRUCK2";
@@ -320,9 +329,11 @@ TEST_F(LongInputTest, VehicleAxleLinesBreakAfterFourAxles) {
         }
         ASSERT_NE(at, -1);
         int count = 0;
-        while (lines[static_cast<std::size_t>(at + count)].rfind("            Lane Load:", 0) != 0) ++count;
+        while (lines[static_cast<std::size_t>(at + count)].rfind("            Lane Load:", 0) != 0)
+            ++count;
         EXPECT_EQ(count, c.axleLines);
-        EXPECT_EQ(lines[static_cast<std::size_t>(at + count - 1)] == std::string(12, ' '), c.blankLast);
+        EXPECT_EQ(lines[static_cast<std::size_t>(at + count - 1)] == std::string(12, ' '),
+                  c.blankLast);
         // The first line holds at most four axles; the fourth is "4: 13.0kip..." unless it is
         // vehicle 2's last.
         if (c.axles >= 4) {
@@ -345,11 +356,14 @@ TEST_F(LongInputTest, RestraintTableRowsFollowTheSupportScheme) {
     // Metric moments: rows 1..4 = 11, 12, 13, 14 k-ft x 1.35582 = 14.9, 16.3, 17.6, 19.0 kN-m;
     // stresses 150 x 6.8948 = 1034.2 MPa and 155 x 6.8948 = 1068.7 MPa.
     const Case cases[] = {
-        {2, "    30      1.0/     2.0      0.0/     0.0      0.0/     0.0      0.0/     0.0     150.0",
+        {2,
+         "    30      1.0/     2.0      0.0/     0.0      0.0/     0.0      0.0/     0.0     150.0",
          "      30         14.9          0.0          0.0           0.0           1034.2"},
-        {3, "    30      1.0/     2.0      3.0/     4.0      5.0/     6.0      0.0/     0.0     155.0",
+        {3,
+         "    30      1.0/     2.0      3.0/     4.0      5.0/     6.0      0.0/     0.0     155.0",
          "      30         14.9         16.3         17.6           0.0           1068.7"},
-        {4, "    30      1.0/     2.0      3.0/     4.0      5.0/     6.0      7.0/     8.0     155.0",
+        {4,
+         "    30      1.0/     2.0      3.0/     4.0      5.0/     6.0      7.0/     8.0     155.0",
          "      30         14.9         16.3         17.6          19.0           1068.7"},
     };
     auto doc = AnalysedExample(3);
@@ -391,7 +405,8 @@ TEST_F(LongInputTest, MovingLoadTablesFollowTheVehicleAndTheUnits) {
         }
         return out;
     };
-    EXPECT_EQ(titles(false), std::vector<std::string>{"Continuity Analysis: Moving Loads Vehicle 1 (Tandem Load)"});
+    EXPECT_EQ(titles(false), std::vector<std::string>{
+                                 "Continuity Analysis: Moving Loads Vehicle 1 (Tandem Load)"});
     EXPECT_EQ(titles(true).size(), 3u);
     v.m_bIncludeTandem = 0;
     EXPECT_TRUE(titles(false).empty());
@@ -439,8 +454,9 @@ TEST_F(LongInputTest, DistributionFactorNotesByCase) {
     const Case cases[] = {
         {"one girder, entered", 1, kValueSpecified, false, "   Dist Facs: M=0.5000  (1 girder)",
          "              V=0.6000  (1 girder)", "              F=0.7000  (manually entered)"},
-        {"one girder, metric", 1, kValueSpecified, true, "   Dist Facs: M=0.5000  (manually entered)",
-         "              V=0.6000  (manually entered)", "              F=0.7000  (manually entered)"},
+        {"one girder, metric", 1, kValueSpecified, true,
+         "   Dist Facs: M=0.5000  (manually entered)", "              V=0.6000  (manually entered)",
+         "              F=0.7000  (manually entered)"},
     };
     auto doc = AnalysedExample(1);
     doc->m_dDfMoment = 0.5;
@@ -464,9 +480,11 @@ TEST_F(LongInputTest, CombinationNoteHasThreeCasesInTheGirderDataAndTwoInTheChai
         const char* chain;
     };
     const Case cases[] = {
-        {kCombineGoverning, "   Analysis results of Vehicles 1 & 2 combined using governing vehicle",
+        {kCombineGoverning,
+         "   Analysis results of Vehicles 1 & 2 combined using governing vehicle",
          "   Analysis results of Vehicles 1 & 2 combined using governing vehicle"},
-        {kCombineOverload, "   Analysis results of Vehicles 1 & 2 combined using LRFD Eq. 4.6.2.2.4-1",
+        {kCombineOverload,
+         "   Analysis results of Vehicles 1 & 2 combined using LRFD Eq. 4.6.2.2.4-1",
          "   Analysis results of Vehicles 1 & 2 combined using LRFD Eq. 4.6.2.2.4-1"},
         {kCombineNotCombined, "   Analysis results of Vehicles 1 & 2 are not combined",
          "   Analysis results of Vehicles 1 & 2 combined using LRFD Eq. 4.6.2.2.4-1"},
@@ -481,7 +499,9 @@ TEST_F(LongInputTest, CombinationNoteHasThreeCasesInTheGirderDataAndTwoInTheChai
     }
     // One vehicle alone: no note.
     doc->m_recVehicle2.m_bIncluded = 0;
-    EXPECT_EQ(IndexStartingWith(BlockLines(*doc, WriteInputDataBlock, false), "   Analysis results of"), -1);
+    EXPECT_EQ(
+        IndexStartingWith(BlockLines(*doc, WriteInputDataBlock, false), "   Analysis results of"),
+        -1);
 }
 
 // ---- The prestressing input ---------------------------------------------------------------------
@@ -504,8 +524,10 @@ TEST_F(LongInputTest, LossPercentagesOfANullJackingStressPrintZero) {
     lines = BlockLines(*doc, WritePrestressInputBlock, true);
     EXPECT_FALSE(HoldsNonFinite(lines));
     EXPECT_NE(IndexStartingWith(lines, "   Elastic Shortening:"), -1);
-    EXPECT_NE(lines[static_cast<std::size_t>(IndexStartingWith(lines, "   Elastic Shortening:"))].find("( 0.000%)"),
-              std::string::npos);
+    EXPECT_NE(
+        lines[static_cast<std::size_t>(IndexStartingWith(lines, "   Elastic Shortening:"))].find(
+            "( 0.000%)"),
+        std::string::npos);
 
     auto pt = AnalysedExample(4);
     ASSERT_GT(pt->m_nTendonCount, 0);
@@ -564,10 +586,16 @@ TEST_F(LongInputTest, OptionsFlagsPrintDoNotUnlessExactlyOne) {
     doc->m_bVcQuarterPtsReinforced = 1;
     doc->m_bDvAllSteel = 0;
     auto lines = BlockLines(*doc, WritePrestressInputBlock, false);
-    EXPECT_NE(IndexOf(lines, "Load Combos    : Do Not Include Strength II, Do Not Use Service Combo I"), -1);
-    EXPECT_NE(IndexOf(lines, "Shear Design   : Evaluate Vc as Reinforced, Do Not Use All Steel for Dv"), -1);
+    EXPECT_NE(
+        IndexOf(lines, "Load Combos    : Do Not Include Strength II, Do Not Use Service Combo I"),
+        -1);
+    EXPECT_NE(
+        IndexOf(lines, "Shear Design   : Evaluate Vc as Reinforced, Do Not Use All Steel for Dv"),
+        -1);
     lines = BlockLines(*doc, WritePrestressInputBlock, true);
-    EXPECT_NE(IndexOf(lines, "Load Combos    : Do Not Include Strengh II, Do Not Use Service Combo I"), -1);
+    EXPECT_NE(
+        IndexOf(lines, "Load Combos    : Do Not Include Strengh II, Do Not Use Service Combo I"),
+        -1);
 }
 
 // ---- Analysis results ---------------------------------------------------------------------------
@@ -614,14 +642,17 @@ TEST_F(LongInputTest, SupportRowsSplitThePierReactionIntoBothSpans) {
     E[kSupportLeftRotation][kCaseBarriers] = -0.00012;
     E[kSupportRightRotation][kCaseBarriers] = 0.00034;
     EXPECT_NE(IndexOf(BlockLines(*doc, WriteAnalysisResultsBlock, false),
-                      "Barrier(s)                 30.0(  17.5/  12.5)    40.0(  15.0/  25.0)    -0.00012      0.00034"),
+                      "Barrier(s)                 30.0(  17.5/  12.5)    40.0(  15.0/  25.0)    "
+                      "-0.00012      0.00034"),
               -1);
     EXPECT_NE(IndexOf(BlockLines(*doc, WriteAnalysisResultsBlock, true),
-                      "Barrier(s)                133.4(  77.8/  55.6)   177.9(  66.7/ 111.2)    -0.00012      0.00034"),
+                      "Barrier(s)                133.4(  77.8/  55.6)   177.9(  66.7/ 111.2)    "
+                      "-0.00012      0.00034"),
               -1);
 }
 
-// ---- Every block ---------------------------------------------------------------------------------
+// ---- Every block
+// ---------------------------------------------------------------------------------
 
 TEST_F(LongInputTest, NonFiniteResultsNeverPrint) {
     // Results that a failed stage could leave undefined print as 0, in every block and both units.

@@ -26,12 +26,15 @@ class LongShearTest : public ReportTest {
 
     static std::vector<std::string> Lines(const CKordelDoc& doc) {
         std::vector<std::string> lines;
-        ReportContext ctx{doc, lines, doc.m_nUnits == kUnitsMetric, {}, doc.m_bShowAsterisks ? "*" : " ", {}, {}, {}};
+        ReportContext ctx{
+            doc, lines, doc.m_nUnits == kUnitsMetric, {}, doc.m_bShowAsterisks ? "*" : " ", {},
+            {},  {}};
         WriteVerticalShearBlock(ctx);
         return lines;
     }
 
-    static int FindPrefix(const std::vector<std::string>& lines, const std::string& prefix, int from = 0) {
+    static int FindPrefix(const std::vector<std::string>& lines, const std::string& prefix,
+                          int from = 0) {
         for (int i = from; i < static_cast<int>(lines.size()); ++i) {
             if (lines[i].rfind(prefix, 0) == 0) return i;
         }
@@ -39,7 +42,9 @@ class LongShearTest : public ReportTest {
     }
 };
 
-std::string Suffix(int units) { return units == kUnitsUS ? "_us" : "_metric"; }
+std::string Suffix(int units) {
+    return units == kUnitsUS ? "_us" : "_metric";
+}
 
 // The four examples in their own shear method, US and metric. Each golden was read once line by
 // line against the report's formats.
@@ -96,14 +101,22 @@ TEST_F(LongShearTest, UnknownMethodPrintsOnlyTheAnchorageZone) {
     doc->m_adAnchorZone[kAnchorSteelArea] = 2.0;
     doc->m_adAnchorZone[kAnchorZoneLength] = 18.0;  // 18 in = 1.50 ft
     const std::vector<std::string> expected = {
-        " ", "---page break---", " ", "Strength Limit State: Vertical Shear", std::string(36, '-'), " ",
-        "Service Limit State: Pretensioned Anchorage Zone", std::string(48, '-'),
-        "Vertical stirrups resisting 4% of total P/S force must be placed within d/4 of girder ends (STD 9.22.1)",
+        " ",
+        "---page break---",
+        " ",
+        "Strength Limit State: Vertical Shear",
+        std::string(36, '-'),
+        " ",
+        "Service Limit State: Pretensioned Anchorage Zone",
+        std::string(48, '-'),
+        "Vertical stirrups resisting 4% of total P/S force must be placed within d/4 of girder "
+        "ends (STD 9.22.1)",
         "P,anchor= 40.0 kip, As,anchor=2.00 in2, Anchor Zone End= 18.00 in (= 1.50 ft)"};
     EXPECT_EQ(Lines(*doc), expected);
     // Metric: 40 kip x 4.4482 = 177.9 kN, 2 in2 x 645.16 = 1290 mm2, 18 in x 25.4 = 457 mm.
     doc->m_nUnits = kUnitsMetric;
-    EXPECT_EQ(Lines(*doc).back(), "P,anchor= 177.9 kN, As,anchor= 1290 mm2, Anchor Zone End=  457 mm");
+    EXPECT_EQ(Lines(*doc).back(),
+              "P,anchor= 177.9 kN, As,anchor= 1290 mm2, Anchor Zone End=  457 mm");
 }
 
 // Marks of the provided-stirrup and provided-longitudinal rows, at station 0 (first cell of the
@@ -119,7 +132,7 @@ TEST_F(LongShearTest, ShortfallsAreMarkedOnlyWhenStrictAndShown) {
     };
     const Case cases[] = {
         {1, 0.50, 0.40, 100.0, 90.0, "  0.400* ", "   90.0* "},
-        {1, 0.40, 0.40, 90.0, 90.0, "  0.400  ", "   90.0  "},  // equal: no shortfall
+        {1, 0.40, 0.40, 90.0, 90.0, "  0.400  ", "   90.0  "},   // equal: no shortfall
         {0, 0.50, 0.40, 100.0, 90.0, "  0.400  ", "   90.0  "},  // asterisks off
     };
     for (const Case& c : cases) {

@@ -25,7 +25,7 @@ TEST_F(PageHeaderTest, ThreeLinesWithVersionDesignerDateAndFile) {
 TEST_F(PageHeaderTest, DateAndTimeFields) {
     auto doc = NewDoc();
     const std::pair<platform::LocalTime, const char*> cases[] = {
-        {{2019, 1, 5, 10, 3, 7}, "1/5/19 @ 10:03:07"},   // no zero before month and day
+        {{2019, 1, 5, 10, 3, 7}, "1/5/19 @ 10:03:07"},  // no zero before month and day
         {{2026, 12, 31, 0, 0, 0}, "12/31/26 @ 00:00:00"},
         {{2000, 10, 10, 23, 59, 59}, "10/10/00 @ 23:59:59"},
     };

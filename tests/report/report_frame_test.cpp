@@ -13,10 +13,10 @@ namespace {
 using ReportFrameTest = ReportTest;
 
 const char* const kAllSwitches[] = {
-    platform::kIniKeyShowInputData,     platform::kIniKeyShowAnalysisResults,
+    platform::kIniKeyShowInputData,          platform::kIniKeyShowAnalysisResults,
     platform::kIniKeyShowContinuityAnalysis, platform::kIniKeyShowStresses,
-    platform::kIniKeyShowVerticalShear, platform::kIniKeyShowCamberAndDeflection,
-    platform::kIniKeyShowInterfaceShear, platform::kIniKeyShowFlexure};
+    platform::kIniKeyShowVerticalShear,      platform::kIniKeyShowCamberAndDeflection,
+    platform::kIniKeyShowInterfaceShear,     platform::kIniKeyShowFlexure};
 
 TEST_F(ReportFrameTest, EverySwitchOffLeavesTheOpeningLinesAndTheLastBlank) {
     for (const char* key : kAllSwitches) SetOption(key, "0");
@@ -30,10 +30,8 @@ TEST_F(ReportFrameTest, EverySwitchOffLeavesTheOpeningLinesAndTheLastBlank) {
     simple->m_bIncludeLoadRating = 0;
     simple->BuildTextReport();
     const std::vector<std::string> simpleLines = {
-        " ",
-        "Project: Bridge 12                       Task  : T                             ",
-        "Job No.: J-7                             Client: County                        ",
-        " "};
+        " ", "Project: Bridge 12                       Task  : T                             ",
+        "Job No.: J-7                             Client: County                        ", " "};
     EXPECT_EQ(simple->Report(), simpleLines);
 
     auto chain = AnalysedExample(3);
@@ -167,8 +165,8 @@ TEST_F(ReportFrameTest, LiveLoadDeflectionLines) {
 }
 
 TEST_F(ReportFrameTest, DensityWords) {
-    const std::pair<int, const char*> cases[] = {
-        {0, ""}, {1, " Normal"}, {2, "Sand LW"}, {3, " All LW"}, {4, "LightWt"}, {5, ""}};
+    const std::pair<int, const char*> cases[] = {{0, ""},        {1, " Normal"}, {2, "Sand LW"},
+                                                 {3, " All LW"}, {4, "LightWt"}, {5, ""}};
     for (const auto& [type, word] : cases) EXPECT_EQ(ConcreteDensityWord(type), word) << type;
 }
 

@@ -25,7 +25,7 @@ namespace kordel::test {
 /// EngineTest with HOME, XDG_CONFIG_HOME and XDG_DOCUMENTS_DIR in a temporary folder, so the
 /// report switches come from a settings file of the test's own (missing: every switch on).
 class ReportTest : public EngineTest {
-protected:
+  protected:
     ReportTest()
         : m_home("HOME", m_dir.path()),
           m_config("XDG_CONFIG_HOME", m_dir / ".config"),
@@ -51,7 +51,7 @@ protected:
         return doc;
     }
 
-private:
+  private:
     platform_test::TempFolder m_dir;
     platform_test::ScopedEnv m_home;
     platform_test::ScopedEnv m_config;
@@ -94,8 +94,10 @@ inline std::vector<std::string> LinesBetween(const std::vector<std::string>& lin
     std::vector<std::string> out;
     bool in = false;
     for (const std::string& line : lines) {
-        if (!in && line == first) in = true;
-        else if (in && line == end) break;
+        if (!in && line == first)
+            in = true;
+        else if (in && line == end)
+            break;
         if (in) out.push_back(line);
     }
     return out;

@@ -49,9 +49,8 @@ TEST_F(ShortFormTest, ExampleDesignsMatchGoldenFiles) {
             SCOPED_TRACE("example " + std::to_string(example) + " units " + std::to_string(units));
             auto doc = AnalysedExample(example, units, kReportShortForm);
             EXPECT_FALSE(HoldsNonFinite(doc->Report()));
-            ExpectMatchesGolden(doc->Report(),
-                                "short_example" + std::to_string(example) +
-                                    (units == kUnitsUS ? "_us" : "_metric"));
+            ExpectMatchesGolden(doc->Report(), "short_example" + std::to_string(example) +
+                                                   (units == kUnitsUS ? "_us" : "_metric"));
         }
     }
 }
@@ -104,8 +103,8 @@ void UseInputBranches(CKordelDoc& d) {
     d.m_dDiaphragmWeight = 2.5;
     d.m_bStirrupLayout = 0;
     for (int z = 0; z < d.m_nStirrupZoneCount; ++z) {
-        d.m_adStirrupZones[z][kZoneLength] = d.m_adStirrupZones[z][kZoneEnd] -
-                                             (z == 0 ? 0.0 : d.m_adStirrupZones[z - 1][kZoneEnd]);
+        d.m_adStirrupZones[z][kZoneLength] =
+            d.m_adStirrupZones[z][kZoneEnd] - (z == 0 ? 0.0 : d.m_adStirrupZones[z - 1][kZoneEnd]);
     }
     d.m_aStrandGroup[0][kGroupDebondMid] = 10.0;
 }
@@ -129,7 +128,7 @@ TEST_F(ShortFormTest, DesignVariantsMatchGoldenFiles) {
             doc->RunAnalysis();
             EXPECT_FALSE(HoldsNonFinite(doc->Report()));
             ExpectMatchesGolden(doc->Report(), std::string("short_") + v.name +
-                                                     (units == kUnitsUS ? "_us" : "_metric"));
+                                                   (units == kUnitsUS ? "_us" : "_metric"));
         }
     }
 }
@@ -188,8 +187,8 @@ TEST_F(ShortFormTest, FlexureRowMarksResistanceShortOfTheFactoredMoment) {
         char mark;
     };
     const Case cases[] = {
-        {kUnitsUS, 1, 9000, 8000, '*'},    {kUnitsUS, 0, 9000, 8000, ' '},
-        {kUnitsUS, 1, 7000, 8000, ' '},    {kUnitsMetric, 0, 9000, 8000, '*'},
+        {kUnitsUS, 1, 9000, 8000, '*'},     {kUnitsUS, 0, 9000, 8000, ' '},
+        {kUnitsUS, 1, 7000, 8000, ' '},     {kUnitsMetric, 0, 9000, 8000, '*'},
         {kUnitsMetric, 1, 7000, 8000, ' '}, {kUnitsMetric, 1, 8000, 8000, ' '},
     };
     for (const Case& c : cases) {
@@ -211,8 +210,9 @@ TEST_F(ShortFormTest, FlexureRowMarksResistanceShortOfTheFactoredMoment) {
 
 /// The provided longitudinal force is marked in the short form as in the long form, the mark in
 /// place of the first of the two blanks after a cell: example 1 falls short at the bearing
-/// centrelines and the faces of the bearings ("165.2*" and "329.6*" in the US form). Both rows (left and right half) print the cells of the
-/// long form's rows, and nothing is marked with asterisks off.
+/// centrelines and the faces of the bearings ("165.2*" and "329.6*" in the US form). Both rows
+/// (left and right half) print the cells of the long form's rows, and nothing is marked with
+/// asterisks off.
 TEST_F(ShortFormTest, LongitudinalForceIsMarkedAsInTheLongForm) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         for (int asterisks : {1, 0}) {
@@ -270,15 +270,17 @@ TEST_F(ShortFormTest, EntryLinesWrapAfterEightRowsAndThreeDebondedGroups) {
         doc->m_anDebondFlags[kDebondFlagEnd] = 1;
         doc->m_anDebondFlags[kDebondFlagMid] = 0;
     };
-    const std::string eight = "   2@2.00  2@4.00  2@6.00  2@8.00  2@10.00  2@12.00  2@14.00  2@16.00";
+    const std::string eight =
+        "   2@2.00  2@4.00  2@6.00  2@8.00  2@10.00  2@12.00  2@14.00  2@16.00";
     const std::string debonded = " 2@ 2.00/ 2.00 for 4.5,";
 
     setRows(8);
     setDebonded(3);
     doc->BuildTextReport();
     EXPECT_EQ(LinesAfter(doc->Report(), "Straight Strands:", 3),
-              (std::vector<std::string>{" " + eight, "  ", "Debonding: (Format: no. @ height end/"
-                                                           "height mid (in) for distance (ft))"}));
+              (std::vector<std::string>{" " + eight, "  ",
+                                        "Debonding: (Format: no. @ height end/"
+                                        "height mid (in) for distance (ft))"}));
     EXPECT_EQ(LinesAfter(doc->Report(), "  end:", 2),
               (std::vector<std::string>{"  " + debonded + debonded + debonded,
                                         "Nominal Pattern Properties:"}));
@@ -310,8 +312,8 @@ TEST_F(ShortFormTest, AxleLinesHoldFourAxles) {
         {kUnitsMetric, 1, 5, 2, false}, {kUnitsUS, 2, 8, 2, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "units " << c.units << " vehicle " << c.vehicle
-                                        << " axles " << c.axles);
+        SCOPED_TRACE(testing::Message()
+                     << "units " << c.units << " vehicle " << c.vehicle << " axles " << c.axles);
         auto doc = AnalysedExample(1, c.units, kReportShortForm);
         LiveLoadVehicle& v = c.vehicle == 1 ? doc->m_recVehicle1 : doc->m_recVehicle2;
         v = doc->m_recVehicle1;
@@ -448,7 +450,8 @@ TEST_F(ShortFormTest, NonFiniteValuesAreNeverPrinted) {
 TEST_F(ShortFormTest, ContinuousChainNamesTheAnalysedVehicle) {
     auto doc = AnalysedExample(3, kUnitsUS, kReportShortForm);
     ASSERT_EQ(doc->m_recVehicle2.m_bIncluded, 0);
-    EXPECT_EQ(LineStartingWith(doc->Report(), "   Vehicle  ="), "   Vehicle  = HL-93 (Mult= 1.000)");
+    EXPECT_EQ(LineStartingWith(doc->Report(), "   Vehicle  ="),
+              "   Vehicle  = HL-93 (Mult= 1.000)");
 }
 
 /// Draped strands at the girder end stand at the draped elevation of their row (the one the
@@ -504,9 +507,10 @@ TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInUsUnitsOnly) {
             units == kUnitsUS ? "STRAND PATTERN:" : "STRAND PATTERN: (No. @ Elev.(m))";
         const std::vector<std::string> next = LinesAfter(doc->Report(), heading, 1);
         ASSERT_EQ(next.size(), 1u);
-        EXPECT_EQ(next[0], units == kUnitsUS
-                               ? "Method: Prestressing specified as total jacking force @ CGend, CGmid"
-                               : "Straight Strands:");
+        EXPECT_EQ(next[0],
+                  units == kUnitsUS
+                      ? "Method: Prestressing specified as total jacking force @ CGend, CGmid"
+                      : "Straight Strands:");
     }
 }
 

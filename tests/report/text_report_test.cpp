@@ -38,8 +38,10 @@ std::vector<std::string> NumberedLines(int n, std::initializer_list<int> breaks 
 std::vector<int> PageLengths(const std::vector<std::string>& lines, std::size_t end) {
     std::vector<int> pages{0};
     for (std::size_t i = 0; i < end && i < lines.size(); ++i) {
-        if (lines[i] == kPageBreakLine) pages.push_back(0);
-        else ++pages.back();
+        if (lines[i] == kPageBreakLine)
+            pages.push_back(0);
+        else
+            ++pages.back();
     }
     return pages;
 }
@@ -68,7 +70,8 @@ TEST_F(TextReportTest, PaginationPassBreaksPagesBeforeTheir88thLine) {
         std::vector<std::string> expected;
         for (const std::string& line : c.in) {
             for (int n : c.insertedBefore) {
-                if (line == "L" + std::to_string(n)) expected.insert(expected.end(), {" ", kPageBreakLine, " "});
+                if (line == "L" + std::to_string(n))
+                    expected.insert(expected.end(), {" ", kPageBreakLine, " "});
             }
             expected.push_back(line);
         }
@@ -106,7 +109,8 @@ TEST_F(TextReportTest, PaginationRunsInTheUsLongFormWithTheStresses) {
         WriteStressBlock(ctx);
         return lines;
     };
-    auto holdsRun = [](const std::vector<std::string>& report, const std::vector<std::string>& run) {
+    auto holdsRun = [](const std::vector<std::string>& report,
+                       const std::vector<std::string>& run) {
         return std::search(report.begin(), report.end(), run.begin(), run.end()) != report.end();
     };
 
@@ -117,8 +121,8 @@ TEST_F(TextReportTest, PaginationRunsInTheUsLongFormWithTheStresses) {
     ASSERT_GT(*std::max_element(usBlockPages.begin(), usBlockPages.end()), kReportPageLines);
     const auto usEnd = std::find(us->Report().begin(), us->Report().end(), usBlock.back());
     ASSERT_NE(usEnd, us->Report().end());
-    for (int length : PageLengths(us->Report(),
-                                  static_cast<std::size_t>(usEnd - us->Report().begin()))) {
+    for (int length :
+         PageLengths(us->Report(), static_cast<std::size_t>(usEnd - us->Report().begin()))) {
         EXPECT_LE(length, kReportPageLines);
     }
     EXPECT_FALSE(holdsRun(us->Report(), usBlock));

@@ -57,8 +57,8 @@ TEST_F(GraphViewPdfTest, Example3PrintsThreeGraphPagesUnderTheirTitleBlocks) {
     const char* const expected[] = {"Release Stresses", "Final Stresses", "Flexural Strength"};
     for (int p = 1; p <= 3; ++p) {
         const std::string page = std::to_string(p);
-        const std::string text = test::Squeezed(test::Output(
-            "pdftotext -layout -f " + page + " -l " + page + " '" + pdf + "' -"));
+        const std::string text = test::Squeezed(
+            test::Output("pdftotext -layout -f " + page + " -l " + page + " '" + pdf + "' -"));
         EXPECT_NE(text.find("Kordel p. " + page + " of 3"), std::string::npos) << p;
         EXPECT_NE(text.find("7/4/19 @ 09:05:03"), std::string::npos) << p;
         EXPECT_NE(text.find(expected[p - 1]), std::string::npos) << p;

@@ -133,13 +133,16 @@ TEST(GraphScaleTest, StressAxisLabelsStepByRoundNumbersAndStayApart) {
     };
     // Labels 11 units high: 22 units between steps, 13 between an end and its neighbour.
     const Case cases[] = {
-        {"release: the tension end has room of its own", -0.3, 4.0,
+        {"release: the tension end has room of its own",
+         -0.3,
+         4.0,
          {-0.3, 0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0}},
         {"all zero: tenths of a ksi", 0.0, 0.5, {0.0, 0.1, 0.2, 0.3, 0.4, 0.5}},
         {"MPa", -3.0, 25.0, {-3.0, 0.0, 5.0, 10.0, 15.0, 20.0, 25.0}},
-        {"release of example 1", -0.3, 3.5,
-         {-0.3, 0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5}},
-        {"an end too close to its neighbour goes unlabelled", -0.55, 2.0,
+        {"release of example 1", -0.3, 3.5, {-0.3, 0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5}},
+        {"an end too close to its neighbour goes unlabelled",
+         -0.55,
+         2.0,
          {-0.5, 0.0, 0.5, 1.0, 1.5, 2.0}},
     };
     for (const Case& c : cases) {

@@ -648,12 +648,14 @@ TEST_F(SheetTest, DebondedStrandsShareASymbolUntilAnotherLengthComesBetween) {
     // as two dots; the end table lists A 10, B 6, C 10; the mid table one dot and 0.
     std::vector<std::string> small, tableText;
     for (const auto& op : dc->OpsOf(OpKind::Text)) {
-        if (op.fontSize < 10.0) small.push_back(op.text);
-        else if (op.points[0].x == 290.0 || op.points[0].x == 340.0) tableText.push_back(op.text);
+        if (op.fontSize < 10.0)
+            small.push_back(op.text);
+        else if (op.points[0].x == 290.0 || op.points[0].x == 340.0)
+            tableText.push_back(op.text);
     }
     EXPECT_EQ(small, (std::vector<std::string>{"A", "A", "A", "A", "B", "B", "C", "C"}));
-    EXPECT_EQ(tableText, (std::vector<std::string>{"A", "10.00", "B", " 6.00", "C", "10.00",
-                                                   " 0.00"}));
+    EXPECT_EQ(tableText,
+              (std::vector<std::string>{"A", "10.00", "B", " 6.00", "C", "10.00", " 0.00"}));
 }
 
 TEST_F(SheetTest, ThirtyDistinctDebondLengthsEachGetASymbolOfTheirOwn) {
@@ -730,13 +732,12 @@ TEST_F(SheetTest, ZonesElevenToTwentyFillTheRightTableAndAreaZonesStartAtEndLess
     EXPECT_EQ(numbers[10].second, numbers[0].second);
     // Zone 1 starts at 5 - 4 = 1 ft: the start column, and the first boundary at 1 ft.
     EXPECT_TRUE(Has(dc->Texts(), "  1.00"));
-    const double s = std::min(705.0 / (12.0 * m_doc->m_dGirderLength),
-                              65.0 / (m_doc->m_dSectionHeight + m_doc->m_dDeckThickness +
-                                      m_doc->m_dHaunchThickness));
+    const double s = std::min(
+        705.0 / (12.0 * m_doc->m_dGirderLength),
+        65.0 / (m_doc->m_dSectionHeight + m_doc->m_dDeckThickness + m_doc->m_dHaunchThickness));
     const auto lines = dc->OpsOf(OpKind::Polyline);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingDC::Op& op) {
-        return op.points[0].x == std::trunc(12.0 * s + 15.0) &&
-               op.points[0].x == op.points[1].x;
+        return op.points[0].x == std::trunc(12.0 * s + 15.0) && op.points[0].x == op.points[1].x;
     }));
 }
 
@@ -819,7 +820,9 @@ TEST_F(SheetTest, TheTendonTablePrintsMetricDuctsInMillimetres) {
     const double d = static_cast<double>(m_doc->m_aTendons[0].m_fDuctDiameter);
     EXPECT_TRUE(Has(texts, Format("%6.0f", d * 25.4)));
     // Both centroids in metres with three decimals.
-    EXPECT_TRUE(Has(texts, Format("%5.3f", m_doc->m_aTendons[0].m_adProfile[kProfileStart][kProfileCg] * 0.0254)));
+    EXPECT_TRUE(
+        Has(texts,
+            Format("%5.3f", m_doc->m_aTendons[0].m_adProfile[kProfileStart][kProfileCg] * 0.0254)));
     EXPECT_TRUE(Has(texts, "cg@M(m)"));
     m_doc->m_nUnits = kUnitsUS;
     auto us = LoEnglish();

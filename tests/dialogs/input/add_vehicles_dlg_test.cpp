@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/file_pick_ctrl.h"
-#include "dialogs/input/analysis_options_dlg.h"
 #include "controls/folder_browser.h"
+#include "dialogs/input/analysis_options_dlg.h"
 #include "platform/file_io.h"
 #include "platform/ui/headless_controls.h"
 #include "tests/dialogs/libraries/truck_dialog_fixture.h"
@@ -49,29 +49,29 @@ TEST_F(AddVehiclesDlgTest, AddTakesTheWholeVehicleInSinglePrecisionAndRemoveKeep
     platform::WriteFileAtomically(platform::JoinPath(library, "notes.txt"), std::string("x"));
     dlg.m_nVehicleCount = 1;
     dlg.m_aVehicles[0].m_strName = "Kept";
-    EXPECT_EQ(Run([&](DialogDriver& d) {
-                  EXPECT_EQ(d.Caption(), "Add Additional Vehicles");
-                  EXPECT_EQ(d.Items(IDC_LIBRARY_VEHICLES),
-                            (std::vector<std::string>{"Alpha", "Heavy"}))
-                      << "the file titles of the .ktl files, sorted";
-                  EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES), (std::vector<std::string>{"Kept"}));
-                  EXPECT_EQ(d.Text(IDC_SELECTED_FOLDER), FolderLabel(library, kSelectedFolderChars));
-                  EXPECT_FALSE(d.IsVisible(IDC_EDIT_VEHICLE));
-                  ClickAdd(d);  // nothing chosen in the library: nothing added
-                  d.Choose(IDC_LIBRARY_VEHICLES, "Heavy");
-                  ClickAdd(d);
-                  ClickAdd(d);  // the same vehicle again
-                  d.Choose(IDC_LIBRARY_VEHICLES, "Alpha");
-                  ClickAdd(d);
-                  EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES),
-                            (std::vector<std::string>{"Kept", "Heavy", "Heavy", "Alpha"}));
-                  d.Choose(IDC_SELECTED_VEHICLES, 1);
-                  d.Click(IDC_REMOVE_VEHICLE);
-                  EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES),
-                            (std::vector<std::string>{"Kept", "Heavy", "Alpha"}));
-                  d.Ok();
-              }),
-              kIdOk);
+    EXPECT_EQ(
+        Run([&](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "Add Additional Vehicles");
+            EXPECT_EQ(d.Items(IDC_LIBRARY_VEHICLES), (std::vector<std::string>{"Alpha", "Heavy"}))
+                << "the file titles of the .ktl files, sorted";
+            EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES), (std::vector<std::string>{"Kept"}));
+            EXPECT_EQ(d.Text(IDC_SELECTED_FOLDER), FolderLabel(library, kSelectedFolderChars));
+            EXPECT_FALSE(d.IsVisible(IDC_EDIT_VEHICLE));
+            ClickAdd(d);  // nothing chosen in the library: nothing added
+            d.Choose(IDC_LIBRARY_VEHICLES, "Heavy");
+            ClickAdd(d);
+            ClickAdd(d);  // the same vehicle again
+            d.Choose(IDC_LIBRARY_VEHICLES, "Alpha");
+            ClickAdd(d);
+            EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES),
+                      (std::vector<std::string>{"Kept", "Heavy", "Heavy", "Alpha"}));
+            d.Choose(IDC_SELECTED_VEHICLES, 1);
+            d.Click(IDC_REMOVE_VEHICLE);
+            EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES),
+                      (std::vector<std::string>{"Kept", "Heavy", "Alpha"}));
+            d.Ok();
+        }),
+        kIdOk);
     ASSERT_EQ(Names(), (std::vector<std::string>{"Kept", "Heavy", "Alpha"}));
     const VehicleRecord& r = dlg.m_aVehicles[1];
     EXPECT_EQ(r.m_nAxleCount, 4);

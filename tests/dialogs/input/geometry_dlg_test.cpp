@@ -47,9 +47,9 @@ TEST(LanesFromCurbToCurb, TwelveFootLanesAboveTwentyFourFeetTwoFromTwentyOneBelo
         int lanes;
     };
     const Case cases[] = {
-        {40.0, false, 3},  {36.0, false, 3},  {35.9, false, 2},  {24.01, false, 2},
-        {24.0, false, 2},  {20.0, false, 2},  {19.99, false, 1}, {0.0, false, 1},
-        {12.192, true, 3}, {7.3152, true, 2}, {7.32, true, 2},   {6.096, true, 2},
+        {40.0, false, 3},  {36.0, false, 3},   {35.9, false, 2},  {24.01, false, 2},
+        {24.0, false, 2},  {20.0, false, 2},   {19.99, false, 1}, {0.0, false, 1},
+        {12.192, true, 3}, {7.3152, true, 2},  {7.32, true, 2},   {6.096, true, 2},
         {6.09, true, 1},   {10.9728, true, 3},  // 36 ft
     };
     for (const Case& c : cases)
@@ -353,7 +353,9 @@ TEST_F(GeometryDlgTest, ThePicturesFollowTheEntriesAndNeverRaiseAMessage) {
             << "the grey girder moves with the girder spin";
         // The haunch drawn as it is typed: five haunches appear.
         const auto rectangles = [&d] {
-            return d.Paint(IDC_GEOM_CROSS_SECTION_VIEW)->OpsOf(RecordingDC::OpKind::Rectangle).size();
+            return d.Paint(IDC_GEOM_CROSS_SECTION_VIEW)
+                ->OpsOf(RecordingDC::OpKind::Rectangle)
+                .size();
         };
         const std::size_t without = rectangles();
         d.Type(IDC_GEOM_HAUNCH_THICKNESS, "2");

@@ -259,8 +259,8 @@ TEST_F(GirderSegmentDlgTest, ASegmentWithoutLengthIsRefusedThoughTheSumIsTheGird
             EXPECT_FALSE(d.Ended());
             EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
             EXPECT_EQ(d.FocusId(), IDC_SEGMENT_GRID);
-            const CCellID focus = static_cast<CGirderSegementDetailsDlg&>(d.Target())
-                                      .m_grid.GetFocusCell();
+            const CCellID focus =
+                static_cast<CGirderSegementDetailsDlg&>(d.Target()).m_grid.GetFocusCell();
             EXPECT_EQ(focus.row, c.row);
             EXPECT_EQ(focus.col, c.col);
             d.Cancel();

@@ -2,10 +2,10 @@
 // their widths, the edits take no more than those widths, and the fields show the stored
 // strings without the blanks that pad them; a field left alone keeps its string as stored.
 #include "dialogs/input/job_dlg.h"
-#include "platform/text_format.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {

@@ -11,9 +11,9 @@
 #include <set>
 #include <vector>
 
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "document/model_loads.h"
 #include "document/model_project.h"
-#include "dialogs/libraries/truck_prop_dlg.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {
@@ -153,10 +153,10 @@ TEST_F(LoadsDlgTest, TheCombinationNeedsBothVehiclesAndCaltransKeepsThemApart) {
             d.Click(IDC_LOADS_V2_INCLUDE);
             EXPECT_TRUE(d.IsChecked(IDC_LOADS_COMBINE_GOVERNING));
             EXPECT_FALSE(d.IsChecked(IDC_LOADS_COMBINE_OVERLOAD));
-            for (int id : {IDC_LOADS_COMBINE_LABEL, IDC_LOADS_COMBINE_GOVERNING,
-                           IDC_LOADS_COMBINE_OVERLOAD, IDC_LOADS_COMBINE_NONE, IDC_LOADS_V2_DLA,
-                           IDC_LOADS_V2_PROPERTIES, IDC_LOADS_V2_MULTIPLIER,
-                           IDC_LOADS_V2_DLA_COMPUTE})
+            for (int id :
+                 {IDC_LOADS_COMBINE_LABEL, IDC_LOADS_COMBINE_GOVERNING, IDC_LOADS_COMBINE_OVERLOAD,
+                  IDC_LOADS_COMBINE_NONE, IDC_LOADS_V2_DLA, IDC_LOADS_V2_PROPERTIES,
+                  IDC_LOADS_V2_MULTIPLIER, IDC_LOADS_V2_DLA_COMPUTE})
                 EXPECT_FALSE(d.IsEnabled(id)) << id;
             d.Click(IDC_LOADS_V2_INCLUDE);
             EXPECT_TRUE(d.IsEnabled(IDC_LOADS_COMBINE_NONE));
@@ -268,7 +268,8 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         const char* message;  // nullptr: accepted
     };
     const Case cases[] = {
-        {IDC_LOADS_SELF_WEIGHT, "0", "Self-weight multiplier: enter a number between 0.01 and 1000."},
+        {IDC_LOADS_SELF_WEIGHT, "0",
+         "Self-weight multiplier: enter a number between 0.01 and 1000."},
         {IDC_LOADS_SELF_WEIGHT, "0.01", nullptr},
         {IDC_LOADS_SELF_WEIGHT, "1000", nullptr},
         {IDC_LOADS_BARRIER_LOAD, "heavy",

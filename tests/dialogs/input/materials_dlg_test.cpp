@@ -35,9 +35,7 @@ class MaterialsDlgTest : public DesktopTest {
         for (Script& sub : subs) toolkit.QueueDialog(std::move(sub));
         ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
     }
-    static double Number(const DialogDriver& d, int id) {
-        return std::stod(d.Text(id));
-    }
+    static double Number(const DialogDriver& d, int id) { return std::stod(d.Text(id)); }
 };
 
 TEST_F(MaterialsDlgTest, LeavingAStrengthRecomputesItsModulusByTheEditionsEquation) {
@@ -46,7 +44,7 @@ TEST_F(MaterialsDlgTest, LeavingAStrengthRecomputesItsModulusByTheEditionsEquati
         int edition;
         int units;
         double K;
-        int field;        // the strength typed into
+        int field;  // the strength typed into
         const char* typed;
         int modulus;      // the modulus that follows it
         double expected;  // ksi | MPa
@@ -322,8 +320,8 @@ TEST_F(MaterialsDlgTest, TheSubDialogsRefuseANumberOutsideItsRange) {
 TEST_F(MaterialsDlgTest, CancelledSubDialogsChangeNothingAndTheirValuesShowInBothUnits) {
     CKordelDoc& doc = *Doc();
     doc.m_nUnits = kUnitsMetric;
-    doc.m_dPtWobbleK = 0.0002;   // per ft
-    doc.m_dPtAnchorSet = 0.25;   // in
+    doc.m_dPtWobbleK = 0.0002;  // per ft
+    doc.m_dPtAnchorSet = 0.25;  // in
     doc.m_fMcrGamma1 = 1.6f;
     Materials(
         [](DialogDriver& d) {

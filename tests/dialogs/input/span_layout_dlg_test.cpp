@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 
 #include "libraries/library_folders.h"
 #include "libraries/section_lib_doc.h"
@@ -38,8 +38,8 @@ class SpanLayoutDlgTest : public DesktopTest {
         std::filesystem::create_directories(folder);
         return folder;
     }
-    void WriteSection(const std::string& file, const std::string& name, double area,
-                      double inertia, double centroid, double height) {
+    void WriteSection(const std::string& file, const std::string& name, double area, double inertia,
+                      double centroid, double height) {
         SectionLibRecord r;
         r.m_strName = name;
         r.m_dArea = area;
@@ -85,8 +85,7 @@ TEST_F(SpanLayoutDlgTest, TheListShowsEverySpanAndTheEditRowStoresIntoTheSpanItS
     });
     EXPECT_EQ(doc.m_adSpanLength[1], 105.0);
     EXPECT_EQ(doc.m_adPadOffsetRight[3], 0.5);
-    EXPECT_EQ(doc.m_saSpanSectionNames,
-              (std::vector<std::string>{"AASHTO Type III", "B", "C"}));
+    EXPECT_EQ(doc.m_saSpanSectionNames, (std::vector<std::string>{"AASHTO Type III", "B", "C"}));
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -232,7 +231,6 @@ TEST_F(SpanLayoutDlgTest, CancelKeepsTheDesignAndAMetricDesignComesBackAsShown) 
     });
     EXPECT_DOUBLE_EQ(Doc()->m_adSpanLength[1], 100.0) << "metres back to feet";
 }
-
 
 TEST_F(SpanLayoutDlgTest, TheGirderIdOfTheSpanShownStandsInThePickerWithNoLibrary) {
     Doc()->m_saSpanSectionNames = {"PCI_BT_72", "AASHTO IV", "PCI_BT_72"};

@@ -28,8 +28,8 @@ using Lines = std::vector<std::string>;
 class SectionLibDlgTest : public DesktopTest {
   protected:
     SectionLibDlgTest()
-        : library(ResolveLibraryFolder(platform::kIniKeyLibraryFolder,
-                                       kSectionLibraryDefaultSuffix)) {
+        : library(
+              ResolveLibraryFolder(platform::kIniKeyLibraryFolder, kSectionLibraryDefaultSuffix)) {
         platform::CreateFolders(library);
     }
     /// Example 1's girder section.
@@ -78,18 +78,18 @@ TEST_F(SectionLibDlgTest, PickModeShowsTheCallersSectionAndReturnsTheFileClicked
     CSectionLibDoc section;
     static_cast<SectionLibRecord&>(section) = Example1Section();
     section.m_dHeight = 72;
-    ASSERT_EQ(Run(section, kSectionLibPick, kUnitsUS,
-                  {[&](DialogDriver& d) {
-                      EXPECT_EQ(d.Caption(), "Section Library");
-                      EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  72.00") << "the caller's own";
-                      EXPECT_FALSE(d.IsVisible(IDC_SECLIB_NEW));
-                      EXPECT_EQ(d.Items(IDC_SECLIB_FILES), (Lines{"[Up one directory]", "Other.ksl"}));
-                      d.Choose(IDC_SECLIB_FILES, "Other.ksl");
-                      EXPECT_EQ(d.Text(IDC_SECLIB_NAME), "Other");
-                      EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  54.00");
-                      d.Ok();
-                  }}),
-              kIdOk);
+    ASSERT_EQ(
+        Run(section, kSectionLibPick, kUnitsUS, {[&](DialogDriver& d) {
+                EXPECT_EQ(d.Caption(), "Section Library");
+                EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  72.00") << "the caller's own";
+                EXPECT_FALSE(d.IsVisible(IDC_SECLIB_NEW));
+                EXPECT_EQ(d.Items(IDC_SECLIB_FILES), (Lines{"[Up one directory]", "Other.ksl"}));
+                d.Choose(IDC_SECLIB_FILES, "Other.ksl");
+                EXPECT_EQ(d.Text(IDC_SECLIB_NAME), "Other");
+                EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  54.00");
+                d.Ok();
+            }}),
+        kIdOk);
     EXPECT_EQ(static_cast<const SectionLibRecord&>(section), Read(library + "Other.ksl"));
     EXPECT_EQ(replaced, 1);
 }
@@ -166,10 +166,9 @@ TEST_F(SectionLibDlgTest, DeckingIsCheckedAgainstTheDeckDepthOfAGeneratedDeckedB
         const char* decking;
         bool refused;
     };
-    for (const Case c : {Case{kSectionDeckedBulbTee, 8, "9", true},
-                         Case{kSectionDeckedBulbTee, 8, "7.5", false},
-                         Case{kSectionIGirder, 2, "5", false},
-                         Case{kSectionDeckedBulbTee, 0, "5", false}}) {
+    for (const Case c :
+         {Case{kSectionDeckedBulbTee, 8, "9", true}, Case{kSectionDeckedBulbTee, 8, "7.5", false},
+          Case{kSectionIGirder, 2, "5", false}, Case{kSectionDeckedBulbTee, 0, "5", false}}) {
         host.ClearMessages();
         CSectionPropDlg dlg;
         static_cast<SectionLibRecord&>(dlg) = SectionLibRecord{};
@@ -223,8 +222,7 @@ TEST_F(SectionLibDlgTest, ImportAsksPerExistingTargetAndLeavesTheArchiveAsItWas)
     host.QueueAnswer(MsgResult::Yes);  // convert
     host.QueueAnswer(MsgResult::No);   // S1: keep mine
     CSectionLibDoc section;
-    Run(section, kSectionLibMaintenance, kUnitsUS,
-        {[](DialogDriver& d) {
+    Run(section, kSectionLibMaintenance, kUnitsUS, {[](DialogDriver& d) {
             d.Click(IDC_SECLIB_IMPORT);
             EXPECT_EQ(d.Items(IDC_SECLIB_FILES),
                       (Lines{"[Up one directory]", "S1.ksl", "S2.ksl", "S3.ksl"}));
@@ -255,8 +253,7 @@ TEST_F(SectionLibDlgTest, AnArchiveOfAnotherTagOrAConversionDeclinedImportsNothi
         host.QueueFileName(archive);
         host.QueueAnswer(c.answer);
         CSectionLibDoc section;
-        EXPECT_EQ(Run(section, kSectionLibMaintenance, kUnitsUS,
-                      {[](DialogDriver& d) {
+        EXPECT_EQ(Run(section, kSectionLibMaintenance, kUnitsUS, {[](DialogDriver& d) {
                           d.Click(IDC_SECLIB_IMPORT);
                           EXPECT_TRUE(d.Ended());
                       }}),

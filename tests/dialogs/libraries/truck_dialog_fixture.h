@@ -28,7 +28,8 @@ class TruckDialogTest : public DesktopTest {
         TruckLibRecord v;
         v.m_strName = name;
         v.m_nAxleCount = axles;
-        for (int i = 0; i < axles; ++i) v.m_aAxles[i] = {10.0 + i, 4.0 + i, i + 1 < axles ? 9.0 + i : 0};
+        for (int i = 0; i < axles; ++i)
+            v.m_aAxles[i] = {10.0 + i, 4.0 + i, i + 1 < axles ? 9.0 + i : 0};
         v.m_dLaneLoad = 0.5;
         v.m_dLaneMomentLoad = 18;
         v.m_dLaneShearLoad = 26;

@@ -33,7 +33,8 @@ class TruckLibMaintDlgTest : public TruckDialogTest {
 
 TEST_F(TruckLibMaintDlgTest, NewInMetricStartsFromHL93AndWritesItBackInUsUnitsExactly) {
     dlg.m_nUnits = kUnitsMetric;
-    Run([](DialogDriver& d) {
+    Run(
+        [](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), "Truck Library Maintenance");
             d.Click(IDC_TRUCK_NEW);
             EXPECT_EQ(d.Items(IDC_TRUCK_FILES), (Lines{"[Up one directory]", "HL-93.ktl"}))
@@ -59,7 +60,8 @@ TEST_F(TruckLibMaintDlgTest, NewAsksBeforeReplacingAVehicleOfTheSameName) {
     const TruckLibRecord mine = Vehicle("HL-93", 2);
     Write(mine, "HL-93.ktl");
     host.QueueAnswer(MsgResult::No);
-    Run([](DialogDriver& d) {
+    Run(
+        [](DialogDriver& d) {
             d.Click(IDC_TRUCK_NEW);
             d.Click(IDC_TRUCK_NEW);
             d.Cancel();
@@ -74,10 +76,11 @@ TEST_F(TruckLibMaintDlgTest, EditRewritesItsOwnFileAndARenamedVehicleGoesToANewO
     Write(Vehicle("Other", 2), "Other.ktl");
     host.QueueAnswer(MsgResult::Ok);  // "Click a vehicle file first."
     host.QueueAnswer(MsgResult::No);  // replace Other.ktl?
-    Run([](DialogDriver& d) {
-            d.Click(IDC_TRUCK_EDIT);  // nothing clicked yet
+    Run(
+        [](DialogDriver& d) {
+            d.Click(IDC_TRUCK_EDIT);            // nothing clicked yet
             d.DoubleClick(IDC_TRUCK_FILES, 1);  // "Mine.ktl"
-            d.Click(IDC_TRUCK_EDIT);  // the vehicle as written, with no click in between
+            d.Click(IDC_TRUCK_EDIT);            // the vehicle as written, with no click in between
             d.Click(IDC_TRUCK_EDIT);
             d.Ok();
         },
@@ -96,8 +99,9 @@ TEST_F(TruckLibMaintDlgTest, EditRewritesItsOwnFileAndARenamedVehicleGoesToANewO
              d.Type(IDC_VEHICLE_NAME, "Other");
              d.Ok();  // someone else's file: asked, and No keeps it
          }});
-    EXPECT_EQ(Messages(), (Lines{"Click a vehicle file first.",
-                                 "Vehicle name Other already exists.\nOverwrite existing section?"}));
+    EXPECT_EQ(Messages(),
+              (Lines{"Click a vehicle file first.",
+                     "Vehicle name Other already exists.\nOverwrite existing section?"}));
     EXPECT_EQ(LibraryFiles(), (Lines{"Mine.ktl", "Other.ktl", "Renamed.ktl"}));
     EXPECT_EQ(Read("Mine.ktl").m_dTandemSpacing, 6.0);
     EXPECT_EQ(Read("Renamed.ktl").m_dTandemSpacing, 6.0);
@@ -113,7 +117,8 @@ TEST_F(TruckLibMaintDlgTest, AVehicleFromAnotherFolderIsWrittenIntoTheLibrary) {
         ASSERT_NE(it, rows.end()) << text;
         d.DoubleClick(IDC_TRUCK_FILES, static_cast<int>(it - rows.begin()));
     };
-    Run([&](DialogDriver& d) {
+    Run(
+        [&](DialogDriver& d) {
             // Up from ".../Documents/Dravnick Technologies/Kordel V4/Vehicle Library/".
             for (int i = 0; i < 4; ++i) doubleClickRow(d, "[Up one directory]");
             doubleClickRow(d, "elsewhere");

@@ -44,7 +44,8 @@ TEST_F(TruckPropDlgTest, HL93InUsUnitsListsItsAxlesInTheListFormats) {
         EXPECT_EQ(d.Text(IDC_AXLE_COUNT), "3");
         // "%2.0d\t%5.2f" and "%2.0d-%2.0d\t%5.2f\t%5.2f"; the third row's spacings are not shown.
         EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST), (Lines{" 1\t 8.00", " 2\t32.00", " 3\t32.00"}));
-        EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST), (Lines{" 1- 2\t14.00\t28.00", " 2- 3\t14.00\t28.00"}));
+        EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST),
+                  (Lines{" 1- 2\t14.00\t28.00", " 2- 3\t14.00\t28.00"}));
         EXPECT_EQ(d.TabStops(IDC_AXLE_WEIGHT_LIST), (std::vector<int>{24, 50}));
         EXPECT_EQ(d.TabStops(IDC_AXLE_SPACING_LIST), (std::vector<int>{25, 50}));
         EXPECT_EQ(d.Selection(IDC_AXLE_WEIGHT_LIST), 0);
@@ -225,7 +226,8 @@ TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {kUnitsUS, IDC_AXLE_WEIGHT, "-32", "Axle weight: enter a number between 0 and 1000000 kip."},
+        {kUnitsUS, IDC_AXLE_WEIGHT, "-32",
+         "Axle weight: enter a number between 0 and 1000000 kip."},
         {kUnitsUS, IDC_LANE_LOAD, "-0.64",
          "Uniform lane load: enter a number between 0 and 1000000 klf."},
         {kUnitsUS, IDC_MAX_SPACING, "1200",
@@ -254,18 +256,20 @@ TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
 TEST_F(TruckPropDlgTest, LibraryTakesThePickedVehicleInTheDialogsUnits) {
     Write(Vehicle("Picked", 2), "Picked.ktl");
     dlg.SetVehicle(StandardVehicle(), kUnitsMetric);
-    RunWithPick([](DialogDriver& d) {
-        d.Choose(IDC_AXLE_WEIGHT_LIST, 1);
-        d.Click(IDC_TRUCK_LIBRARY);
-        EXPECT_EQ(d.Text(IDC_VEHICLE_NAME), "Picked");
-        // 10 and 11 kip, 4 to 9 ft.
-        EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST), (Lines{" 1\t44.48", " 2\t48.93"}));
-        EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST), (Lines{" 1- 2\t 1.22\t 2.74"}));
-        EXPECT_EQ(d.Selection(IDC_AXLE_WEIGHT_LIST), 0) << "row 0 current again";
-        EXPECT_TRUE(d.IsChecked(IDC_TRUCK_OR_TANDEM_OR_LANE));
-        EXPECT_EQ(d.SpinPos(IDC_AXLE_COUNT_SPIN), 2);
-        d.Ok();
-    }, "Picked.ktl");
+    RunWithPick(
+        [](DialogDriver& d) {
+            d.Choose(IDC_AXLE_WEIGHT_LIST, 1);
+            d.Click(IDC_TRUCK_LIBRARY);
+            EXPECT_EQ(d.Text(IDC_VEHICLE_NAME), "Picked");
+            // 10 and 11 kip, 4 to 9 ft.
+            EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST), (Lines{" 1\t44.48", " 2\t48.93"}));
+            EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST), (Lines{" 1- 2\t 1.22\t 2.74"}));
+            EXPECT_EQ(d.Selection(IDC_AXLE_WEIGHT_LIST), 0) << "row 0 current again";
+            EXPECT_TRUE(d.IsChecked(IDC_TRUCK_OR_TANDEM_OR_LANE));
+            EXPECT_EQ(d.SpinPos(IDC_AXLE_COUNT_SPIN), 2);
+            d.Ok();
+        },
+        "Picked.ktl");
     EXPECT_EQ(dlg.GetVehicle(), Vehicle("Picked", 2));
 }
 

@@ -61,7 +61,8 @@ TEST_F(DebondingDlgTest, TheListTheTopLineAndTheTotals) {
         EXPECT_EQ(d.Caption(), "Debonding Pattern and Detensioning");
         const std::vector<std::string> lines = d.Items(IDC_DEBOND_GROUPS);
         ASSERT_EQ(static_cast<int>(lines.size()), groups);
-        EXPECT_EQ(d.TabStops(IDC_DEBOND_GROUPS), (std::vector<int>{20, 42, 72, 110, 140, 175, 205}));
+        EXPECT_EQ(d.TabStops(IDC_DEBOND_GROUPS),
+                  (std::vector<int>{20, 42, 72, 110, 140, 175, 205}));
         const StrandGroup& g0 = doc.m_aStrandGroup[0];
         char line[160];
         std::snprintf(line, sizeof line, " 1\t%2.0f\t%6.3f\t%6.3f\t%6.3f\t%6.3f\t%6.4f\t%6.3f",

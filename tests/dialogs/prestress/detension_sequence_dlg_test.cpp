@@ -79,7 +79,9 @@ TEST_F(DetensionSequenceDlgTest, OnlyAPermutationPasses) {
         {"too long for an int", {1, 2, 3}, {"99999999999999999999"}, range},
         {"a value out of range read from a file", {1, 200, 3}, {}, range},
         {"a negative value read from a file", {-5, 2, 3}, {}, range},
-        {"out of range first, letters after: the first row's refusal", {1, 2, 3}, {"7", "x"},
+        {"out of range first, letters after: the first row's refusal",
+         {1, 2, 3},
+         {"7", "x"},
          range},
         {"1, 1, 3: 2 is missing", {1, 2, 3}, {"1", "1", "3"}, missing},
     };

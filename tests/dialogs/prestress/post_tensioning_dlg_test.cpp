@@ -33,7 +33,8 @@ class PostTensioningDlgTest : public DesktopTest {
         ASSERT_TRUE(Choose(ID_INPUT_POST_TENSIONING));
     }
     /// Opens the tendon table from the post-tensioning dialog and plays `script` in it.
-    void Table(DialogDriver& d, std::function<void(DialogDriver&, CGirderTendonLayoutDlg&)> script) {
+    void Table(DialogDriver& d,
+               std::function<void(DialogDriver&, CGirderTendonLayoutDlg&)> script) {
         toolkit.QueueDialog([script](DialogDriver& t) {
             script(t, static_cast<CGirderTendonLayoutDlg&>(t.Target()));
         });
@@ -56,8 +57,8 @@ TEST_F(PostTensioningDlgTest, TheTableShowsTheTendonsWithAreasAndJackingForces) 
             ASSERT_EQ(g.GetRowCount(), 7);
             ASSERT_EQ(g.GetColumnCount(), 10);
             const std::vector<std::string> headings = {
-                "Tendon", "Strands", "Duct Dia,in", "CG End,in", "CG Mid,in",
-                "HLoc,in", "Z,in",   "Stress End",  "Area,in2",  "Pjack,K"};
+                "Tendon",  "Strands", "Duct Dia,in", "CG End,in", "CG Mid,in",
+                "HLoc,in", "Z,in",    "Stress End",  "Area,in2",  "Pjack,K"};
             for (int c = 0; c < 10; ++c) EXPECT_EQ(g.GetCellText(0, c), headings[c]);
             EXPECT_EQ(g.GetCellText(2, 0), " 2");
             EXPECT_EQ(g.GetCellText(2, kTendonColCgEnd), "26.00");
@@ -102,8 +103,10 @@ TEST_F(PostTensioningDlgTest, AJackingStressAboveNinetyPercentOfFpyIsRefused) {
         const char* message;  // nullptr: taken
     };
     const Case cases[] = {
-        {IDC_TENDON_BASIS_FPY, "5", "Jacking fraction: enter a number greater than 0 and at most 0.9."},
-        {IDC_TENDON_BASIS_FPY, "0", "Jacking fraction: enter a number greater than 0 and at most 0.9."},
+        {IDC_TENDON_BASIS_FPY, "5",
+         "Jacking fraction: enter a number greater than 0 and at most 0.9."},
+        {IDC_TENDON_BASIS_FPY, "0",
+         "Jacking fraction: enter a number greater than 0 and at most 0.9."},
         {IDC_TENDON_BASIS_FPU, "0.85",
          "Jacking fraction: enter a number greater than 0 and at most 0.81."},
         {IDC_TENDON_BASIS_FPY, "0.9", nullptr},
@@ -142,8 +145,7 @@ TEST_F(PostTensioningDlgTest, TheStressingEndOfRowOneGoesToEveryTendon) {
             window->Edit()->KeyDown(platform::ui::kKeyDown);
             ASSERT_EQ(window->Edit()->GetText(), "R");
             window->Edit()->Char(platform::ui::kKeyReturn);
-            EXPECT_EQ(Column(dlg.m_grid, kTendonColStressEnd),
-                      std::vector<std::string>(6, "R"));
+            EXPECT_EQ(Column(dlg.m_grid, kTendonColStressEnd), std::vector<std::string>(6, "R"));
             t.Ok();
         });
         d.Ok();
@@ -161,7 +163,8 @@ TEST_F(PostTensioningDlgTest, EditsOfTheTableComeBackWithEndXAtTheGirderEnd) {
             EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColStrands, "3"));
             EXPECT_EQ(dlg.m_grid.GetCellText(2, kTendonColStrands), " 3");
             char area[32];
-            std::snprintf(area, sizeof area, "%5.2f", static_cast<double>(static_cast<float>(3 * 0.217)));
+            std::snprintf(area, sizeof area, "%5.2f",
+                          static_cast<double>(static_cast<float>(3 * 0.217)));
             EXPECT_EQ(dlg.m_grid.GetCellText(2, kTendonColArea), area);
             EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColLocation, "4.5"));
             EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColZ, "-0.5"));

@@ -106,8 +106,10 @@ TEST_F(StrandTemplateTest, TypedCountsBeyondTheTemplateAreRefusedBeforeTheGridIs
     const char* columns = "No. cols: enter a whole number between 1 and 27.";
     const char* rows = "No. rows: enter a whole number between 1 and 49.";
     const Case cases[] = {
-        {IDC_TEMPLATE_COLUMNS, "28", columns}, {IDC_TEMPLATE_COLUMNS, "0", columns},
-        {IDC_TEMPLATE_ROWS, "60", rows},       {IDC_TEMPLATE_ROWS, "0", rows},
+        {IDC_TEMPLATE_COLUMNS, "28", columns},
+        {IDC_TEMPLATE_COLUMNS, "0", columns},
+        {IDC_TEMPLATE_ROWS, "60", rows},
+        {IDC_TEMPLATE_ROWS, "0", rows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

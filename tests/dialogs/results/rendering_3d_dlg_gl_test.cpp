@@ -2,10 +2,9 @@
 // wireframe with and without its void, the arcball drag, the Ctrl-drag pan, the zoom slider and
 // Reset View as a person at the mouse would use them, and a canvas without OpenGL that says so
 // once and closes the dialog.
-#include "dialogs/results/rendering_3d_dlg.h"
-
 #include <gtest/gtest.h>
 
+#include "dialogs/results/rendering_3d_dlg.h"
 #include "platform/gl/osmesa_renderer.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/platform/gl/gl_test_support.h"
@@ -18,13 +17,13 @@ using platform::gl::test::Drawn;
 using platform::gl::test::SavePicture;
 using platform::ui::Bitmap;
 using platform::ui::DialogDriver;
-using platform::ui::MouseAction;
 using platform::ui::kMouseCtrl;
 using platform::ui::kMouseLeft;
 using platform::ui::kMouseShift;
+using platform::ui::MouseAction;
 
 class Rendering3DTest : public DesktopTest {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(Start());
         toolkit.SetGlRendererFactory([this](platform::ui::Size size) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "platform/text_format.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/headless_toolkit.h"
-#include "platform/text_format.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -225,9 +225,8 @@ TEST_F(ResultsGridTest, NoValueShowsAsANegativeZero) {
                 for (std::size_t r = 2; r < table.size(); ++r) {
                     for (const std::string& cell : table[r]) {
                         const std::string t = Trim(cell);
-                        const bool negativeZero =
-                            t.size() > 1 && t[0] == '-' &&
-                            t.find_first_not_of("0.", 1) == std::string::npos;
+                        const bool negativeZero = t.size() > 1 && t[0] == '-' &&
+                                                  t.find_first_not_of("0.", 1) == std::string::npos;
                         EXPECT_FALSE(negativeZero) << "example " << example << ", " << type
                                                    << ", row " << r << ": '" << cell << "'";
                         ++checked;
@@ -250,9 +249,9 @@ TEST_F(ResultsGridTest, TheListOffersWhatTheDesignProduced) {
         return std::find(offered.begin(), offered.end(), type) != offered.end();
     };
     EXPECT_TRUE(has("Final Stresses: Veh"));
-    for (const char* absent : {"Final Stresses: Veh+", "Final Stresses: Veh-",
-                               "Final Stresses: Deck", "Interface Shear", "Final Stresses: Pedst",
-                               "Final Stresses: Diaph", "Inventory Load Ratings"})
+    for (const char* absent :
+         {"Final Stresses: Veh+", "Final Stresses: Veh-", "Final Stresses: Deck", "Interface Shear",
+          "Final Stresses: Pedst", "Final Stresses: Diaph", "Inventory Load Ratings"})
         EXPECT_FALSE(has(absent)) << absent;
 
     doc = Example(3);  // continuous composite
@@ -363,7 +362,8 @@ TEST_F(ResultsGridTest, MetricValuesTakeTheirFactorsAndFormats) {
     };
     EXPECT_EQ(cell(*metric, "Camber & Deflections: Release", 2),
               Format("%6.3f", metric->m_adDeflectionResults[kDeflPretension][s] * 0.0254));
-    EXPECT_EQ(cell(*metric, "Vertical Shear", 4), Format("%7.1f", metric->m_adVuStrengthI[s] * 4.4482));
+    EXPECT_EQ(cell(*metric, "Vertical Shear", 4),
+              Format("%7.1f", metric->m_adVuStrengthI[s] * 4.4482));
     EXPECT_EQ(cell(*metric, "Vertical Shear", 8),
               Format("%7.3f", metric->m_adShearAvDesign[s] * 25.4 / 12.0));
     EXPECT_EQ(cell(*metric, "Flexural Strength", 2),
@@ -453,7 +453,8 @@ TEST_F(ResultsGridTest, TheWholeGridCopiesAsTabSeparatedRowsAndTakesNoEdit) {
         // A click on a data cell, then Ctrl+A and Ctrl+C.
         Rect cellRect;
         ASSERT_TRUE(dlg.m_grid.GetCellRect(3, 1, cellRect));
-        const Point inCell{(cellRect.left + cellRect.right) / 2, (cellRect.top + cellRect.bottom) / 2};
+        const Point inCell{(cellRect.left + cellRect.right) / 2,
+                           (cellRect.top + cellRect.bottom) / 2};
         window->Mouse(MouseAction::LeftDown, inCell, kMouseLeft);
         window->Mouse(MouseAction::LeftUp, inCell, 0);
         window->KeyDown('A', kModCtrl);

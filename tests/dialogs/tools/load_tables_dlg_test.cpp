@@ -12,9 +12,9 @@
 #include "dialogs/tools/load_table_chart.h"
 #include "dialogs/tools/load_table_results_dlg.h"
 #include "platform/headless_host.h"
+#include "platform/text_format.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_dc.h"
-#include "platform/text_format.h"
 #include "report/load_table_text.h"
 #include "tests/test_support.h"
 

@@ -41,12 +41,11 @@ TEST(BarDevelopmentTest, StandardSpecificationsAgainstHandCalculations) {
         // #8 top bar in sand-lightweight concrete: 0.04 x 0.79 x 60000 / 70.71068 = 26.81349
         // (> 24); x 1.4 x 1.18 = 44.29588 in = 3.691324 ft. Compression: 16.97056 or 18.0 in:
         // 1.5 ft.
-        {"#8 top, sand-lightweight", Bar(8, 1.0, 0.79, kBarStraight, 5, kConcreteSandLightweight,
-                                         true),
-         3.691324, 1.5},
+        {"#8 top, sand-lightweight",
+         Bar(8, 1.0, 0.79, kBarStraight, 5, kConcreteSandLightweight, true), 3.691324, 1.5},
         // All-lightweight: x 1.33 instead: 26.81349 x 1.33 = 35.66194 in = 2.971828 ft.
-        {"#8 bottom, all-lightweight",
-         Bar(8, 1.0, 0.79, kBarStraight, 5, kConcreteAllLightweight), 2.971828, 1.5},
+        {"#8 bottom, all-lightweight", Bar(8, 1.0, 0.79, kBarStraight, 5, kConcreteAllLightweight),
+         2.971828, 1.5},
         // #14: 0.085 x 60000 / 70.71068 = 72.12489 in = 6.010408 ft. Compression:
         // 0.02 x 1.693 x 60000 / 70.71068 = 28.73098, 0.0003 x 1.693 x 60000 = 30.474 in
         // = 2.5395 ft.

@@ -29,13 +29,13 @@ std::vector<std::string> Excerpt(const char* flProv, const char* stress, const c
         "------------------------------",
         std::string("  0.00  0.29  ") + mr,
         "  9.50  3.68  2720",
-        std::string("Debonding Limit Check (LRFD 5.11.4.3): Total : 48.1% (Limit 25.0%)   ") + status,
+        std::string("Debonding Limit Check (LRFD 5.11.4.3): Total : 48.1% (Limit 25.0%)   ") +
+            status,
     };
 }
 
 TEST(CheckMarksTest, MarksAndTheirNames) {
-    const std::vector<MarkedCheck> marks =
-        MarkedChecks(Excerpt("404.2*", "-0.091#", "239*", "NG"));
+    const std::vector<MarkedCheck> marks = MarkedChecks(Excerpt("404.2*", "-0.091#", "239*", "NG"));
     std::vector<std::string> names;
     for (const MarkedCheck& m : marks) names.push_back(m.name);
     const std::vector<std::string> expected = {
@@ -46,7 +46,8 @@ TEST(CheckMarksTest, MarksAndTheirNames) {
         "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at 2.84FT",
         "Service Limit State: Stresses (ksi): PS+Bm t: -0.464*",
         "Service Limit State: Stresses (ksi): PS+Bm t: -0.091#",
-        // The table rule is no heading: the row keeps the block's heading and shows its first value.
+        // The table rule is no heading: the row keeps the block's heading and shows its first
+        // value.
         "Service Limit State: Stresses (ksi): 0.00 ... 239*",
         "Service Limit State: Stresses (ksi): Debonding Limit Check (LRFD NG",
     };

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
 #include "engine/core/strand_groups.h"
-#include "engine/checks/check_marks.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -106,7 +106,7 @@ TEST(DebondDesignTest, ReleaseStressesOfTheBondedGroupsWithTheSpecifiedLoss) {
     struct Case {
         const char* name;
         bool debonded[2];
-        double Mg;  // kip-ft
+        double Mg;      // kip-ft
         double fb, ft;  // ksi
     };
     const Case cases[] = {
@@ -157,8 +157,8 @@ TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
     // 17 strands: row 0 at 2 in holds 10 (groups 0, 5 to 8), row 1 at 4 in holds 5 (groups 2 and
     // 4, the single strand 3), row 2 at 20 in the 2 draped strands of group 1.
     const StrandGroup groups[] = {Group(2, 2, 2), Group(2, 20, 4), Group(2, 4, 4),
-                                  Group(1, 4, 4), Group(2, 4, 4), Group(2, 2, 2),
-                                  Group(2, 2, 2), Group(2, 2, 2), Group(2, 2, 2)};
+                                  Group(1, 4, 4), Group(2, 4, 4),  Group(2, 2, 2),
+                                  Group(2, 2, 2), Group(2, 2, 2),  Group(2, 2, 2)};
     const StrandPatternRow rows[] = {PatternRow(2, 10), PatternRow(4, 5), PatternRow(20, 0, 2)};
     struct Case {
         const char* name;
@@ -329,7 +329,8 @@ DebondShares SharesOf(const CKordelDoc& d) {
     double all = 0, debonded = 0;
     for (int g = 0; g < d.m_nStrandGroupCount; ++g) {
         all += d.m_aStrandGroup[g][kGroupStrands];
-        if (d.m_aStrandGroup[g][kGroupDebondEnd] > 0) debonded += d.m_aStrandGroup[g][kGroupStrands];
+        if (d.m_aStrandGroup[g][kGroupDebondEnd] > 0)
+            debonded += d.m_aStrandGroup[g][kGroupStrands];
     }
     s.total = all > 0 ? debonded / all * 100 : 0;
     for (int r = 0; r < d.m_nTemplateRowCount; ++r) {
@@ -341,7 +342,8 @@ DebondShares SharesOf(const CKordelDoc& d) {
                     kRowElevationTolerance)
                 inRow += d.m_aStrandGroup[g][kGroupStrands];
         const double strands = row[kRowStraightCount] + row[kRowDrapedCount];
-        if (inRow > 0) s.maxRow = std::max(s.maxRow, double(static_cast<float>(inRow / strands * 100)));
+        if (inRow > 0)
+            s.maxRow = std::max(s.maxRow, double(static_cast<float>(inRow / strands * 100)));
     }
     return s;
 }
@@ -443,8 +445,8 @@ TEST_F(DebondDesignDocTest, SweepAfterThePreliminaryStrandDesign) {
         int seed;
         double span;  // ft, 0 for the example's own
     };
-    std::vector<Case> cases = {{SeedSimpleSpan, 0}, {SeedAdjacentBox, 0}, {SeedContinuous, 0},
-                               {SeedSpliced, 0}};
+    std::vector<Case> cases = {
+        {SeedSimpleSpan, 0}, {SeedAdjacentBox, 0}, {SeedContinuous, 0}, {SeedSpliced, 0}};
     for (double L = 40; L <= 140; L += 10) cases.push_back({SeedSimpleSpan, L});
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.seed) + " span " + std::to_string(c.span));
@@ -459,7 +461,8 @@ TEST_F(DebondDesignDocTest, SweepAfterThePreliminaryStrandDesign) {
 
         ASSERT_EQ(host.Messages().size(), 1u);
         const std::string& text = host.Messages()[0].text;
-        const bool found = text.rfind("Preliminary debonding pattern found.\nPlease review it.", 0) == 0;
+        const bool found =
+            text.rfind("Preliminary debonding pattern found.\nPlease review it.", 0) == 0;
         const bool unneeded = text.rfind("Debonding not necessary.", 0) == 0;
         EXPECT_EQ(ended, found || unneeded) << text;
         if (!ended) EXPECT_NE(text.find("as the limit"), std::string::npos) << text;

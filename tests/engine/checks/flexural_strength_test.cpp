@@ -98,8 +98,8 @@ TEST(FlexuralStrengthTest, PositiveMomentAgainstHandCalculations) {
         // phi = 0.583 + 0.25 (36 / 18.65991 - 1) = 0.815317;
         // phi Mn = 1793.307 x 0.815317 / 0.815651 = 1792.574.
         {"flanged, old edition ignores CL and TL", Girder(3.672, 36, 0, 0, 48, 2),
-         Lrfd(true, 0.5, 0.3), 18.65991, 14.92793, 230.8142, 0.815317, 1792.574, 2014.643,
-         1792.574, 36},
+         Lrfd(true, 0.5, 0.3), 18.65991, 14.92793, 230.8142, 0.815317, 1792.574, 2014.643, 1792.574,
+         36},
         // Strands and 2 in2 of bars at ds = 38 in, 48 x 3 in flange: T = 120 + 1652.4 = 1772.4;
         // rectangular a = 0.8 x 1772.4 / (163.2 + 12.852) = 8.053984 > 3: overhangs
         // 0.85 x 5 x 40 x 3 = 510; c = 1262.4 / (27.2 + 12.852) = 31.51903, a = 25.21522;
@@ -118,15 +118,15 @@ TEST(FlexuralStrengthTest, PositiveMomentAgainstHandCalculations) {
         // (68 + 15.4224) = 19.80763, a = 15.84610 < 40; fps = 270 (1 - 0.28 x 19.80763 / 30)
         // = 220.0848; phi Mn = 6.12 x 220.0848 (30 - 7.923052) / 12 = 2477.988;
         // MrCmp = 0.2368 x 5 x 20 x 900 / 12 = 1776.0 caps Mr.
-        {"rectangular, Standard Specifications capped", Girder(6.12, 30, 0, 0, 20, 40),
-         Standard(), 19.80763, 15.84610, 220.0848, 1.0, 2477.988, 1776.0, 1776.0, 30},
+        {"rectangular, Standard Specifications capped", Girder(6.12, 30, 0, 0, 20, 40), Standard(),
+         19.80763, 15.84610, 220.0848, 1.0, 2477.988, 1776.0, 1776.0, 30},
         // A station whose factored moment is negative: no strand counted (Aps = 0, and here
         // dp = 0 as well: the strand term is left out, not 0/0), 1 in2 of upper bars at
         // ds = 35 in from the bottom against a 20 in bottom flange: c = 60 / 68 = 0.8823529,
         // a = 0.7058824; fps = 0; dt = ds: et = 0.116 -> 1.0;
         // phi Mn = 60 (35 - 0.3529412) / 12 = 173.2353; MrCmp = 0 (dp = 0); de = ds.
-        {"no strand counted, bars only", Girder(0, 0, 1.0, 35, 20, 6), Lrfd(), 0.8823529,
-         0.7058824, 0, 1.0, 173.2353, 0, 173.2353, 35},
+        {"no strand counted, bars only", Girder(0, 0, 1.0, 35, 20, 6), Lrfd(), 0.8823529, 0.7058824,
+         0, 1.0, 173.2353, 0, 173.2353, 35},
         // No steel: c = 0, phi Mn = 0 (tension-controlled phi 1.0), de = 0.
         {"no steel", Girder(0, 30, 0, 0, 48, 6), Lrfd(), 0, 0, 0, 1.0, 0, 4262.4, 0, 0},
     };
@@ -220,8 +220,8 @@ TEST(FlexuralStrengthTest, NegativeMomentAgainstHandCalculations) {
         // Reinforced, 35 in2 at ds = 40 in, hf 30: c = 2100 / 99.45 = 21.11614, a = 15.83710;
         // et = 0.003 (40 / 21.11614 - 1) = 0.0026829: phi = 0.75 + 0.15 x 0.0006829 / 0.003
         // = 0.784143; phi Mn = 0.784143 x 2100 (40 - 7.918552) / 12 = 4402.377.
-        {"reinforced pier, transition", Pier(35, 40, 30), ReinforcedPier(false), 21.11614,
-         15.83710, 0.784143, 4402.377},
+        {"reinforced pier, transition", Pier(35, 40, 30), ReinforcedPier(false), 21.11614, 15.83710,
+         0.784143, 4402.377},
     };
     for (const NegativeCase& k : cases) {
         const FlexureSectionStrength r = NegativeMomentStrength(k.s, k.rule);
@@ -261,9 +261,10 @@ TEST(FlexuralStrengthTest, ZeroStrengthsAndWidthsGiveNumbers) {
     FlexureSection noDepth = Girder(3.06, 0, 0, 0, 48, 6);
     FlexureSection noBeta = Girder(3.06, 36, 0, 0, 48, 6);
     noBeta.beta1 = 0;
-    const Case cases[] = {
-        {"f'c 0", noFc}, {"widths 0", noWidth}, {"dp 0 with strands", noDepth},
-        {"beta1 0", noBeta}};
+    const Case cases[] = {{"f'c 0", noFc},
+                          {"widths 0", noWidth},
+                          {"dp 0 with strands", noDepth},
+                          {"beta1 0", noBeta}};
     for (const Case& k : cases) {
         for (const FlexureSectionStrength& r :
              {PositiveMomentStrength(k.s, Lrfd()), NegativeMomentStrength(k.s, Lrfd())}) {
@@ -305,7 +306,8 @@ TEST(FlexuralStrengthTest, CrackingMomentsAndRatios) {
         {"above 100 is capped", 1000.1, 10, 99.99},
         {"negative moment as a magnitude", 1200, -1000, 1.2},
     };
-    for (const Case& k : muCases) EXPECT_NEAR(FlexureMrMuRatio(k.Mr, k.Mu), k.ratio, 1e-12) << k.name;
+    for (const Case& k : muCases)
+        EXPECT_NEAR(FlexureMrMuRatio(k.Mr, k.Mu), k.ratio, 1e-12) << k.name;
     EXPECT_EQ(FlexureMrMcrRatio(500, 0), 9.99);
     EXPECT_NEAR(FlexureMrMcrRatio(-500, 400), 1.25, 1e-12);
 }
@@ -394,8 +396,8 @@ class FlexuralStrengthStageTest : public EngineTest {
         const double* begin = reinterpret_cast<const double*>(&r);
         const size_t count = sizeof(FlexureResults) / sizeof(double);
         for (size_t k = 0; k < count; ++k) {
-            if (k == offsetof(FlexureResults, m_adMinFlexureRatio) / sizeof(double) +
-                         kMinRatioStation)
+            if (k ==
+                offsetof(FlexureResults, m_adMinFlexureRatio) / sizeof(double) + kMinRatioStation)
                 continue;  // an int in its bytes
             ASSERT_TRUE(std::isfinite(begin[k])) << what << ": double " << k;
         }
@@ -449,10 +451,9 @@ TEST_F(FlexuralStrengthStageTest, Example1MidspanAgainstAHandCalculation) {
     //       x 2341.377 = 7120.08 - 828.14 = 6291.94 k-ft.
     EXPECT_NEAR(d->m_dRuptureStressGirder, -0.5878775, 1e-7);
     ASSERT_NEAR(d->m_aPrestressStress[i][kPrestressFinalBottom], 2.991932, 1e-6);
-    ASSERT_NEAR(
-        d->m_adSectionModulusAtStation[i][SectionModulusSlot(kSectionCaseOverlay,
-                                                             kFibreGirderBottom)],
-        20190.55, 1e-2);
+    ASSERT_NEAR(d->m_adSectionModulusAtStation[i][SectionModulusSlot(kSectionCaseOverlay,
+                                                                     kFibreGirderBottom)],
+                20190.55, 1e-2);
     EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexurePositive], 6291.94, 0.01);
     EXPECT_NEAR(d->m_aFlexureMrMcrRatio[i][kFlexurePositive], 8986.314 / 6291.94, 1e-5);
     EXPECT_NEAR(d->m_aFlexureMrMuRatio[i][kFlexurePositive],
@@ -650,12 +651,14 @@ TEST_F(FlexuralStrengthStageTest, DamagedDesignsLeaveNumbers) {
         {"deck f'c 0", [](CKordelDoc& d) { d.m_dDeckFc = 0; }},
         {"girder f'c 0", [](CKordelDoc& d) { d.m_dBeamFc = 0; }},
         {"no effective width", [](CKordelDoc& d) { d.m_dEffFlangeWidth2 = 0; }},
-        {"no web", [](CKordelDoc& d) {
+        {"no web",
+         [](CKordelDoc& d) {
              for (double& bw : d.m_adWebWidthAtStation) bw = 0;
          }},
         {"no strands", [](CKordelDoc& d) { d.m_nStrandGroupCount = 0; }},
         {"fpu 0", [](CKordelDoc& d) { d.m_dStrandFpu = 0; }},
-        {"no section moduli", [](CKordelDoc& d) {
+        {"no section moduli",
+         [](CKordelDoc& d) {
              for (auto& row : d.m_adSectionModulusAtStation)
                  for (double& S : row) S = 0;
          }},
@@ -704,8 +707,8 @@ TEST_F(FlexuralStrengthStageTest, CrackingMomentCountsTheTendons) {
     ASSERT_GT(fpt, 0.5) << "the tendons precompress the bottom fibre at mid-span";
     const double* S = d->m_adSectionModulusAtStation[i];
     const LoadEffectRecord& M = d->m_aMoment[i];
-    const double Mdnc = M[kCaseGirder] + M[kCaseDeck] + M[kCaseDiaphragms] +
-                        M[kCaseOtherNonComposite];
+    const double Mdnc =
+        M[kCaseGirder] + M[kCaseDeck] + M[kCaseDiaphragms] + M[kCaseOtherNonComposite];
     const double fr = -d->m_dRuptureStressGirder;
     const double Sbc = S[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];
     const double Snc = S[SectionModulusSlot(kSectionCaseGirder, kFibreGirderBottom)];

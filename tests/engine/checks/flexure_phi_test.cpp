@@ -22,16 +22,16 @@ FlexurePhiRule NewEdition(bool reinforced = false) {
 TEST(FlexurePhi, StrainFormBetweenTheLimits) {
     struct Case {
         double cOverDt;
-        double phi;       // prestressed
-        double phiBars;   // reinforced
+        double phi;      // prestressed
+        double phiBars;  // reinforced
     } cases[] = {
-        {0.30, 1.00, 0.90},    // et = 0.007 beyond etl
-        {0.375, 1.00, 0.90},   // et = 0.005 at etl
+        {0.30, 1.00, 0.90},   // et = 0.007 beyond etl
+        {0.375, 1.00, 0.90},  // et = 0.005 at etl
         // c/dt = 0.45: et = 0.003 (1/0.45 - 1) = 0.0036667; (et - 0.002)/0.003 = 0.55556
         {0.45, 0.75 + 0.25 * 0.555556, 0.75 + 0.15 * 0.555556},
         // c/dt = 0.5: et = 0.003; (et - 0.002)/0.003 = 1/3
         {0.50, 0.75 + 0.25 / 3.0, 0.75 + 0.15 / 3.0},
-        {0.60, 0.75, 0.75},    // et = 0.002 at ecl
+        {0.60, 0.75, 0.75},  // et = 0.002 at ecl
         {0.80, 0.75, 0.75},
     };
     for (const Case& k : cases) {
@@ -57,9 +57,9 @@ TEST(FlexurePhi, EdgesAndStandardSpecifications) {
     std.designCode = CodeEdition::OfEdition(Edition::StandardSpecs);
     std.phiDefault = 0.95;
     EXPECT_EQ(FlexureResistanceFactor(std, 30.0, 40.0), 0.95);
-    EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 0.0, 40.0), 1.0);        // no compression
+    EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 0.0, 40.0), 1.0);  // no compression
     EXPECT_EQ(FlexureResistanceFactor(NewEdition(true), 0.0, 40.0), 0.9);
-    EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 10.0, 0.0), 0.75);       // no steel depth
+    EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 10.0, 0.0), 0.75);  // no steel depth
     FlexurePhiRule equal = NewEdition();
     equal.cdtCompression = equal.cdtTension = 0.5;  // a step, never a division by zero
     EXPECT_EQ(FlexureResistanceFactor(equal, 10.0, 40.0), 1.0);

@@ -477,7 +477,8 @@ TEST_F(LoadRatingExampleTest, LiveStressAwayFromTheLimitLeavesNothingToRate) {
                               d.m_aLoadCaseStress[i][kStressPedestrian][kFibreGirderBottom];
         if (fbLive > 0.0) {
             ++compressed;
-            EXPECT_EQ(d.m_aRatingFactor[kRatingInvTension][i], kRatingNoLiveLoad) << "station " << i;
+            EXPECT_EQ(d.m_aRatingFactor[kRatingInvTension][i], kRatingNoLiveLoad)
+                << "station " << i;
         }
         EXPECT_GE(d.m_aRatingFactor[kRatingInvTension][i], 0.0) << "station " << i;
     }

@@ -172,8 +172,9 @@ TEST_F(LoadTableDesignTest, ContinuousAndSplicedDesignsPassTheFullAnalysisOfACop
         EXPECT_EQ(doc->m_anLoadTableStatus[kLoadTableGoverningCheck], kLoadTableTensionGoverned);
         const auto fresh = FreshlyAnalysedCopy(*doc);
         EXPECT_TRUE(FinalChecksPass(*fresh));
-        EXPECT_EQ(fresh->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive][kServiceBottom],
-                  doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive][kServiceBottom]);
+        EXPECT_EQ(
+            fresh->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive][kServiceBottom],
+            doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive][kServiceBottom]);
     }
 }
 

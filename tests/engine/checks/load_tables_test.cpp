@@ -13,8 +13,8 @@
 #include "document/design_file.h"
 #include "platform/text_format.h"
 #include "report/text_report.h"
-#include "tests/report/report_test_support.h"
 #include "test_support.h"
+#include "tests/report/report_test_support.h"
 
 namespace kordel::test {
 namespace {
@@ -60,17 +60,18 @@ TEST_F(LoadTablesTest, DefaultTablesOfExample1MatchTheGoldenFileAndASeparateDesi
     std::vector<std::string> lines;
     for (int t = 1; t <= set.m_nTables; ++t) {
         const LoadTable& table = set.m_aTables[t];
-        lines.push_back(Format("spacing %.2f ft, %d girders, slab %.2f in, UDLs %.4f, UDLf %.4f, "
-                             "UDLb %.4f klf, %d rows",
-                             table.m_dSpacing, table.m_nGirders, table.m_dSlab, table.m_dSlabLoad,
-                             table.m_dWearingLoad, table.m_dBarrierLoad, table.m_nRows));
+        lines.push_back(
+            Format("spacing %.2f ft, %d girders, slab %.2f in, UDLs %.4f, UDLf %.4f, "
+                   "UDLb %.4f klf, %d rows",
+                   table.m_dSpacing, table.m_nGirders, table.m_dSlab, table.m_dSlabLoad,
+                   table.m_dWearingLoad, table.m_dBarrierLoad, table.m_nRows));
         for (int r = 1; r <= table.m_nRows; ++r) {
-            lines.push_back(Format("  L %6.2f  n %3d  f'ci %.4f  camber %.3f  fb %.4f  ft %.4f  "
-                                 "Mu %.1f  Mr %.1f  mode %d  a %d",
-                                 table.m_adSpan[r], table.m_anStrands[r], table.m_adFci[r],
-                                 table.m_adCamber[r], table.m_adFbMid[r], table.m_adFtMid[r],
-                                 table.m_adMuMid[r], table.m_adMrMid[r], table.m_anMode[r],
-                                 table.m_anOverReinforced[r]));
+            lines.push_back(Format(
+                "  L %6.2f  n %3d  f'ci %.4f  camber %.3f  fb %.4f  ft %.4f  "
+                "Mu %.1f  Mr %.1f  mode %d  a %d",
+                table.m_adSpan[r], table.m_anStrands[r], table.m_adFci[r], table.m_adCamber[r],
+                table.m_adFbMid[r], table.m_adFtMid[r], table.m_adMuMid[r], table.m_adMrMid[r],
+                table.m_anMode[r], table.m_anOverReinforced[r]));
         }
         for (int i = 1; i <= table.m_nLeftOut; ++i)
             lines.push_back(Format("  L %6.2f  left out: why %d", table.m_adLeftOutSpan[i],
@@ -203,7 +204,8 @@ TEST_F(LoadTablesTest, GenerationPutsTheWholeDesignBackAndAnalysesIt) {
     auto doc = Example1();
     const std::vector<std::uint8_t> before = Bytes(*doc);
     const int strands = doc->m_nStrandCount;
-    const double fb = doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive][kServiceBottom];
+    const double fb =
+        doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive][kServiceBottom];
     LoadTableRequest request = DefaultRequest();
     request.spanMin = 100;  // three spans a spacing
     request.spanMax = 108;

@@ -39,7 +39,7 @@ void PlainDeflections(double E, const double* I, const double* M, double L, doub
 // inside the span (segments left out), and an irregular one with both signs.
 TEST(MomentAreaSumsTest, DeflectionsMatchAPlainLoopBitForBit) {
     constexpr int N = kHundredthStations;
-    const double L = 97.3;  // ft
+    const double L = 97.3;    // ft
     const double E = 4287.6;  // ksi
     double I[N];
     for (int i = 0; i < N; ++i) I[i] = 545894.0 * (1.0 + 0.13 * std::sin(0.37 * i));  // in4

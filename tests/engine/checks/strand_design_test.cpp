@@ -567,9 +567,8 @@ TEST_F(StrandDesignTest, SweepProposesOnlyWhatTheFullAnalysisPasses) {
     for (int span = 40; span <= 140; span += 10) {
         // From 120 ft the strands that the final tension asks for overstress the bottom at the
         // hold-down point at release (above 0.6 f'ci = 3.0 ksi); more strands add to it.
-        cases.push_back(
-            {"example 1, " + std::to_string(span) + " ft", SeedSimpleSpan, double(span), nullptr,
-             span <= 110});
+        cases.push_back({"example 1, " + std::to_string(span) + " ft", SeedSimpleSpan, double(span),
+                         nullptr, span <= 110});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

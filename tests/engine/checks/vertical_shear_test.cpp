@@ -201,8 +201,8 @@ TEST_F(VerticalShearExample1, SectionalModelByAppendixB5) {
     EXPECT_NEAR(d.m_adShearVc[q], 99.8, 0.3);
     // The iteration stopped on a repeat: theta is the table value at the stored ex.
     const double tableTheta = shear::LookupB5(
-        shear::kThetaTable, d.m_adShearEx[q], d.m_adShearStressRatio[q], shear::kStrainAxis, shear::kStressAxis,
-        shear::FindLastBelow(shear::kStrainAxis, 1000 * d.m_adShearEx[q], 10),
+        shear::kThetaTable, d.m_adShearEx[q], d.m_adShearStressRatio[q], shear::kStrainAxis,
+        shear::kStressAxis, shear::FindLastBelow(shear::kStrainAxis, 1000 * d.m_adShearEx[q], 10),
         shear::FindFirstNotBelow(shear::kStrainAxis, 1000 * d.m_adShearEx[q], 10),
         shear::FindLastBelow(shear::kStressAxis, d.m_adShearStressRatio[q], 7),
         shear::FindFirstNotBelow(shear::kStressAxis, d.m_adShearStressRatio[q], 7));

@@ -36,9 +36,10 @@ TEST(AashtoCoefficientsTest, RuptureCoefficientByClass) {
         {false, 0, -1, 0.37, "Standard Specifications, class outside 1 to 4"},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(RuptureCoefficient(CodeEdition(c.lrfd ? kSpecLrfd : kSpecStandard, c.edition),
-                                            c.densityClass, kFactors),
-                         c.expected)
+        EXPECT_DOUBLE_EQ(
+            RuptureCoefficient(CodeEdition(c.lrfd ? kSpecLrfd : kSpecStandard, c.edition),
+                               c.densityClass, kFactors),
+            c.expected)
             << c.why << " (edition " << c.edition << ", class " << c.densityClass << ")";
     }
 }
@@ -76,7 +77,8 @@ TEST_F(CoefficientsFromDesignTest, ReadTheSpecificationEditionAndUserFactors) {
     doc->m_nSpecification = kSpecLrfd;
     doc->m_nSpecEdition = 2;
     const auto fr = [&] {
-        return RuptureCoefficient(doc->DesignCode(), kConcreteNormalWeight, UserRuptureFactors(*doc));
+        return RuptureCoefficient(doc->DesignCode(), kConcreteNormalWeight,
+                                  UserRuptureFactors(*doc));
     };
     // The single-precision factor widened: 0.25 is exact in a float.
     EXPECT_EQ(fr(), 0.25);

@@ -9,7 +9,7 @@ namespace kordel::test {
 namespace {
 
 class StageRecorder : public AnalysisObserver {
-public:
+  public:
     void OnStage(AnalysisStage stage) override { stages.push_back(stage); }
     bool Ran(AnalysisStage s) const {
         return std::find(stages.begin(), stages.end(), s) != stages.end();
@@ -18,7 +18,7 @@ public:
 };
 
 class AnalysisDriverTest : public EngineTest {
-protected:
+  protected:
     std::vector<AnalysisStage> Run(CKordelDoc& doc) {
         StageRecorder rec;
         doc.m_pAnalysisObserver = &rec;
@@ -37,15 +37,33 @@ TEST_F(AnalysisDriverTest, SimpleSpanRunsEveryAlwaysStageInOrder) {
     doc->m_bContinuous = 0;
     doc->m_bCompositeDeck = 1;
     const std::vector<S> expected = {
-        S::ComputeStations,           S::ComputeTendonGeometry,     S::ComputeCreepShrinkage,
-        S::ComputeSectionProperties,  S::ComputeDistributionFactors, S::ComputeLoadEffects,
-        S::ComputeSimpleSpanLoadEffects, S::ComputeSpanEndValues,    S::ComputeLoadCaseStresses,
-        S::ComputeStrandForceReduction, S::ComputeTendonEccentricity, S::ComputeLosses,
-        S::ComputeEffectivePrestress, S::ComputeTendonForces,       S::ComputePrestressStresses,
-        S::ComputeTendonStresses,     S::CombineServiceStresses,    S::ComputeAllowableStresses,
-        S::ComputeReleaseTensionSteel, S::ComputeFactoredEffects,   S::ComputeFlexuralStrength,
-        S::ComputeSplittingSteel,     S::ComputeVerticalShear,      S::ComputeInterfaceShear,
-        S::ComputeCamber,             S::SummarizeStrandPattern,    S::ShowDesignStatus,
+        S::ComputeStations,
+        S::ComputeTendonGeometry,
+        S::ComputeCreepShrinkage,
+        S::ComputeSectionProperties,
+        S::ComputeDistributionFactors,
+        S::ComputeLoadEffects,
+        S::ComputeSimpleSpanLoadEffects,
+        S::ComputeSpanEndValues,
+        S::ComputeLoadCaseStresses,
+        S::ComputeStrandForceReduction,
+        S::ComputeTendonEccentricity,
+        S::ComputeLosses,
+        S::ComputeEffectivePrestress,
+        S::ComputeTendonForces,
+        S::ComputePrestressStresses,
+        S::ComputeTendonStresses,
+        S::CombineServiceStresses,
+        S::ComputeAllowableStresses,
+        S::ComputeReleaseTensionSteel,
+        S::ComputeFactoredEffects,
+        S::ComputeFlexuralStrength,
+        S::ComputeSplittingSteel,
+        S::ComputeVerticalShear,
+        S::ComputeInterfaceShear,
+        S::ComputeCamber,
+        S::SummarizeStrandPattern,
+        S::ShowDesignStatus,
         S::BuildPageHeader,
     };
     EXPECT_EQ(Run(*doc), expected);
@@ -92,44 +110,66 @@ struct OptionCase {
 
 const OptionCase kOptionCases[] = {
     {"simple span ignores the restraint option",
-     [](CKordelDoc& d) { d.m_bContinuous = 0; d.m_bComputeRestraintMoments = 1; },
-     {S::ComputeSimpleSpanLoadEffects}, {S::ComputeContinuityRestraint}},
+     [](CKordelDoc& d) {
+         d.m_bContinuous = 0;
+         d.m_bComputeRestraintMoments = 1;
+     },
+     {S::ComputeSimpleSpanLoadEffects},
+     {S::ComputeContinuityRestraint}},
     {"continuous without restraint runs neither",
-     [](CKordelDoc& d) { d.m_bContinuous = 1; d.m_bComputeRestraintMoments = 0; },
-     {}, {S::ComputeSimpleSpanLoadEffects, S::ComputeContinuityRestraint}},
+     [](CKordelDoc& d) {
+         d.m_bContinuous = 1;
+         d.m_bComputeRestraintMoments = 0;
+     },
+     {},
+     {S::ComputeSimpleSpanLoadEffects, S::ComputeContinuityRestraint}},
     {"continuous flag 2 with restraint 2 runs restraint",
-     [](CKordelDoc& d) { d.m_bContinuous = 2; d.m_bComputeRestraintMoments = 2; },
-     {S::ComputeContinuityRestraint}, {S::ComputeSimpleSpanLoadEffects}},
+     [](CKordelDoc& d) {
+         d.m_bContinuous = 2;
+         d.m_bComputeRestraintMoments = 2;
+     },
+     {S::ComputeContinuityRestraint},
+     {S::ComputeSimpleSpanLoadEffects}},
     {"strain compatibility 2 skips",
      [](CKordelDoc& d) { d.m_bStrainCompatibility = 2; },
-     {}, {S::BuildSteelLayers, S::StrainCompatibility}},
+     {},
+     {S::BuildSteelLayers, S::StrainCompatibility}},
     {"strain compatibility 1 runs both",
      [](CKordelDoc& d) { d.m_bStrainCompatibility = 1; },
-     {S::BuildSteelLayers, S::StrainCompatibility}, {}},
+     {S::BuildSteelLayers, S::StrainCompatibility},
+     {}},
     {"stripping 2 skips all handling",
      [](CKordelDoc& d) { d.m_bCheckStripping = 2; },
-     {}, {S::CheckStripping, S::CheckLifting, S::CheckShipping}},
+     {},
+     {S::CheckStripping, S::CheckLifting, S::CheckShipping}},
     {"handling 2 skips all handling",
      [](CKordelDoc& d) { d.m_bCheckHandling = 2; },
-     {}, {S::CheckStripping, S::CheckLifting, S::CheckShipping}},
+     {},
+     {S::CheckStripping, S::CheckLifting, S::CheckShipping}},
     {"handling alone runs stripping too",
      [](CKordelDoc& d) { d.m_bCheckHandling = 1; },
-     {S::CheckStripping, S::CheckLifting, S::CheckShipping}, {}},
+     {S::CheckStripping, S::CheckLifting, S::CheckShipping},
+     {}},
     {"detensioning 2 skips",
      [](CKordelDoc& d) { d.m_bDetensioningAnalysis = 2; },
-     {}, {S::CheckDetensioning}},
+     {},
+     {S::CheckDetensioning}},
     {"composite deck 2 runs interface shear",
      [](CKordelDoc& d) { d.m_bCompositeDeck = 2; },
-     {S::ComputeInterfaceShear}, {}},
+     {S::ComputeInterfaceShear},
+     {}},
     {"no composite deck skips interface shear",
      [](CKordelDoc& d) { d.m_bCompositeDeck = 0; },
-     {}, {S::ComputeInterfaceShear}},
+     {},
+     {S::ComputeInterfaceShear}},
     {"load rating 2 runs",
      [](CKordelDoc& d) { d.m_bIncludeLoadRating = 2; },
-     {S::ComputeLoadRating}, {}},
+     {S::ComputeLoadRating},
+     {}},
     {"section type 5 is no decked bulb-tee",
      [](CKordelDoc& d) { d.m_nSectionType = 5; },
-     {}, {S::AdjustDeckedBulbTee, S::RestoreDeckedBulbTee}},
+     {},
+     {S::AdjustDeckedBulbTee, S::RestoreDeckedBulbTee}},
 };
 
 TEST_F(AnalysisDriverTest, OptionFlagsDecideWhichStagesRun) {
@@ -139,7 +179,8 @@ TEST_F(AnalysisDriverTest, OptionFlagsDecideWhichStagesRun) {
         c.set(*doc);
         Run(*doc);
         for (S s : c.runs) EXPECT_TRUE(recorder.Ran(s)) << AnalysisStageName(s) << " should run";
-        for (S s : c.skips) EXPECT_FALSE(recorder.Ran(s)) << AnalysisStageName(s) << " should not run";
+        for (S s : c.skips)
+            EXPECT_FALSE(recorder.Ran(s)) << AnalysisStageName(s) << " should not run";
     }
 }
 

@@ -10,15 +10,15 @@ namespace {
 
 struct StaticsCase {
     const char* name;
-    double x;                 // section, ft from the left end
-    double M, V, V2;          // expected: kip-ft, kip, kip
+    double x;         // section, ft from the left end
+    double M, V, V2;  // expected: kip-ft, kip, kip
 };
 
 // A 100 ft girder, 1 klf over its length, on supports at 10 and 90 ft (d = 80): each reaction
 // 100 / 2 = 50 kip. A 10 kip point load at 30 ft in group 2: reactions 10 (90 - 30) / 80 = 7.5
 // and 2.5 kip.
 class HandlingStaticsTest : public EngineTest {
-protected:
+  protected:
     HandlingStaticsTest() {
         doc = NewDoc();
         doc->m_aHandlingDistLoad[0] = {1, 1.0, 1.0, 0.0, 100.0};

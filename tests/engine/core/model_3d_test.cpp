@@ -65,7 +65,7 @@ int FacesFacingIn(const std::vector<ModelQuad>& quads, Inside inside) {
 }
 
 class Model3DTest : public EngineTest {
-protected:
+  protected:
     std::unique_ptr<CKordelDoc> Example(int choice) {
         frame.m_nSeedChoice = choice;
         auto doc = NewDoc();
@@ -79,9 +79,9 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
     auto doc = Example(SeedSimpleSpan);
     doc->BuildModel3D();
     const Model3D& m = doc->m_model3D;
-    const double L = doc->m_dGirderLength;       // ft
-    const double h = doc->m_dSectionHeight;      // in
-    const int n = doc->m_nOutlinePointCount;     // closed: the last point repeats the first
+    const double L = doc->m_dGirderLength;    // ft
+    const double h = doc->m_dSectionHeight;   // in
+    const int n = doc->m_nOutlinePointCount;  // closed: the last point repeats the first
     ASSERT_GT(n, 4);
 
     // n - 1 sides, then n - 3 triangles at each end for the n - 1 distinct corners.
@@ -93,7 +93,8 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
     float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
     for (const ModelQuad& q : m.sideQuads) {
         for (const auto& v : q.vertex) {
-            for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
+            for (int k = 0; k < 3; ++k)
+                lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
         }
     }
     EXPECT_NEAR(lo[0], -L / 2, 1e-4) << "x from -L/2";
@@ -109,8 +110,8 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
         EXPECT_EQ(q.vertex[3][1], q.vertex[2][1]) << "a triangle repeats its third corner";
         EXPECT_EQ(q.vertex[0][0], q.vertex[1][0]);
         EXPECT_EQ(q.vertex[0][0], q.vertex[2][0]) << "a triangle lies in an end face";
-        const double a =
-            0.5 * Length(Cross(Minus(Corner(q, 1), Corner(q, 0)), Minus(Corner(q, 2), Corner(q, 0))));
+        const double a = 0.5 * Length(Cross(Minus(Corner(q, 1), Corner(q, 0)),
+                                            Minus(Corner(q, 2), Corner(q, 0))));
         area[q.vertex[0][0] > 0 ? 1 : 0] += a;
     }
     double sectionArea = 0, yc = 0;  // in2, in
@@ -163,17 +164,19 @@ TEST_F(Model3DTest, TheBoxBeamsVoidStopsInTheEndBlocks) {
 
     // Circular voids become cylinders between the end blocks, centred like the faces.
     doc->m_nCircularVoidCount = 2;
-    doc->m_adCircularVoid[0][0] = -12, doc->m_adCircularVoid[0][1] = 18, doc->m_adCircularVoid[0][2] = 6;
-    doc->m_adCircularVoid[1][0] = 12, doc->m_adCircularVoid[1][1] = 18, doc->m_adCircularVoid[1][2] = 6;
+    doc->m_adCircularVoid[0][0] = -12, doc->m_adCircularVoid[0][1] = 18,
+    doc->m_adCircularVoid[0][2] = 6;
+    doc->m_adCircularVoid[1][0] = 12, doc->m_adCircularVoid[1][1] = 18,
+    doc->m_adCircularVoid[1][2] = 6;
     doc->BuildModel3D();
     ASSERT_EQ(doc->m_model3D.cylinders.size(), 2u);
     const ModelCylinder c = doc->m_model3D.cylinders[1];
-    const double h = doc->m_dSectionHeight;  // 39 in
-    EXPECT_FLOAT_EQ(c.radius, 0.5f);                               // 6 in
-    EXPECT_FLOAT_EQ(c.length, float(L - 1.0));                     // L - 2 x 0.5 ft
-    EXPECT_FLOAT_EQ(c.x, float(0.5 - L / 2));                      // starts at the end block
-    EXPECT_FLOAT_EQ(c.y, float((18 - h / 2) / 12));                // centre height less h/2
-    EXPECT_FLOAT_EQ(c.z, 1.0f);                                    // 12 in across
+    const double h = doc->m_dSectionHeight;          // 39 in
+    EXPECT_FLOAT_EQ(c.radius, 0.5f);                 // 6 in
+    EXPECT_FLOAT_EQ(c.length, float(L - 1.0));       // L - 2 x 0.5 ft
+    EXPECT_FLOAT_EQ(c.x, float(0.5 - L / 2));        // starts at the end block
+    EXPECT_FLOAT_EQ(c.y, float((18 - h / 2) / 12));  // centre height less h/2
+    EXPECT_FLOAT_EQ(c.z, 1.0f);                      // 12 in across
     EXPECT_FLOAT_EQ(doc->m_model3D.cylinders[0].z, -1.0f);
 }
 
@@ -189,9 +192,9 @@ TEST_F(Model3DTest, StrandLinesFollowTheProfile) {
         doc->m_aStrandGroup[g][kGroupElevationDrape] = ym;
         doc->m_aStrandGroup[g][kGroupLocation] = zg;
     };
-    set(0, 1, 4, 4, 0);     // straight, on the centreline
-    set(1, 1, 60, 6, 0);    // draped
-    set(2, 2, 2, 2, 9);     // a straight pair 9 in either side
+    set(0, 1, 4, 4, 0);   // straight, on the centreline
+    set(1, 1, 60, 6, 0);  // draped
+    set(2, 2, 2, 2, 9);   // a straight pair 9 in either side
     doc->BuildModel3D();
     const auto& lines = doc->m_model3D.strandQuads;
     ASSERT_EQ(lines.size(), 4u) << "one line per strand";
@@ -238,7 +241,8 @@ TEST_F(Model3DTest, TheLargestOutlineAndStrandCountBuildWhole) {
     auto doc = Example(SeedSimpleSpan);
     doc->m_nOutlinePointCount = kMaxOutlinePoints;
     for (int i = 0; i < kMaxOutlinePoints; ++i) {
-        const double t = 2 * std::numbers::pi * (i % (kMaxOutlinePoints - 1)) / (kMaxOutlinePoints - 1);
+        const double t =
+            2 * std::numbers::pi * (i % (kMaxOutlinePoints - 1)) / (kMaxOutlinePoints - 1);
         doc->m_adOutline[i][0] = 20 * std::cos(t);
         doc->m_adOutline[i][1] = 36 + 36 * std::sin(t);
     }
@@ -271,7 +275,8 @@ TEST_F(Model3DTest, AnOutlineThatCannotBeCutHasSidesButNoEndFaces) {
     // A bow tie: its edges cross.
     const double bowTie[5][2] = {{-10, 0}, {10, 36}, {10, 0}, {-10, 36}, {-10, 0}};
     doc->m_nOutlinePointCount = 5;
-    for (int i = 0; i < 5; ++i) doc->m_adOutline[i][0] = bowTie[i][0], doc->m_adOutline[i][1] = bowTie[i][1];
+    for (int i = 0; i < 5; ++i)
+        doc->m_adOutline[i][0] = bowTie[i][0], doc->m_adOutline[i][1] = bowTie[i][1];
     doc->BuildModel3D();
     EXPECT_EQ(doc->m_model3D.sideQuads.size(), 4u);
     // Rebuilt from scratch: nothing of an earlier model stays.

@@ -130,7 +130,9 @@ TEST(PolygonTest, RepeatedPointsCloseUp) {
         Points expected;
     };
     const Case cases[] = {
-        {"a run of four shrinks to one", {{1, 2}, {1, 2}, {1, 2}, {1, 2}, {3, 4}}, {{1, 2}, {3, 4}}},
+        {"a run of four shrinks to one",
+         {{1, 2}, {1, 2}, {1, 2}, {1, 2}, {3, 4}},
+         {{1, 2}, {3, 4}}},
         {"runs between other points",
          {{0, 0}, {0, 6}, {0, 6}, {5, 6}, {5, 6}, {5, 6}, {0, 0}},
          {{0, 0}, {0, 6}, {5, 6}, {0, 0}}},

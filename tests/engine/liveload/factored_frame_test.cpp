@@ -64,7 +64,8 @@ TEST(FactoredFrameTest, SolutionsMatchTheOneShotEliminationBitForBit) {
                     << "load " << load << ", x" << i << ": " << q[i] << " vs " << expected[i];
             }
             for (int i = 1; i <= n; ++i) {
-                for (int j = 1; j <= w; ++j) ASSERT_TRUE(SameBits(factored.K[i][j], oneShot.K[i][j]));
+                for (int j = 1; j <= w; ++j)
+                    ASSERT_TRUE(SameBits(factored.K[i][j], oneShot.K[i][j]));
             }
         }
     }
@@ -116,9 +117,9 @@ TEST_F(FactoredMovingLoadTest, LeavesTheFrameTablesOfItsLastUnitLoad) {
     EXPECT_EQ(std::memcmp(copy->m_aFrameDisplacement, doc->m_aFrameDisplacement,
                           sizeof doc->m_aFrameDisplacement),
               0);
-    EXPECT_EQ(std::memcmp(copy->m_aFrameEndMoment, doc->m_aFrameEndMoment,
-                          sizeof doc->m_aFrameEndMoment),
-              0);
+    EXPECT_EQ(
+        std::memcmp(copy->m_aFrameEndMoment, doc->m_aFrameEndMoment, sizeof doc->m_aFrameEndMoment),
+        0);
     EXPECT_EQ(
         std::memcmp(copy->m_aFrameEndShear, doc->m_aFrameEndShear, sizeof doc->m_aFrameEndShear),
         0);

@@ -1,6 +1,8 @@
 // The 3D view drawn off screen with OSMesa: example 1 solid and wireframe where the perspective
 // puts it, an empty model drawn as nothing, and the picture moved by rotation, pan, zoom and
 // reset; a view with no OpenGL says so once. The pictures go to the artefacts folder as PNG.
+#include "platform/ui/gl_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,17 +13,16 @@
 #include "document/main_frame_state.h"
 #include "platform/gl/osmesa_renderer.h"
 #include "platform/headless_host.h"
-#include "platform/ui/gl_view.h"
 #include "tests/platform/gl/gl_test_support.h"
 
 namespace platform::gl {
 namespace {
 
-using ui::Bitmap;
-using ui::CGlView;
 using test::Box;
 using test::Drawn;
 using test::Lit;
+using ui::Bitmap;
+using ui::CGlView;
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -40,7 +41,7 @@ double Row(double y, double depth) {
 }
 
 class GlViewTest : public ::testing::Test {
-protected:
+  protected:
     GlViewTest() : m_hostGuard(host), m_frameGuard(frame) {
         frame.m_nSeedChoice = kordel::SeedSimpleSpan;
         doc = kordel::CKordelDoc::CreateObject();
@@ -68,7 +69,7 @@ protected:
     kordel::CMainFrameState frame;
     std::unique_ptr<kordel::CKordelDoc> doc;
 
-private:
+  private:
     ScopedHost m_hostGuard;
     kordel::ScopedMainFrame m_frameGuard;
     OsMesaRenderer* m_renderer = nullptr;
@@ -83,7 +84,8 @@ TEST_F(GlViewTest, TheSolidGirderLiesWhereThePerspectivePutsIt) {
     // model's centre, its far face as much farther.
     const double halfL = doc->m_dGirderLength / 2, halfH = doc->m_dSectionHeight / 24;  // ft
     const double halfWidth = 42.0 / 24;                                                 // ft
-    const double nearDepth = double(kDistance) - halfWidth, farDepth = double(kDistance) + halfWidth;
+    const double nearDepth = double(kDistance) - halfWidth,
+                 farDepth = double(kDistance) + halfWidth;
     const Box box = Drawn(picture);
     ASSERT_FALSE(box.Empty());
     EXPECT_GE(box.left, Column(-halfL, nearDepth) - 2);
@@ -198,7 +200,8 @@ TEST_F(GlViewTest, ManyDragsKeepTheModelsSize) {
     }
     float sum = 0;
     for (int c = 0; c < 3; ++c) {
-        for (int r = 0; r < 3; ++r) sum += view->m_afTransform[c * 4 + r] * view->m_afTransform[c * 4 + r];
+        for (int r = 0; r < 3; ++r)
+            sum += view->m_afTransform[c * 4 + r] * view->m_afTransform[c * 4 + r];
     }
     EXPECT_NEAR(sum, 3.0f, 1e-3f) << "three unit columns";
 }

@@ -143,8 +143,7 @@ class FormDialog : public Dialog {
     void OnOK() override {
         if (!UpdateData(true)) return;
         const OkCheck checks[] = {
-            {[this] { return length > 500; }, "Too long.", MsgButtons::Ok, MsgIcon::Error,
-             kLength},
+            {[this] { return length > 500; }, "Too long.", MsgButtons::Ok, MsgIcon::Error, kLength},
             {[this] { return ratio < 0.35; }, "Small ratio. Proceed anyway?", MsgButtons::YesNo,
              MsgIcon::None, kRatio},
         };
@@ -189,12 +188,9 @@ class DialogTest : public ::testing::Test {
 
 TEST_F(DialogTest, NumbersAreShownWithFifteenOrSixDigitsWhateverTheValue) {
     const std::pair<double, const char*> doubles[] = {
-        {0.1 + 0.2, "0.3"},
-        {1.0 / 3.0, "0.333333333333333"},
-        {100.0, "100"},
-        {-0.0254, "-0.0254"},
-        {1e20, "1e+20"},
-        {123456789012345678.0, "1.23456789012346e+17"},
+        {0.1 + 0.2, "0.3"}, {1.0 / 3.0, "0.333333333333333"},
+        {100.0, "100"},     {-0.0254, "-0.0254"},
+        {1e20, "1e+20"},    {123456789012345678.0, "1.23456789012346e+17"},
     };
     for (auto [value, text] : doubles) EXPECT_EQ(FormatDouble(value), text) << value;
     EXPECT_EQ(FormatFloat(1.0f / 3.0f), "0.333333");
@@ -211,16 +207,17 @@ TEST_F(DialogTest, ANarrowFieldShowsFewerDigitsButNeverCutsTheWholeNumber) {
     const Case cases[] = {
         {0.150 * 16018.732824867224, 44, "2402.81"},  // 0.150 kcf in kg/m3
         {0.150 * 16018.732824867224, 200, "2402.80992373008"},
-        {6.0 * 6.8948, 34, "41.369"},                  // 6 ksi in MPa
-        {0.0002 / 0.3048, 34, "0.00065617"},           // never fewer than five digits
+        {6.0 * 6.8948, 34, "41.369"},         // 6 ksi in MPa
+        {0.0002 / 0.3048, 34, "0.00065617"},  // never fewer than five digits
         {-1.0 / 3.0, 34, "-0.33333"},
         {100.0, 20, "100"},
-        {123456789.125, 34, "123456789"},              // the whole digits stay, no exponent
-        {1e20, 30, "1e+20"},                            // an exponent already: as it stands
-        {999999.96, 34, "1000000"},  // rounded up a digit more, never written "1e+06"
+        {123456789.125, 34, "123456789"},  // the whole digits stay, no exponent
+        {1e20, 30, "1e+20"},               // an exponent already: as it stands
+        {999999.96, 34, "1000000"},        // rounded up a digit more, never written "1e+06"
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatDoubleToFit(c.value, c.widthDlu), c.text) << c.value << " in " << c.widthDlu;
+        EXPECT_EQ(FormatDoubleToFit(c.value, c.widthDlu), c.text)
+            << c.value << " in " << c.widthDlu;
 }
 
 TEST_F(DialogTest, ANumberCutToItsFieldComesBackToTheLastBitAndTakesWhatIsTyped) {
@@ -255,17 +252,32 @@ TEST_F(DialogTest, ANumberCutToItsFieldComesBackToTheLastBitAndTakesWhatIsTyped)
 
 TEST_F(DialogTest, OnlyPlainDecimalNumbersAreNumbers) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {" 12.5 ", 12.5}, {"-.5", -0.5},       {"+2", 2.0},        {"1e3", std::nullopt},
-        {"7.", 7.0},      {"2.5E-2", std::nullopt}, {"1e308", std::nullopt}, {"", std::nullopt},
-        {" ", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt}, {"1,5", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
-        {"1e999", std::nullopt}, {"12ft", std::nullopt}, {"1e", std::nullopt},
+        {" 12.5 ", 12.5},
+        {"-.5", -0.5},
+        {"+2", 2.0},
+        {"1e3", std::nullopt},
+        {"7.", 7.0},
+        {"2.5E-2", std::nullopt},
+        {"1e308", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1,5", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e999", std::nullopt},
+        {"12ft", std::nullopt},
+        {"1e", std::nullopt},
         {"--1", std::nullopt},
     };
-    for (auto [text, expected] : cases) EXPECT_EQ(ParseNumber(text), expected) << '"' << text << '"';
+    for (auto [text, expected] : cases)
+        EXPECT_EQ(ParseNumber(text), expected) << '"' << text << '"';
     const std::pair<const char*, std::optional<int>> integers[] = {
-        {" 42 ", 42}, {"-7", -7},          {"+3", 3},           {"3.0", std::nullopt},
-        {"", std::nullopt}, {"2147483648", std::nullopt}, {"1e2", std::nullopt},
+        {" 42 ", 42},          {"-7", -7},         {"+3", 3},
+        {"3.0", std::nullopt}, {"", std::nullopt}, {"2147483648", std::nullopt},
+        {"1e2", std::nullopt},
     };
     for (auto [text, expected] : integers)
         EXPECT_EQ(ParseInteger(text), expected) << '"' << text << '"';
@@ -378,7 +390,7 @@ TEST_F(DialogTest, ASpinStepsOnlyWhereItsHandlerAndItsRangeLetIt) {
         EXPECT_EQ(d.SpinPos(kFreeSpin), 1);
         d.Cancel();
     });
-    const std::vector<std::pair<int, int>> told = {{2, 1}, {3, 1}, {3, -1}, {2, -1},
+    const std::vector<std::pair<int, int>> told = {{2, 1},  {3, 1},  {3, -1}, {2, -1},
                                                    {1, -1}, {0, -1}, {0, 1}};
     EXPECT_EQ(form.steps, told) << "(position, step) as the handlers were told";
 }

@@ -50,9 +50,17 @@ struct FieldsDialog : Dialog {
     FieldsDialog() : Dialog(FieldsTemplate()) {}
     static std::span<const NumberField<FieldsDialog, Design>> Fields() {
         static const NumberField<FieldsDialog, Design> fields[] = {
-            {kSpan, "Span length", &FieldsDialog::span, {"ft", "m", &FeetMetres},
-             Above(0, 1000), &Design::span},
-            {kHumidity, "Relative humidity", &FieldsDialog::humidity, {"%", "%"}, Between(0, 100),
+            {kSpan,
+             "Span length",
+             &FieldsDialog::span,
+             {"ft", "m", &FeetMetres},
+             Above(0, 1000),
+             &Design::span},
+            {kHumidity,
+             "Relative humidity",
+             &FieldsDialog::humidity,
+             {"%", "%"},
+             Between(0, 100),
              &Design::humidity},
             {kFactor, "Phi", &FieldsDialog::phi, {}, Above(0, 1), &Design::phi, "%.2f"},
             {kDisabled, "Unused", &FieldsDialog::disabled, {}, Between(0, 1), &Design::disabled},

@@ -1,9 +1,8 @@
 // The headless backend's dialogs: a test's script plays the user at the dialog, with no display.
-#include "platform/ui/headless_toolkit.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/headless_toolkit.h"
 
 namespace platform::ui {
 namespace {

@@ -130,8 +130,14 @@ TEST_F(RecentFilesTest, MenuTextsNumberShortenAndEscape) {
 
     // The entries keep the system's UTF-8 bytes; the menu shows program text, where "\xFC" is
     // the one character that UTF-8 writes as C3 BC, so a cut never splits a character.
-    list.Add("/home/eng/Br\xC3\xBC" "cken/Br\xC3\xBC" "cke.kdx");
-    EXPECT_EQ(list.MenuText(0, "/home/eng"), "&1 ~/Br\xFC" "cken/Br\xFC" "cke.kdx");
+    list.Add(
+        "/home/eng/Br\xC3\xBC"
+        "cken/Br\xC3\xBC"
+        "cke.kdx");
+    EXPECT_EQ(list.MenuText(0, "/home/eng"),
+              "&1 ~/Br\xFC"
+              "cken/Br\xFC"
+              "cke.kdx");
     std::string umlauts;
     for (int i = 0; i < 30; ++i) umlauts += "\xC3\xBC";
     list.Add("/srv/" + umlauts + "/g.kdx");
