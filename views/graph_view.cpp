@@ -117,14 +117,11 @@ std::string GraphLossLine(const CKordelDoc& doc, int page) {
         const double cr = k * doc.m_adLossCreep[kCreepLoss];
         const double all = k * total[kTotalLossFinal];
         const double percent = Shown(total[kTotalLossFinalPercent]);
-        line = metric ? Format(
-                            "Final losses: ES=%7.3f MPa, RE=%7.3f MPa, SH=%7.3f MPa, "
-                            "CR=%7.3f MPa, Total=%7.3f MPa (%4.1f%%)",
-                            es, re, sh, cr, all, percent)
-                      : Format(
-                            "Final losses: ES=%7.3f ksi, RE=%7.3f ksi, SH=%7.3f ksi, "
-                            "CR=%7.3f ksi, Total=%7.3f ksi (%4.1f%%)",
-                            es, re, sh, cr, all, percent);
+        const char* unit = metric ? "MPa" : "ksi";
+        line = Format(
+            "Final losses: ES=%7.3f %s, RE=%7.3f %s, SH=%7.3f %s, CR=%7.3f %s, "
+            "Total=%7.3f %s (%4.1f%%)",
+            es, unit, re, unit, sh, unit, cr, unit, all, unit, percent);
     } else {
         const double toDeck = k * doc.m_adLossDetailed[kDetailedToDeck];
         const double toFinal = k * doc.m_adLossDetailed[kDetailedDeckToFinal];
