@@ -25,15 +25,14 @@ inline constexpr int kEditionLrfd6th2013 = static_cast<int>(Edition::Lrfd6th2013
 inline constexpr int kEditionLrfd7th = static_cast<int>(Edition::Lrfd7th);
 inline constexpr int kEditionCount = 5;
 
-/// A design's code and edition. The specification code decides LRFD or Standard Specifications
+/// A design's code and edition. The stored code decides LRFD or Standard Specifications
 /// (every code other than kSpecLrfd is the Standard Specifications); the edition is the position
 /// in the edition list. Project Settings keeps the two together ("Standard Specs" with the
 /// Standard Specifications, every other edition with LRFD); a design file stores both.
 class CodeEdition {
   public:
-    /// The stored pair: `specification` an m_nSpecification, `edition` an m_nSpecEdition.
-    constexpr CodeEdition(int specification, int edition)
-        : m_nSpecification(specification), m_nEdition(edition) {}
+    /// The stored pair: `code` an m_nSpecification, `edition` an m_nSpecEdition.
+    constexpr CodeEdition(int code, int edition) : m_nSpecification(code), m_nEdition(edition) {}
 
     /// The edition alone with the design code Project Settings gives it: "Standard Specs" the
     /// Standard Specifications, every other edition LRFD.

@@ -59,7 +59,7 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     static const int kFactorEdits[10];
 
     int m_bAutoFactors = 0;    ///< nonzero: the factors follow the design code
-    int m_nSpecification = 1;  ///< the design's specification, whose factors automatic shows
+    int m_nSpecification = 1;  ///< the design code (1 LRFD), whose factors automatic shows
     double m_dServiceILiveLoadFactor = 0;
     double m_dServiceIIILiveLoadFactor = 0;
     double m_dStrengthIDeadLoadFactor = 0;
