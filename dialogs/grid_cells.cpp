@@ -47,6 +47,15 @@ std::optional<GridCellRefusal> FirstCellOutOfRange(
     return std::nullopt;
 }
 
+bool ShowCellRefusal(platform::ui::Dialog& dlg, int gridId, CGridCtrl& grid,
+                     const std::optional<GridCellRefusal>& refusal) {
+    if (!refusal) return false;
+    dlg.MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    dlg.GotoDlgCtrl(gridId);
+    grid.SetFocusCell(refusal->row, refusal->column);
+    return true;
+}
+
 void SetComputedCell(CGridCtrl& grid, int row, int col) {
     grid.SetCellState(row, col, grid.GetCellState(row, col) | kGridCellStateReadOnly);
     grid.SetCellBackColor(row, col, drawing::kComputedCellGrey);

@@ -12,6 +12,7 @@
 #include "controls/grid_ctrl.h"
 #include "platform/number_range.h"
 #include "platform/text_format.h"
+#include "platform/ui/dialog.h"
 
 namespace kordel {
 
@@ -49,6 +50,11 @@ std::optional<GridCellRefusal> FirstCellOutOfRange(
     const std::function<double(int row, int column)>& value,
     const std::function<bool(int row, int column)>& applies = {},
     const std::function<int(int row)>& rowNumber = {});
+
+/// Shows `refusal`, when there is one, as a warning of `dlg` and puts the focus on its cell of
+/// `grid` (control `gridId`); answers whether there was one.
+bool ShowCellRefusal(platform::ui::Dialog& dlg, int gridId, CGridCtrl& grid,
+                     const std::optional<GridCellRefusal>& refusal);
 
 /// Marks a cell read-only and grey.
 void SetComputedCell(CGridCtrl& grid, int row, int col);

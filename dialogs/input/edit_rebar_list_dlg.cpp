@@ -94,12 +94,9 @@ void CEditRebarListDlg::OnOK() {
                                     kInchesAsMetres.Shown(kSignedDimensionIn, metric),
                                     kInchesAsMetres.Name(metric)}};
     const auto value = [&](int row, int) { return locations[row - 1]; };
-    if (const auto refusal = FirstCellOutOfRange(m_nBarCount, cells, "Bar", value)) {
-        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-        GotoDlgCtrl(IDC_REBAR_LIST_GRID);
-        m_grid.SetFocusCell(refusal->row, refusal->column);
+    if (ShowCellRefusal(*this, IDC_REBAR_LIST_GRID, m_grid,
+                        FirstCellOutOfRange(m_nBarCount, cells, "Bar", value)))
         return;
-    }
     for (int i = 0; i < m_nBarCount; ++i) m_aBars[i].m_adStart[kBarZ] = locations[i];
     Dialog::OnOK();
 }

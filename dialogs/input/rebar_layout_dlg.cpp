@@ -183,12 +183,9 @@ void CRebarLayoutDlg::OnOK() {
                : column == 4 ? r[kRebarRowStart]
                              : r[kRebarRowEnd];
     };
-    if (const auto refusal = FirstCellOutOfRange(m_nLevels, cells, "Row", value)) {
-        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-        GotoDlgCtrl(m_gridId);
-        m_grid.SetFocusCell(refusal->row, refusal->column);
+    if (ShowCellRefusal(*this, m_gridId, m_grid,
+                        FirstCellOutOfRange(m_nLevels, cells, "Row", value)))
         return;
-    }
     // The bar list of a group holds 201 bars: rows that call for more are sent back.
     const double bars = RebarRowBarCount(m_aRows, m_nLevels);
     if (bars > kMaxRebarBars) {

@@ -348,11 +348,7 @@ bool CTransverseRebarPatDlg::ZonesInRange() {
     const auto refusal =
         stirrups ? FirstCellOutOfRange(m_nZoneCount, stirrupCells, "Zone", value, applies)
                  : FirstCellOutOfRange(m_nZoneCount, areaCells, "Zone", value, applies);
-    if (!refusal) return true;
-    MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-    GotoDlgCtrl(IDC_TRANSVERSE_GRID);
-    m_grid.SetFocusCell(refusal->row, refusal->column);
-    return false;
+    return !ShowCellRefusal(*this, IDC_TRANSVERSE_GRID, m_grid, refusal);
 }
 
 void CTransverseRebarPatDlg::OnOK() {

@@ -98,12 +98,9 @@ void CEditStrandCoordsDlg::OnOK() {
     const auto value = [&](int row, int column) {
         return column == kListColumnPull ? pulls[row - 1] : locations[row - 1];
     };
-    if (const auto refusal = FirstCellOutOfRange(m_nGroupCount, cells, "Group", value)) {
-        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-        GotoDlgCtrl(IDC_STRAND_LIST_GRID);
-        m_grid.SetFocusCell(refusal->row, refusal->column);
+    if (ShowCellRefusal(*this, IDC_STRAND_LIST_GRID, m_grid,
+                        FirstCellOutOfRange(m_nGroupCount, cells, "Group", value)))
         return;
-    }
     for (int g = 0; g < m_nGroupCount; ++g) {
         m_aGroups[g][kGroupPullFraction] = pulls[g];
         m_aGroups[g][kGroupLocation] = locations[g];

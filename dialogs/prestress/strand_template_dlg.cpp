@@ -193,12 +193,9 @@ bool CStrandTemplateDlgV3::ReadGrid() {
     };
     // The grid lists the template's rows top down: grid row k is template row n - k + 1.
     const auto rowNumber = [n](int row) { return n - row + 1; };
-    if (const auto refusal = FirstCellOutOfRange(n, cells, "Row", value, {}, rowNumber)) {
-        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-        GotoDlgCtrl(IDC_TEMPLATE_GRID);
-        m_grid.SetFocusCell(refusal->row, refusal->column);
+    if (ShowCellRefusal(*this, IDC_TEMPLATE_GRID, m_grid,
+                        FirstCellOutOfRange(n, cells, "Row", value, {}, rowNumber)))
         return false;
-    }
     for (int k = 1; k <= n; ++k) {
         double* row = m_adTemplate[n - k];
         ReadCell(m_grid, k, 1, "%3.0f", row[kTemplatePositions]);

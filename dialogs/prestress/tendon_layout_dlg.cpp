@@ -250,12 +250,7 @@ bool CGirderTendonLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
 }
 
 void CGirderTendonLayoutDlg::OnOK() {
-    if (const auto refusal = FirstRefusedCell()) {
-        MessageBox(refusal->message, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-        GotoDlgCtrl(IDC_TENDON_GRID);
-        m_grid.SetFocusCell(refusal->row, refusal->column);
-        return;
-    }
+    if (ShowCellRefusal(*this, IDC_TENDON_GRID, m_grid, FirstRefusedCell())) return;
     ReadGrid();
     Dialog::OnOK();
 }
