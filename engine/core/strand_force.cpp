@@ -107,10 +107,17 @@ void CKordelDoc::ComputeStrandForceReduction() {
     forceResultant[kGroupElevationDrape] = m_dPForceCgMid;  // in
     const StrandGroup* groups = forceEntry ? &forceResultant : m_aStrandGroup;
     const int nGroups = forceEntry ? 1 : std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
+    // The reports and the drape-dependent checks (the drape angle, the hold-down force, Vp of the
+    // shear check, the splitting zone) print and use these centroids, so they are those of the
+    // prestress analysed: the entered ones of a jacking force, else those of the strand pattern,
+    // whoever changed the pattern last (a dialog, a design tool, a file).
     if (forceEntry) {
-        // The reports and the drape-dependent checks print and use these centroids.
         m_dStrandCgEnd = m_dPForceCgEnd;
         m_dStrandCgMid = m_dPForceCgMid;
+    } else {
+        int count = 0;
+        GetStrandCountAndCentroid(m_aEndRows, count, m_dStrandCgEnd);
+        GetStrandCountAndCentroid(m_aDrapeRows, count, m_dStrandCgMid);
     }
 
     m_anDebondFlags[kDebondFlagEnd] = segmented || forceEntry ? 0 : HasDebonding(m_aStrandGroup, 1);
