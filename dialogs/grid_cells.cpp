@@ -43,7 +43,19 @@ bool GridCellRange::Takes(double value) const {
     return range.Holds(value) && (!whole || value == std::floor(value));
 }
 
+bool GridCellRange::TakesWord(const std::string& text) const {
+    return std::any_of(words.begin(), words.end(), [&text](const char* w) { return text == w; });
+}
+
 std::string GridCellRange::Refusal(const std::string& cellName) const {
+    if (!words.empty()) {
+        std::string list;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (k > 0) list += k + 1 == words.size() ? " or " : ", ";
+            list += words[k];
+        }
+        return cellName + ": enter " + list + ".";
+    }
     if (!choices.empty())
         return cellName + ": enter " + choiceOf + ": " + ChoiceList(choices) + ".";
     return platform::ui::RangeRefusal(cellName, range, unit, whole);
@@ -88,6 +100,10 @@ std::optional<std::string> GridCellRules::Refusal(int row, int column,
                                                   const std::string& text) const {
     const GridCellRange* cell = Column(column);
     if (!cell) return std::nullopt;
+    if (!cell->words.empty()) {
+        if (cell->TakesWord(text)) return std::nullopt;
+        return cell->Refusal(NameOf(row, *cell));
+    }
     const double value = cell->TypedValue(text);
     // A text that is no number is no value of any cell, in use or not.
     const bool number = !std::isnan(value);
@@ -106,6 +122,7 @@ std::optional<GridCellRefusal> FirstCellOutOfRange(
     int rows, const GridCellRules& rules, const std::function<double(int row, int column)>& value) {
     for (int row = 1; row <= rows; ++row) {
         for (const GridCellRange& c : rules.cells) {
+            if (!c.words.empty()) continue;  // checked as typed
             if (rules.applies && !rules.applies(row, c.column)) continue;
             if (c.Takes(value(row, c.column))) continue;
             return GridCellRefusal{row, c.column, c.Refusal(rules.NameOf(row, c))};

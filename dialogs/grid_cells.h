@@ -46,15 +46,21 @@ struct GridCellRange {
     const char* choiceOf = "";
     /// An empty cell stands for 0 (a level with no strands shows nothing).
     bool blankIsZero = false;
+    /// The only texts a column of words takes (a stressing end: "L", "R", "B"); empty: the
+    /// column holds numbers.
+    std::span<const char* const> words = {};
 
     /// The value `text` gives in this column: ParseNumber's plain decimals (an empty text 0
     /// where the column takes it), NaN for a text that is no number.
     double TypedValue(const std::string& text) const;
     /// Whether the column takes `value`.
     bool Takes(double value) const;
+    /// Whether a column of words takes `text`.
+    bool TakesWord(const std::string& text) const;
     /// The refusal of a value of cell `cellName` ("Zone 2, spacing"): "Zone 2, spacing: enter
     /// a number greater than 0 and at most 1000 in.", for a choice "Row 1, bar size: enter a
-    /// size of the bar table: 3 to 11 or 14."
+    /// size of the bar table: 3 to 11 or 14.", for words "Tendon 1, stressing end: enter L, R
+    /// or B."
     std::string Refusal(const std::string& cellName) const;
 };
 
@@ -91,9 +97,9 @@ struct GridCellRefusal {
     std::string message;
 };
 
-/// The first cell of grid rows 1 to `rows`, in the columns of `rules`, whose value lies outside
-/// its column's; the message names the cell as the rules do. `value` gives a cell's number (NaN
-/// for a text that is no number).
+/// The first cell of grid rows 1 to `rows`, in the columns of numbers of `rules`, whose value
+/// lies outside its column's; the message names the cell as the rules do. `value` gives a
+/// cell's number (NaN for a text that is no number).
 std::optional<GridCellRefusal> FirstCellOutOfRange(
     int rows, const GridCellRules& rules, const std::function<double(int row, int column)>& value);
 /// The same with rows named "`rowName` N, column" ("Zone 2, spacing: enter a number greater

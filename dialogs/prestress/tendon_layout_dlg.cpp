@@ -221,6 +221,11 @@ GridCellRules CGirderTendonLayoutDlg::CellRules() {
     GridCellRules rules;
     rules.rowName = "Tendon";
     rules.cells.assign(std::begin(kTendonCells), std::end(kTendonCells));
+    // The stressing end is chosen from its list; a text pasted there is one of them too.
+    static const char* const kEnds[] = {"L", "R", "B"};
+    GridCellRange end{kTendonColStressEnd, "stressing end", {}, ""};
+    end.words = kEnds;
+    rules.cells.push_back(end);
     return rules;
 }
 

@@ -348,11 +348,18 @@ class DialogPeerImpl : public DialogPeer {
                 // An edit field a control window opened over itself (a grid cell being edited)
                 // takes Return, Tab and Escape: it ends the cell's edit through the grid's
                 // commit, which checks the text; the dialog's OK or Cancel is the next key's.
+                // The key goes to the field straight away: passed on, GTK's entry and the
+                // dialog would each act on it first.
                 if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_TAB ||
                      key == WXK_ESCAPE) &&
-                    !e.AltDown() && FocusInControlField()) {
-                    e.DoAllowNextEvent();
-                    return;
+                    !e.AltDown()) {
+                    if (wxWindow* field = FocusedControlField()) {
+                        wxKeyEvent down(e);
+                        down.SetEventType(wxEVT_KEY_DOWN);
+                        down.SetEventObject(field);
+                        field->GetEventHandler()->ProcessEvent(down);
+                        return;
+                    }
                 }
                 if (key == WXK_ESCAPE) {
                     m_dialog.NotifyCommand(kIdCancel);
@@ -459,13 +466,14 @@ class DialogPeerImpl : public DialogPeer {
         w->SetFocus();
         if (auto* t = dynamic_cast<wxTextCtrl*>(w)) t->SelectAll();
     }
-    /// Whether the focus is in an edit field that a control window opened in its drawing area.
-    bool FocusInControlField() const {
-        const wxWindow* focus = wxWindow::FindFocus();
+    /// The edit field with the focus when a control window opened it in its drawing area (a
+    /// grid cell's editor), else nullptr.
+    wxWindow* FocusedControlField() const {
+        wxWindow* focus = wxWindow::FindFocus();
         for (const wxWindow* w = focus; w && w != m_window; w = w->GetParent()) {
-            if (m_canvases.count(w) != 0) return w != focus;
+            if (m_canvases.count(w) != 0) return w != focus ? focus : nullptr;
         }
-        return false;
+        return nullptr;
     }
     int FocusItem() const override {
         for (wxWindow* w = wxWindow::FindFocus(); w && w != m_window; w = w->GetParent()) {

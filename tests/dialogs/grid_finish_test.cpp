@@ -270,6 +270,17 @@ TEST_F(GridFinishTest, TheTendonTableTakesTheTypedValueEitherWayAndRefusesAComma
                                {{2, kTendonColStrands, "4.5"},
                                 "Tendon 2, strands: enter a whole number between 0 and 100."},
                            });
+    // The stressing end is chosen from its list: pasted, it is one of them too.
+    NewDesign(IDC_SEED_SPLICED);
+    host.ClearMessages();
+    Run(kTendons, [&](DialogDriver& d, CGridCtrl& grid) {
+        EXPECT_FALSE(grid.PasteText({1, kTendonColStressEnd}, "X", true));
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"Tendon 1, stressing end: enter L, R or B."});
+        EXPECT_TRUE(grid.PasteText({1, kTendonColStressEnd}, "R", true));
+        EXPECT_EQ(grid.GetCellText(1, kTendonColStressEnd), "R");
+        d.Cancel();
+    });
 }
 
 // ---- Longitudinal rebar layouts and bar lists -------------------------------------------------
