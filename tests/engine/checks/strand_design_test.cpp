@@ -332,8 +332,15 @@ TEST_F(StrandDesignTest, ExampleOneClearedToOneStrandGetsAPassingPattern) {
     doc->DesignStrandPattern();
 
     ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text, "Preliminary solution found.\nPlease review it.");
-    EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Information);
+    // Found, and the checks the strands do not govern (the longitudinal reinforcement at the
+    // bearings) still marked: named, with a warning.
+    const std::string& text = host.Messages()[0].text;
+    EXPECT_EQ(text.rfind("Preliminary solution found.\nPlease review it.\n\n"
+                         "Checks that the full analysis still marks as failing:\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
     ExpectEveryCheckPasses(*doc);
     ExpectPatternFitsTemplate(*doc);
     // The strand count is the pattern's, and the groups hold every strand of it.
@@ -383,9 +390,11 @@ TEST_F(StrandDesignTest, OnlyShortenedAnalysesRunBetweenTheFirstAndTheLastFullOn
 
     const std::vector<S>& st = recorder.stages;
     ASSERT_EQ(std::count(st.begin(), st.end(), S::ComputeStations), 2);
-    // The design reads no report: neither full analysis builds one.
-    EXPECT_EQ(std::count(st.begin(), st.end(), S::BuildTextReport), 0);
-    EXPECT_EQ(std::count(st.begin(), st.end(), S::BuildGirderSummary), 0);
+    // The loop reads no report; the message reads the marks of the last full analysis once.
+    EXPECT_EQ(std::count(st.begin(), st.end(), S::BuildTextReport), 1);
+    EXPECT_EQ(std::count(st.begin(), st.end(), S::BuildGirderSummary), 1);
+    EXPECT_GT(std::find(st.begin(), st.end(), S::BuildTextReport) - st.begin(),
+              std::find(st.rbegin(), st.rend(), S::ComputeStations).base() - st.begin());
     auto from = std::find(st.begin(), st.end(), S::BuildPageHeader) + 1;
     const auto to = std::find(from, st.end(), S::ComputeStations);
     int growthRuns = 0, raisingRuns = 0;
@@ -415,7 +424,8 @@ TEST_F(StrandDesignTest, ReleaseWithinLimitsAfterGrowthKeepsTheDrapedStrandsWher
     doc->m_dReleaseTensionCoef = -1.0;
     doc->m_nReleaseTensionLimit = 0;
     doc->DesignStrandPattern();
-    EXPECT_EQ(host.Messages().back().text, "Preliminary solution found.\nPlease review it.");
+    EXPECT_EQ(
+        host.Messages().back().text.rfind("Preliminary solution found.\nPlease review it.", 0), 0u);
     for (int r = 0; r < kMaxPatternRows; ++r)
         EXPECT_EQ(doc->m_aEndRows[r][kRowDrapedCount], doc->m_aDrapeRows[r][kRowDrapedCount])
             << "row " << r;
@@ -429,7 +439,8 @@ TEST_F(StrandDesignTest, StraightDesignAdequateWithTwoStrandsStopsThere) {
     doc->m_pAnalysisObserver = &recorder;
     doc->DesignStrandPattern();
     doc->m_pAnalysisObserver = nullptr;
-    EXPECT_EQ(host.Messages().back().text, "Preliminary solution found.\nPlease review it.");
+    EXPECT_EQ(
+        host.Messages().back().text.rfind("Preliminary solution found.\nPlease review it.", 0), 0u);
     EXPECT_EQ(doc->m_nStrandCount, 2);
     EXPECT_EQ(Row(*doc, 0), std::make_pair(2, 0));
     // Only the two full analyses ran.
@@ -467,7 +478,8 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
         doc->m_nTemplateRowCount = 1;
         doc->DesignStrandPattern();
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, c.expected);
+        EXPECT_EQ(host.Messages()[0].text.rfind(std::string(c.expected) + "\n\n", 0), 0u)
+            << host.Messages()[0].text;
         EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
         // The last pattern tried stays, analysed: the whole bottom row.
         EXPECT_EQ(doc->m_nStrandCount, 12);
@@ -487,7 +499,9 @@ TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPass
             host.ClearMessages();
             EXPECT_TRUE(doc->DesignStrandPattern());
             ASSERT_EQ(host.Messages().size(), 1u);
-            EXPECT_EQ(host.Messages()[0].text, "Preliminary solution found.\nPlease review it.");
+            EXPECT_EQ(
+                host.Messages()[0].text.rfind("Preliminary solution found.\nPlease review it.", 0),
+                0u);
             EXPECT_EQ(doc->m_nStrandCount, c.strands);
             EXPECT_TRUE(FinalTensionOk(*doc));
         }
@@ -498,11 +512,15 @@ TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPass
 struct DesignStep {
     const char* name;
     bool (*design)(CKordelDoc&);  ///< true when it says it found a pattern
-    std::string (*outcome)(const CKordelDoc&, bool& found);
+    std::string (*outcome)(CKordelDoc&, bool& found);
 };
 
-const DesignStep kStrandDesign = {
-    "strand design", [](CKordelDoc& d) { return d.DesignStrandPattern(); }, StrandDesignOutcome};
+const DesignStep kStrandDesign = {"strand design",
+                                  [](CKordelDoc& d) { return d.DesignStrandPattern(); },
+                                  [](CKordelDoc& d, bool& found) {
+                                      bool failing = false;
+                                      return StrandDesignMessage(d, found, failing);
+                                  }};
 
 /// Runs `step` on `doc` and checks its message, check by check, against a fresh full analysis
 /// of a copy of the design it leaves. Returns what the design said.
