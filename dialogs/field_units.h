@@ -12,7 +12,7 @@ using platform::ui::FieldUnit;
 
 /// A coefficient per foot as one per metre (divided by 0.3048), or back.
 constexpr double ConvertPerFootPerMetre(int toMetric, double value) {
-    return toMetric ? value / kMetresPerFoot : value * kMetresPerFoot;
+    return toMetric ? value / kFtToM : value * kFtToM;
 }
 
 inline constexpr FieldUnit kNoUnit{};

@@ -340,12 +340,12 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
     ctx.Add(
         std::string("Vertical stirrups resisting 4% of total P/S force must be placed within ") +
         (IsLrfd(d.m_nSpecification) ? "h/4 of girder ends (LRFD 5.10.10.1)"
-                                    : "d/4 of girder ends (STD 9.22.1)"));
+                                 : "d/4 of girder ends (STD 9.22.1)"));
     const double* a = d.m_adAnchorZone;
     if (ctx.metric) {
         ctx.Add(Format("P,anchor=%6.1f kN, As,anchor=%5.0f mm2, Anchor Zone End=%5.0f mm",
                        Out(a[kAnchorSplittingForce], kKipToKn),
-                       Out(a[kAnchorSteelArea], kSqInToSqMm), Out(a[kAnchorZoneLength], 25.4)));
+                       Out(a[kAnchorSteelArea], kSqInToSqMm), Out(a[kAnchorZoneLength], kInToMm)));
     } else {
         ctx.Add(
             Format("P,anchor=%5.1f kip, As,anchor=%4.2f in2, Anchor Zone End=%6.2f in (=%5.2f ft)",

@@ -3,17 +3,13 @@
 #include "dialogs/field_units.h"
 #include "document/model_limits.h"
 #include "document/model_project.h"
+#include "document/unit_conversions.h"
 
 namespace kordel {
 
 using namespace platform::ui;
 
 namespace {
-
-/// Tension coefficients of sqrt(f'ci) (release) and sqrt(f'c) (final) from ksi to MPa: the
-/// ratios of the rules as written in each unit system.
-constexpr double kReleaseTensionKsiToMpa = 0.25 / 0.0948;  // 2.6371308016877637
-constexpr double kFinalTensionKsiToMpa = 0.5 / 0.19;       // 2.6315789473684212
 
 /// The coefficient of a fixed rule in each unit system.
 struct Rule {

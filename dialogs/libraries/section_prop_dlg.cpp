@@ -6,6 +6,7 @@
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "dialogs/libraries/section_prop_gen_dlg.h"
+#include "document/unit_conversions.h"
 #include "libraries/library_folders.h"
 #include "libraries/section_generator.h"
 #include "platform/folders.h"
@@ -20,10 +21,6 @@ using platform::MsgIcon;
 
 namespace {
 
-/// Metric factors from inches: m, m2, m4.
-constexpr double kLengthFactor = 0.0254;
-constexpr double kAreaFactor = 0.00064516;
-constexpr double kInertiaFactor = 4.162314256e-7;
 /// Size of the type picture, pixels.
 constexpr Size kTypePictureSize{48, 48};
 
@@ -40,10 +37,10 @@ StrandTemplateEditor& InstalledEditor() {
 /// directions. Every template row is converted: the rows past the count carry their values.
 template <class Visit>
 void ForEachConvertedValue(SectionLibRecord& a, const SectionLibRecord& b, Visit&& visit) {
-    visit(a.m_dArea, b.m_dArea, kAreaFactor);
+    visit(a.m_dArea, b.m_dArea, kSqInToSqM);
     for (auto m : {&SectionLibRecord::m_dInertia, &SectionLibRecord::m_dTorsionConstant,
                    &SectionLibRecord::m_dInertiaY})
-        visit(a.*m, b.*m, kInertiaFactor);
+        visit(a.*m, b.*m, kIn4ToM4);
     for (auto m :
          {&SectionLibRecord::m_dCentroid, &SectionLibRecord::m_dTopFlangeThickness,
           &SectionLibRecord::m_dTopFlangeWidth, &SectionLibRecord::m_dHeight,
@@ -51,12 +48,12 @@ void ForEachConvertedValue(SectionLibRecord& a, const SectionLibRecord& b, Visit
           &SectionLibRecord::m_dBottomFlangeWidth, &SectionLibRecord::m_dBottomFlangeThickness,
           &SectionLibRecord::m_dVolumeToSurface, &SectionLibRecord::m_dDeckingThickness,
           &SectionLibRecord::m_dWebLocation})
-        visit(a.*m, b.*m, kLengthFactor);
+        visit(a.*m, b.*m, kInToM);
     for (int r = 0; r < kMaxPatternRows; ++r) {
         visit(a.m_adStrandTemplate[r][kTemplateElevation],
-              b.m_adStrandTemplate[r][kTemplateElevation], kLengthFactor);
+              b.m_adStrandTemplate[r][kTemplateElevation], kInToM);
         for (int c = kTemplateFirstLocation; c < kMaxPatternColumns; ++c)
-            visit(a.m_adStrandTemplate[r][c], b.m_adStrandTemplate[r][c], kLengthFactor);
+            visit(a.m_adStrandTemplate[r][c], b.m_adStrandTemplate[r][c], kInToM);
     }
 }
 
@@ -344,7 +341,7 @@ void CSectionPropDlg::OnOK() {
     // Only a generated decked bulb-tee knows the depth of its deck (D8); no other section has
     // a depth to hold the decking against.
     const double deckDepth = m_adGenDepth[8];
-    const double decking = Metric() ? m_dDeckingThickness / kLengthFactor : m_dDeckingThickness;
+    const double decking = Metric() ? m_dDeckingThickness / kInToM : m_dDeckingThickness;
     if (m_nSectionType == kSectionDeckedBulbTee && deckDepth > 0 && decking > deckDepth) {
         char text[160];
         std::snprintf(text, sizeof text,
@@ -407,7 +404,7 @@ void CSectionPropDlg::OnTemplate() {
 
 void CSectionPropDlg::OnCoordinates() {
     if (!UpdateData(true)) return;
-    const double f = Metric() ? kLengthFactor : 1.0;
+    const double f = Metric() ? kInToM : 1.0;
     CSectionCoordsDlg coords;
     coords.m_nUnits = m_nUnits;
     coords.m_nSectionType = m_nSectionType;
@@ -422,7 +419,7 @@ void CSectionPropDlg::OnCoordinates() {
 
 void CSectionPropDlg::OnGenerateNew() {
     if (!UpdateData(true)) return;
-    const double f = Metric() ? kLengthFactor : 1.0;
+    const double f = Metric() ? kInToM : 1.0;
     CSectionPropGenDlg gen;
     gen.m_nUnits = m_nUnits;
     gen.m_nSectionType = m_nSectionType;
