@@ -463,31 +463,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
 // ---- Load and resistance factors -----------------------------------------------------------
 
 void WriteFactors(ReportContext& ctx) {
-    const CKordelDoc& d = ctx.doc;
-    ctx.Add("Load and Resistance Factors:");
-    ctx.Add("----------------------------");
-    if (IsLrfd(d.m_nSpecification)) {
-        const double llTension = d.m_adAllowableStress[kServiceTensionLiveLoadFactor];
-        ctx.Add(Format(d.m_bServiceComboI == 1 ? "Load Factors  : Service I  : LL Tension=%5.2f"
-                                               : "Load Factors  : Service III: LL Tension=%5.2f",
-                       Fin(llTension)));
-        ctx.Add(Format(
-            "              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-            Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
-            Fin(d.m_dStrengthILiveLoadFactor)));
-        if (d.m_bIncludeStrengthII) {
-            ctx.Add(
-                Format("              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live "
-                       "Load=%5.2f",
-                       Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
-                       Fin(d.m_dStrengthIILiveLoadFactor)));
-        }
-    } else {
-        ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
-                       Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
-    }
-    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
-                   Fin(d.m_dPhiShear)));
+    long_input::WriteLoadAndResistanceFactors(ctx);
     ctx.PageBreak();
 }
 
