@@ -54,7 +54,7 @@ void AddInterfaceLocations(ReportContext& ctx, const char* head) {
 void WriteCamberBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool metric = ctx.metric;
-    const bool lrfd = IsLrfd(d.m_nSpecification);
+    const bool lrfd = d.DesignCode().IsLrfd();
     const double f = metric ? kInToM : 1.0;
     const double* q = d.m_adDeflectionSummary;  // quarter point
     const double* m = d.m_adCamberSummary;      // midspan
@@ -147,7 +147,7 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
     const double* p = d.m_adInterfaceParams;
     ctx.Add("Strength Limit State: Interface Shear");
     ctx.Add("-------------------------------------");
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         if (metric) {
             ctx.Add(Format("Surface: %s, c= %5.2f MPa,  mu= %3.1f,  K1=%3.1f, K2=%5.2f MPa",
                            d.m_strInterfaceSurface.c_str(), Out(p[3], kKsiToMpa), Out(p[2]),

@@ -60,7 +60,7 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
                      : "Bridge Width       :%6.2f ft   Curb-to-Curb:%6.2f ft",
                    ft(d.m_dBridgeWidth), ft(d.m_dCurbToCurb)));
     ctx.Add(Format("Number     Beams   :%3d         No. Lanes   : %2d", d.m_nBeams, d.m_nLanes));
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(m ? "Beam Spacing       : %5.2f m   Skew Angle  : %5.2f deg"
                          : "Beam Spacing       : %5.2f ft   Skew Angle  : %5.2f deg",
                        ft(d.m_dBeamSpacing), Fin(d.m_dSkewAngle)));
@@ -103,7 +103,7 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
     const LiveLoadVehicle& v = vehicle == 1 ? d.m_recVehicle1 : d.m_recVehicle2;
     const char* label = vehicle == 1 ? "Vehicle1" : "Vehicle2";
 
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         const double im = vehicle == 1 ? d.m_dVehicle1Impact : d.m_dVehicle2Impact;
         ctx.Add(Format("   %s: %s (Mult= %5.3f)  Dynamic Load Allowance= %4.2f", label,
                        v.m_strName.c_str(), Fin(v.m_dMultiplier), Fin(im)));
@@ -174,7 +174,7 @@ void WriteLoadAndResistanceFactors(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     ctx.Add("Load and Resistance Factors:");
     ctx.Add("----------------------------");
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(d.m_bServiceComboI == 1 ? "Load Factors  : Service I  : LL Tension=%5.2f"
                                                : "Load Factors  : Service III: LL Tension=%5.2f",
                        Fin(d.m_adAllowableStress[kServiceTensionLiveLoadFactor])));

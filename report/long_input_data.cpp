@@ -50,7 +50,7 @@ void WriteSimpleSpanData(ReportContext& ctx) {
                      : "Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
                        "de        : %5.2f ft",
                    ft(d.m_dDesignSpan), ft(d.m_dCurbToCurb), d.m_nLanes, ft(d.m_dDe)));
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(m ? "                                Beam Spacing: %5.3f m      Beam Loc : "
                            "%s     Skew Angle: %5.3f deg"
                          : "                                Beam Spacing: %5.2f ft     Beam Loc : "
@@ -242,7 +242,7 @@ void WriteSectionProperties(ReportContext& ctx) {
                in(d.m_dTopFlangeWidth), in(d.m_dTopFlangeThickness), in(d.m_dBottomFlangeWidth),
                in(d.m_dBottomFlangeThickness)));
     const double iyy = Conv(ctx, d.m_dSectionIyy, kIn4ToM4);
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4   V/S=%7.3f "
                            "m   Iyy=%7.3f m4"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%7.0f in4   "
@@ -389,7 +389,7 @@ std::string MomentNote(const ReportContext& ctx) {
     const int type = d.m_nSuperstructureType;
     if (!m && d.m_nBeams == 1) return " (1 girder)";
     if (d.m_nDistFactorMode != kValueComputed) return " (manually entered)";
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
         const double eg = Conv(ctx, d.m_adDfKgTerms[kDfEg], kInToM);
         const double n = Fin(d.m_adDfKgTerms[kDfN]);
@@ -466,7 +466,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
     const double cfm = Fin(d.m_adSkewCorrection[kSkewCFm]),
                  cfv = Fin(d.m_adSkewCorrection[kSkewCFv]);
     const double c1 = Fin(d.m_adSkewCorrection[kSkewC1]);
-    if (IsLrfd(d.m_nSpecification) && (cfm < 1.0 || cfv > 1.0)) {
+    if (d.DesignCode().IsLrfd() && (cfm < 1.0 || cfv > 1.0)) {
         if (d.m_bSkewAdjustMomentDf) {
             ctx.Add(Format("LL Dist Factors: (skew correction: c1= %6.4f, CFm=%6.4f, CFv=%6.4f) %s",
                            c1, cfm, cfv, lowJ.c_str()));
@@ -481,7 +481,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
     ctx.Add(Format("              V=%6.4f %s", Fin(d.m_dDfShear), ShearNote(ctx).c_str()));
     ctx.Add(Format("              F=%6.4f %s", Fin(d.m_dDfFatigue), FatigueNote(ctx).c_str()));
 
-    if (IsLrfd(d.m_nSpecification) && d.m_bContinuous == 1) {
+    if (d.DesignCode().IsLrfd() && d.m_bContinuous == 1) {
         // Shear factors at the bearings of every support of the chain, seven to a line.
         const int supports = ChainSpans(d) + 1;
         std::string line =
@@ -508,7 +508,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
 void WriteFactors(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     WriteLoadAndResistanceFactors(ctx);
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format("Load Modifiers: Ductility=%5.2f, Redundancy=%5.2f, Importance=%5.2f",
                        Fin(d.m_dLoadModDuctility), Fin(d.m_dLoadModRedundancy),
                        Fin(d.m_dLoadModImportance)));

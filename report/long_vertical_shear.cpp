@@ -339,7 +339,7 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
     ctx.Add("------------------------------------------------");
     ctx.Add(
         std::string("Vertical stirrups resisting 4% of total P/S force must be placed within ") +
-        (IsLrfd(d.m_nSpecification) ? "h/4 of girder ends (LRFD 5.10.10.1)"
+        (d.DesignCode().IsLrfd() ? "h/4 of girder ends (LRFD 5.10.10.1)"
                                  : "d/4 of girder ends (STD 9.22.1)"));
     const double* a = d.m_adAnchorZone;
     if (ctx.metric) {

@@ -150,7 +150,7 @@ char CKordelDoc::MinReinforcementMark(double ratio, double mu, double mcr, doubl
 }
 
 void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines) const {
-    if (m_nSpecification != 1) return;
+    if (DesignCode().IsStandard()) return;
     auto addVehicle = [&](const char* label, const std::string& name, double truck, double lane) {
         truck = std::fabs(truck);
         const double lane25 = std::fabs(lane) + 0.25 * truck;

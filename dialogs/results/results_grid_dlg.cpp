@@ -145,7 +145,7 @@ void FlexureColumns(std::vector<ResultColumn>& cols, const CKordelDoc& d, int si
     }
     cols.push_back(Moment("Mr" + s, [&d, sign](int i) { return d.m_aFlexureMr[i][sign]; }));
     cols.push_back(Moment("Mcr" + s, [&d, sign](int i) { return d.m_aFlexureMcr[i][sign]; }));
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         cols.push_back(
             Ratio("phi" + s, kRatioFormat, [&d, sign](int i) { return d.m_aFlexurePhi[i][sign]; }));
     } else {

@@ -41,9 +41,8 @@ void CKordelDoc::ComputeSplittingSteel() {
                 "The end-zone splitting steel is not computed.");
     }
     bool known = true;
-    m_adAnchorZone[kAnchorZoneLength] =
-        SplittingZoneLength(IsLrfd(m_nSpecification), m_nSectionType, m_dSectionHeight,
-                            m_dOutlineWidth, m_dStrandCgEnd, known);
+    m_adAnchorZone[kAnchorZoneLength] = SplittingZoneLength(
+        DesignCode(), m_nSectionType, m_dSectionHeight, m_dOutlineWidth, m_dStrandCgEnd, known);
     if (!known)
         platform::ShowMessage(
             "The end-zone length of the splitting steel is not defined for this section type.\n"

@@ -60,7 +60,7 @@ SpanLengths LrfdSpanLengths(const CKordelDoc& doc) {
 }
 
 bool Lrfd(const CKordelDoc& doc) {
-    return IsLrfd(doc.m_nSpecification);
+    return doc.DesignCode().IsLrfd();
 }
 bool Computed(const CKordelDoc& doc) {
     return doc.m_nDistFactorMode == kValueComputed;
@@ -698,13 +698,13 @@ void CKordelDoc::ComputeDistributionFactorsForLanes() {
     const double deLever = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0;  // ft
 
     if (m_nDistFactorMode != kValueComputed) {
-        m_strSuperstructureType = IsLrfd(m_nSpecification)
+        m_strSuperstructureType = DesignCode().IsLrfd()
                                       ? LrfdUserFactorTypeName(m_nSuperstructureType)
                                       : StandardUserFactorTypeName(m_nSuperstructureType);
         SetAll(*this, m_dUserDfMoment, m_dUserDfShear, m_dUserDfFatigue);
         return;
     }
-    if (!IsLrfd(m_nSpecification)) {
+    if (DesignCode().IsStandard()) {
         ComputeStandardFactors(*this, deLever);
         return;
     }
