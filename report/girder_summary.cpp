@@ -15,7 +15,6 @@ namespace {
 constexpr int kLeftTransfer = 102;
 constexpr int kMidSpan = 50;
 constexpr int kRightTransfer = 107;
-constexpr int kSummaryStations[3] = {kLeftTransfer, kMidSpan, kRightTransfer};
 
 const char* SectionTypeWord(int sectionType) {
     switch (sectionType) {

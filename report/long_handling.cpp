@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "document/kordel_doc.h"
@@ -428,8 +429,10 @@ void WriteDetensioning(ReportContext& ctx) {
                          Num(G[kGroupElevationEnd] * in, 6, 3).c_str());
             bottom = Format("       M%s   b:", Num(G[kGroupElevationDrape] * in, 6, 3).c_str());
         } else {
-            top = Format("%3s  %s E%s   t:", "--", "-", Num(NAN, 6, 3).c_str());
-            bottom = Format("       M%s   b:", Num(NAN, 6, 3).c_str());
+            top = Format("%3s  %s E%s   t:", "--", "-",
+                         Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
+            bottom = Format("       M%s   b:",
+                            Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
         }
         // Past the first section whose bottom fibre is in tension, the stresses are left out.
         auto cells = [&](std::string& line, int table) {

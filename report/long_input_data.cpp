@@ -293,19 +293,23 @@ void WriteMaterials(ReportContext& ctx) {
                ctx.strBeamDensity.c_str(), ctx.strBeamDensity.c_str(), ctx.strDeckDensity.c_str(),
                ctx.strDeckDensity.c_str()));
     if (d.DesignCode().Is(Edition::Lrfd5th)) {
-        ctx.Add(
-            Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.7.3.3.2= %4.2f, "
-                   "5.8.3.4.3= %4.2f",
-                   Fin(d.m_fFrGeneric), Fin(d.m_fFrMinReinf), Fin(d.m_fFrShear)));
+        ctx.Add(Format(
+            "Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.7.3.3.2= %4.2f, "
+            "5.8.3.4.3= %4.2f",
+            Fin(static_cast<double>(d.m_fFrGeneric)), Fin(static_cast<double>(d.m_fFrMinReinf)),
+            Fin(static_cast<double>(d.m_fFrShear))));
     } else if (!d.DesignCode().Is(Edition::StandardSpecs)) {
         ctx.Add(Format(
             "Mcr Factors: Gamma Factor 1= %4.2f  Gamma Factor 2= %4.2f  Gamma Factor 3= %4.2f",
-            Fin(d.m_fMcrGamma1), Fin(d.m_fMcrGamma2), Fin(d.m_fMcrGamma3)));
+            Fin(static_cast<double>(d.m_fMcrGamma1)), Fin(static_cast<double>(d.m_fMcrGamma2)),
+            Fin(static_cast<double>(d.m_fMcrGamma3))));
         ctx.Add(Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.8.3.4.3= %4.2f",
-                       Fin(d.m_fFrGeneric), Fin(d.m_fFrShear)));
+                       Fin(static_cast<double>(d.m_fFrGeneric)),
+                       Fin(static_cast<double>(d.m_fFrShear))));
     }
     ctx.Add(Format("              Sand Lt-Weight: %4.2f    All Lt-Weight: %4.2f",
-                   Fin(d.m_fFrSandLightweight), Fin(d.m_fFrAllLightweight)));
+                   Fin(static_cast<double>(d.m_fFrSandLightweight)),
+                   Fin(static_cast<double>(d.m_fFrAllLightweight))));
 
     ctx.Add(
         Format(m ? "Pretensioned Strand:  Dia=%6.4f mm, Area=%6.4f mm2, fpu=%4.0f MPa, Grade= %s"

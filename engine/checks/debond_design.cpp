@@ -139,7 +139,8 @@ DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPat
             continue;
         }
         const double rowStrands = endRows[row][kRowStraightCount] + endRows[row][kRowDrapedCount];
-        const double inRow = static_cast<float>((rowDebonded[row] + n) / rowStrands * 100.0);
+        const double inRow =
+            static_cast<double>(static_cast<float>((rowDebonded[row] + n) / rowStrands * 100.0));
         if (!(rowStrands > 0.0) || inRow > rowLimit) {
             order.rowLimited = true;
             continue;

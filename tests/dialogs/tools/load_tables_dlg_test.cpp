@@ -193,7 +193,7 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
     const std::string note =
         "78 to 86 ft left out (required f'ci below the table's minimum of "
         "4.500 ksi)";
-    const platform::ui::Rect frame{0, 0, 700, -400};
+    const platform::ui::Rect chart{0, 0, 700, -400};
     auto doc = NewDoc();
     // The strand axis's top on the recording (y down): 10 below the frame's top without notes.
     auto plotTop = [](const platform::ui::RecordingDC& dc) {
@@ -206,12 +206,12 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
 
     platform::ui::RecordingDC without;
     without.SetMapMode(platform::ui::MapMode::LoEnglish);
-    DrawLoadTableChart(without, frame, Tables(2, 5), *doc);
+    DrawLoadTableChart(without, chart, Tables(2, 5), *doc);
     EXPECT_EQ(plotTop(without), 10.0);
 
     platform::ui::RecordingDC dc;
     dc.SetMapMode(platform::ui::MapMode::LoEnglish);
-    DrawLoadTableChart(dc, frame, set, *doc);
+    DrawLoadTableChart(dc, chart, set, *doc);
     const std::optional<Op> shown = TextOp(dc, note);
     const std::optional<Op> letter = TextOp(dc, "A:");
     ASSERT_TRUE(shown && letter) << "the note, led by its table's letter";
@@ -265,7 +265,6 @@ TEST_F(LoadTableChartDrawingTest, StrandAxisTitleReadsDownTheAxisBetweenFrameAnd
     platform::ui::RecordingDC dc;
     dc.SetMapMode(platform::ui::MapMode::LoEnglish);
     DrawLoadTableChart(dc, {0, 0, 700, -400}, set, *doc);
-    using Op = platform::ui::RecordingDC::Op;
     using Kind = platform::ui::RecordingDC::OpKind;
     constexpr double y1 = 10, y0 = 365;
 

@@ -257,7 +257,9 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
         EXPECT_TRUE(text.size() == std::string(c.message).size() ||
                     text.find("\n\nChecks that passed before") == std::string(c.message).size())
             << text;
-        if (text == c.message) EXPECT_EQ(host.Messages()[0].icon, c.icon);
+        if (text == c.message) {
+            EXPECT_EQ(host.Messages()[0].icon, c.icon);
+        }
         EXPECT_EQ(ended, c.icon == platform::MsgIcon::Information);
         EXPECT_FALSE(doc->Report().empty()) << "the design is analysed whatever the outcome";
         EXPECT_EQ(doc->m_anDebondFlags[kDebondFlagEnd] != 0, c.debonded);
@@ -466,7 +468,9 @@ TEST_F(DebondDesignDocTest, SweepAfterThePreliminaryStrandDesign) {
             text.rfind("Preliminary debonding pattern found.\nPlease review it.", 0) == 0;
         const bool unneeded = text.rfind("Debonding not necessary.", 0) == 0;
         EXPECT_EQ(ended, found || unneeded) << text;
-        if (!ended) EXPECT_NE(text.find("as the limit"), std::string::npos) << text;
+        if (!ended) {
+            EXPECT_NE(text.find("as the limit"), std::string::npos) << text;
+        }
 
         const DebondShares s = SharesOf(*doc);
         EXPECT_LE(s.total, doc->m_adDebondSummary[kDebondLimitPattern]);
