@@ -53,7 +53,8 @@ bool Underlines(const std::string& line, const std::string& next) {
 }
 
 /// The numbers of `line`: an optional sign, digits with an optional fraction, and a station's
-/// or a location's unit glued to it ("0.05L", "2.84FT", "1.20M"). A run that continues a word
+/// or a location's unit glued to it ("0.05L", "2.84FT", "1.20M", "0.866m"). A run that continues a
+/// word
 /// ("Fl-prov", "Vehicle1"), a fraction that goes on ("2.5.2.6.2") or digits glued to a word or
 /// a parenthesis (".5PPmLb:", ".5(P+") is none.
 std::vector<Span> NumberSpans(const std::string& line) {
@@ -79,7 +80,8 @@ std::vector<Span> NumberSpans(const std::string& line) {
         std::size_t suffixEnd = q;
         while (suffixEnd < n && IsAlpha(line[suffixEnd])) ++suffixEnd;
         const std::string suffix = line.substr(q, suffixEnd - q);
-        const bool unit = suffix.empty() || suffix == "L" || suffix == "FT" || suffix == "M";
+        const bool unit =
+            suffix.empty() || suffix == "L" || suffix == "FT" || suffix == "M" || suffix == "m";
         const char after = suffixEnd < n ? line[suffixEnd] : ' ';
         const bool ends = !IsWordChar(after) && after != '(' &&
                           !(after == '.' && suffixEnd + 1 < n && IsDigit(line[suffixEnd + 1]));
@@ -243,15 +245,16 @@ struct TableState {
 };
 
 /// True when `line` holds column headings: three words or more, none of them a value ("2.00",
-/// "0.50FT"; station names such as "0.1L" and "(>1)" may stand among them).
+/// "0.50FT", or one glued to its name as in "P+prm=18.616", which the metric allowables print
+/// when they fill their width; station names such as "0.1L" and "(>1)" may stand among them).
 bool IsHeaderLine(const std::string& line, const std::vector<Span>& numbers) {
     const std::vector<Span> words = Words(line);
     if (words.size() < 3) return false;
-    for (const Span& w : words) {
-        for (const Span& s : numbers) {
-            if (s.begin != w.begin) continue;
-            const char last = line[s.end - 1];
-            if (last != 'L') return false;
+    for (const Span& s : numbers) {
+        if (line[s.end - 1] == 'L') continue;
+        if (s.begin > 0 && line[s.begin - 1] == '=') return false;
+        for (const Span& w : words) {
+            if (s.begin == w.begin) return false;
         }
     }
     return true;

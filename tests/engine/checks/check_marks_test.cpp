@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +200,44 @@ TEST(CheckMarksTest, EveryMarkOfTheExamplesSaysWhere) {
                 if (m.key.back() == 'N') continue;
                 EXPECT_NE(m.name.find(" at "), std::string::npos) << m.name;
             }
+        }
+    }
+}
+
+/// The same marks are named at the same stations in both unit systems: the metric allowables
+/// glue their values to their names ("P+prm=18.616") and the metric shear table its locations to
+/// their unit ("0.000m"), and neither may take the place of the stations or leave them out.
+TEST(CheckMarksTest, MetricMarksAreNamedAtTheSameStations) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    // The station a name gives ("Lt", "CL-brng"), "(location)" when it gives a location too.
+    auto station = [](const MarkedCheck& m) {
+        const auto at = m.where.find(" at ");
+        if (at == std::string::npos) return std::string();
+        const std::string rest = m.where.substr(at + 4);
+        const std::string word = rest.substr(0, rest.find(' '));
+        const bool value = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) ||
+                                             word[0] == '-' || word[0] == '.');
+        return (value ? std::string("#") : word) +
+               (rest.find('(') != std::string::npos ? " (location)" : "");
+    };
+    for (int example = 1; example <= 4; ++example) {
+        SCOPED_TRACE("example " + std::to_string(example));
+        frame.m_nSeedChoice = example;
+        auto doc = CKordelDoc::CreateObject();
+        doc->OnNewDocument();
+        std::vector<MarkedCheck> marks[2];
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            doc->m_nUnits = units;
+            doc->RunAnalysis();
+            marks[units - 1] = MarkedChecks(doc->MarkedReportLines());
+        }
+        ASSERT_EQ(marks[0].size(), marks[1].size());
+        for (std::size_t i = 0; i < marks[0].size(); ++i) {
+            EXPECT_EQ(station(marks[0][i]), station(marks[1][i])) << marks[0][i].name << "\n"
+                                                                  << marks[1][i].name;
         }
     }
 }
