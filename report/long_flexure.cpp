@@ -447,7 +447,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
             return d.MinReinforcementMark(ratio, mu, d.m_aFlexureMcr[s][sign],
                                           d.m_aFlexureMr[s][sign]);
         }
-        return (ratio < 1.0 && d.m_bShowAsterisks) ? '*' : ' ';
+        return (ratio < 1.0 && mu != 0.0 && d.m_bShowAsterisks) ? '*' : ' ';
     };
 
     // The values of one row, in the order of the table's row format.
