@@ -15,7 +15,8 @@ PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO
 WERROR=(-DKORDEL_WERROR=ON)
 
 stage "install"
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${GUI_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+    "${FUZZ_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
 
 stage "plain build"
 build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
