@@ -249,6 +249,15 @@ void RequireBarSizes(const LayoutWalker& w, const double (&rows)[N][M], int coun
     }
 }
 
+/// Refuses a design (save) or a file (load) holding a number in use that the dialog taking it
+/// would refuse: what cannot be entered cannot be opened or saved either.
+template <class Design>
+void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
+    if (w.Direction() == WalkDirection::Describe) return;
+    const std::optional<std::string> fault = FirstValueOutOfRange(d);
+    w.Require(!fault, [&] { return *fault; });
+}
+
 // ---- Records ------------------------------------------------------------------------------------
 
 /// The values of an axle, [AxleValue].
@@ -867,15 +876,6 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     }
 
     RequireDialogRanges(w, d);
-}
-
-/// Refuses a design (save) or a file (load) holding a number in use that the dialog taking it
-/// would refuse: what cannot be entered cannot be opened or saved either.
-template <class Design>
-void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
-    if (w.Direction() == WalkDirection::Describe) return;
-    const std::optional<std::string> fault = FirstValueOutOfRange(d);
-    w.Require(!fault, [&] { return *fault; });
 }
 
 /// Refuses a file whose strand groups contradict its strand pattern. The groups of a file before
