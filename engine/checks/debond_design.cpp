@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "engine/checks/check_marks.h"
 #include "engine/core/aashto_losses.h"
-#include "engine/core/strand_groups.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 

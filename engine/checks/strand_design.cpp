@@ -12,10 +12,10 @@
 
 #include "document/kordel_doc.h"
 #include "document/results_stations.h"
+#include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/core/strand_force.h"
-#include "engine/core/strand_groups.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "engine/core/prestress_messages.h"
 #include "engine/core/strand_development.h"
-#include "engine/core/strand_groups.h"
 
 namespace kordel {
 namespace {

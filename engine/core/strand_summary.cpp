@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "engine/core/aashto_stress_limits.h"
-#include "engine/core/strand_groups.h"
 #include "platform/host.h"
 
 namespace kordel {
