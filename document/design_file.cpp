@@ -8,9 +8,11 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
@@ -970,6 +972,14 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
             LayoutWalker w(WalkDirection::Load, &ar, *version, nullptr);
             WalkDesign(w, *design);
         }
+    }
+
+    // The values agree with one another as the dialogs' OK has them agree (agreement_rules.h):
+    // a file whose section contradicts itself, or whose segments do not make its girder, is
+    // refused with the rule's reason.
+    if (const std::optional<std::string> why =
+            DesignAgreementFault(*design, *design, *design, *design)) {
+        throw ArchiveError(*why);
     }
 
     // No layout holds the section's fillet options: a design read has none, whatever the

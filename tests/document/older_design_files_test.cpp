@@ -311,6 +311,8 @@ class OlderDesignFileTest : public EngineTest {
         // Spans and a section a headerless file may hold.
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;
+        // The last segment takes up the rest of the shorter girder.
+        source->m_adSegments[2][kSegmentLength] = 17.75;
         // Three template rows of 5, 4 and 0 positions, with a pattern that fits them.
         source->m_nTemplateRowCount = 3;
         const double positions[3][3] = {{2.0, 5, 3}, {4.0, 4, 2}, {6.0, 0, 0}};
