@@ -8,6 +8,7 @@
 #include "document/model_project.h"
 #include "document/model_section.h"
 #include "document/quantity_bounds.h"
+#include "document/unit_conversions.h"
 
 namespace kordel {
 
@@ -190,8 +191,7 @@ std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& s, bool
 
 std::optional<RuleFault> SegmentSumFault(int segments, const double (*rows)[2], double girderLength,
                                          const char* unit) {
-    if (segments <= 1) return std::nullopt;
-    const int n = std::min(segments, kMaxSegmentSlots);
+    const int n = std::clamp(segments, 0, kMaxSegmentSlots);
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         if (!(rows[i][kSegmentLength] > 0))
@@ -218,6 +218,11 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
     if (spanLength == 0 && girderLength == 0 && offsetLeft == 0 && padLeft == 0 && padRight == 0)
         return std::nullopt;
     const std::string head = "Span " + std::to_string(span) + ": the girder ";
+    if (padLeft < 0 || padRight < 0)
+        return Fault(head + "bears beyond its " + (padLeft < 0 ? "left" : "right") +
+                         " end: a pad offset of " + Length(padLeft < 0 ? padLeft : padRight, unit) +
+                         "; a bearing lies on its girder, 0 or more from its end.",
+                     padLeft < 0 ? kSpanRulePadLeft : kSpanRulePadRight);
     if (!(girderLength - padLeft - padRight > kLengthTolerance))
         return Fault(head + "of " + Length(girderLength, unit) +
                          " leaves no length between its bearings, " + Length(padLeft, unit) +
@@ -324,30 +329,46 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
                                                 const SectionModel& section,
                                                 const LoadsModel& loads,
                                                 const PrestressModel& prestress) {
-    if (auto f = SectionPropertiesFault(PropertiesOf(section), false)) return f->reason;
-    if (auto f = DesignSpanFault(project.m_dGirderLength, project.m_dDesignSpan, "ft"))
-        return f->reason;
+    // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
+    // design's segments agree within a thousandth of a metre), and say them so.
+    const bool metric = project.m_nUnits == kUnitsMetric;
+    const char* ft = metric ? "m" : "ft";
+    const char* in = metric ? "m" : "in";
+    const auto Ft = [metric](double v) { return metric ? ConvertFeetMeters(1, v) : v; };
+    const auto In = [metric](double v) { return metric ? ConvertInchesMeters(1, v) : v; };
+
+    if (auto f = SectionPropertiesFault(PropertiesOf(section), metric)) return f->reason;
+    const double girder = Ft(project.m_dGirderLength);
+    if (auto f = DesignSpanFault(girder, Ft(project.m_dDesignSpan), ft)) return f->reason;
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
     // length and the design span).
     const int spans =
         project.m_bContinuous ? std::clamp(project.m_nSpans, 0, kMaxSpanSlots - 1) : 0;
     for (int s = 1; s <= spans; ++s) {
-        if (auto f =
-                GirderInSpanFault(s, project.m_adSpanLength[s], project.m_adSpanGirderLength[s],
-                                  project.m_adGirderOffsetLeft[s], project.m_adPadOffsetLeft[s],
-                                  project.m_adPadOffsetRight[s], "ft"))
+        if (auto f = GirderInSpanFault(
+                s, Ft(project.m_adSpanLength[s]), Ft(project.m_adSpanGirderLength[s]),
+                Ft(project.m_adGirderOffsetLeft[s]), Ft(project.m_adPadOffsetLeft[s]),
+                Ft(project.m_adPadOffsetRight[s]), ft))
             return f->reason;
     }
-    if (auto f = SegmentSumFault(project.m_nSegments, project.m_adSegments, project.m_dGirderLength,
-                                 "ft"))
-        return f->reason;
+    const int segments = std::clamp(project.m_nSegments, 0, kMaxSegmentSlots);
+    double shownSegments[kMaxSegmentSlots][2] = {};
+    for (int i = 0; i < segments; ++i) {
+        for (int c = 0; c < 2; ++c) shownSegments[i][c] = Ft(project.m_adSegments[i][c]);
+    }
+    // A girder of one piece keeps a segment table only while the segment dialog edits it.
+    if (project.m_nSegments > 1) {
+        if (auto f = SegmentSumFault(project.m_nSegments, shownSegments, girder, ft))
+            return f->reason;
+    }
 
-    // The template rows in use (a force entry's marker row of the oldest files is no row).
+    // The template rows in use.
     if (section.m_dSectionHeight > 0) {
         const int rows = std::clamp(section.m_nTemplateRowCount, 0, kMaxPatternRows);
         for (int r = 0; r < rows; ++r) {
-            const double elevation = section.m_adStrandTemplate[r][kTemplateElevation];
-            if (auto f = TemplateRowFault(r + 1, elevation, section.m_dSectionHeight, "in"))
+            if (auto f =
+                    TemplateRowFault(r + 1, In(section.m_adStrandTemplate[r][kTemplateElevation]),
+                                     In(section.m_dSectionHeight), in))
                 return f->reason;
         }
     }
@@ -356,8 +377,8 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
     for (int g = 0; g < groups; ++g) {
         const StrandGroup& G = prestress.m_aStrandGroup[g];
         if (auto f =
-                DebondedLengthFault("Strand group " + std::to_string(g + 1), G[kGroupDebondEnd],
-                                    G[kGroupDebondMid], project.m_dGirderLength, "ft"))
+                DebondedLengthFault("Strand group " + std::to_string(g + 1), Ft(G[kGroupDebondEnd]),
+                                    Ft(G[kGroupDebondMid]), girder, ft))
             return f->reason;
     }
 
@@ -372,8 +393,9 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
     for (const auto& l : layouts) {
         const int rows = std::clamp(l.count, 0, kMaxLongitRebarRows);
         for (int r = 0; r < rows; ++r) {
-            if (auto f = BarLengthFault(l.name + std::to_string(r + 1), l.rows[r][kRebarRowStart],
-                                        l.rows[r][kRebarRowEnd], "ft"))
+            if (auto f =
+                    BarLengthFault(l.name + std::to_string(r + 1), Ft(l.rows[r][kRebarRowStart]),
+                                   Ft(l.rows[r][kRebarRowEnd]), ft))
                 return f->reason;
         }
     }
@@ -388,12 +410,14 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
     for (const auto& l : lists) {
         const int bars = std::clamp(l.count, 0, kMaxRebarBars);
         for (int b = 0; b < bars; ++b) {
-            if (auto f = BarLengthFault(l.name + std::to_string(b + 1), l.bars[b].m_adStart[kBarX],
-                                        l.bars[b].m_adEnd[kBarX], "ft"))
+            if (auto f =
+                    BarLengthFault(l.name + std::to_string(b + 1), Ft(l.bars[b].m_adStart[kBarX]),
+                                   Ft(l.bars[b].m_adEnd[kBarX]), ft))
                 return f->reason;
         }
     }
 
+    // Vehicles keep their spacings in ft whatever the units: their order is the same in m.
     if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1)) return f->reason;
     if (auto f = VehicleFault("Vehicle 2", loads.m_recVehicle2)) return f->reason;
     const int rating = std::clamp(loads.m_nRatingVehicleCount, 0, kMaxAdditionalVehicles);

@@ -73,19 +73,26 @@ std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& inches,
 
 // ---- Lengths along the girder -------------------------------------------------------------------
 
-/// Segments and closures of a spliced girder of `segments` pieces, rows [segment][length,
-/// closure]: each segment has a length, and the lengths with the closures between them (not
-/// the one after the last segment) add up to `girderLength`, within 0.001. A girder of one
-/// piece passes. Any unit (`unit` names it in the reason: "ft", "m"); the field is the row of
-/// the first segment with no length, else -1 (the whole table).
+/// Segments and closures of a girder of `segments` pieces, rows [segment][length, closure]:
+/// each segment has a length, and the lengths with the closures between them (not the one
+/// after the last segment) add up to `girderLength`, within 0.001 (one piece is the whole
+/// girder). Any unit (`unit` names it in the reason: "ft", "m"); the field is the row of the
+/// first segment with no length, else -1 (the whole table). The reader holds a spliced
+/// girder, of more than one piece, to it.
 std::optional<RuleFault> SegmentSumFault(int segments, const double (*rows)[2], double girderLength,
                                          const char* unit);
 
 /// The fields of the span rule.
-enum SpanRuleField : int { kSpanRuleGirderLength, kSpanRuleGirderOffset };
+enum SpanRuleField : int {
+    kSpanRuleGirderLength,
+    kSpanRuleGirderOffset,
+    kSpanRulePadLeft,
+    kSpanRulePadRight
+};
 
 /// The girder of span `span` (numbered from 1 in the reason) within its span: its bearings
-/// (`padLeft` from its left end and `padRight` from its right end) leave a length between them
+/// (`padLeft` from its left end and `padRight` from its right end) lie on it, leave a length
+/// between them
 /// and stand within the span, from its left support line to its right one (`spanLength`): the
 /// girder starts `offsetLeft` into the span, so its left bearing lies at offsetLeft + padLeft
 /// and its right bearing at offsetLeft + girderLength - padRight. Within 0.001, in any unit. A
@@ -133,8 +140,9 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleReco
 
 // ---- The whole design ---------------------------------------------------------------------------
 
-/// The first rule the design's values break, in US units, with the reason as the design file
-/// reader gives it: the section, the design span, the spans of a continuous layout, the segments,
+/// The first rule the design's values break, weighed in the units the design shows (a metric
+/// design's lengths in m, as its dialogs weigh them), with the reason as the design file reader
+/// gives it: the section, the design span, the spans of a continuous layout, the segments,
 /// the strand template, the debonded lengths, the bars and the vehicles.
 std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
                                                 const SectionModel& section,

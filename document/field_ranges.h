@@ -46,6 +46,12 @@ inline constexpr NumberRange kAcrossBridgeFt = platform::Between(0, kLongestSpan
 inline constexpr double kLargestDimensionIn = 1000.0;
 inline constexpr NumberRange kDimensionIn = platform::Between(0, kLargestDimensionIn);
 inline constexpr NumberRange kPositiveDimensionIn = platform::Above(0, kLargestDimensionIn);
+/// A girder section's area, in2, and moment of inertia, in4: above 0, and at most what a
+/// section 1,000 in square could have (the inertia to the bound of the file's section
+/// properties).
+inline constexpr NumberRange kSectionAreaIn2 =
+    platform::Above(0, kLargestDimensionIn* kLargestDimensionIn);
+inline constexpr NumberRange kSectionInertiaIn4 = Positive(Quantity::Section);
 /// A dimension either way (a haunch below the flange's top), in.
 inline constexpr NumberRange kSignedDimensionIn =
     platform::Between(-kLargestDimensionIn, kLargestDimensionIn);

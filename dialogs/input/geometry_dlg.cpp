@@ -8,6 +8,7 @@
 #include "dialogs/input/geometry_previews.h"
 #include "dialogs/input/girder_segment_dlg.h"
 #include "dialogs/input/job_dlg.h"
+#include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 
 namespace kordel {
@@ -694,8 +695,12 @@ void CGeometryDlg::OnOK() {
     const OkCheck checks[] = {
         {[this] { return m_nSuperstructureType == kNoSuperstructureType; }, kChooseSuperstructure,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
-        {[this] { return !(m_dGirderLength > m_dDesignSpan); }, kDesignSpanTooLong,
-         platform::MsgButtons::Ok, platform::MsgIcon::Error},
+        // The rule the design file reader holds the design span to, on the lengths as shown.
+        {[this] {
+             return DesignSpanFault(m_dGirderLength, m_dDesignSpan, Metric() ? "m" : "ft")
+                 .has_value();
+         },
+         kDesignSpanTooLong, platform::MsgButtons::Ok, platform::MsgIcon::Error},
         {[this] { return m_bCompositeDeck && m_dDeckThickness == 0.0; }, kCompositeNeedsDeck,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
         {[this] { return !(m_dDesignSpan > 0.0); }, kDesignSpanNotPositive,

@@ -129,7 +129,8 @@ TEST(LengthRules, SegmentsAndClosuresMakeTheGirderWithinAThousandth) {
     EXPECT_TRUE(SegmentSumFault(2, rows, 80.002, "ft"));
     const double noClosure[2][2] = {{40, 0}, {38, 0}};
     EXPECT_EQ(SegmentSumFault(2, noClosure, 80.0, "ft")->field, -1);
-    EXPECT_FALSE(SegmentSumFault(1, noClosure, 80.0, "ft")) << "a girder of one piece";
+    EXPECT_FALSE(SegmentSumFault(1, rows, 40.0, "ft")) << "one piece, the whole girder";
+    EXPECT_TRUE(SegmentSumFault(1, rows, 80.0, "ft"));
     const double empty[2][2] = {{80, 0}, {0, 0}};
     const std::optional<RuleFault> fault = SegmentSumFault(2, empty, 80.0, "m");
     ASSERT_TRUE(fault);

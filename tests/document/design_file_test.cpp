@@ -1175,6 +1175,7 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
         int example;
         std::vector<std::pair<Member, double>> values;  ///< written over the saved ones
         const char* message;                            ///< after "Unexpected file format.\n"
+        bool metric = false;  ///< the design shown in metric units: lengths weighed in m
     };
     const Case cases[] = {
         {SeedSimpleSpan,
@@ -1196,6 +1197,11 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
          {{[](CKordelDoc& d) { return &d.m_adSegments[0][kSegmentLength]; }, 10}},
          "Sum of segment lengths and closure pours \nmust equal overall girder length: they sum "
          "to 140 ft and the girder is 193 ft long."},
+        {SeedSpliced,
+         {{[](CKordelDoc& d) { return &d.m_adSegments[0][kSegmentLength]; }, 10}},
+         "Sum of segment lengths and closure pours \nmust equal overall girder length: they sum "
+         "to 42.672 m and the girder is 58.8264 m long.",
+         true},
         {SeedContinuous,
          {{[](CKordelDoc& d) { return &d.m_adSpanGirderLength[1]; }, 600}},
          "Span 1: the girder of 600 ft bears 493 ft beyond the span's right support line: "
@@ -1231,6 +1237,7 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
         frame.m_nSeedChoice = c.example;
         auto example = NewDoc();
         ASSERT_TRUE(example->OnNewDocument());
+        if (c.metric) example->m_nUnits = kUnitsMetric;
         Bytes bytes = Save(*example);
         ASSERT_NO_THROW(Load(bytes)) << "the example itself loads";
         const auto fields = design_file::DescribeLayout(*example, "4.62");

@@ -114,6 +114,14 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
              EXPECT_FALSE(d.IsVisible(IDC_SECTION_LIBRARY));
              d.Type(IDC_SECTION_NAME, "Girder X");
              d.Type(IDC_SECTION_HEIGHT, "63");
+             // A new section has no properties yet: Save asks for them.
+             d.Ok();
+             EXPECT_FALSE(d.Ended());
+             EXPECT_EQ(d.FocusId(), IDC_SECTION_CG);
+             d.Type(IDC_SECTION_CG, "30");
+             d.Type(IDC_SECTION_AREA, "700");
+             d.Type(IDC_SECTION_IXX, "300000");
+             d.Type(IDC_SECTION_VS, "3.5");
              d.Ok();
          }});
     EXPECT_EQ(host.FileDialogsShown(), 1);
@@ -122,6 +130,7 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
     EXPECT_EQ(written.m_dHeight, 63);
     EXPECT_EQ(written.m_nSectionType, kSectionIGirder);
     EXPECT_EQ(written.m_nWebCount, 1);
+    EXPECT_EQ(Messages(), Lines{"cg: enter a number greater than 0 and less than 63 in."});
 }
 
 // Edit carries every member in, the decking thickness too, and a metric design writes the
@@ -171,7 +180,7 @@ TEST_F(SectionLibDlgTest, DeckingIsCheckedAgainstTheDeckDepthOfAGeneratedDeckedB
           Case{kSectionIGirder, 2, "5", false}, Case{kSectionDeckedBulbTee, 0, "5", false}}) {
         host.ClearMessages();
         CSectionPropDlg dlg;
-        static_cast<SectionLibRecord&>(dlg) = SectionLibRecord{};
+        static_cast<SectionLibRecord&>(dlg) = Example1Section();
         dlg.m_nSectionType = c.type;
         dlg.m_adGenDepth[8] = c.depth8;
         dlg.m_dDeckingThickness = atof(c.decking);
