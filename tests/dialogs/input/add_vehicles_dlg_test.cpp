@@ -60,20 +60,19 @@ TEST_F(AddVehiclesDlgTest, AddTakesTheWholeVehicleInSinglePrecisionAndRemoveKeep
             ClickAdd(d);  // nothing chosen in the library: nothing added
             d.Choose(IDC_LIBRARY_VEHICLES, "Heavy");
             ClickAdd(d);
-            ClickAdd(d);  // the same vehicle again
+            ClickAdd(d);  // the same vehicle again: a vehicle is rated once
             d.Choose(IDC_LIBRARY_VEHICLES, "Alpha");
             ClickAdd(d);
             EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES),
-                      (std::vector<std::string>{"Kept", "Heavy", "Heavy", "Alpha"}));
-            d.Choose(IDC_SELECTED_VEHICLES, 1);
-            d.Click(IDC_REMOVE_VEHICLE);
-            EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES),
                       (std::vector<std::string>{"Kept", "Heavy", "Alpha"}));
+            d.Choose(IDC_SELECTED_VEHICLES, 0);
+            d.Click(IDC_REMOVE_VEHICLE);
+            EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES), (std::vector<std::string>{"Heavy", "Alpha"}));
             d.Ok();
         }),
         kIdOk);
-    ASSERT_EQ(Names(), (std::vector<std::string>{"Kept", "Heavy", "Alpha"}));
-    const VehicleRecord& r = dlg.m_aVehicles[1];
+    ASSERT_EQ(Names(), (std::vector<std::string>{"Heavy", "Alpha"}));
+    const VehicleRecord& r = dlg.m_aVehicles[0];
     EXPECT_EQ(r.m_nAxleCount, 4);
     for (int a = 0; a < 4; ++a) {
         EXPECT_EQ(r.m_afAxles[a][kAxleWeight], static_cast<float>(heavy.m_aAxles[a].m_dWeight));
@@ -91,7 +90,23 @@ TEST_F(AddVehiclesDlgTest, AddTakesTheWholeVehicleInSinglePrecisionAndRemoveKeep
     EXPECT_EQ(r.m_fTandemAxle2, 23.0f);
     EXPECT_EQ(r.m_fTandemSpacing, 5.0f);
     EXPECT_EQ(r.m_nCombination, kCombineTruckOrTandemOrLane);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Heavy is in the list already: a vehicle is rated once."});
+}
+
+TEST_F(AddVehiclesDlgTest, AVehicleWhoseSpacingsAreOutOfOrderIsNotAdded) {
+    TruckLibRecord crossed = Vehicle("Crossed", 3);
+    crossed.m_aAxles[0].m_dMinSpacing = 12;  // above its maximum of 9 ft
+    Write(crossed, "Crossed.ktl");
+    Run([](DialogDriver& d) {
+        d.Choose(IDC_LIBRARY_VEHICLES, "Crossed");
+        ClickAdd(d);
+        EXPECT_TRUE(d.Items(IDC_SELECTED_VEHICLES).empty());
+        d.Ok();
+    });
+    EXPECT_TRUE(Names().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Crossed: the minimum spacing of axles 1-2, 12 "
+                                                   "ft, is above its maximum, 9 ft."});
 }
 
 TEST_F(AddVehiclesDlgTest, ThirtyVehiclesAtMostAndNoRecordFromAFileThatCannotBeTaken) {

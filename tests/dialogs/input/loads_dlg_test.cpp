@@ -409,6 +409,11 @@ TEST_F(LoadsDlgTest, OkRefusesANegativeMultiplierAndANoDeflectionLimitAndChanges
          "Pedestrian load: enter a number between 0 and 1000000 klf."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOADS, c);
+    // The design's vehicle through its Properties...: a minimum spacing above the maximum.
+    ExpectRefused(ID_INPUT_LOADS,
+                  {"a minimum axle spacing above its maximum", IDC_MIN_SPACING, "30",
+                   "The minimum spacing of axles 1-2, 30 ft, is above its maximum, 14 ft."},
+                  IDC_LOADS_V1_PROPERTIES);
 }
 
 TEST_F(LoadsDlgTest, ADesignVehicleTakesAsManyAxlesAsItsRecordHolds) {
