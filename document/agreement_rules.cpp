@@ -275,9 +275,13 @@ std::optional<RuleFault> BarLengthFault(const std::string& what, double start, d
                  0);
 }
 
+platform::NumberRange TemplateElevationRange(double height) {
+    return platform::Between(0, height);
+}
+
 std::optional<RuleFault> TemplateRowFault(int row, double elevation, double height,
                                           const char* unit) {
-    if (elevation >= 0 && elevation <= height) return std::nullopt;
+    if (TemplateElevationRange(height).Holds(elevation)) return std::nullopt;
     return Fault("Template row " + std::to_string(row) + " lies at " + Length(elevation, unit) +
                      ", outside the section height of " + Length(height, unit) +
                      ": a row lies between 0 and " + Length(height, unit) + ".",
@@ -393,6 +397,7 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
     for (const auto& l : layouts) {
         const int rows = std::clamp(l.count, 0, kMaxLongitRebarRows);
         for (int r = 0; r < rows; ++r) {
+            if (!(l.rows[r][kRebarRowBars] >= 1)) continue;  // a row of no bars lays none
             if (auto f =
                     BarLengthFault(l.name + std::to_string(r + 1), Ft(l.rows[r][kRebarRowStart]),
                                    Ft(l.rows[r][kRebarRowEnd]), ft))

@@ -14,6 +14,7 @@
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
+#include "platform/number_range.h"
 
 namespace kordel {
 
@@ -116,8 +117,11 @@ std::optional<RuleFault> DebondedLengthFault(const std::string& what, double end
 std::optional<RuleFault> BarLengthFault(const std::string& what, double start, double end,
                                         const char* unit);
 
-/// A strand template row within the section's height: 0 to `height`. `row` is numbered from 1
-/// in the reason. Any unit.
+/// The elevations a strand template row of a section `height` high takes: 0 to the height (a
+/// grid of the template takes it as the range of its elevation cells). Any unit.
+platform::NumberRange TemplateElevationRange(double height);
+/// A strand template row within the section's height (TemplateElevationRange). `row` is
+/// numbered from 1 in the reason. Any unit.
 std::optional<RuleFault> TemplateRowFault(int row, double elevation, double height,
                                           const char* unit);
 

@@ -358,7 +358,7 @@ TEST_F(FactorCommandTest, SpecifyStartsFromTheRuleBeforeExceptFinalTensionUnderP
     CKordelDoc& doc = *Doc();
     doc.m_nFinalTensionLimitPermanent = 0;  // no rule of its four
     doc.m_dFinalTensionCoefPermanent = -0.3;
-    Run(ID_INPUT_STRESS_LIMITS, [](DialogDriver& d) {
+    Run(ID_INPUT_STRESS_LIMITS, [this](DialogDriver& d) {
         for (int id : {IDC_PERMANENT_TENSION_NONE, IDC_PERMANENT_TENSION_2, IDC_PERMANENT_TENSION_3,
                        IDC_PERMANENT_TENSION_SPECIFY})
             EXPECT_FALSE(d.IsChecked(id)) << id;
@@ -369,11 +369,21 @@ TEST_F(FactorCommandTest, SpecifyStartsFromTheRuleBeforeExceptFinalTensionUnderP
         d.Click(IDC_HALF_COMPRESSION_SPECIFY);
         EXPECT_EQ(d.Text(IDC_HALF_COMPRESSION_COEF), "0.4");
         d.Type(IDC_HALF_COMPRESSION_COEF, "0.42x");
-        d.Click(IDC_ALL_COMPRESSION_SPECIFY);  // a text that is no number: refused, shown back
-        EXPECT_EQ(d.Text(IDC_HALF_COMPRESSION_COEF), "0.4");
+        // A text that is no number stays as typed for OK to name; the rule clicked takes no
+        // notice of it.
+        d.Click(IDC_ALL_COMPRESSION_SPECIFY);
+        EXPECT_EQ(d.Text(IDC_HALF_COMPRESSION_COEF), "0.42x");
+        EXPECT_TRUE(Messages().empty());
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_HALF_COMPRESSION_COEF);
+        d.Type(IDC_HALF_COMPRESSION_COEF, "0.4");
         d.Ok();
     });
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Enter a number."}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Final compression coefficient (LL + (PS+permanent)/2): enter a "
+                              "plain number (digits with at most one point) greater than 0 and "
+                              "at most 1."}));
     EXPECT_EQ(doc.m_nFinalTensionLimitPermanent, 0) << "stored back unchanged";
     EXPECT_EQ(doc.m_dFinalTensionCoefPermanent, -0.3);
     EXPECT_EQ(doc.m_nReleaseCompressionLimit, 2);

@@ -240,5 +240,35 @@ TEST_F(StrandTemplateTest, ACellOutsideItsRangeIsRefusedNamingTheTemplateRow) {
     }
 }
 
+// A row above the section's top went into the template (200 in on a 72 in girder) and the file
+// reader now refuses such a design: the elevation cells take the section's height as their range.
+TEST_F(StrandTemplateTest, ARowIsRefusedAboveTheSectionsTop) {
+    const struct {
+        int units;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {1, "200", "Row 1, elevation: enter a number between 0 and 72 in."},
+        {2, "2", "Row 1, elevation: enter a number between 0 and 1.8288 m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CStrandTemplateDlgV3 dlg;
+        TwoRows(dlg, c.units);
+        dlg.m_dSectionHeight = c.units == 1 ? 72 : 72 * 0.0254;
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            Dlg(d).m_grid.SetCellText(2, 3, c.typed);  // grid row 2 is template row 1
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(Dlg(d).m_grid.GetFocusCell().row, 2);
+            EXPECT_EQ(Dlg(d).m_grid.GetFocusCell().col, 3);
+            d.Cancel();
+        });
+        dlg.DoModal();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test
