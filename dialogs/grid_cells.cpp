@@ -40,8 +40,12 @@ std::optional<GridCellRefusal> FirstCellOutOfRange(
             if (c.range.Holds(v) && whole) continue;
             const int shown = rowNumber ? rowNumber(row) : row;
             const std::string name = rowName + " " + std::to_string(shown) + ", " + c.name;
-            return GridCellRefusal{row, c.column,
-                                   platform::ui::RangeRefusal(name, c.range, c.unit, c.whole)};
+            // A text that is no number is refused for its form, as a field's is.
+            const bool form = std::isnan(v) && !c.whole;
+            return GridCellRefusal{
+                row, c.column,
+                form ? platform::ui::PlainNumberRefusal(name, c.range, c.unit)
+                     : platform::ui::RangeRefusal(name, c.range, c.unit, c.whole)};
         }
     }
     return std::nullopt;

@@ -210,7 +210,9 @@ TEST_F(StrandTemplateTest, ACellOutsideItsRangeIsRefusedNamingTheTemplateRow) {
         {1, 1, "60", "Row 2, total positions: enter a whole number between 0 and 54."},
         {2, 2, "1.5", "Row 1, draped positions: enter a whole number between 0 and 54."},
         {2, 3, "-2", "Row 1, elevation: enter a number between 0 and 1000 in."},
-        {1, 4, "x", "Row 2, HLoc1: enter a number between 0 and 1000 in."},
+        {1, 4, "x",
+         "Row 2, HLoc1: enter a plain number (digits with at most one point) between 0 and 1000 "
+         "in."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
