@@ -204,7 +204,7 @@ std::optional<RuleFault> SegmentSumFault(int segments, const double (*rows)[2], 
     }
     if (std::fabs(sum - girderLength) > kLengthTolerance)
         return Fault(
-            "Sum of segment lengths and closure pours \nmust equal overall girder length: they "
+            "Sum of segment lengths and closure pours must equal overall girder length: they "
             "sum to " +
                 Length(sum, unit) + " and the girder is " + Length(girderLength, unit) + " long.",
             -1);
