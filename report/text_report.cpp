@@ -155,12 +155,14 @@ void CKordelDoc::BuildTextReport() {
 
 char CKordelDoc::MinReinforcementMark(double ratio, double mu, double mcr, double mr) const {
     if (!m_bShowAsterisks) return ' ';
-    if (ratio < 1.0) return '*';
+    // Mr/Mu is stored as 0 where there is no factored moment (at the bearings of a simple
+    // span): nothing to resist, so the strength is not short there.
+    if (ratio < 1.0 && mu != 0.0) return '*';
     const double limit = 1.33 * mu < mcr ? 1.33 * mu : mcr;
     return limit <= mr ? ' ' : '*';
 }
 
-void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines) const {
+void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines, bool metric) const {
     if (m_nSpecification != 1) return;
     auto addVehicle = [&](const char* label, const std::string& name, double truck, double lane) {
         truck = std::fabs(truck);
@@ -173,10 +175,18 @@ void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines) con
         lines.push_back(" ");
         lines.push_back("Live Load Deflection Ratio (LRFD 2.5.2.6.2):");
         lines.push_back(Format(" %s: %s", label, name.c_str()));
-        lines.push_back(
-            Format(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
-                   "   1/%4.0f  (Limit 1/%4.0f) %s",
-                   truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
+        if (metric) {
+            lines.push_back(
+                Format(" Truck:%7.2f mm   Lane + 25%% Truck:%7.2f mm   Controlling:%7.2f mm"
+                       "   1/%4.0f  (Limit 1/%4.0f) %s",
+                       truck * kInToMm, lane25 * kInToMm, controlling * kInToMm, ratio,
+                       m_dDeflLimitRatio, status));
+        } else {
+            lines.push_back(
+                Format(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
+                       "   1/%4.0f  (Limit 1/%4.0f) %s",
+                       truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
+        }
     };
     if (m_recVehicle1.m_bIncluded) {
         addVehicle("Vehicle1", m_recVehicle1.m_strName,

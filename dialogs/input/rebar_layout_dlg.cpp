@@ -77,6 +77,7 @@ bool CRebarLayoutDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_grid.Attach(CreateControlWindow(m_gridId, m_grid), m_gridId);
     m_grid.SetOwner(this);
+    CheckCells(m_grid, [this] { return CellRules(); });
     m_grid.SetRowCount(m_nLevels + 1);
     m_grid.SetColumnCount(kColumns);
     m_grid.SetFixedRowCount(1);
@@ -166,26 +167,34 @@ bool CRebarLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
     return true;
 }
 
-void CRebarLayoutDlg::OnOK() {
-    if (m_readGridOnOk) ReadGrid();
-    // Each row's numbers within their ranges: a count of bars, a height and two positions along
-    // the girder that exist (the bar size is chosen from the bar table).
+GridCellRules CRebarLayoutDlg::CellRules() const {
+    // A count of bars, a size from the bar table, a height and two positions along the girder
+    // that exist.
     const bool metric = m_nUnits != kUnitsUS;
-    const GridCellRange cells[] = {
+    GridCellRules rules;
+    rules.rowName = "Row";
+    rules.cells = {
         {1, "quantity", platform::Between(0, kMaxRebarBars), "", true},
+        {2, "bar size", {}, "", true, StandardBarSizes(), "a size of the bar table"},
         {3, "height", kInchesAsMetres.Shown(kDimensionIn, metric), kInchesAsMetres.Name(metric)},
         {4, "start", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
         {5, "end", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
     };
+    return rules;
+}
+
+void CRebarLayoutDlg::OnOK() {
+    if (m_readGridOnOk) ReadGrid();
     const auto value = [this](int row, int column) {
         const double* r = m_aRows[row - 1];
         return column == 1   ? r[kRebarRowBars]
+               : column == 2 ? r[kRebarRowBarSize]
                : column == 3 ? r[kRebarRowElevation]
                : column == 4 ? r[kRebarRowStart]
                              : r[kRebarRowEnd];
     };
     if (ShowCellRefusal(*this, m_gridId, m_grid,
-                        FirstCellOutOfRange(m_nLevels, cells, "Row", value)))
+                        FirstCellOutOfRange(m_nLevels, CellRules(), value)))
         return;
     // Each row's bars start before they end: the rule the design file reader applies (a row
     // of no bars has none to lay).
@@ -193,7 +202,7 @@ void CRebarLayoutDlg::OnOK() {
         if (!(m_aRows[r][kRebarRowBars] >= 1)) continue;
         if (const std::optional<RuleFault> fault =
                 BarLengthFault("Row " + std::to_string(r + 1), m_aRows[r][kRebarRowStart],
-                               m_aRows[r][kRebarRowEnd], kFeet.Name(metric))) {
+                               m_aRows[r][kRebarRowEnd], kFeet.Name(m_nUnits != kUnitsUS))) {
             ShowCellRefusal(*this, m_gridId, m_grid, GridCellRefusal{r + 1, 4, fault->reason});
             return;
         }

@@ -1,16 +1,26 @@
 // The failing marks of a report, found in its text so that every check any block marks counts,
-// also one added to a block later.
+// also one added to a block later. The report's tables are fixed-pitch: a marked value is named
+// by the table it sits in, its row, and the station and location printed in the same columns.
 #include "engine/checks/check_marks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
+
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
 
 bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool IsAlpha(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool IsUpper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
 }
 bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
@@ -22,10 +32,19 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+/// A run of text in a line: [begin, end).
+struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+std::vector<Span> NumberSpans(const std::string& line);
+
 /// True when `next` underlines `line`: dashes only, about as long as the line's text (a block
 /// heading; the rule under a table's column headings is far longer than they are).
 bool Underlines(const std::string& line, const std::string& next) {
     const std::string text = Trimmed(line);
+    if (!NumberSpans(line).empty()) return false;  // a row of values over a table's rule
     const std::string rule = Trimmed(next);
     if (text.empty() || rule.size() < 3 || rule.find_first_not_of('-') != std::string::npos)
         return false;
@@ -33,75 +52,393 @@ bool Underlines(const std::string& line, const std::string& next) {
     return diff >= -1 && diff <= 1;
 }
 
-/// Where the numbers of `line` start: a digit, or a sign or point before a digit, that does not
-/// continue a word or another number ("0.05L" is one number, "Fl-prov" none).
-std::vector<std::size_t> NumberStarts(const std::string& line) {
-    std::vector<std::size_t> starts;
-    for (std::size_t p = 0; p < line.size(); ++p) {
+/// The numbers of `line`: an optional sign, digits with an optional fraction, and a station's
+/// or a location's unit glued to it ("0.05L", "2.84FT", "1.20M", "0.866m"). A run that continues a
+/// word
+/// ("Fl-prov", "Vehicle1"), a fraction that goes on ("2.5.2.6.2") or digits glued to a word or
+/// a parenthesis (".5PPmLb:", ".5(P+") is none.
+std::vector<Span> NumberSpans(const std::string& line) {
+    std::vector<Span> spans;
+    const std::size_t n = line.size();
+    std::size_t p = 0;
+    while (p < n) {
         const char c = line[p];
-        const bool digitNext = p + 1 < line.size() && IsDigit(line[p + 1]);
-        if (!(IsDigit(c) || ((c == '-' || c == '.') && digitNext))) continue;
         const char prev = p > 0 ? line[p - 1] : ' ';
-        if (IsWordChar(prev) || prev == '.' || (!starts.empty() && starts.back() + 1 == p))
+        const bool digitNext = p + 1 < n && IsDigit(line[p + 1]);
+        const bool starts = (IsDigit(c) || ((c == '-' || c == '.') && digitNext)) &&
+                            !IsWordChar(prev) && prev != '.';
+        if (!starts) {
+            ++p;
             continue;
-        starts.push_back(p);
+        }
+        std::size_t q = p + (c == '-' ? 1 : 0);
+        while (q < n && IsDigit(line[q])) ++q;
+        if (q < n && line[q] == '.') {
+            ++q;
+            while (q < n && IsDigit(line[q])) ++q;
+        }
+        std::size_t suffixEnd = q;
+        while (suffixEnd < n && IsAlpha(line[suffixEnd])) ++suffixEnd;
+        const std::string suffix = line.substr(q, suffixEnd - q);
+        const bool unit =
+            suffix.empty() || suffix == "L" || suffix == "FT" || suffix == "M" || suffix == "m";
+        const char after = suffixEnd < n ? line[suffixEnd] : ' ';
+        const bool ends = !IsWordChar(after) && after != '(' &&
+                          !(after == '.' && suffixEnd + 1 < n && IsDigit(line[suffixEnd + 1]));
+        if (unit && ends) spans.push_back({p, suffixEnd});
+        p = std::max(suffixEnd, p + 1);
+        // The rest of a run that is no number ("2.5.2.6.2") is skipped whole.
+        while (!(unit && ends) && p < n && (IsWordChar(line[p]) || line[p] == '.')) ++p;
     }
-    return starts;
+    return spans;
 }
 
-/// The whitespace-delimited text from `p` on ("2.84FT").
-std::string TokenAt(const std::string& line, std::size_t p) {
-    const auto end = line.find(' ', p);
-    return line.substr(p, end == std::string::npos ? std::string::npos : end - p);
+/// The whitespace-delimited words of `line`.
+std::vector<Span> Words(const std::string& line) {
+    std::vector<Span> words;
+    std::size_t p = 0;
+    while (p < line.size()) {
+        if (line[p] == ' ') {
+            ++p;
+            continue;
+        }
+        const std::size_t q = std::min(line.find(' ', p), line.size());
+        words.push_back({p, q});
+        p = q;
+    }
+    return words;
+}
+
+/// The word of `reference` printed in the same columns as `span`: the one that overlaps it most,
+/// else the nearest whose end lies within two characters of its end (numbers are right-aligned
+/// under their headings). Empty when none.
+std::string WordAbove(const std::string& reference, Span span) {
+    std::string best;
+    std::size_t bestOverlap = 0;
+    std::size_t bestDistance = 3;
+    for (const Span& w : Words(reference)) {
+        const std::size_t lo = std::max(w.begin, span.begin);
+        const std::size_t hi = std::min(w.end, span.end);
+        const std::size_t overlap = hi > lo ? hi - lo : 0;
+        const std::size_t distance = w.end > span.end ? w.end - span.end : span.end - w.end;
+        if (overlap > bestOverlap ||
+            (bestOverlap == 0 && overlap == 0 && distance < bestDistance)) {
+            best = reference.substr(w.begin, w.end - w.begin);
+            bestOverlap = overlap;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+/// The subheading a line of words stands for: the text before its colon when the line ends in
+/// the colon ("Negative Moment Envelope:") or in the colon and a note in parentheses ("Negative
+/// Moment Envelope: (top: tension not checked)"); empty for any other line.
+std::string SubheadingOf(const std::string& text) {
+    if (!text.empty() && text.back() == ':') return text.substr(0, text.size() - 1);
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || text.back() != ')') return {};
+    const std::string note = Trimmed(text.substr(colon + 1));
+    return note.front() == '(' ? text.substr(0, colon) : std::string();
+}
+
+/// A table's title: a line that opens with two words in capitals ("CONCRETE STRESSES AT
+/// RELEASE  (Allowable: ...)", "STRESS COMBOS @ FINAL: ..."); the title is the text before its
+/// first parenthesis or colon.
+bool TitleOf(const std::string& line, std::string& title) {
+    const std::string text = Trimmed(line);
+    int capitalWords = 0;
+    std::size_t p = 0;
+    while (p < text.size() && capitalWords < 2) {
+        std::size_t q = p;
+        while (q < text.size() && (IsUpper(text[q]) || text[q] == '@' || text[q] == '-')) ++q;
+        if (q == p || (q < text.size() && text[q] != ' ' && text[q] != ':')) break;
+        if (q - p >= 2 || text[p] == '@') ++capitalWords;
+        p = q;
+        while (p < text.size() && text[p] == ' ') ++p;
+    }
+    if (capitalWords < 2) return false;
+    title = Trimmed(text.substr(0, text.find_first_of("(:")));
+    return true;
+}
+
+/// A row label's parts: the name ("PS+Bm", "P+Pm", or "" on a row that goes on from the row
+/// above) and the fibre it ends in ("t", "b", "d"; empty when it ends in none).
+struct RowLabel {
+    std::string name;
+    std::string fibre;
+};
+
+RowLabel SplitLabel(const std::string& label) {
+    const std::string text = Trimmed(label);
+    RowLabel row;
+    const auto space = text.find_last_of(' ');
+    const std::string last = space == std::string::npos ? text : text.substr(space + 1);
+    if (last.size() >= 2 && last.size() <= 3 && last.back() == ':') {
+        row.fibre = last.substr(0, last.size() - 1);
+        row.name = space == std::string::npos ? std::string() : Trimmed(text.substr(0, space));
+    } else {
+        row.name = text;
+        if (!row.name.empty() && row.name.back() == ':') row.name.pop_back();
+    }
+    return row;
+}
+
+/// Joins the name parts of a row group: ".5(P+" and "Pm)+L" run on (the first leaves a
+/// parenthesis open), "P+Pm" and "+L" stand apart.
+std::string JoinParts(const std::vector<std::string>& parts) {
+    std::string joined;
+    int open = 0;
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        if (!joined.empty() && open == 0) joined += ' ';
+        joined += part;
+        for (char c : part) open += c == '(' ? 1 : c == ')' ? -1 : 0;
+        open = std::max(open, 0);
+    }
+    return joined;
+}
+
+/// What the scan knows of the table a line sits in.
+struct TableState {
+    std::string heading;     ///< the block's underlined heading
+    std::string title;       ///< the table's title in capitals
+    std::string subheading;  ///< a line of words ending in ':' ("Negative Moment Envelope")
+    /// The lines of column headings over the rows: names or stations, then units
+    /// ("Loc  Aps ... Mr" over "ft  in2 ... k-ft").
+    std::vector<std::string> headers;
+    bool lastWasHeader = false;
+    std::string locations;                ///< the row of locations ("Loc(ft) ...", "Location: ...")
+    std::string locationUnit;             ///< "ft" or "m" from "Loc(ft)"; empty when glued
+    std::vector<std::string> groupParts;  ///< name parts of the rows since the last blank line
+    std::map<std::string, int> occurrences;  ///< of each row within the table
+
+    /// A new block: nothing of the last one holds.
+    void NewBlock() {
+        title.clear();
+        headers.clear();
+        locations.clear();
+        locationUnit.clear();
+        NewTable();
+    }
+    /// A new table of the block (a title in capitals): it may go on under the column headings
+    /// and locations printed above it ("STRESS COMBOS @ FINAL" under the final stresses).
+    void NewTable() {
+        subheading.clear();
+        groupParts.clear();
+        occurrences.clear();
+        lastWasHeader = false;
+    }
+    /// The heading of the column at `span` in heading line `k`; empty when there is none.
+    std::string Heading(std::size_t k, Span span) const {
+        return k < headers.size() ? WordAbove(headers[k], span) : std::string();
+    }
+    std::string Scope() const {
+        std::string scope = heading;
+        for (const std::string* part : {&title, &subheading}) {
+            if (part->empty()) continue;
+            if (!scope.empty()) scope += ", ";
+            scope += *part;
+        }
+        return scope;
+    }
+};
+
+/// True when `line` holds column headings: three words or more, none of them a value ("2.00",
+/// "0.50FT", or one glued to its name as in "P+prm=18.616", which the metric allowables print
+/// when they fill their width; station names such as "0.1L" and "(>1)" may stand among them).
+bool IsHeaderLine(const std::string& line, const std::vector<Span>& numbers) {
+    const std::vector<Span> words = Words(line);
+    if (words.size() < 3) return false;
+    for (const Span& s : numbers) {
+        if (line[s.end - 1] == 'L') continue;
+        if (s.begin > 0 && line[s.begin - 1] == '=') return false;
+        for (const Span& w : words) {
+            if (s.begin == w.begin) return false;
+        }
+    }
+    return true;
+}
+
+/// A mark found in a line, before it is named.
+struct FoundMark {
+    Span number;  ///< the marked value
+    int index;    ///< its place among the line's numbers
+    char mark;    ///< '*', '#' or 'N' for "NG"
+};
+
+std::vector<FoundMark> MarksIn(const std::string& line, const std::vector<Span>& numbers) {
+    std::vector<FoundMark> found;
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        const char c = line[p];
+        const char prev = p > 0 ? line[p - 1] : ' ';
+        const char next = p + 1 < line.size() ? line[p + 1] : ' ';
+        // A star before a symbol multiplies: "0.125*f'c".
+        const bool valueMark = (c == '*' || c == '#') && (IsDigit(prev) || prev == '.') &&
+                               !IsAlpha(next) && next != '\'' && next != '(';
+        const bool ng = c == 'N' && line.compare(p, 2, "NG") == 0 && !IsWordChar(prev) &&
+                        (p + 2 == line.size() || !IsWordChar(line[p + 2]));
+        if (!valueMark && !ng) continue;
+        FoundMark m{{p, p}, -1, ng ? 'N' : c};
+        if (valueMark) {
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                if (numbers[i].end == p) {
+                    m.number = numbers[i];
+                    m.index = static_cast<int>(i);
+                }
+            }
+            if (m.index < 0) continue;
+        }
+        found.push_back(m);
+        if (ng) ++p;
+    }
+    return found;
 }
 
 }  // namespace
 
 std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
     std::vector<MarkedCheck> marks;
-    std::string heading;
-    std::map<std::string, int> occurrences;  // of each line label within the block
-    std::string location;                    // the block's last "Location:" line
+    TableState t;
+    // The value marks of the current table, for the bonded reinforcement row below them.
+    struct TableMark {
+        std::size_t index;  // in marks
+        Span number;
+        bool tension;  // a '*' on a top fibre's value below zero
+    };
+    std::vector<TableMark> tableMarks;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (i + 1 < lines.size() && Underlines(line, lines[i + 1])) {
-            heading = Trimmed(line);
-            occurrences.clear();
-            location.clear();
+            t.heading = Trimmed(line);
+            t.NewBlock();
+            tableMarks.clear();
+            ++i;  // the rule under it
             continue;
         }
-        const std::vector<std::size_t> starts = NumberStarts(line);
-        const std::string label = Trimmed(line.substr(0, starts.empty() ? line.size() : starts[0]));
-        if (label == "Location:") location = line;
-        const int occurrence = occurrences[label]++;
-
-        std::size_t next = 0;  // numbers that start before the mark
-        for (std::size_t p = 0; p < line.size(); ++p) {
-            while (next < starts.size() && starts[next] <= p) ++next;
-            const char c = line[p];
-            const char prev = p > 0 ? line[p - 1] : ' ';
-            const bool valueMark = (c == '*' || c == '#') && (IsDigit(prev) || prev == '.');
-            const bool ng = c == 'N' && line.compare(p, 2, "NG") == 0 && !IsWordChar(prev) &&
-                            (p + 2 == line.size() || !IsWordChar(line[p + 2]));
-            if (!valueMark && !ng) continue;
-
-            const int index = static_cast<int>(next) - 1;  // the number the mark follows
-            MarkedCheck m;
-            m.key = heading + '\x1f' + label + '\x1f' + std::to_string(occurrence) + '\x1f' +
-                    std::to_string(index) + '\x1f' + c;
-            const std::string value =
-                valueMark && index >= 0 ? line.substr(starts[index], p + 1 - starts[index]) : "NG";
-            const std::string shownLabel =
-                !label.empty() ? label : (starts.empty() ? "" : TokenAt(line, starts[0]) + " ...");
-            m.name = heading.empty() ? "" : heading + ": ";
-            m.name += shownLabel.empty() ? value : shownLabel + " " + value;
-            if (!location.empty() && index >= 0) {
-                const std::vector<std::size_t> at = NumberStarts(location);
-                if (static_cast<std::size_t>(index) < at.size())
-                    m.name += " at " + TokenAt(location, at[index]);
+        const std::string text = Trimmed(line);
+        if (text.empty()) {
+            t.groupParts.clear();
+            t.lastWasHeader = false;
+            continue;
+        }
+        if (text.find_first_not_of('-') == std::string::npos) continue;  // a table's rule
+        const std::vector<Span> numbers = NumberSpans(line);
+        std::string title;
+        if (TitleOf(line, title)) {
+            t.title = title;
+            t.NewTable();
+            tableMarks.clear();
+            continue;
+        }
+        const std::string label =
+            Trimmed(line.substr(0, numbers.empty() ? line.size() : numbers[0].begin));
+        const std::string subheading = numbers.empty() ? SubheadingOf(text) : std::string();
+        if (!subheading.empty()) {
+            t.subheading = subheading;
+            t.groupParts.clear();
+            t.lastWasHeader = false;
+            continue;
+        }
+        if (!numbers.empty() && label.rfind("Loc", 0) == 0) {
+            t.locations = line;
+            const auto open = label.find('(');
+            const auto close = label.find(')');
+            t.locationUnit = open != std::string::npos && close != std::string::npos && close > open
+                                 ? label.substr(open + 1, close - open - 1)
+                                 : std::string();
+            continue;
+        }
+        if (IsHeaderLine(line, numbers)) {
+            // A table's first heading line starts a new part of the block ("Longit Reinf"
+            // ends where the next half of the shear table begins).
+            if (!t.lastWasHeader) {
+                t.headers.clear();
+                t.subheading.clear();
+                t.locations.clear();
+                t.locationUnit.clear();
+                t.groupParts.clear();
             }
+            t.headers.push_back(line);
+            t.lastWasHeader = true;
+            continue;
+        }
+        t.lastWasHeader = false;
+
+        // The bonded reinforcement sized at release answers the top fibre's tension marks ('*' on
+        // a value below zero) of the columns it is given in.
+        if (label.rfind("Astt", 0) == 0) {
+            for (const TableMark& tm : tableMarks) {
+                const std::string steel = WordAbove(line, tm.number);
+                if (tm.tension && !steel.empty() && IsDigit(steel.back()))
+                    marks[tm.index].answeredByBondedSteel = true;
+            }
+            continue;
+        }
+
+        // A label at the line's start opens a row group ("-RM   d:" right under "+RM"'s rows),
+        // unless the group's name is still open (".5(P+" over "Pm)+L"); an indented one goes on
+        // with it (" +L   t:", "      b:").
+        const RowLabel row = SplitLabel(label);
+        const bool opensGroup = !label.empty() && line[0] != ' ' &&
+                                JoinParts(t.groupParts).find('(') == std::string::npos;
+        if (row.fibre.empty() || opensGroup) t.groupParts.clear();
+        if (!row.name.empty()) t.groupParts.push_back(row.name);
+        std::string rowName = JoinParts(t.groupParts);
+        if (!row.fibre.empty()) rowName += (rowName.empty() ? "" : " ") + row.fibre;
+        const int occurrence = t.occurrences[rowName]++;
+
+        for (const FoundMark& f : MarksIn(line, numbers)) {
+            MarkedCheck m;
+            m.key = t.Scope() + '\x1f' + rowName + '\x1f' + std::to_string(occurrence) + '\x1f' +
+                    std::to_string(f.index) + '\x1f' + f.mark;
+            std::string check;  // what is checked: the row, or the column of a row of values
+            std::string where;  // the marked value and where it stands
+            if (f.mark == 'N') {
+                // The girder summary's status words: the line's own words say what failed.
+                const std::string head = Trimmed(text.substr(0, text.find(':')));
+                check = head.empty() || head == text ? rowName : head;
+                where = "NG";
+            } else {
+                const bool rowHasLabel = !rowName.empty();
+                // Over a row of values the headings name the columns; over labelled rows, the
+                // stations.
+                const std::string heading = t.Heading(0, f.number);
+                check = rowHasLabel ? rowName : heading;
+                where = line.substr(f.number.begin, f.number.end + 1 - f.number.begin);
+
+                std::string at;
+                const std::string station = rowHasLabel ? heading : std::string();
+                const std::string location =
+                    t.locations.empty() ? std::string() : WordAbove(t.locations, f.number);
+                if (!location.empty()) {
+                    const std::string place =
+                        t.locationUnit.empty() ? location : location + ' ' + t.locationUnit;
+                    at = station.empty() || station == location ? place
+                                                                : station + " (" + place + ")";
+                } else if (!rowHasLabel && f.index > 0) {
+                    // A table whose rows begin with their location ("Loc" over "ft").
+                    const Span first = numbers[0];
+                    at = line.substr(first.begin, first.end - first.begin);
+                    if (t.Heading(0, first).rfind("Loc", 0) == 0) {
+                        const std::string unit = t.Heading(1, first);
+                        if (!unit.empty()) at += ' ' + unit;
+                    }
+                } else if (!station.empty()) {
+                    at = station;
+                }
+                if (!at.empty()) where += " at " + at;
+            }
+            const std::string scope = t.Scope();
+            m.check = scope.empty() ? check : check.empty() ? scope : scope + ": " + check;
+            m.where = where;
+            m.name = m.check.empty() ? where : m.check + ' ' + where;
+            // Only a top fibre's tension is the bonded reinforcement's to carry.
+            if (f.mark != 'N')
+                tableMarks.push_back(
+                    {marks.size(), f.number,
+                     f.mark == '*' && line[f.number.begin] == '-' && row.fibre == "t"});
             marks.push_back(std::move(m));
-            if (ng) ++p;
         }
     }
     return marks;
@@ -116,6 +453,56 @@ std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,
     for (const MarkedCheck& m : after)
         if (!known.count(m.key) && named.insert(m.name).second) names.push_back(m.name);
     return names;
+}
+
+namespace {
+
+/// Checks named in one list of an outcome message at most; the rest are counted.
+constexpr std::size_t kMaxListedChecks = 40;
+
+/// "\n\n<heading>" and a line for each check of `marks`: the check, then where its marks stand
+/// ("PS+Bm b 3.042* at 0.1L (13.00 ft), 3.198* at 0.2L (26.00 ft)"), every place named once.
+std::string ListOfChecks(const char* heading, const std::vector<const MarkedCheck*>& marks) {
+    std::vector<std::string> checks;
+    std::vector<std::vector<std::string>> places;
+    for (const MarkedCheck* m : marks) {
+        const auto at = std::find(checks.begin(), checks.end(), m->check);
+        const std::size_t k = static_cast<std::size_t>(at - checks.begin());
+        if (at == checks.end()) {
+            checks.push_back(m->check);
+            places.emplace_back();
+        }
+        if (std::find(places[k].begin(), places[k].end(), m->where) == places[k].end())
+            places[k].push_back(m->where);
+    }
+    if (checks.empty()) return {};
+    std::string text = std::string("\n\n") + heading;
+    for (std::size_t k = 0; k < checks.size() && k < kMaxListedChecks; ++k) {
+        text += "\n  " + checks[k];
+        for (std::size_t i = 0; i < places[k].size(); ++i)
+            text += (i == 0 ? (checks[k].empty() ? "" : " ") : ", ") + places[k][i];
+    }
+    if (checks.size() > kMaxListedChecks)
+        text += Format("\n  and %zu more checks", checks.size() - kMaxListedChecks);
+    return text;
+}
+
+}  // namespace
+
+std::string MarkedChecksText(const std::vector<MarkedCheck>& marks) {
+    std::vector<const MarkedCheck*> failing;
+    std::vector<const MarkedCheck*> bonded;
+    for (const MarkedCheck& m : marks) (m.answeredByBondedSteel ? bonded : failing).push_back(&m);
+    return ListOfChecks("Checks that the full analysis still marks as failing:", failing) +
+           ListOfChecks(
+               "Release tension that needs the bonded reinforcement (Astt) the report "
+               "gives:",
+               bonded);
+}
+
+bool AnyFailing(const std::vector<MarkedCheck>& marks) {
+    return std::any_of(marks.begin(), marks.end(),
+                       [](const MarkedCheck& m) { return !m.answeredByBondedSteel; });
 }
 
 }  // namespace kordel

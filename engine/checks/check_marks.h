@@ -1,6 +1,8 @@
 // The checks a report marks as failing: a value followed by "*" or "#", or the word "NG".
-// A design routine compares the marks of the design before and after a change, so that a check
-// the change breaks is named to the user even where the routine's own model did not look at it.
+// A design routine reads the marks of the full analysis of the design it leaves, so that its
+// message names every check the report still marks, and compares the marks of the design before
+// and after a change, so that a check the change breaks is named to the user even where the
+// routine's own model did not look at it.
 #pragma once
 
 #include <string>
@@ -11,19 +13,41 @@ namespace kordel {
 /// One failing mark of a report.
 struct MarkedCheck {
     /// Identifies the mark across two reports of the same design whatever the values: the
-    /// block heading, the line's label and its occurrence in the block, and the place of the
-    /// marked value among the line's numbers.
+    /// block heading, the table and its sub-heading, the row and its occurrence there, and the
+    /// place of the marked value among the line's numbers.
     std::string key;
-    /// What the user reads: "<block heading>: <line label> <marked value>", and "at <location>"
-    /// where the block has a "Location:" line.
+    /// What the user reads, as the report prints it: "<block heading>, <table>, <sub-heading>:
+    /// <row> <marked value>", then "at <station> (<location>)" where the table names its columns'
+    /// stations and locations, or "at <location>" where the row begins with it.
     std::string name;
+    /// The first part of the name, what is checked: "<block heading>, <table>, <sub-heading>:
+    /// <row>" (the column's heading for a row of values).
+    std::string check;
+    /// The rest: the marked value and where it stands ("3.042* at 0.1L (13.00 ft)"), or "NG".
+    std::string where;
+    /// A release tension beyond the limit without bonded reinforcement, at a station where the
+    /// report sizes the bonded reinforcement (Astt) that carries it: a reminder to provide that
+    /// steel, not a failure.
+    bool answeredByBondedSteel = false;
 };
 
-/// Every failing mark of `lines` (a text report or a girder summary), in the order of the lines.
+/// Every mark of `lines` (a text report or a girder summary), in the order of the lines. A star
+/// that multiplies ("0.125*f'c") is no mark.
 std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines);
 
 /// The names of the marks of `after` whose key `before` does not have, each name once.
 std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,
                                      const std::vector<MarkedCheck>& after);
+
+/// The part of a design tool's outcome message that reports the marks of the full analysis of
+/// the design it leaves: "Checks that the full analysis still marks as failing:" with a line for
+/// each failing check naming every place it fails ("<check> <value> at <station>, <value> at
+/// <station>"), then, apart, "Release tension that needs the bonded reinforcement (Astt) the
+/// report gives:" with the marks that steel answers. Starts with a blank line; empty when the
+/// report marks nothing.
+std::string MarkedChecksText(const std::vector<MarkedCheck>& marks);
+
+/// True when one of `marks` is a failure (not only a reminder of bonded reinforcement).
+bool AnyFailing(const std::vector<MarkedCheck>& marks);
 
 }  // namespace kordel

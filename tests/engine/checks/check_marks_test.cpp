@@ -1,18 +1,26 @@
 // The failing marks of a report: which texts count as a mark, how a mark is told apart from the
-// others when the values change, and the names the user reads.
+// others when the values change, the names the user reads, and the release tension that the
+// bonded reinforcement answers.
 #include "engine/checks/check_marks.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
+#include "platform/headless_host.h"
 
 namespace kordel {
 namespace {
 
-/// A report excerpt in the shapes the blocks print: a heading with its rule, a table with a
-/// "Location:" row, glued stress cells, a table of rows without labels under a long column
-/// rule, a formula with a star in it, and the word NG of the girder summary.
+/// A report excerpt in the shapes the blocks print: a heading with its rule, a shear table with
+/// its stations and a "Location:" row, a formula with a star in it, the release stresses with
+/// glued cells and the bonded reinforcement under them, a flexure table whose rows begin with
+/// their location under two heading lines, and the word NG of the girder summary.
 std::vector<std::string> Excerpt(const char* flProv, const char* stress, const char* mr,
                                  const char* status) {
     return {
@@ -24,8 +32,17 @@ std::vector<std::string> Excerpt(const char* flProv, const char* stress, const c
         std::string("Fl-prov,k       77.2*   153.9*  ") + flProv,
         "Service Limit State: Stresses (ksi)",
         "-----------------------------------",
+        "CONCRETE STRESSES AT RELEASE  (Allowable: tens=-0.200/-0.509, comp= 2.700)",
+        "            Lt   0.1L   0.2L",
+        "Loc(ft)   2.00  10.50  21.00",
         std::string("PS+Bm t:-0.464*") + stress + " 0.285",
+        "      b: 3.114* 2.920  2.745 ",
+        " ",
+        "Astt,in2 1.436  0.658     -- ",
+        "Strength Limit State: Flexure (+M Envelope)",
+        "-------------------------------------------",
         "   Loc   Aps     Mr",
+        "    ft   in2   k-ft",
         "------------------------------",
         std::string("  0.00  0.29  ") + mr,
         "  9.50  3.68  2720",
@@ -34,39 +51,89 @@ std::vector<std::string> Excerpt(const char* flProv, const char* stress, const c
     };
 }
 
-TEST(CheckMarksTest, MarksAndTheirNames) {
-    const std::vector<MarkedCheck> marks = MarkedChecks(Excerpt("404.2*", "-0.091#", "239*", "NG"));
+std::vector<std::string> NamesOf(const std::vector<MarkedCheck>& marks) {
     std::vector<std::string> names;
-    for (const MarkedCheck& m : marks) names.push_back(m.name);
+    for (const MarkedCheck& m : marks)
+        names.push_back((m.answeredByBondedSteel ? "[Astt] " : "") + m.name);
+    return names;
+}
+
+TEST(CheckMarksTest, MarksAndTheirNames) {
     const std::vector<std::string> expected = {
-        // The formula's star follows a digit: a mark, but the same in every report.
-        "Strength Limit State: Vertical Shear: f'c= 0.125*",
-        "Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at 0.00FT",
-        "Strength Limit State: Vertical Shear: Fl-prov,k 153.9* at 0.50FT",
-        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at 2.84FT",
-        "Service Limit State: Stresses (ksi): PS+Bm t: -0.464*",
-        "Service Limit State: Stresses (ksi): PS+Bm t: -0.091#",
-        // The table rule is no heading: the row keeps the block's heading and shows its first
-        // value.
-        "Service Limit State: Stresses (ksi): 0.00 ... 239*",
-        "Service Limit State: Stresses (ksi): Debonding Limit Check (LRFD NG",
+        // The formula's star multiplies: no mark.
+        "Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at CL-brng (0.00FT)",
+        "Strength Limit State: Vertical Shear: Fl-prov,k 153.9* at Fc-brng (0.50FT)",
+        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84FT)",
+        // Tension within reach of the bonded reinforcement sized in its column is a reminder;
+        // a '#' is beyond even that, and compression is never answered by it.
+        "[Astt] Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm t "
+        "-0.464* at Lt (2.00 ft)",
+        "Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm t -0.091# at "
+        "0.1L (10.50 ft)",
+        "Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm b 3.114* at Lt "
+        "(2.00 ft)",
+        // A row that begins with its location: the column's heading and the location's unit.
+        "Strength Limit State: Flexure (+M Envelope): Mr 239* at 0.00 ft",
+        "Strength Limit State: Flexure (+M Envelope): Debonding Limit Check (LRFD 5.11.4.3) NG",
     };
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(NamesOf(MarkedChecks(Excerpt("404.2*", "-0.091#", "239*", "NG"))), expected);
+}
+
+TEST(CheckMarksTest, RowGroupsAndTablesUnderTheHeadingsAbove) {
+    // The combinations print under the final stresses' stations; their labels run over two or
+    // three lines, a parenthesis carrying the name on, and a label at the line's start opening
+    // a new group. A subheading may carry a note after its colon.
+    const std::vector<std::string> lines = {
+        "Service Limit State: Stresses (ksi)",
+        "-----------------------------------",
+        "CONCRETE STRESSES @ FINAL:",
+        "(+M Env)    Lt   0.1L     Lt",
+        "Loc(ft)   2.00  10.50 103.00",
+        "+RM   d: 0.003  0.016  0.160",
+        "      b:-0.009 -0.045 -0.442",
+        "-RM   d:-0.005 -0.026 -0.259",
+        "      b: 0.014  0.073  0.719*",
+        "STRESS COMBOS @ FINAL: Allowable tension :P+prm=-0.465,P+prm+LL=-0.465 (tension: bottom "
+        "only)",
+        "P+Pm  d: 0.006  0.029  0.050",
+        "      b: 2.545  1.992  2.796*",
+        " ",
+        "Negative Moment Envelope: (top: tension not checked)",
+        "P+Pm  d:-0.004 -0.020 -0.048",
+        " +L   t: 3.700* 0.168 -0.864 ",
+        "      b: 2.571  2.128  4.498*",
+        " ",
+        "Positive Moment Envelope:",
+        ".5(P+ d: 0.035  0.183  0.020",
+        "Pm)+L t:-0.115* 0.243 -0.127",
+    };
+    const std::string scope = "Service Limit State: Stresses (ksi), ";
+    const std::vector<std::string> expected = {
+        scope + "CONCRETE STRESSES @ FINAL: -RM b 0.719* at Lt (103.00 ft)",
+        scope + "STRESS COMBOS @ FINAL: P+Pm b 2.796* at Lt (103.00 ft)",
+        scope + "STRESS COMBOS @ FINAL, Negative Moment Envelope: P+Pm +L t 3.700* at Lt (2.00 ft)",
+        scope +
+            "STRESS COMBOS @ FINAL, Negative Moment Envelope: P+Pm +L b 4.498* at Lt (103.00 ft)",
+        scope +
+            "STRESS COMBOS @ FINAL, Positive Moment Envelope: .5(P+Pm)+L t -0.115* at Lt (2.00 ft)",
+    };
+    EXPECT_EQ(NamesOf(MarkedChecks(lines)), expected);
 }
 
 TEST(CheckMarksTest, OnlyMarksNewToTheSecondReportAreNamed) {
     const auto before = MarkedChecks(Excerpt("766.2 ", "-0.091 ", "461 ", "OK"));
     // Other values in the same cells, marked or not: a cell marked in both is not new, whatever
-    // its value; the formula's star never is.
+    // its value.
     const auto same = MarkedChecks(Excerpt("770.0 ", "-0.080 ", "470 ", "OK"));
     EXPECT_TRUE(NewlyMarked(before, same).empty());
 
     const auto after = MarkedChecks(Excerpt("404.2*", "-0.091*", "239*", "NG"));
     const std::vector<std::string> expected = {
-        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at 2.84FT",
-        "Service Limit State: Stresses (ksi): PS+Bm t: -0.091*",
-        "Service Limit State: Stresses (ksi): 0.00 ... 239*",
-        "Service Limit State: Stresses (ksi): Debonding Limit Check (LRFD NG",
+        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84FT)",
+        "Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm t -0.091* at "
+        "0.1L (10.50 ft)",
+        "Strength Limit State: Flexure (+M Envelope): Mr 239* at 0.00 ft",
+        "Strength Limit State: Flexure (+M Envelope): Debonding Limit Check (LRFD 5.11.4.3) NG",
     };
     EXPECT_EQ(NewlyMarked(before, after), expected);
     // The other way round nothing fails that passed.
@@ -76,6 +143,103 @@ TEST(CheckMarksTest, OnlyMarksNewToTheSecondReportAreNamed) {
     const std::vector<std::string> twice = {"Fl-prov,k  1.0*", "Fl-prov,k  1.0*"};
     EXPECT_EQ(MarkedChecks(twice).size(), 2u);
     EXPECT_EQ(NewlyMarked({}, MarkedChecks(twice)), std::vector<std::string>{"Fl-prov,k 1.0*"});
+}
+
+TEST(CheckMarksTest, TheOutcomeTextListsFailuresApartFromReminders) {
+    const auto marks = MarkedChecks(Excerpt("404.2*", "-0.091#", "239*", "NG"));
+    EXPECT_TRUE(AnyFailing(marks));
+    const std::string text = MarkedChecksText(marks);
+    EXPECT_EQ(text.rfind("\n\nChecks that the full analysis still marks as failing:\n  ", 0), 0u)
+        << text;
+    const auto reminders = text.find(
+        "\n\nRelease tension that needs the bonded reinforcement (Astt) the report gives:\n"
+        "  Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm t -0.464* at "
+        "Lt (2.00 ft)");
+    EXPECT_NE(reminders, std::string::npos) << text;
+
+    // Only reminders: nothing fails.
+    const std::vector<std::string> release = {
+        "CONCRETE STRESSES AT RELEASE  (Allowable: tens=-0.200/-0.537, comp= 3.000)",
+        "            Lt     Lt",
+        "PS+Bm t:-0.256*-0.256*",
+        "Astt,in2 0.748  0.748 ",
+    };
+    EXPECT_FALSE(AnyFailing(MarkedChecks(release)));
+    EXPECT_TRUE(MarkedChecksText({}).empty());
+
+    // One line a check, every place it fails named on it.
+    const std::vector<std::string> twice = {
+        "            CL-brng  Fc-brng    CritV",
+        "Location:     0.00FT   0.50FT   2.84FT",
+        "Fl-prov,k       77.2*   153.9*   404.2*",
+    };
+    EXPECT_EQ(MarkedChecksText(MarkedChecks(twice)),
+              "\n\nChecks that the full analysis still marks as failing:\n"
+              "  Fl-prov,k 77.2* at CL-brng (0.00FT), 153.9* at Fc-brng (0.50FT), 404.2* at CritV "
+              "(2.84FT)");
+}
+
+/// Every value mark of the examples' long reports, in both unit systems, is named with the
+/// station or location it stands at: a list of failing checks that says where each one fails.
+TEST(CheckMarksTest, EveryMarkOfTheExamplesSaysWhere) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    for (int example = 1; example <= 4; ++example) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE("example " + std::to_string(example) + " units " + std::to_string(units));
+            frame.m_nSeedChoice = example;
+            auto doc = CKordelDoc::CreateObject();
+            doc->OnNewDocument();
+            doc->m_nUnits = units;
+            doc->RunAnalysis();
+            const std::vector<MarkedCheck> marks = MarkedChecks(doc->MarkedReportLines());
+            EXPECT_FALSE(marks.empty());  // every example fails something somewhere
+            for (const MarkedCheck& m : marks) {
+                if (m.key.back() == 'N') continue;
+                EXPECT_NE(m.name.find(" at "), std::string::npos) << m.name;
+            }
+        }
+    }
+}
+
+/// The same marks are named at the same stations in both unit systems: the metric allowables
+/// glue their values to their names ("P+prm=18.616") and the metric shear table its locations to
+/// their unit ("0.000m"), and neither may take the place of the stations or leave them out.
+TEST(CheckMarksTest, MetricMarksAreNamedAtTheSameStations) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    // The station a name gives ("Lt", "CL-brng"), "(location)" when it gives a location too.
+    auto station = [](const MarkedCheck& m) {
+        const auto at = m.where.find(" at ");
+        if (at == std::string::npos) return std::string();
+        const std::string rest = m.where.substr(at + 4);
+        const std::string word = rest.substr(0, rest.find(' '));
+        const bool value = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) ||
+                                             word[0] == '-' || word[0] == '.');
+        return (value ? std::string("#") : word) +
+               (rest.find('(') != std::string::npos ? " (location)" : "");
+    };
+    for (int example = 1; example <= 4; ++example) {
+        SCOPED_TRACE("example " + std::to_string(example));
+        frame.m_nSeedChoice = example;
+        auto doc = CKordelDoc::CreateObject();
+        doc->OnNewDocument();
+        std::vector<MarkedCheck> marks[2];
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            doc->m_nUnits = units;
+            doc->RunAnalysis();
+            marks[units - 1] = MarkedChecks(doc->MarkedReportLines());
+        }
+        ASSERT_EQ(marks[0].size(), marks[1].size());
+        for (std::size_t i = 0; i < marks[0].size(); ++i) {
+            EXPECT_EQ(station(marks[0][i]), station(marks[1][i])) << marks[0][i].name << "\n"
+                                                                  << marks[1][i].name;
+        }
+    }
 }
 
 }  // namespace

@@ -405,9 +405,10 @@ TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
                          0),
               0u)
         << text;
-    EXPECT_NE(text.find("Strength Limit State: Vertical Shear: Fl-prov,k"), std::string::npos)
+    EXPECT_NE(text.find("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl-prov,k"),
+              std::string::npos)
         << text;
-    EXPECT_NE(text.find(" at 2.84FT"), std::string::npos) << text;
+    EXPECT_NE(text.find(" at CritV (2.84FT)"), std::string::npos) << text;
     EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
     const DebondShares s = SharesOf(*doc);
     EXPECT_GT(s.total, 25.0);
