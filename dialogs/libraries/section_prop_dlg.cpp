@@ -498,7 +498,10 @@ void CSectionPropDlg::OnTemplate() {
 }
 
 void CSectionPropDlg::OnCoordinates() {
-    if (!UpdateData(true)) return;
+    // The outline gives the section its gross properties: a section not yet described (a new
+    // one, its height and area still 0) opens its coordinates too. What the fields hold is read
+    // as far as it goes; OK refuses what is still out of range.
+    ReadTyped();
     const double f = Metric() ? kLengthFactor : 1.0;
     CSectionCoordsDlg coords;
     coords.m_nUnits = m_nUnits;
@@ -513,7 +516,7 @@ void CSectionPropDlg::OnCoordinates() {
 }
 
 void CSectionPropDlg::OnGenerateNew() {
-    if (!UpdateData(true)) return;
+    ReadTyped();  // as for the coordinates: the generated shape gives the gross properties
     const double f = Metric() ? kLengthFactor : 1.0;
     CSectionPropGenDlg gen;
     gen.m_nUnits = m_nUnits;

@@ -98,6 +98,11 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
     CSectionLibDoc section;
     const std::string target = platform::JoinPath(library, "Girder X.ksl");
     host.QueueFileName(target);
+    std::vector<std::string> opened;
+    const auto cancelled = [&opened](DialogDriver& d) {
+        opened.push_back(d.Caption());
+        d.Cancel();
+    };
     Run(section, kSectionLibMaintenance, kUnitsUS,
         {[](DialogDriver& d) {
              EXPECT_FALSE(d.IsVisible(kIdOk));
@@ -106,12 +111,20 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
              EXPECT_EQ(d.Items(IDC_SECLIB_FILES), (Lines{"[Up one directory]", "Girder X.ksl"}));
              d.Cancel();
          },
-         [](DialogDriver& d) {
+         [&](DialogDriver& d) {
              EXPECT_EQ(d.Caption(), "Section Properties");
              EXPECT_EQ(d.Text(IDC_SECTION_NAME), "NewSection");
              EXPECT_EQ(d.Text(kIdOk), "Save");
              EXPECT_FALSE(d.IsVisible(IDC_SECTION_SAVE));
              EXPECT_FALSE(d.IsVisible(IDC_SECTION_LIBRARY));
+             // A section not yet described is described by its outline or by the generator:
+             // both open while its height and area are still 0, and nothing is refused yet.
+             toolkit.QueueDialog(cancelled);
+             d.Click(IDC_SECTION_COORDINATES);
+             toolkit.QueueDialog(cancelled);
+             d.Click(IDC_SECTION_GENERATE);
+             EXPECT_EQ(opened.size(), 2u);
+             EXPECT_TRUE(Messages().empty());
              d.Type(IDC_SECTION_NAME, "Girder X");
              d.Type(IDC_SECTION_HEIGHT, "63");
              // A new section has no properties yet: Save asks for them.
