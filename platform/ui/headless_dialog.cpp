@@ -8,10 +8,6 @@
 
 namespace platform::ui {
 
-namespace {
-constexpr double kScreenDpi = 96.0;
-}  // namespace
-
 // ---- Dialogs --------------------------------------------------------------------------------
 
 HeadlessDialog::HeadlessDialog(HeadlessToolkit& toolkit, Dialog& dialog, const DialogTemplate& tmpl)
@@ -32,9 +28,9 @@ HeadlessDialog::~HeadlessDialog() {
 }
 
 int HeadlessDialog::RunModal() {
-    // The focus goes to the first control that takes it, unless the dialog placed it.
+    // The focus goes where the dialog opens on, unless the dialog placed it.
     if (m_dialog.NotifyInit() && m_focus == kIdStatic && !m_ended)
-        m_focus = m_dialog.NextTabItem(kIdStatic);
+        m_focus = m_dialog.InitialFocusItem();
     if (!m_ended) {
         if (auto script = m_toolkit.NextScript()) {
             DialogDriver driver(*this, m_dialog, m_template);
@@ -379,6 +375,16 @@ bool DialogDriver::Focus(int id) {
 
 bool DialogDriver::PressKey(int key, unsigned modifiers) {
     if (m_peer.Ended()) return false;
+    // An edit field a control window opened (a grid cell being edited) takes every key but
+    // F1 and Alt's, Return, Tab and Escape among them, as on the desktop.
+    if (HeadlessControl* window = m_peer.ControlWindow(m_peer.FocusItem())) {
+        HeadlessEdit* field = window->Edit();
+        const bool dialogKey = key == kKeyF1 || (modifiers & kModAlt);
+        if (field && field->HasFocus() && !dialogKey) {
+            field->Press(key, modifiers);
+            return true;
+        }
+    }
     if (key == kKeyReturn && modifiers == kModNone) {
         m_dialog.NotifyReturn();
         return true;

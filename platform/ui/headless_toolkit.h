@@ -152,6 +152,9 @@ class HeadlessFrame : public FramePeer {
     const FrameSpec& Spec() const { return m_spec; }
     /// The status-bar pane widths in pixels, as made or set last.
     const std::vector<int>& StatusWidths() const { return m_statusWidths; }
+    /// The panes' widths in a bar `barWidth` pixels wide with the texts they show now, as a
+    /// window of that width lays them out (FitStatusPanes).
+    std::vector<int> StatusPanesAt(int barWidth) const;
     /// Every text pane `pane` has shown, in order.
     std::vector<std::string> StatusTextsShown(int pane) const;
     bool Destroyed() const { return m_destroyed; }
@@ -248,7 +251,8 @@ class DialogDriver {
     bool Focus(int id);
     /// A key with `modifiers`: Return, Escape, Tab (Shift+Tab backwards), Alt and a letter
     /// (a mnemonic), F1 (the dialog's page of the user guide). Returns whether the dialog took
-    /// it.
+    /// it. While a control window's edit field has the focus (a grid cell being edited), every
+    /// key but F1 and Alt's goes to the field, Return, Tab and Escape included.
     bool PressKey(int key, unsigned modifiers = kModNone);
     bool Ok() { return Click(kIdOk); }
     bool Cancel() { return Click(kIdCancel); }
