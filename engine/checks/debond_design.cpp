@@ -32,9 +32,6 @@ constexpr double kMaxDebondSections = 100000;
 /// Development-length factor of debonded strands.
 constexpr double kDebondedStrandK = 2.0;
 
-/// Checks named in one list of the outcome message at most; the rest are counted.
-constexpr std::size_t kMaxNamedChecks = 12;
-
 /// The names of the columns of the release table, as its heading prints them.
 constexpr const char* kColumnNames[std::size(kStressStations)] = {
     "Lt",    "0.1L", "0.2L", "0.3L", "0.4L", "DepPt", "0.5L",
@@ -73,7 +70,7 @@ std::vector<ReleaseCell> MarkedReleaseCells(const CKordelDoc& d) {
                 d.m_aServiceStress[s][kServiceRelease][top ? kServiceTop : kServiceBottom];
             cell.mark = ReleaseStressMark(cell.stress, d.m_dAllowReleaseTension,
                                           d.m_dAllowReleaseCompression, withSteel,
-                                          d.m_adReleaseTensionSteel[s]);
+                                          top ? d.m_adReleaseTensionSteel[s] : 0.0);
             cell.fromEnd = std::min(x, d.m_dGirderLength - x);
             if (cell.mark != ReleaseMark::None) cells.push_back(cell);
         }
@@ -223,31 +220,18 @@ std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
     return text + "; debonding the lowest strands does not relieve it.";
 }
 
-/// "\n\n<heading>" and a line for each of `names`, at most kMaxNamedChecks and "and N more".
-std::string NamedList(const char* heading, const std::vector<std::string>& names) {
-    if (names.empty()) return {};
-    std::string text = "\n\n";
-    text += heading;
-    for (std::size_t i = 0; i < names.size() && i < kMaxNamedChecks; ++i) text += "\n  " + names[i];
-    if (names.size() > kMaxNamedChecks)
-        text += Format("\n  and %zu more", names.size() - kMaxNamedChecks);
-    return text;
-}
-
-/// The marks of the report of the design left: first the failures the design brought (those
-/// whose check passed before it), then every other mark, the bonded-reinforcement reminders
-/// apart, each check named once.
+/// The marks of the report of the design left: first the failures the design brought (marks
+/// the report of the design before it did not have), then every other mark, the
+/// bonded-reinforcement reminders apart; each mark is named in one list only.
 std::string MarksText(const std::vector<MarkedCheck>& before,
                       const std::vector<MarkedCheck>& after) {
-    std::vector<MarkedCheck> failing;
+    std::set<std::string> known;
+    for (const MarkedCheck& m : before) known.insert(m.key);
+    std::vector<MarkedCheck> broken, rest;
     for (const MarkedCheck& m : after)
-        if (!m.answeredByBondedSteel) failing.push_back(m);
-    const std::vector<std::string> broken = NewlyMarked(before, failing);
-    const std::set<std::string> named(broken.begin(), broken.end());
-    std::vector<MarkedCheck> rest;
-    for (const MarkedCheck& m : after)
-        if (!named.count(m.name)) rest.push_back(m);
-    return NamedList("Checks that passed before the debonding design and fail now:", broken) +
+        (!m.answeredByBondedSteel && !known.count(m.key) ? broken : rest).push_back(m);
+    return MarkedChecksList("Checks that passed before the debonding design and fail now:",
+                            broken) +
            MarkedChecksText(rest);
 }
 

@@ -24,7 +24,8 @@ enum class ReleaseMark {
 
 /// The mark of release stress `v` against the tension limit `tension` (negative), the
 /// compression limit `compression`, the tension limit with bonded reinforcement `withSteel` and
-/// the bonded reinforcement `steelArea` (in2) the analysis sizes at the station.
+/// the bonded reinforcement `steelArea` (in2) the analysis sizes for the fibre at the station
+/// (it sizes it for the top fibre only: 0 for the bottom).
 // AASHTO LRFD 6th ed. Art. 5.9.4.1.2, Table 5.9.4.1.2-1
 ReleaseMark ReleaseStressMark(double v, double tension, double compression, double withSteel,
                               double steelArea);

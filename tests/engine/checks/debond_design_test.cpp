@@ -125,13 +125,14 @@ bool AnyFailingRelease(const std::vector<MarkedCheck>& marks) {
     return AnyFailing(ReleaseMarks(marks));
 }
 
-/// An outcome message taken apart: its head (up to the first blank line) and its lists.
+/// An outcome message taken apart: its head (up to the first blank line) and the lines of its
+/// lists, each a check and the places it is marked ("<check> <where>, <where>").
 struct Message {
     std::string head;
     std::vector<std::string> broken;     ///< "Checks that passed before ... and fail now:"
     std::vector<std::string> failing;    ///< "Checks that the full analysis still marks ..."
     std::vector<std::string> reminders;  ///< "Release tension that needs the bonded ..."
-    std::size_t more = 0;                ///< the checks counted by "and N more" lines
+    std::size_t more = 0;                ///< the checks counted by "and N more checks" lines
     std::vector<std::string> unknown;    ///< blocks that are none of these
 };
 
@@ -168,13 +169,39 @@ Message Parse(const std::string& text) {
         }
         for (std::size_t i = 1; i < lines.size(); ++i) {
             unsigned n = 0;
-            if (std::sscanf(lines[i].c_str(), "  and %u more", &n) == 1)
+            if (std::sscanf(lines[i].c_str(), "  and %u more checks", &n) == 1)
                 m.more += n;
             else
                 list->push_back(lines[i].substr(2));
         }
     }
     return m;
+}
+
+/// A marked place as "<check>|<where>".
+std::string Place(const MarkedCheck& m) {
+    return m.check + "|" + m.where;
+}
+
+/// The places the lines of a list name, as Place gives them: each line is the longest check of
+/// `marks` it starts with, then the places of its marks one ", " apart.
+std::vector<std::string> PlacesOf(const std::vector<std::string>& lines,
+                                  const std::vector<MarkedCheck>& marks) {
+    std::vector<std::string> places;
+    for (const std::string& line : lines) {
+        std::string check;
+        for (const MarkedCheck& m : marks)
+            if (m.check.size() > check.size() && line.rfind(m.check + " ", 0) == 0) check = m.check;
+        std::string rest = check.empty() ? line : line.substr(check.size() + 1);
+        std::size_t p = 0;
+        while (true) {
+            const std::size_t q = rest.find(", ", p);
+            places.push_back(check + "|" + rest.substr(p, q == std::string::npos ? q : q - p));
+            if (q == std::string::npos) break;
+            p = q + 2;
+        }
+    }
+    return places;
 }
 
 /// Debonded strands in percent of all strands, and the largest share of any end row, from the
@@ -227,9 +254,10 @@ std::multiset<std::string> JudgedCells(const CKordelDoc& d) {
         for (const bool top : {true, false}) {
             const double v =
                 d.m_aServiceStress[s][kServiceRelease][top ? kServiceTop : kServiceBottom];
-            const ReleaseMark mark = ReleaseStressMark(
-                v, d.m_dAllowReleaseTension, d.m_dAllowReleaseCompression,
-                d.m_adAllowableStress[kAllowReleaseTensionWithSteel], d.m_adReleaseTensionSteel[s]);
+            const ReleaseMark mark =
+                ReleaseStressMark(v, d.m_dAllowReleaseTension, d.m_dAllowReleaseCompression,
+                                  d.m_adAllowableStress[kAllowReleaseTensionWithSteel],
+                                  top ? d.m_adReleaseTensionSteel[s] : 0.0);
             if (mark == ReleaseMark::None) continue;
             const std::string at = metric ? PrintfText("%.3f m", d.m_adStationX[s] * 0.3048)
                                           : PrintfText("%.2f ft", d.m_adStationX[s]);
@@ -355,24 +383,23 @@ class DebondDesignDocTest : public EngineTest {
             EXPECT_TRUE(named) << m.head;
         }
 
-        // The lists are the report's marks, each named once, the reminders apart.
-        std::set<std::string> failingNames, reminderNames;
+        // The lists name the places the report marks, each once, the reminders apart.
+        std::set<std::string> failingPlaces, reminderPlaces;
         for (const MarkedCheck& mark : o.marks)
-            (mark.answeredByBondedSteel ? reminderNames : failingNames).insert(mark.name);
-        std::set<std::string> listed;
-        for (const auto* list : {&m.broken, &m.failing, &m.reminders})
-            for (const std::string& name : *list) {
-                EXPECT_TRUE(listed.insert(name).second) << "named twice: " << name;
-                EXPECT_TRUE(failingNames.count(name) || reminderNames.count(name))
-                    << "no mark of the report: " << name;
-            }
-        for (const std::string& name : m.reminders) EXPECT_TRUE(reminderNames.count(name)) << name;
-        for (const std::string& name : m.broken) EXPECT_TRUE(failingNames.count(name)) << name;
-        std::set<std::string> all = failingNames;
-        all.insert(reminderNames.begin(), reminderNames.end());
-        EXPECT_EQ(listed.size() + m.more, all.size()) << o.text;
+            (mark.answeredByBondedSteel ? reminderPlaces : failingPlaces).insert(Place(mark));
+        std::vector<std::string> listedFailing = PlacesOf(m.broken, o.marks);
+        const std::vector<std::string> stillFailing = PlacesOf(m.failing, o.marks);
+        for (const std::string& place : listedFailing)
+            EXPECT_TRUE(failingPlaces.count(place)) << "no failing mark of the report: " << place;
+        listedFailing.insert(listedFailing.end(), stillFailing.begin(), stillFailing.end());
+        const std::vector<std::string> listedReminders = PlacesOf(m.reminders, o.marks);
+        const std::set<std::string> failingSet(listedFailing.begin(), listedFailing.end());
+        const std::set<std::string> reminderSet(listedReminders.begin(), listedReminders.end());
+        EXPECT_EQ(failingSet.size(), listedFailing.size()) << "a place named twice: " << o.text;
+        EXPECT_EQ(reminderSet.size(), listedReminders.size()) << "named twice: " << o.text;
         if (m.more == 0) {
-            EXPECT_EQ(listed, all) << o.text;
+            EXPECT_EQ(failingSet, failingPlaces) << o.text;
+            EXPECT_EQ(reminderSet, reminderPlaces) << o.text;
         }
         EXPECT_EQ(o.icon == platform::MsgIcon::Warning, AnyFailing(o.marks)) << o.text;
 
@@ -580,10 +607,12 @@ TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
     const DebondShares s = SharesOf(*doc);
     EXPECT_GT(s.total, 25.0);
     // Every failure the design brought is among the broken, none that was there before.
-    std::vector<MarkedCheck> failing;
+    std::set<std::string> known, brought;
+    for (const MarkedCheck& mark : before) known.insert(mark.key);
     for (const MarkedCheck& mark : o.marks)
-        if (!mark.answeredByBondedSteel) failing.push_back(mark);
-    EXPECT_EQ(m.broken, NewlyMarked(before, failing));
+        if (!mark.answeredByBondedSteel && !known.count(mark.key)) brought.insert(Place(mark));
+    const std::vector<std::string> broken = PlacesOf(m.broken, o.marks);
+    EXPECT_EQ(std::set<std::string>(broken.begin(), broken.end()), brought);
 }
 
 TEST_F(DebondExample2Test, AStressDebondingDoesNotRelieveEndsTheDesign) {
