@@ -257,7 +257,13 @@ TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
     const std::vector<std::string> texts = Messages();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], "Debonding increment: enter a number greater than 0 and at most 1000 ft.");
-    EXPECT_EQ(texts[3], "Preliminary debonding pattern found.\nPlease review it.");
+    // Example 1 already lacks longitudinal reinforcement at the bearings: the message goes on
+    // to list what the full analysis still marks.
+    EXPECT_EQ(texts[3].rfind("Preliminary debonding pattern found.\nPlease review it.\n\n"
+                             "Checks that the full analysis still marks as failing:\n",
+                             0),
+              0u)
+        << texts[3];
     // Cancel turns the proposal down: the design is as it was saved, step included.
     EXPECT_EQ(doc.m_anDebondFlags[kDebondFlagEnd], 0);
     EXPECT_EQ(doc.m_dDebondLengthStep, 5.0);
