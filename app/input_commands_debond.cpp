@@ -37,6 +37,7 @@ bool CMainFrame::OnInputDebonding() {
             dlg.m_pDoc = &doc;
             dlg.m_updateViews = [this] { RepaintDesign(); };
             dlg.m_nUnits = doc.m_nUnits;
+            dlg.m_dGirderLength = units.In(doc.m_dGirderLength, ConvertFeetMeters);
             dlg.m_nGroupCount = std::clamp(doc.m_nStrandGroupCount, 0, kMaxStrandGroups);
             for (int g = 0; g < kMaxStrandGroups; ++g)
                 dlg.m_aGroups[g] = GroupIn(units, doc.m_aStrandGroup[g]);

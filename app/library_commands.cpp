@@ -38,6 +38,7 @@ bool EditSectionTemplate(StrandTemplateEdit& edit) {
     data.columnCount = edit.columnCount;
     data.layout = edit.layout;
     data.webLocation = edit.webLocation;
+    data.height = edit.height;
     std::copy(&edit.values[0][0], &edit.values[0][0] + kMaxPatternRows * kMaxPatternColumns,
               &data.values[0][0]);
     if (!EditShownStrandTemplate(data, edit.units)) return false;

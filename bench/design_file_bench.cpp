@@ -24,6 +24,8 @@ void FillCountedGroups(kordel::CKordelDoc& d) {
     for (int i = 0; i < 40; ++i) {
         for (kordel::RebarBar* bar : {&d.m_aGirderBars[i], &d.m_aDeckBars[i]}) {
             bar->m_nBarSize = 5;
+            bar->m_adStart[kordel::kBarX] = 0.5;  // ft: a bar runs along the girder
+            bar->m_adEnd[kordel::kBarX] = 105.5;
             bar->m_strTag1 = bar->m_strTag2 = "S";
             bar->m_strTag3 = "B";
             bar->m_strTag4 = "X";

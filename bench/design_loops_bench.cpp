@@ -78,16 +78,24 @@ void BM_GenerateDefaultLoadTables(benchmark::State& state) {
 void BM_DesignDebonding(benchmark::State& state) {
     kordel::bench::Session session;
     kordel::CKordelDoc& doc = session.NewExample(kordel::SeedSimpleSpan);
-    // A release tension limit of -0.03 sqrt(f'ci) ksi, without the 0.2 ksi cap: the upper groups
-    // tip the top fibre near the ends, so the search lengthens debonding section after section.
+    // A release tension limit of -0.03 sqrt(f'ci) ksi, without the 0.2 ksi cap: the top fibre
+    // near the ends is beyond it with every strand bonded, so the design lengthens debonding
+    // station after station, each step judged by the release stresses and the last by the full
+    // analysis, whose report it then reads twice (before and after) for the outcome message.
     doc.m_dReleaseTensionCoef = -0.03;
     doc.m_nReleaseTensionLimit = 0;
     doc.RunAnalysis();
+    AnalysisCounter counter;
+    doc.m_pAnalysisObserver = &counter;
     for (auto _ : state) {
         doc.DesignDebonding();
         benchmark::DoNotOptimize(doc.m_anDebondFlags[kordel::kDebondFlagEnd]);
         session.host.ClearMessages();
     }
+    doc.m_pAnalysisObserver = nullptr;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["analyses"] = static_cast<double>(counter.analyses) / runs;
+    state.counters["full_analyses"] = static_cast<double>(counter.full) / runs;
 }
 
 // Argument 0 raises the draped strands by bisection, 1 by the row walk.

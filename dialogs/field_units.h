@@ -15,10 +15,21 @@ constexpr double ConvertPerFootPerMetre(int toMetric, double value) {
     return toMetric ? value / kFtToM : value * kFtToM;
 }
 
+/// Square inches as square metres, inches to the fourth as metres to the fourth (a section's
+/// area and moments of inertia in a metric design).
+constexpr double ConvertSqInSqM(int toMetric, double value) {
+    return ConvertUnits(toMetric, value, kInToM * kInToM);
+}
+constexpr double ConvertIn4M4(int toMetric, double value) {
+    return ConvertUnits(toMetric, value, kInToM * kInToM * kInToM * kInToM);
+}
+
 inline constexpr FieldUnit kNoUnit{};
 inline constexpr FieldUnit kFeet{"ft", "m", &ConvertFeetMeters};
 inline constexpr FieldUnit kInches{"in", "mm", &ConvertInchesMillimeters};
 inline constexpr FieldUnit kInchesAsMetres{"in", "m", &ConvertInchesMeters};
+inline constexpr FieldUnit kSquareInchesAsSquareMetres{"in2", "m2", &ConvertSqInSqM};
+inline constexpr FieldUnit kInches4AsMetres4{"in4", "m4", &ConvertIn4M4};
 inline constexpr FieldUnit kKsi{"ksi", "MPa", &ConvertKsiMpa};
 inline constexpr FieldUnit kKsf{"ksf", "kPa", &ConvertKsfKpa};
 inline constexpr FieldUnit kKcf{"kcf", "kg/m3", &ConvertKcfKgPerM3};

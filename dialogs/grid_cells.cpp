@@ -47,7 +47,7 @@ bool GridCellRange::TakesWord(const std::string& text) const {
     return std::any_of(words.begin(), words.end(), [&text](const char* w) { return text == w; });
 }
 
-std::string GridCellRange::Refusal(const std::string& cellName) const {
+std::string GridCellRange::Refusal(const std::string& cellName, bool noNumber) const {
     if (!words.empty()) {
         std::string list;
         for (std::size_t k = 0; k < words.size(); ++k) {
@@ -58,6 +58,8 @@ std::string GridCellRange::Refusal(const std::string& cellName) const {
     }
     if (!choices.empty())
         return cellName + ": enter " + choiceOf + ": " + ChoiceList(choices) + ".";
+    // A text that is no number is refused for its form, as a field's is.
+    if (noNumber && !whole) return platform::ui::PlainNumberRefusal(cellName, range, unit);
     return platform::ui::RangeRefusal(cellName, range, unit, whole);
 }
 
@@ -109,7 +111,7 @@ std::optional<std::string> GridCellRules::Refusal(int row, int column,
     const bool number = !std::isnan(value);
     if (number && (applies && !applies(row, column))) return std::nullopt;
     if (number && cell->Takes(value)) return std::nullopt;
-    return cell->Refusal(NameOf(row, *cell));
+    return cell->Refusal(NameOf(row, *cell), !number);
 }
 
 void CheckCells(CGridCtrl& grid, std::function<GridCellRules()> rules) {
@@ -124,8 +126,9 @@ std::optional<GridCellRefusal> FirstCellOutOfRange(
         for (const GridCellRange& c : rules.cells) {
             if (!c.words.empty()) continue;  // checked as typed
             if (rules.applies && !rules.applies(row, c.column)) continue;
-            if (c.Takes(value(row, c.column))) continue;
-            return GridCellRefusal{row, c.column, c.Refusal(rules.NameOf(row, c))};
+            const double v = value(row, c.column);
+            if (c.Takes(v)) continue;
+            return GridCellRefusal{row, c.column, c.Refusal(rules.NameOf(row, c), std::isnan(v))};
         }
     }
     return std::nullopt;

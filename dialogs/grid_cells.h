@@ -61,7 +61,9 @@ struct GridCellRange {
     /// a number greater than 0 and at most 1000 in.", for a choice "Row 1, bar size: enter a
     /// size of the bar table: 3 to 11 or 14.", for words "Tendon 1, stressing end: enter L, R
     /// or B."
-    std::string Refusal(const std::string& cellName) const;
+    /// `noNumber`: the text is no number at all, refused for its form ("enter a plain number")
+    /// where the cell takes a number of a range.
+    std::string Refusal(const std::string& cellName, bool noNumber = false) const;
 };
 
 /// The rules of a grid's cells: each column's entry and how a message names a cell.

@@ -8,9 +8,11 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
@@ -1002,6 +1004,13 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     }
 
     RequireGroupsMatchPattern(*design, older);
+    // The values agree with one another as the dialogs' OK has them agree (agreement_rules.h):
+    // a file whose section contradicts itself, or whose segments do not make its girder, is
+    // refused with the rule's reason.
+    if (const std::optional<std::string> why =
+            DesignAgreementFault(*design, *design, *design, *design)) {
+        throw ArchiveError(*why);
+    }
 
     // No layout holds the section's fillet options: a design read has none, whatever the
     // document held before.

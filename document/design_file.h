@@ -11,10 +11,11 @@
 // every count and index against its array, every number the analysis uses as it stands for
 // being finite and within a bound, far beyond any bridge, for what it measures (length, force,
 // stress, count...), every number a dialog takes in use against that dialog's range
-// (input_ranges.h), and the strand groups against the pattern rows (pattern_totals.h). Any fault
-// refuses the file (ArchiveError, "Unexpected file format." for the user) and leaves the document
-// as it was. A save makes the same checks, so that a design the program saves always loads back.
-// What follows from the pattern and the groups is derived once the file is read.
+// (input_ranges.h), the strand groups against the pattern rows (pattern_totals.h), and the values
+// against the rules between them that the dialogs apply (agreement_rules.h). Any fault refuses
+// the file (ArchiveError, "Unexpected file format." for the user, with the reason) and leaves the
+// document as it was. A save makes the same checks, so that a design the program saves always
+// loads back. What follows from the pattern and the groups is derived once the file is read.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,11 @@
 // The ranges of the numbers typed into the input dialogs, in the design's US units. Each starts
 // from what the design file holds of its kind of quantity (quantity_bounds.h), so that a value a
 // dialog takes can always be saved, and is narrowed where the engineering meaning asks for it: a
-// humidity is a percentage, a resistance factor lies above 0 and at most 1, a multiplier or a
-// load factor is not negative, a length that must exist is above 0.
+// humidity is a percentage, a resistance factor lies above 0 and at most 1, a load factor or a
+// multiplier lies between 0 and a few times the largest value a design code gives it, a length
+// that must exist is above 0. Ranges that depend on other values of the design (a girder within
+// its span, a debonded length within the girder) are the dialogs' own, from the same rules the
+// design file reader applies (agreement_rules.h).
 #pragma once
 
 #include "document/quantity_bounds.h"
@@ -43,6 +46,12 @@ inline constexpr NumberRange kAcrossBridgeFt = platform::Between(0, kLongestSpan
 inline constexpr double kLargestDimensionIn = 1000.0;
 inline constexpr NumberRange kDimensionIn = platform::Between(0, kLargestDimensionIn);
 inline constexpr NumberRange kPositiveDimensionIn = platform::Above(0, kLargestDimensionIn);
+/// A girder section's area, in2, and moment of inertia, in4: above 0, and at most what a
+/// section 1,000 in square could have (the inertia to the bound of the file's section
+/// properties).
+inline constexpr NumberRange kSectionAreaIn2 =
+    platform::Above(0, kLargestDimensionIn* kLargestDimensionIn);
+inline constexpr NumberRange kSectionInertiaIn4 = Positive(Quantity::Section);
 /// A dimension either way (a haunch below the flange's top), in.
 inline constexpr NumberRange kSignedDimensionIn =
     platform::Between(-kLargestDimensionIn, kLargestDimensionIn);
@@ -60,8 +69,41 @@ inline constexpr NumberRange kUnitWeightKcf = platform::Above(0, 1.0);
 inline constexpr NumberRange kPercent = platform::Between(0, 100.0);
 /// A resistance factor: above 0 and at most 1.
 inline constexpr NumberRange kResistanceFactor = platform::Above(0, 1.0);
-/// A load factor, a load modifier or a load multiplier: not negative.
-inline constexpr NumberRange kLoadFactor = NotNegative(Quantity::Factor);
+/// A load factor: 0 to 5. The design codes' largest is 2.17 (the Standard Specifications'
+/// live load, 1.3 x 1.67; LRFD's is 1.75): a few times that is as far as a factor goes, and a
+/// typing slip (50, 125 for 1.25) stays out. The restraining moments and the live load of a
+/// vehicle take their factor and multiplier from the same range.
+inline constexpr double kLargestLoadFactor = 5.0;
+inline constexpr NumberRange kLoadFactor = platform::Between(0, kLargestLoadFactor);
+/// A load modifier (ductility, redundancy, importance): the design code's lie between 0.95 and
+/// 1.05 and multiply every factored load, so one of 0 would take the loads away; 0.5 to 1.5.
+inline constexpr NumberRange kLoadModifier = platform::Between(0.5, 1.5);
+/// A camber multiplier scales a camber or deflection part, which exists: above 0. The largest
+/// of the precast industry's multipliers is 3.0; at most 10.
+inline constexpr NumberRange kCamberMultiplier = platform::Above(0, 10.0);
+/// A dynamic load allowance (impact) as a fraction of the static live load: the design codes'
+/// are 0.33 and less (0.75 for deck joints); 0 to 1.
+inline constexpr NumberRange kImpactFraction = platform::Between(0, 1.0);
+/// A live-load distribution factor, in lanes per girder: below 1 for most girders, a few for a
+/// single girder carrying the bridge; 0 to 10.
+inline constexpr NumberRange kDistributionFactor = platform::Between(0, 10.0);
+/// The x of a deflection limit of span / x: the design codes ask for 800 to 1000 (300 for a
+/// cantilever); 100 to 10,000.
+inline constexpr NumberRange kDeflectionRatio = platform::Between(100.0, 10000.0);
+/// A coefficient of a design-code formula that the user may set (the K of Ec, the factors of
+/// the cracking moment and of the development length): above 0; the codes' values run from
+/// about 1 to 120 (the K of the LRFD 7th edition's Ec), and 1,000 leaves room for its units.
+inline constexpr NumberRange kFormulaFactor = platform::Above(0, 1000.0);
+/// The factors of the cracking moment and of the development length, the codes' values about
+/// 1 to 1.6: above 0 and at most 5.
+inline constexpr NumberRange kCodeMultiplier = platform::Above(0, 5.0);
+/// An ultimate shrinkage strain, in millionths: 0 to 10,000 (concrete shrinks some 400 to 800).
+inline constexpr NumberRange kShrinkageStrain = platform::Between(0, 10000.0);
+/// An ultimate creep coefficient: 0 to 10 (concrete's lie from about 1.3 to 4).
+inline constexpr NumberRange kCreepCoefficient = platform::Between(0, 10.0);
+/// The wobble coefficient of a tendon, per ft: 0 to 0.01 (the design codes' tables give 0.0002
+/// to 0.002).
+inline constexpr NumberRange kWobblePerFt = platform::Between(0, 0.01);
 /// A coefficient of sqrt(f'c) (ksi) giving the modulus of rupture: above 0 (the cracking
 /// moment and the minimum reinforcement need a concrete that cracks at some stress); 1.0 is
 /// four times the 0.24 of normal-weight concrete and keeps a factor of sqrt(psi) (7.5) out.
@@ -70,8 +112,10 @@ inline constexpr NumberRange kRuptureFactor = platform::Above(0, 1.0);
 inline constexpr NumberRange kFraction = platform::Between(0, 1.0);
 /// An age or a time in days: 0 to a 100-year life.
 inline constexpr NumberRange kAgeDays = platform::Between(0, 36500.0);
-/// An angle in degrees: -90 to 90.
-inline constexpr NumberRange kAngleDeg = platform::Between(-90.0, 90.0);
+/// A skew angle in degrees: 0 to less than 90 (a skew of 90 degrees lays the supports along
+/// the girder). Above 60 degrees the distribution factors' skew corrections are taken at 60,
+/// and the report says so where it gives the factors.
+inline constexpr NumberRange kSkewDeg = {0, 90.0, false, true};
 
 /// The highest pull (jacking stress) of a pretensioned strand, as a fraction of fpu.
 // AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (immediately prior to transfer: 0.75 fpu,
@@ -100,8 +144,6 @@ inline constexpr NumberRange kStirrupSpaces = platform::Between(0, 10000.0);
 /// The steel area of a zone given by its area, in2 per ft: 0 to 100.
 inline constexpr NumberRange kZoneSteelAreaIn2PerFt = platform::Between(0, 100.0);
 
-/// The skew of the supports, degrees: 0 to 90.
-inline constexpr NumberRange kSkewAngleDeg = platform::Between(0, 90.0);
 /// The self-weight multiplier: above 0 (a girder has a weight), at most 1,000.
 inline constexpr NumberRange kSelfWeightMultiplier = platform::Between(0.01, 1000.0);
 /// The transfer length factor, strand diameters: 1 to 999.

@@ -110,8 +110,13 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_adSpanLength[s], kSpanLengthFt, {"Length of span # (ft)", s});
         r(d.m_adSpanGirderLength[s], kSpanLengthFt, {"Girder length of span # (ft)", s});
         r(d.m_adGirderOffsetLeft[s], kOffsetFt, {"Girder offset of span # (ft)", s});
-        r(d.m_adPadOffsetLeft[s], kOffsetFt, {"Left bearing offset of span # (ft)", s});
-        r(d.m_adPadOffsetRight[s], kOffsetFt, {"Right bearing offset of span # (ft)", s});
+        // A chain's bearings lie on their girders, as Span Layout has them. A simple span
+        // converted from the first file layouts holds its bearings at half the difference of
+        // span and girder, below 0 where the girder is the longer; the span layout of a simple
+        // span is not edited, and the analysis sets it from the girder and the design span.
+        const NumberRange pad = d.m_bContinuous != 0 ? kAlongSpanFt : kOffsetFt;
+        r(d.m_adPadOffsetLeft[s], pad, {"Left bearing offset of span # (ft)", s});
+        r(d.m_adPadOffsetRight[s], pad, {"Right bearing offset of span # (ft)", s});
     }
 
     // ---- Geometry
@@ -120,8 +125,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dDesignSpan, kSpanLengthFt, "Design span (ft)");
     if (r.On(severalBeams)) r(d.m_dBeamSpacing, kOffsetFt, "Beam spacing (ft)");
     r(d.m_dReleaseSpan, kAlongSpanFt, "Release span (ft)");
-    if (r.On(d.m_nSpecification == kSpecLrfd))
-        r(d.m_dSkewAngle, kSkewAngleDeg, "Skew angle (degrees)");
+    if (r.On(d.m_nSpecification == kSpecLrfd)) r(d.m_dSkewAngle, kSkewDeg, "Skew angle (degrees)");
     if (r.On(d.m_bCompositeDeck != 0)) {
         r(d.m_dDeckThickness, kDimensionIn, "Deck thickness (in)");
         r(d.m_dHaunchThickness, kSignedDimensionIn, "Haunch thickness (in)");
@@ -204,25 +208,24 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_dDeckEc, kModulusKsi, "Deck Ec (ksi)");
     }
     if (r.On(d.m_nEcMethod != kEcEntered)) {
-        r(d.m_dEcFactor, Positive(Quantity::Factor), "Ec factor");
+        r(d.m_dEcFactor, kFormulaFactor, "Ec factor");
         r(d.m_dEcUnitWeight, kUnitWeightKcf, "Unit weight of the Ec equation (kcf)");
-        r(d.m_dEctFactor, Positive(Quantity::Factor), "Ect factor");
+        r(d.m_dEctFactor, kFormulaFactor, "Ect factor");
         r(d.m_dWct, kUnitWeightKcf, "Unit weight of the deck Ec equation (kcf)");
     }
     if (r.On(d.m_bContinuous != 0)) {
         r(d.m_dAgeAtContinuity, kAgeDays, "Girder age at continuity (days)");
         r(d.m_dAgeAtDeckCasting, kAgeDays, "Girder age at deck casting (days)");
-        r(d.m_dBeamUltimateShrinkage, NotNegative(Quantity::Factor),
+        r(d.m_dBeamUltimateShrinkage, kShrinkageStrain,
           "Ultimate shrinkage of the girder (x 10^-6)");
-        r(d.m_dUltimateCreep, NotNegative(Quantity::Factor), "Ultimate creep coefficient");
-        r(d.m_dDeckUltimateShrinkage, NotNegative(Quantity::Factor),
-          "Ultimate shrinkage of the deck (x 10^-6)");
+        r(d.m_dUltimateCreep, kCreepCoefficient, "Ultimate creep coefficient");
+        r(d.m_dDeckUltimateShrinkage, kShrinkageStrain, "Ultimate shrinkage of the deck (x 10^-6)");
     }
     if (r.On(d.m_nLossMode == kLossesSpecified)) {
         r(d.m_dSpecifiedReleaseLoss, kPercent, "Specified loss at release (percent)");
         r(d.m_dSpecifiedFinalLoss, kPercent, "Specified final loss (percent)");
     }
-    r(d.m_dDevLengthFactor, Positive(Quantity::Factor), "Development length factor");
+    r(d.m_dDevLengthFactor, kCodeMultiplier, "Development length factor");
     r(d.m_dTransferLengthFactor, kTransferLengthFactor,
       "Transfer length factor (strand diameters)");
     if (r.On(postTensioned && d.m_nTendonLossMode == kLossesSpecified)) {
@@ -253,22 +256,17 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     if (r.On(d.m_bCompositeDeck != 0))
         r(d.m_dOtherCompositeLoad, AnyOf(Quantity::Force), "Other composite dead load (klf)");
     if (r.On(d.m_recVehicle1.m_bIncluded != 0 && d.m_nVehicle1ImpactMode == kValueSpecified)) {
-        r(d.m_dVehicle1ImpactSpecified, NotNegative(Quantity::Factor),
-          "Specified impact of vehicle 1");
+        r(d.m_dVehicle1ImpactSpecified, kImpactFraction, "Specified impact of vehicle 1");
     }
     if (r.On(d.m_recVehicle2.m_bIncluded != 0 && d.m_nVehicle2ImpactMode == kValueSpecified)) {
-        r(d.m_dVehicle2ImpactSpecified, NotNegative(Quantity::Factor),
-          "Specified impact of vehicle 2");
+        r(d.m_dVehicle2ImpactSpecified, kImpactFraction, "Specified impact of vehicle 2");
     }
     r(d.m_dPedestrianLoad, NotNegative(Quantity::Force), "Pedestrian load (klf)");
-    r(d.m_dDeflLimitRatio, Positive(Quantity::Factor), "Deflection limit ratio");
+    r(d.m_dDeflLimitRatio, kDeflectionRatio, "Deflection limit ratio");
     if (r.On(severalBeams && d.m_nDistFactorMode == kValueSpecified)) {
-        r(d.m_dUserDfMoment, NotNegative(Quantity::Factor),
-          "Specified distribution factor for moment");
-        r(d.m_dUserDfShear, NotNegative(Quantity::Factor),
-          "Specified distribution factor for shear");
-        r(d.m_dUserDfFatigue, NotNegative(Quantity::Factor),
-          "Specified distribution factor for fatigue");
+        r(d.m_dUserDfMoment, kDistributionFactor, "Specified distribution factor for moment");
+        r(d.m_dUserDfShear, kDistributionFactor, "Specified distribution factor for shear");
+        r(d.m_dUserDfFatigue, kDistributionFactor, "Specified distribution factor for fatigue");
     }
 
     // ---- Live-load vehicles included (Vehicle Properties) and the rating vehicles
@@ -286,13 +284,13 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dTransferAge, kLoadingAgeDays, "Girder age at transfer (days)");
     r(d.m_dFinalAge, kAgeDays, "Final age (days)");
     r(d.m_dPtAnchorSet, kDimensionIn, "Anchor set (in)");
-    r(d.m_dPtWobbleK, NotNegative(Quantity::Factor), "Wobble coefficient K (1/ft)");
+    r(d.m_dPtWobbleK, kWobblePerFt, "Wobble coefficient K (1/ft)");
     r(d.m_dPtFrictionMu, kFraction, "Friction coefficient mu");
     r(d.m_fDeckForcePercent, kPercent, "Deck force (percent)");
 
     // ---- Cracking moment factors, rupture factors, camber multipliers
-    r(d.m_fMcrGamma1, Positive(Quantity::Factor), "Cracking moment factor gamma1");
-    r(d.m_fMcrGamma2, Positive(Quantity::Factor), "Cracking moment factor gamma2");
+    r(d.m_fMcrGamma1, kCodeMultiplier, "Cracking moment factor gamma1");
+    r(d.m_fMcrGamma2, kCodeMultiplier, "Cracking moment factor gamma2");
     r(d.m_fMcrGamma3, kYieldToTensileRatio, "Cracking moment factor gamma3");
     r(d.m_fFrGeneric, kRuptureFactor, "Rupture coefficient, normal weight");
     r(d.m_fFrMinReinf, kRuptureFactor, "Rupture coefficient, minimum reinforcement");
@@ -300,7 +298,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_fFrSandLightweight, kRuptureFactor, "Rupture coefficient, sand-lightweight");
     r(d.m_fFrAllLightweight, kRuptureFactor, "Rupture coefficient, all-lightweight");
     for (int i = 0; i < kCamberMultiplierCount; ++i)
-        r(d.m_adCamberMultiplierInput[i], kLoadFactor, {"Camber multiplier # as entered", i + 1});
+        r(d.m_adCamberMultiplierInput[i], kCamberMultiplier,
+          {"Camber multiplier # as entered", i + 1});
 
     // ---- Stress limits: the coefficients of sqrt(f'c) or of f'c
     // (Only a limit "specified" takes its coefficient as entered.)
@@ -343,9 +342,9 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_dPhiShear, kResistanceFactor, "Resistance factor for shear");
         r(d.m_dPhiFlexure, kResistanceFactor, "Resistance factor for flexure");
     }
-    r(d.m_dLoadModDuctility, kLoadFactor, "Load modifier for ductility");
-    r(d.m_dLoadModRedundancy, kLoadFactor, "Load modifier for redundancy");
-    r(d.m_dLoadModImportance, kLoadFactor, "Load modifier for importance");
+    r(d.m_dLoadModDuctility, kLoadModifier, "Load modifier for ductility");
+    r(d.m_dLoadModRedundancy, kLoadModifier, "Load modifier for redundancy");
+    r(d.m_dLoadModImportance, kLoadModifier, "Load modifier for importance");
     if (r.On(d.m_nEffWidthMethod == kEffWidthUser))
         r(d.m_dUserEffWidth, kPositiveDimensionIn, "Specified effective width (in)");
     r(d.m_dRestrainingMomentFactor, kLoadFactor, "Restraining moment factor");

@@ -293,11 +293,13 @@ class CKordelDoc : public platform::Document,
     /// the outcome in a message box. `search` chooses how the draped strands are raised. True
     /// when the design passes every check the outcome lists ("Preliminary solution found.").
     bool DesignStrandPattern(DrapeSearch search = DrapeSearch::Bisection);
-    /// Proposes end-debonding lengths in steps of m_dDebondLengthStep so that the estimated
-    /// release stresses near the ends stay within their limits; analyses the design and tells
-    /// the outcome in a message box. Refuses, with a message, a step that is not positive. True
-    /// when it ends with a pattern ("found", or no debonding needed); false when none was found
-    /// or the design was not run.
+    /// Proposes end-debonding lengths in steps of m_dDebondLengthStep, within the limits of
+    /// debonded strands, so that the release stresses the report checks pass as the report
+    /// marks them; leaves the design fully analysed and tells the outcome of that analysis in a
+    /// message box, with every check its report still marks. Refuses, with a message, a step
+    /// that is not positive. True when it ends with a pattern whose release stresses pass (with
+    /// the bonded reinforcement the report gives) or with no debonding needed; false when none
+    /// was found or the design was not run.
     bool DesignDebonding();
     /// The strand design of one load-table case, without messages, on the checks asked for
     /// (at least one): strands are added until the final tension at mid-span (stress) and Mu <=
@@ -307,6 +309,10 @@ class CKordelDoc : public platform::Document,
     int DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search = DrapeSearch::Bisection);
     /// The shortened analysis that a design loop reruns after changing the strand pattern.
     void RunDesignAnalysis(DesignAnalysis kind);
+    /// The stages of the full analysis that give the release stresses, the release allowables
+    /// and the release tension steel from the bonded strand force: what the debonding design
+    /// reruns after lengthening a group's debonding.
+    void AnalyseReleaseStresses();
 
     // ---- Vertical shear -----------------------------------------------------------------------
     /// fpc, the compressive stress at the composite centroid (or at the web-flange junction when

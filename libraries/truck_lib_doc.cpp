@@ -1,7 +1,9 @@
 #include "libraries/truck_lib_doc.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "document/agreement_rules.h"
 #include "document/field_ranges.h"
 #include "document/record_walker.h"
 #include "document/unit_conversions.h"
@@ -70,6 +72,22 @@ TruckLibRecord StandardVehicle() {
     return v;
 }
 
+namespace {
+
+/// A vehicle whose spacings break the rules the Vehicle Properties dialog applies (a smallest
+/// spacing above the largest, a tandem with its axles together) is refused on a load and on a
+/// save, as a design's own vehicle is.
+void RequireVehicleRules(const TruckLibRecord& r) {
+    if (const std::optional<RuleFault> fault =
+            VehicleFault("Vehicle " + r.m_strName, r.m_aAxles,
+                         std::clamp(r.m_nAxleCount, 0, kMaxLibraryVehicleAxles),
+                         r.m_bIncludeTandem != 0, r.m_dTandemSpacing)) {
+        throw platform::ArchiveError(fault->reason);
+    }
+}
+
+}  // namespace
+
 void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     w.String(r.m_strName);
     w.Count(r.m_nAxleCount, kMaxLibraryVehicleAxles, "Number of axles");
@@ -91,11 +109,13 @@ void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     w.Float64(r.m_dTandemAxle2, Quantity::Force, kAxleWeightKip, "Second tandem axle (kip)");
     w.Float64(r.m_dTandemSpacing, Quantity::Dimension, kAxleSpacingFt, "Tandem spacing (ft)");
     w.Index(r.m_nCombination, 0, kVehicleCombinations, "Load combination");
+    RequireVehicleRules(r);
 }
 
 void SerializeTruckLibRecord(platform::Archive& ar, TruckLibRecord& r) {
     RecordWalker w(ar, "vehicle");
     if (ar.IsStoring()) {
+        RequireVehicleRules(r);
         double version = kTruckLibVersion;
         ar.Float64(version);
         WalkTruckLibRecord(w, r);

@@ -484,6 +484,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
     ctx.Add(Format("   Dist Facs: M=%6.4f %s", Fin(d.m_dDfMoment), MomentNote(ctx).c_str()));
     ctx.Add(Format("              V=%6.4f %s", Fin(d.m_dDfShear), ShearNote(ctx).c_str()));
     ctx.Add(Format("              F=%6.4f %s", Fin(d.m_dDfFatigue), FatigueNote(ctx).c_str()));
+    if (std::string note = SkewBeyondRangeNote(d); !note.empty()) ctx.Add(std::move(note));
 
     if (d.DesignCode().IsLrfd() && d.m_bContinuous == 1) {
         // Shear factors at the bearings of every support of the chain, seven to a line.

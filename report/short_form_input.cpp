@@ -457,6 +457,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
                                                                      : " ";
     ctx.Add(Format("   Dist Facs: M=%6.4f %s", Fin(d.m_dDfMoment), momentNote.c_str()));
     ctx.Add(Format("              V=%6.4f %s", Fin(d.m_dDfShear), shearNote));
+    if (std::string note = SkewBeyondRangeNote(d); !note.empty()) ctx.Add(std::move(note));
     ctx.Add(" ");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "document/kordel_doc.h"
+#include "engine/liveload/aashto_distribution.h"
 #include "platform/host.h"
 #include "platform/ini.h"
 #include "platform/round_off.h"
@@ -36,6 +37,17 @@ ReportSwitches ReadReportSwitches() {
     s.interfaceShear = on(platform::kIniKeyShowInterfaceShear);
     s.flexure = on(platform::kIniKeyShowFlexure);
     return s;
+}
+
+std::string SkewBeyondRangeNote(const CKordelDoc& doc) {
+    const double skew = std::fabs(Fin(doc.m_dSkewAngle));
+    if (doc.DesignCode().IsStandard() || doc.m_nDistFactorMode != kValueComputed ||
+        !(skew > kMaxSkewAngle))
+        return {};
+    return Format(
+        "   Skew %5.2f deg exceeds the %2.0f deg range of applicability; skew "
+        "corrections use %2.0f deg",
+        skew, kMaxSkewAngle, kMaxSkewAngle);
 }
 
 std::string ConcreteDensityWord(int concreteType) {

@@ -60,6 +60,11 @@ struct ReportContext {
 /// else empty.
 std::string ConcreteDensityWord(int concreteType);
 
+/// The line under the live-load distribution factors that says the design's skew lies beyond
+/// the range of the LRFD skew corrections (60 degrees) and was taken at that angle; empty for a
+/// skew within it, factors entered by hand, or the Standard Specifications (no skew correction).
+std::string SkewBeyondRangeNote(const CKordelDoc& doc);
+
 /// Inserts " ", "---page break---", " " so that no page of `lines` runs to kReportPageLines
 /// lines of its own; existing page breaks restart the count.
 void PaginateReport(std::vector<std::string>& lines);

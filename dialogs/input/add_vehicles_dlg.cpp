@@ -7,6 +7,7 @@
 #include "controls/file_pick_ctrl.h"
 #include "controls/folder_browser.h"
 #include "dialogs/libraries/truck_prop_dlg.h"
+#include "document/agreement_rules.h"
 #include "libraries/library_folders.h"
 #include "libraries/truck_lib_doc.h"
 #include "platform/folders.h"
@@ -153,7 +154,20 @@ void CAddVehiclesDlg::OnAdd() {
     CTruckLibDoc vehicle;
     if (!vehicle.OnOpenDocument(path)) return;
     if (!AxleCountFits(*this, vehicle, kMaxVehicleRecordAxles)) return;
-    m_aVehicles[m_nVehicleCount] = VehicleRecordOf(vehicle);
+    const VehicleRecord record = VehicleRecordOf(vehicle);
+    // The rating report names each vehicle: one is rated once.
+    for (int v = 0; v < m_nVehicleCount; ++v) {
+        if (m_aVehicles[v].m_strName == record.m_strName) {
+            MessageBox(record.m_strName + " is in the list already: a vehicle is rated once.");
+            return;
+        }
+    }
+    // The rule the design file reader holds a rating vehicle to.
+    if (const std::optional<RuleFault> fault = VehicleFault(record.m_strName, record)) {
+        MessageBox(fault->reason, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        return;
+    }
+    m_aVehicles[m_nVehicleCount] = record;
     ++m_nVehicleCount;
     FillSelectedList();
 }

@@ -74,30 +74,30 @@ double& Multiplier(CCamberMultDlg& dlg) {
 }  // namespace
 
 std::span<const CamberMultField> CCamberMultDlg::Fields() {
-    // A multiplier scales a camber or deflection part: it is not negative.
+    // A multiplier scales a camber or deflection part, which exists: above 0.
     static const CamberMultField fields[kCamberMultiplierCount] = {
         {kCamberMultiplierEdits[0], "Erection beam weight multiplier (non-composite)",
-         &Multiplier<0>, kNoUnit, kLoadFactor},
+         &Multiplier<0>, kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[1], "Erection beam weight multiplier (composite)", &Multiplier<1>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[2], "Erection prestress multiplier (non-composite)", &Multiplier<2>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[3], "Erection prestress multiplier (composite)", &Multiplier<3>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[4], "Final beam weight multiplier (non-composite)", &Multiplier<4>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[5], "Final beam weight multiplier (composite)", &Multiplier<5>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[6], "Final prestress multiplier (non-composite)", &Multiplier<6>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[7], "Final prestress multiplier (composite)", &Multiplier<7>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[8], "Final dead load multiplier (non-composite)", &Multiplier<8>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[9], "Final dead load multiplier (composite)", &Multiplier<9>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
         {kCamberMultiplierEdits[10], "Final deck weight multiplier (composite)", &Multiplier<10>,
-         kNoUnit, kLoadFactor},
+         kNoUnit, kCamberMultiplier},
     };
     return fields;
 }

@@ -8,6 +8,7 @@
 #include "dialogs/input/geometry_previews.h"
 #include "dialogs/input/girder_segment_dlg.h"
 #include "dialogs/input/job_dlg.h"
+#include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 
 namespace kordel {
@@ -269,8 +270,7 @@ std::span<const GeometryField> CGeometryDlg::Fields() {
          &Doc::m_dBeamSpacing},
         {IDC_GEOM_RELEASE_SPAN, "Release span", &D::m_dReleaseSpan, kFeet, kAlongSpanFt,
          &Doc::m_dReleaseSpan},
-        {IDC_GEOM_SKEW, "Skew angle", &D::m_dSkewAngle, kDegrees, kSkewAngleDeg,
-         &Doc::m_dSkewAngle},
+        {IDC_GEOM_SKEW, "Skew angle", &D::m_dSkewAngle, kDegrees, kSkewDeg, &Doc::m_dSkewAngle},
         {IDC_GEOM_DECK_THICKNESS, "Deck thickness",
          +[](D& d) -> double& {
              return d.m_section.m_nSectionType == kSectionDeckedBulbTee ? d.m_dDbtDeckEntry
@@ -695,8 +695,12 @@ void CGeometryDlg::OnOK() {
     const OkCheck checks[] = {
         {[this] { return m_nSuperstructureType == kNoSuperstructureType; }, kChooseSuperstructure,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
-        {[this] { return !(m_dGirderLength > m_dDesignSpan); }, kDesignSpanTooLong,
-         platform::MsgButtons::Ok, platform::MsgIcon::Error},
+        // The rule the design file reader holds the design span to, on the lengths as shown.
+        {[this] {
+             return DesignSpanFault(m_dGirderLength, m_dDesignSpan, Metric() ? "m" : "ft")
+                 .has_value();
+         },
+         kDesignSpanTooLong, platform::MsgButtons::Ok, platform::MsgIcon::Error},
         {[this] { return m_bCompositeDeck && m_dDeckThickness == 0.0; }, kCompositeNeedsDeck,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
         {[this] { return !(m_dDesignSpan > 0.0); }, kDesignSpanNotPositive,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "dialogs/field_units.h"
+#include "document/agreement_rules.h"
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
@@ -205,7 +206,9 @@ void CGirderSegementDetailsDlg::OnOK() {
     }
     ComputeSum();
     if (!LengthsInRange()) return;
-    if (std::fabs(static_cast<double>(m_fSegmentSum) - m_dOverallLength) > 0.001) {
+    // The rule the design file reader holds a spliced girder to, on the lengths as shown.
+    if (SegmentSumFault(std::clamp(m_nSegments, 1, kMaxSegments), m_adSegments, m_dOverallLength,
+                        m_nUnits != 1 ? "m" : "ft")) {
         MessageBox(kSumMessage, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }

@@ -160,11 +160,11 @@ std::span<const LoadResistField> CLoadResistFactorsDlg::Fields() {
         {IDC_FACTOR_PHI_MOMENT, "Phi for moment", &D::m_dPhiFlexure, kNoUnit, kResistanceFactor,
          &Doc::m_dPhiFlexure},
         {IDC_LOAD_MOD_DUCTILITY, "Ductility load modifier", &D::m_dLoadModDuctility, kNoUnit,
-         kLoadFactor, &Doc::m_dLoadModDuctility},
+         kLoadModifier, &Doc::m_dLoadModDuctility},
         {IDC_LOAD_MOD_REDUNDANCY, "Redundancy load modifier", &D::m_dLoadModRedundancy, kNoUnit,
-         kLoadFactor, &Doc::m_dLoadModRedundancy},
+         kLoadModifier, &Doc::m_dLoadModRedundancy},
         {IDC_LOAD_MOD_IMPORTANCE, "Importance load modifier", &D::m_dLoadModImportance, kNoUnit,
-         kLoadFactor, &Doc::m_dLoadModImportance},
+         kLoadModifier, &Doc::m_dLoadModImportance},
     };
     return fields;
 }

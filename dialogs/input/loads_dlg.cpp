@@ -316,21 +316,21 @@ std::span<const LoadsField> CLoadsDlg::Fields() {
         {IDC_LOADS_V1_MULTIPLIER, "Vehicle 1 LL multiplier",
          +[](D& d) -> double& { return d.m_recVehicle1.m_dMultiplier; }, kNoUnit, kLoadFactor},
         {IDC_LOADS_V1_DLA, "Vehicle 1 DLA/Impact", &D::m_dVehicle1ImpactSpecified, kNoUnit,
-         NotNegative(Q::Factor), &Doc::m_dVehicle1ImpactSpecified},
+         kImpactFraction, &Doc::m_dVehicle1ImpactSpecified},
         {IDC_LOADS_V2_MULTIPLIER, "Vehicle 2 LL multiplier",
          +[](D& d) -> double& { return d.m_recVehicle2.m_dMultiplier; }, kNoUnit, kLoadFactor},
         {IDC_LOADS_V2_DLA, "Vehicle 2 DLA/Impact", &D::m_dVehicle2ImpactSpecified, kNoUnit,
-         NotNegative(Q::Factor), &Doc::m_dVehicle2ImpactSpecified},
+         kImpactFraction, &Doc::m_dVehicle2ImpactSpecified},
         {IDC_LOADS_PEDESTRIAN, "Pedestrian load", &D::m_dPedestrianLoad, kKlf,
          NotNegative(Q::Force), &Doc::m_dPedestrianLoad},
-        // The deflection limit is span / x: x must exist.
+        // The deflection limit is span / x.
         {IDC_LOADS_DEFL_RATIO, "Deflection limit (span / x)", &D::m_dDeflLimitRatio, kNoUnit,
-         Positive(Q::Factor), &Doc::m_dDeflLimitRatio},
-        {IDC_LOADS_DF_MOMENT, "DF-M", &D::m_dUserDfMoment, kNoUnit, NotNegative(Q::Factor),
+         kDeflectionRatio, &Doc::m_dDeflLimitRatio},
+        {IDC_LOADS_DF_MOMENT, "DF-M", &D::m_dUserDfMoment, kNoUnit, kDistributionFactor,
          &Doc::m_dUserDfMoment},
-        {IDC_LOADS_DF_SHEAR, "DF-V", &D::m_dUserDfShear, kNoUnit, NotNegative(Q::Factor),
+        {IDC_LOADS_DF_SHEAR, "DF-V", &D::m_dUserDfShear, kNoUnit, kDistributionFactor,
          &Doc::m_dUserDfShear},
-        {IDC_LOADS_DF_FATIGUE, "DF-F", &D::m_dUserDfFatigue, kNoUnit, NotNegative(Q::Factor),
+        {IDC_LOADS_DF_FATIGUE, "DF-F", &D::m_dUserDfFatigue, kNoUnit, kDistributionFactor,
          &Doc::m_dUserDfFatigue},
     };
     return fields;

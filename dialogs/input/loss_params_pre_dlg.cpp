@@ -85,7 +85,6 @@ CLossParamsPreDlg::CLossParamsPreDlg() : Dialog(Template()) {
 
 std::span<const LossParamsField> CLossParamsPreDlg::Fields() {
     using D = CLossParamsPreDlg;
-    using Q = Quantity;
     static const LossParamsField fields[] = {
         {IDC_LOSS_GIRDER_VS, "Girder V/S", &D::m_dVolumeToSurface, kInches, kPositiveDimensionIn},
         {IDC_LOSS_DECK_VS, "Deck V/S", &D::m_dDeckVolumeToSurface, kInches, kPositiveDimensionIn},
@@ -95,8 +94,7 @@ std::span<const LossParamsField> CLossParamsPreDlg::Fields() {
         {IDC_LOSS_DECK_CASTING, "Deck casting", &D::m_dAgeAtDeckCasting, kDays, kAgeDays},
         {IDC_LOSS_FINAL_AGE, "Final time", &D::m_dFinalAge, kDays, kAgeDays},
         {IDC_LOSS_ANCHOR_SET, "Anchor set", &D::m_dPtAnchorSet, kInches, kDimensionIn},
-        {IDC_LOSS_WOBBLE, "Wobble coefficient (K)", &D::m_dPtWobbleK, kPerFoot,
-         NotNegative(Q::Factor)},
+        {IDC_LOSS_WOBBLE, "Wobble coefficient (K)", &D::m_dPtWobbleK, kPerFoot, kWobblePerFt},
         {IDC_LOSS_FRICTION, "Curvature coefficient (mu)", &D::m_dPtFrictionMu, kNoUnit, kFraction},
         {IDC_LOSS_DECK_FORCE, "% Deck force", &D::m_fDeckForcePercent, kPercentUnit, kPercent},
     };

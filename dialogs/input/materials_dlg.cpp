@@ -330,7 +330,6 @@ CMaterialsDlg::CMaterialsDlg() : Dialog(Template()) {
 std::span<const MaterialsField> CMaterialsDlg::Fields() {
     using D = CMaterialsDlg;
     using Doc = CKordelDoc;
-    using Q = Quantity;
     // A modulus the dialog works out shows to one decimal, as "Specify" keeps it.
     constexpr const char* kModulusFormat = "%.1f";
     static const MaterialsField fields[] = {
@@ -342,11 +341,11 @@ std::span<const MaterialsField> CMaterialsDlg::Fields() {
         {IDC_MAT_DECK_FC, "Deck f'c", &D::m_dDeckFc, kKsi, kConcreteStrengthKsi, &Doc::m_dDeckFc},
         {IDC_MAT_DECK_DENSITY, "Deck density", &D::m_dDeckDensity, kKcf, kUnitWeightKcf,
          &Doc::m_dDeckDensity},
-        {IDC_MAT_EC_FACTOR, "Ec Factor", &D::m_dEcFactor, kNoUnit, Positive(Q::Factor),
+        {IDC_MAT_EC_FACTOR, "Ec Factor", &D::m_dEcFactor, kNoUnit, kFormulaFactor,
          &Doc::m_dEcFactor},
         {IDC_MAT_EC_UNIT_WEIGHT, "wc", &D::m_dEcUnitWeight, kKcf, kUnitWeightKcf,
          &Doc::m_dEcUnitWeight},
-        {IDC_MAT_ECT_FACTOR, "Ect Factor", &D::m_dEctFactor, kNoUnit, Positive(Q::Factor),
+        {IDC_MAT_ECT_FACTOR, "Ect Factor", &D::m_dEctFactor, kNoUnit, kFormulaFactor,
          &Doc::m_dEctFactor},
         {IDC_MAT_WCT, "wct", &D::m_dWct, kKcf, kUnitWeightKcf, &Doc::m_dWct},
         {IDC_MAT_BEAM_ECI, "Beam Eci", &D::m_dBeamEci, kKsi, kModulusKsi, &Doc::m_dBeamEci,
@@ -360,16 +359,16 @@ std::span<const MaterialsField> CMaterialsDlg::Fields() {
         {IDC_MAT_AGE_DECK_CASTING, "Age at deck casting", &D::m_dAgeAtDeckCasting, kDays, kAgeDays,
          &Doc::m_dAgeAtDeckCasting},
         {IDC_MAT_BEAM_SHRINKAGE, "Beam ultimate shrinkage (e-su)", &D::m_dBeamUltimateShrinkage,
-         kNoUnit, NotNegative(Q::Factor), &Doc::m_dBeamUltimateShrinkage},
-        {IDC_MAT_CREEP, "Ultimate creep (v-ult)", &D::m_dUltimateCreep, kNoUnit,
-         NotNegative(Q::Factor), &Doc::m_dUltimateCreep},
+         kNoUnit, kShrinkageStrain, &Doc::m_dBeamUltimateShrinkage},
+        {IDC_MAT_CREEP, "Ultimate creep (v-ult)", &D::m_dUltimateCreep, kNoUnit, kCreepCoefficient,
+         &Doc::m_dUltimateCreep},
         {IDC_MAT_DECK_SHRINKAGE, "Deck ultimate shrinkage (e-su)", &D::m_dDeckUltimateShrinkage,
-         kNoUnit, NotNegative(Q::Factor), &Doc::m_dDeckUltimateShrinkage},
+         kNoUnit, kShrinkageStrain, &Doc::m_dDeckUltimateShrinkage},
         {IDC_MAT_RELEASE_LOSS, "Pretensioning loss at release", &D::m_dSpecifiedReleaseLoss,
          kPercentUnit, kPercent, &Doc::m_dSpecifiedReleaseLoss},
         {IDC_MAT_FINAL_LOSS, "Pretensioning final loss", &D::m_dSpecifiedFinalLoss, kPercentUnit,
          kPercent, &Doc::m_dSpecifiedFinalLoss},
-        {IDC_MAT_LD_FACTOR, "Ld Fact (K)", &D::m_dDevLengthFactor, kNoUnit, Positive(Q::Factor),
+        {IDC_MAT_LD_FACTOR, "Ld Fact (K)", &D::m_dDevLengthFactor, kNoUnit, kCodeMultiplier,
          &Doc::m_dDevLengthFactor},
         {IDC_MAT_LT_FACTOR, "Lt Fact", &D::m_dTransferLengthFactor, kNoUnit, kTransferLengthFactor,
          &Doc::m_dTransferLengthFactor},

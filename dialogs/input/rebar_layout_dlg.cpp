@@ -5,6 +5,7 @@
 
 #include "dialogs/field_units.h"
 #include "dialogs/grid_cells.h"
+#include "document/agreement_rules.h"
 #include "document/rebar_layout.h"
 
 namespace kordel {
@@ -195,6 +196,17 @@ void CRebarLayoutDlg::OnOK() {
     if (ShowCellRefusal(*this, m_gridId, m_grid,
                         FirstCellOutOfRange(m_nLevels, CellRules(), value)))
         return;
+    // Each row's bars start before they end: the rule the design file reader applies (a row
+    // of no bars has none to lay).
+    for (int r = 0; r < std::min(m_nLevels, kMaxLongitRebarRows); ++r) {
+        if (!(m_aRows[r][kRebarRowBars] >= 1)) continue;
+        if (const std::optional<RuleFault> fault =
+                BarLengthFault("Row " + std::to_string(r + 1), m_aRows[r][kRebarRowStart],
+                               m_aRows[r][kRebarRowEnd], kFeet.Name(m_nUnits != kUnitsUS))) {
+            ShowCellRefusal(*this, m_gridId, m_grid, GridCellRefusal{r + 1, 4, fault->reason});
+            return;
+        }
+    }
     // The bar list of a group holds 201 bars: rows that call for more are sent back.
     const double bars = RebarRowBarCount(m_aRows, m_nLevels);
     if (bars > kMaxRebarBars) {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "controls/data_validation.h"
 #include "dialogs/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
@@ -131,8 +130,6 @@ Dlg::CShippingAndHandlingDlg() : Dialog(Template()) {
             CheckDlgButton(id, this->*member == 1);
         });
     }
-    for (const HandlingField& f : Fields())
-        OnNotify(Notification::Change, f.id, [this, id = f.id] { OnEditChange(id); });
 }
 
 bool Dlg::Metric() const {
@@ -159,13 +156,6 @@ bool Dlg::OnInitDialog() {
                        "dual tires, m:");
     }
     return true;
-}
-
-void Dlg::OnEditChange(int edit) {
-    // Only digits, "." and "-" stay in a field as it is typed.
-    const std::string text = GetDlgItemText(edit);
-    const std::string cleaned = CDataValidation::StripNonNumeric(text);
-    if (cleaned != text) SetDlgItemText(edit, cleaned);
 }
 
 bool Dlg::SupportsLeaveALength(double left, double right, const char* what, int edit) {

@@ -1,7 +1,7 @@
 // "Stripping and Handling": which of the stripping, lifting and shipping checks run, the support
 // locations for lifting and for shipping, the impact allowances, and the girder's roll stability
 // on the truck. The number members hold the units shown (metric for a metric design; the command
-// converts them). Unwanted characters vanish from an edit as they are typed; OK refuses a field
+// converts them). A field's text stays as typed; OK refuses a text that is no number, a field
 // outside its range and supports that leave no length between them, naming the field.
 #pragma once
 
@@ -74,7 +74,6 @@ class CShippingAndHandlingDlg : public platform::ui::Dialog {
 
   private:
     bool Metric() const;
-    void OnEditChange(int edit);
     /// Refuses supports at `left` and `right` (in the units shown) that leave no length of the
     /// girder between them; `what` names the row.
     bool SupportsLeaveALength(double left, double right, const char* what, int edit);

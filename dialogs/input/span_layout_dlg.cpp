@@ -7,6 +7,7 @@
 
 #include "dialogs/field_units.h"
 #include "dialogs/input/job_dlg.h"
+#include "document/agreement_rules.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "libraries/library_folders.h"
@@ -136,8 +137,9 @@ std::span<const SpanLayoutField> CSpanLayoutDlg::Fields() {
         {IDC_SPAN_GIRDER_LENGTH, "Girder length", &D::m_dGirderLength, kFeet, kSpanLengthFt},
         {IDC_SPAN_GIRDER_OFFSET_LEFT, "Left girder offset", &D::m_dGirderOffsetLeft, kFeet,
          kOffsetFt},
-        {IDC_SPAN_PAD_LEFT, "Left pad offset", &D::m_dPadOffsetLeft, kFeet, kOffsetFt},
-        {IDC_SPAN_PAD_RIGHT, "Right pad offset", &D::m_dPadOffsetRight, kFeet, kOffsetFt},
+        // A bearing lies on its girder, from its end inward.
+        {IDC_SPAN_PAD_LEFT, "Left pad offset", &D::m_dPadOffsetLeft, kFeet, kAlongSpanFt},
+        {IDC_SPAN_PAD_RIGHT, "Right pad offset", &D::m_dPadOffsetRight, kFeet, kAlongSpanFt},
     };
     return fields;
 }
@@ -343,9 +345,40 @@ bool CSpanLayoutDlg::OnSpanCountSpin(int pos, int delta) {
     return true;
 }
 
+bool CSpanLayoutDlg::GirdersWithinTheirSpans() {
+    // The span in the edit row first, then the others in order: the rule the design file
+    // reader holds each girder of a continuous layout to, on the lengths as shown.
+    const int shown = m_nRow + 1;
+    std::vector<int> spans{shown};
+    for (int s = 1; s <= m_nSpans; ++s) {
+        if (s != shown) spans.push_back(s);
+    }
+    for (int s : spans) {
+        const std::optional<RuleFault> fault = GirderInSpanFault(
+            s, m_adSpanLength[s], m_adGirderLength[s], m_adGirderOffsetLeft[s],
+            m_adPadOffsetLeft[s], m_adPadOffsetRight[s], m_nUnits != 1 ? "m" : "ft");
+        if (!fault) continue;
+        if (s != shown) {
+            // The span at fault comes into the edit row, to be mended there.
+            m_nRow = s - 1;
+            SetCurSel(IDC_SPAN_LIST, m_nRow);
+            ShowSpan(s);
+            UpdateData(false);
+            ShowGirderId();
+        }
+        MessageBox(fault->reason, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        const int controls[] = {IDC_SPAN_GIRDER_LENGTH, IDC_SPAN_GIRDER_OFFSET_LEFT,
+                                IDC_SPAN_PAD_LEFT, IDC_SPAN_PAD_RIGHT};
+        GotoDlgCtrl(controls[fault->field]);
+        return false;
+    }
+    return true;
+}
+
 void CSpanLayoutDlg::OnOK() {
     if (!UpdateData(true)) return;
     StoreEditRow();
+    if (!GirdersWithinTheirSpans()) return;
     if (m_nCurrentSpan > m_nSpans) m_nCurrentSpan = m_nSpans;
     EndDialog(kIdOk);
 }

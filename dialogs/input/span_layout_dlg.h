@@ -1,7 +1,8 @@
 // "Span Layout": the spans of a continuous chain, one line each in a list, one span at a time in
 // the row of edits above it: centreline-to-centreline length, the girder in the span (section
 // from the library, length, left offset) and the bearing pads at both ends; an elevation of the
-// spans and girders across the top.
+// spans and girders across the top. OK refuses a girder that does not stand on its bearings
+// within its span (agreement_rules.h), as the design file reader does.
 #pragma once
 
 #include <span>
@@ -105,6 +106,9 @@ class CSpanLayoutDlg : public platform::ui::Dialog {
     /// not the library holds that section.
     void ShowGirderId();
     void StoreEditRow();
+    /// Refuses (its message shown, the span at fault in the edit row with the focus on the
+    /// field to mend) a girder that is no longer than its bearings or bears outside its span.
+    bool GirdersWithinTheirSpans();
     /// Spans `last` + 1 to `count` become copies of span `last` (not its section properties),
     /// so that every span has its lengths and girder ID.
     void AddSpans(int last, int count);

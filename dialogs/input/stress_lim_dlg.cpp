@@ -306,20 +306,9 @@ void CStressLimDlg::ShowRule(int limit, int code) {
 }
 
 void CStressLimDlg::OnRule(int limit, int code) {
-    // The coefficients typed so far are taken first; a text that is not a number is refused
-    // and shows its coefficient again.
-    for (int k = 0; k < kStressLimitCount; ++k) {
-        const int edit = kLimits[k].edit;
-        double& coefficient = Coefficient(k);
-        const std::string text = GetDlgItemText(edit);
-        if (text == FormatDouble(coefficient)) continue;
-        if (const std::optional<double> value = ParseNumber(text)) {
-            coefficient = *value;
-        } else {
-            MessageBox(kEnterNumber);
-            SetDlgItemText(edit, FormatDouble(coefficient));
-        }
-    }
+    // The coefficients typed so far are taken first, quietly: one that OK would refuse stays
+    // as typed, for OK to name.
+    ReadTyped();
     Code(limit) = code;
     if (const std::optional<double> fixed =
             StressLimitRuleCoefficient(limit, code, Metric(), m_designCode)) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogs/field_units.h"
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "dialogs/libraries/section_prop_gen_dlg.h"
+#include "document/agreement_rules.h"
 #include "document/unit_conversions.h"
 #include "libraries/library_folders.h"
 #include "libraries/section_generator.h"
@@ -209,23 +211,112 @@ CSectionPropDlg::CSectionPropDlg() : Dialog(Template()) {
     m_commands.On(IDC_SECTION_GENERATE, [this] { OnGenerateNew(); });
 }
 
+namespace {
+
+/// The height typed, in inches: what the centroid and the flanges lie within.
+NumberRange WithinHeight(const CSectionPropDlg& d, bool open) {
+    const double height = kInchesAsMetres.Stored(d.m_dHeight, d.Metric());
+    return {0, std::clamp(height, 0.0, kLargestDimensionIn), open, open};
+}
+
+}  // namespace
+
+std::span<const SectionPropField> CSectionPropDlg::Fields() {
+    using D = CSectionPropDlg;
+    // The height comes first: the centroid lies above the bottom and below the top, a flange
+    // is no thicker than the section is high.
+    static const SectionPropField fields[] = {
+        {IDC_SECTION_HEIGHT, "Height", &D::m_dHeight, kInchesAsMetres, kPositiveDimensionIn},
+        {IDC_SECTION_CG,
+         "cg",
+         &D::m_dCentroid,
+         kInchesAsMetres,
+         kPositiveDimensionIn,
+         {},
+         nullptr,
+         [](const D& d) { return WithinHeight(d, true); }},
+        {IDC_SECTION_AREA, "Area", &D::m_dArea, kSquareInchesAsSquareMetres, kSectionAreaIn2},
+        {IDC_SECTION_IXX, "Ixx", &D::m_dInertia, kInches4AsMetres4, kSectionInertiaIn4},
+        {IDC_SECTION_J, "J", &D::m_dTorsionConstant, kInches4AsMetres4,
+         NotNegative(Quantity::Section)},
+        {IDC_SECTION_BWO, "bwo", &D::m_dBwo, kInchesAsMetres, kDimensionIn},
+        // Creep and shrinkage take the volume-to-surface ratio of a girder that exists.
+        {IDC_SECTION_VS, "V/S", &D::m_dVolumeToSurface, kInchesAsMetres, kPositiveDimensionIn},
+        {IDC_SECTION_DECKING, "Decking thickness", &D::m_dDeckingThickness, kInchesAsMetres,
+         kDimensionIn},
+        {IDC_SECTION_TOP_FLANGE_WIDTH, "Top flange width", &D::m_dTopFlangeWidth, kInchesAsMetres,
+         kDimensionIn},
+        {IDC_SECTION_TOP_FLANGE_THICKNESS,
+         "Top flange thickness",
+         &D::m_dTopFlangeThickness,
+         kInchesAsMetres,
+         kDimensionIn,
+         {},
+         nullptr,
+         [](const D& d) { return WithinHeight(d, false); }},
+        {IDC_SECTION_BOTTOM_FLANGE_WIDTH, "Bottom flange width", &D::m_dBottomFlangeWidth,
+         kInchesAsMetres, kDimensionIn},
+        {IDC_SECTION_BOTTOM_FLANGE_THICKNESS,
+         "Bottom flange thickness",
+         &D::m_dBottomFlangeThickness,
+         kInchesAsMetres,
+         kDimensionIn,
+         {},
+         nullptr,
+         [](const D& d) { return WithinHeight(d, false); }},
+        {IDC_SECTION_WEB_WIDTH, "Web width", &D::m_dWebWidth, kInchesAsMetres, kDimensionIn},
+        {IDC_SECTION_WEB_LOCATION, "Web location", &D::m_dWebLocation, kInchesAsMetres,
+         kSignedDimensionIn},
+        {IDC_SECTION_IYY, "Iyy", &D::m_dInertiaY, kInches4AsMetres4,
+         NotNegative(Quantity::Section)},
+    };
+    return fields;
+}
+
 void CSectionPropDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_SECTION_NAME, m_strName, kMaxSectionNameChars);
-    dx.Double(IDC_SECTION_HEIGHT, m_dHeight);
-    dx.Double(IDC_SECTION_CG, m_dCentroid);
-    dx.Double(IDC_SECTION_AREA, m_dArea);
-    dx.Double(IDC_SECTION_IXX, m_dInertia);
-    dx.Double(IDC_SECTION_J, m_dTorsionConstant);
-    dx.Double(IDC_SECTION_BWO, m_dBwo);
-    dx.Double(IDC_SECTION_VS, m_dVolumeToSurface);
-    dx.Double(IDC_SECTION_DECKING, m_dDeckingThickness);
-    dx.Double(IDC_SECTION_TOP_FLANGE_WIDTH, m_dTopFlangeWidth);
-    dx.Double(IDC_SECTION_TOP_FLANGE_THICKNESS, m_dTopFlangeThickness);
-    dx.Double(IDC_SECTION_BOTTOM_FLANGE_WIDTH, m_dBottomFlangeWidth);
-    dx.Double(IDC_SECTION_BOTTOM_FLANGE_THICKNESS, m_dBottomFlangeThickness);
-    dx.Double(IDC_SECTION_WEB_WIDTH, m_dWebWidth);
-    dx.Double(IDC_SECTION_WEB_LOCATION, m_dWebLocation);
-    dx.Double(IDC_SECTION_IYY, m_dInertiaY);
+    ExchangeFields(dx, *this, Fields(), Metric());
+}
+
+bool CSectionPropDlg::SectionAgrees() {
+    const SectionLibRecord inches = InInches();
+    SectionProperties p;
+    p.height = inches.m_dHeight;
+    p.centroid = inches.m_dCentroid;
+    p.area = inches.m_dArea;
+    p.inertia = inches.m_dInertia;
+    p.topFlangeWidth = inches.m_dTopFlangeWidth;
+    p.topFlangeThickness = inches.m_dTopFlangeThickness;
+    p.bottomFlangeWidth = inches.m_dBottomFlangeWidth;
+    p.bottomFlangeThickness = inches.m_dBottomFlangeThickness;
+    p.outlineWidth = OutlineWidth(inches.m_adOutline,
+                                  std::clamp(inches.m_nOutlinePointCount, 0, kMaxOutlinePoints));
+    std::optional<RuleFault> fault = SectionPropertiesFault(p, Metric());
+    int control = 0;
+    if (fault) {
+        const int controls[] = {IDC_SECTION_HEIGHT,
+                                IDC_SECTION_CG,
+                                IDC_SECTION_AREA,
+                                IDC_SECTION_IXX,
+                                IDC_SECTION_TOP_FLANGE_WIDTH,
+                                IDC_SECTION_TOP_FLANGE_THICKNESS,
+                                IDC_SECTION_BOTTOM_FLANGE_WIDTH,
+                                IDC_SECTION_BOTTOM_FLANGE_THICKNESS};
+        control = controls[fault->field];
+    } else {
+        // The strand template's rows, as shown, within the height as shown: a section made
+        // lower than its template is sent back.
+        const char* unit = Metric() ? "m" : "in";
+        const int rows = std::clamp(m_nTemplateRowCount, 0, kMaxPatternRows);
+        for (int r = 0; r < rows && !fault; ++r)
+            fault =
+                TemplateRowFault(r + 1, m_adStrandTemplate[r][kTemplateElevation], m_dHeight, unit);
+        control = IDC_SECTION_HEIGHT;
+    }
+    if (!fault) return true;
+    MessageBox(fault->reason, MsgButtons::Ok, MsgIcon::Warning);
+    GotoDlgCtrl(control);
+    return false;
 }
 
 SectionLibRecord CSectionPropDlg::InInches() const {
@@ -314,7 +405,8 @@ bool CSectionPropDlg::OnWebCountSpin(int pos, int delta) {
 }
 
 int CSectionPropDlg::Save() {
-    if (!UpdateData(true)) return 0;
+    // A library section is one a design can take.
+    if (!UpdateData(true) || !SectionAgrees()) return 0;
     const std::string folder =
         ResolveLibraryFolder(platform::kIniKeyLibraryFolder, kSectionLibraryDefaultSuffix);
     platform::FileDialogRequest request;
@@ -351,7 +443,7 @@ void CSectionPropDlg::OnOK() {
         GotoDlgCtrl(IDC_SECTION_DECKING);
         return;
     }
-    if (m_nMode == kSectionPropLibrary && !Save()) return;
+    if (m_nMode == kSectionPropLibrary ? !Save() : !SectionAgrees()) return;
     static_cast<SectionLibRecord&>(*this) = InInches();
     EndDialog(kIdOk);
 }
@@ -403,7 +495,10 @@ void CSectionPropDlg::OnTemplate() {
 }
 
 void CSectionPropDlg::OnCoordinates() {
-    if (!UpdateData(true)) return;
+    // The outline gives the section its gross properties: a section not yet described (a new
+    // one, its height and area still 0) opens its coordinates too. What the fields hold is read
+    // as far as it goes; OK refuses what is still out of range.
+    ReadTyped();
     const double f = Metric() ? kInToM : 1.0;
     CSectionCoordsDlg coords;
     coords.m_nUnits = m_nUnits;
@@ -418,7 +513,7 @@ void CSectionPropDlg::OnCoordinates() {
 }
 
 void CSectionPropDlg::OnGenerateNew() {
-    if (!UpdateData(true)) return;
+    ReadTyped();  // as for the coordinates: the generated shape gives the gross properties
     const double f = Metric() ? kInToM : 1.0;
     CSectionPropGenDlg gen;
     gen.m_nUnits = m_nUnits;

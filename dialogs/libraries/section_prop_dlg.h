@@ -5,16 +5,20 @@
 //
 // The caller sets m_nMode, m_nUnits and the record members in inches (CopySectionFromDesign
 // fills them from a design), runs the dialog and, after OK, takes the record members back in
-// inches (CopySectionToDesign) and reads m_bSectionReplaced. While the dialog runs, the summary
+// inches (CopySectionToDesign) and reads m_bSectionReplaced. OK refuses a field outside its range
+// and properties that contradict one another (agreement_rules.h: the centroid and the flanges
+// within the height, an inertia the area can have over it). While the dialog runs, the summary
 // values, Iyy, the web location, the decking thickness and the template rows are in the
 // design's units; the outline, voids and generator tables stay in inches. A value the user left
 // alone comes back to its last bit.
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "libraries/section_lib_doc.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -95,6 +99,11 @@ SectionLibRecord SectionInUnits(const SectionLibRecord& inches, int units);
 SectionLibRecord SectionFromUnits(const SectionLibRecord& shown, const SectionLibRecord& before,
                                   int units);
 
+class CSectionPropDlg;
+/// The section crosses into and out of the dialog whole (in inches, converted by the dialog):
+/// the rows name no record member.
+using SectionPropField = platform::ui::NumberField<CSectionPropDlg, SectionLibRecord>;
+
 class CSectionPropDlg : public platform::ui::Dialog, public SectionLibRecord {
   public:
     CSectionPropDlg();
@@ -103,6 +112,9 @@ class CSectionPropDlg : public platform::ui::Dialog, public SectionLibRecord {
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnDrawItem(int id, platform::ui::DC& dc, platform::ui::Size clientSize) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit and range (the centroid and the flange
+    /// thicknesses within the height typed).
+    static std::span<const SectionPropField> Fields();
 
     /// Writes the section into a .ksl file the user names (the library folder proposed): 1
     /// when it was written, 0 when the user cancelled or writing failed (the error shown).
@@ -113,8 +125,12 @@ class CSectionPropDlg : public platform::ui::Dialog, public SectionLibRecord {
     int m_bSectionReplaced = 0;        ///< a section came from the library, the generator or
                                        ///< the template dialog
 
-  private:
     bool Metric() const { return m_nUnits != kUnitsUS; }
+
+  private:
+    /// Refuses (with its message, the focus on the field to mend) a section whose properties
+    /// no shape can have, or whose strand template rows lie outside its height.
+    bool SectionAgrees();
     /// The members as a record in inches.
     SectionLibRecord InInches() const;
     /// The members become `inches`, in the design's units.

@@ -1,11 +1,13 @@
 #include "dialogs/libraries/truck_prop_dlg.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
 #include "dialogs/field_units.h"
 #include "dialogs/libraries/truck_lib_dlg.h"
+#include "document/agreement_rules.h"
 #include "libraries/library_folders.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -401,6 +403,8 @@ void CTruckPropDlg::OnCombination(int code) {
 void CTruckPropDlg::OnSave() {
     if (!UpdateData(true)) return;
     StoreCurrentRows();
+    // A library vehicle is one a design can take.
+    if (!SpacingsAgree()) return;
     TruckLibRecord vehicle = GetVehicle();
     // The file holds the rows of the vehicle's axles only.
     for (int i = vehicle.m_nAxleCount; i < kMaxLibraryVehicleAxles; ++i) vehicle.m_aAxles[i] = {};
@@ -423,10 +427,42 @@ void CTruckPropDlg::OnLibrary() {
     InvalidateItem();
 }
 
+bool CTruckPropDlg::SpacingsAgree() {
+    // The rules the design file reader holds a vehicle to, on the values as shown.
+    const int count = std::clamp(m_nAxleCount, 0, MaxAxles());
+    std::optional<RuleFault> fault;
+    int row = 0;
+    for (; row + 1 < count && !fault; ++row)
+        fault = AxleSpacingFault(row, m_aAxles[row].m_dMinSpacing, m_aAxles[row].m_dMaxSpacing,
+                                 Metric() ? "m" : "ft");
+    int focus = IDC_MIN_SPACING;
+    if (fault) {
+        // The spacing row at fault comes into the edits, to be mended there.
+        --row;
+        if (row != m_nCurrentSpacing) {
+            m_nCurrentSpacing = row;
+            m_strSpacingLabel = SpacingLabel(row);
+            m_dMinSpacing = m_aAxles[row].m_dMinSpacing;
+            m_dMaxSpacing = m_aAxles[row].m_dMaxSpacing;
+            FillSpacingList(count);
+        }
+    } else {
+        fault = TandemSpacingFault(m_bIncludeTandem != 0, m_dTandemSpacing);
+        focus = IDC_TANDEM_SPACING;
+    }
+    if (!fault) return true;
+    std::string text = fault->reason;
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    MessageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    GotoDlgCtrl(focus);
+    return false;
+}
+
 void CTruckPropDlg::OnOK() {
     if (!UpdateData(true)) return;
     // The weight and spacing being edited belong to their rows, whichever control had the focus.
     StoreCurrentRows();
+    if (!SpacingsAgree()) return;
     EndDialog(kIdOk);
 }
 

@@ -2,8 +2,9 @@
 // lane load, tandem and combination, in US or metric units. The caller hands in a vehicle in
 // US units (SetVehicle), shows the dialog and takes the vehicle back in US units after OK
 // (GetVehicle); values the user left as they were come back to the last bit, even where
-// converting to metric and back would not. "Save" writes the vehicle into the vehicle library
-// folder, "Library..." replaces it by one picked from there; callers may hide both.
+// converting to metric and back would not. OK and "Save" refuse a minimum axle spacing above its
+// maximum and a tandem without a spacing (agreement_rules.h). "Save" writes the vehicle into the
+// vehicle library folder, "Library..." replaces it by one picked from there; callers may hide both.
 #pragma once
 
 #include <algorithm>
@@ -123,6 +124,9 @@ class CTruckPropDlg : public platform::ui::Dialog, public TruckLibRecord {
     void SelectFirstRows();
     /// Stores the weight and spacing edits into their rows.
     void StoreCurrentRows();
+    /// Refuses (its message, the row at fault in the edits with the focus on the field to
+    /// mend) a spacing whose minimum is above its maximum, or a tandem with no spacing.
+    bool SpacingsAgree();
     std::string WeightLine(int row) const;
     std::string SpacingLine(int row) const;
 

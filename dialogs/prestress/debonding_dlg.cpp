@@ -5,6 +5,7 @@
 
 #include "dialogs/field_units.h"
 #include "dialogs/prestress/detension_sequence_dlg.h"
+#include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
@@ -154,14 +155,46 @@ CDebondingDlg::CDebondingDlg() : Dialog(Template()) {
     m_commands.On(IDC_DEBOND_SEQUENCE, [this] { OnDetensioningSequence(); });
 }
 
+NumberRange CDebondingDlg::DebondRange() const {
+    const double girder = kFeet.Stored(m_dGirderLength, Metric());
+    if (!(girder > 0) || girder > kLongestSpanFt) return kAlongSpanFt;
+    return {0, girder / 2, false, true};
+}
+
 std::span<const DebondingField> CDebondingDlg::Fields() {
     using D = CDebondingDlg;
-    // A debonded length runs from the girder's end (or from midspan) along it: 0 or more.
+    // A debonded length runs from the girder's end (or from midspan) along it, short of
+    // mid-length.
     static const DebondingField fields[] = {
-        {IDC_DEBOND_END, "Debonded length at the end", &D::m_dEndDebond, kFeet, kAlongSpanFt},
-        {IDC_DEBOND_MID, "Debonded length at midspan", &D::m_dMidDebond, kFeet, kAlongSpanFt},
+        {IDC_DEBOND_END,
+         "Debonded length at the end",
+         &D::m_dEndDebond,
+         kFeet,
+         kAlongSpanFt,
+         {},
+         nullptr,
+         [](const D& d) { return d.DebondRange(); }},
+        {IDC_DEBOND_MID,
+         "Debonded length at midspan",
+         &D::m_dMidDebond,
+         kFeet,
+         kAlongSpanFt,
+         {},
+         nullptr,
+         [](const D& d) { return d.DebondRange(); }},
     };
     return fields;
+}
+
+bool CDebondingDlg::GroupStaysBonded() {
+    if (m_nCurGroup < 0 || m_nCurGroup >= UsedGroups() || !(m_dGirderLength > 0)) return true;
+    const std::optional<RuleFault> fault =
+        DebondedLengthFault("Group " + std::to_string(m_nCurGroup + 1), m_dEndDebond, m_dMidDebond,
+                            m_dGirderLength, Metric() ? "m" : "ft");
+    if (!fault) return true;
+    MessageBox(fault->reason, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    GotoDlgCtrl(fault->field == 1 ? IDC_DEBOND_MID : IDC_DEBOND_END);
+    return false;
 }
 
 void CDebondingDlg::DoDataExchange(DataExchange& dx) {
@@ -274,7 +307,7 @@ void CDebondingDlg::StoreEdits() {
 
 void CDebondingDlg::OnSelChangeGroups() {
     const int selected = GetCurSel(IDC_DEBOND_GROUPS);
-    if (!UpdateData(true)) return;
+    if (!UpdateData(true) || !GroupStaysBonded()) return;
     StoreEdits();
     // The line of the group left, rewritten from what is stored now.
     const int shown = m_nCurGroup;
@@ -342,7 +375,7 @@ void CDebondingDlg::OnDetensioningSequence() {
 }
 
 void CDebondingDlg::OnOK() {
-    if (!UpdateData(true)) return;
+    if (!UpdateData(true) || !GroupStaysBonded()) return;
     StoreEdits();
     ComputeTotals();
     if (!(m_dStrandCount > m_dDebondedCount)) {

@@ -1,5 +1,6 @@
 // "Debonding Pattern and Detensioning": the debonded lengths of the pretensioned strands, group by
-// group (End: from each girder end; Mid: either side of midspan), with the debonded totals
+// group (End: from each girder end; Mid: either side of midspan; together less than half the
+// girder, so that the strands keep a bonded length), with the debonded totals
 // against the design's limits, the preliminary debonding design, and the detensioning check with
 // its cutting order. "Debonding Design Constraints" asks for the length step of the design.
 #pragma once
@@ -103,6 +104,7 @@ class CDebondingDlg : public platform::ui::Dialog {
     double m_dTotalLimit = 0;         ///< percent, shown only
     double m_dRowLimit = 0;           ///< percent, shown only
     int m_nUnits = 1;
+    double m_dGirderLength = 0;  ///< read only: the girder's length, ft | m (0: not known)
     int m_bCheckDetensioning = 0;
     int m_anDetensionOrder[kMaxStrandGroups] = {};
     double m_dEndDebond = 0;  ///< End of the selected group, ft | m
@@ -110,8 +112,15 @@ class CDebondingDlg : public platform::ui::Dialog {
     std::string m_strGroup, m_strStrands, m_strElevationEnd, m_strElevationDrape;
     std::string m_strLength, m_strTotalCount, m_strTotalPercent, m_strRowCount, m_strRowPercent;
 
-  private:
     bool Metric() const { return m_nUnits != 1; }
+    /// What a debonded length of the girder takes, ft: less than half the girder, so that a
+    /// strand debonded from each end keeps a bonded length (any along a girder not known).
+    platform::NumberRange DebondRange() const;
+
+  private:
+    /// Refuses (its message, the focus on the length to mend) debonded lengths of the group
+    /// shown that leave its strands no bonded length.
+    bool GroupStaysBonded();
     int UsedGroups() const;
     /// The top line and the two edits from group `g`.
     void ShowGroup(int g);

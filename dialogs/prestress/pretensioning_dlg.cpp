@@ -449,6 +449,7 @@ void CStrandPatDlgV3::OnLayoutAndPull() {
             }
             l.m_nUnits = m_nUnits;
             l.m_dWebLocation = m_dWebLocation;
+            l.m_dSectionHeight = m_dSectionHeight;
             l.m_dTopPull = m_dTopPull;
             l.m_dBalancePull = m_dBalancePull;
         },

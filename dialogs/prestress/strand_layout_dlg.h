@@ -61,7 +61,8 @@ class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
     StrandPatternRow m_aEndRows[kMaxPatternRows] = {};
     StrandPatternRow m_aDrapeRows[kMaxPatternRows] = {};
     int m_nUnits = 1;
-    double m_dWebLocation = 0;  ///< in | m
+    double m_dWebLocation = 0;    ///< in | m
+    double m_dSectionHeight = 0;  ///< in | m: the template's rows lie within it (0: not known)
     int m_bNewTemplate = 0;
     double m_dTopPull = 0;
     double m_dBalancePull = 0;

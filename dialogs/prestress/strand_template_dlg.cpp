@@ -9,6 +9,7 @@
 #include "dialogs/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
+#include "document/agreement_rules.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
@@ -172,11 +173,14 @@ GridCellRules CStrandTemplateDlgV3::CellRules() const {
     const NumberRange positions = platform::Between(0, 2 * kMaxTemplateLocations);
     const NumberRange dimension = kInchesAsMetres.Shown(kDimensionIn, metric);
     const char* unit = kInchesAsMetres.Name(metric);
+    // A row lies within the section's height, the rule the design file reader applies.
+    const NumberRange elevation =
+        m_dSectionHeight > 0 ? TemplateElevationRange(m_dSectionHeight) : dimension;
     GridCellRules rules;
     rules.rowName = "Row";
     rules.cells = {{1, "total positions", positions, "", true},
                    {2, "draped positions", positions, "", true},
-                   {3, "elevation", dimension, unit}};
+                   {3, "elevation", elevation, unit}};
     static const auto kLocationNames = [] {
         std::array<std::string, kMaxTemplateLocations> names;
         for (int k = 0; k < kMaxTemplateLocations; ++k) names[k] = FormatCount("HLoc%1d", k + 1);
@@ -333,6 +337,7 @@ bool EditShownStrandTemplate(StrandTemplateData& data, int units) {
     dlg.m_nColumnCount = data.columnCount;
     dlg.m_nLocation = data.layout;
     dlg.m_dWebLocation = data.webLocation;
+    dlg.m_dSectionHeight = data.height;
     std::copy(&data.values[0][0], &data.values[0][0] + kMaxPatternRows * kMaxPatternColumns,
               &dlg.m_adTemplate[0][0]);
     dlg.m_bNewTemplate = 0;
@@ -351,6 +356,7 @@ bool EditStrandTemplate(StrandTemplateData& data, int units) {
     const UnitExchange exchange(units);
     StrandTemplateData shown = data;
     shown.webLocation = exchange.In(data.webLocation, ConvertInchesMeters);
+    shown.height = exchange.In(data.height, ConvertInchesMeters);
     for (int r = 0; r < kMaxPatternRows; ++r)
         TemplateRowIn(exchange, data.values[r], shown.values[r]);
     if (!EditShownStrandTemplate(shown, units)) return false;

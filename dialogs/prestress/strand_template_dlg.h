@@ -56,8 +56,10 @@ class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
     int m_nRowsEdit = 1;        ///< the number in "No. Rows:"
     int m_nColumnCount = 1;     ///< locations per row, "No. Cols:" (in and back)
     double m_dWebLocation = 0;  ///< in | m
-    int m_nLocation = 1;        ///< 1 "Interior", 2 "Exterior" (in and back)
-    int m_bNewTemplate = 0;     ///< set by OK when the template is not the one handed in
+    /// The section's height, in | m: the template's rows lie within it (0: not known).
+    double m_dSectionHeight = 0;
+    int m_nLocation = 1;     ///< 1 "Interior", 2 "Exterior" (in and back)
+    int m_bNewTemplate = 0;  ///< set by OK when the template is not the one handed in
     /// [row][TemplateValue]; elevations and locations in in | m.
     double m_adTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
 
@@ -95,6 +97,7 @@ struct StrandTemplateData {
     int columnCount = 1;
     int layout = 1;  ///< 1 "Interior", 2 "Exterior"
     double webLocation = 0;
+    double height = 0;  ///< the section's height, that the rows lie within (0: not known)
     double values[kMaxPatternRows][kMaxPatternColumns] = {};
     int newTemplate = 0;  ///< back: OK ended the dialog on a template other than the one given
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/field_units.h"
 #include "dialogs/tools/load_table_chart.h"
 #include "dialogs/tools/load_table_results_dlg.h"
 #include "document/kordel_doc.h"
@@ -35,17 +36,17 @@ const DialogTemplate& CLoadTablesDlg::Template() {
         d.controls = {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Section", 7, 4, 153, 58),
             label("ID:", 13, 14, 16),
-            MakeControl(ControlKind::Edit, IDC_LT_SECTION_NAME, "", 32, 14, 122, 12,
-                        kStyleReadOnly),
+            // The design's section, shown: the tables are generated for it, and it is
+            // changed in Geometry.
+            MakeControl(ControlKind::SunkenFrame, IDC_LT_SECTION_NAME, "", 32, 14, 122, 12),
             label("Height,in:", 13, 29, 36),
-            MakeControl(ControlKind::Edit, IDC_LT_SECTION_HEIGHT, "", 50, 29, 32, 12,
-                        kStyleReadOnly),
+            MakeControl(ControlKind::SunkenFrame, IDC_LT_SECTION_HEIGHT, "", 50, 29, 32, 12),
             label("cg,in:", 88, 29, 28),
-            MakeControl(ControlKind::Edit, IDC_LT_SECTION_YB, "", 118, 29, 36, 12, kStyleReadOnly),
+            MakeControl(ControlKind::SunkenFrame, IDC_LT_SECTION_YB, "", 118, 29, 36, 12),
             label("Area,in2:", 13, 44, 36),
-            MakeControl(ControlKind::Edit, IDC_LT_SECTION_AREA, "", 50, 44, 32, 12, kStyleReadOnly),
+            MakeControl(ControlKind::SunkenFrame, IDC_LT_SECTION_AREA, "", 50, 44, 32, 12),
             label("MI,in4:", 88, 44, 28),
-            MakeControl(ControlKind::Edit, IDC_LT_SECTION_IXX, "", 118, 44, 36, 12, kStyleReadOnly),
+            MakeControl(ControlKind::SunkenFrame, IDC_LT_SECTION_IXX, "", 118, 44, 36, 12),
 
             MakeControl(ControlKind::GroupBox, kIdStatic, "Girder Spacing", 7, 66, 153, 76),
             MakeControl(ControlKind::Label, kIdStatic, "Spacing,ft", 36, 76, 54, 8, kStyleCenter),
@@ -117,32 +118,65 @@ CLoadTablesDlg::CLoadTablesDlg(CKordelDoc& doc) : Dialog(Template()), m_doc(doc)
     m_commands.On(IDC_LT_RESULTS, [this] { OnResults(); });
 }
 
+std::span<const LoadTablesField> CLoadTablesDlg::Fields() {
+    using D = CLoadTablesDlg;
+    // A spacing of 0 leaves its table out; a span, its increment and a release strength exist;
+    // 999 strands stands for no limit.
+    constexpr NumberRange kStrands = platform::Between(0, 999);
+    static const LoadTablesField fields[] = {
+        {IDC_LT_SPACING_A, "Spacing A", &D::m_dSpacingA, kFeet, kAcrossBridgeFt},
+        {IDC_LT_SLAB_A, "Tslab A", &D::m_dSlabA, kInches, kDimensionIn},
+        {IDC_LT_SPACING_B, "Spacing B", &D::m_dSpacingB, kFeet, kAcrossBridgeFt},
+        {IDC_LT_SLAB_B, "Tslab B", &D::m_dSlabB, kInches, kDimensionIn},
+        {IDC_LT_SPACING_C, "Spacing C", &D::m_dSpacingC, kFeet, kAcrossBridgeFt},
+        {IDC_LT_SLAB_C, "Tslab C", &D::m_dSlabC, kInches, kDimensionIn},
+        {IDC_LT_SPACING_D, "Spacing D", &D::m_dSpacingD, kFeet, kAcrossBridgeFt},
+        {IDC_LT_SLAB_D, "Tslab D", &D::m_dSlabD, kInches, kDimensionIn},
+        // 0 asks for no least release strength.
+        {IDC_LT_FCI_MIN, "f'ci Min", &D::m_dFciMin, kKsi,
+         platform::Between(0, kConcreteStrengthKsi.max)},
+        {IDC_LT_FCI_MAX, "f'ci Max", &D::m_dFciMax, kKsi, kConcreteStrengthKsi},
+        {IDC_LT_STRANDS_MIN, "No. Strands Min", &D::m_nStrandsMin, kNoUnit, kStrands},
+        {IDC_LT_STRANDS_MAX, "No. Strands Max", &D::m_nStrandsMax, kNoUnit, kStrands},
+        {IDC_LT_SPAN_MIN, "Span Range Min", &D::m_dSpanMin, kFeet, kSpanLengthFt},
+        {IDC_LT_SPAN_MAX, "Span Range Max", &D::m_dSpanMax, kFeet, kSpanLengthFt},
+        {IDC_LT_SPAN_INC, "Span Range Inc", &D::m_dSpanInc, kFeet, kSpanLengthFt},
+    };
+    return fields;
+}
+
 void CLoadTablesDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(IDC_LT_SECTION_NAME, m_strSectionName);
-    dx.Double(IDC_LT_SECTION_HEIGHT, m_dSectionHeight);
-    dx.Double(IDC_LT_SECTION_YB, m_dSectionYb);
-    dx.Double(IDC_LT_SECTION_AREA, m_dSectionArea);
-    dx.Double(IDC_LT_SECTION_IXX, m_dSectionIxx);
-    dx.Double(IDC_LT_SPACING_A, m_dSpacingA);
-    dx.Double(IDC_LT_SPACING_B, m_dSpacingB);
-    dx.Double(IDC_LT_SPACING_C, m_dSpacingC);
-    dx.Double(IDC_LT_SPACING_D, m_dSpacingD);
-    dx.Double(IDC_LT_SLAB_A, m_dSlabA);
-    dx.Double(IDC_LT_SLAB_B, m_dSlabB);
-    dx.Double(IDC_LT_SLAB_C, m_dSlabC);
-    dx.Double(IDC_LT_SLAB_D, m_dSlabD);
-    dx.Double(IDC_LT_FCI_MIN, m_dFciMin);
-    dx.Double(IDC_LT_FCI_MAX, m_dFciMax);
-    dx.Int(IDC_LT_STRANDS_MIN, m_nStrandsMin);
-    dx.Int(IDC_LT_STRANDS_MAX, m_nStrandsMax);
+    // The section is shown only.
+    if (!dx.Saving()) {
+        SetDlgItemText(IDC_LT_SECTION_NAME, m_strSectionName);
+        SetDlgItemText(IDC_LT_SECTION_HEIGHT, FormatDouble(m_dSectionHeight));
+        SetDlgItemText(IDC_LT_SECTION_YB, FormatDouble(m_dSectionYb));
+        SetDlgItemText(IDC_LT_SECTION_AREA, FormatDouble(m_dSectionArea));
+        SetDlgItemText(IDC_LT_SECTION_IXX, FormatDouble(m_dSectionIxx));
+    }
+    ExchangeFields(dx, *this, Fields(), false);
     dx.Check(IDC_LT_STRESS, m_bStress);
     dx.Check(IDC_LT_STRENGTH, m_bStrength);
-    dx.Double(IDC_LT_SPAN_MIN, m_dSpanMin);
-    dx.Double(IDC_LT_SPAN_MAX, m_dSpanMax);
-    dx.Double(IDC_LT_SPAN_INC, m_dSpanInc);
     dx.Text(IDC_LT_SPACING_NOW, m_strSpacingNow);
     dx.Text(IDC_LT_SPAN_NOW, m_strSpanNow);
     dx.Double(IDC_LT_DEFL_RATIO, m_dDeflRatio);
+}
+
+LoadTableRequest CLoadTablesDlg::Request() const {
+    LoadTableRequest request;
+    for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
+        request.spacing[p] = m_adSpacing[p];
+        request.slab[p] = m_adSlab[p];
+    }
+    request.spanMin = m_dSpanMin;
+    request.spanMax = m_dSpanMax;
+    request.spanInc = m_dSpanInc;
+    request.fciMin = m_dFciMin;
+    request.fciMax = m_dFciMax;
+    request.strandsMin = m_nStrandsMin;
+    request.strandsMax = m_nStrandsMax;
+    request.checks = {m_bStress != 0, m_bStrength != 0};
+    return request;
 }
 
 bool CLoadTablesDlg::OnInitDialog() {
@@ -187,6 +221,30 @@ void CLoadTablesDlg::EnableTableButtons() {
 void CLoadTablesDlg::OnOK() {
     if (!UpdateData(true)) return;
     KeepFields();
+    // The settings go into the design only as a range the generation can walk, each least value
+    // not above its most.
+    std::string why;
+    int focus = 0;
+    if (const std::optional<LoadTableSettingsFault> fault = LoadTableSettingsError(Request())) {
+        why = fault->why;
+        focus = fault->setting == LoadTableSetting::Checks    ? IDC_LT_STRESS
+                : fault->setting == LoadTableSetting::SpanMin ? IDC_LT_SPAN_MIN
+                                                              : IDC_LT_SPAN_INC;
+    } else if (m_dSpanMax < m_dSpanMin) {
+        why = "The longest span must be no shorter than the shortest.";
+        focus = IDC_LT_SPAN_MAX;
+    } else if (m_dFciMax < m_dFciMin) {
+        why = "The highest f'ci must be no lower than the lowest.";
+        focus = IDC_LT_FCI_MAX;
+    } else if (m_nStrandsMax < m_nStrandsMin) {
+        why = "The most strands must be no fewer than the fewest.";
+        focus = IDC_LT_STRANDS_MAX;
+    }
+    if (!why.empty()) {
+        MessageBox(why, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        GotoDlgCtrl(focus);
+        return;
+    }
     EndDialog(kIdOk);
 }
 
@@ -198,19 +256,7 @@ void CLoadTablesDlg::OnGenerate() {
 
     // The boxes go into the design's settings with OK; the tables keep the checks they were
     // designed with for the chart and for "Set as Current Design".
-    LoadTableRequest request;
-    for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
-        request.spacing[p] = m_adSpacing[p];
-        request.slab[p] = m_adSlab[p];
-    }
-    request.spanMin = m_dSpanMin;
-    request.spanMax = m_dSpanMax;
-    request.spanInc = m_dSpanInc;
-    request.fciMin = m_dFciMin;
-    request.fciMax = m_dFciMax;
-    request.strandsMin = m_nStrandsMin;
-    request.strandsMax = m_nStrandsMax;
-    request.checks = {m_bStress != 0, m_bStrength != 0};
+    const LoadTableRequest request = Request();
     if (const std::string why = LoadTableRequestError(m_doc, request); !why.empty()) {
         platform::ShowMessage(why, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         return;

@@ -2,15 +2,20 @@
 // four girder spacings. "Generate" designs the strands of every case and keeps the cases within
 // the limits of f'ci and strand count as one table per spacing, drawn as a chart of strands
 // against span; "Print..." prints the chart and the tables, "Results..." lists the rows and can
-// make one of them the current design. The design itself comes back unchanged from a
+// make one of them the current design. OK refuses settings the generation cannot walk (a span
+// increment of 0, more than 100 spans, a least value above the most); the section is shown
+// only. The design itself comes back unchanged from a
 // generation: only "Set as Current Design" changes it.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "document/load_tables.h"
 #include "document/model_limits.h"
+#include "engine/checks/load_tables.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -47,6 +52,10 @@ inline constexpr int IDC_LT_PRINT = 1481;
 inline constexpr int IDC_LT_RESULTS = 1482;
 inline constexpr int IDC_LT_CHART = 1483;
 
+class CLoadTablesDlg;
+/// The command copies the settings itself: the rows name no design member.
+using LoadTablesField = platform::ui::NumberField<CLoadTablesDlg, CKordelDoc>;
+
 class CLoadTablesDlg : public platform::ui::Dialog {
   public:
     explicit CLoadTablesDlg(CKordelDoc& doc);
@@ -56,6 +65,8 @@ class CLoadTablesDlg : public platform::ui::Dialog {
     void OnDrawItem(int id, platform::ui::DC& dc, platform::ui::Size clientSize) override;
 
     static const platform::ui::DialogTemplate& Template();
+    /// The number fields: control, name, member, unit and range.
+    static std::span<const LoadTablesField> Fields();
 
     /// "Generate": refuses a request that cannot be generated (with its reason; neither box
     /// under "Modes to Chk" ticked is one), else builds the tables on the checks ticked and
@@ -103,6 +114,8 @@ class CLoadTablesDlg : public platform::ui::Dialog {
     /// The spacing and slab fields into m_adSpacing and m_adSlab, the check boxes into the
     /// first two modes.
     void KeepFields();
+    /// The request of the settings as the members hold them.
+    LoadTableRequest Request() const;
     void EnableTableButtons();
 };
 

@@ -500,6 +500,12 @@ std::string MarkedChecksText(const std::vector<MarkedCheck>& marks) {
                bonded);
 }
 
+std::string MarkedChecksList(const char* heading, const std::vector<MarkedCheck>& marks) {
+    std::vector<const MarkedCheck*> listed;
+    for (const MarkedCheck& m : marks) listed.push_back(&m);
+    return ListOfChecks(heading, listed);
+}
+
 bool AnyFailing(const std::vector<MarkedCheck>& marks) {
     return std::any_of(marks.begin(), marks.end(),
                        [](const MarkedCheck& m) { return !m.answeredByBondedSteel; });

@@ -47,6 +47,11 @@ std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,
 /// report marks nothing.
 std::string MarkedChecksText(const std::vector<MarkedCheck>& marks);
 
+/// "\n\n<heading>" and a line for each check of `marks` naming every place it is marked, as
+/// MarkedChecksText lists them, whatever the marks are; empty when there are none. For a list of
+/// a tool's own ("Checks that passed before ... and fail now:").
+std::string MarkedChecksList(const char* heading, const std::vector<MarkedCheck>& marks);
+
 /// True when one of `marks` is a failure (not only a reminder of bonded reinforcement).
 bool AnyFailing(const std::vector<MarkedCheck>& marks);
 

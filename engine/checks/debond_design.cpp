@@ -1,44 +1,241 @@
-// The preliminary end-debonding design. From the transfer length toward mid-length, at sections a
-// debonding step apart, the release stresses are estimated by hand-calculation; where they are
-// beyond their limits, the fewest groups of the debonding order (lowest strands first, within the
-// limits on debonded strands in all and per row) that bring them within get one more step of
-// debonding. The full analysis of the proposal is then compared with that of the design before
-// it, and any check the proposal breaks is named in the outcome.
+// The preliminary end-debonding design. It starts from the pattern with no end debonding and
+// judges it by the full analysis: the release stresses at the stations the report checks, marked
+// as the report marks them. While a stress there is marked, the nearest station from a girder
+// end that debonding can still relieve gets the least more debonding that relieves it: the next
+// group of the debonding order (lowest strands first, within the limits on debonded strands in
+// all and per row) that is still bonded there is debonded up to it, in whole steps, and the design
+// is analysed again. The message tells the outcome of that analysis, names what stopped the
+// design, and lists every check the report of the design left still marks.
 #include "engine/checks/debond_design.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
+#include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/core/aashto_losses.h"
+#include "engine/core/strand_force.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
 namespace kordel {
 namespace {
 
-/// Sections of the search at most; a step so small that the search would need more is refused.
+/// Steps of debonding over half the girder at most; a step so small that the design would need
+/// more is refused.
 constexpr double kMaxDebondSections = 100000;
 
 /// Development-length factor of debonded strands.
 constexpr double kDebondedStrandK = 2.0;
 
-}  // namespace
+/// The names of the columns of the release table, as its heading prints them.
+constexpr const char* kColumnNames[std::size(kStressStations)] = {
+    "Lt",    "0.1L", "0.2L", "0.3L", "0.4L", "DepPt", "0.5L",
+    "DepPt", "0.6L", "0.7L", "0.8L", "0.9L", "Lt"};
 
-DebondLossConstants DebondLossConstantsFor(int strandKind, bool lrfd) {
-    // Release share r of the estimate and the relaxation divisor K2 (40 low-relaxation, 10
-    // stress-relieved): AASHTO LRFD 3rd ed. Art. 5.9.5.4.4b, Eq. 5.9.5.4.4b-1 and -2;
-    // AASHTO Standard Specifications Art. 9.16.2.
-    if (strandKind == kStrandLowRelaxation)
-        return lrfd ? DebondLossConstants{0.06666666666666676, 40.0}
-                    : DebondLossConstants{0.08000000000000007, 40.0};
-    return lrfd ? DebondLossConstants{0.07142857142857129, 10.0}
-                : DebondLossConstants{0.09999999999999998, 10.0};
+/// One stress of the release table that the report marks.
+struct ReleaseCell {
+    int column = 0;     ///< of kStressStations
+    bool top = false;   ///< top fibre, else bottom
+    double stress = 0;  ///< ksi
+    ReleaseMark mark = ReleaseMark::None;
+    double fromEnd = 0;  ///< ft, from the nearer girder end
+};
+
+/// Why the design could not relieve a marked stress.
+enum class Stop {
+    None,
+    Limits,       ///< every group the limits of debonded strands allow is debonded there
+    Reach,        ///< the debonding would run past the longest a debonded strand may have
+    NotRelieved,  ///< a stress that debonding the lowest strands does not relieve
+    NotAnalysed,  ///< the analysis takes no debonding for this girder
+};
+
+/// The marked release stresses of the design as analysed, nearest a girder end first.
+std::vector<ReleaseCell> MarkedReleaseCells(const CKordelDoc& d) {
+    std::vector<ReleaseCell> cells;
+    const double withSteel = d.m_adAllowableStress[kAllowReleaseTensionWithSteel];
+    for (int c = 0; c < static_cast<int>(std::size(kStressStations)); ++c) {
+        const int s = kStressStations[c];
+        const double x = d.m_adStationX[s] + d.m_dEndDistance;  // ft from the left girder end
+        for (const bool top : {true, false}) {
+            ReleaseCell cell;
+            cell.column = c;
+            cell.top = top;
+            cell.stress =
+                d.m_aServiceStress[s][kServiceRelease][top ? kServiceTop : kServiceBottom];
+            cell.mark = ReleaseStressMark(cell.stress, d.m_dAllowReleaseTension,
+                                          d.m_dAllowReleaseCompression, withSteel,
+                                          top ? d.m_adReleaseTensionSteel[s] : 0.0);
+            cell.fromEnd = std::min(x, d.m_dGirderLength - x);
+            if (cell.mark != ReleaseMark::None) cells.push_back(cell);
+        }
+    }
+    std::stable_sort(cells.begin(), cells.end(), [](const ReleaseCell& a, const ReleaseCell& b) {
+        return a.fromEnd < b.fromEnd;
+    });
+    return cells;
 }
+
+/// True for the stresses that less bonded force relieves: tension at the top beyond its limit
+/// and compression at the bottom beyond its limit.
+bool Relievable(const ReleaseCell& c, const CKordelDoc& d) {
+    if (!std::isfinite(c.stress)) return false;
+    return c.top ? !(d.m_dAllowReleaseTension < c.stress)
+                 : !(c.stress < d.m_dAllowReleaseCompression);
+}
+
+/// The end debonding the design changes, in whole steps of the debonding length.
+class DebondSteps {
+  public:
+    DebondSteps(CKordelDoc& d, const DebondOrder& order, double step, double maxLength)
+        : m_d(d), m_order(order), m_step(step) {
+        m_maxSteps = maxLength >= step ? static_cast<long>(std::floor(maxLength / step)) : 0;
+        while (m_maxSteps > 0 && static_cast<double>(m_maxSteps) * step > maxLength) --m_maxSteps;
+    }
+
+    /// Debonds the next group of the order that is still bonded at the station of `cell`, by the
+    /// fewest more steps that lessen its force there: up to the end of its transfer zone when it
+    /// is wholly bonded there, else past the station. None when a group was lengthened.
+    Stop Relieve(const ReleaseCell& cell) {
+        const double x = m_d.m_adStationX[kStressStations[cell.column]] + m_d.m_dEndDistance;
+        for (int k = 0; k < m_order.count; ++k) {
+            const int g = m_order.groups[k];
+            const double f0 = BondedAt(g, x, m_steps[g]);
+            if (!(f0 > 0.0)) continue;  // debonded there already
+            // The first whole step that lessens the force (of a wholly bonded group) or removes
+            // it (of one partly bonded there): from a guess from the distance, checked upward.
+            const bool whole = f0 >= 1.0;
+            const double reach =
+                whole ? cell.fromEnd - std::max(m_d.m_dTransferLength, 0.0) : cell.fromEnd;  // ft
+            double guess = std::floor(reach / m_step);
+            if (!(guess >= 0.0)) guess = 0.0;
+            long m = guess > static_cast<double>(m_maxSteps)
+                         ? m_maxSteps + 1
+                         : std::max(m_steps[g] + 1, static_cast<long>(guess));
+            while (m <= m_maxSteps &&
+                   !(whole ? BondedAt(g, x, m) < f0 : !(BondedAt(g, x, m) > 0.0)))
+                ++m;
+            if (m > m_maxSteps) return Stop::Reach;
+            m_steps[g] = m;
+            m_d.m_aStrandGroup[g][kGroupDebondEnd] = static_cast<double>(m) * m_step;
+            return Stop::None;
+        }
+        return Stop::Limits;
+    }
+
+  private:
+    /// Bonded fraction of group `g` at `x` ft from the left end when debonded `m` steps.
+    double BondedAt(int g, double x, long m) const {
+        const double dE = static_cast<double>(m) * m_step;
+        return BondedStrandFraction(x, m_d.m_dGirderLength, m_d.m_dTransferLength, dE,
+                                    m_d.m_aStrandGroup[g][kGroupDebondMid])
+            .value_or(0.0);
+    }
+
+    CKordelDoc& m_d;
+    const DebondOrder& m_order;
+    double m_step;
+    long m_maxSteps = 0;
+    long m_steps[kMaxStrandGroups] = {};
+};
+
+/// A stress in the design's units, "%.3f ksi" or "%.3f MPa".
+std::string StressText(const CKordelDoc& d, double ksi) {
+    return d.m_nUnits == kUnitsMetric ? Format("%.3f MPa", ksi * kKsiToMpa)
+                                      : Format("%.3f ksi", ksi);
+}
+
+/// A length in the design's units, "%.2f ft" or "%.3f m".
+std::string LengthText(const CKordelDoc& d, double ft) {
+    return d.m_nUnits == kUnitsMetric ? Format("%.3f m", ft * kFtToM) : Format("%.2f ft", ft);
+}
+
+/// "The release stress PS+Bm t at Lt (2.00 ft), -0.254 ksi, is beyond its limit of -0.200 ksi":
+/// the stress, where the report prints it, and the limit it is beyond.
+std::string CellText(const CKordelDoc& d, const ReleaseCell& c) {
+    const int s = kStressStations[c.column];
+    if (!std::isfinite(c.stress))
+        return Format("The release stress PS+Bm %s at %s (%s) could not be worked out",
+                      c.top ? "t" : "b", kColumnNames[c.column],
+                      LengthText(d, d.m_adStationX[s]).c_str());
+    double limit = d.m_dAllowReleaseCompression;  // ksi
+    std::string which = "its limit";
+    if (c.stress < d.m_dAllowReleaseCompression) {
+        limit = d.m_dAllowReleaseTension;
+        if (c.stress < d.m_adAllowableStress[kAllowReleaseTensionWithSteel]) {
+            limit = d.m_adAllowableStress[kAllowReleaseTensionWithSteel];
+            which = "even its limit with bonded reinforcement";
+        }
+    }
+    return Format("The release stress PS+Bm %s at %s (%s), %s, is beyond %s of %s",
+                  c.top ? "t" : "b", kColumnNames[c.column],
+                  LengthText(d, d.m_adStationX[s]).c_str(), StressText(d, c.stress).c_str(),
+                  which.c_str(), StressText(d, limit).c_str());
+}
+
+/// Why the design stopped at `c`: the cell, then what kept it from relieving it.
+std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
+                       const DebondOrder& order, double totalLimit, double rowLimit,
+                       double maxLength) {
+    std::string text = CellText(d, c);
+    switch (why) {
+        case Stop::Limits:
+            if (order.totalLimited && order.rowLimited)
+                return text + Format(
+                                  " with as many strands debonded there as the limits of %.0f%% "
+                                  "of all strands and %.0f%% of the strands of a row allow.",
+                                  totalLimit, rowLimit);
+            if (order.totalLimited)
+                return text + Format(
+                                  " with as many strands debonded there as the limit of %.0f%% "
+                                  "of all strands allows.",
+                                  totalLimit);
+            if (order.rowLimited)
+                return text + Format(
+                                  " with as many strands debonded there as the limit of %.0f%% "
+                                  "of the strands of a row allows.",
+                                  rowLimit);
+            return text + " with every strand debonded there that may be.";
+        case Stop::Reach:
+            return text + "; relieving it would debond strands past " + LengthText(d, maxLength) +
+                   " from the girder end, half the girder length less the development length of "
+                   "debonded strands.";
+        case Stop::NotAnalysed:
+            return text + (d.m_nSegments > 1
+                               ? "; the analysis takes no debonding for a girder of several "
+                                 "segments."
+                               : "; the analysis takes no debonding for a prestress entered as "
+                                 "a jacking force.");
+        case Stop::NotRelieved:
+        case Stop::None:
+            break;
+    }
+    if (!std::isfinite(c.stress)) return text + ".";
+    return text + "; debonding the lowest strands does not relieve it.";
+}
+
+/// The marks of the report of the design left: first the failures the design brought (marks
+/// the report of the design before it did not have), then every other mark, the
+/// bonded-reinforcement reminders apart; each mark is named in one list only.
+std::string MarksText(const std::vector<MarkedCheck>& before,
+                      const std::vector<MarkedCheck>& after) {
+    std::set<std::string> known;
+    for (const MarkedCheck& m : before) known.insert(m.key);
+    std::vector<MarkedCheck> broken, rest;
+    for (const MarkedCheck& m : after)
+        (!m.answeredByBondedSteel && !known.count(m.key) ? broken : rest).push_back(m);
+    return MarkedChecksList("Checks that passed before the debonding design and fail now:",
+                            broken) +
+           MarkedChecksText(rest);
+}
+
+}  // namespace
 
 // AASHTO LRFD 6th ed. Art. 5.11.4.2, Eq. 5.11.4.2-1 (K = 2.0 for debonded strands: Art. 5.11.4.3);
 // AASHTO Standard Specifications Art. 9.28.1. fpe estimated as 0.6 fpu.
@@ -47,59 +244,11 @@ double DebondDevelopmentLength(double K, double fpu, double db) {
     return K * (fpu - 2.0 / 3.0 * fpe) * db / 12.0;  // ft
 }
 
-double GroupElevationAt(const StrandGroup& g, double L, double xd, double Lg) {
-    const double ye = g[kGroupElevationEnd];    // in
-    const double ym = g[kGroupElevationDrape];  // in
-    if (ye == ym || !(xd > 0.0)) return ye == ym ? ye : ym;
-    if (L < xd) return ye - (ye - ym) * L / xd;
-    if (L < Lg - xd) return ym;
-    return ym + (ye - ym) * (L - Lg + xd) / xd;
-}
-
-ReleaseEstimate EstimateReleaseStresses(const StrandGroup* groups, int count, const bool* debonded,
-                                        double L, double xd, double Lg, double Mg,
-                                        const DebondEstimateInput& in) {
-    double Aps = 0.0;  // in2
-    double ycg = 0.0;  // in, strand centroid above the bottom
-    for (int g = 0; g < count; ++g) {
-        if (debonded && debonded[g]) continue;
-        const double Ag = groups[g][kGroupStrands] * in.aps;  // in2
-        if (Ag == 0.0) continue;
-        const double y = GroupElevationAt(groups[g], L, xd, Lg);
-        const double sum = Aps + Ag;  // in2
-        ycg = sum != 0.0 ? (ycg * Aps + y * Ag) / sum : 0.0;
-        Aps = sum;
-    }
-    ReleaseEstimate out;
-    const double Sb = in.I / in.yb;            // in3, bottom fibre
-    const double St = in.I / (in.h - in.yb);   // in3, top fibre
-    const double e = in.yb - ycg;              // in, below the centroid positive
-    const double Pj = in.pull * Aps * in.fpu;  // kip
-
-    double loss = 0.0;  // ksi
-    if (in.computedLoss) {
-        // Elastic shortening, AASHTO LRFD 6th ed. Art. 5.9.5.2.3a, Eq. 5.9.5.2.3a-1, with fcgp at
-        // the strand centroid (I / e written as e / I so that e = 0 needs no guard); relaxation
-        // before transfer, LRFD 3rd ed. Eq. 5.9.5.4.4b-1.
-        const double Pi = (1.0 - in.loss.r) * Pj;                                      // kip
-        const double fcgp = Pi / in.A + Pi * e * e / in.I - 12.0 * in.M50 * e / in.I;  // ksi
-        const double ES = std::max(in.Ep / in.Eci * fcgp, 0.0);                        // ksi
-        const double RE =
-            RelaxationBeforeTransfer(in.transferAge, in.fpj, in.fpy, in.loss.K2).value_or(0.0);
-        loss = ES + RE;
-        out.Sps = e != 0.0 ? in.I / e : 0.0;
-        out.SpsWritten = true;
-    } else {
-        loss = in.specifiedLossPercent / 100.0 * in.fpj;
-    }
-    const double P = in.fpj != 0.0 ? (1.0 - loss / in.fpj) * Pj : 0.0;  // kip
-    out.fb = P * (1.0 / in.A + e / Sb) - 12.0 * Mg / Sb;                // ksi
-    out.ft = P * (1.0 / in.A - e / St) + 12.0 * Mg / St;                // ksi
-    return out;
-}
-
-bool ReleaseWithinLimits(const ReleaseEstimate& s, const DebondEstimateInput& in) {
-    return !(s.fb > in.allowCompression) && !(s.ft < in.allowTension);
+ReleaseMark ReleaseStressMark(double v, double tension, double compression, double withSteel,
+                              double steelArea) {
+    if (tension < v && v < compression) return ReleaseMark::None;
+    if (v < 0.0 && !(v < withSteel) && steelArea > 0.0) return ReleaseMark::BondedSteel;
+    return ReleaseMark::Failing;
 }
 
 DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPatternRow* endRows,
@@ -152,69 +301,35 @@ DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPat
     return order;
 }
 
-namespace {
-
-/// Checks named in one outcome message at most; the rest are counted.
-constexpr std::size_t kMaxNamedChecks = 12;
-
-/// Why no pattern within the debonding limits brings the release stresses at `L` ft within
-/// theirs: the limits that left groups out of the debonding order.
-std::string LimitReason(const DebondOrder& order, double L, double totalLimit, double rowLimit) {
-    std::string text = Format(
-        "The estimated release stresses at %.1f ft from the girder end stay beyond their limits ",
-        L);
-    if (order.totalLimited && order.rowLimited)
-        return text + Format(
-                          "with as many strands debonded as the limits of %.0f%% of all strands "
-                          "and %.0f%% of the strands of a row allow.",
-                          totalLimit, rowLimit);
-    if (order.totalLimited)
-        return text + Format(
-                          "with as many strands debonded as the limit of %.0f%% of all "
-                          "strands allows.",
-                          totalLimit);
-    if (order.rowLimited)
-        return text + Format(
-                          "with as many strands debonded as the limit of %.0f%% of the "
-                          "strands of a row allows.",
-                          rowLimit);
-    return text + "with every strand debonded that may be.";
+void CKordelDoc::AnalyseReleaseStresses() {
+    // The stages are those of the full analysis that the bonded force along the girder reaches;
+    // a decked bulb-tee is adjusted for them as the full analysis adjusts it.
+    const bool deckedBulbTee = m_nSectionType == kSectionDeckedBulbTee;
+    if (deckedBulbTee) {
+        Notify(AnalysisStage::AdjustDeckedBulbTee);
+        AdjustDeckedBulbTee(1);
+    }
+    RunStage(AnalysisStage::ComputeStrandForceReduction, &CKordelDoc::ComputeStrandForceReduction);
+    RunStage(AnalysisStage::ComputeTendonEccentricity, &CKordelDoc::ComputeTendonEccentricity);
+    RunStage(AnalysisStage::ComputeLosses, &CKordelDoc::ComputeLosses);
+    RunStage(AnalysisStage::ComputeEffectivePrestress, &CKordelDoc::ComputeEffectivePrestress);
+    RunStage(AnalysisStage::ComputeTendonForces, &CKordelDoc::ComputeTendonForces);
+    RunStage(AnalysisStage::ComputePrestressStresses, &CKordelDoc::ComputePrestressStresses);
+    RunStage(AnalysisStage::ComputeTendonStresses, &CKordelDoc::ComputeTendonStresses);
+    RunStage(AnalysisStage::CombineServiceStresses, &CKordelDoc::CombineServiceStresses);
+    RunStage(AnalysisStage::ComputeAllowableStresses, &CKordelDoc::ComputeAllowableStresses);
+    RunStage(AnalysisStage::ComputeReleaseTensionSteel, &CKordelDoc::ComputeReleaseTensionSteel);
+    if (deckedBulbTee) {
+        Notify(AnalysisStage::RestoreDeckedBulbTee);
+        AdjustDeckedBulbTee(0);
+    }
 }
-
-/// The checks of `after` that `before` passed, as lines for the outcome message; empty when none.
-std::string NewlyFailingChecks(const std::vector<MarkedCheck>& before,
-                               const std::vector<MarkedCheck>& after) {
-    const std::vector<std::string> names = NewlyMarked(before, after);
-    if (names.empty()) return {};
-    std::string text = "\n\nChecks that passed before the debonding design and fail now:";
-    for (std::size_t i = 0; i < names.size() && i < kMaxNamedChecks; ++i) text += "\n  " + names[i];
-    if (names.size() > kMaxNamedChecks)
-        text += Format("\n  and %zu more", names.size() - kMaxNamedChecks);
-    return text;
-}
-
-}  // namespace
 
 bool CKordelDoc::DesignDebonding() {
     const double step = m_dDebondLengthStep;  // ft
     if (!(step > 0.0) || !std::isfinite(step)) {
         platform::ShowMessage(
             "The debonding length step must be greater than 0.\nThe debonding design is not run.");
-        return false;
-    }
-    DebondEstimateInput in;
-    in.A = m_dSectionArea;
-    in.yb = m_dSectionYb;
-    in.I = m_dSectionIxx;
-    in.h = m_dSectionHeight;
-    in.Eci = m_dBeamEci;
-    const bool computedLoss = m_nLossMode == kLossesComputed;
-    if (!(in.A > 0.0) || !(in.I > 0.0) || !(in.yb > 0.0) || !(in.h > in.yb) ||
-        (computedLoss && !(in.Eci > 0.0))) {
-        platform::ShowMessage(
-            "The debonding design needs a girder section with a positive area and moment of "
-            "inertia, its centroid inside its height, and Eci above 0.\n"
-            "The debonding design is not run.");
         return false;
     }
     const double totalLimit = m_adDebondSummary[kDebondLimitPattern];  // percent
@@ -225,16 +340,12 @@ bool CKordelDoc::DesignDebonding() {
             "from 0 to 100.\nThe debonding design is not run.");
         return false;
     }
-
-    const DebondLossConstants loss =
-        DebondLossConstantsFor(m_nStrandKind, IsLrfd(m_nSpecification));
-    const double Ld = DebondDevelopmentLength(m_dDevLengthFactor, m_dStrandFpu, m_dStrandDiameter);
-    const double LdDebonded =
+    // Debonded strands develop their stress over twice the length of bonded ones; their
+    // debonding ends that length before mid-length at the latest.
+    const double maxLength =
+        m_dGirderLength / 2.0 -
         DebondDevelopmentLength(kDebondedStrandK, m_dStrandFpu, m_dStrandDiameter);  // ft
-    const double Lmax = m_dGirderLength / 2.0 - LdDebonded;  // ft, last section of the search
-    const double lt = m_dTransferLength;                     // ft, first section
-    const double sections = Lmax >= lt ? std::floor((Lmax - lt) / step) + 1.0 : 0.0;
-    if (!(sections <= kMaxDebondSections)) {
+    if (maxLength > 0.0 && !(maxLength / step <= kMaxDebondSections)) {
         platform::ShowMessage(
             "The debonding length step is too small for the length of the girder.\n"
             "The debonding design is not run.");
@@ -242,81 +353,73 @@ bool CKordelDoc::DesignDebonding() {
     }
 
     // The checks the design fails as it stands, so that the outcome names any the proposal
-    // breaks: the estimate looks at the release stresses only, the full analysis at everything
-    // debonding changes (development, shear, the longitudinal reinforcement near the ends).
+    // breaks: debonding changes more than the release stresses (development, shear, the
+    // longitudinal reinforcement near the ends).
     const std::vector<MarkedCheck> before = MarkedChecks(MarkedReportLines());
 
     const int count = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
     for (int g = 0; g < count; ++g) m_aStrandGroup[g][kGroupDebondEnd] = 0.0;
-    m_anDebondFlags[kDebondFlagEnd] = 0;
-    m_adDevelopmentLengths[kDevelopmentBonded] = Ld;
-    m_adDevelopmentLengths[kDevelopmentDebonded] = LdDebonded;
+    RunAnalysis();
 
-    in.aps = m_dStrandUnitArea;
-    in.fpu = m_dStrandFpu;
-    in.fpy = m_dStrandFpy;
-    in.Ep = m_dStrandEp;
-    in.pull = m_dPullFraction;
-    in.fpj = m_dStrandStressJacking;
-    in.loss = loss;
-    in.transferAge = m_dTransferAge;
-    in.computedLoss = computedLoss;
-    in.specifiedLossPercent = m_dSpecifiedReleaseLoss;
-    in.M50 = m_aMoment[kStationMidspan][kCaseGirderRelease];
-    in.allowTension = m_dAllowReleaseTension;
-    in.allowCompression = m_dAllowReleaseCompression;
-
-    const double Lg = m_dGirderLength;                                   // ft
-    const double xd = m_adStationX[kStationLeftDrape] + m_dEndDistance;  // ft, hold-down point
-    const double w = m_dBeamWeight;                                      // klf
-    const double Lr = m_dReleaseSpan;                                    // ft
-    const double c = m_adReleaseSpanShift[kReleaseStationShift];         // ft
+    // Only a one-piece girder whose prestress is its strand pattern takes debonding.
+    const bool analysed = m_nSegments <= 1 && m_nPretensionEntryMode == kEntryStrandPattern;
     const DebondOrder order = DebondingOrder(m_aStrandGroup, count, m_aEndRows, m_nTemplateRowCount,
                                              totalLimit, rowLimit);
+    DebondSteps steps(*this, order, step, maxLength);
+    std::vector<ReleaseCell> marked = MarkedReleaseCells(*this);
+    const bool needed = !marked.empty();
+    // Nearest a girder end first, each marked stress that debonding can still relieve is given
+    // the least more debonding that does, and the design is analysed again. A reminder of bonded
+    // reinforcement that no debonding within the limits removes is passed by; a failure that
+    // none relieves ends the design, as nothing could then make the pattern pass.
+    Stop stop = Stop::None;
+    bool full = true;  // the last analysis was the full one
+    for (;;) {
+        bool lengthened = false;
+        for (const ReleaseCell& cell : marked) {
+            const Stop s = !analysed                  ? Stop::NotAnalysed
+                           : !Relievable(cell, *this) ? Stop::NotRelieved
+                                                      : steps.Relieve(cell);
+            lengthened = s == Stop::None;
+            if (lengthened) break;
+            if (cell.mark == ReleaseMark::Failing) {
+                stop = s;
+                break;
+            }
+        }
+        if (!lengthened) {
+            if (full) break;
+            // The release stresses alone told where to debond; the design is judged by the full
+            // analysis, which may still mark one.
+            RunAnalysis();
+            full = true;
+        } else {
+            AnalyseReleaseStresses();
+            full = false;
+        }
+        marked = MarkedReleaseCells(*this);
+    }
 
-    // At each section the fewest groups from the start of the order that bring the estimate
-    // within the release limits get one more step of debonding.
+    // The outcome is that of the analysis of the design left.
     std::string outcome;
     bool found = true;
-    const long n = static_cast<long>(sections);
-    for (long i = 0; i < n && found; ++i) {
-        const double L = lt + static_cast<double>(i) * step;  // ft from the girder end
-        const double x = L + c;                               // ft on the release span
-        const double Mg = w * x * (Lr - x) / 2.0;             // kip-ft
-        bool debonded[kMaxStrandGroups] = {};
-        int taken = 0;
-        ReleaseEstimate s =
-            EstimateReleaseStresses(m_aStrandGroup, count, nullptr, L, xd, Lg, Mg, in);
-        while (!ReleaseWithinLimits(s, in) && taken < order.count) {
-            debonded[order.groups[taken++]] = true;
-            s = EstimateReleaseStresses(m_aStrandGroup, count, debonded, L, xd, Lg, Mg, in);
-        }
-        if (s.SpsWritten) m_adLossWork[kLossWorkSps] = s.Sps;
-        if (taken == 0) continue;
-
-        if (!ReleaseWithinLimits(s, in)) {
-            outcome = "Preliminary debonding pattern could not be found.\n" +
-                      LimitReason(order, L, totalLimit, rowLimit);
-            found = false;
-        } else if (L + step > Lmax + lt) {
-            outcome = "Preliminary debonding pattern could not be found.";
-            found = false;
-        } else {
-            for (int k = 0; k < taken; ++k)
-                m_aStrandGroup[order.groups[k]][kGroupDebondEnd] += step;
-            m_anDebondFlags[kDebondFlagEnd] = 1;
-        }
+    const auto failing = std::find_if(marked.begin(), marked.end(), [](const ReleaseCell& c) {
+        return c.mark == ReleaseMark::Failing;
+    });
+    if (!needed) {
+        outcome = "Debonding not necessary.";
+    } else if (failing == marked.end()) {
+        outcome = "Preliminary debonding pattern found.\nPlease review it.";
+    } else {
+        found = false;
+        outcome = "Preliminary debonding pattern could not be found.\n" +
+                  StopReason(*this, *failing, stop, order, totalLimit, rowLimit, maxLength);
     }
-    if (found)
-        outcome = m_anDebondFlags[kDebondFlagEnd] != 0
-                      ? "Preliminary debonding pattern found.\nPlease review it."
-                      : "Debonding not necessary.";
 
-    RunAnalysis();
-    const std::string broken = NewlyFailingChecks(before, MarkedChecks(MarkedReportLines()));
+    const std::vector<MarkedCheck> after = MarkedChecks(MarkedReportLines());
     platform::MsgIcon icon = found ? platform::MsgIcon::Information : platform::MsgIcon::None;
-    if (found && !broken.empty()) icon = platform::MsgIcon::Warning;
-    platform::ShowMessage(outcome + broken, platform::MsgButtons::Ok, icon);
+    if (AnyFailing(after)) icon = platform::MsgIcon::Warning;
+    platform::ShowMessage(outcome + MarksText(before, after), platform::MsgButtons::Ok, icon);
     return found;
 }
 

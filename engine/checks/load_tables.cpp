@@ -240,22 +240,36 @@ int LoadTableSpanCount(const LoadTableRequest& request) {
     return count;
 }
 
-std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request) {
+std::optional<LoadTableSettingsFault> LoadTableSettingsError(const LoadTableRequest& request) {
+    using S = LoadTableSetting;
+    const auto fault = [](const char* why, S setting) {
+        return std::optional<LoadTableSettingsFault>{LoadTableSettingsFault{why, setting}};
+    };
     for (double v :
          {request.spanMin, request.spanMax, request.spanInc, request.fciMin, request.fciMax}) {
-        if (!std::isfinite(v)) return "Enter a number in every field.";
+        if (!std::isfinite(v)) return fault("Enter a number in every field.", S::Numbers);
     }
     for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
         if (!std::isfinite(request.spacing[p]) || !std::isfinite(request.slab[p]))
-            return "Enter a number in every field.";
+            return fault("Enter a number in every field.", S::Numbers);
     }
     if (!request.checks.Any())
-        return "Tick Stress, Strength or both under Modes to Chk before generating.";
-    if (!(request.spanInc > 0.0)) return "The span increment must be greater than zero.";
-    if (!(request.spanMin > 0.0)) return "The shortest span must be greater than zero.";
+        return fault("Tick Stress, Strength or both under Modes to Chk before generating.",
+                     S::Checks);
+    if (!(request.spanInc > 0.0))
+        return fault("The span increment must be greater than zero.", S::SpanInc);
+    if (!(request.spanMin > 0.0))
+        return fault("The shortest span must be greater than zero.", S::SpanMin);
     if (LoadTableSpanCount(request) > kMaxLoadTableRows)
-        return "The span range gives more than 100 spans; a load table holds at most 100 rows. "
-               "Enter a larger increment or a shorter range.";
+        return fault(
+            "The span range gives more than 100 spans; a load table holds at most 100 rows. "
+            "Enter a larger increment or a shorter range.",
+            S::SpanInc);
+    return std::nullopt;
+}
+
+std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request) {
+    if (const auto fault = LoadTableSettingsError(request)) return fault->why;
     if (!(doc.m_dReleaseCompressionCoef > 0.0))
         return "The release compression coefficient of the stress limits must be greater than "
                "zero to find the required f'ci.";

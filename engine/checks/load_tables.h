@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,19 @@ LoadTableRequest LoadTableRequestOf(const OptionsModel& doc);
 /// positive.
 int LoadTableSpanCount(const LoadTableRequest& request);
 
-/// Why `request` cannot be generated on `doc`, for the user; empty when it can.
+/// The setting of a request a refusal is about.
+enum class LoadTableSetting { Numbers, Checks, SpanMin, SpanInc };
+/// Why the range of `request` cannot be walked, for the user, and the setting to mend; nullopt
+/// when it can: a number in every field, a check ticked, spans from above 0 by an increment
+/// above 0, at most 100 of them. (A longest span below the shortest walks no span.)
+struct LoadTableSettingsFault {
+    std::string why;
+    LoadTableSetting setting;
+};
+std::optional<LoadTableSettingsFault> LoadTableSettingsError(const LoadTableRequest& request);
+
+/// Why `request` cannot be generated on `doc`, for the user; empty when it can: the settings
+/// (LoadTableSettingsError), then what the design must have.
 std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request);
 
 /// Girders across the bridge width `width` at spacing `s` (ft), and the overhang that leaves.

@@ -71,6 +71,12 @@ void CKordelDoc::SummarizeStrandPattern() {
     }
     m_adGirderTotals[kTotalStrandLength] = strandLength;
 
+    // The debonding summary is that of the debonding analysed: none when the analysis takes
+    // none, whatever an earlier pattern or a dialog left in it.
+    m_adDebondSummary[kDebondedStrands] = 0.0;
+    m_adDebondSummary[kDebondedPercent] = 0.0;
+    m_afDebondSummary[kRowDebondedStrands] = 0.0f;
+    m_afDebondSummary[kRowDebondedPercent] = 0.0f;
     if (m_anDebondFlags[kDebondFlagEnd] != 0 || m_anDebondFlags[kDebondFlagMid] != 0) {
         double debonded = 0.0;
         for (int g = 0; g < groups; ++g)

@@ -368,7 +368,11 @@ void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
         const char* plain = nullptr;
         std::optional<T> number = Parse(text, static_cast<T*>(nullptr), plain);
         if (!number) {
-            Fail(id, refusal);
+            // A text that is no number at all: what is wrong is its form ("1e5", "2,5"), which
+            // a whole-number field's refusal already names. (Digits beyond what a
+            // single-precision field holds are a number out of range.)
+            const bool plainForm = std::is_integral_v<T> || ParseNumber(text).has_value();
+            Fail(id, plainForm ? refusal : PlainNumberRefusal(spec.name, spec.range, spec.unit));
             return;
         }
         parsed = *number;

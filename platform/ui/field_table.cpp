@@ -30,10 +30,13 @@ NumberRange FieldUnit::Shown(const NumberRange& range, bool metric) const {
     return shown;
 }
 
-std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
-                         bool whole) {
+namespace {
+
+/// "`name`: enter `what` between 1 and 4 `unit`." with the range's ends as they are open or not.
+std::string Refusal(const std::string& name, const std::string& what, const NumberRange& range,
+                    const std::string& unit) {
     const std::string suffix = unit.empty() ? std::string() : " " + unit;
-    std::string text = name + (whole ? ": enter a whole number " : ": enter a number ");
+    std::string text = name + ": enter " + what + " ";
     if (!range.minOpen && !range.maxOpen) {
         text += "between " + End(range.min) + " and " + End(range.max);
     } else {
@@ -41,6 +44,18 @@ std::string RangeRefusal(const std::string& name, const NumberRange& range, cons
                 (range.maxOpen ? " and less than " : " and at most ") + End(range.max);
     }
     return text + suffix + ".";
+}
+
+}  // namespace
+
+std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
+                         bool whole) {
+    return Refusal(name, whole ? "a whole number" : "a number", range, unit);
+}
+
+std::string PlainNumberRefusal(const std::string& name, const NumberRange& range,
+                               const std::string& unit) {
+    return Refusal(name, "a plain number (digits with at most one point)", range, unit);
 }
 
 }  // namespace platform::ui

@@ -81,6 +81,12 @@ const T& FieldMember(const Dlg& dlg, T& (*reach)(Dlg&)) {
 std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
                          bool whole = false);
 
+/// The refusal of a text that is no plain number, where the form rather than the value is
+/// wrong ("1e5", "2,5", "abc"): "Beam f'c: enter a plain number (digits with at most one
+/// point) greater than 0 and at most 100 ksi."
+std::string PlainNumberRefusal(const std::string& name, const NumberRange& range,
+                               const std::string& unit);
+
 /// Moves every field of `fields` between `dlg`'s members and its controls (see DataExchange).
 template <class Dlg, class Doc>
 void ExchangeFields(DataExchange& dx, Dlg& dlg, std::span<const NumberField<Dlg, Doc>> fields,

@@ -151,21 +151,23 @@ TEST_F(FactorCommandTest, LoadModifiersAreCheckedOnOkInEitherMode) {
          "-1",
          "-1",
          false,
-         {"Redundancy load modifier: enter a number between 0 and 100000."},
+         {"Redundancy load modifier: enter a number between 0.5 and 1.5."},
          IDC_LOAD_MOD_REDUNDANCY},
         {"not a number",
          "1",
          "1",
          "x",
          false,
-         {"Importance load modifier: enter a number between 0 and 100000."},
+         {"Importance load modifier: enter a plain number (digits with at most one point) between "
+          "0.5 and 1.5."},
          IDC_LOAD_MOD_IMPORTANCE},
         {"a factor that is not a number",
          "1",
          "1",
          "1",
          true,
-         {"Phi for shear: enter a number greater than 0 and at most 1."},
+         {"Phi for shear: enter a plain number (digits with at most one point) greater than 0 "
+          "and at most 1."},
          IDC_FACTOR_PHI_SHEAR},
         {"exactly 0.95", "0.95", "1.0", "1.0", false, {}, 0},
     };
@@ -209,7 +211,14 @@ TEST_F(FactorCommandTest, ResistanceFactorsLieAboveZeroAndAtMostOneAndLoadFactor
         {"phi above 1", IDC_FACTOR_PHI_MOMENT, "1.05",
          "Phi for moment: enter a number greater than 0 and at most 1.", manual},
         {"a negative live-load factor", IDC_FACTOR_STRENGTH_I_LL, "-1.75",
-         "Strength I LL factor: enter a number between 0 and 100000.", manual},
+         "Strength I LL factor: enter a number between 0 and 5.", manual},
+        // A load factor goes a few times the design code's at most: 50 is a slip of the keys.
+        {"a dead-load factor of 50", IDC_FACTOR_STRENGTH_I_DC, "50",
+         "Strength I DC factor: enter a number between 0 and 5.", manual},
+        {"an exponent", IDC_FACTOR_STRENGTH_I_DC, "1e5",
+         "Strength I DC factor: enter a plain number (digits with at most one point) between 0 "
+         "and 5.",
+         manual},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOAD_RESIST_FACTORS, c);
     // The dialog says which checks take the typed phi for moment.
@@ -349,7 +358,7 @@ TEST_F(FactorCommandTest, SpecifyStartsFromTheRuleBeforeExceptFinalTensionUnderP
     CKordelDoc& doc = *Doc();
     doc.m_nFinalTensionLimitPermanent = 0;  // no rule of its four
     doc.m_dFinalTensionCoefPermanent = -0.3;
-    Run(ID_INPUT_STRESS_LIMITS, [](DialogDriver& d) {
+    Run(ID_INPUT_STRESS_LIMITS, [this](DialogDriver& d) {
         for (int id : {IDC_PERMANENT_TENSION_NONE, IDC_PERMANENT_TENSION_2, IDC_PERMANENT_TENSION_3,
                        IDC_PERMANENT_TENSION_SPECIFY})
             EXPECT_FALSE(d.IsChecked(id)) << id;
@@ -360,11 +369,21 @@ TEST_F(FactorCommandTest, SpecifyStartsFromTheRuleBeforeExceptFinalTensionUnderP
         d.Click(IDC_HALF_COMPRESSION_SPECIFY);
         EXPECT_EQ(d.Text(IDC_HALF_COMPRESSION_COEF), "0.4");
         d.Type(IDC_HALF_COMPRESSION_COEF, "0.42x");
-        d.Click(IDC_ALL_COMPRESSION_SPECIFY);  // a text that is no number: refused, shown back
-        EXPECT_EQ(d.Text(IDC_HALF_COMPRESSION_COEF), "0.4");
+        // A text that is no number stays as typed for OK to name; the rule clicked takes no
+        // notice of it.
+        d.Click(IDC_ALL_COMPRESSION_SPECIFY);
+        EXPECT_EQ(d.Text(IDC_HALF_COMPRESSION_COEF), "0.42x");
+        EXPECT_TRUE(Messages().empty());
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_HALF_COMPRESSION_COEF);
+        d.Type(IDC_HALF_COMPRESSION_COEF, "0.4");
         d.Ok();
     });
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Enter a number."}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Final compression coefficient (LL + (PS+permanent)/2): enter a "
+                              "plain number (digits with at most one point) greater than 0 and "
+                              "at most 1."}));
     EXPECT_EQ(doc.m_nFinalTensionLimitPermanent, 0) << "stored back unchanged";
     EXPECT_EQ(doc.m_dFinalTensionCoefPermanent, -0.3);
     EXPECT_EQ(doc.m_nReleaseCompressionLimit, 2);
@@ -389,14 +408,14 @@ TEST_F(FactorCommandTest, CamberMultipliersStoreTheElevenTypedAndPickTheWorkingS
     Run(ID_INPUT_CAMBER_MULTIPLIERS, [](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Camber and Deflection Multipliers");
         for (int i = 0; i < kCamberMultiplierCount; ++i)
-            d.Type(kCamberMultiplierEdits[i], std::to_string(1 + i) + ".5");
+            d.Type(kCamberMultiplierEdits[i], platform::ui::FormatDouble(1.5 + 0.5 * i));
         d.Ok();
     });
     for (int i = 0; i < kCamberMultiplierCount; ++i)
-        EXPECT_EQ(doc.m_adCamberMultiplierInput[i], 1.5 + i) << "entry " << i;
-    EXPECT_EQ(doc.m_adCamberMultiplier[kWPrestressErection], 4.5) << "entry 3";
-    EXPECT_EQ(doc.m_adCamberMultiplier[kWDeckFinal], 11.5) << "entry 10";
-    EXPECT_EQ(doc.m_adCamberMultiplier[kWBarriersFinal], 10.5) << "entry 9";
+        EXPECT_EQ(doc.m_adCamberMultiplierInput[i], 1.5 + 0.5 * i) << "entry " << i;
+    EXPECT_EQ(doc.m_adCamberMultiplier[kWPrestressErection], 3.0) << "entry 3";
+    EXPECT_EQ(doc.m_adCamberMultiplier[kWDeckFinal], 6.5) << "entry 10";
+    EXPECT_EQ(doc.m_adCamberMultiplier[kWBarriersFinal], 6.0) << "entry 9";
 }
 
 // ---- Analysis Options
@@ -604,12 +623,13 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
     const Case cases[] = {
         {"an emptied field",
          {{IDC_IMPACT_HANDLING, ""}},
-         "Impact: Handling: enter a number between 0 and 100 %.",
+         "Impact: Handling: enter a plain number (digits with at most one point) between 0 and "
+         "100 %.",
          IDC_IMPACT_HANDLING},
         {"a lone minus",
          {{IDC_ROLL_CENTER_ABOVE_ROAD, "-"}},
-         "Height of the roll center above the road: enter a number greater than 0 and at most "
-         "1000 in.",
+         "Height of the roll center above the road: enter a plain number (digits with at most "
+         "one point) greater than 0 and at most 1000 in.",
          IDC_ROLL_CENTER_ABOVE_ROAD},
         {"lifting supports meeting",
          {{IDC_LIFT_SUPPORT_LEFT, half}, {IDC_LIFT_SUPPORT_RIGHT, half}},
@@ -652,13 +672,19 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
     }
 }
 
-TEST_F(FactorCommandTest, HandlingFieldsLoseWhatIsNoPartOfANumberAsItIsTyped) {
+TEST_F(FactorCommandTest, HandlingFieldsKeepWhatIsTypedAndOkRefusesWhatIsNoNumber) {
+    // No field edits its text as it is typed ("2,5" once lost its comma and became 52): the
+    // text stays as typed and OK refuses it, naming the field.
+    const char* const message =
+        "Impact: Shipping: enter a plain number (digits with at most one point) between 0 and "
+        "100 %.";
+    for (const char* typed : {"2,5", "3,5", "1e5", "1x08", "12a"})
+        ExpectRefused(ID_INPUT_STRIPPING_HANDLING, {typed, IDC_IMPACT_SHIPPING, typed, message});
     Run(ID_INPUT_STRIPPING_HANDLING, [](DialogDriver& d) {
-        d.Type(IDC_IMPACT_SHIPPING, "12a");
-        EXPECT_EQ(d.Text(IDC_IMPACT_SHIPPING), "12");
-        d.Type(IDC_SUPER_ELEVATION, "0.05 rad");
-        EXPECT_EQ(d.Text(IDC_SUPER_ELEVATION), "0.05");
+        d.Type(IDC_IMPACT_SHIPPING, "12");
+        d.Type(IDC_SUPER_ELEVATION, "0.05");
         d.Ok();
+        EXPECT_TRUE(d.Ended());
     });
     EXPECT_EQ(Doc()->m_dImpactShipping, 12.0);
     EXPECT_EQ(Doc()->m_dSuperElevation, 0.05);
@@ -677,10 +703,22 @@ TEST_F(FactorCommandTest, OptionsLimitsMultipliersAndHandlingRefuseWhatNoGirderC
           click(IDC_EFF_WIDTH_USER)}},
         {ID_INPUT_ANALYSIS_OPTIONS,
          {"a negative restraining moment factor", IDC_RESTRAINING_MOMENT_FACTOR, "-0.5",
-          "Restraining moment load factor: enter a number between 0 and 100000."}},
+          "Restraining moment load factor: enter a number between 0 and 5."}},
+        {ID_INPUT_ANALYSIS_OPTIONS,
+         {"a restraining moment factor of 50", IDC_RESTRAINING_MOMENT_FACTOR, "50",
+          "Restraining moment load factor: enter a number between 0 and 5."}},
         {ID_INPUT_CAMBER_MULTIPLIERS,
          {"a negative multiplier", kCamberMultiplierEdits[10], "-1.8",
-          "Final deck weight multiplier (composite): enter a number between 0 and 100000."}},
+          "Final deck weight multiplier (composite): enter a number greater than 0 and at most "
+          "10."}},
+        {ID_INPUT_CAMBER_MULTIPLIERS,
+         {"a multiplier of 0", kCamberMultiplierEdits[0], "0",
+          "Erection beam weight multiplier (non-composite): enter a number greater than 0 and at "
+          "most 10."}},
+        {ID_INPUT_CAMBER_MULTIPLIERS,
+         {"a multiplier of 50", kCamberMultiplierEdits[7], "50",
+          "Final prestress multiplier (composite): enter a number greater than 0 and at most "
+          "10."}},
         {ID_INPUT_STRESS_LIMITS,
          {"a tension limit that is a compression", IDC_RELEASE_TENSION_COEF, "0.24",
           "Release tension coefficient: enter a number between -1 and 0.",

@@ -273,6 +273,100 @@ TEST_F(GeometryCommandTest, ANewSectionResetsThePatternToOneStrandAndKeepingItKe
     EXPECT_NE(doc.m_adStrandTemplate[3][kTemplateElevation], 0.0);
 }
 
+// Geometry, Properties...: a section whose properties contradict one another is refused on OK
+// with the field named and the focus on the field to mend, as the design file reader refuses
+// it; the design stays as it was to the last byte.
+TEST_F(GeometryCommandTest, SectionPropertiesRefuseASectionNoShapeCanHave) {
+    NewDesign();  // example 1, PCI_BT_72: 72 in high, 767 in2, Ixx 545894 in4, cg 36.6 in
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* message;
+        int focus;
+    };
+    const Case cases[] = {
+        {"no height",
+         {{IDC_SECTION_HEIGHT, "0"}},
+         "Height: enter a number greater than 0 and at most 1000 in.",
+         IDC_SECTION_HEIGHT},
+        {"the centroid above the top",
+         {{IDC_SECTION_CG, "100"}},
+         "cg: enter a number greater than 0 and less than 72 in.",
+         IDC_SECTION_CG},
+        {"the centroid above a lowered top",
+         {{IDC_SECTION_HEIGHT, "30"}},
+         "cg: enter a number greater than 0 and less than 30 in.",
+         IDC_SECTION_CG},
+        {"no area",
+         {{IDC_SECTION_AREA, "0"}},
+         "Area: enter a number greater than 0 and at most 1000000 in2.",
+         IDC_SECTION_AREA},
+        {"an area of 0.001 in2",
+         {{IDC_SECTION_AREA, "0.001"}},
+         "Ixx of 545894 in4 is more than an area of 0.001 in2 with its cg 36.6 in above the "
+         "bottom of a section 72 in high can have: at most 1.29564 in4.",
+         IDC_SECTION_IXX},
+        {"Ixx of 1 in4",
+         {{IDC_SECTION_IXX, "1"}},
+         "Ixx of 1 in4 is less than an area of 767 in2 in a section 42 in wide can have: at "
+         "least 21316 in4.",
+         IDC_SECTION_IXX},
+        {"a flange thicker than the girder",
+         {{IDC_SECTION_TOP_FLANGE_THICKNESS, "80"}},
+         "Top flange thickness: enter a number between 0 and 72 in.",
+         IDC_SECTION_TOP_FLANGE_THICKNESS},
+        {"a flange wider than the girder",
+         {{IDC_SECTION_BOTTOM_FLANGE_WIDTH, "60"}},
+         "The bottom flange width of 60 in is more than the width of the section outline, 42 "
+         "in.",
+         IDC_SECTION_BOTTOM_FLANGE_WIDTH},
+        {"a number in exponent form",
+         {{IDC_SECTION_IXX, "5.5e5"}},
+         "Ixx: enter a plain number (digits with at most one point) greater than 0 and at most "
+         "1000000000 in4.",
+         IDC_SECTION_IXX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        toolkit.QueueDialog([](DialogDriver& d) {
+            EXPECT_TRUE(d.Click(IDC_GEOM_PROPERTIES));
+            d.Cancel();
+        });
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "Section Properties");
+            for (const auto& [id, text] : c.typed) d.Type(id, text);
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), c.focus);
+            for (const auto& [id, text] : c.typed) EXPECT_EQ(d.Text(id), text) << "as typed";
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(DesignBytes() == before) << "the design unchanged";
+    }
+
+    // A metric design's ranges and reasons in metres.
+    Doc()->m_nUnits = kUnitsMetric;
+    ExpectRefused(ID_INPUT_GEOMETRY,
+                  {"a metric centroid above the top", IDC_SECTION_CG, "2",
+                   "cg: enter a number greater than 0 and less than 1.8288 m."},
+                  IDC_GEOM_PROPERTIES);
+}
+
+// A section lowered below its strand template is sent back: the template's rows stay within
+// the height the file reader holds them to.
+TEST_F(GeometryCommandTest, SectionPropertiesKeepTheTemplateWithinTheHeight) {
+    NewDesign();
+    ExpectRefused(ID_INPUT_GEOMETRY,
+                  {"a girder lowered below its template", IDC_SECTION_HEIGHT, "66",
+                   "Template row 34 lies at 68 in, outside the section height of 66 in: a row "
+                   "lies between 0 and 66 in."},
+                  IDC_GEOM_PROPERTIES);
+}
+
 TEST_F(GeometryCommandTest, ADeckedBulbTeeTakesNoCastInPlaceDeck) {
     NewDesign();
     ScopedSectionProperties dbt([](CGeometryDlg& dlg) {

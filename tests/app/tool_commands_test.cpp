@@ -116,7 +116,8 @@ TEST_F(ToolCommandTest, RefusedRequestsGenerateNothing) {
         const char* message;
     };
     for (const Case c :
-         {Case{IDC_LT_SPAN_INC, "0", "The span increment must be greater than zero."},
+         {Case{IDC_LT_SPAN_INC, "0",
+               "Span Range Inc: enter a number greater than 0 and at most 1000 ft."},
           Case{IDC_LT_SPAN_INC, "0.1",
                "The span range gives more than 100 spans; a load table holds at most 100 rows. "
                "Enter a larger increment or a shorter range."}}) {
@@ -142,6 +143,47 @@ TEST_F(ToolCommandTest, RefusedRequestsGenerateNothing) {
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               "The release compression coefficient of the stress limits must be "
                               "greater than zero to find the required f'ci."});
+}
+
+// OK keeps the settings with the design only as a range the generation can walk: a span
+// increment of 0 was stored and refused only at the next Generate.
+TEST_F(ToolCommandTest, OkRefusesSettingsTheGenerationCannotWalkAndChangesNothing) {
+    NewDesign();  // spans 80 to 140 ft by 2, f'ci 3 to 6 ksi, 0 to 60 strands
+    const Refusal cases[] = {
+        {"an increment of 0", IDC_LT_SPAN_INC, "0",
+         "Span Range Inc: enter a number greater than 0 and at most 1000 ft."},
+        {"more spans than a table holds", IDC_LT_SPAN_INC, "0.4",
+         "The span range gives more than 100 spans; a load table holds at most 100 rows. Enter "
+         "a larger increment or a shorter range."},
+        {"the longest span shorter than the shortest", IDC_LT_SPAN_MAX, "70",
+         "The longest span must be no shorter than the shortest."},
+        {"the highest f'ci below the lowest", IDC_LT_FCI_MAX, "2.5",
+         "The highest f'ci must be no lower than the lowest."},
+        {"a strand limit in exponent form", IDC_LT_STRANDS_MAX, "1e3",
+         "No. Strands Max: enter a whole number between 0 and 999."},
+        {"a spacing no girder has", IDC_LT_SPACING_B, "-10",
+         "Spacing B: enter a number between 0 and 1000 ft."},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_TOOLS_LOAD_TABLES, c);
+
+    const std::vector<std::uint8_t> before = Bytes();
+    host.ClearMessages();
+    LoadTables([](DialogDriver& d) {
+        // The section is shown, not typed into.
+        EXPECT_EQ(d.Text(IDC_LT_SECTION_HEIGHT), "72");
+        EXPECT_FALSE(d.Type(IDC_LT_SECTION_HEIGHT, "80"));
+        EXPECT_FALSE(d.Type(IDC_LT_SECTION_AREA, "1"));
+        ASSERT_TRUE(d.Click(IDC_LT_STRESS));
+        ASSERT_TRUE(d.Click(IDC_LT_STRENGTH));
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_LT_STRESS);
+        d.Cancel();
+    });
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "Tick Stress, Strength or both under Modes to Chk before generating."});
+    EXPECT_EQ(Bytes(), before);
 }
 
 TEST_F(ToolCommandTest, GenerateWithNeitherModeToCheckIsRefusedAndChangesNothing) {

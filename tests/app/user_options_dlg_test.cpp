@@ -50,6 +50,9 @@ TEST_F(UserOptionsTest, FirstOpeningShowsTheDefaultFoldersAndOkStoresThem) {
         EXPECT_EQ(d.Caption(), "User Options");
         shownSection = d.Text(IDC_OPTIONS_SECTION_FOLDER);
         shownVehicle = d.Text(IDC_OPTIONS_VEHICLE_FOLDER);
+        // The folders are shown beside their Browse... buttons, not typed.
+        EXPECT_FALSE(d.Type(IDC_OPTIONS_SECTION_FOLDER, ""));
+        EXPECT_FALSE(d.Type(IDC_OPTIONS_VEHICLE_FOLDER, "/nowhere/"));
         // Opening writes "null" back, so both keys exist from now on.
         EXPECT_EQ(Ini("Options", "Library File Location"), "null");
         EXPECT_EQ(Ini("Options", "Truck Library File Location"), "null");

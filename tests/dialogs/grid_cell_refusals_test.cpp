@@ -86,7 +86,9 @@ TEST_F(GridCellRefusalTest, TheBarListRefusesATransverseLocationThatIsNoNumberOr
             {"1200", 1, 5, "Bar 1, transverse location: enter a number between -1000 and 1000 in."},
             {"-1000.5", 2, 5,
              "Bar 2, transverse location: enter a number between -1000 and 1000 in."},
-            {"3 in", 2, 5, "Bar 2, transverse location: enter a number between -1000 and 1000 in."},
+            {"3 in", 2, 5,
+             "Bar 2, transverse location: enter a plain number (digits with at most one point) "
+             "between -1000 and 1000 in."},
         });
 }
 
@@ -105,11 +107,13 @@ TEST_F(GridCellRefusalTest, TheStrandListRefusesAPullAboveTheLimitAndALocationTh
                            {"-0.1", 2, kListColumnPull,
                             "Group 2, pull fraction: enter a number between 0 and 0.75."},
                            {"0.7x", 1, kListColumnPull,
-                            "Group 1, pull fraction: enter a number between 0 and 0.75."},
+                            "Group 1, pull fraction: enter a plain number (digits with at most "
+                            "one point) between 0 and 0.75."},
                            {"-2", 2, kListColumnLocation,
                             "Group 2, horizontal location: enter a number between 0 and 1000 in."},
                            {"1e3", 1, kListColumnLocation,
-                            "Group 1, horizontal location: enter a number between 0 and 1000 in."},
+                            "Group 1, horizontal location: enter a plain number (digits with at "
+                            "most one point) between 0 and 1000 in."},
                        });
 }
 
@@ -131,7 +135,9 @@ TEST_F(GridCellRefusalTest, TheTendonTableRefusesACountNoTendonHasAndAHeightBelo
              "Tendon 3, strands: enter a whole number between 0 and 100."},
             {"-4", 6, kTendonColCgMid,
              "Tendon 6, CG at midspan: enter a number between 0 and 1000 in."},
-            {"abc", 2, kTendonColZ, "Tendon 2, Z: enter a number between -1000 and 1000 in."},
+            {"abc", 2, kTendonColZ,
+             "Tendon 2, Z: enter a plain number (digits with at most one point) between -1000 and "
+             "1000 in."},
         });
 }
 

@@ -247,8 +247,12 @@ TEST_F(GridFinishTest, TransverseRebarRefusesWhatNoZoneHas) {
     ExpectRefusedEitherWay(
         kTransverse,
         {
-            {{2, 4, "3,5"}, "Zone 2, spacing: enter a number greater than 0 and at most 1000 in."},
-            {{1, 1, "abc"}, "Zone 1, gap: enter a number between 0 and 1000 ft."},
+            {{2, 4, "3,5"},
+             "Zone 2, spacing: enter a plain number (digits with at most one point) greater than 0 "
+             "and at most 1000 in."},
+            {{1, 1, "abc"},
+             "Zone 1, gap: enter a plain number (digits with at most one point) between 0 and 1000 "
+             "ft."},
             {{1, 2, "99"}, "Zone 1, size: enter a size of the bar table: 3 to 11 or 14."},
             {{3, 3, "2.5"}, "Zone 3, spaces: enter a whole number between 0 and 10000."},
         });
@@ -266,7 +270,8 @@ TEST_F(GridFinishTest, TheTendonTableTakesTheTypedValueEitherWayAndRefusesAComma
     ExpectRefusedEitherWay(kTendons,
                            {
                                {{1, kTendonColCgMid, "3,5"},
-                                "Tendon 1, CG at midspan: enter a number between 0 and 1000 in."},
+                                "Tendon 1, CG at midspan: enter a plain number (digits with at "
+                                "most one point) between 0 and 1000 in."},
                                {{2, kTendonColStrands, "4.5"},
                                 "Tendon 2, strands: enter a whole number between 0 and 100."},
                            });
@@ -322,8 +327,12 @@ TEST_F(GridFinishTest, TheGirderLayoutTakesBarsOfTheBarTableAndTheDesignSavesThe
             {{1, 1, "4.5"}, "Row 1, quantity: enter a whole number between 0 and 201."},
             {{1, 2, "99"}, "Row 1, bar size: enter a size of the bar table: 3 to 11 or 14."},
             {{1, 2, "12"}, "Row 1, bar size: enter a size of the bar table: 3 to 11 or 14."},
-            {{1, 3, "abc"}, "Row 1, height: enter a number between 0 and 1000 in."},
-            {{1, 5, "3,5"}, "Row 1, end: enter a number between 0 and 1000 ft."},
+            {{1, 3, "abc"},
+             "Row 1, height: enter a plain number (digits with at most one point) between 0 and "
+             "1000 in."},
+            {{1, 5, "3,5"},
+             "Row 1, end: enter a plain number (digits with at most one point) between 0 and 1000 "
+             "ft."},
         },
         AtLeastOneRow);
 }
@@ -404,7 +413,9 @@ TEST_F(GridFinishTest, SegmentsThatNoLongerMakeTheGirderAreRefusedEitherWay) {
         kSegments,
         {
             {{2, 1, "-5"}, "Segment 2 length: enter a number greater than 0 and at most 1000 ft."},
-            {{1, 2, "abc"}, "Closure pour 1 length: enter a number between 0 and 1000 ft."},
+            {{1, 2, "abc"},
+             "Closure pour 1 length: enter a plain number (digits with at most one point) between "
+             "0 and 1000 ft."},
         });
 }
 
@@ -502,9 +513,9 @@ const GridPath kStrandList{IDC_SEED_SIMPLE_SPAN,
 
 TEST_F(GridFinishTest, TheStrandListTakesAPullEitherWay) {
     ExpectSameEitherWay(kStrandList, {{1, kListColumnPull, "0.7"}});
-    ExpectRefusedEitherWay(kStrandList,
-                           {{{1, kListColumnPull, "0.7x"},
-                             "Group 1, pull fraction: enter a number between 0 and 0.75."}});
+    ExpectRefusedEitherWay(kStrandList, {{{1, kListColumnPull, "0.7x"},
+                                          "Group 1, pull fraction: enter a plain number (digits "
+                                          "with at most one point) between 0 and 0.75."}});
 }
 
 const GridPath kTemplate{IDC_SEED_SIMPLE_SPAN,
@@ -514,8 +525,9 @@ const GridPath kTemplate{IDC_SEED_SIMPLE_SPAN,
 
 TEST_F(GridFinishTest, TheStrandTemplateRefusesAnElevationThatIsNoNumber) {
     ExpectSameEitherWay(kTemplate, {{1, 4, "3"}});
-    ExpectRefusedEitherWay(
-        kTemplate, {{{-1, 3, "2,5"}, "Row 1, elevation: enter a number between 0 and 1000 in."}});
+    ExpectRefusedEitherWay(kTemplate, {{{-1, 3, "2,5"},
+                                        "Row 1, elevation: enter a plain number (digits with at "
+                                        "most one point) between 0 and 72 in."}});
 }
 
 // ---- Sections ---------------------------------------------------------------------------------
@@ -543,8 +555,10 @@ TEST_F(GridFinishTest, TheSectionGeneratorHandsBackTheDimensionTypedWithEnter) {
     });
     ExpectSameEitherWay(kGenerator, {{d7, 1, "6"}});
     EXPECT_EQ(Doc()->m_adGenDepth[7], 6.0);
-    ExpectRefusedEitherWay(kGenerator,
-                           {{{d7, 1, "abc"}, "D7: enter a number between 0 and 1000 in."}});
+    ExpectRefusedEitherWay(
+        kGenerator,
+        {{{d7, 1, "abc"},
+          "D7: enter a plain number (digits with at most one point) between 0 and 1000 in."}});
 }
 
 const GridPath kCoordinates{IDC_SEED_SIMPLE_SPAN,
@@ -553,8 +567,9 @@ const GridPath kCoordinates{IDC_SEED_SIMPLE_SPAN,
                             IDC_COORDS_OUTLINE_GRID};
 
 TEST_F(GridFinishTest, SectionCoordinatesKeepTheFocusInTheCellTheyRefuse) {
-    ExpectRefusedEitherWay(
-        kCoordinates, {{{2, 1, "abc"}, "Point 2, x': enter a number between -1000 and 1000 in."}});
+    ExpectRefusedEitherWay(kCoordinates, {{{2, 1, "abc"},
+                                           "Point 2, x': enter a plain number (digits with at most "
+                                           "one point) between -1000 and 1000 in."}});
     // A coordinate moved makes the properties stale: OK asks for them either way.
     const Outcome out = ExpectSameEitherWay(kCoordinates, {{2, 1, "-13.5"}});
     EXPECT_FALSE(out.ok);

@@ -51,6 +51,9 @@ class RangesInFilesTest : public EngineTest {
         frame.m_nSeedChoice = SeedSpliced;
         doc = NewDoc();
         EXPECT_TRUE(doc->OnNewDocument());
+        // Span Layout edits the spans of a continuous chain: its bearings are ranged as a
+        // chain's.
+        doc->m_bContinuous = 1;
         for (const RangedValue& v : RangedValues(*doc, RangeScope::Every))
             fileRanges.emplace(v.member, v.range);
     }

@@ -1085,7 +1085,7 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
     Bytes large = Save(*filled);
     Poke(large, OffsetOf(fields, &d.m_aEndRows[3][kRowStraightCount]), 1e4);
     Poke(large, OffsetOf(fields, &d.m_adSpanLength[5]), 1e5);  // a span slot beyond the spans
-    Poke(large, OffsetOf(fields, &d.m_dSectionIxx), 1e9);
+    Poke(large, OffsetOf(fields, &d.m_dTorsionConstant), 1e9);  // (Ixx must suit the area)
     Poke(large, OffsetOf(fields, &d.m_dStrandEp), 1e5);
     EXPECT_NO_THROW(Load(large));
 }
@@ -1163,6 +1163,106 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
             Poke(bytes, offset, c.value);
         }
         const std::string path = temp.Path("example.kdx");
+        platform::WriteFileAtomically(path, bytes);
+        platform::DocumentManager manager([] { return CKordelDoc::CreateObject(); });
+        host.ClearMessages();
+        EXPECT_EQ(manager.OpenDocument(path), nullptr);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, std::string("Unexpected file format.\n") + c.message);
+        EXPECT_EQ(frame.m_bNoDocument, 1);
+    }
+}
+
+/// Example designs whose saved files hold values that are each within their own range but
+/// contradict one another: opening one is refused with the standard text and the reason of
+/// the rule between fields that a dialog's OK applies too; a design open when such a file is
+/// read stays as it was. (These files used to open with exit 0: a girder 0 in high with its
+/// centroid 36.6 in up gave a section modulus of -14,915 in3, an area of 0.001 in2 results up
+/// to 1.5e7, and segments of 140 ft on a 193 ft girder seven "Error in Aps routine" boxes.)
+TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWithTheRule) {
+    using Member = double* (*)(CKordelDoc&);
+    struct Case {
+        int example;
+        std::vector<std::pair<Member, double>> values;  ///< written over the saved ones
+        const char* message;                            ///< after "Unexpected file format.\n"
+        bool metric = false;  ///< the design shown in metric units: lengths weighed in m
+    };
+    const Case cases[] = {
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_dSectionHeight; }, 0}},
+         "The section height is 0 in; a girder section has a height."},
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_dSectionYb; }, 100}},
+         "The centroid (cg) lies 100 in above the bottom, outside the section height of 72 in: "
+         "it lies above 0 and below 72 in."},
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_dSectionArea; }, 0.001}},
+         "Ixx of 545894 in4 is more than an area of 0.001 in2 with its cg 36.6 in above the "
+         "bottom of a section 72 in high can have: at most 1.29564 in4."},
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_dSectionIxx; }, 1}},
+         "Ixx of 1 in4 is less than an area of 767 in2 in a section 42 in wide can have: at "
+         "least 21316 in4."},
+        {SeedSpliced,
+         {{[](CKordelDoc& d) { return &d.m_adSegments[0][kSegmentLength]; }, 10}},
+         "Sum of segment lengths and closure pours must equal overall girder length: they sum "
+         "to 140 ft and the girder is 193 ft long."},
+        {SeedSpliced,
+         {{[](CKordelDoc& d) { return &d.m_adSegments[0][kSegmentLength]; }, 10}},
+         "Sum of segment lengths and closure pours must equal overall girder length: they sum "
+         "to 42.672 m and the girder is 58.8264 m long.",
+         true},
+        {SeedContinuous,
+         {{[](CKordelDoc& d) { return &d.m_adSpanGirderLength[1]; }, 600}},
+         "Span 1: the girder of 600 ft bears 493 ft beyond the span's right support line: "
+         "with its offset and bearings it is at most 107 ft long in a span of 106 ft."},
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_dDesignSpan; }, 106}},
+         "The design span of 106 ft does not lie within the girder length of 106 ft: design "
+         "span must be less than overall length."},
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_adStrandTemplate[3][kTemplateElevation]; }, 200}},
+         "Template row 4 lies at 200 in, outside the section height of 72 in: a row lies "
+         "between 0 and 72 in."},
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_aStrandGroup[0][kGroupDebondEnd]; }, 600}},
+         "Strand group 1: debonded 600 ft from each end and 0 ft either side of mid-length "
+         "leaves no bonded length of the 106 ft girder; End + Mid is less than 53 ft."},
+        {SeedContinuous,
+         {{[](CKordelDoc& d) { return &d.m_adDeckRebarRows[0][kRebarRowStart]; }, 600},
+          {[](CKordelDoc& d) { return &d.m_adDeckRebarRows[0][kRebarRowEnd]; }, 109}},
+         "Deck bar row 1 starts at 600 ft and ends at 109 ft: a bar's start lies before its "
+         "end."},
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_recVehicle1.m_aAxles[1].m_dMinSpacing; }, 30},
+          {[](CKordelDoc& d) { return &d.m_recVehicle1.m_aAxles[1].m_dMaxSpacing; }, 28}},
+         "Vehicle 1: the minimum spacing of axles 2-3, 30 ft, is above its maximum, 28 ft."},
+        {SeedSimpleSpan,
+         {{[](CKordelDoc& d) { return &d.m_recVehicle1.m_dTandemSpacing; }, 0}},
+         "Vehicle 1: the tandem's axle spacing is 0; the two axles of a tandem stand apart (a "
+         "spacing above 0)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        frame.m_nSeedChoice = c.example;
+        auto example = NewDoc();
+        ASSERT_TRUE(example->OnNewDocument());
+        if (c.metric) example->m_nUnits = kUnitsMetric;
+        Bytes bytes = Save(*example);
+        ASSERT_NO_THROW(Load(bytes)) << "the example itself loads";
+        const auto fields = design_file::DescribeLayout(*example, "4.62");
+        for (const auto& [member, value] : c.values)
+            Poke(bytes, OffsetOf(fields, member(*example)), value);
+
+        // Read over an open design: refused, the design as it was.
+        auto open = Load(Save(*filled));
+        const Bytes before = Save(*open);
+        platform::Archive ar(bytes);
+        EXPECT_THROW(open->Serialize(ar), platform::ArchiveError);
+        EXPECT_EQ(Save(*open), before) << "the open design changed";
+
+        // Opened as a file: the rule's reason under the standard text, and no design.
+        const std::string path = temp.Path("contradicting.kdx");
         platform::WriteFileAtomically(path, bytes);
         platform::DocumentManager manager([] { return CKordelDoc::CreateObject(); });
         host.ClearMessages();

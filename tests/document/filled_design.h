@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "document/default_factors.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
 
@@ -515,7 +516,47 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_bCheckHandling = 1;
     d.m_dRestrainingMomentFactor = 0.75;
 
+    // The values agree with one another, as those of any design a dialog leaves
+    // (agreement_rules.h): a section a shape can have, with its template rows within its
+    // height; a design span within the girder, segments that make it and debonded lengths that
+    // leave it bonded; each girder of the span layout within its span.
+    d.m_dSectionHeight = 72.5;
+    d.m_dSectionYb = 36.75;
+    d.m_dSectionArea = 767.5;
+    d.m_dSectionIxx = 545894.5;
+    d.m_dTopFlangeThickness = 3.5;
+    d.m_dTopFlangeWidth = 42.5;
+    d.m_dBottomFlangeThickness = 6.25;
+    d.m_dBottomFlangeWidth = 26.25;
+    d.m_adOutline[0][kPointX] = -30.25;  // the outline is wider than its flanges
+    d.m_adOutline[1][kPointX] = 30.75;
+    for (int r = 0; r < d.m_nTemplateRowCount; ++r)
+        d.m_adStrandTemplate[r][kTemplateElevation] = 2.5 + 2.0 * r;
+    d.m_dGirderLength = 120.5;
+    d.m_dDesignSpan = 119.5;
+    d.m_dReleaseSpan = 120.25;
+    const double segments[3][2] = {{40.25, 1.5}, {40.25, 1.75}, {36.75, 2.25}};
+    for (int i = 0; i < 3; ++i) {
+        d.m_adSegments[i][kSegmentLength] = segments[i][0];
+        d.m_adSegments[i][kSegmentClosure] = segments[i][1];  // the last one's is never read
+    }
+    for (int g = 0; g < d.m_nStrandGroupCount; ++g) {
+        d.m_aStrandGroup[g][kGroupDebondEnd] = 5.25 + 0.5 * g;
+        d.m_aStrandGroup[g][kGroupDebondMid] = 10.75 + 0.5 * g;
+    }
+    for (int s = 1; s <= d.m_nSpans; ++s) {
+        d.m_adSpanLength[s] = 100.5 + 10.0 * s;
+        d.m_adSpanGirderLength[s] = d.m_adSpanLength[s] - 1.25;
+        d.m_adGirderOffsetLeft[s] = 0.5;
+        d.m_adPadOffsetLeft[s] = 0.75;
+        d.m_adPadOffsetRight[s] = 0.5;
+    }
+
     FitIntoDialogRanges(d);
+    // The file does not hold the tie steel's stress: a load derives it from the bars' yield
+    // stress and grade, so the filled design carries the value a load gives.
+    d.m_dTensionTieSteelStress =
+        TensionTieSteelStress(d.DesignCode(), d.m_dLongitudinalFy, d.m_nLongitudinalGrade);
 }
 
 // ---- Comparing designs ------------------------------------------------------------------------

@@ -197,7 +197,7 @@ TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {
         {"a load factor while the code's factors are taken",
          [](CKordelDoc& d) { d.m_dStrengthIDeadLoadFactor = -1; },
          [](CKordelDoc& d) { d.m_bAutoFactors = 0; },
-         "Strength I dead-load factor is -1; it must be between 0 and 100000."},
+         "Strength I dead-load factor is -1; it must be between 0 and 5."},
         {"a jacking force while the strands are a pattern",
          [](CKordelDoc& d) { d.m_dPForceJacking = 0; },
          [](CKordelDoc& d) {

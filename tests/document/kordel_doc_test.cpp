@@ -182,6 +182,7 @@ class DocumentRoadsTest : public EngineTest {
         doc->m_saSpanSectionNames = {"PCI_BT_72", "PCI_BT_72"};
         doc->m_adSpanLength[1] = 106.0;
         doc->m_adSpanLength[2] = 120.0;
+        for (int s = 1; s <= 2; ++s) doc->m_adSpanGirderLength[s] = doc->m_adSpanLength[s] - 1.0;
         doc->m_nCurrentSpan = 2;
         const std::string path = temp.Path(name);
         EXPECT_TRUE(doc->OnSaveDocument(path));

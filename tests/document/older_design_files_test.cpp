@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 
+#include "document/default_factors.h"
 #include "document/design_file.h"
 #include "document/filled_design.h"
 #include "document/pattern_totals.h"
@@ -240,6 +241,10 @@ OlderFileWriter WriteHeaderless(const CKordelDoc& s, CKordelDoc& expected, Older
 /// What a headerless design gets for what its layout lacks, value by value as the layout's
 /// conversion lists them.
 void ApplyHeaderlessConversion(CKordelDoc& e) {
+    // A load derives the tie steel's stress from the bars' yield stress and grade.
+    if (e.m_nSpecification == kSpecLrfd || e.m_nSpecification == kSpecStandard)
+        e.m_dTensionTieSteelStress =
+            TensionTieSteelStress(e.DesignCode(), e.m_dLongitudinalFy, e.m_nLongitudinalGrade);
     e.m_bEcAuxFlag = 0;
     e.m_bContinuous = 0;
     for (int slot = 0; slot < kMaxSpanSlots; ++slot) {
@@ -314,6 +319,8 @@ class OlderDesignFileTest : public EngineTest {
         // Spans and a section a headerless file may hold.
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;
+        // The last segment takes up the rest of the shorter girder.
+        source->m_adSegments[2][kSegmentLength] = 17.75;
         // Three template rows of 5, 4 and 0 positions, with a pattern that fits them.
         source->m_nTemplateRowCount = 3;
         const double positions[3][3] = {{2.0, 5, 3}, {4.0, 4, 2}, {6.0, 0, 0}};
@@ -369,6 +376,10 @@ class OlderDesignFileTest : public EngineTest {
     /// it copies: the age at transfer in days, the template locations, the bars of the rows, the
     /// force entry and the strand groups rebuilt.
     void ApplyPre30Conversion(CKordelDoc& e) {
+        // A load derives the tie steel's stress from the bars' yield stress and grade.
+        if (e.m_nSpecification == kSpecLrfd || e.m_nSpecification == kSpecStandard)
+            e.m_dTensionTieSteelStress =
+                TensionTieSteelStress(e.DesignCode(), e.m_dLongitudinalFy, e.m_nLongitudinalGrade);
         e.m_dTransferAge = source->m_dTransferAge / 24;
         e.m_dSplittingSteelStress = 20.0;
         // Rows of 5 and 4 positions from the centreline: 0, 2, 4 and 1, 3; three locations.

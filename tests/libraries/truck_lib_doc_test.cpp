@@ -152,6 +152,40 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
     }
 }
 
+// Spacings each within their range but against each other, as the Vehicle Properties dialog
+// refuses them: refused on a load, and on a save, with the rule's reason.
+TEST_F(TruckLibDocTest, SpacingsThatContradictEachOtherAreRefusedOnLoadAndSave) {
+    const struct {
+        std::size_t offset;
+        double value;
+        const char* reason;
+    } cases[] = {
+        {13 + 3 + 8, 900.0, "Vehicle Bad: the minimum spacing of axles 1-2, 900"},
+        {54 + 3 + 48, 0.0,
+         "Vehicle Bad: the tandem's axle spacing is 0; the two axles of a "
+         "tandem stand apart (a spacing above 0)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Bytes bytes = KtlFixture(1.0, "Bad", 2);
+        ByteWriter v;
+        v.F64(c.value);
+        std::copy(v.Data().begin(), v.Data().end(), bytes.begin() + static_cast<long>(c.offset));
+        CTruckLibDoc doc;
+        host.ClearMessages();
+        EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ktl", bytes)));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_TRUE(host.Messages()[0].text.starts_with(std::string("Unexpected file format.\n") +
+                                                        c.reason))
+            << host.Messages()[0].text;
+    }
+    CTruckLibDoc doc;
+    static_cast<TruckLibRecord&>(doc) = StandardVehicle();
+    doc.m_aAxles[1].m_dMinSpacing = doc.m_aAxles[1].m_dMaxSpacing + 1.0;
+    EXPECT_FALSE(doc.OnSaveDocument(folder.Path("refused.ktl")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("refused.ktl")));
+}
+
 TEST_F(TruckLibDocTest, AFileRefusedLeavesTheVehicleAsItWas) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {

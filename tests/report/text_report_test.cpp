@@ -23,6 +23,52 @@ TEST_F(TextReportTest, UnitsOutsideUsAndMetricWriteNothing) {
     EXPECT_TRUE(doc->Report().empty());
 }
 
+// A skew beyond 60 degrees passes the range of applicability of the LRFD distribution
+// factors' skew corrections, which then take 60 degrees: the report says so under the factors,
+// in either form and units; within the range, with factors entered or under the Standard
+// Specifications it says nothing.
+TEST_F(TextReportTest, ASkewBeyondTheFactorsRangeIsSaidUnderTheFactors) {
+    const std::string note =
+        "   Skew 75.00 deg exceeds the 60 deg range of applicability; skew corrections use 60 deg";
+    struct Case {
+        const char* what;
+        double skew;
+        int units, form;
+        void (*change)(CKordelDoc&);
+        bool said;
+    };
+    const Case cases[] = {
+        {"long form", 75, 1, kReportLongForm, nullptr, true},
+        {"short form, metric", 75, 2, kReportShortForm, nullptr, true},
+        {"a skew of 60 degrees", 60, 1, kReportLongForm, nullptr, false},
+        {"factors entered", 75, 1, kReportLongForm, [](CKordelDoc& d) { d.m_nDistFactorMode = 2; },
+         false},
+        {"the Standard Specifications", 75, 1, kReportLongForm,
+         [](CKordelDoc& d) { d.m_nSpecification = kSpecStandard; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = AnalysedExample(1, c.units, c.form);
+        doc->m_dSkewAngle = c.skew;
+        if (c.change) c.change(*doc);
+        doc->m_bLoadEffectsDirty = 1;
+        doc->RunAnalysis();
+        const std::vector<std::string>& lines = doc->Report();
+        const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Skew") != std::string::npos &&
+                   l.find("applicability") != std::string::npos;
+        });
+        EXPECT_EQ(at != lines.end(), c.said);
+        if (at == lines.end() || !c.said) continue;
+        EXPECT_EQ(*at, note);
+        // It follows the factors themselves.
+        const std::string& factor = *std::prev(at);
+        EXPECT_TRUE(factor.find("V=") != std::string::npos ||
+                    factor.find("F=") != std::string::npos)
+            << factor;
+    }
+}
+
 /// Lines "L1" to "Ln", with "---page break---" in place of the lines whose numbers are listed.
 std::vector<std::string> NumberedLines(int n, std::initializer_list<int> breaks = {}) {
     std::vector<std::string> lines;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "controls/file_pick_ctrl.h"
 #include "controls/folder_browser.h"
 #include "dialogs/input/analysis_options_dlg.h"
@@ -60,20 +62,19 @@ TEST_F(AddVehiclesDlgTest, AddTakesTheWholeVehicleInSinglePrecisionAndRemoveKeep
             ClickAdd(d);  // nothing chosen in the library: nothing added
             d.Choose(IDC_LIBRARY_VEHICLES, "Heavy");
             ClickAdd(d);
-            ClickAdd(d);  // the same vehicle again
+            ClickAdd(d);  // the same vehicle again: a vehicle is rated once
             d.Choose(IDC_LIBRARY_VEHICLES, "Alpha");
             ClickAdd(d);
             EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES),
-                      (std::vector<std::string>{"Kept", "Heavy", "Heavy", "Alpha"}));
-            d.Choose(IDC_SELECTED_VEHICLES, 1);
-            d.Click(IDC_REMOVE_VEHICLE);
-            EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES),
                       (std::vector<std::string>{"Kept", "Heavy", "Alpha"}));
+            d.Choose(IDC_SELECTED_VEHICLES, 0);
+            d.Click(IDC_REMOVE_VEHICLE);
+            EXPECT_EQ(d.Items(IDC_SELECTED_VEHICLES), (std::vector<std::string>{"Heavy", "Alpha"}));
             d.Ok();
         }),
         kIdOk);
-    ASSERT_EQ(Names(), (std::vector<std::string>{"Kept", "Heavy", "Alpha"}));
-    const VehicleRecord& r = dlg.m_aVehicles[1];
+    ASSERT_EQ(Names(), (std::vector<std::string>{"Heavy", "Alpha"}));
+    const VehicleRecord& r = dlg.m_aVehicles[0];
     EXPECT_EQ(r.m_nAxleCount, 4);
     for (int a = 0; a < 4; ++a) {
         EXPECT_EQ(r.m_afAxles[a][kAxleWeight], static_cast<float>(heavy.m_aAxles[a].m_dWeight));
@@ -91,7 +92,36 @@ TEST_F(AddVehiclesDlgTest, AddTakesTheWholeVehicleInSinglePrecisionAndRemoveKeep
     EXPECT_EQ(r.m_fTandemAxle2, 23.0f);
     EXPECT_EQ(r.m_fTandemSpacing, 5.0f);
     EXPECT_EQ(r.m_nCombination, kCombineTruckOrTandemOrLane);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Heavy is in the list already: a vehicle is rated once."});
+}
+
+TEST_F(AddVehiclesDlgTest, AVehicleWhoseSpacingsAreOutOfOrderIsNotAdded) {
+    // The library does not save such a vehicle; a file written by another hand is refused
+    // when it is read, and nothing is added.
+    TruckLibRecord crossed = Vehicle("Crossed", 3);
+    crossed.m_aAxles[0].m_dMinSpacing = 12;  // above its maximum of 9 ft
+    {
+        CTruckLibDoc doc;
+        static_cast<TruckLibRecord&>(doc) = crossed;
+        EXPECT_FALSE(doc.OnSaveDocument(platform::JoinPath(library, "Refused.ktl")));
+    }
+    auto bytes = platform::ReadWholeFile(Write(Vehicle("Crossed", 3), "Crossed.ktl"));
+    // version (8), name (1 + 7), axle count (4), axle 1 weight (8): its smallest spacing
+    const double twelve = 12.0;
+    std::memcpy(bytes.data() + 8 + 1 + 7 + 4 + 8, &twelve, sizeof twelve);
+    platform::WriteFileAtomically(platform::JoinPath(library, "Crossed.ktl"), bytes);
+    host.ClearMessages();
+    Run([](DialogDriver& d) {
+        d.Choose(IDC_LIBRARY_VEHICLES, "Crossed");
+        ClickAdd(d);
+        EXPECT_TRUE(d.Items(IDC_SELECTED_VEHICLES).empty());
+        d.Ok();
+    });
+    EXPECT_TRUE(Names().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Unexpected file format.\nVehicle Crossed: the minimum spacing of "
+                              "axles 1-2, 12 ft, is above its maximum, 9 ft."});
 }
 
 TEST_F(AddVehiclesDlgTest, ThirtyVehiclesAtMostAndNoRecordFromAFileThatCannotBeTaken) {

@@ -440,7 +440,10 @@ TEST_F(GeometryDlgTest, OkRefusesASpanNoGirderHasAndChangesNothing) {
         {"a girder of no length", IDC_GEOM_GIRDER_LENGTH, "-1",
          "Girder length: enter a number greater than 0 and at most 1000 ft."},
         {"a skew beyond a right angle", IDC_GEOM_SKEW, "120",
-         "Skew angle: enter a number between 0 and 90 degrees."},
+         "Skew angle: enter a number at least 0 and less than 90 degrees."},
+        // A skew of 90 degrees lays the supports along the girder.
+        {"a skew of a right angle", IDC_GEOM_SKEW, "90",
+         "Skew angle: enter a number at least 0 and less than 90 degrees."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_GEOMETRY, c);
     Metric();

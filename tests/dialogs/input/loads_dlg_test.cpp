@@ -273,7 +273,8 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         {IDC_LOADS_SELF_WEIGHT, "0.01", nullptr},
         {IDC_LOADS_SELF_WEIGHT, "1000", nullptr},
         {IDC_LOADS_BARRIER_LOAD, "heavy",
-         "Barrier load: enter a number between 0 and 1000000 klf."},
+         "Barrier load: enter a plain number (digits with at most one point) between 0 and "
+         "1000000 klf."},
     };
     Doc()->m_nBarrierLoadMode = kLoadVariable;
     for (const Case& c : cases) {
@@ -392,14 +393,27 @@ TEST_F(LoadsDlgTest, ACancelledPropertiesDialogOrOneWithTooManyAxlesLeavesTheVeh
 TEST_F(LoadsDlgTest, OkRefusesANegativeMultiplierAndANoDeflectionLimitAndChangesNothing) {
     const Refusal cases[] = {
         {"a negative live-load multiplier", IDC_LOADS_V1_MULTIPLIER, "-5",
-         "Vehicle 1 LL multiplier: enter a number between 0 and 100000."},
+         "Vehicle 1 LL multiplier: enter a number between 0 and 5."},
+        {"a live-load multiplier of 50", IDC_LOADS_V1_MULTIPLIER, "50",
+         "Vehicle 1 LL multiplier: enter a number between 0 and 5."},
         {"a user-defined deflection limit of span / 0", IDC_LOADS_DEFL_RATIO, "0",
-         "Deflection limit (span / x): enter a number greater than 0 and at most 100000.",
+         "Deflection limit (span / x): enter a number between 100 and 10000.",
          [](DialogDriver& d) { d.Click(IDC_LOADS_DEFL_USER); }},
+        {"a distribution factor of 50 lanes", IDC_LOADS_DF_MOMENT, "50",
+         "DF-M: enter a number between 0 and 10.",
+         [](DialogDriver& d) { d.Click(IDC_LOADS_DF_SPECIFY); }},
+        {"an impact of 33 (a percent for a fraction)", IDC_LOADS_V1_DLA, "33",
+         "Vehicle 1 DLA/Impact: enter a number between 0 and 1.",
+         [](DialogDriver& d) { d.Click(IDC_LOADS_V1_DLA_SPECIFY); }},
         {"a negative pedestrian load", IDC_LOADS_PEDESTRIAN, "-0.1",
          "Pedestrian load: enter a number between 0 and 1000000 klf."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOADS, c);
+    // The design's vehicle through its Properties...: a minimum spacing above the maximum.
+    ExpectRefused(ID_INPUT_LOADS,
+                  {"a minimum axle spacing above its maximum", IDC_MIN_SPACING, "30",
+                   "The minimum spacing of axles 1-2, 30 ft, is above its maximum, 14 ft."},
+                  IDC_LOADS_V1_PROPERTIES);
 }
 
 TEST_F(LoadsDlgTest, ADesignVehicleTakesAsManyAxlesAsItsRecordHolds) {

@@ -57,6 +57,7 @@ TEST_F(LongitRebarDlgTest, AConfirmedLayoutExpandsItsGroupAndTheBarListMovesOneB
         TypeIntoCell(d, IDC_GIRDER_REBAR_GRID, dlg.m_grid, 1, 3, "2");
         TypeIntoCell(d, IDC_GIRDER_REBAR_GRID, dlg.m_grid, 2, 3, "6");
         TypeIntoCell(d, IDC_GIRDER_REBAR_GRID, dlg.m_grid, 1, 5, "100");
+        TypeIntoCell(d, IDC_GIRDER_REBAR_GRID, dlg.m_grid, 2, 5, "40");  // a bar has a length
         d.Ok();
     });
     toolkit.QueueDialog([](DialogDriver& d) {  // Deck Rebar: 3 bars instead of 20

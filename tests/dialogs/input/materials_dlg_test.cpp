@@ -168,14 +168,17 @@ TEST_F(MaterialsDlgTest, OkRefusesANumberOutsideItsFieldsRangeAndChangesNothing)
     constexpr const char* kFc = "Beam f'c: enter a number greater than 0 and at most 100 ksi.";
     const Refusal cases[] = {
         {"f'c of 0", IDC_MAT_BEAM_FC, "0", kFc},
-        {"f'c in exponent notation", IDC_MAT_BEAM_FC, "1e308", kFc},
+        {"f'c in exponent notation", IDC_MAT_BEAM_FC, "1e308",
+         "Beam f'c: enter a plain number (digits with at most one point) greater than 0 and at "
+         "most 100 ksi."},
         {"f'c beyond any concrete", IDC_MAT_BEAM_FC, "1000", kFc},
         {"negative f'ci", IDC_MAT_BEAM_FCI, "-1",
          "Beam f'ci: enter a number greater than 0 and at most 100 ksi."},
         {"deck f'c of 0", IDC_MAT_DECK_FC, "0",
          "Deck f'c: enter a number greater than 0 and at most 100 ksi."},
         {"a density that is no number", IDC_MAT_BEAM_DENSITY, "0.15 kcf",
-         "Beam density: enter a number greater than 0 and at most 1 kcf."},
+         "Beam density: enter a plain number (digits with at most one point) greater than 0 and "
+         "at most 1 kcf."},
         {"a specified loss above 100 %", IDC_MAT_RELEASE_LOSS, "120",
          "Pretensioning loss at release: enter a number between 0 and 100 %.",
          [](DialogDriver& d) { d.Click(IDC_MAT_LOSSES_SPECIFY); }},
@@ -290,7 +293,7 @@ TEST_F(MaterialsDlgTest, TheSubDialogsRefuseANumberOutsideItsRange) {
           "All-lightweight fr factor: enter a number greater than 0 and at most 1."}},
         {IDC_MAT_MCR_FACTORS,
          {"a negative gamma1", IDC_MCR_GAMMA1, "-1.6",
-          "Gamma factor 1: enter a number greater than 0 and at most 100000."}},
+          "Gamma factor 1: enter a number greater than 0 and at most 5."}},
         {IDC_MAT_MCR_FACTORS,
          {"a yield above the tensile strength", IDC_MCR_GAMMA3, "1.5",
           "Gamma factor 3: enter a number greater than 0 and at most 1."}},

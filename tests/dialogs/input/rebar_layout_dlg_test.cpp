@@ -99,6 +99,7 @@ TEST_F(RebarLayoutDlgTest, RowsBeyondWhatTheSpinReachesAreShownAndKept) {
     for (int r = 0; r < kMaxLongitRebarRows; ++r) {
         dlg.m_aRows[r][kRebarRowBars] = r + 1;
         dlg.m_aRows[r][kRebarRowBarSize] = 4;
+        dlg.m_aRows[r][kRebarRowEnd] = 50.0;
     }
     toolkit.QueueDialog([&](DialogDriver& d) {
         EXPECT_EQ(dlg.m_grid.GetRowCount(), kMaxLongitRebarRows + 1);
@@ -188,6 +189,11 @@ TEST_F(RebarLayoutDlgTest, OkRefusesARowNumberOutsideItsRangeAndNamesTheRow) {
         {kUnitsUS, 4, "-1", "Row 1, start: enter a number between 0 and 1000 ft."},
         {kUnitsUS, 5, "99998", "Row 1, end: enter a number between 0 and 1000 ft."},
         {kUnitsMetric, 5, "-1", "Row 1, end: enter a number between 0 and 304.8 m."},
+        // A bar from 600 ft to 105.5 ft gave no steel from the fourth station on.
+        {kUnitsUS, 4, "600",
+         "Row 1 starts at 600 ft and ends at 105.5 ft: a bar's start lies before its end."},
+        {kUnitsMetric, 5, "0.1",
+         "Row 1 starts at 0.5 m and ends at 0.1 m: a bar's start lies before its end."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

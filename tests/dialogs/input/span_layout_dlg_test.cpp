@@ -93,6 +93,7 @@ TEST_F(SpanLayoutDlgTest, TheSpinCopiesTheLastSpanAndALowerCountCutsTheCurrentSp
     CKordelDoc& doc = *Doc();
     doc.m_nSpans = 3;
     doc.m_adSpanLength[3] = 90;
+    doc.m_adSpanGirderLength[3] = 89;
     doc.m_adPadOffsetLeft[3] = 0.25;
     doc.m_adSpanSectionProps[4][kSpanPropArea] = 123;
     doc.m_saSpanSectionNames = {"A", "B", "C"};
@@ -126,6 +127,7 @@ TEST_F(SpanLayoutDlgTest, ATypedCountGivesEveryNewSpanTheLastSpansDataAndGirderI
     CKordelDoc& doc = *Doc();
     doc.m_nSpans = 2;
     doc.m_adSpanLength[2] = 80;
+    doc.m_adSpanGirderLength[2] = 79;
     doc.m_saSpanSectionNames = {"A"};  // a name list shorter than the spans
     SpanLayout([](DialogDriver& d) {
         d.Type(IDC_SPAN_COUNT, "10");
@@ -226,10 +228,10 @@ TEST_F(SpanLayoutDlgTest, CancelKeepsTheDesignAndAMetricDesignComesBackAsShown) 
     EXPECT_TRUE(readBytes(path) == bytes) << "the file saved again is the same";
 
     SpanLayout([](DialogDriver& d) {
-        d.Type(IDC_SPAN_LENGTH, "30.48");
+        d.Type(IDC_SPAN_LENGTH, "32.9184");
         d.Ok();
     });
-    EXPECT_DOUBLE_EQ(Doc()->m_adSpanLength[1], 100.0) << "metres back to feet";
+    EXPECT_DOUBLE_EQ(Doc()->m_adSpanLength[1], 108.0) << "metres back to feet";
 }
 
 TEST_F(SpanLayoutDlgTest, TheGirderIdOfTheSpanShownStandsInThePickerWithNoLibrary) {
@@ -269,8 +271,8 @@ TEST_F(SpanLayoutDlgTest, OkRefusesALengthThatCannotExistAndChangesNothing) {
         {"a span beyond any girder", IDC_SPAN_LENGTH, "99998", kSpan},
         {"a girder of no length", IDC_SPAN_GIRDER_LENGTH, "0",
          "Girder length: enter a number greater than 0 and at most 1000 ft."},
-        {"a pad offset past the ends", IDC_SPAN_PAD_LEFT, "-5000",
-         "Left pad offset: enter a number between -1000 and 1000 ft."},
+        {"a bearing beyond the girder's end", IDC_SPAN_PAD_LEFT, "-0.5",
+         "Left pad offset: enter a number between 0 and 1000 ft."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_SPAN_LAYOUT, c);
     // Leaving the field tells nothing yet; choosing another span with it refused stays.
@@ -281,6 +283,71 @@ TEST_F(SpanLayoutDlgTest, OkRefusesALengthThatCannotExistAndChangesNothing) {
         d.Cancel();
     });
     EXPECT_TRUE(Messages().empty());
+}
+
+// A girder stands on its bearings within its span, as the design file reader requires: a
+// 600 ft girder typed into example 3's 106 ft span once turned the right offset to -493.50 ft
+// and the barrier, wearing-surface and live-load lines' signs with it.
+TEST_F(SpanLayoutDlgTest, OkRefusesAGirderThatDoesNotStandWithinItsSpan) {
+    const Refusal cases[] = {
+        {"a 600 ft girder in a 106 ft span", IDC_SPAN_GIRDER_LENGTH, "600",
+         "Span 1: the girder of 600 ft bears 493 ft beyond the span's right support line: with "
+         "its offset and bearings it is at most 107 ft long in a span of 106 ft."},
+        {"a girder bearing before the left support line", IDC_SPAN_GIRDER_OFFSET_LEFT, "-3",
+         "Span 1: the girder bears 2.5 ft before the span's left support line; its left offset "
+         "is at least -0.5 ft."},
+    };
+    for (const Refusal& c : cases) ExpectRefused(ID_INPUT_SPAN_LAYOUT, c);
+    // A span or bearings changed under a girder that no longer fits: the girder length is the
+    // field to mend.
+    const std::pair<int, const char*> under[] = {{IDC_SPAN_LENGTH, "90"},
+                                                 {IDC_SPAN_PAD_LEFT, "105.5"}};
+    for (const auto& [field, typed] : under) {
+        SCOPED_TRACE(typed);
+        host.ClearMessages();
+        SpanLayout([field = field, typed = typed](DialogDriver& d) {
+            d.Type(field, typed);
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), IDC_SPAN_GIRDER_LENGTH);
+            EXPECT_EQ(d.Text(field), typed);
+            d.Cancel();
+        });
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], field == IDC_SPAN_LENGTH
+                                     ? "Span 1: the girder of 106 ft bears 15 ft beyond the span's "
+                                       "right support line: with its offset and bearings it is "
+                                       "at most 91 ft long in a span of 90 ft."
+                                     : "Span 1: the girder of 106 ft leaves no length between its "
+                                       "bearings, 105.5 ft and 0.5 ft from its ends.");
+    }
+
+    // A span left for another with its girder too long: OK brings it back into the edit row.
+    const std::vector<std::uint8_t> before = DesignBytes();
+    host.ClearMessages();
+    SpanLayout([](DialogDriver& d) {
+        d.Choose(IDC_SPAN_LIST, 1);
+        d.Type(IDC_SPAN_GIRDER_LENGTH, "200");
+        d.Choose(IDC_SPAN_LIST, 0);
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.Selection(IDC_SPAN_LIST), 1);
+        EXPECT_EQ(d.Text(IDC_SPAN_NUMBER), " 2");
+        EXPECT_EQ(d.FocusId(), IDC_SPAN_GIRDER_LENGTH);
+        EXPECT_EQ(d.Text(IDC_SPAN_GIRDER_LENGTH), "200");
+        d.Cancel();
+    });
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].find("Span 2: the girder of 200 ft bears"), 0u) << Messages()[0];
+    EXPECT_TRUE(DesignBytes() == before) << "the design unchanged";
+
+    // Metric: the lengths as shown, in metres.
+    Doc()->m_nUnits = kUnitsMetric;
+    ExpectRefused(ID_INPUT_SPAN_LAYOUT,
+                  {"a metric girder too long", IDC_SPAN_GIRDER_LENGTH, "40",
+                   "Span 1: the girder of 40 m bears 7.3864 m beyond the span's right support "
+                   "line: with its offset and bearings it is at most 32.6136 m long in a span of "
+                   "32.3088 m."});
 }
 
 }  // namespace

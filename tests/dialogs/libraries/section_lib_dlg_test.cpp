@@ -98,6 +98,11 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
     CSectionLibDoc section;
     const std::string target = platform::JoinPath(library, "Girder X.ksl");
     host.QueueFileName(target);
+    std::vector<std::string> opened;
+    const auto cancelled = [&opened](DialogDriver& d) {
+        opened.push_back(d.Caption());
+        d.Cancel();
+    };
     Run(section, kSectionLibMaintenance, kUnitsUS,
         {[](DialogDriver& d) {
              EXPECT_FALSE(d.IsVisible(kIdOk));
@@ -106,14 +111,30 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
              EXPECT_EQ(d.Items(IDC_SECLIB_FILES), (Lines{"[Up one directory]", "Girder X.ksl"}));
              d.Cancel();
          },
-         [](DialogDriver& d) {
+         [&](DialogDriver& d) {
              EXPECT_EQ(d.Caption(), "Section Properties");
              EXPECT_EQ(d.Text(IDC_SECTION_NAME), "NewSection");
              EXPECT_EQ(d.Text(kIdOk), "Save");
              EXPECT_FALSE(d.IsVisible(IDC_SECTION_SAVE));
              EXPECT_FALSE(d.IsVisible(IDC_SECTION_LIBRARY));
+             // A section not yet described is described by its outline or by the generator:
+             // both open while its height and area are still 0, and nothing is refused yet.
+             toolkit.QueueDialog(cancelled);
+             d.Click(IDC_SECTION_COORDINATES);
+             toolkit.QueueDialog(cancelled);
+             d.Click(IDC_SECTION_GENERATE);
+             EXPECT_EQ(opened.size(), 2u);
+             EXPECT_TRUE(Messages().empty());
              d.Type(IDC_SECTION_NAME, "Girder X");
              d.Type(IDC_SECTION_HEIGHT, "63");
+             // A new section has no properties yet: Save asks for them.
+             d.Ok();
+             EXPECT_FALSE(d.Ended());
+             EXPECT_EQ(d.FocusId(), IDC_SECTION_CG);
+             d.Type(IDC_SECTION_CG, "30");
+             d.Type(IDC_SECTION_AREA, "700");
+             d.Type(IDC_SECTION_IXX, "300000");
+             d.Type(IDC_SECTION_VS, "3.5");
              d.Ok();
          }});
     EXPECT_EQ(host.FileDialogsShown(), 1);
@@ -122,6 +143,7 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
     EXPECT_EQ(written.m_dHeight, 63);
     EXPECT_EQ(written.m_nSectionType, kSectionIGirder);
     EXPECT_EQ(written.m_nWebCount, 1);
+    EXPECT_EQ(Messages(), Lines{"cg: enter a number greater than 0 and less than 63 in."});
 }
 
 // Edit carries every member in, the decking thickness too, and a metric design writes the
@@ -171,7 +193,7 @@ TEST_F(SectionLibDlgTest, DeckingIsCheckedAgainstTheDeckDepthOfAGeneratedDeckedB
           Case{kSectionIGirder, 2, "5", false}, Case{kSectionDeckedBulbTee, 0, "5", false}}) {
         host.ClearMessages();
         CSectionPropDlg dlg;
-        static_cast<SectionLibRecord&>(dlg) = SectionLibRecord{};
+        static_cast<SectionLibRecord&>(dlg) = Example1Section();
         dlg.m_nSectionType = c.type;
         dlg.m_adGenDepth[8] = c.depth8;
         dlg.m_dDeckingThickness = atof(c.decking);

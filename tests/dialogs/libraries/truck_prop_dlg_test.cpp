@@ -255,6 +255,69 @@ TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
     }
 }
 
+// A minimum axle spacing of 30 ft above its maximum of 28 ft, and a tandem spacing of 0, were
+// saved: OK refuses them with the rule the design file reader applies, the spacing row at fault
+// in the edits.
+TEST_F(TruckPropDlgTest, AMinimumSpacingAboveItsMaximumAndATandemWithNoSpacingAreRefused) {
+    struct Case {
+        const char* what;
+        int units;
+        std::function<void(DialogDriver&)> type;
+        const char* message;
+        int focus;
+        const char* row;  // the spacing row shown after the refusal
+    };
+    const Case cases[] = {
+        {"min above max on the row shown", kUnitsUS,
+         [](DialogDriver& d) {
+             d.Choose(IDC_AXLE_SPACING_LIST, 1);
+             d.Type(IDC_MIN_SPACING, "30");
+         },
+         "The minimum spacing of axles 2-3, 30 ft, is above its maximum, 28 ft.", IDC_MIN_SPACING,
+         " 2- 3"},
+        {"min above max on a row left for another", kUnitsUS,
+         [](DialogDriver& d) {
+             d.Choose(IDC_AXLE_SPACING_LIST, 1);
+             d.Type(IDC_MAX_SPACING, "10");
+             d.Choose(IDC_AXLE_SPACING_LIST, 0);
+         },
+         "The minimum spacing of axles 2-3, 14 ft, is above its maximum, 10 ft.", IDC_MIN_SPACING,
+         " 2- 3"},
+        {"a tandem with no spacing", kUnitsUS,
+         [](DialogDriver& d) { d.Type(IDC_TANDEM_SPACING, "0"); },
+         "The tandem's axle spacing is 0; the two axles of a tandem stand apart (a spacing above "
+         "0).",
+         IDC_TANDEM_SPACING, " 1- 2"},
+        {"metric, in metres", kUnitsMetric, [](DialogDriver& d) { d.Type(IDC_MIN_SPACING, "9"); },
+         "The minimum spacing of axles 1-2, 9 m, is above its maximum, 8.5344 m.", IDC_MIN_SPACING,
+         " 1- 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.ClearMessages();
+        dlg.SetVehicle(StandardVehicle(), c.units);
+        EXPECT_EQ(Run([&](DialogDriver& d) {
+                      c.type(d);
+                      d.Ok();
+                      EXPECT_FALSE(d.Ended());
+                      EXPECT_EQ(d.FocusId(), c.focus);
+                      EXPECT_EQ(d.Text(IDC_SPACING_LABEL), c.row);
+                      d.Cancel();
+                  }),
+                  kIdCancel);
+        EXPECT_EQ(Messages(), Lines{c.message});
+    }
+    // Without a tandem its spacing is not read.
+    dlg.SetVehicle(StandardVehicle(), kUnitsUS);
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  d.Click(IDC_INCLUDE_TANDEM);
+                  d.Type(IDC_TANDEM_SPACING, "0");
+                  d.Ok();
+              }),
+              kIdOk);
+    EXPECT_EQ(dlg.GetVehicle().m_bIncludeTandem, 0);
+}
+
 TEST_F(TruckPropDlgTest, LibraryTakesThePickedVehicleInTheDialogsUnits) {
     Write(Vehicle("Picked", 2), "Picked.ktl");
     dlg.SetVehicle(StandardVehicle(), kUnitsMetric);

@@ -111,17 +111,31 @@ TEST_F(DebondingDlgTest, TheEditsGoToTheGroupTheyShow) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(DebondingDlgTest, ANegativeDebondedLengthIsRefusedAndTheGroupKept) {
-    Example2();
+TEST_F(DebondingDlgTest, ADebondedLengthIsRangedByTheGirderAndTheGroupKept) {
+    Example2();  // a 96 ft girder: a strand debonded from each end keeps less than 48 ft each
     const Refusal cases[] = {
         {"a negative length at the end", IDC_DEBOND_END, "-5",
-         "Debonded length at the end: enter a number between 0 and 1000 ft."},
+         "Debonded length at the end: enter a number at least 0 and less than 48 ft."},
         {"a negative length at midspan", IDC_DEBOND_MID, "-1",
-         "Debonded length at midspan: enter a number between 0 and 1000 ft."},
-        {"a length past any girder", IDC_DEBOND_END, "5000",
-         "Debonded length at the end: enter a number between 0 and 1000 ft."},
+         "Debonded length at midspan: enter a number at least 0 and less than 48 ft."},
+        {"600 ft on a 96 ft girder", IDC_DEBOND_END, "600",
+         "Debonded length at the end: enter a number at least 0 and less than 48 ft."},
+        {"half the girder from each end", IDC_DEBOND_END, "48",
+         "Debonded length at the end: enter a number at least 0 and less than 48 ft."},
+        // End and Mid together leave the strand no bonded length.
+        {"End and Mid meeting", IDC_DEBOND_MID, "43",
+         "Group 1: debonded 5 ft from each end and 43 ft either side of mid-length leaves no "
+         "bonded length of the 96 ft girder; End + Mid is less than 48 ft.",
+         [](DialogDriver& d) { d.Type(IDC_DEBOND_END, "5"); }},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_DEBONDING, c);
+    // A metric design: the range in metres.
+    Doc()->m_nUnits = kUnitsMetric;
+    ExpectRefused(ID_INPUT_DEBONDING,
+                  {"a metric length past mid-length", IDC_DEBOND_END, "20",
+                   "Debonded length at the end: enter a number at least 0 and less than 14.6304 "
+                   "m."});
+    Doc()->m_nUnits = kUnitsUS;
     // Choosing another group with the entry refused stays on the group shown.
     host.ClearMessages();
     Debonding([](DialogDriver& d) {
@@ -243,7 +257,13 @@ TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
     const std::vector<std::string> texts = Messages();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], "Debonding increment: enter a number greater than 0 and at most 1000 ft.");
-    EXPECT_EQ(texts[3], "Preliminary debonding pattern found.\nPlease review it.");
+    // Example 1 already lacks longitudinal reinforcement at the bearings: the message goes on
+    // to list what the full analysis still marks.
+    EXPECT_EQ(texts[3].rfind("Preliminary debonding pattern found.\nPlease review it.\n\n"
+                             "Checks that the full analysis still marks as failing:\n",
+                             0),
+              0u)
+        << texts[3];
     // Cancel turns the proposal down: the design is as it was saved, step included.
     EXPECT_EQ(doc.m_anDebondFlags[kDebondFlagEnd], 0);
     EXPECT_EQ(doc.m_dDebondLengthStep, 5.0);

@@ -210,7 +210,9 @@ TEST_F(StrandTemplateTest, ACellOutsideItsRangeIsRefusedNamingTheTemplateRow) {
         {1, 1, "60", "Row 2, total positions: enter a whole number between 0 and 54."},
         {2, 2, "1.5", "Row 1, draped positions: enter a whole number between 0 and 54."},
         {2, 3, "-2", "Row 1, elevation: enter a number between 0 and 1000 in."},
-        {1, 4, "x", "Row 2, HLoc1: enter a number between 0 and 1000 in."},
+        {1, 4, "x",
+         "Row 2, HLoc1: enter a plain number (digits with at most one point) between 0 and 1000 "
+         "in."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -237,6 +239,36 @@ TEST_F(StrandTemplateTest, ACellOutsideItsRangeIsRefusedNamingTheTemplateRow) {
                     EXPECT_EQ(dlg.m_adTemplate[r][k], before[r][k]) << "nothing taken";
             }
         }
+    }
+}
+
+// A row above the section's top went into the template (200 in on a 72 in girder) and the file
+// reader now refuses such a design: the elevation cells take the section's height as their range.
+TEST_F(StrandTemplateTest, ARowIsRefusedAboveTheSectionsTop) {
+    const struct {
+        int units;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {1, "200", "Row 1, elevation: enter a number between 0 and 72 in."},
+        {2, "2", "Row 1, elevation: enter a number between 0 and 1.8288 m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CStrandTemplateDlgV3 dlg;
+        TwoRows(dlg, c.units);
+        dlg.m_dSectionHeight = c.units == 1 ? 72 : 72 * 0.0254;
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            Dlg(d).m_grid.SetCellText(2, 3, c.typed);  // grid row 2 is template row 1
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(Dlg(d).m_grid.GetFocusCell().row, 2);
+            EXPECT_EQ(Dlg(d).m_grid.GetFocusCell().col, 3);
+            d.Cancel();
+        });
+        dlg.DoModal();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
     }
 }
 

@@ -1,11 +1,15 @@
-// The preliminary end-debonding design: the hand-calculation estimate against worked numbers,
-// the elevations of straight and draped groups along the girder, every outcome of the design on
-// example 1, and the refusal of a step that would never end the search.
+// The preliminary end-debonding design: the release marks as the report gives them, the
+// debonding order within the limits, every outcome of the design with its message, and the four
+// examples (US and metric) and a sweep of variants, each judged by the full report of the design
+// the tool leaves.
 #include "engine/checks/debond_design.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,10 @@ StrandGroup Group(double n, double yEnd, double yDrape) {
     return g;
 }
 
+constexpr const char* kFound = "Preliminary debonding pattern found.\nPlease review it.";
+constexpr const char* kNotNecessary = "Debonding not necessary.";
+constexpr const char* kNotFound = "Preliminary debonding pattern could not be found.\n";
+
 TEST(DebondDesignTest, DevelopmentLengthsAtTheEstimatedEffectiveStress) {
     // fpe = 0.6 x 270 = 162 ksi; fpu - 2/3 fpe = 270 - 108 = 162 ksi; db = 0.6 in:
     // K = 1.6: 1.6 x 162 x 0.6 / 12 = 12.96 ft; debonded K = 2.0: 16.2 ft.
@@ -32,125 +40,32 @@ TEST(DebondDesignTest, DevelopmentLengthsAtTheEstimatedEffectiveStress) {
     EXPECT_NEAR(DebondDevelopmentLength(2.0, 270.0, 0.6), 16.2, 1e-12);
 }
 
-TEST(DebondDesignTest, LossConstantsByStrandKindAndSpecification) {
+TEST(DebondDesignTest, ReleaseStressMarkedAsTheReportMarksIt) {
+    // Limits -0.200 ksi without and -0.537 ksi with bonded reinforcement, 3.000 ksi compression;
+    // the range is open, so a stress on a limit is beyond it.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
-        int kind;
-        bool lrfd;
-        double r, K2;
+        double v;      // ksi
+        double steel;  // in2 sized at the station
+        ReleaseMark mark;
     };
     const Case cases[] = {
-        {kStrandLowRelaxation, true, 0.06666666666666676, 40},
-        {kStrandLowRelaxation, false, 0.08000000000000007, 40},
-        {kStrandStressRelieved, true, 0.07142857142857129, 10},
-        {kStrandStressRelieved, false, 0.09999999999999998, 10},
-        {0, true, 0.07142857142857129, 10},  // any other kind is taken as stress-relieved
+        {0.5, 0.0, ReleaseMark::None},
+        {-0.1999, 0.0, ReleaseMark::None},
+        {2.9999, 0.0, ReleaseMark::None},
+        {-0.2, 0.0, ReleaseMark::Failing},  // no steel where the stress is
+        {-0.2, 0.4, ReleaseMark::BondedSteel},
+        {-0.3, 0.0, ReleaseMark::Failing},
+        {-0.3, 0.4, ReleaseMark::BondedSteel},
+        {-0.537, 0.4, ReleaseMark::BondedSteel},  // on the limit with steel: '*', not '#'
+        {-0.538, 0.4, ReleaseMark::Failing},      // beyond it: '#'
+        {3.0, 0.4, ReleaseMark::Failing},
+        {3.5, 0.0, ReleaseMark::Failing},
+        {nan, 0.4, ReleaseMark::Failing},
     };
-    for (const Case& c : cases) {
-        const DebondLossConstants k = DebondLossConstantsFor(c.kind, c.lrfd);
-        EXPECT_EQ(k.r, c.r) << c.kind << " " << c.lrfd;
-        EXPECT_EQ(k.K2, c.K2) << c.kind << " " << c.lrfd;
-    }
-}
-
-TEST(DebondDesignTest, GroupElevationAlongTheGirder) {
-    // Girder 100 ft, hold-down points 40 ft from each end; draped group 40 in at the ends,
-    // 4 in between the hold-down points.
-    const StrandGroup draped = Group(2, 40, 4);
-    const StrandGroup straight = Group(2, 6, 6);
-    struct Case {
-        double L, draped, straight;  // ft; in, in
-    };
-    const Case cases[] = {
-        {0, 40, 6},   {10, 31, 6},  // 40 - 36 x 10 / 40
-        {40, 4, 6},                 // at the hold-down point
-        {59.9, 4, 6},               // between the hold-down points
-        {80, 22, 6},                // past the right one: 4 + 36 x (80 - 100 + 40) / 40
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(GroupElevationAt(draped, c.L, 40, 100), c.draped, 1e-12) << c.L;
-        EXPECT_EQ(GroupElevationAt(straight, c.L, 40, 100), c.straight) << c.L;
-    }
-    // No run to a hold-down point: the drape-point elevation, never a division by zero.
-    EXPECT_EQ(GroupElevationAt(draped, 10, 0, 100), 4);
-}
-
-/// A 12 x 24 in rectangle: A = 288 in2, yb = 12 in, I = 12 x 24^3 / 12 = 13824 in4, so
-/// Sb = St = 1152 in3; 0.153 in2 strands of 270 ksi pulled to 0.75 fpu = 202.5 ksi.
-DebondEstimateInput Rectangle() {
-    DebondEstimateInput in;
-    in.A = 288;
-    in.yb = 12;
-    in.I = 13824;
-    in.h = 24;
-    in.aps = 0.153;
-    in.fpu = 270;
-    in.fpy = 243;
-    in.Ep = 28500;
-    in.Eci = 4000;
-    in.pull = 0.75;
-    in.fpj = 202.5;
-    in.loss = DebondLossConstantsFor(kStrandLowRelaxation, true);
-    in.transferAge = 1;
-    in.computedLoss = false;
-    in.specifiedLossPercent = 10;
-    in.allowCompression = 3.0;
-    in.allowTension = -0.2;
-    return in;
-}
-
-TEST(DebondDesignTest, ReleaseStressesOfTheBondedGroupsWithTheSpecifiedLoss) {
-    // Groups of two strands at 4 in: e = 8 in. One group: Pj = 0.75 x 0.306 x 270 = 61.965 kip,
-    // P = 0.9 Pj = 55.7685 kip; fb = P (1/288 + 8/1152) = 0.58092 ksi, ft = P (1/288 - 8/1152)
-    // = -0.19364 ksi. Two groups: 1.16184 and -0.38728 ksi. A girder moment of 19.2 k-ft adds
-    // -/+ 12 x 19.2 / 1152 = 0.2 ksi at bottom and top.
-    struct Case {
-        const char* name;
-        bool debonded[2];
-        double Mg;      // kip-ft
-        double fb, ft;  // ksi
-    };
-    const Case cases[] = {
-        {"both bonded", {false, false}, 0, 1.16184, -0.38728},
-        {"first debonded", {true, false}, 0, 0.58092, -0.19364},
-        {"second debonded", {false, true}, 0, 0.58092, -0.19364},
-        {"both debonded: the girder alone", {true, true}, 19.2, -0.2, 0.2},
-        {"girder weight", {false, false}, 19.2, 0.96184, -0.18728},
-    };
-    const StrandGroup groups[] = {Group(2, 4, 4), Group(2, 4, 4)};
-    for (const Case& c : cases) {
-        const ReleaseEstimate s =
-            EstimateReleaseStresses(groups, 2, c.debonded, 5.0, 40, 100, c.Mg, Rectangle());
-        EXPECT_NEAR(s.fb, c.fb, 5e-6) << c.name;
-        EXPECT_NEAR(s.ft, c.ft, 5e-6) << c.name;
-        EXPECT_FALSE(s.SpsWritten) << c.name;
-    }
-    // The limits: compression 3.0 ksi, tension -0.2 ksi (Rectangle); a value on a limit is within.
-    DebondEstimateInput in = Rectangle();
-    EXPECT_FALSE(ReleaseWithinLimits({1.16184, -0.38728}, in));
-    EXPECT_TRUE(ReleaseWithinLimits({0.58092, -0.19364}, in));
-    EXPECT_TRUE(ReleaseWithinLimits({3.0, -0.2}, in));
-    EXPECT_FALSE(ReleaseWithinLimits({3.001, 0.0}, in));
-}
-
-TEST(DebondDesignTest, ReleaseStressesWithTheComputedLoss) {
-    // One group of two strands at 4 in, LRFD low-relaxation (r = 1/15, K2 = 40), transfer at
-    // 1 day: Pi = (1 - 1/15) x 61.965 = 57.834 kip; fcgp = Pi (1/288 + 64/13824) = 0.468563 ksi;
-    // ES = 28500 / 4000 x fcgp = 3.338508 ksi; RE = log10(24) / 40 x (202.5/243 - 0.55) x 202.5
-    // = 1.979740 ksi; P = (1 - 5.318248 / 202.5) x 61.965 = 60.337616 kip;
-    // ft = P (1/288 - 8/1152) = -0.2095056 ksi.
-    const StrandGroup groups[] = {Group(2, 4, 4)};
-    DebondEstimateInput in = Rectangle();
-    in.computedLoss = true;
-    ReleaseEstimate s = EstimateReleaseStresses(groups, 1, nullptr, 5.0, 40, 100, 0, in);
-    EXPECT_NEAR(s.ft, -0.2095056, 1e-6);
-    ASSERT_TRUE(s.SpsWritten);
-    EXPECT_NEAR(s.Sps, 1728.0, 1e-9);  // I / e = 13824 / 8
-
-    // Strands at the centroid: e = 0, a finite estimate and Sps 0 instead of I / 0.
-    const StrandGroup centred[] = {Group(2, 12, 12)};
-    s = EstimateReleaseStresses(centred, 1, nullptr, 5.0, 40, 100, 0, in);
-    EXPECT_TRUE(std::isfinite(s.fb) && std::isfinite(s.ft));
-    EXPECT_EQ(s.Sps, 0.0);
+    for (const Case& c : cases)
+        EXPECT_EQ(ReleaseStressMark(c.v, -0.2, 3.0, -0.537, c.steel), c.mark)
+            << c.v << " ksi, " << c.steel << " in2";
 }
 
 TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
@@ -192,132 +107,101 @@ TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
     EXPECT_FALSE(o.totalLimited || o.rowLimited);
 }
 
-class StageCounter : public AnalysisObserver {
-  public:
-    void OnStage(AnalysisStage) override { ++stages; }
-    int stages = 0;
-};
+// ---- What a report and a message say ------------------------------------------------------------
 
-class DebondDesignDocTest : public EngineTest {
-  protected:
-    /// Example 1 analysed (36 strands in 18 groups, 0.5 in strands, transfer length 2.5 ft,
-    /// debonding step 5 ft), every group given a debond length of 7 ft beforehand.
-    std::unique_ptr<CKordelDoc> Example1() {
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(SeedSimpleSpan);
-        for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
-            doc->m_aStrandGroup[g][kGroupDebondEnd] = 7.0;
-        return doc;
-    }
-    /// Release limits -coef sqrt(f'ci) without the 0.2 ksi cap, then the analysis.
-    static void AnalyseWithReleaseTension(CKordelDoc& d, double coef) {
-        d.m_dReleaseTensionCoef = coef;
-        d.m_nReleaseTensionLimit = 0;
-        d.RunAnalysis();
-    }
-};
-
-TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
-    struct Case {
-        const char* name;
-        double tensionCoef;  // release tension limit coefficient of sqrt(f'ci), ksi
-        double step;         // ft
-        const char* message;
-        platform::MsgIcon icon;
-        bool debonded;
-    };
-    const Case cases[] = {
-        // -1.0 x sqrt(5) = -2.24 ksi: no section of example 1 comes near it.
-        {"limits never reached", -1.0, 5.0, "Debonding not necessary.",
-         platform::MsgIcon::Information, false},
-        // -0.03 x sqrt(5) = -0.067 ksi: the lowest strands relieve the top fibre near the end.
-        {"tight tension limit", -0.03, 5.0,
-         "Preliminary debonding pattern found.\nPlease review it.", platform::MsgIcon::Information,
-         true},
-        // A step longer than the girder: the only section is the transfer length, 2.5 ft; it
-        // needs debonding, and 2.5 + 106 ft lies past the last section (53 - 13.4 ft) plus 2.5 ft.
-        {"no room for another step", -0.03, 106.0,
-         "Preliminary debonding pattern could not be found.", platform::MsgIcon::None, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        host.ClearMessages();
-        auto doc = Example1();
-        AnalyseWithReleaseTension(*doc, c.tensionCoef);
-        doc->m_dDebondLengthStep = c.step;
-        (void)doc->Report();  // built: only a new analysis leaves a report to build
-        doc->m_saReport.clear();
-        const bool ended = doc->DesignDebonding();
-
-        ASSERT_EQ(host.Messages().size(), 1u);
-        // The 7 ft of every group before may have kept checks passing that now fail: the
-        // message then goes on to name them.
-        const std::string& text = host.Messages()[0].text;
-        EXPECT_EQ(text.substr(0, std::string(c.message).size()), c.message);
-        EXPECT_TRUE(text.size() == std::string(c.message).size() ||
-                    text.find("\n\nChecks that passed before") == std::string(c.message).size())
-            << text;
-        if (text == c.message) {
-            EXPECT_EQ(host.Messages()[0].icon, c.icon);
-        }
-        EXPECT_EQ(ended, c.icon == platform::MsgIcon::Information);
-        EXPECT_FALSE(doc->Report().empty()) << "the design is analysed whatever the outcome";
-        EXPECT_EQ(doc->m_anDebondFlags[kDebondFlagEnd] != 0, c.debonded);
-        // The 7 ft of before are gone; what is left is whole steps.
-        bool any = false;
-        for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
-            const double Ld = doc->m_aStrandGroup[g][kGroupDebondEnd];
-            EXPECT_EQ(std::fmod(Ld, c.step), 0.0) << "group " << g << ": " << Ld << " ft";
-            any = any || Ld > 0.0;
-        }
-        EXPECT_EQ(any, c.debonded);
-    }
+bool IsReleaseMark(const MarkedCheck& m) {
+    return m.name.find("CONCRETE STRESSES AT RELEASE") != std::string::npos ||
+           m.name.find("CONCRETE STRESSES AT POST-TENSIONING") != std::string::npos;
 }
 
-TEST_F(DebondDesignDocTest, StepThatCannotAdvanceTheSearchIsRefused) {
-    struct Case {
-        double step;  // ft
-        const char* message;
-    };
-    const char* notPositive =
-        "The debonding length step must be greater than 0.\nThe debonding design is not run.";
-    const char* tooSmall =
-        "The debonding length step is too small for the length of the girder.\n"
-        "The debonding design is not run.";
-    const Case cases[] = {
-        {0.0, notPositive},
-        {-5.0, notPositive},
-        {std::numeric_limits<double>::quiet_NaN(), notPositive},
-        {std::numeric_limits<double>::infinity(), notPositive},
-        // 40 ft of search in steps of 1e-9 ft: far more sections than any girder has.
-        {1e-9, tooSmall},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
-        host.ClearMessages();
-        auto doc = Example1();
-        doc->RunAnalysis();
-        doc->m_dDebondLengthStep = c.step;
-        StageCounter counter;
-        doc->m_pAnalysisObserver = &counter;
-        doc->DesignDebonding();
-        doc->m_pAnalysisObserver = nullptr;
-        ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, c.message);
-        EXPECT_EQ(counter.stages, 0) << "no analysis runs";
-        for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
-            EXPECT_EQ(doc->m_aStrandGroup[g][kGroupDebondEnd], 7.0) << "group " << g;
-    }
+std::vector<MarkedCheck> ReleaseMarks(const std::vector<MarkedCheck>& marks) {
+    std::vector<MarkedCheck> release;
+    for (const MarkedCheck& m : marks)
+        if (IsReleaseMark(m)) release.push_back(m);
+    return release;
 }
 
-TEST_F(DebondDesignDocTest, SectionWithoutPropertiesIsRefused) {
-    auto doc = Example1();
-    doc->RunAnalysis();
-    doc->m_dSectionIxx = 0.0;
-    doc->DesignDebonding();
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text.rfind("The debonding design needs a girder section", 0), 0u);
-    EXPECT_EQ(doc->m_aStrandGroup[0][kGroupDebondEnd], 7.0);
+bool AnyFailingRelease(const std::vector<MarkedCheck>& marks) {
+    return AnyFailing(ReleaseMarks(marks));
+}
+
+/// An outcome message taken apart: its head (up to the first blank line) and the lines of its
+/// lists, each a check and the places it is marked ("<check> <where>, <where>").
+struct Message {
+    std::string head;
+    std::vector<std::string> broken;     ///< "Checks that passed before ... and fail now:"
+    std::vector<std::string> failing;    ///< "Checks that the full analysis still marks ..."
+    std::vector<std::string> reminders;  ///< "Release tension that needs the bonded ..."
+    std::size_t more = 0;                ///< the checks counted by "and N more checks" lines
+    std::vector<std::string> unknown;    ///< blocks that are none of these
+};
+
+Message Parse(const std::string& text) {
+    Message m;
+    std::vector<std::string> blocks;
+    std::size_t p = 0;
+    while (true) {
+        const std::size_t q = text.find("\n\n", p);
+        blocks.push_back(text.substr(p, q == std::string::npos ? std::string::npos : q - p));
+        if (q == std::string::npos) break;
+        p = q + 2;
+    }
+    m.head = blocks[0];
+    for (std::size_t b = 1; b < blocks.size(); ++b) {
+        std::vector<std::string> lines;
+        std::size_t s = 0;
+        while (s <= blocks[b].size()) {
+            const std::size_t e = std::min(blocks[b].find('\n', s), blocks[b].size());
+            lines.push_back(blocks[b].substr(s, e - s));
+            s = e + 1;
+        }
+        std::vector<std::string>* list = nullptr;
+        if (lines[0] == "Checks that passed before the debonding design and fail now:")
+            list = &m.broken;
+        else if (lines[0] == "Checks that the full analysis still marks as failing:")
+            list = &m.failing;
+        else if (lines[0] ==
+                 "Release tension that needs the bonded reinforcement (Astt) the report gives:")
+            list = &m.reminders;
+        if (!list) {
+            m.unknown.push_back(blocks[b]);
+            continue;
+        }
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            unsigned n = 0;
+            if (std::sscanf(lines[i].c_str(), "  and %u more checks", &n) == 1)
+                m.more += n;
+            else
+                list->push_back(lines[i].substr(2));
+        }
+    }
+    return m;
+}
+
+/// A marked place as "<check>|<where>".
+std::string Place(const MarkedCheck& m) {
+    return m.check + "|" + m.where;
+}
+
+/// The places the lines of a list name, as Place gives them: each line is the longest check of
+/// `marks` it starts with, then the places of its marks one ", " apart.
+std::vector<std::string> PlacesOf(const std::vector<std::string>& lines,
+                                  const std::vector<MarkedCheck>& marks) {
+    std::vector<std::string> places;
+    for (const std::string& line : lines) {
+        std::string check;
+        for (const MarkedCheck& m : marks)
+            if (m.check.size() > check.size() && line.rfind(m.check + " ", 0) == 0) check = m.check;
+        std::string rest = check.empty() ? line : line.substr(check.size() + 1);
+        std::size_t p = 0;
+        while (true) {
+            const std::size_t q = rest.find(", ", p);
+            places.push_back(check + "|" + rest.substr(p, q == std::string::npos ? q : q - p));
+            if (q == std::string::npos) break;
+            p = q + 2;
+        }
+    }
+    return places;
 }
 
 /// Debonded strands in percent of all strands, and the largest share of any end row, from the
@@ -350,75 +234,296 @@ DebondShares SharesOf(const CKordelDoc& d) {
     return s;
 }
 
-/// Example 2 (adjacent box beam) with the pattern its preliminary strand design proposes: 23
-/// straight strands in the bottom row and 4 in the next, no debonding, analysed. The estimate
-/// needs 13 of the 27 strands debonded at the transfer length: 48% of all, 57% of the bottom row.
-class DebondExample2Test : public DebondDesignDocTest {
-  protected:
-    std::unique_ptr<CKordelDoc> Example2() {
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(SeedAdjacentBox);
-        for (int r = 0; r < kMaxPatternRows; ++r)
-            doc->m_aEndRows[r][kRowStraightCount] = doc->m_aEndRows[r][kRowDrapedCount] =
-                doc->m_aDrapeRows[r][kRowStraightCount] = doc->m_aDrapeRows[r][kRowDrapedCount] = 0;
-        for (const auto& [row, n] : {std::pair{0, 23}, std::pair{1, 4}})
-            doc->m_aEndRows[row][kRowStraightCount] = doc->m_aDrapeRows[row][kRowStraightCount] = n;
-        doc->RebuildStrandGroups();
-        for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
-            doc->m_aStrandGroup[g][kGroupDebondEnd] = 0.0;
-        doc->m_anDebondFlags[kDebondFlagEnd] = 0;
-        doc->RunAnalysis();
-        host.ClearMessages();
-        return doc;
+std::vector<double> DebondLengths(const CKordelDoc& d) {
+    std::vector<double> lengths;
+    for (int g = 0; g < d.m_nStrandGroupCount; ++g)
+        lengths.push_back(d.m_aStrandGroup[g][kGroupDebondEnd]);
+    return lengths;
+}
+
+/// The release stresses the report marks, each as "PS+Bm t -0.203 at Lt (2.00 ft)" (the mark
+/// itself left out) with "R" in front of a bonded-reinforcement reminder, as ReleaseStressMark
+/// judges the analysed stresses and as the report's marks name them.
+std::multiset<std::string> JudgedCells(const CKordelDoc& d) {
+    static const char* const kColumns[] = {"Lt",    "0.1L", "0.2L", "0.3L", "0.4L", "DepPt", "0.5L",
+                                           "DepPt", "0.6L", "0.7L", "0.8L", "0.9L", "Lt"};
+    const bool metric = d.m_nUnits == kUnitsMetric;
+    std::multiset<std::string> cells;
+    for (int c = 0; c < 13; ++c) {
+        const int s = kStressStations[c];
+        for (const bool top : {true, false}) {
+            const double v =
+                d.m_aServiceStress[s][kServiceRelease][top ? kServiceTop : kServiceBottom];
+            const ReleaseMark mark =
+                ReleaseStressMark(v, d.m_dAllowReleaseTension, d.m_dAllowReleaseCompression,
+                                  d.m_adAllowableStress[kAllowReleaseTensionWithSteel],
+                                  top ? d.m_adReleaseTensionSteel[s] : 0.0);
+            if (mark == ReleaseMark::None) continue;
+            const std::string at = metric ? PrintfText("%.3f m", d.m_adStationX[s] * 0.3048)
+                                          : PrintfText("%.2f ft", d.m_adStationX[s]);
+            cells.insert(PrintfText("%sPS+Bm %s %.3f at %s (%s)",
+                                    mark == ReleaseMark::BondedSteel ? "R " : "", top ? "t" : "b",
+                                    metric ? v * 6.8948 : v, kColumns[c], at.c_str()));
+        }
+    }
+    return cells;
+}
+
+std::multiset<std::string> ReportedCells(const std::vector<MarkedCheck>& marks) {
+    std::multiset<std::string> cells;
+    for (const MarkedCheck& m : ReleaseMarks(marks)) {
+        std::string what = m.name.substr(m.name.rfind(": ") + 2);
+        const std::size_t mark = what.find_first_of("*#", what.find("PS+Bm") + 8);
+        if (mark != std::string::npos) what.erase(mark, 1);
+        cells.insert((m.answeredByBondedSteel ? "R " : "") + what);
+    }
+    return cells;
+}
+
+/// What the tool said, and what the report of the design it left says.
+struct Outcome {
+    bool ended = false;
+    std::string text;
+    platform::MsgIcon icon = platform::MsgIcon::None;
+    std::vector<MarkedCheck> marks;  ///< of the design left
+};
+
+/// The counts of a run of the tool over many designs.
+struct Tally {
+    int proposals = 0, clean = 0, listed = 0, notNecessary = 0, notNecessaryListed = 0,
+        notFound = 0;
+    void Add(const Outcome& o) {
+        ++proposals;
+        const bool failing = AnyFailing(o.marks);
+        if (o.text.rfind(kFound, 0) == 0) ++(failing ? listed : clean);
+        if (o.text.rfind(kNotNecessary, 0) == 0) ++(failing ? notNecessaryListed : notNecessary);
+        if (o.text.rfind(kNotFound, 0) == 0) ++notFound;
     }
 };
 
-TEST_F(DebondExample2Test, NoPatternBeyondTheLimitsAndTheLimitNamed) {
-    auto doc = Example2();
-    ASSERT_EQ(doc->m_nStrandCount, 27);
-    EXPECT_FALSE(doc->DesignDebonding());
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text,
-              "Preliminary debonding pattern could not be found.\n"
-              "The estimated release stresses at 2.5 ft from the girder end stay beyond their "
-              "limits with as many strands debonded as the limit of 25% of all strands allows.");
-    const DebondShares s = SharesOf(*doc);
-    EXPECT_LE(s.total, 25.0);
-    EXPECT_LE(s.maxRow, 40.0);
+class StageCounter : public AnalysisObserver {
+  public:
+    void OnStage(AnalysisStage) override { ++stages; }
+    int stages = 0;
+};
+
+/// The first line of a message.
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
 }
 
-TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
-    // A release tension limit of -0.08 sqrt(5) = -0.179 ksi (no 0.2 ksi cap) needs 14 strands
-    // debonded, which limits of 60% in all and 70% in a row allow; the pattern relieves the
-    // release stresses, but the longitudinal reinforcement at the critical section for shear
-    // (2.84 ft), which was enough before, no longer is.
-    auto doc = Example2();
-    doc->m_dReleaseTensionCoef = -0.08;
-    doc->m_nReleaseTensionLimit = 0;
-    doc->RunAnalysis();
-    doc->m_adDebondSummary[kDebondLimitPattern] = 60;
-    doc->m_adDebondSummary[kDebondLimitRow] = 70;
-    const std::vector<MarkedCheck> before = MarkedChecks(doc->MarkedReportLines());
-    EXPECT_TRUE(doc->DesignDebonding());
-    ASSERT_EQ(host.Messages().size(), 1u);
-    const std::string& text = host.Messages()[0].text;
-    EXPECT_EQ(text.rfind("Preliminary debonding pattern found.\nPlease review it.\n\n"
-                         "Checks that passed before the debonding design and fail now:\n",
-                         0),
-              0u)
-        << text;
-    EXPECT_NE(text.find("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl-prov,k"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find(" at CritV (2.84FT)"), std::string::npos) << text;
-    EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
-    const DebondShares s = SharesOf(*doc);
-    EXPECT_GT(s.total, 25.0);
-    EXPECT_LE(s.total, 60.0);
-    EXPECT_LE(s.maxRow, 70.0);
-    // Every check newly marked is in the message.
-    for (const std::string& name : NewlyMarked(before, MarkedChecks(doc->MarkedReportLines())))
-        EXPECT_NE(text.find(name), std::string::npos) << name;
+class DebondDesignDocTest : public EngineTest {
+  protected:
+    /// Example 1 analysed (36 strands in 18 groups, 0.5 in strands, transfer length 2.5 ft,
+    /// debonding step 5 ft), every group given a debond length of 7 ft beforehand.
+    std::unique_ptr<CKordelDoc> Example1() {
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(SeedSimpleSpan);
+        for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
+            doc->m_aStrandGroup[g][kGroupDebondEnd] = 7.0;
+        return doc;
+    }
+    /// Release limits -coef sqrt(f'ci) without the 0.2 ksi cap, then the analysis.
+    static void AnalyseWithReleaseTension(CKordelDoc& d, double coef) {
+        d.m_dReleaseTensionCoef = coef;
+        d.m_nReleaseTensionLimit = 0;
+        d.RunAnalysis();
+    }
+
+    /// Runs the tool on `d` and reads the report of the design it leaves.
+    Outcome Design(CKordelDoc& d) {
+        host.ClearMessages();
+        Outcome o;
+        o.ended = d.DesignDebonding();
+        EXPECT_EQ(host.Messages().size(), 1u);
+        if (!host.Messages().empty()) {
+            o.text = host.Messages()[0].text;
+            o.icon = host.Messages()[0].icon;
+        }
+        o.marks = MarkedChecks(d.MarkedReportLines());
+        return o;
+    }
+
+    /// Everything that must hold of an outcome of the design on `d`, whose design with no end
+    /// debonding the report marked `undebondedRelease` at release.
+    static void ExpectTruthful(const CKordelDoc& d, const Outcome& o,
+                               const std::vector<MarkedCheck>& undebondedRelease) {
+        const Message m = Parse(o.text);
+        const bool found = m.head == kFound;
+        const bool notNecessary = m.head == kNotNecessary;
+        const bool notFound = m.head.rfind(kNotFound, 0) == 0;
+        ASSERT_TRUE(found || notNecessary || notFound) << o.text;
+        EXPECT_EQ(o.ended, found || notNecessary);
+        EXPECT_TRUE(m.unknown.empty()) << o.text;
+
+        // The outcome is that of the report of the design left.
+        const bool anyDebonding =
+            std::any_of(d.m_aStrandGroup, d.m_aStrandGroup + d.m_nStrandGroupCount,
+                        [](const StrandGroup& g) { return g[kGroupDebondEnd] > 0; });
+        EXPECT_EQ(notNecessary, undebondedRelease.empty()) << o.text;
+        if (notNecessary) {
+            EXPECT_FALSE(anyDebonding);
+        }
+        if (found) {
+            EXPECT_FALSE(AnyFailingRelease(o.marks)) << o.text;
+        }
+        if (notFound) {
+            EXPECT_TRUE(AnyFailingRelease(o.marks)) << o.text;
+            // The reason names a release stress the report marks as failing, as it prints it.
+            static const std::regex reason(
+                "The release stress (PS\\+Bm [tb]) at (\\S+ \\([^)]*\\)), (-?[0-9.]+) ");
+            std::smatch r;
+            ASSERT_TRUE(std::regex_search(m.head, r, reason)) << m.head;
+            const std::string cell = r[1].str() + " " + r[3].str();
+            bool named = false;
+            for (const MarkedCheck& mark : ReleaseMarks(o.marks))
+                named = named ||
+                        (!mark.answeredByBondedSteel && mark.name.find(cell) != std::string::npos &&
+                         mark.name.find("at " + r[2].str()) != std::string::npos);
+            EXPECT_TRUE(named) << m.head;
+        }
+
+        // The lists name the places the report marks, each once, the reminders apart.
+        std::set<std::string> failingPlaces, reminderPlaces;
+        for (const MarkedCheck& mark : o.marks)
+            (mark.answeredByBondedSteel ? reminderPlaces : failingPlaces).insert(Place(mark));
+        std::vector<std::string> listedFailing = PlacesOf(m.broken, o.marks);
+        const std::vector<std::string> stillFailing = PlacesOf(m.failing, o.marks);
+        for (const std::string& place : listedFailing)
+            EXPECT_TRUE(failingPlaces.count(place)) << "no failing mark of the report: " << place;
+        listedFailing.insert(listedFailing.end(), stillFailing.begin(), stillFailing.end());
+        const std::vector<std::string> listedReminders = PlacesOf(m.reminders, o.marks);
+        const std::set<std::string> failingSet(listedFailing.begin(), listedFailing.end());
+        const std::set<std::string> reminderSet(listedReminders.begin(), listedReminders.end());
+        EXPECT_EQ(failingSet.size(), listedFailing.size()) << "a place named twice: " << o.text;
+        EXPECT_EQ(reminderSet.size(), listedReminders.size()) << "named twice: " << o.text;
+        if (m.more == 0) {
+            EXPECT_EQ(failingSet, failingPlaces) << o.text;
+            EXPECT_EQ(reminderSet, reminderPlaces) << o.text;
+        }
+        EXPECT_EQ(o.icon == platform::MsgIcon::Warning, AnyFailing(o.marks)) << o.text;
+
+        // The judgement of the release stresses is the report's.
+        EXPECT_EQ(JudgedCells(d), ReportedCells(o.marks));
+
+        // Within the limits, in whole steps.
+        const DebondShares s = SharesOf(d);
+        EXPECT_LE(s.total, d.m_adDebondSummary[kDebondLimitPattern]);
+        EXPECT_LE(s.maxRow, d.m_adDebondSummary[kDebondLimitRow]);
+        for (double length : DebondLengths(d)) {
+            const double steps = length / d.m_dDebondLengthStep;
+            EXPECT_EQ(steps, std::round(steps)) << length;
+        }
+    }
+
+    /// The release marks of `d` with no end debonding; `d` is left with none, analysed.
+    static std::vector<MarkedCheck> UndebondedRelease(CKordelDoc& d) {
+        for (int g = 0; g < d.m_nStrandGroupCount; ++g) d.m_aStrandGroup[g][kGroupDebondEnd] = 0;
+        d.RunAnalysis();
+        return ReleaseMarks(MarkedChecks(d.MarkedReportLines()));
+    }
+};
+
+TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
+    struct Case {
+        const char* name;
+        double tensionCoef;      // release tension limit coefficient of sqrt(f'ci), ksi
+        double compressionCoef;  // release compression limit coefficient of f'ci
+        double step;             // ft
+        const char* head;
+        bool debonded;
+    };
+    const Case cases[] = {
+        // -1.0 x sqrt(5) = -2.24 ksi: no station of example 1 comes near it.
+        {"limits never reached", -1.0, 0.6, 5.0, kNotNecessary, false},
+        // -0.1 x sqrt(5) = -0.224 ksi: the top fibre at the transfer point (-0.256 ksi) is
+        // beyond it; the lowest strands relieve it.
+        {"tight tension limit", -0.1, 0.6, 5.0, kFound, true},
+        // A step longer than the girder: the first would debond the strands past 53 - 13.5 ft.
+        // The tension at the transfer point is within the 0.537 ksi the bonded reinforcement
+        // sized there carries: a reminder to provide it, and the pattern passes as it is.
+        {"no room for a step, a reminder left", -0.1, 0.6, 106.0, kFound, false},
+        // 0.5 x 5 = 2.5 ksi: compression at the bottom, which no reinforcement answers.
+        {"no room for a step, a failure left", -0.1, 0.5, 106.0,
+         "Preliminary debonding pattern could not be found.\n"
+         "The release stress PS+Bm b at Lt (2.00 ft), 2.956 ksi, is beyond its limit of 2.500 "
+         "ksi; relieving it would debond strands past 39.50 ft from the girder end, half the "
+         "girder length less the development length of debonded strands.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = Example1();
+        doc->m_dReleaseCompressionCoef = c.compressionCoef;
+        AnalyseWithReleaseTension(*doc, c.tensionCoef);
+        doc->m_dDebondLengthStep = c.step;
+        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
+            doc->m_aStrandGroup[g][kGroupDebondEnd] = 7.0;
+        doc->RunAnalysis();
+        const Outcome o = Design(*doc);
+        EXPECT_EQ(Parse(o.text).head, c.head);
+        ExpectTruthful(*doc, o, undebonded);
+        EXPECT_EQ(doc->m_anDebondFlags[kDebondFlagEnd] != 0, c.debonded);
+        EXPECT_FALSE(doc->Report().empty()) << "the design is analysed whatever the outcome";
+    }
+}
+
+TEST_F(DebondDesignDocTest, TheLeastDebondingAtTheNearestMarkedStationFirst) {
+    // Example 1 with the release tension limit -0.1 sqrt(5) = -0.224 ksi: the top fibre at the
+    // transfer points (-0.256 ksi) is relieved by the two strands of the lowest group at the
+    // girder end, debonded one step (5 ft, past the transfer point 2.5 ft from the end); nothing
+    // else is marked, so nothing else is debonded.
+    auto doc = Example1();
+    AnalyseWithReleaseTension(*doc, -0.1);
+    const Outcome o = Design(*doc);
+    EXPECT_EQ(Parse(o.text).head, kFound);
+    double strands = 0;
+    for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
+        const StrandGroup& group = doc->m_aStrandGroup[g];
+        if (group[kGroupDebondEnd] == 0) continue;
+        EXPECT_EQ(group[kGroupDebondEnd], 5.0) << "group " << g;
+        EXPECT_EQ(group[kGroupElevationEnd], 2.0) << "group " << g << ": the lowest row";
+        strands += group[kGroupStrands];
+    }
+    EXPECT_EQ(strands, 2);
+    EXPECT_FALSE(AnyFailingRelease(o.marks));
+}
+
+TEST_F(DebondDesignDocTest, StepThatCannotAdvanceTheSearchIsRefused) {
+    struct Case {
+        double step;  // ft
+        const char* message;
+    };
+    const char* notPositive =
+        "The debonding length step must be greater than 0.\nThe debonding design is not run.";
+    const char* tooSmall =
+        "The debonding length step is too small for the length of the girder.\n"
+        "The debonding design is not run.";
+    const Case cases[] = {
+        {0.0, notPositive},
+        {-5.0, notPositive},
+        {std::numeric_limits<double>::quiet_NaN(), notPositive},
+        {std::numeric_limits<double>::infinity(), notPositive},
+        // 40 ft of debonding in steps of 1e-9 ft: far more steps than any girder has.
+        {1e-9, tooSmall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        host.ClearMessages();
+        auto doc = Example1();
+        doc->RunAnalysis();
+        doc->m_dDebondLengthStep = c.step;
+        StageCounter counter;
+        doc->m_pAnalysisObserver = &counter;
+        doc->DesignDebonding();
+        doc->m_pAnalysisObserver = nullptr;
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, c.message);
+        EXPECT_EQ(counter.stages, 0) << "no analysis runs";
+        for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
+            EXPECT_EQ(doc->m_aStrandGroup[g][kGroupDebondEnd], 7.0) << "group " << g;
+    }
 }
 
 TEST_F(DebondDesignDocTest, LimitsThatAreNoPercentagesAreRefused) {
@@ -439,45 +544,219 @@ TEST_F(DebondDesignDocTest, LimitsThatAreNoPercentagesAreRefused) {
     }
 }
 
-TEST_F(DebondDesignDocTest, SweepAfterThePreliminaryStrandDesign) {
-    // Every example, and example 1 at spans of 40 to 140 ft. Where the strand design leaves more
-    // strands to debond than the limits allow, the design ends without a pattern and says which
-    // limit stopped it; in every case the proposal stays within the limits and the message names
-    // every check its full analysis fails that the design passed before.
-    struct Case {
-        int seed;
-        double span;  // ft, 0 for the example's own
-    };
-    std::vector<Case> cases = {
-        {SeedSimpleSpan, 0}, {SeedAdjacentBox, 0}, {SeedContinuous, 0}, {SeedSpliced, 0}};
-    for (double L = 40; L <= 140; L += 10) cases.push_back({SeedSimpleSpan, L});
-    for (const Case& c : cases) {
-        SCOPED_TRACE("example " + std::to_string(c.seed) + " span " + std::to_string(c.span));
+/// Example 2 (adjacent box beam) with 23 straight strands in the bottom row and 4 in the next,
+/// no debonding, analysed.
+class DebondExample2Test : public DebondDesignDocTest {
+  protected:
+    std::unique_ptr<CKordelDoc> Example2() {
         auto doc = NewDoc();
-        doc->BuildExampleDesign(c.seed);
-        if (c.span > 0) SetLoadTableSpan(*doc, c.span);
+        doc->BuildExampleDesign(SeedAdjacentBox);
+        for (int r = 0; r < kMaxPatternRows; ++r)
+            doc->m_aEndRows[r][kRowStraightCount] = doc->m_aEndRows[r][kRowDrapedCount] =
+                doc->m_aDrapeRows[r][kRowStraightCount] = doc->m_aDrapeRows[r][kRowDrapedCount] = 0;
+        for (const auto& [row, n] : {std::pair{0, 23}, std::pair{1, 4}})
+            doc->m_aEndRows[row][kRowStraightCount] = doc->m_aDrapeRows[row][kRowStraightCount] = n;
+        doc->RebuildStrandGroups();
+        for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
+            doc->m_aStrandGroup[g][kGroupDebondEnd] = 0.0;
+        doc->RunAnalysis();
+        host.ClearMessages();
+        return doc;
+    }
+};
+
+TEST_F(DebondExample2Test, TheLimitThatStopsItIsNamed) {
+    // A release compression limit of 0.5 x 4 = 2.0 ksi, beyond which the bottom fibre near the
+    // ends stays with as many of the 27 strands debonded as 25% of all allows.
+    auto doc = Example2();
+    ASSERT_EQ(doc->m_nStrandCount, 27);
+    doc->m_dReleaseCompressionCoef = 0.45;
+    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const Outcome o = Design(*doc);
+    ExpectTruthful(*doc, o, undebonded);
+    EXPECT_FALSE(o.ended);
+    EXPECT_EQ(Parse(o.text).head.rfind(kNotFound, 0), 0u) << o.text;
+    EXPECT_NE(o.text.find("with as many strands debonded there as the limit of 25% of all "
+                          "strands allows."),
+              std::string::npos)
+        << o.text;
+    EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
+}
+
+TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
+    // The same limit with limits of 60% in all and 70% in a row: the pattern relieves the
+    // release stresses, but the longitudinal reinforcement at the critical section for shear
+    // (2.84 ft), which was enough before, no longer is.
+    auto doc = Example2();
+    doc->m_dReleaseTensionCoef = -0.08;
+    doc->m_nReleaseTensionLimit = 0;
+    doc->m_adDebondSummary[kDebondLimitPattern] = 60;
+    doc->m_adDebondSummary[kDebondLimitRow] = 70;
+    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const std::vector<MarkedCheck> before = MarkedChecks(doc->MarkedReportLines());
+    const Outcome o = Design(*doc);
+    ExpectTruthful(*doc, o, undebonded);
+    const Message m = Parse(o.text);
+    EXPECT_EQ(m.head, kFound);
+    EXPECT_TRUE(std::any_of(m.broken.begin(), m.broken.end(), [](const std::string& name) {
+        return name.rfind("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl-prov,k",
+                          0) == 0 &&
+               name.find(" at CritV (2.84FT)") != std::string::npos;
+    })) << o.text;
+    EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
+    const DebondShares s = SharesOf(*doc);
+    EXPECT_GT(s.total, 25.0);
+    // Every failure the design brought is among the broken, none that was there before.
+    std::set<std::string> known, brought;
+    for (const MarkedCheck& mark : before) known.insert(mark.key);
+    for (const MarkedCheck& mark : o.marks)
+        if (!mark.answeredByBondedSteel && !known.count(mark.key)) brought.insert(Place(mark));
+    const std::vector<std::string> broken = PlacesOf(m.broken, o.marks);
+    EXPECT_EQ(std::set<std::string>(broken.begin(), broken.end()), brought);
+}
+
+TEST_F(DebondExample2Test, AStressDebondingDoesNotRelieveEndsTheDesign) {
+    // Four strands in the top row only: near the ends they put the bottom fibre in tension
+    // beyond the limit (no bonded reinforcement is sized for the bottom), which taking strands
+    // out of the bottom rows could never relieve; nothing is debonded.
+    auto doc = Example2();
+    for (int r = 0; r < kMaxPatternRows; ++r)
+        doc->m_aEndRows[r][kRowStraightCount] = doc->m_aDrapeRows[r][kRowStraightCount] = 0;
+    const int top = doc->m_nTemplateRowCount - 1;
+    doc->m_aEndRows[top][kRowStraightCount] = doc->m_aDrapeRows[top][kRowStraightCount] = 4;
+    doc->RebuildStrandGroups();
+    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const Outcome o = Design(*doc);
+    ExpectTruthful(*doc, o, undebonded);
+    const std::string head = Parse(o.text).head;
+    EXPECT_EQ(head.rfind(std::string(kNotFound) + "The release stress PS+Bm b at ", 0), 0u) << head;
+    const std::string why = "; debonding the lowest strands does not relieve it.";
+    EXPECT_EQ(head.substr(head.size() - std::min(head.size(), why.size())), why);
+    EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
+}
+
+TEST_F(DebondDesignDocTest, AGirderOfSegmentsTakesNoDebonding) {
+    // Example 4, spliced from segments, with a release compression limit of 0.05 f'ci: the
+    // analysis of a girder of several segments takes no debonding, so none is proposed.
+    auto doc = NewDoc();
+    doc->BuildExampleDesign(SeedSpliced);
+    ASSERT_GT(doc->m_nSegments, 1);
+    doc->m_dReleaseCompressionCoef = 0.05;
+    doc->RunAnalysis();
+    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const Outcome o = Design(*doc);
+    ExpectTruthful(*doc, o, undebonded);
+    const std::string head = Parse(o.text).head;
+    EXPECT_EQ(head.rfind(kNotFound, 0), 0u) << o.text;
+    EXPECT_NE(head.find("; the analysis takes no debonding for a girder of several segments."),
+              std::string::npos)
+        << head;
+    EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
+}
+
+// ---- The examples and a sweep of variants -------------------------------------------------------
+
+/// A variant of example 1 or 2: its span, concrete, strands or pattern type changed, and the
+/// strand pattern designed for it.
+struct Variant {
+    int seed;
+    double span;  // ft, 0 for the example's own
+    double fc;    // ksi, 0 for the example's own
+    double fci;   // ksi
+    bool strands06;
+    bool otherPattern;  // straight for a draped example, draped for a straight one
+};
+
+std::string Describe(const Variant& v) {
+    return PrintfText("example %d, span %.0f ft, f'c %.1f/%.1f ksi, %s strands%s", v.seed, v.span,
+                      v.fc, v.fci, v.strands06 ? "0.6 in" : "own",
+                      v.otherPattern ? ", other pattern type" : "");
+}
+
+std::vector<Variant> Sweep() {
+    std::vector<Variant> variants;
+    for (const int seed : {SeedSimpleSpan, SeedAdjacentBox})
+        for (double span = 40; span <= 150; span += 10) {
+            variants.push_back({seed, span, 5, 4, false, false});
+            variants.push_back({seed, span, 8, 6, false, false});
+            variants.push_back({seed, span, 0, 0, true, false});
+            variants.push_back({seed, span, 0, 0, false, true});
+        }
+    return variants;
+}
+
+class DebondSweepTest : public DebondDesignDocTest {
+  protected:
+    std::unique_ptr<CKordelDoc> Build(const Variant& v) {
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(v.seed);
+        if (v.span > 0) SetLoadTableSpan(*doc, v.span);
+        if (v.fc > 0) {
+            doc->m_dBeamFc = v.fc;
+            doc->m_dBeamFci = v.fci;
+        }
+        if (v.strands06) {
+            doc->m_dStrandDiameter = 0.6;    // in
+            doc->m_dStrandUnitArea = 0.217;  // in2
+        }
+        if (v.otherPattern)
+            doc->m_nPatternType =
+                doc->m_nPatternType == kPatternDraped ? kPatternStraight : kPatternDraped;
         doc->RunAnalysis();
         doc->DesignStrandPattern();
-        const std::vector<MarkedCheck> before = MarkedChecks(doc->MarkedReportLines());
         host.ClearMessages();
-        const bool ended = doc->DesignDebonding();
-
-        ASSERT_EQ(host.Messages().size(), 1u);
-        const std::string& text = host.Messages()[0].text;
-        const bool found =
-            text.rfind("Preliminary debonding pattern found.\nPlease review it.", 0) == 0;
-        const bool unneeded = text.rfind("Debonding not necessary.", 0) == 0;
-        EXPECT_EQ(ended, found || unneeded) << text;
-        if (!ended) {
-            EXPECT_NE(text.find("as the limit"), std::string::npos) << text;
-        }
-
-        const DebondShares s = SharesOf(*doc);
-        EXPECT_LE(s.total, doc->m_adDebondSummary[kDebondLimitPattern]);
-        EXPECT_LE(s.maxRow, doc->m_adDebondSummary[kDebondLimitRow]);
-        for (const std::string& name : NewlyMarked(before, MarkedChecks(doc->MarkedReportLines())))
-            EXPECT_NE(text.find(name), std::string::npos) << name << " not in: " << text;
+        return doc;
     }
+};
+
+TEST_F(DebondSweepTest, TheFourExamplesInBothUnitSystems) {
+    for (const int seed : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous, SeedSpliced}) {
+        SCOPED_TRACE("example " + std::to_string(seed));
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(seed);
+        doc->RunAnalysis();
+        const std::vector<double> own = DebondLengths(*doc);
+        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        for (std::size_t g = 0; g < own.size(); ++g)
+            doc->m_aStrandGroup[g][kGroupDebondEnd] = own[g];
+        doc->RunAnalysis();
+        const Outcome us = Design(*doc);
+        ExpectTruthful(*doc, us, undebonded);
+        const std::vector<double> lengths = DebondLengths(*doc);
+
+        // The same design shown in metric units: the same outcome and pattern.
+        doc->m_nUnits = kUnitsMetric;
+        for (std::size_t g = 0; g < own.size(); ++g)
+            doc->m_aStrandGroup[g][kGroupDebondEnd] = own[g];
+        doc->RunAnalysis();
+        const Outcome metric = Design(*doc);
+        ExpectTruthful(*doc, metric, undebonded);
+        EXPECT_EQ(FirstLine(metric.text), FirstLine(us.text));
+        EXPECT_EQ(metric.ended, us.ended);
+        EXPECT_EQ(DebondLengths(*doc), lengths);
+    }
+}
+
+TEST_F(DebondSweepTest, VariantsAfterTheStrandDesign) {
+    Tally tally;
+    for (const Variant& v : Sweep()) {
+        SCOPED_TRACE(Describe(v));
+        auto doc = Build(v);
+        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        const Outcome o = Design(*doc);
+        ExpectTruthful(*doc, o, undebonded);
+        tally.Add(o);
+    }
+    // The counts of the sweep, for whoever reads the log.
+    std::printf(
+        "[ sweep    ] %d proposals: %d found and clean, %d found with checks still failing, "
+        "%d not necessary (and %d with other checks failing), %d not found\n",
+        tally.proposals, tally.clean, tally.listed, tally.notNecessary, tally.notNecessaryListed,
+        tally.notFound);
+    EXPECT_EQ(tally.proposals, 96);
+    EXPECT_GT(tally.clean + tally.listed, 0);
+    EXPECT_GT(tally.notNecessary + tally.notNecessaryListed, 0);
+    EXPECT_GT(tally.notFound, 0);
 }
 
 }  // namespace

@@ -149,6 +149,30 @@ TEST_F(StrandSummaryTest, Example2StraightDebondedPattern) {
     EXPECT_NEAR(doc->m_dDebondedStrandLength, 38.0, kTol);
 }
 
+TEST_F(StrandSummaryTest, DebondingTakenOutLeavesNoDebondingSummary) {
+    // Example 2's 7 debonded strands, then every group bonded again: the analysis that takes no
+    // debonding reports none, whatever the summary of the pattern before said.
+    Open(SeedAdjacentBox);
+    ASSERT_NEAR(doc->m_adDebondSummary[kDebondedPercent], 700.0 / 31.0, kTol);
+    for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
+        doc->m_aStrandGroup[g][kGroupDebondEnd] = 0.0;
+    doc->RunAnalysis();
+    ASSERT_EQ(doc->m_anDebondFlags[kDebondFlagEnd], 0);
+    EXPECT_EQ(doc->m_adDebondSummary[kDebondedStrands], 0.0);
+    EXPECT_EQ(doc->m_adDebondSummary[kDebondedPercent], 0.0);
+    EXPECT_EQ(doc->m_afDebondSummary[kRowDebondedStrands], 0.0f);
+    EXPECT_EQ(doc->m_afDebondSummary[kRowDebondedPercent], 0.0f);
+    EXPECT_EQ(doc->m_dDebondedStrandLength, 0.0);
+    bool checked = false;
+    for (const std::string& line : doc->GirderSummary()) {
+        if (line.rfind("Debonding Limit Check", 0) != 0) continue;
+        EXPECT_NE(line.find("Total :  0.0%"), std::string::npos) << line;
+        EXPECT_NE(line.find("Max Row:  0.0%"), std::string::npos) << line;
+        checked = true;
+    }
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(StrandSummaryTest, NoStrandsGivesNoPercentages) {
     Open(SeedAdjacentBox);
     doc->m_nStrandGroupCount = 0;

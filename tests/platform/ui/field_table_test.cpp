@@ -111,14 +111,20 @@ TEST_F(FieldTableTest, OkRefusesAnEntryOutsideItsRangeNamingTheFieldTheRangeAndT
          "Span length: enter a number greater than 0 and at most 1000 ft."},
         {"a span beyond the upper end", false, kSpan, "99998",
          "Span length: enter a number greater than 0 and at most 1000 ft."},
+        // A text that is no plain number is refused for its form.
         {"exponent notation", false, kSpan, "1e2",
-         "Span length: enter a number greater than 0 and at most 1000 ft."},
+         "Span length: enter a plain number (digits with at most one point) greater than 0 and "
+         "at most 1000 ft."},
+        {"a decimal comma", false, kSpan, "2,5",
+         "Span length: enter a plain number (digits with at most one point) greater than 0 and "
+         "at most 1000 ft."},
         {"the metric range, converted", true, kSpan, "305",
          "Span length: enter a number greater than 0 and at most 304.8 m."},
         {"both ends closed", false, kHumidity, "150",
          "Relative humidity: enter a number between 0 and 100 %."},
         {"a text that is no number", false, kHumidity, "seventy",
-         "Relative humidity: enter a number between 0 and 100 %."},
+         "Relative humidity: enter a plain number (digits with at most one point) between 0 and "
+         "100 %."},
         {"no unit", false, kFactor, "-2", "Phi: enter a number greater than 0 and at most 1."},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,442 @@
+#include "document/agreement_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/model_loads.h"
+#include "document/model_prestress.h"
+#include "document/model_project.h"
+#include "document/model_section.h"
+#include "document/quantity_bounds.h"
+#include "document/unit_conversions.h"
+
+namespace kordel {
+
+namespace {
+
+/// Lengths along the girder agree within this much of their unit (a thousandth of a foot or
+/// of a metre, as the segment table's sum is checked), the last bits of a typed 0.001 with it.
+constexpr double kLengthTolerance = 0.001 + 1e-9;
+
+/// Section properties read from a library or typed are rounded (an area to the square inch,
+/// a centroid to a tenth): the bounds of the shape rule take them with this much to spare.
+constexpr double kRoundingAllowance = 0.01;
+
+/// Metric factors from inches: m, m2, m4.
+constexpr double kMetrePerInch = 0.0254;
+constexpr double kSquareMetrePerSquareInch = 0.00064516;
+constexpr double kMetre4PerInch4 = 4.162314256e-7;
+
+/// A section value in the units a design shows, with its unit.
+class SectionWords {
+  public:
+    explicit SectionWords(bool metric) : m_metric(metric) {}
+    std::string Length(double in) const {
+        return m_metric ? FormatNumber(in * kMetrePerInch) + " m" : FormatNumber(in) + " in";
+    }
+    std::string Area(double in2) const {
+        return m_metric ? FormatNumber(in2 * kSquareMetrePerSquareInch) + " m2"
+                        : FormatNumber(in2) + " in2";
+    }
+    std::string Inertia(double in4) const {
+        return m_metric ? FormatNumber(in4 * kMetre4PerInch4) + " m4" : FormatNumber(in4) + " in4";
+    }
+
+  private:
+    bool m_metric;
+};
+
+RuleFault Fault(std::string reason, int field) {
+    return RuleFault{std::move(reason), field};
+}
+
+std::string Length(double v, const char* unit) {
+    return FormatNumber(v) + " " + unit;
+}
+
+/// The vehicle rules over `count` axle rows read by `axle(i)` as {min, max}.
+template <class Axle>
+std::optional<RuleFault> AxleRowsFault(const std::string& what, int count, Axle axle,
+                                       bool includeTandem, double tandemSpacing) {
+    for (int i = 0; i + 1 < count; ++i) {
+        const auto [minSpacing, maxSpacing] = axle(i);
+        if (auto fault = AxleSpacingFault(i, minSpacing, maxSpacing, "ft")) {
+            fault->reason = what + ": " + fault->reason;
+            return fault;
+        }
+    }
+    if (auto fault = TandemSpacingFault(includeTandem, tandemSpacing)) {
+        fault->reason = what + ": " + fault->reason;
+        return fault;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---- The girder section ------------------------------------------------------------------------
+
+double OutlineWidth(const double (*points)[kPointValueCount], int count) {
+    if (count < 3) return 0.0;
+    double least = points[0][kPointX], most = points[0][kPointX];
+    for (int i = 1; i < count; ++i) {
+        least = std::min(least, points[i][kPointX]);
+        most = std::max(most, points[i][kPointX]);
+    }
+    return most - least;
+}
+
+SectionProperties PropertiesOf(const SectionModel& s) {
+    SectionProperties p;
+    p.height = s.m_dSectionHeight;
+    p.centroid = s.m_dSectionYb;
+    p.area = s.m_dSectionArea;
+    p.inertia = s.m_dSectionIxx;
+    p.topFlangeWidth = s.m_dTopFlangeWidth;
+    p.topFlangeThickness = s.m_dTopFlangeThickness;
+    p.bottomFlangeWidth = s.m_dBottomFlangeWidth;
+    p.bottomFlangeThickness = s.m_dBottomFlangeThickness;
+    p.outlineWidth =
+        OutlineWidth(s.m_adOutline, std::clamp(s.m_nOutlinePointCount, 0, kMaxOutlinePoints));
+    return p;
+}
+
+std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& s, bool metric) {
+    const SectionWords w(metric);
+    // The empty section of a design not built yet.
+    if (s.height == 0 && s.area == 0 && s.inertia == 0 && s.centroid == 0) return std::nullopt;
+
+    const double h = s.height, A = s.area, I = s.inertia, yb = s.centroid;
+    if (!(h > 0))
+        return Fault("The section height is " + w.Length(h) + "; a girder section has a height.",
+                     kSectionRuleHeight);
+    if (!(A > 0))
+        return Fault("The section area is " + w.Area(A) + "; a girder section has an area.",
+                     kSectionRuleArea);
+    if (!(I > 0))
+        return Fault("Ixx is " + w.Inertia(I) + "; a girder section has a moment of inertia.",
+                     kSectionRuleInertia);
+    if (!(yb > 0 && yb < h))
+        return Fault("The centroid (cg) lies " + w.Length(yb) +
+                         " above the bottom, outside the section height of " + w.Length(h) +
+                         ": it lies above 0 and below " + w.Length(h) + ".",
+                     kSectionRuleCentroid);
+
+    // The flanges lie within the height and, where the section has an outline, its width.
+    const struct {
+        const char* name;
+        double value;
+        int field;
+    } thicknesses[] = {
+        {"top flange", s.topFlangeThickness, kSectionRuleTopFlangeThickness},
+        {"bottom flange", s.bottomFlangeThickness, kSectionRuleBottomFlangeThickness},
+    };
+    for (const auto& t : thicknesses) {
+        if (t.value > h)
+            return Fault(std::string("The ") + t.name + " thickness of " + w.Length(t.value) +
+                             " is more than the section height of " + w.Length(h) + ".",
+                         t.field);
+    }
+    if (s.topFlangeThickness + s.bottomFlangeThickness > h)
+        return Fault("The top and bottom flanges (" + w.Length(s.topFlangeThickness) + " and " +
+                         w.Length(s.bottomFlangeThickness) +
+                         " thick) take more than the section height of " + w.Length(h) + ".",
+                     kSectionRuleBottomFlangeThickness);
+    const double width = s.outlineWidth;
+    if (width > 0) {
+        const struct {
+            const char* name;
+            double value;
+            int field;
+        } widths[] = {
+            {"top flange", s.topFlangeWidth, kSectionRuleTopFlangeWidth},
+            {"bottom flange", s.bottomFlangeWidth, kSectionRuleBottomFlangeWidth},
+        };
+        for (const auto& f : widths) {
+            if (f.value > width * (1 + kRoundingAllowance))
+                return Fault(std::string("The ") + f.name + " width of " + w.Length(f.value) +
+                                 " is more than the width of the section outline, " +
+                                 w.Length(width) + ".",
+                             f.field);
+        }
+        if (A > h * width * (1 + kRoundingAllowance))
+            return Fault("The area of " + w.Area(A) + " does not fit the section's height of " +
+                             w.Length(h) + " and width of " + w.Length(width) + " (at most " +
+                             w.Area(h * width) + ").",
+                         kSectionRuleArea);
+    }
+
+    // The inertia of the area about its centroid: at most with the area at the top and the
+    // bottom in the ratio that puts the centroid at yb (the variance of a distribution on
+    // [0, h] with mean yb is at most yb (h - yb)), at least with the area in a band of the
+    // section's full width about the centroid.
+    const double most = A * yb * (h - yb);
+    if (I > most * (1 + kRoundingAllowance))
+        return Fault("Ixx of " + w.Inertia(I) + " is more than an area of " + w.Area(A) +
+                         " with its cg " + w.Length(yb) + " above the bottom of a section " +
+                         w.Length(h) + " high can have: at most " + w.Inertia(most) + ".",
+                     kSectionRuleInertia);
+    if (width > 0) {
+        const double least = A * A * A / (12.0 * width * width);
+        if (I < least * (1 - kRoundingAllowance))
+            return Fault("Ixx of " + w.Inertia(I) + " is less than an area of " + w.Area(A) +
+                             " in a section " + w.Length(width) + " wide can have: at least " +
+                             w.Inertia(least) + ".",
+                         kSectionRuleInertia);
+    }
+    return std::nullopt;
+}
+
+// ---- Lengths along the girder -------------------------------------------------------------------
+
+std::optional<RuleFault> SegmentSumFault(int segments, const double (*rows)[2], double girderLength,
+                                         const char* unit) {
+    const int n = std::clamp(segments, 0, kMaxSegmentSlots);
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (!(rows[i][kSegmentLength] > 0))
+            return Fault("Segment " + std::to_string(i + 1) + " has a length of " +
+                             Length(rows[i][kSegmentLength], unit) +
+                             "; every segment of a spliced girder has a length.",
+                         i);
+        sum += rows[i][kSegmentLength];
+        if (i + 1 < n) sum += rows[i][kSegmentClosure];
+    }
+    if (std::fabs(sum - girderLength) > kLengthTolerance)
+        return Fault(
+            "Sum of segment lengths and closure pours must equal overall girder length: they "
+            "sum to " +
+                Length(sum, unit) + " and the girder is " + Length(girderLength, unit) + " long.",
+            -1);
+    return std::nullopt;
+}
+
+std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double girderLength,
+                                           double offsetLeft, double padLeft, double padRight,
+                                           const char* unit) {
+    // The empty span of a design not built yet.
+    if (spanLength == 0 && girderLength == 0 && offsetLeft == 0 && padLeft == 0 && padRight == 0)
+        return std::nullopt;
+    const std::string head = "Span " + std::to_string(span) + ": the girder ";
+    if (padLeft < 0 || padRight < 0)
+        return Fault(head + "bears beyond its " + (padLeft < 0 ? "left" : "right") +
+                         " end: a pad offset of " + Length(padLeft < 0 ? padLeft : padRight, unit) +
+                         "; a bearing lies on its girder, 0 or more from its end.",
+                     padLeft < 0 ? kSpanRulePadLeft : kSpanRulePadRight);
+    if (!(girderLength - padLeft - padRight > kLengthTolerance))
+        return Fault(head + "of " + Length(girderLength, unit) +
+                         " leaves no length between its bearings, " + Length(padLeft, unit) +
+                         " and " + Length(padRight, unit) + " from its ends.",
+                     kSpanRuleGirderLength);
+    const double leftBearing = offsetLeft + padLeft;
+    if (leftBearing < -kLengthTolerance)
+        return Fault(head + "bears " + Length(-leftBearing, unit) +
+                         " before the span's left support line; its left offset is at least " +
+                         Length(-padLeft, unit) + ".",
+                     kSpanRuleGirderOffset);
+    const double rightBearing = offsetLeft + girderLength - padRight;
+    if (rightBearing > spanLength + kLengthTolerance)
+        return Fault(head + "of " + Length(girderLength, unit) + " bears " +
+                         Length(rightBearing - spanLength, unit) +
+                         " beyond the span's right support line: with its offset and bearings it "
+                         "is at most " +
+                         Length(spanLength - offsetLeft + padRight, unit) + " long in a span of " +
+                         Length(spanLength, unit) + ".",
+                     kSpanRuleGirderLength);
+    return std::nullopt;
+}
+
+std::optional<RuleFault> DesignSpanFault(double girderLength, double designSpan, const char* unit) {
+    if (girderLength == 0 && designSpan == 0) return std::nullopt;
+    if (designSpan > 0 && designSpan < girderLength) return std::nullopt;
+    return Fault("The design span of " + Length(designSpan, unit) +
+                     " does not lie within the girder length of " + Length(girderLength, unit) +
+                     ": design span must be less than overall length.",
+                 0);
+}
+
+std::optional<RuleFault> DebondedLengthFault(const std::string& what, double end, double mid,
+                                             double girderLength, const char* unit) {
+    if (end == 0 && mid == 0) return std::nullopt;
+    if (end + mid < girderLength / 2) return std::nullopt;
+    return Fault(what + ": debonded " + Length(end, unit) + " from each end and " +
+                     Length(mid, unit) +
+                     " either side of mid-length leaves no bonded length of the " +
+                     Length(girderLength, unit) + " girder; End + Mid is less than " +
+                     Length(girderLength / 2, unit) + ".",
+                 mid > 0 && end < girderLength / 2 ? 1 : 0);
+}
+
+std::optional<RuleFault> BarLengthFault(const std::string& what, double start, double end,
+                                        const char* unit) {
+    if (start < end) return std::nullopt;
+    return Fault(what + " starts at " + Length(start, unit) + " and ends at " + Length(end, unit) +
+                     ": a bar's start lies before its end.",
+                 0);
+}
+
+platform::NumberRange TemplateElevationRange(double height) {
+    return platform::Between(0, height);
+}
+
+std::optional<RuleFault> TemplateRowFault(int row, double elevation, double height,
+                                          const char* unit) {
+    if (TemplateElevationRange(height).Holds(elevation)) return std::nullopt;
+    return Fault("Template row " + std::to_string(row) + " lies at " + Length(elevation, unit) +
+                     ", outside the section height of " + Length(height, unit) +
+                     ": a row lies between 0 and " + Length(height, unit) + ".",
+                 row);
+}
+
+// ---- Vehicles -----------------------------------------------------------------------------------
+
+std::optional<RuleFault> AxleSpacingFault(int axle, double minSpacing, double maxSpacing,
+                                          const char* unit) {
+    if (minSpacing <= maxSpacing) return std::nullopt;
+    return Fault("the minimum spacing of axles " + std::to_string(axle + 1) + "-" +
+                     std::to_string(axle + 2) + ", " + Length(minSpacing, unit) +
+                     ", is above its maximum, " + Length(maxSpacing, unit) + ".",
+                 axle);
+}
+
+std::optional<RuleFault> TandemSpacingFault(bool includeTandem, double spacing) {
+    if (!includeTandem || spacing > 0) return std::nullopt;
+    return Fault("the tandem's axle spacing is " + FormatNumber(spacing) +
+                     "; the two axles of a tandem stand apart (a spacing above 0).",
+                 kVehicleRuleTandemSpacing);
+}
+
+std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleAxle* axles, int count,
+                                      bool includeTandem, double tandemSpacing) {
+    return AxleRowsFault(
+        what, count,
+        [axles](int i) {
+            return std::pair{axles[i].m_dMinSpacing, axles[i].m_dMaxSpacing};
+        },
+        includeTandem, tandemSpacing);
+}
+
+std::optional<RuleFault> VehicleFault(const std::string& what, const LiveLoadVehicle& v) {
+    return VehicleFault(what, v.m_aAxles, std::clamp(v.m_nAxleCount, 0, kMaxVehicleAxles),
+                        v.m_bIncludeTandem != 0, v.m_dTandemSpacing);
+}
+
+std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleRecord& v) {
+    const int count = std::clamp(v.m_nAxleCount, 0, kMaxVehicleRecordAxles);
+    return AxleRowsFault(
+        what, count,
+        [&v](int i) {
+            return std::pair{static_cast<double>(v.m_afAxles[i][kAxleMinSpacing]),
+                             static_cast<double>(v.m_afAxles[i][kAxleMaxSpacing])};
+        },
+        v.m_bIncludeTandem != 0, static_cast<double>(v.m_fTandemSpacing));
+}
+
+// ---- The whole design ---------------------------------------------------------------------------
+
+std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
+                                                const SectionModel& section,
+                                                const LoadsModel& loads,
+                                                const PrestressModel& prestress) {
+    // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
+    // design's segments agree within a thousandth of a metre), and say them so.
+    const bool metric = project.m_nUnits == kUnitsMetric;
+    const char* ft = metric ? "m" : "ft";
+    const char* in = metric ? "m" : "in";
+    const auto Ft = [metric](double v) { return metric ? ConvertFeetMeters(1, v) : v; };
+    const auto In = [metric](double v) { return metric ? ConvertInchesMeters(1, v) : v; };
+
+    if (auto f = SectionPropertiesFault(PropertiesOf(section), metric)) return f->reason;
+    const double girder = Ft(project.m_dGirderLength);
+    if (auto f = DesignSpanFault(girder, Ft(project.m_dDesignSpan), ft)) return f->reason;
+    // The span layout of a continuous chain (a simple span's the analysis sets from the girder
+    // length and the design span).
+    const int spans =
+        project.m_bContinuous ? std::clamp(project.m_nSpans, 0, kMaxSpanSlots - 1) : 0;
+    for (int s = 1; s <= spans; ++s) {
+        if (auto f = GirderInSpanFault(
+                s, Ft(project.m_adSpanLength[s]), Ft(project.m_adSpanGirderLength[s]),
+                Ft(project.m_adGirderOffsetLeft[s]), Ft(project.m_adPadOffsetLeft[s]),
+                Ft(project.m_adPadOffsetRight[s]), ft))
+            return f->reason;
+    }
+    const int segments = std::clamp(project.m_nSegments, 0, kMaxSegmentSlots);
+    double shownSegments[kMaxSegmentSlots][2] = {};
+    for (int i = 0; i < segments; ++i) {
+        for (int c = 0; c < 2; ++c) shownSegments[i][c] = Ft(project.m_adSegments[i][c]);
+    }
+    // A girder of one piece keeps a segment table only while the segment dialog edits it.
+    if (project.m_nSegments > 1) {
+        if (auto f = SegmentSumFault(project.m_nSegments, shownSegments, girder, ft))
+            return f->reason;
+    }
+
+    // The template rows in use.
+    if (section.m_dSectionHeight > 0) {
+        const int rows = std::clamp(section.m_nTemplateRowCount, 0, kMaxPatternRows);
+        for (int r = 0; r < rows; ++r) {
+            if (auto f =
+                    TemplateRowFault(r + 1, In(section.m_adStrandTemplate[r][kTemplateElevation]),
+                                     In(section.m_dSectionHeight), in))
+                return f->reason;
+        }
+    }
+
+    const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    for (int g = 0; g < groups; ++g) {
+        const StrandGroup& G = prestress.m_aStrandGroup[g];
+        if (auto f =
+                DebondedLengthFault("Strand group " + std::to_string(g + 1), Ft(G[kGroupDebondEnd]),
+                                    Ft(G[kGroupDebondMid]), girder, ft))
+            return f->reason;
+    }
+
+    const struct {
+        const char* name;
+        int count;
+        const double (*rows)[kRebarRowValueCount];
+    } layouts[] = {
+        {"Girder bar row ", prestress.m_nGirderRebarRowCount, prestress.m_adGirderRebarRows},
+        {"Deck bar row ", prestress.m_nDeckRebarRowCount, prestress.m_adDeckRebarRows},
+    };
+    for (const auto& l : layouts) {
+        const int rows = std::clamp(l.count, 0, kMaxLongitRebarRows);
+        for (int r = 0; r < rows; ++r) {
+            if (!(l.rows[r][kRebarRowBars] >= 1)) continue;  // a row of no bars lays none
+            if (auto f =
+                    BarLengthFault(l.name + std::to_string(r + 1), Ft(l.rows[r][kRebarRowStart]),
+                                   Ft(l.rows[r][kRebarRowEnd]), ft))
+                return f->reason;
+        }
+    }
+    const struct {
+        const char* name;
+        int count;
+        const RebarBar* bars;
+    } lists[] = {
+        {"Girder bar ", prestress.m_nGirderBarCount, prestress.m_aGirderBars},
+        {"Deck bar ", prestress.m_nDeckBarCount, prestress.m_aDeckBars},
+    };
+    for (const auto& l : lists) {
+        const int bars = std::clamp(l.count, 0, kMaxRebarBars);
+        for (int b = 0; b < bars; ++b) {
+            if (auto f =
+                    BarLengthFault(l.name + std::to_string(b + 1), Ft(l.bars[b].m_adStart[kBarX]),
+                                   Ft(l.bars[b].m_adEnd[kBarX]), ft))
+                return f->reason;
+        }
+    }
+
+    // Vehicles keep their spacings in ft whatever the units: their order is the same in m.
+    if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1)) return f->reason;
+    if (auto f = VehicleFault("Vehicle 2", loads.m_recVehicle2)) return f->reason;
+    const int rating = std::clamp(loads.m_nRatingVehicleCount, 0, kMaxAdditionalVehicles);
+    for (int v = 0; v < rating; ++v) {
+        if (auto f =
+                VehicleFault("Rating vehicle " + std::to_string(v + 1), loads.m_aRatingVehicles[v]))
+            return f->reason;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kordel

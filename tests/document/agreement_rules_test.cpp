@@ -1,0 +1,223 @@
+// The rules between fields: sections that contradict themselves, lengths along the girder that
+// do not add up, bars and axle spacings out of order are refused with the field to mend; every
+// section the generator makes, and every example design, passes.
+#include "document/agreement_rules.h"
+
+#include "libraries/section_generator.h"
+#include "test_support.h"
+
+namespace kordel::test {
+namespace {
+
+/// PCI_BT_72 as example 1 holds it: 72 in high, 42 in wide.
+SectionProperties Bt72() {
+    SectionProperties p;
+    p.height = 72;
+    p.centroid = 36.6;
+    p.area = 767;
+    p.inertia = 545894;
+    p.topFlangeWidth = 42;
+    p.topFlangeThickness = 2.5;
+    p.bottomFlangeWidth = 26;
+    p.bottomFlangeThickness = 10.5;
+    p.outlineWidth = 42;
+    return p;
+}
+
+TEST(SectionRule, PropertiesThatNoShapeCanHaveAreRefusedNamingTheFieldToMend) {
+    struct Case {
+        const char* what;
+        void (*change)(SectionProperties&);
+        int field;  // -1: accepted
+    };
+    const Case cases[] = {
+        {"PCI_BT_72 as it is", [](SectionProperties&) {}, -1},
+        {"the empty section of a design not built yet",
+         [](SectionProperties& p) { p = SectionProperties{}; }, -1},
+        {"no height, the centroid 36.6 in up", [](SectionProperties& p) { p.height = 0; },
+         kSectionRuleHeight},
+        {"no area", [](SectionProperties& p) { p.area = 0; }, kSectionRuleArea},
+        {"no inertia", [](SectionProperties& p) { p.inertia = 0; }, kSectionRuleInertia},
+        {"the centroid above the top", [](SectionProperties& p) { p.centroid = 100; },
+         kSectionRuleCentroid},
+        {"the centroid at the bottom", [](SectionProperties& p) { p.centroid = 0; },
+         kSectionRuleCentroid},
+        {"a top flange thicker than the girder",
+         [](SectionProperties& p) { p.topFlangeThickness = 80; }, kSectionRuleTopFlangeThickness},
+        {"flanges that overlap", [](SectionProperties& p) { p.topFlangeThickness = 62; },
+         kSectionRuleBottomFlangeThickness},
+        {"a flange wider than the outline", [](SectionProperties& p) { p.topFlangeWidth = 60; },
+         kSectionRuleTopFlangeWidth},
+        {"an area larger than the height times the width",
+         [](SectionProperties& p) { p.area = 3100; }, kSectionRuleArea},
+        // A x yb x (h - yb) = 993,750 in4: all of the area at the top and the bottom.
+        {"an area of 0.001 in2", [](SectionProperties& p) { p.area = 0.001; }, kSectionRuleInertia},
+        {"Ixx beyond the area split between top and bottom",
+         [](SectionProperties& p) { p.inertia = 1.02e6; }, kSectionRuleInertia},
+        {"Ixx just within that, as a rounded library value may be",
+         [](SectionProperties& p) { p.inertia = 1.0e6; }, -1},
+        // A^3 / 12 w^2 = 21,316 in4: all of the area in a band 42 in wide about the centroid.
+        {"Ixx of 1 in4", [](SectionProperties& p) { p.inertia = 1; }, kSectionRuleInertia},
+        {"Ixx below the full-width band", [](SectionProperties& p) { p.inertia = 21000; },
+         kSectionRuleInertia},
+        {"no outline: the width rules wait for one",
+         [](SectionProperties& p) {
+             p.outlineWidth = 0;
+             p.inertia = 21000;
+         },
+         -1},
+    };
+    for (const Case& c : cases) {
+        SectionProperties p = Bt72();
+        c.change(p);
+        const std::optional<RuleFault> fault = SectionPropertiesFault(p, false);
+        if (c.field < 0) {
+            EXPECT_FALSE(fault) << c.what << ": " << fault->reason;
+        } else {
+            ASSERT_TRUE(fault) << c.what;
+            EXPECT_EQ(fault->field, c.field) << c.what << ": " << fault->reason;
+        }
+    }
+}
+
+TEST(SectionRule, AMetricDesignReadsTheValuesInItsOwnUnits) {
+    SectionProperties p = Bt72();
+    p.centroid = 100;
+    EXPECT_EQ(SectionPropertiesFault(p, true)->reason,
+              "The centroid (cg) lies 2.54 m above the bottom, outside the section height of "
+              "1.8288 m: it lies above 0 and below 1.8288 m.");
+}
+
+TEST(SectionRule, EverySectionTheGeneratorMakesAgrees) {
+    for (int type = kGenIGirder; type <= kGenDeckedBulbTee; ++type) {
+        SCOPED_TRACE(type);
+        const Generation g = GenerateSection(DefaultGeneratorInput(type, kUnitsUS));
+        ASSERT_TRUE(g.Ok()) << g.error;
+        const SectionShape& s = g.section.shape;
+        SectionProperties p;
+        p.height = s.height;
+        p.centroid = g.section.properties.centroid;
+        p.area = g.section.properties.area;
+        p.inertia = g.section.properties.inertia;
+        p.topFlangeWidth = s.topFlangeWidth;
+        p.topFlangeThickness = s.topFlangeThickness;
+        p.bottomFlangeWidth = s.bottomFlangeWidth;
+        p.bottomFlangeThickness = s.bottomFlangeThickness;
+        p.outlineWidth = OutlineWidth(s.outline, s.outlineCount);
+        const std::optional<RuleFault> fault = SectionPropertiesFault(p, false);
+        EXPECT_FALSE(fault) << fault->reason;
+    }
+}
+
+class DesignRulesTest : public EngineTest {};
+
+TEST_F(DesignRulesTest, EveryExampleDesignAgrees) {
+    for (int example : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous, SeedSpliced}) {
+        frame.m_nSeedChoice = example;
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->OnNewDocument());
+        const std::optional<std::string> fault = DesignAgreementFault(*doc, *doc, *doc, *doc);
+        EXPECT_FALSE(fault) << "example " << example << ": " << *fault;
+    }
+}
+
+TEST(LengthRules, SegmentsAndClosuresMakeTheGirderWithinAThousandth) {
+    // 40 + 2 + 38 = 80 ft, as the segment table's own check takes it.
+    const double rows[3][2] = {{40, 2}, {38, 7}, {0, 0}};  // the last closure is never read
+    EXPECT_FALSE(SegmentSumFault(2, rows, 80.0, "ft"));
+    EXPECT_FALSE(SegmentSumFault(2, rows, 80.001, "ft"));
+    EXPECT_TRUE(SegmentSumFault(2, rows, 80.002, "ft"));
+    const double noClosure[2][2] = {{40, 0}, {38, 0}};
+    EXPECT_EQ(SegmentSumFault(2, noClosure, 80.0, "ft")->field, -1);
+    EXPECT_FALSE(SegmentSumFault(1, rows, 40.0, "ft")) << "one piece, the whole girder";
+    EXPECT_TRUE(SegmentSumFault(1, rows, 80.0, "ft"));
+    const double empty[2][2] = {{80, 0}, {0, 0}};
+    const std::optional<RuleFault> fault = SegmentSumFault(2, empty, 80.0, "m");
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->field, 1) << "segment 2 has no length";
+    EXPECT_EQ(fault->reason,
+              "Segment 2 has a length of 0 m; every segment of a spliced girder has a length.");
+}
+
+TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
+    struct Case {
+        const char* what;
+        double span, girder, offset, padLeft, padRight;
+        int field;  // -1: accepted
+    };
+    const Case cases[] = {
+        {"example 1: 0.5 ft beyond each support line, bearing on them", 105, 106, -0.5, 0.5, 0.5,
+         -1},
+        {"example 3's middle span", 120, 119, 0.5, 0.5, 0.5, -1},
+        {"600 ft in a 106 ft span", 106, 600, -0.5, 0.5, 0.5, kSpanRuleGirderLength},
+        {"bearing past the right support line", 106, 107.5, -0.5, 0.5, 0.5, kSpanRuleGirderLength},
+        {"bearing before the left support line", 106, 100, -2, 0.5, 0.5, kSpanRuleGirderOffset},
+        {"no length between the bearings", 106, 1, 0, 0.5, 0.5, kSpanRuleGirderLength},
+        {"the empty span of a design not built yet", 0, 0, 0, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        const std::optional<RuleFault> fault =
+            GirderInSpanFault(1, c.span, c.girder, c.offset, c.padLeft, c.padRight, "ft");
+        if (c.field < 0) {
+            EXPECT_FALSE(fault) << c.what << ": " << fault->reason;
+        } else {
+            ASSERT_TRUE(fault) << c.what;
+            EXPECT_EQ(fault->field, c.field) << c.what;
+        }
+    }
+}
+
+TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
+    EXPECT_FALSE(BarLengthFault("Bar 1", 0.5, 105.5, "ft"));
+    EXPECT_TRUE(BarLengthFault("Bar 1", 600, 109, "ft"));
+    EXPECT_TRUE(BarLengthFault("Bar 1", 12, 12, "ft")) << "a bar has a length";
+
+    EXPECT_FALSE(TemplateRowFault(1, 0, 72, "in"));
+    EXPECT_FALSE(TemplateRowFault(1, 72, 72, "in"));
+    EXPECT_TRUE(TemplateRowFault(1, 200, 72, "in"));
+    EXPECT_TRUE(TemplateRowFault(1, -2, 72, "in"));
+
+    // Debonded from each end and either side of mid-length, a bonded length stays between.
+    EXPECT_FALSE(DebondedLengthFault("Group 1", 10, 20, 106, "ft"));
+    EXPECT_EQ(DebondedLengthFault("Group 1", 53, 0, 106, "ft")->field, 0);
+    EXPECT_EQ(DebondedLengthFault("Group 1", 10, 43, 106, "ft")->field, 1);
+    EXPECT_FALSE(DebondedLengthFault("Group 1", 0, 0, 0, "ft")) << "nothing debonded";
+
+    EXPECT_FALSE(DesignSpanFault(106, 105, "ft"));
+    EXPECT_TRUE(DesignSpanFault(106, 106, "ft"));
+    EXPECT_TRUE(DesignSpanFault(106, 0, "ft"));
+    EXPECT_FALSE(DesignSpanFault(0, 0, "ft")) << "a design not built yet";
+}
+
+TEST(VehicleRules, AxleSpacingsInOrderAndATandemsAxlesApart) {
+    LiveLoadVehicle v;
+    v.m_nAxleCount = 3;
+    v.m_aAxles[0] = {8, 14, 14};
+    v.m_aAxles[1] = {32, 14, 30};
+    v.m_aAxles[2] = {32, 0, 0};
+    v.m_bIncludeTandem = 1;
+    v.m_dTandemSpacing = 4;
+    EXPECT_FALSE(VehicleFault("HL-93", v));
+
+    LiveLoadVehicle crossed = v;
+    crossed.m_aAxles[1] = {32, 30, 28};
+    const std::optional<RuleFault> fault = VehicleFault("HL-93", crossed);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->field, 1);
+    EXPECT_EQ(fault->reason,
+              "HL-93: the minimum spacing of axles 2-3, 30 ft, is above its "
+              "maximum, 28 ft.");
+
+    LiveLoadVehicle last = v;
+    last.m_aAxles[2] = {32, 9, 1};  // the last axle has no next one: its spacings are not read
+    EXPECT_FALSE(VehicleFault("HL-93", last));
+
+    LiveLoadVehicle tandem = v;
+    tandem.m_dTandemSpacing = 0;
+    EXPECT_EQ(VehicleFault("HL-93", tandem)->field, kVehicleRuleTandemSpacing);
+    tandem.m_bIncludeTandem = 0;
+    EXPECT_FALSE(VehicleFault("HL-93", tandem)) << "no tandem, no spacing to have";
+}
+
+}  // namespace
+}  // namespace kordel::test
