@@ -96,10 +96,13 @@ TEST(LoadTableChartTest, TablesContinueOnNumberedPages) {
     EXPECT_EQ(lines.back().page, 2);
     EXPECT_EQ(LoadTablePageCount(Tables(4, 13)), 2);
     EXPECT_EQ(LoadTablePageCount(Tables(2, 13)), 1);
-    // A table without rows prints its own line; the legend comes one line below it.
+    // A table without rows prints its own line; with no row anywhere, the line that says so
+    // comes one line below it, and the legend after that.
     const std::vector<LoadTableLine> empty = LoadTablePrintLines(Tables(1, 0));
-    ASSERT_EQ(empty.size(), 2u);
+    ASSERT_EQ(empty.size(), 3u);
+    EXPECT_EQ(empty[1].kind, LoadTableLine::Legend);
     EXPECT_EQ(empty[1].y, empty[0].y - 15);
+    EXPECT_EQ(empty[2].y, empty[1].y - 15);
 }
 
 class LoadTableChartDrawingTest : public EngineTest {
