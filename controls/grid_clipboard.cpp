@@ -49,17 +49,31 @@ std::optional<std::string> CGridCtrl::CopySelectedText() {
     return text;
 }
 
-void CGridCtrl::CutSelectedText() {
-    if (!m_bEditable) return;
+bool CGridCtrl::CutSelectedText(bool tell) {
+    if (!m_bEditable) return false;
     const std::set<CCellID> selected = m_mapSelectedCells;
-    for (const CCellID& cell : selected) SetCellTextChecked(cell.row, cell.col, "");
+    // Every editable cell must take an empty text before any is emptied.
+    std::vector<CCellID> cells;
+    for (const CCellID& cell : selected) {
+        if (IsCellEditable(cell)) cells.push_back(cell);
+    }
+    for (const CCellID& cell : cells) {
+        const std::optional<std::string> refusal = CellRefusal(cell.row, cell.col, "");
+        if (!refusal) continue;
+        if (tell) TellRefusal(cell.row, cell.col, *refusal);
+        return false;
+    }
+    for (const CCellID& cell : cells) SetCellTextChecked(cell.row, cell.col, "");
+    return true;
 }
 
 bool CGridCtrl::PasteText(CCellID target, std::string_view block, bool selectPasted) {
     if (!IsValid(target) || !IsCellEditable(target)) return false;
     // Text from another program is bounded by its block and ends at the first NUL.
     const std::string_view text = ui::TextOfBlock(block);
-    CCellRange pasted{target.row, target.col, -1, -1};
+    // The fields and where they go, worked out before any is stored: all or nothing.
+    std::vector<CCellID> cells;
+    std::vector<std::string> fields;
     int l = 0;
     size_t lineStart = 0;
     while (lineStart <= text.size()) {
@@ -82,15 +96,29 @@ bool CGridCtrl::PasteText(CCellID target, std::string_view block, bool selectPas
             if (col >= m_nCols) break;  // the rest of the line falls right of the grid
             const size_t end = rest.find_first_of("\t,");
             const std::string_view field = rest.substr(0, end);
-            SetCellTextChecked(row, col, std::string(Trimmed(field)));
-            SetCellState(row, col, GetCellState(row, col) & ~kGridCellStateSelected);
-            pasted.maxRow = std::max(pasted.maxRow, row);
-            pasted.maxCol = std::max(pasted.maxCol, col);
+            cells.push_back({row, col});
+            fields.emplace_back(Trimmed(field));
             rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
             ++c;
         }
         ++l;
         if (lineEnd == text.size()) break;
+    }
+    std::vector<CCellID> editable;
+    std::vector<std::string> taken;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (!IsCellEditable(cells[i])) continue;
+        editable.push_back(cells[i]);
+        taken.push_back(fields[i]);
+    }
+    if (!CheckTexts(editable, taken)) return false;
+    CCellRange pasted{target.row, target.col, -1, -1};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto [row, col] = cells[i];
+        SetCellTextChecked(row, col, fields[i]);
+        SetCellState(row, col, GetCellState(row, col) & ~kGridCellStateSelected);
+        pasted.maxRow = std::max(pasted.maxRow, row);
+        pasted.maxCol = std::max(pasted.maxCol, col);
     }
     if (selectPasted) {
         SetSelection(pasted.minRow, pasted.minCol, pasted.maxRow, pasted.maxCol, true, true);
@@ -155,8 +183,9 @@ void CGridCtrl::OnBeginDrag() {
     if (m_peer->HasCapture()) m_peer->ReleaseMouse();
     const DropEffect effect = m_peer->DragText(*text);
     // A move empties the source; a drop into this grid has cancelled the selection already,
-    // so a move within one grid leaves the source cells as they were.
-    if (effect == DropEffect::Move) CutSelectedText();
+    // so a move within one grid leaves the source cells as they were. Cells that take no
+    // empty text (numbers) keep theirs: the move is a copy then.
+    if (effect == DropEffect::Move) CutSelectedText(false);
     if (m_nPointerMode == kGridMouseDragging) m_nPointerMode = kGridMouseNone;
 }
 

@@ -695,16 +695,18 @@ bool CGridCtrl::IsCellEditable(int row, int col) const {
 void CGridCtrl::OnEditCell(int row, int col, Point point, int character) {
     m_wndTitleTip.Hide();
     if (!IsCellEditable(row, col)) return;
+    // An editor still open over another cell (a text refused) ends first; refused again, it
+    // stays, and no second editor opens.
+    if (CInPlaceEditorBase* open = GetOpenEditor();
+        open && !open->IsFinishing() && !(open->Row() == row && open->Col() == col)) {
+        if (!EndEditing()) return;
+    }
     ScrollCellIntoView(row, col);
     Rect rect;
     if (!IsCellVisible(row, col) || !GetCellRect(row, col, rect)) return;
     if (m_pOwner && !m_pOwner->OnGridBeginEdit(*this, {row, col})) return;
     if (CGridCellBase* cell = GetCell(row, col))
         cell->Edit(row, col, rect, point, kGridInPlaceEditId, character);
-}
-
-void CGridCtrl::EndEditing() {
-    if (CGridCellBase* cell = GetCell(m_idFocusCell.row, m_idFocusCell.col)) cell->EndEdit();
 }
 
 bool CGridCtrl::ValidateEdit(int row, int col, const std::string& text) {

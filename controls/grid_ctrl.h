@@ -200,20 +200,35 @@ class CGridCtrl : public platform::ui::ControlHandler {
     /// Opens the in-place editor of a cell that may be edited, after scrolling it into view
     /// and asking the owner.
     virtual void OnEditCell(int row, int col, platform::ui::Point point, int character);
-    /// Ends the focus cell's in-place edit.
-    virtual void EndEditing();
+    /// Ends the open in-place edit through the commit (OnEditorNotify), telling a refusal
+    /// when `tell`; true when no editor is open or the grid took its text.
+    bool EndEditing(bool tell = true);
+    /// The same for the window around the grid (a dialog's OK): an edit under way ends, and a
+    /// refused text is told, its editor staying open with the focus.
+    bool CommitEdit() { return EndEditing(true); }
+    /// What the cells take (see GridCellCheck); none: any text.
+    void SetCellCheck(GridCellCheck check) { m_cellCheck = std::move(check); }
+    /// The refusal of `text` for cell (`row`, `col`): none when it is the cell's text already
+    /// (a value shown keeps its digits) or the cell check takes it.
+    std::optional<std::string> CellRefusal(int row, int col, const std::string& text) const;
     /// An in-place editor ends with `text`: a changed text is stored when the cell and the
     /// owner accept it, else the old one stays.
     virtual void OnEndEditCell(int row, int col, const std::string& text);
     virtual bool ValidateEdit(int row, int col, const std::string& text);
-    /// The guarded text change of cut and paste: nothing unless the cell may be edited and the
-    /// owner agrees to the edit; a changed text stays only when the cell and the owner accept
-    /// it. True when the cell took the text.
+    /// The guarded text change of cut and paste: nothing unless the cell may be edited, the
+    /// cell check takes the text (a refusal is shown) and the owner agrees to the edit; a
+    /// changed text stays only when the cell and the owner accept it. True when the cell took
+    /// the text.
     bool SetCellTextChecked(int row, int col, const std::string& text);
-    /// An in-place editor ended with `text` and the key that ended it (0: none), pressed with
-    /// `modifiers`: the text is taken, and Tab, an arrow or a paging key moves the focus on
-    /// and opens the next cell's editor.
-    void OnEditorNotify(int row, int col, const std::string& text, int exitKey, unsigned modifiers);
+    /// The one commit of an in-place edit: the editor ended with `text` and the key that ended
+    /// it (0: none), pressed with `modifiers`. A text the cell check refuses is not taken: with
+    /// `tell` the refusal is shown (it names the cell) and the focus cell is the edited one;
+    /// the answer is false and the editor stays open as typed. Otherwise the keyboard comes
+    /// back to the grid from a field a key ended, the text is taken (OnEndEditCell), Tab, an
+    /// arrow or a paging key moves the focus on and opens the next cell's editor (Enter and
+    /// Escape leave the focus where it is), and the answer is true.
+    bool OnEditorNotify(int row, int col, const std::string& text, int exitKey, unsigned modifiers,
+                        bool tell = true);
     /// Takes over an editor a cell opened; returns it.
     CInPlaceEditorBase* AdoptEditor(std::unique_ptr<CInPlaceEditorBase> editor);
     /// The editor open now, or nullptr.
@@ -260,11 +275,15 @@ class CGridCtrl : public platform::ui::ControlHandler {
     /// rectangle around the selection; unselected cells in it add nothing but their
     /// separators, hidden rows and columns nothing at all). None when nothing is selected.
     std::optional<std::string> CopySelectedText();
-    /// Empties the selected cells of an editable grid through the guarded text change.
-    void CutSelectedText();
+    /// Empties the selected cells of an editable grid through the guarded text change: none
+    /// when the cell check refuses an empty text for any of them (told when `tell`). True
+    /// when they were emptied.
+    bool CutSelectedText(bool tell = true);
     /// Pastes a text block (it may hold NUL bytes; it ends at the first) at `cell`: lines go
     /// down, fields split at tabs and commas go right, hidden rows and columns are skipped and
-    /// what falls outside the grid is dropped. False when the cell is not valid or editable.
+    /// what falls outside the grid is dropped. All or nothing: a field the cell check refuses
+    /// is told and nothing is pasted. False when the cell is not valid or editable, or a field
+    /// was refused.
     bool PasteText(CCellID cell, std::string_view block, bool selectPasted);
     virtual void OnEditCopy();
     virtual void OnEditCut();
@@ -375,6 +394,9 @@ class CGridCtrl : public platform::ui::ControlHandler {
     void OnSize(platform::ui::Size client) override;
     void OnScroll(bool vertical, platform::ui::ScrollCode code, int trackPosition) override;
     void OnMouse(const platform::ui::MouseEvent& e) override;
+    /// The focus given to the grid while an editor holds a refused text goes on to the editor.
+    void OnSetFocus() override;
+    bool OnCommit() override { return CommitEdit(); }
     /// Scrolls a line per wheel step (a page with a one-page-per-notch setting).
     void OnMouseWheel(int delta, unsigned keys, platform::ui::Point p) override;
     void OnCaptureLost() override;
@@ -465,6 +487,11 @@ class CGridCtrl : public platform::ui::ControlHandler {
     /// Stores `text` in a cell when it differs and the cell and the owner accept it; else
     /// the cell keeps its old text. True when the text changed.
     bool StoreCheckedText(int row, int col, const std::string& text);
+    /// Shows the refusal of a text for cell (`row`, `col`) and makes it the focus cell.
+    void TellRefusal(int row, int col, const std::string& refusal);
+    /// The first of `cells` whose text (`texts`, in step) the cell check refuses, told; false
+    /// then, and nothing is stored.
+    bool CheckTexts(const std::vector<CCellID>& cells, const std::vector<std::string>& texts);
     /// Whether `p` hits the text of `cell`.
     bool HitsCellText(CCellID cell, platform::ui::Point p) const;
     void SetDropHighlight(CCellID cell, bool on);
@@ -534,6 +561,7 @@ class CGridCtrl : public platform::ui::ControlHandler {
     int m_nSortColumn = -1;
     GridCompareFunction m_pfnSortCompare;
 
+    GridCellCheck m_cellCheck;
     std::vector<std::unique_ptr<CInPlaceEditorBase>> m_editors;
     int m_nEditorCalls = 0;
     int m_nAutoScrollTimer = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/grid_ctrl.h"
+#include "platform/host.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/toolkit.h"
 
@@ -39,16 +40,58 @@ CInPlaceEditorBase* CGridCtrl::GetOpenEditor() const {
     return nullptr;
 }
 
-void CGridCtrl::OnEditorNotify(int row, int col, const std::string& text, int exitKey,
-                               unsigned modifiers) {
-    if (!m_peer) return;
+bool CGridCtrl::OnEditorNotify(int row, int col, const std::string& text, int exitKey,
+                               unsigned modifiers, bool tell) {
+    if (!m_peer) return true;
+    if (const std::optional<std::string> refusal = CellRefusal(row, col, text)) {
+        if (tell) TellRefusal(row, col, *refusal);
+        return false;
+    }
+    // The keyboard comes back to the grid from a field that a key ended.
+    if (exitKey != 0 && !m_peer->HasFocus()) m_peer->SetFocus();
     OnEndEditCell(row, col, text);
     // Tab, the arrows and the paging keys go on to the next cell and edit it at once.
     const bool movesOn =
         exitKey == ui::kKeyTab || (exitKey >= ui::kKeyPageUp && exitKey <= ui::kKeyDown);
-    if (!movesOn) return;
+    if (!movesOn) return true;
     OnKeyDown(exitKey, modifiers);
     OnEditCell(m_idFocusCell.row, m_idFocusCell.col, {-1, -1}, exitKey);
+    return true;
+}
+
+std::optional<std::string> CGridCtrl::CellRefusal(int row, int col, const std::string& text) const {
+    // A cell that goes on showing its text (Escape, a click away) keeps its value as it is.
+    if (!m_cellCheck || !GetCell(row, col) || text == GetCellText(row, col)) return std::nullopt;
+    return m_cellCheck(row, col, text);
+}
+
+void CGridCtrl::TellRefusal(int row, int col, const std::string& refusal) {
+    if (!(m_idFocusCell == CCellID{row, col})) SetFocusCell(row, col);
+    platform::ShowMessage(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+}
+
+bool CGridCtrl::CheckTexts(const std::vector<CCellID>& cells,
+                           const std::vector<std::string>& texts) {
+    for (size_t i = 0; i < cells.size() && i < texts.size(); ++i) {
+        if (const std::optional<std::string> refusal =
+                CellRefusal(cells[i].row, cells[i].col, texts[i])) {
+            TellRefusal(cells[i].row, cells[i].col, *refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CGridCtrl::EndEditing(bool tell) {
+    CInPlaceEditorBase* editor = GetOpenEditor();
+    return !editor || editor->Finish(tell);
+}
+
+void CGridCtrl::OnSetFocus() {
+    CInPlaceEditorBase* editor = GetOpenEditor();
+    if (!editor || editor->IsFinishing() || !editor->Peer() || editor->Peer()->HasFocus()) return;
+    CGridCtrl::EditorCallScope scope(*this);
+    editor->Peer()->SetFocus();
 }
 
 bool CGridCtrl::StoreCheckedText(int row, int col, const std::string& text) {
@@ -83,6 +126,7 @@ void CGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
 
 bool CGridCtrl::SetCellTextChecked(int row, int col, const std::string& text) {
     if (!IsCellEditable(row, col)) return false;
+    if (!CheckTexts({{row, col}}, {text})) return false;
     if (m_pOwner && !m_pOwner->OnGridBeginEdit(*this, {row, col})) return false;
     return StoreCheckedText(row, col, text);
 }
@@ -405,6 +449,8 @@ void CGridCtrl::StartResize(bool column, Point p) {
 
 void CGridCtrl::OnLButtonDown(unsigned keys, Point p) {
     if (m_peer) m_peer->SetFocus();
+    // A cell whose text was refused keeps its editor open: the click goes no further.
+    if (!EndEditing()) return;
     m_bLeftButtonHeld = true;
     m_posLeftClickDown = p;
     m_idLeftClickDown = CellFromPoint(p, true);
@@ -417,7 +463,6 @@ void CGridCtrl::OnLButtonDown(unsigned keys, Point p) {
     else if (!IsValid(m_idSelectionStart))
         m_idSelectionStart = m_idFocusCell;
 
-    EndEditing();
     if (CGridCellBase* cell = GetCell(pressed.row, pressed.col))
         cell->OnLeftButtonDown(PointInCell(pressed.row, pressed.col, p));
 
@@ -617,7 +662,7 @@ void CGridCtrl::OnLButtonDblClk(unsigned, Point p) {
 
 void CGridCtrl::OnRButtonUp(unsigned, Point p) {
     const CCellID cell = CellFromPoint(p, true);
-    EndEditing();
+    if (!EndEditing()) return;
     if (!IsValid(cell)) {
         if (m_pOwner) m_pOwner->OnGridRightClick(*this, {});
         return;

@@ -399,7 +399,8 @@ void CGridCtrl::OnVScroll(GridScroll code, int trackPosition) {
 }
 
 void CGridCtrl::Scroll(bool vertical, GridScroll code, int trackPosition) {
-    EndEditing();
+    // An editor holding a refused text stays over its cell: the grid does not scroll away.
+    if (!EndEditing(false)) return;
     m_wndTitleTip.Hide();
     if (!m_peer) return;
     const int p = GetScrollPosition(vertical);
@@ -517,7 +518,7 @@ void CGridCtrl::OnSize(Size) {
     static bool s_inOnSize = false;
     if (s_inOnSize || !m_peer) return;
     s_inOnSize = true;
-    EndEditing();
+    EndEditing(false);
     UpdateScrollBars();
     s_inOnSize = false;
 }

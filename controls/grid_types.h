@@ -108,6 +108,11 @@ using GridCompareFunction =
 /// Makes the cell object of a cell class.
 using GridCellFactory = std::function<std::unique_ptr<CGridCellBase>()>;
 
+/// What a grid's cells take: the refusal of `text` typed, pasted or dropped into cell
+/// (`row`, `col`), a message naming the cell and what it takes; none when the cell takes it.
+using GridCellCheck =
+    std::function<std::optional<std::string>(int row, int col, const std::string& text)>;
+
 // ---- The owner --------------------------------------------------------------------------------
 
 /// What a grid tells the window that owns it (a dialog). Every answer defaults to "go on".

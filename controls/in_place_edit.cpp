@@ -44,30 +44,37 @@ CInPlaceEditorBase::CInPlaceEditorBase(CGridCtrl& grid, int row, int col, std::s
 
 CInPlaceEditorBase::~CInPlaceEditorBase() = default;
 
-void CInPlaceEditorBase::Report(const std::string& text) {
-    m_grid.OnEditorNotify(m_nRow, m_nCol, text, m_nExitKey, m_nExitModifiers);
-}
-
-void CInPlaceEditorBase::Close() {
-    if (!m_peer) return;
-    const std::string text = m_peer->GetText();
-    Report(text);
-    // The report may have opened the next cell's editor; this field closes all the same.
-    m_peer.reset();
-}
-
-void CInPlaceEditorBase::FocusToGrid() {
+bool CInPlaceEditorBase::Finish(bool tell) {
     CGridCtrl::EditorCallScope scope(m_grid);
-    if (ui::ControlPeer* grid = m_grid.GetPeer()) grid->SetFocus();
-    // A window system that reports the loss of the focus later ends the edit here.
-    if (m_peer) EndEdit();
+    if (!m_peer || m_bFinishing) return true;
+    m_bFinishing = true;
+    const bool taken = m_grid.OnEditorNotify(m_nRow, m_nCol, m_peer->GetText(), m_nExitKey,
+                                             m_nExitModifiers, tell);
+    m_bFinishing = false;
+    if (taken) {
+        // The commit may have opened the next cell's editor; this field closes all the same.
+        m_peer.reset();
+        return true;
+    }
+    // Refused: the field stays as typed, and the next end starts from no key.
+    m_nExitKey = 0;
+    m_nExitModifiers = 0;
+    if (tell && m_peer) m_peer->SetFocus();
+    return false;
 }
 
 bool CInPlaceEditorBase::LeaveBy(int key, unsigned modifiers) {
     m_nExitKey = key;
     m_nExitModifiers = modifiers;
-    FocusToGrid();
+    Finish(true);
     return true;
+}
+
+void CInPlaceEditorBase::LeaveQuietly() {
+    if (m_bFinishing) return;
+    m_nExitKey = 0;
+    m_nExitModifiers = 0;
+    Finish(false);
 }
 
 void CInPlaceEditorBase::StartWith(int character, bool typesBlanks) {
@@ -110,13 +117,7 @@ CInPlaceEdit::CInPlaceEdit(CGridCtrl& grid, const Rect& rect, unsigned align, in
 }
 
 void CInPlaceEdit::EndEdit() {
-    CGridCtrl::EditorCallScope scope(m_grid);
-    // One end at a time: closing the field moves the focus, which must not end it again.
-    static bool s_ending = false;
-    if (s_ending) return;
-    s_ending = true;
-    Close();
-    s_ending = false;
+    Finish(true);
 }
 
 bool CInPlaceEdit::OnKeyDown(int key, unsigned modifiers) {
@@ -155,8 +156,7 @@ void CInPlaceEdit::OnChange() {
 }
 
 void CInPlaceEdit::OnKillFocus() {
-    CGridCtrl::EditorCallScope scope(m_grid);
-    EndEdit();
+    LeaveQuietly();
 }
 
 // ---- The drop-down list ------------------------------------------------------------------
@@ -214,8 +214,7 @@ int CInPlaceList::GetDropWidth() const {
 }
 
 void CInPlaceList::EndEdit() {
-    CGridCtrl::EditorCallScope scope(m_grid);
-    Close();
+    Finish(true);
 }
 
 bool CInPlaceList::OnKeyDown(int key, unsigned modifiers) {
@@ -234,8 +233,7 @@ bool CInPlaceList::OnChar(int character, unsigned modifiers) {
 }
 
 void CInPlaceList::OnKillFocus() {
-    CGridCtrl::EditorCallScope scope(m_grid);
-    EndEdit();
+    LeaveQuietly();
 }
 
 // ---- Cells that edit -----------------------------------------------------------------------

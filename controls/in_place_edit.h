@@ -3,10 +3,14 @@
 // (CInPlaceList), and that drop-down cell (CGridCellCombo).
 //
 // An editor lives from the cell's Edit until its end: a key that leaves it (Enter, Tab,
-// Escape, the arrows and paging keys), the loss of the focus, or the grid's EndEditing. At its
-// end it reports its text and the key that ended it to the grid once, and closes its field;
-// the grid stores the text and, for Tab, an arrow or a paging key, moves on and opens the
-// editor of the next cell. The grid owns the editor objects and frees a closed one only when
+// Escape, the arrows and paging keys), the loss of the focus, or the grid's EndEditing. Every
+// end goes through the grid's commit (CGridCtrl::OnEditorNotify) with the text and the key
+// that ended it: the grid checks the text against the cell's rule, stores it and, for Tab, an
+// arrow or a paging key, moves on and opens the editor of the next cell; then the field
+// closes. A text the grid refuses stays in the open field as typed: a key, a click in the grid
+// or the dialog's OK tells why and gives the field the focus back; the loss of the focus to
+// another window keeps the field open quietly (Cancel must not be held up by a message), and
+// the next of those tells. The grid owns the editor objects and frees a closed one only when
 // no call of an editor is running, so an editor may end itself from within its own handlers.
 #pragma once
 
@@ -33,8 +37,16 @@ class CInPlaceEditorBase : public platform::ui::EditHandler {
     CInPlaceEditorBase(const CInPlaceEditorBase&) = delete;
     CInPlaceEditorBase& operator=(const CInPlaceEditorBase&) = delete;
 
-    /// Reports the text to the grid and closes the field.
+    /// Ends the edit through the grid's commit, telling a refusal (see Finish).
     virtual void EndEdit() = 0;
+    /// Hands the field's text and the key that ended the edit to the grid's commit. True when
+    /// the grid took it (the field has closed, or there was none); false when it refused it:
+    /// the field stays open with the text as typed, and with `tell` the refusal was shown and
+    /// the field has the focus again. A call made while the commit runs (the focus moving
+    /// meanwhile) does nothing and answers true.
+    bool Finish(bool tell);
+    /// Whether the commit of this editor's text is running now.
+    bool IsFinishing() const { return m_bFinishing; }
     /// Whether the field exists (it could be made and has not closed).
     bool IsOpen() const { return m_peer != nullptr; }
     /// The edit field into which Paste goes; nullptr when there is none (a choose-only list).
@@ -46,14 +58,11 @@ class CInPlaceEditorBase : public platform::ui::EditHandler {
     const platform::ui::Rect& EditRect() const { return m_rcEdit; }
 
   protected:
-    /// Sends the grid the end-of-edit report with the field's text.
-    void Report(const std::string& text);
-    /// Gives the focus back to the grid, which ends the edit.
-    void FocusToGrid();
-    /// Reports the field's text and closes the field (nothing when it is closed).
-    void Close();
-    /// Ends the edit by `key` (with `modifiers`).
+    /// Ends the edit by `key` (with `modifiers`), telling a refusal; the key is taken.
     bool LeaveBy(int key, unsigned modifiers);
+    /// The field lost the focus to another window: the edit ends without a word about a
+    /// refusal (the text then waits in the open field).
+    void LeaveQuietly();
     /// Places the caret for the key that started the edit (the mouse, F2 and Enter leave the
     /// text, Backspace takes off its last character, other keys select it all and a typed
     /// character replaces it); Tab and Space are typed only when `typesBlanks`.
@@ -67,6 +76,7 @@ class CInPlaceEditorBase : public platform::ui::EditHandler {
     unsigned m_nExitModifiers = 0;
     platform::ui::Rect m_rcEdit;
     std::unique_ptr<platform::ui::EditPeer> m_peer;
+    bool m_bFinishing = false;
 };
 
 class CInPlaceEdit : public CInPlaceEditorBase {

@@ -1,9 +1,11 @@
 // The section dialogs on the desktop, for a look at their layout: on example 1's girder section,
-// "Section Properties" in US or metric units, "Generate Section Properties" with its sketch, or
-// "Section Library" picking (with the section written into the library folder first, so that
-// the list holds a file). The program ends when the dialog closes.
+// "Section Properties" in US or metric units, "Generate Section Properties" with its sketch,
+// "Girder Section Coordinates" with its grids, or "Section Library" picking (with the section
+// written into the library folder first, so that the list holds a file). The program ends when
+// the dialog closes.
 //
-//   kordel_section_dialogs_demo properties-us | properties-metric | generator | library
+//   kordel_section_dialogs_demo properties-us | properties-metric | generator | coordinates |
+//                               library
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -63,6 +65,13 @@ class SectionDialogsDemo : public platform::ui::Application {
             CSectionLibDlg dlg;
             dlg.m_pSection = &doc;
             dlg.m_nMode = kSectionLibPick;
+            dlg.DoModal();
+        } else if (m_which == "coordinates") {
+            CSectionCoordsDlg dlg;
+            dlg.m_nUnits = kUnitsUS;
+            dlg.m_nSectionType = m_section.m_nSectionType;
+            SetCoordinates(dlg, m_section, 1.0);
+            CopyGrossProperties(dlg, m_section);
             dlg.DoModal();
         } else if (m_which == "generator") {
             CSectionPropGenDlg dlg;

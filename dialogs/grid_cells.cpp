@@ -1,5 +1,6 @@
 #include "dialogs/grid_cells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,24 +28,120 @@ bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format
     return true;
 }
 
+// ---- A column's rule ----------------------------------------------------------------------------
+
+double GridCellRange::TypedValue(const std::string& text) const {
+    if (blankIsZero && text.find_first_not_of(" \t") == std::string::npos) return 0.0;
+    return TypedCellNumber(text);
+}
+
+bool GridCellRange::Takes(double value) const {
+    if (!choices.empty()) {
+        return std::any_of(choices.begin(), choices.end(),
+                           [value](int choice) { return value == choice; });
+    }
+    return range.Holds(value) && (!whole || value == std::floor(value));
+}
+
+bool GridCellRange::TakesWord(const std::string& text) const {
+    return std::any_of(words.begin(), words.end(), [&text](const char* w) { return text == w; });
+}
+
+std::string GridCellRange::Refusal(const std::string& cellName) const {
+    if (!words.empty()) {
+        std::string list;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (k > 0) list += k + 1 == words.size() ? " or " : ", ";
+            list += words[k];
+        }
+        return cellName + ": enter " + list + ".";
+    }
+    if (!choices.empty())
+        return cellName + ": enter " + choiceOf + ": " + ChoiceList(choices) + ".";
+    return platform::ui::RangeRefusal(cellName, range, unit, whole);
+}
+
+std::string ChoiceList(std::span<const int> values) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < values.size();) {
+        std::size_t j = i;
+        while (j + 1 < values.size() && values[j + 1] == values[j] + 1) ++j;
+        if (j >= i + 2) {
+            parts.push_back(std::to_string(values[i]) + " to " + std::to_string(values[j]));
+        } else {
+            for (std::size_t k = i; k <= j; ++k) parts.push_back(std::to_string(values[k]));
+        }
+        i = j + 1;
+    }
+    std::string text;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) text += k + 1 == parts.size() ? " or " : ", ";
+        text += parts[k];
+    }
+    return text;
+}
+
+// ---- A grid's rules -----------------------------------------------------------------------------
+
+const GridCellRange* GridCellRules::Column(int column) const {
+    for (const GridCellRange& c : cells) {
+        if (c.column == column) return &c;
+    }
+    return nullptr;
+}
+
+std::string GridCellRules::NameOf(int row, const GridCellRange& cell) const {
+    if (cellName) return cellName(row, cell);
+    const int shown = rowNumber ? rowNumber(row) : row;
+    return rowName + " " + std::to_string(shown) + ", " + cell.name;
+}
+
+std::optional<std::string> GridCellRules::Refusal(int row, int column,
+                                                  const std::string& text) const {
+    const GridCellRange* cell = Column(column);
+    if (!cell) return std::nullopt;
+    if (!cell->words.empty()) {
+        if (cell->TakesWord(text)) return std::nullopt;
+        return cell->Refusal(NameOf(row, *cell));
+    }
+    const double value = cell->TypedValue(text);
+    // A text that is no number is no value of any cell, in use or not.
+    const bool number = !std::isnan(value);
+    if (number && (applies && !applies(row, column))) return std::nullopt;
+    if (number && cell->Takes(value)) return std::nullopt;
+    return cell->Refusal(NameOf(row, *cell));
+}
+
+void CheckCells(CGridCtrl& grid, std::function<GridCellRules()> rules) {
+    grid.SetCellCheck([rules = std::move(rules)](int row, int column, const std::string& text) {
+        return rules().Refusal(row, column, text);
+    });
+}
+
+std::optional<GridCellRefusal> FirstCellOutOfRange(
+    int rows, const GridCellRules& rules, const std::function<double(int row, int column)>& value) {
+    for (int row = 1; row <= rows; ++row) {
+        for (const GridCellRange& c : rules.cells) {
+            if (!c.words.empty()) continue;  // checked as typed
+            if (rules.applies && !rules.applies(row, c.column)) continue;
+            if (c.Takes(value(row, c.column))) continue;
+            return GridCellRefusal{row, c.column, c.Refusal(rules.NameOf(row, c))};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<GridCellRefusal> FirstCellOutOfRange(
     int rows, std::span<const GridCellRange> cells, const std::string& rowName,
     const std::function<double(int row, int column)>& value,
     const std::function<bool(int row, int column)>& applies,
     const std::function<int(int row)>& rowNumber) {
-    for (int row = 1; row <= rows; ++row) {
-        for (const GridCellRange& c : cells) {
-            if (applies && !applies(row, c.column)) continue;
-            const double v = value(row, c.column);
-            const bool whole = !c.whole || v == std::floor(v);
-            if (c.range.Holds(v) && whole) continue;
-            const int shown = rowNumber ? rowNumber(row) : row;
-            const std::string name = rowName + " " + std::to_string(shown) + ", " + c.name;
-            return GridCellRefusal{row, c.column,
-                                   platform::ui::RangeRefusal(name, c.range, c.unit, c.whole)};
-        }
-    }
-    return std::nullopt;
+    GridCellRules rules;
+    rules.cells.assign(cells.begin(), cells.end());
+    rules.rowName = rowName;
+    rules.applies = applies;
+    rules.rowNumber = rowNumber;
+    return FirstCellOutOfRange(rows, rules, value);
 }
 
 bool ShowCellRefusal(platform::ui::Dialog& dlg, int gridId, CGridCtrl& grid,

@@ -18,7 +18,6 @@
 #include "document/quantity_bounds.h"
 #include "document/record_walker.h"
 #include "document/stored_design.h"
-#include "engine/liveload/aashto_distribution.h"
 #include "platform/archive.h"
 
 namespace kordel {

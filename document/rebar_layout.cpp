@@ -1,6 +1,7 @@
 #include "document/rebar_layout.h"
 
 #include <cmath>
+#include <vector>
 
 #include "document/model_prestress.h"
 #include "document/unit_conversions.h"
@@ -67,6 +68,17 @@ double StandardBarArea(int size) {
     static const PrestressModel defaults;
     if (size < 0 || size >= kBarTableSlots) return 0.0;
     return defaults.m_adBarTable[size][kBarArea];
+}
+
+std::span<const int> StandardBarSizes() {
+    static const std::vector<int> sizes = [] {
+        std::vector<int> found;
+        for (int size = 0; size < kBarTableSlots; ++size) {
+            if (StandardBarArea(size) > 0.0) found.push_back(size);
+        }
+        return found;
+    }();
+    return sizes;
 }
 
 double RebarRowArea(double quantity, double size, bool metric) {

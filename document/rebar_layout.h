@@ -3,6 +3,8 @@
 // units it is given: the design's US units, or the metric units a metric design shows.
 #pragma once
 
+#include <span>
+
 #include "document/model_limits.h"
 #include "document/model_records.h"
 
@@ -30,6 +32,8 @@ int ExpandRebarRows(const double (*rows)[kRebarRowValueCount], int rowCount, dou
 /// Area of one bar of `size` from the ASTM A615 inch-pound table (#3 to #11 and #14), in2; 0
 /// for every other size.
 double StandardBarArea(int size);
+/// The sizes of that table, in increasing order: the bar sizes a dialog offers.
+std::span<const int> StandardBarSizes();
 
 /// Total area of a layout row of `quantity` bars of `size` (each by its whole part): in2, or
 /// mm2 when `metric`.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The beam-section dialogs on a virtual display: Libraries/Beam Sections on example 1 (the
 # "Section Library" in maintenance mode), and on example 1's girder section "Section Library"
-# picking, "Section Properties" in US and metric units and "Generate Section Properties" with
-# its sketch, one screenshot each; each dialog is closed with Escape and must end its program.
+# picking, "Section Properties" in US and metric units, "Generate Section Properties" with
+# its sketch and "Girder Section Coordinates" with its grids, one screenshot each; each dialog
+# is closed with Escape and must end its program.
 #
 #   scripts/sections_screenshots.sh PROGRAM-FOLDER OUTPUT-FOLDER
 set -euo pipefail
@@ -35,6 +36,7 @@ shoot library "Section Library" section-library.png
 shoot properties-us "Section Properties" section-properties-us.png
 shoot properties-metric "Section Properties" section-properties-metric.png
 shoot generator "Generate Section Properties" section-generator.png
+shoot coordinates "Girder Section Coordinates" section-coordinates.png
 echo "section dialogs: $OUT/section-library-maintenance.png, $OUT/section-library.png," \
     "$OUT/section-properties-us.png, $OUT/section-properties-metric.png," \
-    "$OUT/section-generator.png"
+    "$OUT/section-generator.png, $OUT/section-coordinates.png"

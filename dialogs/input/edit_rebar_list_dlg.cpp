@@ -47,6 +47,7 @@ bool CEditRebarListDlg::OnInitDialog() {
     m_nBarCount = std::clamp(m_nBarCount, 0, kMaxRebarBars);
     m_grid.Attach(CreateControlWindow(IDC_REBAR_LIST_GRID, m_grid), IDC_REBAR_LIST_GRID);
     m_grid.SetOwner(this);
+    CheckCells(m_grid, [this] { return CellRules(); });
     m_grid.SetRowCount(m_nBarCount + 1);
     m_grid.SetColumnCount(kColumns);
     m_grid.SetFixedRowCount(1);
@@ -79,23 +80,29 @@ void CEditRebarListDlg::FillGrid() {
     }
 }
 
+GridCellRules CEditRebarListDlg::CellRules() const {
+    // A location is a distance either side of the girder's centreline.
+    const bool metric = m_nUnits != kUnitsUS;
+    GridCellRules rules;
+    rules.rowName = "Bar";
+    rules.cells = {{kTransverseColumn, "transverse location",
+                    kInchesAsMetres.Shown(kSignedDimensionIn, metric),
+                    kInchesAsMetres.Name(metric)}};
+    return rules;
+}
+
 void CEditRebarListDlg::OnOK() {
     // Only the transverse locations can be edited; every other value stays as it came, and so
-    // does a location whose cell still shows it. A location typed is a distance either side of
-    // the girder's centreline; nothing is taken until every row holds one.
-    const bool metric = m_nUnits != kUnitsUS;
+    // does a location whose cell still shows it. Nothing is taken until every row holds one.
     double locations[kMaxRebarBars];
     for (int i = 0; i < m_nBarCount; ++i) {
         const double shown = m_aBars[i].m_adStart[kBarZ];
         const std::string text = m_grid.GetCellText(i + 1, kTransverseColumn);
         locations[i] = text == FormatValue(kLocationFormat, shown) ? shown : TypedCellNumber(text);
     }
-    const GridCellRange cells[] = {{kTransverseColumn, "transverse location",
-                                    kInchesAsMetres.Shown(kSignedDimensionIn, metric),
-                                    kInchesAsMetres.Name(metric)}};
     const auto value = [&](int row, int) { return locations[row - 1]; };
     if (ShowCellRefusal(*this, IDC_REBAR_LIST_GRID, m_grid,
-                        FirstCellOutOfRange(m_nBarCount, cells, "Bar", value)))
+                        FirstCellOutOfRange(m_nBarCount, CellRules(), value)))
         return;
     for (int i = 0; i < m_nBarCount; ++i) m_aBars[i].m_adStart[kBarZ] = locations[i];
     Dialog::OnOK();

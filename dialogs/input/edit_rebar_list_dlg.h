@@ -5,6 +5,7 @@
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
+#include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
@@ -30,6 +31,8 @@ class CEditRebarListDlg : public platform::ui::Dialog, public GridOwner {
 
   private:
     void FillGrid();
+    /// What the cells take: the checks of a typed cell and of OK.
+    GridCellRules CellRules() const;
 };
 
 }  // namespace kordel

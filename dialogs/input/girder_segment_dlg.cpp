@@ -13,16 +13,6 @@ namespace kordel {
 
 using namespace platform::ui;
 
-namespace {
-
-/// The number at the start of a cell's text; 0 when there is none.
-double LeadingNumber(const std::string& text) {
-    const double value = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
-}
-
-}  // namespace
-
 const DialogTemplate& CGirderSegementDetailsDlg::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
@@ -87,6 +77,7 @@ bool CGirderSegementDetailsDlg::OnInitDialog() {
 
     m_grid.Attach(CreateControlWindow(IDC_SEGMENT_GRID, m_grid), IDC_SEGMENT_GRID);
     m_grid.SetOwner(this);
+    CheckCells(m_grid, [this] { return CellRules(); });
     m_grid.SetRowCount(m_nSegments + 1);
     m_grid.SetColumnCount(3);
     m_grid.SetFixedRowCount(1);
@@ -133,7 +124,7 @@ void CGirderSegementDetailsDlg::ReadGrid() {
             const std::string text = m_grid.GetCellText(i, c + 1);
             double& value = m_adSegments[i - 1][c];
             const bool shown = c == 0 || i < m_nSegments;  // the last closure shows nothing
-            if (!(shown && text == FormatValue(format, value))) value = LeadingNumber(text);
+            if (!(shown && text == FormatValue(format, value))) value = CellNumber(text);
         }
     }
 }
@@ -179,26 +170,29 @@ bool CGirderSegementDetailsDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
     return true;
 }
 
-bool CGirderSegementDetailsDlg::LengthsInRange() {
+GridCellRules CGirderSegementDetailsDlg::CellRules() const {
     const bool metric = m_nUnits != 1;
+    GridCellRules rules;
     // A segment is a piece of girder: it has a length. A closure pour may be left out (0).
-    const NumberRange segment = kFeet.Shown(kSpanLengthFt, metric);
-    const NumberRange closure = kFeet.Shown(kAlongSpanFt, metric);
-    for (int i = 0; i < m_nSegments; ++i) {
-        for (int c = 0; c < 2; ++c) {
-            if (c == kSegmentClosure && i + 1 == m_nSegments)
-                continue;  // no closure after the last
-            const NumberRange& range = c == kSegmentLength ? segment : closure;
-            if (range.Holds(m_adSegments[i][c])) continue;
-            const std::string name = (c == kSegmentLength ? "Segment " : "Closure pour ") +
-                                     std::to_string(i + 1) + " length";
-            MessageBox(RangeRefusal(name, range, kFeet.Name(metric)));
-            GotoDlgCtrl(IDC_SEGMENT_GRID);
-            m_grid.SetFocusCell(i + 1, c + 1);
-            return false;
-        }
-    }
-    return true;
+    rules.cells = {
+        {kSegmentLength + 1, "Segment", kFeet.Shown(kSpanLengthFt, metric), kFeet.Name(metric)},
+        {kSegmentClosure + 1, "Closure pour", kFeet.Shown(kAlongSpanFt, metric),
+         kFeet.Name(metric)},
+    };
+    // No closure after the last segment.
+    rules.applies = [this](int row, int column) {
+        return column != kSegmentClosure + 1 || row < m_nSegments;
+    };
+    rules.cellName = [](int row, const GridCellRange& cell) {
+        return std::string(cell.name) + " " + std::to_string(row) + " length";
+    };
+    return rules;
+}
+
+bool CGirderSegementDetailsDlg::LengthsInRange() {
+    const auto value = [this](int row, int column) { return m_adSegments[row - 1][column - 1]; };
+    return !ShowCellRefusal(*this, IDC_SEGMENT_GRID, m_grid,
+                            FirstCellOutOfRange(m_nSegments, CellRules(), value));
 }
 
 void CGirderSegementDetailsDlg::OnOK() {

@@ -8,6 +8,7 @@
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
+#include "dialogs/grid_cells.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -60,6 +61,8 @@ class CGirderSegementDetailsDlg : public platform::ui::Dialog, public GridOwner 
     void FillGrid();
     void ReadGrid();
     void ComputeSum();
+    /// What the cells take: a segment has a length, a closure pour may be none.
+    GridCellRules CellRules() const;
     /// Refuses a segment length that is not above 0 or a closure pour below 0 (with the message
     /// naming the cell and the focus on it); false when one was refused.
     bool LengthsInRange();

@@ -76,6 +76,7 @@ bool CRebarLayoutDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_grid.Attach(CreateControlWindow(m_gridId, m_grid), m_gridId);
     m_grid.SetOwner(this);
+    CheckCells(m_grid, [this] { return CellRules(); });
     m_grid.SetRowCount(m_nLevels + 1);
     m_grid.SetColumnCount(kColumns);
     m_grid.SetFixedRowCount(1);
@@ -165,26 +166,34 @@ bool CRebarLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
     return true;
 }
 
-void CRebarLayoutDlg::OnOK() {
-    if (m_readGridOnOk) ReadGrid();
-    // Each row's numbers within their ranges: a count of bars, a height and two positions along
-    // the girder that exist (the bar size is chosen from the bar table).
+GridCellRules CRebarLayoutDlg::CellRules() const {
+    // A count of bars, a size from the bar table, a height and two positions along the girder
+    // that exist.
     const bool metric = m_nUnits != kUnitsUS;
-    const GridCellRange cells[] = {
+    GridCellRules rules;
+    rules.rowName = "Row";
+    rules.cells = {
         {1, "quantity", platform::Between(0, kMaxRebarBars), "", true},
+        {2, "bar size", {}, "", true, StandardBarSizes(), "a size of the bar table"},
         {3, "height", kInchesAsMetres.Shown(kDimensionIn, metric), kInchesAsMetres.Name(metric)},
         {4, "start", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
         {5, "end", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
     };
+    return rules;
+}
+
+void CRebarLayoutDlg::OnOK() {
+    if (m_readGridOnOk) ReadGrid();
     const auto value = [this](int row, int column) {
         const double* r = m_aRows[row - 1];
         return column == 1   ? r[kRebarRowBars]
+               : column == 2 ? r[kRebarRowBarSize]
                : column == 3 ? r[kRebarRowElevation]
                : column == 4 ? r[kRebarRowStart]
                              : r[kRebarRowEnd];
     };
     if (ShowCellRefusal(*this, m_gridId, m_grid,
-                        FirstCellOutOfRange(m_nLevels, cells, "Row", value)))
+                        FirstCellOutOfRange(m_nLevels, CellRules(), value)))
         return;
     // The bar list of a group holds 201 bars: rows that call for more are sent back.
     const double bars = RebarRowBarCount(m_aRows, m_nLevels);

@@ -6,6 +6,7 @@
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
+#include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
 
@@ -48,6 +49,8 @@ class CRebarLayoutDlg : public platform::ui::Dialog, public GridOwner {
   private:
     void FillGrid();
     void ReadGrid();
+    /// What the cells take: the checks of a typed cell and of OK.
+    GridCellRules CellRules() const;
     bool OnLevelsSpin(int pos, int delta);
     void ResetRow(int r);
 

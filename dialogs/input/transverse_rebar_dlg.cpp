@@ -96,6 +96,7 @@ bool CTransverseRebarPatDlg::OnInitDialog() {
     SetStirrupControls(m_bStirrupLayout != 0);
     m_grid.Attach(CreateControlWindow(IDC_TRANSVERSE_GRID, m_grid), IDC_TRANSVERSE_GRID);
     m_grid.SetOwner(this);
+    CheckCells(m_grid, [this] { return CellRules(); });
     FillGrid();
     return true;
 }
@@ -322,33 +323,45 @@ void CTransverseRebarPatDlg::OnUseShearSteelArea() {
     UpdateData(false);
 }
 
-bool CTransverseRebarPatDlg::ZonesInRange() {
+GridCellRules CTransverseRebarPatDlg::CellRules() const {
     const bool metric = Metric();
+    GridCellRules rules;
+    rules.rowName = "Zone";
+    if (m_bStirrupLayout != 0) {
+        rules.cells = {
+            {1, "gap", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+            {2, "size", {}, "", true, StandardBarSizes(), "a size of the bar table"},
+            {3, "spaces", platform::Between(0, 10000), "", true},
+            {4, "spacing", kInches.Shown(kPositiveDimensionIn, metric), kInches.Name(metric)},
+        };
+        // A zone of no spaces has no spacing to check.
+        rules.applies = [this](int row, int column) {
+            return column != 4 || row < 1 || row > m_nZoneCount ||
+                   m_aZones[row - 1][kZoneSpaces] > 0;
+        };
+    } else {
+        // A zone's steel area per length: 100 in2/ft is beyond any girder web (mm2/mm shown).
+        const double largestArea = metric ? 100.0 * kSqMmPerMmPerSqInPerFt : 100.0;
+        rules.cells = {
+            {1, "steel area", platform::Between(0, largestArea), metric ? "mm2/mm" : "in2/ft"},
+            {2, "length", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+        };
+    }
+    return rules;
+}
+
+bool CTransverseRebarPatDlg::ZonesInRange() {
     const bool stirrups = m_bStirrupLayout != 0;
-    // A zone's steel area per length: 100 in2/ft is beyond any girder web (mm2/mm shown).
-    const double largestArea = metric ? 100.0 * kSqMmPerMmPerSqInPerFt : 100.0;
-    const GridCellRange stirrupCells[] = {
-        {1, "gap", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
-        {3, "spaces", platform::Between(0, 10000), "", true},
-        {4, "spacing", kInches.Shown(kPositiveDimensionIn, metric), kInches.Name(metric)},
-    };
-    const GridCellRange areaCells[] = {
-        {1, "steel area", platform::Between(0, largestArea), metric ? "mm2/mm" : "in2/ft"},
-        {2, "length", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
-    };
     const auto value = [&](int row, int column) {
         const double* z = m_aZones[row - 1];
         if (!stirrups) return column == 1 ? z[kZoneArea] : z[kZoneLength];
-        return column == 1 ? z[kZoneGap] : column == 3 ? z[kZoneSpaces] : z[kZoneSpacing];
+        return column == 1   ? z[kZoneGap]
+               : column == 2 ? z[kZoneBarSize]
+               : column == 3 ? z[kZoneSpaces]
+                             : z[kZoneSpacing];
     };
-    // A zone of no spaces has no spacing to check.
-    const auto applies = [&](int row, int column) {
-        return !stirrups || column != 4 || m_aZones[row - 1][kZoneSpaces] > 0;
-    };
-    const auto refusal =
-        stirrups ? FirstCellOutOfRange(m_nZoneCount, stirrupCells, "Zone", value, applies)
-                 : FirstCellOutOfRange(m_nZoneCount, areaCells, "Zone", value, applies);
-    return !ShowCellRefusal(*this, IDC_TRANSVERSE_GRID, m_grid, refusal);
+    return !ShowCellRefusal(*this, IDC_TRANSVERSE_GRID, m_grid,
+                            FirstCellOutOfRange(m_nZoneCount, CellRules(), value));
 }
 
 void CTransverseRebarPatDlg::OnOK() {

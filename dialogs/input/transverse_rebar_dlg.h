@@ -8,6 +8,7 @@
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
+#include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
 
@@ -71,6 +72,8 @@ class CTransverseRebarPatDlg : public platform::ui::Dialog, public GridOwner {
     void FillGrid();
     /// Takes the cells the user changed into the zones and works their ends and areas out.
     void ReadGrid();
+    /// What the cells of the layout shown take: the checks of a typed cell and of OK.
+    GridCellRules CellRules() const;
     /// Every zone's numbers within their ranges; else the refusal is shown, the focus on the cell.
     bool ZonesInRange();
     void Recompute();

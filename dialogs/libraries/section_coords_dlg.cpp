@@ -1,7 +1,9 @@
 #include "dialogs/libraries/section_coords_dlg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "controls/data_validation.h"
@@ -18,15 +20,24 @@ namespace {
 
 enum CountKind { kOutline = 0, kVoid = 1, kCircles = 2 };
 
+/// The columns of a grid no narrower than `widths` and each as wide as its widest text, so
+/// that a coordinate reads whole ("-13.500", not "-13..."); the room left is spread over them.
+void FitColumns(CGridCtrl& grid, std::initializer_list<int> widths) {
+    int c = 0;
+    for (int width : widths) {
+        grid.AutoSizeColumn(c, 0, false);
+        grid.SetColumnWidth(c, std::max(width, grid.GetColumnWidth(c)));
+        ++c;
+    }
+    grid.ExpandColumnsToFit();
+}
+
 /// Fills a point grid: "No.", x', y'.
 void FillPointGrid(CGridCtrl& grid, int count, const double (*points)[kPointValueCount]) {
     grid.SetRowCount(count + 1);
     grid.SetColumnCount(3);
     grid.SetFixedRowCount(1);
     grid.SetFixedColumnCount(1);
-    grid.SetColumnWidth(0, 30);
-    grid.SetColumnWidth(1, 45);
-    grid.SetColumnWidth(2, 45);
     grid.SetCellText(0, 0, "No.");
     grid.SetCellText(0, 1, "x'");
     grid.SetCellText(0, 2, "y'");
@@ -37,6 +48,7 @@ void FillPointGrid(CGridCtrl& grid, int count, const double (*points)[kPointValu
         grid.SetCellText(i + 1, 1, FormatValue("%7.3f", points[i][kPointX]));
         grid.SetCellText(i + 1, 2, FormatValue("%7.3f", points[i][kPointY]));
     }
+    FitColumns(grid, {30, 45, 45});
 }
 
 }  // namespace
@@ -46,37 +58,39 @@ const DialogTemplate& CSectionCoordsDlg::Template() {
         DialogTemplate d;
         d.id = IDD_SECTION_COORDS;
         d.caption = "Girder Section Coordinates";
-        d.size = {392, 214};
+        // Wide enough for a grid of two coordinates of a few hundred inches ("-100.125") beside
+        // its row numbers and a scroll bar, and for one of three beside the sketch.
+        d.size = {518, 214};
         d.controls = {
             MakeControl(ControlKind::GroupBox, IDC_COORDS_OUTLINE_GROUP, "Section Coordinates, in",
-                        7, 5, 100, 202),
+                        7, 5, 160, 202),
             MakeControl(ControlKind::Label, kIdStatic, "No. Coords:", 13, 19, 44, 9),
             MakeControl(ControlKind::Edit, IDC_COORDS_OUTLINE_COUNT, "", 59, 17, 26, 12,
                         kStyleNumber),
             MakeControl(ControlKind::Spin, IDC_COORDS_OUTLINE_SPIN, "", 85, 17, 10, 12),
-            MakeControl(ControlKind::Custom, IDC_COORDS_OUTLINE_GRID, "MFCGridCtrl", 13, 34, 88,
+            MakeControl(ControlKind::Custom, IDC_COORDS_OUTLINE_GRID, "MFCGridCtrl", 13, 34, 148,
                         167),
-            MakeControl(ControlKind::SunkenFrame, IDC_COORDS_SKETCH, "", 113, 9, 148, 180,
+            MakeControl(ControlKind::SunkenFrame, IDC_COORDS_SKETCH, "", 173, 9, 136, 180,
                         kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Void(s)", 267, 5, 118, 184),
-            MakeControl(ControlKind::GroupBox, IDC_COORDS_VOID_GROUP, "Polygonal, in", 272, 15, 108,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Void(s)", 315, 5, 196, 184),
+            MakeControl(ControlKind::GroupBox, IDC_COORDS_VOID_GROUP, "Polygonal, in", 320, 15, 186,
                         98),
-            MakeControl(ControlKind::Label, kIdStatic, "No. Coords:", 278, 28, 44, 9),
-            MakeControl(ControlKind::Edit, IDC_COORDS_VOID_COUNT, "", 324, 26, 26, 12,
+            MakeControl(ControlKind::Label, kIdStatic, "No. Coords:", 326, 28, 44, 9),
+            MakeControl(ControlKind::Edit, IDC_COORDS_VOID_COUNT, "", 372, 26, 26, 12,
                         kStyleNumber),
-            MakeControl(ControlKind::Spin, IDC_COORDS_VOID_SPIN, "", 350, 26, 10, 12),
-            MakeControl(ControlKind::Custom, IDC_COORDS_VOID_GRID, "MFCGridCtrl", 278, 42, 96, 66),
-            MakeControl(ControlKind::GroupBox, IDC_COORDS_CIRCLE_GROUP, "Circular, in", 272, 116,
-                        108, 68),
-            MakeControl(ControlKind::Label, kIdStatic, "No. Voids:", 278, 129, 44, 9),
-            MakeControl(ControlKind::Edit, IDC_COORDS_CIRCLE_COUNT, "", 324, 127, 26, 12,
+            MakeControl(ControlKind::Spin, IDC_COORDS_VOID_SPIN, "", 398, 26, 10, 12),
+            MakeControl(ControlKind::Custom, IDC_COORDS_VOID_GRID, "MFCGridCtrl", 326, 42, 176, 66),
+            MakeControl(ControlKind::GroupBox, IDC_COORDS_CIRCLE_GROUP, "Circular, in", 320, 116,
+                        186, 68),
+            MakeControl(ControlKind::Label, kIdStatic, "No. Voids:", 326, 129, 44, 9),
+            MakeControl(ControlKind::Edit, IDC_COORDS_CIRCLE_COUNT, "", 372, 127, 26, 12,
                         kStyleNumber),
-            MakeControl(ControlKind::Spin, IDC_COORDS_CIRCLE_SPIN, "", 350, 127, 10, 12),
-            MakeControl(ControlKind::Custom, IDC_COORDS_CIRCLE_GRID, "MFCGridCtrl", 278, 143, 96,
+            MakeControl(ControlKind::Spin, IDC_COORDS_CIRCLE_SPIN, "", 398, 127, 10, 12),
+            MakeControl(ControlKind::Custom, IDC_COORDS_CIRCLE_GRID, "MFCGridCtrl", 326, 143, 176,
                         36),
-            MakeControl(ControlKind::PushButton, IDC_COORDS_CALC, "Calc &Props", 113, 193, 60, 14),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 267, 193, 56, 14, kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 329, 193, 56, 14),
+            MakeControl(ControlKind::PushButton, IDC_COORDS_CALC, "Calc &Props", 173, 193, 60, 14),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 393, 193, 56, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 455, 193, 56, 14),
         };
         return d;
     }();
@@ -119,6 +133,7 @@ bool CSectionCoordsDlg::OnInitDialog() {
                             std::pair{&m_gridCircles, IDC_COORDS_CIRCLE_GRID}}) {
         grid->Attach(CreateControlWindow(id, *grid), id);
         grid->SetOwner(this);
+        CheckCells(*grid, [this, grid] { return CellRules(*grid); });
     }
     FillOutlineGrid();
     FillVoidGrid();
@@ -143,14 +158,27 @@ void CSectionCoordsDlg::FillCircleGrid() {
     grid.SetFixedRowCount(1);
     grid.SetFixedColumnCount(0);
     const char* headings[] = {"x'", "y'", "Radius"};
-    for (int c = 0; c < 3; ++c) {
-        grid.SetColumnWidth(c, 45);
-        grid.SetCellText(0, c, headings[c]);
-    }
+    for (int c = 0; c < 3; ++c) grid.SetCellText(0, c, headings[c]);
     for (int i = 0; i < m_nCircularVoidCount; ++i)
         for (int c = 0; c < 3; ++c)
             grid.SetCellText(i + 1, c, FormatValue("%7.3f", m_adCircularVoid[i][c]));
+    FitColumns(grid, {45, 45, 45});
     UpdateData(false);
+}
+
+GridCellRules CSectionCoordsDlg::CellRules(const CGridCtrl& grid) const {
+    const bool circles = &grid == &m_gridCircles;
+    const bool outline = &grid == &m_gridOutline;
+    const bool metric = m_nUnits != kUnitsUS;
+    const NumberRange coordinate = kInchesAsMetres.Shown(kSignedDimensionIn, metric);
+    const char* unit = kInchesAsMetres.Name(metric);
+    GridCellRules rules;
+    rules.rowName = outline ? "Point" : circles ? "Circle" : "Void point";
+    const int first = circles ? 0 : 1;
+    rules.cells = {{first, "x'", coordinate, unit}, {first + 1, "y'", coordinate, unit}};
+    if (circles)
+        rules.cells.push_back({2, "radius", kInchesAsMetres.Shown(kDimensionIn, metric), unit});
+    return rules;
 }
 
 bool CSectionCoordsDlg::ReadGrid(CGridCtrl& grid, bool take) {
@@ -162,12 +190,10 @@ bool CSectionCoordsDlg::ReadGrid(CGridCtrl& grid, bool take) {
     const int gridId = outline   ? IDC_COORDS_OUTLINE_GRID
                        : circles ? IDC_COORDS_CIRCLE_GRID
                                  : IDC_COORDS_VOID_GRID;
-    // Coordinates either side of the section's axes and a radius that is none or more, within
-    // what any girder section measures.
-    const bool metric = m_nUnits != kUnitsUS;
-    static const char* const kValueNames[3] = {"x'", "y'", "radius"};
+    const GridCellRules rules = CellRules(grid);
     for (int i = 0; i < count && i + 1 < grid.GetRowCount(); ++i) {
-        for (int c = circles ? 0 : 1; c < 3; ++c) {
+        for (const GridCellRange& cell : rules.cells) {
+            const int c = cell.column;
             const std::string text(CDataValidation::TrimBlanks(grid.GetCellText(i + 1, c)));
             const auto refuse = [&](const std::string& message) {
                 MessageBox(message, platform::MsgButtons::Ok, platform::MsgIcon::None);
@@ -177,17 +203,7 @@ bool CSectionCoordsDlg::ReadGrid(CGridCtrl& grid, bool take) {
             };
             if (!CDataValidation::IsReal(text)) return refuse(kNotNumeric);
             const double value = std::strtod(text.c_str(), nullptr);
-            const bool radius = circles && c == 2;
-            const NumberRange range =
-                kInchesAsMetres.Shown(radius ? kDimensionIn : kSignedDimensionIn, metric);
-            if (!range.Holds(value)) {
-                const std::string name = std::string(outline   ? "Point "
-                                                     : circles ? "Circle "
-                                                               : "Void point ") +
-                                         std::to_string(i + 1) + ", " +
-                                         kValueNames[circles ? c : c - 1];
-                return refuse(RangeRefusal(name, range, kInchesAsMetres.Name(metric), false));
-            }
+            if (!cell.Takes(value)) return refuse(cell.Refusal(rules.NameOf(i + 1, cell)));
             if (!take) continue;
             if (circles) {
                 m_adCircularVoid[i][c] = value;
@@ -205,6 +221,12 @@ bool CSectionCoordsDlg::OnGridEndEdit(CGridCtrl& grid, CCellID) {
     if (ReadGrid(grid)) {
         m_bPropsStale = 1;
         InvalidateItem(IDC_COORDS_SKETCH);
+    }
+    // A longer number typed widens its column.
+    if (&grid == &m_gridCircles) {
+        FitColumns(grid, {45, 45, 45});
+    } else {
+        FitColumns(grid, {30, 45, 45});
     }
     // The cell keeps what was typed, number or not.
     return true;

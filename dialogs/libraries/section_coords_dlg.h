@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/grid_ctrl.h"
+#include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
 
@@ -109,6 +110,9 @@ class CSectionCoordsDlg : public platform::ui::Dialog, public GridOwner {
     int m_nCircularVoidCount = 0;
 
   private:
+    /// What the cells of `grid` take: coordinates either side of the section's axes and a
+    /// radius that is none or more, within what any girder section measures.
+    GridCellRules CellRules(const CGridCtrl& grid) const;
     void FillOutlineGrid();
     void FillVoidGrid();
     void FillCircleGrid();

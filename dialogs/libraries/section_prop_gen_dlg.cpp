@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/field_units.h"
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "drawing/drawing_style.h"
@@ -27,7 +28,7 @@ const char* const kGeneratorTypeNames[kGeneratorTypeCount] = {
     "Voided/solid slab", "Double tee/channel", "Decked Bulb-tee"};
 
 /// The decimal number a cell's text starts with (blanks skipped); 0 when it starts with none.
-double CellNumber(const std::string& text) {
+double LeadingCellNumber(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     // Only a sign, a digit or a point starts a number: no "inf", "nan" or hexadecimal.
@@ -634,6 +635,7 @@ bool CSectionPropGenDlg::OnInitDialog() {
     m_gridDimensions.Attach(CreateControlWindow(IDC_GEN_DIMENSION_GRID, m_gridDimensions),
                             IDC_GEN_DIMENSION_GRID);
     m_gridDimensions.SetOwner(this);
+    CheckCells(m_gridDimensions, [this] { return DimensionRules(); });
     m_gridDimensions.SetRowCount(2);
     m_gridDimensions.SetColumnCount(2);
     m_gridDimensions.SetFixedRowCount(1);
@@ -648,6 +650,7 @@ bool CSectionPropGenDlg::OnInitDialog() {
     m_gridCircularVoids.Attach(CreateControlWindow(IDC_GEN_CIRCLE_GRID, m_gridCircularVoids),
                                IDC_GEN_CIRCLE_GRID);
     m_gridCircularVoids.SetOwner(this);
+    CheckCells(m_gridCircularVoids, [this] { return CircleRules(); });
     m_gridCircularVoids.SetRowCount(1);
     m_gridCircularVoids.SetColumnCount(3);
     m_gridCircularVoids.SetFixedRowCount(1);
@@ -664,6 +667,29 @@ bool CSectionPropGenDlg::OnInitDialog() {
     // Opening generates nothing: the outline and the summary are those handed in.
     FillDimensionGrid(m_nGenType);
     return true;
+}
+
+GridCellRules CSectionPropGenDlg::DimensionRules() const {
+    // Every dimension, slope or count of the types is a number of 0 or more within what any
+    // girder section measures; each row is named as the key drawing names it ("D7").
+    GridCellRules rules;
+    rules.cells = {{1, "value", kInchesAsMetres.Shown(kDimensionIn, Metric()),
+                    kInchesAsMetres.Name(Metric())}};
+    rules.cellName = [this](int row, const GridCellRange&) {
+        return m_gridDimensions.GetCellText(row, 0);
+    };
+    return rules;
+}
+
+GridCellRules CSectionPropGenDlg::CircleRules() const {
+    const NumberRange coordinate = kInchesAsMetres.Shown(kSignedDimensionIn, Metric());
+    const char* unit = kInchesAsMetres.Name(Metric());
+    GridCellRules rules;
+    rules.rowName = "Void";
+    rules.cells = {{0, "x", coordinate, unit},
+                   {1, "y", coordinate, unit},
+                   {2, "radius", kInchesAsMetres.Shown(kDimensionIn, Metric()), unit}};
+    return rules;
 }
 
 void CSectionPropGenDlg::EnableFilletBoxes(bool enabled) {
@@ -719,7 +745,7 @@ void CSectionPropGenDlg::ReadDimensionGrid() {
         const DimensionRow& row = rows[i];
         const int r = static_cast<int>(i) + 1;
         double value = r < m_gridDimensions.GetRowCount()
-                           ? CellNumber(m_gridDimensions.GetCellText(r, 1))
+                           ? LeadingCellNumber(m_gridDimensions.GetCellText(r, 1))
                            : 0.0;
         if (row.label[0] == 'R' && !keepSmallRadii && value < kMinFilletRadius) value = 0;
         if (m_nGenType == kGenDoubleTee && row.width && row.slot == 6) {
@@ -746,9 +772,10 @@ void CSectionPropGenDlg::ReadDimensionGrid() {
     if (m_nGenType == kGenSlab) {
         for (int k = 0; k < m_nCircularVoidCount; ++k)
             for (int c = 0; c < kCircularVoidValueCount; ++c)
-                m_adCircularVoid[k][c] = k + 1 < m_gridCircularVoids.GetRowCount()
-                                             ? CellNumber(m_gridCircularVoids.GetCellText(k + 1, c))
-                                             : 0.0;
+                m_adCircularVoid[k][c] =
+                    k + 1 < m_gridCircularVoids.GetRowCount()
+                        ? LeadingCellNumber(m_gridCircularVoids.GetCellText(k + 1, c))
+                        : 0.0;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/grid_ctrl.h"
+#include "dialogs/grid_cells.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
@@ -102,6 +103,10 @@ class CSectionPropGenDlg : public platform::ui::Dialog, public GridOwner {
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }
+    /// What the cells of the dimension grid and of the circular-void grid take; what makes a
+    /// section of the type is checked when it is generated.
+    GridCellRules DimensionRules() const;
+    GridCellRules CircleRules() const;
     void OnSelChangeSectionType();
     void OnFillets(int& option, int checkId);
     void OnCoordinateList();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/data_validation.h"
+#include "dialogs/grid_cells.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -37,6 +38,14 @@ bool CDetensionSequenceDlg::OnInitDialog() {
     const int n = std::clamp(m_nGroupCount, 0, kMaxStrandGroups);
     m_grid.Attach(CreateControlWindow(IDC_DETENSION_GRID, m_grid), IDC_DETENSION_GRID);
     m_grid.SetOwner(this);
+    // Each step cuts one of the groups: a whole number from 1 to N. That every group is cut
+    // once is the whole sequence's rule, checked on OK.
+    CheckCells(m_grid, [n] {
+        GridCellRules rules;
+        rules.rowName = "Sequence";
+        rules.cells = {{1, "strand group", platform::Between(std::min(1, n), n), "", true}};
+        return rules;
+    });
     m_grid.SetRowCount(n + 1);
     m_grid.SetColumnCount(2);
     m_grid.SetFixedRowCount(1);

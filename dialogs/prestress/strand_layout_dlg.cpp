@@ -96,6 +96,9 @@ bool CStrandPatternLayoutDlg::OnInitDialog() {
                            IDC_LAYOUT_END_DRAPED_GRID);
     m_gridDrape.Attach(CreateControlWindow(IDC_LAYOUT_DRAPE_GRID, m_gridDrape),
                        IDC_LAYOUT_DRAPE_GRID);
+    CheckCells(m_gridStraight, [this] { return CellRules(kStraightAtEnd); });
+    CheckCells(m_gridEndDraped, [this] { return CellRules(kDrapedAtEnd); });
+    CheckCells(m_gridDrape, [this] { return CellRules(kDrapedAtDrapePoint); });
     SetUpGrid(m_gridStraight, IDC_LAYOUT_STRAIGHT_GRID);
     if (m_nPatternType == 2) {
         SetUpGrid(m_gridEndDraped, IDC_LAYOUT_END_DRAPED_GRID);
@@ -103,6 +106,28 @@ bool CStrandPatternLayoutDlg::OnInitDialog() {
     }
     RefreshGrids();
     return true;
+}
+
+GridCellRules CStrandPatternLayoutDlg::CellRules(int which) const {
+    // A whole count of strands (a level with none shows nothing), its capacity checked with the
+    // whole pattern on OK; the drape point's elevation within the girder.
+    const char* what = which == kStraightAtEnd ? "straight strands at the girder end"
+                       : which == kDrapedAtEnd ? "draped strands at the girder end"
+                                               : "draped strands at the drape point";
+    GridCellRules rules;
+    rules.rowName = "Level";
+    GridCellRange quantity{kLayoutColumnQuantity, what, kStrandsInALevel, "", true};
+    quantity.blankIsZero = true;
+    rules.cells.push_back(quantity);
+    if (which == kDrapedAtDrapePoint) {
+        const bool metric = m_nUnits != 1;
+        rules.cells.push_back({kLayoutColumnElevation, "elevation at the drape point",
+                               kInchesAsMetres.Shown(kDimensionIn, metric),
+                               kInchesAsMetres.Name(metric)});
+    }
+    // The grids list the levels top down: grid row k is level n - k + 1.
+    rules.rowNumber = [n = m_nRowCount](int row) { return n - row + 1; };
+    return rules;
 }
 
 void CStrandPatternLayoutDlg::SetUpGrid(CGridCtrl& grid, int) {

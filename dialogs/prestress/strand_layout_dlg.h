@@ -8,6 +8,7 @@
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
+#include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
@@ -66,6 +67,8 @@ class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
     double m_dBalancePull = 0;
 
   private:
+    /// What the cells of grid `which` (LayoutGrid) take.
+    GridCellRules CellRules(int which) const;
     void SetUpGrid(CGridCtrl& grid, int id);
     void FillGrid(CGridCtrl& grid, int which);
     void RefreshGrids();

@@ -35,6 +35,7 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
     const bool metric = m_nUnits != 1;
     m_grid.Attach(CreateControlWindow(IDC_STRAND_LIST_GRID, m_grid), IDC_STRAND_LIST_GRID);
     m_grid.SetOwner(this);
+    CheckCells(m_grid, [this] { return CellRules(); });
     m_grid.SetRowCount(m_nGridRows);
     m_grid.SetColumnCount(6);
     m_grid.SetFixedRowCount(1);
@@ -72,6 +73,20 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
     return true;
 }
 
+GridCellRules CEditStrandCoordsDlg::CellRules() const {
+    // A pull is a fraction of fpu up to the highest pull before transfer, a location the
+    // distance of the pair from the centreline.
+    const bool metric = m_nUnits != 1;
+    GridCellRules rules;
+    rules.rowName = "Group";
+    rules.cells = {
+        {kListColumnPull, "pull fraction", kTopPullFraction, ""},
+        {kListColumnLocation, "horizontal location", kInchesAsMetres.Shown(kDimensionIn, metric),
+         kInchesAsMetres.Name(metric)},
+    };
+    return rules;
+}
+
 void CEditStrandCoordsDlg::OnOK() {
     const bool metric = m_nUnits != 1;
     const char* length = metric ? "%6.3f" : "%5.2f";
@@ -90,16 +105,11 @@ void CEditStrandCoordsDlg::OnOK() {
                            ? m_aGroups[g][kGroupLocation]
                            : TypedCellNumber(location);
     }
-    const GridCellRange cells[] = {
-        {kListColumnPull, "pull fraction", kTopPullFraction, ""},
-        {kListColumnLocation, "horizontal location", kInchesAsMetres.Shown(kDimensionIn, metric),
-         kInchesAsMetres.Name(metric)},
-    };
     const auto value = [&](int row, int column) {
         return column == kListColumnPull ? pulls[row - 1] : locations[row - 1];
     };
     if (ShowCellRefusal(*this, IDC_STRAND_LIST_GRID, m_grid,
-                        FirstCellOutOfRange(m_nGroupCount, cells, "Group", value)))
+                        FirstCellOutOfRange(m_nGroupCount, CellRules(), value)))
         return;
     for (int g = 0; g < m_nGroupCount; ++g) {
         m_aGroups[g][kGroupPullFraction] = pulls[g];

@@ -4,6 +4,7 @@
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
+#include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
@@ -31,6 +32,10 @@ class CEditStrandCoordsDlg : public platform::ui::Dialog, public GridOwner {
     int m_nGroupCount = 0;
     /// The groups, elevations and locations in in | m; [5] and [6] come back after OK.
     StrandGroup m_aGroups[kMaxStrandGroups] = {};
+
+  private:
+    /// What the cells take: the checks of a typed cell and of OK.
+    GridCellRules CellRules() const;
 };
 
 }  // namespace kordel

@@ -102,6 +102,7 @@ bool CStrandTemplateDlgV3::OnInitDialog() {
 
     m_grid.Attach(CreateControlWindow(IDC_TEMPLATE_GRID, m_grid), IDC_TEMPLATE_GRID);
     m_grid.SetOwner(this);
+    CheckCells(m_grid, [this] { return CellRules(); });
     m_grid.SetRowCount(m_nRowCount + 1);
     m_grid.SetColumnCount(m_nColumnCount + kTemplateGridLocationColumn);
     m_grid.SetFixedRowCount(1);
@@ -161,40 +162,50 @@ void ReadCell(const CGridCtrl& grid, int row, int col, const char* format, doubl
 
 }  // namespace
 
-bool CStrandTemplateDlgV3::ReadGrid() {
-    if (!UpdateData(true)) return false;
+GridCellRules CStrandTemplateDlgV3::CellRules() const {
+    // Whole counts of positions a row has locations for (a pair each), an elevation within the
+    // girder and locations measured out from the centreline (an empty location cell is none).
     const int n = std::clamp(m_nRowCount, 1, kMaxTemplateRows);
     const int grid =
         std::clamp(m_grid.GetColumnCount() - kTemplateGridLocationColumn, 0, kMaxTemplateLocations);
-    // Every cell within its range before any is taken: whole counts of positions a row has
-    // locations for (a pair each), an elevation within the girder and locations measured out
-    // from the centreline (an empty location cell is none).
     const bool metric = m_nUnits != 1;
     const NumberRange positions = platform::Between(0, 2 * kMaxTemplateLocations);
     const NumberRange dimension = kInchesAsMetres.Shown(kDimensionIn, metric);
     const char* unit = kInchesAsMetres.Name(metric);
-    std::vector<GridCellRange> cells = {{1, "total positions", positions, "", true},
-                                        {2, "draped positions", positions, "", true},
-                                        {3, "elevation", dimension, unit}};
+    GridCellRules rules;
+    rules.rowName = "Row";
+    rules.cells = {{1, "total positions", positions, "", true},
+                   {2, "draped positions", positions, "", true},
+                   {3, "elevation", dimension, unit}};
     static const auto kLocationNames = [] {
         std::array<std::string, kMaxTemplateLocations> names;
         for (int k = 0; k < kMaxTemplateLocations; ++k) names[k] = FormatCount("HLoc%1d", k + 1);
         return names;
     }();
     for (int j = 1; j <= grid; ++j) {
-        cells.push_back(
-            {kTemplateGridLocationColumn - 1 + j, kLocationNames[j - 1].c_str(), dimension, unit});
+        GridCellRange location{kTemplateGridLocationColumn - 1 + j,
+                               kLocationNames[static_cast<std::size_t>(j - 1)].c_str(), dimension,
+                               unit};
+        location.blankIsZero = true;
+        rules.cells.push_back(location);
     }
-    const auto value = [&](int row, int column) {
-        const std::string text = m_grid.GetCellText(row, column);
-        const bool location = column >= kTemplateGridLocationColumn;
-        return location && text.find_first_not_of(' ') == std::string::npos ? 0.0
-                                                                            : TypedCellNumber(text);
-    };
     // The grid lists the template's rows top down: grid row k is template row n - k + 1.
-    const auto rowNumber = [n](int row) { return n - row + 1; };
-    if (ShowCellRefusal(*this, IDC_TEMPLATE_GRID, m_grid,
-                        FirstCellOutOfRange(n, cells, "Row", value, {}, rowNumber)))
+    rules.rowNumber = [n](int row) { return n - row + 1; };
+    return rules;
+}
+
+bool CStrandTemplateDlgV3::ReadGrid() {
+    if (!UpdateData(true)) return false;
+    const int n = std::clamp(m_nRowCount, 1, kMaxTemplateRows);
+    const int grid =
+        std::clamp(m_grid.GetColumnCount() - kTemplateGridLocationColumn, 0, kMaxTemplateLocations);
+    // Every cell within its range before any is taken.
+    const GridCellRules rules = CellRules();
+    const auto value = [&](int row, int column) {
+        const GridCellRange* cell = rules.Column(column);
+        return cell ? cell->TypedValue(m_grid.GetCellText(row, column)) : 0.0;
+    };
+    if (ShowCellRefusal(*this, IDC_TEMPLATE_GRID, m_grid, FirstCellOutOfRange(n, rules, value)))
         return false;
     for (int k = 1; k <= n; ++k) {
         double* row = m_adTemplate[n - k];

@@ -12,6 +12,7 @@
 
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
+#include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
@@ -67,6 +68,8 @@ class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
     /// Reads the edits, then the grid's rows in use back into the template; false when an edit
     /// holds no whole number.
     bool ReadGrid();
+    /// What the cells take: the checks of a typed cell and of ReadGrid.
+    GridCellRules CellRules() const;
     /// The typed counts within their limits; shows the limit message when not.
     bool CountsWithinLimits();
     /// Makes `rows` rows in use; the rows added come in empty.

@@ -126,6 +126,7 @@ bool CGirderTendonLayoutDlg::OnInitDialog() {
 
     m_grid.Attach(CreateControlWindow(IDC_TENDON_GRID, m_grid), IDC_TENDON_GRID);
     m_grid.SetOwner(this);
+    CheckCells(m_grid, [] { return CellRules(); });
     m_grid.SetRowCount(m_nTendonCount + 1);
     m_grid.SetColumnCount(kTendonColumnCount);
     m_grid.SetFixedRowCount(1);
@@ -216,11 +217,23 @@ void CGirderTendonLayoutDlg::ReadGrid() {
     for (int t = 1; t < n; ++t) m_aTendons[t].m_strStressingEnd = m_aTendons[0].m_strStressingEnd;
 }
 
+GridCellRules CGirderTendonLayoutDlg::CellRules() {
+    GridCellRules rules;
+    rules.rowName = "Tendon";
+    rules.cells.assign(std::begin(kTendonCells), std::end(kTendonCells));
+    // The stressing end is chosen from its list; a text pasted there is one of them too.
+    static const char* const kEnds[] = {"L", "R", "B"};
+    GridCellRange end{kTendonColStressEnd, "stressing end", {}, ""};
+    end.words = kEnds;
+    rules.cells.push_back(end);
+    return rules;
+}
+
 std::optional<GridCellRefusal> CGirderTendonLayoutDlg::FirstRefusedCell() const {
     const auto value = [this](int row, int col) {
         return TypedCellNumber(m_grid.GetCellText(row, col));
     };
-    return FirstCellOutOfRange(UsedTendons(), kTendonCells, "Tendon", value);
+    return FirstCellOutOfRange(UsedTendons(), CellRules(), value);
 }
 
 bool CGirderTendonLayoutDlg::OnTendonsDeltaPos(int pos, int delta) {

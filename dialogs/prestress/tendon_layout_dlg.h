@@ -79,6 +79,8 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
     void ReadGrid();
     /// The first cell typed outside its column's range, if any.
     std::optional<GridCellRefusal> FirstRefusedCell() const;
+    /// What the cells take: the checks of a typed cell and of OK.
+    static GridCellRules CellRules();
     bool OnTendonsDeltaPos(int pos, int delta);
 };
 

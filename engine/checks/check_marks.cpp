@@ -13,9 +13,6 @@
 namespace kordel {
 namespace {
 
-/// Marks named in one list of an outcome message at most; the rest are counted.
-constexpr std::size_t kMaxNamedChecks = 12;
-
 bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
@@ -293,7 +290,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
     struct TableMark {
         std::size_t index;  // in marks
         Span number;
-        bool tension;  // a '*' on a value below zero
+        bool tension;  // a '*' on a top fibre's value below zero
     };
     std::vector<TableMark> tableMarks;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -353,8 +350,8 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         }
         t.lastWasHeader = false;
 
-        // The bonded reinforcement sized at release answers the tension marks ('*' on a value
-        // below zero) of the columns it is given in.
+        // The bonded reinforcement sized at release answers the top fibre's tension marks ('*' on
+        // a value below zero) of the columns it is given in.
         if (label.rfind("Astt", 0) == 0) {
             for (const TableMark& tm : tableMarks) {
                 const std::string steel = WordAbove(line, tm.number);
@@ -380,21 +377,20 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
             MarkedCheck m;
             m.key = t.Scope() + '\x1f' + rowName + '\x1f' + std::to_string(occurrence) + '\x1f' +
                     std::to_string(f.index) + '\x1f' + f.mark;
-            std::string what;
+            std::string check;  // what is checked: the row, or the column of a row of values
+            std::string where;  // the marked value and where it stands
             if (f.mark == 'N') {
                 // The girder summary's status words: the line's own words say what failed.
                 const std::string head = Trimmed(text.substr(0, text.find(':')));
-                what = (head.empty() || head == text ? rowName : head) + " NG";
+                check = head.empty() || head == text ? rowName : head;
+                where = "NG";
             } else {
-                const std::string value =
-                    line.substr(f.number.begin, f.number.end + 1 - f.number.begin);
                 const bool rowHasLabel = !rowName.empty();
                 // Over a row of values the headings name the columns; over labelled rows, the
                 // stations.
                 const std::string heading = t.Heading(0, f.number);
-                what = rowHasLabel ? rowName : heading;
-                if (!what.empty()) what += ' ';
-                what += value;
+                check = rowHasLabel ? rowName : heading;
+                where = line.substr(f.number.begin, f.number.end + 1 - f.number.begin);
 
                 std::string at;
                 const std::string station = rowHasLabel ? heading : std::string();
@@ -416,13 +412,17 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
                 } else if (!station.empty()) {
                     at = station;
                 }
-                if (!at.empty()) what += " at " + at;
+                if (!at.empty()) where += " at " + at;
             }
             const std::string scope = t.Scope();
-            m.name = scope.empty() ? what : scope + ": " + what;
+            m.check = scope.empty() ? check : check.empty() ? scope : scope + ": " + check;
+            m.where = where;
+            m.name = m.check.empty() ? where : m.check + ' ' + where;
+            // Only a top fibre's tension is the bonded reinforcement's to carry.
             if (f.mark != 'N')
                 tableMarks.push_back(
-                    {marks.size(), f.number, f.mark == '*' && line[f.number.begin] == '-'});
+                    {marks.size(), f.number,
+                     f.mark == '*' && line[f.number.begin] == '-' && row.fibre == "t"});
             marks.push_back(std::move(m));
         }
     }
@@ -442,28 +442,44 @@ std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,
 
 namespace {
 
-/// "\n\n<heading>" and a line for each of `names`, at most kMaxNamedChecks and "and N more".
-std::string NamedList(const char* heading, const std::vector<std::string>& names) {
-    if (names.empty()) return {};
+/// Checks named in one list of an outcome message at most; the rest are counted.
+constexpr std::size_t kMaxListedChecks = 40;
+
+/// "\n\n<heading>" and a line for each check of `marks`: the check, then where its marks stand
+/// ("PS+Bm b 3.042* at 0.1L (13.00 ft), 3.198* at 0.2L (26.00 ft)"), every place named once.
+std::string ListOfChecks(const char* heading, const std::vector<const MarkedCheck*>& marks) {
+    std::vector<std::string> checks;
+    std::vector<std::vector<std::string>> places;
+    for (const MarkedCheck* m : marks) {
+        const auto at = std::find(checks.begin(), checks.end(), m->check);
+        const std::size_t k = static_cast<std::size_t>(at - checks.begin());
+        if (at == checks.end()) {
+            checks.push_back(m->check);
+            places.emplace_back();
+        }
+        if (std::find(places[k].begin(), places[k].end(), m->where) == places[k].end())
+            places[k].push_back(m->where);
+    }
+    if (checks.empty()) return {};
     std::string text = std::string("\n\n") + heading;
-    for (std::size_t i = 0; i < names.size() && i < kMaxNamedChecks; ++i) text += "\n  " + names[i];
-    if (names.size() > kMaxNamedChecks)
-        text += Format("\n  and %zu more", names.size() - kMaxNamedChecks);
+    for (std::size_t k = 0; k < checks.size() && k < kMaxListedChecks; ++k) {
+        text += "\n  " + checks[k];
+        for (std::size_t i = 0; i < places[k].size(); ++i)
+            text += (i == 0 ? (checks[k].empty() ? "" : " ") : ", ") + places[k][i];
+    }
+    if (checks.size() > kMaxListedChecks)
+        text += Format("\n  and %zu more checks", checks.size() - kMaxListedChecks);
     return text;
 }
 
 }  // namespace
 
 std::string MarkedChecksText(const std::vector<MarkedCheck>& marks) {
-    std::vector<std::string> failing;
-    std::vector<std::string> bonded;
-    std::set<std::string> named;
-    for (const MarkedCheck& m : marks) {
-        if (!named.insert(m.name).second) continue;
-        (m.answeredByBondedSteel ? bonded : failing).push_back(m.name);
-    }
-    return NamedList("Checks that the full analysis still marks as failing:", failing) +
-           NamedList(
+    std::vector<const MarkedCheck*> failing;
+    std::vector<const MarkedCheck*> bonded;
+    for (const MarkedCheck& m : marks) (m.answeredByBondedSteel ? bonded : failing).push_back(&m);
+    return ListOfChecks("Checks that the full analysis still marks as failing:", failing) +
+           ListOfChecks(
                "Release tension that needs the bonded reinforcement (Astt) the report "
                "gives:",
                bonded);

@@ -20,6 +20,11 @@ struct MarkedCheck {
     /// <row> <marked value>", then "at <station> (<location>)" where the table names its columns'
     /// stations and locations, or "at <location>" where the row begins with it.
     std::string name;
+    /// The first part of the name, what is checked: "<block heading>, <table>, <sub-heading>:
+    /// <row>" (the column's heading for a row of values).
+    std::string check;
+    /// The rest: the marked value and where it stands ("3.042* at 0.1L (13.00 ft)"), or "NG".
+    std::string where;
     /// A release tension beyond the limit without bonded reinforcement, at a station where the
     /// report sizes the bonded reinforcement (Astt) that carries it: a reminder to provide that
     /// steel, not a failure.
@@ -35,10 +40,11 @@ std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,
                                      const std::vector<MarkedCheck>& after);
 
 /// The part of a design tool's outcome message that reports the marks of the full analysis of
-/// the design it leaves: "Checks that the full analysis still marks as failing:" with a line
-/// for each failing mark, then "Release tension that needs the bonded reinforcement (Astt) the
-/// report gives:" with a line for each mark that steel answers; each list at most twelve lines
-/// and "and N more". Starts with a blank line; empty when the report marks nothing.
+/// the design it leaves: "Checks that the full analysis still marks as failing:" with a line for
+/// each failing check naming every place it fails ("<check> <value> at <station>, <value> at
+/// <station>"), then, apart, "Release tension that needs the bonded reinforcement (Astt) the
+/// report gives:" with the marks that steel answers. Starts with a blank line; empty when the
+/// report marks nothing.
 std::string MarkedChecksText(const std::vector<MarkedCheck>& marks);
 
 /// True when one of `marks` is a failure (not only a reminder of bonded reinforcement).

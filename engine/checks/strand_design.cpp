@@ -11,9 +11,13 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "document/results_stations.h"
+#include "document/unit_conversions.h"
+#include "engine/checks/check_marks.h"
 #include "engine/core/strand_force.h"
 #include "engine/core/strand_groups.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -163,6 +167,10 @@ bool FinalCompressionOk(const CKordelDoc& doc) {
 bool MidspanStrengthOk(const CKordelDoc& doc) {
     return doc.m_aMuFlexure[kStationMidspan][kStrengthIPositive] <=
            doc.m_aFlexureMr[kStationMidspan][kFlexurePositive];
+}
+
+bool StrengthOk(const CKordelDoc& doc) {
+    return doc.m_adMinFlexureRatio[kMinRatioValue] >= 1.0;
 }
 
 bool ReleaseOkAtTransfer(const CKordelDoc& doc) {
@@ -387,7 +395,7 @@ std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found) {
                                     drape[kServiceBottom] <= doc.m_dAllowReleaseCompression;
     const bool finalTension = FinalTensionOk(doc);
     const bool finalCompression = FinalCompressionOk(doc);
-    const bool strength = doc.m_adMinFlexureRatio[kMinRatioValue] >= 1.0;
+    const bool strength = StrengthOk(doc);
     const bool draped = doc.m_nPatternType == kPatternDraped;
 
     std::string lines;
@@ -403,6 +411,86 @@ std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found) {
             (!draped || (releaseTension && releaseCompression));
     if (found) return "Preliminary solution found.\nPlease review it.";
     return "No solution found. Status: \n" + lines;
+}
+
+// ---- The whole message -------------------------------------------------------------------------
+
+bool ReleasePassesEverywhere(const CKordelDoc& doc) {
+    const double compression = doc.m_dAllowReleaseCompression;                        // ksi
+    const double tension = doc.m_dAllowReleaseTension;                                // ksi
+    const double withSteel = doc.m_adAllowableStress[kAllowReleaseTensionWithSteel];  // ksi
+    for (const int s : kStressStations) {
+        for (const int fibre : {kServiceBottom, kServiceTop}) {
+            const double f = doc.m_aServiceStress[s][kServiceRelease][fibre];  // ksi
+            if (!(f < compression)) return false;
+            if (tension < f) continue;
+            // Beyond the tension limit: carried by the bonded reinforcement the design sizes at
+            // the top of this station, up to the limit with that reinforcement.
+            const bool carried =
+                fibre == kServiceTop && doc.m_adReleaseTensionSteel[s] > 0.0 && !(f < withSteel);
+            if (!carried) return false;
+        }
+    }
+    return true;
+}
+
+ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc) {
+    ReleaseStrengthNote note;
+    if (ReleasePassesEverywhere(doc)) return note;
+    note.releaseFails = true;
+    const double own = doc.m_dBeamFci;  // ksi
+    const double fc = doc.m_dBeamFc;    // ksi
+    if (!(own < fc) || !std::isfinite(fc)) return note;
+
+    // Strengths in steps of what the design's units show, so that the strength named is one
+    // the engineer can type: 0.01 ksi, or 0.1 MPa.
+    const bool us = doc.m_nUnits == kUnitsUS;
+    const double perKsi = us ? 100.0 : 10.0 * kMpaPerKsi;  // steps per ksi
+    const auto strength = [&](long k) { return us ? k / 100.0 : k / 10.0 / kMpaPerKsi; };
+    const auto passesAt = [&](long k) {
+        doc.m_dBeamFci = strength(k);
+        doc.RunAnalysis();
+        return ReleasePassesEverywhere(doc);
+    };
+    long lo = static_cast<long>(std::floor(own * perKsi));  // at or below the own f'ci: fails
+    long hi = static_cast<long>(std::floor(fc * perKsi + 1e-9));
+    if (hi > lo && passesAt(hi)) {
+        // A stronger girder loses less prestress at transfer, but its limits grow faster than
+        // its release stresses: the release passes from one strength on.
+        while (hi - lo > 1) {
+            const long mid = lo + (hi - lo) / 2;
+            (passesAt(mid) ? hi : lo) = mid;
+        }
+        note.found = true;
+        note.fci = strength(hi);
+    }
+    doc.m_dBeamFci = own;
+    doc.RunAnalysis();
+    return note;
+}
+
+std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing) {
+    std::string text = StrandDesignOutcome(doc, found);
+    const ReleaseStrengthNote release = FindReleaseStrength(doc);
+    if (release.releaseFails) {
+        const bool us = doc.m_nUnits == kUnitsUS;
+        const double f = us ? 1.0 : kMpaPerKsi;
+        const char* unit = us ? "ksi" : "MPa";
+        const int decimals = us ? 2 : 1;
+        if (release.found)
+            text += Format(
+                "\n\nWith f'ci raised to %.*f %s (f'c = %.*f %s), the release stresses of this "
+                "pattern are within their limits at every station.",
+                decimals, release.fci * f, unit, decimals, doc.m_dBeamFc * f, unit);
+        else
+            text += Format(
+                "\n\nNo f'ci up to f'c = %.*f %s brings the release stresses of this pattern "
+                "within their limits at every station.",
+                decimals, doc.m_dBeamFc * f, unit);
+    }
+    const std::vector<MarkedCheck> marks = MarkedChecks(doc.MarkedReportLines());
+    failing = AnyFailing(marks);
+    return text + MarkedChecksText(marks);
 }
 
 // ---- The document's design routines -------------------------------------------------------------
@@ -443,14 +531,18 @@ void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
 
 bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     StrandPatternGrowth growth(*this);
+    // The growth stops on the strength check the outcome judges: the smallest Mr / Mu of the
+    // girder, not the one at mid-span only.
     growth.Design(
         DesignAnalysis::PatternGrowth, false, search,
-        [this] { return FinalTensionOk(*this) && MidspanStrengthOk(*this); }, [] {});
+        [this] { return FinalTensionOk(*this) && StrengthOk(*this); }, [] {});
 
     bool found = false;
-    const std::string text = StrandDesignOutcome(*this, found);
-    platform::ShowMessage(text, platform::MsgButtons::Ok,
-                          found ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
+    bool failing = false;
+    const std::string text = StrandDesignMessage(*this, found, failing);
+    platform::ShowMessage(
+        text, platform::MsgButtons::Ok,
+        found && !failing ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
     return found;
 }
 

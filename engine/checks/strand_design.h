@@ -19,6 +19,9 @@ bool FinalTensionOk(const CKordelDoc& doc);
 bool FinalCompressionOk(const CKordelDoc& doc);
 /// Mu <= Mr for positive moment at mid-span.
 bool MidspanStrengthOk(const CKordelDoc& doc);
+/// Mr / Mu >= 1 for positive moment at every station with a factored moment: the smallest ratio
+/// of the girder, which the outcome judges and the status line shows.
+bool StrengthOk(const CKordelDoc& doc);
 /// The checks of a load-table row asked for in `checks`, on the analysed design: final tension
 /// and compression at mid-span (stress), Mr / Mu >= 1 at mid-span (strength; a mid-span without
 /// factored moment passes).
@@ -100,8 +103,30 @@ class StrandPatternGrowth {
     int m_nRow = 0;  ///< row cursor of the growth
 };
 
-/// The outcome message of the preliminary strand design; `found` tells whether every check
-/// passed (information box) or not (warning box listing the status lines).
+/// The outcome of the preliminary strand design: the status lines of its five checks; `found`
+/// tells whether all five passed.
 std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found);
+
+/// The release stresses of the analysed design at every station of the stress tables, both
+/// fibres, within the limits the report fails them by: below the compression limit, above the
+/// tension limit, or between it and the limit with bonded reinforcement where the design sizes
+/// that reinforcement (Astt) at the top.
+bool ReleasePassesEverywhere(const CKordelDoc& doc);
+
+/// The least release strength, in f'ci's steps as the design's units show it (0.01 ksi, 0.1
+/// MPa), at which the release stresses of the analysed design pass at every station
+/// (ReleasePassesEverywhere); the design is analysed again at its own f'ci after.
+struct ReleaseStrengthNote {
+    bool releaseFails = false;  ///< the release stresses fail at the design's own f'ci
+    bool found = false;         ///< a strength not above f'c passes
+    double fci = 0;             ///< that strength, ksi
+};
+ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc);
+
+/// The whole message of a strand design on the analysed design it leaves: the outcome's status
+/// lines, the release strength that would pass where the release stresses fail, and every check
+/// the full analysis still marks (MarkedChecksText). `found` as StrandDesignOutcome; `failing`
+/// tells whether the full analysis still marks a failure.
+std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing);
 
 }  // namespace kordel

@@ -169,6 +169,10 @@ class ControlHandler {
     virtual void OnKillFocus() {}
     /// The mouse capture this control held went to another window.
     virtual void OnCaptureLost() {}
+    /// The window around the control is about to act on what it holds (a dialog's OK, one of
+    /// its buttons or spins): an edit under way ends through the control's own checks. False
+    /// when the control refused it; it has then told the user why and keeps the edit open.
+    virtual bool OnCommit() { return true; }
 
     // Text dragged over the control, once it accepts drops (ControlPeer::AcceptTextDrops).
     // `hasText` says whether the dragged data offers text; `keys` are MouseKeys.

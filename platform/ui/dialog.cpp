@@ -477,6 +477,7 @@ int Dialog::DoModal() {
         result = peer->RunModal();
     }
     m_peer = nullptr;
+    m_controlWindows.clear();
     return m_ended ? m_result : result;
 }
 
@@ -499,6 +500,13 @@ bool Dialog::NotifyInit() {
 }
 
 void Dialog::NotifyCommand(int id) {
+    // A button acts on what the dialog holds: a cell still being typed into is ended (and
+    // checked) first. Cancel takes nothing, so it ends nothing.
+    const ControlTemplate* c = m_template.Control(id);
+    const bool button =
+        id == kIdOk ||
+        (c && (c->kind == ControlKind::PushButton || c->kind == ControlKind::DefPushButton));
+    if (button && id != kIdCancel && !CommitControlWindows()) return;
     if (m_commands.Dispatch(id)) return;
     if (id == kIdOk) {
         OnOK();
@@ -530,6 +538,7 @@ void Dialog::NotifySpin(int id, bool up) {
     if (!m_peer) return;
     const ControlTemplate* c = m_template.Control(id);
     if (!c || c->kind != ControlKind::Spin) return;
+    if (!CommitControlWindows()) return;
     const int buddy = SpinBuddy(m_template, id);
     const bool buddyInt = (c->style & kStyleBuddyInt) && buddy != kIdStatic;
     int pos = GetSpinPos(id);
@@ -777,7 +786,20 @@ void Dialog::SetItemBitmap(int id, const Bitmap& bitmap) {
 }
 
 std::unique_ptr<ControlPeer> Dialog::CreateControlWindow(int id, ControlHandler& handler) {
-    return m_peer ? m_peer->CreateControlWindow(id, handler) : nullptr;
+    if (!m_peer) return nullptr;
+    std::unique_ptr<ControlPeer> window = m_peer->CreateControlWindow(id, handler);
+    if (window) m_controlWindows[id] = &handler;
+    return window;
+}
+
+bool Dialog::CommitControlWindows() {
+    if (!m_peer) return true;
+    for (const auto& [id, handler] : m_controlWindows) {
+        if (handler->OnCommit()) continue;
+        if (GetFocusItem() != id) GotoDlgCtrl(id);
+        return false;
+    }
+    return true;
 }
 
 void Dialog::UpdateNow() {

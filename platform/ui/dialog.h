@@ -273,7 +273,8 @@ class Dialog : public CommandTarget {
     /// hidden or disabled.
     bool ClickItem(int id);
     /// Return: presses the push button with the focus, else the default button (when enabled
-    /// and shown), leaving the focus where it is.
+    /// and shown), leaving the focus where it is. Return in a control window's own edit field
+    /// (a grid cell being edited) is the field's: the backends give it there, not here.
     void NotifyReturn();
     /// F1: the dialog's page of the user guide (DialogHelpPage), or the guide's contents when it
     /// has none. The dialog stays as it is.
@@ -336,6 +337,12 @@ class Dialog : public CommandTarget {
     std::unique_ptr<GlRenderer> CreateGlCanvas(int id, GlCanvasHandler& handler);
     /// Repaints the dialog at once (DialogPeer::UpdateNow).
     void UpdateNow();
+    /// Ends the edits under way in the dialog's control windows (a grid cell being typed into)
+    /// through each control's own checks, before the dialog acts on what they hold. A refusal
+    /// has been told by the control; the focus goes back to it and the answer is false. A push
+    /// button other than Cancel and a spin step run it first, so OK (clicked or pressed with
+    /// Return) sees every cell as shown; a refusal stops the button or the step.
+    bool CommitControlWindows();
 
     // ---- Messages -----------------------------------------------------------------------------
     MsgResult MessageBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
@@ -360,6 +367,8 @@ class Dialog : public CommandTarget {
     bool m_ended = false;
     std::map<std::pair<Notification, int>, std::function<void()>> m_notifications;
     std::map<int, std::function<bool(int, int)>> m_spins;
+    /// The handlers of the control windows made for this run, by control id.
+    std::map<int, ControlHandler*> m_controlWindows;
 };
 
 /// Runs dialog `sub` modally over the open one: `copyIn(sub)` fills it first, and only when it

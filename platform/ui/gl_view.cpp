@@ -52,9 +52,9 @@ double FitDistance(const ModelBox& box, double aspect, double fallback) {
     // A corner at depth z (towards the camera) shows at x / (d - z) of the view's half-width
     // tan(fov / 2): the nearest corners set the distance.
     double d = 0.0;
-    for (const float x : {box.low[0], box.high[0]}) {
-        for (const float y : {box.low[1], box.high[1]}) {
-            for (const float z : {box.low[2], box.high[2]}) {
+    for (const double x : {box.low[0], box.high[0]}) {
+        for (const double y : {box.low[1], box.high[1]}) {
+            for (const double z : {box.low[2], box.high[2]}) {
                 d = std::max({d, z + std::fabs(x) / (tanX * kGlFitShare),
                               z + std::fabs(y) / (tanY * kGlFitShare)});
             }

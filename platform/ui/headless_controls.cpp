@@ -168,6 +168,14 @@ void HeadlessEdit::Char(int character, unsigned modifiers) {
     TypeChar(character);
 }
 
+void HeadlessEdit::Press(int key, unsigned modifiers) {
+    const std::shared_ptr<bool> alive = m_alive;
+    KeyDown(key, modifiers);
+    const bool character =
+        key == kKeyReturn || key == kKeyTab || key == kKeyEscape || key == kKeyBack;
+    if (character && *alive) Char(key, modifiers);
+}
+
 void HeadlessEdit::Type(const std::string& text) {
     const std::shared_ptr<bool> alive = m_alive;
     for (char c : text) {
@@ -232,6 +240,11 @@ void HeadlessControl::SetFocus() {
 }
 
 void HeadlessControl::LoseFocus() {
+    // The field that had the focus hears of it first; it may close and go.
+    for (HeadlessEdit* e : std::vector<HeadlessEdit*>(m_edits)) {
+        if (std::find(m_edits.begin(), m_edits.end(), e) != m_edits.end() && e->HasFocus())
+            e->LoseFocus();
+    }
     if (!m_focus) return;
     m_focus = false;
     m_handler.OnKillFocus();

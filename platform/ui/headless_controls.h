@@ -47,6 +47,9 @@ class HeadlessEdit : public EditPeer {
     void Char(int character, unsigned modifiers = 0);
     /// Types each character of `text`.
     void Type(const std::string& text);
+    /// A key pressed as the desktop gives it to a field: its key-down, then, for Return, Tab,
+    /// Escape and Backspace, its character (unless the field went meanwhile).
+    void Press(int key, unsigned modifiers = 0);
 
     // ---- Record ------------------------------------------------------------------------------
     const EditSpec& Spec() const { return m_spec; }
@@ -159,7 +162,8 @@ class HeadlessControl : public ControlPeer {
     void Wheel(int delta, Point point, unsigned keys = 0);
     void KeyDown(int key, unsigned modifiers = 0) { m_handler.OnKeyDown(key, modifiers); }
     void Char(int character, unsigned modifiers = 0) { m_handler.OnChar(character, modifiers); }
-    /// The keyboard focus goes to another window (the control is told when it had it).
+    /// The keyboard focus goes to another window: an edit field of the control that had it
+    /// is told, and so is the control when it had it.
     void LoseFocus();
     /// Another application takes (false) or gives back (true) the keyboard.
     void SetApplicationActive(bool active) { m_applicationActive = active; }

@@ -379,6 +379,16 @@ bool DialogDriver::Focus(int id) {
 
 bool DialogDriver::PressKey(int key, unsigned modifiers) {
     if (m_peer.Ended()) return false;
+    // An edit field a control window opened (a grid cell being edited) takes every key but
+    // F1 and Alt's, Return, Tab and Escape among them, as on the desktop.
+    if (HeadlessControl* window = m_peer.ControlWindow(m_peer.FocusItem())) {
+        HeadlessEdit* field = window->Edit();
+        const bool dialogKey = key == kKeyF1 || (modifiers & kModAlt);
+        if (field && field->HasFocus() && !dialogKey) {
+            field->Press(key, modifiers);
+            return true;
+        }
+    }
     if (key == kKeyReturn && modifiers == kModNone) {
         m_dialog.NotifyReturn();
         return true;

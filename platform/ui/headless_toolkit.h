@@ -248,7 +248,8 @@ class DialogDriver {
     bool Focus(int id);
     /// A key with `modifiers`: Return, Escape, Tab (Shift+Tab backwards), Alt and a letter
     /// (a mnemonic), F1 (the dialog's page of the user guide). Returns whether the dialog took
-    /// it.
+    /// it. While a control window's edit field has the focus (a grid cell being edited), every
+    /// key but F1 and Alt's goes to the field, Return, Tab and Escape included.
     bool PressKey(int key, unsigned modifiers = kModNone);
     bool Ok() { return Click(kIdOk); }
     bool Cancel() { return Click(kIdCancel); }

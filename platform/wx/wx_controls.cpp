@@ -147,6 +147,15 @@ class EditPeerImpl : public EditPeer {
         std::shared_ptr<EditLink> link = m_link;
         m_window->Bind(wxEVT_KEY_DOWN, [link](wxKeyEvent& e) {
             if (link->handler && link->handler->OnKeyDown(ToKeyCode(e), ToModifiers(e))) return;
+            // GTK's entry takes Return, Tab and Escape for itself (activation, focus moves)
+            // and makes no character of them: they reach the handler as characters here.
+            const int key = e.GetKeyCode();
+            const bool ends =
+                key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_TAB || key == WXK_ESCAPE;
+            if (ends && !e.AltDown() && !e.ControlDown() && link->handler &&
+                link->handler->OnChar(CharOf(e), ToModifiers(e))) {
+                return;
+            }
             e.Skip();
         });
         m_window->Bind(wxEVT_KEY_UP, [link](wxKeyEvent& e) {

@@ -341,12 +341,28 @@ class DialogPeerImpl : public DialogPeer {
         m_window->Bind(
             wxEVT_CHAR_HOOK, Guarded([this](wxKeyEvent& e) {
                 const int key = e.GetKeyCode();
-                if (key == WXK_ESCAPE) {
-                    m_dialog.NotifyCommand(kIdCancel);
-                    return;
-                }
                 if (key == WXK_F1 && !e.HasAnyModifiers()) {
                     m_dialog.NotifyHelp();
+                    return;
+                }
+                // An edit field a control window opened over itself (a grid cell being edited)
+                // takes Return, Tab and Escape: it ends the cell's edit through the grid's
+                // commit, which checks the text; the dialog's OK or Cancel is the next key's.
+                // The key goes to the field straight away: passed on, GTK's entry and the
+                // dialog would each act on it first.
+                if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_TAB ||
+                     key == WXK_ESCAPE) &&
+                    !e.AltDown()) {
+                    if (wxWindow* field = FocusedControlField()) {
+                        wxKeyEvent down(e);
+                        down.SetEventType(wxEVT_KEY_DOWN);
+                        down.SetEventObject(field);
+                        field->GetEventHandler()->ProcessEvent(down);
+                        return;
+                    }
+                }
+                if (key == WXK_ESCAPE) {
+                    m_dialog.NotifyCommand(kIdCancel);
                     return;
                 }
                 // Tab leaves a control window, which takes every other key, for the next control.
@@ -449,6 +465,15 @@ class DialogPeerImpl : public DialogPeer {
         if (!w) return;
         w->SetFocus();
         if (auto* t = dynamic_cast<wxTextCtrl*>(w)) t->SelectAll();
+    }
+    /// The edit field with the focus when a control window opened it in its drawing area (a
+    /// grid cell's editor), else nullptr.
+    wxWindow* FocusedControlField() const {
+        wxWindow* focus = wxWindow::FindFocus();
+        for (const wxWindow* w = focus; w && w != m_window; w = w->GetParent()) {
+            if (m_canvases.count(w) != 0) return w != focus ? focus : nullptr;
+        }
+        return nullptr;
     }
     int FocusItem() const override {
         for (wxWindow* w = wxWindow::FindFocus(); w && w != m_window; w = w->GetParent()) {
@@ -588,6 +613,7 @@ class DialogPeerImpl : public DialogPeer {
                          m_dialog.Notify(Notification::KillFocus, id);
                      }));
         m_controlWindows.insert(id);
+        m_canvases.insert(canvas);
         // The window takes the place's turn in the tab order, its state and its id.
         made->MoveAfterInTabOrder(place);
         made->Enable(place->IsEnabled());
@@ -753,7 +779,8 @@ class DialogPeerImpl : public DialogPeer {
     std::map<int, wxWindow*> m_controls;
     std::map<int, int> m_commandButtons;  ///< the wx id of a command button, its template id
     std::map<int, SunkenFrame*> m_frames;
-    std::set<int> m_controlWindows;  ///< Custom controls that hold a control window
+    std::set<int> m_controlWindows;        ///< Custom controls that hold a control window
+    std::set<const wxWindow*> m_canvases;  ///< their drawing areas
     bool m_ended = false;
     int m_result = kIdCancel;
 };

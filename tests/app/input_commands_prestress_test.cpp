@@ -60,7 +60,7 @@ TEST_F(PretensioningCommandTest, ThePreliminaryDesignIsShownKeptOnOkAndTurnedDow
         d.Cancel();
     });
     ASSERT_TRUE(Choose(ID_INPUT_PRELIM_STRAND_DESIGN));
-    EXPECT_EQ(Messages().back(), "Preliminary solution found.\nPlease review it.");
+    EXPECT_EQ(Messages().back().rfind("Preliminary solution found.\nPlease review it.", 0), 0u);
     EXPECT_EQ(doc.m_nStrandCount, 4) << "Cancel turns the proposal down";
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(SameGroups(StoredGroups(doc), weak));

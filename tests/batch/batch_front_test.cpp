@@ -510,12 +510,26 @@ class BatchToolsTest : public EngineTest {
 
     /// The lines the batch front prints for the messages the engine has shown since the last
     /// call.
+    /// The messages as the batch front prints them: a paragraph a line, and each line of a
+    /// list (two blanks first) a line of its own.
     std::string MessageLines() {
         std::string lines;
         for (const auto& m : host.Messages()) {
-            std::string line = m.text;
-            std::replace(line.begin(), line.end(), '\n', ' ');
-            lines += "kordel: " + line + "\n";
+            std::istringstream text(m.text);
+            std::string line;
+            bool inParagraph = false;
+            while (std::getline(text, line)) {
+                if (line.find_first_not_of(' ') == std::string::npos) {
+                    inParagraph = false;
+                } else if (line.rfind("  ", 0) == 0 || !inParagraph) {
+                    lines += (lines.empty() || lines.back() == '\n' ? "" : "\n") +
+                             std::string("kordel: ") + line;
+                    inParagraph = line.rfind("  ", 0) != 0;
+                } else {
+                    lines += ' ' + line;
+                }
+            }
+            lines += '\n';
         }
         host.ClearMessages();
         return lines;
@@ -575,7 +589,12 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
         const BatchRun r = Batch(args);
         EXPECT_EQ(r.status, solved ? kBatchOk : kBatchNoSolution);
         EXPECT_EQ(r.err, messages);
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), int(c.strands) + int(c.debond));
+        // Each tool's message starts a line of its own that is no list line.
+        int outcomes = 0;
+        std::istringstream err(r.err);
+        for (std::string line; std::getline(err, line);)
+            if (line.rfind("kordel:   ", 0) != 0) ++outcomes;
+        EXPECT_GE(outcomes, int(c.strands) + int(c.debond));
         EXPECT_TRUE(r.out.empty());
         EXPECT_EQ(FileText(saved), FileText(expected));
         EXPECT_EQ(FileText(report).rfind("Kordel v. 4.62", 0), 0u);

@@ -1,8 +1,8 @@
 // The grids of the bar list, the strand list, the tendon table and the detensioning sequence,
-// reached as a user
-// reaches them from the Input menu: a cell typed outside what it takes is refused on OK with a
-// message naming the row and the column, the focus stays on that cell, and once both dialogs
-// are cancelled the design is the same to its last byte.
+// reached as a user reaches them from the Input menu: a cell typed outside what it takes and
+// left with OK is refused with one message naming the row and the column (the cell's own check
+// as OK ends its edit, or OK's rule of the whole table), the focus stays on that cell with the
+// text as typed, and once both dialogs are cancelled the design is the same to its last byte.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,8 +15,8 @@
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_list_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
+#include "platform/ui/headless_controls.h"
 #include "tests/app/desktop_test_support.h"
-#include "tests/dialogs/input/rebar_dialog_support.h"
 
 namespace kordel::test {
 namespace {
@@ -43,7 +43,14 @@ class GridCellRefusalTest : public DesktopTest {
             toolkit.QueueDialog([&](DialogDriver& d) {
                 toolkit.QueueDialog([&](DialogDriver& sub) {
                     CGridCtrl& g = grid(sub);
-                    TypeIntoCell(sub, gridId, g, c.row, c.column, c.typed);
+                    // Typed, and the cell's editor left open for OK to end.
+                    platform::ui::HeadlessControl* window = sub.ControlWindow(gridId);
+                    ASSERT_NE(window, nullptr);
+                    ASSERT_TRUE(sub.Focus(gridId));
+                    g.SetFocusCell(c.row, c.column);
+                    window->Char(static_cast<unsigned char>(c.typed[0]));
+                    ASSERT_NE(window->Edit(), nullptr);
+                    window->Edit()->Type(std::string(c.typed).substr(1));
                     sub.Ok();
                     EXPECT_FALSE(sub.Ended()) << "OK refused";
                     ASSERT_EQ(Messages().size(), 1u);
@@ -51,7 +58,10 @@ class GridCellRefusalTest : public DesktopTest {
                     EXPECT_EQ(sub.FocusId(), gridId);
                     EXPECT_EQ(g.GetFocusCell().row, c.row);
                     EXPECT_EQ(g.GetFocusCell().col, c.column);
-                    EXPECT_EQ(g.GetCellText(c.row, c.column), c.typed) << "kept as typed";
+                    // In the cell's editor when the cell refused it, else in the cell.
+                    const platform::ui::HeadlessEdit* field = window->Edit();
+                    EXPECT_EQ(field ? field->GetText() : g.GetCellText(c.row, c.column), c.typed)
+                        << "kept as typed";
                     sub.Cancel();
                 });
                 EXPECT_TRUE(d.Click(button));
@@ -130,8 +140,9 @@ TEST_F(GridCellRefusalTest, TheDetensionSequencePutsTheFocusOnTheRowItRefuses) {
     NewDesign(IDC_SEED_ADJACENT_BOX);  // example 2: debonded strand groups
     const int groups = Doc()->m_nStrandGroupCount;
     ASSERT_GT(groups, 2);
-    const std::string range =
-        "Sequence values must be positive integers from 1 through " + std::to_string(groups);
+    const std::string range = "enter a whole number between 1 and " + std::to_string(groups) + ".";
+    const std::string second = "Sequence 2, strand group: " + range;
+    const std::string third = "Sequence 3, strand group: " + range;
     const std::string missing =
         "Sequence values must contain all of the integers from 1 through " + std::to_string(groups);
     const std::string above = std::to_string(groups + 1);
@@ -140,8 +151,8 @@ TEST_F(GridCellRefusalTest, TheDetensionSequencePutsTheFocusOnTheRowItRefuses) {
                            return static_cast<CDetensionSequenceDlg&>(d.Target()).m_grid;
                        },
                        {
-                           {"0", 2, 1, range.c_str()},
-                           {above.c_str(), 3, 1, range.c_str()},
+                           {"0", 2, 1, second.c_str()},
+                           {above.c_str(), 3, 1, third.c_str()},
                            {"1", 2, 1, missing.c_str()},  // group 1 named twice
                        });
 }

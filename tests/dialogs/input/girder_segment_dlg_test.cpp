@@ -216,36 +216,34 @@ TEST_F(GirderSegmentDlgTest, ASegmentWithoutLengthIsRefusedThoughTheSumIsTheGird
         int units;
         std::function<void(DialogDriver&)> type;
         const char* message;
-        int row, col;  ///< the cell refused
+        int row, col;      ///< the cell refused
+        std::size_t told;  ///< a length typed is refused as its edit ends, and again by OK
     };
     const Case cases[] = {
-        // -5 + 0 + 85 = 80 ft: the sum holds, the first segment cannot.
+        // -5 + 0 + 85 would make the 80 ft, but the first segment cannot be -5.
         {"a negative segment", 1,
          [](DialogDriver& d) {
              d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
              TypeInCell(d, 1, 1, "-5");
-             TypeInCell(d, 2, 1, "85");
          },
-         "Segment 1 length: enter a number greater than 0 and at most 1000 ft.", 1, 1},
+         "Segment 1 length: enter a number greater than 0 and at most 1000 ft.", 1, 1, 2},
         {"a negative closure pour", 1,
          [](DialogDriver& d) {
              d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
              TypeInCell(d, 1, 1, "41");
              TypeInCell(d, 1, 2, "-1");
-             TypeInCell(d, 2, 1, "40");
          },
-         "Closure pour 1 length: enter a number between 0 and 1000 ft.", 1, 2},
+         "Closure pour 1 length: enter a number between 0 and 1000 ft.", 1, 2, 2},
         // A count typed rather than spun: the rows it adds have no length.
         {"a count typed past the rows", 1, [](DialogDriver& d) { d.Type(IDC_SEGMENT_COUNT, "3"); },
-         "Segment 2 length: enter a number greater than 0 and at most 1000 ft.", 2, 1},
+         "Segment 2 length: enter a number greater than 0 and at most 1000 ft.", 2, 1, 1},
         // 1000 ft = 304.8 m
         {"a metric segment", 2,
          [](DialogDriver& d) {
              d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
              TypeInCell(d, 1, 1, "0");
-             TypeInCell(d, 2, 1, "24.384");
          },
-         "Segment 1 length: enter a number greater than 0 and at most 304.8 m.", 1, 1},
+         "Segment 1 length: enter a number greater than 0 and at most 304.8 m.", 1, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,7 +255,7 @@ TEST_F(GirderSegmentDlgTest, ASegmentWithoutLengthIsRefusedThoughTheSumIsTheGird
             c.type(d);
             d.Ok();
             EXPECT_FALSE(d.Ended());
-            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(Messages(), std::vector<std::string>(c.told, c.message));
             EXPECT_EQ(d.FocusId(), IDC_SEGMENT_GRID);
             const CCellID focus =
                 static_cast<CGirderSegementDetailsDlg&>(d.Target()).m_grid.GetFocusCell();

@@ -42,8 +42,13 @@ TEST_F(RebarLayoutDlgTest, TheGridShowsTheRowsWithTheirAreasInEitherUnits) {
             TypeIntoCell(d, IDC_GIRDER_REBAR_GRID, dlg.m_grid, 1, 2, "5");
             EXPECT_EQ(RowTexts(dlg.m_grid, 1), c.row);
             EXPECT_FALSE(dlg.m_grid.IsCellEditable(1, 6)) << "the area is worked out";
+            // No #12 in the bar table: refused in the cell, and the row stays a row of #5s.
+            host.ClearMessages();
             TypeIntoCell(d, IDC_GIRDER_REBAR_GRID, dlg.m_grid, 1, 2, "12");
-            EXPECT_EQ(dlg.m_grid.GetCellText(1, 6), " 0.00") << "no #12 in the bar table";
+            EXPECT_EQ(RowTexts(dlg.m_grid, 1), c.row);
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].text,
+                      "Row 1, bar size: enter a size of the bar table: 3 to 11 or 14.");
             d.Cancel();
         });
         EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
@@ -91,7 +96,10 @@ TEST_F(RebarLayoutDlgTest, TheSpinBringsRowsIntoUseAfreshAndKeepsHiddenRowsUntil
 TEST_F(RebarLayoutDlgTest, RowsBeyondWhatTheSpinReachesAreShownAndKept) {
     CDeckRebarDlg dlg;
     dlg.m_nLevels = kMaxLongitRebarRows;  // a file holds up to 11 deck rows
-    for (int r = 0; r < kMaxLongitRebarRows; ++r) dlg.m_aRows[r][kRebarRowBars] = r + 1;
+    for (int r = 0; r < kMaxLongitRebarRows; ++r) {
+        dlg.m_aRows[r][kRebarRowBars] = r + 1;
+        dlg.m_aRows[r][kRebarRowBarSize] = 4;
+    }
     toolkit.QueueDialog([&](DialogDriver& d) {
         EXPECT_EQ(dlg.m_grid.GetRowCount(), kMaxLongitRebarRows + 1);
         d.Ok();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/libraries/calc_section_props_dlg.h"
+#include "platform/ui/headless_controls.h"
+#include "platform/ui/menu.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {
@@ -198,6 +200,54 @@ TEST_F(SectionCoordsTest, CountChangesZeroTheNewRowAndMakeThePropertiesStale) {
     EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{kRecalcProps, "Enter a number between 0 and 99."}));
+}
+
+TEST_F(SectionCoordsTest, EveryCoordinateReadsWholeInItsColumn) {
+    // Values as wide as a section's coordinates run ("-100.125"): no cell cut short, and no
+    // grid that must be scrolled sideways to read them; a wider number typed widens its column.
+    CSectionCoordsDlg dlg;
+    Square(dlg, 5);
+    dlg.m_adOutline[2][kPointX] = -13.5;
+    dlg.m_adOutline[3][kPointY] = -100.125;
+    dlg.m_nVoidPointCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        dlg.m_adVoidOutline[i][kPointX] = -13.5 + i;
+        dlg.m_adVoidOutline[i][kPointY] = 20.125 * i;
+    }
+    dlg.m_nCircularVoidCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        dlg.m_adCircularVoid[i][0] = -13.5 * (i + 1);
+        dlg.m_adCircularVoid[i][1] = -100.75;
+        dlg.m_adCircularVoid[i][2] = 100.375;
+    }
+    const auto readsWhole = [](CGridCtrl& grid) {
+        const auto dc = grid.CreateMeasureDC();
+        for (int r = 0; r < grid.GetRowCount(); ++r) {
+            for (int c = 0; c < grid.GetColumnCount(); ++c) {
+                EXPECT_LE(grid.GetCell(r, c)->GetCellExtent(dc.get()).cx, grid.GetColumnWidth(c))
+                    << "'" << grid.GetCellText(r, c) << "' at " << r << "," << c;
+            }
+        }
+    };
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        for (auto [grid, id] : {std::pair{&dlg.m_gridOutline, IDC_COORDS_OUTLINE_GRID},
+                                std::pair{&dlg.m_gridVoid, IDC_COORDS_VOID_GRID},
+                                std::pair{&dlg.m_gridCircles, IDC_COORDS_CIRCLE_GRID}}) {
+            SCOPED_TRACE(id);
+            readsWhole(*grid);
+            EXPECT_FALSE(d.ControlWindow(id)->Bar(false).shown) << "no sideways scrolling";
+        }
+        d.Focus(IDC_COORDS_OUTLINE_GRID);
+        dlg.m_gridOutline.SetFocusCell(1, 1);
+        d.ControlWindow(IDC_COORDS_OUTLINE_GRID)->Char('-');
+        d.ControlWindow(IDC_COORDS_OUTLINE_GRID)->Edit()->Type("999.125");
+        d.PressKey(platform::ui::kKeyReturn);
+        EXPECT_EQ(dlg.m_gridOutline.GetCellText(1, 1), "-999.125");
+        readsWhole(dlg.m_gridOutline);
+        d.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SectionCoordsTest, MetricGroupCaptionsAndASketchOfNoExtentDrawsTheFrameOnly) {

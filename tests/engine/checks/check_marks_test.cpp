@@ -166,11 +166,16 @@ TEST(CheckMarksTest, TheOutcomeTextListsFailuresApartFromReminders) {
     EXPECT_FALSE(AnyFailing(MarkedChecks(release)));
     EXPECT_TRUE(MarkedChecksText({}).empty());
 
-    // Thirteen failures: twelve named and one counted.
-    std::vector<std::string> many;
-    for (int i = 0; i < 13; ++i) many.push_back("Fl-prov,k " + std::to_string(i) + ".0*");
-    const std::string long_ = MarkedChecksText(MarkedChecks(many));
-    EXPECT_NE(long_.find("\n  Fl-prov,k 11.0*\n  and 1 more"), std::string::npos) << long_;
+    // One line a check, every place it fails named on it.
+    const std::vector<std::string> twice = {
+        "            CL-brng  Fc-brng    CritV",
+        "Location:     0.00FT   0.50FT   2.84FT",
+        "Fl-prov,k       77.2*   153.9*   404.2*",
+    };
+    EXPECT_EQ(MarkedChecksText(MarkedChecks(twice)),
+              "\n\nChecks that the full analysis still marks as failing:\n"
+              "  Fl-prov,k 77.2* at CL-brng (0.00FT), 153.9* at Fc-brng (0.50FT), 404.2* at CritV "
+              "(2.84FT)");
 }
 
 /// Every value mark of the examples' long reports, in both unit systems, is named with the

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/checks/check_marks.h"
 #include "engine/checks/design_loop_snapshot.h"
+#include "engine/checks/load_tables.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -332,8 +334,15 @@ TEST_F(StrandDesignTest, ExampleOneClearedToOneStrandGetsAPassingPattern) {
     doc->DesignStrandPattern();
 
     ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text, "Preliminary solution found.\nPlease review it.");
-    EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Information);
+    // Found, and the checks the strands do not govern (the longitudinal reinforcement at the
+    // bearings) still marked: named, with a warning.
+    const std::string& text = host.Messages()[0].text;
+    EXPECT_EQ(text.rfind("Preliminary solution found.\nPlease review it.\n\n"
+                         "Checks that the full analysis still marks as failing:\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
     ExpectEveryCheckPasses(*doc);
     ExpectPatternFitsTemplate(*doc);
     // The strand count is the pattern's, and the groups hold every strand of it.
@@ -383,9 +392,11 @@ TEST_F(StrandDesignTest, OnlyShortenedAnalysesRunBetweenTheFirstAndTheLastFullOn
 
     const std::vector<S>& st = recorder.stages;
     ASSERT_EQ(std::count(st.begin(), st.end(), S::ComputeStations), 2);
-    // The design reads no report: neither full analysis builds one.
-    EXPECT_EQ(std::count(st.begin(), st.end(), S::BuildTextReport), 0);
-    EXPECT_EQ(std::count(st.begin(), st.end(), S::BuildGirderSummary), 0);
+    // The loop reads no report; the message reads the marks of the last full analysis once.
+    EXPECT_EQ(std::count(st.begin(), st.end(), S::BuildTextReport), 1);
+    EXPECT_EQ(std::count(st.begin(), st.end(), S::BuildGirderSummary), 1);
+    EXPECT_GT(std::find(st.begin(), st.end(), S::BuildTextReport) - st.begin(),
+              std::find(st.rbegin(), st.rend(), S::ComputeStations).base() - st.begin());
     auto from = std::find(st.begin(), st.end(), S::BuildPageHeader) + 1;
     const auto to = std::find(from, st.end(), S::ComputeStations);
     int growthRuns = 0, raisingRuns = 0;
@@ -415,7 +426,8 @@ TEST_F(StrandDesignTest, ReleaseWithinLimitsAfterGrowthKeepsTheDrapedStrandsWher
     doc->m_dReleaseTensionCoef = -1.0;
     doc->m_nReleaseTensionLimit = 0;
     doc->DesignStrandPattern();
-    EXPECT_EQ(host.Messages().back().text, "Preliminary solution found.\nPlease review it.");
+    EXPECT_EQ(
+        host.Messages().back().text.rfind("Preliminary solution found.\nPlease review it.", 0), 0u);
     for (int r = 0; r < kMaxPatternRows; ++r)
         EXPECT_EQ(doc->m_aEndRows[r][kRowDrapedCount], doc->m_aDrapeRows[r][kRowDrapedCount])
             << "row " << r;
@@ -429,7 +441,8 @@ TEST_F(StrandDesignTest, StraightDesignAdequateWithTwoStrandsStopsThere) {
     doc->m_pAnalysisObserver = &recorder;
     doc->DesignStrandPattern();
     doc->m_pAnalysisObserver = nullptr;
-    EXPECT_EQ(host.Messages().back().text, "Preliminary solution found.\nPlease review it.");
+    EXPECT_EQ(
+        host.Messages().back().text.rfind("Preliminary solution found.\nPlease review it.", 0), 0u);
     EXPECT_EQ(doc->m_nStrandCount, 2);
     EXPECT_EQ(Row(*doc, 0), std::make_pair(2, 0));
     // Only the two full analyses ran.
@@ -467,7 +480,8 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
         doc->m_nTemplateRowCount = 1;
         doc->DesignStrandPattern();
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, c.expected);
+        EXPECT_EQ(host.Messages()[0].text.rfind(std::string(c.expected) + "\n\n", 0), 0u)
+            << host.Messages()[0].text;
         EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
         // The last pattern tried stays, analysed: the whole bottom row.
         EXPECT_EQ(doc->m_nStrandCount, 12);
@@ -487,7 +501,9 @@ TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPass
             host.ClearMessages();
             EXPECT_TRUE(doc->DesignStrandPattern());
             ASSERT_EQ(host.Messages().size(), 1u);
-            EXPECT_EQ(host.Messages()[0].text, "Preliminary solution found.\nPlease review it.");
+            EXPECT_EQ(
+                host.Messages()[0].text.rfind("Preliminary solution found.\nPlease review it.", 0),
+                0u);
             EXPECT_EQ(doc->m_nStrandCount, c.strands);
             EXPECT_TRUE(FinalTensionOk(*doc));
         }
@@ -498,11 +514,15 @@ TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPass
 struct DesignStep {
     const char* name;
     bool (*design)(CKordelDoc&);  ///< true when it says it found a pattern
-    std::string (*outcome)(const CKordelDoc&, bool& found);
+    std::string (*outcome)(CKordelDoc&, bool& found);
 };
 
-const DesignStep kStrandDesign = {
-    "strand design", [](CKordelDoc& d) { return d.DesignStrandPattern(); }, StrandDesignOutcome};
+const DesignStep kStrandDesign = {"strand design",
+                                  [](CKordelDoc& d) { return d.DesignStrandPattern(); },
+                                  [](CKordelDoc& d, bool& found) {
+                                      bool failing = false;
+                                      return StrandDesignMessage(d, found, failing);
+                                  }};
 
 /// Runs `step` on `doc` and checks its message, check by check, against a fresh full analysis
 /// of a copy of the design it leaves. Returns what the design said.
@@ -579,6 +599,82 @@ TEST_F(StrandDesignTest, SweepProposesOnlyWhatTheFullAnalysisPasses) {
         EXPECT_EQ(found, c.found);
         if (!found) ExpectNextPatternFails(*doc);
     }
+}
+
+TEST_F(StrandDesignTest, SweepOfVariantsTellsTheTruthOfEachProposal) {
+    // Examples 1 and 2 on spans of 40 to 150 ft, f'c 5 and 8 ksi, 0.6 in strands and straight
+    // patterns: the message is what a full analysis of the proposal gives (its status lines, the
+    // f'ci that passes the release where it fails, every check still marked), and where no
+    // solution is found the next pattern fails too. The counts say what the sweep met.
+    struct Counts {
+        int proposals = 0, clean = 0, listed = 0, strandChecks = 0, noSolution = 0, releaseNote = 0;
+    } n;
+    struct Variation {
+        const char* name;
+        double fc;  // ksi, 0 keeps the example's
+        bool strand06, straight;
+    };
+    const Variation variations[] = {
+        {"as given", 0, false, false},        {"f'c 5 ksi", 5, false, false},
+        {"f'c 8 ksi", 8, false, false},       {"0.6 in strands", 0, true, false},
+        {"straight pattern", 0, false, true},
+    };
+    for (const int example : {SeedSimpleSpan, SeedAdjacentBox}) {
+        for (const Variation& v : variations) {
+            for (double span = 40; span <= 150; span += 10) {
+                SCOPED_TRACE("example " + std::to_string(example) + ", " + v.name + ", " +
+                             std::to_string(int(span)) + " ft");
+                auto doc = NewDoc();
+                doc->BuildExampleDesign(example);
+                SetLoadTableSpan(*doc, span);
+                if (v.fc > 0) {
+                    doc->m_dBeamFc = v.fc;
+                    doc->m_dBeamFci = std::min(doc->m_dBeamFci, 0.8 * v.fc);
+                }
+                if (v.strand06) {
+                    doc->m_strStrandName = "0.6in 270 LR";
+                    doc->m_dStrandUnitArea = 0.217;  // in2
+                    doc->m_dStrandDiameter = 0.6;    // in
+                }
+                if (v.straight) doc->m_nPatternType = kPatternStraight;
+                doc->m_bLoadEffectsDirty = 1;
+                doc->RunAnalysis();
+                const bool found = DesignAndConfirm(host, *doc, kStrandDesign);
+                const std::string& text = host.Messages().back().text;
+                ++n.proposals;
+                const bool listed =
+                    text.find("Checks that the full analysis still marks as failing:") !=
+                    std::string::npos;
+                if (found && !listed) ++n.clean;
+                if (listed) ++n.listed;
+                // Marks of the stresses or the flexure, which the strands govern (the rest are
+                // the stirrups and the longitudinal steel of the shear check).
+                bool strandCheck = false;
+                for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines())) {
+                    if (m.answeredByBondedSteel) continue;
+                    strandCheck = strandCheck || m.name.rfind("Service Limit State", 0) == 0 ||
+                                  m.name.rfind("Strength Limit State: Flexure", 0) == 0;
+                }
+                if (strandCheck) ++n.strandChecks;
+                if (text.find("With f'ci raised to") != std::string::npos) ++n.releaseNote;
+                if (!found) {
+                    ++n.noSolution;
+                    ExpectNextPatternFails(*doc);
+                }
+            }
+        }
+    }
+    RecordProperty("proposals", n.proposals);
+    RecordProperty("clean", n.clean);
+    RecordProperty("listed", n.listed);
+    RecordProperty("stress_or_flexure_marked", n.strandChecks);
+    RecordProperty("no_solution", n.noSolution);
+    RecordProperty("release_note", n.releaseNote);
+    std::printf(
+        "strand design sweep: %d proposals, %d clean, %d listing remaining checks (%d of "
+        "them stresses or flexure), %d no solution, %d naming the f'ci that passes the "
+        "release\n",
+        n.proposals, n.clean, n.listed, n.strandChecks, n.noSolution, n.releaseNote);
 }
 
 TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {

@@ -1,9 +1,11 @@
-// Ear clipping of the end faces: the exact triangles of small polygons in the walk's order,
-// polygons that cannot be cut, and random star-shaped outlines cut whole.
+// Ear clipping of the end faces: small polygons and random star-shaped outlines cut whole (the
+// triangles inside, covering the area once, in whatever order the walk finds them), and
+// polygons that cannot be cut.
 #include "engine/core/triangulation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -20,43 +22,61 @@ namespace {
 
 using Points = std::vector<Point2F>;
 
-TEST(Triangulation, SmallPolygonsInTheOrderOfTheWalk) {
+/// True when `p` lies strictly inside `polygon` (even-odd rule; a point on an edge is not).
+bool StrictlyInside(const Points& polygon, Point2F p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point2F a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+/// What a cut of a simple polygon of n corners must be, whatever order the walk takes: n - 2
+/// counter-clockwise triangles, each on three of its corners and inside it, that together cover
+/// exactly its area (so that none overlaps another).
+void ExpectCutWhole(const Points& polygon, const Points& out) {
+    const std::size_t n = polygon.size();
+    ASSERT_EQ(out.size(), 3 * (n - 2));
+    double covered = 0;
+    for (std::size_t t = 0; t < out.size(); t += 3) {
+        const Points triangle(out.begin() + static_cast<std::ptrdiff_t>(t),
+                              out.begin() + static_cast<std::ptrdiff_t>(t) + 3);
+        for (const Point2F& p : triangle)
+            EXPECT_NE(std::find(polygon.begin(), polygon.end(), p), polygon.end())
+                << "triangle " << t / 3 << " has a corner that is no corner of the polygon";
+        const float a = PolygonSignedArea(triangle);
+        EXPECT_GT(a, 0.0f) << "triangle " << t / 3;
+        const Point2F centroid{(triangle[0].x + triangle[1].x + triangle[2].x) / 3,
+                               (triangle[0].y + triangle[1].y + triangle[2].y) / 3};
+        EXPECT_TRUE(StrictlyInside(polygon, centroid)) << "triangle " << t / 3 << " outside";
+        covered += static_cast<double>(a);
+    }
+    const double area = std::abs(static_cast<double>(PolygonSignedArea(polygon)));
+    EXPECT_NEAR(covered, area, 1e-4 * area);
+}
+
+TEST(Triangulation, SmallPolygonsAreCutWhole) {
     struct Case {
         const char* name;
         Points polygon;
-        Points triangles;  // three points each, in output order
     };
     const Case cases[] = {
-        // The first test starts at the last corner.
-        {"triangle counter-clockwise", {{0, 0}, {1, 0}, {0, 1}}, {{0, 1}, {0, 0}, {1, 0}}},
-        {"triangle clockwise", {{0, 0}, {0, 1}, {1, 0}}, {{0, 0}, {1, 0}, {0, 1}}},
-        {"unit square counter-clockwise",
-         {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-         {{0, 1}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}},
-        {"unit square clockwise",
-         {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-         {{0, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}, {0, 0}}},
-        // Four triangles, none over the notch at (1, 1).
-        {"L-shaped hexagon",
-         {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},
-         {{0, 0},
-          {2, 0},
-          {2, 1},
-          {1, 1},
-          {1, 2},
-          {0, 2},
-          {0, 0},
-          {2, 1},
-          {1, 1},
-          {1, 1},
-          {0, 2},
-          {0, 0}}},
+        {"triangle counter-clockwise", {{0, 0}, {1, 0}, {0, 1}}},
+        {"triangle clockwise", {{0, 0}, {0, 1}, {1, 0}}},
+        {"unit square counter-clockwise", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+        {"unit square clockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+        // No triangle may cover the notch at (1, 1).
+        {"L-shaped hexagon", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
+        // A deep notch: an I-girder's half outline.
+        {"I-shape", {{0, 0}, {6, 0}, {6, 1}, {4, 1}, {4, 5}, {6, 5}, {6, 6}, {0, 6}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Points out;
         EXPECT_TRUE(TriangulatePolygon(c.polygon, out));
-        EXPECT_EQ(out, c.triangles);
+        ExpectCutWhole(c.polygon, out);
     }
 }
 
@@ -115,15 +135,7 @@ TEST(Triangulation, RandomStarShapedOutlinesAreCutWhole) {
         SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::to_string(n) + " corners");
         Points out;
         ASSERT_TRUE(TriangulatePolygon(polygon, out));
-        ASSERT_EQ(out.size(), static_cast<std::size_t>(3 * (n - 2)));
-        double covered = 0;
-        for (std::size_t t = 0; t < out.size(); t += 3) {
-            const float a = PolygonSignedArea(Points(out.begin() + t, out.begin() + t + 3));
-            EXPECT_GT(a, 0.0f) << "triangle " << t / 3;
-            covered += static_cast<double>(a);
-        }
-        const double area = std::abs(static_cast<double>(PolygonSignedArea(polygon)));
-        EXPECT_NEAR(covered, area, 1e-4 * area);
+        ExpectCutWhole(polygon, out);
     }
 }
 
