@@ -20,11 +20,11 @@ inline constexpr int kLoadTableModeStrengthGoverned = 2;
 inline constexpr int kLoadTableModeSagGoverned = 3;
 
 /// The checks the load-table strand design makes ("Modes to Chk"): the pattern grows until
-/// every check asked for passes at mid-span, and a row must pass those checks wherever the full
-/// analysis marks them, with the release stresses. At least one is asked for in a generation.
+/// every check asked for passes, and a row must pass those checks wherever the full analysis
+/// marks them, with the release stresses. At least one is asked for in a generation.
 struct LoadTableChecks {
     bool stress = true;    ///< final stresses (grown on tension and compression at mid-span)
-    bool strength = true;  ///< flexural strength (grown on Mr / Mu >= 1 at mid-span)
+    bool strength = true;  ///< flexural strength (grown on Mr / Mu >= 1 over the girder)
 
     bool Both() const { return stress && strength; }
     bool Any() const { return stress || strength; }

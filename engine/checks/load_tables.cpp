@@ -3,7 +3,6 @@
 #include "engine/checks/load_tables.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "engine/checks/strand_design.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -66,39 +66,37 @@ bool StartsWith(const std::string& s, const char* prefix) {
 /// Lt", the same check at the same station on every span.
 std::string CheckWithoutValue(const MarkedCheck& m) {
     const std::string scope = m.key.substr(0, m.key.find('\x1f'));
-    std::string what = m.name;
-    if (StartsWith(what, scope.c_str()) && what.compare(scope.size(), 2, ": ") == 0)
-        what.erase(0, scope.size() + 2);
-    // The value is the word that ends in its mark ("2.263*", "-0.514#").
-    for (std::size_t p = 0; p < what.size();) {
-        const std::size_t q = std::min(what.find(' ', p), what.size());
-        const bool marked = q > p + 1 && (what[q - 1] == '*' || what[q - 1] == '#') &&
-                            (std::isdigit(static_cast<unsigned char>(what[p])) != 0 ||
-                             what[p] == '-' || what[p] == '.');
-        if (marked) {
-            const std::size_t from = p > 0 ? p - 1 : p;
-            const std::size_t to = p > 0 ? q : std::min(q + 1, what.size());
-            what.erase(from, to - from);
-            break;
-        }
-        p = q + 1;
+    std::string check = m.check;  // "<scope>: <row>"
+    if (StartsWith(check, scope.c_str())) check.erase(0, scope.size());
+    if (StartsWith(check, ": ")) check.erase(0, 2);
+    // Where the mark stands, after its value ("2.263* at Lt (2.00 ft)"), or the word "NG".
+    std::string at;
+    if (const auto p = m.where.find(" at "); p != std::string::npos) {
+        at = m.where.substr(p + 4);
+        // A station named by its place in the span ("0.4L", "DepPt", "Lt") is the same on every
+        // span; the distance after it is not.
+        const auto open = at.find(" (");
+        if (open != std::string::npos && at.back() == ')') at.erase(open);
     }
-    // A station named by its place in the span ("0.4L", "DepPt", "Lt") is the same check on
-    // every span; the distance after it is not.
-    const auto at = what.rfind(" at ");
-    const auto open = what.rfind(" (");
-    if (at != std::string::npos && open != std::string::npos && open > at + 4 && what.back() == ')')
-        what.erase(open);
+    std::string label = check;
+    if (!at.empty()) label += (label.empty() ? "at " : " at ") + at;
+    if (m.where == "NG") label += label.empty() ? "NG" : " NG";
     const auto comma = scope.rfind(", ");
     const std::string table = comma == std::string::npos ? scope : scope.substr(comma + 2);
-    return table.empty() ? what : table + ": " + what;
+    if (table.empty()) return label;
+    return label.empty() ? table : table + ": " + label;
 }
 
-/// The check of the strands whose growth failed at mid-span, for a span without a pattern.
+/// The check the strands were grown on that the last pattern still fails, for a span without a
+/// pattern.
 std::string GrowthCheckFailing(const CKordelDoc& d, LoadTableChecks checks) {
     if (checks.stress && !FinalTensionOk(d)) return "final tension at mid-span";
     if (checks.stress && !FinalCompressionOk(d)) return "final compression at mid-span";
-    if (checks.strength && !LoadTableChecksPass(d, {false, true})) return "Mr/Mu at mid-span";
+    if (checks.strength && !StrengthOk(d)) {
+        const int station = MinFlexureRatioStation(d.m_adMinFlexureRatio);
+        if (station < 0 || station >= kStationCount) return "Mr/Mu below 1";
+        return Format("Mr/Mu below 1 at %.2f ft", d.m_adStationX[station]);
+    }
     return {};
 }
 
@@ -136,31 +134,10 @@ int StepsAtMost(double fci) {
     return static_cast<int>(std::max(steps, 0.0));
 }
 
-/// True when the report marks the release stress `f` (ksi) at `station` as failing: outside the
-/// open range of the allowable tension and compression, and not a tension that the bonded
-/// reinforcement sized there (Astt) carries within the limit with that steel.
-bool ReleaseStressMarked(const CKordelDoc& d, int station, double f) {
-    if (d.m_dAllowReleaseTension < f && f < d.m_dAllowReleaseCompression) return false;
-    if (f < d.m_adAllowableStress[kAllowReleaseTensionWithSteel]) return true;
-    return !(f < 0.0 && d.m_adReleaseTensionSteel[station] > 0.0);
-}
-
-/// No release stress of the analysed design is marked, at any station of the stress tables.
-bool ReleaseStressesPass(const CKordelDoc& d) {
-    for (const int station : kStressStations) {
-        for (const int fibre : {kServiceBottom, kServiceTop}) {
-            if (ReleaseStressMarked(d, station,
-                                    d.m_aServiceStress[station][kServiceRelease][fibre]))
-                return false;
-        }
-    }
-    return true;
-}
-
 /// An estimate of the least f'ci (ksi) at which the release stresses the design has now would
-/// pass, every station of the stress tables, both fibres: a tension that bonded reinforcement can
-/// carry (compression below it and a steel stress to size the steel with) within the limit with
-/// that steel; +infinity where no strength admits them.
+/// pass (ReleasePassesEverywhere), every station of the stress tables, both fibres: a top tension
+/// that bonded reinforcement can carry (compression below it and a steel stress to size the
+/// steel with) within the limit with that steel; +infinity where no strength admits them.
 double ReleaseStrengthNeeded(const CKordelDoc& d) {
     // The limit with bonded reinforcement at f'ci = 1 ksi: its factor on sqrt(f'ci), negative.
     const double withSteel = ReleaseTensionLimitWithSteel(
@@ -213,7 +190,7 @@ Settled SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
         analysed = steps;
     };
     const auto passes = [&] {
-        return ReleaseStressesPass(d) && LoadTableChecksPass(d, request.checks);
+        return ReleasePassesEverywhere(d) && LoadTableChecksPass(d, request.checks);
     };
     const auto marksNow = [&] {
         return SortLoadTableMarks(MarkedChecks(d.MarkedReportLines()), request.checks);
@@ -256,7 +233,7 @@ Settled SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
         }
         f0 = f1;
         need0 = need1;
-        if (ReleaseStressesPass(d)) {
+        if (ReleasePassesEverywhere(d)) {
             pass = next;
             if (StepsAtLeast(crossing) >= next) fail = next - 1;  // the line puts next - 1 short
         } else {
@@ -555,10 +532,11 @@ void ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
         doc.m_dBeamFci = table.m_adFci[r];
         doc.RunAnalysis();
     }
+    // The strand design's own message on the design left: its status lines and every check the
+    // full analysis still marks.
     bool found = false;
-    std::string outcome = StrandDesignOutcome(doc, found);
-    const std::vector<MarkedCheck> marks = MarkedChecks(doc.MarkedReportLines());
-    outcome += MarkedChecksText(marks);
+    bool failing = false;
+    std::string outcome = StrandDesignMessage(doc, found, failing);
     // The outcome checks everything; say which check alone set the strands.
     if (!checks.Both() && checks.Any())
         outcome += checks.stress
@@ -571,7 +549,7 @@ void ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     for (const LayoutFitNote& note : notes) {
         if (note.input != LayoutInput::Debonding) outcome += "\n\n" + note.text;
     }
-    const bool clean = found && !AnyFailing(marks);
+    const bool clean = found && !failing;
     platform::ShowMessage(outcome, platform::MsgButtons::Ok,
                           clean ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
     doc.GetStrandCountAndCentroid(doc.m_aEndRows, doc.m_nStrandCount, doc.m_dStrandCgEnd);

@@ -273,29 +273,33 @@ TEST_F(LoadTablesTest, ASpanThatFailsAwayFromMidSpanIsLeftOutWithTheCheck) {
 }
 
 TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
-    // A mark as MarkedChecks gives it: the scope leads its key and its name.
-    const auto mark = [](const std::string& scope, const std::string& what, bool astt = false) {
-        return MarkedCheck{scope + "\x1frow\x1f" + "0\x1f" + "1\x1f*", scope + ": " + what, astt};
+    // A mark as MarkedChecks gives it: the scope leads its key and its check.
+    const auto mark = [](const std::string& scope, const std::string& row, const std::string& where,
+                         bool astt = false) {
+        const std::string check = row.empty() ? scope : scope + ": " + row;
+        return MarkedCheck{scope + "\x1f" + row + "\x1f" + "0\x1f" + "1\x1f*", check + " " + where,
+                           check, where, astt};
     };
     const std::string stresses = "Service Limit State: Stresses (ksi)";
-    const MarkedCheck releaseTension =
-        mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm t -0.464* at Lt (2.00 ft)", true);
+    const MarkedCheck releaseTension = mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm t",
+                                            "-0.464* at Lt (2.00 ft)", true);
     const MarkedCheck releaseCompression =
-        mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm b 3.114* at 0.4L (38.00 ft)");
+        mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm b", "3.114* at 0.4L (38.00 ft)");
     const MarkedCheck finalStress =
-        mark(stresses + ", STRESS COMBOS @ FINAL", "P+Pm b 2.728* at Lt (2.00 ft)");
+        mark(stresses + ", STRESS COMBOS @ FINAL", "P+Pm b", "2.728* at Lt (2.00 ft)");
     const MarkedCheck strength =
-        mark("Strength Limit State: Flexure (+M Envelope)", "Mr 2523* at 56.00 ft");
+        mark("Strength Limit State: Flexure (+M Envelope)", "Mr", "2523* at 56.00 ft");
     const MarkedCheck stirrups =
-        mark("Strength Limit State: Vertical Shear", "Av_prv,in2/ft 0.200* at CritV (2.84FT)");
+        mark("Strength Limit State: Vertical Shear", "Av_prv,in2/ft", "0.200* at CritV (2.84FT)");
     const MarkedCheck longitudinal =
-        mark("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5)",
-             "Fl-prov,k 110.7* at CL-brng (0.00FT)");
+        mark("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5)", "Fl-prov,k",
+             "110.7* at CL-brng (0.00FT)");
     const MarkedCheck interface =
-        mark("Strength Limit State: Interface Shear", "Avf 0.12* at 0.1L (9.50FT)");
+        mark("Strength Limit State: Interface Shear", "Avf", "0.12* at 0.1L (9.50FT)");
     const MarkedCheck deflection =
-        mark("Service Limit State Checks", "Live Load Deflection Ratio (LRFD 2.5.2.6.2): Truck NG");
-    const MarkedCheck unknown = mark("Girder Summary", "Debonding Limit Check (LRFD 5.11.4.3) NG");
+        mark("Service Limit State Checks", "Live Load Deflection Ratio (LRFD 2.5.2.6.2)", "NG");
+    const MarkedCheck unknown =
+        mark("Girder Summary", "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
 
     struct Case {
         const char* name;
