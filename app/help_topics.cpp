@@ -101,7 +101,7 @@ static const TopicPage kDialogPages[] = {
     {IDD_3D_VIEW, "rendering_3d.html"},
     {IDD_RESULTS_GRID, "results_grid.html"},
     {IDD_LOAD_TABLES, "load_tables.html"},
-    {IDD_LOAD_TABLE_RESULTS, "load_tables.html"},
+    {IDD_LOAD_TABLE_RESULTS, "load_table_results.html"},
     {IDD_SECTION_LIBRARY, "section_library.html"},
     {IDD_SECTION_PROPERTIES, "section_library.html"},
     {IDD_SECTION_GENERATOR, "section_library.html"},

@@ -81,7 +81,8 @@ PrintOutcome CKordelApp::PrintView(View& view, PrintJob job) {
     if (!view.OnPreparePrinting(info)) return {PrintOutcome::Status::Cancelled, {}, 0};
     if (CKordelDoc* doc = GetDocument()) {
         job.title = doc->GetTitle();
-        job.fileName = PrintFileName(doc->GetPathName());
+        const std::string name = view.PrintName();
+        job.fileName = PrintFileName(doc->GetPathName(), name.empty() ? name : " " + name);
     }
     const PrintOutcome outcome = GetToolkit().Print(view, info, job);
     if (outcome.status == PrintOutcome::Status::Failed) {

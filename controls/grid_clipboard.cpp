@@ -36,13 +36,24 @@ std::optional<std::string> CGridCtrl::CopySelectedText() {
     if (!IsValid(range)) return std::nullopt;
     SendCacheHint(range);
     std::string text;
-    for (int r = range.minRow; r <= range.maxRow; ++r) {
-        if (m_aRowHeight[static_cast<size_t>(r)] == 0) continue;
+    const auto row = [&](int r, bool heading) {
         for (int c = range.minCol; c <= range.maxCol; ++c) {
             if (m_aColumnWidth[static_cast<size_t>(c)] == 0) continue;
-            if (GetCell(r, c) && IsCellSelected(r, c)) text += GetCellText(r, c);
+            if (GetCell(r, c) && (heading || IsCellSelected(r, c))) text += GetCellText(r, c);
             if (c != range.maxCol) text += '\t';
         }
+    };
+    // The headings of the columns copied, when the selection lies below them.
+    if (m_bCopyWithHeadings && range.minRow >= m_nFixedRows) {
+        for (int r = 0; r < m_nFixedRows; ++r) {
+            if (m_aRowHeight[static_cast<size_t>(r)] == 0) continue;
+            row(r, true);
+            text += '\n';
+        }
+    }
+    for (int r = range.minRow; r <= range.maxRow; ++r) {
+        if (m_aRowHeight[static_cast<size_t>(r)] == 0) continue;
+        row(r, false);
         if (r != range.maxRow) text += '\n';
     }
     SendCacheHint({});

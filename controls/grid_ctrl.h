@@ -273,7 +273,8 @@ class CGridCtrl : public platform::ui::ControlHandler {
     // ---- Clipboard, drag and drop -------------------------------------------------------------
     /// The selection as text: a row's cells separated by tabs, the rows by line feeds (the
     /// rectangle around the selection; unselected cells in it add nothing but their
-    /// separators, hidden rows and columns nothing at all). None when nothing is selected.
+    /// separators, hidden rows and columns nothing at all), below the heading rows of its
+    /// columns with m_bCopyWithHeadings. None when nothing is selected.
     std::optional<std::string> CopySelectedText();
     /// Empties the selected cells of an editable grid through the guarded text change: none
     /// when the cell check refuses an empty text for any of them (told when `tell`). True
@@ -419,6 +420,9 @@ class CGridCtrl : public platform::ui::ControlHandler {
     int m_nLineMode = kGridLinesBoth;
     bool m_bEditable = true;        ///< a cell may be edited unless it is read-only
     bool m_bAllowDragDrop = false;  ///< cell text may be dragged out and dropped in
+    /// A copy of cells below the heading rows starts with the heading rows' texts of the copied
+    /// columns (names and units of a table of results).
+    bool m_bCopyWithHeadings = false;
     bool m_bRowSelectMode = false;  ///< clicks select whole rows
     bool m_bOneRowOnly = false;     ///< with m_bRowSelectMode, one row at a time
     bool m_bOneColumnOnly = false;  ///< column selection takes the clicked column only

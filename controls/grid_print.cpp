@@ -23,7 +23,6 @@ namespace {
 constexpr const char* kMeasureText = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 constexpr int kMeasureLength = 52;
 constexpr int kPrintFontHeight = -10;
-constexpr double kScreenDpi = 96.0;
 
 /// a * b / c, rounded, held within int.
 int MulDiv(int a, int b, int c) {
@@ -79,8 +78,8 @@ int CGridCtrl::FirstRowOfBand(int band) const {
 void CGridCtrl::OnBeginPrinting(DC& dc, PrintInfo& info) {
     const double printerDpiX = dc.DpiX();
     const double printerDpiY = dc.DpiY();
-    double screenDpiX = kScreenDpi;
-    double screenDpiY = kScreenDpi;
+    double screenDpiX = ui::kScreenDpi;
+    double screenDpiY = ui::kScreenDpi;
     if (std::unique_ptr<DC> screen = CreateMeasureDC()) {
         screenDpiX = screen->DpiX();
         screenDpiY = screen->DpiY();

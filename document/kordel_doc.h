@@ -395,8 +395,10 @@ class CKordelDoc : public platform::Document,
     /// below 1 or Mr (`mr`) is below the smaller of 1.33 Mu (`mu`) and Mcr (`mcr`), else ' ';
     /// always ' ' when asterisks are switched off.
     char MinReinforcementMark(double ratio, double mu, double mcr, double mr) const;
-    /// Appends the LRFD live-load deflection check of each included vehicle to `lines`.
-    void AddLiveLoadDeflectionLines(std::vector<std::string>& lines) const;
+    /// Appends the LRFD live-load deflection check of each included vehicle to `lines`, the
+    /// deflections in inches, or in millimetres with `metric`; the ratio and its verdict are the
+    /// same in both.
+    void AddLiveLoadDeflectionLines(std::vector<std::string>& lines, bool metric = false) const;
 
     // ---- Bookkeeping ----------------------------------------------------------------------------
     std::string m_strFileSignature;       ///< "Kordel", first in every design file

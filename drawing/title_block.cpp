@@ -1,5 +1,6 @@
 #include "drawing/title_block.h"
 
+#include <string_view>
 #include <vector>
 
 #include "document/kordel_doc.h"
@@ -13,7 +14,7 @@ using namespace platform::ui;
 
 namespace {
 
-/// The one tab stop of the job lines, 0.01 inch from the tab origin 0.
+/// The one tab stop of the job lines, 0.01 inch from the tab origin 0 (the block's left edge).
 constexpr int kJobTabStop = 70;
 }  // namespace
 
@@ -37,18 +38,51 @@ int Width(const DC& dc, const std::string& text) {
     return dc.GetTextExtent(text).cx;
 }
 
+/// The width of a job line as it is drawn from kJobLineX: its tab reaches the next multiple of
+/// the tab stop from the block's edge.
+int TabbedWidth(const DC& dc, const std::string& text) {
+    const size_t tab = text.find('\t');
+    if (tab == std::string::npos) return Width(dc, text);
+    const int head = kJobLineX + Width(dc, text.substr(0, tab));
+    const int stop = (head / kJobTabStop + 1) * kJobTabStop;
+    return stop - kJobLineX + Width(dc, text.substr(tab + 1));
+}
+
+/// A job field as the design stores it (padded with blanks to its width) without the blanks at
+/// its end, which would otherwise count against the room of the line.
+std::string Unpadded(const std::string& field) {
+    return field.substr(0, field.find_last_not_of(' ') + 1);
+}
+
+/// The name cut by its last character (nothing left of an empty one).
+std::string WithoutLast(const std::string& name) {
+    return name.empty() ? name : name.substr(0, name.size() - 1);
+}
+
 /// `text` from character `first` on; empty past its end.
 std::string From(const std::string& text, size_t first) {
     return first < text.size() ? text.substr(first) : std::string();
 }
 
-/// Shortens `name` with `step` until `line(name)` measures less than `limit`, or until the step
-/// shortens it no more (a short name would only grow by the ellipsis); returns the last line.
-template <typename Line, typename Step>
-std::string Shortened(const DC& dc, std::string name, int limit, Line line, Step step) {
+/// A name already down to its first characters and "..." without the last of those characters
+/// ("J-2..." gives "J-..."); any other name as it is.
+std::string ShorterHead(const std::string& name) {
+    constexpr std::string_view kEllipsis = "...";
+    if (name.size() <= kEllipsis.size() || !name.ends_with(kEllipsis)) return name;
+    return name.substr(0, name.size() - kEllipsis.size() - 1) + std::string(kEllipsis);
+}
+
+/// Shortens `name` with `step` until `line(name)` measures less than `limit` by `width`; once the
+/// step has left only the name's first characters before "...", those go one by one. Stops when
+/// nothing is left to remove (a short name would only grow by the ellipsis); returns the last
+/// line.
+template <typename Line, typename Step, typename Measure = decltype(&Width)>
+std::string Shortened(const DC& dc, std::string name, int limit, Line line, Step step,
+                      Measure width = &Width) {
     std::string text = line(name, false);
-    while (Width(dc, text) >= limit) {
+    while (width(dc, text) >= limit) {
         std::string next = step(name);
+        if (next.size() >= name.size()) next = ShorterHead(name);
         if (next.size() >= name.size()) break;  // nothing left to remove
         name = std::move(next);
         text = line(name, true);
@@ -64,22 +98,29 @@ std::string FormatTwoDigits(int value) {
     return text;
 }
 
+std::string JobLine(const DC& dc, const char* label, const std::string& text) {
+    const std::string head = std::string(label) + "\t: ";
+    return Shortened(
+        dc, Unpadded(text), kProjectLineLimit,
+        [&head](const std::string& name, bool cut) { return head + name + (cut ? "..." : ""); },
+        WithoutLast, TabbedWidth);
+}
+
 std::string JobNumberLine(const DC& dc, const std::string& jobNumber) {
     return Shortened(
-        dc, jobNumber, kJobLineLimit,
+        dc, Unpadded(jobNumber), kJobLineLimit,
         [](const std::string& job, bool) { return Format("Job. No.\t: %s", job.c_str()); },
-        [](const std::string& job) { return job.substr(0, 3) + "..." + From(job, 7); });
+        [](const std::string& job) { return job.substr(0, 3) + "..." + From(job, 7); },
+        TabbedWidth);
 }
 
 std::string ClientLine(const DC& dc, const std::string& client) {
     return Shortened(
-        dc, client, kClientLineLimit,
+        dc, Unpadded(client), kClientLineLimit,
         [](const std::string& name, bool cut) {
             return Format(cut ? "Client: %s..." : "Client: %s", name.c_str());
         },
-        [](const std::string& name) {
-            return name.empty() ? name : name.substr(0, name.size() - 1);
-        });
+        WithoutLast);
 }
 
 std::string FileLine(const DC& dc, const std::string& fileName) {
@@ -90,8 +131,9 @@ std::string FileLine(const DC& dc, const std::string& fileName) {
 }
 
 std::string DesignerLine(const std::string& designer) {
-    if (designer.find_first_not_of(' ') == std::string::npos) return "By: ____, Ck:_____";
-    return Format("By: %s, Ck:_____", designer.c_str());
+    const std::string initials = Unpadded(designer);
+    if (initials.empty()) return "By: ____, Ck:_____";
+    return Format("By: %s, Ck:_____", initials.c_str());
 }
 
 std::string PrintedAtLine(const platform::LocalTime& now) {
@@ -125,11 +167,11 @@ void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int p
 
     dc.SelectFont(drawing::kBodyFont);
     const std::vector<int> tabs{kJobTabStop};
-    dc.TabbedTextOut({a + 4, top - 44}, Format("Project\t: %s", doc.m_strProject.c_str()), tabs, a);
-    dc.TabbedTextOut({a + 4, top - 64}, Format("Task\t: %s", doc.m_strTask.c_str()), tabs, a);
-    dc.TabbedTextOut({a + 4, top - 84}, JobNumberLine(dc, doc.m_strJobNumber), tabs, a);
-    dc.TextOut({a + 200, top - 84}, ClientLine(dc, doc.m_strClient));
-    dc.TextOut({a + 375, top - 84}, FileLine(dc, doc.m_strJobFileName));
+    dc.TabbedTextOut({a + kJobLineX, top - 44}, JobLine(dc, "Project", doc.m_strProject), tabs, a);
+    dc.TabbedTextOut({a + kJobLineX, top - 64}, JobLine(dc, "Task", doc.m_strTask), tabs, a);
+    dc.TabbedTextOut({a + kJobLineX, top - 84}, JobNumberLine(dc, doc.m_strJobNumber), tabs, a);
+    dc.TextOut({a + kClientX, top - 84}, ClientLine(dc, doc.m_strClient));
+    dc.TextOut({a + kFileX, top - 84}, FileLine(dc, doc.m_strJobFileName));
 
     RightColumnText(dc, top - 6, "Sht _____ of _____", a);
     RightColumnText(dc, top - 25, DesignerLine(doc.m_strDesigner), a);

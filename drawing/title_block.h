@@ -22,10 +22,21 @@ inline int SheetBandTop(int page) {
     return -(page - 1) * kSheetBandPitch;
 }
 
-/// The widths the job lines must stay below, 0.01 inch, measured in the body font.
-inline constexpr int kJobLineLimit = 188;
-inline constexpr int kClientLineLimit = 179;
-inline constexpr int kFileLineLimit = 216;
+/// Where the job lines of the title area start, 0.01 inch from the block's left edge: the
+/// project, task and job number lines at the left, the client and the file on the job number's
+/// line, and the rule before the right column.
+inline constexpr int kJobLineX = 4;
+inline constexpr int kClientX = 200;
+inline constexpr int kFileX = 375;
+inline constexpr int kTitleRuleX = 601;
+/// What a job line leaves free before the field after it, or before the rule.
+inline constexpr int kFieldGap = 8;
+/// The widths the job lines must stay below, 0.01 inch, measured as they are drawn (tabs
+/// expanded) in the body font: each line ends before the next field begins.
+inline constexpr int kProjectLineLimit = kTitleRuleX - kJobLineX - kFieldGap;
+inline constexpr int kJobLineLimit = kClientX - kJobLineX - kFieldGap;
+inline constexpr int kClientLineLimit = kFileX - kClientX - kFieldGap;
+inline constexpr int kFileLineLimit = kTitleRuleX - kFileX - kFieldGap;
 
 /// The right column of the title area: its texts start at x = 605, its frame is at 735.
 inline constexpr int kRightColumnX = 605;
@@ -37,13 +48,17 @@ void RightColumnText(platform::ui::DC& dc, int y, const std::string& text, int l
 /// "%d" of `value`, with a "0" before a value below 10 (the time fields of the block).
 std::string FormatTwoDigits(int value);
 
+/// A job line of the title area, "Project\t: %s" or "Task\t: %s" (`label` the word before the
+/// tab), its text cut from the end and closed with "..." until the line measures less than
+/// kProjectLineLimit on `dc` (in its selected font). The design file holds any length.
+std::string JobLine(const platform::ui::DC& dc, const char* label, const std::string& text);
 /// The job number line, "Job. No.\t: %s", shortened until it measures less than kJobLineLimit
 /// on `dc` (in its selected font): the number keeps its first three characters, then "...",
 /// then loses one more character after the ellipsis each time; a number with nothing left to
 /// lose is printed as it then stands.
 std::string JobNumberLine(const platform::ui::DC& dc, const std::string& jobNumber);
 /// The client text, "Client: %s", cut from the end of the name and closed with "..." until it
-/// measures less than kClientLineLimit (or the name is gone).
+/// measures less than kClientLineLimit (or the name is gone), so that it ends before "File:".
 std::string ClientLine(const platform::ui::DC& dc, const std::string& client);
 /// The file text, "File: %s", the name keeping its first seven characters and its end joined by
 /// "..." until it measures less than kFileLineLimit (or nothing is left to remove).

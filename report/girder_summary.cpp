@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_stress_limits.h"
 #include "platform/text_format.h"
 #include "report/text_report.h"
 
@@ -150,16 +151,23 @@ void CKordelDoc::BuildGirderSummary() {
     s.push_back(StressRow("   Bot    ", Allow2(m_dAllowReleaseCompression, m_dAllowReleaseTension),
                           *this, 0, kServiceBottom));
     s.push_back(" ");
-    s.push_back(" Concrete Stresses at Final:");
+    s.push_back(std::string(" Concrete Stresses at Final:") + kFinalTensionNote);
     s.push_back("                Allow");
     s.push_back("            Comp    Tens    Left Lt   Midspan   Right Lt");
     s.push_back(pt ? "  P/S + P/T + Perm" : "  P/S + Perm");
-    const std::string permanent =
-        Allow2(m_dAllowFinalCompressionPermanent, m_dAllowFinalTensionPermanent);
-    s.push_back(StressRow("   Top    ", permanent, *this, 1, kServiceTop));
-    s.push_back(StressRow("   Bot    ", permanent, *this, 1, kServiceBottom));
-    const std::string allLoads =
-        Allow2(m_dAllowFinalCompressionAllLoads, m_dAllowFinalTensionAllLoads);
+    // The final tension limits hold at the girder bottom only: a top row shows its compression
+    // allowable alone, as the rows of half the permanent stress do.
+    auto finalAllow = [](int fibre, double comp, double tens) {
+        return FinalTensionLimitApplies(fibre) ? Allow2(comp, tens) : Allow1(comp);
+    };
+    auto permanent = [&](int fibre) {
+        return finalAllow(fibre, m_dAllowFinalCompressionPermanent, m_dAllowFinalTensionPermanent);
+    };
+    auto allLoads = [&](int fibre) {
+        return finalAllow(fibre, m_dAllowFinalCompressionAllLoads, m_dAllowFinalTensionAllLoads);
+    };
+    s.push_back(StressRow("   Top    ", permanent(kServiceTop), *this, 1, kServiceTop));
+    s.push_back(StressRow("   Bot    ", permanent(kServiceBottom), *this, 1, kServiceBottom));
     if (continuous) {
         s.push_back(pt ? "  1/2(P/S + P/T + Perm) + LL (-Moment)"
                        : "  1/2(P/S + Perm) + LL (-Moment)");
@@ -170,8 +178,8 @@ void CKordelDoc::BuildGirderSummary() {
             s.push_back(StressRow("   Deck   ", Allow1(m_dAllowDeckCompression), *this, 5,
                                   kServiceDeckTop));
         }
-        s.push_back(StressRow("   Top    ", allLoads, *this, 5, kServiceTop));
-        s.push_back(StressRow("   Bot    ", allLoads, *this, 5, kServiceBottom));
+        s.push_back(StressRow("   Top    ", allLoads(kServiceTop), *this, 5, kServiceTop));
+        s.push_back(StressRow("   Bot    ", allLoads(kServiceBottom), *this, 5, kServiceBottom));
     }
     const char* moment = continuous ? " (+Moment)" : "";
     s.push_back(std::string(pt ? "  1/2(P/S + P/T + Perm) + LL" : "  1/2(P/S + Perm) + LL") +
@@ -183,8 +191,8 @@ void CKordelDoc::BuildGirderSummary() {
         s.push_back(
             StressRow("   Deck   ", Allow1(m_dAllowDeckCompression), *this, 3, kServiceDeckTop));
     }
-    s.push_back(StressRow("   Top    ", allLoads, *this, 3, kServiceTop));
-    s.push_back(StressRow("   Bot    ", allLoads, *this, 3, kServiceBottom));
+    s.push_back(StressRow("   Top    ", allLoads(kServiceTop), *this, 3, kServiceTop));
+    s.push_back(StressRow("   Bot    ", allLoads(kServiceBottom), *this, 3, kServiceBottom));
 
     AddLiveLoadDeflectionLines(s);
     s.push_back(" ");

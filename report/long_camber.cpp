@@ -134,11 +134,10 @@ void WriteCamberBlock(ReportContext& ctx) {
                               "                                    " + c;
     ctx.Add(Format(total.c_str(), Out(totalQ, f), Out(totalM, f)));
     ctx.Add(" ");
-    if (!metric) {
-        d.AddLiveLoadDeflectionLines(ctx.lines);
-        ctx.Add(" ");
-        ctx.Add(" ");
-    }
+    // The deflection check and its verdict stand in either unit system.
+    d.AddLiveLoadDeflectionLines(ctx.lines, metric);
+    ctx.Add(" ");
+    ctx.Add(" ");
 }
 
 void WriteInterfaceShearBlock(ReportContext& ctx) {

@@ -499,13 +499,15 @@ void WriteFlexureBlock(ReportContext& ctx) {
         const std::string format = rowFormat(t, negative);
         const double offset =
             negative ? d.m_adGirderOffsetLeft[span] + d.m_adPadOffsetLeft[span] : 0.0;
+        // A row stands where it has a check, in either unit system: a negative-moment row where
+        // there is negative moment (elsewhere Mr/Mu has no demand to compare and would read 0), a
+        // strain-compatibility row where the force balance converged.
         for (int s : kTenthStations) {
-            if (negative && !(metric && !strain) &&
-                !(d.m_aFactoredMomentEnvelope[s][kStrengthINegative] < -0.000001)) {
+            if (negative && !(d.m_aFactoredMomentEnvelope[s][kStrengthINegative] < -0.000001)) {
                 continue;
             }
             const double location = d.m_adStationX[s] + offset;
-            if (strain && !metric && d.m_aStrainCompat[s].m_anConverged[sign] != 1) {
+            if (strain && d.m_aStrainCompat[s].m_anConverged[sign] != 1) {
                 ctx.Add(Format("%6.2f Unable to build compression block at this location",
                                Fin(location * fLen)));
                 continue;

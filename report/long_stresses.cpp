@@ -1,12 +1,13 @@
 // Long form: service stresses at release and final. The section opens with a page break and the
 // stripping, handling, shipping and detensioning tables, then prints the release stresses (when
 // stripping is not checked: the stripping tables cover release), the final stresses of every load
-// case and the service combinations against their allowables. Marks compare the stored ksi values,
-// so a metric report marks exactly what the US one does.
+// case and the service combinations against their allowables. Marks compare the stored ksi values
+// by one rule whatever the units, so a metric report marks exactly what the US one does.
 #include <functional>
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_stress_limits.h"
 #include "platform/text_format.h"
 #include "report/stress_cells.h"
 #include "report/text_report.h"
@@ -136,18 +137,17 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
     t.LoadCaseTopBottom("Beam  t:", "      b:", kStressGirderRelease);
     ctx.Add(" ");
 
-    // Outside the release range a stress is '#' where even bonded tension steel cannot carry it.
+    // Outside the release range a stress is '#' where even bonded tension steel cannot carry it,
+    // in either fibre.
     const CellCheck release{CellCheck::kRelease, d.m_dAllowReleaseTension,
                             d.m_dAllowReleaseCompression,
                             d.m_adAllowableStress[kAllowReleaseTensionWithSteel]};
-    const CellCheck releaseRange{CellCheck::kRange, d.m_dAllowReleaseTension,
-                                 d.m_dAllowReleaseCompression, 0};
     t.Marked(
         "PS+Bm t:", [&](int s) { return d.m_aServiceStress[s][kServiceRelease][kServiceTop]; },
         release);
     t.Marked(
         "      b:", [&](int s) { return d.m_aServiceStress[s][kServiceRelease][kServiceBottom]; },
-        ctx.metric ? releaseRange : release);
+        release);
 
     if (d.m_bReleaseTensionSteelRequired != 0) {
         ctx.Add(" ");
@@ -289,15 +289,19 @@ void WriteCombinations(ReportContext& ctx, StressTable& t) {
     const double cPerm = d.m_dAllowFinalCompressionPermanent;
     const double cHalf = d.m_dAllowFinalCompressionHalfPermanentLL;
     const double cAll = d.m_dAllowFinalCompressionAllLoads;
-    // The top-fibre rows check compression only in US units; the metric form checks both limits.
-    auto top = [&](double tension, double compression) {
-        return ctx.metric ? CellCheck{CellCheck::kRange, tension, compression, 0}
-                          : CellCheck{CellCheck::kCompression, tension, compression, 0};
+    // A marked row of combination g at `fibre`: the tension limit holds at the girder bottom
+    // only, so a top row checks compression (the headings say so).
+    auto marked = [&](const char* label, int g, int fibre, double tension, double compression,
+                      int width = 6) {
+        const CellCheck check{
+            FinalTensionLimitApplies(fibre) ? CellCheck::kRange : CellCheck::kCompression, tension,
+            compression, 0};
+        t.Marked(label, combo(g, fibre), check, width);
     };
 
     ctx.Add(" ");
-    ctx.Add(Format("STRESS COMBOS @ FINAL: Allowable tension :P+prm=%s,P+prm+LL=%s",
-                   t.StressText(tPerm).c_str(), t.StressText(tAll).c_str()));
+    ctx.Add(Format("STRESS COMBOS @ FINAL: Allowable tension :P+prm=%s,P+prm+LL=%s%s",
+                   t.StressText(tPerm).c_str(), t.StressText(tAll).c_str(), kFinalTensionNote));
     ctx.Add(
         Format("                       Allowable compress:P+prm=%s,.5(P+prm)+LL=%s,"
                "P+prm+LL=%s; Deck=%s",
@@ -306,35 +310,30 @@ void WriteCombinations(ReportContext& ctx, StressTable& t) {
 
     // Prestress and permanent loads.
     if (composite) t.Plain("P+Pm  d:", combo(kServicePermanent, kServiceDeckTop));
-    t.Marked(composite ? "      t:" : "P+Pm  t:", combo(kServicePermanent, kServiceTop),
-             top(tPerm, cPerm));
-    t.Marked("      b:", combo(kServicePermanent, kServiceBottom),
-             {CellCheck::kRange, tPerm, cPerm, 0});
+    marked(composite ? "      t:" : "P+Pm  t:", kServicePermanent, kServiceTop, tPerm, cPerm);
+    marked("      b:", kServicePermanent, kServiceBottom, tPerm, cPerm);
     ctx.Add(" ");
 
     if (d.m_bContinuous) {
-        ctx.Add("Negative Moment Envelope:");
-        t.Marked(".5PPmLb:", combo(kServiceFatigueNegative, kServiceBottom),
-                 {CellCheck::kRange, tAll, cHalf, 0}, ctx.metric ? 7 : 6);
+        ctx.Add(kNegativeEnvelopeHeading);
+        marked(".5PPmLb:", kServiceFatigueNegative, kServiceBottom, tAll, cHalf,
+               ctx.metric ? 7 : 6);
         ctx.Add(" ");
         t.Plain("P+Pm  d:", combo(kServiceAllLoadsNegative, kServiceDeckTop));
-        t.Marked(" +L   t:", combo(kServiceAllLoadsNegative, kServiceTop), top(tAll, cAll));
-        t.Marked("      b:", combo(kServiceAllLoadsNegative, kServiceBottom),
-                 {CellCheck::kRange, tAll, cAll, 0});
+        marked(" +L   t:", kServiceAllLoadsNegative, kServiceTop, tAll, cAll);
+        marked("      b:", kServiceAllLoadsNegative, kServiceBottom, tAll, cAll);
         ctx.Add(" ");
         ctx.Add("Positive Moment Envelope:");
     }
 
     if (composite) t.Plain(".5(P+ d:", combo(kServiceFatiguePositive, kServiceDeckTop));
-    t.Marked(composite ? "Pm)+L t:" : ".5PPmLt:", combo(kServiceFatiguePositive, kServiceTop),
-             top(tAll, cHalf));
+    marked(composite ? "Pm)+L t:" : ".5PPmLt:", kServiceFatiguePositive, kServiceTop, tAll, cHalf);
     ctx.Add(" ");
 
     if (composite) t.Plain("P+Pm  d:", combo(kServiceAllLoadsPositive, kServiceDeckTop));
-    t.Marked(composite ? " +L   t:" : "P+Pm+Lt:", combo(kServiceAllLoadsPositive, kServiceTop),
-             top(tAll, cAll));
-    t.Marked(d.m_bServiceComboI == 1 ? "(S I) b:" : "(SIII)b:",
-             combo(kServiceAllLoadsPositive, kServiceBottom), {CellCheck::kRange, tAll, cAll, 0});
+    marked(composite ? " +L   t:" : "P+Pm+Lt:", kServiceAllLoadsPositive, kServiceTop, tAll, cAll);
+    marked(d.m_bServiceComboI == 1 ? "(S I) b:" : "(SIII)b:", kServiceAllLoadsPositive,
+           kServiceBottom, tAll, cAll);
 }
 
 }  // namespace

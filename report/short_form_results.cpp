@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_stress_limits.h"
 #include "platform/text_format.h"
 #include "report/short_form_common.h"
 #include "report/text_report.h"
@@ -313,10 +314,11 @@ void AddStressLocations(ReportContext& ctx) {
 }
 
 /// A stress row: the label, then the value at each stress station with its mark. A value at or
-/// beyond an allowable (tension negative) is marked when asterisks are on; the test uses the
-/// stored ksi values in both unit systems.
+/// beyond an allowable (tension negative; with `checkTension` false the compression allowable
+/// only) is marked when asterisks are on; the test uses the stored ksi values in both unit
+/// systems.
 void AddStressRow(ReportContext& ctx, const char* label, int combination, int entry, double tension,
-                  double compression, bool marks = true) {
+                  double compression, bool checkTension = true) {
     const CKordelDoc& d = ctx.doc;
     const double ksi = ctx.metric ? kKsiToMpa : 1.0;
     std::string line = label;
@@ -324,8 +326,8 @@ void AddStressRow(ReportContext& ctx, const char* label, int combination, int en
         const double f = d.m_aServiceStress[kStressStations[c]][combination][entry];
         line +=
             NarrowStressColumn(c) ? Format("%6.2f", Fin(f * ksi)) : Format("%7.3f", Fin(f * ksi));
-        const bool beyond = f <= tension || f >= compression;
-        if (marks) line += d.m_bShowAsterisks && beyond ? '*' : ' ';
+        const bool beyond = (checkTension && f <= tension) || f >= compression;
+        line += d.m_bShowAsterisks && beyond ? '*' : ' ';
     }
     ctx.Add(std::move(line));
 }
@@ -385,12 +387,12 @@ void WriteFinalStresses(ReportContext& ctx) {
     const bool m = ctx.metric;
     const double ksi = m ? kKsiToMpa : 1.0;
     ctx.Add(Format(
-        m ? "FINAL STRESSES (tens=%6.3f, comp:prm=%6.3f, 0.5prm+LL=%6.3f, prm+LL=%6.3f) (MPa)"
+        m ? "FINAL STRESSES (tens=%6.3f, comp:prm=%6.3f, 0.5prm+LL=%6.3f, prm+LL=%6.3f) (MPa)%s"
           : "FINAL STRESSES (tens=%6.3f ksi, comp:prm=%6.3f ksi, 0.5prm+LL=%6.3f ksi, "
-            "prm+LL=%6.3f ksi)",
+            "prm+LL=%6.3f ksi)%s",
         Fin(d.m_dAllowFinalTensionAllLoads * ksi), Fin(d.m_dAllowFinalCompressionPermanent * ksi),
         Fin(d.m_dAllowFinalCompressionHalfPermanentLL * ksi),
-        Fin(d.m_dAllowFinalCompressionAllLoads * ksi)));
+        Fin(d.m_dAllowFinalCompressionAllLoads * ksi), kFinalTensionNote));
     ctx.Add(m ? "           Lt      0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   "
                 "0.7L   "
                 "0.8L    0.9L      Lt"
@@ -398,19 +400,21 @@ void WriteFinalStresses(ReportContext& ctx) {
                 "0.7L   "
                 "0.8L    0.9L      Lt");
     AddStressLocations(ctx);
-    const double tension = d.m_dAllowFinalTensionAllLoads;
-    const double compression = d.m_dAllowFinalCompressionAllLoads;
+    // The tension limit holds at the girder bottom only; the top rows check compression.
+    auto row = [&](const char* label, int combination, int fibre) {
+        AddStressRow(ctx, label, combination, fibre, d.m_dAllowFinalTensionAllLoads,
+                     d.m_dAllowFinalCompressionAllLoads, FinalTensionLimitApplies(fibre));
+    };
     if (d.m_bContinuous) {
-        ctx.Add("Negative Moment Envelope:");
+        ctx.Add(kNegativeEnvelopeHeading);
         AddDeckStressRow(ctx, kServiceAllLoadsNegative);
-        AddStressRow(ctx, " +L   t:", kServiceAllLoadsNegative, kServiceTop, tension, compression);
-        AddStressRow(ctx, "      b:", kServiceAllLoadsNegative, kServiceBottom, tension,
-                     compression);
+        row(" +L   t:", kServiceAllLoadsNegative, kServiceTop);
+        row("      b:", kServiceAllLoadsNegative, kServiceBottom);
         ctx.Add("Positive Moment Envelope:");
     }
     if (d.m_bCompositeDeck) AddDeckStressRow(ctx, kServiceAllLoadsPositive);
-    AddStressRow(ctx, " +L   t:", kServiceAllLoadsPositive, kServiceTop, tension, compression);
-    AddStressRow(ctx, "      b:", kServiceAllLoadsPositive, kServiceBottom, tension, compression);
+    row(" +L   t:", kServiceAllLoadsPositive, kServiceTop);
+    row("      b:", kServiceAllLoadsPositive, kServiceBottom);
 }
 
 // ---- Camber and deflection -----------------------------------------------------------------
@@ -701,11 +705,10 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
                                : d.m_aFactoredMomentEnvelope[s][kStrengthINegative];
     const double mr = d.m_aFlexureMr[s][k];
     const double ratio = d.m_aFlexureMrMuRatio[s][k];
-    // The mark behind Mr. The metric rows of the stress block for positive moment mark Mu above
-    // Mr whatever the asterisk switch says.
+    // The mark behind Mr: Mr/Mu below 1, in either unit system.
+    const char mark = ratio < 1.0 && d.m_bShowAsterisks ? '*' : ' ';
+    // The metric stress-block rows for positive moment print their last ratios as the LRFD rows.
     const bool blockMetricPositive = m && positive && !d.m_bStrainCompatibility;
-    const char mark = blockMetricPositive ? (mu > mr ? '*' : ' ')
-                                          : (ratio < 1.0 && d.m_bShowAsterisks ? '*' : ' ');
     const double phiOrDepth = lrfd ? d.m_aFlexurePhi[s][k] : d.m_aFlexureDepthRatio[s][k];
 
     NumberRow row;
@@ -783,10 +786,10 @@ void WriteFlexure(ReportContext& ctx) {
 
     ctx.Add("STRENGTH LIMIT STATE: FlEXURE (-M ENVELOPE)");
     AddFlexureHeadings(ctx);
-    // The metric rows of the stress block stand at both ends whatever the moment there.
-    const bool everyEnd = m && !d.m_bStrainCompatibility;
+    // A row stands where there is negative moment, in either unit system: elsewhere Mr/Mu has no
+    // demand to compare and would read 0.
     for (int s : {kStationLeftBearing, kStationRightBearing}) {
-        if (everyEnd || d.m_aFactoredMomentEnvelope[s][kStrengthINegative] < -0.000001) {
+        if (d.m_aFactoredMomentEnvelope[s][kStrengthINegative] < -0.000001) {
             AddFlexureRow(ctx, s, kFlexureNegative);
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/ini.h"
 #include "platform/round_off.h"
 #include "platform/text_format.h"
+#include "report/report_units.h"
 
 namespace kordel {
 
@@ -149,7 +150,7 @@ char CKordelDoc::MinReinforcementMark(double ratio, double mu, double mcr, doubl
     return limit <= mr ? ' ' : '*';
 }
 
-void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines) const {
+void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines, bool metric) const {
     if (m_nSpecification != 1) return;
     auto addVehicle = [&](const char* label, const std::string& name, double truck, double lane) {
         truck = std::fabs(truck);
@@ -162,10 +163,18 @@ void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines) con
         lines.push_back(" ");
         lines.push_back("Live Load Deflection Ratio (LRFD 2.5.2.6.2):");
         lines.push_back(Format(" %s: %s", label, name.c_str()));
-        lines.push_back(
-            Format(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
-                   "   1/%4.0f  (Limit 1/%4.0f) %s",
-                   truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
+        if (metric) {
+            lines.push_back(
+                Format(" Truck:%7.2f mm   Lane + 25%% Truck:%7.2f mm   Controlling:%7.2f mm"
+                       "   1/%4.0f  (Limit 1/%4.0f) %s",
+                       truck * kInToMm, lane25 * kInToMm, controlling * kInToMm, ratio,
+                       m_dDeflLimitRatio, status));
+        } else {
+            lines.push_back(
+                Format(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
+                       "   1/%4.0f  (Limit 1/%4.0f) %s",
+                       truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
+        }
     };
     if (m_recVehicle1.m_bIncluded) {
         addVehicle("Vehicle1", m_recVehicle1.m_strName,

@@ -16,6 +16,14 @@ inline constexpr int kReportPageLines = 88;
 /// The line that ends a page.
 inline constexpr const char* kPageBreakLine = "---page break---";
 
+/// What the heading of the final service stresses adds: the final tension limits hold at the
+/// girder bottom only, and a top-fibre row is checked for compression (FinalTensionLimitApplies).
+inline constexpr const char* kFinalTensionNote = " (tension: bottom only)";
+/// The heading of the negative-moment rows of a continuous girder: the top of the girder over a
+/// pier is checked for compression only.
+inline constexpr const char* kNegativeEnvelopeHeading =
+    "Negative Moment Envelope: (top: tension not checked)";
+
 /// The eight long-form switches of the settings file, each on unless its key reads other than 1.
 struct ReportSwitches {
     bool inputData = true;

@@ -50,7 +50,7 @@ Menu MakeDesignMenu() {
     m.items = {
         MenuItem::Popup(
             "&File",
-            {Cmd(ID_FILE_NEW, "&New Design"), Cmd(ID_FILE_OPEN, "&Open..."),
+            {Cmd(ID_FILE_NEW, "&New Design\tCtrl+N"), Cmd(ID_FILE_OPEN, "&Open...\tCtrl+O"),
              Cmd(ID_FILE_CLOSE, "&Close"), Sep(), Cmd(ID_FILE_SAVE, "&Save Data\tCtrl+S"),
              Cmd(ID_FILE_SAVE_AS, "Save &As..."), Sep(),
              Cmd(ID_FILE_PRINT, "&Print Results...\tCtrl+P"),

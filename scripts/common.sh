@@ -23,15 +23,24 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build ccache)
-# poppler-utils reads back the PDF that the text view's print test writes.
+# The desktop program: wxWidgets 3.2 on GTK 3, cairo, the Liberation fonts, OpenGL and GLU for the
+# 3D view, Mesa's software renderer on a display without a GPU, and OSMesa (the 3D view's
+# off-screen drawing, which the build makes a library of).
+DESKTOP_PACKAGES=(pkg-config libwxgtk3.2-dev libgtk-3-dev libcairo2-dev fonts-liberation libgl-dev
+    libglu1-mesa-dev libgl1-mesa-dri libosmesa6-dev)
+# The tests and benchmarks (poppler-utils reads back the PDF that the text view's print test
+# writes).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-# The desktop program (wxWidgets on GTK 3, cairo, the Liberation fonts, OpenGL and GLU for the 3D
-# view, Mesa's software renderer on a display without a GPU, OSMesa for the off-screen 3D tests)
-# and its smoke test on a virtual display (Xvfb, xdotool to type, ImageMagick to take the
-# screenshot).
-GUI_PACKAGES=(pkg-config libwxgtk3.2-dev libgtk-3-dev libcairo2-dev fonts-liberation libgl-dev
-    libglu1-mesa-dev libgl1-mesa-dri libosmesa6-dev xvfb xauth xdotool xclip imagemagick)
+# The desktop program on a virtual display (Xvfb), typed into with xdotool and xclip, its
+# screenshots taken with ImageMagick.
+VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool xclip imagemagick)
+
+# The first command's build (scripts/run.sh): the whole program, the desktop program with it,
+# without the tests and benchmarks. It leaves the program at $RELEASE_TREE/kordel, the path the
+# README names (tests/app/first_command_check.sh holds the two together).
+RELEASE_TREE=build/release
+RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DKORDEL_TESTS=OFF -DKORDEL_BENCH=OFF -DKORDEL_DESKTOP=ON)
 
 jobs() { nproc 2>/dev/null || echo 2; }
 

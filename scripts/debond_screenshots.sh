@@ -2,8 +2,8 @@
 # The debonding and post-tensioning dialogs on a virtual display, each opened by its menu
 # command with the command demo program: "Debonding Pattern and Detensioning" on example 1, and
 # "Post-Tensioning" on example 4 with its tendon table ("Edit Post-Tensioning Pattern...", the
-# first control of the dialog, pressed with the space bar); one screenshot each, each dialog
-# closed with Escape.
+# control before the one the dialog opens on, reached with Shift+Tab and pressed with the space
+# bar); one screenshot each, each dialog closed with Escape.
 #
 #   scripts/debond_screenshots.sh PROGRAM-FOLDER OUTPUT-FOLDER
 set -euo pipefail
@@ -29,7 +29,7 @@ start_program command.log "$DEMO" 4 us "$ID_INPUT_POST_TENSIONING"
 PT=$(wait_for '^Post-Tensioning$')
 sleep 0.5
 xdotool windowfocus --sync "$PT"
-xdotool key space
+xdotool key shift+Tab space
 TABLE=$(wait_for '^Post-Tensioning Tendons$')
 sleep 0.6
 import -window "$TABLE" "$OUT/post-tensioning-tendons-example4.png"

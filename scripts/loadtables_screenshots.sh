@@ -78,14 +78,12 @@ type_into 56 162 4.5
 generate "$OUT/load-tables-left-out.png"
 
 # Print... (61, 270, 50 x 14): the system print dialog offers Print to File, writing
-# "Untitled Load Tables.pdf" in the documents folder (the design was never saved); Down selects
-# it in the printer list, Return prints.
+# "Untitled Load Tables.pdf" in the documents folder (the design was never saved); with no
+# printer installed the dialog opens on it, and Return prints.
 click_at "$dialog" 86 277
 print=$(wait_for '^Print$')
 sleep 1.5
 xdotool windowfocus --sync "$print"
-xdotool key Down
-sleep 1
 xdotool key Return
 wait_gone '^Print$'
 pdf="$XDG_DOCUMENTS_DIR/Untitled Load Tables.pdf"

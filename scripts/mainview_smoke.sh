@@ -135,23 +135,21 @@ xdotool key Escape
 gone '^Print Preview$'
 
 # ---- File/Print Results: the system print dialog, printing to a PDF file ---------------------
-# With no printer installed the dialog offers Print to File, writing example1.pdf beside the
-# design; Return prints.
+# With no printer installed the dialog opens on Print to File, writing "example1 Input
+# Summary.pdf" beside the design; Return prints.
 xdotool windowfocus --sync "$MAIN"
 xdotool key ctrl+p
 DIALOG=$(wait_for '^Print$')
 sleep 1.5
 xdotool windowfocus --sync "$DIALOG"
-# The printer list has the focus: Down selects Print to File, Return prints.
-xdotool key Down
-sleep 1
 import -window "$DIALOG" "$OUT/print-dialog.png"
 xdotool key Return
 gone '^Print$'
-for _ in $(seq 1 50); do [ -s "$WORK/example1.pdf" ] && break; sleep 0.1; done
-[ -s "$WORK/example1.pdf" ] || fail "Print to File wrote no example1.pdf"
+SHEETS="$WORK/example1 Input Summary.pdf"
+for _ in $(seq 1 50); do [ -s "$SHEETS" ] && break; sleep 0.1; done
+[ -s "$SHEETS" ] || fail "Print to File wrote no \"example1 Input Summary.pdf\""
 sleep 0.5
-pages "$WORK/example1.pdf" 3 print-dialog-example1-page
+pages "$SHEETS" 3 print-dialog-example1-page
 
 # The graph view (Results: the first item), its screenshot and its preview.
 xdotool windowfocus --sync "$MAIN"

@@ -2,7 +2,8 @@
 # File/Options and its folder browser on a virtual display: starts the desktop program as a new
 # user with a few folders in the section library, makes a new design from the first example,
 # opens "User Options" from the File menu and keeps a screenshot of it; presses its first
-# "Browse..." (the focus starts there) and keeps a screenshot of the folder browser; confirms
+# "Browse..." (two steps back from "Show Asterisks", where the focus starts) and keeps a
+# screenshot of the folder browser; confirms
 # the browser and User Options with Return and checks that the settings file took the folder,
 # ending in '/'.
 #
@@ -34,8 +35,9 @@ sleep 0.5
 import -window "$OPTIONS" "$OUT/file-options.png"
 not_blank "$OUT/file-options.png"
 
-# The focus starts on the section library's "Browse...": Return presses it.
-xdotool key Return
+# The focus starts on "Show Asterisks"; Shift+Tab twice reaches the section library's
+# "Browse...", and Return presses it.
+xdotool key shift+Tab shift+Tab Return
 BROWSER=$(wait_for '^Select default browse folder for Kordel Section Library files')
 sleep 0.5
 import -window "$BROWSER" "$OUT/folder-browser.png"

@@ -48,7 +48,11 @@ shoot_sub() {
     expect_program_end "Longitudinal Rebar"
 }
 
-shoot_sub "Girder Rebar" "$OUT/rebar-girder-layout-metric.png" space
-shoot_sub "Deck Rebar" "$OUT/rebar-deck-layout-metric.png" Tab Tab space
-shoot_sub "Edit Rebar List" "$OUT/rebar-deck-bar-list-metric.png" Tab Tab Tab space
+# The dialog opens with the focus on "Expand vertical scale", the first control after the four
+# buttons: Shift+Tab steps back through them (the deck's "Bar List...", its "Layout...", the
+# girder's "Bar List...", its "Layout...").
+shoot_sub "Girder Rebar" "$OUT/rebar-girder-layout-metric.png" shift+Tab shift+Tab shift+Tab \
+    shift+Tab space
+shoot_sub "Deck Rebar" "$OUT/rebar-deck-layout-metric.png" shift+Tab shift+Tab space
+shoot_sub "Edit Rebar List" "$OUT/rebar-deck-bar-list-metric.png" shift+Tab space
 echo "reinforcement dialogs: $OUT/rebar-*.png"

@@ -2,7 +2,8 @@
 # The results grid dialog on a virtual display: example 1 with its final stresses (P + Pm + L)
 # and example 3 with its flexural strength (the moments of the continuous girder), at 10 points
 # each, kept as screenshots. In the first, the whole grid is selected and copied (Ctrl+A,
-# Ctrl+C) and the system clipboard must hold 11 tab-separated rows, the first at 0.00L.
+# Ctrl+C) and the system clipboard must hold the column names and units, then 11
+# tab-separated rows, the first at 0.00L.
 #
 #   scripts/results_grid_screenshots.sh DEMO-PROGRAM OUTPUT-FOLDER
 set -euo pipefail
@@ -35,8 +36,9 @@ shot() {
         local copied lines
         copied=$(xclip -o -selection clipboard 2>/dev/null || true)
         lines=$(printf '%s\n' "$copied" | grep -c $'^[0-9]\\.[0-9][0-9]L\t' || true)
-        if [ "$lines" -ne 11 ] || ! [[ "$copied" == 0.00L$'\t'* ]]; then
-            echo "the system clipboard does not hold the 11 copied rows:"
+        if [ "$lines" -ne 11 ] || ! [[ "$copied" == Loc$'\t'Loc$'\t'* ]] ||
+            [ "$(printf '%s\n' "$copied" | sed -n 3p | cut -f1)" != 0.00L ]; then
+            echo "the system clipboard does not hold the headings and the 11 copied rows:"
             printf '%s\n' "$copied" | head -n 3
             exit 1
         fi

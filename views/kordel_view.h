@@ -49,6 +49,7 @@ class CKordelView : public platform::ui::ScrollView {
     void OnDraw(platform::ui::DC& dc) override;
     bool CanPrint() const override { return true; }
     std::string HelpPage() const override { return "input_summary.html"; }
+    std::string PrintName() const override { return "Input Summary"; }
     /// Sets the pages of the job (and of the title blocks' label); one page at a time in a
     /// preview.
     bool OnPreparePrinting(platform::ui::PrintInfo& info) override;

@@ -26,6 +26,8 @@ class CTextView : public CLineArrayView {
     void OnDestroy() override;
     /// "Short Form" or "Long Form", after the report form the design holds.
     std::string Caption() const override;
+    /// "Long Form Report" or "Short Form Report".
+    std::string PrintName() const override { return Caption() + " Report"; }
     std::string HelpPage() const override { return "text_report.html"; }
 
     /// Text Printout (short form) and (long form): the report form, then a new analysis; the

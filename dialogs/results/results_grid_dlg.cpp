@@ -398,6 +398,8 @@ void CResultsGridDlg::DoDataExchange(DataExchange&) {}
 bool CResultsGridDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_grid.Attach(CreateControlWindow(IDC_RESULTS_GRID, m_grid), IDC_RESULTS_GRID);
+    // Values copied out keep their column names and units.
+    m_grid.m_bCopyWithHeadings = true;
     m_nResultType = 0;
     ResetContent(IDC_RESULT_TYPE);
     for (const std::string& type : OfferedResultTypes(m_doc)) AddString(IDC_RESULT_TYPE, type);

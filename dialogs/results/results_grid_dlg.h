@@ -1,7 +1,7 @@
 // "Results Grid": one result of the analysed design tabulated at 4, 10, 20 or 100 equally spaced
 // points of the span, in a read-only grid whose cells the user copies out as tab-separated text
-// (Ctrl+A, Ctrl+C). The dialog reads the stored results only; it analyses nothing and writes
-// nothing back.
+// under their column names and units (Ctrl+A, Ctrl+C). The dialog reads the stored results only; it
+// analyses nothing and writes nothing back.
 #pragma once
 
 #include <functional>

@@ -53,7 +53,8 @@ bool Underlines(const std::string& line, const std::string& next) {
 }
 
 /// The numbers of `line`: an optional sign, digits with an optional fraction, and a station's
-/// or a location's unit glued to it ("0.05L", "2.84FT", "1.20M"). A run that continues a word
+/// or a location's unit glued to it ("0.05L", "2.84FT", "1.20M", "0.866m"). A run that continues a
+/// word
 /// ("Fl-prov", "Vehicle1"), a fraction that goes on ("2.5.2.6.2") or digits glued to a word or
 /// a parenthesis (".5PPmLb:", ".5(P+") is none.
 std::vector<Span> NumberSpans(const std::string& line) {
@@ -79,7 +80,8 @@ std::vector<Span> NumberSpans(const std::string& line) {
         std::size_t suffixEnd = q;
         while (suffixEnd < n && IsAlpha(line[suffixEnd])) ++suffixEnd;
         const std::string suffix = line.substr(q, suffixEnd - q);
-        const bool unit = suffix.empty() || suffix == "L" || suffix == "FT" || suffix == "M";
+        const bool unit =
+            suffix.empty() || suffix == "L" || suffix == "FT" || suffix == "M" || suffix == "m";
         const char after = suffixEnd < n ? line[suffixEnd] : ' ';
         const bool ends = !IsWordChar(after) && after != '(' &&
                           !(after == '.' && suffixEnd + 1 < n && IsDigit(line[suffixEnd + 1]));
@@ -127,6 +129,17 @@ std::string WordAbove(const std::string& reference, Span span) {
         }
     }
     return best;
+}
+
+/// The subheading a line of words stands for: the text before its colon when the line ends in
+/// the colon ("Negative Moment Envelope:") or in the colon and a note in parentheses ("Negative
+/// Moment Envelope: (top: tension not checked)"); empty for any other line.
+std::string SubheadingOf(const std::string& text) {
+    if (!text.empty() && text.back() == ':') return text.substr(0, text.size() - 1);
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || text.back() != ')') return {};
+    const std::string note = Trimmed(text.substr(colon + 1));
+    return note.front() == '(' ? text.substr(0, colon) : std::string();
 }
 
 /// A table's title: a line that opens with two words in capitals ("CONCRETE STRESSES AT
@@ -232,15 +245,16 @@ struct TableState {
 };
 
 /// True when `line` holds column headings: three words or more, none of them a value ("2.00",
-/// "0.50FT"; station names such as "0.1L" and "(>1)" may stand among them).
+/// "0.50FT", or one glued to its name as in "P+prm=18.616", which the metric allowables print
+/// when they fill their width; station names such as "0.1L" and "(>1)" may stand among them).
 bool IsHeaderLine(const std::string& line, const std::vector<Span>& numbers) {
     const std::vector<Span> words = Words(line);
     if (words.size() < 3) return false;
-    for (const Span& w : words) {
-        for (const Span& s : numbers) {
-            if (s.begin != w.begin) continue;
-            const char last = line[s.end - 1];
-            if (last != 'L') return false;
+    for (const Span& s : numbers) {
+        if (line[s.end - 1] == 'L') continue;
+        if (s.begin > 0 && line[s.begin - 1] == '=') return false;
+        for (const Span& w : words) {
+            if (s.begin == w.begin) return false;
         }
     }
     return true;
@@ -319,8 +333,9 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         }
         const std::string label =
             Trimmed(line.substr(0, numbers.empty() ? line.size() : numbers[0].begin));
-        if (numbers.empty() && text.back() == ':') {
-            t.subheading = text.substr(0, text.size() - 1);
+        const std::string subheading = numbers.empty() ? SubheadingOf(text) : std::string();
+        if (!subheading.empty()) {
+            t.subheading = subheading;
             t.groupParts.clear();
             t.lastWasHeader = false;
             continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/code_edition.h"
+#include "document/results_stresses.h"
 
 namespace kordel {
 
@@ -35,6 +36,20 @@ double ReleaseTensionLimitWithSteel(bool lrfd, int concreteType, double lambda, 
 /// `coef` lambda sqrt(f'c) with at most 0.6 ksi of tension.
 /// AASHTO LRFD 7th ed. Art. 5.9.2.3.2b, Table 5.9.2.3.2b-1; 6th ed. Table 5.9.4.2.2-1
 double FinalTensionLimit(double coef, double lambda, double fc, CodeEdition designCode);
+
+/// Whether the final tension limit (FinalTensionLimit) applies to `fibre` (a ServiceStressEntry)
+/// of a final service combination, positive or negative moment envelope. The limit holds in the
+/// precompressed tensile zone, concrete that the prestress compresses and the service loads pull:
+/// the bottom fibre of the girder. The top fibre is checked for compression only: under positive
+/// moment the loads press it, and over a pier of a girder made continuous the negative moment is
+/// carried by the deck reinforcement, designed as reinforced concrete. The stresses are stored in
+/// ksi and judged by this one rule whatever units the report prints.
+/// AASHTO LRFD 6th ed. Art. 5.9.4.2.2, Table 5.9.4.2.2-1 (8th ed. Table 5.9.2.3.2b-1: tension in
+/// the precompressed tensile zone), Art. 5.2 (precompressed tensile zone), Art. 5.14.1.4 (girders
+/// made continuous); AASHTO Standard Specifications 17th ed. Art. 9.15.2.2(b), Art. 9.7.2
+constexpr bool FinalTensionLimitApplies(int fibre) {
+    return fibre == kServiceBottom;
+}
 
 /// The fixed release tension limit that decides where bonded steel is needed:
 /// -0.0948 sqrt(f'ci), at most 0.2 ksi of tension.

@@ -11,8 +11,6 @@ namespace platform::draw {
 
 namespace {
 
-/// Pixels per inch the dash patterns are drawn for; other devices scale them.
-constexpr double kScreenDpi = 96.0;
 /// The lower-case letters whose mean advance is the average character width.
 constexpr const char* kAverageSample = "abcdefghijklmnopqrstuvwxyz";
 
@@ -51,26 +49,29 @@ void CairoDC::SetColour(ui::Colour c) const {
     cairo_set_source_rgb(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
-void CairoDC::Stroke(const DevPen& pen) {
+void CairoDC::Stroke(const DevPen& pen, double start) {
     SetColour(pen.colour);
     cairo_set_line_width(m_cr, pen.width);
     cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_MITER);
-    const double k = DpiX() / kScreenDpi * pen.width;
+    // The pattern's unit is the line's width, as on the screen (a dot as long as the line is
+    // wide), and never less than a screen pixel. A path that starts half a pixel in starts as
+    // far into its pattern, so that the dashes of a level or upright line fill whole pixels.
+    const double k = std::max(pen.width, DpiX() / ui::kScreenDpi);
     switch (pen.style) {
         case ui::PenStyle::Dash: {
             const double d[] = {6 * k, 2 * k};
-            cairo_set_dash(m_cr, d, 2, 0);
+            cairo_set_dash(m_cr, d, 2, start);
             break;
         }
         case ui::PenStyle::Dot: {
             const double d[] = {1 * k, 1 * k};
-            cairo_set_dash(m_cr, d, 2, 0);
+            cairo_set_dash(m_cr, d, 2, start);
             break;
         }
         case ui::PenStyle::DashDot: {
             const double d[] = {6 * k, 2 * k, 1 * k, 2 * k};
-            cairo_set_dash(m_cr, d, 4, 0);
+            cairo_set_dash(m_cr, d, 4, start);
             break;
         }
         default:
@@ -88,7 +89,7 @@ void CairoDC::DevPolyline(const std::vector<ui::PointD>& points, const DevPen& p
     cairo_move_to(m_cr, points[0].x + o, points[0].y + o);
     for (size_t i = 1; i < points.size(); ++i)
         cairo_line_to(m_cr, points[i].x + o, points[i].y + o);
-    Stroke(pen);
+    Stroke(pen, o);
 }
 
 void CairoDC::DevPolygon(const std::vector<ui::PointD>& points, const DevPen* pen,
@@ -107,7 +108,7 @@ void CairoDC::DevPolygon(const std::vector<ui::PointD>& points, const DevPen* pe
             cairo_fill(m_cr);
         }
     }
-    if (pen) Stroke(*pen);
+    if (pen) Stroke(*pen, o);
     cairo_new_path(m_cr);
 }
 
@@ -125,7 +126,7 @@ void CairoDC::DevRectangle(const DevRect& r, const DevPen* pen, const ui::Colour
         const double ht = r.bottom - r.top - pen->width;
         if (w >= 0 && ht >= 0) {
             cairo_rectangle(m_cr, r.left + h, r.top + h, w, ht);
-            Stroke(*pen);
+            Stroke(*pen, h - std::floor(h));
         }
     }
 }

@@ -34,7 +34,8 @@ class CairoDC : public ui::DC {
 
   private:
     void SetFont(const DevFont& font) const;
-    void Stroke(const DevPen& pen);
+    /// Strokes the path with `pen`; `start` is how far into the dash pattern the path starts.
+    void Stroke(const DevPen& pen, double start = 0.0);
     void SetColour(ui::Colour c) const;
 
     cairo_t* m_cr;

@@ -11,7 +11,7 @@
 namespace platform::draw {
 
 /// Pixels per inch of pictures drawn for the screen.
-inline constexpr double kScreenDpi = 96.0;
+using ui::kScreenDpi;
 
 /// A picture of `size` pixels on a white (or transparent) ground, drawn by `paint` at `dpi`.
 ui::Bitmap RenderBitmap(ui::Size size, const std::function<void(ui::DC&)>& paint,

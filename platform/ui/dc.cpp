@@ -235,7 +235,13 @@ std::optional<DC::DevPen> DC::CurrentDevPen() const {
     DevPen d;
     d.style = pen.style;
     d.colour = pen.colour;
-    d.width = pen.width <= 0 ? 1.0 : std::max(1.0, std::round(pen.width * std::abs(ScaleX())));
+    if (pen.width > 0) {
+        d.width = std::max(1.0, std::round(pen.width * std::abs(ScaleX())));
+    } else {
+        // A printer's pixel is a fraction of the screen's: the thinnest line is one screen
+        // pixel there too, not a hairline.
+        d.width = m_printing ? std::max(1.0, std::round(m_dpiX / kScreenDpi)) : 1.0;
+    }
     return d;
 }
 

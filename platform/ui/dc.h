@@ -32,7 +32,13 @@ enum class MapMode {
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Null };
 
-/// A pen. Width in logical units; 0 draws one device pixel wide whatever the mapping.
+/// The pixels per inch of the screen the drawings are made for.
+inline constexpr double kScreenDpi = 96.0;
+
+/// A pen. Width in logical units; 0 draws one pixel of the screen wide whatever the mapping:
+/// one device pixel on the screen and as wide as a screen pixel (1/96 inch) on a printer, whose
+/// pixels are too fine for such a line to be seen. A dashed or dotted pen keeps on every device
+/// the pattern it has on the screen for its width.
 struct Pen {
     PenStyle style = PenStyle::Solid;
     int width = 0;

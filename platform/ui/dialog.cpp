@@ -631,6 +631,17 @@ int Dialog::NextTabItem(int id, bool forward) const {
     return kIdStatic;
 }
 
+int Dialog::InitialFocusItem() const {
+    const int first = NextTabItem(kIdStatic);
+    int id = first;
+    do {
+        const ControlTemplate* c = m_template.Control(id);
+        if (c && c->kind != ControlKind::PushButton) return id;
+        id = NextTabItem(id);
+    } while (id != first && id != kIdStatic);
+    return first;
+}
+
 void Dialog::NotifyHelp() {
     ShowHelpPage(DialogHelpPage(m_template));
 }

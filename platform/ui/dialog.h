@@ -285,6 +285,11 @@ class Dialog : public CommandTarget {
     bool NotifyMnemonic(char letter);
     /// The next (or previous) control in tab order after `id` that takes the focus now.
     int NextTabItem(int id, bool forward = true) const;
+    /// Where the focus goes when the dialog opens (unless OnInitDialog placed it): the first
+    /// control in tab order that is no push button but the default one. Return presses the
+    /// button that has the focus, so a dialog opening on "Layout..." would open that sub-dialog
+    /// where the user meant OK. A dialog of push buttons only starts on its first.
+    int InitialFocusItem() const;
     /// The other radio buttons of `id`'s group, `id` included, in template order.
     std::vector<int> RadioGroupOf(int id) const;
 

@@ -7,10 +7,6 @@
 
 namespace platform::ui {
 
-namespace {
-constexpr double kScreenDpi = 96.0;
-}  // namespace
-
 // ---- Floating pop-ups -----------------------------------------------------------------------
 
 HeadlessFloat::~HeadlessFloat() {

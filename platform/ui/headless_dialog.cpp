@@ -8,10 +8,6 @@
 
 namespace platform::ui {
 
-namespace {
-constexpr double kScreenDpi = 96.0;
-}  // namespace
-
 // ---- Dialogs --------------------------------------------------------------------------------
 
 HeadlessDialog::HeadlessDialog(HeadlessToolkit& toolkit, Dialog& dialog, const DialogTemplate& tmpl)
@@ -32,9 +28,9 @@ HeadlessDialog::~HeadlessDialog() {
 }
 
 int HeadlessDialog::RunModal() {
-    // The focus goes to the first control that takes it, unless the dialog placed it.
+    // The focus goes where the dialog opens on, unless the dialog placed it.
     if (m_dialog.NotifyInit() && m_focus == kIdStatic && !m_ended)
-        m_focus = m_dialog.NextTabItem(kIdStatic);
+        m_focus = m_dialog.InitialFocusItem();
     if (!m_ended) {
         if (auto script = m_toolkit.NextScript()) {
             DialogDriver driver(*this, m_dialog, m_template);

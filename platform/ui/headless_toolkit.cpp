@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/ui/status_panes.h"
+
 namespace platform::ui {
 
 namespace {
 
-constexpr double kScreenDpi = 96.0;
 constexpr int kStatusPanes = 6;
 
 /// Lends a kept recording surface to a print job.
@@ -138,6 +139,12 @@ int HeadlessFrame::StatusPaneWidth(const std::string& text) const {
     RecordingDC dc(kScreenDpi, false, {1280, 1024});
     dc.SelectFont(kStatusFont);
     return dc.GetTextExtent(text).cx + kStatusPaneMargins;
+}
+
+std::vector<int> HeadlessFrame::StatusPanesAt(int barWidth) const {
+    std::vector<int> needed;
+    for (const std::string& text : m_status) needed.push_back(StatusPaneWidth(text));
+    return FitStatusPanes(barWidth, m_statusWidths, needed);
 }
 
 std::string HeadlessFrame::GetStatusText(int pane) const {

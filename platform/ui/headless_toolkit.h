@@ -152,6 +152,9 @@ class HeadlessFrame : public FramePeer {
     const FrameSpec& Spec() const { return m_spec; }
     /// The status-bar pane widths in pixels, as made or set last.
     const std::vector<int>& StatusWidths() const { return m_statusWidths; }
+    /// The panes' widths in a bar `barWidth` pixels wide with the texts they show now, as a
+    /// window of that width lays them out (FitStatusPanes).
+    std::vector<int> StatusPanesAt(int barWidth) const;
     /// Every text pane `pane` has shown, in order.
     std::vector<std::string> StatusTextsShown(int pane) const;
     bool Destroyed() const { return m_destroyed; }

@@ -9,8 +9,8 @@ namespace platform::ui {
 PrintPreview::PrintPreview(Printable& printable, const PrintInfo& info, const PageGeometry& page)
     : m_printable(printable), m_info(info), m_page(page) {
     m_info.preview = true;
-    m_twoPages = info.previewPages > 1;
     m_first = std::clamp(info.fromPage, 1, PageCount());
+    SetTwoPageLayout(info.previewPages > 1);
 }
 
 int PrintPreview::PageCount() const {
@@ -19,7 +19,7 @@ int PrintPreview::PageCount() const {
 }
 
 int PrintPreview::PagesShown() const {
-    return m_twoPages && m_first < PageCount() ? 2 : 1;
+    return m_twoPages && PageCount() > 1 ? 2 : 1;
 }
 
 void PrintPreview::NextPage() {
@@ -32,6 +32,8 @@ void PrintPreview::PreviousPage() {
 
 void PrintPreview::SetTwoPageLayout(bool two) {
     m_twoPages = two;
+    // Two pages on the last one show it beside the one before.
+    if (PagesShown() == 2) m_first = std::min(m_first, PageCount() - 1);
 }
 
 void PrintPreview::ZoomIn() {

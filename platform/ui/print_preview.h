@@ -29,8 +29,8 @@ class PrintPreview {
     int PageCount() const;
     /// The first page shown, from 1.
     int FirstPage() const { return m_first; }
-    /// Pages shown side by side now: two in the two-page layout unless the first shown is the
-    /// last.
+    /// Pages shown side by side now: two in the two-page layout of a printout of two pages or
+    /// more (the last page shows beside the one before it), else one.
     int PagesShown() const;
     bool TwoPageLayout() const { return m_twoPages; }
     int ZoomLevel() const { return m_zoom; }
@@ -43,7 +43,7 @@ class PrintPreview {
     // ---- The preview's commands ----------------------------------------------------------
     void NextPage();
     void PreviousPage();
-    /// One page or two side by side.
+    /// One page or two side by side; two from the last page show the last two.
     void SetTwoPageLayout(bool two);
     void ZoomIn();
     void ZoomOut();

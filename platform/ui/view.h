@@ -41,6 +41,10 @@ class View : public CommandTarget, public ViewHandler, public Printable {
     /// What the view shows, for its window's title after the document's name ("Long Form");
     /// empty for the document's own view, whose window carries the name alone.
     virtual std::string Caption() const { return {}; }
+    /// The printout's name, which follows the document's in the file Print to File offers
+    /// ("bridge Graphs.pdf"), so that the printouts of one design do not replace each other;
+    /// the caption unless the view says otherwise.
+    virtual std::string PrintName() const { return Caption(); }
 
     /// The page of the user guide that describes this view; empty when it has none.
     virtual std::string HelpPage() const { return {}; }

@@ -82,6 +82,8 @@ class SunkenFrame : public wxWindow {
         Refresh();
     }
     const std::string& Text() const { return m_text; }
+    /// A sunken static is no tab stop, as the dialog layer's tab order has it.
+    bool AcceptsFocus() const override { return false; }
 
   private:
     std::function<void(DC&, Size)> m_ownerDraw;
@@ -395,10 +397,10 @@ class DialogPeerImpl : public DialogPeer {
     int RunModal() override {
         const bool firstControl = m_dialog.NotifyInit();
         if (m_ended) return m_result;
-        // The focus goes to the first control that takes it, unless the dialog placed it.
+        // The focus goes where the dialog opens on, unless the dialog placed it.
         if (firstControl) {
             m_window->CallAfter(Guarded([this] {
-                if (wxWindow* first = Control(m_dialog.NextTabItem(kIdStatic))) first->SetFocus();
+                if (wxWindow* first = Control(m_dialog.InitialFocusItem())) first->SetFocus();
             }));
         }
         OwnedModal owned(m_window->GetParent());

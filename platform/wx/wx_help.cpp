@@ -2,6 +2,9 @@
 // contents, index and pages, which the viewer shows with its own contents, index and search.
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 
 #include "platform/host.h"
 #include "platform/text_encoding.h"
@@ -19,6 +22,53 @@ bool IsReadableFile(const std::string& path) {
     return !path.empty() && name.FileExists() && name.IsFileReadable();
 }
 
+/// The guide's title, the viewer's caption before the page's title.
+constexpr const char* kGuideTitle = "Kordel User Guide";
+
+/// The viewer's caption for a page titled `page`: "Kordel User Guide: Materials", or the guide's
+/// title alone for its first page (titled as the guide) or a page with no title.
+wxString GuideCaption(const wxString& page) {
+    if (page.empty() || page == kGuideTitle) return kGuideTitle;
+    return wxString(kGuideTitle) + ": " + page;
+}
+
+/// Keeps the caption of `window`, a viewer, on the page `help` shows, whichever way the user
+/// reached it (contents, index, search, links, back and forward).
+void FollowPage(wxTopLevelWindow* window, wxHtmlHelpWindow* help) {
+    if (!window || !help || !help->GetHtmlWindow()) return;
+    // wxWidgets would title a frame itself from a format, and a dialog not at all.
+    help->GetHtmlWindow()->SetRelatedFrame(nullptr, "%s");
+    window->Bind(wxEVT_IDLE, [window, help](wxIdleEvent& e) {
+        e.Skip();
+        const wxHtmlWindow* page = help->GetHtmlWindow();
+        if (!page) return;
+        const wxString caption = GuideCaption(page->GetOpenedPageTitle());
+        if (window->GetTitle() != caption) window->SetTitle(caption);
+    });
+}
+
+/// The help controller whose viewer is captioned alike wherever it opens: beside the main window
+/// (a frame) and over a modal dialog (a dialog, which wxWidgets would leave titled "Help").
+class GuideController : public wxHtmlHelpController {
+  public:
+    GuideController(int style, wxWindow* parent) : wxHtmlHelpController(style, parent) {
+        // The format wxWidgets would title a frame with, were it to again.
+        SetTitleFormat(wxString(kGuideTitle) + ": %s");
+    }
+
+  protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (frame) FollowPage(frame, frame->GetHelpWindow());
+        return frame;
+    }
+    wxHtmlHelpDialog* CreateHelpDialog(wxHtmlHelpData* data) override {
+        wxHtmlHelpDialog* dialog = wxHtmlHelpController::CreateHelpDialog(data);
+        if (dialog) FollowPage(dialog, dialog->GetHelpWindow());
+        return dialog;
+    }
+};
+
 }  // namespace
 
 void WxToolkit::ShowHelp(const std::string& page) {
@@ -31,8 +81,7 @@ void WxToolkit::ShowHelp(const std::string& page) {
     }
     // The viewer with the guide's book; nullptr (the failure said) when it cannot be read.
     auto open = [&book](int style, wxWindow* parent) -> std::unique_ptr<wxHtmlHelpController> {
-        auto help = std::make_unique<wxHtmlHelpController>(style, parent);
-        help->SetTitleFormat("Kordel User Guide: %s");
+        auto help = std::make_unique<GuideController>(style, parent);
         if (!help->AddBook(wxFileName(wxString::FromUTF8(book)))) {
             ShowMessage("The user guide " + PathText(book) + " cannot be read.");
             return nullptr;

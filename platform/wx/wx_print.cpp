@@ -138,6 +138,27 @@ GtkPrintSettings* NewPrintSettings(const PrintJob& request) {
     return settings;
 }
 
+/// The printer the print dialog opens on when no printer is the default: Print to File (the
+/// virtual printer that takes PDF), which works with no printer installed; empty when there is a
+/// default printer, which GTK picks itself. Without a printer picked the dialog's Print button
+/// stays greyed until the user picks one. Waits until every print backend has listed its
+/// printers, as FindPrinter does.
+std::string PrinterToOpenOn() {
+    struct Search {
+        bool hasDefault = false;
+        std::string file;
+    } search;
+    auto look = [](GtkPrinter* printer, gpointer data) -> gboolean {
+        Search& s = *static_cast<Search*>(data);
+        if (gtk_printer_is_default(printer)) s.hasDefault = true;
+        if (s.file.empty() && gtk_printer_is_virtual(printer) && gtk_printer_accepts_pdf(printer))
+            s.file = gtk_printer_get_name(printer);
+        return FALSE;
+    };
+    gtk_enumerate_printers(look, &search, nullptr, TRUE);
+    return search.hasDefault ? std::string() : search.file;
+}
+
 /// The system print dialog, and the job printed on what it chose. (Printing on a printer without
 /// the dialog goes through GtkJobSurface: GTK's own search for a printer by name can wait for
 /// ever on a machine whose print server does not answer.)
@@ -154,6 +175,8 @@ PrintOutcome RunPrintDialog(Printable& printable, PrintInfo& info, const PrintJo
     g_object_unref(page);
 
     GtkPrintSettings* settings = NewPrintSettings(request);
+    if (const std::string printer = PrinterToOpenOn(); !printer.empty())
+        gtk_print_settings_set_printer(settings, printer.c_str());
     gtk_print_operation_set_print_settings(operation, settings);
     g_object_unref(settings);
 

@@ -8,6 +8,7 @@
 
 #include "platform/ui/help.h"
 #include "platform/ui/mdi_layout.h"
+#include "platform/ui/status_panes.h"
 #include "platform/wx/wx_support.h"
 #include "platform/wx/wx_toolkit.h"
 
@@ -572,6 +573,41 @@ class MainFrame : public wxFrame {
         }
         SetStatusBarPane(0);
         m_statusBar->SetStatusText(ToWx(m_spec.idleMessage), 0);
+        m_statusWanted = m_spec.statusWidths;
+        m_statusBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+            FitStatusBar();
+            e.Skip();
+        });
+    }
+
+    /// The width in pixels a pane needs to show `text` whole.
+    int StatusTextWidth(const std::string& text) const {
+        if (!m_statusBar) return 0;
+        // The bar draws a pane's text inside its borders, two pixels from each edge, and cuts
+        // what does not fit; two pixels more each side keep the text off the edges.
+        constexpr int kTextMargin = 2 + 2;
+        return m_statusBar->GetTextExtent(ToWx(text)).x + 2 * m_statusBar->GetBorderX() +
+               2 * kTextMargin;
+    }
+    /// The panes' widths as the program wants them (-1 stretches), fitted to the bar.
+    void SetStatusWanted(const std::vector<int>& widths) {
+        m_statusWanted = widths;
+        FitStatusBar();
+    }
+    /// Gives the panes their wanted widths, or in a window too narrow for them the widths that
+    /// keep the texts they show whole (FitStatusPanes).
+    void FitStatusBar() {
+        if (!m_statusBar) return;
+        const int panes = m_statusBar->GetFieldsCount();
+        if (static_cast<int>(m_statusWanted.size()) != panes) return;
+        std::vector<int> needed(static_cast<size_t>(panes));
+        for (int i = 0; i < panes; ++i)
+            needed[static_cast<size_t>(i)] = StatusTextWidth(FromWx(m_statusBar->GetStatusText(i)));
+        const std::vector<int> widths =
+            FitStatusPanes(m_statusBar->GetClientSize().x, m_statusWanted, needed);
+        if (widths == m_statusFitted) return;
+        m_statusFitted = widths;
+        m_statusBar->SetStatusWidths(panes, widths.data());
     }
 
     void SetMenuModel(const Menu& menu) {
@@ -702,6 +738,8 @@ class MainFrame : public wxFrame {
     MdiClient* m_client = nullptr;
     wxToolBar* m_toolBar = nullptr;
     wxStatusBar* m_statusBar = nullptr;
+    std::vector<int> m_statusWanted;  ///< the panes' widths as the program wants them
+    std::vector<int> m_statusFitted;  ///< the widths the bar was given last
     Rect m_normal;
 };
 
@@ -747,6 +785,8 @@ class FramePeerImpl : public FramePeer {
         if (!m_frame || !m_frame->Status()) return;
         if (pane < 0 || pane >= m_frame->Status()->GetFieldsCount()) return;
         m_frame->Status()->SetStatusText(ToWx(text), pane);
+        // A window too narrow for every pane's widest text gives the new text its room.
+        if (pane > 0) m_frame->FitStatusBar();
         m_frame->Status()->Update();
     }
     std::string GetStatusText(int pane) const override {
@@ -755,17 +795,12 @@ class FramePeerImpl : public FramePeer {
         return FromWx(m_frame->Status()->GetStatusText(pane));
     }
     int StatusPaneWidth(const std::string& text) const override {
-        if (!m_frame || !m_frame->Status()) return 0;
-        // The bar draws a pane's text inside its borders, two pixels from each edge, and cuts
-        // what does not fit; two pixels more each side keep the text off the edges.
-        constexpr int kTextMargin = 2 + 2;
-        const wxStatusBar* bar = m_frame->Status();
-        return bar->GetTextExtent(ToWx(text)).x + 2 * bar->GetBorderX() + 2 * kTextMargin;
+        return m_frame ? m_frame->StatusTextWidth(text) : 0;
     }
     void SetStatusWidths(const std::vector<int>& widths) override {
         if (!m_frame || !m_frame->Status()) return;
         if (static_cast<int>(widths.size()) != m_frame->Status()->GetFieldsCount()) return;
-        m_frame->Status()->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+        m_frame->SetStatusWanted(widths);
     }
     WindowPlacement GetPlacement() const override {
         WindowPlacement p;

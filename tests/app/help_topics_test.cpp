@@ -1,13 +1,18 @@
 // The user guide behind the Help menu: every dialog with input fields has its page, every link,
-// contents and index entry of the guide leads to a page (and anchor) that exists, F1 in a dialog
-// asks for the dialog's page, the Help menu and F1 in the main window for the contents, and the
-// context help mode asks for the page of the next thing clicked.
+// contents and index entry of the guide leads to a page (and anchor) that exists, every page is in
+// the contents, a dialog's page names (in bold) only what its dialogs show and names every field
+// they show, F1 in a dialog asks for the dialog's page, the Help menu and F1 in the main window for
+// the contents, and the context help mode asks for the page of the next thing clicked.
 #include "app/help_topics.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,6 +20,7 @@
 #include "app/about_dlg.h"
 #include "app/user_options_dlg.h"
 #include "controls/file_pick_ctrl.h"
+#include "controls/grid_ctrl.h"
 #include "dialogs/input/add_vehicles_dlg.h"
 #include "dialogs/input/analysis_options_dlg.h"
 #include "dialogs/input/camber_mult_dlg.h"
@@ -57,19 +63,23 @@
 #include "dialogs/results/results_grid_dlg.h"
 #include "dialogs/tools/load_table_results_dlg.h"
 #include "dialogs/tools/load_tables_dlg.h"
+#include "platform/ui/headless_controls.h"
 #include "platform/ui/help.h"
 #include "platform/ui/print_setup.h"
 #include "resources/resources.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/app/dialog_templates.h"
 
 namespace kordel::test {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::ui::ControlKind;
+using platform::ui::ControlTemplate;
 using platform::ui::DialogDriver;
 using platform::ui::DialogTemplate;
 using platform::ui::HeadlessToolkit;
+using platform::ui::kIdStatic;
 
 const fs::path kGuide = fs::path(KORDEL_SOURCE_DIR) / "help";
 
@@ -78,59 +88,6 @@ std::string ReadText(const fs::path& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-/// Every dialog template of the program.
-std::vector<const DialogTemplate*> AllDialogTemplates() {
-    return {&res::LoadDialog(IDD_ABOUTBOX),
-            &res::LoadDialog(IDD_SEED_FILE),
-            &CUserOptionsDlg::Template(),
-            &CFilePickCtrl::Template(),
-            &platform::ui::PrintSetupDialog::Template(),
-            &CJobDlg::Template(),
-            &CDesignOptionsDlg::Template(),
-            &CSpanLayoutDlg::Template(),
-            &CGeometryDlg::Template(),
-            &CGirderSegementDetailsDlg::Template(),
-            &CMaterialsDlg::Template(),
-            &CLossParamsPreDlg::Template(),
-            &CMCRFactorsDlg::Template(),
-            &CFRFactorsDlg::Template(),
-            &CLoadsDlg::Template(),
-            &CAddVehiclesDlg::Template(),
-            &CLoadResistFactorsDlg::Template(),
-            &CStressLimDlg::Template(),
-            &CCamberMultDlg::Template(),
-            &CAnalysisOptionsDlg::Template(),
-            &CShippingAndHandlingDlg::Template(),
-            &CStrandPatDlgV3::Template(),
-            &CStrandPatParamDlg::Template(),
-            &CStrandPatternLayoutDlg::Template(),
-            &CStrandTemplateDlgV3::Template(),
-            &CEditStrandCoordsDlg::Template(),
-            &CStrandPatDlg::Template(),
-            &CDebondingDlg::Template(),
-            &CDebondingConstraintsDlg::Template(),
-            &CDetensionSequenceDlg::Template(),
-            &CPostTensioningDlg::Template(),
-            &CGirderTendonLayoutDlg::Template(),
-            &CLongitRebarPat::Template(),
-            &CGirderRebarDlg::Template(),
-            &CDeckRebarDlg::Template(),
-            &CEditRebarListDlg::Template(),
-            &CTransverseRebarPatDlg::Template(),
-            &C3DViewDlg::Template(),
-            &CResultsGridDlg::Template(),
-            &CLoadTablesDlg::Template(),
-            &CLoadTableTabularResultsDlg::Template(),
-            &CSectionLibDlg::Template(),
-            &CSectionPropDlg::Template(),
-            &CSectionPropGenDlg::Template(),
-            &CSectionCoordsDlg::Template(),
-            &CCalcSectionPropsDlg::Template(),
-            &CTruckLibDlg::Template(),
-            &CTruckLibMaintDlg::Template(),
-            &CTruckPropDlg::Template()};
 }
 
 bool HasInputFields(const DialogTemplate& t) {
@@ -273,6 +230,21 @@ TEST(UserGuide, EveryLinkContentsAndIndexEntryResolves) {
     EXPECT_EQ(project.files, all);
 }
 
+// The viewer shows the project's title as the book over the contents: no entry of the contents
+// repeats it.
+TEST(UserGuide, TheContentsNameTheGuideOnce) {
+    const std::string title = ReadProject().options.at("Title");
+    ASSERT_EQ(title, "Kordel User Guide");
+    const std::string contents = ReadText(kGuide / "contents.hhc");
+    const std::regex name(R"re(<param name="Name" value="([^"]*)")re", std::regex::icase);
+    int entries = 0;
+    for (std::sregex_iterator m(contents.begin(), contents.end(), name), end; m != end; ++m) {
+        ++entries;
+        EXPECT_NE((*m)[1], title);
+    }
+    EXPECT_GT(entries, 20);
+}
+
 TEST(UserGuide, IsFoundBesideTheProgramOrWhereTheInstallPutsIt) {
     platform_test::TempFolder temp;
     const fs::path root = temp.path();
@@ -290,6 +262,343 @@ TEST(UserGuide, IsFoundBesideTheProgramOrWhereTheInstallPutsIt) {
     std::ofstream(root / "bin/help" / kUserGuideProject) << "[OPTIONS]\n";
     EXPECT_EQ(FindUserGuide((root / "bin").string()),
               (root / "bin/help" / kUserGuideProject).string());
+}
+
+// ---- What a dialog's page names ---------------------------------------------------------------
+
+/// A text as the guide names it: without the mnemonic '&', the closing ':' and "...", its spaces
+/// collapsed, in lower case.
+std::string Named(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string tail : {" ", ":", "..."}) {
+            if (out.size() >= tail.size() &&
+                out.compare(out.size() - tail.size(), tail.size(), tail) == 0) {
+                out.erase(out.size() - tail.size());
+                trimmed = true;
+            }
+        }
+    }
+    if (!out.empty() && out.front() == ' ') out.erase(0, 1);
+    return out;
+}
+
+/// The names a label answers to: itself, without the unit after its last comma ("Spacing,ft" is
+/// "Spacing", "Wobble Coeff (K), per ft" is "Wobble Coeff (K)") or in parentheses at its end
+/// ("Specify (%)" is "Specify"), and a numbered heading as its series ("HLoc2" is "HLocN").
+std::vector<std::string> NamesOf(const std::string& label) {
+    const std::string n = Named(label);
+    std::vector<std::string> names{n};
+    const size_t comma = n.rfind(',');
+    if (comma != std::string::npos && comma > 0 && n.size() - comma <= 14)
+        names.push_back(Named(n.substr(0, comma)));
+    const size_t open = n.rfind('(');
+    if (!n.empty() && n.back() == ')' && open != std::string::npos && open > 0)
+        names.push_back(Named(n.substr(0, open)));
+    // A heading numbered in a series ("HLoc1", "HLoc2") is named as the series: "HLocN".
+    const size_t digits = n.find_last_not_of("0123456789");
+    if (digits != std::string::npos && digits + 1 < n.size() &&
+        std::isalpha(static_cast<unsigned char>(n[digits])))
+        names.push_back(n.substr(0, digits + 1) + "n");
+    return names;
+}
+
+/// The texts a page sets in bold, tags within them dropped and entities decoded.
+std::vector<std::string> BoldTexts(const std::string& html) {
+    const std::regex bold(R"re(<b>([\s\S]*?)</b>)re");
+    const std::regex tag(R"re(<[^>]*>)re");
+    std::vector<std::string> texts;
+    for (std::sregex_iterator m(html.begin(), html.end(), bold), end; m != end; ++m) {
+        std::string t = std::regex_replace(std::string((*m)[1]), tag, "");
+        for (const auto& [entity, c] : {std::pair{"&amp;", "&&"},
+                                        {"&lt;", "<"},
+                                        {"&gt;", ">"},
+                                        {"&quot;", "\""},
+                                        {"&#39;", "'"},
+                                        {"&nbsp;", " "}}) {
+            for (size_t at = t.find(entity); at != std::string::npos; at = t.find(entity, at + 1))
+                t.replace(at, std::strlen(entity), c);
+        }
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+/// "menu/item" of every command of the two menus, as the guide names them.
+std::set<std::string> MenuPaths() {
+    std::set<std::string> paths;
+    for (int menu : {IDR_MAINFRAME, IDR_KORDELTYPE}) {
+        for (const auto& popup : res::LoadMenu(menu).items) {
+            for (const auto& item : popup.items) {
+                if (item.separator) continue;
+                paths.insert(Named(popup.text) + "/" +
+                             Named(item.text.substr(0, item.text.find('\t'))));
+            }
+        }
+    }
+    return paths;
+}
+
+/// What a dialog showed when it ran: every name of its caption, labels, buttons, list items and
+/// grid headings (and of the button that opened it), and the labels of its fields (its group
+/// boxes, check boxes, radio buttons, the labels in front of its edits and lists, and the column
+/// headings of its grids).
+struct ShownDialog {
+    std::string caption;
+    std::set<std::string> names;
+    std::set<std::string> fields;
+};
+
+/// A button of a dialog that opens another (after pressing `first` where the button is
+/// disabled).
+struct SubDialog {
+    int dialog;
+    int button;
+    int first = 0;
+};
+
+/// The buttons that open sub-dialogs, each pressed whenever its dialog runs and it is enabled.
+const SubDialog kSubDialogs[] = {
+    {IDD_USER_OPTIONS, IDC_OPTIONS_BROWSE_SECTION},
+    {IDD_GEOMETRY, IDC_GEOM_PROPERTIES},
+    {IDD_GEOMETRY, IDC_GEOM_SEGMENTS},
+    {IDD_MATERIALS, IDC_MAT_PARAMETERS},
+    {IDD_MATERIALS, IDC_MAT_MCR_FACTORS},
+    {IDD_MATERIALS, IDC_MAT_FR_FACTORS},
+    {IDD_LOADS, IDC_LOADS_V1_PROPERTIES},
+    {IDD_ANALYSIS_OPTIONS, IDC_ADDITIONAL_VEHICLES, IDC_INCLUDE_LOAD_RATING},
+    {IDD_PRETENSIONING, IDC_PRETENSION_DESIGN},
+    {IDD_PRETENSIONING, IDC_PRETENSION_LAYOUT},
+    {IDD_PRETENSIONING, IDC_PRETENSION_STRAND_LIST},
+    {IDD_STRAND_LAYOUT_PULL_FRACTION, IDC_LAYOUT_EDIT_TEMPLATE},
+    {IDD_DEBONDING_DETENSIONING, IDC_DEBOND_DESIGN},
+    {IDD_DEBONDING_DETENSIONING, IDC_DEBOND_SEQUENCE},
+    {IDD_POST_TENSIONING, IDC_PT_EDIT_PATTERN},
+    {IDD_LONGITUDINAL_REBAR, IDC_LONGIT_GIRDER_LAYOUT},
+    {IDD_LONGITUDINAL_REBAR, IDC_LONGIT_DECK_LAYOUT},
+    {IDD_LONGITUDINAL_REBAR, IDC_LONGIT_GIRDER_BAR_LIST},
+    {IDD_LOAD_TABLES, IDC_LT_RESULTS, IDC_LT_GENERATE},
+    {IDD_SECTION_LIBRARY, IDC_SECLIB_NEW},
+    {IDD_SECTION_PROPERTIES, IDC_SECTION_TEMPLATE},
+    {IDD_SECTION_PROPERTIES, IDC_SECTION_COORDINATES},
+    {IDD_SECTION_PROPERTIES, IDC_SECTION_GENERATE},
+    {IDD_SECTION_COORDS, IDC_COORDS_CALC},
+    {IDD_TRUCK_LIBRARY_MAINTENANCE, IDC_TRUCK_NEW},
+    {IDD_VEHICLE_PROPERTIES, IDC_TRUCK_LIBRARY},
+};
+
+/// Runs every dialog of the program through the commands and buttons that open it, on the
+/// examples that enable them, and records what each showed.
+class GuidePagesTest : public DesktopTest {
+  protected:
+    std::map<int, ShownDialog> shown;
+    std::string opener;  ///< the text of the button that opens the next dialog
+
+    void Record(DialogDriver& d) {
+        const DialogTemplate* t = nullptr;
+        for (const DialogTemplate* candidate : AllDialogTemplates()) {
+            if (candidate->id == d.TemplateId()) t = candidate;
+        }
+        if (!t) {
+            ADD_FAILURE() << "\"" << d.Caption() << "\" is not among the dialogs of this test";
+            return;
+        }
+        ShownDialog& out = shown[t->id];
+        out.caption = d.Caption();
+        auto show = [&](const std::string& text, bool field) {
+            if (Named(text).empty()) return;
+            for (const std::string& name : NamesOf(text)) out.names.insert(name);
+            if (field) out.fields.insert(text);
+        };
+        show(d.Caption(), false);
+        show(opener, false);
+        std::string label;  // the label just before, when the control before is one
+        for (const ControlTemplate& c : t->controls) {
+            // A label no code addresses that starts hidden is never shown; a control the dialog
+            // hides may show in another state of the dialog, and is a field to name while shown.
+            const bool hidden = (c.style & platform::ui::kStyleHidden) != 0;
+            const bool neverShown = c.id == kIdStatic && hidden;
+            const bool shownNow = c.id == kIdStatic ? !hidden : d.IsVisible(c.id);
+            const std::string text = c.id == kIdStatic ? c.text : d.Text(c.id);
+            std::string labelNow;
+            switch (c.kind) {
+                case ControlKind::Label:
+                    if (!neverShown) {
+                        show(text, false);
+                        // A label the dialog fills (a value: no text of its own) names nothing.
+                        if (shownNow && (c.id == kIdStatic || !c.text.empty())) labelNow = text;
+                    }
+                    break;
+                case ControlKind::SunkenFrame:
+                case ControlKind::PushButton:
+                case ControlKind::DefPushButton:
+                    if (!neverShown) show(text, false);
+                    break;
+                case ControlKind::GroupBox:
+                case ControlKind::CheckBox:
+                case ControlKind::RadioButton:
+                    if (!neverShown) show(text, shownNow);
+                    break;
+                case ControlKind::ComboBox:
+                case ControlKind::ListBox:
+                    for (const std::string& item : d.Items(c.id)) show(item, false);
+                    show(label, shownNow);
+                    break;
+                case ControlKind::Edit:
+                    show(label, shownNow);
+                    break;
+                case ControlKind::Custom:
+                    if (platform::ui::HeadlessControl* window = d.ControlWindow(c.id)) {
+                        if (const auto* grid = dynamic_cast<const CGridCtrl*>(&window->Handler())) {
+                            for (int r = 0; r < grid->GetFixedRowCount(); ++r) {
+                                for (int col = 0; col < grid->GetColumnCount(); ++col)
+                                    show(grid->GetCellText(r, col), shownNow && r == 0);
+                            }
+                            for (int r = grid->GetFixedRowCount(); r < grid->GetRowCount(); ++r) {
+                                for (int col = 0; col < grid->GetFixedColumnCount(); ++col)
+                                    show(grid->GetCellText(r, col), false);
+                            }
+                        }
+                    }
+                    break;
+                default:
+                    break;
+            }
+            label = labelNow;
+        }
+    }
+
+    /// The script of every dialog: records it, opens each of its sub-dialogs in turn, then ends
+    /// it with `end` (Cancel unless given).
+    HeadlessToolkit::DialogScript Explore(std::function<void(DialogDriver&)> end = {}) {
+        return [this, end](DialogDriver& d) {
+            Record(d);
+            for (const SubDialog& sub : kSubDialogs) {
+                if (sub.dialog != d.TemplateId() || !d.IsVisible(sub.button)) continue;
+                if (sub.first && !d.IsEnabled(sub.button)) d.Click(sub.first);
+                if (!d.IsEnabled(sub.button)) continue;
+                const size_t before = toolkit.DialogsShown().size();
+                toolkit.QueueDialog(Explore());
+                const std::string outer = opener;
+                opener = d.Text(sub.button);
+                EXPECT_TRUE(d.Click(sub.button)) << d.Caption() << ": button " << sub.button;
+                opener = outer;
+                EXPECT_GT(toolkit.DialogsShown().size(), before)
+                    << d.Caption() << ": button " << sub.button << " opened no dialog";
+            }
+            if (end) {
+                end(d);
+            } else {
+                d.Cancel();
+            }
+        };
+    }
+
+    /// File/New Design with the example of radio button `radio` (the first when 0), recorded.
+    void NewExample(int radio) {
+        opener.clear();
+        toolkit.QueueDialog(Explore([radio](DialogDriver& d) {
+            if (radio) d.Click(radio);
+            d.Ok();
+        }));
+        ASSERT_TRUE(Choose(ID_FILE_NEW));
+        ASSERT_NE(Doc(), nullptr);
+    }
+
+    /// Every dialog, run once at least.
+    void RunEveryDialog() {
+        ASSERT_TRUE(Start());
+        const struct {
+            int example;  ///< the seed dialog's radio button; 0 for example 1
+            std::vector<int> commands;
+        } routes[] = {
+            {0,
+             {ID_FILE_OPTIONS,
+              ID_FILE_PRINT_SETUP,
+              ID_INPUT_JOB_INFO,
+              ID_INPUT_PROJECT_SETTINGS,
+              ID_INPUT_GEOMETRY,
+              ID_INPUT_MATERIALS,
+              ID_INPUT_LOADS,
+              ID_INPUT_LOAD_RESIST_FACTORS,
+              ID_INPUT_STRESS_LIMITS,
+              ID_INPUT_CAMBER_MULTIPLIERS,
+              ID_INPUT_ANALYSIS_OPTIONS,
+              ID_INPUT_STRIPPING_HANDLING,
+              ID_INPUT_PRETENSIONING,
+              ID_INPUT_DEBONDING,
+              ID_INPUT_REBAR_LONGITUDINAL,
+              ID_INPUT_REBAR_TRANSVERSE,
+              ID_INPUT_STRAND_PATTERN,
+              ID_RESULTS_3D_RENDERING,
+              ID_RESULTS_GRID,
+              ID_TOOLS_LOAD_TABLES,
+              ID_LIBRARIES_BEAM_SECTIONS,
+              ID_LIBRARIES_LIVE_LOAD_VEHICLES}},
+            {IDC_SEED_CONTINUOUS, {ID_INPUT_SPAN_LAYOUT}},
+            {IDC_SEED_SPLICED, {ID_INPUT_GEOMETRY, ID_INPUT_POST_TENSIONING}},
+        };
+        for (const auto& route : routes) {
+            NewExample(route.example);
+            for (int command : route.commands) {
+                toolkit.QueueDialog(Explore());
+                EXPECT_TRUE(Choose(command)) << "command " << command;
+            }
+        }
+        for (const DialogTemplate* t : AllDialogTemplates()) {
+            if (!HasInputFields(*t)) continue;
+            EXPECT_TRUE(shown.count(t->id)) << "\"" << t->caption << "\" was not opened";
+        }
+    }
+};
+
+TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
+    RunEveryDialog();
+    std::map<std::string, std::vector<const ShownDialog*>> dialogsOfPage;
+    for (const auto& [id, dialog] : shown) {
+        const std::string page = HelpPageOfDialog(id);
+        if (!page.empty()) dialogsOfPage[page].push_back(&dialog);
+    }
+    const std::set<std::string> menuPaths = MenuPaths();
+    for (const auto& [page, dialogs] : dialogsOfPage) {
+        std::set<std::string> names;
+        std::string captions;
+        for (const ShownDialog* dialog : dialogs) {
+            names.insert(dialog->names.begin(), dialog->names.end());
+            captions += " \"" + dialog->caption + "\"";
+        }
+        std::set<std::string> named;
+        for (const std::string& bold : BoldTexts(ReadText(kGuide / page))) {
+            const std::string n = Named(bold);
+            named.insert(n);
+            EXPECT_TRUE(names.count(n) || menuPaths.count(n))
+                << page << " names \"" << bold << "\", which" << captions << " do not show";
+        }
+        for (const ShownDialog* dialog : dialogs) {
+            for (const std::string& field : dialog->fields) {
+                bool found = false;
+                for (const std::string& name : NamesOf(field)) found = found || named.count(name);
+                EXPECT_TRUE(found) << page << " does not name the field \"" << field << "\" of \""
+                                   << dialog->caption << "\"";
+            }
+        }
+    }
 }
 
 class HelpCommandsTest : public DesktopTest {

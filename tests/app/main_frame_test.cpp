@@ -230,6 +230,37 @@ TEST_F(DesktopTest, EveryStatusTextOfTheExamplesFitsItsPane) {
     }
 }
 
+// In a window 700 pixels wide the panes together want more than the bar holds: the message pane
+// gives up its room, then the others what they hold beyond the texts they show, so that every
+// text of the examples is shown whole, the design code in the last pane too.
+TEST_F(DesktopTest, InANarrowWindowEveryStatusTextStaysWhole) {
+    ASSERT_TRUE(Start());
+    NewDesign();
+    constexpr int kBar = 700;
+    const std::vector<int> wanted = Frame().StatusWidths();
+    int sum = 0;
+    for (size_t pane = 1; pane < wanted.size(); ++pane) sum += wanted[pane];
+    ASSERT_GT(sum, kBar) << "the widest texts do not fit side by side";
+    for (int example = 1; example <= 4; ++example) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << "example " << example << ", units " << units);
+            Main().m_nSeedChoice = example;
+            Doc()->OnNewDocument();
+            Doc()->m_nUnits = units;
+            Doc()->RunAnalysis();
+            const std::vector<int> widths = Frame().StatusPanesAt(kBar);
+            int total = 0;
+            for (int w : widths) total += w;
+            EXPECT_EQ(total, kBar);
+            for (size_t pane = 1; pane < widths.size(); ++pane) {
+                const std::string text = Frame().GetStatusText(static_cast<int>(pane));
+                EXPECT_GE(widths[pane], Frame().StatusPaneWidth(text))
+                    << "pane " << pane << ": \"" << text << "\"";
+            }
+        }
+    }
+}
+
 TEST_F(DesktopTest, FirstRunMakesTheProgramsFolders) {
     const std::string program = temp / "Documents/Dravnick Technologies/Kordel V4";
     ASSERT_TRUE(Start());

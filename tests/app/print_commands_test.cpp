@@ -4,6 +4,7 @@
 // headless default printer is Letter at 100 px/in; print jobs and previews are recorded.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,13 +147,48 @@ TEST_F(PrintCommandsTest, WithNoPrinterTheDialogPrintsToAPdfBesideTheDesign) {
     ASSERT_TRUE(Choose(ID_FILE_PRINT));
     const auto& request = toolkit.PrintRequests().back();
     EXPECT_TRUE(request.choice.printToFile);
-    EXPECT_EQ(request.choice.fileName, temp / "bridge.pdf");
-    EXPECT_EQ(toolkit.PrintJobs().back()->Path(), temp / "bridge.pdf");
+    EXPECT_EQ(request.choice.fileName, temp / "bridge Input Summary.pdf");
+    EXPECT_EQ(toolkit.PrintJobs().back()->Path(), temp / "bridge Input Summary.pdf");
     EXPECT_EQ(toolkit.PrintJobs().back()->PageCount(), 3);
     (void)path;
 }
 
-// A design never saved has no folder of its own: Print to File offers "Untitled.pdf" in the
+// Each printout of a design offers a file of its own, so that printing one to a file never
+// replaces another: the input summary, the graphs, the two forms of the report and the code
+// compliance summary, as the load tables already are.
+TEST_F(PrintCommandsTest, EachPrintoutOffersAFileOfItsOwn) {
+    ASSERT_TRUE(Start());
+    SavedDesign("bridge.kdx");
+    toolkit.SetDefaultPrinter(std::nullopt);
+    struct Case {
+        int open;  ///< the command that shows the view (0: the main view, open already)
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, "bridge Input Summary.pdf"},
+        {ID_RESULTS_GRAPHS, "bridge Graphs.pdf"},
+        {ID_RESULTS_TEXT_LONG, "bridge Long Form Report.pdf"},
+        {ID_RESULTS_CODE_COMPLIANCE, "bridge Code Compliance.pdf"},
+        // Back to the text view (the third window), switched to the short form.
+        {ID_WINDOW_CHILD1 + 2, nullptr},
+        {ID_RESULTS_TEXT_SHORT, "bridge Short Form Report.pdf"},
+    };
+    std::set<std::string> files;
+    for (const Case& c : cases) {
+        if (c.open) ASSERT_TRUE(Choose(c.open)) << c.open;
+        if (!c.file) continue;
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(Choose(ID_FILE_PRINT));
+        const auto& request = toolkit.PrintRequests().back();
+        EXPECT_EQ(request.choice.fileName, temp / c.file);
+        EXPECT_EQ(toolkit.PrintJobs().back()->Path(), temp / c.file);
+        files.insert(request.choice.fileName);
+    }
+    EXPECT_EQ(files.size(), 5u);
+}
+
+// A design never saved has no folder of its own: Print to File offers "Untitled Input
+// Summary.pdf" (the main view's printout of "Untitled") in the
 // user's documents folder, never a name in whatever folder the program was started from.
 TEST_F(PrintCommandsTest, ADesignNeverSavedPrintsToUntitledPdfInTheDocumentsFolder) {
     ASSERT_TRUE(Start());
@@ -160,8 +196,8 @@ TEST_F(PrintCommandsTest, ADesignNeverSavedPrintsToUntitledPdfInTheDocumentsFold
     toolkit.SetDefaultPrinter(std::nullopt);
     ASSERT_TRUE(Choose(ID_FILE_PRINT));
     const auto& request = toolkit.PrintRequests().back();
-    EXPECT_EQ(request.job.fileName, temp / "Documents/Untitled.pdf");
-    EXPECT_EQ(toolkit.PrintJobs().back()->Path(), temp / "Documents/Untitled.pdf");
+    EXPECT_EQ(request.job.fileName, temp / "Documents/Untitled Input Summary.pdf");
+    EXPECT_EQ(toolkit.PrintJobs().back()->Path(), temp / "Documents/Untitled Input Summary.pdf");
 }
 
 TEST_F(PrintCommandsTest, PrintPreviewShowsThePagesThatPrint) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace kordel {
@@ -36,7 +37,8 @@ TEST(Resources, MenusHaveTheirPopupsAndItems) {
         {none, ID_FILE_MRU_FILE1, "Recent File"},
         {none, ID_HELP_FINDER, "&Help Topics"},
         {none, ID_APP_ABOUT, "&About Kordel..."},
-        {design, ID_FILE_NEW, "&New Design"},
+        {design, ID_FILE_NEW, "&New Design\tCtrl+N"},
+        {design, ID_FILE_OPEN, "&Open...\tCtrl+O"},
         {design, ID_FILE_SAVE, "&Save Data\tCtrl+S"},
         {design, ID_FILE_PRINT, "&Print Results...\tCtrl+P"},
         {design, ID_INPUT_LOAD_RESIST_FACTORS, "Load && Resistance Factors..."},
@@ -57,6 +59,35 @@ TEST(Resources, MenusHaveTheirPopupsAndItems) {
         EXPECT_EQ(m->PopupAt(1)->items[1].id, ID_VIEW_STATUS_BAR);
     }
     EXPECT_EQ(design.Find(ID_INPUT_PRELIM_STRAND_DESIGN), nullptr) << "no menu carries 32816";
+}
+
+// A menu item shows the key that runs its command, in both menu bars, and shows no key that
+// does not: the keys work whatever the bar, so the bars must not say otherwise.
+TEST(Resources, MenuItemsShowTheKeysOfTheirCommands) {
+    const auto& keys = res::LoadAccelerators(IDR_MAINFRAME).entries;
+    // "Ctrl+N" for a Ctrl and letter key; the other keys (F1, Ctrl+Tab) no item shows.
+    const auto keyText = [](const platform::ui::Accelerator& a) -> std::string {
+        if (a.modifiers != platform::ui::kModCtrl || a.key < 'A' || a.key > 'Z') return {};
+        return std::string("Ctrl+") + static_cast<char>(a.key);
+    };
+    int shown = 0;
+    const std::function<void(const std::vector<MenuItem>&)> walk =
+        [&](const std::vector<MenuItem>& items) {
+            for (const MenuItem& item : items) {
+                walk(item.items);
+                if (item.IsPopup() || item.separator) continue;
+                const size_t tab = item.text.find('\t');
+                const std::string key = tab == std::string::npos ? "" : item.text.substr(tab + 1);
+                std::string expected;
+                for (const auto& a : keys) {
+                    if (a.command == item.id && !keyText(a).empty()) expected = keyText(a);
+                }
+                EXPECT_EQ(key, expected) << item.text;
+                if (!key.empty()) ++shown;
+            }
+        };
+    for (int menu : {IDR_MAINFRAME, IDR_KORDELTYPE}) walk(res::LoadMenu(menu).items);
+    EXPECT_EQ(shown, 6) << "New and Open in both bars, Save and Print in the design's";
 }
 
 TEST(Resources, EveryToolBarButtonHasItsToolTip) {

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/kordel_doc.h"
+#include "platform/text_format.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/drawing/drawing_test_support.h"
 
@@ -81,39 +86,97 @@ TEST_F(TitleBlockTest, TheTitleBlocksRightColumnStaysInsideTheFrame) {
 }
 
 TEST_F(TitleBlockTest, LongJobLinesAreShortenedToTheirLimits) {
-    // In the body font (14 units) a recorded character advances 8.4 units.
+    // In a 10-unit font a recorded character advances 6 units; the job number's tab reaches the
+    // stop 70 units from the block's edge, 66 from where the line starts.
     auto dc = LoEnglish(true);
-    dc->SelectFont({"Arial", -14});
-    auto width = [&](const std::string& text) { return dc->GetTextExtent(text).cx; };
-    // "Job. No.\t: " is 11 characters; 13 more make 24 = 201.6 units, over 188; the first cut
-    // leaves 23 (193.2), the next 22 (184.8), below 188.
-    const std::string job = JobNumberLine(*dc, "ABCDEFGHIJKLM");
-    EXPECT_EQ(job, "Job. No.\t: ABC...IJKLM");
-    EXPECT_LT(width(job), kJobLineLimit);
+    dc->SelectFont({"Arial", -10});
+    // "Job. No." ends at 48, the tab at 66, ": " at 78: 18 characters of the number fit below
+    // 188 (186), 19 do not (192).
+    const std::string job = JobNumberLine(*dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+    EXPECT_EQ(job, "Job. No.\t: ABC...STUVWXYZ0123");
+    EXPECT_LT(dc->GetTabbedTextExtent(job, {66}).cx, kJobLineLimit);
     EXPECT_EQ(JobNumberLine(*dc, "J-117"), "Job. No.\t: J-117");
-    // A long client loses characters from its end and gets an ellipsis.
-    const std::string client = ClientLine(*dc, "Department of Transportation");
-    EXPECT_EQ(client.rfind("Client: Department", 0), 0u);
-    EXPECT_EQ(client.substr(client.size() - 3), "...");
-    EXPECT_LT(width(client), kClientLineLimit);
-    EXPECT_EQ(ClientLine(*dc, "DOT"), "Client: DOT");
+    // The blanks that pad a stored field to its width take no room.
+    EXPECT_EQ(JobNumberLine(*dc, PadToWidth("J-117", 30)), "Job. No.\t: J-117");
+    // A long client loses characters from its end and gets an ellipsis, ending before "File:".
+    EXPECT_EQ(ClientLine(*dc, "Department of Transportation"), "Client: Department of Tr...");
+    EXPECT_EQ(ClientLine(*dc, PadToWidth("DOT", 30)), "Client: DOT");
     // A long file name keeps its first seven characters and its end.
-    const std::string file = FileLine(*dc, "cedar-creek-bridge-girder-final.kdx");
-    EXPECT_EQ(file.rfind("File: cedar-c...", 0), 0u);
-    EXPECT_EQ(file.substr(file.size() - 4), ".kdx");
-    EXPECT_LT(width(file), kFileLineLimit);
+    EXPECT_EQ(FileLine(*dc, "cedar-creek-bridge-girder-final.kdx"),
+              "File: cedar-c...dge-girder-final.kdx");
+    // The project and the task fill the width of the title area, cut at their end.
+    EXPECT_EQ(JobLine(*dc, "Project", "Cedar Creek"), "Project\t: Cedar Creek");
+    const std::string project = JobLine(*dc, "Project", std::string(120, 'P'));
+    EXPECT_EQ(project, "Project\t: " + std::string(82, 'P') + "...");
+    EXPECT_LT(dc->GetTabbedTextExtent(project, {66}).cx, kProjectLineLimit);
+}
+
+// Whatever the job fields hold, every text of the title area ends before the next field begins
+// and inside the rule of the right column: the client never runs into "File:".
+TEST_F(TitleBlockTest, TheTitleAreasTextsEndBeforeTheNextFieldBegins) {
+    struct Case {
+        const char* what;
+        std::string project, task, client, job, file;
+    };
+    const std::string wide(30, 'W');
+    const Case cases[] = {
+        {"the fields as Job Information stores them, at their widths", wide, wide,
+         "County Department of Transpor", "J-2019-117-CEDAR-CREEK-BRIDGE", "ex1.kdx"},
+        {"padded fields", PadToWidth("Cedar Creek", 30), PadToWidth("Girder B", 30),
+         PadToWidth("County DOT District 4", 30), PadToWidth("J-117", 30), "ex1.kdx"},
+        {"fields longer than the dialog takes, from a design file",
+         "Cedar Creek Bridge Replacement, Phase II North", wide,
+         "County Department of Transportation District 4", std::string(42, 'J'),
+         "cedar-creek-bridge-girder-final-revision.kdx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Example(1);
+        m_doc->m_strProject = c.project;
+        m_doc->m_strTask = c.task;
+        m_doc->m_strClient = c.client;
+        m_doc->m_strJobNumber = c.job;
+        m_doc->m_strJobFileName = c.file;
+        auto dc = LoEnglish(true);
+        DrawPageTitleBlock(*dc, *m_doc, 1, 3);
+        // The texts of the left part by their line (baselines at 44, 64 and 84 below the top
+        // and the body font's ascent), each from its left to its right end.
+        std::map<int, std::vector<std::pair<double, double>>> lines;
+        for (const auto& op : dc->OpsOf(OpKind::Text)) {
+            const double left = op.points[0].x;
+            if (left >= kTitleRuleX || op.fontSize != 14.0) continue;
+            const double right = left + RecordingDC::kAdvancePerEm * op.fontSize * op.text.size();
+            lines[static_cast<int>(op.points[0].y)].emplace_back(left, right);
+        }
+        ASSERT_EQ(lines.size(), 3u);
+        for (const auto& [y, texts] : lines) {
+            for (const auto& [left, right] : texts) EXPECT_LT(right, kTitleRuleX) << "line " << y;
+        }
+        // On the last line the job number ends before the client, the client before the file.
+        for (const auto& [left, right] : lines.rbegin()->second) {
+            if (left < kClientX) EXPECT_LT(right, kClientX);
+            if (left >= kClientX && left < kFileX) EXPECT_LT(right, kFileX);
+        }
+        const auto texts = dc->Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [](const std::string& t) { return t.starts_with("Client: "); }));
+    }
 }
 
 TEST_F(TitleBlockTest, TheShorteningLoopsEndWhenNothingIsLeftToRemove) {
-    // A font so large that no line can meet its limit: each loop stops once its step no
-    // longer changes the text.
+    // A font so large that no line can meet its limit: each loop stops once nothing is left
+    // to remove but the ellipsis, and a name too short to shorten is printed whole.
     auto dc = LoEnglish(true);
     dc->SelectFont({"Arial", -60});
-    EXPECT_EQ(JobNumberLine(*dc, "J-2019-117"), "Job. No.\t: J-2...");
+    EXPECT_EQ(JobNumberLine(*dc, "J-2019-117"), "Job. No.\t: ...");
     EXPECT_EQ(JobNumberLine(*dc, "AB"), "Job. No.\t: AB");
     EXPECT_EQ(ClientLine(*dc, "DOT"), "Client: ...");
-    EXPECT_EQ(FileLine(*dc, "bridge-girder.kdx"), "File: bridge-...");
+    EXPECT_EQ(FileLine(*dc, "bridge-girder.kdx"), "File: ...");
     EXPECT_EQ(FileLine(*dc, "a.kdx"), "File: a.kdx");
+    EXPECT_EQ(JobLine(*dc, "Project", "Cedar Creek"), "Project\t: Ced...");
+    // Once the job number is down to its first characters, they go one by one.
+    dc->SelectFont({"Arial", -14});
+    EXPECT_EQ(JobNumberLine(*dc, "J-2019-117-CEDAR-CREEK-BRIDGE"), "Job. No.\t: J...");
 }
 
 }  // namespace

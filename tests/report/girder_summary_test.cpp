@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/text_format.h"
 #include "report/report_test_support.h"
 
 namespace kordel::test {
@@ -107,6 +108,47 @@ TEST_F(GirderSummaryTest, ContinuousGirderEndLinesOnlyForARealNegativeMoment) {
     ASSERT_NE(right, nullptr);
     EXPECT_TRUE(Holds(s, "  P/S + Perm + LL (+Moment)"));
     EXPECT_TRUE(Holds(s, "  P/S + Perm + LL (-Moment)"));
+}
+
+// At final the tension allowables hold at the girder bottom only: every top row, the one of the
+// negative moment over the pier among them, shows its compression allowable alone, as the rows
+// of half the permanent stress do, and the heading says so. Release keeps both allowables.
+TEST_F(GirderSummaryTest, FinalTopRowsShowTheirCompressionAllowableOnly) {
+    auto doc = AnalysedExample(3);
+    const std::vector<std::string>& s = doc->GirderSummary();
+    const auto final =
+        std::find(s.begin(), s.end(), " Concrete Stresses at Final: (tension: bottom only)");
+    ASSERT_NE(final, s.end());
+    // Allowables: compression "%7.3f", then tension "%7.3f" or eight blanks, from column 10.
+    const std::string top = Format("%7.3f        ", doc->m_dAllowFinalCompressionAllLoads);
+    const std::string bottom = Format("%7.3f %7.3f", doc->m_dAllowFinalCompressionAllLoads,
+                                      doc->m_dAllowFinalTensionAllLoads);
+    const std::string permanentTop =
+        Format("%7.3f        ", doc->m_dAllowFinalCompressionPermanent);
+    const std::vector<std::string> expected = {
+        "   Top    " + permanentTop,  // P/S + Perm
+        "   Bot    " + Format("%7.3f %7.3f", doc->m_dAllowFinalCompressionPermanent,
+                              doc->m_dAllowFinalTensionPermanent),
+        "   Bot    " + Format("%7.3f        ", doc->m_dAllowFinalCompressionHalfPermanentLL),
+        "   Deck   " + Format("%7.3f        ", doc->m_dAllowDeckCompression),
+        "   Top    " + top,     // -M, over the pier
+        "   Bot    " + bottom,  // -M
+        "   Top    " + Format("%7.3f        ", doc->m_dAllowFinalCompressionHalfPermanentLL),
+        "   Deck   " + Format("%7.3f        ", doc->m_dAllowDeckCompression),
+        "   Top    " + top,  // +M
+        "   Bot    " + bottom,
+    };
+    std::vector<std::string> allowables;
+    for (auto it = final; it != s.end() && allowables.size() < expected.size(); ++it) {
+        for (const char* row : {"   Top    ", "   Bot    ", "   Deck   "}) {
+            if (it->rfind(row, 0) == 0) allowables.push_back(it->substr(0, 25));
+        }
+    }
+    EXPECT_EQ(allowables, expected);
+    const std::string* release = LineStartingWith(s, "   Top    ");
+    ASSERT_NE(release, nullptr);
+    EXPECT_EQ(release->substr(10, 15),
+              Format("%7.3f %7.3f", doc->m_dAllowReleaseCompression, doc->m_dAllowReleaseTension));
 }
 
 TEST_F(GirderSummaryTest, StrengthIIRatiosAndAZeroDemand) {

@@ -163,8 +163,20 @@ TEST_F(LongCamberTest, MetricDeflectionsKeepMillimetres) {
     EXPECT_EQ(lines[truck],
               "Truck LL                                      -0.003                                "
               "    -0.005");
-    EXPECT_EQ(FindPrefix(lines, " Vehicle1:"),
-              -1);  // no live-load deflection ratio lines in metric
+    // The live-load deflection check in millimetres: the truck's 0.20 in is 5.08 mm, the lane
+    // (0 in) and 25 % of the truck 1.27 mm; the ratio and its verdict are the US report's.
+    const int check = FindPrefix(lines, " Truck:");
+    ASSERT_GE(check, 0);
+    const std::string& metric = lines[check];
+    EXPECT_EQ(metric.substr(0, 72),
+              " Truck:   5.08 mm   Lane + 25% Truck:   1.27 mm   Controlling:   5.08 mm");
+    doc->m_nUnits = kUnitsUS;
+    const std::vector<std::string> us = CamberLines(*doc);
+    const int usCheck = FindPrefix(us, " Truck:");
+    ASSERT_GE(usCheck, 0);
+    EXPECT_EQ(us[usCheck].substr(0, 72),
+              " Truck:  0.200 in   Lane + 25% Truck:  0.050 in   Controlling:  0.200 in");
+    EXPECT_EQ(metric.substr(72), us[usCheck].substr(72));
 }
 
 // bv is stored in inches: 12.00 in prints as 0.305 m (x 0.0254), not 3.658 (x 0.3048). A

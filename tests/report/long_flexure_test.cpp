@@ -1,6 +1,8 @@
 // Long form: flexure tables and load rating section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -286,17 +288,50 @@ TEST_F(LongFlexureTest, MetricWidthsConvertInches) {
 }
 
 // A strain-compatibility station without a compression block prints its location and the
-// message in place of its values (US form).
+// message in place of its values, in either unit system: its cleared values (Mr/Mu 0) would read
+// as a failing check.
 TEST_F(LongFlexureTest, UnsolvedStrainStationPrintsTheMessage) {
     auto doc = NewDoc();
     doc->BuildExampleDesign(1);
     doc->m_bStrainCompatibility = 1;
     doc->RunAnalysis();
     doc->m_aStrainCompat[50].m_anConverged[kFlexurePositive] = 0;
-    const std::vector<std::string> lines = Lines(*doc);
-    const std::string expected =
-        Format("%6.2f Unable to build compression block at this location", doc->m_adStationX[50]);
-    EXPECT_GE(FindPrefix(lines, expected), 0);
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        doc->m_nUnits = units;
+        const std::vector<std::string> lines = Lines(*doc);
+        const double x = doc->m_adStationX[50] * (units == kUnitsMetric ? 0.3048 : 1.0);
+        const std::string expected =
+            Format("%6.2f Unable to build compression block at this location", x);
+        EXPECT_GE(FindPrefix(lines, expected), 0) << "units " << units;
+    }
+}
+
+// Negative-envelope rows stand only where there is negative moment, in either unit system and
+// by either flexure method: a row elsewhere would compare Mr with no demand (Mr/Mu 0, marked).
+TEST_F(LongFlexureTest, NegativeEnvelopeRowsOnlyWhereThereIsNegativeMoment) {
+    auto doc = NewDoc();
+    doc->BuildExampleDesign(3);
+    doc->RunAnalysis();
+    for (int s = 0; s <= 100; ++s) doc->m_aFactoredMomentEnvelope[s][kStrengthINegative] = 0.0;
+    doc->m_aFactoredMomentEnvelope[0][kStrengthINegative] = -100.0;
+    doc->m_aFactoredMomentEnvelope[100][kStrengthINegative] = -0.0000005;  // round-off, none
+    auto isRow = [](const std::string& line) {
+        return line.size() > 7 && line[6] == ' ' &&
+               std::isdigit(static_cast<unsigned char>(line[5])) &&
+               line.find("Pier") == std::string::npos;
+    };
+    for (int strain : {0, 1}) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << "strain " << strain << " units " << units);
+            doc->m_bStrainCompatibility = strain;
+            doc->m_nUnits = units;
+            const std::vector<std::string> lines = Lines(*doc);
+            const int heading = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
+            ASSERT_GE(heading, 0);
+            const auto rows = std::count_if(lines.begin() + heading, lines.end(), isRow);
+            EXPECT_EQ(rows, 1);
+        }
+    }
 }
 
 // Negative envelope: a row's location is measured from the left pier centreline (station x +

@@ -175,21 +175,21 @@ TEST_F(LongStressesTest, BareNonCompositeSimpleSpan) {
     }
 }
 
-// Release rows: inside the open range no mark; at either limit '*'; below the limit with bonded
-// steel '#' (US only: the metric bottom row marks '*'). Marks compare the stored ksi values.
+// Release rows, top and bottom alike and in either unit system: inside the open range no mark;
+// at either limit '*'; below the limit with bonded steel '#'. Marks compare the stored ksi values.
 TEST_F(LongStressesTest, ReleaseMarks) {
     struct Case {
         const char* what;
         double v;  // ksi
-        char top, bottomUS, bottomMetric;
+        char mark;
     };
     // Limits: tension -0.2, with bonded steel -0.5, compression 3.0 ksi.
     const Case cases[] = {
-        {"inside the range", 1.0, ' ', ' ', ' '},
-        {"at the compression limit", 3.0, '*', '*', '*'},
-        {"at the tension limit", -0.2, '*', '*', '*'},
-        {"at the limit with steel", -0.5, '*', '*', '*'},
-        {"below the limit with steel", -0.6, '#', '#', '*'},
+        {"inside the range", 1.0, ' '},
+        {"at the compression limit", 3.0, '*'},
+        {"at the tension limit", -0.2, '*'},
+        {"at the limit with steel", -0.5, '*'},
+        {"below the limit with steel", -0.6, '#'},
     };
     auto doc = AnalysedExample(1);
     doc->m_dAllowReleaseTension = -0.2;
@@ -208,9 +208,9 @@ TEST_F(LongStressesTest, ReleaseMarks) {
                 const std::vector<std::string> lines = Lines(*doc);
                 const int top = FindPrefix(lines, "PS+Bm t:");
                 ASSERT_GT(top, 0);
-                const char bottom = units == kUnitsUS ? c.bottomUS : c.bottomMetric;
-                EXPECT_EQ(MarkOf(lines[top], 6), showMarks ? c.top : ' ') << lines[top];
-                EXPECT_EQ(MarkOf(lines[top + 1], 6), showMarks ? bottom : ' ') << lines[top + 1];
+                const char mark = showMarks ? c.mark : ' ';
+                EXPECT_EQ(MarkOf(lines[top], 6), mark) << lines[top];
+                EXPECT_EQ(MarkOf(lines[top + 1], 6), mark) << lines[top + 1];
                 // The value itself: 3.0 ksi x 6.8948 = 20.684 MPa, and so on.
                 const double factor = units == kUnitsMetric ? 6.8948 : 1.0;
                 EXPECT_NEAR(std::stod(lines[top].substr(8 + 6 * 7, 6)), c.v * factor, 0.0005);
@@ -219,8 +219,10 @@ TEST_F(LongStressesTest, ReleaseMarks) {
     }
 }
 
-// Combination rows: the bottom rows check both limits; the top rows check compression only in
-// US units and both limits in metric; the negative-envelope half row is 7 wide in metric.
+// Combination rows, in either unit system: the final tension limits hold in the precompressed
+// tensile zone, so the bottom rows check both limits and the top rows compression only, the
+// negative envelope's top over the pier among them; the headings say so. The negative-envelope
+// half row is 7 wide in metric.
 TEST_F(LongStressesTest, CombinationMarks) {
     auto doc = AnalysedExample(3);  // continuous and composite: every combination row
     ASSERT_NE(doc->m_bContinuous, 0);
@@ -231,39 +233,46 @@ TEST_F(LongStressesTest, CombinationMarks) {
     doc->m_dAllowFinalCompressionPermanent = 2.0;
     doc->m_dAllowFinalCompressionHalfPermanentLL = 1.8;
     doc->m_dAllowFinalCompressionAllLoads = 2.5;
-    const int s = kStressStations[0];
-    // Every combination at column 0: -1.0 ksi, tensile beyond every tension limit.
+    // Column 0: -1.0 ksi in every combination, tensile beyond every tension limit. Column 1:
+    // 2.6 ksi, beyond every compression limit.
     for (int g = kServicePermanent; g < kServiceCombinationCount; ++g) {
-        for (int e = kServiceBottom; e <= kServiceDeckTop; ++e)
-            doc->m_aServiceStress[s][g][e] = -1.0;
+        for (int e = kServiceBottom; e <= kServiceDeckTop; ++e) {
+            doc->m_aServiceStress[kStressStations[0]][g][e] = -1.0;
+            doc->m_aServiceStress[kStressStations[1]][g][e] = 2.6;
+        }
     }
     struct Row {
         const char* label;
         int occurrence;  // of the label after "STRESS COMBOS"
-        char us, metric;
+        char tension;    // the mark of column 0
     };
     const Row rows[] = {
-        {"      t:", 0, ' ', '*'},  // P+Pm top: compression only in US
-        {"      b:", 0, '*', '*'},  // P+Pm bottom
-        {".5PPmLb:", 0, '*', '*'},  // negative envelope, half permanent + live
-        {" +L   t:", 0, ' ', '*'},  // negative envelope P+Pm+L top
-        {"      b:", 1, '*', '*'},  // negative envelope P+Pm+L bottom
-        {"Pm)+L t:", 0, ' ', '*'}, {" +L   t:", 1, ' ', '*'}, {"(SIII)b:", 0, '*', '*'},
+        {"      t:", 0, ' '},  // P+Pm top
+        {"      b:", 0, '*'},  // P+Pm bottom
+        {".5PPmLb:", 0, '*'},  // negative envelope, half permanent + live
+        {" +L   t:", 0, ' '},  // negative envelope P+Pm+L top, over the pier
+        {"      b:", 1, '*'},  // negative envelope P+Pm+L bottom
+        {"Pm)+L t:", 0, ' '},  // positive envelope, half permanent + live, top
+        {" +L   t:", 1, ' '},  // positive envelope P+Pm+L top
+        {"(SIII)b:", 0, '*'},  // positive envelope P+Pm+L bottom
     };
     for (int units : {kUnitsUS, kUnitsMetric}) {
         doc->m_nUnits = units;
         const std::vector<std::string> lines = Lines(*doc);
         const int combos = FindPrefix(lines, "STRESS COMBOS @ FINAL:");
         ASSERT_GT(combos, 0);
+        EXPECT_EQ(lines[combos].substr(lines[combos].size() - 23), " (tension: bottom only)")
+            << lines[combos];
+        EXPECT_NE(FindPrefix(lines, "Negative Moment Envelope: (top: tension not checked)"), -1);
         for (const Row& r : rows) {
             SCOPED_TRACE(testing::Message()
                          << "'" << r.label << "' #" << r.occurrence << " units " << units);
             int at = combos;
             for (int k = 0; k <= r.occurrence; ++k) at = FindPrefix(lines, r.label, at + 1);
             ASSERT_GT(at, combos);
-            const bool wide = units == kUnitsMetric && std::string(r.label) == ".5PPmLb:";
-            EXPECT_EQ(MarkOf(lines[at], 0, wide ? 7 : 6), units == kUnitsUS ? r.us : r.metric)
-                << lines[at];
+            const int width = units == kUnitsMetric && std::string(r.label) == ".5PPmLb:" ? 7 : 6;
+            EXPECT_EQ(MarkOf(lines[at], 0, width), r.tension) << lines[at];
+            EXPECT_EQ(MarkOf(lines[at], 1, width), '*') << lines[at];
         }
     }
 }

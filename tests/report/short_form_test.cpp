@@ -175,10 +175,9 @@ TEST_F(ShortFormTest, ReleaseStressIsMarkedAtOrBeyondItsAllowable) {
     }
 }
 
-/// The flexure mark behind Mr: in US units '*' when Mr/Mu is below 1 and asterisks are on; the
-/// metric stress-block row for positive moment marks Mu above Mr whatever the switch. The mark
-/// stands at index 73 of the row without Strength II (6+7+6+7+6+6+6+8+7+7+7 characters before
-/// it).
+/// The flexure mark behind Mr, in either unit system: '*' when Mr/Mu is below 1 and asterisks
+/// are on. The mark stands at index 73 of the row without Strength II (6+7+6+7+6+6+6+8+7+7+7
+/// characters before it).
 TEST_F(ShortFormTest, FlexureRowMarksResistanceShortOfTheFactoredMoment) {
     struct Case {
         int units;
@@ -188,8 +187,9 @@ TEST_F(ShortFormTest, FlexureRowMarksResistanceShortOfTheFactoredMoment) {
     };
     const Case cases[] = {
         {kUnitsUS, 1, 9000, 8000, '*'},     {kUnitsUS, 0, 9000, 8000, ' '},
-        {kUnitsUS, 1, 7000, 8000, ' '},     {kUnitsMetric, 0, 9000, 8000, '*'},
-        {kUnitsMetric, 1, 7000, 8000, ' '}, {kUnitsMetric, 1, 8000, 8000, ' '},
+        {kUnitsUS, 1, 7000, 8000, ' '},     {kUnitsMetric, 1, 9000, 8000, '*'},
+        {kUnitsMetric, 0, 9000, 8000, ' '}, {kUnitsMetric, 1, 7000, 8000, ' '},
+        {kUnitsMetric, 1, 8000, 8000, ' '},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "units " << c.units << " asterisks " << c.asterisks
@@ -205,6 +205,49 @@ TEST_F(ShortFormTest, FlexureRowMarksResistanceShortOfTheFactoredMoment) {
         ASSERT_EQ(rows.size(), 3u);
         ASSERT_GT(rows[2].size(), 73u) << rows[2];
         EXPECT_EQ(rows[2][73], c.mark) << rows[2];
+    }
+}
+
+/// Final stresses, in either unit system: the tension limit holds at the girder bottom, so a top
+/// row is marked for compression only, the negative envelope's top over the pier among them, and
+/// the headings say so. Example 3 allows -0.465 ksi of tension and 3.600 ksi of compression; the
+/// mark of the first column stands at index 15.
+TEST_F(ShortFormTest, FinalTopRowsAreCheckedForCompressionOnly) {
+    struct Case {
+        const char* what;
+        double stress;  // ksi
+        char top, bottom;
+    };
+    const Case cases[] = {
+        {"tension beyond the limit", -0.600, ' ', '*'},
+        {"tension inside the limit", -0.400, ' ', ' '},
+        {"compression at the limit", 3.600, '*', '*'},
+        {"compression inside the limit", 3.590, ' ', ' '},
+    };
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        auto doc = AnalysedExample(3, units, kReportShortForm);
+        ASSERT_NEAR(doc->m_dAllowFinalTensionAllLoads, -0.465, 0.0005);
+        ASSERT_NEAR(doc->m_dAllowFinalCompressionAllLoads, 3.600, 0.0005);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (units == kUnitsUS ? " (US)" : " (metric)"));
+            for (int g : {kServiceAllLoadsNegative, kServiceAllLoadsPositive}) {
+                for (int e : {kServiceBottom, kServiceTop})
+                    doc->m_aServiceStress[kStressStations[0]][g][e] = c.stress;
+            }
+            doc->BuildTextReport();
+            const std::vector<std::string>& lines = doc->Report();
+            const std::string heading = LineStartingWith(lines, "FINAL STRESSES (");
+            EXPECT_EQ(heading.substr(heading.size() - 23), " (tension: bottom only)") << heading;
+            for (const char* envelope : {"Negative Moment Envelope: (top: tension not checked)",
+                                         "Positive Moment Envelope:"}) {
+                SCOPED_TRACE(envelope);
+                const std::vector<std::string> rows = LinesAfter(lines, envelope, 3);
+                ASSERT_EQ(rows.size(), 3u);  // deck, top, bottom
+                ASSERT_EQ(rows[1].rfind(" +L   t:", 0), 0u) << rows[1];
+                EXPECT_EQ(rows[1].at(15), c.top) << rows[1];
+                EXPECT_EQ(rows[2].at(15), c.bottom) << rows[2];
+            }
+        }
     }
 }
 
@@ -480,8 +523,8 @@ TEST_F(ShortFormTest, MetricDiaphragmWeightIsLabelledInKilonewtons) {
               "                  Diaphragms: Weight= 3.247 kN  Locations: Std: L/4 L/2 ");
 }
 
-/// A continuous girder with no negative moment at either end: the US form prints the "-M"
-/// headings and no rows; the metric stress-block rows stand at both ends regardless.
+/// A continuous girder with no negative moment at either end prints the "-M" headings and no
+/// rows, in either unit system: a row there would compare Mr with no demand (Mr/Mu 0, marked).
 TEST_F(ShortFormTest, NegativeMomentRowsOnlyWhereThereIsNegativeMoment) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
@@ -491,7 +534,7 @@ TEST_F(ShortFormTest, NegativeMomentRowsOnlyWhereThereIsNegativeMoment) {
         doc->BuildTextReport();
         const std::vector<std::string> tail =
             LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FlEXURE (-M ENVELOPE)", 10);
-        EXPECT_EQ(tail.size(), units == kUnitsUS ? 2u : 4u);
+        EXPECT_EQ(tail.size(), 2u);
     }
 }
 

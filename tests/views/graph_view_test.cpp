@@ -638,8 +638,11 @@ TEST_F(GraphViewTest, EachPrintedPageCarriesItsTitleBlockAndContentBelowIt) {
         const std::string label = "Kordel p. " + std::to_string(p) + " of 3";
         EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << p;
         EXPECT_NE(std::find(texts.begin(), texts.end(), "4/1/19 @ 09:05:00"), texts.end()) << p;
+        // The job number shortened to end before the client (on the recording's wide
+        // characters down to its first character and the ellipsis).
         bool job = false;
-        for (const std::string& t : texts) job = job || t.find("JOB...") != std::string::npos;
+        for (const std::string& t : texts)
+            job = job || (t.starts_with(": J") && t.ends_with("..."));
         EXPECT_TRUE(job) << p;
     }
     // A job number that cannot be shortened enough still ends the shortening.

@@ -464,13 +464,29 @@ TEST_F(ResultsGridTest, TheWholeGridCopiesAsTabSeparatedRowsAndTakesNoEdit) {
         std::string text = *copied;
         if (!text.empty() && text.back() == '\n') text.pop_back();
         const std::vector<std::string> lines = Split(text, '\n');
-        ASSERT_EQ(lines.size(), 11u) << "the data rows without the two heading rows";
+        ASSERT_EQ(lines.size(), 13u) << "the column names and units, then the 11 points";
         for (size_t i = 0; i < lines.size(); ++i) {
             std::string line = lines[i];
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            EXPECT_EQ(Split(line, '\t'), before[2 + i]) << "line " << i;
+            EXPECT_EQ(Split(line, '\t'), before[i]) << "line " << i;
         }
-        EXPECT_TRUE(lines[0].starts_with("0.00L\t"));
+        EXPECT_TRUE(lines[0].starts_with("Loc\tLoc\t"));
+        EXPECT_TRUE(lines[1].starts_with("\t(ft)\t"));
+        EXPECT_TRUE(lines[2].starts_with("0.00L\t"));
+
+        // A block of values copies under the names and units of its own columns.
+        dlg.m_grid.SetSelection(4, 2, 5, 3, true, true);
+        window->KeyDown('C', kModCtrl);
+        const std::optional<std::string> block = toolkit.GetClipboard().GetText();
+        ASSERT_TRUE(block.has_value());
+        std::vector<std::vector<std::string>> expected;
+        for (int row : {0, 1, 4, 5}) {
+            const auto& cells = before[static_cast<size_t>(row)];
+            expected.push_back({cells[2], cells[3]});
+        }
+        std::vector<std::vector<std::string>> rows;
+        for (const std::string& line : Split(*block, '\n')) rows.push_back(Split(line, '\t'));
+        EXPECT_EQ(rows, expected);
 
         // Typing, Delete, Ctrl+X and Ctrl+V change no cell.
         toolkit.GetClipboard().SetText("9.999\t9.999");

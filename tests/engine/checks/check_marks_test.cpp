@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ TEST(CheckMarksTest, MarksAndTheirNames) {
 TEST(CheckMarksTest, RowGroupsAndTablesUnderTheHeadingsAbove) {
     // The combinations print under the final stresses' stations; their labels run over two or
     // three lines, a parenthesis carrying the name on, and a label at the line's start opening
-    // a new group.
+    // a new group. A subheading may carry a note after its colon.
     const std::vector<std::string> lines = {
         "Service Limit State: Stresses (ksi)",
         "-----------------------------------",
@@ -92,13 +93,14 @@ TEST(CheckMarksTest, RowGroupsAndTablesUnderTheHeadingsAbove) {
         "      b:-0.009 -0.045 -0.442",
         "-RM   d:-0.005 -0.026 -0.259",
         "      b: 0.014  0.073  0.719*",
-        "STRESS COMBOS @ FINAL: Allowable tension :P+prm=-0.465,P+prm+LL=-0.465",
+        "STRESS COMBOS @ FINAL: Allowable tension :P+prm=-0.465,P+prm+LL=-0.465 (tension: bottom "
+        "only)",
         "P+Pm  d: 0.006  0.029  0.050",
         "      b: 2.545  1.992  2.796*",
         " ",
-        "Negative Moment Envelope:",
+        "Negative Moment Envelope: (top: tension not checked)",
         "P+Pm  d:-0.004 -0.020 -0.048",
-        " +L   t:-0.290  0.168 -0.864*",
+        " +L   t: 3.700* 0.168 -0.864 ",
         "      b: 2.571  2.128  4.498*",
         " ",
         "Positive Moment Envelope:",
@@ -109,8 +111,7 @@ TEST(CheckMarksTest, RowGroupsAndTablesUnderTheHeadingsAbove) {
     const std::vector<std::string> expected = {
         scope + "CONCRETE STRESSES @ FINAL: -RM b 0.719* at Lt (103.00 ft)",
         scope + "STRESS COMBOS @ FINAL: P+Pm b 2.796* at Lt (103.00 ft)",
-        scope +
-            "STRESS COMBOS @ FINAL, Negative Moment Envelope: P+Pm +L t -0.864* at Lt (103.00 ft)",
+        scope + "STRESS COMBOS @ FINAL, Negative Moment Envelope: P+Pm +L t 3.700* at Lt (2.00 ft)",
         scope +
             "STRESS COMBOS @ FINAL, Negative Moment Envelope: P+Pm +L b 4.498* at Lt (103.00 ft)",
         scope +
@@ -199,6 +200,44 @@ TEST(CheckMarksTest, EveryMarkOfTheExamplesSaysWhere) {
                 if (m.key.back() == 'N') continue;
                 EXPECT_NE(m.name.find(" at "), std::string::npos) << m.name;
             }
+        }
+    }
+}
+
+/// The same marks are named at the same stations in both unit systems: the metric allowables
+/// glue their values to their names ("P+prm=18.616") and the metric shear table its locations to
+/// their unit ("0.000m"), and neither may take the place of the stations or leave them out.
+TEST(CheckMarksTest, MetricMarksAreNamedAtTheSameStations) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    // The station a name gives ("Lt", "CL-brng"), "(location)" when it gives a location too.
+    auto station = [](const MarkedCheck& m) {
+        const auto at = m.where.find(" at ");
+        if (at == std::string::npos) return std::string();
+        const std::string rest = m.where.substr(at + 4);
+        const std::string word = rest.substr(0, rest.find(' '));
+        const bool value = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) ||
+                                             word[0] == '-' || word[0] == '.');
+        return (value ? std::string("#") : word) +
+               (rest.find('(') != std::string::npos ? " (location)" : "");
+    };
+    for (int example = 1; example <= 4; ++example) {
+        SCOPED_TRACE("example " + std::to_string(example));
+        frame.m_nSeedChoice = example;
+        auto doc = CKordelDoc::CreateObject();
+        doc->OnNewDocument();
+        std::vector<MarkedCheck> marks[2];
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            doc->m_nUnits = units;
+            doc->RunAnalysis();
+            marks[units - 1] = MarkedChecks(doc->MarkedReportLines());
+        }
+        ASSERT_EQ(marks[0].size(), marks[1].size());
+        for (std::size_t i = 0; i < marks[0].size(); ++i) {
+            EXPECT_EQ(station(marks[0][i]), station(marks[1][i])) << marks[0][i].name << "\n"
+                                                                  << marks[1][i].name;
         }
     }
 }

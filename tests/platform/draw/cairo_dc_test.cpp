@@ -2,6 +2,7 @@
 // resolution, PNG files, and the pages of a PDF print job.
 #include "platform/draw/cairo_dc.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,6 +207,89 @@ TEST(CairoDC, TextLaysOutAlikeOnScreenAndOnPaper) {
     paper = pdf.AttributeDC().GetTextExtent(line).cx;
     EXPECT_GT(screen, 300) << "a line of some 60 characters";
     EXPECT_NEAR(screen, paper, 1) << "screen " << screen << " against paper " << paper;
+}
+
+/// How a line drawn with one pen looks, in inches: its thickness and the mean length of its
+/// drawn pieces (a solid line is one piece).
+struct LineLook {
+    double thickness = 0.0;
+    double piece = 0.0;
+};
+
+/// A line 0.8 inch long drawn with `pen` in LoEnglish on a device of `dpi` (printing or not),
+/// measured from its pixels.
+LineLook LookOfLine(const Pen& pen, double dpi, bool printing) {
+    const int size = static_cast<int>(dpi);  // one inch square
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+    {
+        CairoDC dc(cr, dpi, printing, {size, size});
+        dc.SetMapMode(MapMode::LoEnglish);
+        dc.SelectPen(pen);
+        dc.MoveTo({10, -50});
+        dc.LineTo({90, -50});
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // Ink: a pixel well away from white.
+    const auto inked = [&](int x, int y) {
+        const unsigned char* p = data + static_cast<ptrdiff_t>(y) * stride + 4 * x;
+        return 3 * 255 - p[0] - p[1] - p[2] > 150;
+    };
+    int thickest = 0;
+    int fullestRow = 0;
+    int fullest = 0;
+    for (int x = 0; x < size; ++x) {
+        int column = 0;
+        for (int y = 0; y < size; ++y) column += inked(x, y) ? 1 : 0;
+        thickest = std::max(thickest, column);
+    }
+    for (int y = 0; y < size; ++y) {
+        int row = 0;
+        for (int x = 0; x < size; ++x) row += inked(x, y) ? 1 : 0;
+        if (row > fullest) {
+            fullest = row;
+            fullestRow = y;
+        }
+    }
+    int pieces = 0;
+    for (int x = 0; x < size; ++x) {
+        if (inked(x, fullestRow) && (x == 0 || !inked(x - 1, fullestRow))) ++pieces;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return {thickest / dpi, pieces ? fullest / dpi / pieces : 0.0};
+}
+
+// Printed at 600 pixels per inch a pen keeps the look it has on the screen: a line of width 0
+// is as thick as a screen pixel rather than a hairline of one printer pixel, and the dashes and
+// dots keep their screen lengths rather than growing with the printer's resolution.
+TEST(CairoDC, APrintedPenLooksAsItDoesOnTheScreen) {
+    struct Case {
+        const char* what;
+        Pen pen;
+    };
+    const Case cases[] = {
+        {"red dashed, width 0 (the allowables of the graphs)", {PenStyle::Dash, 0, Rgb(255, 0, 0)}},
+        {"magenta dotted, width 1 (the top fibre)", {PenStyle::Dot, 1, Rgb(255, 0, 255)}},
+        {"green solid, width 0 (Strength II)", {PenStyle::Solid, 0, Rgb(0, 146, 64)}},
+        {"black solid, width 2 (the axes)", {PenStyle::Solid, 2, kBlack}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LineLook screen = LookOfLine(c.pen, 96.0, false);
+        const LineLook paper = LookOfLine(c.pen, 600.0, true);
+        ASSERT_GT(screen.thickness, 0.0);
+        EXPECT_NEAR(paper.thickness / screen.thickness, 1.0, 0.35)
+            << "screen " << screen.thickness << " in, paper " << paper.thickness << " in";
+        EXPECT_NEAR(paper.piece / screen.piece, 1.0, 0.35)
+            << "screen " << screen.piece << " in, paper " << paper.piece << " in";
+    }
+    // On the screen the thinnest line stays one pixel.
+    EXPECT_DOUBLE_EQ(LookOfLine({PenStyle::Solid, 0, kBlack}, 96.0, false).thickness, 1 / 96.0);
 }
 
 TEST(CairoDC, WritesPngFiles) {

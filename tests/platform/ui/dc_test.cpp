@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/recording_dc.h"
 
@@ -82,7 +83,7 @@ TEST(DeviceContext, PensKeepTheirStyleAndWidthInDevicePixels) {
         double width;
     };
     const Case cases[] = {
-        {"width 0 is one pixel", {PenStyle::Solid, 0, kBlack}, 1.0},
+        {"width 0 is a pixel of the screen, 6 of the printer", {PenStyle::Solid, 0, kBlack}, 6.0},
         {"width 1 is 0.01 inch", {PenStyle::Solid, 1, kBlack}, 6.0},
         {"dotted page line", {PenStyle::Dot, 1, Rgb(55, 155, 155)}, 6.0},
         {"dashed", {PenStyle::Dash, 2, kBlack}, 12.0},
@@ -104,6 +105,16 @@ TEST(DeviceContext, PensKeepTheirStyleAndWidthInDevicePixels) {
     dc.SelectPen({PenStyle::Null, 0, kBlack});
     dc.LineTo({10, 10});
     EXPECT_TRUE(dc.Ops().empty()) << "a null pen draws no line";
+
+    // On the screen, and on a printer as coarse as the screen, width 0 is one device pixel.
+    for (const auto& [dpi, printing] : {std::pair{96.0, false}, std::pair{100.0, true}}) {
+        RecordingDC coarse(dpi, printing);
+        coarse.SetMapMode(MapMode::LoEnglish);
+        coarse.SelectPen({PenStyle::Dash, 0, kBlack});
+        coarse.LineTo({100, 0});
+        ASSERT_EQ(coarse.Ops().size(), 1u);
+        EXPECT_DOUBLE_EQ(coarse.Ops()[0].penWidth, 1.0) << dpi << " px/in";
+    }
 }
 
 TEST(DeviceContext, ShapesUseThePenAndTheBrush) {

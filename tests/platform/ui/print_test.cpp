@@ -103,16 +103,21 @@ TEST_F(PrintTest, ThePreviewPagesOneOrTwoPagesAtATime) {
     for (int i = 0; i < 6; ++i) preview.NextPage();
     EXPECT_EQ(preview.FirstPage(), 5) << "stops at the last page";
     EXPECT_FALSE(preview.CanGoNext());
-    // Two pages side by side: the last page shows alone; from page 3 pages 3 and 4 show.
+    // Two pages side by side from the last page show the last two; from page 3 pages 3 and 4.
     preview.SetTwoPageLayout(true);
-    EXPECT_EQ(preview.PagesShown(), 1);
-    preview.PreviousPage();
+    EXPECT_EQ(preview.PagesShown(), 2);
+    EXPECT_EQ(preview.FirstPage(), 4);
+    EXPECT_EQ(preview.StatusText(), "Pages 4-5 of 5");
+    EXPECT_FALSE(preview.CanGoNext());
     preview.PreviousPage();
     EXPECT_EQ(preview.PagesShown(), 2);
     EXPECT_EQ(preview.StatusText(), "Pages 3-4 of 5");
     preview.NextPage();
     EXPECT_EQ(preview.StatusText(), "Pages 4-5 of 5");
     EXPECT_FALSE(preview.CanGoNext());
+    // Back to one page: the first of the two shown.
+    preview.SetTwoPageLayout(false);
+    EXPECT_EQ(preview.StatusText(), "Page 4 of 5");
     // Three sizes: fit, true size, double.
     EXPECT_EQ(preview.ZoomLevel(), PrintPreview::kZoomFit);
     EXPECT_FALSE(preview.CanZoomOut());
@@ -123,10 +128,21 @@ TEST_F(PrintTest, ThePreviewPagesOneOrTwoPagesAtATime) {
     preview.ZoomOut();
     EXPECT_EQ(preview.ZoomLevel(), PrintPreview::kZoomTrueSize);
 
-    // A printable that asks for two pages side by side starts so.
+    // A printable that asks for two pages side by side starts so, showing two pages even
+    // from its last; a printout of one page shows it alone.
     pages.previewPages = 2;
     ASSERT_TRUE(pages.OnPreparePrinting(info));
-    EXPECT_TRUE(PrintPreview(pages, info, PageGeometry::Letter(100.0)).TwoPageLayout());
+    info.fromPage = 5;
+    const PrintPreview two(pages, info, PageGeometry::Letter(100.0));
+    EXPECT_TRUE(two.TwoPageLayout());
+    EXPECT_EQ(two.StatusText(), "Pages 4-5 of 5");
+    NumberedPages one(1);
+    PrintInfo oneInfo;
+    ASSERT_TRUE(one.OnPreparePrinting(oneInfo));
+    PrintPreview single(one, oneInfo, PageGeometry::Letter(100.0));
+    single.SetTwoPageLayout(true);
+    EXPECT_EQ(single.PagesShown(), 1);
+    EXPECT_EQ(single.StatusText(), "Page 1 of 1");
 }
 
 TEST_F(PrintTest, ThePreviewDrawsAPageAsTheJobPrintsIt) {

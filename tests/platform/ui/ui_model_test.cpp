@@ -9,6 +9,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/settings_store.h"
+#include "platform/ui/status_panes.h"
 #include "platform/ui/window_placement.h"
 #include "tests/platform/platform_test_support.h"
 
@@ -191,6 +192,32 @@ TEST(ChildLayouts, TileCascadeAndSplit) {
     EXPECT_EQ(panes[0], (Rect{0, 0, 200, 150}));
     EXPECT_EQ(panes[3], (Rect{206, 156, 406, 306}));
     EXPECT_EQ(SplitterLayout({400, 300}, 1, 1, {0, 0}).front(), (Rect{0, 0, 400, 300}));
+}
+
+// The status panes in bars of several widths: wanted widths 100 and 50 beside a stretching
+// message pane, showing texts that need 40 and 30.
+TEST(StatusPanes, ANarrowBarTakesTheRoomBeyondTheTextsFirst) {
+    const std::vector<int> wanted{-1, 100, 50};
+    const std::vector<int> needed{500, 40, 30};  // the message pane's text never counts
+    struct Case {
+        int bar;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {300, {150, 100, 50}},  // room: the message pane takes what is left
+        {150, {0, 100, 50}},    // the message pane gives up its room
+        // 70 too few: the 60 and 20 spare beyond the texts give up 52 and 17, and the one
+        // pixel rounding leaves comes from the first pane
+        {80, {0, 47, 33}},
+        {70, {0, 40, 30}},  // the texts just fit
+        {50, {0, 40, 30}},  // too narrow even for the texts: the last is cut
+        {0, {0, 40, 30}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitStatusPanes(c.bar, wanted, needed), c.widths) << "a bar of " << c.bar;
+    }
+    // A text wider than its pane wanted keeps the pane at its wanted width.
+    EXPECT_EQ(FitStatusPanes(120, {-1, 100, 50}, {0, 140, 10}), (std::vector<int>{0, 100, 20}));
 }
 
 }  // namespace
