@@ -137,7 +137,9 @@ int StepsAtMost(double fci) {
 /// An estimate of the least f'ci (ksi) at which the release stresses the design has now would
 /// pass (ReleasePassesEverywhere), every station of the stress tables, both fibres: a top tension
 /// that bonded reinforcement can carry (compression below it and a steel stress to size the
-/// steel with) within the limit with that steel; +infinity where no strength admits them.
+/// steel with) within the limit with that steel; +infinity where no strength admits them. It
+/// only steers the search below; ReleasePassesEverywhere, which the strand design's
+/// FindReleaseStrength bisects on too, decides every step.
 double ReleaseStrengthNeeded(const CKordelDoc& d) {
     // The limit with bonded reinforcement at f'ci = 1 ksi: its factor on sqrt(f'ci), negative.
     const double withSteel = ReleaseTensionLimitWithSteel(
@@ -149,9 +151,10 @@ double ReleaseStrengthNeeded(const CKordelDoc& d) {
             const double f = s[fibre];  // ksi
             double tension = ReleaseStrengthForTension(f, d.m_dReleaseTensionCoef,
                                                        d.m_dLambdaGirder, d.m_nReleaseTensionLimit);
-            const bool steel = f < 0.0 && withSteel < 0.0 && d.m_dTensionTieSteelStress > 0.0 &&
-                               (fibre == kServiceTop ? s[kServiceBottom] > 0.0
-                                                     : d.m_adReleaseTensionSteel[station] > 0.0);
+            // As ReleasePassesEverywhere: only a top tension over a compressed bottom, where the
+            // analysis sizes the bonded reinforcement, is carried by it.
+            const bool steel = fibre == kServiceTop && f < 0.0 && withSteel < 0.0 &&
+                               d.m_dTensionTieSteelStress > 0.0 && s[kServiceBottom] > 0.0;
             if (steel) tension = std::min(tension, (f / withSteel) * (f / withSteel));
             fci = std::max(
                 {fci, ReleaseStrengthForCompression(f, d.m_dReleaseCompressionCoef), tension});

@@ -196,7 +196,7 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
     const std::string note =
         "78 to 86 ft left out (required f'ci below the table's minimum of "
         "4.500 ksi)";
-    const platform::ui::Rect frame{0, 0, 700, -400};
+    const platform::ui::Rect chart{0, 0, 700, -400};
     auto doc = NewDoc();
     // The strand axis's top on the recording (y down): 10 below the frame's top without notes.
     auto plotTop = [](const platform::ui::RecordingDC& dc) {
@@ -209,12 +209,12 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
 
     platform::ui::RecordingDC without;
     without.SetMapMode(platform::ui::MapMode::LoEnglish);
-    DrawLoadTableChart(without, frame, Tables(2, 5), *doc);
+    DrawLoadTableChart(without, chart, Tables(2, 5), *doc);
     EXPECT_EQ(plotTop(without), 10.0);
 
     platform::ui::RecordingDC dc;
     dc.SetMapMode(platform::ui::MapMode::LoEnglish);
-    DrawLoadTableChart(dc, frame, set, *doc);
+    DrawLoadTableChart(dc, chart, set, *doc);
     const std::optional<Op> shown = TextOp(dc, note);
     const std::optional<Op> letter = TextOp(dc, "A:");
     ASSERT_TRUE(shown && letter) << "the note, led by its table's letter";
@@ -268,13 +268,11 @@ TEST_F(LoadTableChartDrawingTest, StrandAxisTitleReadsDownTheAxisBetweenFrameAnd
     platform::ui::RecordingDC dc;
     dc.SetMapMode(platform::ui::MapMode::LoEnglish);
     DrawLoadTableChart(dc, {0, 0, 700, -400}, set, *doc);
-    using Op = platform::ui::RecordingDC::Op;
-    using Kind = platform::ui::RecordingDC::OpKind;
     constexpr double y1 = 10, y0 = 365;
 
     // The strand axis runs the whole height of the plot: no title line above it.
     std::optional<double> x0;
-    for (const Op& line : dc.OpsOf(Kind::Polyline)) {
+    for (const Op& line : dc.OpsOf(OpKind::Polyline)) {
         if (line.points.size() == 2 && line.points[0].x == line.points[1].x &&
             line.points[0].y == y1 && line.points[1].y == y0)
             x0 = line.points[0].x;
@@ -283,7 +281,7 @@ TEST_F(LoadTableChartDrawingTest, StrandAxisTitleReadsDownTheAxisBetweenFrameAnd
 
     std::optional<Op> title;
     double labelsLeft = *x0;  // the leftmost digit of the strand tick labels
-    for (const Op& op : dc.OpsOf(Kind::Text)) {
+    for (const Op& op : dc.OpsOf(OpKind::Text)) {
         if (op.text == "Number of Strands") title = op;
         const size_t digits = op.text.find_first_not_of(' ');
         if (op.text.size() == 6 && digits != std::string::npos && op.points[0].x < *x0) {
