@@ -438,10 +438,10 @@ class CKordelDoc : public platform::Document,
     /// Sets the text report form (kReportShortForm or kReportLongForm); the report is built in
     /// that form at its next read, without a new analysis.
     void SetReportForm(int form);
-    /// The long-form text report followed by the girder summary of the last analysis, with
-    /// every failing check marked whatever report form and marks the user chose: what a design
-    /// routine compares before and after it changes the design. The document's own reports are
-    /// built again, in the user's form, at their next read.
+    /// The long-form text report, every block of it, followed by the girder summary of the last
+    /// analysis, with every failing check marked whatever report form, marks and report sections
+    /// the user chose: what a design routine reads. The document's own reports are built again,
+    /// in the user's form, at their next read.
     std::vector<std::string> MarkedReportLines();
 
     /// Told of each analysis stage as it starts (not owned; tests and tools only).
@@ -485,6 +485,9 @@ class CKordelDoc : public platform::Document,
 
     int m_bTextReportDue = 0;     ///< 1 while the text report of the last analysis is not built
     int m_bGirderSummaryDue = 0;  ///< 1 while its girder summary is not built
+    /// 1 while MarkedReportLines builds the report: every block is written, whatever sections
+    /// the user chose to see, so that no failing mark is left out of a tool's message.
+    int m_bReportAllSections = 0;
     /// 1 when the last analysis adjusted a decked bulb-tee: the reports are built with
     /// m_reportSection in place of the user's deck and section values.
     int m_bReportSectionAdjusted = 0;

@@ -68,9 +68,11 @@ std::vector<std::string> CKordelDoc::MarkedReportLines() {
     const int marks = m_bShowAsterisks;
     m_nReportForm = kReportLongForm;
     m_bShowAsterisks = 1;
+    m_bReportAllSections = 1;
     m_bTextReportDue = 1;
     m_bGirderSummaryDue = 1;
     BuildDueReports();
+    m_bReportAllSections = 0;
     std::vector<std::string> lines = m_saReport;
     lines.insert(lines.end(), m_saGirderSummary.begin(), m_saGirderSummary.end());
     m_nReportForm = form;

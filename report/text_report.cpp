@@ -119,7 +119,7 @@ void WriteLongForm(ReportContext& ctx) {
 void CKordelDoc::BuildTextReport() {
     m_bTextReportDue = 0;
     ReportContext ctx{*this, m_saReport, false, {}, {}, {}, {}, {}};
-    ctx.switches = ReadReportSwitches();
+    ctx.switches = m_bReportAllSections != 0 ? ReportSwitches{} : ReadReportSwitches();
     ctx.strAsteriskMark = m_bShowAsterisks ? "*" : " ";
     m_saReport.clear();
     if (m_bCheckSingleLane) {

@@ -142,5 +142,28 @@ TEST_F(ReportLinesTest, MarkedReportLinesLeaveTheUsersReportAsItWas) {
     EXPECT_EQ(doc->GirderSummary(), summary);
 }
 
+TEST_F(ReportLinesTest, MarkedReportLinesHoldEveryBlockWhateverSectionsTheUserHides) {
+    // The user hides every section of the report; a design tool still reads every mark, here
+    // the longitudinal reinforcement at the bearings of the shear block and the release stresses.
+    for (const char* key :
+         {platform::kIniKeyShowInputData, platform::kIniKeyShowAnalysisResults,
+          platform::kIniKeyShowContinuityAnalysis, platform::kIniKeyShowStresses,
+          platform::kIniKeyShowVerticalShear, platform::kIniKeyShowCamberAndDeflection,
+          platform::kIniKeyShowInterfaceShear, platform::kIniKeyShowFlexure})
+        SetOption(key, "0");
+    auto doc = Example1();
+    doc->RunAnalysis();
+    const std::vector<std::string> report = doc->Report();
+    const auto has = [](const std::vector<std::string>& lines, const char* text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_FALSE(has(report, "Fl-prov,k")) << "the user's report hides the shear block";
+    const std::vector<std::string> lines = doc->MarkedReportLines();
+    EXPECT_TRUE(has(lines, "Fl-prov,k"));
+    EXPECT_TRUE(has(lines, "PS+Bm t:"));
+    EXPECT_EQ(doc->Report(), report) << "the user's report as the user chose it";
+}
+
 }  // namespace
 }  // namespace kordel::test
