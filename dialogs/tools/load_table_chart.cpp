@@ -358,10 +358,10 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     for (int t = 1; t <= std::clamp(set.m_nTables, 0, kMaxLoadTables); ++t) {
         const LoadTable& table = set.m_aTables[t];
-        const int rows = std::clamp(table.m_nRows, 0, kMaxLoadTableRows);
-        if (rows == 0) continue;
+        const int count = std::clamp(table.m_nRows, 0, kMaxLoadTableRows);
+        if (count == 0) continue;
         std::vector<Point> points;
-        for (int row = 1; row <= rows; ++row) {
+        for (int row = 1; row <= count; ++row) {
             points.push_back({x0 + Trunc((table.m_adSpan[row] - xa.lo) * sx + 0.5),
                               y0 + Trunc(table.m_anStrands[row] * sy + 0.5)});
         }

@@ -23,6 +23,19 @@ struct Row {
     int overReinforced = 0;
 };
 
+/// A table's own values, as the printout shows them beside its first row; no rows yet.
+LoadTable TableOf(double spacing, int girders, double slab, double slabLoad, double wearing,
+                  double barrier) {
+    LoadTable t;
+    t.m_dSpacing = spacing;
+    t.m_nGirders = girders;
+    t.m_dSlab = slab;
+    t.m_dSlabLoad = slabLoad;
+    t.m_dWearingLoad = wearing;
+    t.m_dBarrierLoad = barrier;
+    return t;
+}
+
 void AddRow(LoadTable& t, const Row& row) {
     const int r = ++t.m_nRows;
     t.m_adSpan[r] = row.span;
@@ -42,13 +55,13 @@ void AddRow(LoadTable& t, const Row& row) {
 LoadTableSet ThreeTables() {
     LoadTableSet set;
     set.m_nTables = 3;
-    set.m_aTables[1] = {7.5, 6, 8.0, 0.75, 0.195, 0.1667};
+    set.m_aTables[1] = TableOf(7.5, 6, 8.0, 0.75, 0.195, 0.1667);
     AddRow(set.m_aTables[1],
            {100, 26, 3.0836, 0.124, -0.3791, 1.4123, 6307.4, 6617.2, kLoadTableModeStressGoverned});
     AddRow(set.m_aTables[1],
            {104, 112, 5.2, -1.514, 0.02, 2.5, 12345.6, 12712.0, kLoadTableModeStrengthGoverned, 1});
-    set.m_aTables[2] = {10.0, 4, 8.5, 1.0, 0.195, 0.1667};
-    set.m_aTables[3] = {12.25, 3, 9.0, 1.225, 0.2, 0.15};
+    set.m_aTables[2] = TableOf(10.0, 4, 8.5, 1.0, 0.195, 0.1667);
+    set.m_aTables[3] = TableOf(12.25, 3, 9.0, 1.225, 0.2, 0.15);
     AddRow(set.m_aTables[3],
            {90, 8, 4.0, 2.347, -0.1, 0.9, 999.5, 1500, kLoadTableModeSagGoverned});
     return set;
@@ -193,8 +206,8 @@ TEST(LoadTableText, BondedReinforcementAndTablesWithoutRowsAreSaid) {
 
     LoadTableSet none;
     none.m_nTables = 2;
-    none.m_aTables[1] = {7.5, 6, 8.0, 0.75, 0.195, 0.1667};
-    none.m_aTables[2] = {10.0, 4, 8.0, 1.0, 0.195, 0.1667};
+    none.m_aTables[1] = TableOf(7.5, 6, 8.0, 0.75, 0.195, 0.1667);
+    none.m_aTables[2] = TableOf(10.0, 4, 8.0, 1.0, 0.195, 0.1667);
     LeaveOut(none.m_aTables[1], 90, kLoadTableLeftNoPattern, "Mr/Mu at mid-span");
     EXPECT_FALSE(LoadTablesHaveRows(none));
     EXPECT_TRUE(LoadTablesHaveRows(set));

@@ -241,8 +241,9 @@ TEST_F(LoadTablesTest, EveryRowPassesTheFullAnalysisAtItsFciAndNotAtOneStepLess)
                 const std::string& check = table.m_asLeftOutCheck[i];
                 SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft left out: %s", table.m_dSpacing,
                                     table.m_adLeftOutSpan[i], check.c_str()));
-                if (release)
+                if (release) {
                     EXPECT_EQ(why == kLoadTableLeftFciAboveFc, doc->m_dBeamFc < request.fciMax);
+                }
                 EXPECT_EQ(check.starts_with("CONCRETE STRESSES AT RELEASE: "), release);
                 auto one = design(table.m_adLeftOutSpan[i]);
                 one->m_dBeamFci = strongest;
