@@ -10,9 +10,9 @@
 
 namespace {
 
+/// The continuous example, three spans, with the counted tables grown.
 void FillCountedGroups(kordel::CKordelDoc& d) {
-    d.m_nSpecification = kordel::kSpecLrfd;
-    d.m_nUnits = kordel::kUnitsUS;
+    d.BuildExampleDesign(kordel::SeedContinuous);
     d.m_nSpans = 3;
     d.m_saSpanSectionNames = {"BT-72", "BT-72", "BT-72"};
     d.m_nCurrentSpan = 2;

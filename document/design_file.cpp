@@ -12,9 +12,11 @@
 #include <utility>
 
 #include "document/default_factors.h"
+#include "document/input_ranges.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/older_design_files.h"
+#include "document/pattern_totals.h"
 #include "document/quantity_bounds.h"
 #include "document/record_walker.h"
 #include "document/stored_design.h"
@@ -125,6 +127,7 @@ class LayoutWalker : public RecordWalker {
         if (m_fields != nullptr) Listen(&LayoutWalker::List, this);
     }
 
+    using RecordWalker::Direction;
     using RecordWalker::Float64;
     using RecordWalker::Index;
 
@@ -243,6 +246,15 @@ void RequireBarSizes(const LayoutWalker& w, const double (&rows)[N][M], int coun
                    std::to_string(kBarTableSlots - 1) + ").";
         });
     }
+}
+
+/// Refuses a design (save) or a file (load) holding a number in use that the dialog taking it
+/// would refuse: what cannot be entered cannot be opened or saved either.
+template <class Design>
+void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
+    if (w.Direction() == WalkDirection::Describe) return;
+    const std::optional<std::string> fault = FirstValueOutOfRange(d);
+    w.Require(!fault, [&] { return *fault; });
 }
 
 // ---- Records ------------------------------------------------------------------------------------
@@ -861,6 +873,15 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         d.m_bCheckHandling = d.m_bCheckProduction;
         d.m_dRestrainingMomentFactor = kRestrainingMomentFactorDefault;
     }
+
+    RequireDialogRanges(w, d);
+}
+
+/// Refuses a file whose strand groups contradict its strand pattern. The groups of a file before
+/// 3.0 are rebuilt from its pattern once read: they contradict nothing.
+void RequireGroupsMatchPattern(const StoredDesign& d, const OlderFile& file) {
+    if (file.layout == OlderLayout::Pre30) return;
+    if (std::optional<std::string> why = GroupsContradictPattern(d, d)) throw ArchiveError(*why);
 }
 
 /// The version of a file being written: a version from 3.0 on.
@@ -927,6 +948,9 @@ namespace {
 /// Appends the design file of `doc` at `versionText` to the storing archive `ar`.
 void StoreDesign(const CKordelDoc& doc, std::string_view versionText, Archive& ar) {
     const int version = RequireWritableVersion(versionText);
+    // A file whose groups contradict its pattern would not open again.
+    if (std::optional<std::string> why = GroupsContradictPattern(doc, doc))
+        throw ArchiveError(*why);
     LayoutWalker w(WalkDirection::Store, &ar, version, nullptr);
     w.Header(kDesignFileSignature);
     w.Header(versionText);
@@ -955,7 +979,13 @@ std::vector<LayoutField> DescribeLayout(const CKordelDoc& doc, std::string_view 
 void ReadDesign(CKordelDoc& doc, Archive& ar) {
     auto design = std::make_unique<StoredDesign>(doc);
     OlderFile older;
-    const std::string signature = ar.ReadString();
+    if (ar.AtEnd()) throw ArchiveError("The file is empty.");
+    std::string signature;
+    try {
+        signature = ar.ReadString();
+    } catch (const ArchiveError&) {
+        // Not even a text to start with: no signature, as in the headerless layouts.
+    }
     if (signature != kDesignFileSignature) {
         // No signature: one of the headerless layouts, read again from the first byte.
         older = ReadHeaderlessDesign(ar, *design);
@@ -971,6 +1001,8 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         }
     }
 
+    RequireGroupsMatchPattern(*design, older);
+
     // No layout holds the section's fillet options: a design read has none, whatever the
     // document held before.
     design->m_bCurvedWebFillets = 0;
@@ -981,6 +1013,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     design->MoveInto(doc);
     doc.m_strFileSignature = kDesignFileSignature;
     FinishOlderDesign(doc, older);
+    DerivePatternTotals(doc, doc);
     // The file does not hold the Strength I factor on the restraint moments. A design opened
     // into a fresh document would otherwise factor its restraint moments by 0 and drop them
     // from the strength check; it takes its specification's factor instead.

@@ -8,11 +8,13 @@
 // older_design_files.h reads. A save always writes the current layout.
 //
 // Nothing a load reads reaches the document before the whole file has been read and checked:
-// every count and index against its array, and every number the analysis uses as it stands for
+// every count and index against its array, every number the analysis uses as it stands for
 // being finite and within a bound, far beyond any bridge, for what it measures (length, force,
-// stress, count...). Any fault refuses the file (ArchiveError, "Unexpected file format." for the
-// user) and leaves the document as it was. A save makes the same checks, so that a design the
-// program saves always loads back.
+// stress, count...), every number a dialog takes in use against that dialog's range
+// (input_ranges.h), and the strand groups against the pattern rows (pattern_totals.h). Any fault
+// refuses the file (ArchiveError, "Unexpected file format." for the user) and leaves the document
+// as it was. A save makes the same checks, so that a design the program saves always loads back.
+// What follows from the pattern and the groups is derived once the file is read.
 #pragma once
 
 #include <cstddef>

@@ -88,6 +88,57 @@ inline constexpr NumberRange kDrapeFraction = platform::Above(0, 0.5);
 /// Strands in one level of a pattern: 0 to 999.
 inline constexpr NumberRange kStrandsInALevel = platform::Between(0, 999.0);
 
+/// The number of top strands the strand design keeps: 0 to 99.9.
+inline constexpr NumberRange kDesignTopStrands = platform::Between(0, 99.9);
+/// The positions (total or draped) a strand template row has: a pair at each location.
+inline constexpr NumberRange kTemplatePositionRange =
+    platform::Between(0, 2 * kMaxTemplateLocations);
+/// The bars of a layout row: as many as a list of individual bars holds.
+inline constexpr NumberRange kBarsInARow = platform::Between(0, kMaxRebarBars);
+/// The spaces of a stirrup zone: 0 to 10,000.
+inline constexpr NumberRange kStirrupSpaces = platform::Between(0, 10000.0);
+/// The steel area of a zone given by its area, in2 per ft: 0 to 100.
+inline constexpr NumberRange kZoneSteelAreaIn2PerFt = platform::Between(0, 100.0);
+
+/// The skew of the supports, degrees: 0 to 90.
+inline constexpr NumberRange kSkewAngleDeg = platform::Between(0, 90.0);
+/// The self-weight multiplier: above 0 (a girder has a weight), at most 1,000.
+inline constexpr NumberRange kSelfWeightMultiplier = platform::Between(0.01, 1000.0);
+/// The transfer length factor, strand diameters: 1 to 999.
+inline constexpr NumberRange kTransferLengthFactor = platform::Between(1.0, 999.0);
+/// An age at which the concrete is loaded, days: above 0 (the creep and shrinkage of the code
+/// take a power of it).
+inline constexpr NumberRange kLoadingAgeDays = platform::Above(0, kAgeDays.max);
+/// The ratio of the yield to the tensile strength of the reinforcement (gamma3): above 0 and at
+/// most 1.
+inline constexpr NumberRange kYieldToTensileRatio = platform::Above(0, 1.0);
+
+/// A tension coefficient of sqrt(f'ci) or sqrt(f'c), ksi form: a tension limit is not a
+/// compression (not above 0), and 1.0 sqrt(ksi) is four times the modulus of rupture's 0.24.
+inline constexpr NumberRange kTensionCoefficient = platform::Between(-1.0, 0.0);
+/// A compression coefficient of f'ci or f'c: some compression is allowed, never more than the
+/// strength itself.
+inline constexpr NumberRange kCompressionCoefficient = platform::Above(0, 1.0);
+
+/// A handling support's distance from its end of the girder, ft: not beyond the end.
+inline constexpr NumberRange kSupportFt = kAlongSpanFt;
+/// An impact allowance of handling, % of the girder weight.
+inline constexpr NumberRange kImpactPercent = kPercent;
+/// The superelevation of the roadway, rad: the stability check tilts the girder towards the
+/// low side by it, so it is not negative (a negative one would raise the factors of safety);
+/// roads are built to at most 12 % (0.12 rad), and 0.2 leaves room.
+inline constexpr NumberRange kSuperElevationRad = platform::Between(0, 0.2);
+
+/// The weight of a vehicle's axle, kip: a heavy-haul axle line carries about 50 kip, the
+/// military and permit vehicles of the codes less; 500 kip leaves room for an axle group or a
+/// crawler track taken as one axle, and keeps out a weight no road vehicle has.
+inline constexpr double kHeaviestAxleKip = 500.0;
+inline constexpr NumberRange kAxleWeightKip = platform::Between(0, kHeaviestAxleKip);
+/// The spacing of two axles of a vehicle, ft: along a span.
+inline constexpr NumberRange kAxleSpacingFt = kAlongSpanFt;
+/// A lane load of a vehicle (uniform, klf, or concentrated, kip): it bears down.
+inline constexpr NumberRange kLaneLoad = NotNegative(Quantity::Force);
+
 /// The highest jacking stress of a post-tensioning tendon, as a fraction of fpy.
 // AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (prior to seating, short-term: 0.90 fpy);
 // AASHTO Standard Specifications 17th ed. Art. 9.15.1 (at jacking: 0.90 fy*)

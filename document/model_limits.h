@@ -16,6 +16,8 @@ inline constexpr int kSpanSectionPropCount = 3;
 
 /// Columns of m_adSegments.
 enum SegmentValue : int { kSegmentLength = 0, kSegmentClosure = 1 };
+/// Segments a spliced girder has at most.
+inline constexpr int kMaxSegments = 4;
 
 /// Specification codes of m_nSpecification; the engine takes every value other than
 /// kSpecLrfd as the Standard Specifications.
@@ -78,6 +80,9 @@ inline constexpr int kCircularVoidValueCount = 3;
 inline constexpr int kMaxPatternRows = 50;        ///< template rows and rows of each strand pattern
 inline constexpr int kMaxPatternColumns = 30;     ///< values per template row
 inline constexpr int kMaxTemplateLocations = 27;  ///< horizontal locations per template row
+/// Rows a strand template is given in: the last row of the pattern tables is left to the force
+/// entry that files before 3.02 keep there.
+inline constexpr int kMaxTemplateRows = kMaxPatternRows - 1;
 
 /// Columns of a template row (m_adStrandTemplate); the locations fill columns 3 to 29.
 enum TemplateValue : int {

@@ -730,7 +730,9 @@ void ExpandDeckRebarRows(PrestressModel& p, const SectionModel& section,
 
 OlderFile ReadHeaderlessDesign(Archive& ar, StoredDesign& design) {
     const auto start = std::make_unique<StoredDesign>(design);
-    std::string faults;
+    // The fault of the layout that read furthest into the file.
+    std::string fault;
+    std::size_t furthest = 0;
     for (const OlderLayout layout : {OlderLayout::HeaderlessA, OlderLayout::HeaderlessB}) {
         try {
             ar.Seek(0);
@@ -743,10 +745,26 @@ OlderFile ReadHeaderlessDesign(Archive& ar, StoredDesign& design) {
         } catch (const ArchiveError& e) {
             // Not this layout: the next one reads from the design as it was.
             design = *start;
-            faults += std::string(faults.empty() ? "layout A: " : "; layout B: ") + e.what();
+            if (fault.empty() || ar.Position() > furthest) {
+                furthest = ar.Position();
+                fault = e.what();
+            }
         }
     }
-    throw ArchiveError("not a design file without the signature (" + faults + ")");
+    // Past the report form that opens both layouts (a whole number of 1 or 2, which the bytes of
+    // a file of another kind all but never make), the file is one of those designs, damaged:
+    // what the layout read furthest tripped over is what is wrong with it. Otherwise what
+    // either tripped over says nothing to the user of a file that is no design at all.
+    constexpr std::size_t kReportFormBytes = 4;
+    if (furthest > kReportFormBytes) {
+        throw ArchiveError(
+            "It reads as a design file of the first versions, which had no "
+            "signature, but it is damaged: " +
+            fault);
+    }
+    throw ArchiveError(
+        "It is not a design file: it does not begin with the signature \"Kordel\", and it does "
+        "not read as a design file of the first versions, which had none.");
 }
 
 OlderFile ReadPre30Design(Archive& ar, StoredDesign& d) {

@@ -100,6 +100,13 @@ class RecordWalker {
         Float64(v, q, FieldName::Item(what, item));
     }
 
+    /// A number a dialog takes in `range` (US units): within the bounds of its quantity and
+    /// within the range, which a store refuses as a load does.
+    void Float64(double& v, Quantity q, const platform::NumberRange& range, const FieldName& name) {
+        Float64(v, q, name);
+        RequireInField(v, range, name);
+    }
+
     void Float32(float& v, Quantity q, const FieldName& name) {
         Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
              &platform::Archive::WriteFloat32);
@@ -177,6 +184,11 @@ class RecordWalker {
         const QuantityRange range = RangeOf(q);
         if (v >= range.min && v <= range.max) return;  // false for NaN
         throw platform::ArchiveError(*ValueFault(v, q, name.Text() + Subject()));
+    }
+
+    void RequireInField(double v, const platform::NumberRange& range, const FieldName& name) const {
+        if (m_direction == WalkDirection::Describe || range.Holds(v)) return;
+        throw platform::ArchiveError(*RangeFault(v, range, name.Text() + Subject()));
     }
 
     WalkDirection m_direction;

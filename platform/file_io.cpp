@@ -30,13 +30,43 @@ std::string Reason(int err) {
     return text;
 }
 
+/// The first folder of `path` that is a file instead (following links), empty when none is:
+/// "job.kdx" of "job.kdx/" or of "job.kdx/x.kdx".
+std::string FileTakenForAFolder(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0) return {};
+        if (!S_ISDIR(st.st_mode)) return folder;
+    }
+    return {};
+}
+
+/// True when `path` ends in '/', which names a folder.
+bool NamesAFolder(const std::string& path) {
+    return !path.empty() && path.back() == '/';
+}
+
 FileError MakeError(int err, const std::string& path, Direction direction) {
     using Cause = FileError::Cause;
     // The message is program text; the error keeps the path's own bytes.
     const std::string name = PathText(path);
     switch (err) {
-        case ENOENT:
         case ENOTDIR:
+            // A file stands where the name has a folder: say which.
+            if (const std::string file = FileTakenForAFolder(path); !file.empty()) {
+                const std::size_t rest = path.find_first_not_of('/', file.size());
+                if (rest == std::string::npos)
+                    return FileError(
+                        Cause::NotFound, path,
+                        name + " names a folder, but " + PathText(file) + " is a file.");
+                return FileError(
+                    Cause::NotFound, path,
+                    name + " lies in " + PathText(file) + ", which is a file, not a folder.");
+            }
+            [[fallthrough]];
+        case ENOENT:
             if (direction == Direction::Read)
                 return FileError(Cause::NotFound, path, name + " was not found.");
             return FileError(Cause::NotFound, path, "The folder of " + name + " was not found.");
@@ -302,7 +332,21 @@ void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t s
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) throw MakeError(errno, path, Direction::Write);
-        ReplaceRegularFile(path, ResolveNewFile(path), nullptr, data, size);
+        if (NamesAFolder(path)) {
+            throw FileError(FileError::Cause::Folder, path,
+                            PathText(path) + " names a folder (it ends in '/'), not a file.");
+        }
+        const std::string target = ResolveNewFile(path);
+        try {
+            ReplaceRegularFile(path, target, nullptr, data, size);
+        } catch (const FileError& e) {
+            // A link that leads nowhere: the folder missing is the one it leads into, not the
+            // link's own.
+            if (target == path || e.cause() != FileError::Cause::NotFound) throw;
+            throw FileError(FileError::Cause::NotFound, path,
+                            PathText(path) + " is a link to " + PathText(target) +
+                                ", whose folder was not found.");
+        }
     } else if (S_ISREG(st.st_mode)) {
         // The file is replaced by a rename, which asks only for the folder's permission: a file
         // the user may not write (read-only, or another's) is refused here as the system would
@@ -374,8 +418,15 @@ bool IsSameFile(const std::string& a, const std::string& b) {
         return aExists && bExists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     }
     // Neither exists yet: absolute paths with the links of the part that exists followed
-    // ("out.txt", "./out.txt", "x/../out.txt" and the full path are one file).
-    const auto resolved = [](const std::string& p) {
+    // ("out.txt", "./out.txt", "x/../out.txt" and the full path are one file), and a link that
+    // leads nowhere yet taken for the file a write through it makes.
+    const auto resolved = [](const std::string& given) {
+        std::string p = given;
+        try {
+            p = ResolveNewFile(given);
+        } catch (const FileError&) {
+            // A loop of links or an unreadable link: the name as given.
+        }
         std::error_code ec;
         const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
         if (ec) return std::filesystem::path(p).lexically_normal();

@@ -269,7 +269,7 @@ std::span<const GeometryField> CGeometryDlg::Fields() {
          &Doc::m_dBeamSpacing},
         {IDC_GEOM_RELEASE_SPAN, "Release span", &D::m_dReleaseSpan, kFeet, kAlongSpanFt,
          &Doc::m_dReleaseSpan},
-        {IDC_GEOM_SKEW, "Skew angle", &D::m_dSkewAngle, kDegrees, platform::Between(0, 90),
+        {IDC_GEOM_SKEW, "Skew angle", &D::m_dSkewAngle, kDegrees, kSkewAngleDeg,
          &Doc::m_dSkewAngle},
         {IDC_GEOM_DECK_THICKNESS, "Deck thickness",
          +[](D& d) -> double& {

@@ -9,6 +9,7 @@
 #include "controls/grid_ctrl.h"
 #include "controls/grid_types.h"
 #include "dialogs/grid_cells.h"
+#include "document/model_limits.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -24,9 +25,6 @@ inline constexpr int IDC_SEGMENT_SUM = 1644;
 inline constexpr int IDC_SEGMENT_OVERALL = 1645;
 inline constexpr int IDC_SEGMENT_SUM_LABEL = 1659;
 inline constexpr int IDC_SEGMENT_OVERALL_LABEL = 1660;
-
-/// Segments a spliced girder has at most.
-inline constexpr int kMaxSegments = 4;
 
 class CGirderSegementDetailsDlg;
 /// Its values pass through "Bridge Section Geometry", which copies them from and to the design.

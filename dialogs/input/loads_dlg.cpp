@@ -296,8 +296,7 @@ std::span<const LoadsField> CLoadsDlg::Fields() {
     using Q = Quantity;
     static const LoadsField fields[] = {
         {IDC_LOADS_SELF_WEIGHT, "Self-weight multiplier", &D::m_dSelfWeightMultiplier, kNoUnit,
-         platform::Between(kMinSelfWeightMultiplier, kMaxSelfWeightMultiplier),
-         &Doc::m_dSelfWeightMultiplier},
+         kSelfWeightMultiplier, &Doc::m_dSelfWeightMultiplier},
         {IDC_LOADS_DIAPHRAGM_LOCATION, "Diaphragm location", &D::m_dDiaphragmUserLocation, kFeet,
          kAlongSpanFt, &Doc::m_dDiaphragmUserLocation},
         {IDC_LOADS_DIAPHRAGM_WEIGHT, "Diaphragm weight", &D::m_dDiaphragmWeight, kKips,

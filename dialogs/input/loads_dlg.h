@@ -110,10 +110,6 @@ inline constexpr std::array<int, 12> kLiveLoadDfGroup = {
     IDC_LOADS_DF_FATIGUE_LABEL, IDC_LOADS_DF_FATIGUE, IDC_LOADS_DF_FATIGUE_UNIT,
 };
 
-/// Self-weight multipliers "Self-weight multiplier:" takes.
-inline constexpr double kMinSelfWeightMultiplier = 0.01;
-inline constexpr double kMaxSelfWeightMultiplier = 1000.0;
-
 class CKordelDoc;
 class CLoadsDlg;
 using LoadsField = platform::ui::NumberField<CLoadsDlg, CKordelDoc>;

@@ -91,8 +91,7 @@ std::span<const LossParamsField> CLossParamsPreDlg::Fields() {
         {IDC_LOSS_DECK_VS, "Deck V/S", &D::m_dDeckVolumeToSurface, kInches, kPositiveDimensionIn},
         {IDC_LOSS_HUMIDITY, "Relative humidity", &D::m_dRelativeHumidity, kPercentUnit, kPercent},
         // The creep and shrinkage of the code take a power of the age at transfer: above 0.
-        {IDC_LOSS_TRANSFER_AGE, "Pretension transfer", &D::m_dTransferAge, kDays,
-         platform::Above(0, kAgeDays.max)},
+        {IDC_LOSS_TRANSFER_AGE, "Pretension transfer", &D::m_dTransferAge, kDays, kLoadingAgeDays},
         {IDC_LOSS_DECK_CASTING, "Deck casting", &D::m_dAgeAtDeckCasting, kDays, kAgeDays},
         {IDC_LOSS_FINAL_AGE, "Final time", &D::m_dFinalAge, kDays, kAgeDays},
         {IDC_LOSS_ANCHOR_SET, "Anchor set", &D::m_dPtAnchorSet, kInches, kDimensionIn},

@@ -37,7 +37,7 @@ std::span<const McrFactorsField> CMCRFactorsDlg::Fields() {
         {IDC_MCR_GAMMA1, "Gamma factor 1", &D::m_fMcrGamma1, kNoUnit, Positive(Quantity::Factor)},
         {IDC_MCR_GAMMA2, "Gamma factor 2", &D::m_fMcrGamma2, kNoUnit, Positive(Quantity::Factor)},
         // gamma3 is the ratio of the yield to the tensile strength of the reinforcement.
-        {IDC_MCR_GAMMA3, "Gamma factor 3", &D::m_fMcrGamma3, kNoUnit, platform::Above(0, 1.0)},
+        {IDC_MCR_GAMMA3, "Gamma factor 3", &D::m_fMcrGamma3, kNoUnit, kYieldToTensileRatio},
     };
     return fields;
 }

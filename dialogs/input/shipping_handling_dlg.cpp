@@ -12,19 +12,6 @@ namespace kordel {
 
 using namespace platform::ui;
 
-namespace {
-
-/// A support's distance from its end of the girder, ft: not beyond the end.
-constexpr NumberRange kSupportFt = kAlongSpanFt;
-/// An impact allowance, % of the girder weight.
-constexpr NumberRange kImpactPercent = kPercent;
-/// The superelevation of the roadway, rad: the stability check tilts the girder towards the
-/// low side by it, so it is not negative (a negative one would raise the factors of safety);
-/// roads are built to at most 12 % (0.12 rad), and 0.2 leaves room.
-constexpr NumberRange kSuperElevationRad = platform::Between(0, 0.2);
-
-}  // namespace
-
 using Dlg = CShippingAndHandlingDlg;
 
 std::span<const HandlingField> Dlg::Fields() {

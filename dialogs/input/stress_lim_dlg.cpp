@@ -36,12 +36,6 @@ double ConvertFinalTension(int toMetric, double value) {
     return toMetric ? value * kFinalTensionKsiToMpa : value / kFinalTensionKsiToMpa;
 }
 
-/// A tension coefficient of sqrt(f'ci) or sqrt(f'c), ksi form: a tension limit is not a
-/// compression (not above 0), and 1.0 sqrt(ksi) is four times the modulus of rupture's 0.24.
-constexpr NumberRange kTensionCoefficient = platform::Between(-1.0, 0.0);
-/// A compression coefficient of f'ci or f'c: some compression is allowed, never more than the
-/// strength itself.
-constexpr NumberRange kCompressionCoefficient = platform::Above(0, 1.0);
 constexpr FieldUnit kReleaseTensionUnit{"", "", &ConvertReleaseTension};
 constexpr FieldUnit kFinalTensionUnit{"", "", &ConvertFinalTension};
 

@@ -212,7 +212,6 @@ TruckLibRecord CTruckPropDlg::GetVehicle() const {
 
 std::span<const TruckPropField> CTruckPropDlg::Fields() {
     using D = CTruckPropDlg;
-    using Q = Quantity;
     // A load bears down (not negative); a spacing runs along the span.
     static const TruckPropField fields[] = {
         // The axles the record edited holds.
@@ -224,17 +223,15 @@ std::span<const TruckPropField> CTruckPropDlg::Fields() {
          {},
          nullptr,
          [](const D& d) { return platform::Between(0, d.MaxAxles()); }},
-        {IDC_AXLE_WEIGHT, "Axle weight", &D::m_dAxleWeight, kKips, NotNegative(Q::Force)},
-        {IDC_MIN_SPACING, "Minimum axle spacing", &D::m_dMinSpacing, kFeet, kAlongSpanFt},
-        {IDC_MAX_SPACING, "Maximum axle spacing", &D::m_dMaxSpacing, kFeet, kAlongSpanFt},
-        {IDC_TANDEM_AXLE1, "Tandem axle 1", &D::m_dTandemAxle1, kKips, NotNegative(Q::Force)},
-        {IDC_TANDEM_AXLE2, "Tandem axle 2", &D::m_dTandemAxle2, kKips, NotNegative(Q::Force)},
-        {IDC_TANDEM_SPACING, "Tandem axle spacing", &D::m_dTandemSpacing, kFeet, kAlongSpanFt},
-        {IDC_LANE_LOAD, "Uniform lane load", &D::m_dLaneLoad, kKlf, NotNegative(Q::Force)},
-        {IDC_LANE_MOMENT_LOAD, "Lane load P-moment", &D::m_dLaneMomentLoad, kKips,
-         NotNegative(Q::Force)},
-        {IDC_LANE_SHEAR_LOAD, "Lane load P-shear", &D::m_dLaneShearLoad, kKips,
-         NotNegative(Q::Force)},
+        {IDC_AXLE_WEIGHT, "Axle weight", &D::m_dAxleWeight, kKips, kAxleWeightKip},
+        {IDC_MIN_SPACING, "Minimum axle spacing", &D::m_dMinSpacing, kFeet, kAxleSpacingFt},
+        {IDC_MAX_SPACING, "Maximum axle spacing", &D::m_dMaxSpacing, kFeet, kAxleSpacingFt},
+        {IDC_TANDEM_AXLE1, "Tandem axle 1", &D::m_dTandemAxle1, kKips, kAxleWeightKip},
+        {IDC_TANDEM_AXLE2, "Tandem axle 2", &D::m_dTandemAxle2, kKips, kAxleWeightKip},
+        {IDC_TANDEM_SPACING, "Tandem axle spacing", &D::m_dTandemSpacing, kFeet, kAxleSpacingFt},
+        {IDC_LANE_LOAD, "Uniform lane load", &D::m_dLaneLoad, kKlf, kLaneLoad},
+        {IDC_LANE_MOMENT_LOAD, "Lane load P-moment", &D::m_dLaneMomentLoad, kKips, kLaneLoad},
+        {IDC_LANE_SHEAR_LOAD, "Lane load P-shear", &D::m_dLaneShearLoad, kKips, kLaneLoad},
     };
     return fields;
 }

@@ -49,7 +49,7 @@ std::span<const StrandConstraintsField> CStrandPatParamDlg::Fields() {
     using D = CStrandPatParamDlg;
     static const StrandConstraintsField fields[] = {
         {IDC_CONSTRAINT_TOP_COUNT, "Number of top strands", &D::m_dTopStrandCount, kNoUnit,
-         platform::Between(0, 99.9)},
+         kDesignTopStrands},
     };
     return fields;
 }

@@ -29,8 +29,6 @@ inline constexpr int IDC_TEMPLATE_COLUMNS = 1537;
 inline constexpr int IDC_TEMPLATE_INTERIOR = 1538;
 inline constexpr int IDC_TEMPLATE_EXTERIOR = 1539;
 
-/// Rows a template holds in this dialog.
-inline constexpr int kMaxTemplateRows = 49;
 /// Grid columns before the locations: "Row", "Total", "Draped", the elevation.
 inline constexpr int kTemplateGridLocationColumn = 4;
 

@@ -360,16 +360,7 @@ int CKordelDoc::HasDebonding(const StrandGroup* groups, int k) const {
 
 void CKordelDoc::GetStrandCountAndCentroid(const StrandPatternRow* rows, int& count,
                                            double& centroid) const {
-    count = 0;
-    double moment = 0.0;  // strand-in
-    const int n = std::clamp(m_nTemplateRowCount, 0, kMaxPatternRows);
-    for (int r = 0; r < n; ++r) {
-        const StrandPatternRow& row = rows[r];
-        count += WholeCount(row[kRowStraightCount]) + WholeCount(row[kRowDrapedCount]);
-        moment += row[kRowStraightCount] * row[kRowStraightElevation] +
-                  row[kRowDrapedCount] * row[kRowDrapedElevation];
-    }
-    centroid = count != 0 ? moment / count : 0.0;
+    CountPatternStrands(rows, m_nTemplateRowCount, count, centroid);
 }
 
 }  // namespace kordel

@@ -11,6 +11,7 @@
 #include "document/kordel_doc.h"
 #include "engine/core/prestress_messages.h"
 #include "engine/core/strand_development.h"
+#include "engine/core/strand_groups.h"
 
 namespace kordel {
 namespace {
@@ -111,6 +112,12 @@ void CKordelDoc::ComputeStrandForceReduction() {
     // shear check, the splitting zone) print and use these centroids, so they are those of the
     // prestress analysed: the entered ones of a jacking force, else those of the strand pattern,
     // whoever changed the pattern last (a dialog, a design tool, a file).
+    // The losses and the effective prestress that follow take Aps from the strands analysed,
+    // those of the groups, as the strand summary counts them: not a count a dialog or a file
+    // left from the rows, which holds strands the template had no place for too.
+    m_nStrandCount = 0;
+    for (int g = 0; g < std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups); ++g)
+        m_nStrandCount += WholeCount(m_aStrandGroup[g][kGroupStrands]);
     if (forceEntry) {
         m_dStrandCgEnd = m_dPForceCgEnd;
         m_dStrandCgMid = m_dPForceCgMid;

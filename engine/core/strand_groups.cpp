@@ -51,6 +51,19 @@ int WholeCount(double v) {
     return static_cast<int>(std::clamp(v, -kLargest, kLargest));
 }
 
+void CountPatternStrands(const StrandPatternRow* rows, int rowCount, int& count, double& centroid) {
+    count = 0;
+    double moment = 0.0;  // strand-in
+    const int n = std::clamp(rowCount, 0, kMaxPatternRows);
+    for (int r = 0; r < n; ++r) {
+        const StrandPatternRow& row = rows[r];
+        count += WholeCount(row[kRowStraightCount]) + WholeCount(row[kRowDrapedCount]);
+        moment += row[kRowStraightCount] * row[kRowStraightElevation] +
+                  row[kRowDrapedCount] * row[kRowDrapedElevation];
+    }
+    centroid = count != 0 ? moment / count : 0.0;
+}
+
 DebondedRow WorstDebondedRow(const StrandGroup* groups, int groupCount,
                              const StrandPatternRow* endRows, int rowCount) {
     groupCount = std::clamp(groupCount, 0, kMaxStrandGroups);

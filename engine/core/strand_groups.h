@@ -17,6 +17,10 @@ namespace kordel {
 /// part; values beyond any pattern are held at a million so that the cast stays defined).
 int WholeCount(double v);
 
+/// The strands of the first `rowCount` rows of a pattern, straight and draped, and their
+/// centroid (in; 0 with no strands).
+void CountPatternStrands(const StrandPatternRow* rows, int rowCount, int& count, double& centroid);
+
 /// Elevations of a strand group and a pattern row closer than this are the same row, in: a
 /// metric design's elevations come back from metres with a last-digit difference.
 inline constexpr double kRowElevationTolerance = 1.0e-3;

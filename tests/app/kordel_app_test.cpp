@@ -319,10 +319,10 @@ TEST_F(ReplaceDesignTest, AFileThatCannotBeReadLeavesTheOpenDesignAsItWas) {
     OpenModifiedDesignWithTextView();
     platform_test::WriteText(spoilt, "overwritten since");
     const OpenDesignState before = State();
-    // The standard text, then why: "not a design" starts with a text 110 ('n') characters long.
+    // The standard text, then why: neither file begins as a design file does.
     const std::string unexpected =
-        "Unexpected file format.\nA text of 110 characters at byte 1 runs past the end of the file "
-        "(11 bytes left).";
+        "Unexpected file format.\nIt is not a design file: it does not begin with the signature "
+        "\"Kordel\", and it does not read as a design file of the first versions, which had none.";
     struct Road {
         const char* what;
         std::function<void()> run;
@@ -353,9 +353,7 @@ TEST_F(ReplaceDesignTest, AFileThatCannotBeReadLeavesTheOpenDesignAsItWas) {
              Choose(ID_FILE_NEW);
          },
          unexpected},
-        {"a recent file overwritten since", [&] { Choose(ID_FILE_MRU_FILE1 + 1); },
-         "Unexpected file format.\nA text of 111 characters at byte 1 runs past the end of the "
-         "file (16 bytes left)."},
+        {"a recent file overwritten since", [&] { Choose(ID_FILE_MRU_FILE1 + 1); }, unexpected},
     };
     for (const Road& road : roads) {
         host.ClearMessages();
@@ -409,9 +407,9 @@ TEST_F(DesktopTest, AFileNamedOnTheCommandLineThatCannotBeOpenedLeavesTheProgram
     const std::pair<std::string, std::string> cases[] = {
         {missing, missing + " was not found."},
         {notes,
-         "Unexpected file format.\nA text of 110 characters at byte 1 runs past the end of the "
-         "file "
-         "(11 bytes left)."},
+         "Unexpected file format.\nIt is not a design file: it does not begin with the signature "
+         "\"Kordel\", and it does not read as a design file of the first versions, which had "
+         "none."},
     };
     for (const auto& [path, message] : cases) {
         host.ClearMessages();

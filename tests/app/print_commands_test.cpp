@@ -320,8 +320,9 @@ TEST_F(PrintCommandsTest, PrintOnTheCommandLineFailsWithAMessageWhenItCannotPrin
          "kordel: " + path + ": No printer is installed, or none is chosen as the default.\n"},
         {"a damaged design file", true, bad,
          "kordel: " + bad +
-             ": Unexpected file format. A text of 110 characters at byte 1 runs past the end of "
-             "the file (11 bytes left).\n"},
+             ": Unexpected file format. It is not a design file: it does not begin with the "
+             "signature \"Kordel\", and it does not read as a design file of the first versions, "
+             "which had none.\n"},
     };
     for (const Case& c : cases) {
         if (c.printer) {

@@ -7,12 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
 
+#include "document/design_file.h"
 #include "engine/checks/load_tables.h"
 #include "platform/file_io.h"
 #include "platform/platform_test_support.h"
@@ -21,6 +23,11 @@
 
 namespace kordel::test {
 namespace {
+
+/// What a file that is no design file is told, after "Unexpected file format.".
+const std::string kNoDesignFile =
+    "It is not a design file: it does not begin with the signature \"Kordel\", and it does not "
+    "read as a design file of the first versions, which had none.";
 
 struct BatchRun {
     int status;
@@ -230,9 +237,7 @@ TEST(BatchFront, UnreadableOrUnwritableDesignFailsNamingTheFile) {
     std::ofstream(junk) << "not a design";
     BatchRun r = Batch({"--batch", junk});
     EXPECT_EQ(r.status, kBatchFailed);
-    EXPECT_EQ(r.err, "kordel: " + junk +
-                         ": Unexpected file format. A text of 110 characters at byte 1 runs past "
-                         "the end of the file (11 bytes left).\n");
+    EXPECT_EQ(r.err, "kordel: " + junk + ": Unexpected file format. " + kNoDesignFile + "\n");
     EXPECT_TRUE(r.out.empty());
 
     // A message that names the file already is not given its name twice.
@@ -344,9 +349,94 @@ TEST(BatchFront, AUtf8FileNameInTheReportAndInAMessage) {
     platform_test::WriteText(design, "not a design");
     BatchRun junk = Batch({"--batch", design});
     EXPECT_EQ(junk.status, kBatchFailed);
-    EXPECT_EQ(junk.err, "kordel: " + design +
-                            ": Unexpected file format. A text of 110 characters at byte 1 runs "
-                            "past the end of the file (11 bytes left).\n");
+    EXPECT_EQ(junk.err, "kordel: " + design + ": Unexpected file format. " + kNoDesignFile + "\n");
+}
+
+// Each name the user gives that cannot be read or written is told in one sentence saying what is
+// wrong with it: a link leading into a folder that is not there, a file named as a folder, a
+// file of another program, an empty file.
+TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
+    TempFolder temp;
+    const std::string job = temp.Path("job.kdx");
+    ASSERT_EQ(Batch({"--batch", "--example", "1", "--save", job}).status, kBatchOk);
+    const std::string dangling = temp.Path("dangling");
+    std::filesystem::create_symlink("gone/x.txt", dangling);
+    const std::string foreign = temp.Path("foreign.bin");
+    {
+        std::string bytes(200000, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>((i * 7919 + i / 13) % 251);
+        platform_test::WriteText(foreign, bytes);
+    }
+    const std::string empty = temp.Path("empty.kdx");
+    platform_test::WriteText(empty, "");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--batch", "--example", "1", "--export", dangling},
+         "kordel: " + dangling + " is a link to " + temp.Path("gone/x.txt") +
+             ", whose folder was not found.\n"},
+        {{"--batch", job + "/"},
+         "kordel: " + job + "/ names a folder, but " + job + " is a file.\n"},
+        {{"--batch", "--example", "1", "--save", job + "/"},
+         "kordel: " + job + "/ names a folder, but " + job + " is a file.\n"},
+        {{"--batch", "--example", "1", "--save", temp.Path("new.kdx/")},
+         "kordel: " + temp.Path("new.kdx/") + " names a folder (it ends in '/'), not a file.\n"},
+        {{"--batch", foreign},
+         "kordel: " + foreign + ": Unexpected file format. " + kNoDesignFile + "\n"},
+        {{"--batch", empty}, "kordel: " + empty + ": Unexpected file format. The file is empty.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        const BatchRun r = Batch(c.args);
+        EXPECT_EQ(r.status, kBatchFailed);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp.Path("gone")));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path("new.kdx")));
+}
+
+// Example 3 with a span of 99,999 ft, within the bounds of a length, used to open with exit 0
+// and print numbers up to 5.5e10 (with "Error in Aps routine" on standard error): a span no
+// dialog takes is refused naming it, and nothing is exported.
+TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
+    TempFolder temp;
+    const std::string design = temp.Path("ex3.kdx");
+    ASSERT_EQ(Batch({"--batch", "--example", "3", "--save", design}).status, kBatchOk);
+    auto bytes = platform::ReadWholeFile(design);
+    {
+        platform::HeadlessHost host;
+        platform::ScopedHost hostGuard(host);
+        CMainFrameState frame;
+        ScopedMainFrame frameGuard(frame);
+        auto doc = CKordelDoc::CreateObject();
+        platform::Archive ar(bytes);
+        doc->Serialize(ar);
+        std::size_t offset = 0;
+        for (const design_file::LayoutField& f :
+             design_file::DescribeLayout(*doc, kDesignFileVersion)) {
+            if (f.member == &doc->m_adSpanLength[1]) break;
+            offset += f.type == design_file::FieldType::Float64  ? 8
+                      : f.type == design_file::FieldType::Byte   ? 1
+                      : f.type == design_file::FieldType::String ? (f.textLength < 0xFF     ? 1
+                                                                    : f.textLength < 0xFFFE ? 3
+                                                                                            : 7) +
+                                                                       f.textLength
+                                                                 : 4;
+        }
+        const double span = 99999.0;
+        std::memcpy(bytes.data() + offset, &span, sizeof span);
+    }
+    platform::WriteFileAtomically(design, bytes);
+    const BatchRun r = Batch({"--batch", design, "--export", "-"});
+    EXPECT_EQ(r.status, kBatchFailed);
+    EXPECT_EQ(r.err, "kordel: " + design +
+                         ": Unexpected file format. Length of span 1 (ft) is 99999; it must be "
+                         "greater than 0 and at most 1000.\n");
+    EXPECT_TRUE(r.out.empty());
 }
 
 /// Runs `checks` in a child process that the system ends after `seconds`: a run that waits or
@@ -396,6 +486,9 @@ TEST(BatchFront, AnOutputThatIsTheInputOrTheOtherOutputIsRefused) {
     ASSERT_TRUE(std::filesystem::create_directory(temp.Path("sub")));
     std::filesystem::create_symlink(job, temp.Path("link.kdx"));
     const std::string out = temp.Path("out.kdx");
+    // Links to a file not there yet name the file a write through them makes.
+    std::filesystem::create_symlink("out.kdx", temp.Path("to-out.kdx"));
+    std::filesystem::create_symlink("../out.kdx", temp.Path("sub/to-out.txt"));
     const std::string usage = std::string(BatchUsage()) + "\n";
     struct Case {
         std::vector<std::string> args;
@@ -418,6 +511,14 @@ TEST(BatchFront, AnOutputThatIsTheInputOrTheOtherOutputIsRefused) {
          "kordel: --export and --save name the same file\n"},
         {{"--batch", "--example", "2", "--save", out, "--export", temp.Path("sub/../out.kdx")},
          "kordel: --export and --save name the same file\n"},
+        {{"--batch", "--example", "1", "--export", out, "--save", temp.Path("to-out.kdx")},
+         "kordel: --export and --save name the same file\n"},
+        {{"--batch", "--example", "1", "--export", temp.Path("sub/to-out.txt"), "--load-tables",
+          out},
+         "kordel: --export and --load-tables name the same file\n"},
+        {{"--batch", "--example", "1", "--load-tables", temp.Path("to-out.kdx"), "--save",
+          temp.Path("sub/to-out.txt")},
+         "kordel: --load-tables and --save name the same file\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
@@ -545,8 +646,10 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     const std::string example1 = Design(1, "example1.kdx");
     const std::string example3 = Design(3, "example3.kdx");
     // One row of the strand template cannot hold the strands of a 100 ft span.
-    const std::string oneTemplateRow =
-        Design(1, "one_row.kdx", [](CKordelDoc& d) { d.m_nTemplateRowCount = 1; });
+    const std::string oneTemplateRow = Design(1, "one_row.kdx", [](CKordelDoc& d) {
+        d.m_nTemplateRowCount = 1;
+        d.RebuildStrandGroups();  // the groups of the pattern left
+    });
     // A release compression limit of 0.05 f'ci is exceeded at every section the debonding
     // design tries.
     const std::string tightRelease =

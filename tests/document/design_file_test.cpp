@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "document/filled_design.h"
+#include "document/pattern_totals.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 #include "test_support.h"
@@ -156,7 +157,9 @@ TEST_F(DesignFileTest, ConstructorAndNewDesignsSaveAndLoadBack) {
             EXPECT_EQ(resaved, saved);
         }
         EXPECT_EQ(Save(*Load(resaved)), resaved);
-        // Shown in metric units the design holds the same (US) numbers, within every bound.
+        // Shown in metric units the design holds the same (US) numbers, within every bound. (The
+        // constructor's design has no units: given some, it would be a design with no span.)
+        if (choice == 0) continue;
         doc->m_nUnits = kUnitsMetric;
         EXPECT_NO_THROW(Load(Save(*doc)));
     }
@@ -245,9 +248,6 @@ TEST_F(DesignFileTest, LoadRewritesAFewStoredValues) {
          [](const CKordelDoc& d) { return d.m_dEcUnitWeight == 0.15; }},
         {"Ec unit weight 20.5 stays", [](CKordelDoc& d) { d.m_dEcUnitWeight = 20.5; },
          [](const CKordelDoc& d) { return d.m_dEcUnitWeight == 20.5; }},
-        {"self-weight multiplier 0 reads as 1",
-         [](CKordelDoc& d) { d.m_dSelfWeightMultiplier = 0; },
-         [](const CKordelDoc& d) { return d.m_dSelfWeightMultiplier == 1.0; }},
         {"any Es reads as 29000 ksi", [](CKordelDoc& d) { d.m_dRebarEs = 30000; },
          [](const CKordelDoc& d) { return d.m_dRebarEs == 29000.0; }},
         {"draped-row count 3, stored as a byte, reads as 1",
@@ -265,6 +265,13 @@ TEST_F(DesignFileTest, LoadRewritesAFewStoredValues) {
         c.set(*doc);
         EXPECT_TRUE(c.check(*Load(Save(*doc)))) << c.what;
     }
+    // A self-weight multiplier of 0, which a file of an old version may hold (a save refuses it),
+    // reads as 1.
+    Bytes bytes = Save(*filled);
+    Poke(bytes,
+         OffsetOf(design_file::DescribeLayout(*filled, "4.62"), &filled->m_dSelfWeightMultiplier),
+         0.0);
+    EXPECT_EQ(Load(bytes)->m_dSelfWeightMultiplier, 1.0);
 }
 
 TEST_F(DesignFileTest, SecondCopyOfTheFactorsIsTheOneThatStays) {
@@ -734,6 +741,9 @@ void ApplyMissingGates(StoredGroups& e, const CKordelDoc& fresh, int gatesRead) 
         e.m_bCheckHandling = e.m_bCheckProduction;
         e.m_dRestrainingMomentFactor = 0.5;
     }
+    // What every load derives from the pattern and the groups read (a strand pattern's
+    // centroids among them where the file lacks the force entry).
+    design_file::DerivePatternTotals(e, e);
 }
 
 TEST_F(DesignFileTest, EachVersionReadsItsGatesAndDefaultsTheRest) {
@@ -1074,7 +1084,7 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
     // Values at the bounds, far beyond a real design, still load.
     Bytes large = Save(*filled);
     Poke(large, OffsetOf(fields, &d.m_aEndRows[3][kRowStraightCount]), 1e4);
-    Poke(large, OffsetOf(fields, &d.m_adSpanLength[1]), 1e5);
+    Poke(large, OffsetOf(fields, &d.m_adSpanLength[5]), 1e5);  // a span slot beyond the spans
     Poke(large, OffsetOf(fields, &d.m_dSectionIxx), 1e9);
     Poke(large, OffsetOf(fields, &d.m_dStrandEp), 1e5);
     EXPECT_NO_THROW(Load(large));

@@ -5,14 +5,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
+#include "document/input_ranges.h"
 #include "document/kordel_doc.h"
 
 namespace kordel::test {
 
 // ---- A design with every stored member set ------------------------------------------------------
+
+/// Moves every number that a dialog ranges, and that lies outside its range, into it, each to a
+/// value of its own, whatever the choices that enable it: the design then saves and opens as one
+/// a user entered, in any version.
+inline void FitIntoDialogRanges(CKordelDoc& d) {
+    int k = 0;
+    // Twice: a value moved may bring another into use (the spacing of a zone with spaces).
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const RangedValue& v : RangedValues(d, RangeScope::Every)) {
+            if (v.range.Holds(v.value) && (!v.whole || v.value == std::floor(v.value))) continue;
+            // Within the part of the range not below 0, which the file's bounds of a length that
+            // exists (a spacing) take too.
+            k = k % 1023 + 1;
+            const double low = std::max(v.range.min, std::min(0.0, v.range.max));
+            double x = low + (v.range.max - low) * k / 1024.0;
+            if (v.whole) x = std::ceil(x);
+            if (v.single) {
+                *static_cast<float*>(const_cast<void*>(v.member)) = static_cast<float>(x);
+            } else {
+                *static_cast<double*>(const_cast<void*>(v.member)) = x;
+            }
+        }
+    }
+}
 
 /// Distinct numbers for filling arrays; none is 0, 20 or 24, which a load would rewrite, and all
 /// are exact in single precision.
@@ -34,9 +60,10 @@ class Distinct {
 };
 
 /// Sets every member the file carries to a value of its own, different from the constructor's
-/// where the member can hold one (flags flipped, counts within their arrays). The values are
-/// what a 4.62 load gives back: Es is 29000, the debonding limits those of agency 1, and the
-/// camber entries 3 to 5, which the file leaves out, stay 0.
+/// where the member can hold one (flags flipped, counts within their arrays, numbers a dialog
+/// ranges within their ranges). The values are what a 4.62 load gives back: Es is 29000, the
+/// debonding limits those of agency 1, the strand count that of the groups, and the camber
+/// entries 3 to 5, which the file leaves out, stay 0.
 inline void FillDesign(CKordelDoc& d) {
     Distinct n;
     // Group 1
@@ -247,7 +274,13 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dTopPullFraction = n.Next();
     for (StrandPatternRow& row : d.m_aEndRows) n.Fill(row.m_adValue);
     for (StrandPatternRow& row : d.m_aDrapeRows) n.Fill(row.m_adValue);
-    d.m_nStrandCount = 38;
+    // The 12 template rows hold straight strands only, 3 a row: the strands of the groups below,
+    // so that the groups place the pattern's strands however a load takes the prestress.
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        d.m_aEndRows[r][kRowStraightCount] = r < 12 ? 3 : 0;
+        d.m_aEndRows[r][kRowDrapedCount] = 0;
+        d.m_aDrapeRows[r][kRowDrapedCount] = 0;
+    }
     d.m_nTopPullStrandCount = 4;
     d.m_dStrandAuxValue = n.Next();
     d.m_dStrandCgEnd = n.Next();
@@ -255,6 +288,16 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_nDrapedStrandRows = 1;
     for (StrandGroup& group : d.m_aStrandGroup) n.Fill(group.m_adValue);
     d.m_nStrandGroupCount = 24;
+    // A group is one strand or a pair, at the elevations of a row of the pattern: groups 2r and
+    // 2r + 1 hold the 3 strands of row r. A load counts the strands of the groups.
+    d.m_nStrandCount = 0;
+    for (int g = 0; g < kMaxStrandGroups; ++g) {
+        d.m_aStrandGroup[g][kGroupStrands] = 1 + g % 2;
+        if (g >= d.m_nStrandGroupCount) continue;
+        d.m_aStrandGroup[g][kGroupElevationEnd] = d.m_aEndRows[g / 2][kRowStraightElevation];
+        d.m_aStrandGroup[g][kGroupElevationDrape] = d.m_aDrapeRows[g / 2][kRowStraightElevation];
+        d.m_nStrandCount += 1 + g % 2;
+    }
     d.m_dDebondLengthStep = n.Next();
     // Group 8
     d.m_nGirderRebarRowCount = 3;
@@ -471,6 +514,8 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_bCheckStripping = 0;
     d.m_bCheckHandling = 1;
     d.m_dRestrainingMomentFactor = 0.75;
+
+    FitIntoDialogRanges(d);
 }
 
 // ---- Comparing designs ------------------------------------------------------------------------

@@ -166,9 +166,13 @@ class DocumentRoadsTest : public EngineTest {
 
     CKordelDoc* Active() { return dynamic_cast<CKordelDoc*>(manager.Active()); }
 
-    // A saved design with some project members set.
+    // A saved design (the continuous example) with some project members set.
     std::string SavedDesign(const std::string& name) {
+        const int seed = frame.m_nSeedChoice;
+        frame.m_nSeedChoice = SeedContinuous;
         auto doc = NewDoc();
+        EXPECT_TRUE(doc->OnNewDocument());
+        frame.m_nSeedChoice = seed;
         doc->m_strProject = "Route 7 over Mill Creek";
         doc->m_nSpecification = 1;
         doc->m_strSpecCode = "LRFD";
@@ -244,8 +248,9 @@ TEST_F(DocumentRoadsTest, OpenFailuresAreReportedAndLeaveNoDesign) {
     }
     const std::pair<std::string, std::string> cases[] = {
         {garbage,
-         "Unexpected file format.\nA text of 116 characters at byte 1 runs past the end of "
-         "the file (21 bytes left)."},
+         "Unexpected file format.\nIt is not a design file: it does not begin with the signature "
+         "\"Kordel\", and it does not read as a design file of the first versions, which had "
+         "none."},
         {truncated, "Unexpected file format.\n"},  // then where the file ends
         {temp.Path("nowhere.kdx"), temp.Path("nowhere.kdx") + " was not found."},
     };

@@ -15,6 +15,7 @@
 
 #include "document/design_file.h"
 #include "document/filled_design.h"
+#include "document/pattern_totals.h"
 #include "document/stored_design.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
@@ -295,6 +296,8 @@ void ApplyHeaderlessConversion(CKordelDoc& e) {
     e.m_nGirderRebarRowCount = e.m_nDeckRebarRowCount = e.m_nStirrupZoneCount = 0;
     e.m_nStirrupLegs = 1;
     e.m_bVcQuarterPtsReinforced = 0;
+    // What every load derives from the pattern and the groups read.
+    design_file::DerivePatternTotals(e, e);
 }
 
 /// A bar as an expanded layout row gives it.
@@ -329,6 +332,15 @@ class OlderDesignFileTest : public EngineTest {
         const double deckRow[6] = {2, 5.0, 2.0, 0.0, 30.0, 0.62};
         std::memcpy(source->m_adDeckRebarRows[0], deckRow, sizeof deckRow);
         source->m_bEcAuxFlag = 1;
+        // The groups of that pattern, as a design entered as one holds them, with debonded
+        // lengths of their own.
+        source->m_nPretensionEntryMode = kEntryStrandPattern;
+        source->RebuildStrandGroups();
+        source->m_nPretensionEntryMode = kEntryPrestressForce;
+        for (int g = 0; g < source->m_nStrandGroupCount; ++g) {
+            source->m_aStrandGroup[g][kGroupDebondEnd] = 1.5 + g;
+            source->m_aStrandGroup[g][kGroupDebondMid] = 0.5 + g;
+        }
     }
 
     /// Reads `bytes` into a new document whose splitting steel stress is 24 ksi (a headerless
@@ -382,6 +394,7 @@ class OlderDesignFileTest : public EngineTest {
         e.m_nPretensionEntryMode = kEntryStrandPattern;
         e.m_dPForceJacking = 0;
         e.RebuildStrandGroups();
+        design_file::DerivePatternTotals(e, e);
     }
 
     /// `bytes` refused into an open design, which stays as it was, and refused as a file to
@@ -437,7 +450,8 @@ TEST_F(OlderDesignFileTest, Pre30FileLoadsWithItsConversions) {
         EXPECT_EQ(loaded->m_dTransferAge, source->m_dTransferAge / 24) << "hours become days";
         EXPECT_EQ(loaded->m_bEcAuxFlag, 1);
         EXPECT_EQ(loaded->m_nStrandGroupCount, expected->m_nStrandGroupCount);
-        EXPECT_NE(loaded->m_nStrandGroupCount, source->m_nStrandGroupCount)
+        ASSERT_NE(source->m_aStrandGroup[0][kGroupDebondEnd], 0.0);
+        EXPECT_EQ(loaded->m_aStrandGroup[0][kGroupDebondEnd], 0.0)
             << "the groups are rebuilt from the pattern, not taken from the file";
         // No defaults of the later versions: the shear method and edition stay constructed.
         EXPECT_EQ(loaded->m_nShearMethod, constructedShearMethod);
@@ -551,10 +565,9 @@ TEST_F(OlderDesignFileTest, HeaderlessReaderTriesLayoutAFirstThenB) {
         design_file::ReadHeaderlessDesign(ar, design);
         ADD_FAILURE() << "a layout B file with distribution factor mode 7 loaded";
     } catch (const platform::ArchiveError& e) {
-        EXPECT_NE(
-            std::string(e.what()).find("layout B: Distribution factor mode is 7, outside 0 to 2."),
-            std::string::npos)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()),
+                  "It reads as a design file of the first versions, which had no signature, but "
+                  "it is damaged: Distribution factor mode is 7, outside 0 to 2.");
     }
 }
 

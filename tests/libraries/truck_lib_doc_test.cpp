@@ -126,6 +126,18 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
          "Tandem spacing (ft) of the vehicle is -4, outside 0 to 100000."},
         {13 + 3 + 24 + 8, [](ByteWriter& v) { v.F64(-14.0); },
          "Smallest spacing (ft) after axle 2 of the vehicle is -14, outside 0 to 100000."},
+        // Within the bounds of a force, but no axle a vehicle has: the Vehicle Properties
+        // dialog's ranges hold for what a file brings (this one gave a truck moment of 3.4e6
+        // kip-ft).
+        {13 + 3, [](ByteWriter& v) { v.F64(131072.0); },
+         "Weight (kip) of axle 1 of the vehicle is 131072; it must be between 0 and 500."},
+        {13 + 3 + 16, [](ByteWriter& v) { v.F64(1200.0); },
+         "Largest spacing (ft) after axle 1 of the vehicle is 1200; it must be between 0 and "
+         "1000."},
+        {13 + 3 + 48, [](ByteWriter& v) { v.F64(-0.64); },
+         "Lane load (klf) of the vehicle is -0.64; it must be between 0 and 1000000."},
+        {38 + 3 + 48, [](ByteWriter& v) { v.F64(600.0); },
+         "First tandem axle (kip) of the vehicle is 600; it must be between 0 and 500."},
     };
     for (const Case& c : cases) {
         Bytes bytes = KtlFixture(1.0, "Bad", 2);
@@ -188,6 +200,9 @@ TEST_F(TruckLibDocTest, ASaveRefusesWhatALoadWouldRefuse) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path("refused.ktl")));
     doc.m_nAxleCount = 1;
     doc.m_aAxles[0].m_dWeight = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(doc.OnSaveDocument(folder.Path("refused.ktl")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("refused.ktl")));
+    doc.m_aAxles[0].m_dWeight = 131072.0;
     EXPECT_FALSE(doc.OnSaveDocument(folder.Path("refused.ktl")));
     EXPECT_FALSE(std::filesystem::exists(folder.Path("refused.ktl")));
 }

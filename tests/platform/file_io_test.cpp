@@ -150,6 +150,10 @@ TEST(FileIoSameFile, OneFileThroughAnyNameIsTheSameFile) {
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0700), 0);
     ASSERT_EQ(::symlink((dir / "a.kdx").c_str(), (dir / "link").c_str()), 0);
     ASSERT_EQ(::link((dir / "a.kdx").c_str(), (dir / "hard").c_str()), 0);
+    // Links to files not there yet: a write through one makes the file it leads to.
+    ASSERT_EQ(::symlink("new.kdx", (dir / "to-new").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "to-new").c_str(), (dir / "sub/chain-to-new").c_str()), 0);
+    ASSERT_EQ(::symlink("other.kdx", (dir / "to-other").c_str()), 0);
     struct Case {
         std::string a, b;
         bool same;
@@ -163,6 +167,10 @@ TEST(FileIoSameFile, OneFileThroughAnyNameIsTheSameFile) {
         {dir / "new.kdx", dir / "sub/../new.kdx", true},  // neither exists yet
         {dir / "new.kdx", dir / "other.kdx", false},
         {dir / "a.kdx", dir / "new.kdx", false},
+        {dir / "new.kdx", dir / "to-new", true},
+        {dir / "sub/chain-to-new", dir / "sub/../new.kdx", true},
+        {dir / "to-new", dir / "to-other", false},
+        {dir / "a.kdx", dir / "to-new", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsSameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
 }
@@ -250,7 +258,8 @@ TEST(FileIoWrite, LinksThatLeadToNoWritableFileAreRefusedAndKept) {
         std::string message;  ///< after the path
     };
     const Case cases[] = {
-        {"no-folder.kdx", FileError::Cause::NotFound, ""},
+        {"no-folder.kdx", FileError::Cause::NotFound,
+         " is a link to " + dir / "gone/design.kdx" + ", whose folder was not found."},
         {"loop-a.kdx", FileError::Cause::Other,
          ": too many levels of symbolic links."},  // "An error occurred while writing ..."
         {"to-folder", FileError::Cause::Folder, " is a folder, not a file."},
@@ -266,6 +275,49 @@ TEST(FileIoWrite, LinksThatLeadToNoWritableFileAreRefusedAndKept) {
     EXPECT_EQ(dir.Entries(), (std::set<std::string>{"folder", "loop-a.kdx", "loop-b.kdx",
                                                     "no-folder.kdx", "to-folder"}));
     EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+}
+
+// A name ending in '/' names a folder; a name that passes through a file as though it were a
+// folder names nothing. Each is told as it is, reading or writing, and nothing is made.
+TEST(FileIoNames, ANameThatTakesAFileForAFolderSaysSo) {
+    TempFolder dir;
+    WriteText(dir / "job.kdx", "design");
+    struct Case {
+        std::string name;
+        FileError::Cause cause;
+        std::string message;  ///< after the name
+    };
+    const Case reads[] = {
+        {dir / "job.kdx/", FileError::Cause::NotFound,
+         " names a folder, but " + dir / "job.kdx" + " is a file."},
+        {dir / "job.kdx//", FileError::Cause::NotFound,
+         " names a folder, but " + dir / "job.kdx" + " is a file."},
+        {dir / "job.kdx/x.kdx", FileError::Cause::NotFound,
+         " lies in " + dir / "job.kdx" + ", which is a file, not a folder."},
+        {dir / "new.kdx/", FileError::Cause::NotFound, " was not found."},
+    };
+    for (const Case& c : reads) {
+        SCOPED_TRACE("read " + c.name);
+        std::string what;
+        EXPECT_EQ(CauseOf([&] { ReadWholeFile(c.name); }, &what), c.cause);
+        EXPECT_EQ(what, c.name + c.message);
+    }
+    const Case writes[] = {
+        {dir / "job.kdx/", FileError::Cause::NotFound,
+         " names a folder, but " + dir / "job.kdx" + " is a file."},
+        {dir / "job.kdx/x.kdx", FileError::Cause::NotFound,
+         " lies in " + dir / "job.kdx" + ", which is a file, not a folder."},
+        {dir / "new.kdx/", FileError::Cause::Folder,
+         " names a folder (it ends in '/'), not a file."},
+    };
+    for (const Case& c : writes) {
+        SCOPED_TRACE("write " + c.name);
+        std::string what;
+        EXPECT_EQ(CauseOf([&] { WriteFileAtomically(c.name, std::string("x")); }, &what), c.cause);
+        EXPECT_EQ(what, c.name + c.message);
+    }
+    EXPECT_EQ(dir.Entries(), std::set<std::string>{"job.kdx"});
+    EXPECT_EQ(ReadText(dir / "job.kdx"), "design");
 }
 
 TEST(FileIoWrite, FolderIsRefusedAsAFolderAndKept) {

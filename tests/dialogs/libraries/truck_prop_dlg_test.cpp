@@ -226,8 +226,10 @@ TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {kUnitsUS, IDC_AXLE_WEIGHT, "-32",
-         "Axle weight: enter a number between 0 and 1000000 kip."},
+        {kUnitsUS, IDC_AXLE_WEIGHT, "-32", "Axle weight: enter a number between 0 and 500 kip."},
+        // No road vehicle has an axle of 131,072 kip (its truck moment was 3.4e6 kip-ft).
+        {kUnitsUS, IDC_AXLE_WEIGHT, "131072", "Axle weight: enter a number between 0 and 500 kip."},
+        {kUnitsUS, IDC_TANDEM_AXLE1, "600", "Tandem axle 1: enter a number between 0 and 500 kip."},
         {kUnitsUS, IDC_LANE_LOAD, "-0.64",
          "Uniform lane load: enter a number between 0 and 1000000 klf."},
         {kUnitsUS, IDC_MAX_SPACING, "1200",

@@ -1,0 +1,51 @@
+// The ranges the input dialogs give the design's numbers (field_ranges.h), applied to a design as
+// a whole: what a dialog cannot take cannot be opened or saved either. A design file holding a
+// span of 99,999 ft, an axle of 131,072 kip or a pull fraction of 5 is damaged, though each lies
+// within the bounds of its kind of quantity (quantity_bounds.h), and would be analysed into
+// results no girder has. Only the values in use are ranged: the spans, segments, rows, zones,
+// bars, tendons, groups and axles the design counts, and the fields its choices enable (the
+// force entry's jacking force only with a force entry, the effective width only when it is the
+// user's). The constructor's design, which has no units chosen yet, holds nothing to range.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/record_walker.h"
+#include "platform/number_range.h"
+
+namespace kordel {
+
+class CKordelDoc;
+namespace design_file {
+struct StoredDesign;
+}
+
+/// One number of a design that a dialog takes, with the range it takes it in (US units).
+struct RangedValue {
+    const void* member;  ///< the design's member
+    double value;
+    platform::NumberRange range;
+    FieldName name;       ///< as the refusal names it
+    bool whole = false;   ///< typed as a whole number (a count)
+    bool single = false;  ///< the member is a float, else a double
+};
+
+/// Which of the numbers a dialog ranges.
+enum class RangeScope {
+    InUse,  ///< those the design's choices enable, of the entries it counts
+    Every,  ///< whatever the choices, of the entries it counts
+};
+
+/// The numbers of `design` that a dialog ranges, in the order of the dialogs.
+std::vector<RangedValue> RangedValues(const CKordelDoc& design,
+                                      RangeScope scope = RangeScope::InUse);
+
+/// The refusal of the first number of `design` in use outside the range a dialog gives it:
+/// "Length of span 2 (ft) is 99999; it must be greater than 0 and at most 1000."; nullopt when
+/// every one lies within.
+std::optional<std::string> FirstValueOutOfRange(const CKordelDoc& design);
+std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design);
+
+}  // namespace kordel

@@ -1,0 +1,206 @@
+// What a design file keeps of the strand pattern besides its rows. Groups that contradict the
+// rows are refused, saying where; the totals that follow from the rows and groups (strand count,
+// centroids, top strands, draped strands) are derived on opening, so a file with stale totals
+// gives the same report before and after a save; groups that keep what was edited group by group,
+// or that leave out strands the template has no place for, open as saved.
+#include "document/pattern_totals.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "document/design_file.h"
+#include "document/stored_design.h"
+#include "platform/archive.h"
+#include "platform/document.h"
+#include "platform/file_io.h"
+#include "report/results_export.h"
+#include "test_support.h"
+
+namespace kordel::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class PatternTotalsTest : public EngineTest {
+  protected:
+    std::unique_ptr<CKordelDoc> Example(int n) {
+        frame.m_nSeedChoice = n;
+        auto doc = NewDoc();
+        EXPECT_TRUE(doc->OnNewDocument());
+        return doc;
+    }
+
+    static Bytes Save(CKordelDoc& doc) {
+        platform::Archive ar;
+        doc.Serialize(ar);
+        return ar.Bytes();
+    }
+
+    /// The design of `bytes` opened as a file, or nullptr with the message in `message`.
+    CKordelDoc* Open(const Bytes& bytes, std::string& message) {
+        const std::string path = temp.Path("design.kdx");
+        platform::WriteFileAtomically(path, bytes);
+        host.ClearMessages();
+        auto* doc = dynamic_cast<CKordelDoc*>(manager.OpenDocument(path));
+        message = host.Messages().empty() ? std::string() : host.Messages().back().text;
+        return doc;
+    }
+
+    /// Byte offset of the field that writes `member` of `doc`.
+    static std::size_t OffsetOf(const CKordelDoc& doc, const void* member) {
+        std::size_t offset = 0;
+        for (const design_file::LayoutField& f :
+             design_file::DescribeLayout(doc, kDesignFileVersion)) {
+            if (f.member == member) return offset;
+            offset += f.type == design_file::FieldType::Float64  ? 8
+                      : f.type == design_file::FieldType::Byte   ? 1
+                      : f.type == design_file::FieldType::String ? (f.textLength < 0xFF     ? 1
+                                                                    : f.textLength < 0xFFFE ? 3
+                                                                                            : 7) +
+                                                                       f.textLength
+                                                                 : 4;
+        }
+        ADD_FAILURE() << "member not in the layout";
+        return 0;
+    }
+
+    template <class T>
+    static void Poke(Bytes& bytes, std::size_t offset, T value) {
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+    }
+
+    TempFolder temp;
+    platform::DocumentManager manager{[] { return CKordelDoc::CreateObject(); }};
+};
+
+// Example 2 with one count of its pattern changed from 2 to 0 was analysed with the area of the
+// 31 strands of its groups while the report said 29, and a save and reload changed 49 lines of
+// the report. The groups carry the debonding, pulls and places edited group by group: which of
+// the two is meant cannot be told, so the file is refused, saying where they differ.
+TEST_F(PatternTotalsTest, GroupsThatContradictTheRowsAreRefusedSayingWhere) {
+    auto example = Example(SeedAdjacentBox);
+    int row = 0;
+    while (row < example->m_nTemplateRowCount && example->m_aEndRows[row][kRowStraightCount] != 2)
+        ++row;
+    ASSERT_LT(row, example->m_nTemplateRowCount) << "a row of 2 straight strands";
+    Bytes bytes = Save(*example);
+    Poke(bytes, OffsetOf(*example, &example->m_aEndRows[row][kRowStraightCount]), 0.0);
+    std::string message;
+    EXPECT_EQ(Open(bytes, message), nullptr);
+    EXPECT_EQ(message,
+              "Unexpected file format.\nThe strand groups (31 strands) do not match the "
+              "strand pattern (29 strands): at " +
+                  FormatNumber(example->m_aEndRows[row][kRowStraightElevation]) +
+                  " in above the girder bottom at the girder end the groups hold 2 "
+                  "strands, the pattern none.");
+
+    // Nor is such a design saved: its file would not open again.
+    {
+        auto changed = Example(SeedAdjacentBox);
+        changed->m_aEndRows[row][kRowStraightCount] = 0;
+        const std::string path = temp.Path("saved.kdx");
+        host.ClearMessages();
+        EXPECT_FALSE(changed->DoSave(path));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_TRUE(host.Messages()[0].text.starts_with(
+            "Failed to save document. The strand groups (31 strands) do not match"))
+            << host.Messages()[0].text;
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+
+    // A group of three strands is no group the builder makes.
+    bytes = Save(*example);
+    Poke(bytes, OffsetOf(*example, &example->m_aStrandGroup[4][kGroupStrands]), 3.0);
+    EXPECT_EQ(Open(bytes, message), nullptr);
+    EXPECT_EQ(message,
+              "Unexpected file format.\nStrand group 5 holds 3 strands; a group is one strand or "
+              "a pair.");
+
+    // A force entry takes neither the rows nor the groups: they are not compared.
+    example->m_nPretensionEntryMode = kEntryPrestressForce;
+    example->m_dPForceJacking = 900;
+    example->m_dPForceCgEnd = example->m_dPForceCgMid = 6;
+    bytes = Save(*example);
+    Poke(bytes, OffsetOf(*example, &example->m_aEndRows[row][kRowStraightCount]), 0.0);
+    EXPECT_NE(Open(bytes, message), nullptr) << message;
+}
+
+// Totals a file holds beside its rows and groups (the strand count, the centroids, the top
+// strands pulled apart, the draped flag) are derived on opening: stale ones change nothing, and
+// the report is the same before and after a save.
+TEST_F(PatternTotalsTest, StaleTotalsAreDerivedSoTheReportIsTheSameAfterASave) {
+    for (int n : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous}) {
+        SCOPED_TRACE("example " + std::to_string(n));
+        auto example = Example(n);
+        std::string message;
+        const CKordelDoc* asSaved = Open(Save(*example), message);
+        ASSERT_NE(asSaved, nullptr) << message;
+        const std::string report = FormatResultsExport(*asSaved);
+        Bytes bytes = Save(*example);
+        Poke(bytes, OffsetOf(*example, &example->m_nStrandCount), std::int32_t{35});
+        Poke(bytes, OffsetOf(*example, &example->m_nTopPullStrandCount), std::int32_t{7});
+        Poke(bytes, OffsetOf(*example, &example->m_dStrandCgEnd), 40.0);
+        Poke(bytes, OffsetOf(*example, &example->m_dStrandCgMid), 1.0);
+        Poke(bytes, OffsetOf(*example, &example->m_nDrapedStrandRows),
+             std::uint8_t(example->m_nDrapedStrandRows == 0 ? 1 : 0));
+        CKordelDoc* opened = Open(bytes, message);
+        ASSERT_NE(opened, nullptr) << message;
+        EXPECT_EQ(opened->m_nStrandCount, example->m_nStrandCount);
+        EXPECT_EQ(opened->m_dStrandCgEnd, example->m_dStrandCgEnd);
+        EXPECT_EQ(opened->m_dStrandCgMid, example->m_dStrandCgMid);
+        EXPECT_EQ(opened->m_nTopPullStrandCount, example->m_nTopPullStrandCount);
+        EXPECT_EQ(opened->m_nDrapedStrandRows, example->m_nDrapedStrandRows);
+        EXPECT_EQ(FormatResultsExport(*opened), report);
+        CKordelDoc* reopened = Open(Save(*opened), message);
+        ASSERT_NE(reopened, nullptr) << message;
+        EXPECT_EQ(FormatResultsExport(*reopened), report);
+    }
+}
+
+// What was edited group by group (debonded lengths, pulls, places) stays as the file holds it;
+// strands the template has no place for stay left out of the groups, as the builder leaves them.
+TEST_F(PatternTotalsTest, GroupsAsEditedOrAsTheBuilderLeavesThemOpenAsSaved) {
+    auto edited = Example(SeedSimpleSpan);
+    edited->m_aStrandGroup[2][kGroupDebondEnd] = 6.5;
+    edited->m_aStrandGroup[3][kGroupDebondMid] = 2.0;
+    edited->m_aStrandGroup[5][kGroupPullFraction] = 0.7;
+    edited->m_aStrandGroup[6][kGroupLocation] = 4.25;
+    edited->RunAnalysis();
+
+    auto crowded = Example(SeedSimpleSpan);
+    crowded->m_aEndRows[0][kRowStraightCount] += 30;  // more than the bottom row has places for
+    crowded->m_aDrapeRows[0][kRowStraightCount] = crowded->m_aEndRows[0][kRowStraightCount];
+    crowded->RebuildStrandGroups();
+    ASSERT_GT(crowded->m_nStrandsLeftOut, 0);
+    crowded->RunAnalysis();
+
+    for (CKordelDoc* doc : {edited.get(), crowded.get()}) {
+        const Bytes saved = Save(*doc);
+        std::string message;
+        CKordelDoc* opened = Open(saved, message);
+        ASSERT_NE(opened, nullptr) << message;
+        EXPECT_TRUE(std::equal(std::begin(opened->m_aStrandGroup), std::end(opened->m_aStrandGroup),
+                               std::begin(doc->m_aStrandGroup)));
+        EXPECT_EQ(Save(*opened), saved);
+        const std::string report = FormatResultsExport(*opened);
+        CKordelDoc* reopened = Open(Save(*opened), message);
+        ASSERT_NE(reopened, nullptr) << message;
+        EXPECT_EQ(FormatResultsExport(*reopened), report);
+    }
+}
+
+// The losses and the effective prestress take Aps from the strands analysed, those of the groups,
+// whatever count a dialog or a file left: an analysis gives what a second one gives.
+TEST_F(PatternTotalsTest, TheAnalysisCountsTheStrandsOfTheGroups) {
+    auto example = Example(SeedAdjacentBox);
+    const std::string report = FormatResultsExport(*example);
+    const double area = example->m_dStrandArea;
+    example->m_nStrandCount = 29;
+    example->RunAnalysis();
+    EXPECT_EQ(example->m_dStrandArea, area);
+    EXPECT_EQ(example->m_nStrandCount, 31);
+    EXPECT_EQ(FormatResultsExport(*example), report);
+}
+
+}  // namespace
+}  // namespace kordel::test
