@@ -302,10 +302,10 @@ class CKordelDoc : public platform::Document,
     /// was found or the design was not run.
     bool DesignDebonding();
     /// The strand design of one load-table case, without messages, on the checks asked for
-    /// (at least one): strands are added until the final tension at mid-span (stress) and Mu <=
-    /// Mr at mid-span (strength) pass. 1 when the final design passes the final tension and
-    /// compression (stress) and Mr / Mu >= 1 (strength) at mid-span, else 0; writes
-    /// m_anLoadTableStatus. `search` chooses how the draped strands are raised.
+    /// (at least one): strands are added until the final tension at mid-span (stress) and Mr /
+    /// Mu >= 1 over the girder (strength) pass. 1 when the final design passes the final tension
+    /// and compression at mid-span (stress) and Mr / Mu >= 1 over the girder (strength), else 0;
+    /// writes m_anLoadTableStatus. `search` chooses how the draped strands are raised.
     int DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search = DrapeSearch::Bisection);
     /// The shortened analysis that a design loop reruns after changing the strand pattern.
     void RunDesignAnalysis(DesignAnalysis kind);

@@ -3,6 +3,8 @@
 // The document keeps the last tables generated while it is open; they are not stored.
 #pragma once
 
+#include <string>
+
 namespace kordel {
 
 /// Rows of one load table; entry 0 of every row array is unused.
@@ -18,11 +20,11 @@ inline constexpr int kLoadTableModeStrengthGoverned = 2;
 inline constexpr int kLoadTableModeSagGoverned = 3;
 
 /// The checks the load-table strand design makes ("Modes to Chk"): the pattern grows until
-/// every check asked for passes, and a row passes on those checks alone. At least one is asked
-/// for in a generation.
+/// every check asked for passes, and a row must pass those checks wherever the full analysis
+/// marks them, with the release stresses. At least one is asked for in a generation.
 struct LoadTableChecks {
-    bool stress = true;    ///< final tension and compression at mid-span
-    bool strength = true;  ///< Mr / Mu >= 1 for positive moment at mid-span
+    bool stress = true;    ///< final stresses (grown on tension and compression at mid-span)
+    bool strength = true;  ///< flexural strength (grown on Mr / Mu >= 1 over the girder)
 
     bool Both() const { return stress && strength; }
     bool Any() const { return stress || strength; }
@@ -39,6 +41,18 @@ inline constexpr int kLoadTableLeftStrandsAboveMax = 4;  ///< more strands than 
 inline constexpr int kLoadTableLeftNoPattern = 5;        ///< no strand pattern passes the checks
 /// Not designed: a shorter span of the table had no strand pattern, so no longer one is tried.
 inline constexpr int kLoadTableLeftNotDesigned = 6;
+/// No f'ci up to the girder's f'c (below the table's most) passes.
+inline constexpr int kLoadTableLeftFciAboveFc = 7;
+/// The release stresses pass, but the full analysis marks another check of the row at every
+/// f'ci tried within the limits.
+inline constexpr int kLoadTableLeftMarked = 8;
+
+/// Checks the strands do not govern that the full analysis of a row still marks
+/// (LoadTable::m_anOtherMarks, bits): the row stands, and the tables say so.
+inline constexpr int kLoadTableOtherStirrups = 1;      ///< stirrups for vertical shear
+inline constexpr int kLoadTableOtherLongitudinal = 2;  ///< longitudinal reinforcement for shear
+inline constexpr int kLoadTableOtherInterface = 4;     ///< interface shear reinforcement
+inline constexpr int kLoadTableOtherDeflection = 8;    ///< live-load deflection
 
 /// One load table: one girder spacing over the span range, rows 1 to m_nRows.
 struct LoadTable {
@@ -52,8 +66,9 @@ struct LoadTable {
     double m_adSpan[kLoadTableRowSlots] = {};    ///< design span, ft
     int m_anStrands[kLoadTableRowSlots] = {};    ///< strands of the designed pattern
     double m_adCamber[kLoadTableRowSlots] = {};  ///< long-term camber at mid-span, in
-    /// Release strength required, ksi: the least, in steps of 0.001 ksi, at which the row's
-    /// design, analysed at it, passes the release checks at every station and the row's checks.
+    /// Release strength required, ksi: the least, in steps of 0.001 ksi, at which the full
+    /// analysis of the row's design marks none of the release stresses and none of the checks
+    /// the tables were generated on, at any station.
     double m_adFci[kLoadTableRowSlots] = {};
     double m_adFbMid[kLoadTableRowSlots] = {};  ///< final bottom stress at mid-span, ksi
     double m_adFtMid[kLoadTableRowSlots] = {};  ///< final top stress at mid-span, ksi
@@ -61,10 +76,18 @@ struct LoadTable {
     double m_adMrMid[kLoadTableRowSlots] = {};  ///< flexural resistance at mid-span, kip-ft
     int m_anMode[kLoadTableRowSlots] = {};      ///< governing mode (kLoadTableMode...Governed)
     int m_anOverReinforced[kLoadTableRowSlots] = {};  ///< 1: over-reinforced at mid-span
+    /// 1: a release tension beyond the limit without bonded reinforcement, carried by the bonded
+    /// reinforcement (Astt) the full report sizes.
+    int m_anBondedSteel[kLoadTableRowSlots] = {};
+    /// Checks the strands do not govern that the full analysis still marks (kLoadTableOther...).
+    int m_anOtherMarks[kLoadTableRowSlots] = {};
     /// The spans of the range that have no row, in the order walked: entries 1 to m_nLeftOut.
     int m_nLeftOut = 0;
     double m_adLeftOutSpan[kLoadTableRowSlots] = {};  ///< span, ft
     int m_anLeftOutWhy[kLoadTableRowSlots] = {};      ///< why (kLoadTableLeft...)
+    /// The check that stopped the span, as the full report names it without its value ("STRESS
+    /// COMBOS @ FINAL: P+Pm b at Lt"); empty when the reason is a limit of the table.
+    std::string m_asLeftOutCheck[kLoadTableRowSlots];
 };
 
 /// The limits a row had to fall within, as the generation was asked for them.
@@ -73,6 +96,7 @@ struct LoadTableLimits {
     double fciMax = 0;  ///< ksi
     int strandsMin = 0;
     int strandsMax = 0;
+    double fc = 0;  ///< the girder's f'c, ksi: no row's f'ci exceeds it
 };
 
 /// The tables of one generation: tables 1 to m_nTables, in the order of their spacings.
@@ -80,6 +104,8 @@ struct LoadTableSet {
     int m_nTables = 0;
     LoadTableChecks m_checks;  ///< the checks every row was designed with
     LoadTableLimits m_limits;  ///< the limits of f'ci and strands the rows were kept within
+    /// The f'ci every strand pattern was grown at: the design's own when the tables were made.
+    double m_dDesignFci = 0;
     LoadTable m_aTables[kLoadTableSlots] = {};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/text_format.h"
 
@@ -35,7 +36,7 @@ std::array<std::string, kLoadTableRowCells> LoadTablePrintRowCells(const LoadTab
     auto star = [&](int governing) { return mode == governing ? "*" : ""; };
     return {Format("%4.0f", t.m_adSpan[r]),
             Format("%3d", t.m_anStrands[r]),
-            Format("%5.3f", t.m_adFci[r]),
+            Format("%s%5.3f", t.m_anBondedSteel[r] == 1 ? "s" : "", t.m_adFci[r]),
             Format("%s%5.2f", star(kLoadTableModeSagGoverned), t.m_adCamber[r]),
             Format("%s%5.3f", star(kLoadTableModeStressGoverned), t.m_adFbMid[r]),
             Format("%5.3f", t.m_adFtMid[r]),
@@ -57,77 +58,146 @@ std::string SpanText(double span) {
     return text;
 }
 
-/// Why a span has no row, with the table's limit it missed.
-std::string LeftOutWhy(int why, const LoadTableLimits& limits) {
+/// Why a span has no row, with the table's limit it missed and the check that stopped it.
+std::string LeftOutWhy(int why, const std::string& check, const LoadTableLimits& limits) {
+    const std::string by = check.empty() ? std::string() : ": " + check;
     switch (why) {
         case kLoadTableLeftFciBelowMin:
             return Format("required f'ci below the table's minimum of %.3f ksi", limits.fciMin);
         case kLoadTableLeftFciAboveMax:
-            return Format("no f'ci up to the table's maximum of %.3f ksi passes", limits.fciMax);
+            return Format("no f'ci up to the table's maximum of %.3f ksi passes", limits.fciMax) +
+                   by;
+        case kLoadTableLeftFciAboveFc:
+            return Format("no f'ci up to the girder's f'c of %.3f ksi passes", limits.fc) + by;
         case kLoadTableLeftStrandsBelowMin:
             return Format("fewer strands than the table's minimum of %d", limits.strandsMin);
         case kLoadTableLeftStrandsAboveMax:
             return Format("more strands than the table's maximum of %d", limits.strandsMax);
         case kLoadTableLeftNoPattern:
-            return "no strand pattern passes the checks";
+            return "no strand pattern passes the checks" + by;
         case kLoadTableLeftNotDesigned:
             return "not designed: a shorter span had no strand pattern";
+        case kLoadTableLeftMarked:
+            return "the full analysis marks " + (check.empty() ? std::string("a check") : check);
         default:
-            return {};
+            return check;
     }
+}
+
+/// The checks the strands do not govern, as the notes name them (kLoadTableOther... bits).
+struct OtherCheck {
+    int bit;
+    const char* name;
+};
+constexpr OtherCheck kOtherChecks[] = {
+    {kLoadTableOtherStirrups, "the stirrups for vertical shear"},
+    {kLoadTableOtherLongitudinal, "the longitudinal reinforcement for shear"},
+    {kLoadTableOtherInterface, "the interface shear reinforcement"},
+    {kLoadTableOtherDeflection, "the live-load deflection"},
+};
+
+/// The spans `spans` (in the order walked) as a list: runs of three or more with nothing else
+/// between them ("80 to 96"), else one by one.
+template <class Between>
+std::string SpanList(const std::vector<double>& spans, const Between& between) {
+    std::string text;
+    for (size_t first = 0; first < spans.size();) {
+        size_t last = first;
+        while (last + 1 < spans.size() && !between(spans[last], spans[last + 1])) ++last;
+        if (!text.empty()) text += ", ";
+        text += SpanText(spans[first]);
+        // Two spans are two entries; three or more walked one after the other a range.
+        if (last > first) text += (last == first + 1 ? ", " : " to ") + SpanText(spans[last]);
+        first = last + 1;
+    }
+    return text;
 }
 
 }  // namespace
 
-std::vector<LoadTableLeftOutNote> LoadTableLeftOutNotes(const LoadTableSet& set) {
-    std::vector<LoadTableLeftOutNote> notes;
+bool LoadTablesHaveRows(const LoadTableSet& set) {
+    const int tables = std::clamp(set.m_nTables, 0, kMaxLoadTables);
+    for (int t = 1; t <= tables; ++t)
+        if (set.m_aTables[t].m_nRows > 0) return true;
+    return false;
+}
+
+std::vector<std::string> LoadTableLegendLines(const LoadTableSet& set) {
+    std::vector<std::string> lines;
+    if (!LoadTablesHaveRows(set)) lines.emplace_back(kLoadTableNoRows);
+    lines.emplace_back(kLoadTableLegend);
+    bool steel = false;
+    const int tables = std::clamp(set.m_nTables, 0, kMaxLoadTables);
+    for (int t = 1; t <= tables; ++t) {
+        const LoadTable& table = set.m_aTables[t];
+        for (int r = 1; r <= std::clamp(table.m_nRows, 0, kMaxLoadTableRows); ++r)
+            steel = steel || table.m_anBondedSteel[r] == 1;
+    }
+    if (steel) lines.emplace_back(kLoadTableBondedSteelLegend);
+    return lines;
+}
+
+std::vector<LoadTableNote> LoadTableNotes(const LoadTableSet& set) {
+    std::vector<LoadTableNote> notes;
     const int tables = std::clamp(set.m_nTables, 0, kMaxLoadTables);
     for (int t = 1; t <= tables; ++t) {
         const LoadTable& table = set.m_aTables[t];
         const int left = std::clamp(table.m_nLeftOut, 0, kMaxLoadTableRows);
         const int rows = std::clamp(table.m_nRows, 0, kMaxLoadTableRows);
-        // Whether a row or a span left out for another reason lies between spans a and b.
-        const auto between = [&](double a, double b, int why) {
-            for (int r = 1; r <= rows; ++r)
-                if (a < table.m_adSpan[r] && table.m_adSpan[r] < b) return true;
-            for (int i = 1; i <= left; ++i) {
-                const double s = table.m_adLeftOutSpan[i];
-                if (table.m_anLeftOutWhy[i] != why && a < s && s < b) return true;
-            }
-            return false;
+        // Spans left out for the same reason by the same check go together.
+        using Reason = std::pair<int, std::string>;
+        const auto reasonOf = [&](int i) {
+            return Reason{table.m_anLeftOutWhy[i], table.m_asLeftOutCheck[i]};
         };
-        std::vector<int> reasons;
+        std::vector<Reason> reasons;
         for (int i = 1; i <= left; ++i) {
-            const int why = table.m_anLeftOutWhy[i];
-            if (std::find(reasons.begin(), reasons.end(), why) == reasons.end())
-                reasons.push_back(why);
+            if (std::find(reasons.begin(), reasons.end(), reasonOf(i)) == reasons.end())
+                reasons.push_back(reasonOf(i));
         }
-        for (const int why : reasons) {
+        for (const Reason& reason : reasons) {
             std::vector<double> spans;
             for (int i = 1; i <= left; ++i)
-                if (table.m_anLeftOutWhy[i] == why) spans.push_back(table.m_adLeftOutSpan[i]);
-            std::string text;
-            for (size_t first = 0; first < spans.size();) {
-                size_t last = first;
-                while (last + 1 < spans.size() && !between(spans[last], spans[last + 1], why))
-                    ++last;
-                if (!text.empty()) text += ", ";
-                text += SpanText(spans[first]);
-                // Two spans are two entries; three or more walked one after the other a range.
-                if (last > first)
-                    text += (last == first + 1 ? ", " : " to ") + SpanText(spans[last]);
-                first = last + 1;
-            }
-            text += " ft left out";
-            const std::string reason = LeftOutWhy(why, set.m_limits);
-            if (!reason.empty()) text += " (" + reason + ")";
+                if (reasonOf(i) == reason) spans.push_back(table.m_adLeftOutSpan[i]);
+            // Whether a row or a span left out otherwise lies between spans a and b.
+            const auto between = [&](double a, double b) {
+                for (int r = 1; r <= rows; ++r)
+                    if (a < table.m_adSpan[r] && table.m_adSpan[r] < b) return true;
+                for (int i = 1; i <= left; ++i) {
+                    const double s = table.m_adLeftOutSpan[i];
+                    if (reasonOf(i) != reason && a < s && s < b) return true;
+                }
+                return false;
+            };
+            std::string text = SpanList(spans, between) + " ft left out";
+            const std::string why = LeftOutWhy(reason.first, reason.second, set.m_limits);
+            if (!why.empty()) text += " (" + why + ")";
             notes.push_back({t, text});
+        }
+        for (const OtherCheck& other : kOtherChecks) {
+            std::vector<double> spans;
+            for (int r = 1; r <= rows; ++r)
+                if ((table.m_anOtherMarks[r] & other.bit) != 0) spans.push_back(table.m_adSpan[r]);
+            if (spans.empty()) continue;
+            // Whether a row without the mark, or a span left out, lies between spans a and b.
+            const auto between = [&](double a, double b) {
+                for (int r = 1; r <= rows; ++r) {
+                    const double s = table.m_adSpan[r];
+                    if ((table.m_anOtherMarks[r] & other.bit) == 0 && a < s && s < b) return true;
+                }
+                for (int i = 1; i <= left; ++i) {
+                    const double s = table.m_adLeftOutSpan[i];
+                    if (a < s && s < b) return true;
+                }
+                return false;
+            };
+            notes.push_back({t, SpanList(spans, between) + " ft: the full analysis also marks " +
+                                    other.name + ", which the strands do not govern"});
         }
     }
     return notes;
 }
 
-std::string LoadTableLeftOutLine(const LoadTableSet& set, const LoadTableLeftOutNote& note) {
+std::string LoadTableNoteLine(const LoadTableSet& set, const LoadTableNote& note) {
     const int t = std::clamp(note.table, 1, kMaxLoadTables);
     return Format("Spacing %5.2f ft: %s", set.m_aTables[t].m_dSpacing, note.text.c_str());
 }
@@ -164,9 +234,8 @@ std::string FormatLoadTablesText(const LoadTableSet& set) {
             line.clear();
         }
     }
-    emit(kLoadTableLegend);
-    for (const LoadTableLeftOutNote& note : LoadTableLeftOutNotes(set))
-        emit(LoadTableLeftOutLine(set, note));
+    for (const std::string& line : LoadTableLegendLines(set)) emit(line);
+    for (const LoadTableNote& note : LoadTableNotes(set)) emit(LoadTableNoteLine(set, note));
     if (!set.m_checks.stress) emit(LoadTableCheckNotMade("Stress"));
     if (!set.m_checks.strength) emit(LoadTableCheckNotMade("Strength"));
     return text;

@@ -38,34 +38,51 @@ inline constexpr int kLoadTableRuleLength = 680;
 inline constexpr const char kLoadTableLegend[] =
     "Legend: UDLs=slab wt,f=FWS,b=barriers,LT Cmb=long-term camber,fb=net bot stress final,"
     "*=governing mode,a=section over-reinforced.";
+/// The legend's line for the mark before a required f'ci, printed when a row has it.
+inline constexpr const char kLoadTableBondedSteelLegend[] =
+    "s=release tension carried by the bonded reinforcement (Astt) that the full report sizes.";
+/// Said in place of the tables' rows when no table has one.
+inline constexpr const char kLoadTableNoRows[] =
+    "No span of the range gave a row: the notes below say what stopped each.";
+
+/// The lines printed after the last table: the statement that no table has a row (when none
+/// has), the legend, and the bonded-steel mark's line (when a row has that mark).
+std::vector<std::string> LoadTableLegendLines(const LoadTableSet& set);
+/// True when some table of `set` has a row.
+bool LoadTablesHaveRows(const LoadTableSet& set);
 
 /// The cells of a table's own line: spacing, girders, slab thickness and the three loads.
 std::array<std::string, kLoadTableTableCells> LoadTablePrintCells(const LoadTable& table);
 /// The cells of row `r` of `table`: span, strands, required f'ci, long-term camber, fb, ft, Mu
-/// and Mr, the governing check marked "*" and an over-reinforced section "a".
+/// and Mr, the governing check marked "*", an over-reinforced section "a", and a release tension
+/// that needs the bonded reinforcement "s" before the f'ci.
 std::array<std::string, kLoadTableRowCells> LoadTablePrintRowCells(const LoadTable& table, int r);
 
 /// "Stress not checked" and the like: said in place of a check the tables were not designed on.
 std::string LoadTableCheckNotMade(const char* check);
 
-/// The spans of one table left out for one reason: "134, 138 ft left out (no f'ci up to the
-/// table's maximum of 6.000 ksi passes)". Three or more spans walked one after the other, with no
-/// row between them, read "80 to 96 ft".
-struct LoadTableLeftOutNote {
+/// A note of one table: the spans left out for one reason and by one check ("134, 138 ft left out
+/// (no f'ci up to the table's maximum of 6.000 ksi passes: CONCRETE STRESSES AT RELEASE: PS+Bm b
+/// at Lt)"), or the rows whose full analysis also marks a check the strands do not
+/// govern ("88 to 108 ft: the full analysis also marks the longitudinal reinforcement for
+/// shear, which the strands do not govern"). Three or more spans walked one after the other,
+/// with nothing else between them, read "80 to 96 ft".
+struct LoadTableNote {
     int table = 0;  ///< table number
     std::string text;
 };
-/// The notes of every table, table by table, each table's reasons in the order first met.
-std::vector<LoadTableLeftOutNote> LoadTableLeftOutNotes(const LoadTableSet& set);
+/// The notes of every table, table by table: the spans left out, each reason in the order first
+/// met, then the other checks marked on its rows.
+std::vector<LoadTableNote> LoadTableNotes(const LoadTableSet& set);
 /// A note as the printout and the text write it, naming its table by its spacing:
 /// "Spacing  7.50 ft: 134, 138 ft left out (...)".
-std::string LoadTableLeftOutLine(const LoadTableSet& set, const LoadTableLeftOutNote& note);
+std::string LoadTableNoteLine(const LoadTableSet& set, const LoadTableNote& note);
 
 /// The tables of `set` as text with CR LF line ends, in the printout's columns at 5 units (0.05
 /// in) to a character: the heading (names, units, a rule of '-'), each table's line with its
 /// first row beside it and its further rows below, an empty line after a table with rows, the
-/// legend, a line for each group of spans left out, and a line for each check the tables were
-/// not designed on.
+/// legend lines, a line for each note, and a line for each check the tables were not designed
+/// on.
 std::string FormatLoadTablesText(const LoadTableSet& set);
 
 }  // namespace kordel

@@ -46,6 +46,20 @@ void ForEachRow(const LoadTableSet& set, Visit&& visit) {
     }
 }
 
+/// The spans left out of tables 1 to the count.
+template <class Visit>
+void ForEachLeftOut(const LoadTableSet& set, Visit&& visit) {
+    const int tables = std::clamp(set.m_nTables, 0, kMaxLoadTables);
+    for (int t = 1; t <= tables; ++t) {
+        const LoadTable& table = set.m_aTables[t];
+        const int left = std::clamp(table.m_nLeftOut, 0, kMaxLoadTableRows);
+        for (int i = 1; i <= left; ++i) visit(table.m_adLeftOutSpan[i]);
+    }
+}
+
+/// Said across the plot when no table has a row.
+constexpr const char kNoRowsOnChart[] = "No span of the range gave a row";
+
 void DrawSection(DC& dc, const Rect& box, const CKordelDoc& doc) {
     const int points = std::clamp(doc.m_nOutlinePointCount, 0, kMaxOutlinePoints);
     if (points == 0) return;
@@ -166,21 +180,19 @@ void DrawPanel(DC& dc, const Rect& r, int y0, const LoadTableSet& set, const CKo
     dc.SelectPen(previousPen);
 }
 
-/// The notes of spans left out, one a line from the top of `box` down, each led by its table's
-/// letter in its colour; a note wider than the box is drawn in a smaller font. When the box has
-/// fewer lines than notes, its last line says how many more the printout lists after the tables.
-void DrawLeftOutNotes(DC& dc, const Rect& box, const std::vector<LoadTableLeftOutNote>& notes,
-                      int line) {
+/// The notes of the tables, one a line from the top of `box` down, each led by its table's letter
+/// in its colour; a note wider than the box is drawn in a smaller font. When the box has fewer
+/// lines than notes, its last line says how many more the printout lists after the tables.
+void DrawNotes(DC& dc, const Rect& box, const std::vector<LoadTableNote>& notes, int line) {
     const int lines = line > 0 ? (box.top - box.bottom) / line : 0;
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     const int letterWidth = dc.GetTextExtent("W: ").cx;
     for (int i = 0; i < lines && i < static_cast<int>(notes.size()); ++i) {
         const int y = box.top - i * line;
         const bool last = i == lines - 1 && static_cast<int>(notes.size()) > lines;
-        std::string text = last
-                               ? Format("%d more notes of spans left out: printed after the tables",
-                                        static_cast<int>(notes.size()) - i)
-                               : notes[static_cast<size_t>(i)].text;
+        std::string text = last ? Format("%d more notes: printed after the tables",
+                                         static_cast<int>(notes.size()) - i)
+                                : notes[static_cast<size_t>(i)].text;
         if (!last) {
             const int t = notes[static_cast<size_t>(i)].table;
             dc.SetTextColour(LoadTableColour(t));
@@ -266,15 +278,16 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
         dc.SelectPen(previousPen);
         return;
     }
-    // Spans of the range that have no row are said above the plot, which gives up their lines
-    // (no more than half its height), so that a curve starting late never reads as a failure.
-    const std::vector<LoadTableLeftOutNote> notes = LoadTableLeftOutNotes(set);
+    // Spans of the range that have no row, and other checks marked on rows, are said above the
+    // plot, which gives up their lines (no more than half its height), so that a curve starting
+    // late never reads as a failure.
+    const std::vector<LoadTableNote> notes = LoadTableNotes(set);
     if (!notes.empty()) {
         dc.SelectFont(kPanelFont);
         const int line = dc.GetTextExtent("88888").cy;
         const int room = std::max(1, (y1 - y0) / 2 / std::max(line, 1));
         const int shown = std::min(static_cast<int>(notes.size()), room);
-        DrawLeftOutNotes(dc, {x0, r.top - 6, x1, r.top - 6 - shown * line}, notes, line);
+        DrawNotes(dc, {x0, r.top - 6, x1, r.top - 6 - shown * line}, notes, line);
         y1 -= shown * line + h / 2;
         dc.SelectFont(drawing::kAxisFont);
     }
@@ -294,6 +307,17 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
         maxSpan = std::max(maxSpan, s);
         minSpan = std::min(minSpan, s);
     });
+    // Without a row, the span axis runs over the spans walked, all of them left out.
+    if (!any) {
+        bool first = true;
+        ForEachLeftOut(set, [&](double s) {
+            if (first) maxSpan = minSpan = s;
+            first = false;
+            maxSpan = std::max(maxSpan, s);
+            minSpan = std::min(minSpan, s);
+        });
+    }
+    const bool rows = LoadTablesHaveRows(set);
     const StrandAxis ya = StrandAxisFor(maxStrands, minStrands);
     const SpanAxis xa = SpanAxisFor(maxSpan, minSpan);
 
@@ -334,10 +358,10 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     for (int t = 1; t <= std::clamp(set.m_nTables, 0, kMaxLoadTables); ++t) {
         const LoadTable& table = set.m_aTables[t];
-        const int rows = std::clamp(table.m_nRows, 0, kMaxLoadTableRows);
-        if (rows == 0) continue;
+        const int count = std::clamp(table.m_nRows, 0, kMaxLoadTableRows);
+        if (count == 0) continue;
         std::vector<Point> points;
-        for (int row = 1; row <= rows; ++row) {
+        for (int row = 1; row <= count; ++row) {
             points.push_back({x0 + Trunc((table.m_adSpan[row] - xa.lo) * sx + 0.5),
                               y0 + Trunc(table.m_anStrands[row] * sy + 0.5)});
         }
@@ -352,6 +376,12 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
         dc.TextOut({points.back().x + 2, points.back().y + h / 2},
                    std::string(1, LoadTableLetter(t)));
         dc.SetTextColour(kBlack);
+    }
+
+    if (!rows) {
+        dc.SelectFont(kAxisTitleFont);
+        dc.SetTextAlign(kAlignCenter | kAlignTop);
+        dc.TextOut({(x0 + x1) / 2, (y0 + y1) / 2 + h / 2}, kNoRowsOnChart);
     }
 
     DrawPanel(dc, r, y0, set, doc);
@@ -385,13 +415,17 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set) {
     if (set.m_nTables > 0 &&
         set.m_aTables[std::clamp(set.m_nTables, 1, kMaxLoadTables)].m_nRows <= 0)
         y -= kLineStep;  // a last table without rows printed only its own line
-    place();
-    lines.push_back({LoadTableLine::Legend, 0, 0, page, y});
-    const std::vector<LoadTableLeftOutNote> notes = LoadTableLeftOutNotes(set);
+    const std::vector<std::string> legend = LoadTableLegendLines(set);
+    for (size_t n = 0; n < legend.size(); ++n) {
+        if (n > 0) y -= kLineStep;
+        place();
+        lines.push_back({LoadTableLine::Legend, 0, static_cast<int>(n), page, y});
+    }
+    const std::vector<LoadTableNote> notes = LoadTableNotes(set);
     for (size_t n = 0; n < notes.size(); ++n) {
         y -= kLineStep;
         place();
-        lines.push_back({LoadTableLine::LeftOut, notes[n].table, static_cast<int>(n), page, y});
+        lines.push_back({LoadTableLine::Note, notes[n].table, static_cast<int>(n), page, y});
     }
     return lines;
 }
@@ -417,6 +451,8 @@ bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
 
 void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     constexpr int kLeft = 70;
+    // From the lines' left edge to inside the title block's frame (60 + 735), 0.01 in.
+    constexpr int kTextRoom = 60 + 735 - 5 - kLeft;
     const int page = info.curPage;
     const std::vector<LoadTableLine> lines = LoadTablePrintLines(m_tables);
     const int pages = lines.back().page;
@@ -451,16 +487,26 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     auto cell = [&](int column, int y, const std::string& text) {
         dc.TextOut({kLeft + kLoadTableColumns[column].offset, y}, text);
     };
-    const std::vector<LoadTableLeftOutNote> notes = LoadTableLeftOutNotes(m_tables);
+    const std::vector<std::string> legend = LoadTableLegendLines(m_tables);
+    const std::vector<LoadTableNote> notes = LoadTableNotes(m_tables);
     for (const LoadTableLine& line : lines) {
         if (line.page != page) continue;
-        if (line.kind == LoadTableLine::Legend || line.kind == LoadTableLine::LeftOut) {
+        if (line.kind == LoadTableLine::Legend || line.kind == LoadTableLine::Note) {
+            const std::string text =
+                line.kind == LoadTableLine::Legend
+                    ? legend[static_cast<size_t>(line.row)]
+                    : LoadTableNoteLine(m_tables, notes[static_cast<size_t>(line.row)]);
+            // A line wider than the page frame is set in a smaller font rather than cut off.
+            const int width = dc.GetTextExtent(text).cx;
+            if (width > kTextRoom) {
+                Font narrower = kPrintFont;
+                narrower.height = kPrintFont.height * kTextRoom / width;
+                dc.SelectFont(narrower);
+            }
             dc.SetTextAlign(kAlignLeft | kAlignBottom);
-            dc.TextOut({kLeft, line.y},
-                       line.kind == LoadTableLine::Legend
-                           ? std::string(kLoadTableLegend)
-                           : LoadTableLeftOutLine(m_tables, notes[static_cast<size_t>(line.row)]));
+            dc.TextOut({kLeft, line.y}, text);
             dc.SetTextAlign(kAlignRight | kAlignBottom);
+            dc.SelectFont(kPrintFont);
             continue;
         }
         const LoadTable& t = m_tables.m_aTables[line.table];

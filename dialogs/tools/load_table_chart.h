@@ -49,16 +49,18 @@ void DrawLoadTableChart(platform::ui::DC& dc, const platform::ui::Rect& r,
 
 /// The page and line of one printed line of the tables.
 struct LoadTableLine {
-    enum Kind { Table, Row, Legend, LeftOut } kind = Row;
+    enum Kind { Table, Row, Legend, Note } kind = Row;
     int table = 0;  ///< table number
-    int row = 0;    ///< row number (0: a table line without a row); of LeftOut, the note's index
+    /// Row number (0: a table line without a row); of a Legend or a Note, its index among the
+    /// legend lines (LoadTableLegendLines) or the notes (LoadTableNotes).
+    int row = 0;
     int page = 1;
     int y = 0;  ///< text bottom, 0.01 inch (negative, down from the page top)
 };
 
 /// Where every line of the printed tables goes: the first page under the chart and the column
-/// heading, continuation pages under their title block and the heading again, the legend after
-/// the last table and then the spans left out (LoadTableLeftOutNotes), one line each.
+/// heading, continuation pages under their title block and the heading again, the legend lines
+/// after the last table and then the notes (LoadTableNotes), one line each.
 std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& tables);
 /// Pages of the printout of `tables`.
 int LoadTablePageCount(const LoadTableSet& tables);

@@ -12,6 +12,7 @@
 #include "platform/text_format.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/toolkit.h"
+#include "report/load_table_text.h"
 
 namespace kordel {
 
@@ -213,7 +214,8 @@ void CLoadTablesDlg::KeepFields() {
 }
 
 void CLoadTablesDlg::EnableTableButtons() {
-    const bool any = m_tables.m_nTables > 0;
+    // Tables without a single row have nothing to print or to choose; the chart says so.
+    const bool any = LoadTablesHaveRows(m_tables);
     EnableItem(IDC_LT_PRINT, any);
     EnableItem(IDC_LT_RESULTS, any);
 }
@@ -279,7 +281,7 @@ void CLoadTablesDlg::OnGenerate() {
 }
 
 void CLoadTablesDlg::OnPrint() {
-    if (m_tables.m_nTables <= 0) return;
+    if (!LoadTablesHaveRows(m_tables)) return;
     LoadTablePrintout printout(m_tables, m_doc);
     PrintInfo info;
     if (!printout.OnPreparePrinting(info)) return;
@@ -292,12 +294,12 @@ void CLoadTablesDlg::OnPrint() {
 }
 
 void CLoadTablesDlg::OnResults() {
-    if (m_tables.m_nTables <= 0) return;
+    if (!LoadTablesHaveRows(m_tables)) return;
     CLoadTableTabularResultsDlg dlg;
     dlg.m_strSectionName = m_strSectionName;
     dlg.m_tables = m_tables;
     if (dlg.DoModal() != kIdOk) return;
-    ApplyLoadTableCase(m_doc, dlg.m_dSelSpacing, dlg.m_dSelSpan, dlg.m_dSelSlab, m_tables.m_checks);
+    ApplyLoadTableCase(m_doc, m_tables, dlg.m_nSelTable, dlg.m_nSelRow);
     m_bDesignApplied = true;
     InvalidateItem(IDC_LT_CHART);
 }

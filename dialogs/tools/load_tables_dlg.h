@@ -72,10 +72,11 @@ class CLoadTablesDlg : public platform::ui::Dialog {
     /// under "Modes to Chk" ticked is one), else builds the tables on the checks ticked and
     /// puts the design back as it was.
     void OnGenerate();
-    /// "Print...": the chart and the tables in the print job "KordelLoadTable".
+    /// "Print...": the chart and the tables in the print job "KordelLoadTable". Like "Results...",
+    /// enabled only while a table has a row.
     void OnPrint();
     /// "Results...": the rows listed; the row chosen with "Set as Current Design" becomes the
-    /// design, its strands designed on the checks the tables were generated with.
+    /// design: its strands designed on the checks the tables were generated with, and its f'ci.
     void OnResults();
 
     CKordelDoc& m_doc;

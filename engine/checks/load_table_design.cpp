@@ -5,21 +5,10 @@
 #include "engine/checks/strand_design.h"
 
 namespace kordel {
-namespace {
-
-/// Mr / Mu >= 1 for positive moment at mid-span; a mid-span without factored moment passes.
-bool MidspanRatioOk(const CKordelDoc& doc) {
-    const double Mu = doc.m_aMuFlexure[kStationMidspan][kStrengthIPositive];  // kip-ft
-    const double Mr = doc.m_aFlexureMr[kStationMidspan][kFlexurePositive];    // kip-ft
-    if (Mu == 0.0) return true;
-    return Mr / Mu >= 1.0;
-}
-
-}  // namespace
 
 bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks) {
     const bool stressOk = !checks.stress || (FinalTensionOk(doc) && FinalCompressionOk(doc));
-    const bool strengthOk = !checks.strength || MidspanRatioOk(doc);
+    const bool strengthOk = !checks.strength || StrengthOk(doc);
     return stressOk && strengthOk;
 }
 
@@ -28,10 +17,11 @@ int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch searc
     if (!checks.Any()) return 0;
     m_anLoadTableStatus[kLoadTableGoverningCheck] =
         checks.stress ? kLoadTableTensionGoverned : kLoadTableStrengthGoverned;
-    // A check not asked for counts as passed: it neither adds strands nor names the mode.
+    // A check not asked for counts as passed: it neither adds strands nor names the mode. The
+    // strength is the smallest Mr / Mu of the girder, as the row is judged on it.
     const auto enough = [&] {
         const bool tension = !checks.stress || FinalTensionOk(*this);
-        const bool strength = !checks.strength || MidspanStrengthOk(*this);
+        const bool strength = !checks.strength || StrengthOk(*this);
         if (tension && strength) return true;
         m_anLoadTableStatus[kLoadTableGoverningCheck] =
             tension ? kLoadTableStrengthGoverned : kLoadTableTensionGoverned;

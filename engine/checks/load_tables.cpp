@@ -11,9 +11,11 @@
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/results_stations.h"
+#include "engine/checks/check_marks.h"
 #include "engine/checks/strand_design.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace {
@@ -45,11 +47,65 @@ struct SavedInputs {
     }
 };
 
+// ---- The marks of a row ------------------------------------------------------------------------
+//
+// A row stands for a design an engineer can take: the full analysis of its design at its f'ci
+// marks none of the release stresses, and none of the final stresses and flexural strengths when
+// the tables were generated on those checks, at any station the report prints. A release tension
+// that the bonded reinforcement the report sizes (Astt) carries is no failure: the row says it
+// needs that steel. The stirrups for vertical and interface shear, the longitudinal
+// reinforcement for shear and the live-load deflection are designed apart from the strands: their
+// marks do not take a row out, and the tables name them.
+
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+/// The mark's name as the report gives it, without the marked value, the distance after a named
+/// station and the block heading in front of a table's title: "STRESS COMBOS @ FINAL: P+Pm b at
+/// Lt", the same check at the same station on every span.
+std::string CheckWithoutValue(const MarkedCheck& m) {
+    const std::string scope = m.key.substr(0, m.key.find('\x1f'));
+    std::string check = m.check;  // "<scope>: <row>"
+    if (StartsWith(check, scope.c_str())) check.erase(0, scope.size());
+    if (StartsWith(check, ": ")) check.erase(0, 2);
+    // Where the mark stands, after its value ("2.263* at Lt (2.00 ft)"), or the word "NG".
+    std::string at;
+    if (const auto p = m.where.find(" at "); p != std::string::npos) {
+        at = m.where.substr(p + 4);
+        // A station named by its place in the span ("0.4L", "DepPt", "Lt") is the same on every
+        // span; the distance after it is not.
+        const auto open = at.find(" (");
+        if (open != std::string::npos && at.back() == ')') at.erase(open);
+    }
+    std::string label = check;
+    if (!at.empty()) label += (label.empty() ? "at " : " at ") + at;
+    if (m.where == "NG") label += label.empty() ? "NG" : " NG";
+    const auto comma = scope.rfind(", ");
+    const std::string table = comma == std::string::npos ? scope : scope.substr(comma + 2);
+    if (table.empty()) return label;
+    return label.empty() ? table : table + ": " + label;
+}
+
+/// The check the strands were grown on that the last pattern still fails, for a span without a
+/// pattern.
+std::string GrowthCheckFailing(const CKordelDoc& d, LoadTableChecks checks) {
+    if (checks.stress && !FinalTensionOk(d)) return "final tension at mid-span";
+    if (checks.stress && !FinalCompressionOk(d)) return "final compression at mid-span";
+    if (checks.strength && !StrengthOk(d)) {
+        const int station = MinFlexureRatioStation(d.m_adMinFlexureRatio);
+        if (station < 0 || station >= kStationCount) return "Mr/Mu below 1";
+        return Format("Mr/Mu below 1 at %.2f ft", d.m_adStationX[station]);
+    }
+    return {};
+}
+
 // ---- Release strength of a row ------------------------------------------------------------------
 //
-// A row's f'ci is the least release strength at which its strand pattern passes the release
-// checks at every station of the stress tables and the checks the tables were generated with,
-// the design analysed at that strength: f'ci sets the release limits, Eci and so the losses.
+// A row's f'ci is the least release strength at which the full analysis of its design marks none
+// of the checks of the row. The search runs on the release stresses the analysis computes, judged
+// as the report judges them, and on the checks the pattern was grown on; the marks of the full
+// report then decide, once a row, and where they still fail the search goes on with them.
 
 /// Release strengths are found in steps of 0.001 ksi, the precision the tables show f'ci in
 /// ("%5.3f"): the value a row shows is the one its design was analysed with, never one rounded
@@ -78,48 +134,57 @@ int StepsAtMost(double fci) {
     return static_cast<int>(std::max(steps, 0.0));
 }
 
-/// The least f'ci (ksi) at which the release stresses of the analysed design lie within the
-/// release limits at every station of the stress tables, both fibres, at the stresses the design
-/// has now; +infinity where no strength admits them.
+/// An estimate of the least f'ci (ksi) at which the release stresses the design has now would
+/// pass (ReleasePassesEverywhere), every station of the stress tables, both fibres: a top tension
+/// that bonded reinforcement can carry (compression below it and a steel stress to size the
+/// steel with) within the limit with that steel; +infinity where no strength admits them. It
+/// only steers the search below; ReleasePassesEverywhere, which the strand design's
+/// FindReleaseStrength bisects on too, decides every step.
 double ReleaseStrengthNeeded(const CKordelDoc& d) {
+    // The limit with bonded reinforcement at f'ci = 1 ksi: its factor on sqrt(f'ci), negative.
+    const double withSteel = ReleaseTensionLimitWithSteel(
+        d.DesignCode().IsLrfd(), d.m_nBeamConcreteType, d.m_dLambdaGirder, 1.0);
     double fci = 0.0;  // ksi
     for (const int station : kStressStations) {
+        const double* s = d.m_aServiceStress[station][kServiceRelease];
         for (const int fibre : {kServiceBottom, kServiceTop}) {
-            const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
-            fci = std::max({fci, ReleaseStrengthForCompression(f, d.m_dReleaseCompressionCoef),
-                            ReleaseStrengthForTension(f, d.m_dReleaseTensionCoef, d.m_dLambdaGirder,
-                                                      d.m_nReleaseTensionLimit)});
+            const double f = s[fibre];  // ksi
+            double tension = ReleaseStrengthForTension(f, d.m_dReleaseTensionCoef,
+                                                       d.m_dLambdaGirder, d.m_nReleaseTensionLimit);
+            // As ReleasePassesEverywhere: only a top tension over a compressed bottom, where the
+            // analysis sizes the bonded reinforcement, is carried by it.
+            const bool steel = fibre == kServiceTop && f < 0.0 && withSteel < 0.0 &&
+                               d.m_dTensionTieSteelStress > 0.0 && s[kServiceBottom] > 0.0;
+            if (steel) tension = std::min(tension, (f / withSteel) * (f / withSteel));
+            fci = std::max(
+                {fci, ReleaseStrengthForCompression(f, d.m_dReleaseCompressionCoef), tension});
         }
     }
     return fci;
 }
 
-/// The release stresses of the analysed design within its allowable release tension and
-/// compression at every station of the stress tables, both fibres.
-bool ReleaseChecksPass(const CKordelDoc& d) {
-    for (const int station : kStressStations) {
-        for (const int fibre : {kServiceBottom, kServiceTop}) {
-            const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
-            if (!(d.m_dAllowReleaseTension <= f && f <= d.m_dAllowReleaseCompression)) return false;
-        }
-    }
-    return true;
-}
+/// How the f'ci of a case settled.
+struct Settled {
+    int why = 0;        ///< 0: a row at the design's f'ci now; else kLoadTableLeft...
+    std::string check;  ///< the check that stopped it, when one did
+    LoadTableRowMarks marks;
+};
 
 /// Sets the f'ci of the design, whose strand pattern the load-table design has just made and
 /// analysed at the design's own f'ci, to the least release strength within the f'ci limits of
-/// `request`, in whole steps, at which the design passes the release checks and the request's
-/// checks, and leaves it fully analysed at that strength: 0. Otherwise why the row is left out:
-/// kLoadTableLeftFciBelowMin when that least strength lies below the lowest (the row needs less
-/// than the table asks for), kLoadTableLeftFciAboveMax when no strength up to the highest is
-/// found.
-int SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
+/// `request` (and not above f'c), in whole steps, at which the full analysis marks none of the
+/// checks of the row, and leaves the design fully analysed at it. Otherwise says why the case
+/// has no row: kLoadTableLeftFciBelowMin when that strength lies below the table's least,
+/// kLoadTableLeftFciAboveMax (or ...AboveFc) when no strength up to the highest passes the release
+/// stresses, kLoadTableLeftMarked when they pass but another check of the row stays marked.
+Settled SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
     const int lowest = std::max(StepsAtLeast(request.fciMin), 1);
-    const auto settledAt = [&](int steps) {
-        return steps >= lowest ? 0 : kLoadTableLeftFciBelowMin;
-    };
-    int top = StepsAtMost(request.fciMax);  // the strongest step that may still pass
-    if (lowest > top) return kLoadTableLeftFciAboveMax;
+    const int mostOfTable = StepsAtMost(request.fciMax);
+    const int mostOfGirder = StepsAtMost(d.m_dBeamFc);
+    const int top = std::min(mostOfTable, mostOfGirder);  // the strongest step that may pass
+    const int aboveTop =
+        mostOfGirder < mostOfTable ? kLoadTableLeftFciAboveFc : kLoadTableLeftFciAboveMax;
+    if (lowest > top) return {aboveTop, {}, {}};
     const int own = StepsAtLeast(d.m_dBeamFci);
     int analysed = 0;  // steps of the f'ci the design was last analysed at; 0: its own f'ci
     const auto analyseAt = [&](int steps) {
@@ -128,7 +193,10 @@ int SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
         analysed = steps;
     };
     const auto passes = [&] {
-        return ReleaseChecksPass(d) && LoadTableChecksPass(d, request.checks);
+        return ReleasePassesEverywhere(d) && LoadTableChecksPass(d, request.checks);
+    };
+    const auto marksNow = [&] {
+        return SortLoadTableMarks(MarkedChecks(d.MarkedReportLines()), request.checks);
     };
 
     // A stronger girder loses less prestress at transfer, so its release stresses, and the
@@ -140,13 +208,13 @@ int SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
     // fail and to pass; the search ends when a step passes and the line puts the step below it
     // short. A tension past the bound of the tension limit admits no strength, and stronger
     // girders have more of it: the search goes on below that step.
+    int searchTop = top;
     int fail = 0;              // the strongest step known not to admit its release stresses
     int pass = top + 1;        // the weakest step known to admit them; top + 1: none yet
     double f0 = d.m_dBeamFci;  // ksi, the previous trial
     double need0 = ReleaseStrengthNeeded(d);  // ksi, the strength its stresses need
     double crossing = need0;                  // ksi
-    for (int trial = 0; pass - fail > 1; ++trial) {
-        if (trial == kMaxFciTrials) return kLoadTableLeftFciAboveMax;
+    for (int trial = 0; pass - fail > 1 && trial < kMaxFciTrials; ++trial) {
         // Past a few trials, or with no estimate, halve the steps left.
         const int middle = fail + (pass - fail) / 2;
         const int next = trial < 4 && std::isfinite(crossing)
@@ -156,8 +224,8 @@ int SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
         const double f1 = FciOfSteps(next);             // ksi
         const double need1 = ReleaseStrengthNeeded(d);  // ksi
         if (!std::isfinite(need1)) {
-            top = next - 1;
-            pass = std::min(pass, top + 1);
+            searchTop = next - 1;
+            pass = std::min(pass, searchTop + 1);
             crossing = std::numeric_limits<double>::quiet_NaN();
             continue;
         }
@@ -168,46 +236,119 @@ int SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
         }
         f0 = f1;
         need0 = need1;
-        if (StepsAtLeast(need1) <= next) {
+        if (ReleasePassesEverywhere(d)) {
             pass = next;
             if (StepsAtLeast(crossing) >= next) fail = next - 1;  // the line puts next - 1 short
         } else {
             fail = next;
         }
     }
-    // No step within the limits admits the release stresses.
-    if (pass > top) return kLoadTableLeftFciAboveMax;
-    if (analysed != pass) analyseAt(pass);
-    if (passes()) return settledAt(pass);
 
-    // At a lower f'ci than its own the design loses more prestress, which can cost a final check
-    // it passed there (and rounding can leave a release limit a hair short): the least strength
-    // that passes everything lies above, found by bisection up to the design's own f'ci, which
-    // passed the final checks, or else the highest.
-    int lo = analysed;
-    int hi = lo;
-    for (const int candidate : {own, top}) {
-        if (candidate <= lo || candidate > top) continue;
-        analyseAt(candidate);
-        if (passes()) {
-            hi = candidate;
-            break;
+    // The least step that passes the release stresses and the checks the pattern was grown on:
+    // at a lower f'ci than its own the design loses more prestress, which can cost a final check
+    // it passed there (and a release limit can be a hair short), so the least that passes
+    // everything may lie above, found by bisection up to the design's own f'ci, which passed the
+    // growth's checks, or else the highest.
+    int candidate = top;  // where the marks are read first
+    if (pass <= searchTop) {
+        if (analysed != pass) analyseAt(pass);
+        candidate = pass;
+        if (!passes()) {
+            int lo = pass;
+            int hi = lo;
+            for (const int step : {own, top}) {
+                if (step <= lo || step > top) continue;
+                analyseAt(step);
+                if (passes()) {
+                    hi = step;
+                    break;
+                }
+            }
+            if (hi != lo) {
+                while (hi - lo > 1) {
+                    const int mid = lo + (hi - lo) / 2;
+                    analyseAt(mid);
+                    if (passes())
+                        hi = mid;
+                    else
+                        lo = mid;
+                }
+            }
+            candidate = hi == lo ? top : hi;
         }
     }
-    if (hi == lo) return kLoadTableLeftFciAboveMax;
-    while (hi - lo > 1) {
-        const int mid = lo + (hi - lo) / 2;
-        analyseAt(mid);
-        if (passes())
-            hi = mid;
-        else
-            lo = mid;
+
+    // The marks of the full report decide. Where they still fail, the strongest step is tried;
+    // where that passes, the least step between that passes them too.
+    if (analysed != candidate) analyseAt(candidate);
+    LoadTableRowMarks marks = marksNow();
+    if (!marks.Passes() && candidate < top) {
+        int lo = candidate;
+        analyseAt(top);
+        marks = marksNow();
+        if (marks.Passes()) {
+            int hi = top;
+            LoadTableRowMarks atHi = marks;
+            while (hi - lo > 1) {
+                const int mid = lo + (hi - lo) / 2;
+                analyseAt(mid);
+                LoadTableRowMarks atMid;
+                const bool ok = passes() && (atMid = marksNow()).Passes();
+                if (ok) {
+                    hi = mid;
+                    atHi = atMid;
+                } else {
+                    lo = mid;
+                }
+            }
+            if (analysed != hi) analyseAt(hi);
+            candidate = hi;
+            marks = atHi;
+        }
     }
-    if (analysed != hi) analyseAt(hi);
-    return settledAt(hi);
+    if (!marks.Passes())
+        return {marks.release ? aboveTop : kLoadTableLeftMarked, marks.failing, marks};
+    return {candidate >= lowest ? 0 : kLoadTableLeftFciBelowMin, {}, marks};
 }
 
 }  // namespace
+
+LoadTableRowMarks SortLoadTableMarks(const std::vector<MarkedCheck>& marks,
+                                     LoadTableChecks checks) {
+    LoadTableRowMarks sorted;
+    for (const MarkedCheck& m : marks) {
+        if (m.answeredByBondedSteel) {
+            sorted.bondedSteel = true;
+            continue;
+        }
+        const std::string scope = m.key.substr(0, m.key.find('\x1f'));
+        int other = 0;
+        bool counts = true;
+        bool release = false;
+        if (StartsWith(scope, "Strength Limit State: Vertical Shear")) {
+            other = scope.find("Longit Reinf") != std::string::npos ? kLoadTableOtherLongitudinal
+                                                                    : kLoadTableOtherStirrups;
+        } else if (StartsWith(scope, "Strength Limit State: Interface Shear")) {
+            other = kLoadTableOtherInterface;
+        } else if (m.name.find("Live Load Deflection") != std::string::npos) {
+            other = kLoadTableOtherDeflection;
+        } else if (StartsWith(scope, "Service Limit State: Stresses")) {
+            release = scope.find("CONCRETE STRESSES AT RELEASE") != std::string::npos ||
+                      scope.find("CONCRETE STRESSES AT POST-TENSIONING") != std::string::npos;
+            counts = release || checks.stress;
+        } else if (StartsWith(scope, "Strength Limit State: Flexure")) {
+            counts = checks.strength;
+        }
+        // Any other mark fails the row: a check the tables know nothing of is no pass.
+        sorted.other |= other;
+        if (other == 0 && counts && !sorted.fails) {
+            sorted.fails = true;
+            sorted.failing = CheckWithoutValue(m);
+            sorted.release = release;
+        }
+    }
+    return sorted;
+}
 
 LoadTableChecks LoadTableChecksOf(const OptionsModel& doc) {
     return {doc.m_anLoadTableModes[kLoadTableModeStress] == 1,
@@ -286,9 +427,9 @@ double LoadTableOverhang(double width, double s) {
     return (width - (LoadTableGirderCount(width, s) - 1) * s) / 2.0;
 }
 
-void SetLoadTableSpacing(CKordelDoc& d, double s, double slab, bool anyDeck) {
+void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
     d.m_dBeamSpacing = s;
-    if (anyDeck || d.m_bCompositeDeck != 0) d.m_dDeckWidth = 12.0 * s;  // in
+    if (d.m_bCompositeDeck != 0) d.m_dDeckWidth = 12.0 * s;  // in
     d.m_nBeams = LoadTableGirderCount(d.m_dBridgeWidth, s);
     d.m_dDeckThickness = slab;
     d.m_dOverhang = LoadTableOverhang(d.m_dBridgeWidth, s);
@@ -308,9 +449,11 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
     LoadTableSet set;
     if (!LoadTableRequestError(doc, request).empty()) return set;
     set.m_checks = request.checks;
-    set.m_limits = {request.fciMin, request.fciMax, request.strandsMin, request.strandsMax};
+    set.m_limits = {request.fciMin, request.fciMax, request.strandsMin, request.strandsMax,
+                    doc.m_dBeamFc};
     const auto saved = std::make_unique<SavedInputs>(doc);
     const double ownFci = doc.m_dBeamFci;  // ksi
+    set.m_dDesignFci = ownFci;
 
     for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
         const double s = request.spacing[p];  // ft
@@ -323,12 +466,13 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
 
         int r = 1;
         bool designing = true;  // false once a span had no strand pattern
-        // A span of the range that gets no row, and why.
-        const auto leaveOut = [&table](double L, int why) {
+        // A span of the range that gets no row, why, and the check that stopped it.
+        const auto leaveOut = [&table](double L, int why, const std::string& check = {}) {
             if (table.m_nLeftOut >= kMaxLoadTableRows) return;
             ++table.m_nLeftOut;
             table.m_adLeftOutSpan[table.m_nLeftOut] = L;
             table.m_anLeftOutWhy[table.m_nLeftOut] = why;
+            table.m_asLeftOutCheck[table.m_nLeftOut] = check;
         };
         for (double L = request.spanMin; L <= request.spanMax && r <= kMaxLoadTableRows;
              L += request.spanInc) {
@@ -343,7 +487,7 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
             // designs it; the row's f'ci is then found for that pattern.
             doc.m_dBeamFci = ownFci;
             if (doc.DesignLoadTableStrands(request.checks) != 1) {
-                leaveOut(L, kLoadTableLeftNoPattern);
+                leaveOut(L, kLoadTableLeftNoPattern, GrowthCheckFailing(doc, request.checks));
                 designing = false;
                 continue;
             }
@@ -356,8 +500,9 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
                 leaveOut(L, kLoadTableLeftStrandsAboveMax);
                 continue;
             }
-            if (const int why = SettleReleaseStrength(doc, request); why != 0) {
-                leaveOut(L, why);
+            const Settled settled = SettleReleaseStrength(doc, request);
+            if (settled.why != 0) {
+                leaveOut(L, settled.why, settled.check);
                 continue;
             }
             const double* final = doc.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
@@ -371,6 +516,8 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
             table.m_adMrMid[r] = doc.m_aFlexureMr[kStationMidspan][kFlexurePositive];
             table.m_anMode[r] = doc.m_anLoadTableStatus[kLoadTableGoverningCheck];
             table.m_anOverReinforced[r] = doc.m_anLoadTableStatus[kLoadTableDepthRatio];
+            table.m_anBondedSteel[r] = settled.marks.bondedSteel ? 1 : 0;
+            table.m_anOtherMarks[r] = settled.marks.other;
             ++r;
         }
         table.m_dSlabLoad = doc.m_dDeckWeight;
@@ -385,14 +532,28 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
     return set;
 }
 
-void ApplyLoadTableCase(CKordelDoc& doc, double s, double L, double slab, LoadTableChecks checks) {
-    const std::vector<LayoutFitNote> notes = SetLoadTableSpan(doc, L);
-    SetLoadTableSpacing(doc, s, slab, true);
-    // The same strand design, on the same checks, as the table's row, so the design gets the
-    // strands it shows.
+void ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) {
+    if (t < 1 || t > std::min(set.m_nTables, kMaxLoadTables)) return;
+    const LoadTable& table = set.m_aTables[t];
+    if (r < 1 || r > std::min(table.m_nRows, kMaxLoadTableRows)) return;
+    const LoadTableChecks checks = set.m_checks;
+    const std::vector<LayoutFitNote> notes = SetLoadTableSpan(doc, table.m_adSpan[r]);
+    // The spacing as the table set it: a deck that is not composite keeps its width (a deck the
+    // design does not have stays without weight), or the design would not be the row's.
+    SetLoadTableSpacing(doc, table.m_dSpacing, table.m_dSlab);
+    // The same strand design, on the same checks, at the same f'ci as the table's row, so the
+    // design gets the strands it shows; then the row's release strength.
+    if (set.m_dDesignFci > 0.0) doc.m_dBeamFci = set.m_dDesignFci;
     doc.DesignLoadTableStrands(checks);
+    if (table.m_adFci[r] != doc.m_dBeamFci) {
+        doc.m_dBeamFci = table.m_adFci[r];
+        doc.RunAnalysis();
+    }
+    // The strand design's own message on the design left: its status lines and every check the
+    // full analysis still marks.
     bool found = false;
-    std::string outcome = StrandDesignOutcome(doc, found);
+    bool failing = false;
+    std::string outcome = StrandDesignMessage(doc, found, failing);
     // The outcome checks everything; say which check alone set the strands.
     if (!checks.Both() && checks.Any())
         outcome += checks.stress
@@ -405,8 +566,9 @@ void ApplyLoadTableCase(CKordelDoc& doc, double s, double L, double slab, LoadTa
     for (const LayoutFitNote& note : notes) {
         if (note.input != LayoutInput::Debonding) outcome += "\n\n" + note.text;
     }
+    const bool clean = found && !failing;
     platform::ShowMessage(outcome, platform::MsgButtons::Ok,
-                          found ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
+                          clean ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
     doc.GetStrandCountAndCentroid(doc.m_aEndRows, doc.m_nStrandCount, doc.m_dStrandCgEnd);
     doc.GetStrandCountAndCentroid(doc.m_aDrapeRows, doc.m_nStrandCount, doc.m_dStrandCgMid);
 }

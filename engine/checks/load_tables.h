@@ -16,6 +16,7 @@
 namespace kordel {
 
 class CKordelDoc;
+struct MarkedCheck;
 struct OptionsModel;
 
 /// What a generation is asked for (US units: ft, in, ksi).
@@ -62,13 +63,32 @@ int LoadTableGirderCount(double width, double s);
 double LoadTableOverhang(double width, double s);
 
 /// Sets girder spacing `s` (ft) and slab `slab` (in) into the design: the girder count and
-/// overhang across the bridge width, and the deck width of a composite deck (of any deck when
-/// `anyDeck`).
-void SetLoadTableSpacing(CKordelDoc& doc, double s, double slab, bool anyDeck = false);
+/// overhang across the bridge width, and the deck width of a composite deck.
+void SetLoadTableSpacing(CKordelDoc& doc, double s, double slab);
 /// Sets a simple span of `L` ft, the girder 1 ft longer and released on its ends, and fits what
 /// is laid out along the girder to the new length (FitLayoutToGirderLength); returns the notes
 /// of the inputs that could not follow.
 std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& doc, double L);
+
+/// What the full analysis of a load-table row's design marks, sorted for the tables.
+struct LoadTableRowMarks {
+    /// The first mark that takes the row out, named as the report names it without its value:
+    /// a release stress, or a final stress or flexural strength when the tables check it, or a
+    /// mark of any check the tables know nothing of.
+    std::string failing;
+    bool fails = false;        ///< a mark takes the row out
+    bool release = false;      ///< the first such mark is a release stress
+    bool bondedSteel = false;  ///< a release tension is carried by the bonded steel (Astt)
+    int other = 0;  ///< marks of checks the strands do not govern (kLoadTableOther... bits)
+
+    bool Passes() const { return !fails; }
+};
+
+/// Sorts the marks of the full report of a row's design (MarkedChecks) for a table generated on
+/// `checks`: the stirrups for vertical and interface shear, the longitudinal reinforcement for
+/// shear and the live-load deflection are other checks; a final stress the tables do not check
+/// ("Stress" not ticked), or a flexural strength ("Strength" not ticked), is passed over.
+LoadTableRowMarks SortLoadTableMarks(const std::vector<MarkedCheck>& marks, LoadTableChecks checks);
 
 /// Told the spacing (ft) and span (ft) about to be designed.
 using LoadTableProgress = std::function<void(double spacing, double span)>;
@@ -76,21 +96,23 @@ using LoadTableProgress = std::function<void(double spacing, double span)>;
 /// Generates the tables of `request` on `doc` (which must pass LoadTableRequestError), every
 /// case designed on the request's checks (kept with the tables) at the design's own f'ci, from
 /// the design's own prestressing and reinforcement fitted to its span as ApplyLoadTableCase
-/// fits them; a row's f'ci is then the least within the request's f'ci limits at which that
-/// pattern passes the release checks at every station and the request's checks, and every
-/// number of the row is the analysis at that f'ci (a case no f'ci within the limits admits gives
-/// no row). A span that gives no row is kept in its table's left-out spans with why; once a span
-/// has no strand pattern, the longer ones of its table are not designed. Then puts every input of
-/// the design back as it was and analyses it again.
+/// fits them; a row's f'ci is then the least within the request's f'ci limits (and not above
+/// f'c) at which the full report of that pattern marks none of the checks of a row
+/// (SortLoadTableMarks), and every number of the row is the analysis at that f'ci (a case no f'ci
+/// within the limits admits gives no row). A span that gives no row is kept in its table's
+/// left-out spans with why and the check that stopped it; once a span has no strand pattern, the
+/// longer ones of its table are not designed. Then puts every input of the design back as it was
+/// and analyses it again.
 /// `progress` (may be empty) hears of every case before it is designed.
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});
 
-/// Makes a load-table case the design: span `L` (ft), spacing `s` (ft) and slab `slab` (in),
-/// then designs its strand pattern as the table did, on the `checks` the tables were generated
-/// with (so it gets the row's strand count), analyses it and tells the outcome of the checks in
-/// a message, as the preliminary strand design does, with the inputs laid out along the girder
-/// that could not follow its new length.
-void ApplyLoadTableCase(CKordelDoc& doc, double s, double L, double slab, LoadTableChecks checks);
+/// Makes row `r` of table `t` of `set` the design: its span, spacing and slab, its strand pattern
+/// designed as the table did (on the checks and at the f'ci the tables were grown with, so it
+/// gets the row's strands), and the row's release strength. Analyses it and tells the outcome in
+/// a message: the status of the preliminary strand design, every check the full analysis still
+/// marks, and the inputs laid out along the girder that could not follow its new length. A table
+/// or row that does not exist changes nothing.
+void ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r);
 
 }  // namespace kordel

@@ -22,9 +22,8 @@ bool MidspanStrengthOk(const CKordelDoc& doc);
 /// Mr / Mu >= 1 for positive moment at every station with a factored moment: the smallest ratio
 /// of the girder, which the outcome judges and the status line shows.
 bool StrengthOk(const CKordelDoc& doc);
-/// The checks of a load-table row asked for in `checks`, on the analysed design: final tension
-/// and compression at mid-span (stress), Mr / Mu >= 1 at mid-span (strength; a mid-span without
-/// factored moment passes).
+/// The checks a load-table pattern is grown on, asked for in `checks`, on the analysed design:
+/// final tension and compression at mid-span (stress), StrengthOk (strength).
 bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks);
 /// Release stresses at the left transfer point within their limits (bottom compression, top
 /// tension).

@@ -280,6 +280,42 @@ TEST_F(ToolCommandTest, StrengthOnlyTablesSayTheyAreAndSetAsCurrentDesignKeepsTh
     EXPECT_NE(said.find("designed on the strength check only"), std::string::npos) << said;
 }
 
+TEST_F(ToolCommandTest, TablesWithoutARowSaySoAndHaveNothingToPrintOrChoose) {
+    NewDesign();
+    LoadTables([&](DialogDriver& d) {
+        GenerateShort(d);
+        EXPECT_TRUE(d.IsEnabled(IDC_LT_PRINT));
+        EXPECT_TRUE(d.IsEnabled(IDC_LT_RESULTS));
+        // No f'ci up to 1 ksi passes the release stresses: every span is left out.
+        ASSERT_TRUE(d.Type(IDC_LT_FCI_MIN, "0.5"));
+        ASSERT_TRUE(d.Type(IDC_LT_FCI_MAX, "1"));
+        ASSERT_TRUE(d.Click(IDC_LT_GENERATE));
+        const auto& dlg = static_cast<CLoadTablesDlg&>(d.Target());
+        ASSERT_EQ(dlg.m_tables.m_nTables, 2);
+        EXPECT_EQ(dlg.m_tables.m_aTables[1].m_nRows + dlg.m_tables.m_aTables[2].m_nRows, 0);
+        EXPECT_FALSE(d.IsEnabled(IDC_LT_PRINT));
+        EXPECT_FALSE(d.IsEnabled(IDC_LT_RESULTS));
+        // The chart says so over the spans walked, and says what stopped them.
+        const std::vector<std::string> texts = d.Paint(IDC_LT_CHART)->Texts();
+        const auto has = [&](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        EXPECT_TRUE(has("No span of the range gave a row"));
+        EXPECT_TRUE(has("100"));
+        EXPECT_TRUE(has("110"));
+        EXPECT_FALSE(has("  0"));
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.starts_with(
+                "100 to 108 ft left out (no f'ci up to the table's maximum of "
+                "1.000 ksi passes: CONCRETE STRESSES AT RELEASE: ");
+        }));
+        EXPECT_FALSE(d.Click(IDC_LT_PRINT));
+        EXPECT_FALSE(d.Click(IDC_LT_RESULTS));
+        d.Cancel();
+    });
+    EXPECT_TRUE(toolkit.PrintRequests().empty());
+}
+
 TEST_F(ToolCommandTest, OkKeepsTheTablesWithTheDesignForTheNextOpening) {
     NewDesign();
     LoadTables([](DialogDriver& d) {
@@ -365,8 +401,9 @@ TEST_F(ToolCommandTest, SetAsCurrentDesignAppliesTheStoredCase) {
     EXPECT_EQ(doc.m_dDeckWidth, 12.0 * t.m_dSpacing);
     EXPECT_EQ(doc.m_dDeckThickness, t.m_dSlab);
     EXPECT_EQ(doc.m_nBeams, t.m_nGirders);
-    // The design's own strand design finds the tabulated strand count.
+    // The design's own strand design finds the tabulated strand count, at the row's f'ci.
     EXPECT_EQ(doc.m_nStrandCount, t.m_anStrands[2]);
+    EXPECT_EQ(doc.m_dBeamFci, t.m_adFci[2]);
     // Changed by the dialog, the design is marked so even though the dialog was cancelled.
     EXPECT_TRUE(doc.IsModified());
 }

@@ -23,6 +23,19 @@ struct Row {
     int overReinforced = 0;
 };
 
+/// A table's own values, as the printout shows them beside its first row; no rows yet.
+LoadTable TableOf(double spacing, int girders, double slab, double slabLoad, double wearing,
+                  double barrier) {
+    LoadTable t;
+    t.m_dSpacing = spacing;
+    t.m_nGirders = girders;
+    t.m_dSlab = slab;
+    t.m_dSlabLoad = slabLoad;
+    t.m_dWearingLoad = wearing;
+    t.m_dBarrierLoad = barrier;
+    return t;
+}
+
 void AddRow(LoadTable& t, const Row& row) {
     const int r = ++t.m_nRows;
     t.m_adSpan[r] = row.span;
@@ -42,13 +55,13 @@ void AddRow(LoadTable& t, const Row& row) {
 LoadTableSet ThreeTables() {
     LoadTableSet set;
     set.m_nTables = 3;
-    set.m_aTables[1] = {7.5, 6, 8.0, 0.75, 0.195, 0.1667};
+    set.m_aTables[1] = TableOf(7.5, 6, 8.0, 0.75, 0.195, 0.1667);
     AddRow(set.m_aTables[1],
            {100, 26, 3.0836, 0.124, -0.3791, 1.4123, 6307.4, 6617.2, kLoadTableModeStressGoverned});
     AddRow(set.m_aTables[1],
            {104, 112, 5.2, -1.514, 0.02, 2.5, 12345.6, 12712.0, kLoadTableModeStrengthGoverned, 1});
-    set.m_aTables[2] = {10.0, 4, 8.5, 1.0, 0.195, 0.1667};
-    set.m_aTables[3] = {12.25, 3, 9.0, 1.225, 0.2, 0.15};
+    set.m_aTables[2] = TableOf(10.0, 4, 8.5, 1.0, 0.195, 0.1667);
+    set.m_aTables[3] = TableOf(12.25, 3, 9.0, 1.225, 0.2, 0.15);
     AddRow(set.m_aTables[3],
            {90, 8, 4.0, 2.347, -0.1, 0.9, 999.5, 1500, kLoadTableModeSagGoverned});
     return set;
@@ -88,11 +101,12 @@ TEST(LoadTableText, ChecksNotMadeAreSaidAfterTheLegend) {
     EXPECT_TRUE(FormatLoadTablesText(set).ends_with("over-reinforced.\r\nStress not checked\r\n"));
 }
 
-/// Leaves span `L` (ft) out of `t` for `why`.
-void LeaveOut(LoadTable& t, double L, int why) {
+/// Leaves span `L` (ft) out of `t` for `why`, stopped by `check`.
+void LeaveOut(LoadTable& t, double L, int why, const char* check = "") {
     const int i = ++t.m_nLeftOut;
     t.m_adLeftOutSpan[i] = L;
     t.m_anLeftOutWhy[i] = why;
+    t.m_asLeftOutCheck[i] = check;
 }
 
 // Spans that got no row are said after the legend, one line per table and reason with the limit
@@ -131,10 +145,79 @@ TEST(LoadTableText, SpansLeftOutAreSaidWithWhy) {
         "3.500 ksi)\r\n";
     EXPECT_TRUE(text.ends_with(expected)) << text;
     // The chart says the same per table, led by the table's letter instead of its spacing.
-    const std::vector<LoadTableLeftOutNote> notes = LoadTableLeftOutNotes(set);
+    const std::vector<LoadTableNote> notes = LoadTableNotes(set);
     ASSERT_EQ(notes.size(), 7u);
     EXPECT_EQ(notes[4].table, 2);
     EXPECT_EQ(notes[4].text, "80, 88 ft left out (fewer strands than the table's minimum of 10)");
+}
+
+// A span left out by a check names it: spans stopped by the same check at the same station go
+// together, another check (or the f'c of the girder in place of the table's maximum) is another
+// note. Rows whose full analysis marks a check the strands do not govern are named after them.
+TEST(LoadTableText, TheCheckThatStoppedASpanAndOtherChecksMarkedOnRowsAreNamed) {
+    LoadTableSet set = ThreeTables();
+    set.m_limits = {3.0, 6.0, 0, 999, 5.0};
+    LoadTable& a = set.m_aTables[1];  // rows at 100 and 104 ft
+    const char* releaseB = "CONCRETE STRESSES AT RELEASE: PS+Bm b at DepPt";
+    LeaveOut(a, 108, kLoadTableLeftFciAboveMax, releaseB);
+    LeaveOut(a, 112, kLoadTableLeftFciAboveMax, releaseB);
+    LeaveOut(a, 116, kLoadTableLeftFciAboveMax, "CONCRETE STRESSES AT RELEASE: PS+Bm t at Lt");
+    LeaveOut(a, 120, kLoadTableLeftFciAboveFc, releaseB);
+    LeaveOut(a, 124, kLoadTableLeftMarked, "STRESS COMBOS @ FINAL: P+Pm b at Lt");
+    LeaveOut(a, 128, kLoadTableLeftNoPattern, "final tension at mid-span");
+    a.m_anOtherMarks[1] = kLoadTableOtherLongitudinal;
+    a.m_anOtherMarks[2] = kLoadTableOtherLongitudinal | kLoadTableOtherStirrups;
+    set.m_aTables[3].m_anOtherMarks[1] = kLoadTableOtherDeflection;
+
+    const std::string text = FormatLoadTablesText(set);
+    const std::string expected =
+        "over-reinforced.\r\n"
+        "Spacing  7.50 ft: 108, 112 ft left out (no f'ci up to the table's maximum of 6.000 ksi "
+        "passes: CONCRETE STRESSES AT RELEASE: PS+Bm b at DepPt)\r\n"
+        "Spacing  7.50 ft: 116 ft left out (no f'ci up to the table's maximum of 6.000 ksi "
+        "passes: CONCRETE STRESSES AT RELEASE: PS+Bm t at Lt)\r\n"
+        "Spacing  7.50 ft: 120 ft left out (no f'ci up to the girder's f'c of 5.000 ksi passes: "
+        "CONCRETE STRESSES AT RELEASE: PS+Bm b at DepPt)\r\n"
+        "Spacing  7.50 ft: 124 ft left out (the full analysis marks STRESS COMBOS @ FINAL: P+Pm b "
+        "at Lt)\r\n"
+        "Spacing  7.50 ft: 128 ft left out (no strand pattern passes the checks: final tension at "
+        "mid-span)\r\n"
+        "Spacing  7.50 ft: 104 ft: the full analysis also marks the stirrups for vertical shear, "
+        "which the strands do not govern\r\n"
+        "Spacing  7.50 ft: 100, 104 ft: the full analysis also marks the longitudinal "
+        "reinforcement for shear, which the strands do not govern\r\n"
+        "Spacing 12.25 ft: 90 ft: the full analysis also marks the live-load deflection, which "
+        "the strands do not govern\r\n";
+    EXPECT_TRUE(text.ends_with(expected)) << text;
+}
+
+// A row whose release tension needs the bonded reinforcement says so before its f'ci, and the
+// legend says what the mark means; tables without a single row say that before the legend.
+TEST(LoadTableText, BondedReinforcementAndTablesWithoutRowsAreSaid) {
+    LoadTableSet set = ThreeTables();
+    EXPECT_EQ(LoadTableLegendLines(set), std::vector<std::string>{kLoadTableLegend});
+    set.m_aTables[1].m_anBondedSteel[2] = 1;
+    const std::string text = FormatLoadTablesText(set);
+    EXPECT_NE(text.find("     104       112    s5.200     -1.51"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(std::string("over-reinforced.\r\n") +
+                               "s=release tension carried by the bonded reinforcement (Astt) "
+                               "that the full report sizes.\r\n"))
+        << text;
+
+    LoadTableSet none;
+    none.m_nTables = 2;
+    none.m_aTables[1] = TableOf(7.5, 6, 8.0, 0.75, 0.195, 0.1667);
+    none.m_aTables[2] = TableOf(10.0, 4, 8.0, 1.0, 0.195, 0.1667);
+    LeaveOut(none.m_aTables[1], 90, kLoadTableLeftNoPattern, "Mr/Mu at mid-span");
+    EXPECT_FALSE(LoadTablesHaveRows(none));
+    EXPECT_TRUE(LoadTablesHaveRows(set));
+    const std::string empty = FormatLoadTablesText(none);
+    EXPECT_NE(empty.find("     10.00       4      8.00     1.000     0.195     0.167\r\n"
+                         "No span of the range gave a row: the notes below say what stopped "
+                         "each.\r\n"
+                         "Legend: "),
+              std::string::npos)
+        << empty;
 }
 
 // A value wider than its column keeps one blank before it rather than running into its

@@ -96,10 +96,13 @@ TEST(LoadTableChartTest, TablesContinueOnNumberedPages) {
     EXPECT_EQ(lines.back().page, 2);
     EXPECT_EQ(LoadTablePageCount(Tables(4, 13)), 2);
     EXPECT_EQ(LoadTablePageCount(Tables(2, 13)), 1);
-    // A table without rows prints its own line; the legend comes one line below it.
+    // A table without rows prints its own line; with no row anywhere, the line that says so
+    // comes one line below it, and the legend after that.
     const std::vector<LoadTableLine> empty = LoadTablePrintLines(Tables(1, 0));
-    ASSERT_EQ(empty.size(), 2u);
+    ASSERT_EQ(empty.size(), 3u);
+    EXPECT_EQ(empty[1].kind, LoadTableLine::Legend);
     EXPECT_EQ(empty[1].y, empty[0].y - 15);
+    EXPECT_EQ(empty[2].y, empty[1].y - 15);
 }
 
 class LoadTableChartDrawingTest : public EngineTest {
@@ -265,12 +268,11 @@ TEST_F(LoadTableChartDrawingTest, StrandAxisTitleReadsDownTheAxisBetweenFrameAnd
     platform::ui::RecordingDC dc;
     dc.SetMapMode(platform::ui::MapMode::LoEnglish);
     DrawLoadTableChart(dc, {0, 0, 700, -400}, set, *doc);
-    using Kind = platform::ui::RecordingDC::OpKind;
     constexpr double y1 = 10, y0 = 365;
 
     // The strand axis runs the whole height of the plot: no title line above it.
     std::optional<double> x0;
-    for (const Op& line : dc.OpsOf(Kind::Polyline)) {
+    for (const Op& line : dc.OpsOf(OpKind::Polyline)) {
         if (line.points.size() == 2 && line.points[0].x == line.points[1].x &&
             line.points[0].y == y1 && line.points[1].y == y0)
             x0 = line.points[0].x;
@@ -279,7 +281,7 @@ TEST_F(LoadTableChartDrawingTest, StrandAxisTitleReadsDownTheAxisBetweenFrameAnd
 
     std::optional<Op> title;
     double labelsLeft = *x0;  // the leftmost digit of the strand tick labels
-    for (const Op& op : dc.OpsOf(Kind::Text)) {
+    for (const Op& op : dc.OpsOf(OpKind::Text)) {
         if (op.text == "Number of Strands") title = op;
         const size_t digits = op.text.find_first_not_of(' ');
         if (op.text.size() == 6 && digits != std::string::npos && op.points[0].x < *x0) {

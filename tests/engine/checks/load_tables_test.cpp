@@ -1,16 +1,20 @@
-// Load-table generation on example 1: the default tables against a golden file and against a
-// separate design of two of their cells, the tables on one check only, the row filters and the
-// spacing slots, the requests refused before anything is designed, and the design put back to the
-// last byte.
+// Load-table generation on examples 1 and 2: the default tables against golden files and against
+// a separate design of two of their cells, every row against the full analysis of its design at
+// its f'ci (and one step less) with the variants of strands and spacings, the spans left out and
+// the check that stopped them, the tables on one check only, the row filters and the spacing
+// slots, the requests refused before anything is designed, the design put back to the last byte,
+// and every row made the design.
 #include "engine/checks/load_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "document/design_file.h"
+#include "engine/checks/check_marks.h"
 #include "platform/text_format.h"
 #include "report/text_report.h"
 #include "test_support.h"
@@ -19,14 +23,47 @@
 namespace kordel::test {
 namespace {
 
+/// A design load tables are generated on: an example, its strands, and the spacings and spans.
+struct Variant {
+    const char* name;
+    int example;
+    bool strands06 = false;          ///< 0.6 in strands in place of the example's 0.5 in
+    std::vector<double> spacings{};  ///< ft, each with an 8 in slab; empty: the design's own
+    double spanInc = 0;              ///< ft; 0: the design's own
+};
+
 class LoadTablesTest : public EngineTest {
   protected:
-    /// Example 1 as File/New Design makes it, analysed.
-    std::unique_ptr<CKordelDoc> Example1() {
+    /// Example `n` as File/New Design makes it, analysed.
+    std::unique_ptr<CKordelDoc> Example(int n) {
         auto doc = NewDoc();
-        frame.m_nSeedChoice = SeedSimpleSpan;
+        frame.m_nSeedChoice = n;
         EXPECT_TRUE(doc->OnNewDocument());
         return doc;
+    }
+    std::unique_ptr<CKordelDoc> Example1() { return Example(SeedSimpleSpan); }
+    /// The example of `v` with its strands, analysed.
+    std::unique_ptr<CKordelDoc> Example(const Variant& v) {
+        auto doc = Example(v.example);
+        if (v.strands06) {
+            doc->m_dStrandDiameter = 0.6;
+            doc->m_dStrandUnitArea = 0.217;  // in2
+            doc->RunAnalysis();
+        }
+        return doc;
+    }
+    /// The request of the design's load-table settings with the spacings and spans of `v`.
+    static LoadTableRequest RequestOf(const CKordelDoc& doc, const Variant& v) {
+        LoadTableRequest request = LoadTableRequestOf(doc);
+        if (!v.spacings.empty()) {
+            for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
+                const size_t i = static_cast<size_t>(p - 1);
+                request.spacing[p] = i < v.spacings.size() ? v.spacings[i] : 0.0;
+                request.slab[p] = 8.0;
+            }
+        }
+        if (v.spanInc > 0) request.spanInc = v.spanInc;
+        return request;
     }
     /// The request of the default load-table settings.
     static LoadTableRequest DefaultRequest() { return LoadTableRequestOf(OptionsModel{}); }
@@ -35,115 +72,306 @@ class LoadTablesTest : public EngineTest {
     }
 };
 
-/// The checks a load-table row stands for, on the analysed design `d`: the release stresses at
-/// every station of the stress tables, both fibres, within the release limits, and the final
-/// tension and compression and Mr / Mu >= 1 at mid-span that `checks` ask for.
-bool PassesTheRowChecks(const CKordelDoc& d, LoadTableChecks checks) {
-    for (const int station : kStressStations) {
-        for (const int fibre : {kServiceBottom, kServiceTop}) {
-            const double f = d.m_aServiceStress[station][kServiceRelease][fibre];  // ksi
-            if (f < d.m_dAllowReleaseTension || f > d.m_dAllowReleaseCompression) return false;
+/// What the full report of the analysed design `d` marks, as a load-table row on `checks` reads
+/// it: the marks that take the row out (every failing mark but the stirrups and the longitudinal
+/// reinforcement of vertical shear, the interface shear and the live-load deflection, which the
+/// strands do not govern; final stresses only on the stress checks, flexural strength only on the
+/// strength check), whether a release tension needs the bonded reinforcement, and whether a
+/// check the strands do not govern is marked.
+struct RowReading {
+    std::vector<std::string> failing;
+    bool bondedSteel = false;
+    bool otherMarked = false;
+};
+
+RowReading ReadRow(CKordelDoc& d, LoadTableChecks checks) {
+    RowReading reading;
+    for (const MarkedCheck& m : MarkedChecks(d.MarkedReportLines())) {
+        if (m.answeredByBondedSteel) {
+            reading.bondedSteel = true;
+            continue;
         }
+        const auto has = [&](const char* text) { return m.name.find(text) != std::string::npos; };
+        if (has("Vertical Shear") || has("Interface Shear") || has("Live Load Deflection")) {
+            reading.otherMarked = true;
+            continue;
+        }
+        const bool finalStress = has("Service Limit State: Stresses") && !has("AT RELEASE");
+        const bool strength = has("Strength Limit State: Flexure");
+        if ((finalStress && !checks.stress) || (strength && !checks.strength)) continue;
+        reading.failing.push_back(m.name);
     }
-    const double* final = d.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
-    const bool stress = final[kServiceBottom] >= d.m_dAllowFinalTensionAllLoads &&
-                        final[kServiceTop] <= d.m_dAllowFinalCompressionAllLoads;
-    const bool strength = d.m_aFlexureMr[kStationMidspan][kFlexurePositive] >=
-                          d.m_aMuFlexure[kStationMidspan][kStrengthIPositive];
-    return (!checks.stress || stress) && (!checks.strength || strength);
+    return reading;
 }
 
-TEST_F(LoadTablesTest, DefaultTablesOfExample1MatchTheGoldenFileAndASeparateDesign) {
-    auto doc = Example1();
-    const LoadTableSet set = GenerateLoadTables(*doc, DefaultRequest());
-    ASSERT_EQ(set.m_nTables, 2);
-    std::vector<std::string> lines;
-    for (int t = 1; t <= set.m_nTables; ++t) {
-        const LoadTable& table = set.m_aTables[t];
-        lines.push_back(
-            Format("spacing %.2f ft, %d girders, slab %.2f in, UDLs %.4f, UDLf %.4f, "
-                   "UDLb %.4f klf, %d rows",
-                   table.m_dSpacing, table.m_nGirders, table.m_dSlab, table.m_dSlabLoad,
-                   table.m_dWearingLoad, table.m_dBarrierLoad, table.m_nRows));
-        for (int r = 1; r <= table.m_nRows; ++r) {
-            lines.push_back(Format(
-                "  L %6.2f  n %3d  f'ci %.4f  camber %.3f  fb %.4f  ft %.4f  "
-                "Mu %.1f  Mr %.1f  mode %d  a %d",
-                table.m_adSpan[r], table.m_anStrands[r], table.m_adFci[r], table.m_adCamber[r],
-                table.m_adFbMid[r], table.m_adFtMid[r], table.m_adMuMid[r], table.m_adMrMid[r],
-                table.m_anMode[r], table.m_anOverReinforced[r]));
-        }
-        for (int i = 1; i <= table.m_nLeftOut; ++i)
-            lines.push_back(Format("  L %6.2f  left out: why %d", table.m_adLeftOutSpan[i],
-                                   table.m_anLeftOutWhy[i]));
-    }
-    ExpectMatchesGolden(lines, "default_load_table", "engine");
+/// The lines of `names`, for a failure message.
+std::string Lines(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += "\n  " + n;
+    return text;
+}
 
-    // Two cells designed on their own, each on a fresh example 1: the same strands and Mu.
-    struct Cell {
-        int table;
-        int row;
+TEST_F(LoadTablesTest, DefaultTablesOfExamples1And2MatchTheGoldenFilesAndASeparateDesign) {
+    struct Case {
+        int example;
+        const char* golden;
+        int leastRows;  // of each table
     };
-    for (const Cell c : {Cell{1, 1}, Cell{2, set.m_aTables[2].m_nRows}}) {
-        const LoadTable& table = set.m_aTables[c.table];
-        ASSERT_GE(c.row, 1);
-        SCOPED_TRACE(Format("spacing %.2f span %.0f", table.m_dSpacing, table.m_adSpan[c.row]));
-        auto one = Example1();
-        SetLoadTableSpacing(*one, table.m_dSpacing, table.m_dSlab);
-        SetLoadTableSpan(*one, table.m_adSpan[c.row]);
-        ASSERT_EQ(one->DesignLoadTableStrands(kLoadTableBothChecks), 1);
-        EXPECT_EQ(one->m_nStrandCount, table.m_anStrands[c.row]);
-        EXPECT_DOUBLE_EQ(one->m_aMuFlexure[kStationMidspan][kStrengthIPositive],
-                         table.m_adMuMid[c.row]);
+    // Example 2, a straight-strand box beam, needs the bonded reinforcement at release at the
+    // ends of its rows, as its own design does.
+    for (const Case c : {Case{1, "default_load_table", 15}, Case{2, "default_load_table_ex2", 4}}) {
+        SCOPED_TRACE(c.golden);
+        auto doc = Example(c.example);
+        const LoadTableSet set = GenerateLoadTables(*doc, LoadTableRequestOf(*doc));
+        ASSERT_EQ(set.m_nTables, 2);
+        std::vector<std::string> lines;
+        for (int t = 1; t <= set.m_nTables; ++t) {
+            const LoadTable& table = set.m_aTables[t];
+            EXPECT_GE(table.m_nRows, c.leastRows);
+            lines.push_back(
+                Format("spacing %.2f ft, %d girders, slab %.2f in, UDLs %.4f, UDLf %.4f, "
+                       "UDLb %.4f klf, %d rows",
+                       table.m_dSpacing, table.m_nGirders, table.m_dSlab, table.m_dSlabLoad,
+                       table.m_dWearingLoad, table.m_dBarrierLoad, table.m_nRows));
+            for (int r = 1; r <= table.m_nRows; ++r) {
+                lines.push_back(Format(
+                    "  L %6.2f  n %3d  f'ci %.4f  camber %.3f  fb %.4f  ft %.4f  "
+                    "Mu %.1f  Mr %.1f  mode %d  a %d  Astt %d  other %d",
+                    table.m_adSpan[r], table.m_anStrands[r], table.m_adFci[r], table.m_adCamber[r],
+                    table.m_adFbMid[r], table.m_adFtMid[r], table.m_adMuMid[r], table.m_adMrMid[r],
+                    table.m_anMode[r], table.m_anOverReinforced[r], table.m_anBondedSteel[r],
+                    table.m_anOtherMarks[r]));
+            }
+            for (int i = 1; i <= table.m_nLeftOut; ++i)
+                lines.push_back(Format("  L %6.2f  left out: why %d %s", table.m_adLeftOutSpan[i],
+                                       table.m_anLeftOutWhy[i], table.m_asLeftOutCheck[i].c_str()));
+        }
+        ExpectMatchesGolden(lines, c.golden, "engine");
+
+        // Two cells designed on their own, each on a fresh example: the same strands and Mu.
+        struct Cell {
+            int table;
+            int row;
+        };
+        for (const Cell cell : {Cell{1, 1}, Cell{2, set.m_aTables[2].m_nRows}}) {
+            const LoadTable& table = set.m_aTables[cell.table];
+            ASSERT_GE(cell.row, 1);
+            SCOPED_TRACE(
+                Format("spacing %.2f span %.0f", table.m_dSpacing, table.m_adSpan[cell.row]));
+            auto one = Example(c.example);
+            SetLoadTableSpacing(*one, table.m_dSpacing, table.m_dSlab);
+            SetLoadTableSpan(*one, table.m_adSpan[cell.row]);
+            ASSERT_EQ(one->DesignLoadTableStrands(kLoadTableBothChecks), 1);
+            EXPECT_EQ(one->m_nStrandCount, table.m_anStrands[cell.row]);
+            EXPECT_DOUBLE_EQ(one->m_aMuFlexure[kStationMidspan][kStrengthIPositive],
+                             table.m_adMuMid[cell.row]);
+        }
     }
 }
 
-TEST_F(LoadTablesTest, EveryRowPassesItsChecksAtTheFciItShowsAndNotAtOneStepLess) {
-    // Example 1's own tables (spans 80 to 132 ft by 2). The engineer takes a row: the design at
-    // its span and spacing, its strands, and the f'ci the table shows (three decimals) as the
-    // girder's f'ci. The full analysis of that design passes the release checks at every
-    // station and the checks the tables were made on, and gives every number the row shows;
-    // 0.001 ksi less fails a check.
-    auto doc = Example1();
-    const LoadTableRequest request = LoadTableRequestOf(*doc);
-    const LoadTableSet set = GenerateLoadTables(*doc, request);
-    int rows = 0;
-    for (int t = 1; t <= set.m_nTables; ++t) {
-        const LoadTable& table = set.m_aTables[t];
-        for (int r = 1; r <= table.m_nRows; ++r, ++rows) {
-            const std::string shownFci = Format("%5.3f", table.m_adFci[r]);
-            SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft, f'ci %s ksi", table.m_dSpacing,
-                                table.m_adSpan[r], shownFci.c_str()));
-            auto one = Example1();
-            SetLoadTableSpacing(*one, table.m_dSpacing, table.m_dSlab);
-            SetLoadTableSpan(*one, table.m_adSpan[r]);
-            ASSERT_EQ(one->DesignLoadTableStrands(set.m_checks), 1);
-            EXPECT_EQ(one->m_nStrandCount, table.m_anStrands[r]);
-            EXPECT_EQ(one->m_anLoadTableStatus[kLoadTableGoverningCheck], table.m_anMode[r]);
+TEST_F(LoadTablesTest, EveryRowPassesTheFullAnalysisAtItsFciAndNotAtOneStepLess) {
+    // The engineer takes a row: the design at its span and spacing, its strands, and the f'ci
+    // the table shows (three decimals) as the girder's f'ci. The full report of that design
+    // marks nothing a row may not carry, at any station, and the row gives every number of that
+    // analysis; 0.001 ksi less and the report marks a check. A span left out for a check is
+    // marked at the strongest f'ci the table allows, a release stress where it says so.
+    const Variant variants[] = {
+        {"example 1", 1},
+        {"example 2", 2},
+        {"example 1, 0.6 in strands", 1, true},
+        {"example 2, 0.6 in strands", 2, true},
+        {"example 1 at 4 to 10 ft", 1, false, {4, 6, 8.5, 10}, 8},
+        {"example 2 at 4 to 10 ft", 2, false, {4, 6, 8.5, 10}, 8},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        auto doc = Example(v);
+        const LoadTableRequest request = RequestOf(*doc, v);
+        const LoadTableSet set = GenerateLoadTables(*doc, request);
+        const double strongest = std::min(request.fciMax, doc->m_dBeamFc);  // ksi
+        int rows = 0;
+        for (int t = 1; t <= set.m_nTables; ++t) {
+            const LoadTable& table = set.m_aTables[t];
+            // The design of a case as the engineer makes it, on a fresh example.
+            const auto design = [&](double L) {
+                auto one = Example(v);
+                SetLoadTableSpacing(*one, table.m_dSpacing, table.m_dSlab);
+                SetLoadTableSpan(*one, L);
+                EXPECT_EQ(one->DesignLoadTableStrands(set.m_checks), 1);
+                return one;
+            };
+            for (int r = 1; r <= table.m_nRows; ++r, ++rows) {
+                const std::string shownFci = Format("%5.3f", table.m_adFci[r]);
+                SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft, f'ci %s ksi", table.m_dSpacing,
+                                    table.m_adSpan[r], shownFci.c_str()));
+                auto one = design(table.m_adSpan[r]);
+                EXPECT_EQ(one->m_nStrandCount, table.m_anStrands[r]);
+                EXPECT_EQ(one->m_anLoadTableStatus[kLoadTableGoverningCheck], table.m_anMode[r]);
 
-            one->m_dBeamFci = std::stod(shownFci);
-            one->RunAnalysis();
-            EXPECT_TRUE(PassesTheRowChecks(*one, set.m_checks));
-            EXPECT_GE(one->m_dBeamFci, request.fciMin);
-            EXPECT_LE(one->m_dBeamFci, request.fciMax);
-            const double* final = one->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
-            EXPECT_DOUBLE_EQ(one->m_adDeflectionSummary[kDeflSummaryFinalTotal],
-                             table.m_adCamber[r]);
-            EXPECT_DOUBLE_EQ(final[kServiceBottom], table.m_adFbMid[r]);
-            EXPECT_DOUBLE_EQ(final[kServiceTop], table.m_adFtMid[r]);
-            EXPECT_DOUBLE_EQ(one->m_aMuFlexure[kStationMidspan][kStrengthIPositive],
-                             table.m_adMuMid[r]);
-            EXPECT_DOUBLE_EQ(one->m_aFlexureMr[kStationMidspan][kFlexurePositive],
-                             table.m_adMrMid[r]);
+                one->m_dBeamFci = std::stod(shownFci);
+                one->RunAnalysis();
+                const RowReading reading = ReadRow(*one, set.m_checks);
+                EXPECT_TRUE(reading.failing.empty()) << Lines(reading.failing);
+                EXPECT_EQ(reading.bondedSteel, table.m_anBondedSteel[r] == 1);
+                EXPECT_EQ(reading.otherMarked, table.m_anOtherMarks[r] != 0);
+                EXPECT_GE(one->m_dBeamFci, request.fciMin);
+                EXPECT_LE(one->m_dBeamFci, strongest);
+                const double* final =
+                    one->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
+                EXPECT_DOUBLE_EQ(one->m_adDeflectionSummary[kDeflSummaryFinalTotal],
+                                 table.m_adCamber[r]);
+                EXPECT_DOUBLE_EQ(final[kServiceBottom], table.m_adFbMid[r]);
+                EXPECT_DOUBLE_EQ(final[kServiceTop], table.m_adFtMid[r]);
+                EXPECT_DOUBLE_EQ(one->m_aMuFlexure[kStationMidspan][kStrengthIPositive],
+                                 table.m_adMuMid[r]);
+                EXPECT_DOUBLE_EQ(one->m_aFlexureMr[kStationMidspan][kFlexurePositive],
+                                 table.m_adMrMid[r]);
 
-            const double less = one->m_dBeamFci - 0.001;  // ksi
-            if (less < request.fciMin) continue;
-            one->m_dBeamFci = less;
-            one->RunAnalysis();
-            EXPECT_FALSE(PassesTheRowChecks(*one, set.m_checks));
+                const double less = one->m_dBeamFci - 0.001;  // ksi
+                if (less < request.fciMin) continue;
+                one->m_dBeamFci = less;
+                one->RunAnalysis();
+                EXPECT_FALSE(ReadRow(*one, set.m_checks).failing.empty());
+            }
+            for (int i = 1; i <= table.m_nLeftOut; ++i) {
+                const int why = table.m_anLeftOutWhy[i];
+                const bool release =
+                    why == kLoadTableLeftFciAboveMax || why == kLoadTableLeftFciAboveFc;
+                if (!release && why != kLoadTableLeftMarked) continue;
+                const std::string& check = table.m_asLeftOutCheck[i];
+                SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft left out: %s", table.m_dSpacing,
+                                    table.m_adLeftOutSpan[i], check.c_str()));
+                if (release) {
+                    EXPECT_EQ(why == kLoadTableLeftFciAboveFc, doc->m_dBeamFc < request.fciMax);
+                }
+                EXPECT_EQ(check.starts_with("CONCRETE STRESSES AT RELEASE: "), release);
+                auto one = design(table.m_adLeftOutSpan[i]);
+                one->m_dBeamFci = strongest;
+                one->RunAnalysis();
+                EXPECT_FALSE(ReadRow(*one, set.m_checks).failing.empty());
+            }
         }
+        EXPECT_GE(rows, 8);
     }
-    EXPECT_GE(rows, 40);
+}
+
+TEST_F(LoadTablesTest, ASpanThatFailsAwayFromMidSpanIsLeftOutWithTheCheck) {
+    // 0.6 in strands at 7.5 ft, 130 ft: 36 strands pass every check at mid-span, but the
+    // permanent compression at the bottom of the transfer point stays over its limit at every
+    // f'ci (P+Pm b 2.728* against 2.700 at 5.895 ksi).
+    const Variant v{"example 1, 0.6 in strands", 1, true};
+    auto doc = Example(v);
+    LoadTableRequest request = RequestOf(*doc, v);
+    request.spacing[2] = 0;
+    request.spanMin = request.spanMax = 130;
+    const LoadTableSet set = GenerateLoadTables(*doc, request);
+    ASSERT_EQ(set.m_nTables, 1);
+    const LoadTable& table = set.m_aTables[1];
+    EXPECT_EQ(table.m_nRows, 0);
+    ASSERT_EQ(table.m_nLeftOut, 1);
+    EXPECT_EQ(table.m_anLeftOutWhy[1], kLoadTableLeftMarked);
+    EXPECT_EQ(table.m_asLeftOutCheck[1], "STRESS COMBOS @ FINAL: P+Pm b at Lt");
+}
+
+TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
+    // A mark as MarkedChecks gives it: the scope leads its key and its check.
+    const auto mark = [](const std::string& scope, const std::string& row, const std::string& where,
+                         bool astt = false) {
+        const std::string check = row.empty() ? scope : scope + ": " + row;
+        return MarkedCheck{scope + "\x1f" + row + "\x1f" + "0\x1f" + "1\x1f*", check + " " + where,
+                           check, where, astt};
+    };
+    const std::string stresses = "Service Limit State: Stresses (ksi)";
+    const MarkedCheck releaseTension = mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm t",
+                                            "-0.464* at Lt (2.00 ft)", true);
+    const MarkedCheck releaseCompression =
+        mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm b", "3.114* at 0.4L (38.00 ft)");
+    const MarkedCheck finalStress =
+        mark(stresses + ", STRESS COMBOS @ FINAL", "P+Pm b", "2.728* at Lt (2.00 ft)");
+    const MarkedCheck strength =
+        mark("Strength Limit State: Flexure (+M Envelope)", "Mr", "2523* at 56.00 ft");
+    const MarkedCheck stirrups =
+        mark("Strength Limit State: Vertical Shear", "Av_prv,in2/ft", "0.200* at CritV (2.84FT)");
+    const MarkedCheck longitudinal =
+        mark("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5)", "Fl-prov,k",
+             "110.7* at CL-brng (0.00FT)");
+    const MarkedCheck interface =
+        mark("Strength Limit State: Interface Shear", "Avf", "0.12* at 0.1L (9.50FT)");
+    const MarkedCheck deflection =
+        mark("Service Limit State Checks", "Live Load Deflection Ratio (LRFD 2.5.2.6.2)", "NG");
+    const MarkedCheck unknown =
+        mark("Girder Summary", "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
+
+    struct Case {
+        const char* name;
+        std::vector<MarkedCheck> marks;
+        LoadTableChecks checks;
+        const char* failing;  // "": the row stands
+        bool release;
+        bool bondedSteel;
+        int other;
+    };
+    const Case cases[] = {
+        {"the bonded steel answers a release tension; shear steel and deflection are other checks",
+         {releaseTension, stirrups, longitudinal, interface, deflection},
+         kLoadTableBothChecks,
+         "",
+         false,
+         true,
+         kLoadTableOtherStirrups | kLoadTableOtherLongitudinal | kLoadTableOtherInterface |
+             kLoadTableOtherDeflection},
+        {"the first mark that fails names the row's check, without its value or distance",
+         {stirrups, finalStress, releaseCompression},
+         kLoadTableBothChecks,
+         "STRESS COMBOS @ FINAL: P+Pm b at Lt",
+         false,
+         false,
+         kLoadTableOtherStirrups},
+        {"the release stresses hold on the strength check alone",
+         {finalStress, releaseCompression},
+         {false, true},
+         "CONCRETE STRESSES AT RELEASE: PS+Bm b at 0.4L",
+         true,
+         false,
+         0},
+        {"final stresses on the stress checks only",
+         {finalStress},
+         {false, true},
+         "",
+         false,
+         false,
+         0},
+        {"flexural strength on the strength check only",
+         {strength},
+         {true, false},
+         "",
+         false,
+         false,
+         0},
+        {"flexural strength named by its location",
+         {strength},
+         kLoadTableBothChecks,
+         "Strength Limit State: Flexure (+M Envelope): Mr at 56.00 ft",
+         false,
+         false,
+         0},
+        {"a check the tables know nothing of fails the row",
+         {unknown},
+         kLoadTableBothChecks,
+         "Girder Summary: Debonding Limit Check (LRFD 5.11.4.3) NG",
+         false,
+         false,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadTableRowMarks sorted = SortLoadTableMarks(c.marks, c.checks);
+        EXPECT_EQ(sorted.Passes(), *c.failing == '\0');
+        EXPECT_EQ(sorted.failing, c.failing);
+        EXPECT_EQ(sorted.release, c.release);
+        EXPECT_EQ(sorted.bondedSteel, c.bondedSteel);
+        EXPECT_EQ(sorted.other, c.other);
+    }
 }
 
 TEST_F(LoadTablesTest, ModesToCheckChooseTheChecksOfEveryRow) {
@@ -155,7 +383,8 @@ TEST_F(LoadTablesTest, ModesToCheckChooseTheChecksOfEveryRow) {
     request.spanMin = 90;
     request.spanMax = 122;
     request.spanInc = 16;
-    request.fciMax = 99;  // every case kept as a row, to compare them span by span
+    request.fciMin = 0;  // every case kept as a row, to compare them span by span
+    request.fciMax = 99;
     request.strandsMax = 999;
     const LoadTableSet both = GenerateLoadTables(*doc, request);
     ASSERT_EQ(both.m_nTables, 2);
@@ -180,17 +409,21 @@ TEST_F(LoadTablesTest, ModesToCheckChooseTheChecksOfEveryRow) {
         for (int t = 1; t <= 2; ++t) {
             const LoadTable& one = set.m_aTables[t];
             const LoadTable& full = both.m_aTables[t];
-            ASSERT_EQ(one.m_nRows, full.m_nRows) << "spacing " << one.m_dSpacing;
+            // A span both tables keep is compared; the check left out can keep a span that the
+            // full design needs an f'ci above f'c for.
+            EXPECT_GE(one.m_nRows, full.m_nRows) << "spacing " << one.m_dSpacing;
             for (int r = 1; r <= one.m_nRows; ++r) {
                 SCOPED_TRACE(
                     Format("spacing %.1f ft, span %.0f ft", one.m_dSpacing, one.m_adSpan[r]));
-                ASSERT_EQ(one.m_adSpan[r], full.m_adSpan[r]);
-                EXPECT_LE(one.m_anStrands[r], full.m_anStrands[r]);
                 EXPECT_EQ(one.m_anMode[r], c.mode);
                 const bool stress = one.m_adFbMid[r] >= allowFb && one.m_adFtMid[r] <= allowFt;
                 const bool strength = one.m_adMrMid[r] >= one.m_adMuMid[r];
                 EXPECT_TRUE(c.checks.stress ? stress : strength);
-                fewer += one.m_anStrands[r] < full.m_anStrands[r];
+                int f = 1;
+                while (f <= full.m_nRows && full.m_adSpan[f] != one.m_adSpan[r]) ++f;
+                if (f > full.m_nRows) continue;
+                EXPECT_LE(one.m_anStrands[r], full.m_anStrands[f]);
+                fewer += one.m_anStrands[r] < full.m_anStrands[f];
                 otherFails += !(c.checks.stress ? strength : stress);
             }
         }
@@ -302,11 +535,14 @@ TEST_F(LoadTablesTest, RowsWithinTheLimitsOnlyAndOneTablePerSpacingInUse) {
 }
 
 /// Makes every row of `set` the design of `doc` in turn, as Set as Current Design does, and
-/// checks that the design is the row: its strands, and at the row's f'ci the numbers the row
-/// shows, and stirrups over the whole girder kept 0.15 ft from each end.
+/// checks that the design is the row: its strands and f'ci, the numbers the row shows, stirrups
+/// over the whole girder kept as far from each end as the design's own, and a message that lists
+/// every check the full analysis of that design still marks.
 void ExpectEachRowIsTheDesignItGives(CKordelDoc& doc, const LoadTableSet& set,
                                      platform::HeadlessHost& host) {
-    const double ownFci = doc.m_dBeamFci;  // ksi, what Set as Current Design keeps
+    ASSERT_GT(doc.m_nStirrupZoneCount, 0);
+    const double endGap =
+        doc.m_dGirderLength - doc.m_adStirrupZones[doc.m_nStirrupZoneCount - 1][kZoneEnd];  // ft
     int applied = 0;
     for (int t = 1; t <= set.m_nTables; ++t) {
         const LoadTable& table = set.m_aTables[t];
@@ -314,16 +550,18 @@ void ExpectEachRowIsTheDesignItGives(CKordelDoc& doc, const LoadTableSet& set,
             const double L = table.m_adSpan[r];  // ft
             SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft", table.m_dSpacing, L));
             host.ClearMessages();
-            ApplyLoadTableCase(doc, table.m_dSpacing, L, table.m_dSlab, set.m_checks);
+            ApplyLoadTableCase(doc, set, t, r);
             ++applied;
             ASSERT_EQ(host.Messages().size(), 1u);
-            EXPECT_EQ(host.Messages()[0].text.find("could not follow"), std::string::npos)
-                << host.Messages()[0].text;
+            const std::string said = host.Messages()[0].text;
+            EXPECT_EQ(said.find("could not follow"), std::string::npos) << said;
+            const std::string marks = MarkedChecksText(MarkedChecks(doc.MarkedReportLines()));
+            EXPECT_FALSE(marks.empty()) << "every row carries the marks of the shear steel";
+            EXPECT_NE(said.find(marks), std::string::npos) << said;
             EXPECT_EQ(doc.m_nStrandCount, table.m_anStrands[r]);
             EXPECT_EQ(doc.m_anLoadTableStatus[kLoadTableGoverningCheck], table.m_anMode[r]);
             // At the f'ci the row shows, the numbers it shows.
-            doc.m_dBeamFci = table.m_adFci[r];
-            doc.RunAnalysis();
+            EXPECT_EQ(doc.m_dBeamFci, table.m_adFci[r]);
             EXPECT_DOUBLE_EQ(doc.m_adDeflectionSummary[kDeflSummaryFinalTotal],
                              table.m_adCamber[r]);
             const double* final = doc.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
@@ -333,11 +571,10 @@ void ExpectEachRowIsTheDesignItGives(CKordelDoc& doc, const LoadTableSet& set,
                              table.m_adMuMid[r]);
             EXPECT_DOUBLE_EQ(doc.m_aFlexureMr[kStationMidspan][kFlexurePositive],
                              table.m_adMrMid[r]);
-            doc.m_dBeamFci = ownFci;
 
             const int zones = doc.m_nStirrupZoneCount;
             ASSERT_GT(zones, 0);
-            EXPECT_NEAR(doc.m_adStirrupZones[zones - 1][kZoneEnd], L + 1.0 - 0.15, 1e-9);
+            EXPECT_NEAR(doc.m_adStirrupZones[zones - 1][kZoneEnd], L + 1.0 - endGap, 1e-9);
             for (int s = 0; s < kStationCount; ++s)
                 EXPECT_GT(doc.m_adAvProvided[s], 0.0)
                     << "no stirrups at station " << s << ", " << doc.m_adStationX[s] << " ft";
@@ -346,13 +583,16 @@ void ExpectEachRowIsTheDesignItGives(CKordelDoc& doc, const LoadTableSet& set,
     EXPECT_GE(applied, 2);
 }
 
-TEST_F(LoadTablesTest, EveryRowOfExample1MadeTheDesignIsTheRowWithStirrupsAllAlongTheGirder) {
-    // Example 1's own tables, 80 to 140 ft by 2 at 7.5 and 10 ft, each row made the design in
-    // turn: its stirrup zones, laid for 106 ft, follow every length from 85 to 133 ft.
-    auto doc = Example1();
-    const LoadTableSet set = GenerateLoadTables(*doc, LoadTableRequestOf(*doc));
-    ASSERT_EQ(set.m_nTables, 2);
-    ExpectEachRowIsTheDesignItGives(*doc, set, host);
+TEST_F(LoadTablesTest, EveryRowOfExamples1And2MadeTheDesignIsTheRowWithStirrupsAllAlong) {
+    // Each example's own tables (example 1: 80 to 140 ft by 2 at 7.5 and 10 ft), each row made
+    // the design in turn: its stirrup zones, laid for the example's span, follow every length.
+    for (const int example : {1, 2}) {
+        SCOPED_TRACE(example);
+        auto doc = Example(example);
+        const LoadTableSet set = GenerateLoadTables(*doc, LoadTableRequestOf(*doc));
+        ASSERT_EQ(set.m_nTables, 2);
+        ExpectEachRowIsTheDesignItGives(*doc, set, host);
+    }
 }
 
 TEST_F(LoadTablesTest, ADrapePointByDistanceIsFittedFromTheDesignForEveryRow) {
