@@ -195,7 +195,7 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
     SwitchSeventhEdition(doc, oldEdition, edition);
     doc.m_nSpecEdition = edition;
     doc.m_nSpecification = CodeEdition::OfEdition(edition).Specification();
-    doc.m_strSpecCode = IsLrfd(doc.m_nSpecification) ? "LRFD" : "STND";
+    doc.m_strSpecCode = doc.DesignCode().IsLrfd() ? "LRFD" : "STND";
 
     doc.m_nUnits = dlg.m_nUnits;
     frame.m_nUnits = dlg.m_nUnits;
@@ -215,7 +215,7 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
     doc.m_nLossMethod = dlg.m_nLossMethod;
     doc.m_nCurrentSpan = dlg.m_nCurrentSpan;
     if (doc.m_nPrestressType == kPostTensioned) {
-        doc.m_nLossMethod = IsLrfd(doc.m_nSpecification) ? kLossLrfd3rd : kLossStandardSpecs;
+        doc.m_nLossMethod = doc.DesignCode().IsLrfd() ? kLossLrfd3rd : kLossStandardSpecs;
         StraightenForPostTensioning(doc);
     }
 
@@ -307,7 +307,7 @@ void CMainFrame::OnInputProjectSettings() {
     RunInputDialog(
         dlg,
         [&dlg](const CKordelDoc& doc) {
-            dlg.m_nSpecification = doc.m_nSpecification;
+            dlg.m_designCode = doc.DesignCode();
             dlg.m_nUnits = doc.m_nUnits;
             dlg.m_bContinuous = doc.m_bContinuous;
             dlg.m_nPrestressType = doc.m_nPrestressType;

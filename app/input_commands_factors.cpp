@@ -86,7 +86,7 @@ void CMainFrame::OnInputLoadResistFactors() {
         dlg,
         [&dlg](CKordelDoc& doc) {
             dlg.m_bAutoFactors = doc.m_bAutoFactors;
-            dlg.m_nSpecification = doc.m_nSpecification;
+            dlg.m_designCode = doc.DesignCode();
             platform::ui::CopyFieldsIn(dlg, doc, CLoadResistFactorsDlg::Fields(), false);
         },
         [&dlg](CKordelDoc& doc) {
@@ -103,8 +103,7 @@ void CMainFrame::OnInputStressLimits() {
         dlg,
         [&dlg](CKordelDoc& doc) {
             dlg.m_nUnits = doc.m_nUnits;
-            dlg.m_nSpecification = doc.m_nSpecification;
-            dlg.m_nSpecEdition = doc.m_nSpecEdition;
+            dlg.m_designCode = doc.DesignCode();
             const bool metric = doc.m_nUnits == kUnitsMetric;
             for (int limit = 0; limit < kStressLimitCount; ++limit) {
                 dlg.Code(limit) = LimitCode(doc, limit);
@@ -124,8 +123,7 @@ void CMainFrame::OnInputStressLimits() {
                 // coefficient, whatever the units it was chosen in.
                 if (shown == stored * factor) continue;
                 const auto fixed = [&](bool inMetric) {
-                    return StressLimitRuleCoefficient(limit, code, inMetric, doc.m_nSpecification,
-                                                      doc.m_nSpecEdition);
+                    return StressLimitRuleCoefficient(limit, code, inMetric, doc.DesignCode());
                 };
                 if (fixed(metric) && *fixed(metric) == shown) {
                     stored = *fixed(false);

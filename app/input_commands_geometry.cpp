@@ -110,7 +110,7 @@ void CMainFrame::OnInputGeometry() {
             dlg.m_bCompositeDeck = doc.m_bCompositeDeck;
             dlg.m_bIncludeEndBlocks = doc.m_bIncludeEndBlocks;
             dlg.m_nUnits = doc.m_nUnits;
-            dlg.m_nSpecification = doc.m_nSpecification;
+            dlg.m_designCode = doc.DesignCode();
             dlg.m_nPrestressType = doc.m_nPrestressType;
             dlg.m_nSpans = doc.m_nSpans;
             std::copy_n(doc.m_adSpanGirderLength, kMaxSpanSlots, dlg.m_adSpanGirderLength);

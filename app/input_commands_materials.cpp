@@ -144,13 +144,13 @@ void CMainFrame::OnInputMaterials() {
             for (auto [shown, stored] : codes(dlg, doc)) *stored = *shown;
             for (auto [shown, stored] : factors(dlg, doc)) *stored = *shown;
 
-            if (!IsLrfd(doc.m_nSpecification)) {
+            if (doc.DesignCode().IsStandard()) {
                 doc.m_dStirrupFy = std::min(doc.m_dStirrupFy, kStandardSpecsMaxFy);
                 doc.m_dLongitudinalFy = std::min(doc.m_dLongitudinalFy, kStandardSpecsMaxFy);
             }
             if (strandChosen) ApplyStrand(doc, false);
             if (ptStrandChosen) ApplyStrand(doc, true);
-            if (concreteChosen && IsLrfd(doc.m_nSpecification)) {
+            if (concreteChosen && doc.DesignCode().IsLrfd()) {
                 switch (doc.m_nBeamConcreteType) {
                     case kConcreteSandLightweight:
                     case kConcreteAllLightweight:
@@ -195,7 +195,6 @@ void CMainFrame::OnInputLoads() {
         dlg,
         [&](CKordelDoc& doc) {
             dlg.m_nUnits = doc.m_nUnits;
-            dlg.m_nSpecification = doc.m_nSpecification;
             dlg.m_nAgency = doc.m_nAgency;
             dlg.m_bCompositeDeck = doc.m_bCompositeDeck;
             dlg.m_bContinuous = doc.m_bContinuous;

@@ -16,6 +16,7 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/results_stations.h"
+#include "document/unit_conversions.h"
 #include "platform/text_format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/toolkit.h"
@@ -33,11 +34,10 @@ constexpr int kStationsHeight = 260;
 constexpr int kBorderAllowance = 4;  ///< a grid window's frame, both sides together, pixels
 constexpr int kSegmentGridId = 1624;
 constexpr int kStationGridId = 1625;
-constexpr double kFeetToMetres = 0.3048;
 
 /// A length of the segment table as the dialog writes it, in the design's units.
 std::string Length(double feet, bool us) {
-    return us ? kordel::Format("%5.2f", feet) : kordel::Format("%8.5f", feet * kFeetToMetres);
+    return us ? kordel::Format("%5.2f", feet) : kordel::Format("%8.5f", feet * kordel::kFtToM);
 }
 
 /// The segment table as the girder segment details dialog sets it up and fills it: a heading

@@ -12,17 +12,16 @@ using platform::ui::FieldUnit;
 
 /// A coefficient per foot as one per metre (divided by 0.3048), or back.
 constexpr double ConvertPerFootPerMetre(int toMetric, double value) {
-    return toMetric ? value / kMetresPerFoot : value * kMetresPerFoot;
+    return toMetric ? value / kFtToM : value * kFtToM;
 }
 
 /// Square inches as square metres, inches to the fourth as metres to the fourth (a section's
 /// area and moments of inertia in a metric design).
 constexpr double ConvertSqInSqM(int toMetric, double value) {
-    return ConvertUnits(toMetric, value, kMetresPerInch * kMetresPerInch);
+    return ConvertUnits(toMetric, value, kInToM * kInToM);
 }
 constexpr double ConvertIn4M4(int toMetric, double value) {
-    return ConvertUnits(toMetric, value,
-                        kMetresPerInch * kMetresPerInch * kMetresPerInch * kMetresPerInch);
+    return ConvertUnits(toMetric, value, kInToM * kInToM * kInToM * kInToM);
 }
 
 inline constexpr FieldUnit kNoUnit{};

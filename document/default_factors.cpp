@@ -71,37 +71,37 @@ const CodeDefaults kStandardDefaults = {
 
 }  // namespace
 
-double TensionTieSteelStress(bool lrfd, double fy /* ksi */, int longitudinalGrade) {
+double TensionTieSteelStress(CodeEdition designCode, double fy /* ksi */, int longitudinalGrade) {
     // AASHTO LRFD 6th ed. Table 5.9.4.1.2-1: bonded reinforcement at 0.5 fy, not above 30 ksi
-    if (lrfd) return std::min(0.5 * fy, 30.0);
+    if (designCode.IsLrfd()) return std::min(0.5 * fy, 30.0);
     // AASHTO Standard Specifications 17th ed. Art. 8.15.2.2: fs 24 ksi for Grade 60, else 20 ksi
     return longitudinalGrade == kBarGrade60 ? 24.0 : 20.0;
 }
 
-double DefaultRestraintFactor(int specification) {
-    return IsLrfd(specification) ? kLrfdDefaults.strengthIRestraint
-                                 : kStandardDefaults.strengthIRestraint;
+double DefaultRestraintFactor(CodeEdition designCode) {
+    return designCode.IsLrfd() ? kLrfdDefaults.strengthIRestraint
+                               : kStandardDefaults.strengthIRestraint;
 }
 
-CodeFactors AutomaticFactors(int specification) {
-    const CodeDefaults& d = IsLrfd(specification) ? kLrfdDefaults : kStandardDefaults;
+CodeFactors AutomaticFactors(CodeEdition designCode) {
+    const CodeDefaults& d = designCode.IsLrfd() ? kLrfdDefaults : kStandardDefaults;
     return {d.serviceILiveLoad,  d.serviceIIILiveLoad, d.strengthIDead,     d.strengthIWearing,
             d.strengthILiveLoad, d.strengthIIDead,     d.strengthIIWearing, d.strengthIILiveLoad,
             d.phiShear,          d.phiFlexure};
 }
 
 void CKordelDoc::SetDefaultFactors() {
-    const bool lrfd = IsLrfd(m_nSpecification);
-    const CodeDefaults& d = lrfd ? kLrfdDefaults : kStandardDefaults;
+    const CodeDefaults& d = DesignCode().IsLrfd() ? kLrfdDefaults : kStandardDefaults;
 
     m_dStrandEp = d.Ep;
     m_dTransferLengthFactor = d.ltFactor;
-    m_dTensionTieSteelStress = TensionTieSteelStress(lrfd, m_dLongitudinalFy, m_nLongitudinalGrade);
+    m_dTensionTieSteelStress =
+        TensionTieSteelStress(DesignCode(), m_dLongitudinalFy, m_nLongitudinalGrade);
     if (m_nFinalCompressionLimitPermanent == kLimitBySpecification) {
         m_dFinalCompressionCoefPermanent = d.fcCoefPermanent;
     }
     if (m_bAutoFactors != 0) {
-        const CodeFactors f = AutomaticFactors(m_nSpecification);
+        const CodeFactors f = AutomaticFactors(DesignCode());
         m_dServiceIIILiveLoadFactor = f.serviceIIILiveLoad;
         m_dServiceILiveLoadFactor = f.serviceILiveLoad;
         m_dStrengthIDeadLoadFactor = f.strengthIDead;

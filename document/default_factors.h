@@ -1,14 +1,15 @@
 // Specification defaults that more than the factor routine needs.
 #pragma once
 
+#include "document/code_edition.h"
+
 namespace kordel {
 
-/// Strength I factor on the time-dependent restraint moments by specification (1 LRFD, any
-/// other value the Standard Specifications).
-double DefaultRestraintFactor(int specification);
+/// Strength I factor on the time-dependent restraint moments under the design code `designCode`.
+double DefaultRestraintFactor(CodeEdition designCode);
 
-/// The load and resistance factors that automatic factors take under `specification` (1 LRFD,
-/// any other value the Standard Specifications): those SetDefaultFactors sets.
+/// The load and resistance factors that automatic factors take under the design code
+/// `designCode`: those SetDefaultFactors sets.
 struct CodeFactors {
     double serviceILiveLoad;    // Service I, LL
     double serviceIIILiveLoad;  // Service III, LL
@@ -21,10 +22,10 @@ struct CodeFactors {
     double phiShear;            // resistance factor, shear
     double phiFlexure;          // resistance factor, flexure
 };
-CodeFactors AutomaticFactors(int specification);
+CodeFactors AutomaticFactors(CodeEdition designCode);
 
-/// Stress of the bonded bars that take the tension at release, ksi, under LRFD (`lrfd`) or the
-/// Standard Specifications, for bars of yield stress `fy` (ksi) and grade `longitudinalGrade`.
-double TensionTieSteelStress(bool lrfd, double fy, int longitudinalGrade);
+/// Stress of the bonded bars that take the tension at release, ksi, under the design code
+/// `designCode`, for bars of yield stress `fy` (ksi) and grade `longitudinalGrade`.
+double TensionTieSteelStress(CodeEdition designCode, double fy, int longitudinalGrade);
 
 }  // namespace kordel

@@ -739,7 +739,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         DerivePretensionForce(d, d);
     }
     if (w.IsLoading()) {
-        d.m_nShearMethod = IsLrfd(d.m_nSpecification) ? kShearLrfdSectional : kShearStandardVciVcw;
+        d.m_nShearMethod = d.DesignCode().IsLrfd() ? kShearLrfdSectional : kShearStandardVciVcw;
     }
 
     if (w.Reads(kGateAgencyOptions)) {
@@ -1027,7 +1027,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     // into a fresh document would otherwise factor its restraint moments by 0 and drop them
     // from the strength check; it takes its specification's factor instead.
     if (doc.m_dStrengthIRestraintFactor == 0) {
-        doc.m_dStrengthIRestraintFactor = DefaultRestraintFactor(doc.m_nSpecification);
+        doc.m_dStrengthIRestraintFactor = DefaultRestraintFactor(doc.DesignCode());
     }
     // Nor the stress of the bars that take the tension at release, which follows the
     // specification and the bars' yield stress and grade: a fresh document's is the LRFD
@@ -1035,7 +1035,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     // as the constructor makes it, keeps that value.)
     if (doc.m_nSpecification == kSpecLrfd || doc.m_nSpecification == kSpecStandard) {
         doc.m_dTensionTieSteelStress = TensionTieSteelStress(
-            IsLrfd(doc.m_nSpecification), doc.m_dLongitudinalFy, doc.m_nLongitudinalGrade);
+            doc.DesignCode(), doc.m_dLongitudinalFy, doc.m_nLongitudinalGrade);
     }
     CMainFrameState& frame = GetMainFrame();
     frame.m_nStructureType = doc.m_bContinuous;

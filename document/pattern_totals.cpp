@@ -9,7 +9,7 @@
 #include "document/model_prestress.h"
 #include "document/model_section.h"
 #include "document/quantity_bounds.h"
-#include "engine/core/strand_groups.h"
+#include "document/strand_groups.h"
 
 namespace kordel {
 namespace design_file {

@@ -86,13 +86,13 @@ double RebarRowArea(double quantity, double size, bool metric) {
     const double q = std::trunc(quantity);
     const int s = std::fabs(size) < kBarTableSlots ? static_cast<int>(size) : -1;
     const double area = (std::isfinite(q) ? q : 0.0) * StandardBarArea(s);  // in2
-    return metric ? area * kSqMmPerSqIn : area;
+    return metric ? area * kSqInToSqMm : area;
 }
 
 double StirrupAreaPerLength(int size, double spacing, int legs, bool metric) {
     const double a = StandardBarArea(size);  // in2
     if (spacing == 0) return 0.0;
-    const double area = metric ? kSqMmPerSqIn * a * legs / spacing : legs * a * 12.0 / spacing;
+    const double area = metric ? kSqInToSqMm * a * legs / spacing : legs * a * 12.0 / spacing;
     return std::isfinite(area) ? area : 0.0;
 }
 

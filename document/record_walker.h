@@ -92,7 +92,7 @@ class RecordWalker {
     /// A number the design uses as it stands: finite, and within the range of its quantity.
     void Float64(double& v, Quantity q, const FieldName& name) {
         StoredFloat64(v);
-        RequireInRange(v, q, name);
+        RequireInRange(static_cast<double>(v), q, name);
     }
 
     /// The same, named `what` followed by `item` when that is positive.
@@ -110,7 +110,7 @@ class RecordWalker {
     void Float32(float& v, Quantity q, const FieldName& name) {
         Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
              &platform::Archive::WriteFloat32);
-        RequireInRange(v, q, name);
+        RequireInRange(static_cast<double>(v), q, name);
     }
 
     void String(std::string& v) {

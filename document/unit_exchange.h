@@ -23,7 +23,7 @@ class UnitExchange {
         return m_metric ? convert(1, stored) : stored;
     }
     float In(float stored, UnitConversion convert) const {
-        return m_metric ? static_cast<float>(convert(1, stored)) : stored;
+        return m_metric ? static_cast<float>(convert(1, static_cast<double>(stored))) : stored;
     }
     /// The dialog's `shown` value back into `stored`.
     void Back(double& stored, double shown, UnitConversion convert) const {
@@ -37,7 +37,7 @@ class UnitExchange {
         if (!m_metric) {
             stored = shown;
         } else if (shown != In(stored, convert)) {
-            stored = static_cast<float>(convert(0, shown));
+            stored = static_cast<float>(convert(0, static_cast<double>(shown)));
         }
     }
 

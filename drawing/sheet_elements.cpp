@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "document/kordel_doc.h"
+#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 
 namespace kordel {
@@ -20,23 +21,21 @@ struct UnitSlotDef {
     const char* metricLabel;
 };
 
-// Unit table of the sheet. Source of the metric factors: the exact inch (0.0254 m) and foot
-// (0.3048 m), the kip as 4.4482 kN, the ksi as 6.8948 MPa, the klf as 14.5939 kN/m, and the kcf
-// as 453.6 kg per 0.3048^3 m3.
+// Unit table of the sheet, with the metric factors of document/unit_conversions.h.
 //                       US factor, label    metric factor, label
 const UnitSlotDef kUnitSlots[kUnitSlotCount] = {
-    /* kUnitFeet           */ {1.0, "ft", 0.3048, "m"},
-    /* kUnitInchesAsMetres */ {1.0, "in", 0.0254, "m"},
-    /* kUnitInches         */ {1.0, "in", 25.4, "mm"},
-    /* kUnitSquareInches   */ {1.0, "in2", 645.16, "mm2"},
-    /* kUnitAreaAsMetres   */ {1.0, "in2", 0.00064516, "m2"},
-    /* kUnitModulus        */ {1.0, "in3", 0.000016387064, "m3"},
-    /* kUnitInertia        */ {1.0, "in4", 4.162314256e-7, "m4"},
-    /* kUnitKips           */ {1.0, "kip", 4.4482, "kN"},
-    /* kUnitKsi            */ {1.0, "ksi", 6.8948, "MPa"},
-    /* kUnitDensity        */ {1.0, "kcf", 16018.732824867224, "kg/m3"},
-    /* kUnitLineLoad       */ {1.0, "klf", 14.5939, "kN/m"},
-    /* kUnitAreaPerLength  */ {1.0, "in2/ft", 2.1166666666666667, "mm2/mm"},
+    /* kUnitFeet           */ {1.0, "ft", kFtToM, "m"},
+    /* kUnitInchesAsMetres */ {1.0, "in", kInToM, "m"},
+    /* kUnitInches         */ {1.0, "in", kInToMm, "mm"},
+    /* kUnitSquareInches   */ {1.0, "in2", kSqInToSqMm, "mm2"},
+    /* kUnitAreaAsMetres   */ {1.0, "in2", kSqInToSqM, "m2"},
+    /* kUnitModulus        */ {1.0, "in3", kCuInToCuM, "m3"},
+    /* kUnitInertia        */ {1.0, "in4", kIn4ToM4, "m4"},
+    /* kUnitKips           */ {1.0, "kip", kKipToKn, "kN"},
+    /* kUnitKsi            */ {1.0, "ksi", kKsiToMpa, "MPa"},
+    /* kUnitDensity        */ {1.0, "kcf", kKcfToKgPerM3, "kg/m3"},
+    /* kUnitLineLoad       */ {1.0, "klf", kKlfToKnPerM, "kN/m"},
+    /* kUnitAreaPerLength  */ {1.0, "in2/ft", kSqInPerFtToSqMmPerMm, "mm2/mm"},
 };
 
 /// A point of an outline in inches mapped to the sheet: ((int)(s x) + X, (int)(s y) + Y).

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "document/model_limits.h"
-#include "document/unit_conversions.h"  // kMetresPerInch: the defaults are in inches
+#include "document/unit_conversions.h"  // kInToM: the defaults are in inches
 #include "libraries/outline_properties.h"
 
 namespace kordel {
@@ -63,7 +63,7 @@ struct GeneratorInput {
 };
 
 /// The default dimensions of a type (every other slot 0), the slab's three default voids, in
-/// inches, or times kMetresPerInch for a metric section; the U-beam's web slope (D7) and the
+/// inches, or times kInToM for a metric section; the U-beam's web slope (D7) and the
 /// double tee's number of legs (B6) are no lengths and stay as they are. No fillet options.
 GeneratorInput DefaultGeneratorInput(int type, int units);
 

@@ -53,7 +53,7 @@ constexpr ShearKeyDimensions kSlabShearKey = {3.0f, 4.0f, 0.75f, 0.375f};  // in
 /// single precision.
 inline ShearKeyDimensions KeyInUnits(const ShearKeyDimensions& key, int units) {
     if (units == kUnitsUS) return key;
-    const float f = static_cast<float>(kMetresPerInch);
+    const float f = static_cast<float>(kInToM);
     return {key.upper * f, key.lower * f, key.recess * f, key.setback * f};
 }
 
@@ -62,7 +62,7 @@ constexpr double kTemplatePitchInches = 2.0;
 constexpr double kSlabWebAllowanceInches = 2.0;
 
 inline double InUnits(double inches, int units) {
-    return units == kUnitsUS ? inches : inches * kMetresPerInch;
+    return units == kUnitsUS ? inches : inches * kInToM;
 }
 
 /// Template layouts.

@@ -60,9 +60,8 @@ bool IsHexDigit(char c) {
 }
 
 /// The first `kIniNumberBufferSize` - 1 characters, as the fixed number buffers hold them.
-std::string CutToNumberBuffer(std::string s) {
-    if (s.size() > kIniNumberBufferSize - 1) s.resize(kIniNumberBufferSize - 1);
-    return s;
+std::string CutToNumberBuffer(std::string_view s) {
+    return std::string(s.substr(0, kIniNumberBufferSize - 1));
 }
 
 /// A text as an unsigned 32-bit number, by the rules of strtoul with a 32-bit unsigned long

@@ -16,7 +16,6 @@ namespace {
 constexpr int kLeftTransfer = 102;
 constexpr int kMidSpan = 50;
 constexpr int kRightTransfer = 107;
-constexpr int kSummaryStations[3] = {kLeftTransfer, kMidSpan, kRightTransfer};
 
 const char* SectionTypeWord(int sectionType) {
     switch (sectionType) {
@@ -151,7 +150,10 @@ void CKordelDoc::BuildGirderSummary() {
     s.push_back(StressRow("   Bot    ", Allow2(m_dAllowReleaseCompression, m_dAllowReleaseTension),
                           *this, 0, kServiceBottom));
     s.push_back(" ");
-    s.push_back(std::string(" Concrete Stresses at Final:") + kFinalTensionNote);
+    // (Appended rather than joined by operator+ on a literal: GCC 12 at -O2 warns falsely of
+    // -Warray-bounds inside std::string for the latter.)
+    std::string finalHead = " Concrete Stresses at Final:";
+    s.push_back(finalHead.append(kFinalTensionNote));
     s.push_back("                Allow");
     s.push_back("            Comp    Tens    Left Lt   Midspan   Right Lt");
     s.push_back(pt ? "  P/S + P/T + Perm" : "  P/S + Perm");

@@ -138,7 +138,7 @@ void WriteLoadEffectTables(ReportContext& ctx) {
         ShearRow(ctx, "            V:  ", kFinalStations, kCasePedestrian);
         ctx.Add(" ");
     }
-    const bool fatigue = IsLrfd(d.m_nSpecification) && d.m_bFatigueOneTruck == 1;
+    const bool fatigue = d.DesignCode().IsLrfd() && d.m_bFatigueOneTruck == 1;
     VehicleRows(ctx, " Trk1      +M:  ", "           +V:  ", d.m_aVehicle1Moment,
                 d.m_aVehicle1Shear, kVehiclePositive);
     VehicleRows(ctx, " Trk2      +M:  ", "           +V:  ", d.m_aVehicle2Moment,

@@ -1,6 +1,8 @@
 // Long form: camber and deflection, and interface shear.
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
@@ -19,6 +21,18 @@ std::string Pad(const std::string& label, std::size_t width) {
     std::string s = label;
     if (s.size() < width) s.append(width - s.size(), ' ');
     return s;
+}
+
+/// The pieces joined into one text: the row templates below. (Reserve and append rather than
+/// operator+ on literals: GCC 12 at -O2 warns falsely of -Warray-bounds inside std::string for
+/// the latter.)
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces) text.append(piece);
+    return text;
 }
 
 // Stations of the interface-shear rows: the shear critical sections and the tenth points.
@@ -54,7 +68,7 @@ void AddInterfaceLocations(ReportContext& ctx, const char* head) {
 void WriteCamberBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool metric = ctx.metric;
-    const bool lrfd = IsLrfd(d.m_nSpecification);
+    const bool lrfd = d.DesignCode().IsLrfd();
     const double f = metric ? kInToM : 1.0;
     const double* q = d.m_adDeflectionSummary;  // quarter point
     const double* m = d.m_adCamberSummary;      // midspan
@@ -77,8 +91,8 @@ void WriteCamberBlock(ReportContext& ctx) {
         "              -------  ----  --------  ----    -----    -------  ----  --------  ----    "
         "----- ");
 
-    const std::string threeStage = std::string(c) + "   %4.2f   " + c + "   %4.2f   " + c +
-                                   "     " + c + "   %4.2f   " + c + "  %4.2f   " + c;
+    const std::string threeStage = Joined(
+        {c, "   %4.2f   ", c, "   %4.2f   ", c, "     ", c, "   %4.2f   ", c, "  %4.2f   ", c});
     auto threeStageRow = [&](const char* label, int qi, int mi, int ke, int kf) {
         ctx.Add(Pad(label, 14) + Format(threeStage.c_str(), Out(q[qi], f), Out(k[ke]),
                                         Out(q[qi + 1], f), Out(k[kf]), Out(q[qi + 2], f),
@@ -90,14 +104,14 @@ void WriteCamberBlock(ReportContext& ctx) {
     threeStageRow("Beam", 10, 6, 2, 3);
 
     ctx.Add("               -----           -----                      -----           -----");
-    const std::string sums = std::string("  Beam+P/S=   ") + c + "          " + c +
-                             "                     " + c + "          " + c;
+    const std::string sums =
+        Joined({"  Beam+P/S=   ", c, "          ", c, "                     ", c, "          ", c});
     ctx.Add(Format(sums.c_str(), Out(q[4] + q[7] + q[10], f), Out(q[5] + q[8] + q[11], f),
                    Out(m[0] + m[3] + m[6], f), Out(m[1] + m[4] + m[7], f)));
     ctx.Add(" ");
 
     const std::string twoStage =
-        std::string(c) + "   %4.2f   " + c + "                     " + c + "  %4.2f   " + c;
+        Joined({c, "   %4.2f   ", c, "                     ", c, "  %4.2f   ", c});
     auto twoStageRow = [&](const char* label, int qi, int mi, int ki) {
         ctx.Add(Pad(label, 30) + Format(twoStage.c_str(), Out(q[qi], f), Out(k[ki]),
                                         Out(q[qi + 1], f), Out(m[mi], f), Out(k[ki]),
@@ -114,10 +128,10 @@ void WriteCamberBlock(ReportContext& ctx) {
     if (d.m_bCompositeDeck) twoStageRow("Uniform C", 25, 21, 10);
 
     if (lrfd) {
-        const std::string lane = std::string("Lane LL                                       ") + c +
-                                 "                                    " + c;
-        const std::string truck = std::string("Truck LL                                      ") +
-                                  c + "                                    " + c;
+        const std::string lane = Joined({"Lane LL                                       ", c,
+                                         "                                    ", c});
+        const std::string truck = Joined({"Truck LL                                      ", c,
+                                          "                                    ", c});
         ctx.Add(Format(lane.c_str(), Out(q[28], f), Out(d.m_adDeflectionSummary[2], f)));
         ctx.Add(Format(truck.c_str(), Out(q[27], f), Out(d.m_adDeflectionSummary[0], f)));
     }
@@ -130,8 +144,8 @@ void WriteCamberBlock(ReportContext& ctx) {
         totalQ += q[28] + q[27];
         totalM += d.m_adDeflectionSummary[2] + d.m_adDeflectionSummary[0];
     }
-    const std::string total = std::string("  Total Deflection=                           ") + c +
-                              "                                    " + c;
+    const std::string total = Joined({"  Total Deflection=                           ", c,
+                                      "                                    ", c});
     ctx.Add(Format(total.c_str(), Out(totalQ, f), Out(totalM, f)));
     ctx.Add(" ");
     // The deflection check and its verdict stand in either unit system.
@@ -146,7 +160,7 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
     const double* p = d.m_adInterfaceParams;
     ctx.Add("Strength Limit State: Interface Shear");
     ctx.Add("-------------------------------------");
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         if (metric) {
             ctx.Add(Format("Surface: %s, c= %5.2f MPa,  mu= %3.1f,  K1=%3.1f, K2=%5.2f MPa",
                            d.m_strInterfaceSurface.c_str(), Out(p[3], kKsiToMpa), Out(p[2]),

@@ -219,7 +219,7 @@ void WriteVehicleTables(ReportContext& ctx, int vehicle) {
         }
         if (axle) {
             WriteMovingTable(ctx, t, Loading::Axle);
-            if (IsLrfd(d.m_nSpecification) && v.m_strName == "HL-93") {
+            if (d.DesignCode().IsLrfd() && v.m_strName == "HL-93") {
                 ctx.Add("Note: LRFD double-truck check included in axle results");
             }
             ctx.Add(kPageBreakLine);

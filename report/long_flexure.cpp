@@ -556,7 +556,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
 void WriteLoadRatingBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool metric = ctx.metric;
-    const bool standard = !IsLrfd(d.m_nSpecification);
+    const bool standard = d.DesignCode().IsStandard();
     ctx.Add("---page break---");
     ctx.Add(" ");
     ctx.Add("Load Rating");

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "document/kordel_doc.h"
@@ -236,7 +237,7 @@ void WriteImpactSequence(ReportContext& ctx, HandlingTable& t, const HandlingStr
 
 /// "Strength Limit State: Flexure" with its heading, units line and dashes.
 void WriteStrengthHeading(ReportContext& ctx) {
-    const bool lrfd = ctx.doc.m_nSpecification == kSpecLrfd;
+    const bool lrfd = ctx.doc.DesignCode().IsLrfd();
     ctx.Add(" ");
     ctx.Add("Strength Limit State: Flexure");
     ctx.Add(lrfd
@@ -274,8 +275,7 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const double Mu = H.m_adMu[s][dir], Mr = H.m_adMr[s][dir];  // k-ft
     // An overhang carries a negative Mu, which a positive Mr does not fail.
     const char* mark = Mu > Mr && d.m_bShowAsterisks != 0 ? "*" : " ";
-    const double last =
-        d.m_nSpecification == kSpecLrfd ? H.m_adPhi[s][dir] : H.m_adDepthRatio[s][dir];
+    const double last = d.DesignCode().IsLrfd() ? H.m_adPhi[s][dir] : H.m_adDepthRatio[s][dir];
     ctx.Add(Num((d.m_adStationX[s] + H.m_dEndOffset) * ft, 6, 2) + " " +
             Num(H.m_adAps[s][dir] * in2, 5, m ? 0 : 2) + " " + Num(H.m_adDp[s][dir] * in, 6, 2) +
             " " + Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
@@ -429,8 +429,10 @@ void WriteDetensioning(ReportContext& ctx) {
                          Num(G[kGroupElevationEnd] * in, 6, 3).c_str());
             bottom = Format("       M%s   b:", Num(G[kGroupElevationDrape] * in, 6, 3).c_str());
         } else {
-            top = Format("%3s  %s E%s   t:", "--", "-", Num(NAN, 6, 3).c_str());
-            bottom = Format("       M%s   b:", Num(NAN, 6, 3).c_str());
+            top = Format("%3s  %s E%s   t:", "--", "-",
+                         Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
+            bottom = Format("       M%s   b:",
+                            Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
         }
         // Past the first section whose bottom fibre is in tension, the stresses are left out.
         auto cells = [&](std::string& line, int table) {

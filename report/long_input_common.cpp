@@ -60,7 +60,7 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
                      : "Bridge Width       :%6.2f ft   Curb-to-Curb:%6.2f ft",
                    ft(d.m_dBridgeWidth), ft(d.m_dCurbToCurb)));
     ctx.Add(Format("Number     Beams   :%3d         No. Lanes   : %2d", d.m_nBeams, d.m_nLanes));
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(m ? "Beam Spacing       : %5.2f m   Skew Angle  : %5.2f deg"
                          : "Beam Spacing       : %5.2f ft   Skew Angle  : %5.2f deg",
                        ft(d.m_dBeamSpacing), Fin(d.m_dSkewAngle)));
@@ -103,7 +103,7 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
     const LiveLoadVehicle& v = vehicle == 1 ? d.m_recVehicle1 : d.m_recVehicle2;
     const char* label = vehicle == 1 ? "Vehicle1" : "Vehicle2";
 
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         const double im = vehicle == 1 ? d.m_dVehicle1Impact : d.m_dVehicle2Impact;
         ctx.Add(Format("   %s: %s (Mult= %5.3f)  Dynamic Load Allowance= %4.2f", label,
                        v.m_strName.c_str(), Fin(v.m_dMultiplier), Fin(im)));
@@ -168,6 +168,32 @@ void WriteCombinationNote(ReportContext& ctx, bool threeCases) {
     } else {
         ctx.Add("   Analysis results of Vehicles 1 & 2 are not combined");
     }
+}
+
+void WriteLoadAndResistanceFactors(ReportContext& ctx) {
+    const CKordelDoc& d = ctx.doc;
+    ctx.Add("Load and Resistance Factors:");
+    ctx.Add("----------------------------");
+    if (d.DesignCode().IsLrfd()) {
+        ctx.Add(Format(d.m_bServiceComboI == 1 ? "Load Factors  : Service I  : LL Tension=%5.2f"
+                                               : "Load Factors  : Service III: LL Tension=%5.2f",
+                       Fin(d.m_adAllowableStress[kServiceTensionLiveLoadFactor])));
+        ctx.Add(Format(
+            "              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
+            Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
+            Fin(d.m_dStrengthILiveLoadFactor)));
+        if (d.m_bIncludeStrengthII) {
+            ctx.Add(Format(
+                "              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
+                Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
+                Fin(d.m_dStrengthIILiveLoadFactor)));
+        }
+    } else {
+        ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
+                       Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
+    }
+    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
+                   Fin(d.m_dPhiShear)));
 }
 
 }  // namespace kordel::long_input

@@ -1,6 +1,7 @@
 // Pieces the long-form input blocks share (continuity analysis, girder input data, prestressing
-// input): the metric factors, the guards that keep a non-finite value out of a printed line, and
-// the bridge, deck and vehicle lines that both the continuity block and the girder block print.
+// input), some of them with the short form's input block: the metric factors, the guards that keep
+// a non-finite value out of a printed line, and the bridge, deck and vehicle lines that both the
+// continuity block and the girder block print.
 #pragma once
 
 #include <cmath>
@@ -51,5 +52,10 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
 /// `threeCases` the "not combined" text for any mode other than 0 and 1, otherwise the LRFD
 /// equation for every mode other than 0.
 void WriteCombinationNote(ReportContext& ctx, bool threeCases);
+
+/// The load and resistance factors, as both forms print them: the heading, the LRFD service and
+/// strength load factors (Strength II when it is included) or the Standard Specifications'
+/// strength factors, and the resistance factors.
+void WriteLoadAndResistanceFactors(ReportContext& ctx);
 
 }  // namespace kordel::long_input

@@ -50,7 +50,7 @@ void WriteSimpleSpanData(ReportContext& ctx) {
                      : "Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
                        "de        : %5.2f ft",
                    ft(d.m_dDesignSpan), ft(d.m_dCurbToCurb), d.m_nLanes, ft(d.m_dDe)));
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(m ? "                                Beam Spacing: %5.3f m      Beam Loc : "
                            "%s     Skew Angle: %5.3f deg"
                          : "                                Beam Spacing: %5.2f ft     Beam Loc : "
@@ -242,7 +242,7 @@ void WriteSectionProperties(ReportContext& ctx) {
                in(d.m_dTopFlangeWidth), in(d.m_dTopFlangeThickness), in(d.m_dBottomFlangeWidth),
                in(d.m_dBottomFlangeThickness)));
     const double iyy = Conv(ctx, d.m_dSectionIyy, kIn4ToM4);
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4   V/S=%7.3f "
                            "m   Iyy=%7.3f m4"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%7.0f in4   "
@@ -293,19 +293,23 @@ void WriteMaterials(ReportContext& ctx) {
                ctx.strBeamDensity.c_str(), ctx.strBeamDensity.c_str(), ctx.strDeckDensity.c_str(),
                ctx.strDeckDensity.c_str()));
     if (d.DesignCode().Is(Edition::Lrfd5th)) {
-        ctx.Add(
-            Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.7.3.3.2= %4.2f, "
-                   "5.8.3.4.3= %4.2f",
-                   Fin(d.m_fFrGeneric), Fin(d.m_fFrMinReinf), Fin(d.m_fFrShear)));
+        ctx.Add(Format(
+            "Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.7.3.3.2= %4.2f, "
+            "5.8.3.4.3= %4.2f",
+            Fin(static_cast<double>(d.m_fFrGeneric)), Fin(static_cast<double>(d.m_fFrMinReinf)),
+            Fin(static_cast<double>(d.m_fFrShear))));
     } else if (!d.DesignCode().Is(Edition::StandardSpecs)) {
         ctx.Add(Format(
             "Mcr Factors: Gamma Factor 1= %4.2f  Gamma Factor 2= %4.2f  Gamma Factor 3= %4.2f",
-            Fin(d.m_fMcrGamma1), Fin(d.m_fMcrGamma2), Fin(d.m_fMcrGamma3)));
+            Fin(static_cast<double>(d.m_fMcrGamma1)), Fin(static_cast<double>(d.m_fMcrGamma2)),
+            Fin(static_cast<double>(d.m_fMcrGamma3))));
         ctx.Add(Format("Fr Factors :  Normal Weight : Generic Factor= %4.2f, 5.8.3.4.3= %4.2f",
-                       Fin(d.m_fFrGeneric), Fin(d.m_fFrShear)));
+                       Fin(static_cast<double>(d.m_fFrGeneric)),
+                       Fin(static_cast<double>(d.m_fFrShear))));
     }
     ctx.Add(Format("              Sand Lt-Weight: %4.2f    All Lt-Weight: %4.2f",
-                   Fin(d.m_fFrSandLightweight), Fin(d.m_fFrAllLightweight)));
+                   Fin(static_cast<double>(d.m_fFrSandLightweight)),
+                   Fin(static_cast<double>(d.m_fFrAllLightweight))));
 
     ctx.Add(
         Format(m ? "Pretensioned Strand:  Dia=%6.4f mm, Area=%6.4f mm2, fpu=%4.0f MPa, Grade= %s"
@@ -389,7 +393,7 @@ std::string MomentNote(const ReportContext& ctx) {
     const int type = d.m_nSuperstructureType;
     if (!m && d.m_nBeams == 1) return " (1 girder)";
     if (d.m_nDistFactorMode != kValueComputed) return " (manually entered)";
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
         const double eg = Conv(ctx, d.m_adDfKgTerms[kDfEg], kInToM);
         const double n = Fin(d.m_adDfKgTerms[kDfN]);
@@ -466,7 +470,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
     const double cfm = Fin(d.m_adSkewCorrection[kSkewCFm]),
                  cfv = Fin(d.m_adSkewCorrection[kSkewCFv]);
     const double c1 = Fin(d.m_adSkewCorrection[kSkewC1]);
-    if (IsLrfd(d.m_nSpecification) && (cfm < 1.0 || cfv > 1.0)) {
+    if (d.DesignCode().IsLrfd() && (cfm < 1.0 || cfv > 1.0)) {
         if (d.m_bSkewAdjustMomentDf) {
             ctx.Add(Format("LL Dist Factors: (skew correction: c1= %6.4f, CFm=%6.4f, CFv=%6.4f) %s",
                            c1, cfm, cfv, lowJ.c_str()));
@@ -482,7 +486,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
     ctx.Add(Format("              F=%6.4f %s", Fin(d.m_dDfFatigue), FatigueNote(ctx).c_str()));
     if (std::string note = SkewBeyondRangeNote(d); !note.empty()) ctx.Add(std::move(note));
 
-    if (IsLrfd(d.m_nSpecification) && d.m_bContinuous == 1) {
+    if (d.DesignCode().IsLrfd() && d.m_bContinuous == 1) {
         // Shear factors at the bearings of every support of the chain, seven to a line.
         const int supports = ChainSpans(d) + 1;
         std::string line =
@@ -508,29 +512,8 @@ void WriteDistributionFactors(ReportContext& ctx) {
 
 void WriteFactors(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
-    ctx.Add("Load and Resistance Factors:");
-    ctx.Add("----------------------------");
-    if (IsLrfd(d.m_nSpecification)) {
-        ctx.Add(Format(d.m_bServiceComboI == 1 ? "Load Factors  : Service I  : LL Tension=%5.2f"
-                                               : "Load Factors  : Service III: LL Tension=%5.2f",
-                       Fin(d.m_adAllowableStress[kServiceTensionLiveLoadFactor])));
-        ctx.Add(Format(
-            "              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-            Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
-            Fin(d.m_dStrengthILiveLoadFactor)));
-        if (d.m_bIncludeStrengthII) {
-            ctx.Add(Format(
-                "              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
-                Fin(d.m_dStrengthIILiveLoadFactor)));
-        }
-    } else {
-        ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
-                       Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
-    }
-    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
-                   Fin(d.m_dPhiShear)));
-    if (IsLrfd(d.m_nSpecification)) {
+    WriteLoadAndResistanceFactors(ctx);
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format("Load Modifiers: Ductility=%5.2f, Redundancy=%5.2f, Importance=%5.2f",
                        Fin(d.m_dLoadModDuctility), Fin(d.m_dLoadModRedundancy),
                        Fin(d.m_dLoadModImportance)));

@@ -235,8 +235,8 @@ void WriteSpecificationMethodLosses(ReportContext& ctx) {
     const double es = d.m_adLossElasticShortening[kElasticLoss];
     const double fcgp = d.m_adLossElasticShortening[kElasticFcgp];
     const double* re = d.m_adLossRelaxation;
-    ctx.Add(IsLrfd(d.m_nSpecification) ? "Method: LRFD Specs (3rd edition)"
-                                       : "Method: Standard Specs (17th ed.)");
+    ctx.Add(d.DesignCode().IsLrfd() ? "Method: LRFD Specs (3rd edition)"
+                                    : "Method: Standard Specs (17th ed.)");
     if (d.m_nTendonCount > 0) {
         ctx.Add("                      Release        @PT Stressing          Final");
         ctx.Add(Format(m ? "Elastic Shortening  %6.2f MPa         %6.2f MPa          %6.2f MPa   "
@@ -647,8 +647,8 @@ void WritePostTensioning(ReportContext& ctx) {
 
     const bool computed = d.m_nTendonLossMode == kLossesComputed;
     if (computed) {
-        ctx.Add(IsLrfd(d.m_nSpecification) ? "Method: LRFD Specs (3rd edition)"
-                                           : "Method: Standard Specs (17th ed.)");
+        ctx.Add(d.DesignCode().IsLrfd() ? "Method: LRFD Specs (3rd edition)"
+                                        : "Method: Standard Specs (17th ed.)");
         // The tendons are taken as stressed 30 days before the deck is cast.
         ctx.Add(Format("Timing: Stressing of Tendons= %2.0f days, Casting of Deck= %2.0f days",
                        Fin(d.m_dAgeAtDeckCasting - 30.0), Fin(d.m_dAgeAtDeckCasting)));

@@ -241,21 +241,27 @@ void LrfdParameterLines(ReportContext& ctx) {
             Format("L End:CG str=%6.3fm,Crk loc=%5.3fm,Fl_prov=%6.1fkN  R End:CG str=%6.3fm,Crk "
                    "loc=%5.3fm,"
                    "Fl_prov=%6.1fkN",
-                   Out(e[kLongEndLeftCg], kInToM), Out(e[kLongEndLeftX], kFtToM),
-                   Out(e[kLongEndLeftForce], kKipToKn), Out(e[kLongEndRightCg], kInToM),
-                   Out(e[kLongEndRightX], kFtToM), Out(e[kLongEndRightForce], kKipToKn)));
+                   Out(static_cast<double>(e[kLongEndLeftCg]), kInToM),
+                   Out(static_cast<double>(e[kLongEndLeftX]), kFtToM),
+                   Out(static_cast<double>(e[kLongEndLeftForce]), kKipToKn),
+                   Out(static_cast<double>(e[kLongEndRightCg]), kInToM),
+                   Out(static_cast<double>(e[kLongEndRightX]), kFtToM),
+                   Out(static_cast<double>(e[kLongEndRightForce]), kKipToKn)));
     } else {
         ctx.Add(
             Format("f'c=%6.3f ksi, Pf=%6.1f k, alpha=%5.3f deg, fpo=%6.1f ksi, 0.125*f'c=%5.3f ksi",
                    Out(d.m_dBeamFc), Out(d.m_adStrandStressFinal[kFinalStrandForce]),
                    Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo]),
                    Out(d.m_adShearPtParams[kShearSpacingThreshold])));
-        ctx.Add(
-            Format("L End:CG str=%5.2fin,Crk loc=%4.1fft,Fl_prov=%6.1fkip  R End:CG "
-                   "str=%5.2fin,Crk loc=%4.1fft,"
-                   "Fl_prov=%6.1fkip",
-                   Out(e[kLongEndLeftCg]), Out(e[kLongEndLeftX]), Out(e[kLongEndLeftForce]),
-                   Out(e[kLongEndRightCg]), Out(e[kLongEndRightX]), Out(e[kLongEndRightForce])));
+        ctx.Add(Format(
+            "L End:CG str=%5.2fin,Crk loc=%4.1fft,Fl_prov=%6.1fkip  R End:CG "
+            "str=%5.2fin,Crk loc=%4.1fft,"
+            "Fl_prov=%6.1fkip",
+            Out(static_cast<double>(e[kLongEndLeftCg])), Out(static_cast<double>(e[kLongEndLeftX])),
+            Out(static_cast<double>(e[kLongEndLeftForce])),
+            Out(static_cast<double>(e[kLongEndRightCg])),
+            Out(static_cast<double>(e[kLongEndRightX])),
+            Out(static_cast<double>(e[kLongEndRightForce]))));
     }
 }
 
@@ -339,13 +345,13 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
     ctx.Add("------------------------------------------------");
     ctx.Add(
         std::string("Vertical stirrups resisting 4% of total P/S force must be placed within ") +
-        (IsLrfd(d.m_nSpecification) ? "h/4 of girder ends (LRFD 5.10.10.1)"
-                                    : "d/4 of girder ends (STD 9.22.1)"));
+        (d.DesignCode().IsLrfd() ? "h/4 of girder ends (LRFD 5.10.10.1)"
+                                 : "d/4 of girder ends (STD 9.22.1)"));
     const double* a = d.m_adAnchorZone;
     if (ctx.metric) {
         ctx.Add(Format("P,anchor=%6.1f kN, As,anchor=%5.0f mm2, Anchor Zone End=%5.0f mm",
                        Out(a[kAnchorSplittingForce], kKipToKn),
-                       Out(a[kAnchorSteelArea], kSqInToSqMm), Out(a[kAnchorZoneLength], 25.4)));
+                       Out(a[kAnchorSteelArea], kSqInToSqMm), Out(a[kAnchorZoneLength], kInToMm)));
     } else {
         ctx.Add(
             Format("P,anchor=%5.1f kip, As,anchor=%4.2f in2, Anchor Zone End=%6.2f in (=%5.2f ft)",

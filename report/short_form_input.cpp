@@ -95,7 +95,7 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
             "Design Span  : %8.2f m       Curb-to-Curb:%6.3f m      No. Lanes:  %2d     "
             "de        : %5.3f m ",
             Fin(d.m_dDesignSpan * ft), Fin(d.m_dCurbToCurb * ft), d.m_nLanes, Fin(d.m_dDe * ft)));
-        if (IsLrfd(d.m_nSpecification)) {
+        if (d.DesignCode().IsLrfd()) {
             ctx.Add(Format(
                 "                                Beam Spacing: %5.3f m      Beam Loc : %s"
                 "     Skew Angle: %5.3f deg",
@@ -117,7 +117,7 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
             Format("Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
                    "de        : %5.2f ft",
                    Fin(d.m_dDesignSpan), Fin(d.m_dCurbToCurb), d.m_nLanes, Fin(d.m_dDe)));
-        if (IsLrfd(d.m_nSpecification)) {
+        if (d.DesignCode().IsLrfd()) {
             ctx.Add(
                 Format("                                Beam Spacing: %5.2f ft     Beam Loc : %s"
                        "     Skew Angle: %5.2f deg",
@@ -187,7 +187,7 @@ void WriteSectionProperties(ReportContext& ctx) {
                  : "Flanges : Top: Wid=%6.2f in, Thk=%5.2f in   Bot: Width=%6.1f in, Ht=%5.1f in ",
                Fin(d.m_dTopFlangeWidth * in), Fin(d.m_dTopFlangeThickness * in),
                Fin(d.m_dBottomFlangeWidth * in), Fin(d.m_dBottomFlangeThickness * in)));
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(
             m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4  V/S=%7.3f m"
               : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   J=%7.0f in4  V/S=%6.3f in",
@@ -395,7 +395,7 @@ std::string MomentFactorNote(const ReportContext& ctx) {
     const int type = d.m_nSuperstructureType;
 
     if (d.m_nDistFactorMode != kValueComputed) return " (manually entered)";
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
         const double* kg = d.m_adDfKgTerms;
         if (type == 3 || type == 5 || type == 6 || type == 8 || type == 9) {
@@ -445,7 +445,7 @@ std::string MomentFactorNote(const ReportContext& ctx) {
 void WriteDistributionFactors(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const double* skew = d.m_adSkewCorrection;
-    if (IsLrfd(d.m_nSpecification) && (skew[kSkewCFm] < 1.0 || skew[kSkewCFv] > 1.0)) {
+    if (d.DesignCode().IsLrfd() && (skew[kSkewCFm] < 1.0 || skew[kSkewCFv] > 1.0)) {
         ctx.Add(Format("LL Dist Factors: (skew correction: c1= %6.4f, CFm=%6.4f, CFv=%6.4f)",
                        Fin(skew[kSkewC1]), Fin(skew[kSkewCFm]), Fin(skew[kSkewCFv])));
     } else {
@@ -464,31 +464,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
 // ---- Load and resistance factors -----------------------------------------------------------
 
 void WriteFactors(ReportContext& ctx) {
-    const CKordelDoc& d = ctx.doc;
-    ctx.Add("Load and Resistance Factors:");
-    ctx.Add("----------------------------");
-    if (IsLrfd(d.m_nSpecification)) {
-        const double llTension = d.m_adAllowableStress[kServiceTensionLiveLoadFactor];
-        ctx.Add(Format(d.m_bServiceComboI == 1 ? "Load Factors  : Service I  : LL Tension=%5.2f"
-                                               : "Load Factors  : Service III: LL Tension=%5.2f",
-                       Fin(llTension)));
-        ctx.Add(Format(
-            "              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-            Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
-            Fin(d.m_dStrengthILiveLoadFactor)));
-        if (d.m_bIncludeStrengthII) {
-            ctx.Add(
-                Format("              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live "
-                       "Load=%5.2f",
-                       Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
-                       Fin(d.m_dStrengthIILiveLoadFactor)));
-        }
-    } else {
-        ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
-                       Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
-    }
-    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
-                   Fin(d.m_dPhiShear)));
+    long_input::WriteLoadAndResistanceFactors(ctx);
     ctx.PageBreak();
 }
 

@@ -576,7 +576,7 @@ void WriteInterfaceShear(ReportContext& ctx) {
     auto member = [](const double* values) { return [values](int s) { return values[s]; }; };
 
     ctx.Add("STRENGTH LIMIT STATE: INTERFACE SHEAR");
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         ctx.Add(
             "             CritV    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
             "0.9L   CritV");
@@ -607,7 +607,7 @@ void WriteInterfaceShear(ReportContext& ctx) {
 void AddFlexureHeadings(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    const bool lrfd = IsLrfd(d.m_nSpecification);
+    const bool lrfd = d.DesignCode().IsLrfd();
     const bool strengthII = d.m_bIncludeStrengthII != 0;
     if (!d.m_bStrainCompatibility) {
         if (strengthII) {
@@ -688,7 +688,7 @@ void AddFlexureHeadings(ReportContext& ctx) {
 void AddFlexureRow(ReportContext& ctx, int s, int k) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    const bool lrfd = IsLrfd(d.m_nSpecification);
+    const bool lrfd = d.DesignCode().IsLrfd();
     const bool strengthII = d.m_bIncludeStrengthII != 0;
     const bool positive = k == kFlexurePositive;
     const double ft = m ? kFtToM : 1.0;

@@ -41,7 +41,7 @@ ReportSwitches ReadReportSwitches() {
 
 std::string SkewBeyondRangeNote(const CKordelDoc& doc) {
     const double skew = std::fabs(Fin(doc.m_dSkewAngle));
-    if (!IsLrfd(doc.m_nSpecification) || doc.m_nDistFactorMode != kValueComputed ||
+    if (doc.DesignCode().IsStandard() || doc.m_nDistFactorMode != kValueComputed ||
         !(skew > kMaxSkewAngle))
         return {};
     return Format(
@@ -163,7 +163,7 @@ char CKordelDoc::MinReinforcementMark(double ratio, double mu, double mcr, doubl
 }
 
 void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines, bool metric) const {
-    if (m_nSpecification != 1) return;
+    if (DesignCode().IsStandard()) return;
     auto addVehicle = [&](const char* label, const std::string& name, double truck, double lane) {
         truck = std::fabs(truck);
         const double lane25 = std::fabs(lane) + 0.25 * truck;

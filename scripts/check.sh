@@ -11,13 +11,15 @@ B=$KORDEL_ROOT/build
 # Line tables only in the CI builds: enough for the sanitizers' and a crash's stack traces, and
 # a third cheaper to compile than full debug information.
 PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# Every CI tree treats our warnings as errors, so a new warning fails CI where it is seen.
+WERROR=(-DKORDEL_WERROR=ON)
 
 stage "install"
 ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${FUZZ_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
 
 stage "plain build"
-build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
+build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "plain tests"
 run_tests "$B/ci-plain"
 
@@ -36,12 +38,12 @@ stage "sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORDEL_SANITIZE=ON \
-    -DKORDEL_BENCH=OFF -DKORDEL_TEST_SHARDS="$(jobs)"
+    "${WERROR[@]}" -DKORDEL_BENCH=OFF -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "sanitizer tests"
 run_tests "$B/ci-asan"
 
 stage "fuzz build"
-CC=clang CXX=clang++ build_tree "$B/ci-fuzz" "${PLAIN_FLAGS[@]}" -DKORDEL_FUZZ=ON \
+CC=clang CXX=clang++ build_tree "$B/ci-fuzz" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" -DKORDEL_FUZZ=ON \
     -DKORDEL_TESTS=OFF -DKORDEL_BENCH=OFF -DKORDEL_DESKTOP=OFF -- kordel_fuzz_targets
 stage "fuzz targets, ${FUZZ_SECONDS} s each, $(jobs) at a time"
 export FUZZ_SECONDS

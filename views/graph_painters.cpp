@@ -8,6 +8,7 @@
 
 #include "document/model_limits.h"
 #include "document/results_stations.h"
+#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "drawing/sheet_elements.h"
 #include "platform/text_format.h"
@@ -18,10 +19,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr double kKsiToMpa = 6.8948;
-constexpr double kKipFtToKnM = 1.35582;
-constexpr double kKipToKn = 4.4482;
-constexpr double kFtToM = 0.3048;
 constexpr double kNoSmallest = 999999.9;
 
 const Pen kAxisPen{PenStyle::Solid, 2, kBlack};

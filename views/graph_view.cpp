@@ -9,6 +9,7 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/results_stations.h"
+#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "drawing/sheet_elements.h"
 #include "drawing/title_block.h"
@@ -23,9 +24,6 @@ namespace kordel {
 using namespace platform::ui;
 
 namespace {
-
-constexpr double kKsiToMpa = 6.8948;
-constexpr double kFtToM = 0.3048;
 
 const Font kHeadingFont{"Arial", -17, kFontWeightBold};
 /// Texts start here; graph blocks too.

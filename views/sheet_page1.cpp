@@ -122,7 +122,7 @@ void DrawInputColumn(DC& dc, const SheetDrawing& sheet, int K) {
     c.Line(I, "No. Lanes", Format("%3d", doc.m_nLanes));
     // The skew angle is in degrees in either unit system; the Standard Specifications take none.
     c.Line(I, "Skew Angle",
-           IsLrfd(doc.m_nSpecification) ? Format("%6.3f deg", doc.m_dSkewAngle) : "  n/a");
+           doc.DesignCode().IsLrfd() ? Format("%6.3f deg", doc.m_dSkewAngle) : "  n/a");
     c.Value(I, "Overhang", "%7.3f %s", doc.m_dOverhang, kUnitFeet);
     c.Value(I, "de", "%7.3f %s", doc.m_dDe, kUnitFeet);
     c.EndGroup();

@@ -94,7 +94,7 @@ void CDesignOptionsDlg::OnAgencyPicked() {
 void CDesignOptionsDlg::OnOK() {
     if (m_bContinuous == 0) m_nCurrentSpan = 1;
     if (m_nPrestressType == kPostTensioned)
-        m_nLossMethod = IsLrfd(m_nSpecification) ? kLossLrfd3rd : kLossStandardSpecs;
+        m_nLossMethod = m_designCode.IsLrfd() ? kLossLrfd3rd : kLossStandardSpecs;
     const int edition = GetCurSel(IDC_SPEC_EDITION);
     if (edition >= 0 && edition != m_nSpecEdition) {
         m_nSpecEdition = edition;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/code_edition.h"
 #include "platform/ui/dialog.h"
 
 namespace kordel {
@@ -33,7 +34,8 @@ class CDesignOptionsDlg : public platform::ui::Dialog {
     /// The dialog's template (134 "Project Settings").
     static const platform::ui::DialogTemplate& Template();
 
-    int m_nSpecification = 1;                   ///< the design's specification at opening (in only)
+    /// in only: the design's code at opening
+    CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     int m_bSpecEditionChanged = 0;              ///< out: another edition was chosen
     int m_nUnits = 1;                           ///< 1 US customary, 2 metric
     int m_bContinuous = 0;                      ///< 0 simple span, 1 continuous

@@ -68,7 +68,7 @@ SectionPropertiesOpener& GeometrySectionPropertiesOpener() {
     return opener;
 }
 
-const std::vector<std::string>& CGeometryDlg::SuperstructureTypes(int designCode) {
+const std::vector<std::string>& CGeometryDlg::SuperstructureTypes(CodeEdition designCode) {
     static const std::vector<std::string> lrfd = {
         "LRFD(b) Spread Box closed",
         "LRFD(c) Spead Box open",
@@ -85,7 +85,7 @@ const std::vector<std::string>& CGeometryDlg::SuperstructureTypes(int designCode
         "Std I-Beam",          "Std MultBm:non-void rect", "Std MultBm:rect circ voids",
         "Std MultBm:box beam", "Std MultBm:channel",       "Std Spread box beam",
     };
-    return IsLrfd(designCode) ? lrfd : standard;
+    return designCode.IsLrfd() ? lrfd : standard;
 }
 
 const DialogTemplate& CGeometryDlg::Template() {
@@ -342,7 +342,7 @@ bool CGeometryDlg::OnInitDialog() {
     m_strSectionName = m_section.m_strSectionName;
 
     FillSuperstructureTypes();
-    const bool lrfd = IsLrfd(m_nSpecification);
+    const bool lrfd = m_designCode.IsLrfd();
     EnableItem(IDC_GEOM_SKEW, lrfd);
     EnableItem(IDC_GEOM_SKEW_LABEL, lrfd);
     SetCurSel(IDC_GEOM_SUPERSTRUCTURE, m_nSuperstructureType);
@@ -388,7 +388,7 @@ bool CGeometryDlg::OnInitDialog() {
 
 void CGeometryDlg::FillSuperstructureTypes() {
     ResetContent(IDC_GEOM_SUPERSTRUCTURE);
-    for (const std::string& type : SuperstructureTypes(m_nSpecification))
+    for (const std::string& type : SuperstructureTypes(m_designCode))
         AddString(IDC_GEOM_SUPERSTRUCTURE, type);
 }
 
@@ -450,7 +450,7 @@ void CGeometryDlg::SpacingFromOverhang() {
 }
 
 void CGeometryDlg::SwapCompositeType(bool composite) {
-    if (!IsLrfd(m_nSpecification)) return;
+    if (m_designCode.IsStandard()) return;
     for (const CompositePair& pair : kLrfdCompositePairs) {
         const int from = composite ? pair.nonComposite : pair.composite;
         if (m_nSuperstructureType == from) {
@@ -527,7 +527,7 @@ void CGeometryDlg::OnSuperstructureChange() {
     if (!UpdateData(true)) return;
     const int selected = GetCurSel(IDC_GEOM_SUPERSTRUCTURE);
     if (selected >= 0) m_nSuperstructureType = selected;
-    if (IsLrfd(m_nSpecification)) {
+    if (m_designCode.IsLrfd()) {
         ApplyConnectionRule(true);
         UpdateData(false);
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/code_edition.h"
 #include "document/model_limits.h"
 #include "document/model_section.h"
 #include "platform/ui/dialog.h"
@@ -111,8 +112,8 @@ class CGeometryDlg : public platform::ui::Dialog {
     /// The number fields: control, name, member, unit, range and the design's member (the
     /// deck thickness, which a decked bulb-tee enters as its flange, goes by hand).
     static std::span<const GeometryField> Fields();
-    /// The superstructure types of the combo under `specification` (an m_nSpecification).
-    static const std::vector<std::string>& SuperstructureTypes(int designCode);
+    /// The superstructure types of the combo under the design code `designCode`.
+    static const std::vector<std::string>& SuperstructureTypes(CodeEdition designCode);
 
     static constexpr const char* kSpacingTooLarge = "Beam Spacing too large.";
     static constexpr const char* kChooseSuperstructure =
@@ -175,7 +176,7 @@ class CGeometryDlg : public platform::ui::Dialog {
 
     // ---- Carried in only -------------------------------------------------------------------
     int m_nUnits = kUnitsUS;
-    int m_nSpecification = kSpecLrfd;
+    CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     int m_nPrestressType = 1;  ///< 1 pretensioning only
     int m_nSpans = 1;
     /// Per span s in slot s, in feet whatever the units: the span spin shows them in ft | m.

@@ -181,7 +181,7 @@ bool CLoadResistFactorsDlg::OnInitDialog() {
 }
 
 void CLoadResistFactorsDlg::ShowFactors(bool manual) {
-    const CodeFactors f = AutomaticFactors(m_nSpecification);
+    const CodeFactors f = AutomaticFactors(m_designCode);
     const double automatic[10] = {f.serviceILiveLoad,  f.serviceIIILiveLoad, f.strengthIDead,
                                   f.strengthIWearing,  f.strengthILiveLoad,  f.strengthIIDead,
                                   f.strengthIIWearing, f.strengthIILiveLoad, f.phiShear,

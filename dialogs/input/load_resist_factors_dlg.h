@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "document/code_edition.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -58,8 +59,9 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     /// The ten factor edits, in the order of CodeFactors.
     static const int kFactorEdits[10];
 
-    int m_bAutoFactors = 0;    ///< nonzero: the factors follow the design code
-    int m_nSpecification = 1;  ///< the design code (1 LRFD), whose factors automatic shows
+    int m_bAutoFactors = 0;  ///< nonzero: the factors follow the design code
+    /// the design code, whose factors automatic shows
+    CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     double m_dServiceILiveLoadFactor = 0;
     double m_dServiceIIILiveLoadFactor = 0;
     double m_dStrengthIDeadLoadFactor = 0;

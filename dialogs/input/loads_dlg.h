@@ -127,7 +127,6 @@ class CLoadsDlg : public platform::ui::Dialog {
 
     // In only.
     int m_nUnits = 1;  ///< 1 US, 2 metric
-    int m_nSpecification = 1;
     int m_nAgency = 0;
     int m_bCompositeDeck = 1;
     int m_bContinuous = 0;

@@ -8,6 +8,7 @@
 #include "dialogs/field_units.h"
 #include "dialogs/input/job_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "libraries/library_folders.h"
 #include "libraries/section_lib_doc.h"
@@ -24,7 +25,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895013123;
 constexpr double kPierWidth = 96.0;   // in
 constexpr double kPierHeight = 48.0;  // in
 constexpr double kPierGap = 4.0;      // in, pier top to girder bottom
@@ -386,7 +386,7 @@ void CSpanLayoutDlg::OnOK() {
 void CSpanLayoutDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
     if (id != IDC_SPAN_ELEVATION) return;
     PaintPictureGround(dc, clientSize);
-    const double toFeet = m_nUnits == 1 ? 1.0 : kFeetPerMetre;
+    const double toFeet = m_nUnits == 1 ? 1.0 : 1.0 / kFtToM;
     const int spans = std::clamp(m_nSpans, 1, kSpanLayoutSlots - 1);
     double total = 0.0;
     for (int s = 1; s <= spans; ++s) total += m_adSpanLength[s] * toFeet * 12.0;

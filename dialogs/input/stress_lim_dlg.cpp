@@ -3,17 +3,13 @@
 #include "dialogs/field_units.h"
 #include "document/model_limits.h"
 #include "document/model_project.h"
+#include "document/unit_conversions.h"
 
 namespace kordel {
 
 using namespace platform::ui;
 
 namespace {
-
-/// Tension coefficients of sqrt(f'ci) (release) and sqrt(f'c) (final) from ksi to MPa: the
-/// ratios of the rules as written in each unit system.
-constexpr double kReleaseTensionKsiToMpa = 0.25 / 0.0948;  // 2.6371308016877637
-constexpr double kFinalTensionKsiToMpa = 0.5 / 0.19;       // 2.6315789473684212
 
 /// The coefficient of a fixed rule in each unit system.
 struct Rule {
@@ -58,8 +54,8 @@ double StressLimitTensionFactor(int limit) {
     }
 }
 
-std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric, int designCode,
-                                                 int edition) {
+std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric,
+                                                 CodeEdition designCode) {
     if (limit < 0 || limit >= kStressLimitCount || code < 1 ||
         code >= CStressLimDlg::kLimits[limit].specifyCode)
         return std::nullopt;
@@ -68,12 +64,12 @@ std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metri
         case kLimitReleaseTension:
             return pick(kReleaseTension[code - 1]);
         case kLimitReleaseCompression:
-            return CodeEdition(designCode, edition).Is(Edition::Lrfd7th) ? 0.65 : 0.6;
+            return designCode.Is(Edition::Lrfd7th) ? 0.65 : 0.6;
         case kLimitFinalTensionPermanent:
         case kLimitFinalTensionAllLoads:
             return pick(kFinalTension[code - 1]);
         case kLimitFinalCompressionPermanent:
-            return IsLrfd(designCode) ? 0.45 : 0.40;
+            return designCode.IsLrfd() ? 0.45 : 0.40;
         case kLimitFinalCompressionAllLoads:
             return 0.6;
         default:
@@ -284,10 +280,9 @@ bool CStressLimDlg::OnInitDialog() {
         for (int id : {IDC_ALL_TENSION_3, IDC_PERMANENT_TENSION_3})
             SetDlgItemText(id, "-0.50sqrt(f'c)");
     }
-    SetDlgItemText(
-        IDC_RELEASE_COMPRESSION_1,
-        CodeEdition(m_nSpecification, m_nSpecEdition).Is(Edition::Lrfd7th) ? ".65f'ci" : ".6f'ci");
-    SetDlgItemText(IDC_PERMANENT_COMPRESSION_1, IsLrfd(m_nSpecification) ? "0.45f'c" : "0.40f'c");
+    SetDlgItemText(IDC_RELEASE_COMPRESSION_1,
+                   m_designCode.Is(Edition::Lrfd7th) ? ".65f'ci" : ".6f'ci");
+    SetDlgItemText(IDC_PERMANENT_COMPRESSION_1, m_designCode.IsLrfd() ? "0.45f'c" : "0.40f'c");
 
     for (int limit = 0; limit < kStressLimitCount; ++limit) {
         int code = Code(limit);
@@ -316,7 +311,7 @@ void CStressLimDlg::OnRule(int limit, int code) {
     ReadTyped();
     Code(limit) = code;
     if (const std::optional<double> fixed =
-            StressLimitRuleCoefficient(limit, code, Metric(), m_nSpecification, m_nSpecEdition)) {
+            StressLimitRuleCoefficient(limit, code, Metric(), m_designCode)) {
         Coefficient(limit) = *fixed;
     } else if (limit == kLimitFinalTensionPermanent) {
         Coefficient(limit) = 0;  // "Specify:" of this limit always starts from no tension

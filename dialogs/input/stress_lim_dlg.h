@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 
+#include "document/code_edition.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -76,11 +77,11 @@ enum StressLimit : int {
 double StressLimitTensionFactor(int limit);
 
 /// The coefficient that fixed rule `code` of `limit` sets, in the units shown (`metric`: MPa
-/// for the tension rules), for the design code and edition; none for "Specify:" and
+/// for the tension rules), for the design code `designCode`; none for "Specify:" and
 /// for codes the limit does not have. A fixed rule has one value in each unit system: the
 /// metric one is the rule as written for MPa, not the US one converted.
-std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric, int designCode,
-                                                 int edition);
+std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric,
+                                                 CodeEdition designCode);
 
 class CStressLimDlg : public platform::ui::Dialog {
   public:
@@ -119,9 +120,9 @@ class CStressLimDlg : public platform::ui::Dialog {
     double m_dFinalCompressionCoefAllLoads = 0;
     int m_nFinalCompressionLimitHalfPermanentLL = 0;
     double m_dFinalCompressionCoefHalfPermanentLL = 0;
-    int m_nUnits = 1;          ///< read only: 1 US customary, 2 metric
-    int m_nSpecification = 1;  ///< read only: 1 LRFD, 2 Standard Specifications
-    int m_nSpecEdition = 0;    ///< read only: kEditionLrfd7th changes the release compression
+    int m_nUnits = 1;  ///< read only: 1 US customary, 2 metric
+    /// read only: the design code; LRFD 7th changes the release compression
+    CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
 
   private:
     bool Metric() const;

@@ -341,7 +341,7 @@ GridCellRules CTransverseRebarPatDlg::CellRules() const {
         };
     } else {
         // A zone's steel area per length: 100 in2/ft is beyond any girder web (mm2/mm shown).
-        const double largestArea = metric ? 100.0 * kSqMmPerMmPerSqInPerFt : 100.0;
+        const double largestArea = metric ? 100.0 * kSqInPerFtToSqMmPerMm : 100.0;
         rules.cells = {
             {1, "steel area", platform::Between(0, largestArea), metric ? "mm2/mm" : "in2/ft"},
             {2, "length", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "dialogs/libraries/section_prop_dlg.h"
+#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "libraries/library_folders.h"
 #include "platform/archive.h"
@@ -249,9 +250,9 @@ void CSectionLibDlg::ShowDetails() {
     const SectionLibRecord& s = *m_pSection;
     const bool us = m_nUnits == kUnitsUS;
     const char* format = us ? "%7.2f" : "%7.3f";
-    const double length = us ? 1.0 : 0.0254;
-    const double area = us ? 1.0 : 0.00064516;
-    const double inertia = us ? 1.0 : 4.162314256e-7;
+    const double length = us ? 1.0 : kInToM;
+    const double area = us ? 1.0 : kSqInToSqM;
+    const double inertia = us ? 1.0 : kIn4ToM4;
     SetDlgItemText(IDC_SECLIB_NAME, s.m_strName);
     SetDlgItemText(IDC_SECLIB_HEIGHT, FormatValue(format, s.m_dHeight * length));
     SetDlgItemText(IDC_SECLIB_CG, FormatValue(format, s.m_dCentroid * length));

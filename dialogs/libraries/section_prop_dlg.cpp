@@ -8,6 +8,7 @@
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "dialogs/libraries/section_prop_gen_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/unit_conversions.h"
 #include "libraries/library_folders.h"
 #include "libraries/section_generator.h"
 #include "platform/folders.h"
@@ -22,10 +23,6 @@ using platform::MsgIcon;
 
 namespace {
 
-/// Metric factors from inches: m, m2, m4.
-constexpr double kLengthFactor = 0.0254;
-constexpr double kAreaFactor = 0.00064516;
-constexpr double kInertiaFactor = 4.162314256e-7;
 /// Size of the type picture, pixels.
 constexpr Size kTypePictureSize{48, 48};
 
@@ -42,10 +39,10 @@ StrandTemplateEditor& InstalledEditor() {
 /// directions. Every template row is converted: the rows past the count carry their values.
 template <class Visit>
 void ForEachConvertedValue(SectionLibRecord& a, const SectionLibRecord& b, Visit&& visit) {
-    visit(a.m_dArea, b.m_dArea, kAreaFactor);
+    visit(a.m_dArea, b.m_dArea, kSqInToSqM);
     for (auto m : {&SectionLibRecord::m_dInertia, &SectionLibRecord::m_dTorsionConstant,
                    &SectionLibRecord::m_dInertiaY})
-        visit(a.*m, b.*m, kInertiaFactor);
+        visit(a.*m, b.*m, kIn4ToM4);
     for (auto m :
          {&SectionLibRecord::m_dCentroid, &SectionLibRecord::m_dTopFlangeThickness,
           &SectionLibRecord::m_dTopFlangeWidth, &SectionLibRecord::m_dHeight,
@@ -53,12 +50,12 @@ void ForEachConvertedValue(SectionLibRecord& a, const SectionLibRecord& b, Visit
           &SectionLibRecord::m_dBottomFlangeWidth, &SectionLibRecord::m_dBottomFlangeThickness,
           &SectionLibRecord::m_dVolumeToSurface, &SectionLibRecord::m_dDeckingThickness,
           &SectionLibRecord::m_dWebLocation})
-        visit(a.*m, b.*m, kLengthFactor);
+        visit(a.*m, b.*m, kInToM);
     for (int r = 0; r < kMaxPatternRows; ++r) {
         visit(a.m_adStrandTemplate[r][kTemplateElevation],
-              b.m_adStrandTemplate[r][kTemplateElevation], kLengthFactor);
+              b.m_adStrandTemplate[r][kTemplateElevation], kInToM);
         for (int c = kTemplateFirstLocation; c < kMaxPatternColumns; ++c)
-            visit(a.m_adStrandTemplate[r][c], b.m_adStrandTemplate[r][c], kLengthFactor);
+            visit(a.m_adStrandTemplate[r][c], b.m_adStrandTemplate[r][c], kInToM);
     }
 }
 
@@ -436,7 +433,7 @@ void CSectionPropDlg::OnOK() {
     // Only a generated decked bulb-tee knows the depth of its deck (D8); no other section has
     // a depth to hold the decking against.
     const double deckDepth = m_adGenDepth[8];
-    const double decking = Metric() ? m_dDeckingThickness / kLengthFactor : m_dDeckingThickness;
+    const double decking = Metric() ? m_dDeckingThickness / kInToM : m_dDeckingThickness;
     if (m_nSectionType == kSectionDeckedBulbTee && deckDepth > 0 && decking > deckDepth) {
         char text[160];
         std::snprintf(text, sizeof text,
@@ -502,7 +499,7 @@ void CSectionPropDlg::OnCoordinates() {
     // one, its height and area still 0) opens its coordinates too. What the fields hold is read
     // as far as it goes; OK refuses what is still out of range.
     ReadTyped();
-    const double f = Metric() ? kLengthFactor : 1.0;
+    const double f = Metric() ? kInToM : 1.0;
     CSectionCoordsDlg coords;
     coords.m_nUnits = m_nUnits;
     coords.m_nSectionType = m_nSectionType;
@@ -517,7 +514,7 @@ void CSectionPropDlg::OnCoordinates() {
 
 void CSectionPropDlg::OnGenerateNew() {
     ReadTyped();  // as for the coordinates: the generated shape gives the gross properties
-    const double f = Metric() ? kLengthFactor : 1.0;
+    const double f = Metric() ? kInToM : 1.0;
     CSectionPropGenDlg gen;
     gen.m_nUnits = m_nUnits;
     gen.m_nSectionType = m_nSectionType;

@@ -9,6 +9,7 @@
 #include "dialogs/field_units.h"
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
+#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "libraries/section_generator.h"
 #include "platform/text_format.h"
@@ -906,7 +907,7 @@ void CSectionPropGenDlg::OnOK() {
 
 void CSectionPropGenDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
     if (id != IDC_GEN_SKETCH) return;
-    DrawSectionSketch(dc, clientSize, SketchOf(*this, Metric() ? 0.0254 : 1.0));  // one inch
+    DrawSectionSketch(dc, clientSize, SketchOf(*this, Metric() ? kInToM : 1.0));  // one inch
 }
 
 }  // namespace kordel

@@ -7,10 +7,10 @@
 #include "dialogs/prestress/detension_sequence_dlg.h"
 #include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "document/unit_exchange.h"
-#include "engine/core/strand_groups.h"
 #include "platform/text_format.h"
 
 namespace kordel {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "document/strand_groups.h"
 #include "document/strand_units.h"
-#include "engine/core/strand_groups.h"
 
 namespace kordel {
 

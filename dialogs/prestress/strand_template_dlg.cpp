@@ -10,10 +10,10 @@
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/agreement_rules.h"
+#include "document/strand_groups.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
-#include "engine/core/strand_groups.h"
 
 namespace kordel {
 

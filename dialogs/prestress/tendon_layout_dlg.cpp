@@ -7,7 +7,7 @@
 
 #include "controls/in_place_edit.h"
 #include "dialogs/field_units.h"
-#include "engine/core/strand_groups.h"
+#include "document/strand_groups.h"
 #include "platform/text_format.h"
 
 namespace kordel {

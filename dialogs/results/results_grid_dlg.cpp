@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "document/kordel_doc.h"
+#include "document/unit_conversions.h"
 #include "platform/text_format.h"
 
 // The number formats come from fixed literals, by column and unit system.
@@ -41,15 +42,6 @@ const char* const kResultTypeNames[24] = {
 
 namespace {
 
-// Metric factors of the stored US units.
-constexpr double kFeetToMetres = 0.3048;
-constexpr double kInchesToMetres = 0.0254;
-constexpr double kSquareInchesToMm2 = 645.16;  // (25.4)^2
-constexpr double kKsiToMpa = 6.8948;
-constexpr double kKipToKn = 4.4482;
-constexpr double kKipFtToKnM = 4.4482 * 0.3048;      // 1.35581136
-constexpr double kIn2PerFtToMm2PerMm = 25.4 / 12.0;  // 2.1166...
-
 /// AutoSizeColumn's style: the heading rows (1) and the data rows (2).
 constexpr int kHeadingsAndValues = 3;
 
@@ -65,7 +57,7 @@ bool IsType(const std::string& type, int index) {
 }
 
 ResultColumn Camber(const char* name, std::function<double(int)> value) {
-    return {name, "(in)", "(m)", kInchesToMetres, nullptr, std::move(value)};
+    return {name, "(in)", "(m)", kInToM, nullptr, std::move(value)};
 }
 ResultColumn Stress(std::string name, std::function<double(int)> value) {
     return {std::move(name), "(ksi)", "(MPa)", kKsiToMpa, nullptr, std::move(value)};
@@ -74,8 +66,8 @@ ResultColumn Force(std::string name, std::function<double(int)> value) {
     return {std::move(name), "(kip)", "(kN)", kKipToKn, kForceFormat, std::move(value)};
 }
 ResultColumn AreaPerLength(std::string name, std::function<double(int)> value) {
-    return {std::move(name),     "(in2/ft)",           "(mm2/mm)",
-            kIn2PerFtToMm2PerMm, kAreaPerLengthFormat, std::move(value)};
+    return {std::move(name),       "(in2/ft)",           "(mm2/mm)",
+            kSqInPerFtToSqMmPerMm, kAreaPerLengthFormat, std::move(value)};
 }
 ResultColumn Moment(std::string name, std::function<double(int)> value) {
     return {std::move(name), "(k-ft)", "(kN-m)", kKipFtToKnM, kMomentFormat, std::move(value)};
@@ -153,7 +145,7 @@ void FlexureColumns(std::vector<ResultColumn>& cols, const CKordelDoc& d, int si
     }
     cols.push_back(Moment("Mr" + s, [&d, sign](int i) { return d.m_aFlexureMr[i][sign]; }));
     cols.push_back(Moment("Mcr" + s, [&d, sign](int i) { return d.m_aFlexureMcr[i][sign]; }));
-    if (IsLrfd(d.m_nSpecification)) {
+    if (d.DesignCode().IsLrfd()) {
         cols.push_back(
             Ratio("phi" + s, kRatioFormat, [&d, sign](int i) { return d.m_aFlexurePhi[i][sign]; }));
     } else {
@@ -242,7 +234,7 @@ std::vector<ResultColumn> ResultColumns(const CKordelDoc& d, const std::string& 
         case 2:
             ServiceColumns(cols, d, kServiceRelease, "", false);
             if (d.m_bReleaseTensionSteelRequired) {
-                cols.push_back({"Astt", "(in2)", "(mm2)", kSquareInchesToMm2, nullptr,
+                cols.push_back({"Astt", "(in2)", "(mm2)", kSqInToSqMm, nullptr,
                                 [&d](int i) { return d.m_adReleaseTensionSteel[i]; }});
             }
             break;
@@ -431,7 +423,7 @@ void CResultsGridDlg::FillGrid(const std::string& type) {
     if (cols.empty()) return;
     const bool us = m_doc.m_nUnits == kUnitsUS;
     const char* general = us ? "%7.3f" : "%6.3f";
-    const double lengthFactor = us ? 1.0 : kFeetToMetres;
+    const double lengthFactor = us ? 1.0 : kFtToM;
     const double length = type == kCamberType ? m_doc.m_dGirderLength : m_doc.m_dDesignSpan;
 
     m_nCols = 2 + static_cast<int>(cols.size());

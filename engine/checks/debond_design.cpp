@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
+#include "engine/core/aashto_losses.h"
 #include "engine/core/strand_force.h"
-#include "engine/core/strand_groups.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -146,14 +147,13 @@ class DebondSteps {
 
 /// A stress in the design's units, "%.3f ksi" or "%.3f MPa".
 std::string StressText(const CKordelDoc& d, double ksi) {
-    return d.m_nUnits == kUnitsMetric ? Format("%.3f MPa", ksi * kMpaPerKsi)
+    return d.m_nUnits == kUnitsMetric ? Format("%.3f MPa", ksi * kKsiToMpa)
                                       : Format("%.3f ksi", ksi);
 }
 
 /// A length in the design's units, "%.2f ft" or "%.3f m".
 std::string LengthText(const CKordelDoc& d, double ft) {
-    return d.m_nUnits == kUnitsMetric ? Format("%.3f m", ft * kMetresPerFoot)
-                                      : Format("%.2f ft", ft);
+    return d.m_nUnits == kUnitsMetric ? Format("%.3f m", ft * kFtToM) : Format("%.2f ft", ft);
 }
 
 /// "The release stress PS+Bm t at Lt (2.00 ft), -0.254 ksi, is beyond its limit of -0.200 ksi":
@@ -288,7 +288,8 @@ DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPat
             continue;
         }
         const double rowStrands = endRows[row][kRowStraightCount] + endRows[row][kRowDrapedCount];
-        const double inRow = static_cast<float>((rowDebonded[row] + n) / rowStrands * 100.0);
+        const double inRow =
+            static_cast<double>(static_cast<float>((rowDebonded[row] + n) / rowStrands * 100.0));
         if (!(rowStrands > 0.0) || inRow > rowLimit) {
             order.rowLimited = true;
             continue;

@@ -11,13 +11,11 @@
 #include "document/main_frame_state.h"
 #include "document/model_limits.h"
 #include "document/results_flexure.h"
+#include "document/unit_conversions.h"
 #include "platform/text_format.h"
 
 namespace kordel {
 namespace {
-
-constexpr double kMpaPerKsi = 6.8948;      // ksi -> MPa
-constexpr double kMetresPerFoot = 0.3048;  // ft -> m
 
 /// `value` as printf's "%<width>.<precision>f", or dashes of that width when it is not a number.
 std::string Field(double value, int width, int precision) {
@@ -40,13 +38,13 @@ std::string StationAsSpanFraction(int station) {
 
 DesignStatusTexts FormatDesignStatus(const DesignStatusValues& v) {
     const bool us = v.units == kUnitsUS;
-    const double stressFactor = us ? 1.0 : kMpaPerKsi;
+    const double stressFactor = us ? 1.0 : kKsiToMpa;
     DesignStatusTexts t;
     t.stress = "fb:" + Field(v.fb * stressFactor, 7, 3) + " (at " +
                StationAsSpanFraction(v.fbStation) + "), Mr/Mu:" + Field(v.minRatio, 4, 2) +
                " (at " + StationAsSpanFraction(v.ratioStation) + ")";
     t.strands = Format("s:%3d, d:", v.strands) +
-                (us ? Field(v.debonded, 5, 0) : Field(v.debonded * kMetresPerFoot, 5, 1));
+                (us ? Field(v.debonded, 5, 0) : Field(v.debonded * kFtToM, 5, 1));
     t.concrete =
         "f'c:" + Field(v.fc * stressFactor, 4, 1) + ", f'ci:" + Field(v.fci * stressFactor, 4, 1);
     t.code = IsLrfd(v.designCode) ? "LRFD" : "STND";
@@ -55,15 +53,15 @@ DesignStatusTexts FormatDesignStatus(const DesignStatusValues& v) {
 
 DesignStatusTexts WidestDesignStatus(int units, int designCode) {
     const bool us = units == kUnitsUS;
-    const double stressFactor = us ? 1.0 : kMpaPerKsi;
+    const double stressFactor = us ? 1.0 : kKsiToMpa;
     DesignStatusValues v;
     v.fb = -88.888 / stressFactor;      // "-88.888" ksi or MPa
     v.fbStation = 888;                  // "8.88L"
     v.minRatio = kMinFlexureRatioNone;  // no station qualified: "999999.90 (at -0.01L)"
     v.ratioStation = -1;
     v.strands = 888;
-    v.debonded = us ? 88888.0 : 888.8 / kMetresPerFoot;  // "88888" ft, "888.8" m
-    v.fc = us ? 88.8 : 188.8 / kMpaPerKsi;               // "88.8" ksi, "188.8" MPa
+    v.debonded = us ? 88888.0 : 888.8 / kFtToM;  // "88888" ft, "888.8" m
+    v.fc = us ? 88.8 : 188.8 / kKsiToMpa;        // "88.8" ksi, "188.8" MPa
     v.fci = v.fc;
     v.designCode = designCode;
     v.units = units;

@@ -301,7 +301,9 @@ void CKordelDoc::ComputeFlexuralStrength() {
         m_dLambdaDeck * std::sqrt(std::max(fcDeck, 0.0));  // ksi
     m_dRuptureStressGirder = -frGirder;
     m_dRuptureStressDeck = -frDeck;
-    const double gamma1 = m_fMcrGamma1, gamma2 = m_fMcrGamma2, gamma3 = m_fMcrGamma3;
+    const double gamma1 = static_cast<double>(m_fMcrGamma1),
+                 gamma2 = static_cast<double>(m_fMcrGamma2),
+                 gamma3 = static_cast<double>(m_fMcrGamma3);
     const double* S50 = m_adSectionModulusAtStation[kStationMidspan];
     const double Sbc50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];  // in3
     const double Std50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)];       // in3

@@ -292,7 +292,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adMcr[i][j] = HandlingCrackingMoment(
                 in.designCode, M,
                 R.m_adStressBottom[i][HandlingStressSlot(j, kHandlingStressTotal)], fr, Sb50,
-                m_fMcrGamma1, m_fMcrGamma2, m_fMcrGamma3);
+                static_cast<double>(m_fMcrGamma1), static_cast<double>(m_fMcrGamma2),
+                static_cast<double>(m_fMcrGamma3));
             R.m_adMrMcrRatio[i][j] = HandlingMrMcrRatio(r.Mr, R.m_adMcr[i][j]);
             R.m_adPhiMnMuRatio[i][j] = HandlingPhiMnMuRatio(r.phiMn, Mu);
         }

@@ -116,7 +116,7 @@ void CKordelDoc::ComputeInterfaceShear() {
     if (phi <= 0.0) problems.phi = true;
     if (bf <= 0.0) problems.width = true;
 
-    if (IsLrfd(m_nSpecification)) {
+    if (DesignCode().IsLrfd()) {
         const double fy = std::min(m_dStirrupFy, kInterfaceFyLimit);  // ksi
         if (fy <= 0.0) problems.fy = true;
         const InterfaceFactors f = LrfdInterfaceFactors(m_nInterfaceSurface, m_nBeamConcreteType);

@@ -145,7 +145,7 @@ void TakeMinimum(const double* const* rows, int rowCount, const double* x, doubl
 }  // namespace
 
 void CKordelDoc::ComputeLoadRating() {
-    const bool lrfd = IsLrfd(m_nSpecification);
+    const bool lrfd = DesignCode().IsLrfd();
     const bool inventory = m_bRatingInventory == 1;
     const bool operating = m_bRatingOperating == 1;
     const bool detailedLosses = UsesDetailedLosses(m_nLossMethod, m_nLossMode);

@@ -142,8 +142,8 @@ int StepsAtMost(double fci) {
 /// FindReleaseStrength bisects on too, decides every step.
 double ReleaseStrengthNeeded(const CKordelDoc& d) {
     // The limit with bonded reinforcement at f'ci = 1 ksi: its factor on sqrt(f'ci), negative.
-    const double withSteel = ReleaseTensionLimitWithSteel(
-        d.DesignCode().IsLrfd(), d.m_nBeamConcreteType, d.m_dLambdaGirder, 1.0);
+    const double withSteel =
+        ReleaseTensionLimitWithSteel(d.DesignCode(), d.m_nBeamConcreteType, d.m_dLambdaGirder, 1.0);
     double fci = 0.0;  // ksi
     for (const int station : kStressStations) {
         const double* s = d.m_aServiceStress[station][kServiceRelease];

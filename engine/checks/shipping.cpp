@@ -74,7 +74,7 @@ void CKordelDoc::CheckShipping() {
     m_dShipTensionAllowable = HandlingTensionLimit(m_dReleaseTensionCoef, m_dLambdaGirder, fc,
                                                    m_nReleaseTensionLimit == 1);
     m_dShipCompressionAllowable = fc > 0 ? m_dReleaseCompressionCoef * fc : 0.0;
-    m_dShipRuptureStress = HandlingRuptureStress(IsLrfd(m_nSpecification), m_nBeamConcreteType, fc);
+    m_dShipRuptureStress = HandlingRuptureStress(DesignCode(), m_nBeamConcreteType, fc);
 
     const HandlingSections sec =
         HandlingSectionsOf(*this, HandlingSectionCase(m_nTransformStrandsMode, useFc));

@@ -12,10 +12,10 @@
 
 #include "document/kordel_doc.h"
 #include "document/results_stations.h"
+#include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/core/strand_force.h"
-#include "engine/core/strand_groups.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -445,8 +445,8 @@ ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc) {
     // Strengths in steps of what the design's units show, so that the strength named is one
     // the engineer can type: 0.01 ksi, or 0.1 MPa.
     const bool us = doc.m_nUnits == kUnitsUS;
-    const double perKsi = us ? 100.0 : 10.0 * kMpaPerKsi;  // steps per ksi
-    const auto strength = [&](long k) { return us ? k / 100.0 : k / 10.0 / kMpaPerKsi; };
+    const double perKsi = us ? 100.0 : 10.0 * kKsiToMpa;  // steps per ksi
+    const auto strength = [&](long k) { return us ? k / 100.0 : k / 10.0 / kKsiToMpa; };
     const auto passesAt = [&](long k) {
         doc.m_dBeamFci = strength(k);
         doc.RunAnalysis();
@@ -474,7 +474,7 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing) {
     const ReleaseStrengthNote release = FindReleaseStrength(doc);
     if (release.releaseFails) {
         const bool us = doc.m_nUnits == kUnitsUS;
-        const double f = us ? 1.0 : kMpaPerKsi;
+        const double f = us ? 1.0 : kKsiToMpa;
         const char* unit = us ? "ksi" : "MPa";
         const int decimals = us ? 2 : 1;
         if (release.found)

@@ -19,9 +19,9 @@ double HandlingTensionLimit(double coef, double lambda, double fc, bool capAt02)
     return capAt02 && limit < -0.2 ? -0.2 : limit;
 }
 
-double HandlingRuptureStress(bool lrfd, int densityClass, double fc) {
+double HandlingRuptureStress(CodeEdition designCode, int densityClass, double fc) {
     if (!(fc > 0)) return 0.0;
-    if (lrfd) return -0.24 * std::sqrt(fc);
+    if (designCode.IsLrfd()) return -0.24 * std::sqrt(fc);
     double psi = 5.5;  // all-lightweight, and any class the Specifications do not name
     if (densityClass == kConcreteNormalWeight) psi = 7.5;
     if (densityClass == kConcreteSandLightweight) psi = 6.3;
@@ -59,8 +59,7 @@ void CKordelDoc::SetReleaseAllowables() {
     m_dReleaseTensionAllowable = HandlingTensionLimit(m_dReleaseTensionCoef, m_dLambdaGirder, fci,
                                                       m_nReleaseTensionLimit == 1);
     m_dReleaseCompressionAllowable = fci > 0 ? m_dReleaseCompressionCoef * fci : 0.0;
-    m_dReleaseRuptureStress =
-        HandlingRuptureStress(IsLrfd(m_nSpecification), m_nBeamConcreteType, fci);
+    m_dReleaseRuptureStress = HandlingRuptureStress(DesignCode(), m_nBeamConcreteType, fci);
 }
 
 void CKordelDoc::CheckStripping() {

@@ -3,6 +3,8 @@
 // values.
 #pragma once
 
+#include "document/code_edition.h"
+
 namespace kordel {
 
 /// Tension limit of a handling stage with concrete strength `fc` (ksi): `coef` (negative, on
@@ -17,7 +19,7 @@ double HandlingTensionLimit(double coef, double lambda, double fc, bool capAt02)
 /// (normal weight), 2 (sand-lightweight) and 3 (all-lightweight). Any other class takes the
 /// all-lightweight value, the smallest. 0 for a strength that is not positive.
 /// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3
-double HandlingRuptureStress(bool lrfd, int densityClass, double fc);
+double HandlingRuptureStress(CodeEdition designCode, int densityClass, double fc);
 
 /// Top-fibre tension beyond which the stripping check sizes tension-tie steel, ksi, negative:
 /// -0.0948 sqrt(f'ci), but not below -0.2 ksi.

@@ -23,9 +23,9 @@ constexpr int kLowRelaxation = 1;  ///< strand kind of low-relaxation strand
 
 // ---- Refined estimates --------------------------------------------------------------------------
 
-double RelaxationBeforeTransferDivisor(int strandKind, bool lrfd) {
+double RelaxationBeforeTransferDivisor(int strandKind, CodeEdition designCode) {
     if (strandKind != kLowRelaxation) return 10.0;
-    return lrfd ? 40.0 : 45.0;
+    return designCode.IsLrfd() ? 40.0 : 45.0;
 }
 
 std::optional<double> RelaxationBeforeTransfer(double t, double fpj, double fpy, double K) {
@@ -65,10 +65,11 @@ double CreepLossRefined(double fcgp, double dfcdp) {
     return std::max(12.0 * fcgp - 7.0 * dfcdp, 0.0);
 }
 
-double RelaxationAfterTransfer(int strandKind, bool lrfd, double ES, double SH, double CR) {
+double RelaxationAfterTransfer(int strandKind, CodeEdition designCode, double ES, double SH,
+                               double CR) {
     const double stressRelieved = 20.0 - 0.4 * ES - 0.2 * (SH + CR);
     if (strandKind != kLowRelaxation) return stressRelieved;
-    if (lrfd) return 0.3 * stressRelieved;
+    if (designCode.IsLrfd()) return 0.3 * stressRelieved;
     return 5.0 - 0.1 * ES - 0.05 * (SH + CR);
 }
 

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+#include "document/code_edition.h"
+
 namespace kordel {
 
 // ---- Refined estimates: Standard Specifications and AASHTO LRFD 3rd ed. -------------------------
@@ -21,7 +23,7 @@ namespace kordel {
 /// Specifications.
 // AASHTO LRFD 3rd ed. Art. 5.9.5.4.4b, Eq. 5.9.5.4.4b-1 (10) and 5.9.5.4.4b-2 (40); PCI Bridge
 // Design Manual, 3rd ed., Art. 8.6 (45 for low-relaxation strand)
-double RelaxationBeforeTransferDivisor(int strandKind, bool lrfd);
+double RelaxationBeforeTransferDivisor(int strandKind, CodeEdition designCode);
 
 /// RE1 = log10(24 t) / K x (fpj / fpy - 0.55) x fpj, ksi, with t the girder age at transfer
 /// (days), fpj the jacking stress and fpy the yield strength (ksi). No lower bound: a short time
@@ -72,7 +74,8 @@ double CreepLossRefined(double fcgp, double dfcdp);
 // AASHTO LRFD 3rd ed. Art. 5.9.5.4.4c, Eq. 5.9.5.4.4c-1 and the 30 percent rule for
 // low-relaxation strand; AASHTO Standard Specifications 17th ed. Art. 9.16.2.1.4, Eq. 9-10 and
 // 9-10A
-double RelaxationAfterTransfer(int strandKind, bool lrfd, double ES, double SH, double CR);
+double RelaxationAfterTransfer(int strandKind, CodeEdition designCode, double ES, double SH,
+                               double CR);
 
 // ---- Refined time-dependent losses: AASHTO LRFD 6th ed. Art. 5.9.5.4
 // -----------------------------

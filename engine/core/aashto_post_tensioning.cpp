@@ -75,10 +75,11 @@ std::optional<double> TendonElasticShortening(int N, double Ep, double Ec, doubl
     return std::max(ES, 0.0);
 }
 
-double TendonRelaxationLoss(int strandKind, bool lrfd, double FR, double ES, double SH, double CR) {
+double TendonRelaxationLoss(int strandKind, CodeEdition designCode, double FR, double ES, double SH,
+                            double CR) {
     const double stressRelieved = 20.0 - 0.3 * FR - 0.4 * ES - 0.2 * (SH + CR);
     if (strandKind != kStrandLowRelaxation) return stressRelieved;
-    if (lrfd) return 0.3 * stressRelieved;
+    if (designCode.IsLrfd()) return 0.3 * stressRelieved;
     return 5.0 - 0.07 * FR - 0.1 * ES - 0.05 * (SH + CR);
 }
 

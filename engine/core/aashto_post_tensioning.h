@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "document/code_edition.h"
+
 namespace kordel {
 
 // ---- Jacking stress and profile -----------------------------------------------------------------
@@ -97,7 +99,8 @@ std::optional<double> TendonElasticShortening(int N, double Ep, double Ec, doubl
 /// CR).
 // AASHTO LRFD 3rd ed. Art. 5.9.5.4.4c, Eq. 5.9.5.4.4c-2 and the 30 percent rule for
 // low-relaxation strand; AASHTO Standard Specifications 17th ed. Art. 9.16.2.1.4, Eq. 9-10A
-double TendonRelaxationLoss(int strandKind, bool lrfd, double FR, double ES, double SH, double CR);
+double TendonRelaxationLoss(int strandKind, CodeEdition designCode, double FR, double ES, double SH,
+                            double CR);
 
 /// Concrete stress (ksi) at a level `eLevel` in below the centroid of a section of area A (in2)
 /// and inertia I (in4) under a force P (kip) acting `eP` in below the centroid and a moment M

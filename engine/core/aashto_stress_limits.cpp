@@ -45,8 +45,9 @@ double ReleaseStrengthForCompression(double fc, double coef) {
     return fc / coef;
 }
 
-double ReleaseTensionLimitWithSteel(bool lrfd, int concreteType, double lambda, double fci) {
-    if (lrfd) return -0.24 * lambda * RootOf(fci);
+double ReleaseTensionLimitWithSteel(CodeEdition designCode, int concreteType, double lambda,
+                                    double fci) {
+    if (designCode.IsLrfd()) return -0.24 * lambda * RootOf(fci);
     // Standard Specifications Art. 9.15.2.1: 7.5, 6.3, 5.5 sqrt(f'ci) psi by density class.
     double coefPsi = 5.5;
     if (concreteType == 1) coefPsi = 7.5;
@@ -76,10 +77,10 @@ double SplittingForce(double P) {
     return 0.04 * P;
 }
 
-double SplittingZoneLength(bool lrfd, int sectionType, double h, double width, double cgEnd,
-                           bool& known) {
+double SplittingZoneLength(CodeEdition designCode, int sectionType, double h, double width,
+                           double cgEnd, bool& known) {
     known = true;
-    if (!lrfd) {
+    if (designCode.IsStandard()) {
         const double d = std::max(h - cgEnd, 0.8 * h);  // in
         return d / 4.0;
     }

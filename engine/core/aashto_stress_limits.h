@@ -30,7 +30,8 @@ double ReleaseStrengthForCompression(double fc, double coef);
 /// -0.24 lambda sqrt(f'ci). Standard Specifications by concrete density class (1 normal weight
 /// 7.5, 2 sand-lightweight 6.3, 3 and 4 all-lightweight and lightweight 5.5 sqrt(f'ci) psi).
 /// AASHTO LRFD 6th ed. Art. 5.9.4.1.2; AASHTO Standard Specifications Art. 9.15.2.1
-double ReleaseTensionLimitWithSteel(bool lrfd, int concreteType, double lambda, double fci);
+double ReleaseTensionLimitWithSteel(CodeEdition designCode, int concreteType, double lambda,
+                                    double fci);
 
 /// Final tension limit `coef` sqrt(f'c) (`coef` negative); under the 7th edition
 /// `coef` lambda sqrt(f'c) with at most 0.6 ksi of tension.
@@ -72,8 +73,8 @@ double SplittingForce(double P);
 /// centroid at the end, d not less than 0.8 h. `known` is set false for an unknown LRFD section
 /// type, which takes h / 4.
 /// AASHTO LRFD 6th ed. Art. 5.10.10.1; Standard Specifications Art. 9.22.1
-double SplittingZoneLength(bool lrfd, int sectionType, double h, double width, double cgEnd,
-                           bool& known);
+double SplittingZoneLength(CodeEdition designCode, int sectionType, double h, double width,
+                           double cgEnd, bool& known);
 
 /// Hold-down force of draped strands, kip: P sin(angle), `angleDegrees` in degrees; doubled when
 /// the single hold-down point at midspan (drape fraction 0.5) takes both slopes.

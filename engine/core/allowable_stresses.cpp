@@ -15,7 +15,7 @@ void CKordelDoc::ComputeAllowableStresses() {
         ReleaseTensionLimit(m_dReleaseTensionCoef, lambda, m_dBeamFci, m_nReleaseTensionLimit);
     m_dAllowReleaseCompression = m_dReleaseCompressionCoef * m_dBeamFci;
     m_adAllowableStress[kAllowReleaseTensionWithSteel] =
-        ReleaseTensionLimitWithSteel(designCode.IsLrfd(), m_nBeamConcreteType, lambda, m_dBeamFci);
+        ReleaseTensionLimitWithSteel(designCode, m_nBeamConcreteType, lambda, m_dBeamFci);
     m_dAllowFinalTensionAllLoads =
         FinalTensionLimit(m_dFinalTensionCoefAllLoads, lambda, m_dBeamFc, designCode);
     m_dAllowFinalTensionPermanent =

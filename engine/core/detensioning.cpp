@@ -19,21 +19,6 @@
 namespace kordel {
 namespace {
 
-/// The message of the strand force routine for a group of debonding case `c` at a section off
-/// the girder.
-const char* OffGirderMessage(DebondCase c) {
-    switch (c) {
-        case DebondCase::Both:
-            return "Error in debonding strand force reduction routine.";
-        case DebondCase::Mid:
-            return "Error in strand force reduction routine. Code:mid.";
-        case DebondCase::End:
-        case DebondCase::None:
-            break;
-    }
-    return "Error in strand force reduction routine. Code:none.";
-}
-
 /// Section values at one critical section.
 struct DetensionSection {
     double A = 0;   ///< area, in2

@@ -42,7 +42,7 @@ double LargerPreferSecond(double a, double b) {
 
 double CKordelDoc::StrengthLoadModifier() const {
     // AASHTO LRFD 6th ed. Art. 1.3.2.1, Eq. 1.3.2.1-2; the Standard Specifications have no eta.
-    if (!IsLrfd(m_nSpecification)) return 1.0;
+    if (DesignCode().IsStandard()) return 1.0;
     return m_dLoadModDuctility * m_dLoadModRedundancy * m_dLoadModImportance;
 }
 

@@ -64,7 +64,7 @@ class LossRun {
           Ep(doc.m_dStrandEp),
           Eci(doc.m_dBeamEci),
           Ec(doc.m_dBeamEc),
-          lrfd(IsLrfd(doc.m_nSpecification)),
+          designCode(doc.DesignCode()),
           composite(doc.m_bCompositeDeck != 0) {}
 
     Totals Refined();
@@ -89,7 +89,7 @@ class LossRun {
     const double e;             ///< strand eccentricity at midspan, release section, in
     const LoadEffectRecord& M;  ///< moments at midspan, kip-ft [LoadCase]
     const double Ep, Eci, Ec;   ///< moduli, ksi
-    const bool lrfd;
+    const CodeEdition designCode;
     const bool composite;
 };
 
@@ -97,7 +97,7 @@ class LossRun {
 LossRun::Totals LossRun::Refined() {
     const MidspanSection s =
         MidspanSectionOf(d, TransformsStrandsForDeadLoads(d.m_nTransformStrandsMode));
-    const double K = RelaxationBeforeTransferDivisor(d.m_nStrandKind, lrfd);
+    const double K = RelaxationBeforeTransferDivisor(d.m_nStrandKind, designCode);
     const double RE1 = Take(RelaxationBeforeTransfer(d.m_dTransferAge, fpj, d.m_dStrandFpy, K), 0.0,
                             Format("Prestress losses: the relaxation before transfer cannot be "
                                    "computed for a transfer age of %g days and fpy = %g ksi; "
@@ -128,7 +128,7 @@ LossRun::Totals LossRun::Refined() {
              "Prestress losses: the composite section at midspan has no inertia; the stress of "
              "the composite loads at the strands is taken as 0.");
     const double CR = CreepLossRefined(fcgp, dfcdp);
-    const double RE2 = RelaxationAfterTransfer(d.m_nStrandKind, lrfd, ES, SH, CR);
+    const double RE2 = RelaxationAfterTransfer(d.m_nStrandKind, designCode, ES, SH, CR);
 
     d.m_adLossRelaxation[kRelaxationBeforeTransfer] = RE1;
     d.m_adLossRelaxation[kRelaxationAfterTransfer] = RE2;

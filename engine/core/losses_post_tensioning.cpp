@@ -36,7 +36,7 @@ struct SharedQuantities {
 
 void CKordelDoc::ComputeLossesWithPostTensioning() {
     PrestressMessages messages;
-    const bool lrfd = IsLrfd(m_nSpecification);
+    const CodeEdition designCode = DesignCode();
     const double fpj = m_dStrandStressJacking;  // ksi, set by ComputeLosses
     const double Aps = m_dStrandArea;           // in2
     const double fpjt = TendonJackingStress(m_nPTJackingBasis, m_dPtJackingFraction, m_dPTStrandFpy,
@@ -142,7 +142,7 @@ void CKordelDoc::ComputeLossesWithPostTensioning() {
         m_adTotalLoss[kTotalLossFinal] = m_dSpecifiedFinalLoss / 100.0 * fpj;
     } else if (refined) {
         const SharedQuantities q = shared(true);
-        const double K = RelaxationBeforeTransferDivisor(m_nStrandKind, lrfd);
+        const double K = RelaxationBeforeTransferDivisor(m_nStrandKind, designCode);
         RE1 = messages.Take(RelaxationBeforeTransfer(m_dTransferAge, fpj, m_dStrandFpy, K), 0.0,
                             Format("Prestress losses: the relaxation before transfer cannot "
                                    "be computed for a transfer age of %g days and fpy = %g "
@@ -178,7 +178,7 @@ void CKordelDoc::ComputeLossesWithPostTensioning() {
             messages.Take(LoadStressAtStrands(Mcomposite, ybc - cg, Ic), 0.0,
                           sectionMessage("the stress of the composite loads at the strands"));
         const double CR = CreepLossRefined(fcgp, dfcdp - fpt);
-        const double RE2 = RelaxationAfterTransfer(m_nStrandKind, lrfd, ES, SH, CR);
+        const double RE2 = RelaxationAfterTransfer(m_nStrandKind, designCode, ES, SH, CR);
 
         m_adLossRelaxation[kRelaxationBeforeTransfer] = RE1;
         m_adLossRelaxation[kRelaxationAfterTransfer] = RE2;
@@ -277,7 +277,7 @@ void CKordelDoc::ComputeLossesWithPostTensioning() {
         messages.Take(ConcreteStressAtLevel(Pi, e, q.Mseg, A, I, ept), 0.0,
                       sectionMessage("the stress of the pretensioning at the tendons"));
     const double CRt = CreepLossRefined(fcgpt, dfcdpt - fps);
-    const double REt = TendonRelaxationLoss(m_nStrandKind, lrfd, f.FR, ESt, SHt, CRt);
+    const double REt = TendonRelaxationLoss(m_nStrandKind, designCode, f.FR, ESt, SHt, CRt);
 
     m_adLossSecondStage[kSecondStageSpt] = ept != 0.0 ? I / ept : 0.0;
     m_adLossSecondStage[kSecondStageTendonFcgp] = fcgpt;

@@ -101,7 +101,7 @@ void CKordelDoc::BuildModel3D() {
 
     const double L = m_dGirderLength;     // ft
     const double e = kModelVoidEndBlock;  // ft
-    const double s = m_fModelScale;
+    const double s = static_cast<double>(m_fModelScale);
     const ModelFrame frame{L / 2.0, m_dSectionHeight / 24.0, s};
     const float(&faceColour)[kColourComponents] = m_afModelColour[0];
 

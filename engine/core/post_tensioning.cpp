@@ -10,6 +10,7 @@
 #include "engine/core/aashto_post_tensioning.h"
 #include "engine/core/fibre_stress.h"
 #include "engine/core/prestress_messages.h"
+#include "engine/core/strand_force.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -74,17 +75,8 @@ void CKordelDoc::ComputeTendonEccentricity() {
     const bool transformed = TransformsStrandsForDeadLoads(m_nTransformStrandsMode);
     const bool detailed = UsesDetailedLosses(m_nLossMethod, m_nLossMode);
     for (int i = 0; i < kStationCount; ++i) {
-        const double cg = m_adPtCg[i];  // in
-        const double* yb = m_adCentroidAtStation[i];
-        double* e = m_adPtEccentricity[i];
-        if (transformed) {
-            e[kEccentricityRelease] = yb[kSectionCaseRelease] - cg;
-            e[kEccentricityService] =
-                (detailed ? yb[kSectionCaseRelease] : yb[kSectionCaseFinal]) - cg;
-        } else {
-            e[kEccentricityRelease] = yb[kSectionCaseGirder] - cg;
-            e[kEccentricityService] = yb[kSectionCaseGirder] - cg;
-        }
+        SetSteelEccentricities(m_adCentroidAtStation[i], m_adPtCg[i], transformed, detailed,
+                               m_adPtEccentricity[i]);
     }
 }
 

@@ -127,7 +127,7 @@ void CKordelDoc::ComputeSectionProperties() {
     // Effective flange widths.
     switch (m_nEffWidthMethod) {
         case kEffWidthAashto:
-            if (IsLrfd(m_nSpecification)) {
+            if (DesignCode().IsLrfd()) {
                 m_dEffFlangeWidth = m_dDeckWidth;
                 m_dEffFlangeWidth2 = m_dDeckWidth;
             } else {

@@ -29,7 +29,7 @@ void CKordelDoc::CombineServiceStresses() {
     double gammaF = 1.0;
     int fatiguePositive = kStressLiveLoad;
     int fatigueNegative = kStressLiveLoadNegative;
-    if (IsLrfd(m_nSpecification) && m_bFatigueOneTruck == 1) {
+    if (DesignCode().IsLrfd() && m_bFatigueOneTruck == 1) {
         gammaF = m_nEffWidthMethod == kEffWidthCaltrans ? 1.75 : 1.5;
         fatiguePositive = kStressFatigue;
         fatigueNegative = kStressFatigueNegative;

@@ -18,8 +18,8 @@ constexpr int kSpanEndCases[] = {kCaseBarriers, kCaseWearingSurface, kCaseOtherC
 /// Depth factor of the critical section for shear: 0.72 h under LRFD, 0.5 h otherwise.
 /// AASHTO LRFD 6th ed. Art. 5.8.3.2 and 5.8.2.9 (dv not less than 0.72 h); AASHTO Standard
 /// Specifications 17th ed. Art. 9.20.1.4 (h / 2 from the face of the support)
-double CriticalSectionDepthFactor(bool lrfd) {
-    return lrfd ? 0.72 : 0.5;
+double CriticalSectionDepthFactor(CodeEdition designCode) {
+    return designCode.IsLrfd() ? 0.72 : 0.5;
 }
 
 }  // namespace
@@ -43,10 +43,9 @@ void CKordelDoc::ComputeStations() {
 
     m_dCompositeHeight = m_dSectionHeight + m_dHaunchThickness + m_dDeckThickness +
                          m_dOverlayThickness - m_dWearingSurfaceThickness;
-    x[kStationLeftCritical] =
-        (CriticalSectionDepthFactor(IsLrfd(m_nSpecification)) * m_dCompositeHeight +
-         m_dBearingPadLength / 2.0) /
-        12.0;
+    x[kStationLeftCritical] = (CriticalSectionDepthFactor(DesignCode()) * m_dCompositeHeight +
+                               m_dBearingPadLength / 2.0) /
+                              12.0;
     x[kStationRightCritical] = L - x[kStationLeftCritical];
 
     // The drape point: fraction and distance are kept consistent with each other.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
-#include "engine/core/strand_groups.h"
+#include "document/strand_groups.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 

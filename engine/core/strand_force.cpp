@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "engine/core/prestress_messages.h"
 #include "engine/core/strand_development.h"
-#include "engine/core/strand_groups.h"
 
 namespace kordel {
 namespace {
@@ -29,7 +29,8 @@ double ZoneFraction(double x, double start, double end, double Lt) {
     return std::clamp(std::min(BuildUp(x - start, Lt), BuildUp(end - x, Lt)), 0.0, 1.0);
 }
 
-/// The message of the routine for a group of debonding case `c` at a position off the girder.
+}  // namespace
+
 const char* OffGirderMessage(DebondCase c) {
     switch (c) {
         case DebondCase::Both:
@@ -43,7 +44,16 @@ const char* OffGirderMessage(DebondCase c) {
     return "Error in strand force reduction routine. Code:none.";
 }
 
-}  // namespace
+void SetSteelEccentricities(const double (&yb)[kSectionCaseCount], double cg, bool transformed,
+                            bool detailed, double (&e)[kEccentricityStateCount]) {
+    if (transformed) {
+        e[kEccentricityRelease] = yb[kSectionCaseRelease] - cg;
+        e[kEccentricityService] = (detailed ? yb[kSectionCaseRelease] : yb[kSectionCaseFinal]) - cg;
+    } else {
+        e[kEccentricityRelease] = yb[kSectionCaseGirder] - cg;
+        e[kEccentricityService] = yb[kSectionCaseGirder] - cg;
+    }
+}
 
 std::optional<double> BondedStrandFraction(double x, double Lg, double Lt, double dE, double dM) {
     if (x < 0.0 || x > Lg) return std::nullopt;
@@ -186,16 +196,8 @@ void CKordelDoc::ComputeStrandForceReduction() {
         const double cg = F != 0.0 ? M / F : 0.0;  // in
         m_adStrandCgAtStation[i] = cg;
 
-        const double* yb = m_adCentroidAtStation[i];
-        double* e = m_adStrandEccentricity[i];
-        if (transformed) {
-            e[kEccentricityRelease] = yb[kSectionCaseRelease] - cg;
-            e[kEccentricityService] =
-                (detailed ? yb[kSectionCaseRelease] : yb[kSectionCaseFinal]) - cg;
-        } else {
-            e[kEccentricityRelease] = yb[kSectionCaseGirder] - cg;
-            e[kEccentricityService] = yb[kSectionCaseGirder] - cg;
-        }
+        SetSteelEccentricities(m_adCentroidAtStation[i], cg, transformed, detailed,
+                               m_adStrandEccentricity[i]);
     }
 }
 

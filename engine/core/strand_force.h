@@ -8,6 +8,10 @@
 #include <optional>
 #include <span>
 
+#include "document/model_limits.h"
+#include "document/results_prestress.h"
+#include "engine/core/strand_development.h"
+
 namespace kordel {
 
 /// Share of the strand force at positions inside a closure pour of a girder of several segments:
@@ -43,5 +47,19 @@ double DrapedStrandElevation(double x, double Lg, double xd, double yE, double y
 // AASHTO LRFD 6th ed. Art. 5.11.4.1; AASHTO Standard Specifications 17th ed. Art. 9.20.2.4
 std::optional<double> SegmentedStrandFraction(double x, std::span<const double[2]> segments,
                                               double Lt);
+
+/// The message of the strand force routines for a strand group of debonding case `c` at a
+/// position off the girder.
+const char* OffGirderMessage(DebondCase c);
+
+/// Eccentricities (in below the centroid, negative above it) at release and in service,
+/// `e[kEccentricityRelease]` and `e[kEccentricityService]`, of prestressing steel whose force acts
+/// `cg` in above the girder bottom, at a station whose section cases have their centroids `yb`
+/// (in above the bottom, by SectionCase). Both are taken on the girder alone unless the dead-load
+/// stresses take the steel transformed (`transformed`): then the release one on the section
+/// transformed at release, and the service one on the section transformed at final, or at release
+/// under the detailed loss method (`detailed`). The strands and the tendons take them alike.
+void SetSteelEccentricities(const double (&yb)[kSectionCaseCount], double cg, bool transformed,
+                            bool detailed, double (&e)[kEccentricityStateCount]);
 
 }  // namespace kordel

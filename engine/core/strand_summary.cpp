@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "engine/core/aashto_stress_limits.h"
-#include "engine/core/strand_groups.h"
 #include "platform/host.h"
 
 namespace kordel {
@@ -41,9 +41,8 @@ void CKordelDoc::ComputeSplittingSteel() {
                 "The end-zone splitting steel is not computed.");
     }
     bool known = true;
-    m_adAnchorZone[kAnchorZoneLength] =
-        SplittingZoneLength(IsLrfd(m_nSpecification), m_nSectionType, m_dSectionHeight,
-                            m_dOutlineWidth, m_dStrandCgEnd, known);
+    m_adAnchorZone[kAnchorZoneLength] = SplittingZoneLength(
+        DesignCode(), m_nSectionType, m_dSectionHeight, m_dOutlineWidth, m_dStrandCgEnd, known);
     if (!known)
         platform::ShowMessage(
             "The end-zone length of the splitting steel is not defined for this section type.\n"

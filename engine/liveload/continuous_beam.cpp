@@ -408,7 +408,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w) {
     r.assign(static_cast<size_t>(lay.size), 0.0);
     double Lmax = 0.0;  // ft
     for (int p = 1; p <= m_nSpans; ++p) Lmax = std::max(Lmax, m_adSpanLength[p]);
-    const bool lrfd = IsLrfd(m_nSpecification);
+    const bool lrfd = DesignCode().IsLrfd();
 
     // Lane load: the uniform load, the concentrated load for moment and the one for shear.
     // AASHTO LRFD 6th ed. Art. 3.6.1.2.4; AASHTO Standard Specifications 17th ed. Art. 3.7.1

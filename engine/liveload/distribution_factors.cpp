@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/kordel_doc.h"
@@ -60,7 +61,7 @@ SpanLengths LrfdSpanLengths(const CKordelDoc& doc) {
 }
 
 bool Lrfd(const CKordelDoc& doc) {
-    return IsLrfd(doc.m_nSpecification);
+    return doc.DesignCode().IsLrfd();
 }
 bool Computed(const CKordelDoc& doc) {
     return doc.m_nDistFactorMode == kValueComputed;
@@ -123,26 +124,35 @@ bool UsesKg(const CKordelDoc& doc) {
            (branch == LrfdBranch::NonCompositeBeam && doc.m_bSufficientlyConnected != 0);
 }
 
+/// `why`, then the sentence that says what the factors become. (Built by reserve and append
+/// rather than by operator+ on a literal: GCC 12 at -O2 warns falsely of -Warray-bounds inside
+/// std::string for the latter.)
+std::string TakenAsOne(std::string_view why) {
+    constexpr std::string_view neutral = " The live-load distribution factors are taken as 1.0.";
+    std::string text;
+    text.reserve(why.size() + neutral.size());
+    text.append(why).append(neutral);
+    return text;
+}
+
 /// Why the computed factors cannot be formed at all; empty when they can. User factors and the
 /// one-beam case need nothing.
 std::string UnusableInputs(const CKordelDoc& doc) {
     if (doc.m_nBeams == 1 || !Computed(doc)) return {};
-    const char* neutral = " The live-load distribution factors are taken as 1.0.";
-    if (doc.m_nBeams < 1) return std::string("The number of beams is less than 1.") + neutral;
+    if (doc.m_nBeams < 1) return TakenAsOne("The number of beams is less than 1.");
     if (Lrfd(doc) && doc.m_bContinuous != 0) {
         if (doc.m_nSpans < 1 || doc.m_nSpans > kMaxSpans || doc.m_nCurrentSpan < 1 ||
             doc.m_nCurrentSpan > doc.m_nSpans) {
-            return std::string("The current span is not one of the spans of the girder.") + neutral;
+            return TakenAsOne("The current span is not one of the spans of the girder.");
         }
         for (int i = 1; i <= doc.m_nSpans; ++i) {
             if (!(doc.m_adSpanLength[i] > 0.0)) {
-                return std::string("A span length is zero or less.") + neutral;
+                return TakenAsOne("A span length is zero or less.");
             }
         }
         return {};
     }
-    if (!(doc.m_dDesignSpan > 0.0))
-        return std::string("The design span is zero or less.") + neutral;
+    if (!(doc.m_dDesignSpan > 0.0)) return TakenAsOne("The design span is zero or less.");
     return {};
 }
 
@@ -698,13 +708,13 @@ void CKordelDoc::ComputeDistributionFactorsForLanes() {
     const double deLever = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0;  // ft
 
     if (m_nDistFactorMode != kValueComputed) {
-        m_strSuperstructureType = IsLrfd(m_nSpecification)
+        m_strSuperstructureType = DesignCode().IsLrfd()
                                       ? LrfdUserFactorTypeName(m_nSuperstructureType)
                                       : StandardUserFactorTypeName(m_nSuperstructureType);
         SetAll(*this, m_dUserDfMoment, m_dUserDfShear, m_dUserDfFatigue);
         return;
     }
-    if (!IsLrfd(m_nSpecification)) {
+    if (DesignCode().IsStandard()) {
         ComputeStandardFactors(*this, deLever);
         return;
     }

@@ -22,7 +22,7 @@ void CKordelDoc::ComputeImpactFactors(int vehicle) {
     const bool computed = (first ? m_nVehicle1ImpactMode : m_nVehicle2ImpactMode) == kValueComputed;
     const double specified = first ? m_dVehicle1ImpactSpecified : m_dVehicle2ImpactSpecified;
 
-    if (IsLrfd(m_nSpecification)) {
+    if (DesignCode().IsLrfd()) {
         // AASHTO LRFD 6th ed. Art. 3.6.2.1, Table 3.6.2.1-1
         m_dFatigueImpact = kLrfdFatigueDynamicLoadAllowance;
         m_dVehicle1Impact = m_nVehicle1ImpactMode == kValueComputed ? kLrfdDynamicLoadAllowance

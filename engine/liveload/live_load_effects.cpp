@@ -362,7 +362,7 @@ class VehicleLiveLoad {
 
     /// Shear factor of the reaction of support k.
     double ReactionFactor(int k) const {
-        return IsLrfd(d.m_nSpecification) ? d.m_adDfShearAtBearing[k] : d.m_dDfShear;
+        return d.DesignCode().IsLrfd() ? d.m_adDfShearAtBearing[k] : d.m_dDfShear;
     }
 
     void CombineTruckPlusLane(int p, int t, double m) {
@@ -482,7 +482,7 @@ void CKordelDoc::ComputeLiveLoadEffects(int ia, int ib, bool modelUsable) {
     const int spans = std::clamp(m_nSpans, 0, kMaxSpans);
     const int slots = UsedSpanSlots();
     const int s = CurrentSpanSlot();
-    const bool lrfd = IsLrfd(m_nSpecification);
+    const bool lrfd = DesignCode().IsLrfd();
     const bool frameUsable = modelUsable;
     VehicleLiveLoad live(*this, ia, ib);
 

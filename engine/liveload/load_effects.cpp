@@ -230,9 +230,11 @@ void CKordelDoc::ComputeLoadEffects() {
     const bool transformed = m_nTransformStrandsMode == kTransformAll ||
                              m_nTransformStrandsMode == kTransformAllButLiveLoad;
     const double* I50 = m_adInertiaAtStation[kStationMidspan];
-    const float Ia =
-        static_cast<float>(I50[transformed ? kSectionCaseRelease : kSectionCaseGirder]);
-    const float Ib = static_cast<float>(I50[transformed ? kSectionCaseFinal : kSectionCaseGirder]);
+    // (Rounded to single precision, as the rotations have always taken it.)
+    const double Ia = static_cast<double>(
+        static_cast<float>(I50[transformed ? kSectionCaseRelease : kSectionCaseGirder]));
+    const double Ib = static_cast<double>(
+        static_cast<float>(I50[transformed ? kSectionCaseFinal : kSectionCaseGirder]));
     const double Eci = m_dBeamEci;  // ksi
     const double Ec = m_dBeamEc;    // ksi
     // A load whose end rotation needs a stiffness the section does not have.

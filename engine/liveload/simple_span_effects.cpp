@@ -99,7 +99,7 @@ void MirrorAboutMidspan(LoadEffectRecord* moment, LoadEffectRecord* shear, int k
 void CKordelDoc::ComputeSimpleSpanLoadEffects() {
     const double L = m_dDesignSpan;  // ft
     const StationPositions x(m_adStationX, kStationCount);
-    const bool lrfd = IsLrfd(m_nSpecification);
+    const bool lrfd = DesignCode().IsLrfd();
     const bool fatigue = lrfd && m_bFatigueOneTruck == 1;
 
     // 1. No negative live load on a simple span.

@@ -52,9 +52,10 @@ double FitDistance(const ModelBox& box, double aspect, double fallback) {
     // A corner at depth z (towards the camera) shows at x / (d - z) of the view's half-width
     // tan(fov / 2): the nearest corners set the distance.
     double d = 0.0;
-    for (const double x : {box.low[0], box.high[0]}) {
-        for (const double y : {box.low[1], box.high[1]}) {
-            for (const double z : {box.low[2], box.high[2]}) {
+    for (const double x : {static_cast<double>(box.low[0]), static_cast<double>(box.high[0])}) {
+        for (const double y : {static_cast<double>(box.low[1]), static_cast<double>(box.high[1])}) {
+            for (const double z :
+                 {static_cast<double>(box.low[2]), static_cast<double>(box.high[2])}) {
                 d = std::max({d, z + std::fabs(x) / (tanX * kGlFitShare),
                               z + std::fabs(y) / (tanY * kGlFitShare)});
             }

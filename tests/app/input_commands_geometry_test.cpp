@@ -174,7 +174,7 @@ TEST_F(GeometryCommandTest, AMetricDesignsSegmentsComeBackConvertedOnceAndTheRes
     // A closure whose metres are not the same feet again to the last bit: 63.3 + 1.7 + 63 + 2 + 63.
     doc.m_adSegments[0][kSegmentLength] = 63.3;
     doc.m_adSegments[0][kSegmentClosure] = 1.7;
-    ASSERT_NE(1.7 * kMetresPerFoot / kMetresPerFoot, 1.7);
+    ASSERT_NE(1.7 * kFtToM / kFtToM, 1.7);
     doc.m_nUnits = kUnitsMetric;
     Main().m_nUnits = kUnitsMetric;
     doc.m_bLoadEffectsDirty = 1;
@@ -201,8 +201,8 @@ TEST_F(GeometryCommandTest, AMetricDesignsSegmentsComeBackConvertedOnceAndTheRes
         d.Ok();
         EXPECT_TRUE(d.Ended());
     });
-    EXPECT_EQ(doc.m_adSegments[1][kSegmentClosure], 0.9144 / kMetresPerFoot) << "converted once";
-    EXPECT_EQ(doc.m_adSegments[2][kSegmentLength], 18.8976 / kMetresPerFoot) << "converted once";
+    EXPECT_EQ(doc.m_adSegments[1][kSegmentClosure], 0.9144 / kFtToM) << "converted once";
+    EXPECT_EQ(doc.m_adSegments[2][kSegmentLength], 18.8976 / kFtToM) << "converted once";
     EXPECT_EQ(doc.m_adSegments[0][kSegmentLength], 63.3) << "untouched";
     EXPECT_EQ(doc.m_adSegments[0][kSegmentClosure], 1.7) << "untouched";
     EXPECT_EQ(doc.m_adSegments[1][kSegmentLength], 63.0) << "untouched";

@@ -175,7 +175,7 @@ TEST_F(RebarCommandTest, AMetricLayoutWithOneBarMovedGivesTheUsBarsAndTheMovedOn
         d.Ok();
     });
     ASSERT_TRUE(Choose(ID_INPUT_REBAR_LONGITUDINAL));
-    us->m_aGirderBars[8].m_adStart[kBarZ] = 0.05 / kMetresPerInch;
+    us->m_aGirderBars[8].m_adStart[kBarZ] = 0.05 / kInToM;
     ExpectSameReinforcement(doc, *us);
 }
 

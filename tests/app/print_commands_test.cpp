@@ -175,7 +175,9 @@ TEST_F(PrintCommandsTest, EachPrintoutOffersAFileOfItsOwn) {
     };
     std::set<std::string> files;
     for (const Case& c : cases) {
-        if (c.open) ASSERT_TRUE(Choose(c.open)) << c.open;
+        if (c.open) {
+            ASSERT_TRUE(Choose(c.open)) << c.open;
+        }
         if (!c.file) continue;
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(Choose(ID_FILE_PRINT));

@@ -695,8 +695,8 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
         // Each tool's message starts a line of its own that is no list line.
         int outcomes = 0;
         std::istringstream err(r.err);
-        for (std::string line; std::getline(err, line);)
-            if (line.rfind("kordel:   ", 0) != 0) ++outcomes;
+        for (std::string errLine; std::getline(err, errLine);)
+            if (errLine.rfind("kordel:   ", 0) != 0) ++outcomes;
         EXPECT_GE(outcomes, int(c.strands) + int(c.debond));
         EXPECT_TRUE(r.out.empty());
         EXPECT_EQ(FileText(saved), FileText(expected));

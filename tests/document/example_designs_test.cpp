@@ -143,8 +143,7 @@ class ExampleDesignTest : public EngineTest {
         const auto fresh = NewDoc();
         expected->prestress.m_nStrandPatternDlgState = fresh->m_nStrandPatternDlgState;
         // Not in the file: a load gives it the design code's value.
-        expected->loads.m_dStrengthIRestraintFactor =
-            DefaultRestraintFactor(saved.m_nSpecification);
+        expected->loads.m_dStrengthIRestraintFactor = DefaultRestraintFactor(saved.DesignCode());
         expected->materials.m_bShrinkageAuxFlag = saved.m_bShrinkageAuxFlag != 0 ? 1 : 0;
         return expected;
     }

@@ -555,8 +555,8 @@ inline void FillDesign(CKordelDoc& d) {
     FitIntoDialogRanges(d);
     // The file does not hold the tie steel's stress: a load derives it from the bars' yield
     // stress and grade, so the filled design carries the value a load gives.
-    d.m_dTensionTieSteelStress = TensionTieSteelStress(IsLrfd(d.m_nSpecification),
-                                                       d.m_dLongitudinalFy, d.m_nLongitudinalGrade);
+    d.m_dTensionTieSteelStress =
+        TensionTieSteelStress(d.DesignCode(), d.m_dLongitudinalFy, d.m_nLongitudinalGrade);
 }
 
 // ---- Comparing designs ------------------------------------------------------------------------

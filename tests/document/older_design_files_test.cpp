@@ -243,8 +243,8 @@ OlderFileWriter WriteHeaderless(const CKordelDoc& s, CKordelDoc& expected, Older
 void ApplyHeaderlessConversion(CKordelDoc& e) {
     // A load derives the tie steel's stress from the bars' yield stress and grade.
     if (e.m_nSpecification == kSpecLrfd || e.m_nSpecification == kSpecStandard)
-        e.m_dTensionTieSteelStress = TensionTieSteelStress(
-            IsLrfd(e.m_nSpecification), e.m_dLongitudinalFy, e.m_nLongitudinalGrade);
+        e.m_dTensionTieSteelStress =
+            TensionTieSteelStress(e.DesignCode(), e.m_dLongitudinalFy, e.m_nLongitudinalGrade);
     e.m_bEcAuxFlag = 0;
     e.m_bContinuous = 0;
     for (int slot = 0; slot < kMaxSpanSlots; ++slot) {
@@ -378,8 +378,8 @@ class OlderDesignFileTest : public EngineTest {
     void ApplyPre30Conversion(CKordelDoc& e) {
         // A load derives the tie steel's stress from the bars' yield stress and grade.
         if (e.m_nSpecification == kSpecLrfd || e.m_nSpecification == kSpecStandard)
-            e.m_dTensionTieSteelStress = TensionTieSteelStress(
-                IsLrfd(e.m_nSpecification), e.m_dLongitudinalFy, e.m_nLongitudinalGrade);
+            e.m_dTensionTieSteelStress =
+                TensionTieSteelStress(e.DesignCode(), e.m_dLongitudinalFy, e.m_nLongitudinalGrade);
         e.m_dTransferAge = source->m_dTransferAge / 24;
         e.m_dSplittingSteelStress = 20.0;
         // Rows of 5 and 4 positions from the centreline: 0, 2, 4 and 1, 3; three locations.

@@ -154,8 +154,12 @@ TEST_F(TitleBlockTest, TheTitleAreasTextsEndBeforeTheNextFieldBegins) {
         }
         // On the last line the job number ends before the client, the client before the file.
         for (const auto& [left, right] : lines.rbegin()->second) {
-            if (left < kClientX) EXPECT_LT(right, kClientX);
-            if (left >= kClientX && left < kFileX) EXPECT_LT(right, kFileX);
+            if (left < kClientX) {
+                EXPECT_LT(right, kClientX);
+            }
+            if (left >= kClientX && left < kFileX) {
+                EXPECT_LT(right, kFileX);
+            }
         }
         const auto texts = dc->Texts();
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),

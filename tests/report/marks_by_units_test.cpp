@@ -240,9 +240,10 @@ const Variant kVariants[] = {
 TEST_F(MarksByUnitsTest, MetricReportsMarkWhatUsReportsMark) {
     for (const Variant& v : kVariants) {
         const std::set<std::string> kinds = ExpectSameMarks(v.design, v.what);
-        if (v.carries)
+        if (v.carries) {
             EXPECT_EQ(kinds.count(v.carries), 1u)
                 << v.what << ": no " << v.carries << " to compare";
+        }
     }
 }
 

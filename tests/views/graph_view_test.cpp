@@ -154,7 +154,9 @@ TEST(GraphScaleTest, StressAxisLabelsStepByRoundNumbersAndStayApart) {
         ASSERT_EQ(labels.size(), c.labels.size()) << c.what;
         for (size_t k = 0; k < labels.size(); ++k) {
             EXPECT_NEAR(labels[k], c.labels[k], 1e-9) << c.what;
-            if (k > 0) EXPECT_GE((labels[k] - labels[k - 1]) * s.scale, 13.0 - 1e-9) << c.what;
+            if (k > 0) {
+                EXPECT_GE((labels[k] - labels[k - 1]) * s.scale, 13.0 - 1e-9) << c.what;
+            }
         }
     }
 }

@@ -15,7 +15,7 @@ using platform::ui::kIdOk;
 class DesignOptionsDlgTest : public DesktopTest {
   protected:
     DesignOptionsDlgTest() {
-        dlg.m_nSpecification = kSpecLrfd;
+        dlg.m_designCode = CodeEdition(kSpecLrfd, kEditionLrfd6th);
         dlg.m_saAgencies = {"None", "Caltrans", "MN", "MT", "ND", "ODOT", "FDOT"};
         dlg.m_saSpecEditions = {"Standard Specs", "LRFD 5th", "LRFD 6th",
                                 "LRFD 6th w/ 2013 Interims", "LRFD 7th"};

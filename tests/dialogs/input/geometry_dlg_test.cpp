@@ -463,12 +463,11 @@ TEST_F(GeometryDlgTest, AMetricEntryComesBackConvertedOnceAndEveryOtherValueToTh
         double stored;  // the typed value in the design's ft or in
     };
     const Case cases[] = {
-        {"a length in m", IDC_GEOM_RELEASE_SPAN, "20", &CKordelDoc::m_dReleaseSpan,
-         20 / kMetresPerFoot},
+        {"a length in m", IDC_GEOM_RELEASE_SPAN, "20", &CKordelDoc::m_dReleaseSpan, 20 / kFtToM},
         {"a deck width in mm", IDC_GEOM_HAUNCH_WIDTH, "1000", &CKordelDoc::m_dHaunchWidth,
-         1000 / kMillimetresPerInch},
+         1000 / kInToMm},
         {"a pad length in mm", IDC_GEOM_PAD_LENGTH, "300", &CKordelDoc::m_dBearingPadLength,
-         300 / kMillimetresPerInch},
+         300 / kInToMm},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

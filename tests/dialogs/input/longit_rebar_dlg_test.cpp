@@ -197,7 +197,7 @@ TEST_F(LongitRebarDlgTest, AMetricDesignDrawsItsBarsWhereItsUsDesignDoes) {
     doc.m_dEndDistance = 0.4;
     doc.m_adStationX[kStationMidspan] = 30;
     const double mid = doc.m_adStationX[kStationMidspan] + doc.m_dEndDistance;  // ft
-    ASSERT_LT(mid * kMetresPerFoot / kMetresPerFoot, mid);
+    ASSERT_LT(mid * kFtToM / kFtToM, mid);
     for (int i = 0; i < doc.m_nDeckBarCount; ++i) doc.m_aDeckBars[i].m_adEnd[kBarX] = mid;
     using Drawn = std::vector<std::vector<platform::ui::PointD>>;
     const auto bars = [this] {

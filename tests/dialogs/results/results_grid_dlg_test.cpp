@@ -366,8 +366,10 @@ TEST_F(ResultsGridTest, MetricValuesTakeTheirFactorsAndFormats) {
               Format("%7.1f", metric->m_adVuStrengthI[s] * 4.4482));
     EXPECT_EQ(cell(*metric, "Vertical Shear", 8),
               Format("%7.3f", metric->m_adShearAvDesign[s] * 25.4 / 12.0));
+    // Moments take the report's kip-ft to kN-m factor, 1.35582 (not 4.4482 x 0.3048), so that a
+    // moment reads the same in the grid, the report and the graphs.
     EXPECT_EQ(cell(*metric, "Flexural Strength", 2),
-              Format("%7.0f", metric->m_aMuFlexure[s][kStrengthIPositive] * 1.35581136));
+              Format("%7.0f", metric->m_aMuFlexure[s][kStrengthIPositive] * 1.35582));
     // Rating factors keep their value and take the shorter format.
     EXPECT_EQ(cell(*metric, "Inventory Load Ratings", 2),
               Format("%6.3f", metric->m_aRatingFactor[kRatingInvTension][s]));

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "document/strand_groups.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
-#include "engine/core/strand_groups.h"
 #include "test_support.h"
 
 namespace kordel::test {

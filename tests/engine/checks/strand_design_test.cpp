@@ -354,9 +354,9 @@ TEST_F(StrandDesignTest, ExampleOneClearedToOneStrandGetsAPassingPattern) {
     // The status bar followed the growth: strand counts never fall from the starting two to
     // the final pattern.
     std::vector<int> counts;
-    for (const std::string& text : host.StatusHistory(kPaneStrands)) {
+    for (const std::string& status : host.StatusHistory(kPaneStrands)) {
         int n = 0;
-        if (std::sscanf(text.c_str(), "s:%d", &n) == 1) counts.push_back(n);
+        if (std::sscanf(status.c_str(), "s:%d", &n) == 1) counts.push_back(n);
     }
     const auto start = std::find(counts.begin(), counts.end(), 2);
     ASSERT_NE(start, counts.end());

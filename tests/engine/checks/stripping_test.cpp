@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "handling_fixture.h"
+#include "tests/engine/core/provision_test_support.h"
 
 namespace kordel::test {
 namespace {
@@ -15,25 +16,25 @@ TEST(StrippingLimitsTest, TensionCompressionAndRupture) {
     EXPECT_NEAR(HandlingTensionLimit(-0.0948, 1.0, 4.0, true), -0.1896, 1e-12);
     struct Case {
         const char* name;
-        bool lrfd;
+        CodeEdition code;
         int densityClass;
         double fr;  // ksi at f'c = 4 ksi
     };
     const Case cases[] = {
-        {"LRFD", true, kConcreteSandLightweight, -0.24 * 2},
-        {"Standard, normal weight: 7.5 sqrt(4000 psi)", false, kConcreteNormalWeight,
+        {"LRFD", kLrfd, kConcreteSandLightweight, -0.24 * 2},
+        {"Standard, normal weight: 7.5 sqrt(4000 psi)", kStandard, kConcreteNormalWeight,
          -7.5 * std::sqrt(4000.0) / 1000},
-        {"Standard, sand-lightweight: 6.3", false, kConcreteSandLightweight,
+        {"Standard, sand-lightweight: 6.3", kStandard, kConcreteSandLightweight,
          -6.3 * std::sqrt(4000.0) / 1000},
-        {"Standard, all-lightweight: 5.5", false, kConcreteAllLightweight,
+        {"Standard, all-lightweight: 5.5", kStandard, kConcreteAllLightweight,
          -5.5 * std::sqrt(4000.0) / 1000},
-        {"Standard, lightweight class 4 takes the all-lightweight value", false,
+        {"Standard, lightweight class 4 takes the all-lightweight value", kStandard,
          kConcreteLightweight, -5.5 * std::sqrt(4000.0) / 1000},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(HandlingRuptureStress(c.lrfd, c.densityClass, 4.0), c.fr, 1e-12) << c.name;
+        EXPECT_NEAR(HandlingRuptureStress(c.code, c.densityClass, 4.0), c.fr, 1e-12) << c.name;
     }
-    EXPECT_EQ(HandlingRuptureStress(true, 1, -1.0), 0.0) << "no NaN from a negative strength";
+    EXPECT_EQ(HandlingRuptureStress(kLrfd, 1, -1.0), 0.0) << "no NaN from a negative strength";
     // Tie limit: -0.0948 sqrt(4) = -0.1896; at 5.529 ksi -0.2229 is held at -0.2.
     EXPECT_NEAR(StrippingTieTensionLimit(4.0), -0.1896, 1e-12);
     EXPECT_EQ(StrippingTieTensionLimit(5.529), -0.2);

@@ -15,6 +15,8 @@ namespace kordel {
 namespace {
 
 using test::ExpectValue;
+using test::kLrfd;
+using test::kStandard;
 
 constexpr double kKsi = 5e-4;  // hand values are written to 0.001 ksi
 constexpr int kLowRelaxation = 1;
@@ -23,11 +25,11 @@ constexpr int kStressRelieved = 2;
 TEST(AashtoLossesTest, RelaxationBeforeTransfer) {
     // Divisor: 10 for stress-relieved strand whatever the specification; 40 (LRFD) or 45
     // (Standard Specifications) for low-relaxation strand.
-    EXPECT_EQ(RelaxationBeforeTransferDivisor(kLowRelaxation, true), 40.0);
-    EXPECT_EQ(RelaxationBeforeTransferDivisor(kLowRelaxation, false), 45.0);
-    EXPECT_EQ(RelaxationBeforeTransferDivisor(kStressRelieved, true), 10.0);
-    EXPECT_EQ(RelaxationBeforeTransferDivisor(kStressRelieved, false), 10.0);
-    EXPECT_EQ(RelaxationBeforeTransferDivisor(0, true), 10.0) << "any other kind: stress-relieved";
+    EXPECT_EQ(RelaxationBeforeTransferDivisor(kLowRelaxation, kLrfd), 40.0);
+    EXPECT_EQ(RelaxationBeforeTransferDivisor(kLowRelaxation, kStandard), 45.0);
+    EXPECT_EQ(RelaxationBeforeTransferDivisor(kStressRelieved, kLrfd), 10.0);
+    EXPECT_EQ(RelaxationBeforeTransferDivisor(kStressRelieved, kStandard), 10.0);
+    EXPECT_EQ(RelaxationBeforeTransferDivisor(0, kLrfd), 10.0) << "any other kind: stress-relieved";
 
     const struct {
         double t, fpj, fpy, K, expected;
@@ -111,22 +113,23 @@ TEST(AashtoLossesTest, ShrinkageCreepAndStressesAtTheStrands) {
 TEST(AashtoLossesTest, RelaxationAfterTransferBySpecificationAndStrand) {
     const struct {
         int kind;
-        bool lrfd;
+        CodeEdition code;
         double ES, SH, CR, expected;
         const char* derivation;
     } cases[] = {
-        {kStressRelieved, true, 15, 5.75, 25, 7.85, "20 - 0.4 x 15 - 0.2 x 30.75 = 20 - 6 - 6.15"},
-        {kStressRelieved, false, 15, 5.75, 25, 7.85, "the same under the Standard Specifications"},
-        {kLowRelaxation, true, 15, 5.75, 25, 2.355, "LRFD: 0.3 x 7.85"},
-        {kLowRelaxation, false, 15, 5.75, 25, 1.9625,
+        {kStressRelieved, kLrfd, 15, 5.75, 25, 7.85, "20 - 0.4 x 15 - 0.2 x 30.75 = 20 - 6 - 6.15"},
+        {kStressRelieved, kStandard, 15, 5.75, 25, 7.85,
+         "the same under the Standard Specifications"},
+        {kLowRelaxation, kLrfd, 15, 5.75, 25, 2.355, "LRFD: 0.3 x 7.85"},
+        {kLowRelaxation, kStandard, 15, 5.75, 25, 1.9625,
          "5 - 0.1 x 15 - 0.05 x 30.75 = 5 - 1.5 - 1.5375"},
-        {kStressRelieved, true, 40, 10, 60, -10.0, "no lower bound: 20 - 16 - 14"},
-        {kLowRelaxation, true, 40, 10, 60, -3.0, "0.3 x -10"},
-        {kLowRelaxation, false, 40, 10, 60, -2.5, "5 - 4 - 3.5"},
+        {kStressRelieved, kLrfd, 40, 10, 60, -10.0, "no lower bound: 20 - 16 - 14"},
+        {kLowRelaxation, kLrfd, 40, 10, 60, -3.0, "0.3 x -10"},
+        {kLowRelaxation, kStandard, 40, 10, 60, -2.5, "5 - 4 - 3.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.derivation);
-        EXPECT_NEAR(RelaxationAfterTransfer(c.kind, c.lrfd, c.ES, c.SH, c.CR), c.expected, 1e-12);
+        EXPECT_NEAR(RelaxationAfterTransfer(c.kind, c.code, c.ES, c.SH, c.CR), c.expected, 1e-12);
     }
 }
 

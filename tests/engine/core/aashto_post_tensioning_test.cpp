@@ -9,6 +9,7 @@
 
 #include "document/model_materials.h"
 #include "document/model_prestress.h"
+#include "tests/engine/core/provision_test_support.h"
 
 namespace kordel {
 namespace {
@@ -135,15 +136,15 @@ TEST(AashtoPostTensioningTest, TendonTimeDependentLosses) {
     struct Case {
         const char* name;
         int kind;
-        bool lrfd;
+        CodeEdition code;
         double RE;
     } cases[] = {
-        {"stress-relieved", 2, true, 12.2},
-        {"low-relaxation, LRFD", kStrandLowRelaxation, true, 3.66},
-        {"low-relaxation, Standard", kStrandLowRelaxation, false, 3.08},
+        {"stress-relieved", 2, test::kLrfd, 12.2},
+        {"low-relaxation, LRFD", kStrandLowRelaxation, test::kLrfd, 3.66},
+        {"low-relaxation, Standard", kStrandLowRelaxation, test::kStandard, 3.08},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(TendonRelaxationLoss(c.kind, c.lrfd, 6, 5, 5, 15), c.RE, 1e-12) << c.name;
+        EXPECT_NEAR(TendonRelaxationLoss(c.kind, c.code, 6, 5, 5, 15), c.RE, 1e-12) << c.name;
 }
 
 TEST(AashtoPostTensioningTest, ConcreteStressAtAnotherLevel) {

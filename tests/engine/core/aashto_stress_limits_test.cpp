@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "document/model_limits.h"
+#include "tests/engine/core/provision_test_support.h"
 
 namespace kordel::test {
 namespace {
@@ -79,25 +80,25 @@ TEST(AashtoStressLimits, ReleaseStrengthThatAdmitsAStress) {
 TEST(AashtoStressLimits, ReleaseTensionLimitWithSteel) {
     struct Case {
         const char* what;
-        bool lrfd;
+        CodeEdition code;
         int concreteType;
         double lambda, fci, expected;
     } const cases[] = {
         // -0.24 x sqrt(5) = -0.536656
-        {"LRFD", true, 1, 1.0, 5.0, -0.5366563},
+        {"LRFD", kLrfd, 1, 1.0, 5.0, -0.5366563},
         // the LRFD limit ignores the density class but takes lambda: -0.24 x 0.85 x 2
-        {"LRFD, lambda 0.85", true, 3, 0.85, 4.0, -0.408},
+        {"LRFD, lambda 0.85", kLrfd, 3, 0.85, 4.0, -0.408},
         // 7.5 sqrt(4000 psi) = 474.34 psi = -(7.5 / sqrt(1000)) x 2
-        {"Standard, normal weight", false, 1, 1.0, 4.0, -0.4743416},
+        {"Standard, normal weight", kStandard, 1, 1.0, 4.0, -0.4743416},
         // 6.3 / sqrt(1000) x 2
-        {"Standard, sand-lightweight", false, 2, 1.0, 4.0, -0.3984470},
+        {"Standard, sand-lightweight", kStandard, 2, 1.0, 4.0, -0.3984470},
         // 5.5 / sqrt(1000) x 2
-        {"Standard, all-lightweight", false, 3, 1.0, 4.0, -0.3478505},
+        {"Standard, all-lightweight", kStandard, 3, 1.0, 4.0, -0.3478505},
         // lightweight of no named class takes the all-lightweight limit, the smallest
-        {"Standard, lightweight", false, 4, 1.0, 4.0, -0.3478505},
+        {"Standard, lightweight", kStandard, 4, 1.0, 4.0, -0.3478505},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(ReleaseTensionLimitWithSteel(c.lrfd, c.concreteType, c.lambda, c.fci),
+        EXPECT_NEAR(ReleaseTensionLimitWithSteel(c.code, c.concreteType, c.lambda, c.fci),
                     c.expected, kTol)
             << c.what;
 }
@@ -145,26 +146,26 @@ TEST(AashtoStressLimits, SplittingSteel) {
     EXPECT_NEAR(SplittingForce(1115.37), 44.6148, kTol);  // 0.04 x 1115.37
     struct Case {
         const char* what;
-        bool lrfd;
+        CodeEdition code;
         int type;
         double h, width, cgEnd, expected;
         bool known;
     } const cases[] = {
-        {"LRFD I-girder: h / 4", true, kSectionIGirder, 72.0, 42.0, 11.0, 18.0, true},
-        {"LRFD channel: h / 4", true, kSectionChannel, 30.0, 60.0, 5.0, 7.5, true},
-        {"LRFD decked bulb-tee: h / 4", true, kSectionDeckedBulbTee, 60.0, 72.0, 5.0, 15.0, true},
-        {"LRFD box, h governs: 39 / 4", true, kSectionBoxBeam, 39.0, 48.0, 4.6, 9.75, true},
-        {"LRFD U-beam, width governs: 48 / 4", true, kSectionUBeam, 60.0, 48.0, 4.6, 12.0, true},
-        {"LRFD slab: width / 4", true, kSectionSlab, 18.0, 48.0, 3.0, 12.0, true},
-        {"LRFD unknown type: h / 4", true, 9, 72.0, 42.0, 11.0, 18.0, false},
+        {"LRFD I-girder: h / 4", kLrfd, kSectionIGirder, 72.0, 42.0, 11.0, 18.0, true},
+        {"LRFD channel: h / 4", kLrfd, kSectionChannel, 30.0, 60.0, 5.0, 7.5, true},
+        {"LRFD decked bulb-tee: h / 4", kLrfd, kSectionDeckedBulbTee, 60.0, 72.0, 5.0, 15.0, true},
+        {"LRFD box, h governs: 39 / 4", kLrfd, kSectionBoxBeam, 39.0, 48.0, 4.6, 9.75, true},
+        {"LRFD U-beam, width governs: 48 / 4", kLrfd, kSectionUBeam, 60.0, 48.0, 4.6, 12.0, true},
+        {"LRFD slab: width / 4", kLrfd, kSectionSlab, 18.0, 48.0, 3.0, 12.0, true},
+        {"LRFD unknown type: h / 4", kLrfd, 9, 72.0, 42.0, 11.0, 18.0, false},
         // d = 72 - 7.2 = 64.8 = 0.9 h, d / 4 = 16.2 = 0.225 h
-        {"Standard, cg at 0.1 h", false, kSectionIGirder, 72.0, 42.0, 7.2, 16.2, true},
+        {"Standard, cg at 0.1 h", kStandard, kSectionIGirder, 72.0, 42.0, 7.2, 16.2, true},
         // d = 72 - 20 = 52 < 0.8 x 72 = 57.6: 57.6 / 4 = 14.4
-        {"Standard, d held at 0.8 h", false, kSectionIGirder, 72.0, 42.0, 20.0, 14.4, true},
+        {"Standard, d held at 0.8 h", kStandard, kSectionIGirder, 72.0, 42.0, 20.0, 14.4, true},
     };
     for (const Case& c : cases) {
         bool known = !c.known;
-        EXPECT_NEAR(SplittingZoneLength(c.lrfd, c.type, c.h, c.width, c.cgEnd, known), c.expected,
+        EXPECT_NEAR(SplittingZoneLength(c.code, c.type, c.h, c.width, c.cgEnd, known), c.expected,
                     kTol)
             << c.what;
         EXPECT_EQ(known, c.known) << c.what;

@@ -1,6 +1,6 @@
 // Strand groups built from straight, draped and empty patterns; the template locations they take;
 // the limit of the group table; and the document's rebuild.
-#include "engine/core/strand_groups.h"
+#include "document/strand_groups.h"
 
 #include "test_support.h"
 

@@ -3,7 +3,7 @@
 // tolerance so that a metric design's elevations (back from metres) still find their row.
 #include <gtest/gtest.h>
 
-#include "engine/core/strand_groups.h"
+#include "document/strand_groups.h"
 #include "test_support.h"
 
 namespace kordel::test {

@@ -183,7 +183,7 @@ class DistributionFactorsTest : public EngineTest {
         EXPECT_NEAR(doc->m_adDfMomentLeftRight[kDfLeft], e.moment, tol) << "moment, left";
         EXPECT_NEAR(doc->m_adDfMomentLeftRight[kDfRight], e.moment, tol) << "moment, right";
         EXPECT_NEAR(doc->m_dDfShear, e.shear, tol) << "shear";
-        if (IsLrfd(doc->m_nSpecification)) {
+        if (doc->DesignCode().IsLrfd()) {
             EXPECT_NEAR(doc->m_adDfShearAtBearing[1], e.shear, tol) << "shear, support 1";
             EXPECT_NEAR(doc->m_adDfShearAtBearing[2], e.shear, tol) << "shear, support 2";
         }

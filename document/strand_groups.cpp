@@ -1,5 +1,5 @@
 // The strand-group builder and the document's rebuild of its strand groups from the pattern.
-#include "engine/core/strand_groups.h"
+#include "document/strand_groups.h"
 
 #include <algorithm>
 #include <cmath>
