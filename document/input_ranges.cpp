@@ -102,7 +102,7 @@ void WalkRatingVehicle(RangeWalk& r, const VehicleRecord& v, int number) {
 /// load reads into; both hold the same members.
 template <class Design>
 void WalkRangedValues(RangeWalk& r, const Design& d) {
-    // The constructor's design: no units, no specification, nothing entered yet.
+    // The constructor's design: no units, no design code, nothing entered yet.
     if (!r.On(d.m_nUnits != 0)) return;
 
     // ---- Span Layout: the spans of the chain, from slot 1
