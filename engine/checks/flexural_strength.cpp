@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/aashto_flexure.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/strand_development.h"
@@ -199,213 +200,264 @@ void CKordelDoc::GetDeckBarsFromSupport(int rowCount, const double (*rows)[kReba
                   m_adGirderOffsetLeft[span] + m_adPadOffsetLeft[span], area, centroid);
 }
 
+namespace {
+
+// What every station of the flexural strength stage shares.
+struct FlexureStage {
+    CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
+    bool composite = false;
+    // The compression face of a composite girder is the top of the deck; that of a girder whose
+    // deck does not act with it is the girder's own top.
+    double h = 0;                               // depth of the section, in
+    double tDeck = 0;                           // structural deck (without the wearing surface), in
+    double frGirder = 0;                        // rupture stress of the girder, ksi, positive
+    double frDeck = 0;                          // rupture stress of the deck, ksi, positive
+    double gamma1 = 0, gamma2 = 0, gamma3 = 0;  // cracking-moment factors
+    double Sbc50 = 0;     // composite section modulus at the girder bottom, mid-span, in3
+    double Std50 = 0;     // composite section modulus at the deck top, mid-span, in3
+    FlexurePhiRule rule;  // phi of a prestressed section
+};
+
+FlexureStage FlexureStageOf(const CKordelDoc& d) {
+    FlexureStage st;
+    st.designCode = d.DesignCode();
+    st.composite = d.m_bCompositeDeck != 0;
+    st.h = st.composite ? d.m_dCompositeHeight : d.m_dSectionHeight;
+    st.tDeck = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;
+    st.gamma1 = static_cast<double>(d.m_fMcrGamma1);
+    st.gamma2 = static_cast<double>(d.m_fMcrGamma2);
+    st.gamma3 = static_cast<double>(d.m_fMcrGamma3);
+    const double* S50 = d.m_adSectionModulusAtStation[kStationMidspan];
+    st.Sbc50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];
+    st.Std50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)];
+    st.rule.designCode = st.designCode;
+    st.rule.phiDefault = d.m_dPhiFlexure;
+    st.rule.cdtCompression = d.m_dCdtCompressionLimit;
+    st.rule.cdtTension = d.m_dCdtTensionLimit;
+    return st;
+}
+
+// Rupture stresses of the girder and the deck concrete; the document stores them as tension
+// (negative).
+void SetRuptureStresses(CKordelDoc& d, FlexureStage& st) {
+    const RuptureFactors user = UserRuptureFactors(d);
+    st.frGirder = ModulusOfRupture(RuptureCoefficient(st.designCode, d.m_nBeamConcreteType, user),
+                                   d.m_dLambdaGirder, d.m_dBeamFc);
+    st.frDeck = ModulusOfRupture(RuptureCoefficient(st.designCode, d.m_nDeckConcreteType, user),
+                                 d.m_dLambdaDeck, d.m_dDeckFc);
+    d.m_dRuptureStressGirder = -st.frGirder;
+    d.m_dRuptureStressDeck = -st.frDeck;
+}
+
+// Compression zone of station `i` and `sign` under the moment M: the bottom flange under a
+// negative moment, the top flange of a bare girder, the deck of a composite one. The
+// negative-moment deck takes the deck alone; the positive-moment deck takes the top flange with
+// it where the deck is exactly as wide as the flange (an adjacent member whose top is the riding
+// slab).
+void SetCompressionZone(CKordelDoc& d, const FlexureStage& st, int i, int sign, double M,
+                        bool addTopFlange) {
+    double fc = d.m_dBeamFc, beta1 = d.m_dBeta1Girder, hf = 0, b = 0;
+    if (M < 0) {
+        hf = d.m_dBottomFlangeThickness;
+        b = d.m_dBottomFlangeWidth;
+    } else if (!st.composite) {
+        hf = d.m_dTopFlangeThickness;
+        b = d.m_dTopFlangeWidth;
+    } else {
+        fc = d.m_dDeckFc;
+        beta1 = d.m_dBeta1Deck;
+        hf = st.tDeck;
+        if (addTopFlange && d.m_dDeckWidth == d.m_dTopFlangeWidth) hf += d.m_dTopFlangeThickness;
+        b = d.m_dEffFlangeWidth2;
+    }
+    d.m_aFlexureFc[i][sign] = fc;
+    d.m_aFlexureAlpha1[i][sign] = StressBlockAlpha1(fc, st.designCode);
+    d.m_aFlexureBeta1[i][sign] = beta1;
+    d.m_aFlexureHf[i][sign] = hf;
+    d.m_aFlexureB[i][sign] = b;
+}
+
+void SetCompressionZones(CKordelDoc& d, const FlexureStage& st) {
+    for (int i = 0; i < kStationCount; ++i) {
+        SetCompressionZone(d, st, i, kFlexurePositive, d.m_aMuFlexure[i][kStrengthIPositive], true);
+        SetCompressionZone(d, st, i, kFlexureNegative,
+                           d.m_aFactoredMomentEnvelope[i][kStrengthINegative], false);
+    }
+}
+
+// Section of station `i` and `sign` with the steel still to be set.
+FlexureSection SectionOf(const CKordelDoc& d, const FlexureStage& st, int i, int sign) {
+    FlexureSection s;
+    s.fpu = d.m_dStrandFpu;
+    s.k = d.m_dFpsFactorK;
+    s.fy = d.m_dLongitudinalFy;
+    s.fc = d.m_aFlexureFc[i][sign];
+    s.alpha1 = d.m_aFlexureAlpha1[i][sign];
+    s.beta1 = d.m_aFlexureBeta1[i][sign];
+    s.b = d.m_aFlexureB[i][sign];
+    s.hf = d.m_aFlexureHf[i][sign];
+    s.bw = d.m_adWebWidthAtStation[i];
+    s.h = st.h;
+    return s;
+}
+
+// Developed strands: development lengths with fps = fpu first, then with the mid-span fps.
+void DevelopStrands(CKordelDoc& d, const FlexureStage& st) {
+    const double fpe = d.m_adStrandStressFinal[kFinalStrandStress];
+    const double db = d.m_dStrandDiameter;
+    d.DevelopStrandsAt(d.m_dStrandFpu, st.h, d.m_adDevelopedStrandArea, d.m_adDevelopedStrandCg);
+    FlexureSection mid = SectionOf(d, st, kStationMidspan, kFlexurePositive);
+    mid.Aps = d.m_adDevelopedStrandArea[kStationMidspan];
+    mid.dp = st.h - d.m_adDevelopedStrandCg[kStationMidspan];
+    const double fps = EstimateMidspanStrandStress(mid);
+    d.m_adDevelopmentLengths[kDevelopmentBonded] =
+        StrandDevelopmentLength(d.m_dDevLengthFactor, fps, fpe, db);
+    d.m_adDevelopmentLengths[kDevelopmentDebonded] =
+        StrandDevelopmentLength(kDebondedStrandDevelopmentFactor, fps, fpe, db);
+    d.DevelopStrandsAt(fps, st.h, d.m_adDevelopedStrandArea, d.m_adDevelopedStrandCg);
+}
+
+// Cracking moment for positive moment at station `i`, k-ft.
+double PositiveCrackingMomentAt(const CKordelDoc& d, const FlexureStage& st, int i) {
+    const LoadEffectRecord& M = d.m_aMoment[i];
+    if (st.designCode.Before(Edition::Lrfd6th)) {
+        double Md = 0;  // k-ft
+        for (int c = kCaseGirder; c <= kCaseOtherComposite; ++c) Md += M[c];
+        return CrackingMomentOld(Md, d.m_aServiceStress[i][kServicePermanent][kServiceBottom],
+                                 st.frGirder, st.Sbc50);
+    }
+    const double* Si = d.m_adSectionModulusAtStation[i];
+    const double Mdnc =
+        M[kCaseGirder] + M[kCaseDeck] + M[kCaseDiaphragms] + M[kCaseOtherNonComposite];  // k-ft
+    // fcpe is the bottom-fibre stress of all the effective prestress: the tendons of a
+    // post-tensioned girder precompress the tension face as the strands do (their stress is 0
+    // without tendons). Counting the strands alone understates Mcr and with it the
+    // minimum-reinforcement demand.
+    const double fcpe = d.m_aPrestressStress[i][kPrestressFinalBottom] +
+                        d.m_aPtStress[i][kPtStressFinalBottom];  // ksi
+    return CrackingMomentNew(fcpe, st.frGirder,
+                             Si[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)],
+                             Si[SectionModulusSlot(kSectionCaseGirder, kFibreGirderBottom)], Mdnc,
+                             st.gamma1, st.gamma2, st.gamma3);
+}
+
+// Positive moment at station `i`: strands and the lower bars; the upper bars against the bottom
+// flange where the governing moment is negative.
+void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
+    const double yps = d.m_adDevelopedStrandCg[i];  // in above the girder bottom
+    const double h = st.h;
+    FlexureSection s = SectionOf(d, st, i, kFlexurePositive);
+    if (d.m_aMuFlexure[i][kStrengthIPositive] < 0) {
+        s.Aps = 0;
+        s.dp = yps;
+        s.As = d.m_aGirderBarArea[i][kBarsAtOrAbove];
+        s.ds = d.m_aGirderBarCentroid[i][kBarsAtOrAbove];
+    } else {
+        s.Aps = d.m_adDevelopedStrandArea[i];
+        s.dp = h - yps;
+        s.As = d.m_aGirderBarArea[i][kBarsAtOrBelow];
+        s.ds = h - d.m_aGirderBarCentroid[i][kBarsAtOrBelow];
+    }
+    FlexurePhiRule rule = st.rule;
+    rule.reinforced = false;
+    const FlexureSectionStrength p = PositiveMomentStrength(s, rule);
+    const int P = kFlexurePositive;
+    d.m_aFlexureAps[i][P] = s.Aps;
+    d.m_aFlexureDp[i][P] = s.dp;
+    d.m_aFlexureAs[i][P] = s.As;
+    d.m_aFlexureDs[i][P] = s.ds;
+    d.m_aFlexureC[i][P] = p.c;
+    d.m_aFlexureA[i][P] = p.a;
+    d.m_aFlexureFps[i][P] = p.fps;
+    d.m_aFlexurePhi[i][P] = p.phi;
+    d.m_aFlexureMn[i][P] = p.phiMn;
+    d.m_aFlexureMrCmp[i][P] = p.MrCmp;
+    d.m_aFlexureMr[i][P] = p.Mr;
+    d.m_aFlexureDe[i][P] = p.de;
+    d.m_aFlexureDepthRatio[i][P] = p.cde;
+    d.m_aFlexureMcr[i][P] = PositiveCrackingMomentAt(d, st, i);
+    d.m_aFlexureMrMcrRatio[i][P] = FlexureMrMcrRatio(p.Mr, d.m_aFlexureMcr[i][P]);
+    d.m_aFlexureMrMuRatio[i][P] = FlexureMrMuRatio(p.Mr, d.m_aMuFlexure[i][kStrengthIPositive]);
+}
+
+// Negative moment at station `i` of a continuous girder: the deck bars in tension.
+void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
+    const double Mneg = d.m_aFactoredMomentEnvelope[i][kStrengthINegative];  // k-ft
+    const int N = kFlexureNegative;
+    d.m_aFlexureAps[i][N] = 0;
+    d.m_aFlexureDp[i][N] = d.m_adDevelopedStrandCg[i];
+    d.m_aFlexureFps[i][N] = 0;
+    d.m_aFlexureAs[i][N] = d.m_adDeckBarArea[i];
+    if (Mneg < 0) {
+        d.m_adDeckBarDepth[i] = d.m_dCompositeHeight - (st.tDeck - d.m_adDeckBarCentroid[i]);
+        FlexureSection n = SectionOf(d, st, i, N);
+        n.As = d.m_adDeckBarArea[i];
+        n.ds = d.m_adDeckBarDepth[i];
+        n.h = d.m_dCompositeHeight;
+        FlexurePhiRule rule = st.rule;
+        rule.reinforced = d.m_bInteriorPiersReinforced == 1;
+        const FlexureSectionStrength r = NegativeMomentStrength(n, rule);
+        d.m_aFlexureDs[i][N] = n.ds;
+        d.m_aFlexureC[i][N] = r.c;
+        d.m_aFlexureA[i][N] = r.a;
+        d.m_aFlexurePhi[i][N] = r.phi;
+        d.m_aFlexureMn[i][N] = r.phiMn;
+        d.m_aFlexureMr[i][N] = r.Mr;
+        d.m_aFlexureDe[i][N] = r.de;
+        d.m_aFlexureDepthRatio[i][N] = r.cde;
+    }
+    const LoadEffectRecord& M = d.m_aMoment[i];
+    const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
+    d.m_aFlexureMcr[i][N] = NegativeCrackingMoment(
+        st.designCode, Mc, d.m_aServiceStress[i][kServicePermanent][kServiceDeckTop], st.frDeck,
+        st.Std50, st.gamma1, st.gamma2, st.gamma3);
+    d.m_aFlexureMrMcrRatio[i][N] = FlexureMrMcrRatio(d.m_aFlexureMr[i][N], d.m_aFlexureMcr[i][N]);
+    d.m_aFlexureMrMuRatio[i][N] = FlexureMrMuRatio(d.m_aFlexureMr[i][N], Mneg);
+}
+
+// Smallest Mr / Mu of a positive factored moment up to the right bearing, and its station.
+void SetMinimumFlexureRatio(CKordelDoc& d) {
+    double minRatio = kMinFlexureRatioNone;
+    int minStation = -1;
+    for (int i = 0; i <= kStationRightBearing; ++i) {
+        const double ratio = d.m_aFlexureMrMuRatio[i][kFlexurePositive];
+        if (d.m_aMuFlexure[i][kStrengthIPositive] > 0 && ratio < minRatio) {
+            minRatio = ratio;
+            minStation = i;
+        }
+    }
+    d.m_adMinFlexureRatio[kMinRatioValue] = minRatio;
+    SetMinFlexureRatioStation(d.m_adMinFlexureRatio, minStation);
+}
+
+}  // namespace
+
 void CKordelDoc::ComputeFlexuralStrength() {
     // Every run recomputes all of it.
     static_cast<FlexureResults&>(*this) = FlexureResults{};
-
-    const CodeEdition designCode = DesignCode();
-    const bool composite = m_bCompositeDeck != 0;
-    // The compression face of a composite girder is the top of the deck; that of a girder whose
-    // deck does not act with it is the girder's own top.
-    const double h = composite ? m_dCompositeHeight : m_dSectionHeight;  // in
-    const double fcGirder = m_dBeamFc;                                   // ksi
-    const double fcDeck = m_dDeckFc;                                     // ksi
-    const double tDeck = m_dDeckThickness - m_dWearingSurfaceThickness;  // structural deck, in
+    FlexureStage st = FlexureStageOf(*this);
 
     for (int i = 0; i < kStationCount; ++i) {
         for (int j = 0; j < kFlexureSignCount; ++j) m_aFlexurePhi[i][j] = m_dPhiFlexure;
     }
-    m_dBeta1Girder = StressBlockBeta1(fcGirder);
-    m_dBeta1Deck = StressBlockBeta1(fcDeck);
+    m_dBeta1Girder = StressBlockBeta1(m_dBeamFc);
+    m_dBeta1Deck = StressBlockBeta1(m_dDeckFc);
     m_dFpsFactorK = FpsFactorK(m_nStrandKind);
-    const double k = m_dFpsFactorK;
-
-    // Compression zone of each station and sign: the bottom flange under a negative moment, the
-    // top flange of a bare girder, the deck of a composite one. The negative-moment deck takes
-    // the deck alone; the positive-moment deck takes the top flange with it where the deck is
-    // exactly as wide as the flange (an adjacent member whose top is the riding slab).
-    const auto setZone = [&](int i, int sign, double M, bool addTopFlange) {
-        double fc = fcGirder, beta1 = m_dBeta1Girder, hf = 0, b = 0;
-        if (M < 0) {
-            hf = m_dBottomFlangeThickness;
-            b = m_dBottomFlangeWidth;
-        } else if (!composite) {
-            hf = m_dTopFlangeThickness;
-            b = m_dTopFlangeWidth;
-        } else {
-            fc = fcDeck;
-            beta1 = m_dBeta1Deck;
-            hf = tDeck;
-            if (addTopFlange && m_dDeckWidth == m_dTopFlangeWidth) hf += m_dTopFlangeThickness;
-            b = m_dEffFlangeWidth2;
-        }
-        m_aFlexureFc[i][sign] = fc;
-        m_aFlexureAlpha1[i][sign] = StressBlockAlpha1(fc, designCode);
-        m_aFlexureBeta1[i][sign] = beta1;
-        m_aFlexureHf[i][sign] = hf;
-        m_aFlexureB[i][sign] = b;
-    };
-    for (int i = 0; i < kStationCount; ++i) {
-        setZone(i, kFlexurePositive, m_aMuFlexure[i][kStrengthIPositive], true);
-        setZone(i, kFlexureNegative, m_aFactoredMomentEnvelope[i][kStrengthINegative], false);
-    }
-
-    // Section of one station and sign with the steel still to be set.
-    const auto sectionOf = [&](int i, int sign) {
-        FlexureSection s;
-        s.fpu = m_dStrandFpu;
-        s.k = k;
-        s.fy = m_dLongitudinalFy;
-        s.fc = m_aFlexureFc[i][sign];
-        s.alpha1 = m_aFlexureAlpha1[i][sign];
-        s.beta1 = m_aFlexureBeta1[i][sign];
-        s.b = m_aFlexureB[i][sign];
-        s.hf = m_aFlexureHf[i][sign];
-        s.bw = m_adWebWidthAtStation[i];
-        s.h = h;
-        return s;
-    };
-
-    // Developed strands: development lengths with fps = fpu first, then with the mid-span fps.
-    const double fpu = m_dStrandFpu;
-    const double fpe = m_adStrandStressFinal[kFinalStrandStress];
-    const double db = m_dStrandDiameter;
-    const double K = m_dDevLengthFactor;
-    DevelopStrandsAt(fpu, h, m_adDevelopedStrandArea, m_adDevelopedStrandCg);
-    FlexureSection mid = sectionOf(kStationMidspan, kFlexurePositive);
-    mid.Aps = m_adDevelopedStrandArea[kStationMidspan];
-    mid.dp = h - m_adDevelopedStrandCg[kStationMidspan];
-    const double fps = EstimateMidspanStrandStress(mid);
-    m_adDevelopmentLengths[kDevelopmentBonded] = StrandDevelopmentLength(K, fps, fpe, db);
-    m_adDevelopmentLengths[kDevelopmentDebonded] = StrandDevelopmentLength(2.0, fps, fpe, db);
-    DevelopStrandsAt(fps, h, m_adDevelopedStrandArea, m_adDevelopedStrandCg);
+    SetCompressionZones(*this, st);
+    DevelopStrands(*this, st);
 
     // Mild steel crossing each station.
     GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aGirderBarArea,
-                        m_aGirderBarCentroid, h / 2);
+                        m_aGirderBarCentroid, st.h / 2);
     GetDeckBarsAtStations(m_nDeckRebarRowCount, m_adDeckRebarRows, m_adDeckBarArea,
                           m_adDeckBarCentroid);
 
-    FlexurePhiRule rule;
-    rule.designCode = designCode;
-    rule.phiDefault = m_dPhiFlexure;
-    rule.cdtCompression = m_dCdtCompressionLimit;
-    rule.cdtTension = m_dCdtTensionLimit;
-
-    // Rupture stresses, stored as tension (negative).
-    const double frGirder =
-        RuptureCoefficient(designCode, m_nBeamConcreteType, UserRuptureFactors(*this)) *
-        m_dLambdaGirder * std::sqrt(std::max(fcGirder, 0.0));  // ksi
-    const double frDeck =
-        RuptureCoefficient(designCode, m_nDeckConcreteType, UserRuptureFactors(*this)) *
-        m_dLambdaDeck * std::sqrt(std::max(fcDeck, 0.0));  // ksi
-    m_dRuptureStressGirder = -frGirder;
-    m_dRuptureStressDeck = -frDeck;
-    const double gamma1 = static_cast<double>(m_fMcrGamma1),
-                 gamma2 = static_cast<double>(m_fMcrGamma2),
-                 gamma3 = static_cast<double>(m_fMcrGamma3);
-    const double* S50 = m_adSectionModulusAtStation[kStationMidspan];
-    const double Sbc50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];  // in3
-    const double Std50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)];       // in3
-
-    double minRatio = kMinFlexureRatioNone;
-    int minStation = -1;
+    SetRuptureStresses(*this, st);
     for (int i = 0; i < kStationCount; ++i) {
-        const double yps = m_adDevelopedStrandCg[i];  // in above the girder bottom
-        const LoadEffectRecord& M = m_aMoment[i];
-        const ServiceStress& S = m_aServiceStress[i];
-
-        // ---- Positive moment: strands and the lower bars; the upper bars against the bottom
-        // flange where the governing moment is negative. ----
-        const double Mu = m_aMuFlexure[i][kStrengthIPositive];  // k-ft
-        FlexureSection s = sectionOf(i, kFlexurePositive);
-        if (Mu < 0) {
-            s.Aps = 0;
-            s.dp = yps;
-            s.As = m_aGirderBarArea[i][kBarsAtOrAbove];
-            s.ds = m_aGirderBarCentroid[i][kBarsAtOrAbove];
-        } else {
-            s.Aps = m_adDevelopedStrandArea[i];
-            s.dp = h - yps;
-            s.As = m_aGirderBarArea[i][kBarsAtOrBelow];
-            s.ds = h - m_aGirderBarCentroid[i][kBarsAtOrBelow];
-        }
-        rule.reinforced = false;
-        const FlexureSectionStrength p = PositiveMomentStrength(s, rule);
-        const int P = kFlexurePositive;
-        m_aFlexureAps[i][P] = s.Aps;
-        m_aFlexureDp[i][P] = s.dp;
-        m_aFlexureAs[i][P] = s.As;
-        m_aFlexureDs[i][P] = s.ds;
-        m_aFlexureC[i][P] = p.c;
-        m_aFlexureA[i][P] = p.a;
-        m_aFlexureFps[i][P] = p.fps;
-        m_aFlexurePhi[i][P] = p.phi;
-        m_aFlexureMn[i][P] = p.phiMn;
-        m_aFlexureMrCmp[i][P] = p.MrCmp;
-        m_aFlexureMr[i][P] = p.Mr;
-        m_aFlexureDe[i][P] = p.de;
-        m_aFlexureDepthRatio[i][P] = p.cde;
-        if (designCode.Before(Edition::Lrfd6th)) {
-            double Md = 0;  // k-ft
-            for (int c = kCaseGirder; c <= kCaseOtherComposite; ++c) Md += M[c];
-            m_aFlexureMcr[i][P] =
-                CrackingMomentOld(Md, S[kServicePermanent][kServiceBottom], frGirder, Sbc50);
-        } else {
-            const double* Si = m_adSectionModulusAtStation[i];
-            const double Mdnc = M[kCaseGirder] + M[kCaseDeck] + M[kCaseDiaphragms] +
-                                M[kCaseOtherNonComposite];  // k-ft
-            // fcpe is the bottom-fibre stress of all the effective prestress: the tendons of a
-            // post-tensioned girder precompress the tension face as the strands do (their stress
-            // is 0 without tendons). Counting the strands alone understates Mcr and with it the
-            // minimum-reinforcement demand.
-            const double fcpe = m_aPrestressStress[i][kPrestressFinalBottom] +
-                                m_aPtStress[i][kPtStressFinalBottom];  // ksi
-            m_aFlexureMcr[i][P] = CrackingMomentNew(
-                fcpe, frGirder, Si[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)],
-                Si[SectionModulusSlot(kSectionCaseGirder, kFibreGirderBottom)], Mdnc, gamma1,
-                gamma2, gamma3);
-        }
-        m_aFlexureMrMcrRatio[i][P] = FlexureMrMcrRatio(p.Mr, m_aFlexureMcr[i][P]);
-        m_aFlexureMrMuRatio[i][P] = FlexureMrMuRatio(p.Mr, Mu);
-        if (i <= kStationRightBearing && Mu > 0 && m_aFlexureMrMuRatio[i][P] < minRatio) {
-            minRatio = m_aFlexureMrMuRatio[i][P];
-            minStation = i;
-        }
-
-        // ---- Negative moment of a continuous girder: the deck bars in tension. ----
-        const double Mneg = m_aFactoredMomentEnvelope[i][kStrengthINegative];  // k-ft
-        const int N = kFlexureNegative;
-        m_aFlexureAps[i][N] = 0;
-        m_aFlexureDp[i][N] = yps;
-        m_aFlexureFps[i][N] = 0;
-        m_aFlexureAs[i][N] = m_adDeckBarArea[i];
-        if (Mneg < 0) {
-            m_adDeckBarDepth[i] = m_dCompositeHeight - (tDeck - m_adDeckBarCentroid[i]);
-            FlexureSection n = sectionOf(i, N);
-            n.As = m_adDeckBarArea[i];
-            n.ds = m_adDeckBarDepth[i];
-            n.h = m_dCompositeHeight;
-            rule.reinforced = m_bInteriorPiersReinforced == 1;
-            const FlexureSectionStrength r = NegativeMomentStrength(n, rule);
-            m_aFlexureDs[i][N] = n.ds;
-            m_aFlexureC[i][N] = r.c;
-            m_aFlexureA[i][N] = r.a;
-            m_aFlexurePhi[i][N] = r.phi;
-            m_aFlexureMn[i][N] = r.phiMn;
-            m_aFlexureMr[i][N] = r.Mr;
-            m_aFlexureDe[i][N] = r.de;
-            m_aFlexureDepthRatio[i][N] = r.cde;
-        }
-        const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
-        m_aFlexureMcr[i][N] =
-            NegativeCrackingMoment(designCode, Mc, S[kServicePermanent][kServiceDeckTop], frDeck,
-                                   Std50, gamma1, gamma2, gamma3);
-        m_aFlexureMrMcrRatio[i][N] = FlexureMrMcrRatio(m_aFlexureMr[i][N], m_aFlexureMcr[i][N]);
-        m_aFlexureMrMuRatio[i][N] = FlexureMrMuRatio(m_aFlexureMr[i][N], Mneg);
+        PositiveMomentAt(*this, st, i);
+        NegativeMomentAt(*this, st, i);
     }
-    m_adMinFlexureRatio[kMinRatioValue] = minRatio;
-    SetMinFlexureRatioStation(m_adMinFlexureRatio, minStation);
+    SetMinimumFlexureRatio(*this);
 }
 
 }  // namespace kordel
