@@ -1,7 +1,8 @@
 // Code provisions of vertical shear: the theta/beta tables of LRFD Appendix B5 and their lookup,
 // theta and beta by the general-procedure formulas, the concrete resistance of the sectional
-// model, Vci and Vcw of the LRFD simplified procedure and of the Standard Specifications, and the
-// stirrup area a stirrup zone layout provides at a point. Pure functions; the document's
+// model, Vci and Vcw of the LRFD simplified procedure and of the Standard Specifications, the
+// stirrup area a stirrup zone layout provides at a point, and the LRFD stirrups, resistance,
+// spacing limits and longitudinal reinforcement. Pure functions; the document's
 // ComputeVerticalShear passes its members.
 #pragma once
 
@@ -76,6 +77,85 @@ double StandardVci(double lambda, double fc, double bv, double d, double Vd, dou
 /// Standard Specifications Vcw = (3.5 lambda sqrt(f'c) + 0.3 fpc) b' d + Vp (psi root).
 // AASHTO Standard Specifications 17th ed. Art. 9.20.2.3, Eq. 9-29
 double StandardVcw(double lambda, double fc, double fpc, double bv, double d, double Vp);
+
+// ---- Stirrups, resistance and the longitudinal reinforcement of the LRFD methods --------------
+// Stirrup areas Av are per foot of girder (in2/ft), so the spacing s of the code's equations is
+// 12 in. The Vc of the simplified procedure (Vcw) holds Vp already: `vcHoldsVp` leaves Vp out
+// where the sectional model adds it.
+
+/// Shear Vs (kip) the stirrups must carry: Vu / phi - Vc - Vp, at least 0, with `demand` = Vu /
+/// phi (kip); Vp left out when `vcHoldsVp`.
+// AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-1
+double RequiredStirrupShear(double demand, double Vc, double Vp, bool vcHoldsVp);
+
+/// Vs = Av fy dv cot(theta) / s of vertical stirrups, kip, with cot(theta) `cot`, Av in2/ft, fy
+/// ksi and dv in.
+// AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-4
+double StirrupShear(double cot, double Av, double fy, double dv);
+
+/// The same Vs written with tan(theta): Av fy dv / (s tan(theta)), kip; 0 where tan(theta) is 0
+/// or the quotient is not finite.
+// AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-4
+double StirrupShearByTan(double Av, double fy, double dv, double tanTheta);
+
+/// cot(theta) of the simplified procedure where Vci governs: 1 + 3 fpc / sqrt(f'c), within 0
+/// (a tensile fpc: the stirrups are then not counted) and 1.8; fpc and f'c in ksi.
+// AASHTO LRFD 6th ed. Art. 5.8.3.4.3, Eq. 5.8.3.4.3-4
+double SimplifiedCotTheta(double fpc, double fc);
+
+/// Stirrup area (in2/ft) for the shear Vs (kip): s Vs tan(theta) / (fy dv), Eq. 5.8.3.3-4 solved
+/// for Av; 0 where fy dv is 0.
+// AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-4
+double RequiredStirrupArea(double Vs, double tanTheta, double fy, double dv);
+
+/// Minimum transverse reinforcement, in2/ft: 0.0316 lambda sqrt(f'c) bv s / fy (f'c and fy in ksi,
+/// bv in); 0 where fy is 0.
+// AASHTO LRFD 6th ed. Art. 5.8.2.5, Eq. 5.8.2.5-1
+double MinimumStirrupArea(double lambda, double fc, double bv, double fy);
+
+/// Nominal shear resistance Vn = Vc + Vs + Vp and its upper limit 0.25 f'c bv dv + Vp, kip; Vp
+/// left out of both when `vcHoldsVp`.
+struct ShearResistance {
+    double Vn = 0;
+    double VnMax = 0;
+};
+// AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-1 and 5.8.3.3-2
+ShearResistance NominalShearResistance(double Vc, double Vs, double Vp, double fc, double bv,
+                                       double dv, bool vcHoldsVp);
+
+/// Shear stress (ksi) at which the stirrup spacing limits tighten: 0.125 f'c.
+// AASHTO LRFD 6th ed. Art. 5.8.2.7
+double StirrupSpacingStressLimit(double fc);
+
+/// Maximum stirrup spacing, in: 0.8 dv, at most 24 in, where the shear stress `vu` lies below
+/// `limit` (StirrupSpacingStressLimit); else 0.4 dv, at most 12 in.
+// AASHTO LRFD 6th ed. Art. 5.8.2.7, Eq. 5.8.2.7-1 and 5.8.2.7-2
+double MaxStirrupSpacing(double vu, double limit, double dv);
+
+/// Flexure term of the longitudinal reinforcement demand, kip: |Mu| / (phi dv) with Mu in k-ft,
+/// dv in in; 0 where phi dv is 0.
+// AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
+double LongitudinalFlexureForce(double Mu, double phi, double dv);
+
+/// Shear term of the longitudinal reinforcement demand before the stirrups: |Vu / phi - Vp|, kip
+/// (Vu / phi taken as 0 where phi is 0).
+// AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
+double LongitudinalShearForce(double Vu, double phi, double Vp);
+
+/// Longitudinal reinforcement demand, kip: flexure + (shear - 0.5 Vs) cot(theta), with the terms
+/// of LongitudinalFlexureForce and LongitudinalShearForce.
+// AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
+double LongitudinalTensionDemand(double flexure, double shear, double Vs, double cot);
+
+/// Longitudinal reinforcement demand at the inside edge of a simple span's bearing, where the
+/// moment is nil, kip: (Vu / phi - Vp - 0.5 Vs) cot(theta) of the critical section (Vu / phi
+/// taken as 0 where phi is 0).
+// AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-2
+double LongitudinalTensionAtBearing(double Vu, double phi, double Vp, double Vs, double cot);
+
+/// Tensile capacity of the longitudinal steel on the flexural tension side, kip: Aps fps + As fy.
+// AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
+double LongitudinalTensionCapacity(double Aps, double fps, double As, double fy);
 
 /// Stirrup area (in2/ft) the zones provide at `xg` ft from the girder's left end. The zone is
 /// the first whose end is not below xg. Bar layouts: a point within the bars gets the zone's

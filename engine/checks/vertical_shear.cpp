@@ -181,163 +181,166 @@ void ComputeShearDepth(CKordelDoc& d) {
 
 // ---- LRFD: stirrups, limits and the longitudinal reinforcement ----------------------------------
 
-void ComputeLrfdStirrups(CKordelDoc& d, int method, double lambda) {
+// Stirrups at station `s`: the shear they must carry and carry, the areas, the resistance and
+// the spacing limit. The simplified procedure takes theta from cot theta where Vci governs, 45
+// degrees where Vcw does.
+void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
+    const bool vcHoldsVp = method != kShearLrfdSectional;  // the simplified procedure's Vcw
     const double fc = d.m_dBeamFc;
     const double fyv = d.m_dStirrupFy;
-    const double phiV = d.m_dPhiShear;
-    d.m_adShearPtParams[kShearSpacingThreshold] = 0.125 * fc;
+    const double Vp = d.m_adShearVp[s];
+    const double Vc = d.m_adShearVc[s];
+    const double dv = d.m_adShearDv[s];
+    const double bv = d.m_adShearBv[s];
+    const double Av = d.m_adAvProvided[s];
+    const double demand = Quotient(d.m_adVu[s], d.m_dPhiShear);  // Vu / phi, kip
 
-    for (int s = 0; s < kStationCount; ++s) {
-        const double Vu = d.m_adVu[s];
-        const double Vp = d.m_adShearVp[s];
-        const double Vc = d.m_adShearVc[s];
-        const double dv = d.m_adShearDv[s];
-        const double bv = d.m_adShearBv[s];
-        const double Av = d.m_adAvProvided[s];
-        const double demand = Quotient(Vu, phiV);  // Vu / phi, kip
+    const double Vs = shear::RequiredStirrupShear(demand, Vc, Vp, vcHoldsVp);
+    d.m_adShearVs[s] = Vs;
 
-        // AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-1: Vs required of the stirrups. The
-        // simplified procedure's Vcw holds Vp already.
-        const double Vs =
-            std::max(method == kShearLrfdSectional ? demand - Vc - Vp : demand - Vc, 0.0);
-        d.m_adShearVs[s] = Vs;
-
-        // Stirrups provided, Eq. 5.8.3.3-4; the simplified procedure takes theta from cot theta
-        // of Art. 5.8.3.4.3 where Vcw governs.
-        double VsProv = 0.0;
-        if (method == kShearLrfdSectional) {
-            VsProv = Quotient(Av * fyv * dv, 12.0 * std::tan(Radians(d.m_adShearTheta[s])));
-        } else if (d.m_adShearVcw[s] >= d.m_adShearVci[s]) {
-            VsProv = Av * fyv * dv / 12.0;
-            d.m_adShearTheta[s] = 45.0;
-        } else {
-            // A tensile fpc would give cot theta below 0; the stirrups are then not counted.
-            const double cot =
-                std::clamp(1.0 + Quotient(3.0 * d.m_adShearFpc[s], shear::SqrtKsi(fc)), 0.0, 1.8);
-            VsProv = cot * Av * fyv * dv / 12.0;
-            d.m_adShearTheta[s] = cot == 0.0 ? 45.0 : Degrees(std::atan(1.0 / cot));
-        }
-        VsProv = std::min(VsProv, demand);
-        d.m_adShearVsProvided[s] = VsProv;
-
-        // Areas, Eq. 5.8.3.3-4 solved for Av, and the minimum of Art. 5.8.2.5, Eq. 5.8.2.5-1.
-        const double theta = d.m_adShearTheta[s];
-        d.m_adShearAvRequired[s] = Quotient(12.0 * Vs * std::tan(Radians(theta)), fyv * dv);
-        d.m_adShearAvMin[s] = Quotient(12.0 * 0.0316 * lambda * shear::SqrtKsi(fc) * bv, fyv);
-        d.m_adShearAvDesign[s] = std::max(d.m_adShearAvRequired[s], d.m_adShearAvMin[s]);
-
-        // Nominal resistance and its upper limit, Art. 5.8.3.3, Eq. 5.8.3.3-1 and -2. In the
-        // simplified procedure Vp is part of Vcw and is not added a second time.
-        const double crushing = 0.25 * fc * bv * dv;
-        if (method == kShearLrfdSectional) {
-            d.m_adShearVr[s] = Vc + VsProv + Vp;
-            d.m_adShearVrMax[s] = crushing + Vp;
-        } else {
-            d.m_adShearVr[s] = Vc + VsProv;
-            d.m_adShearVrMax[s] = crushing;
-        }
-
-        // Maximum spacing, Art. 5.8.2.7, Eq. 5.8.2.7-1 and -2.
-        d.m_adShearMaxSpacing[s] =
-            d.m_adShearStress[s] < d.m_adShearPtParams[kShearSpacingThreshold]
-                ? std::min(0.8 * dv, 24.0)
-                : std::min(0.4 * dv, 12.0);
+    double VsProv = 0.0;
+    if (!vcHoldsVp) {
+        VsProv = shear::StirrupShearByTan(Av, fyv, dv, std::tan(Radians(d.m_adShearTheta[s])));
+    } else if (d.m_adShearVcw[s] >= d.m_adShearVci[s]) {
+        VsProv = shear::StirrupShear(1.0, Av, fyv, dv);
+        d.m_adShearTheta[s] = 45.0;
+    } else {
+        const double cot = shear::SimplifiedCotTheta(d.m_adShearFpc[s], fc);
+        VsProv = shear::StirrupShear(cot, Av, fyv, dv);
+        d.m_adShearTheta[s] = cot == 0.0 ? 45.0 : Degrees(std::atan(1.0 / cot));
     }
+    VsProv = std::min(VsProv, demand);
+    d.m_adShearVsProvided[s] = VsProv;
 
-    // Longitudinal reinforcement, Art. 5.8.3.5, Eq. 5.8.3.5-1: near the supports theta of the
-    // critical section holds.
-    const double xLeftCritical = d.m_adStationX[kStationLeftCritical];
-    const double xRightCritical = d.m_adStationX[kStationRightCritical];
-    for (int s = 0; s < kStationCount; ++s) {
-        const double x = d.m_adStationX[s];
-        int thetaStation = s;
-        if (x < xLeftCritical)
-            thetaStation = kStationLeftCritical;
-        else if (x > xRightCritical)
-            thetaStation = kStationRightCritical;
-        const double cot = Cot(d.m_adShearTheta[thetaStation]);
-        const double dv = d.m_adShearDv[s];
-        const double Vp = d.m_adShearVp[s];
+    const double tanTheta = std::tan(Radians(d.m_adShearTheta[s]));
+    d.m_adShearAvRequired[s] = shear::RequiredStirrupArea(Vs, tanTheta, fyv, dv);
+    d.m_adShearAvMin[s] = shear::MinimumStirrupArea(lambda, fc, bv, fyv);
+    d.m_adShearAvDesign[s] = std::max(d.m_adShearAvRequired[s], d.m_adShearAvMin[s]);
 
-        const double moments[2] = {d.m_aFactoredForShear1[s][kShearDesignGoverning],
-                                   d.m_aFactoredForShear1[s][kShearDesignConcurrent]};
-        const double shears[2] = {d.m_aFactoredForShear2[s][kShearDesignConcurrent],
-                                  d.m_aFactoredForShear2[s][kShearDesignGoverning]};
-        double withRequired = 0.0;
-        double withProvided = 0.0;
-        for (int pair = 0; pair < 2; ++pair) {
-            const double M = moments[pair];
-            const double phiM =
-                d.m_aFlexurePhi[s][M > -kMomentSignTol ? kFlexurePositive : kFlexureNegative];
-            const double flexure = Quotient(12.0 * std::fabs(M), phiM * dv);
-            const double shearTerm = std::fabs(Quotient(shears[pair], phiV) - Vp);
-            const double Freq = flexure + (shearTerm - 0.5 * d.m_adShearVs[s]) * cot;
-            const double Fprov = flexure + (shearTerm - 0.5 * d.m_adShearVsProvided[s]) * cot;
-            withRequired = pair == 0 ? Freq : std::max(withRequired, Freq);
-            withProvided = pair == 0 ? Fprov : std::max(withProvided, Fprov);
-        }
-        d.m_adLongReqVsMin[s] = withRequired;
-        d.m_adLongReqVsProvided[s] = withProvided;
-        d.m_adLongReinfProvided[s] =
-            d.m_adShearApsAnchored[s] * d.m_adShearFps[s] + d.m_adShearAs[s] * d.m_dLongitudinalFy;
+    const shear::ShearResistance r =
+        shear::NominalShearResistance(Vc, VsProv, Vp, fc, bv, dv, vcHoldsVp);
+    d.m_adShearVr[s] = r.Vn;
+    d.m_adShearVrMax[s] = r.VnMax;
+    d.m_adShearMaxSpacing[s] = shear::MaxStirrupSpacing(
+        d.m_adShearStress[s], d.m_adShearPtParams[kShearSpacingThreshold], dv);
+}
+
+// Station whose theta the longitudinal reinforcement at `s` takes: near the supports, that of
+// the critical section.
+int ThetaStationOf(const CKordelDoc& d, int s) {
+    const double x = d.m_adStationX[s];
+    if (x < d.m_adStationX[kStationLeftCritical]) return kStationLeftCritical;
+    if (x > d.m_adStationX[kStationRightCritical]) return kStationRightCritical;
+    return s;
+}
+
+// Longitudinal reinforcement at station `s`: the larger demand of the governing moment with its
+// concurrent shear and the governing shear with its concurrent moment, with the stirrups
+// required and with those provided, and the tension the steel there can carry.
+void LongitudinalReinforcementAt(CKordelDoc& d, int s) {
+    const double cot = Cot(d.m_adShearTheta[ThetaStationOf(d, s)]);
+    const double dv = d.m_adShearDv[s];
+    const double Vp = d.m_adShearVp[s];
+    const double moments[2] = {d.m_aFactoredForShear1[s][kShearDesignGoverning],
+                               d.m_aFactoredForShear1[s][kShearDesignConcurrent]};
+    const double shears[2] = {d.m_aFactoredForShear2[s][kShearDesignConcurrent],
+                              d.m_aFactoredForShear2[s][kShearDesignGoverning]};
+    double withRequired = 0.0;
+    double withProvided = 0.0;
+    for (int pair = 0; pair < 2; ++pair) {
+        const double M = moments[pair];
+        const double phiM =
+            d.m_aFlexurePhi[s][M > -kMomentSignTol ? kFlexurePositive : kFlexureNegative];
+        const double flexure = shear::LongitudinalFlexureForce(M, phiM, dv);
+        const double shearTerm = shear::LongitudinalShearForce(shears[pair], d.m_dPhiShear, Vp);
+        const double Freq =
+            shear::LongitudinalTensionDemand(flexure, shearTerm, d.m_adShearVs[s], cot);
+        const double Fprov =
+            shear::LongitudinalTensionDemand(flexure, shearTerm, d.m_adShearVsProvided[s], cot);
+        withRequired = pair == 0 ? Freq : std::max(withRequired, Freq);
+        withProvided = pair == 0 ? Fprov : std::max(withProvided, Fprov);
     }
+    d.m_adLongReqVsMin[s] = withRequired;
+    d.m_adLongReqVsProvided[s] = withProvided;
+    d.m_adLongReinfProvided[s] = shear::LongitudinalTensionCapacity(
+        d.m_adShearApsAnchored[s], d.m_adShearFps[s], d.m_adShearAs[s], d.m_dLongitudinalFy);
+}
 
-    // The crack from the inside edge of each bearing at angle theta: where it crosses the
-    // strands and the strand force available there (Art. 5.8.3.5, Figure C5.8.3.5-1).
-    auto tension = [&](int s) { return d.m_adShearApsAnchored[s] * d.m_adShearFps[s]; };
-    auto forceAt = [&](double x) {
-        for (int s = 0; s < kHundredthStations; ++s) {
-            if (d.m_adStationX[s] > x) {
-                if (s == 0) return tension(0);
-                const double x0 = d.m_adStationX[s - 1];
-                const double x1 = d.m_adStationX[s];
-                const double t = Quotient(x - x0, x1 - x0);
-                return tension(s - 1) + (tension(s) - tension(s - 1)) * t;
-            }
+// Tension of the anchored strands at station `s`, kip.
+double AnchoredStrandTension(const CKordelDoc& d, int s) {
+    return d.m_adShearApsAnchored[s] * d.m_adShearFps[s];
+}
+
+// The same at `x` ft, linear between the hundredth stations and constant beyond them.
+double AnchoredStrandTensionAt(const CKordelDoc& d, double x) {
+    for (int s = 0; s < kHundredthStations; ++s) {
+        if (d.m_adStationX[s] > x) {
+            if (s == 0) return AnchoredStrandTension(d, 0);
+            const double x0 = d.m_adStationX[s - 1];
+            const double x1 = d.m_adStationX[s];
+            const double t = Quotient(x - x0, x1 - x0);
+            const double t0 = AnchoredStrandTension(d, s - 1);
+            return t0 + (AnchoredStrandTension(d, s) - t0) * t;
         }
-        return tension(kHundredthStations - 1);
-    };
-    auto firstBeyond = [&](double x) {
-        for (int s = 0; s < kHundredthStations; ++s) {
-            if (d.m_adStationX[s] > x) return s;
-        }
-        return kHundredthStations - 1;
-    };
+    }
+    return AnchoredStrandTension(d, kHundredthStations - 1);
+}
+
+// First hundredth station beyond `x` ft, the last one where none is.
+int FirstStationBeyond(const CKordelDoc& d, double x) {
+    for (int s = 0; s < kHundredthStations; ++s) {
+        if (d.m_adStationX[s] > x) return s;
+    }
+    return kHundredthStations - 1;
+}
+
+// The crack from the inside edge of each bearing at angle theta: where it crosses the strands and
+// the strand force available there (Figure C5.8.3.5-1).
+void CrackAtBearings(CKordelDoc& d) {
     float* end = d.m_anLongReinfEnd;
     {
         const int b = kStationLeftBearingFace;
         const double cot = Cot(d.m_adShearTheta[b]);
         const double x0 = d.m_adStationX[b] + d.m_adShearStrandCg[b] * cot / 12.0;
-        const double cg = d.m_adShearStrandCg[firstBeyond(x0)];
+        const double cg = d.m_adShearStrandCg[FirstStationBeyond(d, x0)];
         const double xc = d.m_adStationX[b] + cg * cot / 12.0;
         end[kLongEndLeftX] = float(xc);
         end[kLongEndLeftCg] = float(cg);
-        end[kLongEndLeftForce] = float(forceAt(xc));
+        end[kLongEndLeftForce] = float(AnchoredStrandTensionAt(d, xc));
     }
     {
         const int b = kStationRightBearingFace;
         const double cot = Cot(d.m_adShearTheta[b]);
         const double x3 = d.m_adStationX[b] - d.m_adShearStrandCg[b] * cot / 12.0;
-        const double cg = d.m_adShearStrandCg[std::max(firstBeyond(x3) - 1, 0)];
+        const double cg = d.m_adShearStrandCg[std::max(FirstStationBeyond(d, x3) - 1, 0)];
         const double xc = d.m_adStationX[b] - cg * cot / 12.0;
         end[kLongEndRightX] = float(xc);
         end[kLongEndRightCg] = float(cg);
-        end[kLongEndRightForce] = float(forceAt(xc));
+        end[kLongEndRightForce] = float(AnchoredStrandTensionAt(d, xc));
     }
+}
 
-    // At the bearing faces of a simple span the moment is nil: the demand there is that of the
-    // critical section's shear, Art. 5.8.3.5, Eq. 5.8.3.5-2.
-    if (!d.m_bContinuous) {
-        const int faces[2] = {kStationLeftBearingFace, kStationRightBearingFace};
-        const int critical[2] = {kStationLeftCritical, kStationRightCritical};
-        for (int side = 0; side < 2; ++side) {
-            const int c = critical[side];
-            const double demand = Quotient(d.m_adVu[c], phiV) - d.m_adShearVp[c];
-            const double cot = Cot(d.m_adShearTheta[c]);
-            d.m_adLongReqVsMin[faces[side]] = (demand - 0.5 * d.m_adShearVs[c]) * cot;
-            d.m_adLongReqVsProvided[faces[side]] = (demand - 0.5 * d.m_adShearVsProvided[c]) * cot;
-        }
+// At the bearing faces of a simple span the moment is nil: the demand there is that of the
+// critical section's shear.
+void LongitudinalAtSimpleSpanBearings(CKordelDoc& d) {
+    const int faces[2] = {kStationLeftBearingFace, kStationRightBearingFace};
+    const int critical[2] = {kStationLeftCritical, kStationRightCritical};
+    for (int side = 0; side < 2; ++side) {
+        const int c = critical[side];
+        const double cot = Cot(d.m_adShearTheta[c]);
+        d.m_adLongReqVsMin[faces[side]] = shear::LongitudinalTensionAtBearing(
+            d.m_adVu[c], d.m_dPhiShear, d.m_adShearVp[c], d.m_adShearVs[c], cot);
+        d.m_adLongReqVsProvided[faces[side]] = shear::LongitudinalTensionAtBearing(
+            d.m_adVu[c], d.m_dPhiShear, d.m_adShearVp[c], d.m_adShearVsProvided[c], cot);
     }
+}
+
+void ComputeLrfdStirrups(CKordelDoc& d, int method, double lambda) {
+    d.m_adShearPtParams[kShearSpacingThreshold] = shear::StirrupSpacingStressLimit(d.m_dBeamFc);
+    for (int s = 0; s < kStationCount; ++s) StirrupsAt(d, s, method, lambda);
+    for (int s = 0; s < kStationCount; ++s) LongitudinalReinforcementAt(d, s);
+    CrackAtBearings(d);
+    if (!d.m_bContinuous) LongitudinalAtSimpleSpanBearings(d);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The shear provisions without a document: the Appendix B5 table lookup, theta and beta by
-// formula, the Vci / Vcw formulas and the stirrup area of a zone layout.
+// formula, the Vci / Vcw formulas, the stirrup area of a zone layout, and the LRFD stirrups,
+// resistance, spacing and longitudinal reinforcement.
 #include "engine/checks/aashto_shear.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,96 @@ TEST(StirrupAreaTest, SteelAreaZonesCoverTheirLengthOnly) {
     EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 15.0), 0.20);
     EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 30.0), 0.20);
     EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 30.01), 0.0);
+}
+
+TEST(LrfdStirrupTest, ShearTheStirrupsMustCarryAndCarry) {
+    // Vu / phi = 200 kip, Vc = 80 kip, Vp = 20 kip: the sectional model leaves 200 - 80 - 20 =
+    // 100 kip to the stirrups; the simplified procedure, whose Vcw holds Vp, 200 - 80 = 120 kip.
+    EXPECT_DOUBLE_EQ(shear::RequiredStirrupShear(200, 80, 20, false), 100.0);
+    EXPECT_DOUBLE_EQ(shear::RequiredStirrupShear(200, 80, 20, true), 120.0);
+    // Concrete alone enough: no stirrup shear, never a negative one.
+    EXPECT_EQ(shear::RequiredStirrupShear(50, 80, 20, false), 0.0);
+
+    // Av = 0.44 in2/ft, fy = 60 ksi, dv = 50 in: Av fy dv / 12 = 0.44 x 60 x 50 / 12 = 110 kip
+    // at theta = 45 degrees; cot = 1.8 gives 198 kip; tan = 0.5 (cot 2) gives 220 kip.
+    EXPECT_NEAR(shear::StirrupShear(1.0, 0.44, 60, 50), 110.0, 1e-9);
+    EXPECT_NEAR(shear::StirrupShear(1.8, 0.44, 60, 50), 198.0, 1e-9);
+    EXPECT_NEAR(shear::StirrupShearByTan(0.44, 60, 50, 0.5), 220.0, 1e-9);
+    EXPECT_EQ(shear::StirrupShearByTan(0.44, 60, 50, 0.0), 0.0);  // theta 0: nothing counted
+
+    // Solved back for Av: 12 x 110 x tan 45 / (60 x 50) = 1320 / 3000 = 0.44 in2/ft.
+    EXPECT_NEAR(shear::RequiredStirrupArea(110, 1.0, 60, 50), 0.44, 1e-12);
+    EXPECT_EQ(shear::RequiredStirrupArea(110, 1.0, 0, 50), 0.0);  // no stirrup strength
+}
+
+TEST(LrfdStirrupTest, SimplifiedCotThetaFromThePrecompression) {
+    struct Case {
+        const char* what;
+        double fpc;  // ksi
+        double fc;   // ksi
+        double cot;
+    };
+    const Case cases[] = {
+        {"1 + 3 x 0.5 / sqrt(4) = 1.75", 0.5, 4.0, 1.75},
+        {"1 + 3 x 1.0 / 2 = 2.5, capped at 1.8", 1.0, 4.0, 1.8},
+        {"tensile fpc: 1 - 3 x 1.0 / 2 = -0.5, raised to 0", -1.0, 4.0, 0.0},
+        {"no concrete strength: the fpc term is left out", 0.5, 0.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(shear::SimplifiedCotTheta(c.fpc, c.fc), c.cot, 1e-12) << c.what;
+    }
+}
+
+TEST(LrfdStirrupTest, MinimumAreaResistanceAndSpacing) {
+    // 12 x 0.0316 x 1.0 x sqrt(4) x 8 / 60 = 0.3792 x 2 x 8 / 60 = 0.10112 in2/ft; a sand
+    // lightweight girder (lambda 0.85) needs 0.85 of it, 0.085952.
+    EXPECT_NEAR(shear::MinimumStirrupArea(1.0, 4.0, 8.0, 60.0), 0.10112, 1e-12);
+    EXPECT_NEAR(shear::MinimumStirrupArea(0.85, 4.0, 8.0, 60.0), 0.085952, 1e-12);
+    EXPECT_EQ(shear::MinimumStirrupArea(1.0, 4.0, 8.0, 0.0), 0.0);
+
+    // Vc 100, Vs 110, Vp 20 kip; f'c 8 ksi, bv 7 in, dv 50 in: 0.25 x 8 x 7 x 50 = 700 kip.
+    const shear::ShearResistance sectional =
+        shear::NominalShearResistance(100, 110, 20, 8, 7, 50, false);
+    EXPECT_DOUBLE_EQ(sectional.Vn, 230.0);     // 100 + 110 + 20
+    EXPECT_DOUBLE_EQ(sectional.VnMax, 720.0);  // 700 + 20
+    const shear::ShearResistance simplified =
+        shear::NominalShearResistance(100, 110, 20, 8, 7, 50, true);
+    EXPECT_DOUBLE_EQ(simplified.Vn, 210.0);  // Vp is in Vcw already
+    EXPECT_DOUBLE_EQ(simplified.VnMax, 700.0);
+
+    // f'c = 8 ksi: the limit is 0.125 x 8 = 1.0 ksi.
+    EXPECT_DOUBLE_EQ(shear::StirrupSpacingStressLimit(8.0), 1.0);
+    struct Case {
+        double vu;  // ksi
+        double dv;  // in
+        double spacing;
+    };
+    const Case cases[] = {
+        {0.5, 50, 24.0},  // 0.8 x 50 = 40, capped at 24
+        {0.5, 20, 16.0},  // 0.8 x 20
+        {1.0, 50, 12.0},  // at the limit: 0.4 x 50 = 20, capped at 12
+        {1.2, 20, 8.0},   // 0.4 x 20
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(shear::MaxStirrupSpacing(c.vu, 1.0, c.dv), c.spacing, 1e-12)
+            << "vu " << c.vu << ", dv " << c.dv;
+    }
+}
+
+TEST(LrfdLongitudinalReinforcementTest, DemandAndCapacity) {
+    // |Mu| = 2000 k-ft, phi 1.0, dv 50 in: 12 x 2000 / 50 = 480 kip, either sign of moment.
+    EXPECT_NEAR(shear::LongitudinalFlexureForce(2000, 1.0, 50), 480.0, 1e-12);
+    EXPECT_NEAR(shear::LongitudinalFlexureForce(-2000, 1.0, 50), 480.0, 1e-12);
+    EXPECT_EQ(shear::LongitudinalFlexureForce(2000, 0.0, 50), 0.0);
+    // Vu 180 kip, phi 0.9, Vp 30 kip: |200 - 30| = 170; a negative shear |-200 - 30| = 230.
+    EXPECT_NEAR(shear::LongitudinalShearForce(180, 0.9, 30), 170.0, 1e-12);
+    EXPECT_NEAR(shear::LongitudinalShearForce(-180, 0.9, 30), 230.0, 1e-12);
+    // 480 + (170 - 0.5 x 100) x 1.5 = 480 + 180 = 660 kip.
+    EXPECT_NEAR(shear::LongitudinalTensionDemand(480, 170, 100, 1.5), 660.0, 1e-12);
+    // At a simple span's bearing: (200 - 30 - 0.5 x 100) x 1.5 = 180 kip.
+    EXPECT_NEAR(shear::LongitudinalTensionAtBearing(180, 0.9, 30, 100, 1.5), 180.0, 1e-12);
+    // 3.06 in2 at 250 ksi and 2 in2 of bars at 60 ksi: 765 + 120 = 885 kip.
+    EXPECT_NEAR(shear::LongitudinalTensionCapacity(3.06, 250, 2.0, 60), 885.0, 1e-9);
 }
 
 }  // namespace
