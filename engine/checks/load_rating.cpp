@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/aashto_rating.h"
 #include "platform/round_off.h"
 
 namespace kordel {
@@ -144,163 +145,232 @@ void TakeMinimum(const double* const* rows, int rowCount, const double* x, doubl
 
 }  // namespace
 
-void CKordelDoc::ComputeLoadRating() {
-    const bool lrfd = DesignCode().IsLrfd();
-    const bool inventory = m_bRatingInventory == 1;
-    const bool operating = m_bRatingOperating == 1;
-    const bool detailedLosses = UsesDetailedLosses(m_nLossMethod, m_nLossMode);
+namespace {
 
+// What every station of the rating shares.
+struct RatingStage {
+    bool lrfd = false;
+    bool inventory = false;
+    bool operating = false;
+    bool detailedLosses = false;
     RatingEffects effects;
-    effects.eta = lrfd ? m_dLoadModDuctility * m_dLoadModRedundancy * m_dLoadModImportance : 1.0;
-    effects.ignoreFws = m_bRatingIgnoreFws != 0;
-    RatingLoadFactors strengthI;
-    strengthI.DC = m_dStrengthIDeadLoadFactor;
-    strengthI.DW = m_dStrengthIWearingSurfaceFactor;
-    strengthI.LL = m_dStrengthILiveLoadFactor;
-    strengthI.restraint = m_dRestrainingMomentFactor;
-    RatingLoadFactors strengthII;
-    strengthII.DC = m_dStrengthIIDeadLoadFactor;
-    strengthII.DW = m_dStrengthIIWearingSurfaceFactor;
-    strengthII.LL = m_dStrengthIILiveLoadFactor;
-    strengthII.restraint = m_dRestrainingMomentFactor;
+    RatingLoadFactors strengthI;      // inventory
+    RatingLoadFactors strengthII;     // operating
+    double gammaLL = 0;               // service live-load factor of the tension and strand ratings
+    int ybCase = kSectionCaseGirder;  // section carrying the dead-load stresses at the strands
+    double liveStressScale = 0;       // ksi
+    double liveMomentScale = 0;       // k-ft
+    double liveShearScale = 0;        // kip
+};
 
-    const double gammaLL = m_adAllowableStress[kServiceTensionLiveLoadFactor];
-    const double n = m_dBeamEc > 0.0 ? m_dStrandEp / m_dBeamEc : 0.0;  // Ep / Ec
-    // Centroid of the section that carries the dead-load stresses of the strand stress rating.
-    int ybCase = kSectionCaseGirder;
-    if (TransformsStrandsForDeadLoads(m_nTransformStrandsMode)) {
-        ybCase = detailedLosses ? kSectionCaseRelease : kSectionCaseFinal;
-    }
-
-    double liveStressScale = 0;  // ksi
+// Largest magnitude of the live-load and pedestrian stresses at the girder bottom and top over
+// every station, ksi.
+double LiveStressScale(const CKordelDoc& d) {
+    double scale = 0;
     for (int i = 0; i < kStationCount; ++i) {
         for (const int c : {kStressLiveLoad, kStressPedestrian}) {
             for (const int f : {kFibreGirderBottom, kFibreGirderTop}) {
-                liveStressScale = std::max(liveStressScale, std::abs(m_aLoadCaseStress[i][c][f]));
+                scale = std::max(scale, std::abs(d.m_aLoadCaseStress[i][c][f]));
             }
         }
     }
-    const double liveMomentScale = LiveLoadScale(m_aMoment);  // k-ft
-    const double liveShearScale = LiveLoadScale(m_aShear);    // kip
+    return scale;
+}
 
+RatingStage RatingStageOf(const CKordelDoc& d) {
+    RatingStage st;
+    st.lrfd = d.DesignCode().IsLrfd();
+    st.inventory = d.m_bRatingInventory == 1;
+    st.operating = d.m_bRatingOperating == 1;
+    st.detailedLosses = UsesDetailedLosses(d.m_nLossMethod, d.m_nLossMode);
+    st.effects.eta = d.StrengthLoadModifier();
+    st.effects.ignoreFws = d.m_bRatingIgnoreFws != 0;
+    st.strengthI.DC = d.m_dStrengthIDeadLoadFactor;
+    st.strengthI.DW = d.m_dStrengthIWearingSurfaceFactor;
+    st.strengthI.LL = d.m_dStrengthILiveLoadFactor;
+    st.strengthI.restraint = d.m_dRestrainingMomentFactor;
+    st.strengthII.DC = d.m_dStrengthIIDeadLoadFactor;
+    st.strengthII.DW = d.m_dStrengthIIWearingSurfaceFactor;
+    st.strengthII.LL = d.m_dStrengthIILiveLoadFactor;
+    st.strengthII.restraint = d.m_dRestrainingMomentFactor;
+    st.gammaLL = d.m_adAllowableStress[kServiceTensionLiveLoadFactor];
+    if (TransformsStrandsForDeadLoads(d.m_nTransformStrandsMode)) {
+        st.ybCase = st.detailedLosses ? kSectionCaseRelease : kSectionCaseFinal;
+    }
+    st.liveStressScale = LiveStressScale(d);
+    st.liveMomentScale = LiveLoadScale(d.m_aMoment);
+    st.liveShearScale = LiveLoadScale(d.m_aShear);
+    return st;
+}
+
+// What the ratings of one station take.
+struct StationRatingInput {
+    double fbPerm = 0, ftPerm = 0;  // permanent-load stresses, girder bottom and top, ksi
+    double fbLive = 0, ftLive = 0;  // live-load stresses, ksi
+    double fpb = 0, fpt = 0;        // final prestress stresses, ksi
+    double dfsDL = 0, dfsLL = 0;    // strand stress changes of the permanent and live loads, ksi
+    double fse = 0;                 // effective strand stress, ksi
+    double MrPos = 0, MrNeg = 0;    // flexural resistances, k-ft
+    double phiVn = 0;               // factored shear resistance, kip
+    LoadEffectRecord M{};           // moments, k-ft, live load without round-off
+    LoadEffectRecord V{};           // shears, kip, likewise
+};
+
+// Permanent-load stresses at the girder bottom and top of station `i`, with the loss forces of
+// the detailed method.
+void PermanentStresses(const CKordelDoc& d, const RatingStage& st, int i, StationRatingInput& in) {
+    const LoadCaseStress& L = d.m_aLoadCaseStress[i];
+    double perm[2] = {};
+    for (const int f : {kFibreGirderBottom, kFibreGirderTop}) {
+        for (const int c :
+             {kStressGirder, kStressDeck, kStressDiaphragms, kStressOtherNonComposite,
+              kStressOverlay, kStressBarriers, kStressWearingSurface, kStressOtherComposite}) {
+            if (c == kStressWearingSurface && st.effects.ignoreFws) continue;
+            perm[f] += L[c][f];
+        }
+    }
+    if (st.detailedLosses) {
+        const double* Ls = d.m_aPrestressLossStress[i];
+        perm[kFibreGirderBottom] += Ls[kLossStressToDeckBottom] + Ls[kLossStressDeckToFinalBottom];
+        perm[kFibreGirderTop] += Ls[kLossStressToDeckTop] + Ls[kLossStressDeckToFinalTop];
+    }
+    in.fbPerm = perm[kFibreGirderBottom];
+    in.ftPerm = perm[kFibreGirderTop];
+}
+
+// Effective stress of the strands at station `i`, ksi: the effective force over the area of all
+// the strands, 0 where no strand is developed there.
+double EffectiveStrandStress(const CKordelDoc& d, int i) {
+    const double apsHere = d.m_aFlexureAps[i][kFlexurePositive];
+    return apsHere != 0.0 && d.m_dStrandArea != 0.0
+               ? apsHere / d.m_dStrandArea * (d.m_adEffectivePrestress[i] / apsHere)
+               : 0.0;
+}
+
+StationRatingInput StationRatingInputOf(const CKordelDoc& d, const RatingStage& st, int i) {
+    StationRatingInput in;
+    PermanentStresses(d, st, i, in);
+    const LoadCaseStress& L = d.m_aLoadCaseStress[i];
+    in.fbLive = LiveLoadOrNone(
+        L[kStressLiveLoad][kFibreGirderBottom] + L[kStressPedestrian][kFibreGirderBottom],
+        st.liveStressScale);
+    in.ftLive =
+        LiveLoadOrNone(L[kStressLiveLoad][kFibreGirderTop] + L[kStressPedestrian][kFibreGirderTop],
+                       st.liveStressScale);
+    in.M = WithoutRoundOffLiveLoad(d.m_aMoment[i], st.liveMomentScale);
+    in.V = WithoutRoundOffLiveLoad(d.m_aShear[i], st.liveShearScale);
+    in.fpb =
+        d.m_aPrestressStress[i][kPrestressFinalBottom] + d.m_aPtStress[i][kPtStressFinalBottom];
+    in.fpt = d.m_aPrestressStress[i][kPrestressFinalTop] + d.m_aPtStress[i][kPtStressFinalTop];
+
+    // Strand stress changes from the bottom-fibre stresses, scaled to the strand level.
+    const double scale = StrandStressPerBottomStress(
+        d.m_dStrandEp, d.m_dBeamEc, d.m_adStrandEccentricity[i][kEccentricityService],
+        d.m_adCentroidAtStation[i][st.ybCase]);
+    in.dfsDL = scale * in.fbPerm;
+    in.dfsLL = scale * in.fbLive;
+    in.fse = EffectiveStrandStress(d, i);
+
+    in.MrPos = d.m_aFlexureMr[i][kFlexurePositive];
+    in.MrNeg = d.m_aFlexureMr[i][kFlexureNegative];
+    in.phiVn = d.m_dPhiShear * d.m_adShearVr[i];
+    return in;
+}
+
+// Inventory rating factors of station `i`; the Standard Specifications add the compression
+// check of half the permanent stresses and the strand stress.
+void RateInventory(CKordelDoc& d, const RatingStage& st, const StationRatingInput& in, int i) {
+    d.m_aRatingFactor[kRatingInvTension][i] = TensionStressRating(
+        in.fpb, d.m_dAllowFinalTensionAllLoads, in.fbPerm, in.fbLive, st.gammaLL);
+    d.m_aRatingFactor[kRatingInvCompression][i] = CompressionStressRating(
+        d.m_dAllowFinalCompressionAllLoads, in.fpt, in.ftPerm, in.ftLive, 1.0);
+    d.m_aRatingFactor[kRatingInvFlexurePos][i] =
+        PositiveFlexureRating(in.MrPos, in.M, st.strengthI, st.effects);
+    d.m_aRatingFactor[kRatingInvFlexureNeg][i] =
+        NegativeFlexureRating(in.MrNeg, in.M, st.strengthI, st.effects);
+    d.m_aRatingFactor[kRatingInvShear][i] =
+        ShearRating(in.phiVn, in.V, in.M, st.strengthI, st.effects);
+    if (st.lrfd) return;
+    d.m_aRatingFactor2[kRatingInvAltCompression][i] = CompressionStressRating(
+        d.m_dAllowFinalCompressionHalfPermanentLL, in.fpt, in.ftPerm, in.ftLive, 0.5);
+    d.m_aRatingFactor2[kRatingInvStrand][i] = StrandStressRating(
+        InventoryStrandStressLimit(d.m_dStrandFpy), in.fse, in.dfsDL, in.dfsLL, st.gammaLL);
+}
+
+// Operating rating factors of station `i`; the Standard Specifications add the strand stress.
+void RateOperating(CKordelDoc& d, const RatingStage& st, const StationRatingInput& in, int i) {
+    d.m_aRatingFactor[kRatingOprFlexurePos][i] =
+        PositiveFlexureRating(in.MrPos, in.M, st.strengthII, st.effects);
+    d.m_aRatingFactor[kRatingOprFlexureNeg][i] =
+        NegativeFlexureRating(in.MrNeg, in.M, st.strengthII, st.effects);
+    d.m_aRatingFactor[kRatingOprShear][i] =
+        ShearRating(in.phiVn, in.V, in.M, st.strengthII, st.effects);
+    if (st.lrfd) return;
+    d.m_aRatingFactor2[kRatingOprStrand][i] = StrandStressRating(
+        OperatingStrandStressLimit(d.m_dStrandFpy), in.fse, in.dfsDL, in.dfsLL, st.gammaLL);
+}
+
+// Where the minimums are searched: the stress and flexure ratings over every rated station,
+// shear between the critical sections and the strand stress between the transfer points.
+struct RatingRanges {
+    const double* x;
+    double allFrom, allTo, shearFrom, shearTo, strandFrom, strandTo;
+};
+
+RatingRanges RatingRangesOf(const CKordelDoc& d) {
+    const double* x = d.m_adStationX;
+    return {x,
+            -HUGE_VAL,
+            HUGE_VAL,
+            x[kStationLeftCritical],
+            x[kStationRightCritical],
+            x[kStationLeftTransfer],
+            x[kStationRightTransfer]};
+}
+
+void TakeInventoryMinimums(CKordelDoc& d, const RatingStage& st, const RatingRanges& r) {
+    const double* tension[] = {d.m_aRatingFactor[kRatingInvTension]};
+    const double* compression[] = {d.m_aRatingFactor[kRatingInvCompression]};
+    const double* flexure[] = {d.m_aRatingFactor[kRatingInvFlexurePos],
+                               d.m_aRatingFactor[kRatingInvFlexureNeg]};
+    const double* shear[] = {d.m_aRatingFactor[kRatingInvShear]};
+    TakeMinimum(tension, 1, r.x, r.allFrom, r.allTo, &d.m_adRatingMinimum[kRatingMinTension]);
+    TakeMinimum(compression, 1, r.x, r.allFrom, r.allTo,
+                &d.m_adRatingMinimum[kRatingMinCompression]);
+    TakeMinimum(flexure, 2, r.x, r.allFrom, r.allTo, &d.m_adRatingMinimum[kRatingMinInvFlexure]);
+    TakeMinimum(shear, 1, r.x, r.shearFrom, r.shearTo, &d.m_adRatingMinimum[kRatingMinInvShear]);
+    if (st.lrfd) return;
+    const double* alt[] = {d.m_aRatingFactor2[kRatingInvAltCompression]};
+    const double* strand[] = {d.m_aRatingFactor2[kRatingInvStrand]};
+    TakeMinimum(alt, 1, r.x, r.allFrom, r.allTo, &d.m_adRatingMinimum2[kRatingMinAltCompression]);
+    TakeMinimum(strand, 1, r.x, r.strandFrom, r.strandTo,
+                &d.m_adRatingMinimum2[kRatingMinInvStrand]);
+}
+
+void TakeOperatingMinimums(CKordelDoc& d, const RatingStage& st, const RatingRanges& r) {
+    const double* flexure[] = {d.m_aRatingFactor[kRatingOprFlexurePos],
+                               d.m_aRatingFactor[kRatingOprFlexureNeg]};
+    const double* shear[] = {d.m_aRatingFactor[kRatingOprShear]};
+    TakeMinimum(flexure, 2, r.x, r.allFrom, r.allTo, &d.m_adRatingMinimum[kRatingMinOprFlexure]);
+    TakeMinimum(shear, 1, r.x, r.shearFrom, r.shearTo, &d.m_adRatingMinimum[kRatingMinOprShear]);
+    if (st.lrfd) return;
+    const double* strand[] = {d.m_aRatingFactor2[kRatingOprStrand]};
+    TakeMinimum(strand, 1, r.x, r.strandFrom, r.strandTo,
+                &d.m_adRatingMinimum2[kRatingMinOprStrand]);
+}
+
+}  // namespace
+
+void CKordelDoc::ComputeLoadRating() {
+    const RatingStage st = RatingStageOf(*this);
     for (int i = 0; i < kStationCount; ++i) {
-        const LoadCaseStress& L = m_aLoadCaseStress[i];
-        // Permanent-load stresses at the girder bottom and top, with the loss forces of the
-        // detailed method.
-        double perm[2] = {};
-        for (const int f : {kFibreGirderBottom, kFibreGirderTop}) {
-            for (const int c :
-                 {kStressGirder, kStressDeck, kStressDiaphragms, kStressOtherNonComposite,
-                  kStressOverlay, kStressBarriers, kStressWearingSurface, kStressOtherComposite}) {
-                if (c == kStressWearingSurface && effects.ignoreFws) continue;
-                perm[f] += L[c][f];
-            }
-        }
-        if (detailedLosses) {
-            const double* Ls = m_aPrestressLossStress[i];
-            perm[kFibreGirderBottom] +=
-                Ls[kLossStressToDeckBottom] + Ls[kLossStressDeckToFinalBottom];
-            perm[kFibreGirderTop] += Ls[kLossStressToDeckTop] + Ls[kLossStressDeckToFinalTop];
-        }
-        const double fbPerm = perm[kFibreGirderBottom];
-        const double ftPerm = perm[kFibreGirderTop];
-        const double fbLive = LiveLoadOrNone(
-            L[kStressLiveLoad][kFibreGirderBottom] + L[kStressPedestrian][kFibreGirderBottom],
-            liveStressScale);
-        const double ftLive = LiveLoadOrNone(
-            L[kStressLiveLoad][kFibreGirderTop] + L[kStressPedestrian][kFibreGirderTop],
-            liveStressScale);
-        const LoadEffectRecord M = WithoutRoundOffLiveLoad(m_aMoment[i], liveMomentScale);
-        const LoadEffectRecord V = WithoutRoundOffLiveLoad(m_aShear[i], liveShearScale);
-        const double fpb =
-            m_aPrestressStress[i][kPrestressFinalBottom] + m_aPtStress[i][kPtStressFinalBottom];
-        const double fpt =
-            m_aPrestressStress[i][kPrestressFinalTop] + m_aPtStress[i][kPtStressFinalTop];
-
-        // Strand stress changes from the bottom-fibre stresses, scaled to the strand level.
-        const double yb = m_adCentroidAtStation[i][ybCase];
-        const double e = m_adStrandEccentricity[i][kEccentricityService];
-        const double scale = yb != 0.0 ? e * n / yb : 0.0;
-        const double dfsDL = scale * fbPerm;
-        const double dfsLL = scale * fbLive;
-        const double apsHere = m_aFlexureAps[i][kFlexurePositive];
-        const double fse = apsHere != 0.0 && m_dStrandArea != 0.0
-                               ? apsHere / m_dStrandArea * (m_adEffectivePrestress[i] / apsHere)
-                               : 0.0;
-
-        const double MrPos = m_aFlexureMr[i][kFlexurePositive];
-        const double MrNeg = m_aFlexureMr[i][kFlexureNegative];
-        const double phiVn = m_dPhiShear * m_adShearVr[i];
-
-        if (inventory) {
-            m_aRatingFactor[kRatingInvTension][i] =
-                TensionStressRating(fpb, m_dAllowFinalTensionAllLoads, fbPerm, fbLive, gammaLL);
-            m_aRatingFactor[kRatingInvCompression][i] =
-                CompressionStressRating(m_dAllowFinalCompressionAllLoads, fpt, ftPerm, ftLive, 1.0);
-            m_aRatingFactor[kRatingInvFlexurePos][i] =
-                PositiveFlexureRating(MrPos, M, strengthI, effects);
-            m_aRatingFactor[kRatingInvFlexureNeg][i] =
-                NegativeFlexureRating(MrNeg, M, strengthI, effects);
-            m_aRatingFactor[kRatingInvShear][i] = ShearRating(phiVn, V, M, strengthI, effects);
-            if (!lrfd) {
-                m_aRatingFactor2[kRatingInvAltCompression][i] = CompressionStressRating(
-                    m_dAllowFinalCompressionHalfPermanentLL, fpt, ftPerm, ftLive, 0.5);
-                m_aRatingFactor2[kRatingInvStrand][i] =
-                    StrandStressRating(0.8 * m_dStrandFpy, fse, dfsDL, dfsLL, gammaLL);
-            }
-        }
-        if (operating) {
-            m_aRatingFactor[kRatingOprFlexurePos][i] =
-                PositiveFlexureRating(MrPos, M, strengthII, effects);
-            m_aRatingFactor[kRatingOprFlexureNeg][i] =
-                NegativeFlexureRating(MrNeg, M, strengthII, effects);
-            m_aRatingFactor[kRatingOprShear][i] = ShearRating(phiVn, V, M, strengthII, effects);
-            if (!lrfd) {
-                m_aRatingFactor2[kRatingOprStrand][i] =
-                    StrandStressRating(0.9 * m_dStrandFpy, fse, dfsDL, dfsLL, gammaLL);
-            }
-        }
+        const StationRatingInput in = StationRatingInputOf(*this, st, i);
+        if (st.inventory) RateInventory(*this, st, in, i);
+        if (st.operating) RateOperating(*this, st, in, i);
     }
-
-    // Minimums: the stress and flexure ratings over every rated station, shear between the
-    // critical sections and the strand stress between the transfer points.
-    const double* x = m_adStationX;
-    const double xAllFrom = -HUGE_VAL;
-    const double xAllTo = HUGE_VAL;
-    const double xShearFrom = x[kStationLeftCritical];
-    const double xShearTo = x[kStationRightCritical];
-    const double xStrandFrom = x[kStationLeftTransfer];
-    const double xStrandTo = x[kStationRightTransfer];
-    if (inventory) {
-        const double* tension[] = {m_aRatingFactor[kRatingInvTension]};
-        const double* compression[] = {m_aRatingFactor[kRatingInvCompression]};
-        const double* flexure[] = {m_aRatingFactor[kRatingInvFlexurePos],
-                                   m_aRatingFactor[kRatingInvFlexureNeg]};
-        const double* shear[] = {m_aRatingFactor[kRatingInvShear]};
-        TakeMinimum(tension, 1, x, xAllFrom, xAllTo, &m_adRatingMinimum[kRatingMinTension]);
-        TakeMinimum(compression, 1, x, xAllFrom, xAllTo, &m_adRatingMinimum[kRatingMinCompression]);
-        TakeMinimum(flexure, 2, x, xAllFrom, xAllTo, &m_adRatingMinimum[kRatingMinInvFlexure]);
-        TakeMinimum(shear, 1, x, xShearFrom, xShearTo, &m_adRatingMinimum[kRatingMinInvShear]);
-        if (!lrfd) {
-            const double* alt[] = {m_aRatingFactor2[kRatingInvAltCompression]};
-            const double* strand[] = {m_aRatingFactor2[kRatingInvStrand]};
-            TakeMinimum(alt, 1, x, xAllFrom, xAllTo, &m_adRatingMinimum2[kRatingMinAltCompression]);
-            TakeMinimum(strand, 1, x, xStrandFrom, xStrandTo,
-                        &m_adRatingMinimum2[kRatingMinInvStrand]);
-        }
-    }
-    if (operating) {
-        const double* flexure[] = {m_aRatingFactor[kRatingOprFlexurePos],
-                                   m_aRatingFactor[kRatingOprFlexureNeg]};
-        const double* shear[] = {m_aRatingFactor[kRatingOprShear]};
-        TakeMinimum(flexure, 2, x, xAllFrom, xAllTo, &m_adRatingMinimum[kRatingMinOprFlexure]);
-        TakeMinimum(shear, 1, x, xShearFrom, xShearTo, &m_adRatingMinimum[kRatingMinOprShear]);
-        if (!lrfd) {
-            const double* strand[] = {m_aRatingFactor2[kRatingOprStrand]};
-            TakeMinimum(strand, 1, x, xStrandFrom, xStrandTo,
-                        &m_adRatingMinimum2[kRatingMinOprStrand]);
-        }
-    }
+    const RatingRanges ranges = RatingRangesOf(*this);
+    if (st.inventory) TakeInventoryMinimums(*this, st, ranges);
+    if (st.operating) TakeOperatingMinimums(*this, st, ranges);
 }
 
 }  // namespace kordel
