@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/aashto_handling.h"
 #include "engine/checks/handling_strength.h"
+#include "engine/core/aashto_stress_limits.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -52,6 +55,147 @@ struct StripCaseSupports {
 
 constexpr const char* kStripCaseNames[kStripCaseCount] = {"A", "B", "C", "D", "E"};
 
+// Stresses of every case at every station, ksi: fb bottom, ft top; Mg the girder moment, k-ft.
+struct StripStresses {
+    double fb[kStripCaseCount][kStationCount] = {};
+    double ft[kStripCaseCount][kStationCount] = {};
+    double Mg[kStripCaseCount][kStationCount] = {};
+};
+
+// What keeps the check from being made, or an empty text.
+std::string StrippingProblem(const CKordelDoc& d, const HandlingSections& sec) {
+    const double fci = d.m_dBeamFci;
+    const double L = d.m_dGirderLength;
+    const int badStation = FirstUnusableSection(sec);
+    if (!(fci > 0)) return Format("the release strength f'ci (%.3f ksi) is not positive", fci);
+    if (!(L > 0)) return Format("the girder length (%.2f ft) is not positive", L);
+    if (badStation >= 0) {
+        return Format("the section properties at station %d are not positive", badStation);
+    }
+    if (!(d.m_dReleaseCompressionCoef > 0)) {
+        return "the release compression coefficient is not positive";
+    }
+    if (!(d.m_dTensionTieSteelStress > 0)) {
+        return "the stress of the tension-tie steel is not positive";
+    }
+    return {};
+}
+
+// The supports of the five cases: on the girder ends, on the lifting points, on the lifting
+// points with the form suction, and with the suction on one lifting point and one end each way.
+void StripCasesOf(const CKordelDoc& d, StripCaseSupports (&cases)[kStripCaseCount]) {
+    const double aL = d.m_dLiftSupportLeft;
+    const double bR = d.m_dLiftSupportRight;
+    const StripCaseSupports all[kStripCaseCount] = {
+        {0.0, 0.0, false, true},
+        {aL, bR, false, true},
+        {aL, bR, true, d.m_dImpactFormSuction != 0},
+        {0.0, bR, true, bR != 0},
+        {aL, 0.0, true, aL != 0},
+    };
+    std::copy(std::begin(all), std::end(all), cases);
+}
+
+// Stresses of the release prestress at station `i`, bottom and top fibre, ksi.
+double PrestressBottom(const CKordelDoc& d, const HandlingSections& sec, int i) {
+    return d.m_adPrestressForceRelease[i] *
+           (1 / sec.A[i] + d.m_adStrandEccentricity[i][kEccentricityRelease] / sec.Sb[i]);
+}
+
+double PrestressTop(const CKordelDoc& d, const HandlingSections& sec, int i) {
+    return d.m_adPrestressForceRelease[i] *
+           (1 / sec.A[i] - d.m_adStrandEccentricity[i][kEccentricityRelease] / sec.St[i]);
+}
+
+// Whether the supports of case `k` leave a span between them; says so where they do not.
+bool CaseHasSpan(const StripCaseSupports& c, double L, int k) {
+    if (L - c.a - c.b > 0) return true;
+    platform::ShowMessage(
+        Format("Stripping check: the supports of case %s leave no span between them (girder "
+               "length %.2f ft, supports %.2f ft from the left end and %.2f ft from the right "
+               "end). The case is not checked.",
+               kStripCaseNames[k], L, c.a, c.b));
+    return false;
+}
+
+// Girder moment and stresses of case `k` at every station, the girder on supports `c`.
+void CaseStresses(CKordelDoc& d, const HandlingSections& sec, const StripCaseSupports& c, int k,
+                  StripStresses& r) {
+    const double l = d.m_dGirderLength - c.a - c.b;  // span between the supports, ft
+    for (int i = 0; i < kStationCount; ++i) {
+        const double x = d.m_adStationX[i] + d.m_dStripEndOffset;
+        double M = 0, M4 = 0, V = 0, V2 = 0, R4 = 0, R5 = 0;
+        d.ComputeHandlingEffects(x, kHandlingGroupSelfWeight, kHandlingGroupSelfWeight, c.a, l, M,
+                                 V, V2, R4, R5);
+        if (c.suction) {
+            d.ComputeHandlingEffects(x, kHandlingGroupFormSuction, kHandlingGroupFormSuction, c.a,
+                                     l, M4, V, V2, R4, R5);
+        }
+        r.Mg[k][i] = M + M4;
+        r.fb[k][i] = PrestressBottom(d, sec, i) - 12 * r.Mg[k][i] / sec.Sb[i];
+        r.ft[k][i] = PrestressTop(d, sec, i) + 12 * r.Mg[k][i] / sec.St[i];
+    }
+}
+
+// Release strength case `k` needs for its compression, and the largest of the cases with the
+// case that governs. The stresses do not depend on f'ci: a case that needs more than the input
+// settles in its second pass. The pass limit guards the search all the same.
+void SettleCaseStrength(CKordelDoc& d, const StripStresses& r, int k, double& largest) {
+    const double fci = d.m_dBeamFci;
+    const double coef = d.m_dReleaseCompressionCoef;
+    double f = fci;
+    for (int pass = 1; pass <= 20; ++pass) {
+        for (int i = 0; i < kStationCount; ++i) {
+            f = std::max({f, ReleaseStrengthForCompression(r.fb[k][i], coef),
+                          ReleaseStrengthForCompression(r.ft[k][i], coef)});
+        }
+        if (d.m_dStripFci < f) d.m_dStripFci = f;
+        if (largest < f) {
+            d.m_nStripGoverningCase = k;
+            largest = f;
+        }
+        if (fci < f) {
+            const bool settled = std::fabs(f - d.m_adStripCaseFci[k]) <= 0.01;
+            d.m_adStripCaseFci[k] = f;
+            if (settled) {
+                d.m_abStripCaseConverged[k] = 1;
+                break;
+            }
+        } else {
+            d.m_adStripCaseFci[k] = fci;
+            d.m_abStripCaseConverged[k] = 1;
+            break;
+        }
+    }
+}
+
+// Results of every evaluated case, with the tension-tie steel at the largest strength needed.
+void StripCaseResults(CKordelDoc& d, const HandlingSections& sec, const StripStresses& r) {
+    const double tieLimit = StrippingTieTensionLimit(d.m_dStripFci);
+    const double bw = d.m_nWebCount > 0 ? d.m_nWebCount * d.m_dWebWidth : d.m_dWebWidth;
+    for (int k = 0; k < kStripCaseCount; ++k) {
+        if (d.m_abStripCaseActive[k] == 0) continue;
+        for (int i = 0; i < kStationCount; ++i) {
+            if (k == d.m_nStripGoverningCase) {
+                d.m_adStripPrestressBottom[i] = PrestressBottom(d, sec, i);
+                d.m_adStripPrestressTop[i] = PrestressTop(d, sec, i);
+            }
+            d.m_adStripGirderBottom[i][k] = 12 * r.Mg[k][i] / sec.Sb[i];
+            d.m_adStripGirderTop[i][k] = 12 * r.Mg[k][i] / sec.St[i];
+            d.m_adStripTotalBottom[i][k] = r.fb[k][i];
+            d.m_adStripTotalTop[i][k] = r.ft[k][i];
+            double area = 0;
+            if (r.ft[k][i] < tieLimit && r.fb[k][i] > 0) {
+                area = TensionTieSteelArea(r.fb[k][i], r.ft[k][i], d.m_dSectionHeight,
+                                           d.m_dTopFlangeThickness, d.m_dTopFlangeWidth, bw,
+                                           d.m_dTensionTieSteelStress);
+                d.m_abStripCaseTensionSteel[k] = 1;
+            }
+            d.m_adStripTensionSteelArea[i][k] = area;
+        }
+    }
+}
+
 }  // namespace
 
 void CKordelDoc::SetReleaseAllowables() {
@@ -80,19 +224,7 @@ void CKordelDoc::CheckStripping() {
 
     const HandlingSections sec =
         HandlingSectionsOf(*this, HandlingSectionCase(m_nTransformStrandsMode, false));
-    std::string problem;
-    const int badStation = FirstUnusableSection(sec);
-    if (!(fci > 0))
-        problem = Format("the release strength f'ci (%.3f ksi) is not positive", fci);
-    else if (!(L > 0))
-        problem = Format("the girder length (%.2f ft) is not positive", L);
-    else if (badStation >= 0) {
-        problem = Format("the section properties at station %d are not positive", badStation);
-    } else if (!(m_dReleaseCompressionCoef > 0)) {
-        problem = "the release compression coefficient is not positive";
-    } else if (!(m_dTensionTieSteelStress > 0)) {
-        problem = "the stress of the tension-tie steel is not positive";
-    }
+    const std::string problem = StrippingProblem(*this, sec);
     if (!problem.empty()) {
         platform::ShowMessage("Stripping check: " + problem +
                               ". The stripping cases are not checked.");
@@ -105,111 +237,19 @@ void CKordelDoc::CheckStripping() {
     const HandlingImpact suction{kHandlingGroupFormSuction, m_dImpactFormSuction / 100};
     BuildHandlingLoads(&suction, 1);
 
-    const double aL = m_dLiftSupportLeft;
-    const double bR = m_dLiftSupportRight;
-    const StripCaseSupports cases[kStripCaseCount] = {
-        {0.0, 0.0, false, true},
-        {aL, bR, false, true},
-        {aL, bR, true, m_dImpactFormSuction != 0},
-        {0.0, bR, true, bR != 0},
-        {aL, 0.0, true, aL != 0},
-    };
-
-    // Stresses of case k at every station, ksi: fb bottom, ft top, Mg the girder moment, k-ft.
-    double fb[kStripCaseCount][kStationCount] = {};
-    double ft[kStripCaseCount][kStationCount] = {};
-    double Mg[kStripCaseCount][kStationCount] = {};
-    const auto prestressBottom = [&](int i) {
-        return m_adPrestressForceRelease[i] *
-               (1 / sec.A[i] + m_adStrandEccentricity[i][kEccentricityRelease] / sec.Sb[i]);
-    };
-    const auto prestressTop = [&](int i) {
-        return m_adPrestressForceRelease[i] *
-               (1 / sec.A[i] - m_adStrandEccentricity[i][kEccentricityRelease] / sec.St[i]);
-    };
-
     // Required release strength, case by case.
+    StripCaseSupports cases[kStripCaseCount];
+    StripCasesOf(*this, cases);
+    StripStresses stresses;
     double largest = -100000000.0;
     for (int k = 0; k < kStripCaseCount; ++k) {
-        const StripCaseSupports& c = cases[k];
         m_abStripCaseActive[k] = 0;
-        if (!c.evaluated) continue;
-        const double l = L - c.a - c.b;
-        if (!(l > 0)) {
-            platform::ShowMessage(Format(
-                "Stripping check: the supports of case %s leave no span between them (girder "
-                "length %.2f ft, supports %.2f ft from the left end and %.2f ft from the right "
-                "end). The case is not checked.",
-                kStripCaseNames[k], L, c.a, c.b));
-            continue;
-        }
+        if (!cases[k].evaluated || !CaseHasSpan(cases[k], L, k)) continue;
         m_abStripCaseActive[k] = 1;
-        for (int i = 0; i < kStationCount; ++i) {
-            const double x = m_adStationX[i] + m_dStripEndOffset;
-            double M = 0, M4 = 0, V = 0, V2 = 0, R4 = 0, R5 = 0;
-            ComputeHandlingEffects(x, kHandlingGroupSelfWeight, kHandlingGroupSelfWeight, c.a, l, M,
-                                   V, V2, R4, R5);
-            if (c.suction) {
-                ComputeHandlingEffects(x, kHandlingGroupFormSuction, kHandlingGroupFormSuction, c.a,
-                                       l, M4, V, V2, R4, R5);
-            }
-            Mg[k][i] = M + M4;
-            fb[k][i] = prestressBottom(i) - 12 * Mg[k][i] / sec.Sb[i];
-            ft[k][i] = prestressTop(i) + 12 * Mg[k][i] / sec.St[i];
-        }
-
-        // The stresses do not depend on f'ci: a case that needs more than the input settles in
-        // its second pass. The pass limit guards the search all the same.
-        double f = fci;
-        for (int pass = 1; pass <= 20; ++pass) {
-            for (int i = 0; i < kStationCount; ++i) {
-                f = std::max({f, fb[k][i] / m_dReleaseCompressionCoef,
-                              ft[k][i] / m_dReleaseCompressionCoef});
-            }
-            if (m_dStripFci < f) m_dStripFci = f;
-            if (largest < f) {
-                m_nStripGoverningCase = k;
-                largest = f;
-            }
-            if (fci < f) {
-                const bool settled = std::fabs(f - m_adStripCaseFci[k]) <= 0.01;
-                m_adStripCaseFci[k] = f;
-                if (settled) {
-                    m_abStripCaseConverged[k] = 1;
-                    break;
-                }
-            } else {
-                m_adStripCaseFci[k] = fci;
-                m_abStripCaseConverged[k] = 1;
-                break;
-            }
-        }
+        CaseStresses(*this, sec, cases[k], k, stresses);
+        SettleCaseStrength(*this, stresses, k, largest);
     }
-
-    // Results of every evaluated case, with the tension-tie steel at the largest strength needed.
-    const double tieLimit = StrippingTieTensionLimit(m_dStripFci);
-    const double bw = m_nWebCount > 0 ? m_nWebCount * m_dWebWidth : m_dWebWidth;
-    for (int k = 0; k < kStripCaseCount; ++k) {
-        if (m_abStripCaseActive[k] == 0) continue;
-        for (int i = 0; i < kStationCount; ++i) {
-            if (k == m_nStripGoverningCase) {
-                m_adStripPrestressBottom[i] = prestressBottom(i);
-                m_adStripPrestressTop[i] = prestressTop(i);
-            }
-            m_adStripGirderBottom[i][k] = 12 * Mg[k][i] / sec.Sb[i];
-            m_adStripGirderTop[i][k] = 12 * Mg[k][i] / sec.St[i];
-            m_adStripTotalBottom[i][k] = fb[k][i];
-            m_adStripTotalTop[i][k] = ft[k][i];
-            double area = 0;
-            if (ft[k][i] < tieLimit && fb[k][i] > 0) {
-                area = TensionTieForce(fb[k][i], ft[k][i], m_dSectionHeight, m_dTopFlangeThickness,
-                                       m_dTopFlangeWidth, bw) /
-                       m_dTensionTieSteelStress;
-                m_abStripCaseTensionSteel[k] = 1;
-            }
-            m_adStripTensionSteelArea[i][k] = area;
-        }
-    }
+    StripCaseResults(*this, sec, stresses);
 
     // The allowables are those of the input release strength.
     m_dStripFci = fci;
