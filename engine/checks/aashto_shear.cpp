@@ -105,10 +105,6 @@ double ShearDensityFactor(int concreteType, double lambdaGirder) {
     }
 }
 
-double SqrtKsi(double fc) {
-    return fc > 0.0 ? std::sqrt(fc) : 0.0;
-}
-
 double SqrtPsiInKsi(double fc) {
     return fc > 0.0 ? std::sqrt(1000.0 * fc) / 1000.0 : 0.0;
 }
@@ -139,77 +135,6 @@ double StandardVci(double lambda, double fc, double bv, double d, double Vd, dou
 
 double StandardVcw(double lambda, double fc, double fpc, double bv, double d, double Vp) {
     return (3.5 * lambda * SqrtPsiInKsi(fc) + 0.3 * fpc) * bv * d + Vp;
-}
-
-namespace {
-
-/// n / d, or 0 where d is 0 or the quotient is not a finite number.
-double Ratio(double n, double d) {
-    if (d == 0.0) return 0.0;
-    const double q = n / d;
-    return std::isfinite(q) ? q : 0.0;
-}
-
-}  // namespace
-
-double RequiredStirrupShear(double demand, double Vc, double Vp, bool vcHoldsVp) {
-    return std::max(vcHoldsVp ? demand - Vc : demand - Vc - Vp, 0.0);
-}
-
-double StirrupShear(double cot, double Av, double fy, double dv) {
-    return cot * Av * fy * dv / 12.0;
-}
-
-double StirrupShearByTan(double Av, double fy, double dv, double tanTheta) {
-    return Ratio(Av * fy * dv, 12.0 * tanTheta);
-}
-
-double SimplifiedCotTheta(double fpc, double fc) {
-    return std::clamp(1.0 + Ratio(3.0 * fpc, SqrtKsi(fc)), 0.0, 1.8);
-}
-
-double RequiredStirrupArea(double Vs, double tanTheta, double fy, double dv) {
-    return Ratio(12.0 * Vs * tanTheta, fy * dv);
-}
-
-double MinimumStirrupArea(double lambda, double fc, double bv, double fy) {
-    return Ratio(12.0 * 0.0316 * lambda * SqrtKsi(fc) * bv, fy);
-}
-
-ShearResistance NominalShearResistance(double Vc, double Vs, double Vp, double fc, double bv,
-                                       double dv, bool vcHoldsVp) {
-    const double crushing = 0.25 * fc * bv * dv;
-    if (vcHoldsVp) return {Vc + Vs, crushing};
-    return {Vc + Vs + Vp, crushing + Vp};
-}
-
-double StirrupSpacingStressLimit(double fc) {
-    return 0.125 * fc;
-}
-
-double MaxStirrupSpacing(double vu, double limit, double dv) {
-    return vu < limit ? std::min(0.8 * dv, 24.0) : std::min(0.4 * dv, 12.0);
-}
-
-double LongitudinalFlexureForce(double Mu, double phi, double dv) {
-    return Ratio(12.0 * std::fabs(Mu), phi * dv);
-}
-
-double LongitudinalShearForce(double Vu, double phi, double Vp) {
-    return std::fabs(Ratio(Vu, phi) - Vp);
-}
-
-double LongitudinalTensionDemand(double flexure, double shear, double Vs, double cot) {
-    return flexure + (shear - 0.5 * Vs) * cot;
-}
-
-double LongitudinalTensionAtBearing(double Vu, double phi, double Vp, double Vs, double cot) {
-    const double demand = Ratio(Vu, phi) - Vp;
-    return (demand - 0.5 * Vs) * cot;
-}
-
-double LongitudinalTensionCapacity(double Aps, double fps, double As, double fy) {
-    return Aps * fps + As * fy;
 }
 
 double StirrupAreaAt(const double (*zones)[kStirrupZoneValueCount], int zoneCount, bool barLayout,

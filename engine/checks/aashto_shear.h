@@ -6,6 +6,9 @@
 // ComputeVerticalShear passes its members.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "document/model_limits.h"
 #include "document/results_shear.h"
 
@@ -55,7 +58,9 @@ double ShearDensityFactor(int concreteType, double lambdaGirder);
 double SectionalVc(double beta, double lambda, double fc, double bv, double dv);
 
 /// sqrt(f'c) in ksi of f'c in ksi; 0 for a strength that is not positive.
-double SqrtKsi(double fc);
+inline double SqrtKsi(double fc) {
+    return fc > 0.0 ? std::sqrt(fc) : 0.0;
+}
 /// sqrt(f'c) of the Standard Specifications' psi formulas, returned in ksi: sqrt(1000 f'c) / 1000.
 double SqrtPsiInKsi(double fc);
 
@@ -78,6 +83,13 @@ double StandardVci(double lambda, double fc, double bv, double d, double Vd, dou
 // AASHTO Standard Specifications 17th ed. Art. 9.20.2.3, Eq. 9-29
 double StandardVcw(double lambda, double fc, double fpc, double bv, double d, double Vp);
 
+/// n / d, or 0 where d is 0 or the quotient is not a finite number.
+inline double QuotientOrZero(double n, double d) {
+    if (d == 0.0) return 0.0;
+    const double q = n / d;
+    return std::isfinite(q) ? q : 0.0;
+}
+
 // ---- Stirrups, resistance and the longitudinal reinforcement of the LRFD methods --------------
 // Stirrup areas Av are per foot of girder (in2/ft), so the spacing s of the code's equations is
 // 12 in. The Vc of the simplified procedure (Vcw) holds Vp already: `vcHoldsVp` leaves Vp out
@@ -86,32 +98,44 @@ double StandardVcw(double lambda, double fc, double fpc, double bv, double d, do
 /// Shear Vs (kip) the stirrups must carry: Vu / phi - Vc - Vp, at least 0, with `demand` = Vu /
 /// phi (kip); Vp left out when `vcHoldsVp`.
 // AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-1
-double RequiredStirrupShear(double demand, double Vc, double Vp, bool vcHoldsVp);
+inline double RequiredStirrupShear(double demand, double Vc, double Vp, bool vcHoldsVp) {
+    return std::max(vcHoldsVp ? demand - Vc : demand - Vc - Vp, 0.0);
+}
 
 /// Vs = Av fy dv cot(theta) / s of vertical stirrups, kip, with cot(theta) `cot`, Av in2/ft, fy
 /// ksi and dv in.
 // AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-4
-double StirrupShear(double cot, double Av, double fy, double dv);
+inline double StirrupShear(double cot, double Av, double fy, double dv) {
+    return cot * Av * fy * dv / 12.0;
+}
 
 /// The same Vs written with tan(theta): Av fy dv / (s tan(theta)), kip; 0 where tan(theta) is 0
 /// or the quotient is not finite.
 // AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-4
-double StirrupShearByTan(double Av, double fy, double dv, double tanTheta);
+inline double StirrupShearByTan(double Av, double fy, double dv, double tanTheta) {
+    return QuotientOrZero(Av * fy * dv, 12.0 * tanTheta);
+}
 
 /// cot(theta) of the simplified procedure where Vci governs: 1 + 3 fpc / sqrt(f'c), within 0
 /// (a tensile fpc: the stirrups are then not counted) and 1.8; fpc and f'c in ksi.
 // AASHTO LRFD 6th ed. Art. 5.8.3.4.3, Eq. 5.8.3.4.3-4
-double SimplifiedCotTheta(double fpc, double fc);
+inline double SimplifiedCotTheta(double fpc, double fc) {
+    return std::clamp(1.0 + QuotientOrZero(3.0 * fpc, SqrtKsi(fc)), 0.0, 1.8);
+}
 
 /// Stirrup area (in2/ft) for the shear Vs (kip): s Vs tan(theta) / (fy dv), Eq. 5.8.3.3-4 solved
 /// for Av; 0 where fy dv is 0.
 // AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-4
-double RequiredStirrupArea(double Vs, double tanTheta, double fy, double dv);
+inline double RequiredStirrupArea(double Vs, double tanTheta, double fy, double dv) {
+    return QuotientOrZero(12.0 * Vs * tanTheta, fy * dv);
+}
 
 /// Minimum transverse reinforcement, in2/ft: 0.0316 lambda sqrt(f'c) bv s / fy (f'c and fy in ksi,
 /// bv in); 0 where fy is 0.
 // AASHTO LRFD 6th ed. Art. 5.8.2.5, Eq. 5.8.2.5-1
-double MinimumStirrupArea(double lambda, double fc, double bv, double fy);
+inline double MinimumStirrupArea(double lambda, double fc, double bv, double fy) {
+    return QuotientOrZero(12.0 * 0.0316 * lambda * SqrtKsi(fc) * bv, fy);
+}
 
 /// Nominal shear resistance Vn = Vc + Vs + Vp and its upper limit 0.25 f'c bv dv + Vp, kip; Vp
 /// left out of both when `vcHoldsVp`.
@@ -120,42 +144,62 @@ struct ShearResistance {
     double VnMax = 0;
 };
 // AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-1 and 5.8.3.3-2
-ShearResistance NominalShearResistance(double Vc, double Vs, double Vp, double fc, double bv,
-                                       double dv, bool vcHoldsVp);
+inline ShearResistance NominalShearResistance(double Vc, double Vs, double Vp, double fc, double bv,
+                                              double dv, bool vcHoldsVp) {
+    const double crushing = 0.25 * fc * bv * dv;
+    if (vcHoldsVp) return {Vc + Vs, crushing};
+    return {Vc + Vs + Vp, crushing + Vp};
+}
 
 /// Shear stress (ksi) at which the stirrup spacing limits tighten: 0.125 f'c.
 // AASHTO LRFD 6th ed. Art. 5.8.2.7
-double StirrupSpacingStressLimit(double fc);
+inline double StirrupSpacingStressLimit(double fc) {
+    return 0.125 * fc;
+}
 
 /// Maximum stirrup spacing, in: 0.8 dv, at most 24 in, where the shear stress `vu` lies below
 /// `limit` (StirrupSpacingStressLimit); else 0.4 dv, at most 12 in.
 // AASHTO LRFD 6th ed. Art. 5.8.2.7, Eq. 5.8.2.7-1 and 5.8.2.7-2
-double MaxStirrupSpacing(double vu, double limit, double dv);
+inline double MaxStirrupSpacing(double vu, double limit, double dv) {
+    return vu < limit ? std::min(0.8 * dv, 24.0) : std::min(0.4 * dv, 12.0);
+}
 
 /// Flexure term of the longitudinal reinforcement demand, kip: |Mu| / (phi dv) with Mu in k-ft,
 /// dv in in; 0 where phi dv is 0.
 // AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
-double LongitudinalFlexureForce(double Mu, double phi, double dv);
+inline double LongitudinalFlexureForce(double Mu, double phi, double dv) {
+    return QuotientOrZero(12.0 * std::fabs(Mu), phi * dv);
+}
 
 /// Shear term of the longitudinal reinforcement demand before the stirrups: |Vu / phi - Vp|, kip
 /// (Vu / phi taken as 0 where phi is 0).
 // AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
-double LongitudinalShearForce(double Vu, double phi, double Vp);
+inline double LongitudinalShearForce(double Vu, double phi, double Vp) {
+    return std::fabs(QuotientOrZero(Vu, phi) - Vp);
+}
 
 /// Longitudinal reinforcement demand, kip: flexure + (shear - 0.5 Vs) cot(theta), with the terms
 /// of LongitudinalFlexureForce and LongitudinalShearForce.
 // AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
-double LongitudinalTensionDemand(double flexure, double shear, double Vs, double cot);
+inline double LongitudinalTensionDemand(double flexure, double shear, double Vs, double cot) {
+    return flexure + (shear - 0.5 * Vs) * cot;
+}
 
 /// Longitudinal reinforcement demand at the inside edge of a simple span's bearing, where the
 /// moment is nil, kip: (Vu / phi - Vp - 0.5 Vs) cot(theta) of the critical section (Vu / phi
 /// taken as 0 where phi is 0).
 // AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-2
-double LongitudinalTensionAtBearing(double Vu, double phi, double Vp, double Vs, double cot);
+inline double LongitudinalTensionAtBearing(double Vu, double phi, double Vp, double Vs,
+                                           double cot) {
+    const double demand = QuotientOrZero(Vu, phi) - Vp;
+    return (demand - 0.5 * Vs) * cot;
+}
 
 /// Tensile capacity of the longitudinal steel on the flexural tension side, kip: Aps fps + As fy.
 // AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
-double LongitudinalTensionCapacity(double Aps, double fps, double As, double fy);
+inline double LongitudinalTensionCapacity(double Aps, double fps, double As, double fy) {
+    return Aps * fps + As * fy;
+}
 
 /// Stirrup area (in2/ft) the zones provide at `xg` ft from the girder's left end. The zone is
 /// the first whose end is not below xg. Bar layouts: a point within the bars gets the zone's
