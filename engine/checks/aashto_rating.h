@@ -7,11 +7,15 @@ namespace kordel {
 
 /// Strand stress limit of the inventory rating, ksi: 0.8 fpy.
 // AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6B.5.3.3 (prestressing steel, inventory)
-double InventoryStrandStressLimit(double fpy);
+inline double InventoryStrandStressLimit(double fpy) {
+    return 0.8 * fpy;
+}
 
 /// Strand stress limit of the operating rating, ksi: 0.9 fpy.
 // AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6B.5.3.3 (prestressing steel, operating)
-double OperatingStrandStressLimit(double fpy);
+inline double OperatingStrandStressLimit(double fpy) {
+    return 0.9 * fpy;
+}
 
 /// Strand stress change per unit of girder-bottom concrete stress: n e / yb, with n = Ep / Ec the
 /// modular ratio of the strands (Ep, Ec in ksi; 0 where Ec is not positive), e the strand
@@ -19,6 +23,9 @@ double OperatingStrandStressLimit(double fpy);
 /// concrete stress varies linearly from 0 at the centroid to fb at the bottom, so at the strands
 /// it is fb e / yb, and the bonded strand takes n times it. 0 where yb is 0.
 // AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6B.5.3.3 (strand stress under service loads)
-double StrandStressPerBottomStress(double Ep, double Ec, double e, double yb);
+inline double StrandStressPerBottomStress(double Ep, double Ec, double e, double yb) {
+    const double n = Ec > 0.0 ? Ep / Ec : 0.0;  // Ep / Ec
+    return yb != 0.0 ? e * n / yb : 0.0;
+}
 
 }  // namespace kordel

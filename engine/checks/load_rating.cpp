@@ -216,9 +216,14 @@ struct StationRatingInput {
     LoadEffectRecord V{};           // shears, kip, likewise
 };
 
-// Permanent-load stresses at the girder bottom and top of station `i`, with the loss forces of
-// the detailed method.
-void PermanentStresses(const CKordelDoc& d, const RatingStage& st, int i, StationRatingInput& in) {
+// Permanent-load stresses at the girder bottom and top of station `i`, ksi, with the loss forces
+// of the detailed method.
+struct PermanentStress {
+    double bottom = 0;
+    double top = 0;
+};
+
+PermanentStress PermanentStresses(const CKordelDoc& d, const RatingStage& st, int i) {
     const LoadCaseStress& L = d.m_aLoadCaseStress[i];
     double perm[2] = {};
     for (const int f : {kFibreGirderBottom, kFibreGirderTop}) {
@@ -234,8 +239,7 @@ void PermanentStresses(const CKordelDoc& d, const RatingStage& st, int i, Statio
         perm[kFibreGirderBottom] += Ls[kLossStressToDeckBottom] + Ls[kLossStressDeckToFinalBottom];
         perm[kFibreGirderTop] += Ls[kLossStressToDeckTop] + Ls[kLossStressDeckToFinalTop];
     }
-    in.fbPerm = perm[kFibreGirderBottom];
-    in.ftPerm = perm[kFibreGirderTop];
+    return {perm[kFibreGirderBottom], perm[kFibreGirderTop]};
 }
 
 // Effective stress of the strands at station `i`, ksi: the effective force over the area of all
@@ -248,33 +252,35 @@ double EffectiveStrandStress(const CKordelDoc& d, int i) {
 }
 
 StationRatingInput StationRatingInputOf(const CKordelDoc& d, const RatingStage& st, int i) {
-    StationRatingInput in;
-    PermanentStresses(d, st, i, in);
+    const PermanentStress perm = PermanentStresses(d, st, i);
     const LoadCaseStress& L = d.m_aLoadCaseStress[i];
-    in.fbLive = LiveLoadOrNone(
+    const double fbLive = LiveLoadOrNone(
         L[kStressLiveLoad][kFibreGirderBottom] + L[kStressPedestrian][kFibreGirderBottom],
         st.liveStressScale);
-    in.ftLive =
+    const double ftLive =
         LiveLoadOrNone(L[kStressLiveLoad][kFibreGirderTop] + L[kStressPedestrian][kFibreGirderTop],
                        st.liveStressScale);
-    in.M = WithoutRoundOffLiveLoad(d.m_aMoment[i], st.liveMomentScale);
-    in.V = WithoutRoundOffLiveLoad(d.m_aShear[i], st.liveShearScale);
-    in.fpb =
-        d.m_aPrestressStress[i][kPrestressFinalBottom] + d.m_aPtStress[i][kPtStressFinalBottom];
-    in.fpt = d.m_aPrestressStress[i][kPrestressFinalTop] + d.m_aPtStress[i][kPtStressFinalTop];
-
     // Strand stress changes from the bottom-fibre stresses, scaled to the strand level.
     const double scale = StrandStressPerBottomStress(
         d.m_dStrandEp, d.m_dBeamEc, d.m_adStrandEccentricity[i][kEccentricityService],
         d.m_adCentroidAtStation[i][st.ybCase]);
-    in.dfsDL = scale * in.fbPerm;
-    in.dfsLL = scale * in.fbLive;
-    in.fse = EffectiveStrandStress(d, i);
-
-    in.MrPos = d.m_aFlexureMr[i][kFlexurePositive];
-    in.MrNeg = d.m_aFlexureMr[i][kFlexureNegative];
-    in.phiVn = d.m_dPhiShear * d.m_adShearVr[i];
-    return in;
+    return {
+        .fbPerm = perm.bottom,
+        .ftPerm = perm.top,
+        .fbLive = fbLive,
+        .ftLive = ftLive,
+        .fpb =
+            d.m_aPrestressStress[i][kPrestressFinalBottom] + d.m_aPtStress[i][kPtStressFinalBottom],
+        .fpt = d.m_aPrestressStress[i][kPrestressFinalTop] + d.m_aPtStress[i][kPtStressFinalTop],
+        .dfsDL = scale * perm.bottom,
+        .dfsLL = scale * fbLive,
+        .fse = EffectiveStrandStress(d, i),
+        .MrPos = d.m_aFlexureMr[i][kFlexurePositive],
+        .MrNeg = d.m_aFlexureMr[i][kFlexureNegative],
+        .phiVn = d.m_dPhiShear * d.m_adShearVr[i],
+        .M = WithoutRoundOffLiveLoad(d.m_aMoment[i], st.liveMomentScale),
+        .V = WithoutRoundOffLiveLoad(d.m_aShear[i], st.liveShearScale),
+    };
 }
 
 // Inventory rating factors of station `i`; the Standard Specifications add the compression

@@ -137,18 +137,28 @@ void CaseStresses(CKordelDoc& d, const HandlingSections& sec, const StripCaseSup
     }
 }
 
-// Release strength case `k` needs for its compression, and the largest of the cases with the
-// case that governs. The stresses do not depend on f'ci: a case that needs more than the input
-// settles in its second pass. The pass limit guards the search all the same.
+// Release strength (ksi) the compressions of case `k` need, `coef` f'ci being the compression
+// limit: that of the largest compression at either fibre of any station (the strength grows
+// with the stress), or of a stress that is not a number, which no strength admits.
+double CaseStrengthNeeded(const StripStresses& r, int k, double coef) {
+    double largest = r.fb[k][0];
+    for (int i = 0; i < kStationCount && !std::isnan(largest); ++i) {
+        for (const double f : {r.fb[k][i], r.ft[k][i]}) {
+            if (std::isnan(f) || f > largest) largest = f;
+        }
+    }
+    return ReleaseStrengthForCompression(largest, coef);
+}
+
+// Release strength case `k` needs, and the largest of the cases with the case that governs.
+// The stresses do not depend on f'ci: a case that needs more than the input settles in its
+// second pass. The pass limit guards the search all the same.
 void SettleCaseStrength(CKordelDoc& d, const StripStresses& r, int k, double& largest) {
     const double fci = d.m_dBeamFci;
-    const double coef = d.m_dReleaseCompressionCoef;
+    const double need = CaseStrengthNeeded(r, k, d.m_dReleaseCompressionCoef);
     double f = fci;
     for (int pass = 1; pass <= 20; ++pass) {
-        for (int i = 0; i < kStationCount; ++i) {
-            f = std::max({f, ReleaseStrengthForCompression(r.fb[k][i], coef),
-                          ReleaseStrengthForCompression(r.ft[k][i], coef)});
-        }
+        f = std::max(f, need);
         if (d.m_dStripFci < f) d.m_dStripFci = f;
         if (largest < f) {
             d.m_nStripGoverningCase = k;
