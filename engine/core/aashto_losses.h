@@ -90,6 +90,28 @@ struct RefinedLossTotals {
 // Art. 9.16.2.1, Eq. 9-3
 RefinedLossTotals TotalRefinedLosses(double ES, double RE1, double SH, double CR, double RE2);
 
+// ---- Detensioning: the strands released one group at a time ------------------------------------
+
+/// Elastic shortening (ksi) of the strands once `cut` of the pattern's `total` strands are
+/// released: the share cut / total of the elastic shortening ES of the whole pattern, the
+/// shortening growing with the force released so far. 0 when the pattern has no strands.
+// AASHTO LRFD 6th ed. Art. 5.9.5.2.3a (elastic shortening of pretensioned members); PCI Bridge
+// Design Manual, 3rd ed., Art. 8.7 (stresses at release)
+inline double ElasticShorteningOfStrandsCut(double ES, double cut, double total) {
+    return total > 0 ? ES * cut / total : 0.0;
+}
+
+/// Force (kip) of a group of n strands of area Ap (in2) each, jacked to fpj (ksi), once released:
+/// bonded x n x (fpj - RE - ES) x Ap, with the relaxation before transfer RE and the elastic
+/// shortening ES (ksi) taken off and `bonded` the fraction of its stress the group has developed
+/// at the section.
+// AASHTO LRFD 6th ed. Art. 5.9.5.1 (losses up to transfer) and Art. 5.11.4.1 (transfer length);
+// PCI Bridge Design Manual, 3rd ed., Art. 8.7 (stresses at release)
+inline double StrandGroupForceAtRelease(double bonded, double n, double fpj, double RE, double ES,
+                                        double Ap) {
+    return bonded * n * (fpj - RE - ES) * Ap;
+}
+
 // ---- Refined time-dependent losses: AASHTO LRFD 6th ed. Art. 5.9.5.4
 // -----------------------------
 

@@ -217,6 +217,25 @@ TEST(AashtoLossesTest, ShrinkingDeck) {
     }
 }
 
+TEST(AashtoLossesTest, StrandsReleasedGroupByGroup) {
+    // ES of the whole pattern 12 ksi, 40 strands: 10 cut 12 x 10 / 40 = 3; all cut 12; a pattern
+    // without strands shortens nothing.
+    struct Case {
+        const char* name;
+        double cut, total, es;
+    } cases[] = {
+        {"a quarter cut", 10, 40, 3.0},
+        {"all cut", 40, 40, 12.0},
+        {"no strands", 0, 0, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ElasticShorteningOfStrandsCut(12, c.cut, c.total), c.es, 1e-12) << c.name;
+    // Four 0.5 in strands (0.153 in2) at 202.5 ksi, half developed, RE 2.5 and ES 15 ksi:
+    // 0.5 x 4 x (202.5 - 2.5 - 15) x 0.153 = 2 x 185 x 0.153 = 56.61 kip.
+    EXPECT_NEAR(StrandGroupForceAtRelease(0.5, 4, 202.5, 2.5, 15, 0.153), 56.61, 1e-9);
+    EXPECT_EQ(StrandGroupForceAtRelease(0.0, 4, 202.5, 2.5, 15, 0.153), 0.0);
+}
+
 TEST(AashtoLossesTest, ApproximateLongTermLoss) {
     EXPECT_NEAR(ApproxHumidityFactor(75), 0.95, 1e-12);  // 1.7 - 0.75
     ExpectValue(ApproxStrengthFactor(5.0), 5.0 / 6.0, 1e-12, "gamma_st = 5 / (1 + 5)");
