@@ -59,6 +59,10 @@ TendonEndStresses TendonEndStressesOf(const TendonFrictionAnchorSet& f, double f
     return {fpjt - f.DA, fpjt - 12.0 * f.p * f.xa, fpjt - 12.0 * f.p * Lg};
 }
 
+double PretensionForceAfterLoss(double F, double loss, double Aps) {
+    return F - loss * Aps;
+}
+
 double TendonForceAfterSeating(double fpjt, double FR, double AM, double Apt) {
     return (fpjt - (kAssumedTendonShortening + FR + AM)) * Apt;
 }

@@ -86,6 +86,11 @@ TendonEndStresses TendonEndStressesOf(const TendonFrictionAnchorSet& f, double f
 /// before their own elastic shortening is known.
 inline constexpr double kAssumedTendonShortening = 5.3;
 
+/// Force of the pretensioned strands after a loss, kip: F - loss x Aps, with F the force at the
+/// jacking stress (kip), the loss in ksi and Aps the strand area (in2).
+// AASHTO LRFD 6th ed. Art. 5.9.5.2.3a (the force after the losses at transfer, of fcgp)
+double PretensionForceAfterLoss(double F, double loss, double Aps);
+
 /// Tendon force after seating, kip: (fpjt - (5.3 + FR + AM)) x Apt, the immediate losses being
 /// the friction FR and anchor set AM at mid-length (ksi) and the assumed elastic shortening
 /// kAssumedTendonShortening; fpjt the jacking stress (ksi), Apt the tendon area (in2).

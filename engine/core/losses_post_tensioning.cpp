@@ -191,7 +191,7 @@ PretensionLossTerms ComputePretensionLosses(CKordelDoc& d, const RunSettings& ru
                                                d.m_dBeamEci, d.m_dStrandEp),
                          0.0, SectionMessage("the elastic shortening of the strands"));
     t.SH = ShrinkageLossRefined(d.m_dRelativeHumidity);
-    const double Pi = s.F50 - (t.ES + t.RE1) * run.Aps;  // kip
+    const double Pi = PretensionForceAfterLoss(s.F50, t.ES + t.RE1, run.Aps);  // kip
     const double fcgp = messages.Take(StressAtStrands(Pi, s.A, s.I, s.e, q.Mseg), 0.0,
                                       SectionMessage("the concrete stress at the strands"));
     const LossesToDeck toDeck = PretensionLossesToDeck(d.m_dAgeAtDeckCasting, t.SH, fcgp);
@@ -242,6 +242,14 @@ void StoreLossAtPostTensioningPercent(CKordelDoc& d, double fpj) {
         d.m_adLossSecondStage[kSecondStageLossPercent] =
             d.m_adLossSecondStage[kSecondStageLoss] / fpj * 100.0;
     }
+}
+
+/// The pretensioning force at mid-span after the release losses, computed or specified, kip.
+double PretensionForceAtRelease(const CKordelDoc& d, const RunSettings& run, const MidspanValues& s,
+                                const PretensionLossTerms& t) {
+    const double loss =
+        run.pretensionComputed ? t.ES + t.RE1 : d.m_dSpecifiedReleaseLoss / 100.0 * run.fpj;
+    return PretensionForceAfterLoss(s.F50, loss, run.Aps);
 }
 
 /// Tendon losses at post-tensioning and at final given as percentages.
@@ -366,9 +374,7 @@ void CKordelDoc::ComputeLossesWithPostTensioning() {
         return;
     }
     if (!run.refined) return;
-    const double Pi = run.pretensionComputed
-                          ? s.F50 - (pretension.ES + pretension.RE1) * run.Aps
-                          : s.F50 - m_dSpecifiedReleaseLoss / 100.0 * run.fpj * run.Aps;  // kip
+    const double Pi = PretensionForceAtRelease(*this, run, s, pretension);  // kip
     const SharedQuantities q = ComputeSharedQuantities(*this, run, false, messages);
     StoreFrictionAnchorSet(*this, q.friction);
     StoreTendonStressAlongGirder(*this, run, q.friction, messages);

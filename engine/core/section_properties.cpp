@@ -82,6 +82,22 @@ struct DeckLayers {
     SectionPart overlay;
 };
 
+/// The heights of the design, once the deck modular ratio is known.
+SectionGeometry SectionGeometryOf(const CKordelDoc& d) {
+    const double ts = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;  // structural deck, in
+    return {d.m_dSectionHeight,         ts,
+            ts + d.m_dOverlayThickness, d.m_dHaunchThickness,
+            d.m_dCompositeHeight,       d.m_dDeckModularRatio};
+}
+
+/// The haunch on the girder top and the deck (or the deck with the overlay) on the haunch, at
+/// the effective widths.
+DeckLayers DeckLayersOf(const CKordelDoc& d, const SectionGeometry& g) {
+    return {TransformedLayer(d.m_dHaunchWidth, g.th, g.h, g.nd),
+            TransformedLayer(d.m_dEffFlangeWidth, g.ts, g.h + g.th, g.nd),
+            TransformedLayer(d.m_dEffFlangeWidth2, g.t2, g.h + g.th, g.nd)};
+}
+
 void StoreKernPoints(CKordelDoc& d, StageMessages& messages) {
     const double h = d.m_dSectionHeight;  // in
     if (const auto k = KernPointsOf(d.m_dSectionArea, d.m_dSectionYb, d.m_dSectionIxx, h)) {
@@ -341,15 +357,9 @@ void CKordelDoc::ComputeSectionProperties() {
     StoreModularRatios(*this, messages);
     StoreDevelopedStrandArea(*this);
 
-    const double ts = m_dDeckThickness - m_dWearingSurfaceThickness;  // structural deck, in
-    const SectionGeometry g{m_dSectionHeight,         ts,
-                            ts + m_dOverlayThickness, m_dHaunchThickness,
-                            m_dCompositeHeight,       m_dDeckModularRatio};
+    const SectionGeometry g = SectionGeometryOf(*this);
     StoreEffectiveWidths(*this, g, messages);
-
-    const DeckLayers layers{TransformedLayer(m_dHaunchWidth, g.th, g.h, g.nd),
-                            TransformedLayer(m_dEffFlangeWidth, g.ts, g.h + g.th, g.nd),
-                            TransformedLayer(m_dEffFlangeWidth2, g.t2, g.h + g.th, g.nd)};
+    const DeckLayers layers = DeckLayersOf(*this, g);
     std::array<SectionPart, kMaxStrandGroups + kMaxTendons> steel{};
     for (int i = 0; i < kStationCount; ++i)
         ComputeStationSections(*this, i, g, layers, steel, messages);

@@ -109,8 +109,11 @@ TEST(AashtoPostTensioningTest, EndStressesAfterSeating) {
     EXPECT_NEAR(TendonStressAfterSeating(f, 200, 120, 120, true), at.deadEnd, 1e-12);
 }
 
-TEST(AashtoPostTensioningTest, TendonForceAfterSeating) {
-    // fpjt = 200 ksi, FR = 6 ksi, AM = 4 ksi, 2 in2: (200 - (5.3 + 6 + 4)) x 2 = 369.4 kip.
+TEST(AashtoPostTensioningTest, ForcesAfterLosses) {
+    // Strands: 1115.4 kip at jacking less 20 ksi on 5.508 in2: 1115.4 - 110.16 = 1005.24 kip.
+    EXPECT_NEAR(PretensionForceAfterLoss(1115.4, 20, 5.508), 1005.24, 1e-9);
+    // Tendons: fpjt = 200 ksi, FR = 6 ksi, AM = 4 ksi, 2 in2: (200 - (5.3 + 6 + 4)) x 2 = 369.4
+    // kip.
     EXPECT_NEAR(TendonForceAfterSeating(200, 6, 4, 2), 369.4, 1e-12);
     // With no friction or anchor set only the assumed shortening stays: 194.7 x 2 = 389.4 kip.
     EXPECT_NEAR(TendonForceAfterSeating(200, 0, 0, 2), 389.4, 1e-12);
