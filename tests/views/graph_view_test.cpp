@@ -2,8 +2,10 @@
 // inch unit is one pixel, y flipped; recorded fonts have ascent 0.8 em).
 //
 // The golden files (tests/views/golden/graphs_*) hold every primitive of the three pages of each
-// example on the screen and printed; rewrite them with KORDEL_UPDATE_GOLDEN=1 and read the
-// difference before committing it.
+// example on the screen and printed, in drawing order; a drawing matches when it makes the same
+// picture (the same primitives under the same clips, those that overlap in other colours in the
+// same order). Rewrite them with KORDEL_UPDATE_GOLDEN=1 and read the difference before
+// committing it.
 #include "views/graph_view.h"
 
 #include <gtest/gtest.h>
@@ -670,12 +672,12 @@ TEST_F(GraphViewTest, EveryExampleMatchesItsGoldenDrawings) {
         Example(n);
         const std::string name = "graphs_ex" + std::to_string(n);
         SCOPED_TRACE(name);
-        test::ExpectMatchesGolden(test::Describe(*Screen()), name + "_screen", "views");
+        test::ExpectSamePictureAsGolden(*Screen(), name + "_screen", "views");
         auto printed = Print();
         ASSERT_EQ(printed->PageCount(), 3);
         for (int p = 0; p < 3; ++p) {
-            test::ExpectMatchesGolden(test::Describe(printed->Page(p)),
-                                      name + "_print_p" + std::to_string(p + 1), "views");
+            test::ExpectSamePictureAsGolden(printed->Page(p),
+                                            name + "_print_p" + std::to_string(p + 1), "views");
         }
     }
 }
