@@ -84,8 +84,14 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
     const int n = doc->m_nOutlinePointCount;  // closed: the last point repeats the first
     ASSERT_GT(n, 4);
 
-    // n - 1 sides, then n - 3 triangles at each end for the n - 1 distinct corners.
+    // n - 1 sides and n - 3 triangles at each end for the n - 1 distinct corners, in whatever
+    // order the faces are listed: a triangle repeats its third corner, a side does not.
     EXPECT_EQ(m.sideQuads.size(), std::size_t(n - 1 + 2 * (n - 3)));
+    auto isTriangle = [](const ModelQuad& q) {
+        return q.vertex[3][0] == q.vertex[2][0] && q.vertex[3][1] == q.vertex[2][1] &&
+               q.vertex[3][2] == q.vertex[2][2];
+    };
+    EXPECT_EQ(std::count_if(m.sideQuads.begin(), m.sideQuads.end(), isTriangle), 2 * (n - 3));
     EXPECT_EQ(m.edges.size(), std::size_t(3 * (n - 1)));
     EXPECT_TRUE(m.voidQuads.empty());
     EXPECT_TRUE(m.cylinders.empty());
@@ -104,10 +110,8 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
 
     // The triangles of each end face cover the section: their areas add up to its area.
     double area[2] = {0, 0};  // ft2 at x = -L/2 and x = +L/2
-    for (std::size_t i = std::size_t(n - 1); i < m.sideQuads.size(); ++i) {
-        const ModelQuad& q = m.sideQuads[i];
-        EXPECT_EQ(q.vertex[3][0], q.vertex[2][0]);
-        EXPECT_EQ(q.vertex[3][1], q.vertex[2][1]) << "a triangle repeats its third corner";
+    for (const ModelQuad& q : m.sideQuads) {
+        if (!isTriangle(q)) continue;
         EXPECT_EQ(q.vertex[0][0], q.vertex[1][0]);
         EXPECT_EQ(q.vertex[0][0], q.vertex[2][0]) << "a triangle lies in an end face";
         const double a = 0.5 * Length(Cross(Minus(Corner(q, 1), Corner(q, 0)),
@@ -121,8 +125,8 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
     EXPECT_NEAR(area[1], sectionArea, 0.01 * sectionArea) << "right end face";
 
     // Colours: the faces take colour 0, the edges 0.8 grey.
-    EXPECT_EQ(m.sideQuads.front().colour[0], 0.6f);
-    EXPECT_EQ(m.edges.front().colour[2], 0.8f);
+    for (const ModelQuad& q : m.sideQuads) EXPECT_EQ(q.colour[0], 0.6f);
+    for (const auto& edge : m.edges) EXPECT_EQ(edge.colour[2], 0.8f);
 }
 
 TEST_F(Model3DTest, FacesPointOutOfTheGirderAndOutOfTheVoid) {
