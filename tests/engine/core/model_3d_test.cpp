@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/core/polygon.h"
@@ -210,15 +211,28 @@ TEST_F(Model3DTest, StrandLinesFollowTheProfile) {
     };
     const Expected expected[4] = {
         {{4, 4, 4, 4}, 0}, {{60, 6, 6, 60}, 0}, {{2, 2, 2, 2}, 9}, {{2, 2, 2, 2}, -9}};
+    // Each strand's line, in whatever order the lines are listed: the one that starts where the
+    // strand does.
+    std::vector<bool> taken(lines.size(), false);
     for (int l = 0; l < 4; ++l) {
+        SCOPED_TRACE("strand " + std::to_string(l));
+        std::size_t found = lines.size();
+        for (std::size_t i = 0; i < lines.size() && found == lines.size(); ++i) {
+            if (!taken[i] &&
+                std::abs(double(lines[i].vertex[0][1]) - (expected[l].y[0] / 12 - hh)) < 1e-5 &&
+                std::abs(double(lines[i].vertex[0][2]) - expected[l].z / 12) < 1e-6)
+                found = i;
+        }
+        ASSERT_NE(found, lines.size()) << "no line starts at the strand";
+        taken[found] = true;
         for (int k = 0; k < 4; ++k) {
-            SCOPED_TRACE("line " + std::to_string(l) + " point " + std::to_string(k));
-            EXPECT_NEAR(lines[l].vertex[k][0], xs[k], 1e-4);
-            EXPECT_NEAR(lines[l].vertex[k][1], expected[l].y[k] / 12 - hh, 1e-5);
-            EXPECT_NEAR(lines[l].vertex[k][2], expected[l].z / 12, 1e-6);
+            SCOPED_TRACE("point " + std::to_string(k));
+            EXPECT_NEAR(lines[found].vertex[k][0], xs[k], 1e-4);
+            EXPECT_NEAR(lines[found].vertex[k][1], expected[l].y[k] / 12 - hh, 1e-5);
+            EXPECT_NEAR(lines[found].vertex[k][2], expected[l].z / 12, 1e-6);
         }
     }
-    EXPECT_EQ(lines[0].colour[0], 0.8f);
+    for (const ModelQuad& line : lines) EXPECT_EQ(line.colour[0], 0.8f);
 }
 
 TEST_F(Model3DTest, AHundredFootGirderSeventyTwoInchesHigh) {
@@ -263,8 +277,19 @@ TEST_F(Model3DTest, TheLargestOutlineAndStrandCountBuildWhole) {
     EXPECT_EQ(m.sideQuads.size(), 100u + 2 * 98u);
     EXPECT_EQ(m.edges.size(), 300u);
     EXPECT_EQ(m.strandQuads.size(), 400u);
-    // The last of each list is whole: the last strand line is the mirror of the last group.
-    EXPECT_FLOAT_EQ(m.strandQuads.back().vertex[0][2], -(1 + 199 % 15) / 12.0f);
+    // Every list is whole: each group has its two lines, either side of the centreline, in
+    // whatever order they are listed (places in hundredths of an inch across and up).
+    std::vector<std::pair<long, long>> placed, wanted;
+    for (const ModelQuad& line : m.strandQuads) {
+        placed.emplace_back(std::lround(double(line.vertex[0][2]) * 1200.0),
+                            std::lround((double(line.vertex[0][1]) + 3.0) * 1200.0));
+    }
+    for (int g = 0; g < kMaxStrandGroups; ++g) {
+        for (int side : {1, -1}) wanted.emplace_back(side * (1 + g % 15) * 100, (2 + g % 10) * 100);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(placed, wanted);
 
     // Counts out of range are taken within the arrays' sizes, never past them.
     doc->m_nOutlinePointCount = 5000;
