@@ -366,12 +366,18 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
 
 // ---- The stations a stress graph plots ----------------------------------------------------------
 
-/// The numbers after `label` in every text of `dc` that starts with it, in drawing order.
+/// The numbers after `label` in every text of `dc` that starts with it, down the view (by
+/// baseline, then from the left), whatever order they were drawn in.
 std::vector<double> NumbersAfter(const RecordingDC& dc, const std::string& label) {
+    std::vector<RecordingDC::Op> texts;
+    for (const auto& op : dc.OpsOf(OpKind::Text))
+        if (op.text.rfind(label, 0) == 0) texts.push_back(op);
+    std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+        return a.points[0].y != b.points[0].y ? a.points[0].y < b.points[0].y
+                                              : a.points[0].x < b.points[0].x;
+    });
     std::vector<double> numbers;
-    for (const std::string& t : dc.Texts()) {
-        if (t.rfind(label, 0) == 0) numbers.push_back(std::stod(t.substr(label.size())));
-    }
+    for (const auto& op : texts) numbers.push_back(std::stod(op.text.substr(label.size())));
     return numbers;
 }
 
