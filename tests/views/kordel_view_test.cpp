@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -753,15 +754,24 @@ TEST_F(SheetTest, ZonesElevenToTwentyFillTheRightTableAndAreaZonesStartAtEndLess
     DrawShearZones(*dc, sheet, 0);
     EXPECT_TRUE(Has(dc->Texts(), "Beam Elevation - Shear Steel Layout"));
     // Zone numbers: 1 to 10 right-aligned at 40, 11 and 12 at 405, both from the first row.
-    std::vector<std::pair<std::string, double>> numbers;
+    struct Placed {
+        double right, y;
+    };
+    std::map<std::string, Placed> numbers;  // by the number, blanks left out
     for (const auto& op : dc->OpsOf(OpKind::Text)) {
         const double right = op.points[0].x + 0.6 * 13.0 * static_cast<double>(op.text.size());
         if (std::abs(right - 40.0) < 0.01 || std::abs(right - 405.0) < 0.01)
-            numbers.push_back({op.text, op.points[0].y});
+            numbers[op.text.substr(op.text.find_first_not_of(' '))] = {right, op.points[0].y};
     }
     ASSERT_EQ(numbers.size(), 12u);
-    EXPECT_EQ(numbers[10].first, "11");
-    EXPECT_EQ(numbers[10].second, numbers[0].second);
+    for (int zone = 1; zone <= 12; ++zone) {
+        const auto it = numbers.find(std::to_string(zone));
+        ASSERT_NE(it, numbers.end()) << zone;
+        EXPECT_NEAR(it->second.right, zone <= 10 ? 40.0 : 405.0, 0.01) << zone;
+    }
+    EXPECT_EQ(numbers["11"].y, numbers["1"].y);
+    EXPECT_LT(numbers["1"].y, numbers["2"].y) << "zone 2 below zone 1";
+    EXPECT_LT(numbers["11"].y, numbers["12"].y) << "zone 12 below zone 11";
     // Zone 1 starts at 5 - 4 = 1 ft: the start column, and the first boundary at 1 ft.
     EXPECT_TRUE(Has(dc->Texts(), "  1.00"));
     const double s = std::min(
