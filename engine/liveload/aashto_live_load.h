@@ -40,6 +40,13 @@ inline double VehiclePlusLanePerGirder(double m, double g, double IM, double veh
     return m * g * ((1.0 + IM) * vehicle + lane);
 }
 
+/// Factor from the effect of the lane load in one lane to the effect per girder: m g; the lane
+/// load takes no dynamic load allowance.
+// AASHTO LRFD 6th ed. Art. 3.6.1.2.4, 3.6.2.1
+inline double LaneGirderFactor(double m, double g) {
+    return m * g;
+}
+
 /// True when two design trucks at 90 percent with 90 percent of the lane load give a larger
 /// negative moment than one truck with the whole lane load: `truck` and `lane` the negative
 /// moments of one truck and of the lane, `twoTrucks` that of the two trucks with their 90 percent

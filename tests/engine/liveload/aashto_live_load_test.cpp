@@ -13,22 +13,25 @@ namespace {
 TEST(VehicleLiveLoad, PerGirderWithAndWithoutTheLaneLoad) {
     struct Case {
         double m, g, IM, vehicle, lane;
-        double factor;    // m g (1 + IM)
-        double withLane;  // m g ((1 + IM) vehicle + lane)
+        double factor;      // m g (1 + IM)
+        double laneFactor;  // m g
+        double withLane;    // m g ((1 + IM) vehicle + lane)
         const char* derivation;
     };
     const Case cases[] = {
-        {1.0, 0.6, 0.33, 1000.0, 500.0, 0.798, 1098.0,
+        {1.0, 0.6, 0.33, 1000.0, 500.0, 0.798, 0.6, 1098.0,
          "LRFD, IM = 0.33: 0.6 x 1.33 = 0.798; 0.6 (1330 + 500) = 1098"},
-        {1.2, 0.5, 0.30, 800.0, 0.0, 0.78, 624.0,
-         "Standard Specifications, I = 0.30, multiplier 1.2: 1.2 x 0.5 x 1.3 = 0.78; 0.78 x 800"},
-        {1.0, 0.6, 0.33, 0.0, 100.0, 0.798, 60.0,
+        {1.2, 0.5, 0.30, 800.0, 0.0, 0.78, 0.6, 624.0,
+         "Standard Specifications, I = 0.30, multiplier 1.2: 1.2 x 0.5 x 1.3 = 0.78; 0.78 x 800; "
+         "lane 1.2 x 0.5"},
+        {1.0, 0.6, 0.33, 0.0, 100.0, 0.798, 0.6, 60.0,
          "lane alone: no allowance on the lane load, 0.6 x 100 = 60"},
-        {1.0, 0.8, 0.33, -900.0, -300.0, 1.064, -1197.6,
+        {1.0, 0.8, 0.33, -900.0, -300.0, 1.064, 0.8, -1197.6,
          "negative moment: 0.8 (1.33 x -900 - 300) = 0.8 x -1497 = -1197.6"},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(VehicleGirderFactor(c.m, c.g, c.IM), c.factor, 1e-12) << c.derivation;
+        EXPECT_NEAR(LaneGirderFactor(c.m, c.g), c.laneFactor, 1e-12) << c.derivation;
         EXPECT_NEAR(VehiclePlusLanePerGirder(c.m, c.g, c.IM, c.vehicle, c.lane), c.withLane, 1e-9)
             << c.derivation;
     }
