@@ -212,14 +212,20 @@ std::string CSpanLayoutDlg::SpanLine(int s) const {
 void CSpanLayoutDlg::FillGirderPicker() {
     ResetContent(IDC_SPAN_GIRDER_PICKER);
     m_saLibrarySections.clear();
+    // The section files by name, so the drop-down reads in file-name order and, in a folder of
+    // more than the list holds, the same files are listed every time.
+    std::vector<std::filesystem::path> files;
     std::error_code ec;
-    std::filesystem::directory_iterator it(m_strLibraryFolder, ec);
-    if (ec) return;
-    bool more = false;
-    for (const auto& entry : it) {
+    for (std::filesystem::directory_iterator it(m_strLibraryFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code typeError;
-        if (!entry.is_regular_file(typeError)) continue;
-        if (entry.path().extension() != std::string(".") + kSectionFileExtension) continue;
+        if (!it->is_regular_file(typeError)) continue;
+        if (it->path().extension() != std::string(".") + kSectionFileExtension) continue;
+        files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    bool more = false;
+    for (const std::filesystem::path& file : files) {
         const int index = static_cast<int>(m_saLibrarySections.size());
         if (index == kMaxLibrarySections) {
             more = true;
@@ -228,7 +234,7 @@ void CSpanLayoutDlg::FillGirderPicker() {
         // A file that is no section record is not listed.
         SectionLibRecord record;
         try {
-            platform::Archive ar(platform::ReadWholeFile(entry.path().string()));
+            platform::Archive ar(platform::ReadWholeFile(file.string()));
             SerializeSectionLibRecord(ar, record);
         } catch (const std::exception&) {
             continue;

@@ -174,4 +174,28 @@ double LumpSumLongTermLoss(int superstructureType, double fc) {
     }
 }
 
+RefinedLossTotals TotalRefinedLosses(double ES, double RE1, double SH, double CR, double RE2) {
+    return {ES + RE1, ES + SH + CR + RE2};
+}
+
+ShrinkingDeck ShrinkingDeckOf(double deckThickness, double overlayThickness,
+                              double wearingThickness, double b, double haunchWidth,
+                              double haunchThickness, double hc, double yb) {
+    const double t = deckThickness + overlayThickness - wearingThickness;  // in
+    return {t * b + haunchWidth * haunchThickness, hc - yb - t / 2.0};
+}
+
+double LossTransferToDeck(double SR, double CR, double R1) {
+    return SR + CR + R1;
+}
+
+double LossDeckToFinal(double SD, double CD, double R2, double SS) {
+    return SD + CD + R2 - SS;
+}
+
+double DetailedFinalLoss(double toDeck, double deckToFinal, double ES, double gainNonComposite,
+                         double gainComposite, double gainLiveLoad) {
+    return toDeck + deckToFinal + ES - gainNonComposite - gainComposite - gainLiveLoad;
+}
+
 }  // namespace kordel

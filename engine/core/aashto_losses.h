@@ -77,6 +77,41 @@ double CreepLossRefined(double fcgp, double dfcdp);
 double RelaxationAfterTransfer(int strandKind, CodeEdition designCode, double ES, double SH,
                                double CR);
 
+/// Release and final losses of the refined estimates, ksi.
+struct RefinedLossTotals {
+    double release;  ///< ES + RE1
+    double final;    ///< ES + SH + CR + RE2
+};
+
+/// The release and final losses from the elastic shortening ES, the relaxation before transfer
+/// RE1, the shrinkage SH, the creep CR and the relaxation after transfer RE2 (ksi). RE1 is spent
+/// before the strands are bonded: it is not part of the final loss.
+// AASHTO LRFD 3rd ed. Art. 5.9.5.1, Eq. 5.9.5.1-1; AASHTO Standard Specifications 17th ed.
+// Art. 9.16.2.1, Eq. 9-3
+RefinedLossTotals TotalRefinedLosses(double ES, double RE1, double SH, double CR, double RE2);
+
+// ---- Detensioning: the strands released one group at a time ------------------------------------
+
+/// Elastic shortening (ksi) of the strands once `cut` of the pattern's `total` strands are
+/// released: the share cut / total of the elastic shortening ES of the whole pattern, the
+/// shortening growing with the force released so far. 0 when the pattern has no strands.
+// AASHTO LRFD 6th ed. Art. 5.9.5.2.3a (elastic shortening of pretensioned members); PCI Bridge
+// Design Manual, 3rd ed., Art. 8.7 (stresses at release)
+inline double ElasticShorteningOfStrandsCut(double ES, double cut, double total) {
+    return total > 0 ? ES * cut / total : 0.0;
+}
+
+/// Force (kip) of a group of n strands of area Ap (in2) each, jacked to fpj (ksi), once released:
+/// bonded x n x (fpj - RE - ES) x Ap, with the relaxation before transfer RE and the elastic
+/// shortening ES (ksi) taken off and `bonded` the fraction of its stress the group has developed
+/// at the section.
+// AASHTO LRFD 6th ed. Art. 5.9.5.1 (losses up to transfer) and Art. 5.11.4.1 (transfer length);
+// PCI Bridge Design Manual, 3rd ed., Art. 8.7 (stresses at release)
+inline double StrandGroupForceAtRelease(double bonded, double n, double fpj, double RE, double ES,
+                                        double Ap) {
+    return bonded * n * (fpj - RE - ES) * Ap;
+}
+
 // ---- Refined time-dependent losses: AASHTO LRFD 6th ed. Art. 5.9.5.4
 // -----------------------------
 
@@ -149,6 +184,35 @@ std::optional<double> DeckShrinkageGain(double Ep, double Ec, double dfcdf, doub
 ///   gain = Ep/Ec x 12 M e / I, ksi. nullopt when Ec or I is 0.
 // AASHTO LRFD 6th ed. Art. C5.9.5.1 (elastic gains with gross sections); Art. 5.9.5.4.3b
 std::optional<double> ElasticGain(double Ep, double Ec, double M, double e, double I);
+
+/// The deck whose shrinkage acts on the composite section.
+struct ShrinkingDeck {
+    double Ad;  ///< deck and haunch area, in2
+    double ed;  ///< deck centroid above the composite centroid, in
+};
+
+/// Area and eccentricity of the shrinking deck: with t = deck + overlay - wearing surface
+/// thickness (in), Ad = t b + b_h t_h (b the effective width with the overlay, b_h and t_h the
+/// haunch width and thickness, in) and ed = hc - yb - t / 2 (hc the composite height, yb the
+/// composite centroid, in above the girder bottom).
+// AASHTO LRFD 6th ed. Art. 5.9.5.4.3d (Ad and ed of Eq. 5.9.5.4.3d-2)
+ShrinkingDeck ShrinkingDeckOf(double deckThickness, double overlayThickness,
+                              double wearingThickness, double b, double haunchWidth,
+                              double haunchThickness, double hc, double yb);
+
+/// Time-dependent loss from transfer to deck placement SR + CR + R1, ksi.
+// AASHTO LRFD 6th ed. Art. 5.9.5.4.1, Eq. 5.9.5.4.1-1 (the first bracket)
+double LossTransferToDeck(double SR, double CR, double R1);
+
+/// Time-dependent loss from deck placement to final SD + CD + R2 - SS, ksi.
+// AASHTO LRFD 6th ed. Art. 5.9.5.4.1, Eq. 5.9.5.4.1-1 (the second bracket)
+double LossDeckToFinal(double SD, double CD, double R2, double SS);
+
+/// Final loss of the detailed method: the two stages and the elastic shortening ES, less the
+/// elastic gains of the non-composite loads, the composite loads and the live load (ksi).
+// AASHTO LRFD 6th ed. Art. 5.9.5.1, Eq. 5.9.5.1-1; Art. C5.9.5.1 (elastic gains)
+double DetailedFinalLoss(double toDeck, double deckToFinal, double ES, double gainNonComposite,
+                         double gainComposite, double gainLiveLoad);
 
 // ---- Approximate long-term losses: AASHTO LRFD 6th ed. Art. 5.9.5.3 -----------------------------
 

@@ -55,6 +55,18 @@ double TendonStressAfterSeating(const TendonFrictionAnchorSet& f, double fpjt, d
     return s;
 }
 
+TendonEndStresses TendonEndStressesOf(const TendonFrictionAnchorSet& f, double fpjt, double Lg) {
+    return {fpjt - f.DA, fpjt - 12.0 * f.p * f.xa, fpjt - 12.0 * f.p * Lg};
+}
+
+double PretensionForceAfterLoss(double F, double loss, double Aps) {
+    return F - loss * Aps;
+}
+
+double TendonForceAfterSeating(double fpjt, double FR, double AM, double Apt) {
+    return (fpjt - (kAssumedTendonShortening + FR + AM)) * Apt;
+}
+
 double ShrinkageTimeFactor(double t) {
     t = std::max(t, 0.0);
     return t / (35.0 + t);
@@ -81,6 +93,26 @@ double TendonRelaxationLoss(int strandKind, CodeEdition designCode, double FR, d
     if (strandKind != kStrandLowRelaxation) return stressRelieved;
     if (designCode.IsLrfd()) return 0.3 * stressRelieved;
     return 5.0 - 0.07 * FR - 0.1 * ES - 0.05 * (SH + CR);
+}
+
+LossesToDeck PretensionLossesToDeck(double ageAtDeck, double SH, double fcgp) {
+    const double t = ageAtDeck - 30.0;  // days
+    LossesToDeck d;
+    d.shrinkFactor = ShrinkageTimeFactor(t);
+    d.shrinkage = d.shrinkFactor * SH;
+    d.creepFactor = CreepTimeFactor(t);
+    d.creep = std::max(d.creepFactor * 12.0 * fcgp, 0.0);
+    return d;
+}
+
+PretensionLossTotals TotalPretensionLosses(const PretensionLossTerms& t) {
+    return {t.ES + t.RE1, t.ES + t.SHdeck + t.CRdeck + t.RE1 + t.ESpt,
+            t.ES + t.SH + t.CR + t.RE2 + t.ESpt};
+}
+
+TendonLossTotals TotalTendonLosses(double FR, double AM, double ES, double SH, double CR,
+                                   double RE) {
+    return {FR + AM + ES, FR + AM + ES + SH + CR + RE};
 }
 
 std::optional<double> ConcreteStressAtLevel(double P, double eP, double M, double A, double I,

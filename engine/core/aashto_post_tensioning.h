@@ -69,6 +69,35 @@ std::optional<TendonFrictionAnchorSet> ComputeTendonFrictionAnchorSet(double fpj
 double TendonStressAfterSeating(const TendonFrictionAnchorSet& f, double fpjt, double x, double Lg,
                                 bool fromLeft);
 
+/// Tendon stresses after friction and anchor set at the ends of a tendon, ksi.
+struct TendonEndStresses {
+    double anchorage;      ///< at the stressing anchorage: fpjt - DA
+    double anchorZoneEnd;  ///< where the anchor set dies out: fpjt - 12 p xa
+    double deadEnd;        ///< at the far end of a tendon stressed from one end: fpjt - 12 p Lg
+};
+
+/// The end stresses of a tendon stressed to fpjt (ksi) in a girder `Lg` ft long, from its
+/// friction and anchor set `f`.
+// AASHTO LRFD 6th ed. Art. 5.9.5.2.2b and C5.9.5.2.1; PCI Bridge Design Manual, 3rd ed.,
+// Art. 8.10.2
+TendonEndStresses TendonEndStressesOf(const TendonFrictionAnchorSet& f, double fpjt, double Lg);
+
+/// Elastic shortening of the tendons (ksi) assumed while their force after seating is needed
+/// before their own elastic shortening is known.
+inline constexpr double kAssumedTendonShortening = 5.3;
+
+/// Force of the pretensioned strands after a loss, kip: F - loss x Aps, with F the force at the
+/// jacking stress (kip), the loss in ksi and Aps the strand area (in2).
+// AASHTO LRFD 6th ed. Art. 5.9.5.2.3a (the force after the losses at transfer, of fcgp)
+double PretensionForceAfterLoss(double F, double loss, double Aps);
+
+/// Tendon force after seating, kip: (fpjt - (5.3 + FR + AM)) x Apt, the immediate losses being
+/// the friction FR and anchor set AM at mid-length (ksi) and the assumed elastic shortening
+/// kAssumedTendonShortening; fpjt the jacking stress (ksi), Apt the tendon area (in2).
+// AASHTO LRFD 6th ed. Art. 5.9.5.1 (immediate losses of a post-tensioned member: friction, anchor
+// set and elastic shortening)
+double TendonForceAfterSeating(double fpjt, double FR, double AM, double Apt);
+
 // ---- Time-dependent losses of a post-tensioned girder -------------------------------------------
 
 /// Time factor of the shrinkage of moist-cured concrete t / (35 + t), t in days after the end of
@@ -101,6 +130,61 @@ std::optional<double> TendonElasticShortening(int N, double Ep, double Ec, doubl
 // low-relaxation strand; AASHTO Standard Specifications 17th ed. Art. 9.16.2.1.4, Eq. 9-10A
 double TendonRelaxationLoss(int strandKind, CodeEdition designCode, double FR, double ES, double SH,
                             double CR);
+
+/// Shrinkage and creep losses of the pretensioned strands up to the deck casting, with their time
+/// factors.
+struct LossesToDeck {
+    double shrinkFactor;  ///< ShrinkageTimeFactor of the time to the deck
+    double shrinkage;     ///< shrinkFactor x SH, ksi
+    double creepFactor;   ///< CreepTimeFactor of the time to the deck
+    double creep;         ///< max(creepFactor x 12 fcgp, 0), ksi
+};
+
+/// The shares of the shrinkage loss SH (ksi) and of the creep under fcgp (ksi, the concrete stress
+/// at the strands at release) that occur before a deck cast `ageAtDeck` days after the girder,
+/// counted from 30 days (a deck cast earlier takes no share yet):
+///   t = ageAtDeck - 30, shrinkage = t / (35 + t) x SH, creep = max(t^0.6 / (10 + t^0.6) x 12
+///   fcgp, 0).
+// ACI 209R-92 Art. 2.5, Eq. 2-8 and 2-9; AASHTO LRFD 3rd ed. Art. 5.9.5.4.3, Eq. 5.9.5.4.3-1 (the
+// 12 fcgp term)
+LossesToDeck PretensionLossesToDeck(double ageAtDeck, double SH, double fcgp);
+
+/// The loss terms of the pretensioned strands of a post-tensioned girder, ksi.
+struct PretensionLossTerms {
+    double ES = 0;      ///< elastic shortening at release
+    double RE1 = 0;     ///< relaxation before transfer
+    double SH = 0;      ///< shrinkage
+    double SHdeck = 0;  ///< shrinkage up to the deck casting
+    double CR = 0;      ///< creep
+    double CRdeck = 0;  ///< creep up to the deck casting
+    double RE2 = 0;     ///< relaxation after transfer
+    double ESpt = 0;    ///< elastic shortening by the post-tensioning
+};
+
+/// Total losses of the pretensioned strands of a post-tensioned girder, ksi.
+struct PretensionLossTotals {
+    double release;           ///< ES + RE1
+    double atPostTensioning;  ///< ES + SHdeck + CRdeck + RE1 + ESpt
+    double final;             ///< ES + SH + CR + RE2 + ESpt
+};
+
+/// The release, post-tensioning and final losses of the pretensioned strands from their terms.
+// AASHTO LRFD 3rd ed. Art. 5.9.5.1, Eq. 5.9.5.1-1; AASHTO Standard Specifications 17th ed.
+// Art. 9.16.2.1, Eq. 9-3
+PretensionLossTotals TotalPretensionLosses(const PretensionLossTerms& t);
+
+/// Total losses of the tendons, ksi.
+struct TendonLossTotals {
+    double atPostTensioning;  ///< FR + AM + ES
+    double final;             ///< FR + AM + ES + SH + CR + RE
+};
+
+/// The tendon losses at post-tensioning and at final from friction FR, anchor set AM, elastic
+/// shortening ES, shrinkage SH, creep CR and relaxation RE (ksi).
+// AASHTO LRFD 3rd ed. Art. 5.9.5.1, Eq. 5.9.5.1-2; AASHTO Standard Specifications 17th ed.
+// Art. 9.16.1 (friction) and Art. 9.16.2.1, Eq. 9-3
+TendonLossTotals TotalTendonLosses(double FR, double AM, double ES, double SH, double CR,
+                                   double RE);
 
 /// Concrete stress (ksi) at a level `eLevel` in below the centroid of a section of area A (in2)
 /// and inertia I (in4) under a force P (kip) acting `eP` in below the centroid and a moment M

@@ -46,6 +46,12 @@ EffectiveWidths StandardEffectiveWidths(double L, double deckWidth, double ts, d
             std::min({quarterSpan, deckWidth, 12.0 * t2 + bwe})};
 }
 
+EffectiveWidths AashtoEffectiveWidths(CodeEdition designCode, double L, double deckWidth, double ts,
+                                      double t2, double tf, double btf, double bwo) {
+    if (designCode.IsLrfd()) return {deckWidth, deckWidth};
+    return StandardEffectiveWidths(L, deckWidth, ts, t2, tf, btf, bwo);
+}
+
 std::optional<double> CaltransEffectiveWidth(const CaltransDeck& d) {
     const double Lc = d.exterior ? 12.0 * d.L / 8.0 : 12.0 * d.L / 4.0;  // in
     const double bc = d.exterior ? 6.0 * d.ts + std::max(d.bwo / 2.0, d.btf / 4.0)

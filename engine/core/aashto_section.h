@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include "document/code_edition.h"
 #include "document/model_limits.h"
 #include "engine/core/polygon.h"
 
@@ -59,6 +60,14 @@ struct EffectiveWidths {
 // (effective web width)
 EffectiveWidths StandardEffectiveWidths(double L, double deckWidth, double ts, double t2, double tf,
                                         double btf, double bwo);
+
+/// Effective width of the deck by the design code: under LRFD the deck width belonging to the
+/// girder (its tributary width) for the deck and the deck with overlay alike; under the Standard
+/// Specifications StandardEffectiveWidths. In and ft as there.
+// AASHTO LRFD 6th ed. Art. 4.6.2.6.1; AASHTO Standard Specifications 17th ed. Art. 9.8.3.1 and
+// Art. 9.8.3.2
+EffectiveWidths AashtoEffectiveWidths(CodeEdition designCode, double L, double deckWidth, double ts,
+                                      double t2, double tf, double btf, double bwo);
 
 /// Inputs of the Caltrans effective width.
 struct CaltransDeck {

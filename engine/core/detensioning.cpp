@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_losses.h"
+#include "engine/core/aashto_section.h"
 #include "engine/core/fibre_stress.h"
 #include "engine/core/handling_statics.h"
 #include "engine/core/prestress_messages.h"
@@ -57,6 +59,128 @@ std::vector<double> DetensionSections(const StrandGroup* groups, int count, doub
     return x;
 }
 
+namespace {
+
+/// The relaxation before transfer and the elastic shortening of the whole pattern, ksi, as the
+/// loss method gives them; with specified losses the release loss stands for the shortening.
+struct ReleaseLosses {
+    double RE = 0;
+    double ES = 0;
+};
+
+ReleaseLosses ReleaseLossesOf(const CKordelDoc& d) {
+    ReleaseLosses r;
+    if (d.m_nLossMode != kLossesComputed) {
+        r.ES = d.m_adTotalLoss[kTotalLossRelease];
+        return r;
+    }
+    switch (d.m_nLossMethod) {
+        case kLossStandardSpecs:
+        case kLossLrfd3rd:
+            r.RE = d.m_adLossRelaxation[kRelaxationBeforeTransfer];
+            r.ES = d.m_adLossElasticShortening[kElasticLoss];
+            break;
+        case kLossLrfd6thDetailed:
+            r.ES = d.m_adLossApprox[kApproxDetailedEs];
+            break;
+        case kLossLrfd6thApproximate:
+            r.ES = d.m_adLossElasticShortening[kElasticLoss];
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
+/// The girder's own weight on supports at its two ends (handling load group 0), with the extra
+/// weight of its end blocks.
+void PutGirderWeightOnEnds(CKordelDoc& d) {
+    const double Lg = d.m_dGirderLength;  // ft
+    std::fill(std::begin(d.m_aHandlingDistLoad), std::end(d.m_aHandlingDistLoad),
+              HandlingDistLoad{});
+    std::fill(std::begin(d.m_aHandlingPointLoad), std::end(d.m_aHandlingPointLoad),
+              HandlingPointLoad{});
+    d.m_nHandlingPointLoads = 0;
+    d.m_nHandlingDistLoads = 0;
+    d.m_aHandlingDistLoad[d.m_nHandlingDistLoads++] = {0, d.m_dBeamWeight, d.m_dBeamWeight, 0.0,
+                                                       Lg};
+    if (d.m_bIncludeEndBlocks == 1) {
+        double A0 = 0, yb0 = 0, I0 = 0, bw0 = 0;
+        d.GetStationSectionProps(0, 0, A0, yb0, I0, bw0);
+        const double w =
+            d.m_dSelfWeightMultiplier * d.m_dBeamDensity * (A0 - d.m_dSectionArea) / 144.0;  // klf
+        d.m_aHandlingDistLoad[d.m_nHandlingDistLoads++] = {0, w, w, 0.0, d.m_dEndBlockLength};
+        d.m_aHandlingDistLoad[d.m_nHandlingDistLoads++] = {0, w, w, Lg - d.m_dEndBlockLength, Lg};
+    }
+}
+
+/// The section values and self-weight moment at the critical section `x` ft from the left end.
+DetensionSection DetensionSectionAt(CKordelDoc& d, double x) {
+    DetensionSection sec;
+    double I = 0, bw = 0;
+    d.GetEndZoneSectionProps(x, sec.A, sec.yb, I, bw);
+    sec.Sb = SectionModulus(I, sec.yb).value_or(0.0);
+    sec.St = SectionModulus(I, d.m_dSectionHeight - sec.yb).value_or(0.0);
+    double V = 0, V2 = 0, R4 = 0, R5 = 0;
+    d.ComputeHandlingEffects(x, 0, 0, 0.0, d.m_dGirderLength, sec.M, V, V2, R4, R5);
+    return sec;
+}
+
+/// The elevation and bonded fraction of the group cut `p`-th at every critical section.
+void StoreCutGroup(CKordelDoc& d, int p, const StrandGroup& g, const std::vector<double>& x,
+                   PrestressMessages& messages) {
+    const double Lg = d.m_dGirderLength;                                     // ft
+    const double Lt = d.m_dTransferLength;                                   // ft
+    const double xd = d.m_adStationX[kStationLeftDrape] + d.m_dEndDistance;  // ft from the left
+    const double dE = g[kGroupDebondEnd], dM = g[kGroupDebondMid];
+    for (int i = 0; i < d.m_nDetensionSections; ++i) {
+        const std::optional<double> bonded = BondedStrandFraction(x[i], Lg, Lt, dE, dM);
+        if (!bonded) messages.Show(OffGirderMessage(DebondCaseOf(dE, dM)));
+        const double f = bonded.value_or(0.0);
+        const double y = f == 0.0 ? 0.0
+                                  : DrapedStrandElevation(x[i], Lg, xd, g[kGroupElevationEnd],
+                                                          g[kGroupElevationDrape]);
+        d.m_aDetensionStress[kDetensionElevation][p][i] = y;
+        d.m_aDetensionStress[kDetensionBondedFraction][p][i] = f;
+    }
+    d.m_adDetensionStrandCount[p] = g[kGroupStrands];
+    d.m_adDetensionPullFraction[p] = g[kGroupPullFraction];
+}
+
+/// The fibre stresses at every critical section after the `p`-th cut: every group cut so far at
+/// its stress after the relaxation and the elastic shortening of the strands cut so far (`es`,
+/// ksi), with the self-weight moment.
+void StoreStressesAfterCut(CKordelDoc& d, int p, const DetensionSection* sections, double RE,
+                           double es, PrestressMessages& messages) {
+    const double Ap = d.m_dStrandUnitArea;  // in2
+    const auto fibre = [&](std::optional<double> f) {
+        if (!f) {
+            messages.Show(
+                "Detensioning: a critical section has no area or no section modulus; its stresses "
+                "are taken as 0.");
+        }
+        return f.value_or(0.0);
+    };
+    for (int i = 0; i < d.m_nDetensionSections; ++i) {
+        const DetensionSection& sec = sections[i];
+        double sb = 0.0, st = 0.0;
+        for (int q = 0; q <= p; ++q) {
+            const double F = StrandGroupForceAtRelease(
+                d.m_aDetensionStress[kDetensionBondedFraction][q][i], d.m_adDetensionStrandCount[q],
+                d.m_adDetensionPullFraction[q] * d.m_dStrandFpu, RE, es, Ap);
+            const double e = sec.yb - d.m_aDetensionStress[kDetensionElevation][q][i];
+            sb += fibre(PrestressFibreStress(F, sec.A, e, sec.Sb, true));
+            st += fibre(PrestressFibreStress(F, sec.A, e, sec.St, false));
+        }
+        d.m_aDetensionStress[kDetensionBottom][p][i] =
+            sb + fibre(MomentFibreStress(sec.M, sec.Sb, true));
+        d.m_aDetensionStress[kDetensionTop][p][i] =
+            st + fibre(MomentFibreStress(sec.M, sec.St, false));
+    }
+}
+
+}  // namespace
+
 void CKordelDoc::CheckDetensioning() {
     if (m_nPrestressType == kPostTensioned || m_nPretensionEntryMode == kEntryPrestressForce)
         return;
@@ -67,119 +191,30 @@ void CKordelDoc::CheckDetensioning() {
         for (int p = 0; p < nGroups; ++p) m_anDetensionOrder[p] = p + 1;
     }
 
-    const double Lg = m_dGirderLength;                                   // ft
-    const double Lt = m_dTransferLength;                                 // ft
-    const double xd = m_adStationX[kStationLeftDrape] + m_dEndDistance;  // ft from the left end
-    const double h = m_dSectionHeight;                                   // in
-
     // Critical sections.
-    const std::vector<double> x =
-        DetensionSections(m_aStrandGroup, nGroups, Lg, Lt, kMaxDetensionSections);
+    const std::vector<double> x = DetensionSections(m_aStrandGroup, nGroups, m_dGirderLength,
+                                                    m_dTransferLength, kMaxDetensionSections);
     m_nDetensionSections = static_cast<int>(x.size());
     std::copy(x.begin(), x.end(), m_adDetensionSection);
 
-    // The girder's own weight on supports at its two ends (handling load group 0).
-    std::fill(std::begin(m_aHandlingDistLoad), std::end(m_aHandlingDistLoad), HandlingDistLoad{});
-    std::fill(std::begin(m_aHandlingPointLoad), std::end(m_aHandlingPointLoad),
-              HandlingPointLoad{});
-    m_nHandlingPointLoads = 0;
-    m_nHandlingDistLoads = 0;
-    m_aHandlingDistLoad[m_nHandlingDistLoads++] = {0, m_dBeamWeight, m_dBeamWeight, 0.0, Lg};
-    if (m_bIncludeEndBlocks == 1) {
-        double A0 = 0, yb0 = 0, I0 = 0, bw0 = 0;
-        GetStationSectionProps(0, 0, A0, yb0, I0, bw0);
-        const double w =
-            m_dSelfWeightMultiplier * m_dBeamDensity * (A0 - m_dSectionArea) / 144.0;  // klf
-        m_aHandlingDistLoad[m_nHandlingDistLoads++] = {0, w, w, 0.0, m_dEndBlockLength};
-        m_aHandlingDistLoad[m_nHandlingDistLoads++] = {0, w, w, Lg - m_dEndBlockLength, Lg};
-    }
-
+    PutGirderWeightOnEnds(*this);
     DetensionSection sections[kMaxDetensionSections];
-    for (int i = 0; i < m_nDetensionSections; ++i) {
-        DetensionSection& sec = sections[i];
-        double I = 0, bw = 0;
-        GetEndZoneSectionProps(x[i], sec.A, sec.yb, I, bw);
-        sec.Sb = sec.yb != 0.0 ? I / sec.yb : 0.0;
-        sec.St = h - sec.yb != 0.0 ? I / (h - sec.yb) : 0.0;
-        double V = 0, V2 = 0, R4 = 0, R5 = 0;
-        ComputeHandlingEffects(x[i], 0, 0, 0.0, Lg, sec.M, V, V2, R4, R5);
-    }
+    for (int i = 0; i < m_nDetensionSections; ++i) sections[i] = DetensionSectionAt(*this, x[i]);
 
-    // Relaxation before transfer and elastic shortening, ksi.
-    double RE = 0.0, ES = 0.0;
-    if (m_nLossMode == kLossesComputed) {
-        switch (m_nLossMethod) {
-            case kLossStandardSpecs:
-            case kLossLrfd3rd:
-                RE = m_adLossRelaxation[kRelaxationBeforeTransfer];
-                ES = m_adLossElasticShortening[kElasticLoss];
-                break;
-            case kLossLrfd6thDetailed:
-                ES = m_adLossApprox[kApproxDetailedEs];
-                break;
-            case kLossLrfd6thApproximate:
-                ES = m_adLossElasticShortening[kElasticLoss];
-                break;
-            default:
-                break;
-        }
-    } else {
-        ES = m_adTotalLoss[kTotalLossRelease];
-    }
-
+    const ReleaseLosses losses = ReleaseLossesOf(*this);
     const double N = m_nStrandCount;  // strands of the whole pattern
     if (N <= 0 && nGroups > 0) {
         messages.Show(
             "Detensioning: the pattern's strand count is 0 while strand groups exist; the elastic "
             "shortening of the strands cut is taken as 0.");
     }
-    const double Ap = m_dStrandUnitArea;  // in2
-    const auto fibre = [&](std::optional<double> f) {
-        if (!f) {
-            messages.Show(
-                "Detensioning: a critical section has no area or no section modulus; its stresses "
-                "are taken as 0.");
-        }
-        return f.value_or(0.0);
-    };
-
     double Ncut = 0.0;
     for (int p = 0; p < nGroups; ++p) {
         const StrandGroup& g = m_aStrandGroup[m_anDetensionOrder[p] - 1];
-        const double n = g[kGroupStrands];
-        Ncut += n;
-        for (int i = 0; i < m_nDetensionSections; ++i) {
-            const double dE = g[kGroupDebondEnd], dM = g[kGroupDebondMid];
-            const std::optional<double> bonded = BondedStrandFraction(x[i], Lg, Lt, dE, dM);
-            if (!bonded) messages.Show(OffGirderMessage(DebondCaseOf(dE, dM)));
-            const double f = bonded.value_or(0.0);
-            const double y = f == 0.0 ? 0.0
-                                      : DrapedStrandElevation(x[i], Lg, xd, g[kGroupElevationEnd],
-                                                              g[kGroupElevationDrape]);
-            m_aDetensionStress[kDetensionElevation][p][i] = y;
-            m_aDetensionStress[kDetensionBondedFraction][p][i] = f;
-        }
-        m_adDetensionStrandCount[p] = n;
-        m_adDetensionPullFraction[p] = g[kGroupPullFraction];
-
-        // Every group cut so far, with the elastic shortening of all strands cut so far.
-        const double esShare = N > 0 ? ES * Ncut / N : 0.0;  // ksi
-        for (int i = 0; i < m_nDetensionSections; ++i) {
-            const DetensionSection& sec = sections[i];
-            double sb = 0.0, st = 0.0;
-            for (int q = 0; q <= p; ++q) {
-                const double f = m_aDetensionStress[kDetensionBondedFraction][q][i];
-                const double F = f * m_adDetensionStrandCount[q] *
-                                 (m_adDetensionPullFraction[q] * m_dStrandFpu - RE - esShare) * Ap;
-                const double e = sec.yb - m_aDetensionStress[kDetensionElevation][q][i];
-                sb += fibre(PrestressFibreStress(F, sec.A, e, sec.Sb, true));
-                st += fibre(PrestressFibreStress(F, sec.A, e, sec.St, false));
-            }
-            m_aDetensionStress[kDetensionBottom][p][i] =
-                sb + fibre(MomentFibreStress(sec.M, sec.Sb, true));
-            m_aDetensionStress[kDetensionTop][p][i] =
-                st + fibre(MomentFibreStress(sec.M, sec.St, false));
-        }
+        Ncut += g[kGroupStrands];
+        StoreCutGroup(*this, p, g, x, messages);
+        const double es = ElasticShorteningOfStrandsCut(losses.ES, Ncut, N);  // ksi
+        StoreStressesAfterCut(*this, p, sections, losses.RE, es, messages);
     }
 }
 

@@ -5,9 +5,12 @@
 // factored moments at the piers of the current span.
 // AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; Standard Specifications
 // Art. 3.22, Table 3.22.1A
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_load_combinations.h"
 
 namespace kordel {
 namespace {
@@ -17,9 +20,7 @@ constexpr double kNegativeMomentThreshold = -0.00001;
 
 /// Load factors of one strength group.
 struct GroupFactors {
-    double gammaDC;     ///< component dead loads
-    double gammaDW;     ///< wearing surface
-    double gammaLL;     ///< live load
+    StrengthLoadFactors f;
     int restraintCase;  ///< LoadCase of the restraint moment
 };
 
@@ -38,190 +39,213 @@ double LargerPreferSecond(double a, double b) {
     return a > b ? a : b;
 }
 
+/// The factors of the four strength groups, by StrengthGroup.
+std::array<GroupFactors, kStrengthGroupCount> GroupFactorsOf(const CKordelDoc& d, double eta) {
+    const double gRM = d.m_dRestrainingMomentFactor;
+    const StrengthLoadFactors strengthI{eta, d.m_dStrengthIDeadLoadFactor,
+                                        d.m_dStrengthIWearingSurfaceFactor,
+                                        d.m_dStrengthILiveLoadFactor, gRM};
+    const StrengthLoadFactors strengthII{eta, d.m_dStrengthIIDeadLoadFactor,
+                                         d.m_dStrengthIIWearingSurfaceFactor,
+                                         d.m_dStrengthIILiveLoadFactor, gRM};
+    return {{
+        {strengthI, kCaseRestraintPositive},
+        {strengthII, kCaseRestraintPositive},
+        {strengthI, kCaseRestraintNegative},
+        {strengthII, kCaseRestraintNegative},
+    }};
+}
+
+void ClearFactoredEffects(CKordelDoc& d) {
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int j = 0; j < kStrengthGroupCount; ++j) {
+            d.m_aMuFlexure[i][j] = 0.0;
+            d.m_aFactoredMomentEnvelope[i][j] = 0.0;
+        }
+        d.m_adVuStrengthI[i] = d.m_adMuStrengthI[i] = 0.0;
+        d.m_adVuStrengthII[i] = d.m_adMuStrengthII[i] = 0.0;
+    }
+}
+
+/// The live-load terms of group j at station i; the pedestrian load is Strength I's only.
+LiveTerms LiveTermsOf(const CKordelDoc& d, int j, int i) {
+    const LoadEffectRecord& M = d.m_aMoment[i];
+    const LoadEffectRecord& V = d.m_aShear[i];
+    if (j == kStrengthIPositive || j == kStrengthINegative) {
+        const int design = j == kStrengthIPositive ? kCaseLiveLoad : kCaseLiveLoadNegative;
+        const double Mp = M[kCasePedestrian];
+        const double Vp = V[kCasePedestrian];
+        return LiveTerms{M[design] + Mp,
+                         V[design] + Vp,
+                         M[kCaseLiveLoadGoverning] + Mp,
+                         V[kCaseLiveLoadConcurrent] + Vp,
+                         V[kCaseLiveLoadGoverning] + Vp,
+                         M[kCaseLiveLoadConcurrent] + Mp};
+    }
+    const int design = j == kStrengthIIPositive ? kVehiclePositive : kVehicleNegative;
+    const double* E2M = d.m_aVehicle2Moment[i];
+    const double* E2V = d.m_aVehicle2Shear[i];
+    return LiveTerms{E2M[design],
+                     E2V[design],
+                     E2M[kVehicleGoverning],
+                     E2V[kVehicleConcurrent],
+                     E2V[kVehicleGoverning],
+                     E2M[kVehicleConcurrent]};
+}
+
+/// The factored moments and shears of group j at every station: with the design live load, the
+/// governing live load and the live load concurrent with it.
+void ComputeGroupEffects(CKordelDoc& d, int j, const GroupFactors& g) {
+    const StrengthLoadFactors& f = g.f;
+    for (int i = 0; i < kStationCount; ++i) {
+        const LoadEffectRecord& M = d.m_aMoment[i];
+        const LoadEffectRecord& V = d.m_aShear[i];
+        const double DCm = M[kCaseGirder] + M[kCaseDeck] + M[kCaseOverlay] + M[kCaseDiaphragms] +
+                           M[kCaseOtherNonComposite] + M[kCaseBarriers] +
+                           M[kCaseOtherComposite];  // kip-ft
+        const double DCv = V[kCaseGirder] + V[kCaseDeck] + V[kCaseOverlay] + V[kCaseDiaphragms] +
+                           V[kCaseOtherNonComposite] + V[kCaseBarriers] +
+                           V[kCaseOtherComposite];  // kip
+        const double deadM = FactoredDeadMoment(f, DCm, M[g.restraintCase], M[kCaseWearingSurface]);
+        const double deadV = FactoredDeadShear(f, DCv, V[kCaseWearingSurface]);
+        const LiveTerms L = LiveTermsOf(d, j, i);
+        d.m_aMuFlexure[i][j] = FactoredEffect(f, deadM, L.Mdesign);
+        d.m_aFactoredShearMagnitude[i][j] = FactoredShearMagnitude(f, deadV, L.Vdesign);
+        d.m_aFactoredMomentByGroup[i][j] = FactoredEffect(f, deadM, L.Mgoverning);
+        d.m_aFactoredWork1[i][j] = FactoredShearMagnitude(f, deadV, L.Vconcurrent);
+        d.m_aFactoredWork2[i][j] = FactoredShearMagnitude(f, deadV, L.Vgoverning);
+        d.m_aFactoredWork3[i][j] = FactoredEffect(f, deadM, L.Mconcurrent);
+    }
+}
+
+/// Between each support and its critical section the shear of group j is held at the critical
+/// section's value.
+// AASHTO LRFD 6th ed. Art. 5.8.3.2
+void HoldShearsAtCriticalSections(CKordelDoc& d, int j) {
+    const double xLeft = d.m_adStationX[kStationLeftCritical];
+    const double xRight = d.m_adStationX[kStationRightCritical];
+    for (int i = 0; i < kStationCount; ++i) {
+        int held = -1;
+        if (d.m_adStationX[i] < xLeft) held = kStationLeftCritical;
+        if (d.m_adStationX[i] > xRight) held = kStationRightCritical;
+        if (held < 0) continue;
+        d.m_aFactoredShearMagnitude[i][j] = d.m_aFactoredShearMagnitude[held][j];
+        d.m_aFactoredWork1[i][j] = d.m_aFactoredWork1[held][j];
+        d.m_aFactoredWork2[i][j] = d.m_aFactoredWork2[held][j];
+    }
+}
+
+/// The factored negative moments of a continuous girder's composite section at every station,
+/// for the negative group j (Strength I with the design live load, Strength II with vehicle 2).
+void ComputeNegativeCompositeMoments(CKordelDoc& d, int j, const StrengthLoadFactors& f) {
+    for (int i = 0; i < kStationCount; ++i) {
+        const LoadEffectRecord& M = d.m_aMoment[i];
+        const double LL = j == kStrengthINegative ? M[kCaseLiveLoadNegative]
+                                                  : d.m_aVehicle2Moment[i][kVehicleNegative];
+        d.m_aFactoredMomentEnvelope[i][j] = FactoredNegativeCompositeMoment(
+            f, M[kCaseBarriers] + M[kCaseOtherComposite], M[kCaseWearingSurface],
+            M[kCaseRestraintNegative], LL + M[kCasePedestrian]);
+    }
+}
+
+/// The governing factored moment and shear of each strength limit state at station i, and of
+/// the two together when Strength II is asked for.
+void SelectGoverningEffects(CKordelDoc& d, int i, bool continuous, bool withStrengthII) {
+    const double* Mu = d.m_aMuFlexure[i];
+    const double* Vu = d.m_aFactoredShearMagnitude[i];
+    d.m_adVuStrengthI[i] =
+        LargerPreferSecond(std::abs(Vu[kStrengthIPositive]), std::abs(Vu[kStrengthINegative]));
+    d.m_adMuStrengthI[i] = continuous && Mu[kStrengthINegative] < kNegativeMomentThreshold
+                               ? Mu[kStrengthINegative]
+                               : Mu[kStrengthIPositive];
+    d.m_adVuStrengthII[i] =
+        LargerPreferSecond(std::abs(Vu[kStrengthIIPositive]), std::abs(Vu[kStrengthIINegative]));
+    d.m_adMuStrengthII[i] = continuous && Mu[kStrengthIINegative] < kNegativeMomentThreshold
+                                ? Mu[kStrengthIINegative]
+                                : Mu[kStrengthIIPositive];
+
+    d.m_aMuStrengthI[i][kStrengthMomentPositive] = Mu[kStrengthIPositive];
+    d.m_aMuStrengthII[i][kStrengthMomentPositive] = Mu[kStrengthIIPositive];
+    d.m_aMuStrengthIEnd[i][kStrengthMomentNegativeComposite] =
+        d.m_aFactoredMomentEnvelope[i][kStrengthINegative];
+    d.m_aMuStrengthIIEnd[i][kStrengthMomentNegativeComposite] =
+        d.m_aFactoredMomentEnvelope[i][kStrengthIINegative];
+
+    if (withStrengthII) {
+        d.m_aMuFlexure[i][kStrengthIPositive] = LargerPreferSecond(
+            d.m_aMuFlexure[i][kStrengthIPositive], d.m_aMuFlexure[i][kStrengthIIPositive]);
+        d.m_aFactoredShearMagnitude[i][kStrengthIPositive] =
+            LargerPreferSecond(d.m_aFactoredShearMagnitude[i][kStrengthIPositive],
+                               d.m_aFactoredShearMagnitude[i][kStrengthIIPositive]);
+        double& negative = d.m_aFactoredMomentEnvelope[i][kStrengthINegative];
+        negative = std::min(negative, d.m_aFactoredMomentEnvelope[i][kStrengthIINegative]);
+        const bool second = d.m_adVuStrengthII[i] >= d.m_adVuStrengthI[i];
+        d.m_adVu[i] = second ? d.m_adVuStrengthII[i] : d.m_adVuStrengthI[i];
+        d.m_adMu[i] = second ? d.m_adMuStrengthII[i] : d.m_adMuStrengthI[i];
+    } else {
+        d.m_adVu[i] = d.m_adVuStrengthI[i];
+        d.m_adMu[i] = d.m_adMuStrengthI[i];
+    }
+}
+
+/// The shear design's pairs at station i: the governing moment with the shear acting with it,
+/// and the governing shear with the moment acting with it, each from the group that governs.
+void SelectShearDesignPairs(CKordelDoc& d, int i, bool withStrengthII) {
+    auto momentPair = [&](int j) {
+        d.m_aFactoredForShear1[i][kShearDesignGoverning] = d.m_aFactoredMomentByGroup[i][j];
+        d.m_aFactoredForShear2[i][kShearDesignConcurrent] = std::abs(d.m_aFactoredWork1[i][j]);
+    };
+    auto shearPair = [&](int j) {
+        d.m_aFactoredForShear2[i][kShearDesignGoverning] = std::abs(d.m_aFactoredWork2[i][j]);
+        d.m_aFactoredForShear1[i][kShearDesignConcurrent] = d.m_aFactoredWork3[i][j];
+    };
+    momentPair(kStrengthIPositive);
+    if (std::abs(d.m_aFactoredMomentByGroup[i][kStrengthINegative]) >=
+        std::abs(d.m_aFactoredMomentByGroup[i][kStrengthIPositive]))
+        momentPair(kStrengthINegative);
+    shearPair(kStrengthIPositive);
+    if (std::abs(d.m_aFactoredWork2[i][kStrengthINegative]) >=
+        std::abs(d.m_aFactoredWork2[i][kStrengthIPositive]))
+        shearPair(kStrengthINegative);
+    if (!withStrengthII) return;
+    for (const int j : {kStrengthIIPositive, kStrengthIINegative}) {
+        if (std::abs(d.m_aFactoredMomentByGroup[i][j]) >
+            std::abs(d.m_aFactoredForShear1[i][kShearDesignGoverning]))
+            momentPair(j);
+        if (std::abs(d.m_aFactoredWork2[i][j]) > d.m_aFactoredForShear2[i][kShearDesignGoverning])
+            shearPair(j);
+    }
+}
+
 }  // namespace
 
 double CKordelDoc::StrengthLoadModifier() const {
-    // AASHTO LRFD 6th ed. Art. 1.3.2.1, Eq. 1.3.2.1-2; the Standard Specifications have no eta.
-    if (DesignCode().IsStandard()) return 1.0;
-    return m_dLoadModDuctility * m_dLoadModRedundancy * m_dLoadModImportance;
+    return LoadModifier(DesignCode(), m_dLoadModDuctility, m_dLoadModRedundancy,
+                        m_dLoadModImportance);
 }
 
 void CKordelDoc::ComputeFactoredEffects() {
-    const double eta = StrengthLoadModifier();
-    const double gRM = m_dRestrainingMomentFactor;
     const bool continuous = m_bContinuous != 0;
     const bool withStrengthII = m_bIncludeStrengthII != 0;
-
-    for (int i = 0; i < kStationCount; ++i) {
-        for (int j = 0; j < kStrengthGroupCount; ++j) {
-            m_aMuFlexure[i][j] = 0.0;
-            m_aFactoredMomentEnvelope[i][j] = 0.0;
-        }
-        m_adVuStrengthI[i] = m_adMuStrengthI[i] = 0.0;
-        m_adVuStrengthII[i] = m_adMuStrengthII[i] = 0.0;
-    }
-
-    const GroupFactors kFactors[kStrengthGroupCount] = {
-        {m_dStrengthIDeadLoadFactor, m_dStrengthIWearingSurfaceFactor, m_dStrengthILiveLoadFactor,
-         kCaseRestraintPositive},
-        {m_dStrengthIIDeadLoadFactor, m_dStrengthIIWearingSurfaceFactor,
-         m_dStrengthIILiveLoadFactor, kCaseRestraintPositive},
-        {m_dStrengthIDeadLoadFactor, m_dStrengthIWearingSurfaceFactor, m_dStrengthILiveLoadFactor,
-         kCaseRestraintNegative},
-        {m_dStrengthIIDeadLoadFactor, m_dStrengthIIWearingSurfaceFactor,
-         m_dStrengthIILiveLoadFactor, kCaseRestraintNegative},
-    };
-
-    // The live-load terms of group j at station i; the pedestrian load is Strength I's only.
-    auto liveTerms = [&](int j, int i) {
-        const LoadEffectRecord& M = m_aMoment[i];
-        const LoadEffectRecord& V = m_aShear[i];
-        if (j == kStrengthIPositive || j == kStrengthINegative) {
-            const int design = j == kStrengthIPositive ? kCaseLiveLoad : kCaseLiveLoadNegative;
-            const double Mp = M[kCasePedestrian];
-            const double Vp = V[kCasePedestrian];
-            return LiveTerms{M[design] + Mp,
-                             V[design] + Vp,
-                             M[kCaseLiveLoadGoverning] + Mp,
-                             V[kCaseLiveLoadConcurrent] + Vp,
-                             V[kCaseLiveLoadGoverning] + Vp,
-                             M[kCaseLiveLoadConcurrent] + Mp};
-        }
-        const int design = j == kStrengthIIPositive ? kVehiclePositive : kVehicleNegative;
-        const double* E2M = m_aVehicle2Moment[i];
-        const double* E2V = m_aVehicle2Shear[i];
-        return LiveTerms{E2M[design],
-                         E2V[design],
-                         E2M[kVehicleGoverning],
-                         E2V[kVehicleConcurrent],
-                         E2V[kVehicleGoverning],
-                         E2M[kVehicleConcurrent]};
-    };
+    ClearFactoredEffects(*this);
+    const std::array<GroupFactors, kStrengthGroupCount> factors =
+        GroupFactorsOf(*this, StrengthLoadModifier());
 
     for (int j = 0; j < kStrengthGroupCount; ++j) {
-        const GroupFactors& F = kFactors[j];
-        for (int i = 0; i < kStationCount; ++i) {
-            const LoadEffectRecord& M = m_aMoment[i];
-            const LoadEffectRecord& V = m_aShear[i];
-            const double DCm = M[kCaseGirder] + M[kCaseDeck] + M[kCaseOverlay] +
-                               M[kCaseDiaphragms] + M[kCaseOtherNonComposite] + M[kCaseBarriers] +
-                               M[kCaseOtherComposite];  // kip-ft
-            const double DCv = V[kCaseGirder] + V[kCaseDeck] + V[kCaseOverlay] +
-                               V[kCaseDiaphragms] + V[kCaseOtherNonComposite] + V[kCaseBarriers] +
-                               V[kCaseOtherComposite];  // kip
-            const double deadM =
-                F.gammaDC * DCm + gRM * M[F.restraintCase] + F.gammaDW * M[kCaseWearingSurface];
-            const double deadV = F.gammaDC * DCv + F.gammaDW * V[kCaseWearingSurface];
-            const LiveTerms L = liveTerms(j, i);
-            m_aMuFlexure[i][j] = eta * (deadM + F.gammaLL * L.Mdesign);
-            m_aFactoredShearMagnitude[i][j] = eta * std::abs(deadV + F.gammaLL * L.Vdesign);
-            m_aFactoredMomentByGroup[i][j] = eta * (deadM + F.gammaLL * L.Mgoverning);
-            m_aFactoredWork1[i][j] = eta * std::abs(deadV + F.gammaLL * L.Vconcurrent);
-            m_aFactoredWork2[i][j] = eta * std::abs(deadV + F.gammaLL * L.Vgoverning);
-            m_aFactoredWork3[i][j] = eta * (deadM + F.gammaLL * L.Mconcurrent);
-        }
-
-        // Between each support and its critical section the shear is held at the critical
-        // section's value (AASHTO LRFD 6th ed. Art. 5.8.3.2).
-        const double xLeft = m_adStationX[kStationLeftCritical];
-        const double xRight = m_adStationX[kStationRightCritical];
-        for (int i = 0; i < kStationCount; ++i) {
-            int held = -1;
-            if (m_adStationX[i] < xLeft) held = kStationLeftCritical;
-            if (m_adStationX[i] > xRight) held = kStationRightCritical;
-            if (held < 0) continue;
-            m_aFactoredShearMagnitude[i][j] = m_aFactoredShearMagnitude[held][j];
-            m_aFactoredWork1[i][j] = m_aFactoredWork1[held][j];
-            m_aFactoredWork2[i][j] = m_aFactoredWork2[held][j];
-        }
-
+        ComputeGroupEffects(*this, j, factors[j]);
+        HoldShearsAtCriticalSections(*this, j);
         if (!continuous) continue;
         if (j == kStrengthINegative) {
-            for (int i = 0; i < kStationCount; ++i) {
-                const LoadEffectRecord& M = m_aMoment[i];
-                m_aFactoredMomentEnvelope[i][j] =
-                    eta * (F.gammaDC * (M[kCaseBarriers] + M[kCaseOtherComposite]) +
-                           F.gammaDW * M[kCaseWearingSurface] + gRM * M[kCaseRestraintNegative] +
-                           F.gammaLL * (M[kCaseLiveLoadNegative] + M[kCasePedestrian]));
-            }
+            ComputeNegativeCompositeMoments(*this, j, factors[j].f);
             ComputePierMoments();
         } else if (j == kStrengthIINegative) {
-            for (int i = 0; i < kStationCount; ++i) {
-                const LoadEffectRecord& M = m_aMoment[i];
-                m_aFactoredMomentEnvelope[i][j] =
-                    eta *
-                    (F.gammaDC * (M[kCaseBarriers] + M[kCaseOtherComposite]) +
-                     F.gammaDW * M[kCaseWearingSurface] + gRM * M[kCaseRestraintNegative] +
-                     F.gammaLL * (m_aVehicle2Moment[i][kVehicleNegative] + M[kCasePedestrian]));
-            }
+            ComputeNegativeCompositeMoments(*this, j, factors[j].f);
         }
     }
 
     for (int i = 0; i < kStationCount; ++i) {
-        const double* Mu = m_aMuFlexure[i];
-        const double* Vu = m_aFactoredShearMagnitude[i];
-        m_adVuStrengthI[i] =
-            LargerPreferSecond(std::abs(Vu[kStrengthIPositive]), std::abs(Vu[kStrengthINegative]));
-        m_adMuStrengthI[i] = continuous && Mu[kStrengthINegative] < kNegativeMomentThreshold
-                                 ? Mu[kStrengthINegative]
-                                 : Mu[kStrengthIPositive];
-        m_adVuStrengthII[i] = LargerPreferSecond(std::abs(Vu[kStrengthIIPositive]),
-                                                 std::abs(Vu[kStrengthIINegative]));
-        m_adMuStrengthII[i] = continuous && Mu[kStrengthIINegative] < kNegativeMomentThreshold
-                                  ? Mu[kStrengthIINegative]
-                                  : Mu[kStrengthIIPositive];
-
-        m_aMuStrengthI[i][kStrengthMomentPositive] = Mu[kStrengthIPositive];
-        m_aMuStrengthII[i][kStrengthMomentPositive] = Mu[kStrengthIIPositive];
-        m_aMuStrengthIEnd[i][kStrengthMomentNegativeComposite] =
-            m_aFactoredMomentEnvelope[i][kStrengthINegative];
-        m_aMuStrengthIIEnd[i][kStrengthMomentNegativeComposite] =
-            m_aFactoredMomentEnvelope[i][kStrengthIINegative];
-
-        if (withStrengthII) {
-            m_aMuFlexure[i][kStrengthIPositive] = LargerPreferSecond(
-                m_aMuFlexure[i][kStrengthIPositive], m_aMuFlexure[i][kStrengthIIPositive]);
-            m_aFactoredShearMagnitude[i][kStrengthIPositive] =
-                LargerPreferSecond(m_aFactoredShearMagnitude[i][kStrengthIPositive],
-                                   m_aFactoredShearMagnitude[i][kStrengthIIPositive]);
-            double& negative = m_aFactoredMomentEnvelope[i][kStrengthINegative];
-            negative = std::min(negative, m_aFactoredMomentEnvelope[i][kStrengthIINegative]);
-            const bool second = m_adVuStrengthII[i] >= m_adVuStrengthI[i];
-            m_adVu[i] = second ? m_adVuStrengthII[i] : m_adVuStrengthI[i];
-            m_adMu[i] = second ? m_adMuStrengthII[i] : m_adMuStrengthI[i];
-        } else {
-            m_adVu[i] = m_adVuStrengthI[i];
-            m_adMu[i] = m_adMuStrengthI[i];
-        }
-
-        // Shear design: the moment pair (governing moment, shear acting with it) and the shear
-        // pair (governing shear, moment acting with it), each from the group that governs.
-        auto momentPair = [&](int j) {
-            m_aFactoredForShear1[i][kShearDesignGoverning] = m_aFactoredMomentByGroup[i][j];
-            m_aFactoredForShear2[i][kShearDesignConcurrent] = std::abs(m_aFactoredWork1[i][j]);
-        };
-        auto shearPair = [&](int j) {
-            m_aFactoredForShear2[i][kShearDesignGoverning] = std::abs(m_aFactoredWork2[i][j]);
-            m_aFactoredForShear1[i][kShearDesignConcurrent] = m_aFactoredWork3[i][j];
-        };
-        momentPair(kStrengthIPositive);
-        if (std::abs(m_aFactoredMomentByGroup[i][kStrengthINegative]) >=
-            std::abs(m_aFactoredMomentByGroup[i][kStrengthIPositive]))
-            momentPair(kStrengthINegative);
-        shearPair(kStrengthIPositive);
-        if (std::abs(m_aFactoredWork2[i][kStrengthINegative]) >=
-            std::abs(m_aFactoredWork2[i][kStrengthIPositive]))
-            shearPair(kStrengthINegative);
-        if (withStrengthII) {
-            for (const int j : {kStrengthIIPositive, kStrengthIINegative}) {
-                if (std::abs(m_aFactoredMomentByGroup[i][j]) >
-                    std::abs(m_aFactoredForShear1[i][kShearDesignGoverning]))
-                    momentPair(j);
-                if (std::abs(m_aFactoredWork2[i][j]) >
-                    m_aFactoredForShear2[i][kShearDesignGoverning])
-                    shearPair(j);
-            }
-        }
+        SelectGoverningEffects(*this, i, continuous, withStrengthII);
+        SelectShearDesignPairs(*this, i, withStrengthII);
     }
 }
 

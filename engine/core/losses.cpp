@@ -10,6 +10,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_losses.h"
+#include "engine/core/aashto_section.h"
 #include "engine/core/prestress_messages.h"
 #include "platform/text_format.h"
 
@@ -72,6 +73,49 @@ class LossRun {
     Totals Approximate();
 
   private:
+    /// The detailed method from transfer to deck placement.
+    struct TransferToDeck {
+        double Kid = 0;    ///< transformed-section coefficient of the girder
+        double e3 = 0;     ///< strand eccentricity on the transformed girder section, in
+        double fcgp = 0;   ///< concrete stress at the strands at transfer, ksi
+        double ES = 0;     ///< elastic shortening, ksi
+        double SR = 0;     ///< shrinkage, ksi
+        double CR = 0;     ///< creep, ksi
+        double R1 = 0;     ///< relaxation, ksi
+        double total = 0;  ///< SR + CR + R1, ksi
+    };
+    /// The detailed method from deck placement to final.
+    struct DeckToFinal {
+        double Kdf = 0;    ///< transformed-section coefficient of the composite section
+        double dfcd = 0;   ///< stress change at the strands after transfer, ksi
+        double dfcdf = 0;  ///< stress at the strands from the deck shrinkage, ksi
+        double SD = 0;     ///< shrinkage, ksi
+        double CD = 0;     ///< creep, ksi
+        double R2 = 0;     ///< relaxation, ksi
+        double SS = 0;     ///< gain from the deck shrinkage, ksi
+        double total = 0;  ///< SD + CD + R2 - SS, ksi
+    };
+    /// Elastic gains of the loads placed after transfer, ksi.
+    struct ElasticGains {
+        double nonComposite = 0;
+        double composite = 0;
+        double liveLoad = 0;
+    };
+
+    TransferToDeck DetailedTransferToDeck(const MidspanSection& s);
+    DeckToFinal DetailedDeckToFinal(const MidspanSection& s, const TransferToDeck& first);
+    void DetailedDeckShrinkage(DeckToFinal& second, double epc);
+    ElasticGains DetailedElasticGains(const MidspanSection& s);
+    void StoreDetailed(const MidspanSection& s, const TransferToDeck& first,
+                       const DeckToFinal& second, const ElasticGains& gains);
+    /// The message of a detailed-method term that cannot be computed.
+    static std::string Cannot(const char* what, const char* neutral) {
+        return Format(
+            "Prestress losses (LRFD detailed method): %s cannot be computed; it is "
+            "taken as %s.",
+            what, neutral);
+    }
+
     /// `value`, or `neutral` after a message. A girder without strands and without force gets
     /// its neutral values without a message: it has no losses to report.
     double Take(std::optional<double> value, double neutral, const std::string& text) {
@@ -140,141 +184,157 @@ LossRun::Totals LossRun::Refined() {
     d.m_adLossCreep[kCreepMinusDfcdp] = -dfcdp;
     d.m_adLossWork[kLossWorkSps] = e != 0.0 ? s.I / e : 0.0;
     d.m_adLossWork[kLossWorkPi] = Pi;
-    // RE1 is spent before the strands are bonded: it is not part of the final loss.
-    return {ES + RE1, ES + SH + CR + RE2};
+    const RefinedLossTotals total = TotalRefinedLosses(ES, RE1, SH, CR, RE2);
+    return {total.release, total.final};
 }
 
 // Method 3: the refined time-dependent losses of LRFD 5.9.5.4, always on the transformed sections.
 LossRun::Totals LossRun::Detailed() {
     const MidspanSection s = MidspanSectionOf(d, true);
-    const double* A50 = d.m_adAreaAtStation[kStationMidspan];
-    const double* yb50 = d.m_adCentroidAtStation[kStationMidspan];
-    const double* I50 = d.m_adInertiaAtStation[kStationMidspan];
+    d.m_adTotalLoss[kTotalLossDetailedCleared] = 0.0;
+    const TransferToDeck first = DetailedTransferToDeck(s);
+    const DeckToFinal second = DetailedDeckToFinal(s, first);
+    const ElasticGains gains = DetailedElasticGains(s);
+    StoreDetailed(s, first, second, gains);
+    return {first.ES, DetailedFinalLoss(first.total, second.total, first.ES, gains.nonComposite,
+                                        gains.composite, gains.liveLoad)};
+}
+
+// Transfer to deck placement.
+LossRun::TransferToDeck LossRun::DetailedTransferToDeck(const MidspanSection& s) {
+    const double psiTfTi = static_cast<double>(d.m_recCreepGirderFinalFromTransfer.m_fPsi);
+    const double psiTdTi = static_cast<double>(d.m_recCreepGirderDeckFromTransfer.m_fPsi);
+    const double epsBid = static_cast<double>(d.m_recShrinkGirderTransferToDeck.m_fStrain);
+    const double eg = d.m_dSectionYb - cg;  // in
+    TransferToDeck t;
+    t.Kid = Take(
+        TransformedSectionCoefficient(Ep, Eci, Aps, d.m_dSectionArea, d.m_dSectionIxx, eg, psiTfTi),
+        1.0, Cannot("Kid (the girder section, Eci or the creep coefficient gives no value)", "1"));
+    t.SR = GirderShrinkageLoss(epsBid, Ep, t.Kid);
+    t.e3 = d.m_adCentroidAtStation[kStationMidspan][kSectionCaseRelease] - cg;  // in
+    t.fcgp = Take(StressAtStrands(F50, s.A, s.I, t.e3, M[kCaseGirder]), 0.0,
+                  Cannot("fcgp (the transformed girder section at midspan has no area "
+                         "or inertia)",
+                         "0"));
+    t.CR = Take(CreepLossToDeck(Ep, Eci, t.fcgp, psiTdTi, t.Kid), 0.0,
+                Cannot("the creep loss before the deck (Eci is 0)", "0"));
+    t.ES = Take(ElasticShorteningDetailed(Ep, Eci, t.fcgp), 0.0,
+                Cannot("the elastic shortening", "0"));
+    t.R1 = Take(RelaxationLossDetailed(d.m_nStrandKind, fpj - t.ES, d.m_dStrandFpy), 0.0,
+                Cannot("the relaxation (fpy is 0)", "0"));
+    t.total = LossTransferToDeck(t.SR, t.CR, t.R1);
+    return t;
+}
+
+// Deck placement to final, on the composite section.
+LossRun::DeckToFinal LossRun::DetailedDeckToFinal(const MidspanSection& s,
+                                                  const TransferToDeck& first) {
     const double psiTfTi = static_cast<double>(d.m_recCreepGirderFinalFromTransfer.m_fPsi);
     const double psiTdTi = static_cast<double>(d.m_recCreepGirderDeckFromTransfer.m_fPsi);
     const double psiTfTd = static_cast<double>(d.m_recCreepGirderFinalFromDeck.m_fPsi);
-    const double psiDeck = static_cast<double>(d.m_recCreepDeckFinal.m_fPsi);
-    const double epsBid = static_cast<double>(d.m_recShrinkGirderTransferToDeck.m_fStrain);
     const double epsBdf = static_cast<double>(d.m_fShrinkGirderDeckToFinal);
-    const double epsDdf = static_cast<double>(d.m_recShrinkDeckToFinal.m_fStrain);
-    const auto cannot = [](const char* what, const char* neutral) {
-        return Format(
-            "Prestress losses (LRFD detailed method): %s cannot be computed; it is "
-            "taken as %s.",
-            what, neutral);
-    };
-
-    d.m_adTotalLoss[kTotalLossDetailedCleared] = 0.0;
-
-    // Transfer to deck placement.
+    const double Ac = d.m_adAreaAtStation[kStationMidspan][kSectionCaseOverlay];
+    const double Ic2 = d.m_adInertiaAtStation[kStationMidspan][kSectionCaseOverlay];
+    const double epc = d.m_adCentroidAtStation[kStationMidspan][kSectionCaseOverlay] - cg;  // in
     const double Ag = d.m_dSectionArea;
     const double Ig = d.m_dSectionIxx;
     const double eg = d.m_dSectionYb - cg;  // in
-    const double Kid =
-        Take(TransformedSectionCoefficient(Ep, Eci, Aps, Ag, Ig, eg, psiTfTi), 1.0,
-             cannot("Kid (the girder section, Eci or the creep coefficient gives no value)", "1"));
-    const double SR = GirderShrinkageLoss(epsBid, Ep, Kid);
-    const double e3 = yb50[kSectionCaseRelease] - cg;  // in
-    const double fcgp = Take(StressAtStrands(F50, s.A, s.I, e3, M[kCaseGirder]), 0.0,
-                             cannot("fcgp (the transformed girder section at midspan has no area "
-                                    "or inertia)",
-                                    "0"));
-    const double CR = Take(CreepLossToDeck(Ep, Eci, fcgp, psiTdTi, Kid), 0.0,
-                           cannot("the creep loss before the deck (Eci is 0)", "0"));
-    const double ES =
-        Take(ElasticShorteningDetailed(Ep, Eci, fcgp), 0.0, cannot("the elastic shortening", "0"));
-    const double R1 = Take(RelaxationLossDetailed(d.m_nStrandKind, fpj - ES, d.m_dStrandFpy), 0.0,
-                           cannot("the relaxation (fpy is 0)", "0"));
-    const double toDeck = SR + CR + R1;
-
-    // Deck placement to final, on the composite section.
-    const double Ac = A50[kSectionCaseOverlay];
-    const double Ic2 = I50[kSectionCaseOverlay];
-    const double yb2 = yb50[kSectionCaseOverlay];
-    const double epc = yb2 - cg;  // in
-    const double Kdf = Take(
+    DeckToFinal t;
+    t.Kdf = Take(
         TransformedSectionCoefficient(Ep, Eci, Aps, Ac, Ic2, epc, psiTfTi), 1.0,
-        cannot("Kdf (the composite section, Eci or the creep coefficient gives no value)", "1"));
-    const double SD = GirderShrinkageLoss(epsBdf, Ep, Kdf);
+        Cannot("Kdf (the composite section, Eci or the creep coefficient gives no value)", "1"));
+    t.SD = GirderShrinkageLoss(epsBdf, Ep, t.Kdf);
     // The loss force of the first stage acting on the gross girder, the deck and diaphragms on
     // the girder, and the barriers and wearing surface on the composite section.
-    const double dfcd =
-        -Take(StressAtStrands(toDeck * Aps, Ag, Ig, eg, 0.0), 0.0,
-              cannot("the stress of the first-stage losses (the girder section is 0)", "0")) -
+    t.dfcd =
+        -Take(StressAtStrands(first.total * Aps, Ag, Ig, eg, 0.0), 0.0,
+              Cannot("the stress of the first-stage losses (the girder section is 0)", "0")) -
         Take(LoadStressAtStrands(M[kCaseDeck] + M[kCaseDiaphragms], s.ybPrime - cg, s.IPrime), 0.0,
-             cannot("the stress of the deck weight (the girder inertia is 0)", "0")) -
+             Cannot("the stress of the deck weight (the girder inertia is 0)", "0")) -
         Take(LoadStressAtStrands(M[kCaseBarriers] + M[kCaseWearingSurface], s.ybc - cg, s.Ic), 0.0,
-             cannot("the stress of the composite loads (the composite inertia is 0)", "0"));
-    const double CD =
-        Take(CreepLossDeckToFinal(Ep, Eci, Ec, fcgp, psiTfTi, psiTdTi, dfcd, psiTfTd, Kdf), 0.0,
-             cannot("the creep loss after the deck (Eci or Ec is 0)", "0"));
-    const double R2 = R1;
+             Cannot("the stress of the composite loads (the composite inertia is 0)", "0"));
+    t.CD = Take(
+        CreepLossDeckToFinal(Ep, Eci, Ec, first.fcgp, psiTfTi, psiTdTi, t.dfcd, psiTfTd, t.Kdf),
+        0.0, Cannot("the creep loss after the deck (Eci or Ec is 0)", "0"));
+    t.R2 = first.R1;  // the relaxation after the deck equals that before it
+    if (composite) DetailedDeckShrinkage(t, epc);
+    t.total = LossDeckToFinal(t.SD, t.CD, t.R2, t.SS);
+    return t;
+}
 
-    double SS = 0.0;
-    double dfcdf = 0.0;
-    if (composite) {
-        const double t = d.m_dDeckThickness + d.m_dOverlayThickness -
-                         d.m_dWearingSurfaceThickness;  // deck and overlay, in
-        const double Ad = t * d.m_dEffFlangeWidth2 + d.m_dHaunchWidth * d.m_dHaunchThickness;
-        const double ed = d.m_dCompositeHeight - yb2 - t / 2.0;  // in
-        d.m_adLossApprox[kApproxDeckArea] = Ad;
-        d.m_adLossApprox[kApproxDeckEccentricity] = ed;
-        const double force = Take(DeckShrinkageForce(epsDdf, Ad, d.m_dDeckEc, psiDeck), 0.0,
-                                  cannot("the deck shrinkage force", "0"));
-        if (d.m_nDetailedLossBasis == kDeckShrinkagePciGuidelines) {
-            // The force is applied to the composite section as a load case of its own.
-            d.m_dDeckShrinkageForce = force;
-        } else {
-            dfcdf =
-                Take(DeckShrinkageStressAtStrands(force, Ac, Ic2, epc, ed), 0.0,
-                     cannot("the stress of the deck shrinkage (the composite section is 0)", "0"));
-            SS = Take(DeckShrinkageGain(Ep, Ec, dfcdf, Kdf, psiTfTd), 0.0,
-                      cannot("the deck shrinkage gain (Ec is 0)", "0"));
-        }
+// The shrinkage of a composite deck: a load case of its own on the composite section (PCI
+// guidelines), or a gain of the strands.
+void LossRun::DetailedDeckShrinkage(DeckToFinal& t, double epc) {
+    const double psiTfTd = static_cast<double>(d.m_recCreepGirderFinalFromDeck.m_fPsi);
+    const double psiDeck = static_cast<double>(d.m_recCreepDeckFinal.m_fPsi);
+    const double epsDdf = static_cast<double>(d.m_recShrinkDeckToFinal.m_fStrain);
+    const double Ac = d.m_adAreaAtStation[kStationMidspan][kSectionCaseOverlay];
+    const double Ic2 = d.m_adInertiaAtStation[kStationMidspan][kSectionCaseOverlay];
+    const double yb2 = d.m_adCentroidAtStation[kStationMidspan][kSectionCaseOverlay];
+    const ShrinkingDeck deck = ShrinkingDeckOf(
+        d.m_dDeckThickness, d.m_dOverlayThickness, d.m_dWearingSurfaceThickness,
+        d.m_dEffFlangeWidth2, d.m_dHaunchWidth, d.m_dHaunchThickness, d.m_dCompositeHeight, yb2);
+    d.m_adLossApprox[kApproxDeckArea] = deck.Ad;
+    d.m_adLossApprox[kApproxDeckEccentricity] = deck.ed;
+    const double force = Take(DeckShrinkageForce(epsDdf, deck.Ad, d.m_dDeckEc, psiDeck), 0.0,
+                              Cannot("the deck shrinkage force", "0"));
+    if (d.m_nDetailedLossBasis == kDeckShrinkagePciGuidelines) {
+        // The force is applied to the composite section as a load case of its own.
+        d.m_dDeckShrinkageForce = force;
+        return;
     }
-    const double deckToFinal = SD + CD + R2 - SS;
+    t.dfcdf = Take(DeckShrinkageStressAtStrands(force, Ac, Ic2, epc, deck.ed), 0.0,
+                   Cannot("the stress of the deck shrinkage (the composite section is 0)", "0"));
+    t.SS = Take(DeckShrinkageGain(Ep, Ec, t.dfcdf, t.Kdf, psiTfTd), 0.0,
+                Cannot("the deck shrinkage gain (Ec is 0)", "0"));
+}
 
-    // Elastic gains of the loads placed after transfer. The non-composite loads act on the girder
-    // in service, whose centroid and inertia go together (case 4).
-    const double g1 = Take(
+// Elastic gains of the loads placed after transfer. The non-composite loads act on the girder in
+// service, whose centroid and inertia go together (case 4).
+LossRun::ElasticGains LossRun::DetailedElasticGains(const MidspanSection& s) {
+    ElasticGains g;
+    g.nonComposite = Take(
         ElasticGain(Ep, Ec,
                     M[kCaseDeck] + M[kCaseOverlay] + M[kCaseDiaphragms] + M[kCaseOtherNonComposite],
                     s.ybPrime - cg, s.IPrime),
-        0.0, cannot("the elastic gain of the non-composite loads", "0"));
-    const double g2 = Take(ElasticGain(Ep, Ec,
-                                       M[kCaseBarriers] + M[kCaseWearingSurface] +
-                                           M[kCaseOtherComposite] + M[kCaseRestraintPositive],
-                                       s.ybc - cg, s.Ic),
-                           0.0, cannot("the elastic gain of the composite loads", "0"));
-    const double g3 =
+        0.0, Cannot("the elastic gain of the non-composite loads", "0"));
+    g.composite = Take(ElasticGain(Ep, Ec,
+                                   M[kCaseBarriers] + M[kCaseWearingSurface] +
+                                       M[kCaseOtherComposite] + M[kCaseRestraintPositive],
+                                   s.ybc - cg, s.Ic),
+                       0.0, Cannot("the elastic gain of the composite loads", "0"));
+    g.liveLoad =
         d.m_bOmitElasticGain != 0
             ? 0.0
             : Take(ElasticGain(Ep, Ec, M[kCaseLiveLoad] + M[kCasePedestrian], s.ybc - cg, s.Ic),
-                   0.0, cannot("the elastic gain of the live load", "0"));
+                   0.0, Cannot("the elastic gain of the live load", "0"));
+    return g;
+}
 
-    d.m_adLossIntermediate[kIntermediateKid] = Kid;
-    d.m_adLossIntermediate[kIntermediateKdf] = Kdf;
-    d.m_adLossIntermediate[kIntermediateDfcd] = dfcd;
-    d.m_adLossIntermediate[kIntermediateDfcdf] = dfcdf;
-    d.m_adLossElasticShortening[kElasticFcgp] = fcgp;
-    d.m_adLossWork[kLossWorkSps] = e3 != 0.0 ? s.I / e3 : 0.0;
+void LossRun::StoreDetailed(const MidspanSection& s, const TransferToDeck& first,
+                            const DeckToFinal& second, const ElasticGains& gains) {
+    d.m_adLossIntermediate[kIntermediateKid] = first.Kid;
+    d.m_adLossIntermediate[kIntermediateKdf] = second.Kdf;
+    d.m_adLossIntermediate[kIntermediateDfcd] = second.dfcd;
+    d.m_adLossIntermediate[kIntermediateDfcdf] = second.dfcdf;
+    d.m_adLossElasticShortening[kElasticFcgp] = first.fcgp;
+    d.m_adLossWork[kLossWorkSps] = SectionModulus(s.I, first.e3).value_or(0.0);
     d.m_adLossWork[kLossWorkPi] = F50;
-    d.m_adLossDetailed[kDetailedR1] = R1;
-    d.m_adLossDetailed[kDetailedSR] = SR;
-    d.m_adLossDetailed[kDetailedCR] = CR;
-    d.m_adLossDetailed[kDetailedToDeck] = toDeck;
-    d.m_adLossDetailed[kDetailedR2] = R2;
-    d.m_adLossDetailed[kDetailedSD] = SD;
-    d.m_adLossDetailed[kDetailedCD] = CD;
-    d.m_adLossDetailed[kDetailedSS] = SS;
-    d.m_adLossDetailed[kDetailedDeckToFinal] = deckToFinal;
-    d.m_adTotalLoss[kTotalLossToDeckPercent] = toDeck / fpj * 100.0;
-    d.m_adTotalLoss[kTotalLossDeckToFinalPercent] = deckToFinal / fpj * 100.0;
-    d.m_adLossApprox[kApproxDetailedEs] = ES;
-    d.m_adLossApprox[kApproxGainNonComposite] = g1;
-    d.m_adLossApprox[kApproxGainComposite] = g2;
-    d.m_adLossApprox[kApproxGainLiveLoad] = g3;
-    return {ES, toDeck + deckToFinal + ES - g1 - g2 - g3};
+    d.m_adLossDetailed[kDetailedR1] = first.R1;
+    d.m_adLossDetailed[kDetailedSR] = first.SR;
+    d.m_adLossDetailed[kDetailedCR] = first.CR;
+    d.m_adLossDetailed[kDetailedToDeck] = first.total;
+    d.m_adLossDetailed[kDetailedR2] = second.R2;
+    d.m_adLossDetailed[kDetailedSD] = second.SD;
+    d.m_adLossDetailed[kDetailedCD] = second.CD;
+    d.m_adLossDetailed[kDetailedSS] = second.SS;
+    d.m_adLossDetailed[kDetailedDeckToFinal] = second.total;
+    d.m_adTotalLoss[kTotalLossToDeckPercent] = first.total / fpj * 100.0;
+    d.m_adTotalLoss[kTotalLossDeckToFinalPercent] = second.total / fpj * 100.0;
+    d.m_adLossApprox[kApproxDetailedEs] = first.ES;
+    d.m_adLossApprox[kApproxGainNonComposite] = gains.nonComposite;
+    d.m_adLossApprox[kApproxGainComposite] = gains.composite;
+    d.m_adLossApprox[kApproxGainLiveLoad] = gains.liveLoad;
 }
 
 // Method 4: the approximate long-term losses of LRFD 5.9.5.3.

@@ -63,229 +63,282 @@ bool NeedsComputing(double v) {
     return !(v > 1.0 && std::isfinite(v));
 }
 
-}  // namespace
+/// Heights of the girder and its deck, in, and the deck's modular ratio.
+struct SectionGeometry {
+    double h;   ///< girder height
+    double ts;  ///< structural deck (without the wearing surface)
+    double t2;  ///< deck and overlay
+    double th;  ///< haunch
+    double hc;  ///< composite height
+    double nd;  ///< deck modular ratio
+};
 
-void CKordelDoc::ComputeSectionProperties() {
-    StageMessages messages(m_dSectionArea == 0.0 && m_nOutlinePointCount == 0);
-    const double h = m_dSectionHeight;                                // girder height, in
-    const double ts = m_dDeckThickness - m_dWearingSurfaceThickness;  // structural deck, in
-    const double t2 = ts + m_dOverlayThickness;                       // deck and overlay, in
-    const double th = m_dHaunchThickness;                             // in
-    const double hc = m_dCompositeHeight;                             // in
+/// The layers over the girder, in girder concrete: the deck and overlay layers are
+/// m_dEffFlangeWidth x t_s and m_dEffFlangeWidth2 x t_2 (the overlay taken with the deck as one
+/// layer).
+struct DeckLayers {
+    SectionPart haunch;
+    SectionPart deck;
+    SectionPart overlay;
+};
 
-    // Kern points of the stored gross section.
-    if (const auto k = KernPointsOf(m_dSectionArea, m_dSectionYb, m_dSectionIxx, h)) {
-        m_dKernLower = k->lower;
-        m_dKernUpper = k->upper;
+/// The heights of the design, once the deck modular ratio is known.
+SectionGeometry SectionGeometryOf(const CKordelDoc& d) {
+    const double ts = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;  // structural deck, in
+    return {d.m_dSectionHeight,         ts,
+            ts + d.m_dOverlayThickness, d.m_dHaunchThickness,
+            d.m_dCompositeHeight,       d.m_dDeckModularRatio};
+}
+
+/// The haunch on the girder top and the deck (or the deck with the overlay) on the haunch, at
+/// the effective widths.
+DeckLayers DeckLayersOf(const CKordelDoc& d, const SectionGeometry& g) {
+    return {TransformedLayer(d.m_dHaunchWidth, g.th, g.h, g.nd),
+            TransformedLayer(d.m_dEffFlangeWidth, g.ts, g.h + g.th, g.nd),
+            TransformedLayer(d.m_dEffFlangeWidth2, g.t2, g.h + g.th, g.nd)};
+}
+
+void StoreKernPoints(CKordelDoc& d, StageMessages& messages) {
+    const double h = d.m_dSectionHeight;  // in
+    if (const auto k = KernPointsOf(d.m_dSectionArea, d.m_dSectionYb, d.m_dSectionIxx, h)) {
+        d.m_dKernLower = k->lower;
+        d.m_dKernUpper = k->upper;
     } else {
         messages.Show(SectionMessage::Kern,
                       Format("The kern points cannot be computed for a girder area of %g in2, a "
                              "centroid %g in above the bottom and a height of %g in; they are "
                              "taken at the centroid.",
-                             m_dSectionArea, m_dSectionYb, h));
-        m_dKernLower = m_dSectionYb;
-        m_dKernUpper = m_dSectionYb;
+                             d.m_dSectionArea, d.m_dSectionYb, h));
+        d.m_dKernLower = d.m_dSectionYb;
+        d.m_dKernUpper = d.m_dSectionYb;
     }
+}
 
-    // Modular ratios.
-    if (const auto f = StrandTransformFactor(m_dStrandEp, m_dBeamEci)) {
-        m_dTransformFactorRelease = *f;
+void StoreModularRatios(CKordelDoc& d, StageMessages& messages) {
+    if (const auto f = StrandTransformFactor(d.m_dStrandEp, d.m_dBeamEci)) {
+        d.m_dTransformFactorRelease = *f;
     } else {
         messages.Show(SectionMessage::TransformRelease,
                       Format("Ep/Eci - 1 cannot be computed for Eci = %g ksi; the strands are not "
                              "transformed into the girder at release.",
-                             m_dBeamEci));
-        m_dTransformFactorRelease = 0.0;
+                             d.m_dBeamEci));
+        d.m_dTransformFactorRelease = 0.0;
     }
-    if (const auto f = StrandTransformFactor(m_dStrandEp, m_dBeamEc)) {
-        m_dTransformFactorFinal = *f;
+    if (const auto f = StrandTransformFactor(d.m_dStrandEp, d.m_dBeamEc)) {
+        d.m_dTransformFactorFinal = *f;
     } else {
         messages.Show(SectionMessage::TransformFinal,
                       Format("Ep/Ec - 1 cannot be computed for Ec = %g ksi; the strands are not "
                              "transformed into the girder at final.",
-                             m_dBeamEc));
-        m_dTransformFactorFinal = 0.0;
+                             d.m_dBeamEc));
+        d.m_dTransformFactorFinal = 0.0;
     }
-    if (const auto n = DeckModularRatio(m_dDeckEc, m_dBeamEc, m_bCompositeDeck != 0)) {
-        m_dDeckModularRatio = *n;
+    if (const auto n = DeckModularRatio(d.m_dDeckEc, d.m_dBeamEc, d.m_bCompositeDeck != 0)) {
+        d.m_dDeckModularRatio = *n;
     } else {
         messages.Show(SectionMessage::DeckRatio,
                       Format("The deck modular ratio Ec,deck/Ec cannot be computed for a girder "
                              "Ec of %g ksi; it is taken as 1.",
-                             m_dBeamEc));
-        m_dDeckModularRatio = 1.0;
+                             d.m_dBeamEc));
+        d.m_dDeckModularRatio = 1.0;
     }
-    const double nd = m_dDeckModularRatio;
+}
 
-    // Developed strand area at the effective stress 0.8 x pull stress.
-    const double lt = m_dTransferLength;                                        // ft
-    const double fe0 = kEffectiveStressShare * m_dPullFraction * m_dStrandFpu;  // ksi
-    ComputeStrandDevelopment(h, m_aStrandGroup, m_adDevelopedStrandArea, m_adDevelopedStrandCg, lt,
-                             fe0, lt + kDevelopmentMargin, lt + kDevelopmentMargin,
-                             fe0 + kDevelopmentMargin);
+/// Developed strand area and centroid at every station, the strands taken at the effective stress
+/// 0.8 x pull stress.
+void StoreDevelopedStrandArea(CKordelDoc& d) {
+    const double lt = d.m_dTransferLength;                                          // ft
+    const double fe0 = kEffectiveStressShare * d.m_dPullFraction * d.m_dStrandFpu;  // ksi
+    d.ComputeStrandDevelopment(d.m_dSectionHeight, d.m_aStrandGroup, d.m_adDevelopedStrandArea,
+                               d.m_adDevelopedStrandCg, lt, fe0, lt + kDevelopmentMargin,
+                               lt + kDevelopmentMargin, fe0 + kDevelopmentMargin);
+}
 
-    // Effective flange widths.
-    switch (m_nEffWidthMethod) {
-        case kEffWidthAashto:
-            if (DesignCode().IsLrfd()) {
-                m_dEffFlangeWidth = m_dDeckWidth;
-                m_dEffFlangeWidth2 = m_dDeckWidth;
-            } else {
-                const EffectiveWidths w =
-                    StandardEffectiveWidths(m_dDesignSpan, m_dDeckWidth, ts, t2,
-                                            m_dTopFlangeThickness, m_dTopFlangeWidth, m_dBwo);
-                m_dEffFlangeWidth = w.deck;
-                m_dEffFlangeWidth2 = w.overlay;
-            }
+/// The effective deck widths by the chosen method; an unknown method leaves them as they were.
+void StoreEffectiveWidths(CKordelDoc& d, const SectionGeometry& g, StageMessages& messages) {
+    switch (d.m_nEffWidthMethod) {
+        case kEffWidthAashto: {
+            const EffectiveWidths w =
+                AashtoEffectiveWidths(d.DesignCode(), d.m_dDesignSpan, d.m_dDeckWidth, g.ts, g.t2,
+                                      d.m_dTopFlangeThickness, d.m_dTopFlangeWidth, d.m_dBwo);
+            d.m_dEffFlangeWidth = w.deck;
+            d.m_dEffFlangeWidth2 = w.overlay;
             break;
+        }
         case kEffWidthCaltrans: {
-            const CaltransDeck deck{m_dDesignSpan,     m_dBeamSpacing,
-                                    m_dSkewAngle,      m_nGirderLocation == kExteriorGirder,
-                                    m_dDeckWidth,      ts,
-                                    m_dTopFlangeWidth, m_dBwo};
+            const CaltransDeck deck{d.m_dDesignSpan,     d.m_dBeamSpacing,
+                                    d.m_dSkewAngle,      d.m_nGirderLocation == kExteriorGirder,
+                                    d.m_dDeckWidth,      g.ts,
+                                    d.m_dTopFlangeWidth, d.m_dBwo};
             if (const auto w = CaltransEffectiveWidth(deck)) {
-                m_dEffFlangeWidth = *w;
+                d.m_dEffFlangeWidth = *w;
             } else {
                 messages.Show(SectionMessage::CaltransSpan,
                               Format("The Caltrans effective deck width needs a design span; "
                                      "the deck width of %g in is taken.",
-                                     m_dDeckWidth));
-                m_dEffFlangeWidth = m_dDeckWidth;
+                                     d.m_dDeckWidth));
+                d.m_dEffFlangeWidth = d.m_dDeckWidth;
             }
-            m_dEffFlangeWidth2 = m_dEffFlangeWidth;
+            d.m_dEffFlangeWidth2 = d.m_dEffFlangeWidth;
             break;
         }
         case kEffWidthUser:
-            m_dEffFlangeWidth = m_dUserEffWidth;
-            m_dEffFlangeWidth2 = m_dUserEffWidth;
+            d.m_dEffFlangeWidth = d.m_dUserEffWidth;
+            d.m_dEffFlangeWidth2 = d.m_dUserEffWidth;
             break;
         default:
-            break;  // an unknown method leaves the widths as they were
+            break;
+    }
+}
+
+/// The section cases of one station: their area, centroid and inertia, and the section moduli of
+/// their fibres.
+class StationSections {
+  public:
+    StationSections(CKordelDoc& d, int station, const SectionGeometry& g, StageMessages& messages)
+        : m_station(station),
+          m_g(g),
+          m_messages(messages),
+          m_area(d.m_adAreaAtStation[station]),
+          m_centroid(d.m_adCentroidAtStation[station]),
+          m_inertia(d.m_adInertiaAtStation[station]),
+          m_modulus(d.m_adSectionModulusAtStation[station]) {}
+
+    void Store(int k, const SectionPart& s) {
+        m_area[k] = s.A;
+        m_centroid[k] = s.y;
+        m_inertia[k] = s.I;
+    }
+    SectionPart Part(int k) const { return SectionPart{m_area[k], m_centroid[k], m_inertia[k]}; }
+
+    /// Stores case k, or, when it has no area, the section it is built on.
+    void StoreOrBase(const std::optional<SectionPart>& s, int k, int base) {
+        if (s) {
+            Store(k, *s);
+            return;
+        }
+        m_messages.Show(SectionMessage::NoArea,
+                        Format("Section case %d at station %d has no area; it is given the "
+                               "properties of section case %d.",
+                               k, m_station, base));
+        Store(k, Part(base));
     }
 
-    // The seven section cases at every station; the deck and overlay layers are m_dEffFlangeWidth
-    // x t_s and m_dEffFlangeWidth2 x t_2 (the overlay taken with the deck as one layer).
-    const SectionPart haunch = TransformedLayer(m_dHaunchWidth, th, h, nd);
-    const SectionPart deck = TransformedLayer(m_dEffFlangeWidth, ts, h + th, nd);
-    const SectionPart overlay = TransformedLayer(m_dEffFlangeWidth2, t2, h + th, nd);
-    const int nGroups = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
-    const int nTendons = std::clamp(m_nTendonCount, 0, kMaxTendons);
-    std::array<SectionPart, kMaxStrandGroups + kMaxTendons> steel{};
-
-    for (int i = 0; i < kStationCount; ++i) {
-        double* area = m_adAreaAtStation[i];
-        double* centroid = m_adCentroidAtStation[i];
-        double* inertia = m_adInertiaAtStation[i];
-        double* modulus = m_adSectionModulusAtStation[i];
-
-        const auto store = [&](int k, const SectionPart& s) {
-            area[k] = s.A;
-            centroid[k] = s.y;
-            inertia[k] = s.I;
-        };
-        const auto part = [&](int k) { return SectionPart{area[k], centroid[k], inertia[k]}; };
-        // Section modulus of fibre `fibre` of case k, the fibre at distance c from the centroid
-        // in concrete of modular ratio n.
-        const auto setModulus = [&](int k, int fibre, double c, double n) {
-            const std::optional<double> S = SectionModulus(inertia[k], c, n);
-            if (!S) {
-                messages.Show(SectionMessage::Modulus,
-                              Format("A section modulus of section case %d at station %d cannot "
-                                     "be computed (I = %g in4, the fibre %g in from the "
-                                     "centroid); it is taken as 0.",
-                                     k, i, inertia[k], c * n));
-            }
-            modulus[SectionModulusSlot(k, fibre)] = S.value_or(0.0);
-        };
-        const auto setModuli = [&](int k, bool deckFibres) {
-            const double yb = centroid[k];
-            setModulus(k, kFibreGirderBottom, yb, 1.0);
-            setModulus(k, kFibreGirderTop, h - yb, 1.0);
-            if (!deckFibres) return;
-            setModulus(k, kFibreDeckTop, h + th + ts - yb, nd);
-        };
-        // A case without area keeps the section it is built on.
-        const auto orBase = [&](const std::optional<SectionPart>& s, int k, int base) {
-            if (s) return *s;
-            messages.Show(SectionMessage::NoArea,
-                          Format("Section case %d at station %d has no area; it is given the "
-                                 "properties of section case %d.",
-                                 k, i, base));
-            return part(base);
-        };
-
-        // Case 0: the girder alone.
-        double A0 = 0.0;  // in2
-        double y0 = 0.0;  // in
-        double I0 = 0.0;  // in4
-        double bw = 0.0;  // in
-        GetStationSectionProps(i, 0, A0, y0, I0, bw);
-        store(kSectionCaseGirder, {A0, y0, I0});
-        m_adWebWidthAtStation[i] = bw;
-        setModuli(kSectionCaseGirder, false);
-
-        // Cases 1 and 2: the girder with the deck, without and with the overlay.
-        const SectionPart girder = part(kSectionCaseGirder);
-        const SectionPart withDeck[] = {girder, haunch, deck};
-        const SectionPart withOverlay[] = {girder, haunch, overlay};
-        store(kSectionCaseDeck,
-              orBase(ComposeSection(withDeck), kSectionCaseDeck, kSectionCaseGirder));
-        store(kSectionCaseOverlay,
-              orBase(ComposeSection(withOverlay), kSectionCaseOverlay, kSectionCaseGirder));
-        setModuli(kSectionCaseDeck, true);
-        setModuli(kSectionCaseOverlay, true);
-        setModulus(kSectionCaseOverlay, kFibreOverlayTop, hc - centroid[kSectionCaseOverlay], nd);
-
-        // Cases 3 and 4: the strand groups and tendons transformed into the girder.
-        int nSteel = 0;
-        for (int g = 0; g < nGroups; ++g) {
-            const StrandDevelopment& r = m_aStrandRowDevelopment[g];
-            steel[nSteel++] = {r[kDevArea + i], r[kDevElevation + i], 0.0};
+    /// Section modulus of fibre `fibre` of case k, the fibre at distance c from the centroid in
+    /// concrete of modular ratio n.
+    void SetModulus(int k, int fibre, double c, double n) {
+        const std::optional<double> S = SectionModulus(m_inertia[k], c, n);
+        if (!S) {
+            m_messages.Show(SectionMessage::Modulus,
+                            Format("A section modulus of section case %d at station %d cannot "
+                                   "be computed (I = %g in4, the fibre %g in from the "
+                                   "centroid); it is taken as 0.",
+                                   k, m_station, m_inertia[k], c * n));
         }
-        for (int t = 0; t < nTendons; ++t) {
-            const StrandDevelopment& r = m_aTendonDevelopment[t];
-            steel[nSteel++] = {r[kDevArea + i], r[kDevElevation + i], 0.0};
-        }
-        const std::span<const SectionPart> bars(steel.data(), nSteel);
-        const double As = m_adDevelopedStrandArea[i];  // in2
-        const double ys = m_adDevelopedStrandCg[i];    // in
-        store(kSectionCaseRelease,
-              orBase(TransformStrands(girder, m_dTransformFactorRelease, As, ys, bars),
-                     kSectionCaseRelease, kSectionCaseGirder));
-        store(kSectionCaseFinal,
-              orBase(TransformStrands(girder, m_dTransformFactorFinal, As, ys, bars),
-                     kSectionCaseFinal, kSectionCaseGirder));
-        setModuli(kSectionCaseRelease, false);
-        setModuli(kSectionCaseFinal, false);
-
-        // Cases 5 and 6: the transformed girder with the deck, without and with the overlay.
-        const SectionPart transformed = part(kSectionCaseFinal);
-        const SectionPart transformedDeck[] = {transformed, haunch, deck};
-        const SectionPart transformedOverlay[] = {transformed, haunch, overlay};
-        store(kSectionCaseTransformedDeck, orBase(ComposeSection(transformedDeck),
-                                                  kSectionCaseTransformedDeck, kSectionCaseFinal));
-        store(kSectionCaseTransformedOverlay,
-              orBase(ComposeSection(transformedOverlay), kSectionCaseTransformedOverlay,
-                     kSectionCaseFinal));
-        setModuli(kSectionCaseTransformedDeck, true);
-        setModuli(kSectionCaseTransformedOverlay, true);
-        setModulus(kSectionCaseTransformedOverlay, kFibreOverlayTop,
-                   hc - centroid[kSectionCaseTransformedOverlay], nd);
+        m_modulus[SectionModulusSlot(k, fibre)] = S.value_or(0.0);
     }
 
-    // The net section about its vertical axis, while it is not given.
+    /// The moduli of the girder's bottom and top fibres of case k, and of the deck top.
+    void SetModuli(int k, bool deckFibres) {
+        const double yb = m_centroid[k];
+        SetModulus(k, kFibreGirderBottom, yb, 1.0);
+        SetModulus(k, kFibreGirderTop, m_g.h - yb, 1.0);
+        if (!deckFibres) return;
+        SetModulus(k, kFibreDeckTop, m_g.h + m_g.th + m_g.ts - yb, m_g.nd);
+    }
+
+    /// The modulus of the overlay top of case k.
+    void SetOverlayModulus(int k) {
+        SetModulus(k, kFibreOverlayTop, m_g.hc - m_centroid[k], m_g.nd);
+    }
+
+  private:
+    int m_station;
+    const SectionGeometry& m_g;
+    StageMessages& m_messages;
+    double* m_area;
+    double* m_centroid;
+    double* m_inertia;
+    double* m_modulus;
+};
+
+/// The seven section cases at station i. `steel` is room for the strand groups and tendons.
+void ComputeStationSections(CKordelDoc& d, int i, const SectionGeometry& g,
+                            const DeckLayers& layers,
+                            std::array<SectionPart, kMaxStrandGroups + kMaxTendons>& steel,
+                            StageMessages& messages) {
+    StationSections sections(d, i, g, messages);
+
+    // Case 0: the girder alone.
+    double A0 = 0.0;  // in2
+    double y0 = 0.0;  // in
+    double I0 = 0.0;  // in4
+    double bw = 0.0;  // in
+    d.GetStationSectionProps(i, 0, A0, y0, I0, bw);
+    sections.Store(kSectionCaseGirder, {A0, y0, I0});
+    d.m_adWebWidthAtStation[i] = bw;
+    sections.SetModuli(kSectionCaseGirder, false);
+
+    // Cases 1 and 2: the girder with the deck, without and with the overlay.
+    const SectionPart girder = sections.Part(kSectionCaseGirder);
+    const SectionPart withDeck[] = {girder, layers.haunch, layers.deck};
+    const SectionPart withOverlay[] = {girder, layers.haunch, layers.overlay};
+    sections.StoreOrBase(ComposeSection(withDeck), kSectionCaseDeck, kSectionCaseGirder);
+    sections.StoreOrBase(ComposeSection(withOverlay), kSectionCaseOverlay, kSectionCaseGirder);
+    sections.SetModuli(kSectionCaseDeck, true);
+    sections.SetModuli(kSectionCaseOverlay, true);
+    sections.SetOverlayModulus(kSectionCaseOverlay);
+
+    // Cases 3 and 4: the strand groups and tendons transformed into the girder.
+    const int nGroups = std::clamp(d.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    const int nTendons = std::clamp(d.m_nTendonCount, 0, kMaxTendons);
+    int nSteel = 0;
+    for (int gr = 0; gr < nGroups; ++gr) {
+        const StrandDevelopment& r = d.m_aStrandRowDevelopment[gr];
+        steel[nSteel++] = {r[kDevArea + i], r[kDevElevation + i], 0.0};
+    }
+    for (int t = 0; t < nTendons; ++t) {
+        const StrandDevelopment& r = d.m_aTendonDevelopment[t];
+        steel[nSteel++] = {r[kDevArea + i], r[kDevElevation + i], 0.0};
+    }
+    const std::span<const SectionPart> bars(steel.data(), nSteel);
+    const double As = d.m_adDevelopedStrandArea[i];  // in2
+    const double ys = d.m_adDevelopedStrandCg[i];    // in
+    sections.StoreOrBase(TransformStrands(girder, d.m_dTransformFactorRelease, As, ys, bars),
+                         kSectionCaseRelease, kSectionCaseGirder);
+    sections.StoreOrBase(TransformStrands(girder, d.m_dTransformFactorFinal, As, ys, bars),
+                         kSectionCaseFinal, kSectionCaseGirder);
+    sections.SetModuli(kSectionCaseRelease, false);
+    sections.SetModuli(kSectionCaseFinal, false);
+
+    // Cases 5 and 6: the transformed girder with the deck, without and with the overlay.
+    const SectionPart transformed = sections.Part(kSectionCaseFinal);
+    const SectionPart transformedDeck[] = {transformed, layers.haunch, layers.deck};
+    const SectionPart transformedOverlay[] = {transformed, layers.haunch, layers.overlay};
+    sections.StoreOrBase(ComposeSection(transformedDeck), kSectionCaseTransformedDeck,
+                         kSectionCaseFinal);
+    sections.StoreOrBase(ComposeSection(transformedOverlay), kSectionCaseTransformedOverlay,
+                         kSectionCaseFinal);
+    sections.SetModuli(kSectionCaseTransformedDeck, true);
+    sections.SetModuli(kSectionCaseTransformedOverlay, true);
+    sections.SetOverlayModulus(kSectionCaseTransformedOverlay);
+}
+
+/// The net section about its vertical axis, while it is not given; Iyy to the nearest whole in4,
+/// halves going up, whether computed or given.
+void StoreWeakAxisSection(CKordelDoc& d, StageMessages& messages) {
     const WeakAxisParts weak =
-        WeakAxisPartsOf(m_nOutlinePointCount, m_adOutline, m_nVoidPointCount, m_adVoidOutline,
-                        m_nCircularVoidCount, m_adCircularVoid);
-    if (NeedsComputing(m_dOutlineWidth)) m_dOutlineWidth = weak.width;
+        WeakAxisPartsOf(d.m_nOutlinePointCount, d.m_adOutline, d.m_nVoidPointCount,
+                        d.m_adVoidOutline, d.m_nCircularVoidCount, d.m_adCircularVoid);
+    if (NeedsComputing(d.m_dOutlineWidth)) d.m_dOutlineWidth = weak.width;
     bool haveXbar = true;
-    if (NeedsComputing(m_dSectionXbar)) {
+    if (NeedsComputing(d.m_dSectionXbar)) {
         const std::optional<double> xbar = WeakAxisCentroid(weak);
         haveXbar = xbar.has_value();
-        m_dSectionXbar = xbar.value_or(0.0);
+        d.m_dSectionXbar = xbar.value_or(0.0);
     }
-    if (NeedsComputing(m_dSectionIyy)) {
-        m_dSectionIyy = haveXbar ? WeakAxisInertia(weak, m_dSectionXbar) : 0.0;
+    if (NeedsComputing(d.m_dSectionIyy)) {
+        d.m_dSectionIyy = haveXbar ? WeakAxisInertia(weak, d.m_dSectionXbar) : 0.0;
     }
     if (!haveXbar) {
         messages.Show(SectionMessage::WeakAxis,
@@ -293,9 +346,25 @@ void CKordelDoc::ComputeSectionProperties() {
                       "0, and so is its moment of inertia about the vertical axis unless it is "
                       "given.");
     }
+    d.m_dSectionIyy = std::floor(d.m_dSectionIyy + 0.5);
+}
 
-    // Iyy to the nearest whole in4, halves going up, whether computed or given.
-    m_dSectionIyy = std::floor(m_dSectionIyy + 0.5);
+}  // namespace
+
+void CKordelDoc::ComputeSectionProperties() {
+    StageMessages messages(m_dSectionArea == 0.0 && m_nOutlinePointCount == 0);
+    StoreKernPoints(*this, messages);
+    StoreModularRatios(*this, messages);
+    StoreDevelopedStrandArea(*this);
+
+    const SectionGeometry g = SectionGeometryOf(*this);
+    StoreEffectiveWidths(*this, g, messages);
+    const DeckLayers layers = DeckLayersOf(*this, g);
+    std::array<SectionPart, kMaxStrandGroups + kMaxTendons> steel{};
+    for (int i = 0; i < kStationCount; ++i)
+        ComputeStationSections(*this, i, g, layers, steel, messages);
+
+    StoreWeakAxisSection(*this, messages);
 }
 
 }  // namespace kordel

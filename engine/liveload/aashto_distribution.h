@@ -30,6 +30,13 @@ double LrfdPreliminaryK(int code);
 /// AASHTO LRFD 6th ed. Art. 3.6.1.1.2, Table 3.6.1.1.2-1
 inline constexpr double kOneLaneMultiplePresence = 1.2;
 
+/// Z of the rule for a permit vehicle with other traffic: 1.2 where the one-lane factor came from
+/// the lever rule (`leverRule`), 1.0 where it came from a formula of the tables.
+// AASHTO LRFD 6th ed. Art. 4.6.2.2.5, Eq. 4.6.2.2.5-1
+inline double PermitOneLaneZ(bool leverRule) {
+    return leverRule ? kOneLaneMultiplePresence : 1.0;
+}
+
 /// Fatigue: the factors of the tables carry the multiple-presence factor, which is divided out.
 /// AASHTO LRFD 6th ed. Art. 3.6.1.4.3b
 inline constexpr double kFatigueMultiplePresence = 1.2;

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "document/kordel_doc.h"
+#include "engine/liveload/aashto_distribution.h"
+#include "engine/liveload/aashto_live_load.h"
 #include "engine/liveload/beam_formulas.h"
 
 namespace kordel {
@@ -22,10 +24,6 @@ constexpr int kLastTenth = kSpanTenthPoints - 1;
 constexpr double kNegativeMoment = -0.0001;  // kip-ft
 /// A shear closer to zero than this takes the lane load of positive shear.
 constexpr double kNegativeShear = -0.0001;  // kip
-
-/// 90 percent of two design trucks and of the lane load for negative moment and interior
-/// reactions. AASHTO LRFD 6th ed. Art. 3.6.1.3.1
-constexpr double kTwoTruckLaneFactor = 0.90;
 
 /// Name of the LRFD design vehicle that takes two design trucks for negative moment.
 constexpr const char* kHl93 = "HL-93";
@@ -147,7 +145,7 @@ class VehicleLiveLoad {
                 const double W = M[kSpanLaneMin];
                 const double X = d.m_aMovingLoadEnvelope[kEnvMinMoment][p][t][kMovingTwoTrucks]
                                                         [kMovingLoadValue];
-                if (M[kSpanTruckMin] + W > kTwoTruckLaneFactor * W + X) {
+                if (TwoTrucksGovernNegativeMoment(M[kSpanTruckMin], W, X)) {
                     M[kSpanTruckMin] = X;
                     T.Vc[p][t][kSpanTruckMin] =
                         d.m_aMovingLoadEnvelope[kEnvShearAtMinMoment][p][t][kMovingTwoTrucks]
@@ -160,7 +158,7 @@ class VehicleLiveLoad {
         for (int k = 2; k <= spans; ++k) {
             double* R = d.m_aSpanSummary[k];
             const double two = d.m_aFrameSupportEnvelope[k][kReactionBoundMax][kMovingTwoTrucks];
-            if (R[kSpanTruckMax] + R[kSpanLaneMax] < kTwoTruckLaneFactor * R[kSpanLaneMax] + two) {
+            if (TwoTrucksGovernReaction(R[kSpanTruckMax], R[kSpanLaneMax], two)) {
                 R[kSpanTruckMax] = two;
                 R[kSpanLaneMax] *= kTwoTruckLaneFactor;
             }
@@ -238,18 +236,19 @@ class VehicleLiveLoad {
                 }
             }
         }
-        const double IMr = 1.0 + d.m_adImpactAtPoint[kStationLeftBearing];
+        const double IMr = d.m_adImpactAtPoint[kStationLeftBearing];
         for (int k = 1; k <= spans + 1; ++k) {
             double* R = d.m_aSpanSummary[k];
-            const double f = m * ReactionFactor(k) * IMr;
+            const double g = ReactionFactor(k);
             if (code == kCombineTruckOrTandemOrLane) {
+                const double f = VehicleGirderFactor(m, g, IMr);
                 R[kSpanDesignMax] = f * std::max(R[kSpanGoverningMax], R[kSpanLaneMax]);
                 R[kSpanDesignMin] = f * std::min(R[kSpanGoverningMin], R[kSpanLaneMin]);
             } else {
                 R[kSpanDesignMax] =
-                    m * ReactionFactor(k) * (IMr * R[kSpanGoverningMax] + R[kSpanLaneMax]);
+                    VehiclePlusLanePerGirder(m, g, IMr, R[kSpanGoverningMax], R[kSpanLaneMax]);
                 R[kSpanDesignMin] =
-                    m * ReactionFactor(k) * (IMr * R[kSpanGoverningMin] + R[kSpanLaneMin]);
+                    VehiclePlusLanePerGirder(m, g, IMr, R[kSpanGoverningMin], R[kSpanLaneMin]);
             }
         }
     }
@@ -373,39 +372,47 @@ class VehicleLiveLoad {
         const double g = d.m_dDfMoment;
         const double gn = NegativeMomentFactor(t);
         const double gv = d.m_dDfShear;
-        const double IMv = 1.0 + d.m_adImpactAtPoint[kLastTenth * t];
-        const double IMmax = 1.0 + IM(M[kSpanGoverningMax], t);
-        const double IMmin = 1.0 + IM(M[kSpanGoverningMin], t);
+        const double IMv = d.m_adImpactAtPoint[kLastTenth * t];
+        const double IMmax = IM(M[kSpanGoverningMax], t);
+        const double IMmin = IM(M[kSpanGoverningMin], t);
 
-        M[kSpanDesignMax] = m * g * (M[kSpanLaneMax] + M[kSpanGoverningMax] * IMmax);
-        R[kSpanDesignMax] = m * g * (IMmax * R[kSpanGoverningMax] + R[kSpanLaneMax]);
-        D[kSpanDesignMax] = m * g * (IMmax * D[kSpanGoverningMax] + D[kSpanLaneMax]);
-        D[kSpanValue14] = m * g * IMmax * D[kSpanGoverningMax];
-        D[kSpanValue16] = m * g * D[kSpanLaneMax];
+        M[kSpanDesignMax] =
+            VehiclePlusLanePerGirder(m, g, IMmax, M[kSpanGoverningMax], M[kSpanLaneMax]);
+        R[kSpanDesignMax] =
+            VehiclePlusLanePerGirder(m, g, IMmax, R[kSpanGoverningMax], R[kSpanLaneMax]);
+        D[kSpanDesignMax] =
+            VehiclePlusLanePerGirder(m, g, IMmax, D[kSpanGoverningMax], D[kSpanLaneMax]);
+        D[kSpanValue14] = VehicleGirderFactor(m, g, IMmax) * D[kSpanGoverningMax];
+        D[kSpanValue16] = LaneGirderFactor(m, g) * D[kSpanLaneMax];
 
-        M[kSpanDesignMin] = m * gn * (M[kSpanLaneMin] + M[kSpanGoverningMin] * IMmin);
-        R[kSpanDesignMin] = m * gn * (IMmin * R[kSpanGoverningMin] + R[kSpanLaneMin]);
-        D[kSpanDesignMin] = m * gn * (IMmin * D[kSpanGoverningMin] + D[kSpanLaneMin]);
-        D[kSpanValue15] = m * gn * IMmin * D[kSpanGoverningMin];
-        D[kSpanValue17] = m * gn * D[kSpanLaneMin];
+        M[kSpanDesignMin] =
+            VehiclePlusLanePerGirder(m, gn, IMmin, M[kSpanGoverningMin], M[kSpanLaneMin]);
+        R[kSpanDesignMin] =
+            VehiclePlusLanePerGirder(m, gn, IMmin, R[kSpanGoverningMin], R[kSpanLaneMin]);
+        D[kSpanDesignMin] =
+            VehiclePlusLanePerGirder(m, gn, IMmin, D[kSpanGoverningMin], D[kSpanLaneMin]);
+        D[kSpanValue15] = VehicleGirderFactor(m, gn, IMmin) * D[kSpanGoverningMin];
+        D[kSpanValue17] = LaneGirderFactor(m, gn) * D[kSpanLaneMin];
 
-        S[kSpanDesignMax] = m * gv * (IMv * S[kSpanGoverningMax] + S[kSpanLaneMax]);
-        S[kSpanDesignMin] = m * gv * (IMv * S[kSpanGoverningMin] + S[kSpanLaneMin]);
+        S[kSpanDesignMax] =
+            VehiclePlusLanePerGirder(m, gv, IMv, S[kSpanGoverningMax], S[kSpanLaneMax]);
+        S[kSpanDesignMin] =
+            VehiclePlusLanePerGirder(m, gv, IMv, S[kSpanGoverningMin], S[kSpanLaneMin]);
 
         // The governing moment with its shear: the lane load, the factor and the allowance of
         // the moment's sign, as for the design moments above.
         const bool negative15 = M[kSpanValue15] < kNegativeMoment;
         const int lane15 = negative15 ? kSpanLaneMin : kSpanLaneMax;
-        M[kSpanValue15] = m * (negative15 ? gn : g) *
-                          (M[kSpanValue15] * (1.0 + IM(M[kSpanValue15], t)) + M[lane15]);
-        S[kSpanValue16] = m * gv * (IMv * S[kSpanValue16] + S[lane15]);
+        M[kSpanValue15] = VehiclePlusLanePerGirder(m, negative15 ? gn : g, IM(M[kSpanValue15], t),
+                                                   M[kSpanValue15], M[lane15]);
+        S[kSpanValue16] = VehiclePlusLanePerGirder(m, gv, IMv, S[kSpanValue16], S[lane15]);
         // The governing shear with its moment: each with the lane load of its own sign.
         const bool negative16 = M[kSpanValue16] < kNegativeMoment;
         const int lane16 = negative16 ? kSpanLaneMin : kSpanLaneMax;
-        M[kSpanValue16] = m * (negative16 ? gn : g) *
-                          (M[kSpanValue16] * (1.0 + IM(M[kSpanValue16], t)) + M[lane16]);
+        M[kSpanValue16] = VehiclePlusLanePerGirder(m, negative16 ? gn : g, IM(M[kSpanValue16], t),
+                                                   M[kSpanValue16], M[lane16]);
         const int laneS15 = S[kSpanValue15] < kNegativeShear ? kSpanLaneMin : kSpanLaneMax;
-        S[kSpanValue15] = m * gv * (IMv * S[kSpanValue15] + S[laneS15]);
+        S[kSpanValue15] = VehiclePlusLanePerGirder(m, gv, IMv, S[kSpanValue15], S[laneS15]);
     }
 
     void CombineTruckOrLane(int p, int t, double m) {
@@ -446,25 +453,25 @@ class VehicleLiveLoad {
         const double g = d.m_dDfMoment;
         const double gn = NegativeMomentFactor(t);
         const double gv = d.m_dDfShear;
-        const double fMax = m * g * (1.0 + IM(M[kSpanDesignMax], t));
-        const double fMin = m * gn * (1.0 + IM(M[kSpanDesignMin], t));
+        const double fMax = VehicleGirderFactor(m, g, IM(M[kSpanDesignMax], t));
+        const double fMin = VehicleGirderFactor(m, gn, IM(M[kSpanDesignMin], t));
         for (double* v :
              {&M[kSpanDesignMax], &R[kSpanDesignMax], &D[kSpanDesignMax], &D[kSpanValue14]}) {
             *v *= fMax;
         }
-        D[kSpanValue16] *= m * g;
+        D[kSpanValue16] *= LaneGirderFactor(m, g);
         for (double* v :
              {&M[kSpanDesignMin], &R[kSpanDesignMin], &D[kSpanDesignMin], &D[kSpanValue15]}) {
             *v *= fMin;
         }
-        D[kSpanValue17] *= m * gn;
-        const double fv = m * gv * (1.0 + d.m_adImpactAtPoint[kLastTenth * t]);
+        D[kSpanValue17] *= LaneGirderFactor(m, gn);
+        const double fv = VehicleGirderFactor(m, gv, d.m_adImpactAtPoint[kLastTenth * t]);
         for (int value : {kSpanDesignMax, kSpanDesignMin, kSpanValue15, kSpanValue16}) {
             S[value] *= fv;
         }
         for (int value : {kSpanValue15, kSpanValue16}) {
             const double gm = M[value] < kNegativeMoment ? gn : g;
-            M[value] *= m * gm * (1.0 + IM(M[value], t));
+            M[value] *= VehicleGirderFactor(m, gm, IM(M[value], t));
         }
     }
 
@@ -476,244 +483,291 @@ class VehicleLiveLoad {
     int ib;
 };
 
+/// The moving-load results start at 0 in the span slots of the design: the values of the live
+/// loads and the fatigue truck in the span tables and the reactions, and the vehicle envelopes.
+void ClearMovingLoadResults(CKordelDoc& d) {
+    const int slots = d.UsedSpanSlots();
+    for (SpanEnvelope* table :
+         {d.m_aSpanEnvelope1, d.m_aSpanEnvelope2, d.m_aSpanEnvelope4, d.m_aSpanEnvelope5,
+          d.m_aSpanEnvelope6, d.m_aSpanEnvelope7, d.m_aSpanEnvelope8, d.m_aSpanEnvelope9,
+          d.m_aSpanEnvelope10, d.m_aSpanEnvelope11, d.m_aSpanEnvelope12, d.m_aSpanEnvelope14,
+          d.m_aSpanEnvelope15, d.m_aSpanEnvelope16, d.m_aSpanEnvelope17, d.m_aSpanEnvelope18}) {
+        ClearValues<kSpanLaneMax, kSpanFatigueMin>(table, slots);
+    }
+    for (auto* reactions : {d.m_aSpanSummary, d.m_aSpanMaxReaction1, d.m_aSpanMaxReaction2}) {
+        for (int k = 0; k < kMaxSupportSlots; ++k) {
+            AssignRun<kSpanLaneMax>(
+                reactions[k], [](int) { return 0.0; },
+                std::make_index_sequence<kSpanFatigueMin - kSpanLaneMax + 1>());
+        }
+    }
+    for (auto* envelope :
+         {d.m_aVehicle1Moment, d.m_aVehicle1Shear, d.m_aVehicle2Moment, d.m_aVehicle2Shear}) {
+        std::fill(&envelope[0][0], &envelope[0][0] + kStationCount * kVehicleEnvelopeEntries, 0.0);
+    }
+}
+
+/// The moving-load analysis of vehicle `v` (1 or 2), when it is included and the model can be
+/// solved, turned into its design live load per girder: the two design trucks of the LRFD
+/// design vehicle and the lowboy where they govern, the fatigue truck once, truck or tandem with
+/// the lane load by the vehicle's code, at the stations and into the vehicle's copies.
+void MovingLoadsOfVehicle(CKordelDoc& d, VehicleLiveLoad& live, int v, bool modelUsable,
+                          bool lrfd) {
+    const LiveLoadVehicle& vehicle = v == 1 ? d.m_recVehicle1 : d.m_recVehicle2;
+    d.m_recCurrentVehicle = vehicle;
+    d.ComputeImpactFactors(v);
+    if (vehicle.m_bIncluded != 1 || !modelUsable) return;
+
+    d.AnalyzeContinuousBeam(kBeamMovingLoads, 0.0);
+    d.m_bLoadEffectsDirty = 0;
+    live.CopyCase(kMovingLane, kSpanLaneMax);
+    live.CopyCase(kMovingTruck, kSpanTruckMax);
+    live.CopyCase(kMovingTandem, kSpanTandemMax);
+    if (lrfd && vehicle.m_strName == kHl93) live.ApplyTwoTrucks();
+    if (d.m_bCheckLowboy != 0) live.ApplyLowboy();
+    if (lrfd && d.m_bFatigueTruckPending == 1) {
+        d.m_bFatigueTruckPending = 0;
+        live.StoreFatigueTruck();
+    }
+    live.Govern();
+    live.CombineLane(vehicle.m_nCombination, vehicle.m_dMultiplier);
+    live.StoreStations();
+    live.CopyToVehicle(v);
+}
+
+/// Vehicle `v`'s envelope entries at station `i`: of moment or of shear.
+const double* EnvelopeAt(const CKordelDoc& d, int v, bool moment, int i) {
+    if (v == 1) return moment ? d.m_aVehicle1Moment[i] : d.m_aVehicle1Shear[i];
+    return moment ? d.m_aVehicle2Moment[i] : d.m_aVehicle2Shear[i];
+}
+
+/// The larger of the two vehicles at every station and tenth point: the larger positive and
+/// negative moments, the shears and the governing moment and shear of the larger magnitude, each
+/// governing value with its concurrent one.
+void GoverningVehicle(CKordelDoc& d) {
+    for (int i = 0; i < kStationCount; ++i) {
+        const double* M1 = EnvelopeAt(d, 1, true, i);
+        const double* M2 = EnvelopeAt(d, 2, true, i);
+        const double* S1 = EnvelopeAt(d, 1, false, i);
+        const double* S2 = EnvelopeAt(d, 2, false, i);
+        d.m_aMoment[i][kCaseLiveLoad] = std::max(M1[kVehiclePositive], M2[kVehiclePositive]);
+        d.m_aMoment[i][kCaseLiveLoadNegative] =
+            std::min(M1[kVehicleNegative], M2[kVehicleNegative]);
+        d.m_aShear[i][kCaseLiveLoad] = LargerMagnitude(S1[kVehiclePositive], S2[kVehiclePositive]);
+        d.m_aShear[i][kCaseLiveLoadNegative] =
+            LargerMagnitude(S1[kVehicleNegative], S2[kVehicleNegative]);
+        // The governing moment of either sign, by its magnitude like the shear.
+        const bool moment1 = std::abs(M1[kVehicleGoverning]) > std::abs(M2[kVehicleGoverning]);
+        d.m_aMoment[i][kCaseLiveLoadGoverning] = (moment1 ? M1 : M2)[kVehicleGoverning];
+        d.m_aShear[i][kCaseLiveLoadConcurrent] = (moment1 ? S1 : S2)[kVehicleConcurrent];
+        const bool shear1 = std::abs(S1[kVehicleGoverning]) > std::abs(S2[kVehicleGoverning]);
+        d.m_aShear[i][kCaseLiveLoadGoverning] = (shear1 ? S1 : S2)[kVehicleGoverning];
+        d.m_aMoment[i][kCaseLiveLoadConcurrent] = (shear1 ? M1 : M2)[kVehicleConcurrent];
+    }
+    const SpanTableSet T = WorkingTables(d);
+    const SpanTableSet V1 = VehicleTables(d, 1);
+    const SpanTableSet V2 = VehicleTables(d, 2);
+    for (int p = 1; p <= std::clamp(d.m_nSpans, 0, kMaxSpans); ++p) {
+        for (int t = 0; t < kSpanTenthPoints; ++t) {
+            T.M[p][t][kSpanDesignMax] =
+                std::max(V1.M[p][t][kSpanDesignMax], V2.M[p][t][kSpanDesignMax]);
+            T.M[p][t][kSpanDesignMin] =
+                std::min(V1.M[p][t][kSpanDesignMin], V2.M[p][t][kSpanDesignMin]);
+            for (int value : {kSpanDesignMax, kSpanDesignMin}) {
+                T.S[p][t][value] = LargerMagnitude(V1.S[p][t][value], V2.S[p][t][value]);
+            }
+        }
+    }
+}
+
+/// Vehicle 2 as the permit vehicle in one lane with vehicle 1 in the others, at every station and
+/// tenth point.
+void PermitWithTraffic(CKordelDoc& d) {
+    const double ZM = PermitOneLaneZ(d.m_anDfOneLaneLeverFlags[kDfFamilyMoment] != 0);
+    const double ZV = PermitOneLaneZ(d.m_anDfOneLaneLeverFlags[kDfFamilyShear] != 0);
+    auto momentRule = [&](double E1, double E2) {
+        return LrfdPermitWithTrafficEffect(E2, E1, d.m_dDfMoment, d.m_adDfMomentByLanes[kDfOneLane],
+                                           d.m_adDfMomentByLanes[kDfLanesAsSet], ZM);
+    };
+    auto shearRule = [&](double E1, double E2) {
+        return LrfdPermitWithTrafficEffect(E2, E1, d.m_dDfShear, d.m_adDfShearByLanes[kDfOneLane],
+                                           d.m_adDfShearByLanes[kDfLanesAsSet], ZV);
+    };
+    for (int i = 0; i < kStationCount; ++i) {
+        for (auto [entry, k] : VehicleLiveLoad::kEnvelopeCases) {
+            d.m_aMoment[i][k] =
+                momentRule(EnvelopeAt(d, 1, true, i)[entry], EnvelopeAt(d, 2, true, i)[entry]);
+            d.m_aShear[i][k] =
+                shearRule(EnvelopeAt(d, 1, false, i)[entry], EnvelopeAt(d, 2, false, i)[entry]);
+        }
+    }
+    const SpanTableSet T = WorkingTables(d);
+    const SpanTableSet V1 = VehicleTables(d, 1);
+    const SpanTableSet V2 = VehicleTables(d, 2);
+    for (int p = 1; p <= std::clamp(d.m_nSpans, 0, kMaxSpans); ++p) {
+        for (int t = 0; t < kSpanTenthPoints; ++t) {
+            for (int value : {kSpanDesignMax, kSpanDesignMin}) {
+                T.M[p][t][value] = momentRule(V1.M[p][t][value], V2.M[p][t][value]);
+                T.S[p][t][value] = shearRule(V1.S[p][t][value], V2.S[p][t][value]);
+            }
+        }
+    }
+}
+
+/// Vehicle 1 alone, at every station and tenth point.
+void FirstVehicleOnly(CKordelDoc& d) {
+    for (int i = 0; i < kStationCount; ++i) {
+        for (auto [entry, k] : VehicleLiveLoad::kEnvelopeCases) {
+            d.m_aMoment[i][k] = d.m_aVehicle1Moment[i][entry];
+            d.m_aShear[i][k] = d.m_aVehicle1Shear[i][entry];
+        }
+    }
+    const SpanTableSet T = WorkingTables(d);
+    const SpanTableSet V1 = VehicleTables(d, 1);
+    for (int p = 1; p <= std::clamp(d.m_nSpans, 0, kMaxSpans); ++p) {
+        for (int t = 0; t < kSpanTenthPoints; ++t) {
+            for (int value : {kSpanDesignMax, kSpanDesignMin}) {
+                T.M[p][t][value] = V1.M[p][t][value];
+                T.S[p][t][value] = V1.S[p][t][value];
+            }
+        }
+    }
+}
+
+/// The two vehicles combined by the design's combination mode.
+void CombineVehicleEnvelopes(CKordelDoc& d) {
+    switch (d.m_nVehicleCombineMode) {
+        case kCombineGoverning:
+            GoverningVehicle(d);
+            break;
+        case kCombineOverload:
+            PermitWithTraffic(d);
+            break;
+        case kCombineNotCombined:
+            FirstVehicleOnly(d);
+            break;
+        default:
+            break;
+    }
+}
+
+/// The fatigue truck per girder from the unfactored values kept with vehicle 1, so that a run
+/// without the moving-load analysis factors them once again: the moments, rotations and
+/// deflections with the fatigue factor (the negative ones outside the positive-moment region
+/// from `ia` to `ib` with that of their support region), the shears with the shear factor, the
+/// reactions as the design reactions; then at the stations and the ends of the current span.
+void FatigueTruckPerGirderStep(CKordelDoc& d, VehicleLiveLoad& live, int ia, int ib, bool lrfd) {
+    const SpanTableSet T = WorkingTables(d);
+    const SpanTableSet V1 = VehicleTables(d, 1);
+    const int spans = std::clamp(d.m_nSpans, 0, kMaxSpans);
+    const double IMF = d.m_dFatigueImpact;
+    for (int p = 1; p <= spans; ++p) {
+        for (int t = 0; t < kSpanTenthPoints; ++t) {
+            double gF = d.m_dDfFatigue;
+            if (kLastTenth * t < ia) gF = d.m_adDfFatigueLeftRight[kDfLeft];
+            if (kLastTenth * t > ib) gF = d.m_adDfFatigueLeftRight[kDfRight];
+            for (auto [from, to] :
+                 {std::pair{V1.M, T.M}, std::pair{V1.R, T.R}, std::pair{V1.D, T.D}}) {
+                to[p][t][kSpanFatigueMax] =
+                    FatigueTruckPerGirder(from[p][t][kSpanFatigueMax], IMF, d.m_dDfFatigue);
+                to[p][t][kSpanFatigueMin] =
+                    FatigueTruckPerGirder(from[p][t][kSpanFatigueMin], IMF, gF);
+            }
+            for (int value : {kSpanFatigueMax, kSpanFatigueMin}) {
+                T.S[p][t][value] = FatigueTruckPerGirder(V1.S[p][t][value], IMF, d.m_dDfShear);
+            }
+        }
+    }
+    const double IMr = 1.0 + d.m_adImpactAtPoint[kStationLeftBearing];
+    const double m = d.m_recCurrentVehicle.m_dMultiplier;
+    for (int k = 1; k <= spans + 1; ++k) {
+        const double gr = lrfd ? d.m_adDfShearAtBearing[k] : d.m_dDfShear;
+        for (int value : {kSpanFatigueMax, kSpanFatigueMin}) {
+            d.m_aSpanSummary[k][value] = d.m_aSpanMaxReaction1[k][value] * m * gr * IMr;
+        }
+    }
+    if (d.CurrentSpanSlot() == 0) return;
+    for (int i = 0; i < kStationCount; ++i) {
+        d.m_aMoment[i][kCaseFatigue] = d.SpanTableAtStation(T.M, kSpanFatigueMax, i);
+        d.m_aMoment[i][kCaseFatigueNegative] = d.SpanTableAtStation(T.M, kSpanFatigueMin, i);
+        d.m_aShear[i][kCaseFatigue] = d.SpanTableAtStation(T.S, kSpanFatigueMax, i);
+        d.m_aShear[i][kCaseFatigueNegative] = d.SpanTableAtStation(T.S, kSpanFatigueMin, i);
+    }
+    live.StoreEndRotations(kSpanFatigueMax, kCaseFatigue);
+    live.StoreEndRotations(kSpanFatigueMin, kCaseFatigueNegative);
+}
+
+/// The pedestrian load on every span, per girder without factors, on the model when it can be
+/// solved; at the stations and the ends of the current span.
+// AASHTO LRFD 6th ed. Art. 3.6.1.6
+void PedestrianLoadOnSpans(CKordelDoc& d, bool modelUsable) {
+    const SpanTableSet T = WorkingTables(d);
+    const double wp = d.m_dPedestrianLoad;  // klf
+    const bool solve = modelUsable && wp != 0.0;
+    if (solve) d.AnalyzeContinuousBeam(kBeamStaticLoad, wp);
+    d.StoreStaticBeamSolution(kSpanPedestrian, solve && !d.m_bFrameSolveFailed);
+    for (int i = 0; i < kStationCount; ++i) {
+        d.m_aMoment[i][kCasePedestrian] = d.SpanTableAtStation(T.M, kSpanPedestrian, i);
+        d.m_aShear[i][kCasePedestrian] = d.SpanTableAtStation(T.S, kSpanPedestrian, i);
+    }
+    const int s = d.CurrentSpanSlot();
+    if (s == 0) return;
+    d.m_aSupportEffect[kSupportLeftReaction][kCasePedestrian] =
+        d.m_aSpanSummary[s][kSpanPedestrian];
+    d.m_aSupportEffect[kSupportRightReaction][kCasePedestrian] =
+        d.m_aSpanSummary[s + 1][kSpanPedestrian];
+    d.m_aSupportEffect[kSupportLeftRotation][kCasePedestrian] = T.R[s][0][kSpanPedestrian];
+    d.m_aSupportEffect[kSupportRightRotation][kCasePedestrian] =
+        T.R[s][kLastTenth][kSpanPedestrian];
+}
+
+/// The live-load deflection of each vehicle at the stations of the current span, for the
+/// deflection criterion. The downward (minimum) envelope of the moving-load model, which carries
+/// the composite girder (Ec, I of the final composite section) and kept the lane part and the
+/// vehicle part of the design minimum apart: the vehicle (truck or tandem, whichever deflects
+/// more) with its distribution factor, dynamic load allowance and multiplier, the lane load with
+/// its distribution factor and multiplier, and no allowance. The criterion combines them itself
+/// (truck alone; lane plus 25 percent of the truck), so the two are stored separately. Downward
+/// is negative, in. A vehicle that is not included, or a model that could not be solved, leaves
+/// its tables cleared and gives 0.
+// AASHTO LRFD 6th ed. Art. 2.5.2.6.2, 3.6.1.3.2
+void StoreVehicleDeflections(CKordelDoc& d) {
+    for (int v = 1; v <= kDeflectionVehicles; ++v) {
+        const SpanTableSet V = VehicleTables(d, v);
+        auto& deflection = d.m_adVehicleDeflection[v - 1];
+        for (int i = 0; i < kStationCount; ++i) {
+            const bool onSpan = i <= kStationRightBearing;
+            deflection[kVehicleDeflLane][i] =
+                onSpan ? d.SpanTableAtStation(V.D, kSpanValue17, i) : 0.0;
+            deflection[kVehicleDeflTruck][i] =
+                onSpan ? d.SpanTableAtStation(V.D, kSpanValue15, i) : 0.0;
+        }
+    }
+}
+
 }  // namespace
 
 void CKordelDoc::ComputeLiveLoadEffects(int ia, int ib, bool modelUsable) {
-    const int spans = std::clamp(m_nSpans, 0, kMaxSpans);
-    const int slots = UsedSpanSlots();
-    const int s = CurrentSpanSlot();
     const bool lrfd = DesignCode().IsLrfd();
-    const bool frameUsable = modelUsable;
     VehicleLiveLoad live(*this, ia, ib);
 
     // The permit-vehicle combination divides the envelopes by the factors they were distributed
     // with: the one-lane factors are set up before any vehicle is distributed.
     if (m_nVehicleCombineMode == kCombineOverload) UseSingleLaneFactors();
 
-    // 1. The moving-load analysis, while the inputs that change it have changed.
+    // The moving-load analysis, while the inputs that change it have changed.
     if (m_bLoadEffectsDirty != 0) {
-        for (SpanEnvelope* table :
-             {m_aSpanEnvelope1, m_aSpanEnvelope2, m_aSpanEnvelope4, m_aSpanEnvelope5,
-              m_aSpanEnvelope6, m_aSpanEnvelope7, m_aSpanEnvelope8, m_aSpanEnvelope9,
-              m_aSpanEnvelope10, m_aSpanEnvelope11, m_aSpanEnvelope12, m_aSpanEnvelope14,
-              m_aSpanEnvelope15, m_aSpanEnvelope16, m_aSpanEnvelope17, m_aSpanEnvelope18}) {
-            ClearValues<kSpanLaneMax, kSpanFatigueMin>(table, slots);
-        }
-        for (auto* reactions : {m_aSpanSummary, m_aSpanMaxReaction1, m_aSpanMaxReaction2}) {
-            for (int k = 0; k < kMaxSupportSlots; ++k) {
-                AssignRun<kSpanLaneMax>(
-                    reactions[k], [](int) { return 0.0; },
-                    std::make_index_sequence<kSpanFatigueMin - kSpanLaneMax + 1>());
-            }
-        }
-        for (auto* envelope :
-             {m_aVehicle1Moment, m_aVehicle1Shear, m_aVehicle2Moment, m_aVehicle2Shear}) {
-            std::fill(&envelope[0][0], &envelope[0][0] + kStationCount * kVehicleEnvelopeEntries,
-                      0.0);
-        }
+        ClearMovingLoadResults(*this);
         m_bFatigueTruckPending = m_bFatigueOneTruck;
-
-        for (int v : {1, 2}) {
-            const LiveLoadVehicle& vehicle = v == 1 ? m_recVehicle1 : m_recVehicle2;
-            m_recCurrentVehicle = vehicle;
-            ComputeImpactFactors(v);
-            if (vehicle.m_bIncluded != 1 || !frameUsable) continue;
-
-            AnalyzeContinuousBeam(kBeamMovingLoads, 0.0);
-            m_bLoadEffectsDirty = 0;
-            live.CopyCase(kMovingLane, kSpanLaneMax);
-            live.CopyCase(kMovingTruck, kSpanTruckMax);
-            live.CopyCase(kMovingTandem, kSpanTandemMax);
-            if (lrfd && vehicle.m_strName == kHl93) live.ApplyTwoTrucks();
-            if (m_bCheckLowboy != 0) live.ApplyLowboy();
-            if (lrfd && m_bFatigueTruckPending == 1) {
-                m_bFatigueTruckPending = 0;
-                live.StoreFatigueTruck();
-            }
-            live.Govern();
-            live.CombineLane(vehicle.m_nCombination, vehicle.m_dMultiplier);
-            live.StoreStations();
-            live.CopyToVehicle(v);
-        }
+        for (int v : {1, 2}) MovingLoadsOfVehicle(*this, live, v, modelUsable, lrfd);
     }
 
-    // 2. The two vehicles combined, on every run.
-    auto envelopeAt = [&](int v, bool moment, int i) -> const double* {
-        if (v == 1) return moment ? m_aVehicle1Moment[i] : m_aVehicle1Shear[i];
-        return moment ? m_aVehicle2Moment[i] : m_aVehicle2Shear[i];
-    };
-    const SpanTableSet T = WorkingTables(*this);
-    const SpanTableSet V1 = VehicleTables(*this, 1);
-    const SpanTableSet V2 = VehicleTables(*this, 2);
-    switch (m_nVehicleCombineMode) {
-        case kCombineGoverning:
-            for (int i = 0; i < kStationCount; ++i) {
-                const double* M1 = envelopeAt(1, true, i);
-                const double* M2 = envelopeAt(2, true, i);
-                const double* S1 = envelopeAt(1, false, i);
-                const double* S2 = envelopeAt(2, false, i);
-                m_aMoment[i][kCaseLiveLoad] = std::max(M1[kVehiclePositive], M2[kVehiclePositive]);
-                m_aMoment[i][kCaseLiveLoadNegative] =
-                    std::min(M1[kVehicleNegative], M2[kVehicleNegative]);
-                m_aShear[i][kCaseLiveLoad] =
-                    LargerMagnitude(S1[kVehiclePositive], S2[kVehiclePositive]);
-                m_aShear[i][kCaseLiveLoadNegative] =
-                    LargerMagnitude(S1[kVehicleNegative], S2[kVehicleNegative]);
-                // The governing moment of either sign, by its magnitude like the shear.
-                const bool moment1 =
-                    std::abs(M1[kVehicleGoverning]) > std::abs(M2[kVehicleGoverning]);
-                m_aMoment[i][kCaseLiveLoadGoverning] = (moment1 ? M1 : M2)[kVehicleGoverning];
-                m_aShear[i][kCaseLiveLoadConcurrent] = (moment1 ? S1 : S2)[kVehicleConcurrent];
-                const bool shear1 =
-                    std::abs(S1[kVehicleGoverning]) > std::abs(S2[kVehicleGoverning]);
-                m_aShear[i][kCaseLiveLoadGoverning] = (shear1 ? S1 : S2)[kVehicleGoverning];
-                m_aMoment[i][kCaseLiveLoadConcurrent] = (shear1 ? M1 : M2)[kVehicleConcurrent];
-            }
-            for (int p = 1; p <= spans; ++p) {
-                for (int t = 0; t < kSpanTenthPoints; ++t) {
-                    T.M[p][t][kSpanDesignMax] =
-                        std::max(V1.M[p][t][kSpanDesignMax], V2.M[p][t][kSpanDesignMax]);
-                    T.M[p][t][kSpanDesignMin] =
-                        std::min(V1.M[p][t][kSpanDesignMin], V2.M[p][t][kSpanDesignMin]);
-                    for (int value : {kSpanDesignMax, kSpanDesignMin}) {
-                        T.S[p][t][value] = LargerMagnitude(V1.S[p][t][value], V2.S[p][t][value]);
-                    }
-                }
-            }
-            break;
-        case kCombineOverload: {
-            // AASHTO LRFD 6th ed. Art. 4.6.2.2.5: vehicle 2 is the permit vehicle in one lane.
-            const double ZM = m_anDfOneLaneLeverFlags[kDfFamilyMoment] != 0 ? 1.2 : 1.0;
-            const double ZV = m_anDfOneLaneLeverFlags[kDfFamilyShear] != 0 ? 1.2 : 1.0;
-            auto momentRule = [&](double E1, double E2) {
-                return LrfdPermitWithTrafficEffect(E2, E1, m_dDfMoment,
-                                                   m_adDfMomentByLanes[kDfOneLane],
-                                                   m_adDfMomentByLanes[kDfLanesAsSet], ZM);
-            };
-            auto shearRule = [&](double E1, double E2) {
-                return LrfdPermitWithTrafficEffect(E2, E1, m_dDfShear,
-                                                   m_adDfShearByLanes[kDfOneLane],
-                                                   m_adDfShearByLanes[kDfLanesAsSet], ZV);
-            };
-            for (int i = 0; i < kStationCount; ++i) {
-                for (auto [entry, k] : VehicleLiveLoad::kEnvelopeCases) {
-                    m_aMoment[i][k] =
-                        momentRule(envelopeAt(1, true, i)[entry], envelopeAt(2, true, i)[entry]);
-                    m_aShear[i][k] =
-                        shearRule(envelopeAt(1, false, i)[entry], envelopeAt(2, false, i)[entry]);
-                }
-            }
-            for (int p = 1; p <= spans; ++p) {
-                for (int t = 0; t < kSpanTenthPoints; ++t) {
-                    for (int value : {kSpanDesignMax, kSpanDesignMin}) {
-                        T.M[p][t][value] = momentRule(V1.M[p][t][value], V2.M[p][t][value]);
-                        T.S[p][t][value] = shearRule(V1.S[p][t][value], V2.S[p][t][value]);
-                    }
-                }
-            }
-            break;
-        }
-        case kCombineNotCombined:
-            for (int i = 0; i < kStationCount; ++i) {
-                for (auto [entry, k] : VehicleLiveLoad::kEnvelopeCases) {
-                    m_aMoment[i][k] = m_aVehicle1Moment[i][entry];
-                    m_aShear[i][k] = m_aVehicle1Shear[i][entry];
-                }
-            }
-            for (int p = 1; p <= spans; ++p) {
-                for (int t = 0; t < kSpanTenthPoints; ++t) {
-                    for (int value : {kSpanDesignMax, kSpanDesignMin}) {
-                        T.M[p][t][value] = V1.M[p][t][value];
-                        T.S[p][t][value] = V1.S[p][t][value];
-                    }
-                }
-            }
-            break;
-        default:
-            break;
-    }
-
-    // 3. The fatigue truck per girder, from the unfactored values kept with vehicle 1, so that
-    // a run without the moving-load analysis factors them once again.
-    // AASHTO LRFD 6th ed. Art. 3.6.1.4, 3.6.2.1
-    if (lrfd && m_bFatigueOneTruck == 1) {
-        const double IMF = 1.0 + m_dFatigueImpact;
-        for (int p = 1; p <= spans; ++p) {
-            for (int t = 0; t < kSpanTenthPoints; ++t) {
-                double gF = m_dDfFatigue;
-                if (kLastTenth * t < ia) gF = m_adDfFatigueLeftRight[kDfLeft];
-                if (kLastTenth * t > ib) gF = m_adDfFatigueLeftRight[kDfRight];
-                for (auto [from, to] :
-                     {std::pair{V1.M, T.M}, std::pair{V1.R, T.R}, std::pair{V1.D, T.D}}) {
-                    to[p][t][kSpanFatigueMax] = from[p][t][kSpanFatigueMax] * IMF * m_dDfFatigue;
-                    to[p][t][kSpanFatigueMin] = from[p][t][kSpanFatigueMin] * IMF * gF;
-                }
-                for (int value : {kSpanFatigueMax, kSpanFatigueMin}) {
-                    T.S[p][t][value] = V1.S[p][t][value] * IMF * m_dDfShear;
-                }
-            }
-        }
-        const double IMr = 1.0 + m_adImpactAtPoint[kStationLeftBearing];
-        const double m = m_recCurrentVehicle.m_dMultiplier;
-        for (int k = 1; k <= spans + 1; ++k) {
-            const double gr = lrfd ? m_adDfShearAtBearing[k] : m_dDfShear;
-            for (int value : {kSpanFatigueMax, kSpanFatigueMin}) {
-                m_aSpanSummary[k][value] = m_aSpanMaxReaction1[k][value] * m * gr * IMr;
-            }
-        }
-        if (s != 0) {
-            for (int i = 0; i < kStationCount; ++i) {
-                m_aMoment[i][kCaseFatigue] = SpanTableAtStation(T.M, kSpanFatigueMax, i);
-                m_aMoment[i][kCaseFatigueNegative] = SpanTableAtStation(T.M, kSpanFatigueMin, i);
-                m_aShear[i][kCaseFatigue] = SpanTableAtStation(T.S, kSpanFatigueMax, i);
-                m_aShear[i][kCaseFatigueNegative] = SpanTableAtStation(T.S, kSpanFatigueMin, i);
-            }
-            live.StoreEndRotations(kSpanFatigueMax, kCaseFatigue);
-            live.StoreEndRotations(kSpanFatigueMin, kCaseFatigueNegative);
-        }
-    }
-
-    // 4. The pedestrian load on every span, per girder, without factors.
-    // AASHTO LRFD 6th ed. Art. 3.6.1.6
-    const double wp = m_dPedestrianLoad;  // klf
-    const bool solve = frameUsable && wp != 0.0;
-    if (solve) AnalyzeContinuousBeam(kBeamStaticLoad, wp);
-    StoreStaticBeamSolution(kSpanPedestrian, solve && !m_bFrameSolveFailed);
-    for (int i = 0; i < kStationCount; ++i) {
-        m_aMoment[i][kCasePedestrian] = SpanTableAtStation(T.M, kSpanPedestrian, i);
-        m_aShear[i][kCasePedestrian] = SpanTableAtStation(T.S, kSpanPedestrian, i);
-    }
-    if (s != 0) {
-        m_aSupportEffect[kSupportLeftReaction][kCasePedestrian] =
-            m_aSpanSummary[s][kSpanPedestrian];
-        m_aSupportEffect[kSupportRightReaction][kCasePedestrian] =
-            m_aSpanSummary[s + 1][kSpanPedestrian];
-        m_aSupportEffect[kSupportLeftRotation][kCasePedestrian] = T.R[s][0][kSpanPedestrian];
-        m_aSupportEffect[kSupportRightRotation][kCasePedestrian] =
-            T.R[s][kLastTenth][kSpanPedestrian];
-    }
-
-    // 5. The live-load deflection of each vehicle at the stations of the current span, for the
-    // deflection criterion. The downward (minimum) envelope of the moving-load model, which
-    // carries the composite girder (Ec, I of the final composite section) and kept the lane
-    // part and the vehicle part of the design minimum apart: the vehicle (truck or tandem,
-    // whichever deflects more) with its distribution factor, dynamic load allowance and
-    // multiplier, the lane load with its distribution factor and multiplier, and no allowance.
-    // The criterion combines them itself (truck alone; lane plus 25 percent of the truck), so
-    // the two are stored separately. Downward is negative, in. A vehicle that is not included,
-    // or a model that could not be solved, leaves its tables cleared and gives 0.
-    // AASHTO LRFD 6th ed. Art. 2.5.2.6.2, 3.6.1.3.2
-    for (int v = 1; v <= kDeflectionVehicles; ++v) {
-        const SpanTableSet V = VehicleTables(*this, v);
-        auto& deflection = m_adVehicleDeflection[v - 1];
-        for (int i = 0; i < kStationCount; ++i) {
-            const bool onSpan = i <= kStationRightBearing;
-            deflection[kVehicleDeflLane][i] =
-                onSpan ? SpanTableAtStation(V.D, kSpanValue17, i) : 0.0;
-            deflection[kVehicleDeflTruck][i] =
-                onSpan ? SpanTableAtStation(V.D, kSpanValue15, i) : 0.0;
-        }
-    }
+    // On every run: the two vehicles combined, the fatigue truck per girder, the pedestrian
+    // load and the deflection of each vehicle.
+    CombineVehicleEnvelopes(*this);
+    if (lrfd && m_bFatigueOneTruck == 1) FatigueTruckPerGirderStep(*this, live, ia, ib, lrfd);
+    PedestrianLoadOnSpans(*this, modelUsable);
+    StoreVehicleDeflections(*this);
 }
 
 }  // namespace kordel

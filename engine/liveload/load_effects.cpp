@@ -202,153 +202,268 @@ void CKordelDoc::StoreStaticBeamSolution(int value, bool solved) {
     for (int k = 1; k <= supports; ++k) m_aSpanSummary[k][value] = m_aFrameReaction[k][kReactionY];
 }
 
-void CKordelDoc::ComputeLoadEffects() {
-    // The span slots of this design count as written from here on: the load-effect and the
-    // restraint stages write the span tables of its spans.
-    UsedSpanSlots();
+namespace {
 
-    // 1. The dead-load entries are cleared on every run; the live-load and restraint entries
-    // only when the moving-load analysis is redone, so that they keep its results meanwhile.
-    const int cleared = m_bLoadEffectsDirty != 0 ? kLoadEffectFields : kCaseOtherComposite + 1;
+/// The dead-load entries are cleared on every run; the live-load and restraint entries only when
+/// the moving-load analysis is redone, so that they keep its results meanwhile.
+void ClearLoadEffectEntries(CKordelDoc& d) {
+    const int cleared = d.m_bLoadEffectsDirty != 0 ? kLoadEffectFields : kCaseOtherComposite + 1;
     for (int i = 0; i < kStationCount; ++i) {
         for (int k = 0; k < cleared; ++k) {
-            m_aMoment[i][k] = 0.0;
-            m_aShear[i][k] = 0.0;
-            m_aLoadEffect3[i][k] = 0.0;
+            d.m_aMoment[i][k] = 0.0;
+            d.m_aShear[i][k] = 0.0;
+            d.m_aLoadEffect3[i][k] = 0.0;
         }
     }
     for (int record : kClearedEndRecords) {
-        for (int k = 0; k < cleared; ++k) m_aSupportEffect[record][k] = 0.0;
+        for (int k = 0; k < cleared; ++k) d.m_aSupportEffect[record][k] = 0.0;
     }
-    LoadEffectRecord& reactionLeft = m_aSupportEffect[kSupportLeftReaction];
-    LoadEffectRecord& reactionRight = m_aSupportEffect[kSupportRightReaction];
-    LoadEffectRecord& rotationLeft = m_aSupportEffect[kSupportLeftRotation];
-    LoadEffectRecord& rotationRight = m_aSupportEffect[kSupportRightRotation];
+}
 
-    // 2. Stiffness for the end rotations: the girder alone, with the strands transformed when
-    // the dead-load stresses take them (at release for the release case, else at final).
-    const bool transformed = m_nTransformStrandsMode == kTransformAll ||
-                             m_nTransformStrandsMode == kTransformAllButLiveLoad;
-    const double* I50 = m_adInertiaAtStation[kStationMidspan];
-    // (Rounded to single precision, as the rotations have always taken it.)
-    const double Ia = static_cast<double>(
-        static_cast<float>(I50[transformed ? kSectionCaseRelease : kSectionCaseGirder]));
-    const double Ib = static_cast<double>(
-        static_cast<float>(I50[transformed ? kSectionCaseFinal : kSectionCaseGirder]));
-    const double Eci = m_dBeamEci;  // ksi
-    const double Ec = m_dBeamEc;    // ksi
-    // A load whose end rotation needs a stiffness the section does not have.
-    bool rotationsLost = false;
-    auto lost = [&rotationsLost](double load, double E, double I) {
-        rotationsLost = rotationsLost || (load != 0.0 && !(E * I > 0.0));
-    };
+/// The span the girder sits on at release, centred on the girder, and how far the stations shift
+/// onto it.
+void SetReleaseSpanShift(CKordelDoc& d) {
+    d.m_adReleaseSpanShift[kReleaseSupportFromEnd] = (d.m_dGirderLength - d.m_dReleaseSpan) / 2.0;
+    d.m_adReleaseSpanShift[kReleaseStationShift] =
+        d.m_dEndDistance - d.m_adReleaseSpanShift[kReleaseSupportFromEnd];
+}
 
-    // 3.
-    m_nProgressStep = 1;
-
-    const StationPositions x = Stations(*this);
-    const double L = m_dDesignSpan;    // ft
-    const double Lr = m_dReleaseSpan;  // ft
-    m_adReleaseSpanShift[kReleaseSupportFromEnd] = (m_dGirderLength - Lr) / 2.0;
-    m_adReleaseSpanShift[kReleaseStationShift] =
-        m_dEndDistance - m_adReleaseSpanShift[kReleaseSupportFromEnd];
-    const double shift = m_adReleaseSpanShift[kReleaseStationShift];  // ft
-
-    // A uniform load on the design span: moments, shears, reactions and end rotations of case k.
-    auto uniformOnDesignSpan = [&](int k, double w) {
-        for (int i = 0; i < kStationCount; ++i) {
-            m_aMoment[i][k] = UniformLoadMoment(w, L, x[i]);
-            m_aShear[i][k] = UniformLoadShear(w, L, x[i]);
-        }
-        reactionLeft[k] = reactionRight[k] = w * L / 2.0;
-        rotationLeft[k] = UniformLoadLeftRotation(w, L, Ec, Ib);
-        lost(w, Ec, Ib);
-        rotationRight[k] = -rotationLeft[k];
-    };
-    // Loads P at a and span - a, a <= span / 2, added to case k; stations are shifted by
-    // `stationShift` onto the span.
-    auto addPair = [&](int k, double P, double a, double span, double stationShift, double E,
-                       double I) {
-        for (int i = 0; i < kStationCount; ++i) {
-            const double X = x[i] + stationShift;
-            m_aMoment[i][k] += SymmetricPairMoment(P, a, span, X);
-            m_aShear[i][k] += SymmetricPairShear(P, a, span, X);
-        }
-        reactionLeft[k] += P;
-        reactionRight[k] += P;
-        rotationLeft[k] += SymmetricPairLeftRotation(P, a, span, E, I);
-        lost(P, E, I);
-        rotationRight[k] = -rotationLeft[k];
-    };
-
-    // 4. Girder self-weight, at release on the release span and in place on the design span.
-    const double A = m_dSectionArea;  // in2
-    const double wg =
-        m_dSelfWeightMultiplier * m_dBeamDensity * A / kSquareInchesPerSquareFoot;  // klf
-    m_dBeamWeight = wg;
-    for (int i = 0; i < kStationCount; ++i) {
-        m_aMoment[i][kCaseGirderRelease] = UniformLoadMoment(wg, Lr, x[i] + shift);
+/// The loads on the girder alone, on one simple span: moments and shears at the stations,
+/// reactions and end rotations. The rotations take the girder's stiffness with the strands
+/// transformed when the dead-load stresses take them (at release for the release case, else at
+/// final).
+class GirderDeadLoads {
+  public:
+    explicit GirderDeadLoads(CKordelDoc& doc)
+        : d(doc),
+          x(doc.m_adStationX, kStationCount),
+          L(doc.m_dDesignSpan),
+          Lr(doc.m_dReleaseSpan),
+          shift(doc.m_adReleaseSpanShift[kReleaseStationShift]) {
+        const bool transformed = d.m_nTransformStrandsMode == kTransformAll ||
+                                 d.m_nTransformStrandsMode == kTransformAllButLiveLoad;
+        const double* I50 = d.m_adInertiaAtStation[kStationMidspan];
+        // (Rounded to single precision, as the rotations have always taken it.)
+        Ia = static_cast<double>(
+            static_cast<float>(I50[transformed ? kSectionCaseRelease : kSectionCaseGirder]));
+        Ib = static_cast<double>(
+            static_cast<float>(I50[transformed ? kSectionCaseFinal : kSectionCaseGirder]));
+        Eci = d.m_dBeamEci;
+        Ec = d.m_dBeamEc;
     }
-    reactionLeft[kCaseGirderRelease] = reactionRight[kCaseGirderRelease] = wg * Lr / 2.0;
-    rotationLeft[kCaseGirderRelease] = UniformLoadLeftRotation(wg, Lr, Eci, Ia);
-    lost(wg, Eci, Ia);
-    rotationRight[kCaseGirderRelease] = -rotationLeft[kCaseGirderRelease];
-    uniformOnDesignSpan(kCaseGirder, wg);
 
-    // 5. End blocks: the extra weight of each block as a load at half its length from the
-    // support.
-    if (m_bIncludeEndBlocks == 1 && m_dEndBlockLength > 0.0) {
+    /// The girder's self-weight, at release on the release span and in place on the design span.
+    void SelfWeight() {
+        const double wg = d.m_dSelfWeightMultiplier * d.m_dBeamDensity * d.m_dSectionArea /
+                          kSquareInchesPerSquareFoot;  // klf
+        d.m_dBeamWeight = wg;
+        for (int i = 0; i < kStationCount; ++i) {
+            d.m_aMoment[i][kCaseGirderRelease] = UniformLoadMoment(wg, Lr, x[i] + shift);
+        }
+        ReactionLeft()[kCaseGirderRelease] = ReactionRight()[kCaseGirderRelease] = wg * Lr / 2.0;
+        RotationLeft()[kCaseGirderRelease] = UniformLoadLeftRotation(wg, Lr, Eci, Ia);
+        Lost(wg, Eci, Ia);
+        RotationRight()[kCaseGirderRelease] = -RotationLeft()[kCaseGirderRelease];
+        UniformOnDesignSpan(kCaseGirder, wg);
+    }
+
+    /// End blocks: the extra weight of each block as a load at half its length from the support.
+    void EndBlocks() {
+        if (d.m_bIncludeEndBlocks != 1 || !(d.m_dEndBlockLength > 0.0)) return;
         double Ae = 0.0, yb = 0.0, Ie = 0.0, bw = 0.0;  // in2, in, in4, in
-        GetStationSectionProps(kStationLeftBearing, 0, Ae, yb, Ie, bw);
-        const double q = m_dSelfWeightMultiplier * m_dBeamDensity * (Ae - A) /
+        d.GetStationSectionProps(kStationLeftBearing, 0, Ae, yb, Ie, bw);
+        const double q = d.m_dSelfWeightMultiplier * d.m_dBeamDensity * (Ae - d.m_dSectionArea) /
                          kSquareInchesPerSquareFoot;  // klf
-        const double a = m_dEndBlockLength / 2.0;     // ft
-        const double P = q * m_dEndBlockLength;       // kip
-        addPair(kCaseGirderRelease, P, a, Lr, shift, Eci, Ia);
-        addPair(kCaseGirder, P, a, L, 0.0, Ec, Ib);
+        const double a = d.m_dEndBlockLength / 2.0;   // ft
+        const double P = q * d.m_dEndBlockLength;     // kip
+        AddPair(kCaseGirderRelease, P, a, Lr, shift, Eci, Ia);
+        AddPair(kCaseGirder, P, a, L, 0.0, Ec, Ib);
     }
 
-    // 6. Deck and haunch; 7. overlay, on the girder alone.
-    m_dDeckWeight = (m_dDeckWidth * m_dDeckThickness / kSquareInchesPerSquareFoot +
-                     m_dHaunchWidth * m_dHaunchThickness / kSquareInchesPerSquareFoot) *
-                    m_dDeckDensity;
-    uniformOnDesignSpan(kCaseDeck, m_dDeckWeight);
-    m_dOverlayWeight =
-        m_dDeckWidth * m_dOverlayThickness / kSquareInchesPerSquareFoot * m_dDeckDensity;
-    uniformOnDesignSpan(kCaseOverlay, m_dOverlayWeight);
+    /// Deck and haunch, and the overlay, on the girder alone.
+    void DeckAndOverlay() {
+        d.m_dDeckWeight = (d.m_dDeckWidth * d.m_dDeckThickness / kSquareInchesPerSquareFoot +
+                           d.m_dHaunchWidth * d.m_dHaunchThickness / kSquareInchesPerSquareFoot) *
+                          d.m_dDeckDensity;
+        UniformOnDesignSpan(kCaseDeck, d.m_dDeckWeight);
+        d.m_dOverlayWeight =
+            d.m_dDeckWidth * d.m_dOverlayThickness / kSquareInchesPerSquareFoot * d.m_dDeckDensity;
+        UniformOnDesignSpan(kCaseOverlay, d.m_dOverlayWeight);
+    }
 
-    // 8. Diaphragms of weight W: pairs at the quarter points, at the third points, one at
-    // mid-span (a pair of halves), and a pair at the user's distance from either support.
-    const double W = m_dDiaphragmWeight;  // kip
-    if (m_bDiaphragmAtQuarter) addPair(kCaseDiaphragms, W, L / 4.0, L, 0.0, Ec, Ib);
-    if (m_bDiaphragmAtThird) addPair(kCaseDiaphragms, W, L / 3.0, L, 0.0, Ec, Ib);
-    if (m_bDiaphragmAtHalf) addPair(kCaseDiaphragms, W / 2.0, L / 2.0, L, 0.0, Ec, Ib);
-    if (m_bDiaphragmAtUserLocation) {
-        const double d = m_dDiaphragmUserLocation;  // ft
-        if (d >= 0.0 && d <= L) {
+    /// Diaphragms of weight W: pairs at the quarter points, at the third points, one at mid-span
+    /// (a pair of halves), and a pair at the user's distance from either support.
+    void Diaphragms() {
+        const double W = d.m_dDiaphragmWeight;  // kip
+        if (d.m_bDiaphragmAtQuarter) AddPair(kCaseDiaphragms, W, L / 4.0, L, 0.0, Ec, Ib);
+        if (d.m_bDiaphragmAtThird) AddPair(kCaseDiaphragms, W, L / 3.0, L, 0.0, Ec, Ib);
+        if (d.m_bDiaphragmAtHalf) AddPair(kCaseDiaphragms, W / 2.0, L / 2.0, L, 0.0, Ec, Ib);
+        if (!d.m_bDiaphragmAtUserLocation) return;
+        const double at = d.m_dDiaphragmUserLocation;  // ft
+        if (at >= 0.0 && at <= L) {
             // A location past mid-span names the same pair from the other support.
-            addPair(kCaseDiaphragms, W, std::min(d, L - d), L, 0.0, Ec, Ib);
+            AddPair(kCaseDiaphragms, W, std::min(at, L - at), L, 0.0, Ec, Ib);
         } else {
             platform::ShowMessage(
                 Format("The diaphragm location %.2f ft is not on the span of %.2f ft; those "
                        "diaphragms are left out.",
-                       d, L));
+                       at, L));
         }
     }
 
-    // 9. Other non-composite load.
-    uniformOnDesignSpan(kCaseOtherNonComposite, m_dOtherNonCompositeLoad);
+    /// The other non-composite load.
+    void OtherNonComposite() {
+        UniformOnDesignSpan(kCaseOtherNonComposite, d.m_dOtherNonCompositeLoad);
+    }
 
-    if (rotationsLost) {
+    /// A word when a load's end rotation needed a stiffness the section does not have.
+    void ReportLostRotations() const {
+        if (!rotationsLost) return;
         platform::ShowMessage(
             "The girder's modulus of elasticity or moment of inertia at mid-span is 0: the end "
             "rotations of the dead loads on the girder are set to 0.");
     }
 
-    // 10. Per-girder barrier and wearing-surface loads.
-    ComputeCompositeLineLoads();
+  private:
+    LoadEffectRecord& ReactionLeft() { return d.m_aSupportEffect[kSupportLeftReaction]; }
+    LoadEffectRecord& ReactionRight() { return d.m_aSupportEffect[kSupportRightReaction]; }
+    LoadEffectRecord& RotationLeft() { return d.m_aSupportEffect[kSupportLeftRotation]; }
+    LoadEffectRecord& RotationRight() { return d.m_aSupportEffect[kSupportRightRotation]; }
 
-    // 11.
+    void Lost(double load, double E, double I) {
+        rotationsLost = rotationsLost || (load != 0.0 && !(E * I > 0.0));
+    }
+
+    /// A uniform load on the design span: moments, shears, reactions and end rotations of case k.
+    void UniformOnDesignSpan(int k, double w) {
+        for (int i = 0; i < kStationCount; ++i) {
+            d.m_aMoment[i][k] = UniformLoadMoment(w, L, x[i]);
+            d.m_aShear[i][k] = UniformLoadShear(w, L, x[i]);
+        }
+        ReactionLeft()[k] = ReactionRight()[k] = w * L / 2.0;
+        RotationLeft()[k] = UniformLoadLeftRotation(w, L, Ec, Ib);
+        Lost(w, Ec, Ib);
+        RotationRight()[k] = -RotationLeft()[k];
+    }
+
+    /// Loads P at a and span - a, a <= span / 2, added to case k; stations are shifted by
+    /// `stationShift` onto the span.
+    void AddPair(int k, double P, double a, double span, double stationShift, double E, double I) {
+        for (int i = 0; i < kStationCount; ++i) {
+            const double X = x[i] + stationShift;
+            d.m_aMoment[i][k] += SymmetricPairMoment(P, a, span, X);
+            d.m_aShear[i][k] += SymmetricPairShear(P, a, span, X);
+        }
+        ReactionLeft()[k] += P;
+        ReactionRight()[k] += P;
+        RotationLeft()[k] += SymmetricPairLeftRotation(P, a, span, E, I);
+        Lost(P, E, I);
+        RotationRight()[k] = -RotationLeft()[k];
+    }
+
+    CKordelDoc& d;
+    StationPositions x;
+    double L;                ///< design span, ft
+    double Lr;               ///< release span, ft
+    double shift;            ///< stations onto the release span, ft
+    double Ia = 0, Ib = 0;   ///< girder inertia at release and in place, in4
+    double Eci = 0, Ec = 0;  ///< ksi
+    bool rotationsLost = false;
+};
+
+/// The positive-moment region of the current span `s` under 1 klf on every span, from the
+/// continuous-beam model just solved: from the first station where the moment is not negative to
+/// the next station where it is. The bearings when the model is not usable or there is no
+/// current span.
+std::pair<int, int> PositiveMomentRegion(const CKordelDoc& d, bool frameUsable, int s) {
+    int ia = kStationLeftBearing;
+    int ib = kStationRightBearing;
+    if (!frameUsable || s == 0) return {ia, ib};
+    // The moments at the tenth points of the current span, by the tenth-point rule.
+    SpanEnvelope unit = {};
+    for (int t = 0; t < kFrameMembersPerSpan; ++t) {
+        const int j = kFrameMembersPerSpan * (s - 1) + t + 1;
+        unit[t][kSpanBarrier] = d.m_aFrameEndMoment[j][kAtStart];
+        if (t == kFrameMembersPerSpan - 1) {
+            unit[kSpanTenthPoints - 1][kSpanBarrier] = -d.m_aFrameEndMoment[j][kAtEnd];
+        }
+    }
+    const StationPositions x = Stations(d);
+    const double offset = d.m_adGirderOffsetLeft[s] + d.m_adPadOffsetLeft[s];  // ft
+    bool opened = false;
+    for (int i = kStationLeftBearing; i <= kStationRightBearing; ++i) {
+        const double M =
+            TenthPointValueAt(unit, kSpanBarrier, d.m_adSpanLength[s], x[i] + offset);  // kip-ft
+        if (!opened && M >= -kZeroMoment) {
+            ia = i;
+            opened = true;
+        } else if (opened && M < -kZeroMoment) {
+            ib = i;
+            break;
+        }
+    }
+    return {ia, ib};
+}
+
+/// The composite dead loads on the continuous-beam model, interpolated to the stations, with
+/// their deflections and, for a current span, its reactions and end rotations. A load of 0 has
+/// the solution 0; the model is not solved for it.
+void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
+    struct CompositeLoad {
+        int value;     ///< SpanEnvelopeValue
+        int loadCase;  ///< LoadCase
+        double w;      ///< klf
+        double (*deflection)[kCompositeDeflectionColumns];
+    };
+    const CompositeLoad loads[] = {
+        {kSpanBarrier, kCaseBarriers, d.m_dBarrierLoad, d.m_adBarrierDeflection},
+        {kSpanWearingSurface, kCaseWearingSurface, d.m_dWearingSurfaceLoad, d.m_adFwsDeflection},
+        {kSpanOtherComposite, kCaseOtherComposite, d.m_dOtherCompositeLoad,
+         d.m_adOtherCompositeDeflection},
+    };
+    const int s = d.CurrentSpanSlot();
+    for (const CompositeLoad& load : loads) {
+        const bool solve = frameUsable && load.w != 0.0;
+        if (solve) d.AnalyzeContinuousBeam(kBeamStaticLoad, load.w);
+        d.StoreStaticBeamSolution(load.value, solve && !d.m_bFrameSolveFailed);
+        const int k = load.loadCase;
+        for (int i = 0; i < kStationCount; ++i) {
+            d.m_aMoment[i][k] = d.SpanTableAtStation(d.m_aSpanEnvelope1, load.value, i);
+            d.m_aShear[i][k] = d.SpanTableAtStation(d.m_aSpanEnvelope2, load.value, i);
+            load.deflection[i][kDeflectionContinuousBeam] =
+                d.SpanTableAtStation(d.m_aSpanEnvelope14, load.value, i);
+        }
+        if (s != 0) {
+            d.m_aSupportEffect[kSupportLeftReaction][k] = d.m_aSpanSummary[s][load.value];
+            d.m_aSupportEffect[kSupportRightReaction][k] = d.m_aSpanSummary[s + 1][load.value];
+            d.m_aSupportEffect[kSupportLeftRotation][k] = d.m_aSpanEnvelope13[s][0][load.value];
+            d.m_aSupportEffect[kSupportRightRotation][k] =
+                d.m_aSpanEnvelope13[s][kSpanTenthPoints - 1][load.value];
+        }
+    }
+}
+
+}  // namespace
+
+void CKordelDoc::ComputeLoadEffects() {
+    // The span slots of this design count as written from here on: the load-effect and the
+    // restraint stages write the span tables of its spans.
+    UsedSpanSlots();
+    ClearLoadEffectEntries(*this);
+    m_nProgressStep = 1;
+
+    // The loads on the girder alone, on one simple span.
+    SetReleaseSpanShift(*this);
+    GirderDeadLoads girder(*this);
+    girder.SelfWeight();
+    girder.EndBlocks();
+    girder.DeckAndOverlay();
+    girder.Diaphragms();
+    girder.OtherNonComposite();
+    girder.ReportLostRotations();
+
+    // Per-girder barrier and wearing-surface loads.
+    ComputeCompositeLineLoads();
     m_nProgressStep = 1;
     ShowProgress();
 
@@ -364,73 +479,12 @@ void CKordelDoc::ComputeLoadEffects() {
                    m_nCurrentSpan, m_nSpans));
     }
 
-    // 13. Positive-moment region of the current span under 1 klf on every span: from the first
-    // station where the moment is not negative to the next station where it is.
+    // The positive-moment region under a unit load, then the composite dead loads and the live
+    // loads on the continuous-beam model. A model that could not be solved is not loaded again.
     if (!blank) AnalyzeContinuousBeam(kBeamStaticLoad, 1.0);
-    // A model that could not be solved is not loaded again.
     const bool frameUsable = !blank && !m_bFrameSolveFailed;
-    int ia = kStationLeftBearing;
-    int ib = kStationRightBearing;
-    if (frameUsable && s != 0) {
-        // The moments at the tenth points of the current span, by the tenth-point rule.
-        SpanEnvelope unit = {};
-        for (int t = 0; t < kFrameMembersPerSpan; ++t) {
-            const int j = kFrameMembersPerSpan * (s - 1) + t + 1;
-            unit[t][kSpanBarrier] = m_aFrameEndMoment[j][kAtStart];
-            if (t == kFrameMembersPerSpan - 1) {
-                unit[kSpanTenthPoints - 1][kSpanBarrier] = -m_aFrameEndMoment[j][kAtEnd];
-            }
-        }
-        const double offset = m_adGirderOffsetLeft[s] + m_adPadOffsetLeft[s];  // ft
-        bool opened = false;
-        bool closed = false;
-        for (int i = kStationLeftBearing; i <= kStationRightBearing && !closed; ++i) {
-            const double M = TenthPointValueAt(unit, kSpanBarrier, m_adSpanLength[s],
-                                               x[i] + offset);  // kip-ft
-            if (!opened && M >= -kZeroMoment) {
-                ia = i;
-                opened = true;
-            } else if (opened && M < -kZeroMoment) {
-                ib = i;
-                closed = true;
-            }
-        }
-    }
-
-    // 14. Composite dead loads on the continuous-beam model, interpolated to the stations.
-    struct CompositeLoad {
-        int value;     ///< SpanEnvelopeValue
-        int loadCase;  ///< LoadCase
-        double w;      ///< klf
-        double (*deflection)[kCompositeDeflectionColumns];
-    };
-    const CompositeLoad loads[] = {
-        {kSpanBarrier, kCaseBarriers, m_dBarrierLoad, m_adBarrierDeflection},
-        {kSpanWearingSurface, kCaseWearingSurface, m_dWearingSurfaceLoad, m_adFwsDeflection},
-        {kSpanOtherComposite, kCaseOtherComposite, m_dOtherCompositeLoad,
-         m_adOtherCompositeDeflection},
-    };
-    for (const CompositeLoad& load : loads) {
-        // A load of 0 has the solution 0; the model is not solved for it.
-        const bool solve = frameUsable && load.w != 0.0;
-        if (solve) AnalyzeContinuousBeam(kBeamStaticLoad, load.w);
-        StoreStaticBeamSolution(load.value, solve && !m_bFrameSolveFailed);
-        const int k = load.loadCase;
-        for (int i = 0; i < kStationCount; ++i) {
-            m_aMoment[i][k] = SpanTableAtStation(m_aSpanEnvelope1, load.value, i);
-            m_aShear[i][k] = SpanTableAtStation(m_aSpanEnvelope2, load.value, i);
-            load.deflection[i][kDeflectionContinuousBeam] =
-                SpanTableAtStation(m_aSpanEnvelope14, load.value, i);
-        }
-        if (s != 0) {
-            reactionLeft[k] = m_aSpanSummary[s][load.value];
-            reactionRight[k] = m_aSpanSummary[s + 1][load.value];
-            rotationLeft[k] = m_aSpanEnvelope13[s][0][load.value];
-            rotationRight[k] = m_aSpanEnvelope13[s][kSpanTenthPoints - 1][load.value];
-        }
-    }
-
-    // 15. The live loads.
+    const auto [ia, ib] = PositiveMomentRegion(*this, frameUsable, s);
+    CompositeLoadsOnModel(*this, frameUsable);
     ComputeLiveLoadEffects(ia, ib, frameUsable);
     ClearNonFiniteLoadEffects();
 }

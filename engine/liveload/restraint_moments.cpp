@@ -45,254 +45,378 @@ PatternCentroids CentroidsOf(const StrandPatternRow* endRows, const StrandPatter
     return p;
 }
 
-/// log10(24 (t1 + tt)) - log10(24 (t0 + tt)): the growth of the relaxation's log-time from age
-/// t0 to t1 of strands released at age tt (days).
-double LogTimeStep(double t0, double t1, double tt) {
-    if (!(t0 + tt > 0.0) || !(t1 + tt > 0.0)) return 0.0;  // no time since release yet
-    return std::log10((t1 + tt) / (t0 + tt));
+/// The table of the analysis: rows of strand stresses, prestress and restraint moments, columns
+/// of time points.
+using RestraintTable = double[kTdRows][kTdColumns];
+
+/// What the time-dependent analysis reads of the design, in its units (lb, in, psi, days).
+struct RestraintInputs {
+    int spans = 0;
+    double L = 0;                      ///< span, ft
+    double tt = 0, tc = 0, td = 0;     ///< ages at transfer, continuity, deck casting, days
+    PatternCentroids pc;               ///< strand centroids
+    RelaxationConstants relaxation{};  ///< K and fpy
+    double Ec = 0, Eci = 0, Ecdk = 0;  ///< girder (final, release) and deck moduli, psi
+    double wcd = 0;                    ///< deck unit weight, pcf
+    double fcDeck = 0;                 ///< deck strength at 28 days, psi
+    double A = 0, yb = 0, I = 0;       ///< girder, in2, in, in4
+    double h = 0, VS = 0;              ///< girder height and volume-to-surface ratio, in
+    double Ac = 0, ybc = 0, Ic = 0;    ///< composite section at mid-span
+    double bTop = 0;                   ///< top flange width, in
+    double VSdeck = 0;                 ///< volume-to-surface ratio under the deck, in
+    double ni = 0, n = 0, nDeck = 0;   ///< strand modular ratios: release, final, deck
+    double Ap1 = 0, Aps = 0;           ///< one strand, all strands, in2
+    double fpi = 0;                    ///< stress at tensioning, psi
+    double e = 0, ec = 0;              ///< strand eccentricity on the girder, composite, in
+    double phiu = 0;                   ///< ultimate creep coefficient
+    double esg = 0, esd = 0;           ///< ultimate shrinkage of girder and deck, x 10^-6
+    double Mg = 0, Mall = 0;           ///< girder weight and all sustained dead loads, lb-in
+    double c = 0;                      ///< relative width of the continuity connection
+    double H = 0;                      ///< dead load over the connection width, wall L G / 2
+    double drapeFraction = 0;          ///< hold-down point, fraction of the span from its end
+    double tdk = 0, S = 0;             ///< structural deck thickness (in), beam spacing (ft)
+};
+
+/// The results start at 0; the span count is that of the design.
+void ClearTimeDependentResults(CKordelDoc& d) {
+    d.m_nTdSpanCount = d.m_nSpans;
+    d.m_dTdStressAfterRelease = 0.0;
+    d.m_dTdStrandStress = 0.0;
+    d.m_nTdTimeCount = 0;
+    std::fill(std::begin(d.m_adTdTime), std::end(d.m_adTdTime), 0.0);
+    for (auto& row : d.m_aTimeDependent) std::fill(std::begin(row), std::end(row), 0.0);
+}
+
+/// The design's inputs of the analysis; the terms that divide by them are left to
+/// CompleteRestraintInputs.
+RestraintInputs RestraintInputsOf(const CKordelDoc& d) {
+    RestraintInputs in;
+    in.spans = d.m_nSpans;
+    const int s = d.m_nCurrentSpan;
+    in.L = s >= 1 && s < kMaxSpanSlots ? d.m_adSpanLength[s] : 0.0;
+    in.tt = d.m_dTransferAge;
+    in.tc = d.m_dAgeAtContinuity;
+    in.td = d.m_dAgeAtDeckCasting;
+    in.pc = CentroidsOf(d.m_aEndRows, d.m_aDrapeRows, d.m_nTemplateRowCount);
+    in.relaxation = StrandRelaxationConstants(d.m_nStrandKind == kStrandLowRelaxation);
+    in.Ec = ConcreteModulusPsi(d.m_dBeamFc * 1000.0, d.m_dBeamDensity * 1000.0);
+    in.Eci = ConcreteModulusPsi(d.m_dBeamFci * 1000.0, d.m_dBeamDensity * 1000.0);
+    in.Ecdk = ConcreteModulusPsi(d.m_dDeckFc * 1000.0, d.m_dDeckDensity * 1000.0);
+    in.wcd = d.m_dDeckDensity * 1000.0;
+    in.fcDeck = d.m_dDeckFc * 1000.0;
+
+    in.A = d.m_dSectionArea;
+    in.yb = d.m_dSectionYb;
+    in.I = d.m_dSectionIxx;
+    in.h = d.m_dSectionHeight;
+    in.VS = d.m_dVolumeToSurface;
+    in.bTop = d.m_dTopFlangeWidth;
+    in.Ac = d.m_adAreaAtStation[kStationMidspan][kSectionCaseOverlay];
+    in.ybc = d.m_adCentroidAtStation[kStationMidspan][kSectionCaseOverlay];
+    in.Ic = d.m_adInertiaAtStation[kStationMidspan][kSectionCaseOverlay];
+
+    in.Ap1 = d.m_dStrandUnitArea;
+    in.Aps = d.m_nStrandCount * in.Ap1;
+    in.fpi = d.m_dPullFraction * d.m_dStrandFpu * 1000.0;
+    in.e = in.yb - in.pc.ycg;
+    in.ec = in.ybc - in.pc.ycg;
+    in.phiu = d.m_dUltimateCreep;
+    in.esg = d.m_dBeamUltimateShrinkage;
+    in.esd = d.m_dDeckUltimateShrinkage;
+    const LoadEffectRecord& M50 = d.m_aMoment[kStationMidspan];
+    in.Mg = M50[kCaseGirder] * 12000.0;
+    in.Mall = (M50[kCaseGirder] + M50[kCaseDeck] + M50[kCaseOverlay] + M50[kCaseDiaphragms] +
+               M50[kCaseOtherNonComposite] + M50[kCaseBarriers] + M50[kCaseOtherComposite]) *
+              12000.0;  // the future wearing surface is left out
+    const double wall = d.m_dBeamWeight + d.m_dDeckWeight + d.m_dOverlayWeight +
+                        d.m_dOtherNonCompositeLoad + d.m_dWearingSurfaceLoad + d.m_dBarrierLoad +
+                        d.m_dOtherCompositeLoad;                                  // klf
+    const double G = 2.0 * (d.m_adGirderOffsetLeft[2] + d.m_adPadOffsetLeft[2]);  // ft
+    in.c = RelativeConnectionWidth(in.spans, G, in.L);
+    in.H = wall * in.L * G / 2.0;
+    in.tdk = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;
+    in.S = d.m_dBeamSpacing;
+    in.drapeFraction = d.m_dDrapeFraction;
+    return in;
+}
+
+/// True when every input the analysis divides by or steps through has a value.
+bool RestraintInputsUsable(const RestraintInputs& in) {
+    return in.L > 0.0 && in.A > 0.0 && in.I > 0.0 && in.Ac > 0.0 && in.Ic > 0.0 && in.Ec > 0.0 &&
+           in.Eci > 0.0 && in.Ecdk > 0.0 && in.VS > 0.0 && in.tc >= 0.0;
+}
+
+/// The terms of usable inputs: the strand modular ratios and the volume-to-surface ratio once the
+/// deck is cast (that before, with a word, when the top flange is wider than the girder's exposed
+/// perimeter).
+void CompleteRestraintInputs(RestraintInputs& in, PrestressMessages& messages) {
+    in.VSdeck = VolumeToSurfaceUnderDeck(in.A, in.VS, in.bTop);
+    if (!(in.VSdeck > 0.0)) {
+        messages.Show(
+            "Time-dependent analysis: the top flange is wider than the girder's exposed "
+            "perimeter; the volume-to-surface ratio after the deck casting is taken as before.");
+        in.VSdeck = in.VS;
+    }
+    in.ni = kRestraintStrandModulusPsi / in.Eci;
+    in.n = kRestraintStrandModulusPsi / in.Ec;
+    in.nDeck = kRestraintStrandModulusPsi / in.Ecdk;
+}
+
+/// The sustained moment on the girder and the size factors of creep and shrinkage: those of the
+/// girder alone, then, from the deck casting on, those under the deck.
+struct SustainedState {
+    double M;     ///< lb-in
+    double psic;  ///< creep size factor
+    double psis;  ///< shrinkage size factor
+};
+
+SustainedState BeforeDeckCasting(const RestraintInputs& in) {
+    return {in.Mg, CreepSizeFactor(in.VS), ShrinkageSizeFactor(in.VS)};
+}
+
+SustainedState AfterDeckCasting(const RestraintInputs& in) {
+    return {in.Mall, CreepSizeFactor(in.VSdeck), ShrinkageSizeFactor(in.VSdeck)};
+}
+
+/// Strand stress just after release, psi: the relaxation before release (0, with a word, for a
+/// transfer age of 0) and the elastic shortening under the girder's weight.
+double StressAfterRelease(const RestraintInputs& in, PrestressMessages& messages) {
+    double RE0 = 0.0;  // psi
+    if (in.tt > 0.0) {
+        RE0 = RelaxationBeforeRelease(in.fpi, in.tt, in.relaxation);
+    } else {
+        messages.Show(
+            "Time-dependent analysis: the girder age at transfer is 0; the relaxation before "
+            "release is taken as 0.");
+    }
+    return StrandStressAfterRelease(in.fpi, RE0, in.ni, in.A, in.I, in.e, in.Aps, in.Mg);
+}
+
+/// Steps of the strand stress `fp` (psi) from transfer to continuity on the gross girder, with the
+/// deck's elastic gain when it is cast in between; the ages go into the table. Returns the stress
+/// at continuity; `state` leaves with the sustained state then.
+double StepToContinuity(CKordelDoc& d, const RestraintInputs& in, double fp,
+                        SustainedState& state) {
+    const std::vector<double> ages = AgesToContinuity(in.tc);
+    for (std::size_t k = 0; k < ages.size() && k + 2 < kTdColumns; ++k)
+        d.m_aTimeDependent[kTdAgesToContinuity][k + 2] = ages[k];
+    bool deckCast = false;
+    for (std::size_t k = 0; k + 1 < ages.size(); ++k) {
+        const double t0 = ages[k], t1 = ages[k + 1];
+        const double dCR = RestraintCreepLoss(
+            RestraintStressAtStrands(in.A, in.I, in.e, in.Aps, fp, state.M), in.phiu, in.n,
+            state.psic, RestraintCreepTime(t1) - RestraintCreepTime(t0));
+        const double dSH = RestraintShrinkageLoss(
+            in.esg, state.psis, GirderShrinkageTime(t1) - GirderShrinkageTime(t0));
+        const double dRE = RelaxationLoss(fp, RelaxationLogTimeStep(t0, t1, in.tt), in.relaxation);
+        fp -= dCR + dSH + dRE;
+        if (!deckCast && t1 >= in.td) {
+            fp += RestraintElasticGain(in.Mall - in.Mg, in.n, in.ec, in.Ic);
+            state = AfterDeckCasting(in);
+            deckCast = true;
+        }
+    }
+    return fp;
+}
+
+/// The section that creeps after continuity: the girder until the deck is cast, then the
+/// composite section at mid-span.
+struct CreepSection {
+    bool girder;
+    double A;  ///< in2
+    double e;  ///< strand eccentricity, in
+    double I;  ///< in4
+};
+
+CreepSection CreepSectionOf(const RestraintInputs& in, bool girder) {
+    return girder ? CreepSection{true, in.A, in.e, in.I} : CreepSection{false, in.Ac, in.ec, in.Ic};
+}
+
+/// Differential shrinkage moment of deck and girder over a step from t0 to t1 (kip-ft), the deck
+/// counting from its casting; from 30 days on the deck's shrinkage is relieved by its creep while
+/// the interior restraint is not positive (`interiorPositive` false), and from 28 days on the
+/// girder shortens with the deck.
+double DeckShrinkageMomentOfStep(const RestraintInputs& in, double t0, double t1,
+                                 bool interiorPositive) {
+    const double ts0 = std::max(t0 - in.td, 0.0), ts1 = t1 - in.td;
+    const double tm = (ts0 + ts1) / 2.0;
+    const double fcd = MoistCuredStrengthAtAge(in.fcDeck, tm);    // psi
+    const double Ecd = ConcreteModulusPsi(fcd, in.wcd) / 1000.0;  // ksi
+    double esdEff = in.esd;
+    if (ts0 >= 30.0 && !interiorPositive && Ecd > 0.0) {
+        const double nt = kRestraintStrandModulusKsi / Ecd;
+        esdEff = CreepRelievedDeckShrinkage(in.esd, in.phiu, in.nDeck, nt);
+    }
+    double de = esdEff * (DeckShrinkageTime(ts1) - DeckShrinkageTime(ts0)) -
+                in.esg * (GirderShrinkageTime(t1) - GirderShrinkageTime(t0));
+    if (ts0 > 28.0) de = GirderRestrainedStrain(de, Ecd, in.tdk, in.S, in.Ec, in.A);
+    return DifferentialShrinkageMoment(de, Ecd, in.tdk, in.S, in.h, in.ybc);
+}
+
+/// What one step after continuity applies to both strand series.
+struct StepLosses {
+    double dc;   ///< growth of the creep time function
+    double dSH;  ///< shrinkage loss, psi
+    double rf;   ///< relaxation per psi of strand stress
+    double es;   ///< straight strands' eccentricity, in
+    double ee;   ///< draped strands' eccentricity at the ends, in
+};
+
+/// One strand series over a step: its stress (row `stressRow`) from column c0 to c1 under the
+/// sustained moment with the restraint moment `Mr` (lb-in) on `section`, and its equivalent
+/// prestress moment (row `momentRow`, kip-ft).
+void AdvanceStrandSeries(RestraintTable& R, const RestraintInputs& in, const SustainedState& state,
+                         const CreepSection& section, const StepLosses& step, int c0, int c1,
+                         int stressRow, int momentRow, double Mr) {
+    const double f = R[stressRow][c0];
+    const double fcgp =
+        RestraintStressAtStrands(section.A, section.I, section.e, in.Aps, f, state.M + Mr);
+    const double fNew =
+        f - RestraintCreepLoss(fcgp, in.phiu, in.n, state.psic, step.dc) - step.dSH - step.rf * f;
+    R[stressRow][c1] = fNew;
+    const double xd = in.drapeFraction * in.L;  // ft
+    const double dr = in.pc.ye - in.pc.ym;      // in
+    R[momentRow][c1] = EquivalentPrestressMoment(f, fNew, in.Ap1, in.pc.ns, in.pc.nd, step.es,
+                                                 step.ee, dr, xd, in.L);
+}
+
+/// Adds the restraint moments of one step (column c1, from column c0) at the supports: the end
+/// span's creep `Ecr` and shrinkage `Esh` and, for three spans or more, the interior span's `Fcr`
+/// and `Fsh` with the interior factor `fInterior`. While the end support's restraint (raised by c
+/// when the mean restraint is not negative) exceeds the first interior support's by less than H,
+/// every interior support takes the interior span's share and the end support its own; after
+/// that the chain distributes them.
+void DistributeRestraint(RestraintTable& R, const RestraintInputs& in, int c0, int c1, double Ecr,
+                         double Esh, double Fcr, double Fsh, double fInterior) {
+    const double E = Ecr + Esh;
+    const double c = in.c;
+    const auto addExterior = [&] {
+        R[kTdExterior][c1] += EndSupportRestraint(E, c);
+        R[kTdExteriorCreep][c1] += EndSupportRestraint(Ecr, c);
+        R[kTdExteriorShrink][c1] += EndSupportRestraint(Esh, c);
+    };
+    if (in.spans == 2) addExterior();
+    if (in.spans <= 2) return;
+
+    const double F = Fcr + Fsh;
+    R[kTdInterior][c1] += F * fInterior;
+    R[kTdInteriorCreep][c1] += Fcr * fInterior;
+    R[kTdInteriorShrink][c1] += Fsh * fInterior;
+    const double flag =
+        (R[kTdExterior][c0] * 6000.0 + R[kTdInterior][c0] * 12000.0) / 2.0 >= 0.0 ? 1.0 : 0.0;
+    if (std::fabs(R[kTdExterior][c0]) * (1.0 + c * flag) - std::fabs(R[kTdInteriorLeft][c0]) <
+        in.H) {
+        R[kTdInteriorLeft][c1] += F * fInterior;
+        R[kTdInteriorRight][c1] += F * fInterior;
+        R[kTdInteriorLeftCreep][c1] += Fcr * fInterior;
+        R[kTdInteriorRightCreep][c1] += Fcr * fInterior;
+        R[kTdInteriorLeftShrink][c1] += Fsh * fInterior;
+        R[kTdInteriorRightShrink][c1] += Fsh * fInterior;
+        addExterior();
+        return;
+    }
+    const int n = in.spans;
+    const double X = FirstInteriorSupportRestraint(n, c, F, E);
+    const double Xc = FirstInteriorSupportRestraint(n, c, Fcr, Ecr);
+    const double Xs = FirstInteriorSupportRestraint(n, c, Fsh, Esh);
+    const double Y = SecondInteriorSupportRestraint(n, F, E, X);
+    const double Yc = SecondInteriorSupportRestraint(n, Fcr, Ecr, Xc);
+    const double Ys = SecondInteriorSupportRestraint(n, Fsh, Esh, Xs);
+    R[kTdExterior][c1] += X;
+    R[kTdInteriorLeft][c1] += X;
+    R[kTdInteriorRight][c1] += Y;
+    R[kTdExteriorCreep][c1] += Xc;
+    R[kTdExteriorShrink][c1] += Xs;
+    R[kTdInteriorLeftCreep][c1] += Xc;
+    R[kTdInteriorLeftShrink][c1] += Xs;
+    R[kTdInteriorRightCreep][c1] += Yc;
+    R[kTdInteriorRightShrink][c1] += Ys;
+}
+
+/// The steps after continuity from the strand stress `fp` (psi) at continuity: time point k in
+/// column k + 1, the strand stresses and equivalent prestress moments of the exterior and
+/// interior series, the differential shrinkage moment and the restraint moments at the supports;
+/// the deck cast after continuity puts the composite section in place from its step on.
+void StepAfterContinuity(CKordelDoc& d, const RestraintInputs& in, double fp,
+                         SustainedState state) {
+    const std::vector<double> T = TimePointsAfterContinuity(in.tc);
+    const int N = std::min(static_cast<int>(T.size()), kTdTimeSlots - 1);
+    d.m_nTdTimeCount = N;
+    for (int i = 1; i <= N; ++i) d.m_adTdTime[i] = T[i - 1];
+    RestraintTable& R = d.m_aTimeDependent;
+    R[kTdStrandExterior][2] = fp;
+    R[kTdStrandInterior][2] = fp;
+
+    CreepSection section = CreepSectionOf(in, !(in.td <= in.tc));
+    const double fInterior = InteriorRestraintFactor(in.c);
+    for (int k = 2; k <= N; ++k) {
+        const double t0 = d.m_adTdTime[k - 1], t1 = d.m_adTdTime[k];
+        const int c0 = k, c1 = k + 1;  // columns of t0 and t1
+        for (int r = kTdExterior; r < kTdRows; ++r) R[r][c1] = R[r][c0];
+        R[kTdDiffShrinkage][c1] = 0.0;
+
+        StepLosses step{};
+        step.dc = RestraintCreepTime(t1) - RestraintCreepTime(t0);
+        step.dSH = RestraintShrinkageLoss(in.esg, state.psis,
+                                          GirderShrinkageTime(t1) - GirderShrinkageTime(t0));
+        step.rf = RelaxationLossRate(RelaxationLogTimeStep(t0, t1, in.tt),
+                                     (R[kTdStrandExterior][c0] + R[kTdStrandInterior][c0]) / 2.0,
+                                     in.relaxation);
+        const StepCreepFactors cf = StepCreep(in.phiu * step.dc, t0, t1);
+        if (t1 >= in.td) {
+            R[kTdDiffShrinkage][c1] =
+                DeckShrinkageMomentOfStep(in, t0, t1, R[kTdInterior][c0] > 0.0);
+        }
+        const double Msh = R[kTdDiffShrinkage][c1];
+        const double Md = state.M / 12000.0;  // kip-ft
+        const double y = t1 > in.td ? in.ybc : in.yb;
+        step.es = y - in.pc.ys;
+        step.ee = y - in.pc.ye;
+
+        AdvanceStrandSeries(R, in, state, section, step, c0, c1, kTdStrandExterior,
+                            kTdPrestressExterior, R[kTdExterior][c0] * 12000.0 / 2.0);
+        AdvanceStrandSeries(R, in, state, section, step, c0, c1, kTdStrandInterior,
+                            kTdPrestressInterior, R[kTdInterior][c0] * 12000.0);
+        DistributeRestraint(R, in, c0, c1,
+                            EndSpanCreepRestraint(Md, R[kTdPrestressExterior][c1], cf.b),
+                            EndSpanShrinkageRestraint(Msh, cf.a),
+                            InteriorSpanCreepRestraint(Md, R[kTdPrestressInterior][c1], cf.b),
+                            InteriorSpanShrinkageRestraint(Msh, cf.a), fInterior);
+
+        // The deck cast after continuity: the composite section from here on.
+        if (section.girder && t1 >= in.td) {
+            section = CreepSectionOf(in, false);
+            const double gain = RestraintElasticGain(in.Mall - in.Mg, in.n, in.ec, in.Ic);  // psi
+            R[kTdStrandExterior][c1] += gain;
+            R[kTdStrandInterior][c1] += gain;
+            state = AfterDeckCasting(in);
+        }
+    }
 }
 
 }  // namespace
 
 void CKordelDoc::ComputeTimeDependentEffects() {
     PrestressMessages messages;
-    m_nTdSpanCount = m_nSpans;
-    m_dTdStressAfterRelease = 0.0;
-    m_dTdStrandStress = 0.0;
-    m_nTdTimeCount = 0;
-    std::fill(std::begin(m_adTdTime), std::end(m_adTdTime), 0.0);
-    for (auto& row : m_aTimeDependent) std::fill(std::begin(row), std::end(row), 0.0);
-
-    const int nSpans = m_nSpans;
-    const int s = m_nCurrentSpan;
-    const double L = s >= 1 && s < kMaxSpanSlots ? m_adSpanLength[s] : 0.0;               // ft
-    const double tt = m_dTransferAge, tc = m_dAgeAtContinuity, td = m_dAgeAtDeckCasting;  // days
-    const PatternCentroids pc = CentroidsOf(m_aEndRows, m_aDrapeRows, m_nTemplateRowCount);
-    const bool lowRelaxation = m_nStrandKind == kStrandLowRelaxation;
-    const double K = lowRelaxation ? 45.0 : 10.0;
-    const double fpy = lowRelaxation ? 243000.0 : 230000.0;                               // psi
-    const double Ec = ConcreteModulusPsi(m_dBeamFc * 1000.0, m_dBeamDensity * 1000.0);    // psi
-    const double Eci = ConcreteModulusPsi(m_dBeamFci * 1000.0, m_dBeamDensity * 1000.0);  // psi
-    const double Ecdk = ConcreteModulusPsi(m_dDeckFc * 1000.0, m_dDeckDensity * 1000.0);  // psi
-    const double wcd = m_dDeckDensity * 1000.0;                                           // pcf
-
-    const double A = m_dSectionArea, yb = m_dSectionYb, I = m_dSectionIxx;  // in2, in, in4
-    const double h = m_dSectionHeight, VS = m_dVolumeToSurface;             // in
-    const double Ac = m_adAreaAtStation[kStationMidspan][kSectionCaseOverlay];
-    const double ybc = m_adCentroidAtStation[kStationMidspan][kSectionCaseOverlay];
-    const double Ic = m_adInertiaAtStation[kStationMidspan][kSectionCaseOverlay];
-
-    if (!(L > 0.0) || !(A > 0.0) || !(I > 0.0) || !(Ac > 0.0) || !(Ic > 0.0) || !(Ec > 0.0) ||
-        !(Eci > 0.0) || !(Ecdk > 0.0) || !(VS > 0.0) || !(tc >= 0.0)) {
+    ClearTimeDependentResults(*this);
+    RestraintInputs in = RestraintInputsOf(*this);
+    if (!RestraintInputsUsable(in)) {
         messages.Show(
             "Time-dependent analysis: the span length, the girder or composite section, the "
             "concrete strengths or unit weights, the volume-to-surface ratio or the age at "
             "continuity is 0 or missing; the restraint moments are taken as 0.");
         return;
     }
-    double VSdeck = A / (A / VS - m_dTopFlangeWidth);  // in, the top flange covered by the deck
-    if (!(VSdeck > 0.0)) {
-        messages.Show(
-            "Time-dependent analysis: the top flange is wider than the girder's exposed "
-            "perimeter; the volume-to-surface ratio after the deck casting is taken as before.");
-        VSdeck = VS;
-    }
+    CompleteRestraintInputs(in, messages);
 
-    const double ni = 29.0e6 / Eci, n = 29.0e6 / Ec, nDeck = 29.0e6 / Ecdk;
-    const double Ap1 = m_dStrandUnitArea;                        // in2
-    const double Aps = m_nStrandCount * Ap1;                     // in2
-    const double fpi = m_dPullFraction * m_dStrandFpu * 1000.0;  // psi
-    const double e = yb - pc.ycg, ec = ybc - pc.ycg;             // in
-    const double phiu = m_dUltimateCreep;
-    const double esg = m_dBeamUltimateShrinkage, esd = m_dDeckUltimateShrinkage;  // x 10^-6
-    const LoadEffectRecord& M50 = m_aMoment[kStationMidspan];
-    const double Mg = M50[kCaseGirder] * 12000.0;  // lb-in
-    const double Mall =
-        (M50[kCaseGirder] + M50[kCaseDeck] + M50[kCaseOverlay] + M50[kCaseDiaphragms] +
-         M50[kCaseOtherNonComposite] + M50[kCaseBarriers] + M50[kCaseOtherComposite]) *
-        12000.0;  // lb-in; the future wearing surface is left out
-    const double wall = m_dBeamWeight + m_dDeckWeight + m_dOverlayWeight +
-                        m_dOtherNonCompositeLoad + m_dWearingSurfaceLoad + m_dBarrierLoad +
-                        m_dOtherCompositeLoad;                                // klf
-    const double G = 2.0 * (m_adGirderOffsetLeft[2] + m_adPadOffsetLeft[2]);  // ft
-    const double c = (nSpans == 2 ? 1.5 : 1.0) * G / L;
-    const double H = wall * L * G / 2.0;
-    const double tdk = m_dDeckThickness - m_dWearingSurfaceThickness;  // in
-    const double S = m_dBeamSpacing;                                   // ft
-    const double k1 = 1.0 / A + e * e / I;                             // 1/in2
+    // Release, then the steps to continuity on the gross girder.
+    const double fRelease = StressAfterRelease(in, messages);
+    m_dTdStressAfterRelease = fRelease;
+    SustainedState state = BeforeDeckCasting(in);
+    m_dTdStrandStress = StepToContinuity(*this, in, fRelease, state);
 
-    // 1. Release.
-    double RE0 = 0.0;  // psi
-    if (tt > 0.0) {
-        RE0 = std::log10(24.0 * tt) * fpi * RelaxationRatio(fpi, fpy) / K;
-    } else {
-        messages.Show(
-            "Time-dependent analysis: the girder age at transfer is 0; the relaxation before "
-            "release is taken as 0.");
-    }
-    double fp = fpi - ni * (k1 * Aps * (fpi - RE0) - Mg * e / I) / (1.0 + ni * Aps * k1) - RE0;
-    m_dTdStressAfterRelease = fp;
-
-    // 2 and 3. Steps from transfer to continuity on the gross girder.
-    const std::vector<double> ages = AgesToContinuity(tc);
-    for (std::size_t k = 0; k < ages.size() && k + 2 < kTdColumns; ++k)
-        m_aTimeDependent[kTdAgesToContinuity][k + 2] = ages[k];
-    double Mcur = Mg;  // lb-in
-    double psic = CreepSizeFactor(VS), psis = ShrinkageSizeFactor(VS);
-    bool deckCast = false;
-    for (std::size_t k = 0; k + 1 < ages.size(); ++k) {
-        const double t0 = ages[k], t1 = ages[k + 1];
-        const double dCR = (k1 * Aps * fp - Mcur * e / I) * phiu * n * psic *
-                           (RestraintCreepTime(t1) - RestraintCreepTime(t0));
-        const double dSH = esg * 29.0 * psis * (GirderShrinkageTime(t1) - GirderShrinkageTime(t0));
-        const double dRE = fp * LogTimeStep(t0, t1, tt) * RelaxationRatio(fp, fpy) / K;
-        fp -= dCR + dSH + dRE;
-        if (!deckCast && t1 >= td) {
-            fp += (Mall - Mg) * n * ec / Ic;  // elastic gain under the deck and other loads
-            Mcur = Mall;
-            psic = CreepSizeFactor(VSdeck);
-            psis = ShrinkageSizeFactor(VSdeck);
-            deckCast = true;
-        }
-    }
-    m_dTdStrandStress = fp;
-
-    // 4. Section after continuity.
-    bool girderSection = !(td <= tc);
-    double A1 = girderSection ? A : Ac, e1 = girderSection ? e : ec, I1 = girderSection ? I : Ic;
-
-    // 5 and 6. Time points and initial values.
-    const std::vector<double> T = TimePointsAfterContinuity(tc);
-    const int N = std::min(static_cast<int>(T.size()), kTdTimeSlots - 1);
-    m_nTdTimeCount = N;
-    for (int i = 1; i <= N; ++i) m_adTdTime[i] = T[i - 1];
-    auto& R = m_aTimeDependent;
-    R[kTdStrandExterior][2] = fp;
-    R[kTdStrandInterior][2] = fp;
-
-    const double xd = m_dDrapeFraction * L;  // ft
-    const double dr = pc.ye - pc.ym;         // in
-    const double fInterior = InteriorRestraintFactor(c);
-
-    // 7. Steps after continuity: column k + 1 holds time point k.
-    for (int k = 2; k <= N; ++k) {
-        const double t0 = m_adTdTime[k - 1], t1 = m_adTdTime[k];
-        const int c0 = k, c1 = k + 1;  // columns of t0 and t1
-        for (int r = kTdExterior; r < kTdRows; ++r) R[r][c1] = R[r][c0];
-        R[kTdDiffShrinkage][c1] = 0.0;
-
-        const double dc = RestraintCreepTime(t1) - RestraintCreepTime(t0);
-        const double dSH = esg * 29.0 * psis * (GirderShrinkageTime(t1) - GirderShrinkageTime(t0));
-        const double rf =
-            LogTimeStep(t0, t1, tt) *
-            RelaxationRatio((R[kTdStrandExterior][c0] + R[kTdStrandInterior][c0]) / 2.0, fpy) / K;
-        const StepCreepFactors cf = StepCreep(phiu * dc, t0, t1);
-
-        // Differential shrinkage of deck and girder; the deck counts from its casting.
-        if (t1 >= td) {
-            const double ts0 = std::max(t0 - td, 0.0), ts1 = t1 - td;
-            const double tm = (ts0 + ts1) / 2.0;
-            const double fcd = m_dDeckFc * 1000.0 * tm / (4.0 + 0.85 * tm);  // psi
-            const double Ecd = ConcreteModulusPsi(fcd, wcd) / 1000.0;        // ksi
-            double esdEff = esd;
-            if (ts0 >= 30.0 && !(R[kTdInterior][c0] > 0.0) && Ecd > 0.0) {
-                const double nt = 29000.0 / Ecd;
-                const double X = phiu * nDeck * 0.03;
-                esdEff = X != 0.0 ? esd * (1.0 - std::exp(-X / (1.0 + 0.03 * nt))) / X
-                                  : esd / (1.0 + 0.03 * nt);
-            }
-            double de = esdEff * (DeckShrinkageTime(ts1) - DeckShrinkageTime(ts0)) -
-                        esg * (GirderShrinkageTime(t1) - GirderShrinkageTime(t0));
-            if (ts0 > 28.0) de /= 1.0 + Ecd * tdk * S * 12.0 / (Ec * A / 1000.0);
-            R[kTdDiffShrinkage][c1] = (tdk / 2.0 + h - ybc) * de * Ecd * tdk * S / 1.0e6;
-        }
-        const double row5 = R[kTdDiffShrinkage][c1];
-
-        const double Md = Mcur / 12000.0;  // kip-ft
-        const double y = t1 > td ? ybc : yb;
-        const double es = y - pc.ys, ee = y - pc.ye;  // in
-
-        // Strand stress series and their equivalent prestress moments (kip-ft).
-        const auto series = [&](int stressRow, int momentRow, double Mr) {
-            const double f = R[stressRow][c0];
-            const double fNew = f -
-                                ((1.0 / A1 + e1 * e1 / I1) * Aps * f - (Mcur + Mr) * e1 / I1) *
-                                    phiu * n * psic * dc -
-                                dSH - rf * f;
-            R[stressRow][c1] = fNew;
-            const double Pavg = (fNew + f) * Ap1 / 2.0;                           // lb
-            const double Ps = pc.ns * Pavg / 1000.0, Pd = pc.nd * Pavg / 1000.0;  // kip
-            R[momentRow][c1] = (Ps * es + ((xd + (L - 2.0 * xd)) * dr / L + ee) * Pd) / 12.0;
-        };
-        series(kTdStrandExterior, kTdPrestressExterior, R[kTdExterior][c0] * 12000.0 / 2.0);
-        series(kTdStrandInterior, kTdPrestressInterior, R[kTdInterior][c0] * 12000.0);
-
-        const double Ecr = (Md - 1.5 * R[kTdPrestressExterior][c1]) * cf.b;
-        const double Esh = 1.5 * cf.a * row5;
-        const double E = Ecr + Esh;
-        const auto addExterior = [&] {
-            R[kTdExterior][c1] += -E / (1.0 + c);
-            R[kTdExteriorCreep][c1] += -Ecr / (1.0 + c);
-            R[kTdExteriorShrink][c1] += -Esh / (1.0 + c);
-        };
-        if (nSpans == 2) addExterior();
-        if (nSpans > 2) {
-            const double Fcr = ((2.0 / 3.0) * Md - R[kTdPrestressInterior][c1]) * cf.b;
-            const double Fsh = cf.a * row5;
-            const double F = Fcr + Fsh;
-            R[kTdInterior][c1] += F * fInterior;
-            R[kTdInteriorCreep][c1] += Fcr * fInterior;
-            R[kTdInteriorShrink][c1] += Fsh * fInterior;
-            const double flag =
-                (R[kTdExterior][c0] * 6000.0 + R[kTdInterior][c0] * 12000.0) / 2.0 >= 0.0 ? 1.0
-                                                                                          : 0.0;
-            if (std::fabs(R[kTdExterior][c0]) * (1.0 + c * flag) -
-                    std::fabs(R[kTdInteriorLeft][c0]) <
-                H) {
-                R[kTdInteriorLeft][c1] += F * fInterior;
-                R[kTdInteriorRight][c1] += F * fInterior;
-                R[kTdInteriorLeftCreep][c1] += Fcr * fInterior;
-                R[kTdInteriorRightCreep][c1] += Fcr * fInterior;
-                R[kTdInteriorLeftShrink][c1] += Fsh * fInterior;
-                R[kTdInteriorRightShrink][c1] += Fsh * fInterior;
-                addExterior();
-            } else {
-                const auto xOf = [&](double f, double ee2) {
-                    return nSpans == 3 ? -(f + ee2)
-                                       : (3.0 * (2.0 * c + 1.0) * f + 4.0 * (c + 1.0) * ee2) /
-                                             (1.0 - 8.0 * (c + 1.0));
-                };
-                const auto yOf = [&](double f, double ee2, double x) {
-                    return nSpans == 3 ? -(f + ee2) : -2.0 * ee2 - 3.0 * f - 4.0 * x;
-                };
-                const double X = xOf(F, E), Xc = xOf(Fcr, Ecr), Xs = xOf(Fsh, Esh);
-                const double Y = yOf(F, E, X), Yc = yOf(Fcr, Ecr, Xc), Ys = yOf(Fsh, Esh, Xs);
-                R[kTdExterior][c1] += X;
-                R[kTdInteriorLeft][c1] += X;
-                R[kTdInteriorRight][c1] += Y;
-                R[kTdExteriorCreep][c1] += Xc;
-                R[kTdExteriorShrink][c1] += Xs;
-                R[kTdInteriorLeftCreep][c1] += Xc;
-                R[kTdInteriorLeftShrink][c1] += Xs;
-                R[kTdInteriorRightCreep][c1] += Yc;
-                R[kTdInteriorRightShrink][c1] += Ys;
-            }
-        }
-
-        // 9. The deck cast after continuity: the composite section from here on.
-        if (girderSection && t1 >= td) {
-            girderSection = false;
-            A1 = Ac;
-            e1 = ec;
-            I1 = Ic;
-            const double gain = (Mall - Mg) * n * ec / Ic;  // psi
-            R[kTdStrandExterior][c1] += gain;
-            R[kTdStrandInterior][c1] += gain;
-            Mcur = Mall;
-            psic = CreepSizeFactor(VSdeck);
-            psis = ShrinkageSizeFactor(VSdeck);
-        }
-    }
+    // The steps after continuity, the restraint moments at the supports.
+    StepAfterContinuity(*this, in, m_dTdStrandStress, state);
 }
 
 void CKordelDoc::ComputeContinuityRestraint() {

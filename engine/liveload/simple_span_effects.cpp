@@ -10,6 +10,8 @@
 #include <span>
 
 #include "document/kordel_doc.h"
+#include "engine/liveload/aashto_distribution.h"
+#include "engine/liveload/aashto_live_load.h"
 #include "engine/liveload/beam_formulas.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -17,11 +19,6 @@
 namespace kordel {
 
 namespace {
-
-/// The fatigue truck: one design truck with 30 ft between the 32-kip axles.
-/// AASHTO LRFD 6th ed. Art. 3.6.1.4.1
-constexpr double kFatigueTruckAxles[] = {8.0, 32.0, 32.0};  // kip
-constexpr double kFatigueTruckGaps[] = {14.0, 30.0};        // ft
 
 /// Live-load cases that the symmetry step mirrors about mid-span, besides the fatigue truck.
 constexpr int kMirroredCases[] = {kCaseLiveLoad, kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent};
@@ -94,77 +91,81 @@ void MirrorAboutMidspan(LoadEffectRecord* moment, LoadEffectRecord* shear, int k
     }
 }
 
-}  // namespace
+/// The design live-load cases of a vehicle, per girder.
+constexpr int kPerGirderCases[] = {kCaseLiveLoad, kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent};
 
-void CKordelDoc::ComputeSimpleSpanLoadEffects() {
-    const double L = m_dDesignSpan;  // ft
-    const StationPositions x(m_adStationX, kStationCount);
-    const bool lrfd = DesignCode().IsLrfd();
-    const bool fatigue = lrfd && m_bFatigueOneTruck == 1;
+/// Each vehicle envelope entry and the load case it keeps.
+constexpr std::pair<int, int> kVehicleEntries[] = {
+    {kVehiclePositive, kCaseLiveLoad},
+    {kVehicleGoverning, kCaseLiveLoadGoverning},
+    {kVehicleConcurrent, kCaseLiveLoadConcurrent},
+};
 
-    // 1. No negative live load on a simple span.
+/// No negative live load on a simple span.
+void ClearNegativeLiveLoad(CKordelDoc& d) {
     for (int i = 0; i < kStationCount; ++i) {
-        m_aMoment[i][kCaseLiveLoadNegative] = 0.0;
-        m_aShear[i][kCaseLiveLoadNegative] = 0.0;
+        d.m_aMoment[i][kCaseLiveLoadNegative] = 0.0;
+        d.m_aShear[i][kCaseLiveLoadNegative] = 0.0;
     }
+}
 
-    // 2, 3. Per-girder barrier and wearing-surface loads.
-    ComputeCompositeLineLoads();
-
-    // The permit-vehicle combination divides the envelopes by the factors they were distributed
-    // with: the one-lane factors are set up before any vehicle is distributed.
-    if (m_nVehicleCombineMode == kCombineOverload) UseSingleLaneFactors();
-
-    // 5. The vehicle envelopes start empty.
+/// The vehicle envelopes start empty.
+void ClearVehicleEnvelopes(CKordelDoc& d) {
     for (auto* envelope :
-         {m_aVehicle1Moment, m_aVehicle1Shear, m_aVehicle2Moment, m_aVehicle2Shear}) {
+         {d.m_aVehicle1Moment, d.m_aVehicle1Shear, d.m_aVehicle2Moment, d.m_aVehicle2Shear}) {
         std::fill(&envelope[0][0], &envelope[0][0] + kStationCount * kVehicleEnvelopeEntries, 0.0);
     }
+}
 
-    if (!(L > 0.0) || !std::isfinite(L)) {
-        // The blank design of File New, with no girder section yet, has nothing to report.
-        if (m_dSectionArea != 0.0 || m_nOutlinePointCount != 0) {
-            platform::ShowMessage(
-                Format("The design span is %g ft: the composite dead loads, the live loads and "
-                       "the pedestrian load of the simple span are set to 0.",
-                       L));
-        }
-        for (int k = kCaseBarriers; k <= kCaseLiveLoadConcurrent; ++k) {
-            if (k == kCaseRestraintPositive || (k == kCaseFatigue && !fatigue)) continue;
-            for (int i = 0; i < kStationCount; ++i) m_aMoment[i][k] = m_aShear[i][k] = 0.0;
-        }
-        for (int record : {kSupportLeftReaction, kSupportRightReaction, kSupportLeftRotation,
-                           kSupportRightRotation}) {
-            for (int k : {kCaseBarriers, kCaseWearingSurface, kCaseOtherComposite}) {
-                m_aSupportEffect[record][k] = 0.0;
-            }
-        }
-        return;
+/// A span that is not a positive number carries nothing: the composite dead loads, the live loads
+/// (the fatigue truck when it is checked) and the pedestrian load are set to 0, with a word unless
+/// the design is the blank one of File New, which has no girder section yet.
+void ClearLoadsOfNoSpan(CKordelDoc& d, bool fatigue) {
+    if (d.m_dSectionArea != 0.0 || d.m_nOutlinePointCount != 0) {
+        platform::ShowMessage(
+            Format("The design span is %g ft: the composite dead loads, the live loads and "
+                   "the pedestrian load of the simple span are set to 0.",
+                   d.m_dDesignSpan));
     }
+    for (int k = kCaseBarriers; k <= kCaseLiveLoadConcurrent; ++k) {
+        if (k == kCaseRestraintPositive || (k == kCaseFatigue && !fatigue)) continue;
+        for (int i = 0; i < kStationCount; ++i) d.m_aMoment[i][k] = d.m_aShear[i][k] = 0.0;
+    }
+    for (int record : {kSupportLeftReaction, kSupportRightReaction, kSupportLeftRotation,
+                       kSupportRightRotation}) {
+        for (int k : {kCaseBarriers, kCaseWearingSurface, kCaseOtherComposite}) {
+            d.m_aSupportEffect[record][k] = 0.0;
+        }
+    }
+}
 
-    // 4. Composite dead loads on the composite section, the strands transformed as the dead-load
-    // stresses take them.
-    const bool transformed = m_nTransformStrandsMode == kTransformAll ||
-                             m_nTransformStrandsMode == kTransformAllButLiveLoad;
+/// The composite dead loads (barriers, wearing surface, other composite load) on the span: their
+/// moments and shears at the stations, reactions and end rotations, the rotations on the
+/// composite section with the strands transformed as the dead-load stresses take them.
+void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
+    const double L = d.m_dDesignSpan;  // ft
+    const StationPositions x(d.m_adStationX, kStationCount);
+    const bool transformed = d.m_nTransformStrandsMode == kTransformAll ||
+                             d.m_nTransformStrandsMode == kTransformAllButLiveLoad;
     const double I =
-        m_adInertiaAtStation[kStationMidspan][transformed ? kSectionCaseTransformedOverlay
-                                                          : kSectionCaseOverlay];  // in4
-    const double Ec = m_dBeamEc;                                                   // ksi
+        d.m_adInertiaAtStation[kStationMidspan][transformed ? kSectionCaseTransformedOverlay
+                                                            : kSectionCaseOverlay];  // in4
+    const double Ec = d.m_dBeamEc;                                                   // ksi
     const std::pair<int, double> composite[] = {
-        {kCaseBarriers, m_dBarrierLoad},
-        {kCaseWearingSurface, m_dWearingSurfaceLoad},
-        {kCaseOtherComposite, m_dOtherCompositeLoad},
+        {kCaseBarriers, d.m_dBarrierLoad},
+        {kCaseWearingSurface, d.m_dWearingSurfaceLoad},
+        {kCaseOtherComposite, d.m_dOtherCompositeLoad},
     };
     bool rotationsLost = false;
     for (const auto& [k, w] : composite) {
         for (int i = 0; i < kStationCount; ++i) {
-            m_aMoment[i][k] = UniformLoadMoment(w, L, x[i]);
-            m_aShear[i][k] = UniformLoadShear(w, L, x[i]);
+            d.m_aMoment[i][k] = UniformLoadMoment(w, L, x[i]);
+            d.m_aShear[i][k] = UniformLoadShear(w, L, x[i]);
         }
-        m_aSupportEffect[kSupportLeftReaction][k] = w * L / 2.0;
-        m_aSupportEffect[kSupportRightReaction][k] = w * L / 2.0;
-        m_aSupportEffect[kSupportLeftRotation][k] = UniformLoadLeftRotation(w, L, Ec, I);
-        m_aSupportEffect[kSupportRightRotation][k] = -m_aSupportEffect[kSupportLeftRotation][k];
+        d.m_aSupportEffect[kSupportLeftReaction][k] = w * L / 2.0;
+        d.m_aSupportEffect[kSupportRightReaction][k] = w * L / 2.0;
+        d.m_aSupportEffect[kSupportLeftRotation][k] = UniformLoadLeftRotation(w, L, Ec, I);
+        d.m_aSupportEffect[kSupportRightRotation][k] = -d.m_aSupportEffect[kSupportLeftRotation][k];
         rotationsLost = rotationsLost || (w != 0.0 && !(Ec * I > 0.0));
     }
     if (rotationsLost) {
@@ -172,208 +173,273 @@ void CKordelDoc::ComputeSimpleSpanLoadEffects() {
             "The girder modulus or the composite section's moment of inertia at mid-span is 0: "
             "the end rotations of the composite dead loads are set to 0.");
     }
+}
 
-    // 6. Each included vehicle on the span.
-    const SearchPositions search = SearchPositionsOf(m_adStationX, L);
-    const StationPositions xs(search.x, kStationCount);
-    for (int v : {1, 2}) {
-        const LiveLoadVehicle& vehicle = v == 1 ? m_recVehicle1 : m_recVehicle2;
-        if (vehicle.m_bIncluded != 1) continue;
-        const int axles = std::clamp(vehicle.m_nAxleCount, 0, kMaxVehicleAxles);
+/// The working cases of a vehicle start at 0 at every station.
+void ClearPerLaneCases(CKordelDoc& d) {
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int k = kCaseLaneWork; k <= kCaseLiveLoad; ++k) {
+            d.m_aMoment[i][k] = d.m_aShear[i][k] = 0.0;
+        }
+    }
+}
 
-        // 6.1
-        m_recCurrentVehicle = vehicle;
-        ComputeImpactFactors(v);
-        for (int i = 0; i < kStationCount; ++i) {
-            for (int k = kCaseLaneWork; k <= kCaseLiveLoad; ++k) {
-                m_aMoment[i][k] = m_aShear[i][k] = 0.0;
+/// A vehicle with a load or spacing that is not a number gives no live load, with a word.
+void RejectNonFiniteVehicle(CKordelDoc& d, const LiveLoadVehicle& vehicle) {
+    platform::ShowMessage(
+        Format("The vehicle \"%s\" has a load or an axle spacing that is not a number; "
+               "its live load on the simple span is set to 0.",
+               vehicle.m_strName.c_str()));
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int k : {kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent}) {
+            d.m_aMoment[i][k] = d.m_aShear[i][k] = 0.0;
+        }
+    }
+}
+
+/// The axle train of `vehicle` (its first `axles` axles) moved over the span, per lane.
+void AxleTrainOnSpan(StationPositions xs, double L, const LiveLoadVehicle& vehicle, int axles,
+                     StationExtremes& truck) {
+    double weights[kMaxVehicleAxles];  // kip
+    double gaps[kMaxVehicleAxles];     // ft, the minimum spacing to the next axle
+    for (int a = 0; a < axles; ++a) {
+        weights[a] = vehicle.m_aAxles[a].m_dWeight;
+        gaps[a] = vehicle.m_aAxles[a].m_dMinSpacing;
+    }
+    EnvelopeAxleTrain(xs, L, std::span<const double>(weights, static_cast<size_t>(axles)),
+                      std::span<const double>(gaps, static_cast<size_t>(axles)), truck,
+                      kSearchedStations);
+}
+
+/// The per-lane working cases: the lane load at every station; at the searched stations the axle
+/// train, the tandem, and whichever of the two governs (the truck unless the tandem is at least
+/// as large) for moment and for shear, each with the other quantity of the same placement.
+void StorePerLaneEffects(CKordelDoc& d, const double (&laneM)[kStationCount],
+                         const double (&laneV)[kStationCount], const StationExtremes& truck,
+                         const StationExtremes& tandem) {
+    for (int i = 0; i < kStationCount; ++i) {
+        d.m_aMoment[i][kCaseLaneWork] = laneM[i];
+        d.m_aShear[i][kCaseLaneWork] = laneV[i];
+    }
+    for (int i : kSearchedStations) {
+        LoadEffectRecord& M = d.m_aMoment[i];
+        LoadEffectRecord& S = d.m_aShear[i];
+        M[kCaseAxlesWork] = truck.moment[i];
+        S[kCaseAxlesWork] = truck.shear[i];
+        M[kCaseTandemWork] = tandem.moment[i];
+        S[kCaseTandemWork] = tandem.shear[i];
+
+        const bool tandemMoment = tandem.moment[i] >= truck.moment[i];
+        M[kCaseTruckWork] = M[kCaseLiveLoadGoverning] =
+            tandemMoment ? tandem.moment[i] : truck.moment[i];
+        S[kCaseLiveLoadConcurrent] =
+            tandemMoment ? tandem.shearWithMoment[i] : truck.shearWithMoment[i];
+        const bool tandemShear = tandem.shear[i] >= truck.shear[i];
+        S[kCaseTruckWork] = S[kCaseLiveLoadGoverning] =
+            tandemShear ? tandem.shear[i] : truck.shear[i];
+        M[kCaseLiveLoadConcurrent] =
+            tandemShear ? tandem.momentWithShear[i] : truck.momentWithShear[i];
+    }
+}
+
+/// The governing truck or tandem combined with the lane load by the vehicle's combination code,
+/// per girder, at the searched stations: the larger of vehicle and lane ("Truck OR Tandem OR
+/// Lane", the lane's values replacing the governing ones where it is the larger), else the lane
+/// added to the vehicle. Moments take the allowance of positive moment, shears that of their
+/// station.
+void CombineWithLanePerGirder(CKordelDoc& d, const LiveLoadVehicle& vehicle) {
+    const double m = vehicle.m_dMultiplier;
+    const double gM = d.m_dDfMoment;
+    const double gV = d.m_dDfShear;
+    const double IMM = d.m_dImpactPositiveMoment;
+    const double fM = VehicleGirderFactor(m, gM, IMM);
+    for (int i : kSearchedStations) {
+        LoadEffectRecord& M = d.m_aMoment[i];
+        LoadEffectRecord& S = d.m_aShear[i];
+        const double IMV = d.m_adImpactAtPoint[i];
+        if (vehicle.m_nCombination == kCombineTruckOrTandemOrLane) {
+            M[kCaseLiveLoad] = M[kCaseTruckWork];
+            if (M[kCaseLaneWork] >= M[kCaseTruckWork]) {
+                M[kCaseLiveLoad] = M[kCaseLiveLoadGoverning] = M[kCaseLaneWork];
+                S[kCaseLiveLoadConcurrent] = S[kCaseLaneWork];
             }
-        }
-        if (!VehicleIsFinite(vehicle, axles)) {
-            platform::ShowMessage(
-                Format("The vehicle \"%s\" has a load or an axle spacing that is not a number; "
-                       "its live load on the simple span is set to 0.",
-                       vehicle.m_strName.c_str()));
-            for (int i = 0; i < kStationCount; ++i) {
-                for (int k : {kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent}) {
-                    m_aMoment[i][k] = m_aShear[i][k] = 0.0;
-                }
+            S[kCaseLiveLoad] = S[kCaseTruckWork];
+            if (S[kCaseLaneWork] >= S[kCaseTruckWork]) {
+                S[kCaseLiveLoad] = S[kCaseLiveLoadGoverning] = S[kCaseLaneWork];
+                M[kCaseLiveLoadConcurrent] = M[kCaseLaneWork];
             }
-            continue;
-        }
-
-        // 6.2 Lane load, per lane.
-        double laneM[kStationCount];  // kip-ft
-        double laneV[kStationCount];  // kip
-        SimpleSpanLaneLoad(xs, L, vehicle.m_dLaneLoad, vehicle.m_dLaneMomentLoad,
-                           vehicle.m_dLaneShearLoad, laneM, laneV);
-
-        // 6.3 to 6.5 Axle train and tandem, per lane, with their concurrent values.
-        double weights[kMaxVehicleAxles];  // kip
-        double gaps[kMaxVehicleAxles];     // ft, the minimum spacing to the next axle
-        for (int a = 0; a < axles; ++a) {
-            weights[a] = vehicle.m_aAxles[a].m_dWeight;
-            gaps[a] = vehicle.m_aAxles[a].m_dMinSpacing;
-        }
-        StationExtremes truck;
-        EnvelopeAxleTrain(xs, L, std::span<const double>(weights, static_cast<size_t>(axles)),
-                          std::span<const double>(gaps, static_cast<size_t>(axles)), truck,
-                          kSearchedStations);
-        StationExtremes tandem;
-        if (vehicle.m_bIncludeTandem != 0) {
-            EnvelopeTandem(xs, L, vehicle.m_dTandemAxle1, vehicle.m_dTandemAxle2,
-                           vehicle.m_dTandemSpacing, tandem, kSearchedStations);
-        }
-
-        // 6.6, 6.7 Governing truck or tandem, combined with the lane load per girder.
-        // AASHTO LRFD 6th ed. Art. 3.6.1.3.1; AASHTO Standard Specifications 17th ed.
-        // Art. 3.7.1.2
-        const double m = vehicle.m_dMultiplier;
-        const double fM = m * m_dDfMoment;  // moments: times (1 + IM) and the per-lane values
-        const double fV = m * m_dDfShear;
-        const double IMM = 1.0 + m_dImpactPositiveMoment;
-        for (int i = 0; i < kStationCount; ++i) {
-            m_aMoment[i][kCaseLaneWork] = laneM[i];
-            m_aShear[i][kCaseLaneWork] = laneV[i];
-        }
-        for (int i : kSearchedStations) {
-            LoadEffectRecord& M = m_aMoment[i];
-            LoadEffectRecord& S = m_aShear[i];
-            M[kCaseAxlesWork] = truck.moment[i];
-            S[kCaseAxlesWork] = truck.shear[i];
-            M[kCaseTandemWork] = tandem.moment[i];
-            S[kCaseTandemWork] = tandem.shear[i];
-
-            const bool tandemMoment = tandem.moment[i] >= truck.moment[i];
-            M[kCaseTruckWork] = M[kCaseLiveLoadGoverning] =
-                tandemMoment ? tandem.moment[i] : truck.moment[i];
-            S[kCaseLiveLoadConcurrent] =
-                tandemMoment ? tandem.shearWithMoment[i] : truck.shearWithMoment[i];
-            const bool tandemShear = tandem.shear[i] >= truck.shear[i];
-            S[kCaseTruckWork] = S[kCaseLiveLoadGoverning] =
-                tandemShear ? tandem.shear[i] : truck.shear[i];
-            M[kCaseLiveLoadConcurrent] =
-                tandemShear ? tandem.momentWithShear[i] : truck.momentWithShear[i];
-
-            const double IMV = 1.0 + m_adImpactAtPoint[i];
-            if (vehicle.m_nCombination == kCombineTruckOrTandemOrLane) {
-                M[kCaseLiveLoad] = M[kCaseTruckWork];
-                if (M[kCaseLaneWork] >= M[kCaseTruckWork]) {
-                    M[kCaseLiveLoad] = M[kCaseLiveLoadGoverning] = M[kCaseLaneWork];
-                    S[kCaseLiveLoadConcurrent] = S[kCaseLaneWork];
-                }
-                S[kCaseLiveLoad] = S[kCaseTruckWork];
-                if (S[kCaseLaneWork] >= S[kCaseTruckWork]) {
-                    S[kCaseLiveLoad] = S[kCaseLiveLoadGoverning] = S[kCaseLaneWork];
-                    M[kCaseLiveLoadConcurrent] = M[kCaseLaneWork];
-                }
-                for (int k : {kCaseLiveLoad, kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent}) {
-                    M[k] *= fM * IMM;
-                    S[k] *= fV * IMV;
-                }
-            } else {
-                M[kCaseLiveLoad] = fM * (IMM * M[kCaseTruckWork] + M[kCaseLaneWork]);
-                S[kCaseLiveLoad] = fV * (IMV * S[kCaseTruckWork] + S[kCaseLaneWork]);
-                for (int k : {kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent}) {
-                    M[k] = fM * (IMM * M[k] + M[kCaseLaneWork]);
-                    S[k] = fV * (IMV * S[k] + S[kCaseLaneWork]);
-                }
+            const double fV = VehicleGirderFactor(m, gV, IMV);
+            for (int k : kPerGirderCases) {
+                M[k] *= fM;
+                S[k] *= fV;
             }
-        }
-
-        // 6.8 The fatigue truck per girder.
-        if (fatigue) {
-            StationExtremes fatigueTruck;
-            EnvelopeAxleTrain(xs, L, kFatigueTruckAxles, kFatigueTruckGaps, fatigueTruck,
-                              kSearchedStations);
-            const double f = (1.0 + m_dFatigueImpact) * m_dDfFatigue;
-            for (int i : kSearchedStations) {
-                m_aMoment[i][kCaseFatigue] = fatigueTruck.moment[i] * f;
-                m_aShear[i][kCaseFatigue] = fatigueTruck.shear[i] * f;
-            }
-        }
-
-        // 6.9 The right half is the mirror image of the left half, whichever way the vehicle
-        // runs; so are the right-half stations searched at their mirror images.
-        for (int k : kMirroredCases) MirrorAboutMidspan(m_aMoment, m_aShear, k);
-        if (fatigue) MirrorAboutMidspan(m_aMoment, m_aShear, kCaseFatigue);
-        for (int i : kSearchedStations) {
-            if (!search.mirrored[i]) continue;
-            for (int k = kCaseLaneWork; k <= kCaseTruckWork; ++k) m_aShear[i][k] = -m_aShear[i][k];
-            for (int k : kMirroredCases) m_aShear[i][k] = -m_aShear[i][k];
-            if (fatigue) m_aShear[i][kCaseFatigue] = -m_aShear[i][kCaseFatigue];
-        }
-
-        // 6.10
-        auto& moment = v == 1 ? m_aVehicle1Moment : m_aVehicle2Moment;
-        auto& shear = v == 1 ? m_aVehicle1Shear : m_aVehicle2Shear;
-        for (int i = 0; i < kStationCount; ++i) {
-            for (auto [entry, k] : {std::pair{kVehiclePositive, kCaseLiveLoad},
-                                    std::pair{kVehicleGoverning, kCaseLiveLoadGoverning},
-                                    std::pair{kVehicleConcurrent, kCaseLiveLoadConcurrent}}) {
-                moment[i][entry] = m_aMoment[i][k];
-                shear[i][entry] = m_aShear[i][k];
+        } else {
+            // The design case adds the lane to the governing vehicle; the governing and
+            // concurrent cases add it to their own values.
+            for (int k : kPerGirderCases) {
+                const int vehicleCase = k == kCaseLiveLoad ? kCaseTruckWork : k;
+                M[k] = VehiclePlusLanePerGirder(m, gM, IMM, M[vehicleCase], M[kCaseLaneWork]);
+                S[k] = VehiclePlusLanePerGirder(m, gV, IMV, S[vehicleCase], S[kCaseLaneWork]);
             }
         }
     }
+}
 
-    // 7. The two vehicles combined.
-    switch (m_nVehicleCombineMode) {
+/// The fatigue truck per girder at the searched stations.
+void FatigueTruckOnSpan(CKordelDoc& d, StationPositions xs, double L) {
+    StationExtremes fatigueTruck;
+    EnvelopeAxleTrain(xs, L, kFatigueTruckAxles, kFatigueTruckGaps, fatigueTruck,
+                      kSearchedStations);
+    const double f = FatigueGirderFactor(d.m_dFatigueImpact, d.m_dDfFatigue);
+    for (int i : kSearchedStations) {
+        d.m_aMoment[i][kCaseFatigue] = fatigueTruck.moment[i] * f;
+        d.m_aShear[i][kCaseFatigue] = fatigueTruck.shear[i] * f;
+    }
+}
+
+/// The right half is the mirror image of the left half, whichever way the vehicle runs; so are
+/// the right-half stations searched at their mirror images, whose shears change sign.
+void MirrorRightHalf(CKordelDoc& d, const SearchPositions& search, bool fatigue) {
+    for (int k : kMirroredCases) MirrorAboutMidspan(d.m_aMoment, d.m_aShear, k);
+    if (fatigue) MirrorAboutMidspan(d.m_aMoment, d.m_aShear, kCaseFatigue);
+    for (int i : kSearchedStations) {
+        if (!search.mirrored[i]) continue;
+        for (int k = kCaseLaneWork; k <= kCaseTruckWork; ++k) d.m_aShear[i][k] = -d.m_aShear[i][k];
+        for (int k : kMirroredCases) d.m_aShear[i][k] = -d.m_aShear[i][k];
+        if (fatigue) d.m_aShear[i][kCaseFatigue] = -d.m_aShear[i][kCaseFatigue];
+    }
+}
+
+/// The live load of vehicle `v` into its envelopes.
+void StoreVehicleEnvelope(CKordelDoc& d, int v) {
+    auto& moment = v == 1 ? d.m_aVehicle1Moment : d.m_aVehicle2Moment;
+    auto& shear = v == 1 ? d.m_aVehicle1Shear : d.m_aVehicle2Shear;
+    for (int i = 0; i < kStationCount; ++i) {
+        for (auto [entry, k] : kVehicleEntries) {
+            moment[i][entry] = d.m_aMoment[i][k];
+            shear[i][entry] = d.m_aShear[i][k];
+        }
+    }
+}
+
+/// Vehicle `v` (1 or 2), when included, on the span: its lane load, axle train, tandem and, when
+/// `fatigue`, the fatigue truck, per girder, into the stations and its envelopes.
+void VehicleOnSpan(CKordelDoc& d, int v, const SearchPositions& search, bool fatigue) {
+    const double L = d.m_dDesignSpan;  // ft
+    const LiveLoadVehicle& vehicle = v == 1 ? d.m_recVehicle1 : d.m_recVehicle2;
+    if (vehicle.m_bIncluded != 1) return;
+    const int axles = std::clamp(vehicle.m_nAxleCount, 0, kMaxVehicleAxles);
+
+    d.m_recCurrentVehicle = vehicle;
+    d.ComputeImpactFactors(v);
+    ClearPerLaneCases(d);
+    if (!VehicleIsFinite(vehicle, axles)) {
+        RejectNonFiniteVehicle(d, vehicle);
+        return;
+    }
+
+    const StationPositions xs(search.x, kStationCount);
+    double laneM[kStationCount];  // kip-ft
+    double laneV[kStationCount];  // kip
+    SimpleSpanLaneLoad(xs, L, vehicle.m_dLaneLoad, vehicle.m_dLaneMomentLoad,
+                       vehicle.m_dLaneShearLoad, laneM, laneV);
+    StationExtremes truck;
+    AxleTrainOnSpan(xs, L, vehicle, axles, truck);
+    StationExtremes tandem;
+    if (vehicle.m_bIncludeTandem != 0) {
+        EnvelopeTandem(xs, L, vehicle.m_dTandemAxle1, vehicle.m_dTandemAxle2,
+                       vehicle.m_dTandemSpacing, tandem, kSearchedStations);
+    }
+    StorePerLaneEffects(d, laneM, laneV, truck, tandem);
+    CombineWithLanePerGirder(d, vehicle);
+    if (fatigue) FatigueTruckOnSpan(d, xs, L);
+    MirrorRightHalf(d, search, fatigue);
+    StoreVehicleEnvelope(d, v);
+}
+
+/// The two vehicles combined by the design's combination mode: the one of the larger positive
+/// moment and, apart, the one of the larger shear magnitude, each with its concurrent value; the
+/// permit vehicle (vehicle 2) in one lane with vehicle 1 in the others; or vehicle 1 alone.
+void CombineVehicles(CKordelDoc& d) {
+    switch (d.m_nVehicleCombineMode) {
         case kCombineGoverning:
             for (int i = 0; i < kStationCount; ++i) {
-                const bool moment1 =
-                    m_aVehicle1Moment[i][kVehiclePositive] > m_aVehicle2Moment[i][kVehiclePositive];
-                const double* M = moment1 ? m_aVehicle1Moment[i] : m_aVehicle2Moment[i];
-                const double* Mv = moment1 ? m_aVehicle1Shear[i] : m_aVehicle2Shear[i];
-                m_aMoment[i][kCaseLiveLoad] = M[kVehiclePositive];
-                m_aMoment[i][kCaseLiveLoadGoverning] = M[kVehicleGoverning];
-                m_aShear[i][kCaseLiveLoadConcurrent] = Mv[kVehicleConcurrent];
-                const bool shear1 = std::abs(m_aVehicle1Shear[i][kVehiclePositive]) >
-                                    std::abs(m_aVehicle2Shear[i][kVehiclePositive]);
-                const double* S = shear1 ? m_aVehicle1Shear[i] : m_aVehicle2Shear[i];
-                const double* Sm = shear1 ? m_aVehicle1Moment[i] : m_aVehicle2Moment[i];
-                m_aShear[i][kCaseLiveLoad] = S[kVehiclePositive];
-                m_aShear[i][kCaseLiveLoadGoverning] = S[kVehicleGoverning];
-                m_aMoment[i][kCaseLiveLoadConcurrent] = Sm[kVehicleConcurrent];
+                const bool moment1 = d.m_aVehicle1Moment[i][kVehiclePositive] >
+                                     d.m_aVehicle2Moment[i][kVehiclePositive];
+                const double* M = moment1 ? d.m_aVehicle1Moment[i] : d.m_aVehicle2Moment[i];
+                const double* Mv = moment1 ? d.m_aVehicle1Shear[i] : d.m_aVehicle2Shear[i];
+                d.m_aMoment[i][kCaseLiveLoad] = M[kVehiclePositive];
+                d.m_aMoment[i][kCaseLiveLoadGoverning] = M[kVehicleGoverning];
+                d.m_aShear[i][kCaseLiveLoadConcurrent] = Mv[kVehicleConcurrent];
+                const bool shear1 = std::abs(d.m_aVehicle1Shear[i][kVehiclePositive]) >
+                                    std::abs(d.m_aVehicle2Shear[i][kVehiclePositive]);
+                const double* S = shear1 ? d.m_aVehicle1Shear[i] : d.m_aVehicle2Shear[i];
+                const double* Sm = shear1 ? d.m_aVehicle1Moment[i] : d.m_aVehicle2Moment[i];
+                d.m_aShear[i][kCaseLiveLoad] = S[kVehiclePositive];
+                d.m_aShear[i][kCaseLiveLoadGoverning] = S[kVehicleGoverning];
+                d.m_aMoment[i][kCaseLiveLoadConcurrent] = Sm[kVehicleConcurrent];
             }
             break;
         case kCombineOverload: {
-            // AASHTO LRFD 6th ed. Art. 4.6.2.2.5: vehicle 2 is the permit vehicle in one lane.
-            const double ZM = m_anDfOneLaneLeverFlags[kDfFamilyMoment] != 0 ? 1.2 : 1.0;
-            const double ZV = m_anDfOneLaneLeverFlags[kDfFamilyShear] != 0 ? 1.2 : 1.0;
+            const double ZM = PermitOneLaneZ(d.m_anDfOneLaneLeverFlags[kDfFamilyMoment] != 0);
+            const double ZV = PermitOneLaneZ(d.m_anDfOneLaneLeverFlags[kDfFamilyShear] != 0);
             for (int i = 0; i < kStationCount; ++i) {
-                for (auto [entry, k] : {std::pair{kVehiclePositive, kCaseLiveLoad},
-                                        std::pair{kVehicleGoverning, kCaseLiveLoadGoverning},
-                                        std::pair{kVehicleConcurrent, kCaseLiveLoadConcurrent}}) {
-                    m_aMoment[i][k] = LrfdPermitWithTrafficEffect(
-                        m_aVehicle2Moment[i][entry], m_aVehicle1Moment[i][entry], m_dDfMoment,
-                        m_adDfMomentByLanes[kDfOneLane], m_adDfMomentByLanes[kDfLanesAsSet], ZM);
-                    m_aShear[i][k] = LrfdPermitWithTrafficEffect(
-                        m_aVehicle2Shear[i][entry], m_aVehicle1Shear[i][entry], m_dDfShear,
-                        m_adDfShearByLanes[kDfOneLane], m_adDfShearByLanes[kDfLanesAsSet], ZV);
+                for (auto [entry, k] : kVehicleEntries) {
+                    d.m_aMoment[i][k] = LrfdPermitWithTrafficEffect(
+                        d.m_aVehicle2Moment[i][entry], d.m_aVehicle1Moment[i][entry], d.m_dDfMoment,
+                        d.m_adDfMomentByLanes[kDfOneLane], d.m_adDfMomentByLanes[kDfLanesAsSet],
+                        ZM);
+                    d.m_aShear[i][k] = LrfdPermitWithTrafficEffect(
+                        d.m_aVehicle2Shear[i][entry], d.m_aVehicle1Shear[i][entry], d.m_dDfShear,
+                        d.m_adDfShearByLanes[kDfOneLane], d.m_adDfShearByLanes[kDfLanesAsSet], ZV);
                 }
             }
             break;
         }
         case kCombineNotCombined:
             for (int i = 0; i < kStationCount; ++i) {
-                for (auto [entry, k] : {std::pair{kVehiclePositive, kCaseLiveLoad},
-                                        std::pair{kVehicleGoverning, kCaseLiveLoadGoverning},
-                                        std::pair{kVehicleConcurrent, kCaseLiveLoadConcurrent}}) {
-                    m_aMoment[i][k] = m_aVehicle1Moment[i][entry];
-                    m_aShear[i][k] = m_aVehicle1Shear[i][entry];
+                for (auto [entry, k] : kVehicleEntries) {
+                    d.m_aMoment[i][k] = d.m_aVehicle1Moment[i][entry];
+                    d.m_aShear[i][k] = d.m_aVehicle1Shear[i][entry];
                 }
             }
             break;
         default:
             break;
     }
+}
 
-    // 8. The pedestrian load, per girder without factors.
+/// The pedestrian load on the span, per girder without factors.
+void PedestrianLoadOnSpan(CKordelDoc& d) {
+    const double L = d.m_dDesignSpan;  // ft
+    const StationPositions x(d.m_adStationX, kStationCount);
     for (int i = 0; i < kStationCount; ++i) {
-        m_aMoment[i][kCasePedestrian] = UniformLoadMoment(m_dPedestrianLoad, L, x[i]);
-        m_aShear[i][kCasePedestrian] = UniformLoadShear(m_dPedestrianLoad, L, x[i]);
+        d.m_aMoment[i][kCasePedestrian] = UniformLoadMoment(d.m_dPedestrianLoad, L, x[i]);
+        d.m_aShear[i][kCasePedestrian] = UniformLoadShear(d.m_dPedestrianLoad, L, x[i]);
     }
+}
+}  // namespace
+
+void CKordelDoc::ComputeSimpleSpanLoadEffects() {
+    const double L = m_dDesignSpan;  // ft
+    const bool fatigue = DesignCode().IsLrfd() && m_bFatigueOneTruck == 1;
+
+    ClearNegativeLiveLoad(*this);
+    ComputeCompositeLineLoads();
+    // The permit-vehicle combination divides the envelopes by the factors they were distributed
+    // with: the one-lane factors are set up before any vehicle is distributed.
+    if (m_nVehicleCombineMode == kCombineOverload) UseSingleLaneFactors();
+    ClearVehicleEnvelopes(*this);
+    if (!(L > 0.0) || !std::isfinite(L)) {
+        ClearLoadsOfNoSpan(*this, fatigue);
+        return;
+    }
+
+    CompositeDeadLoadsOnSpan(*this);
+    const SearchPositions search = SearchPositionsOf(m_adStationX, L);
+    for (int v : {1, 2}) VehicleOnSpan(*this, v, search, fatigue);
+    CombineVehicles(*this);
+    PedestrianLoadOnSpan(*this);
     ClearNonFiniteLoadEffects();
 }
 

@@ -91,8 +91,11 @@ TEST_F(PrintCommandsTest, PageDownAndPageUpScrollTheSheetByAPage) {
     EXPECT_EQ(peer.ScrollPosition().y, page);
     // What the window then shows: the drawing moved up by the scroll position.
     const auto ops = peer.PaintNow()->OpsOf(RecordingDC::OpKind::Text);
-    ASSERT_FALSE(ops.empty());
-    EXPECT_LT(ops.front().points[0].y, 0.0) << "the column's first line is above the window";
+    const auto first = std::find_if(ops.begin(), ops.end(), [](const RecordingDC::Op& op) {
+        return op.text == "Specification: LRFD 6th";
+    });
+    ASSERT_NE(first, ops.end());
+    EXPECT_LT(first->points[0].y, 0.0) << "the column's first line is above the window";
 
     // The three pages of the sheet (2952 pixels) go by in as many presses as screenfuls.
     EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyHome));

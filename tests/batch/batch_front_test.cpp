@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "document/design_file.h"
@@ -557,7 +558,10 @@ TEST(BatchFront, ADesignFileTheUserMayNotWriteIsNotReplaced) {
         return false;
     });
     EXPECT_EQ(platform::ReadWholeFile(job), design);
-    EXPECT_EQ(std::filesystem::directory_iterator(mine)->path(), job) << "no file left beside it";
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(mine))
+        left.insert(entry.path().string());
+    EXPECT_EQ(left, std::set<std::string>{job}) << "no file left beside it";
 }
 
 // A design whose name is as long as a name may be opens and saves again: the temporary file

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/controls/grid_test_support.h"
 
 namespace kordel::test {
@@ -117,9 +119,11 @@ TEST_F(ImageButtonTest, DrawsItsLooks) {
     window.Mouse(MouseAction::LeftDown, {50, 15});
     EXPECT_TRUE(window.HasFocus());
     dc = window.PaintNow();
-    EXPECT_EQ(SummaryOf(*dc, "frame"),
-              (std::vector<std::string>{"frame 0,0,100,30 000000", "frame 1,1,99,29 000000",
-                                        "frame 26,4,96,26 000000"}));
+    // Three black outlines: in whatever order, the same picture.
+    std::vector<std::string> frames = SummaryOf(*dc, "frame");
+    std::sort(frames.begin(), frames.end());
+    EXPECT_EQ(frames, (std::vector<std::string>{"frame 0,0,100,30 000000", "frame 1,1,99,29 000000",
+                                                "frame 26,4,96,26 000000"}));
     pictures = dc->OpsOf(RecordingDC::OpKind::Bitmap);
     EXPECT_EQ(pictures[0].points[0].x, 7);
     EXPECT_EQ(SummaryOf(*dc, "text"), (std::vector<std::string>{"text 'Add' 51.2,19.6 000000"}));
@@ -131,6 +135,7 @@ TEST_F(ImageButtonTest, DrawsItsLooks) {
     dc = window.PaintNow();
     for (const std::string& frame : SummaryOf(*dc, "frame"))
         EXPECT_EQ(frame.find("000000"), std::string::npos) << frame;
+    // The grey caption lies over its white shadow.
     EXPECT_EQ(SummaryOf(*dc, "text"), (std::vector<std::string>{"text 'Add' 51.2,19.6 ffffff",
                                                                 "text 'Add' 50.2,18.6 a0a0a0"}));
     pictures = dc->OpsOf(RecordingDC::OpKind::Bitmap);

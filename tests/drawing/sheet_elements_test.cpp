@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,13 +26,16 @@ TEST_F(SheetElementsTest, StrandDotsBeamElevationAndClosurePoursScaleFromInches)
     // A pair of strands at x = +-2 in, y = 3 in, s = 10 units/in, origin (100, -200): the dot
     // spans x 1.55 to 2.45 in and y 2.55 to 3.45 in, truncated after scaling.
     DrawStrandDot(*dc, 2.0, 3.0, 100, -200, 10.0, true);
-    const auto dots = dc->OpsOf(OpKind::Ellipse);
+    auto dots = dc->OpsOf(OpKind::Ellipse);
     ASSERT_EQ(dots.size(), 2u);
-    EXPECT_EQ(dots[0].points[0], (platform::ui::PointD{115.0, 166.0}));
-    EXPECT_EQ(dots[0].points[1], (platform::ui::PointD{124.0, 175.0}));
-    EXPECT_EQ(dots[1].points[0], (platform::ui::PointD{76.0, 166.0}));
-    EXPECT_EQ(dots[1].points[1], (platform::ui::PointD{85.0, 175.0}));
-    EXPECT_EQ(dots[0].fill, (platform::ui::Colour{0, 0, 255}));
+    // The pair's two dots, whichever comes first: the left one, then the right.
+    std::sort(dots.begin(), dots.end(),
+              [](const auto& a, const auto& b) { return a.points[0].x < b.points[0].x; });
+    EXPECT_EQ(dots[0].points[0], (platform::ui::PointD{76.0, 166.0}));
+    EXPECT_EQ(dots[0].points[1], (platform::ui::PointD{85.0, 175.0}));
+    EXPECT_EQ(dots[1].points[0], (platform::ui::PointD{115.0, 166.0}));
+    EXPECT_EQ(dots[1].points[1], (platform::ui::PointD{124.0, 175.0}));
+    for (const auto& dot : dots) EXPECT_EQ(dot.fill, (platform::ui::Colour{0, 0, 255}));
 
     // The elevation: 100 ft by 72 in at half a unit per inch from (15, -300).
     m_doc->m_dGirderLength = 100.0;
@@ -51,13 +55,15 @@ TEST_F(SheetElementsTest, StrandDotsBeamElevationAndClosurePoursScaleFromInches)
     m_doc->m_adSegments[2][kSegmentLength] = 30.0;
     dc->Clear();
     DrawClosurePours(*dc, *m_doc, -300, 0.5);
-    const auto pours = dc->OpsOf(OpKind::Rectangle);
+    auto pours = dc->OpsOf(OpKind::Rectangle);
     ASSERT_EQ(pours.size(), 2u);
+    std::sort(pours.begin(), pours.end(),
+              [](const auto& a, const auto& b) { return a.points[0].x < b.points[0].x; });
     EXPECT_EQ(pours[0].points[0].x, 15.0 + 300.0);  // 600 in from the end
     EXPECT_EQ(pours[0].points[1].x, 15.0 + 312.0);  // 24 in of pour
     EXPECT_EQ(pours[1].points[0].x, 15.0 + 552.0);  // 600 + 24 + 480 in
     EXPECT_EQ(pours[1].points[1].x, 15.0 + 558.0);
-    EXPECT_EQ(pours[0].fill, (platform::ui::Colour{195, 195, 195}));
+    for (const auto& pour : pours) EXPECT_EQ(pour.fill, (platform::ui::Colour{195, 195, 195}));
 }
 
 TEST_F(SheetElementsTest, TheSectionOutlineDrawsItsVoidsUnlessLeftOut) {

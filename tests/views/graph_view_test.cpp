@@ -2,8 +2,10 @@
 // inch unit is one pixel, y flipped; recorded fonts have ascent 0.8 em).
 //
 // The golden files (tests/views/golden/graphs_*) hold every primitive of the three pages of each
-// example on the screen and printed; rewrite them with KORDEL_UPDATE_GOLDEN=1 and read the
-// difference before committing it.
+// example on the screen and printed, in drawing order; a drawing matches when it makes the same
+// picture (the same primitives under the same clips, those that overlap in other colours in the
+// same order). Rewrite them with KORDEL_UPDATE_GOLDEN=1 and read the difference before
+// committing it.
 #include "views/graph_view.h"
 
 #include <gtest/gtest.h>
@@ -364,12 +366,18 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
 
 // ---- The stations a stress graph plots ----------------------------------------------------------
 
-/// The numbers after `label` in every text of `dc` that starts with it, in drawing order.
+/// The numbers after `label` in every text of `dc` that starts with it, down the view (by
+/// baseline, then from the left), whatever order they were drawn in.
 std::vector<double> NumbersAfter(const RecordingDC& dc, const std::string& label) {
+    std::vector<RecordingDC::Op> texts;
+    for (const auto& op : dc.OpsOf(OpKind::Text))
+        if (op.text.rfind(label, 0) == 0) texts.push_back(op);
+    std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+        return a.points[0].y != b.points[0].y ? a.points[0].y < b.points[0].y
+                                              : a.points[0].x < b.points[0].x;
+    });
     std::vector<double> numbers;
-    for (const std::string& t : dc.Texts()) {
-        if (t.rfind(label, 0) == 0) numbers.push_back(std::stod(t.substr(label.size())));
-    }
+    for (const auto& op : texts) numbers.push_back(std::stod(op.text.substr(label.size())));
     return numbers;
 }
 
@@ -670,12 +678,12 @@ TEST_F(GraphViewTest, EveryExampleMatchesItsGoldenDrawings) {
         Example(n);
         const std::string name = "graphs_ex" + std::to_string(n);
         SCOPED_TRACE(name);
-        test::ExpectMatchesGolden(test::Describe(*Screen()), name + "_screen", "views");
+        test::ExpectSamePictureAsGolden(*Screen(), name + "_screen", "views");
         auto printed = Print();
         ASSERT_EQ(printed->PageCount(), 3);
         for (int p = 0; p < 3; ++p) {
-            test::ExpectMatchesGolden(test::Describe(printed->Page(p)),
-                                      name + "_print_p" + std::to_string(p + 1), "views");
+            test::ExpectSamePictureAsGolden(printed->Page(p),
+                                            name + "_print_p" + std::to_string(p + 1), "views");
         }
     }
 }

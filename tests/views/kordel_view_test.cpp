@@ -5,14 +5,17 @@
 //
 // The golden files (tests/views/golden/) hold every primitive of page 1 of each example, on the
 // screen (96 px/in) and printed (Letter at 100 px/in), and of the printed pages 2 and 3 of each
-// example and page 4 of the post-tensioned example 4, in US and metric units; rewrite them with
-// KORDEL_UPDATE_GOLDEN=1 and read the difference before committing it.
+// example and page 4 of the post-tensioned example 4, in US and metric units, in drawing order. A
+// drawing matches when it makes the same picture: the same primitives under the same clips, and
+// those that overlap in other colours in the same order. Rewrite them with KORDEL_UPDATE_GOLDEN=1
+// and read the difference before committing it.
 #include "views/kordel_view.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,7 +69,8 @@ class SheetTest : public test::DrawingTest {
         return doc;
     }
 
-    /// The texts of the input column, with their logical positions.
+    /// The texts of the input column, with their logical positions, as they read: line by line
+    /// down the page, each line from the left.
     std::vector<PlacedText> Column(int K = 0) {
         auto dc = LoEnglish();
         const SheetDrawing sheet = Prepared(*dc);
@@ -74,6 +78,9 @@ class SheetTest : public test::DrawingTest {
         std::vector<PlacedText> texts;
         for (const auto& op : dc->OpsOf(OpKind::Text))
             texts.push_back({op.text, op.points[0].x, -(op.points[0].y - kBaseline)});
+        std::stable_sort(texts.begin(), texts.end(), [](const PlacedText& a, const PlacedText& b) {
+            return a.top != b.top ? a.top > b.top : a.x < b.x;
+        });
         return texts;
     }
 
@@ -126,10 +133,10 @@ TEST_F(SheetTest, PageOneOfEveryExampleMatchesItsGoldenDrawing) {
             const std::string name =
                 "sheet_page1_ex" + std::to_string(n) + (units == kUnitsUS ? "_us" : "_metric");
             SCOPED_TRACE(name);
-            test::ExpectMatchesGolden(test::Describe(*Screen()), name + "_screen", "views");
+            test::ExpectSamePictureAsGolden(*Screen(), name + "_screen", "views");
             auto printed = Print(PageGeometry::Letter(100.0), 1, 1);
             ASSERT_EQ(printed->PageCount(), 1);
-            test::ExpectMatchesGolden(test::Describe(printed->Page(0)), name + "_print", "views");
+            test::ExpectSamePictureAsGolden(printed->Page(0), name + "_print", "views");
         }
     }
 }
@@ -368,12 +375,20 @@ TEST_F(SheetTest, AHaunchOfNoThicknessIsDrawnFlatAndANegativeOneNotAtAll) {
         m_doc->m_dHaunchThickness = thickness;
         auto dc = LoEnglish();
         DrawGirderSection(*dc, Prepared(*dc), 0);
-        // The grey rectangles: the deck, then the haunch when there is one.
+        // The grey rectangles: the deck and the haunch when there is one.
         return Filled(*dc, OpKind::Rectangle, kGrey);
     };
     const auto flat = haunches(0.0);
     ASSERT_EQ(flat.size(), 2u);
-    EXPECT_EQ(flat[1].points[0].y, flat[1].points[1].y) << "a haunch of no height";
+    // The haunch is the narrower: it has no height, the deck its thickness.
+    auto width = [](const RecordingDC::Op& op) {
+        return std::abs(op.points[1].x - op.points[0].x);
+    };
+    const bool firstIsHaunch = width(flat[0]) < width(flat[1]);
+    const RecordingDC::Op& haunch = flat[firstIsHaunch ? 0 : 1];
+    const RecordingDC::Op& deck = flat[firstIsHaunch ? 1 : 0];
+    EXPECT_EQ(haunch.points[0].y, haunch.points[1].y) << "a haunch of no height";
+    EXPECT_NE(deck.points[0].y, deck.points[1].y) << "the deck";
     EXPECT_EQ(haunches(-1.0).size(), 1u);
     EXPECT_EQ(haunches(2.0).size(), 2u);
 }
@@ -421,6 +436,7 @@ TEST_F(SheetTest, OnTheScreenThePagesAreSeparatedByDottedLines) {
                 op.penColour == platform::ui::Colour{55, 155, 155})
                 ys.push_back(op.points[0].y);
         }
+        std::sort(ys.begin(), ys.end());
         return ys;
     };
     Example(1);
@@ -582,7 +598,7 @@ TEST_F(SheetTest, PagesTwoToFourOfEveryExampleMatchTheirGoldenDrawings) {
             for (int p = 2; p <= pages; ++p) {
                 const std::string name = "sheet_page" + std::to_string(p) + suffix;
                 SCOPED_TRACE(name);
-                test::ExpectMatchesGolden(test::Describe(printed->Page(p - 2)), name, "views");
+                test::ExpectSamePictureAsGolden(printed->Page(p - 2), name, "views");
             }
         }
     }
@@ -603,13 +619,18 @@ TEST_F(SheetTest, ThePatternTablesListOnlyRowsWithStrandsNumberedWithoutGaps) {
     auto dc = LoEnglish();
     const SheetDrawing sheet = Prepared(*dc);
     DrawPatternTables(*dc, sheet, 0);
+    // The texts right-aligned at `right`, down the table.
     auto column = [&](double right) {
-        std::vector<std::string> texts;
+        std::vector<std::pair<double, std::string>> placed;  // device y, text
         for (const auto& op : dc->OpsOf(OpKind::Text)) {
             const double width = 0.6 * 13.0 * static_cast<double>(op.text.size());
             if (std::abs(op.points[0].x + width - right) < 0.01 && op.points[0].y > 1192.0)
-                texts.push_back(op.text);
+                placed.emplace_back(op.points[0].y, op.text);
         }
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> texts;
+        for (const auto& [y, text] : placed) texts.push_back(text);
         return texts;
     };
     EXPECT_EQ(column(420), (std::vector<std::string>{" 1", " 2", " 3"}));
@@ -619,6 +640,16 @@ TEST_F(SheetTest, ThePatternTablesListOnlyRowsWithStrandsNumberedWithoutGaps) {
     EXPECT_EQ(column(620), (std::vector<std::string>{" 8.00", "40.00"}));
     EXPECT_EQ(column(645), (std::vector<std::string>{" 1"}));
     EXPECT_EQ(column(720), (std::vector<std::string>{" 4.00"}));
+}
+
+/// The texts drawn on `dc` as they read: down the page, each line from the left.
+std::vector<RecordingDC::Op> TextsAsTheyRead(const RecordingDC& dc) {
+    std::vector<RecordingDC::Op> texts = dc.OpsOf(OpKind::Text);
+    std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+        return a.points[0].y != b.points[0].y ? a.points[0].y < b.points[0].y
+                                              : a.points[0].x < b.points[0].x;
+    });
+    return texts;
 }
 
 /// Example 1 with its strand groups replaced: one pair per entry of `endLengths` (ft), at 2 in
@@ -644,16 +675,18 @@ TEST_F(SheetTest, DebondedStrandsShareASymbolUntilAnotherLengthComesBetween) {
     EXPECT_EQ(DebondLengths(sheet, kGroupDebondEnd), (std::vector<double>{10.0, 6.0, 10.0}));
     EXPECT_TRUE(DebondLengths(sheet, kGroupDebondMid).empty());
     DrawDebonding(*dc, sheet, 0);
-    // The end view: two symbols per pair (A A for the first two pairs, B, C), the bonded pair
-    // as two dots; the end table lists A 10, B 6, C 10; the mid table one dot and 0.
+    // The end view, one row of pairs at 2, 4, 6, 8 and 10 in either side of the centre: two
+    // symbols per pair (A A for the first two pairs, B, C), the bonded pair at 6 in as two dots,
+    // so from left to right C B (dot) A A | A A (dot) B C; the end table lists A 10, B 6, C 10;
+    // the mid table one dot and 0.
     std::vector<std::string> small, tableText;
-    for (const auto& op : dc->OpsOf(OpKind::Text)) {
+    for (const auto& op : TextsAsTheyRead(*dc)) {
         if (op.fontSize < 10.0)
             small.push_back(op.text);
         else if (op.points[0].x == 290.0 || op.points[0].x == 340.0)
             tableText.push_back(op.text);
     }
-    EXPECT_EQ(small, (std::vector<std::string>{"A", "A", "A", "A", "B", "B", "C", "C"}));
+    EXPECT_EQ(small, (std::vector<std::string>{"C", "B", "A", "A", "A", "A", "B", "C"}));
     EXPECT_EQ(tableText,
               (std::vector<std::string>{"A", "10.00", "B", " 6.00", "C", "10.00", " 0.00"}));
 }
@@ -666,8 +699,8 @@ TEST_F(SheetTest, ThirtyDistinctDebondLengthsEachGetASymbolOfTheirOwn) {
     auto dc = LoEnglish();
     const SheetDrawing sheet = Prepared(*dc);
     DrawDebonding(*dc, sheet, 0);
-    std::vector<std::string> symbols;
-    for (const auto& op : dc->OpsOf(OpKind::Text))
+    std::vector<std::string> symbols;  // the end table's, down the table
+    for (const auto& op : TextsAsTheyRead(*dc))
         if (op.points[0].x == 290.0 && op.fontSize > 10.0) symbols.push_back(op.text);
     ASSERT_EQ(symbols.size(), 30u);
     // Places 0 to 25 are the letters (K twice); from 26 on a pair of them follows, never empty.
@@ -721,15 +754,24 @@ TEST_F(SheetTest, ZonesElevenToTwentyFillTheRightTableAndAreaZonesStartAtEndLess
     DrawShearZones(*dc, sheet, 0);
     EXPECT_TRUE(Has(dc->Texts(), "Beam Elevation - Shear Steel Layout"));
     // Zone numbers: 1 to 10 right-aligned at 40, 11 and 12 at 405, both from the first row.
-    std::vector<std::pair<std::string, double>> numbers;
+    struct Placed {
+        double right, y;
+    };
+    std::map<std::string, Placed> numbers;  // by the number, blanks left out
     for (const auto& op : dc->OpsOf(OpKind::Text)) {
         const double right = op.points[0].x + 0.6 * 13.0 * static_cast<double>(op.text.size());
         if (std::abs(right - 40.0) < 0.01 || std::abs(right - 405.0) < 0.01)
-            numbers.push_back({op.text, op.points[0].y});
+            numbers[op.text.substr(op.text.find_first_not_of(' '))] = {right, op.points[0].y};
     }
     ASSERT_EQ(numbers.size(), 12u);
-    EXPECT_EQ(numbers[10].first, "11");
-    EXPECT_EQ(numbers[10].second, numbers[0].second);
+    for (int zone = 1; zone <= 12; ++zone) {
+        const auto it = numbers.find(std::to_string(zone));
+        ASSERT_NE(it, numbers.end()) << zone;
+        EXPECT_NEAR(it->second.right, zone <= 10 ? 40.0 : 405.0, 0.01) << zone;
+    }
+    EXPECT_EQ(numbers["11"].y, numbers["1"].y);
+    EXPECT_LT(numbers["1"].y, numbers["2"].y) << "zone 2 below zone 1";
+    EXPECT_LT(numbers["11"].y, numbers["12"].y) << "zone 12 below zone 11";
     // Zone 1 starts at 5 - 4 = 1 ft: the start column, and the first boundary at 1 ft.
     EXPECT_TRUE(Has(dc->Texts(), "  1.00"));
     const double s = std::min(
@@ -788,6 +830,8 @@ TEST_F(SheetTest, PageThreesTableCaptionsStandClearOfTheirTablesAndItsSectionFra
     ASSERT_EQ(sectionFrames.size(), 2u) << "\"Face L Bearing\" and \"Midspan\"";
     EXPECT_EQ(sectionFrames[1], sectionFrames[0]) << "the two section frames, top and bottom";
     ASSERT_EQ(tableFrames.size(), 2u);
+    // Down the page: the beam's table, then the deck's.
+    std::sort(tableFrames.begin(), tableFrames.end());
 
     // Each caption's line lies outside both tables, just above its own.
     const std::pair<const char*, size_t> captions[] = {{"Longitudinal Rebar (Beam)", 0},

@@ -1,12 +1,23 @@
 // Tests of the drawing views on the recording device context: its primitives written out one a
-// line, for golden files of whole drawings and for comparing two drawings.
+// line, for golden files of whole drawings and for comparing two drawings, and the comparison of
+// a drawing with a golden one as a picture, whatever order the primitives that do not cover each
+// other come in.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/ui/recording_dc.h"
+#include "tests/report/report_test_support.h"
 
 namespace kordel::test {
 
@@ -48,6 +59,167 @@ inline std::vector<std::string> Describe(const platform::ui::RecordingDC& dc) {
     std::vector<std::string> lines;
     for (const auto& op : dc.Ops()) lines.push_back(Describe(op));
     return lines;
+}
+
+// ---- The same picture -------------------------------------------------------------------------
+//
+// A drawing's primitives may come in another order without changing what is seen: two that
+// share no pixel, or two of one colour, may trade places. Two that overlap and differ in colour
+// (a fill and the text on it, a curve and the grid line it crosses) must keep their order, and a
+// primitive drawn under a clip must stay under that clip.
+
+/// A primitive's device-pixel box, grown by its pen and a pixel of antialiasing, so that two
+/// primitives whose boxes do not meet share no pixel.
+struct PixelBox {
+    double left, top, right, bottom;
+    bool Meets(const PixelBox& o) const {
+        return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
+};
+
+inline PixelBox BoxOf(const platform::ui::RecordingDC::Op& op) {
+    using platform::ui::RecordingDC;
+    constexpr double kHuge = 1e12;
+    if (op.points.empty() || op.kind == RecordingDC::OpKind::Clip)
+        return {-kHuge, -kHuge, kHuge, kHuge};
+    if (op.kind == RecordingDC::OpKind::Text) {
+        const double em = op.fontSize;
+        const double width = RecordingDC::kAdvancePerEm * em * static_cast<double>(op.text.size());
+        const platform::ui::PointD o = op.points[0];
+        if (op.angle != 0.0) {
+            // Turned text: whatever the angle, it stays within its length and height of its
+            // origin.
+            const double reach = width + em + 1.0;
+            return {o.x - reach, o.y - reach, o.x + reach, o.y + reach};
+        }
+        return {o.x - 1.0, o.y - RecordingDC::kAscentPerEm * em - 1.0, o.x + width + 1.0,
+                o.y + RecordingDC::kDescentPerEm * em + 1.0};
+    }
+    PixelBox box{kHuge, kHuge, -kHuge, -kHuge};
+    for (const platform::ui::PointD& p : op.points) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    const double grow = (op.hasPen ? std::max(op.penWidth, 1.0) : 0.0) + 1.0;
+    return {box.left - grow, box.top - grow, box.right + grow, box.bottom + grow};
+}
+
+/// The colours a primitive puts on the page (none for a bitmap, whose colours are unknown here:
+/// an empty answer with `known` false).
+inline std::vector<platform::ui::Colour> InksOf(const platform::ui::RecordingDC::Op& op,
+                                                bool& known) {
+    using Kind = platform::ui::RecordingDC::OpKind;
+    known = op.kind != Kind::Bitmap;
+    std::vector<platform::ui::Colour> inks;
+    auto add = [&](const platform::ui::Colour& c) {
+        if (std::find(inks.begin(), inks.end(), c) == inks.end()) inks.push_back(c);
+    };
+    if (op.kind == Kind::Text) {
+        add(op.textColour);
+    } else if (op.hasPen && op.penStyle != platform::ui::PenStyle::Null) {
+        add(op.penColour);
+    }
+    if (op.hasFill) add(op.fill);
+    return inks;
+}
+
+/// Whether drawing `a` and `b` in either order gives the same pixels: they share none, or each
+/// lays down one and the same colour (blending one colour over itself is the same either way).
+inline bool MayTradePlaces(const platform::ui::RecordingDC::Op& a,
+                           const platform::ui::RecordingDC::Op& b) {
+    if (!BoxOf(a).Meets(BoxOf(b))) return true;
+    bool knownA = false, knownB = false;
+    const auto inksA = InksOf(a, knownA), inksB = InksOf(b, knownB);
+    if (!knownA || !knownB) return false;
+    if (inksA.empty() || inksB.empty()) return true;  // one of them puts nothing down
+    return inksA.size() == 1 && inksB.size() == 1 && inksA[0] == inksB[0];
+}
+
+/// The lines of a drawing's description with each primitive's clip written behind it (" | " and
+/// the clip line in force, nothing before the first clip) and the clip lines themselves left out.
+inline std::vector<std::string> WithTheirClips(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    std::string clip;
+    for (const std::string& line : lines) {
+        if (line.rfind("clip", 0) == 0) {
+            clip = line;
+            continue;
+        }
+        out.push_back(clip.empty() ? line : line + " | " + clip);
+    }
+    return out;
+}
+
+/// Empty when the primitives `actual` make the same picture as the drawing described by
+/// `expected` (lines as Describe writes them, in drawing order): the same primitives, each under
+/// the same clip, and every two that overlap in different colours in the same order. Otherwise
+/// what differs.
+inline std::string PictureDifference(const std::vector<platform::ui::RecordingDC::Op>& actual,
+                                     const std::vector<std::string>& expected) {
+    std::vector<std::string> described;
+    for (const auto& op : actual) described.push_back(Describe(op));
+    const std::vector<std::string> mine = WithTheirClips(described);
+    const std::vector<std::string> theirs = WithTheirClips(expected);
+    std::vector<platform::ui::RecordingDC::Op> drawn;
+    for (const auto& op : actual)
+        if (op.kind != platform::ui::RecordingDC::OpKind::Clip) drawn.push_back(op);
+
+    // The same primitives, as many times each.
+    std::vector<std::string> sortedMine = mine, sortedTheirs = theirs;
+    std::sort(sortedMine.begin(), sortedMine.end());
+    std::sort(sortedTheirs.begin(), sortedTheirs.end());
+    if (sortedMine != sortedTheirs) {
+        std::vector<std::string> extra, missing;
+        std::set_difference(sortedMine.begin(), sortedMine.end(), sortedTheirs.begin(),
+                            sortedTheirs.end(), std::back_inserter(extra));
+        std::set_difference(sortedTheirs.begin(), sortedTheirs.end(), sortedMine.begin(),
+                            sortedMine.end(), std::back_inserter(missing));
+        std::string text = std::to_string(mine.size()) + " primitives drawn, " +
+                           std::to_string(theirs.size()) + " expected";
+        for (std::size_t i = 0; i < missing.size() && i < 5; ++i)
+            text += "\n  missing: " + missing[i];
+        for (std::size_t i = 0; i < extra.size() && i < 5; ++i)
+            text += "\n  not expected: " + extra[i];
+        return text;
+    }
+
+    // Each drawn primitive's place in the expected drawing: the k-th of equal lines takes the
+    // k-th place of that line.
+    std::map<std::string, std::vector<std::size_t>> places;
+    for (std::size_t i = theirs.size(); i-- > 0;) places[theirs[i]].push_back(i);
+    std::vector<std::size_t> place(mine.size());
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        place[i] = places[mine[i]].back();
+        places[mine[i]].pop_back();
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            if (place[i] < place[j] || MayTradePlaces(drawn[i], drawn[j])) continue;
+            return "drawn in the other order over each other:\n  first: " + mine[i] +
+                   "\n  then:  " + mine[j];
+        }
+    }
+    return "";
+}
+
+/// Compares the picture `dc` recorded with golden file `name` of tests/`folder`/golden/ (its
+/// primitives one a line, in drawing order); with KORDEL_UPDATE_GOLDEN=1 in the environment
+/// writes the file instead.
+inline void ExpectSamePictureAsGolden(const platform::ui::RecordingDC& dc, const std::string& name,
+                                      const std::string& folder = "views") {
+    const std::filesystem::path path = GoldenPath(name, folder);
+    const char* update = std::getenv("KORDEL_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        ExpectMatchesGolden(Describe(dc), name, folder);
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing golden file " << path << " (run with KORDEL_UPDATE_GOLDEN=1)";
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(in, line);) expected.push_back(line);
+    EXPECT_EQ(PictureDifference(dc.Ops(), expected), "") << name;
 }
 
 }  // namespace kordel::test

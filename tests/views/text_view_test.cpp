@@ -2,11 +2,13 @@
 // opened from the Results menu, drawn on a recording screen (96 px/in) and printed on recording
 // pages of Letter paper at 100 px/in, where one 0.01-inch unit is one pixel. Recorded fonts have
 // ascent 0.8 em and descent 0.2 em, so a font of height -11 (8 points) makes 11-pixel lines on
-// paper and one of height -14 (10 points) 14-unit lines on the screen.
+// paper and one of height -14 (10 points) 14-unit lines on the screen. Lines are read down the
+// page, by their baselines, whatever order they are drawn in.
 #include "views/text_view.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,21 @@ class TextViewTest : public test::DesktopTest {
         info.toPage = to;
         EXPECT_GE(platform::ui::RunPrintLoop(view, *surface, info), 0);
         return surface;
+    }
+    /// The texts drawn on `dc` down the page (by baseline, then from the left): the lines as
+    /// they read, whatever order they were drawn in.
+    static std::vector<RecordingDC::Op> TextsDown(const RecordingDC& dc) {
+        std::vector<RecordingDC::Op> texts = dc.OpsOf(RecordingDC::OpKind::Text);
+        std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+            return a.points[0].y != b.points[0].y ? a.points[0].y < b.points[0].y
+                                                  : a.points[0].x < b.points[0].x;
+        });
+        return texts;
+    }
+    static std::vector<std::string> Lines(const RecordingDC& dc) {
+        std::vector<std::string> lines;
+        for (const auto& op : TextsDown(dc)) lines.push_back(op.text);
+        return lines;
     }
     /// The header lines as printed on page `page` of `pages`.
     std::vector<std::string> PrintedHeader(int page, int pages) {
@@ -121,7 +138,7 @@ TEST_F(TextViewTest, PagesEndAtPageBreakLinesAndAFinalMarkerStaysText) {
     for (int p = 0; p < 4; ++p) {
         std::vector<std::string> expected = PrintedHeader(p + 1, 4);
         expected.insert(expected.end(), body[p].begin(), body[p].end());
-        EXPECT_EQ(printed->Page(p).Texts(), expected) << "page " << p + 1;
+        EXPECT_EQ(Lines(printed->Page(p)), expected) << "page " << p + 1;
     }
 }
 
@@ -141,7 +158,7 @@ TEST_F(TextViewTest, APageTooLongForTheSheetGoesOnOverTheNext) {
     const std::vector<size_t> bodyLines = {89, 89, 22, 1};
     std::vector<std::string> body;
     for (int p = 0; p < 4; ++p) {
-        const auto texts = printed->Page(p).OpsOf(RecordingDC::OpKind::Text);
+        const auto texts = TextsDown(printed->Page(p));
         ASSERT_EQ(texts.size(), 3 + bodyLines[static_cast<size_t>(p)]) << "sheet " << p + 1;
         EXPECT_EQ(texts[2].text, PrintedHeader(p + 1, 4).back());
         EXPECT_LT(texts.back().points[0].y, 1035.0) << "sheet " << p + 1;
@@ -178,7 +195,7 @@ TEST_F(TextViewTest, AReportOfMoreThanAHundredPagesPrintsEveryPage) {
     for (int p : {1, 100, 101, 151}) {
         std::vector<std::string> expected = PrintedHeader(p, 151);
         expected.push_back("page " + std::to_string(p));
-        EXPECT_EQ(printed->Page(p - 1).Texts(), expected) << "page " << p;
+        EXPECT_EQ(Lines(printed->Page(p - 1)), expected) << "page " << p;
     }
 }
 
@@ -194,9 +211,9 @@ TEST_F(TextViewTest, APrintedRangeIsLabelledWithThePrintoutsPageCount) {
     Doc()->m_saReport = report;
     auto printed = Print(*view, 2, 3);
     ASSERT_EQ(printed->PageCount(), 2);
-    EXPECT_EQ(printed->Page(0).Texts().at(2), PrintedHeader(2, 10).back());
-    EXPECT_EQ(printed->Page(0).Texts().at(3), "page 2");
-    EXPECT_EQ(printed->Page(1).Texts().at(2), PrintedHeader(3, 10).back());
+    EXPECT_EQ(Lines(printed->Page(0)).at(2), PrintedHeader(2, 10).back());
+    EXPECT_EQ(Lines(printed->Page(0)).at(3), "page 2");
+    EXPECT_EQ(Lines(printed->Page(1)).at(2), PrintedHeader(3, 10).back());
 }
 
 TEST_F(TextViewTest, PrintedPagesStartAtTheMarginsInTheHeaderFont) {
@@ -205,7 +222,7 @@ TEST_F(TextViewTest, PrintedPagesStartAtTheMarginsInTheHeaderFont) {
     ASSERT_EQ(Doc()->m_saReportHeader.size(), 3u);
     Doc()->m_saReport = {"first", "second"};
     auto printed = Print(*view);
-    const auto texts = printed->Page(0).OpsOf(RecordingDC::OpKind::Text);
+    const auto texts = TextsDown(printed->Page(0));
     ASSERT_EQ(texts.size(), 5u);
     for (size_t i = 0; i < texts.size(); ++i) {
         // Every line at the text rectangle's left edge, 11 px apart, in the 8-point font
@@ -230,7 +247,7 @@ TEST_F(TextViewTest, AnEmptyHeaderPrintsNoHeaderAndNoLabel) {
     ASSERT_NE(view, nullptr);
     Doc()->m_saReportHeader.clear();
     Doc()->m_saReport = {"only"};
-    EXPECT_EQ(Print(*view)->Page(0).Texts(), std::vector<std::string>{"only"});
+    EXPECT_EQ(Lines(Print(*view)->Page(0)), std::vector<std::string>{"only"});
 }
 
 TEST_F(TextViewTest, TheScreenShowsTheVisibleLinesIndentedIncludingBreakLines) {
@@ -246,7 +263,7 @@ TEST_F(TextViewTest, TheScreenShowsTheVisibleLinesIndentedIncludingBreakLines) {
     // 800 x 600 px client at 96 px/in: the clip is 625 units tall and a line 14 units, so
     // lines 0 to 625 / 14 + 1 = 45 are drawn, 0.10 inch (9.6 -> 10 px) from the left edge.
     auto screen = peer.PaintNow();
-    auto texts = screen->OpsOf(RecordingDC::OpKind::Text);
+    auto texts = TextsDown(*screen);
     ASSERT_EQ(texts.size(), 46u);
     EXPECT_EQ(texts[0].text, "line 0");
     EXPECT_EQ(texts[1].text, kPageBreak);
@@ -257,7 +274,7 @@ TEST_F(TextViewTest, TheScreenShowsTheVisibleLinesIndentedIncludingBreakLines) {
 
     // Scrolled to the bottom the last line drawn is the report's last, never beyond.
     view->OnScroll(true, platform::ui::ScrollCode::Bottom, 0);
-    texts = peer.PaintNow()->OpsOf(RecordingDC::OpKind::Text);
+    texts = TextsDown(*peer.PaintNow());
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back().text, "line 199");
 }
@@ -400,10 +417,10 @@ TEST_F(TextViewTest, ComplianceViewShowsTheSummaryAndPrintsOnePage) {
     std::vector<std::string> expected = PrintedHeader(1, 1);
     expected.insert(expected.end(), Doc()->m_saGirderSummary.begin(),
                     Doc()->m_saGirderSummary.end());
-    EXPECT_EQ(printed->Page(0).Texts(), expected);
+    EXPECT_EQ(Lines(printed->Page(0)), expected);
 
     // On the screen the summary is shown from its first line.
-    const auto shown = PeerOf(*view).PaintNow()->Texts();
+    const auto shown = Lines(*PeerOf(*view).PaintNow());
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), Doc()->m_saGirderSummary.front());
 
@@ -439,7 +456,7 @@ TEST_F(TextViewTest, CompliancePageStopsBeforeABreak) {
     ASSERT_NE(view, nullptr);
     Doc()->m_saReportHeader = {"header"};
     Doc()->m_saGirderSummary = {"s1", "s2", kPageBreak, "s3"};
-    EXPECT_EQ(Print(*view)->Page(0).Texts(),
+    EXPECT_EQ(Lines(Print(*view)->Page(0)),
               (std::vector<std::string>{"header Kordel p. 1 of 1", "s1", "s2"}));
 }
 

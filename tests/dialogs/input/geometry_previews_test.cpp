@@ -106,9 +106,13 @@ TEST(GeometryPreviews, ANonCompositeDeckShowsNoHaunchAndNoDeckOverTheGirder) {
     GeometryPreview p = Bridge(box);
     p.deckThickness = 0;
     p.haunchThickness = 0;
-    const std::vector<Op> boxes =
+    std::vector<Op> boxes =
         Drawn(OpKind::Rectangle, DrawBridgeCrossSectionPreview, kCrossSectionFrame, p);
     ASSERT_EQ(boxes.size(), 1u + 1u + 2u) << "frame, a deck of no height, two barriers";
+    // From the widest: the frame, the deck across the bridge, the barriers at its edges.
+    std::sort(boxes.begin(), boxes.end(), [](const Op& a, const Op& b) {
+        return a.points[1].x - a.points[0].x > b.points[1].x - b.points[0].x;
+    });
     EXPECT_EQ(boxes[1].points[0].y, boxes[1].points[1].y) << "the deck has no height";
     EXPECT_EQ(Drawn(OpKind::Rectangle, DrawGirderPreview, kGirderFrame, p).size(), 1u)
         << "the girder view has its frame only, no haunch and no deck";

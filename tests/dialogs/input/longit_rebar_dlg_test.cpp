@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "dialogs/input/edit_rebar_list_dlg.h"
 #include "dialogs/input/rebar_layout_dlg.h"
 #include "document/unit_conversions.h"
@@ -141,7 +144,7 @@ TEST_F(LongitRebarDlgTest, TheElevationFitsTheGirderAndTheBoxesExpandAndMagnify)
         EXPECT_DOUBLE_EQ(sx, (size.cx - 8) / (Doc()->m_dGirderLength * 12));
         const auto lines = BlueOps(*elevation, Kind::Polyline);
         ASSERT_EQ(lines.size(), 20u) << "one line per deck bar";
-        EXPECT_EQ(lines[0].penWidth, 1);
+        for (const auto& line : lines) EXPECT_EQ(line.penWidth, 1);
         EXPECT_EQ(elevation->OpsOf(Kind::Rectangle).size(), 3u) << "frame, girder, deck band";
 
         d.Click(IDC_LONGIT_EXPAND_VERTICAL);
@@ -151,7 +154,9 @@ TEST_F(LongitRebarDlgTest, TheElevationFitsTheGirderAndTheBoxesExpandAndMagnify)
         EXPECT_DOUBLE_EQ(dlg.m_dElevScaleY, (size.cy - 8) / Htot) << "the vertical fills the frame";
         EXPECT_EQ(dlg.m_dElevScaleX, sx);
         d.Click(IDC_LONGIT_MAGNIFY_BARS);
-        EXPECT_EQ(BlueOps(*d.Paint(IDC_LONGIT_ELEVATION), Kind::Polyline)[0].penWidth, 2);
+        const auto magnified = BlueOps(*d.Paint(IDC_LONGIT_ELEVATION), Kind::Polyline);
+        ASSERT_EQ(magnified.size(), 20u);
+        for (const auto& line : magnified) EXPECT_EQ(line.penWidth, 2);
         d.Cancel();
     });
     ASSERT_TRUE(Choose(ID_INPUT_REBAR_LONGITUDINAL));
@@ -177,14 +182,22 @@ TEST_F(LongitRebarDlgTest, TheSectionsShowTheBarsTheyCutAtTheirSize) {
                             .m_strTag4 = "X"};
     toolkit.QueueDialog([this](DialogDriver& d) {
         CLongitRebarPat& dlg = Dialog(d);
+        // The girder bar's dot is the lowest: 4 in above the bottom, the deck bars in the deck.
+        const auto lowest = [](const std::vector<RecordingDC::Op>& ops) {
+            return *std::max_element(ops.begin(), ops.end(), [](const auto& a, const auto& b) {
+                return a.points[0].y < b.points[0].y;
+            });
+        };
         const auto dots = BlueOps(*d.Paint(IDC_LONGIT_SECTION_MIDSPAN), Kind::Ellipse);
         ASSERT_EQ(dots.size(), 21u) << "a bar ending at the section is cut by it";
         const double s = dlg.m_dSectionScale;
-        EXPECT_NEAR(dots[0].points[1].x - dots[0].points[0].x, s * 1.0, 1.01) << "#8: 1 in";
+        const auto girderBar = lowest(dots);
+        EXPECT_NEAR(girderBar.points[1].x - girderBar.points[0].x, s * 1.0, 1.01) << "#8: 1 in";
         d.Click(IDC_LONGIT_MAGNIFY_BARS);
         const auto big = BlueOps(*d.Paint(IDC_LONGIT_SECTION_BEARING), Kind::Ellipse);
         ASSERT_EQ(big.size(), 21u);
-        EXPECT_NEAR(big[0].points[1].x - big[0].points[0].x, 2 * s * 1.0, 1.01);
+        const auto bigGirderBar = lowest(big);
+        EXPECT_NEAR(bigGirderBar.points[1].x - bigGirderBar.points[0].x, 2 * s * 1.0, 1.01);
         d.Cancel();
     });
     ASSERT_TRUE(Choose(ID_INPUT_REBAR_LONGITUDINAL));

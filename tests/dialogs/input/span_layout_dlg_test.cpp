@@ -149,14 +149,15 @@ TEST_F(SpanLayoutDlgTest, ATypedCountGivesEveryNewSpanTheLastSpansDataAndGirderI
 }
 
 TEST_F(SpanLayoutDlgTest, TheGirderPickerListsTheSectionFilesAndGivesTheShownSpanItsSection) {
-    WriteSection("Type IV.ksl", "Type IV", 789, 260741, 24.73, 54);
-    WriteSection("Type III.ksl", "Type III", 560, 125390, 20.27, 45);
+    // Listed in the order of the file names, whatever order the folder gives them in.
+    WriteSection("b Type IV.ksl", "Type IV", 789, 260741, 24.73, 54);
+    WriteSection("a Type III.ksl", "Type III", 560, 125390, 20.27, 45);
+    WriteSection("c AASHTO II.ksl", "AASHTO II", 369, 50979, 15.83, 36);
     std::ofstream(LibraryFolder() / "broken.ksl") << "not a section";
     std::ofstream(LibraryFolder() / "notes.txt") << "not a section file";
     SpanLayout([](DialogDriver& d) {
-        std::vector<std::string> items = d.Items(IDC_SPAN_GIRDER_PICKER);
-        std::sort(items.begin(), items.end());
-        EXPECT_EQ(items, (std::vector<std::string>{"Type III", "Type IV"}));
+        EXPECT_EQ(d.Items(IDC_SPAN_GIRDER_PICKER),
+                  (std::vector<std::string>{"Type III", "Type IV", "AASHTO II"}));
         d.Choose(IDC_SPAN_LIST, 1);
         d.Choose(IDC_SPAN_GIRDER_PICKER, "Type IV");
         EXPECT_EQ(d.Selection(IDC_SPAN_GIRDER_PICKER), -1) << "the picker is cleared";
@@ -173,7 +174,12 @@ TEST_F(SpanLayoutDlgTest, AFolderOfMoreThan301SectionsListsTheFirst301AndSaysSo)
     for (int i = 0; i < 302; ++i)
         WriteSection("S" + std::to_string(i) + ".ksl", "S" + std::to_string(i), 1, 1, 1, 1);
     SpanLayout([](DialogDriver& d) {
-        EXPECT_EQ(d.Items(IDC_SPAN_GIRDER_PICKER).size(), 301u);
+        // The first 301 by file name: every one but "S99", the last of "S0", "S1", "S10", ...
+        const std::vector<std::string> items = d.Items(IDC_SPAN_GIRDER_PICKER);
+        ASSERT_EQ(items.size(), 301u);
+        EXPECT_EQ(items.front(), "S0");
+        EXPECT_EQ(items.back(), "S98");
+        EXPECT_EQ(std::count(items.begin(), items.end(), "S99"), 0);
         d.Cancel();
     });
     ASSERT_FALSE(Messages().empty());

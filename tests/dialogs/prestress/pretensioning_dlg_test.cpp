@@ -578,11 +578,15 @@ TEST_F(PretensioningTest, TheDrawingsShowTheGirderTheCentroidLineAndTheStrandGro
     CKordelDoc& doc = *Doc();
     Pretensioning([&](DialogDriver& d) {
         const auto profile = d.Paint(IDC_PRETENSION_PROFILE);
-        const auto lines = profile->OpsOf(RecordingDC::OpKind::Polyline);
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back().penStyle, platform::ui::PenStyle::Dot);
-        EXPECT_EQ(lines.back().penColour, platform::ui::Rgb(255, 0, 0));
-        EXPECT_EQ(lines.back().points.size(), 4u) << "three pieces bent at the drape points";
+        // The centroid line: the one red dotted line, in three pieces bent at the drape points.
+        std::vector<RecordingDC::Op> centroid;
+        for (const auto& op : profile->OpsOf(RecordingDC::OpKind::Polyline)) {
+            if (op.penStyle == platform::ui::PenStyle::Dot &&
+                op.penColour == platform::ui::Rgb(255, 0, 0))
+                centroid.push_back(op);
+        }
+        ASSERT_EQ(centroid.size(), 1u);
+        EXPECT_EQ(centroid[0].points.size(), 4u) << "three pieces bent at the drape points";
         const CStrandPatDlgV3& dlg = Dlg(d);
         EXPECT_DOUBLE_EQ(dlg.m_dProfileScaleX, dlg.m_dProfileScaleY) << "true to scale";
 

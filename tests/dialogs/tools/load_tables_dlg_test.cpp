@@ -133,11 +133,17 @@ bool Has(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-/// The first text op that reads `text`, or none.
+/// The highest text op that reads `text` (the first from the left of the highest), or none,
+/// whatever order the texts were drawn in.
 std::optional<Op> TextOp(const platform::ui::RecordingDC& dc, const std::string& text) {
-    for (const Op& op : dc.OpsOf(OpKind::Text))
-        if (op.text == text) return op;
-    return std::nullopt;
+    std::optional<Op> found;
+    for (const Op& op : dc.OpsOf(OpKind::Text)) {
+        if (op.text != text) continue;
+        if (!found || op.points[0].y < found->points[0].y ||
+            (op.points[0].y == found->points[0].y && op.points[0].x < found->points[0].x))
+            found = op;
+    }
+    return found;
 }
 
 // A table continued on another page reads on its own: every page has the column names and units
@@ -339,7 +345,19 @@ TEST_F(LoadTableChartDrawingTest, ControllingModeShowsOnlyTheChecksTheTablesWere
         RecordingDC dc;
         dc.SetMapMode(platform::ui::MapMode::LoEnglish);
         DrawLoadTableChart(dc, {0, 0, 650, -500}, set, *doc);
-        const std::vector<std::string> texts = dc.Texts();
+        // The panel's texts as they read: from the heading's left edge rightwards, down the
+        // panel, each line from the left.
+        const std::optional<Op> heading = TextOp(dc, "Controlling Mode");
+        ASSERT_TRUE(heading);
+        std::vector<Op> panel;
+        for (const Op& op : dc.OpsOf(OpKind::Text))
+            if (op.points[0].x >= heading->points[0].x) panel.push_back(op);
+        std::stable_sort(panel.begin(), panel.end(), [](const Op& a, const Op& b) {
+            return a.points[0].y != b.points[0].y ? a.points[0].y < b.points[0].y
+                                                  : a.points[0].x < b.points[0].x;
+        });
+        std::vector<std::string> texts;
+        for (const Op& op : panel) texts.push_back(op.text);
         const auto from = std::find(texts.begin(), texts.end(), "Controlling Mode");
         ASSERT_NE(from, texts.end());
         ASSERT_LE(c.legend.size(), static_cast<size_t>(texts.end() - from));

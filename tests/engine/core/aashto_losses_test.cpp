@@ -183,6 +183,59 @@ TEST(AashtoLossesTest, DetailedMethodTerms) {
     EXPECT_FALSE(ElasticGain(28500, 4696.0, 1240.31, 31.2406, 0.0));
 }
 
+TEST(AashtoLossesTest, LossTotalsTakeEachTermOnce) {
+    // Refined: ES 10, RE1 2, SH 6.5, CR 15, RE2 3 ksi: release 10 + 2 = 12; final
+    // 10 + 6.5 + 15 + 3 = 34.5 (RE1 is spent before bonding and not counted again).
+    const RefinedLossTotals refined = TotalRefinedLosses(10, 2, 6.5, 15, 3);
+    EXPECT_NEAR(refined.release, 12.0, 1e-12);
+    EXPECT_NEAR(refined.final, 34.5, 1e-12);
+    // Detailed: to the deck SR 4.5 + CR 12.2 + R1 1.2 = 17.9; deck to final SD 5.8 + CD 1.5 +
+    // R2 1.2 - SS 2.0 = 6.5; final 17.9 + 6.5 + ES 16 - gains 3, 1 and 2 = 34.4 ksi.
+    EXPECT_NEAR(LossTransferToDeck(4.5, 12.2, 1.2), 17.9, 1e-12);
+    EXPECT_NEAR(LossDeckToFinal(5.8, 1.5, 1.2, 2.0), 6.5, 1e-12);
+    EXPECT_NEAR(DetailedFinalLoss(17.9, 6.5, 16.0, 3.0, 1.0, 2.0), 34.4, 1e-12);
+}
+
+TEST(AashtoLossesTest, ShrinkingDeck) {
+    // Effective width 96 in, haunch 42 x 2 in, composite height 82.5 in, centroid 50 in.
+    struct Case {
+        const char* name;
+        double deck, overlay, wearing;  // in
+        double Ad, ed;
+    } cases[] = {
+        // t = 8.5 + 0.5 - 0.5 = 8.5: Ad = 8.5 x 96 + 42 x 2 = 900; ed = 82.5 - 50 - 4.25 = 28.25.
+        {"overlay as thick as the wearing surface", 8.5, 0.5, 0.5, 900.0, 28.25},
+        // t = 8 - 0.5 = 7.5: Ad = 720 + 84 = 804; ed = 82.5 - 50 - 3.75 = 28.75.
+        {"wearing surface only", 8.0, 0.0, 0.5, 804.0, 28.75},
+        // t = 8 + 1 = 9: Ad = 864 + 84 = 948; ed = 82.5 - 50 - 4.5 = 28.
+        {"overlay only", 8.0, 1.0, 0.0, 948.0, 28.0},
+    };
+    for (const Case& c : cases) {
+        const ShrinkingDeck d = ShrinkingDeckOf(c.deck, c.overlay, c.wearing, 96, 42, 2, 82.5, 50);
+        EXPECT_NEAR(d.Ad, c.Ad, 1e-9) << c.name;
+        EXPECT_NEAR(d.ed, c.ed, 1e-9) << c.name;
+    }
+}
+
+TEST(AashtoLossesTest, StrandsReleasedGroupByGroup) {
+    // ES of the whole pattern 12 ksi, 40 strands: 10 cut 12 x 10 / 40 = 3; all cut 12; a pattern
+    // without strands shortens nothing.
+    struct Case {
+        const char* name;
+        double cut, total, es;
+    } cases[] = {
+        {"a quarter cut", 10, 40, 3.0},
+        {"all cut", 40, 40, 12.0},
+        {"no strands", 0, 0, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ElasticShorteningOfStrandsCut(12, c.cut, c.total), c.es, 1e-12) << c.name;
+    // Four 0.5 in strands (0.153 in2) at 202.5 ksi, half developed, RE 2.5 and ES 15 ksi:
+    // 0.5 x 4 x (202.5 - 2.5 - 15) x 0.153 = 2 x 185 x 0.153 = 56.61 kip.
+    EXPECT_NEAR(StrandGroupForceAtRelease(0.5, 4, 202.5, 2.5, 15, 0.153), 56.61, 1e-9);
+    EXPECT_EQ(StrandGroupForceAtRelease(0.0, 4, 202.5, 2.5, 15, 0.153), 0.0);
+}
+
 TEST(AashtoLossesTest, ApproximateLongTermLoss) {
     EXPECT_NEAR(ApproxHumidityFactor(75), 0.95, 1e-12);  // 1.7 - 0.75
     ExpectValue(ApproxStrengthFactor(5.0), 5.0 / 6.0, 1e-12, "gamma_st = 5 / (1 + 5)");

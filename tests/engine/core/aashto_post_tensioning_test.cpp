@@ -91,6 +91,84 @@ TEST(AashtoPostTensioningTest, ShortAnchorZoneLeavesMidLengthAlone) {
     }
 }
 
+TEST(AashtoPostTensioningTest, EndStressesAfterSeating) {
+    // fpjt = 200 ksi in a 120 ft girder, p = 0.01 ksi/in, xa = 50 ft, DA = 12 ksi:
+    //   anchorage 200 - 12 = 188; end of the anchor zone 200 - 12 x 0.01 x 50 = 194;
+    //   dead end 200 - 12 x 0.01 x 120 = 185.6.
+    TendonFrictionAnchorSet f;
+    f.p = 0.01;
+    f.xa = 50;
+    f.DA = 12;
+    const TendonEndStresses at = TendonEndStressesOf(f, 200, 120);
+    EXPECT_NEAR(at.anchorage, 188.0, 1e-12);
+    EXPECT_NEAR(at.anchorZoneEnd, 194.0, 1e-12);
+    EXPECT_NEAR(at.deadEnd, 185.6, 1e-12);
+    // The end values are where the stress along the tendon starts, peaks and ends.
+    EXPECT_NEAR(TendonStressAfterSeating(f, 200, 0, 120, true), at.anchorage, 1e-12);
+    EXPECT_NEAR(TendonStressAfterSeating(f, 200, 50, 120, true), at.anchorZoneEnd, 1e-12);
+    EXPECT_NEAR(TendonStressAfterSeating(f, 200, 120, 120, true), at.deadEnd, 1e-12);
+}
+
+TEST(AashtoPostTensioningTest, ForcesAfterLosses) {
+    // Strands: 1115.4 kip at jacking less 20 ksi on 5.508 in2: 1115.4 - 110.16 = 1005.24 kip.
+    EXPECT_NEAR(PretensionForceAfterLoss(1115.4, 20, 5.508), 1005.24, 1e-9);
+    // Tendons: fpjt = 200 ksi, FR = 6 ksi, AM = 4 ksi, 2 in2: (200 - (5.3 + 6 + 4)) x 2 = 369.4
+    // kip.
+    EXPECT_NEAR(TendonForceAfterSeating(200, 6, 4, 2), 369.4, 1e-12);
+    // With no friction or anchor set only the assumed shortening stays: 194.7 x 2 = 389.4 kip.
+    EXPECT_NEAR(TendonForceAfterSeating(200, 0, 0, 2), 389.4, 1e-12);
+}
+
+TEST(AashtoPostTensioningTest, PretensionLossesUpToTheDeck) {
+    // SH = 6.5 ksi. Deck at 90 days: t = 60, 60 / 95 = 0.631579, x 6.5 = 4.10526 ksi;
+    // 60^0.6 = 11.6652, / 21.6652 = 0.538429, x 12 x 2 = 12.9223 ksi.
+    // Deck at 60 days: t = 30, 30 / 65 = 0.461538, x 6.5 = 3.0 ksi; 30^0.6 = 7.69614,
+    // / 17.69614 = 0.434905, x 12 x 1.5 = 7.82829 ksi.
+    // A tension at the strands (fcgp = -1) creeps nothing; a deck cast at 20 days (before 30)
+    // takes no shrinkage or creep yet.
+    struct Case {
+        const char* name;
+        double age, fcgp;
+        double shrinkFactor, shrinkage, creepFactor, creep;
+    } cases[] = {
+        {"deck at 90 days", 90, 2.0, 0.631579, 4.10526, 0.538429, 12.9223},
+        {"deck at 60 days", 60, 1.5, 0.461538, 3.0, 0.434905, 7.82829},
+        {"tension at the strands", 90, -1.0, 0.631579, 4.10526, 0.538429, 0.0},
+        {"deck before 30 days", 20, 2.0, 0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        const LossesToDeck d = PretensionLossesToDeck(c.age, 6.5, c.fcgp);
+        EXPECT_NEAR(d.shrinkFactor, c.shrinkFactor, 1e-6) << c.name;
+        EXPECT_NEAR(d.shrinkage, c.shrinkage, 1e-5) << c.name;
+        EXPECT_NEAR(d.creepFactor, c.creepFactor, 1e-6) << c.name;
+        EXPECT_NEAR(d.creep, c.creep, 1e-4) << c.name;
+    }
+}
+
+TEST(AashtoPostTensioningTest, LossTotalsTakeEachTermOnce) {
+    // ES 10, RE1 2, SH 6 (4 up to the deck), CR 15 (9 up to the deck), RE2 3, ESpt 1.5 ksi:
+    //   release 10 + 2 = 12; at post-tensioning 10 + 4 + 9 + 2 + 1.5 = 26.5;
+    //   final 10 + 6 + 15 + 3 + 1.5 = 35.5.
+    PretensionLossTerms t;
+    t.ES = 10;
+    t.RE1 = 2;
+    t.SH = 6;
+    t.SHdeck = 4;
+    t.CR = 15;
+    t.CRdeck = 9;
+    t.RE2 = 3;
+    t.ESpt = 1.5;
+    const PretensionLossTotals p = TotalPretensionLosses(t);
+    EXPECT_NEAR(p.release, 12.0, 1e-12);
+    EXPECT_NEAR(p.atPostTensioning, 26.5, 1e-12);
+    EXPECT_NEAR(p.final, 35.5, 1e-12);
+    // Tendons: FR 6, AM 2, ES 5, SH 4.89, CR 15, RE 3.66 ksi: at post-tensioning 6 + 2 + 5 = 13;
+    // final 13 + 4.89 + 15 + 3.66 = 36.55.
+    const TendonLossTotals tendon = TotalTendonLosses(6, 2, 5, 4.89, 15, 3.66);
+    EXPECT_NEAR(tendon.atPostTensioning, 13.0, 1e-12);
+    EXPECT_NEAR(tendon.final, 36.55, 1e-12);
+}
+
 TEST(AashtoPostTensioningTest, DegenerateFrictionAndAnchorSet) {
     // No friction at all: the slip of 0.25 in over 100 ft shortens the tendon evenly by
     // 0.25 x 28500 / 1200 = 5.9375 ksi.

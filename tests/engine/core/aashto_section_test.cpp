@@ -111,6 +111,28 @@ TEST(StandardEffectiveWidths, EachLimitGoverns) {
     }
 }
 
+TEST(AashtoEffectiveWidths, ByDesignCode) {
+    // Span 40 ft, deck width 200 in, t_s 7.5 in, t_2 11.5 in, t_f 3.5 in, b_tf 20 in, b_wo 6 in.
+    // LRFD: the tributary width, 200 in, for both layers. Standard Specifications: b_we = 20;
+    // deck min(120, 200, 12 x 7.5 + 20 = 110) = 110; overlay min(120, 200, 158) = 120.
+    struct Case {
+        const char* what;
+        CodeEdition code;
+        double deck, overlay;  // in
+    };
+    const Case cases[] = {
+        {"LRFD 6th", CodeEdition::OfEdition(Edition::Lrfd6th), 200, 200},
+        {"LRFD 7th", CodeEdition::OfEdition(Edition::Lrfd7th), 200, 200},
+        {"Standard Specifications", CodeEdition::OfEdition(Edition::StandardSpecs), 110, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EffectiveWidths w = AashtoEffectiveWidths(c.code, 40, 200, 7.5, 11.5, 3.5, 20, 6);
+        ExpectClose(w.deck, c.deck, "deck");
+        ExpectClose(w.overlay, c.overlay, "overlay");
+    }
+}
+
 TEST(CaltransEffectiveWidth, BySkewAndSpacingToSpan) {
     struct Case {
         const char* what;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/core/polygon.h"
@@ -84,8 +85,14 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
     const int n = doc->m_nOutlinePointCount;  // closed: the last point repeats the first
     ASSERT_GT(n, 4);
 
-    // n - 1 sides, then n - 3 triangles at each end for the n - 1 distinct corners.
+    // n - 1 sides and n - 3 triangles at each end for the n - 1 distinct corners, in whatever
+    // order the faces are listed: a triangle repeats its third corner, a side does not.
     EXPECT_EQ(m.sideQuads.size(), std::size_t(n - 1 + 2 * (n - 3)));
+    auto isTriangle = [](const ModelQuad& q) {
+        return q.vertex[3][0] == q.vertex[2][0] && q.vertex[3][1] == q.vertex[2][1] &&
+               q.vertex[3][2] == q.vertex[2][2];
+    };
+    EXPECT_EQ(std::count_if(m.sideQuads.begin(), m.sideQuads.end(), isTriangle), 2 * (n - 3));
     EXPECT_EQ(m.edges.size(), std::size_t(3 * (n - 1)));
     EXPECT_TRUE(m.voidQuads.empty());
     EXPECT_TRUE(m.cylinders.empty());
@@ -104,10 +111,8 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
 
     // The triangles of each end face cover the section: their areas add up to its area.
     double area[2] = {0, 0};  // ft2 at x = -L/2 and x = +L/2
-    for (std::size_t i = std::size_t(n - 1); i < m.sideQuads.size(); ++i) {
-        const ModelQuad& q = m.sideQuads[i];
-        EXPECT_EQ(q.vertex[3][0], q.vertex[2][0]);
-        EXPECT_EQ(q.vertex[3][1], q.vertex[2][1]) << "a triangle repeats its third corner";
+    for (const ModelQuad& q : m.sideQuads) {
+        if (!isTriangle(q)) continue;
         EXPECT_EQ(q.vertex[0][0], q.vertex[1][0]);
         EXPECT_EQ(q.vertex[0][0], q.vertex[2][0]) << "a triangle lies in an end face";
         const double a = 0.5 * Length(Cross(Minus(Corner(q, 1), Corner(q, 0)),
@@ -121,8 +126,8 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
     EXPECT_NEAR(area[1], sectionArea, 0.01 * sectionArea) << "right end face";
 
     // Colours: the faces take colour 0, the edges 0.8 grey.
-    EXPECT_EQ(m.sideQuads.front().colour[0], 0.6f);
-    EXPECT_EQ(m.edges.front().colour[2], 0.8f);
+    for (const ModelQuad& q : m.sideQuads) EXPECT_EQ(q.colour[0], 0.6f);
+    for (const auto& edge : m.edges) EXPECT_EQ(edge.colour[2], 0.8f);
 }
 
 TEST_F(Model3DTest, FacesPointOutOfTheGirderAndOutOfTheVoid) {
@@ -206,15 +211,28 @@ TEST_F(Model3DTest, StrandLinesFollowTheProfile) {
     };
     const Expected expected[4] = {
         {{4, 4, 4, 4}, 0}, {{60, 6, 6, 60}, 0}, {{2, 2, 2, 2}, 9}, {{2, 2, 2, 2}, -9}};
+    // Each strand's line, in whatever order the lines are listed: the one that starts where the
+    // strand does.
+    std::vector<bool> taken(lines.size(), false);
     for (int l = 0; l < 4; ++l) {
+        SCOPED_TRACE("strand " + std::to_string(l));
+        std::size_t found = lines.size();
+        for (std::size_t i = 0; i < lines.size() && found == lines.size(); ++i) {
+            if (!taken[i] &&
+                std::abs(double(lines[i].vertex[0][1]) - (expected[l].y[0] / 12 - hh)) < 1e-5 &&
+                std::abs(double(lines[i].vertex[0][2]) - expected[l].z / 12) < 1e-6)
+                found = i;
+        }
+        ASSERT_NE(found, lines.size()) << "no line starts at the strand";
+        taken[found] = true;
         for (int k = 0; k < 4; ++k) {
-            SCOPED_TRACE("line " + std::to_string(l) + " point " + std::to_string(k));
-            EXPECT_NEAR(lines[l].vertex[k][0], xs[k], 1e-4);
-            EXPECT_NEAR(lines[l].vertex[k][1], expected[l].y[k] / 12 - hh, 1e-5);
-            EXPECT_NEAR(lines[l].vertex[k][2], expected[l].z / 12, 1e-6);
+            SCOPED_TRACE("point " + std::to_string(k));
+            EXPECT_NEAR(lines[found].vertex[k][0], xs[k], 1e-4);
+            EXPECT_NEAR(lines[found].vertex[k][1], expected[l].y[k] / 12 - hh, 1e-5);
+            EXPECT_NEAR(lines[found].vertex[k][2], expected[l].z / 12, 1e-6);
         }
     }
-    EXPECT_EQ(lines[0].colour[0], 0.8f);
+    for (const ModelQuad& line : lines) EXPECT_EQ(line.colour[0], 0.8f);
 }
 
 TEST_F(Model3DTest, AHundredFootGirderSeventyTwoInchesHigh) {
@@ -259,8 +277,19 @@ TEST_F(Model3DTest, TheLargestOutlineAndStrandCountBuildWhole) {
     EXPECT_EQ(m.sideQuads.size(), 100u + 2 * 98u);
     EXPECT_EQ(m.edges.size(), 300u);
     EXPECT_EQ(m.strandQuads.size(), 400u);
-    // The last of each list is whole: the last strand line is the mirror of the last group.
-    EXPECT_FLOAT_EQ(m.strandQuads.back().vertex[0][2], -(1 + 199 % 15) / 12.0f);
+    // Every list is whole: each group has its two lines, either side of the centreline, in
+    // whatever order they are listed (places in hundredths of an inch across and up).
+    std::vector<std::pair<long, long>> placed, wanted;
+    for (const ModelQuad& line : m.strandQuads) {
+        placed.emplace_back(std::lround(double(line.vertex[0][2]) * 1200.0),
+                            std::lround((double(line.vertex[0][1]) + 3.0) * 1200.0));
+    }
+    for (int g = 0; g < kMaxStrandGroups; ++g) {
+        for (int side : {1, -1}) wanted.emplace_back(side * (1 + g % 15) * 100, (2 + g % 10) * 100);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(placed, wanted);
 
     // Counts out of range are taken within the arrays' sizes, never past them.
     doc->m_nOutlinePointCount = 5000;

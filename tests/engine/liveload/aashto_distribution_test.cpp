@@ -230,5 +230,12 @@ TEST(SectionTypes, NamesAndPreliminaryK) {
     EXPECT_EQ(LrfdPreliminaryK(99), 1.0);
 }
 
+TEST(PermitVehicle, ZIsTheOneLaneMultiplePresenceOnlyWhereTheLeverRuleGaveTheFactor) {
+    // The lever rule carries no multiple-presence factor, the table formulas carry 1.2: the rule
+    // divides g1 by Z = 1.2 only for a lever-rule factor.
+    EXPECT_EQ(PermitOneLaneZ(true), 1.2);
+    EXPECT_EQ(PermitOneLaneZ(false), 1.0);
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -1,0 +1,84 @@
+// The design vehicular live load per girder against hand values: truck or tandem with the
+// dynamic load allowance and the lane load, two design trucks for negative moment, the fatigue
+// truck.
+#include "engine/liveload/aashto_live_load.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace kordel::test {
+namespace {
+
+TEST(VehicleLiveLoad, PerGirderWithAndWithoutTheLaneLoad) {
+    struct Case {
+        double m, g, IM, vehicle, lane;
+        double factor;      // m g (1 + IM)
+        double laneFactor;  // m g
+        double withLane;    // m g ((1 + IM) vehicle + lane)
+        const char* derivation;
+    };
+    const Case cases[] = {
+        {1.0, 0.6, 0.33, 1000.0, 500.0, 0.798, 0.6, 1098.0,
+         "LRFD, IM = 0.33: 0.6 x 1.33 = 0.798; 0.6 (1330 + 500) = 1098"},
+        {1.2, 0.5, 0.30, 800.0, 0.0, 0.78, 0.6, 624.0,
+         "Standard Specifications, I = 0.30, multiplier 1.2: 1.2 x 0.5 x 1.3 = 0.78; 0.78 x 800; "
+         "lane 1.2 x 0.5"},
+        {1.0, 0.6, 0.33, 0.0, 100.0, 0.798, 0.6, 60.0,
+         "lane alone: no allowance on the lane load, 0.6 x 100 = 60"},
+        {1.0, 0.8, 0.33, -900.0, -300.0, 1.064, 0.8, -1197.6,
+         "negative moment: 0.8 (1.33 x -900 - 300) = 0.8 x -1497 = -1197.6"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(VehicleGirderFactor(c.m, c.g, c.IM), c.factor, 1e-12) << c.derivation;
+        EXPECT_NEAR(LaneGirderFactor(c.m, c.g), c.laneFactor, 1e-12) << c.derivation;
+        EXPECT_NEAR(VehiclePlusLanePerGirder(c.m, c.g, c.IM, c.vehicle, c.lane), c.withLane, 1e-9)
+            << c.derivation;
+    }
+}
+
+TEST(VehicleLiveLoad, TwoTrucksGovernOnlyWhereTheyGiveMore) {
+    struct Case {
+        double truck, lane, twoTrucks;
+        bool governs;
+        const char* derivation;
+    };
+    // Negative moments, kip-ft: one truck with the whole lane against 90 percent of the lane
+    // with the two trucks (their 90 percent already in them).
+    const Case moments[] = {
+        {-1000.0, -600.0, -1100.0, true, "-1600 against -540 - 1100 = -1640: two trucks"},
+        {-1000.0, -600.0, -1000.0, false, "-1600 against -1540: one truck"},
+        {-1000.0, -500.0, -1050.0, false, "-1500 against -450 - 1050 = -1500: a tie keeps one"},
+    };
+    for (const Case& c : moments) {
+        EXPECT_EQ(TwoTrucksGovernNegativeMoment(c.truck, c.lane, c.twoTrucks), c.governs)
+            << c.derivation;
+    }
+    // Interior-pier reactions, kip.
+    const Case reactions[] = {
+        {100.0, 60.0, 110.0, true, "160 against 54 + 110 = 164: two trucks"},
+        {100.0, 60.0, 100.0, false, "160 against 154: one truck"},
+        {100.0, 50.0, 105.0, false, "150 against 45 + 105 = 150: a tie keeps one"},
+    };
+    for (const Case& c : reactions) {
+        EXPECT_EQ(TwoTrucksGovernReaction(c.truck, c.lane, c.twoTrucks), c.governs) << c.derivation;
+    }
+}
+
+TEST(VehicleLiveLoad, FatigueTruck) {
+    // One design truck: 8 + 32 + 32 = 72 kip, 14 ft and then 30 ft between the 32-kip axles.
+    EXPECT_EQ(std::accumulate(std::begin(kFatigueTruckAxles), std::end(kFatigueTruckAxles), 0.0),
+              72.0);
+    EXPECT_EQ(kFatigueTruckAxles[0], 8.0);
+    EXPECT_EQ(kFatigueTruckGaps[0], 14.0);
+    EXPECT_EQ(kFatigueTruckGaps[1], 30.0);
+
+    // IM = 0.15, g = 0.5: (1.15) 0.5 = 0.575; 400 kip-ft per lane gives 230 per girder.
+    EXPECT_NEAR(FatigueGirderFactor(0.15, 0.5), 0.575, 1e-12);
+    EXPECT_NEAR(FatigueTruckPerGirder(400.0, 0.15, 0.5), 230.0, 1e-9);
+    // A negative moment keeps its sign: -300 x 1.15 x 0.4 = -138.
+    EXPECT_NEAR(FatigueTruckPerGirder(-300.0, 0.15, 0.4), -138.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace kordel::test
