@@ -6,6 +6,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_rating.h"
+#include "engine/core/aashto_load_combinations.h"
 #include "platform/round_off.h"
 
 namespace kordel {
@@ -183,7 +184,8 @@ RatingStage RatingStageOf(const CKordelDoc& d) {
     st.inventory = d.m_bRatingInventory == 1;
     st.operating = d.m_bRatingOperating == 1;
     st.detailedLosses = UsesDetailedLosses(d.m_nLossMethod, d.m_nLossMode);
-    st.effects.eta = d.StrengthLoadModifier();
+    st.effects.eta = LoadModifier(d.DesignCode(), d.m_dLoadModDuctility, d.m_dLoadModRedundancy,
+                                  d.m_dLoadModImportance);
     st.effects.ignoreFws = d.m_bRatingIgnoreFws != 0;
     st.strengthI.DC = d.m_dStrengthIDeadLoadFactor;
     st.strengthI.DW = d.m_dStrengthIWearingSurfaceFactor;
