@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
-#include "engine/checks/aashto_flexure.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/strand_development.h"

@@ -76,9 +76,9 @@ void CKordelDoc::CheckLifting() {
         return;
     }
 
-    const double fr =
-        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)) *
-        m_dLambdaGirder * std::sqrt(fci);
+    const double fr = ModulusOfRupture(
+        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)),
+        m_dLambdaGirder, fci);
     const HandlingImpact impacts[] = {{kHandlingGroupLiftImpactDown, m_dImpactHandling / 100},
                                       {kHandlingGroupLiftImpactUp, -m_dImpactHandling / 100}};
     BuildHandlingLoads(impacts, 2);

@@ -99,9 +99,9 @@ void CKordelDoc::CheckShipping() {
         return;
     }
 
-    const double fr =
-        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)) *
-        m_dLambdaGirder * std::sqrt(fc);
+    const double fr = ModulusOfRupture(
+        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)),
+        m_dLambdaGirder, fc);
     const HandlingImpact impacts[] = {{kHandlingGroupShipImpactDown, m_dImpactShipping / 100},
                                       {kHandlingGroupShipImpactUp, -m_dImpactShipping / 100}};
     BuildHandlingLoads(impacts, 2);

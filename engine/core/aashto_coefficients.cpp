@@ -2,10 +2,15 @@
 #include "engine/core/aashto_coefficients.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/model_materials.h"
 
 namespace kordel {
+
+double ModulusOfRupture(double coef, double lambda, double fc) {
+    return coef * lambda * std::sqrt(std::max(fc, 0.0));
+}
 
 double RuptureCoefficient(CodeEdition designCode, int densityClass, const RuptureFactors& f) {
     // Standard Specifications 9.15.2.3: 7.5, 6.3, 5.5 sqrt(f'c psi) / sqrt(1000) per ksi.

@@ -24,6 +24,12 @@ struct RuptureFactors {
 /// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3
 double RuptureCoefficient(CodeEdition designCode, int densityClass, const RuptureFactors& f);
 
+/// Modulus of rupture fr = coef lambda sqrt(f'c), ksi, with the coefficient `coef` on sqrt(f'c)
+/// (ksi; RuptureCoefficient gives it), the density factor `lambda` and f'c `fc` (ksi); a strength
+/// below 0 counts as 0.
+// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3
+double ModulusOfRupture(double coef, double lambda, double fc);
+
 struct MaterialsModel;
 
 /// The user's modulus-of-rupture coefficients of a design, widened from single precision.

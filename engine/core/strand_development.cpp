@@ -139,9 +139,10 @@ void CKordelDoc::DevelopStrandsAt(double fps, double h, double (&area)[kStationC
                                   double (&centroid)[kStationCount]) {
     const double fpe = m_adStrandStressFinal[kFinalStrandStress];  // ksi
     const double db = m_dStrandDiameter;                           // in
-    ComputeStrandDevelopment(h, m_aStrandGroup, area, centroid, m_dTransferLength, fpe,
-                             StrandDevelopmentLength(m_dDevLengthFactor, fps, fpe, db),
-                             StrandDevelopmentLength(2.0, fps, fpe, db), fps);
+    ComputeStrandDevelopment(
+        h, m_aStrandGroup, area, centroid, m_dTransferLength, fpe,
+        StrandDevelopmentLength(m_dDevLengthFactor, fps, fpe, db),
+        StrandDevelopmentLength(kDebondedStrandDevelopmentFactor, fps, fpe, db), fps);
 }
 
 void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
