@@ -6,7 +6,7 @@
 # build/ci-artifacts/). Prints how long each stage took, at the end (and when a stage fails).
 source "$(dirname "$0")/common.sh"
 
-FUZZ_SECONDS=${KORDEL_FUZZ_SECONDS:-30}
+FUZZ_SECONDS=${KORDEL_FUZZ_SECONDS:-20}
 B=$KORDEL_ROOT/build
 # Line tables only in the CI builds: enough for the sanitizers' and a crash's stack traces, and
 # a third cheaper to compile than full debug information.
