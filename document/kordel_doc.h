@@ -465,6 +465,10 @@ class CKordelDoc : public platform::Document,
 
   private:
     void RunStage(AnalysisStage stage, void (CKordelDoc::*compute)());
+    /// The stages from the bonded strand force to the release tension steel: the prestress, the
+    /// service stresses and their allowables, as the full analysis and the debonding design's
+    /// release analysis both run them.
+    void RunPrestressStages();
     void Notify(AnalysisStage stage) {
         if (m_pAnalysisObserver) m_pAnalysisObserver->OnStage(stage);
     }

@@ -309,16 +309,7 @@ void CKordelDoc::AnalyseReleaseStresses() {
         Notify(AnalysisStage::AdjustDeckedBulbTee);
         AdjustDeckedBulbTee(1);
     }
-    RunStage(AnalysisStage::ComputeStrandForceReduction, &CKordelDoc::ComputeStrandForceReduction);
-    RunStage(AnalysisStage::ComputeTendonEccentricity, &CKordelDoc::ComputeTendonEccentricity);
-    RunStage(AnalysisStage::ComputeLosses, &CKordelDoc::ComputeLosses);
-    RunStage(AnalysisStage::ComputeEffectivePrestress, &CKordelDoc::ComputeEffectivePrestress);
-    RunStage(AnalysisStage::ComputeTendonForces, &CKordelDoc::ComputeTendonForces);
-    RunStage(AnalysisStage::ComputePrestressStresses, &CKordelDoc::ComputePrestressStresses);
-    RunStage(AnalysisStage::ComputeTendonStresses, &CKordelDoc::ComputeTendonStresses);
-    RunStage(AnalysisStage::CombineServiceStresses, &CKordelDoc::CombineServiceStresses);
-    RunStage(AnalysisStage::ComputeAllowableStresses, &CKordelDoc::ComputeAllowableStresses);
-    RunStage(AnalysisStage::ComputeReleaseTensionSteel, &CKordelDoc::ComputeReleaseTensionSteel);
+    RunPrestressStages();
     if (deckedBulbTee) {
         Notify(AnalysisStage::RestoreDeckedBulbTee);
         AdjustDeckedBulbTee(0);

@@ -12,6 +12,19 @@ void CKordelDoc::RunStage(AnalysisStage stage, void (CKordelDoc::*compute)()) {
     (this->*compute)();
 }
 
+void CKordelDoc::RunPrestressStages() {
+    RunStage(AnalysisStage::ComputeStrandForceReduction, &CKordelDoc::ComputeStrandForceReduction);
+    RunStage(AnalysisStage::ComputeTendonEccentricity, &CKordelDoc::ComputeTendonEccentricity);
+    RunStage(AnalysisStage::ComputeLosses, &CKordelDoc::ComputeLosses);
+    RunStage(AnalysisStage::ComputeEffectivePrestress, &CKordelDoc::ComputeEffectivePrestress);
+    RunStage(AnalysisStage::ComputeTendonForces, &CKordelDoc::ComputeTendonForces);
+    RunStage(AnalysisStage::ComputePrestressStresses, &CKordelDoc::ComputePrestressStresses);
+    RunStage(AnalysisStage::ComputeTendonStresses, &CKordelDoc::ComputeTendonStresses);
+    RunStage(AnalysisStage::CombineServiceStresses, &CKordelDoc::CombineServiceStresses);
+    RunStage(AnalysisStage::ComputeAllowableStresses, &CKordelDoc::ComputeAllowableStresses);
+    RunStage(AnalysisStage::ComputeReleaseTensionSteel, &CKordelDoc::ComputeReleaseTensionSteel);
+}
+
 void CKordelDoc::RunAnalysis() {
     m_bAnalyzing = 1;
     ShowProgress();
@@ -42,16 +55,7 @@ void CKordelDoc::RunAnalysis() {
     }
 
     RunStage(AnalysisStage::ComputeLoadCaseStresses, &CKordelDoc::ComputeLoadCaseStresses);
-    RunStage(AnalysisStage::ComputeStrandForceReduction, &CKordelDoc::ComputeStrandForceReduction);
-    RunStage(AnalysisStage::ComputeTendonEccentricity, &CKordelDoc::ComputeTendonEccentricity);
-    RunStage(AnalysisStage::ComputeLosses, &CKordelDoc::ComputeLosses);
-    RunStage(AnalysisStage::ComputeEffectivePrestress, &CKordelDoc::ComputeEffectivePrestress);
-    RunStage(AnalysisStage::ComputeTendonForces, &CKordelDoc::ComputeTendonForces);
-    RunStage(AnalysisStage::ComputePrestressStresses, &CKordelDoc::ComputePrestressStresses);
-    RunStage(AnalysisStage::ComputeTendonStresses, &CKordelDoc::ComputeTendonStresses);
-    RunStage(AnalysisStage::CombineServiceStresses, &CKordelDoc::CombineServiceStresses);
-    RunStage(AnalysisStage::ComputeAllowableStresses, &CKordelDoc::ComputeAllowableStresses);
-    RunStage(AnalysisStage::ComputeReleaseTensionSteel, &CKordelDoc::ComputeReleaseTensionSteel);
+    RunPrestressStages();
     RunStage(AnalysisStage::ComputeFactoredEffects, &CKordelDoc::ComputeFactoredEffects);
 
     RunStage(AnalysisStage::ComputeFlexuralStrength, &CKordelDoc::ComputeFlexuralStrength);
