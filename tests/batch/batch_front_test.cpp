@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "document/design_file.h"
+#include "document/design_layout.h"
 #include "engine/checks/load_tables.h"
 #include "platform/file_io.h"
 #include "platform/platform_test_support.h"
@@ -416,20 +417,9 @@ TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
         auto doc = CKordelDoc::CreateObject();
         platform::Archive ar(bytes);
         doc->Serialize(ar);
-        std::size_t offset = 0;
-        for (const design_file::LayoutField& f :
-             design_file::DescribeLayout(*doc, kDesignFileVersion)) {
-            if (f.member == &doc->m_adSpanLength[1]) break;
-            offset += f.type == design_file::FieldType::Float64  ? 8
-                      : f.type == design_file::FieldType::Byte   ? 1
-                      : f.type == design_file::FieldType::String ? (f.textLength < 0xFF     ? 1
-                                                                    : f.textLength < 0xFFFE ? 3
-                                                                                            : 7) +
-                                                                       f.textLength
-                                                                 : 4;
-        }
-        const double span = 99999.0;
-        std::memcpy(bytes.data() + offset, &span, sizeof span);
+        const std::size_t offset = OffsetOf(design_file::DescribeLayout(*doc, kDesignFileVersion),
+                                            &doc->m_adSpanLength[1]);
+        Poke(bytes, offset, 99999.0);
     }
     platform::WriteFileAtomically(design, bytes);
     const BatchRun r = Batch({"--batch", design, "--export", "-"});

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "document/design_layout.h"
 #include "document/filled_design.h"
 #include "document/pattern_totals.h"
 #include "platform/archive.h"
@@ -27,45 +28,6 @@ using design_file::LayoutField;
 using Bytes = std::vector<std::uint8_t>;
 
 // ---- The layout as bytes ----------------------------------------------------------------------
-
-/// Bytes of one field, from its encoding alone.
-std::size_t Width(const LayoutField& f) {
-    switch (f.type) {
-        case FieldType::Int32:
-        case FieldType::Float32:
-            return 4;
-        case FieldType::Byte:
-            return 1;
-        case FieldType::Float64:
-            return 8;
-        case FieldType::String:
-            return (f.textLength < 0xFF ? 1 : f.textLength < 0xFFFE ? 3 : 7) + f.textLength;
-    }
-    return 0;
-}
-
-std::size_t LayoutBytes(const std::vector<LayoutField>& fields) {
-    std::size_t total = 0;
-    for (const LayoutField& f : fields) total += Width(f);
-    return total;
-}
-
-/// Byte offset of the field that writes `member`.
-std::size_t OffsetOf(const std::vector<LayoutField>& fields, const void* member) {
-    std::size_t offset = 0;
-    for (const LayoutField& f : fields) {
-        if (f.member == member) return offset;
-        offset += Width(f);
-    }
-    ADD_FAILURE() << "member not in the layout";
-    return 0;
-}
-
-template <class T>
-void Poke(Bytes& bytes, std::size_t offset, T value) {
-    std::memcpy(bytes.data() + offset, &value,
-                sizeof value);  // the file is little-endian, so is the host
-}
 
 template <class T>
 T Peek(const Bytes& bytes, std::size_t offset) {
@@ -282,7 +244,7 @@ TEST_F(DesignFileTest, SecondCopyOfTheFactorsIsTheOneThatStays) {
     int copies = 0;
     for (const LayoutField& f : fields) {
         if (f.member == &filled->m_dPhiFlexure && copies++ == 0) first = offset;
-        offset += Width(f);
+        offset += FieldWidth(f);
     }
     ASSERT_EQ(copies, 2);
     Poke(bytes, first, 0.123);
@@ -1084,7 +1046,7 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
     // Values at the bounds, far beyond a real design, still load.
     Bytes large = Save(*filled);
     Poke(large, OffsetOf(fields, &d.m_aEndRows[3][kRowStraightCount]), 1e4);
-    Poke(large, OffsetOf(fields, &d.m_adSpanLength[5]), 1e5);  // a span slot beyond the spans
+    Poke(large, OffsetOf(fields, &d.m_adSpanLength[5]), 1e5);   // a span slot beyond the spans
     Poke(large, OffsetOf(fields, &d.m_dTorsionConstant), 1e9);  // (Ixx must suit the area)
     Poke(large, OffsetOf(fields, &d.m_dStrandEp), 1e5);
     EXPECT_NO_THROW(Load(large));
@@ -1298,8 +1260,8 @@ TEST_F(DamagedFileTest, FileCutShortAnywhereIsRefused) {
     std::size_t offset = 0;
     int accepted = 0;
     for (const LayoutField& f : fields) {
-        for (std::size_t cut : {offset, offset + Width(f) / 2}) {
-            if (cut >= good.size() || (cut != offset && Width(f) < 2)) continue;
+        for (std::size_t cut : {offset, offset + FieldWidth(f) / 2}) {
+            if (cut >= good.size() || (cut != offset && FieldWidth(f) < 2)) continue;
             platform::Archive ar(
                 Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)));
             try {
@@ -1309,7 +1271,7 @@ TEST_F(DamagedFileTest, FileCutShortAnywhereIsRefused) {
             } catch (const platform::ArchiveError&) {
             }
         }
-        offset += Width(f);
+        offset += FieldWidth(f);
     }
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(Save(*open), before);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "document/design_file.h"
+#include "document/design_layout.h"
 #include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/file_io.h"
@@ -51,38 +52,13 @@ class InputRangesTest : public EngineTest {
     /// replaced by `value`.
     static Bytes Poked(const CKordelDoc& doc, Bytes bytes, const void* member, double value,
                        bool single = false) {
-        std::size_t offset = 0;
-        for (const design_file::LayoutField& f :
-             design_file::DescribeLayout(doc, kDesignFileVersion)) {
-            if (f.member == member) {
-                if (single) {
-                    const float v = static_cast<float>(value);
-                    std::memcpy(bytes.data() + offset, &v, sizeof v);
-                } else {
-                    std::memcpy(bytes.data() + offset, &value, sizeof value);
-                }
-                return bytes;
-            }
-            switch (f.type) {
-                case design_file::FieldType::Int32:
-                case design_file::FieldType::Float32:
-                    offset += 4;
-                    break;
-                case design_file::FieldType::Byte:
-                    offset += 1;
-                    break;
-                case design_file::FieldType::Float64:
-                    offset += 8;
-                    break;
-                case design_file::FieldType::String:
-                    offset += (f.textLength < 0xFF     ? 1
-                               : f.textLength < 0xFFFE ? 3
-                                                       : 7) +
-                              f.textLength;
-                    break;
-            }
+        const std::size_t offset =
+            OffsetOf(design_file::DescribeLayout(doc, kDesignFileVersion), member);
+        if (single) {
+            Poke(bytes, offset, static_cast<float>(value));
+        } else {
+            Poke(bytes, offset, value);
         }
-        ADD_FAILURE() << "member not in the layout";
         return bytes;
     }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "document/design_file.h"
+#include "document/design_layout.h"
 #include "document/stored_design.h"
 #include "platform/archive.h"
 #include "platform/document.h"
@@ -48,25 +49,7 @@ class PatternTotalsTest : public EngineTest {
 
     /// Byte offset of the field that writes `member` of `doc`.
     static std::size_t OffsetOf(const CKordelDoc& doc, const void* member) {
-        std::size_t offset = 0;
-        for (const design_file::LayoutField& f :
-             design_file::DescribeLayout(doc, kDesignFileVersion)) {
-            if (f.member == member) return offset;
-            offset += f.type == design_file::FieldType::Float64  ? 8
-                      : f.type == design_file::FieldType::Byte   ? 1
-                      : f.type == design_file::FieldType::String ? (f.textLength < 0xFF     ? 1
-                                                                    : f.textLength < 0xFFFE ? 3
-                                                                                            : 7) +
-                                                                       f.textLength
-                                                                 : 4;
-        }
-        ADD_FAILURE() << "member not in the layout";
-        return 0;
-    }
-
-    template <class T>
-    static void Poke(Bytes& bytes, std::size_t offset, T value) {
-        std::memcpy(bytes.data() + offset, &value, sizeof value);
+        return test::OffsetOf(design_file::DescribeLayout(doc, kDesignFileVersion), member);
     }
 
     TempFolder temp;
