@@ -78,18 +78,6 @@ class DesignToolsTypedTest : public DesktopTest {
         Choose(ID_FILE_SAVE_AS);
         return path;
     }
-    /// Saves the open design as `name`; returns the file's bytes.
-    std::string SaveAs(const std::string& name) {
-        const std::string path = temp / name;
-        host.QueueFileName(path);
-        Choose(ID_FILE_SAVE_AS);
-        return ReadFileBytes(path);
-    }
-    void Open(const std::string& path) {
-        Doc()->SetModifiedFlag(false);
-        host.QueueFileName(path);
-        ASSERT_TRUE(Choose(ID_FILE_OPEN));
-    }
 };
 
 TEST_F(DesignToolsTypedTest, TheStrandDesignLeavesTheDesignTypingItsPatternGives) {

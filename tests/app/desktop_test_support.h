@@ -78,6 +78,20 @@ class DesktopTest : public ::testing::Test {
         Choose(ID_FILE_SAVE_AS);
         return path;
     }
+    /// File/Save As of the open design to `name` in the test folder; returns the file's bytes.
+    std::string SaveAs(const std::string& name) {
+        const std::string path = temp / name;
+        host.QueueFileName(path);
+        Choose(ID_FILE_SAVE_AS);
+        return ReadFileBytes(path);
+    }
+    /// File/Open of `path`, the open design first marked unmodified so that nothing asks to save
+    /// it.
+    void Open(const std::string& path) {
+        Doc()->SetModifiedFlag(false);
+        host.QueueFileName(path);
+        ASSERT_TRUE(Choose(ID_FILE_OPEN));
+    }
     std::string Ini(const char* section, const char* key) {
         platform::CIni ini;
         ini.SetUserFile(platform::kIniFileName);
