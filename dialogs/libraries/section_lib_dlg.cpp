@@ -271,14 +271,27 @@ void CSectionLibDlg::OnSelchangeDrive() {
     ListCurrentFolder();
 }
 
-void CSectionLibDlg::OnClickFileList() {
+std::string CSectionLibDlg::SelectedFile() const {
     const int row = GetCurSel(IDC_SECLIB_FILES);
     const std::vector<BrowserRow>& rows = m_browser.Rows();
-    if (!m_pSection || row < 0 || row >= static_cast<int>(rows.size())) return;
-    if (rows[row].kind != BrowserRow::Kind::File) return;
-    // A file the record refuses is reported by the document; the record keeps what it held.
-    m_pSection->OnOpenDocument(platform::JoinPath(m_browser.Folder(), rows[row].name));
+    if (row < 0 || row >= static_cast<int>(rows.size())) return {};
+    if (rows[row].kind != BrowserRow::Kind::File) return {};
+    return platform::JoinPath(m_browser.Folder(), rows[row].name);
+}
+
+bool CSectionLibDlg::LoadSelectedFile() {
+    const std::string file = SelectedFile();
+    if (!m_pSection || file.empty()) return true;
+    // A file the record refuses (one it cannot read, or a section a design could not take) is
+    // reported by the document; the record keeps what it held.
+    const bool loaded = m_pSection->OnOpenDocument(file);
+    m_strRefusedFile = loaded ? std::string() : file;
     ShowDetails();
+    return loaded;
+}
+
+void CSectionLibDlg::OnClickFileList() {
+    LoadSelectedFile();
 }
 
 void CSectionLibDlg::OnDblclkFileList() {
@@ -301,6 +314,10 @@ void CSectionLibDlg::OnDblclkFileList() {
 void CSectionLibDlg::OnOK() {
     if (m_nMode == kSectionLibMaintenance) return;
     if (!UpdateData(true)) return;
+    // A file selected that the record refused is not picked: loaded again, it says why once
+    // more, and the dialog stays open.
+    if (!m_strRefusedFile.empty() && SelectedFile() == m_strRefusedFile && !LoadSelectedFile())
+        return;
     m_bSectionReplaced = 1;
     EndDialog(kIdOk);
 }

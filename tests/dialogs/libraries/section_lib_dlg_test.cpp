@@ -73,7 +73,7 @@ class SectionLibDlgTest : public DesktopTest {
 TEST_F(SectionLibDlgTest, PickModeShowsTheCallersSectionAndReturnsTheFileClickedFreshlyLoaded) {
     SectionLibRecord other = Example1Section();
     other.m_strName = "Other";
-    other.m_dHeight = 54;
+    other.m_dHeight = 80;
     Write(other, "Other.ksl");
     CSectionLibDoc section;
     static_cast<SectionLibRecord&>(section) = Example1Section();
@@ -86,7 +86,7 @@ TEST_F(SectionLibDlgTest, PickModeShowsTheCallersSectionAndReturnsTheFileClicked
                 EXPECT_EQ(d.Items(IDC_SECLIB_FILES), (Lines{"[Up one directory]", "Other.ksl"}));
                 d.Choose(IDC_SECLIB_FILES, "Other.ksl");
                 EXPECT_EQ(d.Text(IDC_SECLIB_NAME), "Other");
-                EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  54.00");
+                EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  80.00");
                 d.Ok();
             }}),
         kIdOk);
