@@ -66,6 +66,51 @@ TEST_F(LibraryCommandTest, BeamSectionsKeepsTheLibraryAndLeavesTheDesignAlone) {
     EXPECT_EQ(platform::ReadWholeFile(temp / "again.kdx"), platform::ReadWholeFile(saved));
 }
 
+// Each type of the generator with each of its fillet options, in a US and a metric design:
+// generated with its defaults (the type change generates at once) and taken through Section
+// Properties into example 1, the design saves, opens again and gives the same export. The
+// U-beam of type A once came with a template location of -0.526 in, and its design could not be
+// saved.
+TEST_F(LibraryCommandTest, EveryGeneratorDefaultTakenIntoADesignSavesAndOpensToTheSameExport) {
+    const char* const types[kGeneratorTypeCount] = {
+        "I-Girder/Bulb-tee", "Box beam",           "U-Beam Type A",  "U-Beam Type B",
+        "Voided/solid slab", "Double tee/channel", "Decked Bulb-tee"};
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        for (int type = 0; type < kGeneratorTypeCount; ++type) {
+            const bool fillets = type == kGenIGirder || type == kGenDeckedBulbTee;
+            for (int option = 0; option < (fillets ? 4 : 1); ++option) {
+                SCOPED_TRACE(std::string(types[type]) + ", fillet option " +
+                             std::to_string(option) + (units == kUnitsUS ? ", US" : ", metric"));
+                NewDesign();
+                Doc()->m_nUnits = units;
+                Main().m_nUnits = units;
+                ThroughProperties([&](DialogDriver& properties) {
+                    toolkit.QueueDialog([&](DialogDriver& generator) {
+                        generator.Choose(IDC_GEN_TYPE, types[type]);
+                        if (option & 1) generator.Click(IDC_GEN_WEB_FILLETS);
+                        if (option & 2) generator.Click(IDC_GEN_FLANGE_FILLETS);
+                        generator.Ok();
+                    });
+                    EXPECT_TRUE(properties.Click(IDC_SECTION_GENERATE));
+                    properties.Ok();
+                    EXPECT_TRUE(properties.Ended()) << "the section agrees with itself";
+                });
+                ASSERT_EQ(Doc()->m_nSectionType, SectionTypeOfGenerator(type));
+                EXPECT_TRUE(Messages().empty()) << Messages().front();
+                const std::string before = Export();
+                const std::string path = temp / "generated.kdx";
+                host.QueueFileName(path);
+                ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
+                ASSERT_TRUE(Messages().empty()) << Messages().front();
+                Open(path);
+                ASSERT_TRUE(Messages().empty()) << Messages().front();
+                EXPECT_EQ(Doc()->GetPathName(), path);
+                EXPECT_TRUE(Export() == before) << "the export after the save";
+            }
+        }
+    }
+}
+
 // A library file whose section contradicts itself is refused at the click, with its reason, and
 // again at OK, which leaves the library open: nothing of it comes into the design.
 TEST_F(LibraryCommandTest, ASectionThatContradictsItselfIsNotPickedIntoTheDesign) {
