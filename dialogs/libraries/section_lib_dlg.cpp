@@ -294,6 +294,11 @@ void CSectionLibDlg::OnClickFileList() {
     LoadSelectedFile();
 }
 
+bool CSectionLibDlg::SelectionUsable() {
+    // A file selected that the record refused: loaded again, it says why once more.
+    return m_strRefusedFile.empty() || SelectedFile() != m_strRefusedFile || LoadSelectedFile();
+}
+
 void CSectionLibDlg::OnDblclkFileList() {
     const int row = GetCurSel(IDC_SECLIB_FILES);
     const std::vector<BrowserRow>& rows = m_browser.Rows();
@@ -314,10 +319,8 @@ void CSectionLibDlg::OnDblclkFileList() {
 void CSectionLibDlg::OnOK() {
     if (m_nMode == kSectionLibMaintenance) return;
     if (!UpdateData(true)) return;
-    // A file selected that the record refused is not picked: loaded again, it says why once
-    // more, and the dialog stays open.
-    if (!m_strRefusedFile.empty() && SelectedFile() == m_strRefusedFile && !LoadSelectedFile())
-        return;
+    // A file selected that the record refused is not picked: the dialog stays open.
+    if (!SelectionUsable()) return;
     m_bSectionReplaced = 1;
     EndDialog(kIdOk);
 }
@@ -344,6 +347,8 @@ void CSectionLibDlg::OnNew() {
 }
 
 void CSectionLibDlg::OnEdit() {
+    // A file selected that the record refused is not edited in place of the one loaded before.
+    if (!SelectionUsable()) return;
     // The section loaded last, whole: the decking thickness goes in with every other member.
     EditInPropertiesDialog(m_pSection ? static_cast<const SectionLibRecord&>(*m_pSection)
                                       : SectionLibRecord{});

@@ -2,7 +2,7 @@
 // of one section. In pick mode (the properties dialog's "Library...") a click on a .ksl file
 // loads it into the caller's record and OK (or a double click) takes it; a file the record
 // refuses (a section that contradicts itself among them) is said to be refused at the click and
-// again at OK, which then leaves the dialog open; in maintenance mode
+// again at OK or Edit..., which then take nothing; in maintenance mode
 // (Libraries/Beam Sections) New... and Edit... run the properties dialog in library mode,
 // which saves the section itself, and Import... writes the sections of an older section archive
 // into the folder shown, as .ksl files.
@@ -122,6 +122,8 @@ class CSectionLibDlg : public platform::ui::Dialog {
     std::string SelectedFile() const;
     /// Loads the selected file into the record; false when the record refused it (said).
     bool LoadSelectedFile();
+    /// False when the file selected is the one the record last refused, and refuses it again.
+    bool SelectionUsable();
     void OnSelchangeDrive();
     void OnClickFileList();
     void OnDblclkFileList();
