@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/input_ranges.h"
 #include "document/model_loads.h"
 #include "document/model_prestress.h"
 #include "document/model_project.h"
@@ -187,6 +188,32 @@ std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& s, bool
     return std::nullopt;
 }
 
+std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) {
+    const struct {
+        SectionPart part;
+        int field;
+    } ranged[] = {{SectionPart::Coordinates, kSectionRuleCoordinates},
+                  {SectionPart::Template, kSectionRuleTemplate}};
+    for (const auto& r : ranged) {
+        if (auto why = FirstSectionValueOutOfRange(section, r.part)) return Fault(*why, r.field);
+    }
+    if (auto f = SectionPropertiesFault(PropertiesOf(section), metric)) return f;
+    // The template rows in use, weighed in the units the design shows, as its dialog does.
+    if (section.m_dSectionHeight > 0) {
+        const auto shown = [metric](double in) { return metric ? ConvertInchesMeters(1, in) : in; };
+        const int rows = std::clamp(section.m_nTemplateRowCount, 0, kMaxPatternRows);
+        for (int r = 0; r < rows; ++r) {
+            if (auto f = TemplateRowFault(r + 1,
+                                          shown(section.m_adStrandTemplate[r][kTemplateElevation]),
+                                          shown(section.m_dSectionHeight), metric ? "m" : "in")) {
+                f->field = kSectionRuleTemplateRow;
+                return f;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // ---- Lengths along the girder -------------------------------------------------------------------
 
 std::optional<RuleFault> SegmentSumFault(int segments, const double (*rows)[2], double girderLength,
@@ -342,11 +369,9 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
     // design's segments agree within a thousandth of a metre), and say them so.
     const bool metric = project.m_nUnits == kUnitsMetric;
     const char* ft = metric ? "m" : "ft";
-    const char* in = metric ? "m" : "in";
     const auto Ft = [metric](double v) { return metric ? ConvertFeetMeters(1, v) : v; };
-    const auto In = [metric](double v) { return metric ? ConvertInchesMeters(1, v) : v; };
 
-    if (auto f = SectionPropertiesFault(PropertiesOf(section), metric)) return f->reason;
+    if (auto f = SectionFault(section, metric)) return f->reason;
     const double girder = Ft(project.m_dGirderLength);
     if (auto f = DesignSpanFault(girder, Ft(project.m_dDesignSpan), ft)) return f->reason;
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
@@ -369,17 +394,6 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
     if (project.m_nSegments > 1) {
         if (auto f = SegmentSumFault(project.m_nSegments, shownSegments, girder, ft))
             return f->reason;
-    }
-
-    // The template rows in use.
-    if (section.m_dSectionHeight > 0) {
-        const int rows = std::clamp(section.m_nTemplateRowCount, 0, kMaxPatternRows);
-        for (int r = 0; r < rows; ++r) {
-            if (auto f =
-                    TemplateRowFault(r + 1, In(section.m_adStrandTemplate[r][kTemplateElevation]),
-                                     In(section.m_dSectionHeight), in))
-                return f->reason;
-        }
     }
 
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);

@@ -41,6 +41,9 @@ enum SectionRuleField : int {
     kSectionRuleTopFlangeThickness,
     kSectionRuleBottomFlangeWidth,
     kSectionRuleBottomFlangeThickness,
+    kSectionRuleCoordinates,  ///< a coordinate of the outline or a void out of its range
+    kSectionRuleTemplate,     ///< a value of the strand template out of its range
+    kSectionRuleTemplateRow,  ///< a template row outside the section's height
 };
 
 /// What the section rule reads of a section, in inches and their powers.
@@ -71,6 +74,15 @@ double OutlineWidth(const double (*points)[kPointValueCount], int count);
 /// not built yet, and passes. The reason words the values in the units of a metric design when
 /// `metric` (m, m2, m4).
 std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& inches, bool metric);
+
+/// Every rule the design file reader holds a design's girder section to, in the order it
+/// applies them: the coordinates and the strand template within the ranges their dialogs give
+/// them (input_ranges.h, worded in inches as the reader words them), the properties a shape can
+/// have (SectionPropertiesFault) and the template rows within the height (TemplateRowFault, in
+/// the units of a metric design when `metric`). The section library's reader, the import of the
+/// older section archive, the section dialogs and the design file reader all apply it, so that a
+/// section a library or a dialog lets into a design is one the design saves and opens.
+std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric);
 
 // ---- Lengths along the girder -------------------------------------------------------------------
 
@@ -150,8 +162,8 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleAxle
 
 /// The first rule the design's values break, weighed in the units the design shows (a metric
 /// design's lengths in m, as its dialogs weigh them), with the reason as the design file reader
-/// gives it: the section, the design span, the spans of a continuous layout, the segments,
-/// the strand template, the debonded lengths, the bars and the vehicles.
+/// gives it: the section with its strand template (SectionFault), the design span, the spans of
+/// a continuous layout, the segments, the debonded lengths, the bars and the vehicles.
 std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
                                                 const SectionModel& section,
                                                 const LoadsModel& loads,

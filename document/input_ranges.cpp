@@ -98,6 +98,43 @@ void WalkRatingVehicle(RangeWalk& r, const VehicleRecord& v, int number) {
     r(v.m_fTandemSpacing, kAxleSpacingFt, {"Tandem spacing of rating vehicle # (ft)", number});
 }
 
+/// The girder section's coordinates as Section Coordinates takes them: the outline, the void
+/// and the circular voids.
+void WalkSectionCoordinates(RangeWalk& r, const SectionModel& d) {
+    for (int i = 0; i < Used(d.m_nOutlinePointCount, kMaxOutlinePoints); ++i) {
+        r(d.m_adOutline[i][0], kSignedDimensionIn, {"Outline point #, x (in)", i + 1});
+        r(d.m_adOutline[i][1], kSignedDimensionIn, {"Outline point #, y (in)", i + 1});
+    }
+    for (int i = 0; i < Used(d.m_nVoidPointCount, kMaxOutlinePoints); ++i) {
+        r(d.m_adVoidOutline[i][0], kSignedDimensionIn, {"Void outline point #, x (in)", i + 1});
+        r(d.m_adVoidOutline[i][1], kSignedDimensionIn, {"Void outline point #, y (in)", i + 1});
+    }
+    for (int i = 0; i < Used(d.m_nCircularVoidCount, kMaxCircularVoids); ++i) {
+        r(d.m_adCircularVoid[i][0], kSignedDimensionIn, {"Circular void #, x (in)", i + 1});
+        r(d.m_adCircularVoid[i][1], kSignedDimensionIn, {"Circular void #, y (in)", i + 1});
+        r(d.m_adCircularVoid[i][2], kDimensionIn, {"Circular void #, radius (in)", i + 1});
+    }
+}
+
+/// The strand template's rows as its dialog takes them: whole counts of positions, elevations
+/// and locations in the girder.
+void WalkStrandTemplate(RangeWalk& r, const SectionModel& d) {
+    const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);
+    const int locations = Used(d.m_nTemplateColumnCount, kMaxTemplateLocations);
+    for (int t = 0; t < templateRows; ++t) {
+        const double* row = d.m_adStrandTemplate[t];
+        r(row[kTemplatePositions], kTemplatePositionRange,
+          {"Strand template row #, strand positions", t + 1}, true);
+        r(row[kTemplateDrapedPositions], kTemplatePositionRange,
+          {"Strand template row #, draped strand positions", t + 1}, true);
+        r(row[kTemplateElevation], kDimensionIn, {"Strand template row #, elevation (in)", t + 1});
+        for (int c = 0; c < locations; ++c) {
+            r(row[kTemplateFirstLocation + c], kDimensionIn,
+              {"Strand template row #, location # (in)", t + 1, c + 1});
+        }
+    }
+}
+
 /// Every ranged value of `d` in use, dialog by dialog. `Design` is the document or the copy a
 /// load reads into; both hold the same members.
 template <class Design>
@@ -162,36 +199,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         }
     }
 
-    // ---- Section Coordinates
-    for (int i = 0; i < Used(d.m_nOutlinePointCount, kMaxOutlinePoints); ++i) {
-        r(d.m_adOutline[i][0], kSignedDimensionIn, {"Outline point #, x (in)", i + 1});
-        r(d.m_adOutline[i][1], kSignedDimensionIn, {"Outline point #, y (in)", i + 1});
-    }
-    for (int i = 0; i < Used(d.m_nVoidPointCount, kMaxOutlinePoints); ++i) {
-        r(d.m_adVoidOutline[i][0], kSignedDimensionIn, {"Void outline point #, x (in)", i + 1});
-        r(d.m_adVoidOutline[i][1], kSignedDimensionIn, {"Void outline point #, y (in)", i + 1});
-    }
-    for (int i = 0; i < Used(d.m_nCircularVoidCount, kMaxCircularVoids); ++i) {
-        r(d.m_adCircularVoid[i][0], kSignedDimensionIn, {"Circular void #, x (in)", i + 1});
-        r(d.m_adCircularVoid[i][1], kSignedDimensionIn, {"Circular void #, y (in)", i + 1});
-        r(d.m_adCircularVoid[i][2], kDimensionIn, {"Circular void #, radius (in)", i + 1});
-    }
-
-    // ---- Strand template: whole counts of positions, elevations and locations in the girder
+    // ---- Section Coordinates and the strand template
+    WalkSectionCoordinates(r, d);
+    WalkStrandTemplate(r, d);
     const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);
-    const int locations = Used(d.m_nTemplateColumnCount, kMaxTemplateLocations);
-    for (int t = 0; t < templateRows; ++t) {
-        const double* row = d.m_adStrandTemplate[t];
-        r(row[kTemplatePositions], kTemplatePositionRange,
-          {"Strand template row #, strand positions", t + 1}, true);
-        r(row[kTemplateDrapedPositions], kTemplatePositionRange,
-          {"Strand template row #, draped strand positions", t + 1}, true);
-        r(row[kTemplateElevation], kDimensionIn, {"Strand template row #, elevation (in)", t + 1});
-        for (int c = 0; c < locations; ++c) {
-            r(row[kTemplateFirstLocation + c], kDimensionIn,
-              {"Strand template row #, location # (in)", t + 1, c + 1});
-        }
-    }
 
     // ---- Materials: what the choices made leave enabled
     const bool postTensioned = d.m_nPrestressType == kPostTensioned;
@@ -508,6 +519,18 @@ std::optional<std::string> FirstValueOutOfRange(const CKordelDoc& design) {
 
 std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design) {
     return FirstFaultOf(design);
+}
+
+std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
+                                                       SectionPart part) {
+    FirstFault sink;
+    RangeWalk walk(sink, RangeScope::InUse);
+    if (part == SectionPart::Coordinates) {
+        WalkSectionCoordinates(walk, section);
+    } else {
+        WalkStrandTemplate(walk, section);
+    }
+    return sink.fault;
 }
 
 }  // namespace kordel

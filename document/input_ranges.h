@@ -18,6 +18,7 @@
 namespace kordel {
 
 class CKordelDoc;
+struct SectionModel;
 namespace design_file {
 struct StoredDesign;
 }
@@ -47,5 +48,14 @@ std::vector<RangedValue> RangedValues(const CKordelDoc& design,
 /// every one lies within.
 std::optional<std::string> FirstValueOutOfRange(const CKordelDoc& design);
 std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design);
+/// The parts of a girder section whose numbers a dialog ranges.
+enum class SectionPart {
+    Coordinates,  ///< the outline, the void and the circular voids (Section Coordinates)
+    Template,     ///< the strand template's rows in use
+};
+/// The same of one part of the girder section alone, whatever the design around it: what a
+/// library section is held to too.
+std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
+                                                       SectionPart part);
 
 }  // namespace kordel

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the .ksl loader, as opening a section library file does, over a record
-// that holds another section (the default I-girder as the generator makes it): a file the loader
-// refuses leaves that section as it was, and a section that loads stores and loads back to the
+// that holds another section: a file the loader refuses (damaged, or a section that contradicts
+// itself) leaves that section as it was, and a section that loads stores and loads back to the
 // same bytes. Any outcome but a loaded record or ArchiveError is a finding.
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,9 @@
 
 namespace {
 
-/// A section with a value in most members, so that a refused load that changed one shows.
+/// A section with a value in most members, so that a refused load that changed one shows; one a
+/// design can take, as a store requires (a triangle 13 in wide and 72 in high holds its area
+/// and inertia).
 kordel::SectionLibRecord Previous() {
     kordel::SectionLibRecord r;
     r.m_strName = "PCI_BT_72";

@@ -18,18 +18,22 @@ constexpr int kLayoutInterior = 1;
 constexpr int kLayoutExterior = 2;
 
 /// One section archive record of either format into a fresh record.
+/// A section that contradicts itself is no sound record: the import stops at it, as at one it
+/// cannot read.
 SectionLibRecord ReadSectionArchiveRecord(RecordWalker& w, bool format3) {
     SectionLibRecord r;
     if (format3) {
         WalkSectionRecordCore(w, r, kMaxPatternColumns);
         WalkGeneratorAndLayout(w, r);
-        return r;
+    } else {
+        WalkSectionRecordCore(w, r, kEarlyTemplateValues);
+        // Converted as a format-3 record: the rest of each template row and the generator
+        // tables stay 0, and no template locations are given.
+        r.m_nTemplateColumnCount = 0;
+        r.m_nTemplateLayout =
+            r.m_nSectionType == kSectionIGirder ? kLayoutInterior : kLayoutExterior;
     }
-    WalkSectionRecordCore(w, r, kEarlyTemplateValues);
-    // Converted as a format-3 record: the rest of each template row and the generator tables
-    // stay 0, and no template locations are given.
-    r.m_nTemplateColumnCount = 0;
-    r.m_nTemplateLayout = r.m_nSectionType == kSectionIGirder ? kLayoutInterior : kLayoutExterior;
+    RequireSectionRules(r);
     return r;
 }
 

@@ -10,6 +10,8 @@
 // version text below 3) keeps three values of each template row and ends after the circles:
 // 4825 + n bytes; it is read as a format-3 record with the rest of each row 0, the generator
 // tables 0, no template locations and the layout "Interior" for an I-girder, else "Exterior".
+// A record whose section contradicts itself (RequireSectionRules: what a design could not take)
+// is not sound.
 //
 // Vehicle archive: format version text ("1.00"), count (int32), then the records, each a .ktl
 // record without its version: 58 + n + 24 N bytes.

@@ -475,12 +475,19 @@ StrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, do
                                           double webLocation, int units) {
     const double g = InUnits(kTemplatePitchInches, units);
     StrandTemplate t;
-    const double perSide = ((bottomFlangeWidth - 2 * g) / g + 1) / 2;
+    const bool exterior =
+        type == kGenBoxBeam || type == kGenUBeamA || type == kGenUBeamB || type == kGenSlab;
+    // Locations a side across the bottom flange, an edge distance from each edge. Laid inward
+    // from the web location, they also stop at the centreline: the innermost pair stands a
+    // pitch apart across it, as the first pair of the interior layout does. (Across the bottom
+    // flange alone, a web location inside the flange's edge would carry them over the
+    // centreline to locations below 0: the U-beam of type A, whose webs stand in from the
+    // edges of its bottom, put its 14th location at -0.526 in.)
+    double perSide = ((bottomFlangeWidth - 2 * g) / g + 1) / 2;
+    if (exterior) perSide = std::min(perSide, (webLocation - g / 2) / g + 1);
     const int n =
         perSide > 0 ? static_cast<int>(std::min<double>(perSide, kMaxTemplateLocations)) : 0;
     t.columnCount = n;
-    const bool exterior =
-        type == kGenBoxBeam || type == kGenUBeamA || type == kGenUBeamB || type == kGenSlab;
     t.layout = exterior ? kLayoutExterior : kLayoutInterior;
     const auto location = [&](int k) { return exterior ? webLocation - k * g : g / 2 + k * g; };
 

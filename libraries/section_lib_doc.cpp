@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "document/agreement_rules.h"
 #include "document/model_section.h"
 #include "document/record_walker.h"
 #include "libraries/section_record_layout.h"
@@ -39,9 +40,24 @@ void WalkRecord(RecordWalker& w, SectionLibRecord& r, double version) {
 
 }  // namespace
 
+std::optional<std::string> SectionRecordFault(const SectionLibRecord& r) {
+    SectionModel section;
+    CopySectionToDesign(r, section);
+    // The record holds inches, and its reader words the values so.
+    const std::optional<RuleFault> fault = SectionFault(section, false);
+    if (!fault) return std::nullopt;
+    return (r.m_strName.empty() ? std::string("The section") : "Section " + r.m_strName) + ": " +
+           fault->reason;
+}
+
+void RequireSectionRules(const SectionLibRecord& r) {
+    if (std::optional<std::string> why = SectionRecordFault(r)) throw platform::ArchiveError(*why);
+}
+
 void SerializeSectionLibRecord(platform::Archive& ar, SectionLibRecord& r) {
     RecordWalker w(ar, "section");
     if (ar.IsStoring()) {
+        RequireSectionRules(r);
         double version = kSectionLibVersion;
         ar.Float64(version);
         WalkRecord(w, r, kSectionLibVersion);
@@ -51,6 +67,7 @@ void SerializeSectionLibRecord(platform::Archive& ar, SectionLibRecord& r) {
     if (!std::isfinite(version)) throw platform::ArchiveError("The section has no format version.");
     SectionLibRecord read;
     WalkRecord(w, read, version);
+    RequireSectionRules(read);
     r = std::move(read);
 }
 

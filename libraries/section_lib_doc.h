@@ -32,6 +32,7 @@
 // Every array is written whole, whatever the counts say.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/model_limits.h"
@@ -92,13 +93,23 @@ struct SectionLibRecord {
     bool operator==(const SectionLibRecord&) const = default;
 };
 
+/// Why a design could not take the section `r`: the first rule of SectionFault
+/// (agreement_rules.h) it breaks, as the design file reader words it (in inches), headed by the
+/// section's name ("Section PCI_BT_72: The centroid (cg) lies ..."); nullopt when a design can
+/// take it.
+std::optional<std::string> SectionRecordFault(const SectionLibRecord& r);
+
 /// Stores `r` in the .ksl layout (format 1.03), or loads a .ksl record of any version into it.
 /// A load reads into a fresh record, so that the items an older format lacks take their
 /// defaults, checks every count against its array and every number the section tools and the
-/// analysis use for being finite and within its bound, and only then replaces `r`. Throws
-/// ArchiveError, leaving `r` as it was, on a short file, a bad count or number; a store throws
-/// it, writing nothing, for a record a load would refuse.
+/// analysis use for being finite and within its bound, then the section against the rules a
+/// design holds its section to (SectionRecordFault), and only then replaces `r`. Throws
+/// ArchiveError, leaving `r` as it was, on a short file, a bad count or number or a section that
+/// contradicts itself; a store throws it, writing nothing, for a record a load would refuse.
 void SerializeSectionLibRecord(platform::Archive& ar, SectionLibRecord& r);
+
+/// Throws ArchiveError with SectionRecordFault's reason when `r` has one.
+void RequireSectionRules(const SectionLibRecord& r);
 
 /// The record as a document of its own, opened from and saved to a .ksl file by the document
 /// framework ("Unexpected file format." for a file the load refuses).

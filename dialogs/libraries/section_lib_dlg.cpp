@@ -271,14 +271,32 @@ void CSectionLibDlg::OnSelchangeDrive() {
     ListCurrentFolder();
 }
 
-void CSectionLibDlg::OnClickFileList() {
+std::string CSectionLibDlg::SelectedFile() const {
     const int row = GetCurSel(IDC_SECLIB_FILES);
     const std::vector<BrowserRow>& rows = m_browser.Rows();
-    if (!m_pSection || row < 0 || row >= static_cast<int>(rows.size())) return;
-    if (rows[row].kind != BrowserRow::Kind::File) return;
-    // A file the record refuses is reported by the document; the record keeps what it held.
-    m_pSection->OnOpenDocument(platform::JoinPath(m_browser.Folder(), rows[row].name));
+    if (row < 0 || row >= static_cast<int>(rows.size())) return {};
+    if (rows[row].kind != BrowserRow::Kind::File) return {};
+    return platform::JoinPath(m_browser.Folder(), rows[row].name);
+}
+
+bool CSectionLibDlg::LoadSelectedFile() {
+    const std::string file = SelectedFile();
+    if (!m_pSection || file.empty()) return true;
+    // A file the record refuses (one it cannot read, or a section a design could not take) is
+    // reported by the document; the record keeps what it held.
+    const bool loaded = m_pSection->OnOpenDocument(file);
+    m_strRefusedFile = loaded ? std::string() : file;
     ShowDetails();
+    return loaded;
+}
+
+void CSectionLibDlg::OnClickFileList() {
+    LoadSelectedFile();
+}
+
+bool CSectionLibDlg::SelectionUsable() {
+    // A file selected that the record refused: loaded again, it says why once more.
+    return m_strRefusedFile.empty() || SelectedFile() != m_strRefusedFile || LoadSelectedFile();
 }
 
 void CSectionLibDlg::OnDblclkFileList() {
@@ -301,6 +319,8 @@ void CSectionLibDlg::OnDblclkFileList() {
 void CSectionLibDlg::OnOK() {
     if (m_nMode == kSectionLibMaintenance) return;
     if (!UpdateData(true)) return;
+    // A file selected that the record refused is not picked: the dialog stays open.
+    if (!SelectionUsable()) return;
     m_bSectionReplaced = 1;
     EndDialog(kIdOk);
 }
@@ -327,6 +347,8 @@ void CSectionLibDlg::OnNew() {
 }
 
 void CSectionLibDlg::OnEdit() {
+    // A file selected that the record refused is not edited in place of the one loaded before.
+    if (!SelectionUsable()) return;
     // The section loaded last, whole: the decking thickness goes in with every other member.
     EditInPropertiesDialog(m_pSection ? static_cast<const SectionLibRecord&>(*m_pSection)
                                       : SectionLibRecord{});

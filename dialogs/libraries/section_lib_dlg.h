@@ -1,6 +1,8 @@
 // "Section Library": the section library folder in a folder browser, the summary and a sketch
 // of one section. In pick mode (the properties dialog's "Library...") a click on a .ksl file
-// loads it into the caller's record and OK (or a double click) takes it; in maintenance mode
+// loads it into the caller's record and OK (or a double click) takes it; a file the record
+// refuses (a section that contradicts itself among them) is said to be refused at the click and
+// again at OK or Edit..., which then take nothing; in maintenance mode
 // (Libraries/Beam Sections) New... and Edit... run the properties dialog in library mode,
 // which saves the section itself, and Import... writes the sections of an older section archive
 // into the folder shown, as .ksl files.
@@ -116,6 +118,12 @@ class CSectionLibDlg : public platform::ui::Dialog {
   private:
     void ListCurrentFolder();
     void ShowDetails();
+    /// The path of the file the list has selected; empty when a folder or nothing is.
+    std::string SelectedFile() const;
+    /// Loads the selected file into the record; false when the record refused it (said).
+    bool LoadSelectedFile();
+    /// False when the file selected is the one the record last refused, and refuses it again.
+    bool SelectionUsable();
     void OnSelchangeDrive();
     void OnClickFileList();
     void OnDblclkFileList();
@@ -128,6 +136,7 @@ class CSectionLibDlg : public platform::ui::Dialog {
     bool CheckLegacyHeader(const std::vector<std::uint8_t>& bytes);
 
     CFolderBrowser m_browser;
+    std::string m_strRefusedFile;  ///< the file last clicked, when the record refused it
 };
 
 }  // namespace kordel

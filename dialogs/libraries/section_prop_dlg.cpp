@@ -8,6 +8,7 @@
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "dialogs/libraries/section_prop_gen_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/model_section.h"
 #include "document/unit_conversions.h"
 #include "libraries/library_folders.h"
 #include "libraries/section_generator.h"
@@ -279,41 +280,45 @@ void CSectionPropDlg::DoDataExchange(DataExchange& dx) {
 }
 
 bool CSectionPropDlg::SectionAgrees() {
-    const SectionLibRecord inches = InInches();
-    SectionProperties p;
-    p.height = inches.m_dHeight;
-    p.centroid = inches.m_dCentroid;
-    p.area = inches.m_dArea;
-    p.inertia = inches.m_dInertia;
-    p.topFlangeWidth = inches.m_dTopFlangeWidth;
-    p.topFlangeThickness = inches.m_dTopFlangeThickness;
-    p.bottomFlangeWidth = inches.m_dBottomFlangeWidth;
-    p.bottomFlangeThickness = inches.m_dBottomFlangeThickness;
-    p.outlineWidth = OutlineWidth(inches.m_adOutline,
-                                  std::clamp(inches.m_nOutlinePointCount, 0, kMaxOutlinePoints));
-    std::optional<RuleFault> fault = SectionPropertiesFault(p, Metric());
-    int control = 0;
-    if (fault) {
-        const int controls[] = {IDC_SECTION_HEIGHT,
-                                IDC_SECTION_CG,
-                                IDC_SECTION_AREA,
-                                IDC_SECTION_IXX,
-                                IDC_SECTION_TOP_FLANGE_WIDTH,
-                                IDC_SECTION_TOP_FLANGE_THICKNESS,
-                                IDC_SECTION_BOTTOM_FLANGE_WIDTH,
-                                IDC_SECTION_BOTTOM_FLANGE_THICKNESS};
-        control = controls[fault->field];
-    } else {
-        // The strand template's rows, as shown, within the height as shown: a section made
-        // lower than its template is sent back.
-        const char* unit = Metric() ? "m" : "in";
-        const int rows = std::clamp(m_nTemplateRowCount, 0, kMaxPatternRows);
-        for (int r = 0; r < rows && !fault; ++r)
-            fault =
-                TemplateRowFault(r + 1, m_adStrandTemplate[r][kTemplateElevation], m_dHeight, unit);
-        control = IDC_SECTION_HEIGHT;
-    }
+    // The rules the design file reader holds the section to, on the section in inches as a
+    // design would take it, worded in the units shown.
+    SectionModel section;
+    CopySectionToDesign(InInches(), section);
+    const std::optional<RuleFault> fault = SectionFault(section, Metric());
     if (!fault) return true;
+    int control = IDC_SECTION_HEIGHT;
+    switch (fault->field) {
+        case kSectionRuleCentroid:
+            control = IDC_SECTION_CG;
+            break;
+        case kSectionRuleArea:
+            control = IDC_SECTION_AREA;
+            break;
+        case kSectionRuleInertia:
+            control = IDC_SECTION_IXX;
+            break;
+        case kSectionRuleTopFlangeWidth:
+            control = IDC_SECTION_TOP_FLANGE_WIDTH;
+            break;
+        case kSectionRuleTopFlangeThickness:
+            control = IDC_SECTION_TOP_FLANGE_THICKNESS;
+            break;
+        case kSectionRuleBottomFlangeWidth:
+            control = IDC_SECTION_BOTTOM_FLANGE_WIDTH;
+            break;
+        case kSectionRuleBottomFlangeThickness:
+            control = IDC_SECTION_BOTTOM_FLANGE_THICKNESS;
+            break;
+        case kSectionRuleCoordinates:
+            control = IDC_SECTION_COORDINATES;
+            break;
+        case kSectionRuleTemplate:
+            control = IDC_SECTION_TEMPLATE;
+            break;
+        default:  // the height, and a template row above it: a section made lower than its
+                  // template is sent back to its height
+            break;
+    }
     MessageBox(fault->reason, MsgButtons::Ok, MsgIcon::Warning);
     GotoDlgCtrl(control);
     return false;

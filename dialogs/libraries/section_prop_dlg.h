@@ -6,11 +6,12 @@
 // The caller sets m_nMode, m_nUnits and the record members in inches (CopySectionFromDesign
 // fills them from a design), runs the dialog and, after OK, takes the record members back in
 // inches (CopySectionToDesign) and reads m_bSectionReplaced. OK refuses a field outside its range
-// and properties that contradict one another (agreement_rules.h: the centroid and the flanges
-// within the height, an inertia the area can have over it). While the dialog runs, the summary
-// values, Iyy, the web location, the decking thickness and the template rows are in the
-// design's units; the outline, voids and generator tables stay in inches. A value the user left
-// alone comes back to its last bit.
+// and a section a design could not take (SectionFault of agreement_rules.h: coordinates and
+// template values within their ranges, the centroid and the flanges within the height, an
+// inertia the area can have over it, the template rows within the height). While the dialog
+// runs, the summary values, Iyy, the web location, the decking thickness and the template rows
+// are in the design's units; the outline, voids and generator tables stay in inches. A value the
+// user left alone comes back to its last bit.
 #pragma once
 
 #include <functional>
@@ -128,8 +129,8 @@ class CSectionPropDlg : public platform::ui::Dialog, public SectionLibRecord {
     bool Metric() const { return m_nUnits != kUnitsUS; }
 
   private:
-    /// Refuses (with its message, the focus on the field to mend) a section whose properties
-    /// no shape can have, or whose strand template rows lie outside its height.
+    /// Refuses (with its message, the focus on the field, or the button of the sub-dialog, to
+    /// mend) a section that breaks a rule of SectionFault.
     bool SectionAgrees();
     /// The members as a record in inches.
     SectionLibRecord InInches() const;

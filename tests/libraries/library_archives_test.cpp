@@ -67,10 +67,7 @@ TEST(LegacySectionArchive, EarlierRecordsAreConvertedToFormat3) {
         // Record 2 a box beam: "Exterior" layout.
         const std::size_t record2 = 4 + 1 + 14 + 1 + std::string(version).size() + 4825 + 2;
         const std::size_t typeOffset = record2 + 3 + 48 + 4 + 48 + 4 + 1200;
-        ByteWriter box;
-        box.I32(kSectionBoxBeam);
-        std::copy(box.Data().begin(), box.Data().end(),
-                  bytes.begin() + static_cast<long>(typeOffset));
+        PokeI32(bytes, typeOffset, kSectionBoxBeam);
 
         const SectionsRead r = ReadSections(bytes);
         EXPECT_TRUE(r.result.Complete()) << r.result.fault;
@@ -106,17 +103,18 @@ TEST(LegacySectionArchive, AnUnsoundArchiveStopsWithTheCountRead) {
     // Record 2's outline count (101 points at most): the head is 4 + 15 + 5 bytes, a record
     // named S1 15899, and the count lies where the .ksl record has it, less the version's 8.
     const std::size_t record2 = 4 + 15 + 5 + 15897 + 2;
-    ByteWriter count;
-    count.I32(102);
-    std::copy(count.Data().begin(), count.Data().end(),
-              badRecord.begin() + static_cast<long>(record2 + 12125 + 2 - 8));
+    PokeI32(badRecord, record2 + 12125 + 2 - 8, 102);
     Bytes truncated = SectionArchive(2, "3.00", 2, true);
     truncated.resize(truncated.size() - 1);
+    // Record 2's centroid (right after its area) above its top: a section no design could take.
+    Bytes contradicting = SectionArchive(3, "3.00", 3, true);
+    PokeF64(contradicting, record2 + 3 + 8, 108);
     const Case cases[] = {
         {"a negative count", SectionArchive(-1, "3.00", 0, true), 0},
         {"more records announced than held", SectionArchive(5, "3.00", 2, true), 2},
         {"the last record cut short", truncated, 1},
         {"a record with 102 outline points", badRecord, 1},
+        {"a record that contradicts itself", contradicting, 1},
         {"a head cut short", Bytes{2, 0, 0}, 0},
     };
     for (const Case& c : cases) {
@@ -126,6 +124,9 @@ TEST(LegacySectionArchive, AnUnsoundArchiveStopsWithTheCountRead) {
         EXPECT_EQ(r.result.recordsRead, c.read);
         EXPECT_EQ(r.records.size(), static_cast<std::size_t>(c.read));
     }
+    EXPECT_EQ(ReadSections(contradicting).result.fault,
+              "Record 2 of 3: Section S2: The centroid (cg) lies 108 in above the bottom, outside "
+              "the section height of 72 in: it lies above 0 and below 72 in.");
     // An archive of no records holds its head alone.
     const SectionsRead none = ReadSections(SectionArchive(0, "3.00", 0, true));
     EXPECT_TRUE(none.result.Complete());

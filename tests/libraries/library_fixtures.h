@@ -4,6 +4,7 @@
 // from the wrong place shows.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -55,6 +56,17 @@ class ByteWriter {
     Bytes m_bytes;
 };
 
+/// Writes `v` over the bytes of `bytes` from `offset`.
+inline void Poke(Bytes& bytes, std::size_t offset, const ByteWriter& v) {
+    std::copy(v.Data().begin(), v.Data().end(), bytes.begin() + static_cast<long>(offset));
+}
+inline void PokeF64(Bytes& bytes, std::size_t offset, double v) {
+    Poke(bytes, offset, ByteWriter().F64(v));
+}
+inline void PokeI32(Bytes& bytes, std::size_t offset, std::int32_t v) {
+    Poke(bytes, offset, ByteWriter().I32(v));
+}
+
 /// Reads the double at `offset` of `bytes` (little-endian).
 inline double F64At(const Bytes& bytes, std::size_t offset) {
     std::uint64_t bits = 0;
@@ -70,13 +82,25 @@ inline std::int32_t I32At(const Bytes& bytes, std::size_t offset) {
 }
 
 // ---- The section record ------------------------------------------------------------------------
-// Values of the fixture section, each its own number.
+// Values of the fixture section, each its own number, and together a section a design can take
+// (the rules of SectionFault): its 35 template rows within its height of 72 in, whole position
+// counts within the 54 a row holds, locations of 0 or more; an outline 45.5 in wide, enough for
+// its flanges (42 and 26 in), its area and its inertia.
 
-inline double TemplateValue(int row, int column) {  // elevation, counts, locations
-    return row * 100.0 + column;
+inline double TemplateValue(int row, int column) {
+    switch (column) {
+        case 0:  // elevation, in: 0.0625 to 68.0625 in the rows used
+            return row * 2.0 + 0.0625;
+        case 1:  // strand positions
+            return row;
+        case 2:  // draped positions, never the same as the positions
+            return 53.0 - row;
+        default:  // locations, in
+            return row + column / 64.0;
+    }
 }
-inline double OutlineValue(int point, int c) {
-    return c == 0 ? point + 0.25 : point + 0.5;
+inline double OutlineValue(int point, int c) {  // x from -22.5 to 23 in the points used
+    return c == 0 ? (point - 7) * 3.25 + 0.25 : point + 0.5;
 }
 inline double VoidValue(int point, int c) {
     return c == 0 ? -point - 0.75 : point + 0.125;
@@ -132,6 +156,16 @@ inline Bytes KslFixture(double version, const std::string& name, double items) {
     if (items > 1.02) w.F64(4.0);            // decking
     return w.Data();
 }
+
+/// The 1.03 fixture with its top flange 60 in wide on its outline of 45.5 in: a section that
+/// contradicts itself, which the reader refuses with this reason.
+inline Bytes ContradictingKslFixture(const std::string& name) {
+    Bytes bytes = KslFixture(1.03, name, 1.03);
+    PokeF64(bytes, 8 + 1 + name.size() + 4 * 8, 60);  // after the version, name, A, yb, I, tf
+    return bytes;
+}
+inline const char* const kContradictingKslReason =
+    "The top flange width of 60 in is more than the width of the section outline, 45.5 in.";
 
 /// An older section archive: count, identity text, version text, then `records` records named
 /// S1, S2, ... of format 3 (a .ksl record without its version and its tail, 15897 + n bytes) or

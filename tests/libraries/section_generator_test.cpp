@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "document/agreement_rules.h"
+#include "document/model_section.h"
+
 namespace kordel::test {
 namespace {
 
@@ -432,6 +435,132 @@ TEST(SectionGenerator, DefaultStrandTemplates) {
     // Too low for a second row, or of no height: row 0 alone.
     EXPECT_EQ(BuildDefaultStrandTemplate(kGenIGirder, 26, 3, 0, kUnitsUS).rowCount, 1);
     EXPECT_EQ(BuildDefaultStrandTemplate(kGenIGirder, 26, 0, 0, kUnitsUS).rowCount, 1);
+}
+
+/// A generated section as a design takes it, in inches and their powers (the section
+/// properties dialog converts a metric one so).
+SectionModel InDesign(const GeneratedSection& g, int units) {
+    const double in = units == kUnitsUS ? 1.0 : 1.0 / kInToM;
+    const SectionShape& shape = g.shape;
+    SectionModel s;
+    s.m_nSectionType = shape.sectionType;
+    s.m_dSectionHeight = shape.height * in;
+    s.m_dTopFlangeThickness = shape.topFlangeThickness * in;
+    s.m_dTopFlangeWidth = shape.topFlangeWidth * in;
+    s.m_dBottomFlangeWidth = shape.bottomFlangeWidth * in;
+    s.m_dBottomFlangeThickness = shape.bottomFlangeThickness * in;
+    s.m_dWebWidth = shape.webWidth * in;
+    s.m_nWebCount = shape.webCount;
+    s.m_dWebLocation = shape.webLocation * in;
+    s.m_dSectionArea = g.properties.area * in * in;
+    s.m_dSectionYb = g.properties.centroid * in;
+    s.m_dSectionIxx = g.properties.inertia * in * in * in * in;
+    s.m_nOutlinePointCount = shape.outlineCount;
+    s.m_nVoidPointCount = shape.voidCount;
+    s.m_nCircularVoidCount = shape.circleCount;
+    for (int i = 0; i < kMaxOutlinePoints; ++i) {
+        for (int c = 0; c < kPointValueCount; ++c) {
+            s.m_adOutline[i][c] = shape.outline[i][c] * in;
+            s.m_adVoidOutline[i][c] = shape.voidOutline[i][c] * in;
+        }
+    }
+    for (int i = 0; i < kMaxCircularVoids; ++i)
+        for (int c = 0; c < kCircularVoidValueCount; ++c)
+            s.m_adCircularVoid[i][c] = shape.circles[i][c] * in;
+    const StrandTemplate& t = g.strandTemplate;
+    s.m_nTemplateRowCount = t.rowCount;
+    s.m_nTemplateColumnCount = t.columnCount;
+    s.m_nTemplateLayout = t.layout;
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        for (int c = 0; c < kMaxPatternColumns; ++c) {
+            const bool count = c == kTemplatePositions || c == kTemplateDrapedPositions;
+            s.m_adStrandTemplate[r][c] = t.values[r][c] * (count ? 1.0 : in);
+        }
+    }
+    return s;
+}
+
+/// Whether (x, y) lies inside the closed polygon of `count` points (even-odd rule).
+bool Inside(double x, double y, int count, const double (*p)[kPointValueCount]) {
+    bool inside = false;
+    for (int i = 0, j = count - 1; i < count; j = i++) {
+        const double xi = p[i][kPointX], yi = p[i][kPointY];
+        const double xj = p[j][kPointX], yj = p[j][kPointY];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}
+
+/// Whether the strand place (x, y) lies in the concrete of `s`: in the outline, in no void.
+bool InConcrete(const SectionModel& s, double x, double y) {
+    if (!Inside(x, y, s.m_nOutlinePointCount, s.m_adOutline)) return false;
+    if (s.m_nVoidPointCount > 0 && Inside(x, y, s.m_nVoidPointCount, s.m_adVoidOutline))
+        return false;
+    for (int i = 0; i < s.m_nCircularVoidCount; ++i) {
+        const double* c = s.m_adCircularVoid[i];
+        if (std::hypot(x - c[kVoidCentreX], y - c[kVoidCentreY]) < c[kVoidRadius]) return false;
+    }
+    return true;
+}
+
+// Every section the generator offers, each type with each of its fillet options in either
+// units, is one a design takes (the rules of SectionFault, as the design file reader holds a
+// design's section to them), with each strand place of its template in the concrete. The
+// U-beam of type A laid 14 locations inward from its web location and put the last at
+// -0.526 in, which no design could save.
+TEST(SectionGenerator, EveryDefaultIsASectionADesignTakesWithItsStrandsInTheConcrete) {
+    struct Preset {
+        int type;
+        int webFillets, flangeFillets;
+    };
+    std::vector<Preset> presets;
+    for (int type = 0; type < kGeneratorTypeCount; ++type) {
+        const bool fillets = type == kGenIGirder || type == kGenDeckedBulbTee;
+        for (int option = 0; option < (fillets ? 4 : 1); ++option)
+            presets.push_back({type, option & 1, option >> 1});
+    }
+    for (const Preset& p : presets) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE("type " + std::to_string(p.type) + ", fillets " +
+                         std::to_string(p.webFillets) + std::to_string(p.flangeFillets) +
+                         (units == kUnitsUS ? ", US" : ", metric"));
+            GeneratorInput in = DefaultGeneratorInput(p.type, units);
+            in.curvedWebFillets = p.webFillets;
+            in.curvedFlangeFillets = p.flangeFillets;
+            const Generation g = GenerateSection(in);
+            ASSERT_TRUE(g.Ok()) << g.error;
+            const SectionModel s = InDesign(g.section, units);
+            const std::optional<RuleFault> fault = SectionFault(s, units != kUnitsUS);
+            EXPECT_FALSE(fault) << fault->reason;
+            // The double tee's template is laid out from the centreline ("Interior"), between
+            // its legs, which stand half the leg spacing either side of it: its strand places
+            // are in no concrete.
+            if (p.type == kGenDoubleTee) continue;
+            for (int r = 0; r < s.m_nTemplateRowCount; ++r) {
+                const double* row = s.m_adStrandTemplate[r];
+                const int locations = static_cast<int>(row[kTemplatePositions] / 2);
+                for (int k = 0; k < locations; ++k) {
+                    const double x = row[kTemplateFirstLocation + k];
+                    EXPECT_TRUE(InConcrete(s, x, row[kTemplateElevation]) &&
+                                InConcrete(s, -x, row[kTemplateElevation]))
+                        << "row " << r + 1 << ", location " << k + 1 << ": +-" << x << " at "
+                        << row[kTemplateElevation] << " in";
+                }
+            }
+        }
+    }
+
+    // The U-beam of type A: its web location is 29.53 - 8.1122 / 2 = 25.4739 in; 13 locations
+    // inward in steps of 2 in end at 1.4739, the innermost pair 2.95 in apart across the
+    // centreline, where the bottom width alone would give 14 and a 14th at -0.526.
+    const Generation a = GenerateSection(DefaultGeneratorInput(kGenUBeamA, kUnitsUS));
+    ASSERT_TRUE(a.Ok());
+    const StrandTemplate& t = a.section.strandTemplate;
+    EXPECT_EQ(t.columnCount, 13);
+    EXPECT_EQ(t.values[0][kTemplatePositions], 26);
+    EXPECT_NEAR(t.values[0][kTemplateFirstLocation], 25.4739, 5e-5);
+    EXPECT_NEAR(t.values[0][kTemplateFirstLocation + 12], 1.4739, 5e-5);
+    EXPECT_EQ(t.values[0][kTemplateFirstLocation + 13], 0);
 }
 
 TEST(SectionGenerator, ArcPointsTurnFromTheStartTowardsTheEnd) {

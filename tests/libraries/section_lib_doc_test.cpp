@@ -1,6 +1,7 @@
 // The .ksl file against records written byte by byte from the layout table: every format version
-// with the defaults of what it lacks, the size and bytes of a saved record, files refused whole,
-// and the mirror of the design's girder-section block.
+// with the defaults of what it lacks, the size and bytes of a saved record, files refused whole
+// (damaged, or holding a section that contradicts itself), and the mirror of the design's
+// girder-section block.
 #include "libraries/section_lib_doc.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,18 @@ class SectionLibDocTest : public EngineTest {
     void Prime(CSectionLibDoc& doc) {
         ASSERT_TRUE(doc.OnOpenDocument(Write("primed.ksl", KslFixture(1.03, "Primed", 1.03))));
         doc.m_dDeckingThickness = 9.0;
+    }
+    /// The one message of opening `bytes` into a record object that held another section,
+    /// which the refusal leaves as it was.
+    std::string Refusal(const Bytes& bytes) {
+        CSectionLibDoc doc;
+        Prime(doc);
+        const SectionLibRecord before = doc;
+        host.ClearMessages();
+        EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ksl", bytes)));
+        EXPECT_TRUE(static_cast<const SectionLibRecord&>(doc) == before) << "record untouched";
+        EXPECT_EQ(host.Messages().size(), 1u);
+        return host.Messages().empty() ? std::string() : host.Messages()[0].text;
     }
     TempFolder folder;
 };
@@ -215,32 +228,64 @@ TEST_F(SectionLibDocTest, AFileRefusedLeavesTheRecordAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Bytes bytes = KslFixture(1.03, name, 1.03);
-        if (c.offset != keep) {
-            ByteWriter v;
-            c.isInt ? v.I32(static_cast<int>(c.value)) : v.F64(c.value);
-            std::copy(v.Data().begin(), v.Data().end(),
-                      bytes.begin() + static_cast<long>(c.offset));
-        } else {
+        if (c.offset == keep) {
             bytes.resize(c.cut);
+        } else if (c.isInt) {
+            PokeI32(bytes, c.offset, static_cast<int>(c.value));
+        } else {
+            PokeF64(bytes, c.offset, c.value);
         }
-        CSectionLibDoc doc;
-        Prime(doc);
-        const SectionLibRecord before = doc;
-        host.ClearMessages();
-        EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ksl", bytes)));
-        ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_TRUE(host.Messages()[0].text.starts_with("Unexpected file format.\n"))
-            << host.Messages()[0].text;
-        EXPECT_TRUE(static_cast<const SectionLibRecord&>(doc) == before) << "record untouched";
+        const std::string message = Refusal(bytes);
+        EXPECT_TRUE(message.starts_with("Unexpected file format.\n")) << message;
+    }
+}
+
+// A section that contradicts itself is one no design could take (SectionFault): the reader
+// refuses it, naming the section, the field and the value, and the record keeps what it held.
+TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
+    const std::string name = "Bad";  // n = 3
+    constexpr std::size_t n = 3;
+    constexpr std::size_t row0 = 113 + n;  // the template, 30 values a row
+    struct Case {
+        const char* what;
+        std::size_t offset;  // of the double replaced
+        double value;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the centroid above the top", 9 + n + 8, 108,
+         "The centroid (cg) lies 108 in above the bottom, outside the section height of 72 in: it "
+         "lies above 0 and below 72 in."},
+        {"an area more than the height times the width", 9 + n, 4000,
+         "The area of 4000 in2 does not fit the section's height of 72 in and width of 45.5 in "
+         "(at most 3276 in2)."},
+        {"a top flange wider than the outline", 9 + n + 32, 60, kContradictingKslReason},
+        {"an inertia the area cannot have", 9 + n + 16, 2e6,
+         "Ixx of 2e+06 in4 is more than an area of 767 in2 with its cg 36.6 in above the bottom "
+         "of a section 72 in high can have: at most 993756 in4."},
+        {"a template row above the top", row0 + 3 * 30 * 8, 80,
+         "Template row 4 lies at 80 in, outside the section height of 72 in: a row lies between 0 "
+         "and 72 in."},
+        {"a template location below 0", row0 + (kTemplateFirstLocation + 5) * 8, -0.526,
+         "Strand template row 1, location 6 (in) is -0.526; it must be between 0 and 1000."},
+        {"strand positions not whole", row0 + (30 + kTemplatePositions) * 8, 2.5,
+         "Strand template row 2, strand positions is 2.5; it must be a whole number between 0 "
+         "and 54."},
+        {"an outline point out of reach", 12137 + n + 3 * 32, -1500,
+         "Outline point 4, x (in) is -1500; it must be between -1000 and 1000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = KslFixture(1.03, name, 1.03);
+        PokeF64(bytes, c.offset, c.value);
+        EXPECT_EQ(Refusal(bytes), std::string("Unexpected file format.\nSection Bad: ") + c.reason);
     }
 }
 
 TEST_F(SectionLibDocTest, TheFurtherValuesAreCarriedBitForBit) {
     // Read by nothing: a not-a-number there is carried, not refused.
     Bytes bytes = KslFixture(1.03, "Aux", 1.03);
-    ByteWriter nan;
-    nan.F64(std::numeric_limits<double>::quiet_NaN());
-    std::copy(nan.Data().begin(), nan.Data().end(), bytes.begin() + 15905 + 3);
+    PokeF64(bytes, 15905 + 3, std::numeric_limits<double>::quiet_NaN());
     bytes[15929 + 3 + 1] = 1;  // flags as a save writes them
     bytes[15931 + 3 + 1] = 1;
     CSectionLibDoc doc;
@@ -260,6 +305,13 @@ TEST_F(SectionLibDocTest, ASaveRefusesWhatALoadWouldRefuse) {
         {"template locations 28", [](SectionLibRecord& r) { r.m_nTemplateColumnCount = 28; }},
         {"area not a number",
          [](SectionLibRecord& r) { r.m_dArea = std::numeric_limits<double>::quiet_NaN(); }},
+        {"a centroid above the top",
+         [](SectionLibRecord& r) {
+             r.m_dHeight = 72;
+             r.m_dArea = 767;
+             r.m_dInertia = 545894;
+             r.m_dCentroid = 108;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

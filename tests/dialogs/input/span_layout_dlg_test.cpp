@@ -1,6 +1,7 @@
 // "Span Layout", opened from the Input menu on the continuous example: the list of spans and the
 // row of edits for one of them, the span spin copying the last span, the girder picker filled
-// from the section library folder, and what comes back to the design.
+// from the section library folder (with the sections a design can take), and what comes back to
+// the design.
 #include "dialogs/input/span_layout_dlg.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,10 @@
 #include "libraries/library_folders.h"
 #include "libraries/section_lib_doc.h"
 #include "platform/archive.h"
+#include "platform/file_io.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/libraries/library_fixtures.h"
 
 namespace kordel::test {
 namespace {
@@ -155,6 +158,10 @@ TEST_F(SpanLayoutDlgTest, TheGirderPickerListsTheSectionFilesAndGivesTheShownSpa
     WriteSection("c AASHTO II.ksl", "AASHTO II", 369, 50979, 15.83, 36);
     std::ofstream(LibraryFolder() / "broken.ksl") << "not a section";
     std::ofstream(LibraryFolder() / "notes.txt") << "not a section file";
+    // A section no design could take (its top flange wider than its outline) is no girder for
+    // a span either.
+    platform::WriteFileAtomically((LibraryFolder() / "d wide.ksl").string(),
+                                  ContradictingKslFixture("Wide flange"));
     SpanLayout([](DialogDriver& d) {
         EXPECT_EQ(d.Items(IDC_SPAN_GIRDER_PICKER),
                   (std::vector<std::string>{"Type III", "Type IV", "AASHTO II"}));
@@ -172,7 +179,7 @@ TEST_F(SpanLayoutDlgTest, TheGirderPickerListsTheSectionFilesAndGivesTheShownSpa
 
 TEST_F(SpanLayoutDlgTest, AFolderOfMoreThan301SectionsListsTheFirst301AndSaysSo) {
     for (int i = 0; i < 302; ++i)
-        WriteSection("S" + std::to_string(i) + ".ksl", "S" + std::to_string(i), 1, 1, 1, 1);
+        WriteSection("S" + std::to_string(i) + ".ksl", "S" + std::to_string(i), 100, 1000, 10, 20);
     SpanLayout([](DialogDriver& d) {
         // The first 301 by file name: every one but "S99", the last of "S0", "S1", "S10", ...
         const std::vector<std::string> items = d.Items(IDC_SPAN_GIRDER_PICKER);

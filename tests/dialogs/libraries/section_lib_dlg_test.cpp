@@ -73,7 +73,7 @@ class SectionLibDlgTest : public DesktopTest {
 TEST_F(SectionLibDlgTest, PickModeShowsTheCallersSectionAndReturnsTheFileClickedFreshlyLoaded) {
     SectionLibRecord other = Example1Section();
     other.m_strName = "Other";
-    other.m_dHeight = 54;
+    other.m_dHeight = 80;
     Write(other, "Other.ksl");
     CSectionLibDoc section;
     static_cast<SectionLibRecord&>(section) = Example1Section();
@@ -86,7 +86,7 @@ TEST_F(SectionLibDlgTest, PickModeShowsTheCallersSectionAndReturnsTheFileClicked
                 EXPECT_EQ(d.Items(IDC_SECLIB_FILES), (Lines{"[Up one directory]", "Other.ksl"}));
                 d.Choose(IDC_SECLIB_FILES, "Other.ksl");
                 EXPECT_EQ(d.Text(IDC_SECLIB_NAME), "Other");
-                EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  54.00");
+                EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  80.00");
                 d.Ok();
             }}),
         kIdOk);
@@ -144,6 +144,32 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
     EXPECT_EQ(written.m_nSectionType, kSectionIGirder);
     EXPECT_EQ(written.m_nWebCount, 1);
     EXPECT_EQ(Messages(), Lines{"cg: enter a number greater than 0 and less than 63 in."});
+}
+
+// A file whose section contradicts itself is refused at the click with its reason, and Edit...
+// (a double click too) says so again rather than edit the section loaded before.
+TEST_F(SectionLibDlgTest, MaintenanceEditsNoSectionInPlaceOfOneRefused) {
+    Write(Example1Section(), "Good.ksl");
+    platform::WriteFileAtomically(platform::JoinPath(library, "Wide.ksl"),
+                                  ContradictingKslFixture("Wide flange"));
+    const std::string refusal =
+        std::string("Unexpected file format.\nSection Wide flange: ") + kContradictingKslReason;
+    CSectionLibDoc section;
+    Run(section, kSectionLibMaintenance, kUnitsUS, {[&](DialogDriver& d) {
+            d.Choose(IDC_SECLIB_FILES, "Good.ksl");
+            d.Choose(IDC_SECLIB_FILES, "Wide.ksl");
+            EXPECT_EQ(Messages(), Lines{refusal});
+            d.Click(IDC_SECLIB_EDIT);
+            EXPECT_EQ(Messages(), (Lines{refusal, refusal}));
+            // The double click chooses the file (refused at the click) and edits it.
+            ASSERT_EQ(d.Items(IDC_SECLIB_FILES),
+                      (Lines{"[Up one directory]", "Good.ksl", "Wide.ksl"}));
+            d.DoubleClick(IDC_SECLIB_FILES, 2);
+            EXPECT_EQ(Messages(), (Lines{refusal, refusal, refusal, refusal}))
+                << "no Section Properties opened";
+            d.Cancel();
+        }});
+    EXPECT_EQ(replaced, 0);
 }
 
 // Edit carries every member in, the decking thickness too, and a metric design writes the
@@ -206,6 +232,50 @@ TEST_F(SectionLibDlgTest, DeckingIsCheckedAgainstTheDeckDepthOfAGeneratedDeckedB
                                                 "of the deck ( 8.00)."}
                                         : Lines{});
     }
+}
+
+// OK holds the section to the rules the design file reader holds it to: a value of the template
+// or of the outline out of its range, or a template row above the top, is named, and the focus
+// goes where it is mended.
+TEST_F(SectionLibDlgTest, OkRefusesASectionNoDesignCouldTakeWithTheFocusWhereItIsMended) {
+    const StrandTemplateEditor installed =
+        SetStrandTemplateEditor([](StrandTemplateEdit&) { return false; });
+    struct Case {
+        const char* what;
+        void (*spoil)(SectionLibRecord&);
+        const char* message;
+        int focus;
+    };
+    const Case cases[] = {
+        {"a template location below 0",
+         [](SectionLibRecord& r) { r.m_adStrandTemplate[0][kTemplateFirstLocation + 1] = -0.526; },
+         "Strand template row 1, location 2 (in) is -0.526; it must be between 0 and 1000.",
+         IDC_SECTION_TEMPLATE},
+        {"an outline point out of reach", [](SectionLibRecord& r) { r.m_adOutline[2][0] = -1500; },
+         "Outline point 3, x (in) is -1500; it must be between -1000 and 1000.",
+         IDC_SECTION_COORDINATES},
+        {"a template row above the top",
+         [](SectionLibRecord& r) { r.m_adStrandTemplate[1][kTemplateElevation] = 75; },
+         "Template row 2 lies at 75 in, outside the section height of 72 in: a row lies between 0 "
+         "and 72 in.",
+         IDC_SECTION_HEIGHT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.ClearMessages();
+        CSectionPropDlg dlg;
+        static_cast<SectionLibRecord&>(dlg) = Example1Section();
+        c.spoil(dlg);
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), c.focus);
+            d.Cancel();
+        });
+        EXPECT_EQ(dlg.DoModal(), kIdCancel);
+        EXPECT_EQ(Messages(), Lines{c.message});
+    }
+    SetStrandTemplateEditor(installed);
 }
 
 TEST_F(SectionLibDlgTest, AFailedSaveSaysWhyAndKeepsTheDialogOpenWithItsEdits) {
