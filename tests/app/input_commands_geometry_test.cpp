@@ -155,8 +155,13 @@ TEST_F(GeometryCommandTest, AMetricDesignIsShownInMetresAndMillimetresAndStoredI
     Choose(ID_FILE_SAVE);
     EXPECT_TRUE(ReadFileBytes(path) == bytes) << "confirmed as shown, the design is the same";
 
+    // Example 1 (a girder of one piece, whose stirrups follow a 100-ft girder) in metric units.
+    NewDesign();
+    Doc()->m_nUnits = kUnitsMetric;
+    Main().m_nUnits = kUnitsMetric;
     Geometry([](DialogDriver& d) {
         d.Type(IDC_GEOM_GIRDER_LENGTH, "30.48");
+        d.Type(IDC_GEOM_RELEASE_SPAN, "30.48");
         d.Type(IDC_GEOM_DESIGN_SPAN, "30.1752");
         d.Type(IDC_GEOM_DECK_THICKNESS, "190.5");
         d.Ok();
