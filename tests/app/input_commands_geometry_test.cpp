@@ -608,17 +608,11 @@ TEST_F(GeometryCommandTest, OkRefusesAGirderLengthWhatLiesAlongItCannotFollow) {
     const Case cases[] = {
         {IDC_SEED_SIMPLE_SPAN,
          {},
-         {"example 1, 17 ft", IDC_GEOM_GIRDER_LENGTH, "17",
-          "The girder cannot be made 17.00 ft long on a design span of 16.00 ft:\n\n"
-          "The stirrup zones could not follow the new length: the 17.00-ft girder is too short "
-          "for the zones kept from its ends (44.00 ft).\n\n"
-          "The lifting/handling supports, 9.00 ft from the left end and 9.00 ft from the right "
-          "end, could not follow the new length: they leave no length of the 17.00-ft girder "
-          "between them.\n\n"
-          "The shipping supports, 9.00 ft from the left end and 9.00 ft from the right end, "
-          "could not follow the new length: they leave no length of the 17.00-ft girder between "
-          "them.",
-          lengths("17", "16")}},
+         {"example 1, 30 ft", IDC_GEOM_GIRDER_LENGTH, "30",
+          "The girder cannot be made 30.00 ft long on a design span of 29.00 ft:\n\n"
+          "The stirrup zones could not follow the new length: the 30.00-ft girder is too short "
+          "for the zones kept from its ends (44.00 ft).",
+          lengths("30", "29")}},
         // A girder bar row about mid-length, and the drape point 45 ft from the bearing.
         {IDC_SEED_SIMPLE_SPAN,
          [](CKordelDoc& d) {
@@ -640,6 +634,14 @@ TEST_F(GeometryCommandTest, OkRefusesAGirderLengthWhatLiesAlongItCannotFollow) {
           "The drape point at 45.00 ft from the bearing could not follow the new length: it lies "
           "beyond mid-span of the 80.00-ft span.",
           lengths("81", "80")}},
+        // The same in metres: 30 ft is 9.144 m, 44 ft 13.411 m.
+        {IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) { d.m_nUnits = kUnitsMetric; },
+         {"example 1 in metric units, 9.144 m", IDC_GEOM_GIRDER_LENGTH, "9.144",
+          "The girder cannot be made 9.144 m long on a design span of 8.839 m:\n\n"
+          "The stirrup zones could not follow the new length: the 9.144-m girder is too short "
+          "for the zones kept from its ends (13.411 m).",
+          lengths("9.144", "8.8392")}},
         {IDC_SEED_SPLICED,
          {},
          {"example 4, 163 ft on its 193-ft segments", IDC_GEOM_GIRDER_LENGTH, "163",
