@@ -13,6 +13,7 @@
 #include "dialogs/input/design_options_dlg.h"
 #include "dialogs/input/job_dlg.h"
 #include "dialogs/input/span_layout_dlg.h"
+#include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
@@ -322,19 +323,44 @@ void CMainFrame::OnInputProjectSettings() {
         [this, &dlg](CKordelDoc& doc) { ApplyProjectSettings(doc, dlg, *this); });
 }
 
+namespace {
+
+/// The span tables of the Span Layout dialog alongside those of the design, converted for
+/// metric.
+template <class Dialog, class Project>
+auto SpanTables(Dialog& owner, Project& p) {
+    return std::array{std::pair{owner.m_adSpanLength, p.m_adSpanLength},
+                      std::pair{owner.m_adGirderLength, p.m_adSpanGirderLength},
+                      std::pair{owner.m_adGirderOffsetLeft, p.m_adGirderOffsetLeft},
+                      std::pair{owner.m_adPadOffsetLeft, p.m_adPadOffsetLeft},
+                      std::pair{owner.m_adPadOffsetRight, p.m_adPadOffsetRight}};
+}
+
+/// The span layout the dialog hands back, into `p`.
+void SpanLayoutBack(const CSpanLayoutDlg& dlg, ProjectModel& p, const UnitExchange& units) {
+    p.m_bContinuous = dlg.m_bContinuous;
+    p.m_nSpans = dlg.m_nSpans;
+    p.m_nCurrentSpan = dlg.m_nCurrentSpan;
+    for (auto [shown, stored] : SpanTables(dlg, p)) {
+        for (int s = 1; s <= dlg.m_nSpans; ++s) units.Back(stored[s], shown[s], ConvertFeetMeters);
+    }
+    p.m_saSpanSectionNames.clear();
+    for (int s = 1; s <= dlg.m_nSpans; ++s) {
+        for (int c = 0; c < kSpanSectionPropCount; ++c)
+            p.m_adSpanSectionProps[s][c] = dlg.m_adSpanSectionProps[s][c];
+        const std::size_t i = static_cast<std::size_t>(s - 1);
+        p.m_saSpanSectionNames.push_back(i < dlg.m_saGirderIds.size() ? dlg.m_saGirderIds[i]
+                                                                      : std::string());
+    }
+}
+
+}  // namespace
+
 void CMainFrame::OnInputSpanLayout() {
     CSpanLayoutDlg dlg;
     CKordelDoc* design = ActiveDesign();
     if (!design) return;
     const UnitExchange units(design->m_nUnits);
-    // The span tables of the dialog alongside those of the design, converted for metric.
-    const auto tables = [](auto& owner, auto& doc) {
-        return std::array{std::pair{owner.m_adSpanLength, doc.m_adSpanLength},
-                          std::pair{owner.m_adGirderLength, doc.m_adSpanGirderLength},
-                          std::pair{owner.m_adGirderOffsetLeft, doc.m_adGirderOffsetLeft},
-                          std::pair{owner.m_adPadOffsetLeft, doc.m_adPadOffsetLeft},
-                          std::pair{owner.m_adPadOffsetRight, doc.m_adPadOffsetRight}};
-    };
     RunInputDialog(
         dlg,
         [&](CKordelDoc& doc) {
@@ -343,7 +369,7 @@ void CMainFrame::OnInputSpanLayout() {
             dlg.m_nSpans = std::clamp(doc.m_nSpans, 1, kSpanLayoutSlots - 1);
             dlg.m_nCurrentSpan = doc.m_nCurrentSpan;
             dlg.m_dDrawHeight = doc.m_dSectionHeight;
-            for (auto [shown, stored] : tables(dlg, doc)) {
+            for (auto [shown, stored] : SpanTables(dlg, doc)) {
                 for (int s = 1; s < kSpanLayoutSlots; ++s)
                     shown[s] = units.In(stored[s], ConvertFeetMeters);
             }
@@ -356,23 +382,20 @@ void CMainFrame::OnInputSpanLayout() {
             dlg.m_saGirderIds.assign(
                 doc.m_saSpanSectionNames.begin(),
                 doc.m_saSpanSectionNames.begin() + static_cast<std::ptrdiff_t>(names));
+            // OK refuses a girder of the current span that what lies along the designed girder
+            // cannot follow.
+            dlg.m_checkLengths = [&dlg, &doc, &units] {
+                ProjectModel proposed = doc;
+                SpanLayoutBack(dlg, proposed, units);
+                return GirderLengthChangeFault(doc, proposed);
+            };
         },
         [&](CKordelDoc& doc) {
-            doc.m_bContinuous = dlg.m_bContinuous;
-            doc.m_nSpans = dlg.m_nSpans;
-            doc.m_nCurrentSpan = dlg.m_nCurrentSpan;
-            for (auto [shown, stored] : tables(dlg, doc)) {
-                for (int s = 1; s <= dlg.m_nSpans; ++s)
-                    units.Back(stored[s], shown[s], ConvertFeetMeters);
-            }
-            doc.m_saSpanSectionNames.clear();
-            for (int s = 1; s <= dlg.m_nSpans; ++s) {
-                for (int c = 0; c < kSpanSectionPropCount; ++c)
-                    doc.m_adSpanSectionProps[s][c] = dlg.m_adSpanSectionProps[s][c];
-                const std::size_t i = static_cast<std::size_t>(s - 1);
-                doc.m_saSpanSectionNames.push_back(
-                    i < dlg.m_saGirderIds.size() ? dlg.m_saGirderIds[i] : std::string());
-            }
+            const ProjectModel before = doc;
+            SpanLayoutBack(dlg, doc, units);
+            // The designed girder takes the length of its span's girder, and what lies along it
+            // follows.
+            FollowGirderLength(before, LengthDependents(doc));
         });
 }
 

@@ -1,8 +1,9 @@
 // Input/Bridge Section Geometry: the "Geometry" dialog on the active design. Lengths (the
 // segments of a spliced girder too) go in as metres and millimetres for a metric design and
 // come back in feet and inches; the section record goes both ways in inches. After OK a new
-// strand template resets the strand pattern to one strand, and a simple span's bearing pads
-// follow the girder and design span.
+// strand template resets the strand pattern to one strand, a simple span's bearing pads follow
+// the girder and design span, and what lies along the girder follows a new girder length (OK
+// refuses a length it cannot follow).
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "app/input_commands.h"
 #include "app/main_frame.h"
 #include "dialogs/input/geometry_dlg.h"
+#include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 
@@ -79,6 +81,21 @@ struct Length {
     UnitConversion convert;
 };
 
+/// What the dialog hands back that places the designed girder, into `p`: its lengths, the span
+/// it stands in and the segments of a spliced girder.
+void GirderLengthsBack(const CGeometryDlg& dlg, ProjectModel& p, const UnitExchange& units) {
+    units.Back(p.m_dGirderLength, dlg.m_dGirderLength, ConvertFeetMeters);
+    units.Back(p.m_dDesignSpan, dlg.m_dDesignSpan, ConvertFeetMeters);
+    units.Back(p.m_dReleaseSpan, dlg.m_dReleaseSpan, ConvertFeetMeters);
+    p.m_nCurrentSpan = dlg.m_nCurrentSpan;
+    p.m_nSegments = dlg.m_nSegments;
+    const int segments = std::clamp(dlg.m_nSegments, 0, kMaxSegmentSlots);
+    for (int i = 0; i < segments; ++i) {
+        for (int c : {kSegmentLength, kSegmentClosure})
+            units.Back(p.m_adSegments[i][c], dlg.m_adSegments[i][c], ConvertFeetMeters);
+    }
+}
+
 }  // namespace
 
 void CMainFrame::OnInputGeometry() {
@@ -128,8 +145,15 @@ void CMainFrame::OnInputGeometry() {
                 for (int c : {kSegmentLength, kSegmentClosure})
                     dlg.m_adSegments[i][c] = units.In(doc.m_adSegments[i][c], ConvertFeetMeters);
             }
+            // OK refuses a girder length that what lies along the girder cannot follow.
+            dlg.m_checkLengths = [&dlg, &doc, &units] {
+                ProjectModel proposed = doc;
+                GirderLengthsBack(dlg, proposed, units);
+                return GirderLengthChangeFault(doc, proposed);
+            };
         },
         [&](CKordelDoc& doc) {
+            const ProjectModel before = doc;
             platform::ui::CopyFieldsBack(dlg, doc, CGeometryDlg::Fields(), units.Metric());
             for (auto [shown, stored, convert] : lengths(dlg, doc))
                 units.Back(*stored, *shown, convert);
@@ -137,19 +161,13 @@ void CMainFrame::OnInputGeometry() {
             doc.m_nLanes = dlg.m_nLanes;
             doc.m_nGirderLocation = dlg.m_nGirderLocation;
             doc.m_strGirderLocation = dlg.m_strGirderLocation;
-            doc.m_nCurrentSpan = dlg.m_nCurrentSpan;
             doc.m_nCurrentGirder = dlg.m_nCurrentGirder;
             doc.m_nSuperstructureType = dlg.m_nSuperstructureType;
             doc.m_bSufficientlyConnected = dlg.m_bSufficientlyConnected;
             doc.m_bCompositeDeck = dlg.m_bCompositeDeck;
             doc.m_bIncludeEndBlocks = dlg.m_bIncludeEndBlocks;
             TakeSectionBack(dlg.m_section, doc);
-            doc.m_nSegments = dlg.m_nSegments;
-            const int segments = std::clamp(dlg.m_nSegments, 0, kMaxSegmentSlots);
-            for (int i = 0; i < segments; ++i) {
-                for (int c : {kSegmentLength, kSegmentClosure})
-                    units.Back(doc.m_adSegments[i][c], dlg.m_adSegments[i][c], ConvertFeetMeters);
-            }
+            GirderLengthsBack(dlg, doc, units);
 
             if (dlg.m_bTemplateChanged) ResetStrandPatternToOneStrand(doc);
             if (!doc.m_bContinuous) {
@@ -158,6 +176,8 @@ void CMainFrame::OnInputGeometry() {
                 doc.m_adPadOffsetLeft[last] = pads;
                 doc.m_adPadOffsetRight[last] = pads;
             }
+            // What lies along the girder follows a new length (OK refused what cannot).
+            FollowGirderLength(before, LengthDependents(doc));
             doc.m_bLoadEffectsDirty = 1;
         });
 }

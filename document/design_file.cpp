@@ -14,6 +14,7 @@
 
 #include "document/agreement_rules.h"
 #include "document/default_factors.h"
+#include "document/girder_length_fit.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
@@ -1004,6 +1005,11 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     }
 
     RequireGroupsMatchPattern(*design, older);
+    // The right half of a symmetric stirrup pattern is the mirror of its left half on the
+    // girder's length. A file saved after the girder length changed by a program that did not
+    // lay it out again holds the old girder's right half, short of (or beyond) the right end:
+    // it is laid out again from the left half, as the transverse-reinforcement dialog does.
+    RebuildMirroredStirrups(*design, design->m_dGirderLength);
     // The values agree with one another as the dialogs' OK has them agree (agreement_rules.h):
     // a file whose section contradicts itself, or whose segments do not make its girder, is
     // refused with the rule's reason.

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <span>
 
+#include "document/agreement_rules.h"
+#include "document/design_inputs.h"
 #include "document/rebar_layout.h"
+#include "document/unit_conversions.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -11,6 +16,21 @@ namespace {
 
 /// Lengths closer than this are the same, ft.
 constexpr double kLengthTol = 1e-9;
+
+/// A length as a note words it: "40.00 ft", or "12.192 m" for a metric design.
+std::string Len(double ft, const GirderLengthChange& c) {
+    return c.metric ? Format("%.3f m", ft * kFtToM) : Format("%.2f ft", ft);
+}
+/// The same length before a noun: "40.00-ft", "12.192-m".
+std::string LenOf(double ft, const GirderLengthChange& c) {
+    return c.metric ? Format("%.3f-m", ft * kFtToM) : Format("%.2f-ft", ft);
+}
+
+/// A note whose reason is followed, in its text, by what became of the input.
+LayoutFitNote Note(LayoutInput input, std::string reason, const char* outcome) {
+    std::string text = reason + " " + outcome;
+    return {input, std::move(text), std::move(reason)};
+}
 
 /// Stirrup-mode zone: the length its stirrups cover, from the first to the last, ft.
 double StirrupRun(const double* zone) {
@@ -122,12 +142,11 @@ void FitStirrupZones(PrestressModel& m, const GirderLengthChange& c,
         if (z.slack == Slack::Gap) work[z.gap][kZoneGap] = std::max(u - spaces * s, 0.0);
     }
     if (!fits) {
-        notes.push_back(
-            {LayoutInput::StirrupZones,
-             Format("The stirrup zones could not follow the new length: the %.2f-ft girder is "
-                    "too short for the zones kept from its ends (%.2f ft). They are left as they "
-                    "were.",
-                    c.toLength, kept)});
+        notes.push_back(Note(
+            LayoutInput::StirrupZones,
+            "The stirrup zones could not follow the new length: the " + LenOf(c.toLength, c) +
+                " girder is too short for the zones kept from its ends (" + Len(kept, c) + ").",
+            "They are left as they were."));
         return;
     }
     // The zones up to the last one changed end where their gaps and stirrups now take them; the
@@ -162,57 +181,106 @@ bool BarFollows(double start, double end, const GirderLengthChange& c) {
     return true;
 }
 
+/// "1", "1, 3 and 4": numbers from 1 of the entries `which` holds.
+std::string NumberList(const std::vector<int>& which) {
+    std::string list;
+    for (std::size_t i = 0; i < which.size(); ++i) {
+        const char* joint = i == 0 ? "" : i + 1 == which.size() ? " and " : ", ";
+        AppendFormat(list, "%s%d", joint, which[i] + 1);
+    }
+    return list;
+}
+
 void FitBars(double (*rows)[kRebarRowValueCount], int rowCount, RebarBar* bars, int barCount,
              LayoutInput input, const char* name, const GirderLengthChange& c,
              std::vector<LayoutFitNote>& notes) {
     for (int r = 0; r < std::clamp(rowCount, 0, kMaxLongitRebarRows); ++r) {
         double* row = rows[r];
         if (!BarFollows(row[kRebarRowStart], row[kRebarRowEnd], c)) {
-            notes.push_back(
-                {input, Format("Rebar row %d of the %s (%.2f to %.2f ft) could not follow the new "
-                               "length: its ends, each kept from the nearer girder end, would "
-                               "cross or leave the %.2f-ft girder. It is left where it was.",
-                               r + 1, name, row[kRebarRowStart], row[kRebarRowEnd], c.toLength)});
+            notes.push_back(Note(input,
+                                 Format("Rebar row %d of the %s (", r + 1, name) +
+                                     Len(row[kRebarRowStart], c) + " to " +
+                                     Len(row[kRebarRowEnd], c) +
+                                     ") could not follow the new length: its ends, each kept from "
+                                     "the nearer girder end, would cross or leave the " +
+                                     LenOf(c.toLength, c) + " girder.",
+                                 "It is left where it was."));
             continue;
         }
         row[kRebarRowStart] = FitBarPoint(row[kRebarRowStart], c);
         row[kRebarRowEnd] = FitBarPoint(row[kRebarRowEnd], c);
     }
-    int left = 0;  // bars left where they were
+    std::vector<int> left;  // bars left where they were
     for (int i = 0; i < std::clamp(barCount, 0, kMaxRebarBars); ++i) {
         RebarBar& bar = bars[i];
         if (!BarFollows(bar.m_adStart[kBarX], bar.m_adEnd[kBarX], c)) {
-            ++left;
+            left.push_back(i);
             continue;
         }
         bar.m_adStart[kBarX] = FitBarPoint(bar.m_adStart[kBarX], c);
         bar.m_adEnd[kBarX] = FitBarPoint(bar.m_adEnd[kBarX], c);
     }
-    if (left > 0)
-        notes.push_back({input, Format("%d bar%s of the %s's bar list could not follow the new "
-                                       "length and %s left where %s.",
-                                       left, left == 1 ? "" : "s", name, left == 1 ? "is" : "are",
-                                       left == 1 ? "it was" : "they were")});
+    if (!left.empty()) {
+        const bool one = left.size() == 1;
+        notes.push_back(
+            Note(input,
+                 Format("Bar%s %s of the %s's bar list could not follow the new "
+                        "length: %s ends, each kept from the nearer girder end, "
+                        "would cross or leave the ",
+                        one ? "" : "s", NumberList(left).c_str(), name, one ? "its" : "their") +
+                     LenOf(c.toLength, c) + " girder.",
+                 one ? "It is left where it was." : "They are left where they were."));
+    }
+}
+
+/// The points of each tendon's profile, kept from the nearer girder end; a vertex at mid-length
+/// stays at mid-length.
+void FitTendons(PrestressModel& m, const GirderLengthChange& c, std::vector<LayoutFitNote>& notes) {
+    std::vector<int> left;
+    for (int t = 0; t < std::clamp(m.m_nTendonCount, 0, kMaxTendons); ++t) {
+        auto& p = m.m_aTendons[t].m_adProfile;
+        double& start = p[kProfileStart][kProfileX];
+        double& vertex = p[kProfileVertex][kProfileX];
+        double& end = p[kProfileEnd][kProfileX];
+        if (!BarFollows(start, end, c)) {
+            left.push_back(t);
+            continue;
+        }
+        const bool midVertex = std::fabs(vertex - c.fromLength / 2.0) <= kLengthTol;
+        start = FitBarPoint(start, c);
+        end = FitBarPoint(end, c);
+        vertex = midVertex ? c.toLength / 2.0 : FitBarPoint(vertex, c);
+    }
+    if (!left.empty()) {
+        const bool one = left.size() == 1;
+        notes.push_back(
+            Note(LayoutInput::Tendons,
+                 Format("Tendon%s %s could not follow the new length: %s ends, each "
+                        "kept from the nearer girder end, would cross or leave the ",
+                        one ? "" : "s", NumberList(left).c_str(), one ? "its" : "their") +
+                     LenOf(c.toLength, c) + " girder.",
+                 one ? "It is left as it was." : "They are left as they were."));
+    }
 }
 
 void CheckDebonding(const PrestressModel& m, const GirderLengthChange& c,
                     std::vector<LayoutFitNote>& notes) {
     // End and mid debonding are measured from the ends and from mid-length, so they follow; a
     // strand still bonded somewhere on the old girder may be debonded all along the new one.
-    std::string groups;
-    int count = 0;
+    std::vector<int> groups;
     for (int g = 0; g < std::clamp(m.m_nStrandGroupCount, 0, kMaxStrandGroups); ++g) {
         const double reach =
             m.m_aStrandGroup[g][kGroupDebondEnd] + m.m_aStrandGroup[g][kGroupDebondMid];  // ft
         if (reach > 0.0 && reach < c.fromLength / 2.0 && reach >= c.toLength / 2.0)
-            AppendFormat(groups, "%s%d", count++ == 0 ? "" : ", ", g + 1);
+            groups.push_back(g);
     }
     if (!groups.empty())
-        notes.push_back(
-            {LayoutInput::Debonding,
-             Format("The debonding of strand group%s %s could not follow the new length: it "
-                    "would cover the whole %.2f-ft girder. It is left as it was.",
-                    count == 1 ? "" : "s", groups.c_str(), c.toLength)});
+        notes.push_back(Note(LayoutInput::Debonding,
+                             Format("The debonding of strand group%s %s could not follow the new "
+                                    "length: it would cover the whole ",
+                                    groups.size() == 1 ? "" : "s", NumberList(groups).c_str()) +
+                                 LenOf(c.toLength, c) + " girder.",
+                             "It is left as it was."));
 }
 
 void FitDrapePoint(PrestressModel& m, const GirderLengthChange& c,
@@ -221,13 +289,97 @@ void FitDrapePoint(PrestressModel& m, const GirderLengthChange& c,
     const double half = c.toSpan / 2.0;  // ft
     if (!(m.m_dDrapePointDistance > half + kLengthTol)) return;
     if (m.m_nPatternType == kPatternDraped)
-        notes.push_back(
-            {LayoutInput::DrapePoint,
-             Format("The drape point at %.2f ft from the bearing could not follow the new length: "
-                    "it lies beyond mid-span of the %.2f-ft span. It is put at mid-span.",
-                    m.m_dDrapePointDistance, c.toSpan)});
+        notes.push_back(Note(LayoutInput::DrapePoint,
+                             "The drape point at " + Len(m.m_dDrapePointDistance, c) +
+                                 " from the bearing could not follow the new length: it lies "
+                                 "beyond mid-span of the " +
+                                 LenOf(c.toSpan, c) + " span.",
+                             "It is put at mid-span."));
     m.m_dDrapePointDistance = half;
     m.m_dDrapeFraction = 0.5;
+}
+
+/// Handling supports are measured from the girder ends and follow by themselves, as long as
+/// they leave a length of girder between them.
+void CheckHandlingSupports(const OptionsModel& o, const GirderLengthChange& c,
+                           std::vector<LayoutFitNote>& notes) {
+    const struct {
+        const char* name;
+        double left, right;  // ft from each end
+    } pairs[] = {
+        {"lifting/handling supports", o.m_dLiftSupportLeft, o.m_dLiftSupportRight},
+        {"shipping supports", o.m_dShipSupportLeft, o.m_dShipSupportRight},
+    };
+    for (const auto& s : pairs) {
+        const double both = s.left + s.right;  // ft
+        if (both < c.fromLength && both >= c.toLength)
+            notes.push_back(Note(LayoutInput::HandlingSupports,
+                                 std::string("The ") + s.name + ", " + Len(s.left, c) +
+                                     " from the left end and " + Len(s.right, c) +
+                                     " from the right end, could not follow the new length: "
+                                     "they leave no length of the " +
+                                     LenOf(c.toLength, c) + " girder between them.",
+                                 "They are left as they were."));
+    }
+}
+
+/// The segments of a spliced girder make the girder: a new length is theirs to share out.
+void CheckSegments(const ProjectModel& p, const GirderLengthChange& c,
+                   std::vector<LayoutFitNote>& notes) {
+    if (p.m_nSegments <= 1) return;
+    const int n = std::clamp(p.m_nSegments, 0, kMaxSegmentSlots);
+    const double unit = c.metric ? kFtToM : 1.0;  // shown per ft
+    double rows[kMaxSegmentSlots][2] = {};
+    for (int i = 0; i < n; ++i) {
+        for (int v : {kSegmentLength, kSegmentClosure}) rows[i][v] = p.m_adSegments[i][v] * unit;
+    }
+    if (const auto fault =
+            SegmentSumFault(p.m_nSegments, rows, c.toLength * unit, c.metric ? "m" : "ft"))
+        notes.push_back(Note(LayoutInput::Segments, fault->reason, "They are left as they were."));
+}
+
+/// Diaphragms at the user's distance from either support that lay on the old span and lie
+/// beyond the new one.
+void CheckDiaphragms(const LoadsModel& l, const GirderLengthChange& c,
+                     std::vector<LayoutFitNote>& notes) {
+    const double at = l.m_dDiaphragmUserLocation;  // ft
+    if (l.m_bDiaphragmAtUserLocation == 0 || !(at >= 0.0 && at <= c.fromSpan) || at <= c.toSpan)
+        return;
+    notes.push_back(Note(LayoutInput::Diaphragms,
+                         "The diaphragms at " + Len(at, c) +
+                             " from either support could not follow the new length: they lie "
+                             "beyond the " +
+                             LenOf(c.toSpan, c) + " span.",
+                         "They are left where they were."));
+}
+
+/// On a continuous chain, the designed girder (m_dGirderLength, m_dDesignSpan) and the row of
+/// its span in the span layout describe the same girder: the one a command changed gives the
+/// other its values.
+void MatchGirderAndSpan(const ProjectModel& before, ProjectModel& p) {
+    const int s = p.m_nCurrentSpan;
+    if (s < 1 || s > p.m_nSpans || s >= kMaxSpanSlots) return;
+    double& girder = p.m_adSpanGirderLength[s];
+    double& padLeft = p.m_adPadOffsetLeft[s];
+    double& padRight = p.m_adPadOffsetRight[s];
+    if (p.m_dGirderLength != before.m_dGirderLength || p.m_dDesignSpan != before.m_dDesignSpan) {
+        // Lengths typed for the girder: its row takes them.
+        girder = p.m_dGirderLength;
+        const double pads = p.m_dGirderLength - p.m_dDesignSpan;  // ft
+        if (std::fabs(padLeft + padRight - pads) > kLengthTol) padLeft = padRight = pads / 2.0;
+        return;
+    }
+    const bool rowChanged =
+        s != before.m_nCurrentSpan || girder != before.m_adSpanGirderLength[s] ||
+        padLeft != before.m_adPadOffsetLeft[s] || padRight != before.m_adPadOffsetRight[s];
+    if (!rowChanged) return;
+    // The span layout changed the girder: it takes the row's lengths, and the supports at
+    // release keep their distance from its ends.
+    const double from = before.m_dGirderLength;  // ft
+    p.m_dReleaseSpan =
+        before.m_dReleaseSpan == from ? girder : before.m_dReleaseSpan + (girder - from);
+    p.m_dGirderLength = girder;
+    p.m_dDesignSpan = girder - padLeft - padRight;
 }
 
 }  // namespace
@@ -241,10 +393,76 @@ std::vector<LayoutFitNote> FitLayoutToGirderLength(PrestressModel& m,
                 m.m_nGirderBarCount, LayoutInput::GirderBars, "girder", change, notes);
         FitBars(m.m_adDeckRebarRows, m.m_nDeckRebarRowCount, m.m_aDeckBars, m.m_nDeckBarCount,
                 LayoutInput::DeckBars, "deck", change, notes);
+        FitTendons(m, change, notes);
         CheckDebonding(m, change, notes);
     }
     FitDrapePoint(m, change, notes);
     return notes;
+}
+
+std::vector<LayoutFitNote> FollowGirderLength(const ProjectModel& before, LengthDependents design) {
+    ProjectModel& p = design.project;
+    if (p.m_bContinuous != 0) MatchGirderAndSpan(before, p);
+    if (p.m_dGirderLength == before.m_dGirderLength && p.m_dDesignSpan == before.m_dDesignSpan)
+        return {};
+    const GirderLengthChange change{before.m_dGirderLength, p.m_dGirderLength, before.m_dDesignSpan,
+                                    p.m_dDesignSpan, p.m_nUnits == kUnitsMetric};
+    std::vector<LayoutFitNote> notes = FitLayoutToGirderLength(design.prestress, change);
+    CheckHandlingSupports(design.options, change, notes);
+    CheckSegments(p, change, notes);
+    CheckDiaphragms(design.loads, change, notes);
+    return notes;
+}
+
+std::optional<std::string> GirderLengthChangeFault(const CKordelDoc& design,
+                                                   const ProjectModel& proposed) {
+    const ProjectModel& before = design;
+    auto after = std::make_unique<DesignInputs>(design);
+    static_cast<ProjectModel&>(*after) = proposed;
+    const std::vector<LayoutFitNote> notes = FollowGirderLength(before, LengthDependents(*after));
+    if (after->m_dGirderLength == before.m_dGirderLength &&
+        after->m_dDesignSpan == before.m_dDesignSpan)
+        return std::nullopt;
+    if (!notes.empty()) {
+        const GirderLengthChange words{0, 0, 0, 0, after->m_nUnits == kUnitsMetric};
+        std::string why = "The girder cannot be made " + Len(after->m_dGirderLength, words) +
+                          " long on a design span of " + Len(after->m_dDesignSpan, words) + ":";
+        for (const LayoutFitNote& note : notes) why += "\n\n" + note.reason;
+        return why;
+    }
+    return DesignAgreementFault(*after, *after, *after, *after);
+}
+
+bool RebuildMirroredStirrups(PrestressModel& m, double girderLength) {
+    const int count = m.m_nStirrupZoneCount;
+    if (m.m_bStirrupsSymmetric == 0 || count < 2 || count % 2 != 0 || count > kMaxStirrupZones)
+        return false;
+    const int n = count / 2;
+    double(*zones)[kStirrupZoneValueCount] = m.m_adStirrupZones;
+    for (int k = 0; k < n; ++k) {
+        if (!(zones[k][kZoneEnd] <= girderLength / 2.0 + kLengthTol)) return false;
+    }
+    const bool stirrups = m.m_bStirrupLayout != 0;
+    double mirror[kMaxStirrupZones][kStirrupZoneValueCount];
+    std::copy(&zones[0][0], &zones[0][0] + kMaxStirrupZones * kStirrupZoneValueCount,
+              &mirror[0][0]);
+    MirrorRightHalf(mirror, n, stirrups, false, girderLength);
+    // The values the mirror works out; the stored ones stand when they agree to round-off.
+    static constexpr int kStirrupValues[] = {kZoneGap,     kZoneBarSize, kZoneSpaces,
+                                             kZoneSpacing, kZoneEnd,     kZoneArea};
+    static constexpr int kAreaValues[] = {kZoneLength, kZoneEnd, kZoneArea};
+    const std::span<const int> values =
+        stirrups ? std::span<const int>(kStirrupValues) : std::span<const int>(kAreaValues);
+    constexpr double kRoundOff = 1e-6;  // ft, in, in2/ft
+    bool stale = false;
+    for (int j = n; j < count; ++j) {
+        for (int v : values) stale = stale || !(std::fabs(zones[j][v] - mirror[j][v]) <= kRoundOff);
+    }
+    if (!stale) return false;
+    for (int j = n; j < count; ++j) {
+        for (int v : values) zones[j][v] = mirror[j][v];
+    }
+    return true;
 }
 
 }  // namespace kordel

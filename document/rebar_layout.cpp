@@ -117,6 +117,19 @@ void MirrorStirrupZones(double (*zones)[kStirrupZoneValueCount], int& count, int
                         bool stirrups, bool metric, double length) {
     const int n = count;
     if (n <= 0 || 2 * n > kMaxStirrupZones) return;
+    for (int i = 0; i < n; ++i) {
+        zones[i][kZoneEnd] = StirrupZoneEnd(zones, i, stirrups, metric);
+        if (stirrups)
+            zones[i][kZoneArea] = StirrupAreaPerLength(static_cast<int>(zones[i][kZoneBarSize]),
+                                                       zones[i][kZoneSpacing], legs, metric);
+    }
+    MirrorRightHalf(zones, n, stirrups, metric, length);
+    count = 2 * n;
+}
+
+void MirrorRightHalf(double (*zones)[kStirrupZoneValueCount], int n, bool stirrups, bool metric,
+                     double length) {
+    if (n <= 0 || 2 * n > kMaxStirrupZones) return;
     const double D = SpacingsPerLength(metric);
     double sum = 0.0;
     if (stirrups) {
@@ -129,17 +142,13 @@ void MirrorStirrupZones(double (*zones)[kStirrupZoneValueCount], int& count, int
             zones[j][kZoneBarSize] = zones[i][kZoneBarSize];
             zones[j][kZoneSpaces] = zones[i][kZoneSpaces];
             zones[j][kZoneSpacing] = zones[i][kZoneSpacing];
+            zones[j][kZoneArea] = zones[i][kZoneArea];
             sum += zones[j][kZoneSpaces] * zones[j][kZoneSpacing] / D;
         }
         // The gap between the halves puts the last stirrup as far from the right end as the
         // first lies from the left end.
         zones[n][kZoneGap] = length - zones[n - 1][kZoneEnd] - zones[0][kZoneGap] - sum;
-        count = 2 * n;
-        for (int i = 0; i < count; ++i) {
-            zones[i][kZoneEnd] = StirrupZoneEnd(zones, i, true, metric);
-            zones[i][kZoneArea] = StirrupAreaPerLength(static_cast<int>(zones[i][kZoneBarSize]),
-                                                       zones[i][kZoneSpacing], legs, metric);
-        }
+        for (int j = n; j < 2 * n; ++j) zones[j][kZoneEnd] = StirrupZoneEnd(zones, j, true, metric);
     } else {
         for (int i = 0; i < n; ++i) {
             const int j = 2 * n - 1 - i;
@@ -149,9 +158,8 @@ void MirrorStirrupZones(double (*zones)[kStirrupZoneValueCount], int& count, int
         }
         // The right half is pushed along to end exactly at the girder's end.
         const double offset = length - zones[n - 1][kZoneEnd] - sum;
-        count = 2 * n;
-        for (int i = 0; i < count; ++i)
-            zones[i][kZoneEnd] = StirrupZoneEnd(zones, i, false, metric) + (i >= n ? offset : 0.0);
+        for (int j = n; j < 2 * n; ++j)
+            zones[j][kZoneEnd] = StirrupZoneEnd(zones, j, false, metric) + offset;
     }
 }
 

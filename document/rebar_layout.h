@@ -62,5 +62,11 @@ double StirrupZoneStart(const double (*zones)[kStirrupZoneValueCount], int k);
 /// kMaxStirrupZones / 2.
 void MirrorStirrupZones(double (*zones)[kStirrupZoneValueCount], int& count, int legs,
                         bool stirrups, bool metric, double length);
+/// The right half of a symmetric pattern whose left half is zones 0 to n - 1, as
+/// MirrorStirrupZones makes it on a girder of length `length`, the left half as it stands: the
+/// right half takes the left half's sizes, spacings and areas (or lengths and areas), its gap
+/// between the halves and its ends are worked out. n must be at most kMaxStirrupZones / 2.
+void MirrorRightHalf(double (*zones)[kStirrupZoneValueCount], int n, bool stirrups, bool metric,
+                     double length);
 
 }  // namespace kordel

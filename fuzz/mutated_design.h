@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 
 namespace kordel::fuzz {
@@ -49,9 +50,13 @@ struct MutableInput {
 namespace detail {
 
 /// The design span `S` (ft) with every length that follows it: the girder and release lengths
-/// keep their overhangs, the spans of a chain and the segments of a spliced girder scale alike.
+/// keep their overhangs, the spans of a chain and the segments of a spliced girder scale alike,
+/// and then what lies along the girder follows its new length as every command that changes the
+/// length has it follow (FollowGirderLength; what cannot follow is left as it was, as Set as
+/// Current Design of the load tables leaves it).
 inline void SetSpan(CKordelDoc& d, double S) {
     if (!(d.m_dDesignSpan > 0)) return;
+    const ProjectModel before = d;
     const double ratio = S / d.m_dDesignSpan;
     const double girderOverhang = d.m_dGirderLength - d.m_dDesignSpan;
     const double releaseOverhang = d.m_dReleaseSpan - d.m_dDesignSpan;
@@ -61,21 +66,23 @@ inline void SetSpan(CKordelDoc& d, double S) {
         d.m_adSpanGirderLength[k] = d.m_adSpanLength[k] + overhang;
     }
     const double newGirder = S + girderOverhang;
-    if (d.m_nSegments > 1 && d.m_nSegments < kMaxSegmentSlots) {
+    if (d.m_nSegments > 1 && d.m_nSegments <= kMaxSegmentSlots) {
+        // Segment i in slot i from 0, a closure after every segment but the last.
         double closures = 0;
         double segments = 0;
-        for (int s = 1; s <= d.m_nSegments; ++s) {
-            closures += d.m_adSegments[s][kSegmentClosure];
-            segments += d.m_adSegments[s][kSegmentLength];
+        for (int i = 0; i < d.m_nSegments; ++i) {
+            if (i + 1 < d.m_nSegments) closures += d.m_adSegments[i][kSegmentClosure];
+            segments += d.m_adSegments[i][kSegmentLength];
         }
         if (segments > 0) {
             const double scale = (newGirder - closures) / segments;
-            for (int s = 1; s <= d.m_nSegments; ++s) d.m_adSegments[s][kSegmentLength] *= scale;
+            for (int i = 0; i < d.m_nSegments; ++i) d.m_adSegments[i][kSegmentLength] *= scale;
         }
     }
     d.m_dDesignSpan = S;
     d.m_dGirderLength = newGirder;
     d.m_dReleaseSpan = S + releaseOverhang;
+    FollowGirderLength(before, LengthDependents(d));
 }
 
 /// The strand size: 0.5, 0.6 or 0.7 in (by the nearest), with its area.

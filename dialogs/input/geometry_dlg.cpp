@@ -709,6 +709,13 @@ void CGeometryDlg::OnOK() {
          platform::MsgIcon::Error},
     };
     if (!PassChecks(checks)) return;
+    if (m_checkLengths) {
+        if (const std::optional<std::string> why = m_checkLengths()) {
+            MessageBox(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+            GotoDlgCtrl(IDC_GEOM_GIRDER_LENGTH);
+            return;
+        }
+    }
     EndDialog(kIdOk);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -184,6 +185,9 @@ class CGeometryDlg : public platform::ui::Dialog {
     double m_adPadOffsetLeft[kMaxSpanSlots] = {};
     double m_adPadOffsetRight[kMaxSpanSlots] = {};
     CKordelDoc* m_pDoc = nullptr;  ///< handed on to the segments dialog
+    /// The command's check of the girder lengths OK hands back: why the design cannot take
+    /// them (what lies along the girder and cannot follow its new length), or nullopt.
+    std::function<std::optional<std::string>()> m_checkLengths;
     std::string m_strProgramFolder;
     std::string m_strSectionLibraryFile;     ///< the older section archive
     std::string m_strSectionLibraryTag;      ///< its header tag

@@ -386,6 +386,13 @@ void CSpanLayoutDlg::OnOK() {
     StoreEditRow();
     if (!GirdersWithinTheirSpans()) return;
     if (m_nCurrentSpan > m_nSpans) m_nCurrentSpan = m_nSpans;
+    if (m_checkLengths) {
+        if (const std::optional<std::string> why = m_checkLengths()) {
+            MessageBox(*why, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+            GotoDlgCtrl(IDC_SPAN_GIRDER_LENGTH);
+            return;
+        }
+    }
     EndDialog(kIdOk);
 }
 

@@ -5,6 +5,8 @@
 // within its span (agreement_rules.h), as the design file reader does.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,6 +81,10 @@ class CSpanLayoutDlg : public platform::ui::Dialog {
     double m_dDrawHeight = 0;                ///< girder depth drawn, in
     /// The library folder (ends in '/'); set by the opener, read from the settings when empty.
     std::string m_strLibraryFolder;
+    /// The command's check of the span layout OK hands back: why the design cannot take the
+    /// length it gives the designed girder (what lies along the girder and cannot follow), or
+    /// nullopt.
+    std::function<std::optional<std::string>()> m_checkLengths;
 
     // Library sections in picker order.
     std::vector<std::string> m_saLibrarySections;

@@ -437,11 +437,11 @@ void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
 }
 
 std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& d, double L) {
-    const GirderLengthChange change{d.m_dGirderLength, L + 1.0, d.m_dDesignSpan, L};
+    const ProjectModel before = d;
     d.m_dDesignSpan = d.m_adSpanLength[1] = L;
     d.m_dGirderLength = d.m_dReleaseSpan = d.m_adSpanGirderLength[1] = L + 1.0;
     d.m_bLoadEffectsDirty = 1;
-    return FitLayoutToGirderLength(d, change);
+    return FollowGirderLength(before, LengthDependents(d));
 }
 
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,

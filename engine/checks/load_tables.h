@@ -66,8 +66,8 @@ double LoadTableOverhang(double width, double s);
 /// overhang across the bridge width, and the deck width of a composite deck.
 void SetLoadTableSpacing(CKordelDoc& doc, double s, double slab);
 /// Sets a simple span of `L` ft, the girder 1 ft longer and released on its ends, and fits what
-/// is laid out along the girder to the new length (FitLayoutToGirderLength); returns the notes
-/// of the inputs that could not follow.
+/// follows the girder length to the new length (FollowGirderLength, as every command that
+/// changes the length does); returns the notes of the inputs that could not follow.
 std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& doc, double L);
 
 /// What the full analysis of a load-table row's design marks, sorted for the tables.

@@ -1,6 +1,8 @@
 // Input/Bridge Section Geometry on the example designs: what comes back to the design on OK (a
 // new span analysed and shown, metric entries in US units, a simple span's bearing pads, a new
-// section's one-strand pattern) and that Cancel leaves the design as it was to the last byte.
+// section's one-strand pattern, what lies along a girder made longer or shorter) and that Cancel,
+// and an OK refused for a girder length that what lies along it cannot follow, leave the design
+// as it was to the last byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +15,17 @@
 #include "app/child_frame.h"
 #include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/girder_segment_dlg.h"
+#include "dialogs/input/transverse_rebar_dlg.h"
 #include "dialogs/libraries/section_prop_dlg.h"
 #include "dialogs/libraries/section_prop_gen_dlg.h"
 #include "dialogs/prestress/strand_template_dlg.h"
+#include "document/design_inputs.h"
 #include "document/unit_conversions.h"
 #include "libraries/section_lib_doc.h"
+#include "platform/text_format.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/app/girder_length_checks.h"
 #include "views/text_view.h"
 
 namespace kordel::test {
@@ -155,8 +161,13 @@ TEST_F(GeometryCommandTest, AMetricDesignIsShownInMetresAndMillimetresAndStoredI
     Choose(ID_FILE_SAVE);
     EXPECT_TRUE(ReadFileBytes(path) == bytes) << "confirmed as shown, the design is the same";
 
+    // Example 1 (a girder of one piece, whose stirrups follow a 100-ft girder) in metric units.
+    NewDesign();
+    Doc()->m_nUnits = kUnitsMetric;
+    Main().m_nUnits = kUnitsMetric;
     Geometry([](DialogDriver& d) {
         d.Type(IDC_GEOM_GIRDER_LENGTH, "30.48");
+        d.Type(IDC_GEOM_RELEASE_SPAN, "30.48");
         d.Type(IDC_GEOM_DESIGN_SPAN, "30.1752");
         d.Type(IDC_GEOM_DECK_THICKNESS, "190.5");
         d.Ok();
@@ -483,6 +494,177 @@ TEST_F(GeometryCommandTest, PropertiesOpensTheSectionDialogWhoseTemplateButtonOp
         ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
         EXPECT_EQ(captions, (std::vector<std::string>{"Section Properties", "Strand Template"}));
         EXPECT_EQ(Doc()->m_nStrandCount, c.strands);
+    }
+}
+
+// Example 1 as the report was filed: a 106-ft girder made 121 ft long on a 120-ft span had the
+// stirrups of the 106-ft girder, none over its last 15 ft. Every example's girder made longer
+// or shorter: the stirrups reach both ends of the new girder, as does what else lies along it,
+// and Transverse Rebar shows the pattern and confirms it as it is.
+TEST_F(GeometryCommandTest, WhatLiesAlongTheGirderFollowsItsNewLength) {
+    struct Case {
+        const char* what;
+        int seed;
+        const char *girder, *release, *span;  // typed, ft
+        std::vector<const char*> segments;    // typed into Segments..., ft
+    };
+    const Case cases[] = {
+        {"example 1, 106 to 121 ft", IDC_SEED_SIMPLE_SPAN, "121", "121", "120", {}},
+        {"example 1, 106 to 81 ft", IDC_SEED_SIMPLE_SPAN, "81", "81", "80", {}},
+        {"example 2, 96 to 110 ft", IDC_SEED_ADJACENT_BOX, "110", "110", "109", {}},
+        {"example 3, span 1's girder 106 to 100 ft", IDC_SEED_CONTINUOUS, "100", "100", "99", {}},
+        // Three segments of 53 ft with closures of 2 ft make the 163-ft girder.
+        {"example 4, 193 to 163 ft", IDC_SEED_SPLICED, "163", "163", "162", {"53", "53", "53"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (Doc()) Doc()->SetModifiedFlag(false);
+        NewDesign(c.seed);
+        CKordelDoc& doc = *Doc();
+        ASSERT_FALSE(doc.IsModified()) << "a new design";
+        const auto before = std::make_unique<DesignInputs>(doc);
+        host.ClearMessages();
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            d.Type(IDC_GEOM_GIRDER_LENGTH, c.girder);
+            d.Type(IDC_GEOM_RELEASE_SPAN, c.release);
+            d.Type(IDC_GEOM_DESIGN_SPAN, c.span);
+            if (!c.segments.empty()) {
+                EXPECT_TRUE(d.Click(IDC_GEOM_SEGMENTS));
+            }
+            d.Ok();
+            EXPECT_TRUE(d.Ended());
+        });
+        if (!c.segments.empty()) {
+            toolkit.QueueDialog([&c](DialogDriver& d) {
+                auto& dlg = static_cast<CGirderSegementDetailsDlg&>(d.Target());
+                for (std::size_t i = 0; i < c.segments.size(); ++i)
+                    dlg.m_grid.SetCellText(static_cast<int>(i) + 1, 1, c.segments[i]);
+                d.Ok();
+                EXPECT_TRUE(d.Ended());
+            });
+        }
+        ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        const double G = std::atof(c.girder), dG = G - before->m_dGirderLength;  // ft
+        ASSERT_EQ(doc.m_dGirderLength, G);
+        ExpectStirrupsOnTheWholeGirder(doc, *before, before->m_dGirderLength);
+
+        // The bars keep their distance from the nearer end (example 3's deck bars from 0 to
+        // 109 ft, 3 ft beyond the right end), debonding and the handling supports theirs from the
+        // ends, the tendons run from end to end.
+        for (int r = 0; r < doc.m_nDeckRebarRowCount; ++r) {
+            EXPECT_EQ(doc.m_adDeckRebarRows[r][kRebarRowStart],
+                      before->m_adDeckRebarRows[r][kRebarRowStart]);
+            EXPECT_EQ(doc.m_adDeckRebarRows[r][kRebarRowEnd],
+                      before->m_adDeckRebarRows[r][kRebarRowEnd] + dG);
+        }
+        for (int g = 0; g < doc.m_nStrandGroupCount; ++g)
+            EXPECT_EQ(doc.m_aStrandGroup[g][kGroupDebondEnd],
+                      before->m_aStrandGroup[g][kGroupDebondEnd]);
+        EXPECT_EQ(doc.m_dLiftSupportLeft, before->m_dLiftSupportLeft);
+        EXPECT_EQ(doc.m_dShipSupportRight, before->m_dShipSupportRight);
+        for (int t = 0; t < doc.m_nTendonCount; ++t) {
+            EXPECT_EQ(doc.m_aTendons[t].m_adProfile[kProfileStart][kProfileX], 0.0);
+            EXPECT_EQ(doc.m_aTendons[t].m_adProfile[kProfileVertex][kProfileX], G / 2.0);
+            EXPECT_EQ(doc.m_aTendons[t].m_adProfile[kProfileEnd][kProfileX], G);
+        }
+        // A continuous chain's span 1 holds the new girder, on its bearings 0.5 ft from its ends.
+        if (doc.m_bContinuous) {
+            EXPECT_EQ(doc.m_adSpanGirderLength[1], G);
+            EXPECT_EQ(doc.m_adPadOffsetLeft[1], 0.5);
+            EXPECT_EQ(doc.m_adPadOffsetRight[1], 0.5);
+            EXPECT_EQ(doc.m_adSpanLength[1], before->m_adSpanLength[1]);
+        }
+
+        // Transverse Rebar shows the symmetric pattern on the new half length, and its OK with
+        // nothing edited keeps it.
+        const std::vector<std::uint8_t> fitted = DesignBytes();
+        toolkit.QueueDialog([G](DialogDriver& d) {
+            EXPECT_TRUE(d.IsChecked(IDC_TRANSVERSE_SYMMETRIC));
+            EXPECT_EQ(d.Text(IDC_TRANSVERSE_LENGTH),
+                      Format("Girder Half Length is:%7.2f ft", G / 2));
+            d.Ok();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_REBAR_TRANSVERSE));
+        EXPECT_TRUE(DesignBytes() == fitted);
+    }
+}
+
+// A girder length that what lies along the girder cannot follow is refused on OK, naming what
+// cannot follow (or the rule between fields it would break); the dialog stays open with the
+// entries as typed, and the design is as it was to the last byte.
+TEST_F(GeometryCommandTest, OkRefusesAGirderLengthWhatLiesAlongItCannotFollow) {
+    const auto lengths = [](const char* release, const char* span) {
+        return [release, span](DialogDriver& d) {
+            d.Type(IDC_GEOM_RELEASE_SPAN, release);
+            d.Type(IDC_GEOM_DESIGN_SPAN, span);
+        };
+    };
+    struct Case {
+        int seed;
+        std::function<void(CKordelDoc&)> prepare;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {IDC_SEED_SIMPLE_SPAN,
+         {},
+         {"example 1, 30 ft", IDC_GEOM_GIRDER_LENGTH, "30",
+          "The girder cannot be made 30.00 ft long on a design span of 29.00 ft:\n\n"
+          "The stirrup zones could not follow the new length: the 30.00-ft girder is too short "
+          "for the zones kept from its ends (44.00 ft).",
+          lengths("30", "29")}},
+        // A girder bar row about mid-length, and the drape point 45 ft from the bearing.
+        {IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) {
+             d.m_nGirderRebarRowCount = 1;
+             d.m_adGirderRebarRows[0][kRebarRowBars] = 2;
+             d.m_adGirderRebarRows[0][kRebarRowBarSize] = 5;
+             d.m_adGirderRebarRows[0][kRebarRowElevation] = 4;
+             d.m_adGirderRebarRows[0][kRebarRowStart] = 50;
+             d.m_adGirderRebarRows[0][kRebarRowEnd] = 56;
+             d.m_nDrapePointMode = kDrapeByDistance;
+             d.m_dDrapePointDistance = 45;
+         },
+         {"example 1 with a bar row and a drape point by distance, 81 ft", IDC_GEOM_GIRDER_LENGTH,
+          "81",
+          "The girder cannot be made 81.00 ft long on a design span of 80.00 ft:\n\n"
+          "Rebar row 1 of the girder (50.00 ft to 56.00 ft) could not follow the new length: "
+          "its ends, each kept from the nearer girder end, would cross or leave the 81.00-ft "
+          "girder.\n\n"
+          "The drape point at 45.00 ft from the bearing could not follow the new length: it lies "
+          "beyond mid-span of the 80.00-ft span.",
+          lengths("81", "80")}},
+        // The same in metres: 30 ft is 9.144 m, 44 ft 13.411 m.
+        {IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) { d.m_nUnits = kUnitsMetric; },
+         {"example 1 in metric units, 9.144 m", IDC_GEOM_GIRDER_LENGTH, "9.144",
+          "The girder cannot be made 9.144 m long on a design span of 8.839 m:\n\n"
+          "The stirrup zones could not follow the new length: the 9.144-m girder is too short "
+          "for the zones kept from its ends (13.411 m).",
+          lengths("9.144", "8.8392")}},
+        {IDC_SEED_SPLICED,
+         {},
+         {"example 4, 163 ft on its 193-ft segments", IDC_GEOM_GIRDER_LENGTH, "163",
+          "The girder cannot be made 163.00 ft long on a design span of 162.00 ft:\n\n"
+          "Sum of segment lengths and closure pours must equal overall girder length: they sum "
+          "to 193 ft and the girder is 163 ft long.",
+          lengths("163", "162")}},
+        {IDC_SEED_CONTINUOUS,
+         {},
+         {"example 3, a 121-ft girder in span 1 of 106 ft", IDC_GEOM_GIRDER_LENGTH, "121",
+          "Span 1: the girder of 121 ft bears 14 ft beyond the span's right support line: with "
+          "its offset and bearings it is at most 107 ft long in a span of 106 ft.",
+          lengths("121", "120")}},
+    };
+    for (const Case& c : cases) {
+        if (Doc()) Doc()->SetModifiedFlag(false);
+        NewDesign(c.seed);
+        ASSERT_FALSE(Doc()->IsModified()) << "a new design";
+        if (c.prepare) {
+            c.prepare(*Doc());
+            Doc()->RunAnalysis();
+        }
+        ExpectRefused(ID_INPUT_GEOMETRY, c.refusal);
     }
 }
 

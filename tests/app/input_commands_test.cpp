@@ -1,7 +1,8 @@
 // The input commands of the main frame, driven through the Input menu as a user would: what
-// Project Settings does to the design after OK, Cancel leaving the design as it was to the last
-// byte, the Input Wizard's order, results after a change equal to a fresh analysis, a metric
-// design through every dialog unchanged, and a dialog's button that runs a menu command.
+// Project Settings does to the design after OK, Span Layout's girder of the designed span and
+// what follows its length, Cancel leaving the design as it was to the last byte, the Input
+// Wizard's order, results after a change equal to a fresh analysis, a metric design through every
+// dialog unchanged, and a dialog's button that runs a menu command.
 #include "app/input_commands.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,18 @@
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/longit_rebar_dlg.h"
 #include "dialogs/input/materials_dlg.h"
+#include "dialogs/input/span_layout_dlg.h"
 #include "dialogs/libraries/section_prop_dlg.h"
 #include "dialogs/prestress/debonding_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
+#include "document/design_inputs.h"
 #include "document/filled_design.h"
 #include "libraries/truck_lib_doc.h"
 #include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/app/girder_length_checks.h"
 
 namespace kordel::test {
 namespace {
@@ -476,6 +480,61 @@ TEST_F(InputCommandTest, TheWizardRunsItsStepsInOrderWhateverEachReturns) {
     EXPECT_EQ(dialogs, (std::vector<int>{IDD_JOB_INFO, IDD_PROJECT_SETTINGS, 165, 135,
                                          IDD_MATERIALS, IDD_LOADS, 196}));
     EXPECT_EQ(Doc()->m_bContinuous, 1) << "the second step took effect after the first's Cancel";
+}
+
+// Span Layout on example 3 (span 1 designed): a new girder in span 1 is the designed girder, on
+// its bearings, released on its ends, with its stirrups and bars fitted to it; a girder of
+// another span is not.
+TEST_F(InputCommandTest, SpanLayoutGivesTheDesignedGirderItsSpansGirderAndWhatLiesAlongItFollows) {
+    FreshDesign(IDC_SEED_CONTINUOUS);
+    CKordelDoc& doc = *Doc();
+    const auto before = std::make_unique<DesignInputs>(doc);
+    toolkit.QueueDialog([](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "Span Layout");
+        EXPECT_EQ(d.Text(IDC_SPAN_NUMBER), " 1");
+        d.Type(IDC_SPAN_GIRDER_LENGTH, "100");
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_SPAN_LAYOUT));
+    EXPECT_EQ(doc.m_adSpanGirderLength[1], 100.0);
+    EXPECT_EQ(doc.m_dGirderLength, 100.0);
+    EXPECT_EQ(doc.m_dDesignSpan, 99.0) << "on bearings 0.5 ft from its ends";
+    EXPECT_EQ(doc.m_dReleaseSpan, 100.0) << "released on its ends, as the 106-ft girder was";
+    ExpectStirrupsOnTheWholeGirder(doc, *before, before->m_dGirderLength);
+    // The deck bars from 0 to 109 ft end 3 ft beyond the right end still.
+    EXPECT_EQ(doc.m_adDeckRebarRows[0][kRebarRowEnd], 103.0);
+    toolkit.QueueDialog([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_GEOM_GIRDER_LENGTH), "100");
+        EXPECT_EQ(d.Text(IDC_GEOM_DESIGN_SPAN), "99");
+        d.Cancel();
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
+
+    // Span 2's girder: the design's girder stays.
+    const auto fitted = std::make_unique<DesignInputs>(doc);
+    toolkit.QueueDialog([](DialogDriver& d) {
+        EXPECT_TRUE(d.Choose(IDC_SPAN_LIST, 1));
+        EXPECT_EQ(d.Text(IDC_SPAN_NUMBER), " 2");
+        d.Type(IDC_SPAN_GIRDER_LENGTH, "118");
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_SPAN_LAYOUT));
+    EXPECT_EQ(doc.m_adSpanGirderLength[2], 118.0);
+    EXPECT_EQ(doc.m_dGirderLength, 100.0);
+    EXPECT_TRUE(static_cast<PrestressModel&>(doc) == static_cast<PrestressModel&>(*fitted));
+}
+
+// Span 1's girder made shorter than the stirrup zones example 3 keeps from its ends: OK refuses,
+// naming them; the dialog stays open and the design is as it was.
+TEST_F(InputCommandTest, SpanLayoutRefusesAGirderWhatLiesAlongItCannotFollow) {
+    FreshDesign(IDC_SEED_CONTINUOUS);
+    ExpectRefused(ID_INPUT_SPAN_LAYOUT,
+                  {"span 1's girder 30 ft", IDC_SPAN_GIRDER_LENGTH, "30",
+                   "The girder cannot be made 30.00 ft long on a design span of 29.00 ft:\n\n"
+                   "The stirrup zones could not follow the new length: the 30.00-ft girder is too "
+                   "short for the zones kept from its ends (44.00 ft)."});
 }
 
 /// The report of the open design once saved, and that of the same file opened afresh.

@@ -236,6 +236,42 @@ TEST_F(DesignFileTest, LoadRewritesAFewStoredValues) {
     EXPECT_EQ(Load(bytes)->m_dSelfWeightMultiplier, 1.0);
 }
 
+// A file saved after the girder length changed by a program that did not lay the stirrups out
+// again: example 1 made 121 ft long with the 106-ft girder's right half, no stirrups over the last
+// 15 ft. It opens with the right half mirrored from the left half for 121 ft, as Transverse Rebar
+// lays it out; a file whose right half is the mirror already keeps its zones to the bit.
+TEST_F(DesignFileTest, TheMirroredHalfOfSymmetricStirrupsIsLaidOutForTheGirdersLength) {
+    auto sound = NewDoc();
+    sound->BuildExampleDesign(SeedSimpleSpan);
+    const auto zonesOf = [](const CKordelDoc& d) {
+        return std::vector<double>(&d.m_adStirrupZones[0][0],
+                                   &d.m_adStirrupZones[0][0] + 6 * kStirrupZoneValueCount);
+    };
+    EXPECT_EQ(zonesOf(*Load(Save(*sound))), zonesOf(*sound));
+
+    auto stale = NewDoc();
+    stale->BuildExampleDesign(SeedSimpleSpan);
+    stale->m_dGirderLength = stale->m_dReleaseSpan = 121;
+    stale->m_dDesignSpan = 120;
+    auto opened = Load(Save(*stale));
+    const double(*z)[kStirrupZoneValueCount] = opened->m_adStirrupZones;
+    EXPECT_TRUE(std::equal(&z[0][0], &z[3][0], &stale->m_adStirrupZones[0][0]))
+        << "the left half to the bit";
+    // The gap between the halves takes the 15 ft: 0.7 + 15 = 15.7 ft; the last stirrup lies
+    // 0.15 ft from the right end, as the first from the left end.
+    EXPECT_NEAR(z[3][kZoneGap], 15.7, 1e-9);
+    const double ends[] = {98.35, 119.35, 120.85};
+    for (int k = 3; k < 6; ++k) {
+        EXPECT_NEAR(z[k][kZoneEnd], ends[k - 3], 1e-9) << "zone " << k + 1;
+        EXPECT_EQ(z[k][kZoneArea], z[5 - k][kZoneArea]) << "zone " << k + 1;
+    }
+    opened->RunAnalysis();
+    EXPECT_GT(opened->m_adAvProvided[kStationRightBearing], 0.0);
+    EXPECT_EQ(opened->m_adAvProvided[kStationRightBearing],
+              opened->m_adAvProvided[kStationLeftBearing]);
+    EXPECT_EQ(Save(*Load(Save(*opened))), Save(*opened)) << "saved and opened again, as it is";
+}
+
 TEST_F(DesignFileTest, SecondCopyOfTheFactorsIsTheOneThatStays) {
     const auto fields = design_file::DescribeLayout(*filled, "4.62");
     Bytes bytes = Save(*filled);

@@ -1,13 +1,20 @@
-// What is laid out along the girder fitted to a new girder length: stirrup zones (symmetric,
-// unsymmetric, steel areas, a girder too short for its end zones), bars from each end and the
-// full length, debonding and the drape point, with the notes of what could not follow.
+// What follows a new girder length: stirrup zones (symmetric, unsymmetric, steel areas, a
+// girder too short for its end zones), bars from each end and the full length, debonding, the
+// drape point, tendons, handling supports, segments, diaphragms and the span of a continuous
+// chain, with the notes of what could not follow; the refusal a dialog shows; the mirrored half
+// of a symmetric pattern laid out again for the girder's length.
 #include "document/girder_length_fit.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "document/rebar_layout.h"
+#include "platform/text_format.h"
+#include "test_support.h"
 
 namespace kordel::test {
 namespace {
@@ -220,8 +227,10 @@ TEST(GirderLengthFit, BarEndsKeepTheirDistanceFromTheNearerGirderEnd) {
         EXPECT_NE(notes[0].text.find("could not follow the new length"), std::string::npos);
         EXPECT_EQ(notes[1].input, LayoutInput::DeckBars);
         EXPECT_EQ(notes[1].text,
-                  "2 bars of the deck's bar list could not follow the new length "
-                  "and are left where they were.");
+                  Format("Bars 1 and 2 of the deck's bar list could not follow the new length: "
+                         "their ends, each kept from the nearer girder end, would cross or leave "
+                         "the %.2f-ft girder. They are left where they were.",
+                         c.to));
     }
 }
 
@@ -267,6 +276,313 @@ TEST(GirderLengthFit, DebondingAndTheDrapePointByTheirOwnRules) {
     EXPECT_EQ(m->m_dDrapeFraction, 0.4);
     EXPECT_EQ(m->m_dDrapePointDistance, 42);
     for (const LayoutFitNote& n : notes) EXPECT_NE(n.input, LayoutInput::DrapePoint);
+}
+
+// ---- Whatever follows the girder length ---------------------------------------------------------
+
+/// The parts of a design that follow the girder length: a 106-ft girder on a 105-ft simple span,
+/// released on its ends.
+struct Parts : ProjectModel, LoadsModel, PrestressModel, OptionsModel {
+    Parts() {
+        m_nUnits = kUnitsUS;
+        m_nSpans = m_nCurrentSpan = 1;
+        m_dGirderLength = m_dReleaseSpan = 106;
+        m_dDesignSpan = 105;
+    }
+};
+
+/// `p` given the girder length `to` on a span 1 ft shorter, as a command does; the notes.
+std::vector<LayoutFitNote> MakeLength(Parts& p, double to) {
+    const ProjectModel before = p;
+    p.m_dGirderLength = p.m_dReleaseSpan = to;
+    p.m_dDesignSpan = to - 1.0;
+    return FollowGirderLength(before, LengthDependents(p));
+}
+
+TEST(FollowGirderLength, WhatCannotStandOnTheNewGirderIsNamedAndLeftAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(Parts&)> set;
+        double to;  // ft
+        LayoutInput input;
+        const char* reason;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"lifting supports 9 ft from each end of a 17-ft girder",
+         [](Parts& p) { p.m_dLiftSupportLeft = p.m_dLiftSupportRight = 9; }, 17,
+         LayoutInput::HandlingSupports,
+         "The lifting/handling supports, 9.00 ft from the left end and 9.00 ft from the right "
+         "end, could not follow the new length: they leave no length of the 17.00-ft girder "
+         "between them.",
+         "They are left as they were."},
+        {"truck supports 10 ft from each end of a 20-ft girder",
+         [](Parts& p) { p.m_dShipSupportLeft = p.m_dShipSupportRight = 10; }, 20,
+         LayoutInput::HandlingSupports,
+         "The shipping supports, 10.00 ft from the left end and 10.00 ft from the right end, "
+         "could not follow the new length: they leave no length of the 20.00-ft girder between "
+         "them.",
+         "They are left as they were."},
+        {"three segments of 35 ft with 0.5-ft closures",
+         [](Parts& p) {
+             p.m_nSegments = 3;
+             for (int i = 0; i < 3; ++i) {
+                 p.m_adSegments[i][kSegmentLength] = 35;
+                 p.m_adSegments[i][kSegmentClosure] = i < 2 ? 0.5 : 0.0;
+             }
+         },
+         121, LayoutInput::Segments,
+         "Sum of segment lengths and closure pours must equal overall girder length: they sum "
+         "to 106 ft and the girder is 121 ft long.",
+         "They are left as they were."},
+        {"diaphragms 60 ft from either support of a 50-ft span",
+         [](Parts& p) {
+             p.m_bDiaphragmAtUserLocation = 1;
+             p.m_dDiaphragmUserLocation = 60;
+         },
+         51, LayoutInput::Diaphragms,
+         "The diaphragms at 60.00 ft from either support could not follow the new length: they "
+         "lie beyond the 50.00-ft span.",
+         "They are left where they were."},
+        // Tendon 2 runs from 30 to 80 ft: its right end, 26 ft from the right end, would lie
+        // before its left one on a 40-ft girder.
+        {"a tendon about mid-length",
+         [](Parts& p) {
+             p.m_nTendonCount = 2;
+             p.m_aTendons[0].m_adProfile[kProfileEnd][kProfileX] = 106;
+             p.m_aTendons[1].m_adProfile[kProfileStart][kProfileX] = 30;
+             p.m_aTendons[1].m_adProfile[kProfileEnd][kProfileX] = 80;
+         },
+         40, LayoutInput::Tendons,
+         "Tendon 2 could not follow the new length: its ends, each kept from the nearer girder "
+         "end, would cross or leave the 40.00-ft girder.",
+         "It is left as it was."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = std::make_unique<Parts>();
+        c.set(*p);
+        auto kept = std::make_unique<Parts>(*p);
+        const std::vector<LayoutFitNote> notes = MakeLength(*p, c.to);
+        ASSERT_EQ(notes.size(), 1u) << Texts(notes);
+        EXPECT_EQ(notes[0].input, c.input);
+        EXPECT_EQ(notes[0].reason, c.reason);
+        EXPECT_EQ(notes[0].text, std::string(c.reason) + " " + c.outcome);
+        EXPECT_TRUE(static_cast<OptionsModel&>(*p) == static_cast<OptionsModel&>(*kept));
+        EXPECT_EQ(p->m_dDiaphragmUserLocation, kept->m_dDiaphragmUserLocation);
+        EXPECT_TRUE(std::equal(&p->m_adSegments[0][0], &p->m_adSegments[0][0] + 6,
+                               &kept->m_adSegments[0][0]));
+        EXPECT_TRUE(p->m_aTendons[1] == kept->m_aTendons[1]) << "the tendon that cannot follow";
+    }
+}
+
+TEST(FollowGirderLength, TendonsRunFromEndToEndAndNotesWordTheDesignsUnits) {
+    auto p = std::make_unique<Parts>();
+    p->m_nTendonCount = 1;
+    auto& profile = p->m_aTendons[0].m_adProfile;
+    profile[kProfileVertex][kProfileX] = 53;
+    profile[kProfileEnd][kProfileX] = 106;
+    p->m_nGirderRebarRowCount = 1;
+    p->m_adGirderRebarRows[0][kRebarRowBars] = 2;
+    p->m_adGirderRebarRows[0][kRebarRowStart] = 50;
+    p->m_adGirderRebarRows[0][kRebarRowEnd] = 56;
+    p->m_nUnits = kUnitsMetric;
+    const std::vector<LayoutFitNote> notes = MakeLength(*p, 81);
+    // 0, 40.5 and 81 ft: the vertex stays at mid-length.
+    EXPECT_EQ(profile[kProfileStart][kProfileX], 0.0);
+    EXPECT_EQ(profile[kProfileVertex][kProfileX], 40.5);
+    EXPECT_EQ(profile[kProfileEnd][kProfileX], 81.0);
+    // 50 and 56 ft are 15.240 and 17.069 m; 81 ft is 24.689 m.
+    ASSERT_EQ(notes.size(), 1u) << Texts(notes);
+    EXPECT_EQ(notes[0].reason,
+              "Rebar row 1 of the girder (15.240 m to 17.069 m) could not follow the new length: "
+              "its ends, each kept from the nearer girder end, would cross or leave the "
+              "24.689-m girder.");
+}
+
+/// Example 3's chain, span 1 designed: spans of 106, 120 and 106 ft holding girders of 106, 119
+/// and 106 ft, each on bearings 0.5 ft from its ends; the stirrups of kSymmetric106.
+std::unique_ptr<Parts> Chain() {
+    auto p = std::make_unique<Parts>();
+    static_cast<PrestressModel&>(*p) = *WithZones(kSymmetric106, true);
+    p->m_bContinuous = 1;
+    p->m_nSpans = 3;
+    const double spans[] = {106, 120, 106}, girders[] = {106, 119, 106},
+                 offsets[] = {-0.5, 0.5, 0.5};
+    for (int s = 1; s <= 3; ++s) {
+        p->m_adSpanLength[s] = spans[s - 1];
+        p->m_adSpanGirderLength[s] = girders[s - 1];
+        p->m_adGirderOffsetLeft[s] = offsets[s - 1];
+        p->m_adPadOffsetLeft[s] = p->m_adPadOffsetRight[s] = 0.5;
+    }
+    return p;
+}
+
+TEST(FollowGirderLength, TheDesignedGirderAndTheRowOfItsSpanFollowEachOther) {
+    struct Lengths {
+        double girder, span, release;   // the designed girder, ft
+        double row, padLeft, padRight;  // its span's girder, ft
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Parts&)> change;
+        Lengths expected;
+        std::function<void(Parts&)> design = [](Parts&) {};  // the design before the change
+    };
+    const Case cases[] = {
+        {"Geometry: a 100-ft girder on a 99-ft span keeps the bearings",
+         [](Parts& p) {
+             p.m_dGirderLength = p.m_dReleaseSpan = 100;
+             p.m_dDesignSpan = 99;
+         },
+         {100, 99, 100, 100, 0.5, 0.5}},
+        {"Geometry: a 100-ft girder on a 98-ft span bears 1 ft from each end",
+         [](Parts& p) {
+             p.m_dGirderLength = p.m_dReleaseSpan = 100;
+             p.m_dDesignSpan = 98;
+         },
+         {100, 98, 100, 100, 1, 1}},
+        {"Span Layout: a 100-ft girder bearing 0.5 and 0.75 ft from its ends",
+         [](Parts& p) {
+             p.m_adSpanGirderLength[1] = 100;
+             p.m_adPadOffsetRight[1] = 0.75;
+         },
+         {100, 98.75, 100, 100, 0.5, 0.75}},
+        {"Span Layout: released 0.5 ft from each end, 4 ft longer",
+         [](Parts& p) { p.m_adSpanGirderLength[1] = 110; },
+         {110, 109, 109, 110, 0.5, 0.5},
+         [](Parts& p) { p.m_dReleaseSpan = 105; }},
+        {"Span Layout: the girder of span 2 designed",
+         [](Parts& p) { p.m_nCurrentSpan = 2; },
+         {119, 118, 119, 119, 0.5, 0.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = Chain();
+        c.design(*p);
+        const ProjectModel before = *p;
+        c.change(*p);
+        EXPECT_TRUE(FollowGirderLength(before, LengthDependents(*p)).empty());
+        const int s = p->m_nCurrentSpan;
+        const Lengths& e = c.expected;
+        EXPECT_EQ(p->m_dGirderLength, e.girder);
+        EXPECT_EQ(p->m_dDesignSpan, e.span);
+        EXPECT_EQ(p->m_dReleaseSpan, e.release);
+        EXPECT_EQ(p->m_adSpanGirderLength[s], e.row);
+        EXPECT_EQ(p->m_adPadOffsetLeft[s], e.padLeft);
+        EXPECT_EQ(p->m_adPadOffsetRight[s], e.padRight);
+        EXPECT_EQ(p->m_adSpanLength[s], s == 1 ? 106.0 : 120.0) << "the spans stay";
+        // The stirrups follow the girder: the last one 0.15 ft from its right end.
+        EXPECT_NEAR(p->m_adStirrupZones[5][kZoneEnd], e.girder - 0.15, 1e-9);
+    }
+
+    // Nothing changed: nothing follows, even where the girder and its row disagree.
+    auto p = Chain();
+    p->m_dGirderLength = 107;
+    auto kept = std::make_unique<Parts>(*p);
+    EXPECT_TRUE(FollowGirderLength(*p, LengthDependents(*p)).empty());
+    EXPECT_TRUE(static_cast<ProjectModel&>(*p) == static_cast<ProjectModel&>(*kept));
+    EXPECT_TRUE(static_cast<PrestressModel&>(*p) == static_cast<PrestressModel&>(*kept));
+}
+
+class GirderLengthChangeFaultTest : public EngineTest {};
+
+TEST_F(GirderLengthChangeFaultTest, NamesWhatCannotFollowOrTheRuleTheDesignWouldBreak) {
+    struct Case {
+        const char* name;
+        int example;
+        double girder, span;  // ft
+        std::optional<std::string> fault;
+    };
+    const Case cases[] = {
+        {"example 1 as it is", 1, 106, 105, std::nullopt},
+        {"example 1, 121 ft", 1, 121, 120, std::nullopt},
+        // The stirrups kept from the ends take 106 - 31 - 31 = 44 ft; the lifting devices and
+        // the truck supports, 9 ft from each end, 18 ft.
+        {"example 1, 17 ft", 1, 17, 16,
+         "The girder cannot be made 17.00 ft long on a design span of 16.00 ft:\n\n"
+         "The stirrup zones could not follow the new length: the 17.00-ft girder is too short "
+         "for the zones kept from its ends (44.00 ft).\n\n"
+         "The lifting/handling supports, 9.00 ft from the left end and 9.00 ft from the right "
+         "end, could not follow the new length: they leave no length of the 17.00-ft girder "
+         "between them.\n\n"
+         "The shipping supports, 9.00 ft from the left end and 9.00 ft from the right end, could "
+         "not follow the new length: they leave no length of the 17.00-ft girder between them."},
+        // Span 1 of 106 ft holds the girder from 0.5 ft before its left support line: a 121-ft
+        // girder on bearings 0.5 ft from its ends reaches 120 - 106 = 14 ft past the right one.
+        {"example 3, 121 ft", 3, 121, 120,
+         "Span 1: the girder of 121 ft bears 14 ft beyond the span's right support line: with "
+         "its offset and bearings it is at most 107 ft long in a span of 106 ft."},
+        {"example 3, 100 ft", 3, 100, 99, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(c.example);
+        ProjectModel proposed = *doc;
+        proposed.m_dGirderLength = proposed.m_dReleaseSpan = c.girder;
+        proposed.m_dDesignSpan = c.span;
+        EXPECT_EQ(GirderLengthChangeFault(*doc, proposed), c.fault);
+    }
+}
+
+// ---- The mirrored half of a symmetric pattern
+// ----------------------------------------------------
+
+TEST(RebuildMirroredStirrups, AStaleRightHalfIsMirroredForTheGirdersLength) {
+    const double areas[] = {1.86, 0.4, 0.27, 0.27, 0.4, 1.86};  // in2/ft as entered
+    const auto pattern = [&](const std::vector<Zone>& zones, bool symmetric, bool stirrups) {
+        auto m = WithZones(zones, symmetric, stirrups);
+        for (std::size_t k = 0; k < zones.size(); ++k) m->m_adStirrupZones[k][kZoneArea] = areas[k];
+        return m;
+    };
+    // The 106-ft girder's zones on a 121-ft girder: the gap between the halves takes the
+    // 15 ft, 0.7 + 15 = 15.7 ft, and the last stirrup lies 0.15 ft from the new right end.
+    auto stale = pattern(kSymmetric106, true, true);
+    const auto left = std::make_unique<PrestressModel>(*stale);
+    EXPECT_TRUE(RebuildMirroredStirrups(*stale, 121));
+    const double(*z)[kStirrupZoneValueCount] = stale->m_adStirrupZones;
+    EXPECT_NEAR(z[3][kZoneGap], 15.7, 1e-9);
+    const double ends[] = {98.35, 119.35, 120.85};
+    for (int k = 3; k < 6; ++k) {
+        SCOPED_TRACE("zone " + std::to_string(k + 1));
+        EXPECT_NEAR(z[k][kZoneEnd], ends[k - 3], 1e-9);
+        EXPECT_EQ(z[k][kZoneArea], areas[k]) << "the left half's area, as entered";
+        EXPECT_EQ(z[k][kZoneSpaces], z[5 - k][kZoneSpaces]);
+        EXPECT_EQ(z[k][kZoneSpacing], z[5 - k][kZoneSpacing]);
+    }
+    EXPECT_TRUE(std::equal(&z[0][0], &z[3][0], &left->m_adStirrupZones[0][0]))
+        << "the left half to the bit";
+
+    // What is left as it stands, to the bit.
+    struct Kept {
+        const char* name;
+        std::unique_ptr<PrestressModel> m;
+        double length;  // ft
+    };
+    Kept kept[] = {
+        {"the mirror already", pattern(kSymmetric106, true, true), 106},
+        {"a left half beyond mid-length (the rules judge it)", pattern(kSymmetric106, true, true),
+         100},
+        {"an unsymmetric pattern", pattern(kSymmetric106, false, true), 121},
+        {"an odd count", pattern({kSymmetric106.begin(), kSymmetric106.end() - 1}, true, true),
+         121},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.name);
+        const auto before = std::make_unique<PrestressModel>(*k.m);
+        EXPECT_FALSE(RebuildMirroredStirrups(*k.m, k.length));
+        EXPECT_TRUE(*k.m == *before);
+    }
+
+    // Steel areas of 10 and 5 ft from each end of a 100-ft girder, on a 120-ft one.
+    auto steel = WithZones(
+        {{0, 4, 0, 0, 10, 10}, {0, 4, 0, 0, 15, 5}, {0, 4, 0, 0, 90, 5}, {0, 4, 0, 0, 100, 10}},
+        true, false);
+    EXPECT_TRUE(RebuildMirroredStirrups(*steel, 120));
+    const double steelEnds[] = {10, 15, 110, 120};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(steel->m_adStirrupZones[k][kZoneEnd], steelEnds[k], 1e-9);
 }
 
 }  // namespace

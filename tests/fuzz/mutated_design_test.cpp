@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/archive.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -79,6 +80,36 @@ TEST_F(MutatedDesignTest, EveryReportLineHoldsSoundNumbers) {
                                 doc->m_dShipFailureSafetyFactor}) {
             EXPECT_TRUE(std::isfinite(fs) && fs >= 0) << fs;
         }
+    }
+}
+
+// The design span of a mutation changes the girder length as the program's commands change it:
+// the stirrups reach both ends of the new girder, a spliced girder's segments make it, and the
+// design saves and opens.
+TEST_F(MutatedDesignTest, ANewSpanTakesWhatFollowsTheGirderLengthAlong) {
+    struct Case {
+        int example;
+        double span;  // ft
+    };
+    const Case cases[] = {{1, 90}, {1, 150}, {2, 90}, {2, 150}, {3, 90}, {3, 150}, {4, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("example " + std::to_string(c.example) + ", " +
+                     std::to_string(static_cast<int>(c.span)) + " ft");
+        auto original = NewDoc();
+        original->BuildExampleDesign(c.example);
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, {c.example, 0, {{"design span, ft", c.span}}}));
+        const double G = c.span + original->m_dGirderLength - original->m_dDesignSpan;  // ft
+        EXPECT_DOUBLE_EQ(doc->m_dGirderLength, G);
+        const int last = doc->m_nStirrupZoneCount - 1;
+        EXPECT_NEAR(G - doc->m_adStirrupZones[last][kZoneEnd],
+                    original->m_dGirderLength - original->m_adStirrupZones[last][kZoneEnd], 1e-9)
+            << "the last stirrup as far from the right end";
+        platform::Archive out;
+        doc->Serialize(out);
+        auto opened = NewDoc();
+        platform::Archive in(out.Bytes());
+        EXPECT_NO_THROW(opened->Serialize(in));
     }
 }
 

@@ -396,23 +396,23 @@ TEST_F(GeometryDlgTest, SegmentsOpenOnlyForPostTensioningAndComeBackOnlyOnOk) {
     ASSERT_EQ(doc.m_nSegments, 3);
     // The geometry dialog's girder length, as typed, is the length the segments add up to.
     toolkit.QueueDialog([](DialogDriver& d) {
-        d.Type(IDC_GEOM_GIRDER_LENGTH, "80");
-        d.Type(IDC_GEOM_RELEASE_SPAN, "80");
-        d.Type(IDC_GEOM_DESIGN_SPAN, "79");
+        d.Type(IDC_GEOM_GIRDER_LENGTH, "163");
+        d.Type(IDC_GEOM_RELEASE_SPAN, "163");
+        d.Type(IDC_GEOM_DESIGN_SPAN, "162");
         EXPECT_TRUE(d.Click(IDC_GEOM_SEGMENTS));
         d.Ok();
     });
     Geometry([](DialogDriver& d) {
         EXPECT_EQ(d.TemplateId(), IDD_GIRDER_SEGMENTS);
-        EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL), "80.00");
+        EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL), "163.00");
         EXPECT_EQ(d.Text(IDC_SEGMENT_COUNT), "3");
         d.Spin(IDC_SEGMENT_COUNT_SPIN, false);
         d.Spin(IDC_SEGMENT_COUNT_SPIN, false);
         d.Ok();
     });
     EXPECT_EQ(doc.m_nSegments, 1);
-    EXPECT_EQ(doc.m_adSegments[0][kSegmentLength], 80.0);
-    EXPECT_EQ(doc.m_dGirderLength, 80.0);
+    EXPECT_EQ(doc.m_adSegments[0][kSegmentLength], 163.0);
+    EXPECT_EQ(doc.m_dGirderLength, 163.0);
 
     // Segments changed and the geometry dialog cancelled: the design keeps its segments.
     toolkit.QueueDialog([](DialogDriver& d) {
@@ -422,9 +422,9 @@ TEST_F(GeometryDlgTest, SegmentsOpenOnlyForPostTensioningAndComeBackOnlyOnOk) {
     Geometry([](DialogDriver& d) {
         d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
         auto& segments = static_cast<CGirderSegementDetailsDlg&>(d.Target());
-        segments.m_grid.SetCellText(1, 1, "40");
+        segments.m_grid.SetCellText(1, 1, "80");
         segments.m_grid.SetCellText(1, 2, "2");
-        segments.m_grid.SetCellText(2, 1, "38");
+        segments.m_grid.SetCellText(2, 1, "81");
         d.Ok();
         EXPECT_TRUE(d.Ended());
     });

@@ -38,11 +38,11 @@ class StrandDesignTest : public EngineTest {
         return doc;
     }
 
-    /// Example 1 on a simple span of `span` ft (girder 1 ft longer, released on its ends).
+    /// Example 1 on a simple span of `span` ft (girder 1 ft longer, released on its ends), with
+    /// what lies along the girder fitted to it as the program fits it.
     std::unique_ptr<CKordelDoc> Example1WithSpan(double span) {
         auto doc = Example1();
-        doc->m_dDesignSpan = doc->m_adSpanLength[1] = span;
-        doc->m_dGirderLength = doc->m_dReleaseSpan = doc->m_adSpanGirderLength[1] = span + 1.0;
+        SetLoadTableSpan(*doc, span);
         return doc;
     }
 
