@@ -17,6 +17,7 @@
 #include "document/rebar_layout.h"
 #include "document/record_walker.h"
 #include "document/stored_design.h"
+#include "document/strand_groups.h"
 #include "platform/archive.h"
 #include "platform/text_format.h"
 
@@ -705,11 +706,12 @@ void PlaceTemplateLocations(SectionModel& s) {
                 row[kTemplateFirstLocation + i] = first + kTemplateGridPitch * i;
             }
         } else {
-            const int k = whole / 2;
-            for (int i = 0; i < k; ++i) {
-                row[kTemplateFirstLocation + i] = s.m_dWebLocation - kTemplateGridPitch * i;
-            }
-            if (whole % 2 != 0) row[kTemplateFirstLocation + k] = 0;  // the centreline strand
+            // The pairs from the web inward, as far as the centreline: of a row of more pairs
+            // than stand between the web and the centreline, the strands past it find no place
+            // of their own, and the strand groups rebuilt on opening say so. An odd strand
+            // stands on the centreline, which the cleared locations past the pairs give.
+            LayLocationsInward(s.m_dWebLocation, kTemplateGridPitch, whole / 2,
+                               row + kTemplateFirstLocation);
         }
     }
 }

@@ -51,6 +51,16 @@ int WholeCount(double v) {
     return static_cast<int>(std::clamp(v, -kLargest, kLargest));
 }
 
+int LayLocationsInward(double webLocation, double pitch, int pairs, double* locations) {
+    int laid = 0;
+    for (; laid < pairs; ++laid) {
+        const double location = webLocation - laid * pitch;
+        if (!(location > 0.0)) break;
+        locations[laid] = location;
+    }
+    return laid;
+}
+
 void CountPatternStrands(const StrandPatternRow* rows, int rowCount, int& count, double& centroid) {
     count = 0;
     double moment = 0.0;  // strand-in

@@ -21,6 +21,13 @@ int WholeCount(double v);
 /// centroid (in; 0 with no strands).
 void CountPatternStrands(const StrandPatternRow* rows, int rowCount, int& count, double& centroid);
 
+/// The locations of a template row laid in the exterior layout: `pairs` locations inward from
+/// `webLocation` at `pitch` (webLocation, webLocation - pitch, ...), into locations[0] on, as
+/// far as the centreline: a location at or past it holds no pair of its own (a pair at -x is the
+/// pair at +x), and no template takes a location below 0. Any unit. Returns the number laid;
+/// the slots past them are left as they are.
+int LayLocationsInward(double webLocation, double pitch, int pairs, double* locations);
+
 /// Elevations of a strand group and a pattern row closer than this are the same row, in: a
 /// metric design's elevations come back from metres with a last-digit difference.
 inline constexpr double kRowElevationTolerance = 1.0e-3;

@@ -475,15 +475,22 @@ StrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, do
                                           double webLocation, int units) {
     const double g = InUnits(kTemplatePitchInches, units);
     StrandTemplate t;
-    const bool exterior =
-        type == kGenBoxBeam || type == kGenUBeamA || type == kGenUBeamB || type == kGenSlab;
+    // A double tee's strands stand in its legs: laid from the centreline, they would stand
+    // between them, in no concrete. Its web location is its legs' centreline (the outer legs'
+    // of three), the one place a pair symmetric about the flange's centre finds in the legs
+    // when they stand symmetric about it; one location a side there, since a leg is too narrow
+    // for a second a pitch inward at every height (its "bottom flange width" is a leg's width
+    // under the flange, and the legs taper).
+    const bool doubleTee = type == kGenDoubleTee;
+    const bool exterior = type == kGenBoxBeam || type == kGenUBeamA || type == kGenUBeamB ||
+                          type == kGenSlab || doubleTee;
     // Locations a side across the bottom flange, an edge distance from each edge. Laid inward
     // from the web location, they also stop at the centreline: the innermost pair stands a
     // pitch apart across it, as the first pair of the interior layout does. (Across the bottom
     // flange alone, a web location inside the flange's edge would carry them over the
     // centreline to locations below 0: the U-beam of type A, whose webs stand in from the
     // edges of its bottom, put its 14th location at -0.526 in.)
-    double perSide = ((bottomFlangeWidth - 2 * g) / g + 1) / 2;
+    double perSide = doubleTee ? 1.0 : ((bottomFlangeWidth - 2 * g) / g + 1) / 2;
     if (exterior) perSide = std::min(perSide, (webLocation - g / 2) / g + 1);
     const int n =
         perSide > 0 ? static_cast<int>(std::min<double>(perSide, kMaxTemplateLocations)) : 0;

@@ -146,10 +146,10 @@ double TorsionConstant(const GeneratorInput& in, double A, double Ixx, double Iy
 /// The default strand template of a generated section: one pitch g (2 in, or 0.0508 m) serves
 /// as horizontal pitch, edge distance, elevation of row 0 and vertical pitch. Row 0 holds
 /// n = ((b - 2g) / g + 1) / 2 locations a side (at most 27), g/2 + k g out from the centreline
-/// ("Interior": I-girders, double tees, decked bulb-tees) or the web location - k g inward
-/// ("Exterior": box beams, U-beams, slabs; then also no more than (web location - g/2) / g + 1,
-/// so that no location passes g/2 from the centreline), all of them 2n positions of which 2 may
-/// be draped.
+/// ("Interior": I-girders, decked bulb-tees) or the web location - k g inward ("Exterior": box
+/// beams, U-beams, slabs, and double tees with n = 1, the web location in their legs; then also
+/// no more than (web location - g/2) / g + 1, so that no location passes g/2 from the
+/// centreline), all of them 2n positions of which 2 may be draped.
 /// U-beams have that row only; the others rows up to (h - 2g) / g + 1 (at most 50, at least 1),
 /// each higher by g with 2 positions at g/2 or the web location, both may be draped.
 StrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, double height,

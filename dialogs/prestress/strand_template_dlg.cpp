@@ -304,9 +304,9 @@ void CStrandTemplateDlgV3::OnGenerate() {
             const double first = odd ? 0.0 : evenStart;
             for (int j = 0; j < p; ++j) row[kTemplateFirstLocation + j] = first + j * gap;
         } else {
-            const int p = t / 2;
-            for (int j = 0; j < p; ++j) row[kTemplateFirstLocation + j] = m_dWebLocation - j * gap;
-            if (odd) row[kTemplateFirstLocation + p] = 0.0;
+            // From the web inward as far as the centreline; an odd strand stands on it, as the
+            // cleared locations past the pairs give.
+            LayLocationsInward(m_dWebLocation, gap, t / 2, row + kTemplateFirstLocation);
         }
     }
     UpdateData(false);

@@ -665,6 +665,13 @@ TEST(PlaceTemplateLocations, PlacesRowsOnTheTwoInchGrid) {
                                                                   43, 45, 47, 49, 51, 53}},
         {"5 from the web inward: 10, 8 and the centreline", 2, 10.0, 5, {10, 8, 0}},
         {"4 from the web inward", 2, 10.0, 4, {10, 8}},
+        // Inward as far as the centreline: a pair at or past it would stand where the pair of
+        // the other side stands (-1 in is the pair at +1 in), and no template takes a location
+        // below 0. The fourth pair of 8 positions from 5 in was placed at -1 in.
+        {"8 from a web location of 5: 5, 3, 1", 2, 5.0, 8, {5, 3, 1}},
+        {"9 from a web location of 4: 4, 2 and the centreline", 2, 4.0, 9, {4, 2}},
+        {"6 from a web location of 4.5: 4.5, 2.5, 0.5", 2, 4.5, 6, {4.5, 2.5, 0.5}},
+        {"4 from a web location of 0: none", 2, 0.0, 4, {}},
         {"0 positions: no location", 1, 0.0, 0, {}},
     };
     for (const Case& c : cases) {
@@ -684,6 +691,60 @@ TEST(PlaceTemplateLocations, PlacesRowsOnTheTwoInchGrid) {
                                       s.m_adStrandTemplate[0] + kMaxPatternColumns);
         EXPECT_EQ(row, expected) << c.what;
         EXPECT_EQ(s.m_adStrandTemplate[2][kMaxPatternColumns - 1], 77) << c.what;
+    }
+}
+
+// A file before 3.0 holds no template layout: read into a design of the exterior layout, it
+// places its locations from its web location inward. Its bottom row of 8 positions from a web
+// location of 5 in took a fourth pair at -1 in, and the file was refused ("location 4 (in) is
+// -1"). It opens with the pairs that stand short of the centreline; a pattern that needs more
+// leaves the strands out with its warning, as any pattern beyond its template does, and the
+// design saves and opens again as it was.
+TEST_F(OlderDesignFileTest, Pre30RowsOfMorePairsThanStandInsideTheWebsOpen) {
+    struct Case {
+        double webLocation;              ///< in
+        std::vector<double> row1, row2;  ///< locations of the two bottom rows, in
+        int leftOut;                     ///< strands of the pattern with no place
+    };
+    const Case cases[] = {
+        // Row 1's 5 strands take two pairs and the centreline, row 2's 2 strands a pair.
+        {5.0, {5, 3, 1}, {5, 3}, 0},
+        // One location a row: row 1's straight pair takes it, and its draped pair finds none.
+        {1.0, {1}, {1}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.webLocation);
+        source->m_dWebLocation = c.webLocation;
+        source->m_adStrandTemplate[0][kTemplatePositions] = 8;
+        auto unused = NewExpected();
+        const Bytes bytes = WritePre30(*source, *unused, "2.5").Written();
+        auto open = Load(Save(*source));
+        ASSERT_EQ(open->m_nTemplateLayout, 2);
+        host.ClearMessages();
+        platform::Archive ar(bytes);
+        ASSERT_NO_THROW(open->Serialize(ar));
+        EXPECT_EQ(open->m_nTemplateColumnCount, 4);
+        for (int r = 0; r < 2; ++r) {
+            std::vector<double> expected(kMaxTemplateLocations, 0.0);
+            const std::vector<double>& laid = r == 0 ? c.row1 : c.row2;
+            std::copy(laid.begin(), laid.end(), expected.begin());
+            const double* row = open->m_adStrandTemplate[r];
+            EXPECT_EQ(std::vector<double>(row + kTemplateFirstLocation, row + kMaxPatternColumns),
+                      expected)
+                << "row " << r + 1;
+        }
+        EXPECT_EQ(open->m_nStrandsLeftOut, c.leftOut);
+        if (c.leftOut == 0) {
+            EXPECT_TRUE(host.Messages().empty());
+        } else {
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].text,
+                      "Level 1: 2 draped strands of the pattern find no place of their own in "
+                      "the strand template. They are left out of the analysis.");
+        }
+        const Bytes saved = Save(*open);
+        auto reopened = Load(saved);
+        EXPECT_EQ(Save(*reopened), saved);
     }
 }
 

@@ -507,7 +507,8 @@ bool InConcrete(const SectionModel& s, double x, double y) {
 // units, is one a design takes (the rules of SectionFault, as the design file reader holds a
 // design's section to them), with each strand place of its template in the concrete. The
 // U-beam of type A laid 14 locations inward from its web location and put the last at
-// -0.526 in, which no design could save.
+// -0.526 in, which no design could save; the double tee laid its template from the centreline,
+// every strand at +-1 in between its legs at +-24 in.
 TEST(SectionGenerator, EveryDefaultIsASectionADesignTakesWithItsStrandsInTheConcrete) {
     struct Preset {
         int type;
@@ -532,10 +533,6 @@ TEST(SectionGenerator, EveryDefaultIsASectionADesignTakesWithItsStrandsInTheConc
             const SectionModel s = InDesign(g.section, units);
             const std::optional<RuleFault> fault = SectionFault(s, units != kUnitsUS);
             EXPECT_FALSE(fault) << fault->reason;
-            // The double tee's template is laid out from the centreline ("Interior"), between
-            // its legs, which stand half the leg spacing either side of it: its strand places
-            // are in no concrete.
-            if (p.type == kGenDoubleTee) continue;
             for (int r = 0; r < s.m_nTemplateRowCount; ++r) {
                 const double* row = s.m_adStrandTemplate[r];
                 const int locations = static_cast<int>(row[kTemplatePositions] / 2);
@@ -561,6 +558,52 @@ TEST(SectionGenerator, EveryDefaultIsASectionADesignTakesWithItsStrandsInTheConc
     EXPECT_NEAR(t.values[0][kTemplateFirstLocation], 25.4739, 5e-5);
     EXPECT_NEAR(t.values[0][kTemplateFirstLocation + 12], 1.4739, 5e-5);
     EXPECT_EQ(t.values[0][kTemplateFirstLocation + 13], 0);
+}
+
+// A double tee's template stands in its legs: one location a side, the web location, in every
+// row. Two legs 48 in apart stand at +-24 in; of three legs symmetric about the flange's centre
+// the template takes the outer two, at +-48 in (a pair cannot stand in the middle one, on the
+// centreline).
+TEST(SectionGenerator, DoubleTeeTemplateStandsInTheLegs) {
+    struct Case {
+        const char* what;
+        int legs;
+        double flangeWidth;  ///< B1, in: the legs stand symmetric about the flange's centre
+        int units;
+        double location;  ///< in
+    };
+    const Case cases[] = {
+        {"two legs", 2, 84, kUnitsUS, 24},
+        {"two legs, metric", 2, 84, kUnitsMetric, 24},
+        {"three legs", 3, 2 * (18 + 48), kUnitsUS, 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double f = c.units == kUnitsUS ? 1.0 : kInToM;
+        GeneratorInput in = DefaultGeneratorInput(kGenDoubleTee, c.units);
+        in.widths[1] = c.flangeWidth * f;
+        in.widths[6] = c.legs;
+        const Generation g = GenerateSection(in);
+        ASSERT_TRUE(g.Ok()) << g.error;
+        const StrandTemplate& t = g.section.strandTemplate;
+        EXPECT_EQ(t.layout, 2) << "from the web location";
+        EXPECT_EQ(t.columnCount, 1);
+        ASSERT_EQ(t.rowCount, 15) << "2 to 30 in, the top of the legs";
+        for (int r = 0; r < t.rowCount; ++r) {
+            SCOPED_TRACE("row " + std::to_string(r + 1));
+            EXPECT_NEAR(t.values[r][kTemplateElevation], 2 * (r + 1) * f, 1e-12);
+            EXPECT_EQ(t.values[r][kTemplatePositions], 2);
+            EXPECT_EQ(t.values[r][kTemplateDrapedPositions], 2);
+            EXPECT_NEAR(t.values[r][kTemplateFirstLocation], c.location * f, 1e-12);
+            EXPECT_EQ(t.values[r][kTemplateFirstLocation + 1], 0);
+        }
+        const SectionModel s = InDesign(g.section, c.units);
+        EXPECT_FALSE(SectionFault(s, c.units != kUnitsUS));
+        for (int r = 0; r < s.m_nTemplateRowCount; ++r) {
+            const double y = s.m_adStrandTemplate[r][kTemplateElevation];
+            EXPECT_TRUE(InConcrete(s, c.location, y) && InConcrete(s, -c.location, y)) << y;
+        }
+    }
 }
 
 TEST(SectionGenerator, ArcPointsTurnFromTheStartTowardsTheEnd) {

@@ -65,18 +65,24 @@ TEST_F(StrandTemplateTest, GenerateLaysTheLocationsOutFromTheCentrelineOrFromThe
         const char* what;
         int units;
         int location;
+        double web;                      // in
         std::vector<double> row0, row1;  // in
     };
     const Case cases[] = {
-        {"interior, odd and even", 1, 1, {0, 2, 4, 6}, {1, 3, 5, 0}},
-        {"exterior, from the web", 1, 2, {10, 8, 6, 0}, {10, 8, 6, 0}},
-        {"interior, metric", 2, 1, {0, 2, 4, 6}, {1, 3, 5, 0}},
+        {"interior, odd and even", 1, 1, 10, {0, 2, 4, 6}, {1, 3, 5, 0}},
+        {"exterior, from the web", 1, 2, 10, {10, 8, 6, 0}, {10, 8, 6, 0}},
+        {"interior, metric", 2, 1, 10, {0, 2, 4, 6}, {1, 3, 5, 0}},
+        // Three pairs from 3 in: the third, at -1 in, stood over the first pair of the other
+        // side, and OK refused it.
+        {"exterior, as far as the centreline", 1, 2, 3, {3, 1, 0, 0}, {3, 1, 0, 0}},
+        {"exterior, as far as the centreline, metric", 2, 2, 3, {3, 1, 0, 0}, {3, 1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CStrandTemplateDlgV3 dlg;
         TwoRows(dlg, c.units);
         dlg.m_nLocation = c.location;
+        dlg.m_dWebLocation = c.web * (c.units == 1 ? 1.0 : 0.0254);
         toolkit.QueueDialog([](DialogDriver& d) {
             d.Click(IDC_TEMPLATE_GENERATE);
             EXPECT_EQ(d.Text(IDC_TEMPLATE_COLUMNS), "4");
