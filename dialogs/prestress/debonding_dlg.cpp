@@ -378,7 +378,8 @@ void CDebondingDlg::OnOK() {
     if (!UpdateData(true) || !GroupStaysBonded()) return;
     StoreEdits();
     ComputeTotals();
-    if (!(m_dStrandCount > m_dDebondedCount)) {
+    // With no strand at all there is nothing to debond either.
+    if (!(m_dStrandCount > 0) || EveryStrandDebondedFault(m_dStrandCount, m_dDebondedCount)) {
         MessageBox(kAllDebondedMessage, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }

@@ -157,6 +157,7 @@ TEST_F(GeometryCommandTest, AMetricDesignIsShownInMetresAndMillimetresAndStoredI
 
     Geometry([](DialogDriver& d) {
         d.Type(IDC_GEOM_GIRDER_LENGTH, "30.48");
+        d.Type(IDC_GEOM_RELEASE_SPAN, "30.48");
         d.Type(IDC_GEOM_DESIGN_SPAN, "30.1752");
         d.Type(IDC_GEOM_DECK_THICKNESS, "190.5");
         d.Ok();

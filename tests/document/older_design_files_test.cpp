@@ -319,6 +319,7 @@ class OlderDesignFileTest : public EngineTest {
         // Spans and a section a headerless file may hold.
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;
+        source->m_dReleaseSpan = 101.25;
         // The last segment takes up the rest of the shorter girder.
         source->m_adSegments[2][kSegmentLength] = 17.75;
         // Three template rows of 5, 4 and 0 positions, with a pattern that fits them.
@@ -345,7 +346,7 @@ class OlderDesignFileTest : public EngineTest {
         source->RebuildStrandGroups();
         source->m_nPretensionEntryMode = kEntryPrestressForce;
         for (int g = 0; g < source->m_nStrandGroupCount; ++g) {
-            source->m_aStrandGroup[g][kGroupDebondEnd] = 1.5 + g;
+            source->m_aStrandGroup[g][kGroupDebondEnd] = g == 0 ? 0.0 : 1.5 + g;  // one bonded
             source->m_aStrandGroup[g][kGroupDebondMid] = 0.5 + g;
         }
     }
@@ -461,8 +462,8 @@ TEST_F(OlderDesignFileTest, Pre30FileLoadsWithItsConversions) {
         EXPECT_EQ(loaded->m_dTransferAge, source->m_dTransferAge / 24) << "hours become days";
         EXPECT_EQ(loaded->m_bEcAuxFlag, 1);
         EXPECT_EQ(loaded->m_nStrandGroupCount, expected->m_nStrandGroupCount);
-        ASSERT_NE(source->m_aStrandGroup[0][kGroupDebondEnd], 0.0);
-        EXPECT_EQ(loaded->m_aStrandGroup[0][kGroupDebondEnd], 0.0)
+        ASSERT_NE(source->m_aStrandGroup[1][kGroupDebondEnd], 0.0);
+        EXPECT_EQ(loaded->m_aStrandGroup[1][kGroupDebondEnd], 0.0)
             << "the groups are rebuilt from the pattern, not taken from the file";
         // No defaults of the later versions: the shear method and edition stay constructed.
         EXPECT_EQ(loaded->m_nShearMethod, constructedShearMethod);

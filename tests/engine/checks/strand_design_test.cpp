@@ -38,11 +38,18 @@ class StrandDesignTest : public EngineTest {
         return doc;
     }
 
-    /// Example 1 on a simple span of `span` ft (girder 1 ft longer, released on its ends).
+    /// Example 1 on a simple span of `span` ft (girder 1 ft longer, released on its ends), with
+    /// what is laid out along the girder fitted to it; a girder too short for the stirrup zones
+    /// kept from its ends has none.
     std::unique_ptr<CKordelDoc> Example1WithSpan(double span) {
         auto doc = Example1();
+        const GirderLengthChange change{doc->m_dGirderLength, span + 1.0, doc->m_dDesignSpan, span};
         doc->m_dDesignSpan = doc->m_adSpanLength[1] = span;
         doc->m_dGirderLength = doc->m_dReleaseSpan = doc->m_adSpanGirderLength[1] = span + 1.0;
+        for (const LayoutFitNote& note : FitLayoutToGirderLength(*doc, change)) {
+            EXPECT_EQ(note.input, LayoutInput::StirrupZones) << note.text;
+            doc->m_nStirrupZoneCount = 0;
+        }
         return doc;
     }
 
@@ -626,7 +633,11 @@ TEST_F(StrandDesignTest, SweepOfVariantsTellsTheTruthOfEachProposal) {
                              std::to_string(int(span)) + " ft");
                 auto doc = NewDoc();
                 doc->BuildExampleDesign(example);
-                SetLoadTableSpan(*doc, span);
+                // A girder too short for the stirrup zones kept from its ends has none.
+                for (const LayoutFitNote& note : SetLoadTableSpan(*doc, span)) {
+                    EXPECT_EQ(note.input, LayoutInput::StirrupZones) << note.text;
+                    doc->m_nStirrupZoneCount = 0;
+                }
                 if (v.fc > 0) {
                     doc->m_dBeamFc = v.fc;
                     doc->m_dBeamFci = std::min(doc->m_dBeamFci, 0.8 * v.fc);
