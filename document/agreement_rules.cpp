@@ -321,27 +321,25 @@ std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, do
                  0);
 }
 
-std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount],
-                                           int count, bool symmetric, double girderLength,
-                                           const char* unit) {
+std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
+                                           bool symmetric, double girderLength, const char* unit) {
     const int stored = std::clamp(count, 0, kMaxStirrupZones);
     // A symmetric pattern is entered as its left half; the right half mirrors it.
     const int judged = symmetric ? stored / 2 : stored;
     const double limit = symmetric ? girderLength / 2.0 : girderLength;
     for (int k = 0; k < judged; ++k) {
         const double end = zones[k][kZoneEnd];
-        const std::string zone = "Stirrup zone " + std::to_string(k + 1) + " ends at " +
-                                 Length(end, unit);
+        const std::string zone =
+            "Stirrup zone " + std::to_string(k + 1) + " ends at " + Length(end, unit);
         if (end > WithRoundOff(limit)) {
-            return Fault(symmetric ? zone + ", beyond mid-length of the " +
-                                         Length(girderLength, unit) + " girder (" +
-                                         Length(limit, unit) +
-                                         "): symmetric patterns cannot extend beyond midspan."
-                                   : zone + ", beyond the right end of the " +
-                                         Length(girderLength, unit) +
-                                         " girder: asymmetric patterns cannot extend beyond R "
-                                         "end of beam.",
-                         kStirrupRuleBeyond);
+            return Fault(
+                symmetric ? zone + ", beyond mid-length of the " + Length(girderLength, unit) +
+                                " girder (" + Length(limit, unit) +
+                                "): symmetric patterns cannot extend beyond midspan."
+                          : zone + ", beyond the right end of the " + Length(girderLength, unit) +
+                                " girder: asymmetric patterns cannot extend beyond R "
+                                "end of beam.",
+                kStirrupRuleBeyond);
         }
         const double before = k > 0 ? zones[k - 1][kZoneEnd] : 0.0;
         if (WithRoundOff(end) < before) {
@@ -389,8 +387,7 @@ std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder) {
     if (currentGirder <= beams) return std::nullopt;
     return Fault("The girder designed is girder " + std::to_string(currentGirder) +
                      " of a cross-section of " + std::to_string(beams) +
-                     (beams == 1 ? " beam" : " beams") +
-                     ": it is one of the beams of the bridge.",
+                     (beams == 1 ? " beam" : " beams") + ": it is one of the beams of the bridge.",
                  0);
 }
 
@@ -410,8 +407,7 @@ std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char*
                  0);
 }
 
-std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy,
-                                           double importance) {
+std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy, double importance) {
     const double product = ductility * redundancy * importance;
     if (!(product < kMinLoadModifierProduct)) return std::nullopt;
     return Fault("The load modifiers for ductility (" + FormatNumber(ductility) +
@@ -494,12 +490,9 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleReco
 
 // ---- The whole design ---------------------------------------------------------------------------
 
-std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
-                                                const SectionModel& section,
-                                                const MaterialsModel& materials,
-                                                const LoadsModel& loads,
-                                                const PrestressModel& prestress,
-                                                const OptionsModel& options) {
+std::optional<std::string> DesignAgreementFault(
+    const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options) {
     // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
     // design's segments agree within a thousandth of a metre), and say them so.
     const bool metric = project.m_nUnits == kUnitsMetric;
@@ -558,11 +551,10 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
         }
     }
 
-    if (auto f = ReleaseStrengthFault(metric ? ConvertKsiMpa(1, materials.m_dBeamFc)
-                                             : materials.m_dBeamFc,
-                                      metric ? ConvertKsiMpa(1, materials.m_dBeamFci)
-                                             : materials.m_dBeamFci,
-                                      metric ? "MPa" : "ksi"))
+    if (auto f = ReleaseStrengthFault(
+            metric ? ConvertKsiMpa(1, materials.m_dBeamFc) : materials.m_dBeamFc,
+            metric ? ConvertKsiMpa(1, materials.m_dBeamFci) : materials.m_dBeamFci,
+            metric ? "MPa" : "ksi"))
         return f->reason;
 
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
@@ -617,9 +609,10 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
     // The stirrup zones, their ends in the units the design shows.
     double zones[kMaxStirrupZones][kStirrupZoneValueCount] = {};
     const int zoneCount = std::clamp(prestress.m_nStirrupZoneCount, 0, kMaxStirrupZones);
-    for (int z = 0; z < zoneCount; ++z) zones[z][kZoneEnd] = Ft(prestress.m_adStirrupZones[z][kZoneEnd]);
-    if (auto f = StirrupZonesFault(zones, zoneCount, prestress.m_bStirrupsSymmetric != 0, girder,
-                                   ft))
+    for (int z = 0; z < zoneCount; ++z)
+        zones[z][kZoneEnd] = Ft(prestress.m_adStirrupZones[z][kZoneEnd]);
+    if (auto f =
+            StirrupZonesFault(zones, zoneCount, prestress.m_bStirrupsSymmetric != 0, girder, ft))
         return f->reason;
 
     const struct {

@@ -148,9 +148,8 @@ enum StirrupRuleField : int { kStirrupRuleBeyond, kStirrupRuleBackwards };
 /// of its zones, which end at or before the girder's right end. No zone of those ends before the
 /// one ahead of it. Rows [zone][StirrupZoneValue] with their ends in `unit` (ft or m); the field
 /// says which of the two the zones break, and the reason names the zone (from 1) and its end.
-std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount],
-                                           int count, bool symmetric, double girderLength,
-                                           const char* unit);
+std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
+                                           bool symmetric, double girderLength, const char* unit);
 
 /// Every strand debonded at the girder ends: `debonded` of the `strands` of the groups have a
 /// debonded length at the ends and none stays bonded there (a design with no strands yet has
@@ -173,8 +172,7 @@ std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metri
 std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder);
 
 /// A composite deck has a thickness: a deck that acts with the girder is not 0 thick. Any unit.
-std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness,
-                                            const char* unit);
+std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness, const char* unit);
 
 /// f'ci at release at most the girder's f'c: the concrete does not lose strength after release.
 /// Any unit (`unit` names it: "ksi", "MPa").
@@ -185,8 +183,7 @@ std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char*
 inline constexpr double kMinLoadModifierProduct = 0.95;
 /// The load modifiers for ductility, redundancy and importance multiply to at least
 /// kMinLoadModifierProduct.
-std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy,
-                                           double importance);
+std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy, double importance);
 
 /// The design code as Project Settings keeps it: the edition a position of the edition list
 /// (0 to kEditionCount - 1), the specification the one that edition takes ("Standard Specs" the
@@ -224,11 +221,8 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleAxle
 /// continuous layout, the segments, the cross-section and its deck, the strand template, the
 /// concrete strengths, the debonded lengths and the strands debonded, the bars, the stirrup
 /// zones, the handling supports, the load modifiers and the vehicles.
-std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
-                                                const SectionModel& section,
-                                                const MaterialsModel& materials,
-                                                const LoadsModel& loads,
-                                                const PrestressModel& prestress,
-                                                const OptionsModel& options);
+std::optional<std::string> DesignAgreementFault(
+    const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);
 
 }  // namespace kordel

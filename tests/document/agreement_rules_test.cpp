@@ -116,7 +116,8 @@ TEST_F(DesignRulesTest, EveryExampleDesignAgrees) {
         frame.m_nSeedChoice = example;
         auto doc = NewDoc();
         ASSERT_TRUE(doc->OnNewDocument());
-        const std::optional<std::string> fault = DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
+        const std::optional<std::string> fault =
+            DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
         EXPECT_FALSE(fault) << "example " << example << ": " << *fault;
     }
 }
