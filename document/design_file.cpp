@@ -885,6 +885,15 @@ void RequireAgreement(const Design& d) {
         throw ArchiveError(*why);
 }
 
+/// The save's own walk of `d` at `version`, into bytes that are thrown away: it refuses what a
+/// save would, and writes nothing.
+template <class Design>
+void WalkIntoScratch(Design& d, int version) {
+    Archive scratch;
+    LayoutWalker w(WalkDirection::Store, &scratch, version, nullptr);
+    WalkDesign(w, d);
+}
+
 /// The version of a file being written: a version from 3.0 on.
 int RequireWritableVersion(std::string_view versionText) {
     const std::optional<int> version = ParseVersion(versionText);
@@ -911,10 +920,7 @@ void DerivePretensionForce(const SectionModel& section, PrestressModel& p) {
 }
 
 void RequireStorable(StoredDesign& design) {
-    // The save's own walk, into bytes that are thrown away: it refuses what a save would.
-    Archive scratch;
-    LayoutWalker w(WalkDirection::Store, &scratch, kCurrentVersion, nullptr);
-    WalkDesign(w, design);
+    WalkIntoScratch(design, kCurrentVersion);
 }
 
 std::optional<int> ParseVersion(std::string_view text) {
@@ -952,11 +958,7 @@ void StoreDesign(const CKordelDoc& doc, std::string_view versionText, Archive& a
     // Before a byte is written, everything the reader checks, in the reader's order and with its
     // reasons: the values the walk checks (into bytes that are thrown away), the strand groups
     // against the pattern, the rules between fields. A design the program saves is one it opens.
-    {
-        Archive scratch;
-        LayoutWalker check(WalkDirection::Store, &scratch, version, nullptr);
-        WalkDesign(check, const_cast<CKordelDoc&>(doc));  // storing changes no member
-    }
+    WalkIntoScratch(const_cast<CKordelDoc&>(doc), version);  // storing changes no member
     if (std::optional<std::string> why = GroupsContradictPattern(doc, doc))
         throw ArchiveError(*why);
     RequireAgreement(doc);

@@ -337,6 +337,10 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
             ASSERT_EQ(Messages().size(), 1u);
             EXPECT_EQ(Messages()[0], std::string("Failed to save document. ") + c.reason);
             EXPECT_EQ(ReadFileBytes(path), kept) << "the file on disk changed";
+            // Saved as another file: none is made.
+            const std::string other = temp / "other.kdx";
+            EXPECT_FALSE(good->OnSaveDocument(other));
+            EXPECT_FALSE(std::filesystem::exists(other));
         }
 
         // The dialog: OK refuses the values as the design holds them, with its own message.
