@@ -2,7 +2,8 @@
 // contradiction below (an example design changed in one value, or in the few that make it) is
 // refused by the reader, with a message naming the fields and the values, leaving the open
 // design as it was; by the dialog that guards it, with the dialog's own message and focus; and
-// by a save, before anything is written. A contradiction no dialog can make has no dialog row.
+// by a save (the document's, and the desktop program's File/Save As), before anything is
+// written. A contradiction no dialog can make has no dialog to refuse it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -343,14 +344,23 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
             EXPECT_FALSE(std::filesystem::exists(other));
         }
 
-        // The dialog: OK refuses the values as the design holds them, with its own message.
-        if (c.command == 0) continue;
+        // The desktop program's File/Save As: the reason in the message, no file.
         NewDesign(c.example == 1 ? 0 : IDC_SEED_ADJACENT_BOX);
         if (c.metric) {
             Doc()->m_nUnits = kUnitsMetric;
             Main().m_nUnits = kUnitsMetric;
         }
         Apply(*Doc(), c.values);
+        const std::string path = temp / "refused.kdx";
+        host.ClearMessages();
+        host.QueueFileName(path);
+        Choose(ID_FILE_SAVE_AS);
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"Failed to save document. " + std::string(c.reason)});
+        EXPECT_FALSE(std::filesystem::exists(path));
+
+        // The dialog: OK refuses the values as the design holds them, with its own message.
+        if (c.command == 0) continue;
         const DesignInputs before(*Doc());
         host.ClearMessages();
         toolkit.QueueDialog([&c, this](DialogDriver& d) {

@@ -168,7 +168,7 @@ TEST_F(SaveAndOpenTest, RandomDesignsOpenAsTheyWereSaved) {
 
 TEST_F(SaveAndOpenTest, TheDesignsOfTheDesignToolsOpenAsTheyWereSaved) {
     // The preliminary strand design of every example, the debonding design of the two with
-    // straight strands, and rows of example 1's load tables made the design.
+    // straight strands, and the rows of load tables made the design.
     for (int example = 1; example <= 4; ++example) {
         auto doc = Analysed({example, 0, {}});
         host.ClearMessages();
@@ -185,17 +185,28 @@ TEST_F(SaveAndOpenTest, TheDesignsOfTheDesignToolsOpenAsTheyWereSaved) {
         EXPECT_FALSE(host.Messages().empty()) << "the debonding design told its outcome";
         ExpectTheSameAfterASave(*doc, "debonding design of example " + std::to_string(example));
     }
-    auto tables = Analysed({1, 0, {}});
+    // Example 1 on a bridge 12 ft wide (9 ft curb to curb, one lane), designed as girder 2:
+    // girders 7.5 ft apart make two, 10 ft apart one.
+    const auto narrow = [this] {
+        auto doc = Analysed({1, 0, {}});
+        doc->m_dBridgeWidth = 12;
+        doc->m_dCurbToCurb = 9;
+        doc->m_nLanes = 1;
+        doc->RunAnalysis();
+        return doc;
+    };
+    auto tables = narrow();
     LoadTableRequest request = LoadTableRequestOf(*tables);
     request.spanMin = 90;
     request.spanMax = 120;
     request.spanInc = 15;
     const LoadTableSet set = GenerateLoadTables(*tables, request);
     ASSERT_EQ(set.m_nTables, 2);
-    ASSERT_GT(set.m_aTables[1].m_nRows, 1);
+    ASSERT_EQ(set.m_aTables[2].m_nGirders, 1);
+    ASSERT_GT(set.m_aTables[2].m_nRows, 1);
     for (int t = 1; t <= set.m_nTables; ++t) {
         for (int r = 1; r <= set.m_aTables[t].m_nRows; ++r) {
-            auto doc = Analysed({1, 0, {}});
+            auto doc = narrow();
             ApplyLoadTableCase(*doc, set, t, r);
             ExpectTheSameAfterASave(
                 *doc, "load table " + std::to_string(t) + ", row " + std::to_string(r));
