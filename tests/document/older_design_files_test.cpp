@@ -476,6 +476,21 @@ TEST_F(OlderDesignFileTest, Pre30FileLoadsWithItsConversions) {
     }
 }
 
+TEST_F(OlderDesignFileTest, Pre30FileOfTheStandardSpecificationsTakesTheirEdition) {
+    // The layout holds no edition: an LRFD design keeps the constructed one, a design of the
+    // Standard Specifications takes "Standard Specs", as a 4.29 file of the current layout
+    // does; a code the engine reads as the Standard Specifications with an LRFD edition would
+    // contradict it.
+    const std::pair<int, int> cases[] = {{kSpecLrfd, 2}, {kSpecStandard, 0}};
+    for (auto [specification, edition] : cases) {
+        source->m_nSpecification = specification;
+        source->m_strSpecCode = specification == kSpecLrfd ? "LRFD" : "STND";
+        auto expected = NewExpected();
+        EXPECT_EQ(Load(WritePre30(*source, *expected, "2.9").Written())->m_nSpecEdition, edition)
+            << "specification " << specification;
+    }
+}
+
 TEST_F(OlderDesignFileTest, Pre30ForceEntryComesFromTemplateRow49) {
     struct Case {
         double elevation;  ///< value [0] of row 49

@@ -162,7 +162,12 @@ TEST_F(SaveAndOpenTest, RandomDesignsOpenAsTheyWereSaved) {
     for (int i = 0; i < 30; ++i) {
         const MutatedDesign m = RandomDesign(rng);
         auto doc = Analysed(m);
-        ExpectTheSameAfterASave(*doc, fuzz::Describe(m));
+        // Every third shown in metric units, in which its rules weigh its lengths.
+        if (i % 3 == 2) {
+            doc->m_nUnits = kUnitsMetric;
+            doc->RunAnalysis();
+        }
+        ExpectTheSameAfterASave(*doc, fuzz::Describe(m) + (i % 3 == 2 ? ", metric" : ""));
     }
 }
 
