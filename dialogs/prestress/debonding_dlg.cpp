@@ -378,7 +378,7 @@ void CDebondingDlg::OnOK() {
     if (!UpdateData(true) || !GroupStaysBonded()) return;
     StoreEdits();
     ComputeTotals();
-    // With no strand at all there is nothing to debond either.
+    // A pattern of no strands is refused too: no strand of it stays bonded.
     if (!(m_dStrandCount > 0) || EveryStrandDebondedFault(m_dStrandCount, m_dDebondedCount)) {
         MessageBox(kAllDebondedMessage, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
