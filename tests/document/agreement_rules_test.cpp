@@ -9,6 +9,17 @@
 namespace kordel::test {
 namespace {
 
+/// `fault` is none when `field` is -1, else a fault of that field; `what` names the case.
+void ExpectFault(const std::optional<RuleFault>& fault, int field, const char* what) {
+    if (field < 0) {
+        EXPECT_FALSE(fault) << what << ": " << fault->reason;
+    } else if (!fault) {
+        ADD_FAILURE() << what << ": accepted";
+    } else {
+        EXPECT_EQ(fault->field, field) << what << ": " << fault->reason;
+    }
+}
+
 /// PCI_BT_72 as example 1 holds it: 72 in high, 42 in wide.
 SectionProperties Bt72() {
     SectionProperties p;
@@ -71,12 +82,7 @@ TEST(SectionRule, PropertiesThatNoShapeCanHaveAreRefusedNamingTheFieldToMend) {
         SectionProperties p = Bt72();
         c.change(p);
         const std::optional<RuleFault> fault = SectionPropertiesFault(p, false);
-        if (c.field < 0) {
-            EXPECT_FALSE(fault) << c.what << ": " << fault->reason;
-        } else {
-            ASSERT_TRUE(fault) << c.what;
-            EXPECT_EQ(fault->field, c.field) << c.what << ": " << fault->reason;
-        }
+        ExpectFault(fault, c.field, c.what);
     }
 }
 
@@ -163,12 +169,7 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
     for (const Case& c : cases) {
         const std::optional<RuleFault> fault =
             GirderInSpanFault(1, c.span, c.girder, c.offset, c.padLeft, c.padRight, "ft");
-        if (c.field < 0) {
-            EXPECT_FALSE(fault) << c.what << ": " << fault->reason;
-        } else {
-            ASSERT_TRUE(fault) << c.what;
-            EXPECT_EQ(fault->field, c.field) << c.what;
-        }
+        ExpectFault(fault, c.field, c.what);
     }
 }
 
@@ -252,12 +253,7 @@ TEST(LengthRules, StirrupZonesLieOnTheGirderInOrderASymmetricPatternByItsLeftHal
         }
         const std::optional<RuleFault> fault =
             StirrupZonesFault(zones, c.count, c.symmetric, c.length, c.length < 100 ? "m" : "ft");
-        if (c.field < 0) {
-            EXPECT_FALSE(fault) << c.what << ": " << fault->reason;
-        } else {
-            ASSERT_TRUE(fault) << c.what;
-            EXPECT_EQ(fault->field, c.field) << c.what << ": " << fault->reason;
-        }
+        ExpectFault(fault, c.field, c.what);
     }
 }
 
