@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/code_edition.h"
 #include "document/input_ranges.h"
 #include "document/model_loads.h"
+#include "document/model_materials.h"
+#include "document/model_options.h"
 #include "document/model_prestress.h"
 #include "document/model_project.h"
 #include "document/model_section.h"
@@ -18,6 +21,16 @@ namespace {
 /// Lengths along the girder agree within this much of their unit (a thousandth of a foot or
 /// of a metre, as the segment table's sum is checked), the last bits of a typed 0.001 with it.
 constexpr double kLengthTolerance = 0.001 + 1e-9;
+
+/// A value converted to the units a design shows and back (a metric design's lengths in m)
+/// differs from what was typed in its last bits: a limit one of the dialogs holds exactly takes
+/// this much of its own size to spare when the reader weighs a stored value against it.
+constexpr double kRoundOff = 1e-9;
+
+/// `limit` widened by the round-off of a unit conversion.
+double WithRoundOff(double limit) {
+    return limit + kRoundOff * std::max(1.0, std::fabs(limit));
+}
 
 /// Section properties read from a library or typed are rounded (an area to the square inch,
 /// a centroid to a tenth): the bounds of the shape rule take them with this much to spare.
@@ -315,6 +328,149 @@ std::optional<RuleFault> TemplateRowFault(int row, double elevation, double heig
                  row);
 }
 
+std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpan,
+                                          const char* unit) {
+    if (releaseSpan <= girderLength + kLengthTolerance) return std::nullopt;
+    return Fault("The release span of " + Length(releaseSpan, unit) +
+                     " is longer than the girder length of " + Length(girderLength, unit) +
+                     ": the girder rests on its supports at release, so the release span is at "
+                     "most the girder length.",
+                 0);
+}
+
+std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
+                                               double girderLength, const char* unit) {
+    if (!(girderLength > 0) || left + right < girderLength) return std::nullopt;
+    return Fault(std::string(what) + " " + Length(left, unit) + " from the left end and " +
+                     Length(right, unit) + " from the right end leave no length of the " +
+                     Length(girderLength, unit) +
+                     " girder between them: Left + Right must be less than the girder length.",
+                 0);
+}
+
+std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
+                                           bool symmetric, double girderLength, const char* unit) {
+    const int stored = std::clamp(count, 0, kMaxStirrupZones);
+    // A symmetric pattern is entered as its left half; the right half mirrors it.
+    const int judged = symmetric ? stored / 2 : stored;
+    const double limit = symmetric ? girderLength / 2.0 : girderLength;
+    for (int k = 0; k < judged; ++k) {
+        const double end = zones[k][kZoneEnd];
+        const std::string zone =
+            "Stirrup zone " + std::to_string(k + 1) + " ends at " + Length(end, unit);
+        if (end > WithRoundOff(limit)) {
+            return Fault(
+                symmetric ? zone + ", beyond mid-length of the " + Length(girderLength, unit) +
+                                " girder (" + Length(limit, unit) +
+                                "): symmetric patterns cannot extend beyond midspan."
+                          : zone + ", beyond the right end of the " + Length(girderLength, unit) +
+                                " girder: asymmetric patterns cannot extend beyond R "
+                                "end of beam.",
+                kStirrupRuleBeyond);
+        }
+        const double before = k > 0 ? zones[k - 1][kZoneEnd] : 0.0;
+        if (WithRoundOff(end) < before) {
+            return Fault(zone + ", before " +
+                             (k > 0 ? "zone " + std::to_string(k) + ", which ends at "
+                                    : std::string("the girder's left end, at ")) +
+                             Length(before, unit) +
+                             ": the zones follow one another from the left end.",
+                         kStirrupRuleBackwards);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded) {
+    if (!(strands > 0) || strands > debonded) return std::nullopt;
+    return Fault("Every one of the " + FormatNumber(strands) +
+                     " strands is debonded at the girder ends (a debonded length at the end in "
+                     "every strand group): cannot debond 100% of strands.",
+                 0);
+}
+
+// ---- The bridge, the materials and the factors ------------------------------------------------
+
+int LanesFromCurbToCurb(double w, bool metric) {
+    // 12 ft lanes above 24 ft, two lanes from 20 ft; in metres the same lengths times 0.3048.
+    const double lane = metric ? 3.6576 : 12.0;
+    const double twoLanes = metric ? 7.3152 : 24.0;
+    const double oneLane = metric ? 6.096 : 20.0;
+    if (w > twoLanes) return static_cast<int>(std::min(w / lane, 1e9));
+    if (w >= oneLane) return 2;
+    return 1;
+}
+
+std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metric) {
+    const int held = LanesFromCurbToCurb(WithRoundOff(curbToCurb), metric);
+    if (lanes <= held) return std::nullopt;
+    return Fault(std::to_string(lanes) + " design lanes do not fit the curb-to-curb width of " +
+                     Length(curbToCurb, metric ? "m" : "ft") + ", which holds " +
+                     std::to_string(held) + (held == 1 ? " lane." : " lanes."),
+                 0);
+}
+
+std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder) {
+    if (currentGirder <= beams) return std::nullopt;
+    return Fault("The girder designed is girder " + std::to_string(currentGirder) +
+                     " of a cross-section of " + std::to_string(beams) +
+                     (beams == 1 ? " beam" : " beams") + ": it is one of the beams of the bridge.",
+                 0);
+}
+
+std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness,
+                                            const char* unit) {
+    if (!composite || deckThickness != 0.0) return std::nullopt;
+    return Fault("The composite deck is " + Length(deckThickness, unit) +
+                     " thick: composite systems must have a non-zero deck thickness.",
+                 0);
+}
+
+std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char* unit) {
+    if (!(fci > fc)) return std::nullopt;
+    return Fault("The girder's f'ci of " + Length(fci, unit) + " is above its f'c of " +
+                     Length(fc, unit) +
+                     ": release strength (f'ci) cannot exceed 28-day strength (f'c).",
+                 0);
+}
+
+std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy, double importance) {
+    const double product = ductility * redundancy * importance;
+    if (!(product < kMinLoadModifierProduct)) return std::nullopt;
+    return Fault("The load modifiers for ductility (" + FormatNumber(ductility) +
+                     "), redundancy (" + FormatNumber(redundancy) + ") and importance (" +
+                     FormatNumber(importance) + ") multiply to " + FormatNumber(product) +
+                     ": the product of the load modifiers must be greater than or equal to " +
+                     FormatNumber(kMinLoadModifierProduct) + ".",
+                 0);
+}
+
+std::optional<RuleFault> DesignCodeFault(int specification, const std::string& code, int edition) {
+    // The constructor's design, before the new-design road chose a code.
+    if (specification == 0 && code.empty()) return std::nullopt;
+    const CodeEdition design(specification, edition);
+    if (!design.IsKnown())
+        return Fault("The specification edition is " + std::to_string(edition) +
+                         "; the edition list holds 0 (Standard Specs) to " +
+                         std::to_string(kEditionCount - 1) + ".",
+                     0);
+    const CodeEdition edited = CodeEdition::OfEdition(edition);
+    if (design.IsLrfd() != edited.IsLrfd())
+        return Fault("The specification is " + std::to_string(specification) +
+                         (design.IsLrfd() ? " (AASHTO LRFD)" : " (the Standard Specifications)") +
+                         " and the edition " + std::to_string(edition) +
+                         (edited.IsLrfd() ? ", an LRFD edition" : " (Standard Specs)") +
+                         ": the Standard Specs edition goes with the Standard Specifications (2), "
+                         "every other edition with AASHTO LRFD (1).",
+                     0);
+    const char* expected = design.IsLrfd() ? "LRFD" : "STND";
+    if (code != expected)
+        return Fault("The specification code is \"" + code + "\" for specification " +
+                         std::to_string(specification) + "; its code is \"" + expected + "\".",
+                     0);
+    return std::nullopt;
+}
+
 // ---- Vehicles -----------------------------------------------------------------------------------
 
 std::optional<RuleFault> AxleSpacingFault(int axle, double minSpacing, double maxSpacing,
@@ -361,19 +517,22 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleReco
 
 // ---- The whole design ---------------------------------------------------------------------------
 
-std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
-                                                const SectionModel& section,
-                                                const LoadsModel& loads,
-                                                const PrestressModel& prestress) {
+std::optional<std::string> DesignAgreementFault(
+    const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options) {
     // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
     // design's segments agree within a thousandth of a metre), and say them so.
     const bool metric = project.m_nUnits == kUnitsMetric;
     const char* ft = metric ? "m" : "ft";
     const auto Ft = [metric](double v) { return metric ? ConvertFeetMeters(1, v) : v; };
 
+    if (auto f = DesignCodeFault(project.m_nSpecification, project.m_strSpecCode,
+                                 project.m_nSpecEdition))
+        return f->reason;
     if (auto f = SectionFault(section, metric)) return f->reason;
     const double girder = Ft(project.m_dGirderLength);
     if (auto f = DesignSpanFault(girder, Ft(project.m_dDesignSpan), ft)) return f->reason;
+    if (auto f = ReleaseSpanFault(girder, Ft(project.m_dReleaseSpan), ft)) return f->reason;
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
     // length and the design span).
     const int spans =
@@ -396,14 +555,34 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
             return f->reason;
     }
 
+    // The cross-section and its deck (the deck thickness in the unit its dialog shows: mm).
+    if (auto f = LaneCountFault(project.m_nLanes, Ft(project.m_dCurbToCurb), metric))
+        return f->reason;
+    if (auto f = CurrentGirderFault(project.m_nBeams, project.m_nCurrentGirder)) return f->reason;
+    if (auto f = CompositeDeckFault(project.m_bCompositeDeck != 0,
+                                    metric ? ConvertInchesMillimeters(1, project.m_dDeckThickness)
+                                           : project.m_dDeckThickness,
+                                    metric ? "mm" : "in"))
+        return f->reason;
+
+    if (auto f = ReleaseStrengthFault(
+            metric ? ConvertKsiMpa(1, materials.m_dBeamFc) : materials.m_dBeamFc,
+            metric ? ConvertKsiMpa(1, materials.m_dBeamFci) : materials.m_dBeamFci,
+            metric ? "MPa" : "ksi"))
+        return f->reason;
+
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    double strands = 0.0, debonded = 0.0;
     for (int g = 0; g < groups; ++g) {
         const StrandGroup& G = prestress.m_aStrandGroup[g];
         if (auto f =
                 DebondedLengthFault("Strand group " + std::to_string(g + 1), Ft(G[kGroupDebondEnd]),
                                     Ft(G[kGroupDebondMid]), girder, ft))
             return f->reason;
+        strands += G[kGroupStrands];
+        if (G[kGroupDebondEnd] > 0) debonded += G[kGroupStrands];
     }
+    if (auto f = EveryStrandDebondedFault(strands, debonded)) return f->reason;
 
     const struct {
         const char* name;
@@ -440,6 +619,30 @@ std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
                 return f->reason;
         }
     }
+
+    // The stirrup zones, their ends in the units the design shows.
+    double zones[kMaxStirrupZones][kStirrupZoneValueCount] = {};
+    const int zoneCount = std::clamp(prestress.m_nStirrupZoneCount, 0, kMaxStirrupZones);
+    for (int z = 0; z < zoneCount; ++z)
+        zones[z][kZoneEnd] = Ft(prestress.m_adStirrupZones[z][kZoneEnd]);
+    if (auto f =
+            StirrupZonesFault(zones, zoneCount, prestress.m_bStirrupsSymmetric != 0, girder, ft))
+        return f->reason;
+
+    const struct {
+        const char* name;
+        double left, right;
+    } supports[] = {
+        {"Lifting/Handling supports", options.m_dLiftSupportLeft, options.m_dLiftSupportRight},
+        {"Shipping supports", options.m_dShipSupportLeft, options.m_dShipSupportRight},
+    };
+    for (const auto& s : supports) {
+        if (auto f = HandlingSupportsFault(s.name, Ft(s.left), Ft(s.right), girder, ft))
+            return f->reason;
+    }
+    if (auto f = LoadModifierFault(loads.m_dLoadModDuctility, loads.m_dLoadModRedundancy,
+                                   loads.m_dLoadModImportance))
+        return f->reason;
 
     // Vehicles keep their spacings in ft whatever the units: their order is the same in m.
     if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1)) return f->reason;

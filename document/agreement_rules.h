@@ -20,8 +20,10 @@ namespace kordel {
 
 struct ProjectModel;
 struct SectionModel;
+struct MaterialsModel;
 struct LoadsModel;
 struct PrestressModel;
+struct OptionsModel;
 
 /// A rule the values break: why, and the field of the rule (the rule's own codes) to mend.
 struct RuleFault {
@@ -137,6 +139,71 @@ platform::NumberRange TemplateElevationRange(double height);
 std::optional<RuleFault> TemplateRowFault(int row, double elevation, double height,
                                           const char* unit);
 
+/// The release span within the girder: the girder rests on its supports at release, so the span
+/// between them is at most the girder's length (within 0.001). Any unit.
+std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpan,
+                                          const char* unit);
+
+/// Two supports of the girder in handling, `left` from its left end and `right` from its right
+/// end, leave a length of girder between them: Left + Right is less than `girderLength` (a
+/// girder of no length yet passes). `what` names the pair as Stripping and Handling shows it
+/// ("Lifting/Handling supports", "Shipping supports"). Any unit.
+std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
+                                               double girderLength, const char* unit);
+
+/// The fields of the stirrup-zone rule.
+enum StirrupRuleField : int { kStirrupRuleBeyond, kStirrupRuleBackwards };
+
+/// The stirrup zones lie on the girder, from its left end in order. A symmetric pattern of
+/// `count` zones stored (its left half and the right half mirrored from it) is judged by its left
+/// half, the first count / 2 zones, which end at or before mid-length; any other pattern by all
+/// of its zones, which end at or before the girder's right end. No zone of those ends before the
+/// one ahead of it. Rows [zone][StirrupZoneValue] with their ends in `unit` (ft or m); the field
+/// says which of the two the zones break, and the reason names the zone (from 1) and its end.
+std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
+                                           bool symmetric, double girderLength, const char* unit);
+
+/// Every strand debonded at the girder ends: `debonded` of the `strands` of the groups have a
+/// debonded length at the ends and none stays bonded there (a design with no strands yet has
+/// nothing to debond, and passes).
+std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded);
+
+// ---- The bridge, the materials and the factors ------------------------------------------------
+
+/// The lanes a curb-to-curb width `w` holds (ft, or m when `metric`): 12-ft lanes above 24 ft,
+/// two lanes from 20 ft to 24 ft, one below (in metres the same lengths times 0.3048).
+int LanesFromCurbToCurb(double w, bool metric);
+
+/// At most the lanes the curb-to-curb width holds (LanesFromCurbToCurb, with the width taken a
+/// round-off wider so that a width shown in metres holds what it holds in feet). Width in ft, or
+/// m when `metric`.
+std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metric);
+
+/// The girder designed, `currentGirder` (from 1), is one of the `beams` of the bridge's
+/// cross-section. A design not built yet, with neither, passes.
+std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder);
+
+/// A composite deck has a thickness: a deck that acts with the girder is not 0 thick. Any unit.
+std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness, const char* unit);
+
+/// f'ci at release at most the girder's f'c: the concrete does not lose strength after release.
+/// Any unit (`unit` names it: "ksi", "MPa").
+std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char* unit);
+
+/// The smallest product of the three load modifiers.
+// AASHTO LRFD 6th ed. Art. 1.3.2.1, Eq. 1.3.2.1-2 (eta_i = eta_D eta_R eta_I >= 0.95)
+inline constexpr double kMinLoadModifierProduct = 0.95;
+/// The load modifiers for ductility, redundancy and importance multiply to at least
+/// kMinLoadModifierProduct.
+std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy, double importance);
+
+/// The design code as Project Settings keeps it: the edition a position of the edition list
+/// (0 to kEditionCount - 1), the specification the one that edition takes ("Standard Specs" the
+/// Standard Specifications, every other edition AASHTO LRFD) and the code text that of the
+/// specification ("LRFD", "STND"). A design not built yet, with no specification and no code
+/// text, passes.
+std::optional<RuleFault> DesignCodeFault(int specification, const std::string& code, int edition);
+
 // ---- Vehicles -----------------------------------------------------------------------------------
 
 /// The fields of the vehicle rule: the axle row of the fault, or the tandem spacing.
@@ -162,11 +229,13 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleAxle
 
 /// The first rule the design's values break, weighed in the units the design shows (a metric
 /// design's lengths in m, as its dialogs weigh them), with the reason as the design file reader
-/// gives it: the section with its strand template (SectionFault), the design span, the spans of
-/// a continuous layout, the segments, the debonded lengths, the bars and the vehicles.
-std::optional<std::string> DesignAgreementFault(const ProjectModel& project,
-                                                const SectionModel& section,
-                                                const LoadsModel& loads,
-                                                const PrestressModel& prestress);
+/// gives it: the design code, the section with its strand template (SectionFault), the design and
+/// release spans, the spans of a
+/// continuous layout, the segments, the cross-section and its deck, the
+/// concrete strengths, the debonded lengths and the strands debonded, the bars, the stirrup
+/// zones, the handling supports, the load modifiers and the vehicles.
+std::optional<std::string> DesignAgreementFault(
+    const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);
 
 }  // namespace kordel

@@ -214,18 +214,6 @@ class LayoutWalker : public RecordWalker {
         for (std::size_t i = 0; i < N; ++i) Index(a[i], lo, hi, what, static_cast<int>(i) + 1);
     }
 
-    /// An int32 choice that a load takes only when it lies in `lo` to `hi`, keeping the member
-    /// as it was otherwise; a save refuses a choice outside them, which would not come back.
-    void Choice(int& v, int lo, int hi, const char* what) {
-        if (!IsLoading()) {
-            Index(v, lo, hi, what);
-            return;
-        }
-        int read = 0;
-        StoredInt32(read);
-        if (read >= lo && read <= hi) v = read;
-    }
-
   private:
     static void List(void* walker, ArchivedType type, const void* member, std::size_t textLength) {
         auto* self = static_cast<LayoutWalker*>(walker);
@@ -856,7 +844,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Float32(d.m_fFrSandLightweight, Quantity::Factor,
                   "Rupture coefficient, sand-lightweight");
         w.Float32(d.m_fFrAllLightweight, Quantity::Factor, "Rupture coefficient, all-lightweight");
-        w.Choice(d.m_nSpecEdition, 0, kEditionCount - 1, "Specification edition");
+        // A position past the edition list names no edition: refused, as a save refuses it.
+        w.Index(d.m_nSpecEdition, 0, kEditionCount - 1, "Specification edition");
     } else if (w.IsLoading()) {
         d.m_bSectionAuxFlag = d.m_bSectionFlag1;
         d.m_bShearAppendixB5 = d.m_bShearAuxFlag == 0 ? 1 : 0;
@@ -887,6 +876,25 @@ void RequireGroupsMatchPattern(const StoredDesign& d, const OlderFile& file) {
     if (std::optional<std::string> why = GroupsContradictPattern(d, d)) throw ArchiveError(*why);
 }
 
+/// Refuses a design whose values contradict one another as no dialog's OK lets them
+/// (agreement_rules.h: a section that contradicts itself, segments that do not make the girder,
+/// f'ci above f'c, ...), with the rule's reason. `Design` is the document (save) or the copy a
+/// load reads into.
+template <class Design>
+void RequireAgreement(const Design& d) {
+    if (const std::optional<std::string> why = DesignAgreementFault(d, d, d, d, d, d))
+        throw ArchiveError(*why);
+}
+
+/// The save's own walk of `d` at `version`, into bytes that are thrown away: it refuses what a
+/// save would, and writes nothing.
+template <class Design>
+void WalkIntoScratch(Design& d, int version) {
+    Archive scratch;
+    LayoutWalker w(WalkDirection::Store, &scratch, version, nullptr);
+    WalkDesign(w, d);
+}
+
 /// The version of a file being written: a version from 3.0 on.
 int RequireWritableVersion(std::string_view versionText) {
     const std::optional<int> version = ParseVersion(versionText);
@@ -913,10 +921,7 @@ void DerivePretensionForce(const SectionModel& section, PrestressModel& p) {
 }
 
 void RequireStorable(StoredDesign& design) {
-    // The save's own walk, into bytes that are thrown away: it refuses what a save would.
-    Archive scratch;
-    LayoutWalker w(WalkDirection::Store, &scratch, kCurrentVersion, nullptr);
-    WalkDesign(w, design);
+    WalkIntoScratch(design, kCurrentVersion);
 }
 
 std::optional<int> ParseVersion(std::string_view text) {
@@ -951,9 +956,13 @@ namespace {
 /// Appends the design file of `doc` at `versionText` to the storing archive `ar`.
 void StoreDesign(const CKordelDoc& doc, std::string_view versionText, Archive& ar) {
     const int version = RequireWritableVersion(versionText);
-    // A file whose groups contradict its pattern would not open again.
+    // Before a byte is written, everything the reader checks, in the reader's order and with its
+    // reasons: the values the walk checks (into bytes that are thrown away), the strand groups
+    // against the pattern, the rules between fields. A design the program saves is one it opens.
+    WalkIntoScratch(const_cast<CKordelDoc&>(doc), version);  // storing changes no member
     if (std::optional<std::string> why = GroupsContradictPattern(doc, doc))
         throw ArchiveError(*why);
+    RequireAgreement(doc);
     LayoutWalker w(WalkDirection::Store, &ar, version, nullptr);
     w.Header(kDesignFileSignature);
     w.Header(versionText);
@@ -1010,13 +1019,8 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     // lay it out again holds the old girder's right half, short of (or beyond) the right end:
     // it is laid out again from the left half, as the transverse-reinforcement dialog does.
     RebuildMirroredStirrups(*design, design->m_dGirderLength);
-    // The values agree with one another as the dialogs' OK has them agree (agreement_rules.h):
-    // a file whose section contradicts itself, or whose segments do not make its girder, is
-    // refused with the rule's reason.
-    if (const std::optional<std::string> why =
-            DesignAgreementFault(*design, *design, *design, *design)) {
-        throw ArchiveError(*why);
-    }
+    // The values agree with one another as the dialogs' OK has them agree.
+    RequireAgreement(*design);
 
     // No layout holds the section's fillet options: a design read has none, whatever the
     // document held before.

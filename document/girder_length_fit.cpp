@@ -430,7 +430,7 @@ std::optional<std::string> GirderLengthChangeFault(const CKordelDoc& design,
         for (const LayoutFitNote& note : notes) why += "\n\n" + note.reason;
         return why;
     }
-    return DesignAgreementFault(*after, *after, *after, *after);
+    return DesignAgreementFault(*after, *after, *after, *after, *after, *after);
 }
 
 bool RebuildMirroredStirrups(PrestressModel& m, double girderLength) {
@@ -439,10 +439,17 @@ bool RebuildMirroredStirrups(PrestressModel& m, double girderLength) {
         return false;
     const int n = count / 2;
     double(*zones)[kStirrupZoneValueCount] = m.m_adStirrupZones;
-    for (int k = 0; k < n; ++k) {
-        if (!(zones[k][kZoneEnd] <= girderLength / 2.0 + kLengthTol)) return false;
-    }
     const bool stirrups = m.m_bStirrupLayout != 0;
+    constexpr double kRoundOff = 1e-6;  // ft, in, in2/ft
+    // Only a left half laid out as its own values say (each zone ending where its gap, spaces
+    // and spacing, or its length, put it) and within half the girder is mirrored; any other is
+    // left as it was read, for the rules to judge.
+    for (int k = 0; k < n; ++k) {
+        const double end = zones[k][kZoneEnd];
+        if (!(end <= girderLength / 2.0 + kLengthTol)) return false;
+        if (!(std::fabs(StirrupZoneEnd(zones, k, stirrups, false) - end) <= kRoundOff))
+            return false;
+    }
     double mirror[kMaxStirrupZones][kStirrupZoneValueCount];
     std::copy(&zones[0][0], &zones[0][0] + kMaxStirrupZones * kStirrupZoneValueCount,
               &mirror[0][0]);
@@ -453,7 +460,6 @@ bool RebuildMirroredStirrups(PrestressModel& m, double girderLength) {
     static constexpr int kAreaValues[] = {kZoneLength, kZoneEnd, kZoneArea};
     const std::span<const int> values =
         stirrups ? std::span<const int>(kStirrupValues) : std::span<const int>(kAreaValues);
-    constexpr double kRoundOff = 1e-6;  // ft, in, in2/ft
     bool stale = false;
     for (int j = n; j < count; ++j) {
         for (int v : values) stale = stale || !(std::fabs(zones[j][v] - mirror[j][v]) <= kRoundOff);

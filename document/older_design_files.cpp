@@ -539,7 +539,8 @@ void ConvertHeaderlessDesign(StoredDesign& d) {
     d.m_adPadOffsetLeft[1] = offset;
     d.m_adPadOffsetRight[1] = offset;
     d.m_nCurrentSpan = 1;
-    d.m_nCurrentGirder = kHeaderlessCurrentGirder;
+    // Girder 2 of the bridge, or its only girder.
+    d.m_nCurrentGirder = std::clamp(d.m_nBeams, 0, kHeaderlessCurrentGirder);
 
     for (StrandGroup& group : d.m_aStrandGroup) group[kGroupPullFraction] = d.m_dPullFraction;
 
@@ -791,6 +792,9 @@ OlderFile ReadPre30Design(Archive& ar, StoredDesign& d) {
     ExpandDeckRebarRows(d, d, d);
     ReadFields(r, d, 218, 225);
     DerivePretensionForce(d, d);
+    // The layout holds no edition: a design of the Standard Specifications takes theirs, as a
+    // file of the current layout before 4.3 does (an LRFD design keeps the constructed one).
+    if (d.m_nSpecification == kSpecStandard) d.m_nSpecEdition = kEditionStandardSpecs;
     RequireStorable(d);
     return {OlderLayout::Pre30, 0};
 }

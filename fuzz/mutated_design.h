@@ -1,8 +1,11 @@
 // A valid design with some of its numbers changed: an example design, the options that switch
 // whole checks on, and a value for each of a few numeric inputs, each kept within what an
-// engineer could type for it. The fuzz target mutated_design_fuzz draws these from its bytes; the
-// test tests/fuzz/mutated_design_test.cpp replays a table of them. Every line of every report of
-// such a design must hold only finite numbers of a sensible size: ReportNumberProblem says where
+// engineer could type for it, and changed as the dialog that takes it changes it (the design
+// code follows the edition, the layout along the girder follows its length) or refuses it
+// (f'ci above f'c, more lanes than the width holds, handling supports with no girder between
+// them: such a value is not taken). The fuzz target mutated_design_fuzz draws these from its bytes;
+// the test tests/fuzz/mutated_design_test.cpp replays a table of them. Every line of every report
+// of such a design must hold only finite numbers of a sensible size: ReportNumberProblem says where
 // one does not.
 #pragma once
 
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 
@@ -51,37 +55,42 @@ namespace detail {
 
 /// The design span `S` (ft) with every length that follows it: the girder and release lengths
 /// keep their overhangs, the spans of a chain and the segments of a spliced girder scale alike,
-/// and then what lies along the girder follows its new length as every command that changes the
-/// length has it follow (FollowGirderLength; what cannot follow is left as it was, as Set as
-/// Current Design of the load tables leaves it).
+/// and what lies along the girder follows the new length as every command that changes the
+/// length has it follow (FollowGirderLength). A length the design cannot take (the girder too
+/// short for the stirrup zones kept from its ends, debonding that would cover a strand, a
+/// handling support beyond it) is refused as Geometry refuses it, and the design stays as it was.
 inline void SetSpan(CKordelDoc& d, double S) {
     if (!(d.m_dDesignSpan > 0)) return;
-    const ProjectModel before = d;
+    ProjectModel proposed = d;
     const double ratio = S / d.m_dDesignSpan;
     const double girderOverhang = d.m_dGirderLength - d.m_dDesignSpan;
     const double releaseOverhang = d.m_dReleaseSpan - d.m_dDesignSpan;
-    for (int k = 1; k <= d.m_nSpans && k < kMaxSpanSlots; ++k) {
-        const double overhang = d.m_adSpanGirderLength[k] - d.m_adSpanLength[k];
-        d.m_adSpanLength[k] *= ratio;
-        d.m_adSpanGirderLength[k] = d.m_adSpanLength[k] + overhang;
+    for (int k = 1; k <= proposed.m_nSpans && k < kMaxSpanSlots; ++k) {
+        const double overhang = proposed.m_adSpanGirderLength[k] - proposed.m_adSpanLength[k];
+        proposed.m_adSpanLength[k] *= ratio;
+        proposed.m_adSpanGirderLength[k] = proposed.m_adSpanLength[k] + overhang;
     }
     const double newGirder = S + girderOverhang;
-    if (d.m_nSegments > 1 && d.m_nSegments <= kMaxSegmentSlots) {
+    if (proposed.m_nSegments > 1 && proposed.m_nSegments <= kMaxSegmentSlots) {
         // Segment i in slot i from 0, a closure after every segment but the last.
         double closures = 0;
         double segments = 0;
-        for (int i = 0; i < d.m_nSegments; ++i) {
-            if (i + 1 < d.m_nSegments) closures += d.m_adSegments[i][kSegmentClosure];
-            segments += d.m_adSegments[i][kSegmentLength];
+        for (int i = 0; i < proposed.m_nSegments; ++i) {
+            if (i + 1 < proposed.m_nSegments) closures += proposed.m_adSegments[i][kSegmentClosure];
+            segments += proposed.m_adSegments[i][kSegmentLength];
         }
         if (segments > 0) {
             const double scale = (newGirder - closures) / segments;
-            for (int i = 0; i < d.m_nSegments; ++i) d.m_adSegments[i][kSegmentLength] *= scale;
+            for (int i = 0; i < proposed.m_nSegments; ++i)
+                proposed.m_adSegments[i][kSegmentLength] *= scale;
         }
     }
-    d.m_dDesignSpan = S;
-    d.m_dGirderLength = newGirder;
-    d.m_dReleaseSpan = S + releaseOverhang;
+    proposed.m_dDesignSpan = S;
+    proposed.m_dGirderLength = newGirder;
+    proposed.m_dReleaseSpan = S + releaseOverhang;
+    if (GirderLengthChangeFault(d, proposed)) return;
+    const ProjectModel before = d;
+    static_cast<ProjectModel&>(d) = proposed;
     FollowGirderLength(before, LengthDependents(d));
 }
 
@@ -94,6 +103,41 @@ inline void SetStrand(CKordelDoc& d, double db) {
     }
     d.m_dStrandDiameter = (*best)[0];
     d.m_dStrandUnitArea = (*best)[1];
+}
+
+/// The edition at position `e` of the list (rounded) with the design code Project Settings gives
+/// it, and, for an edition other than the design's, that code's default factors.
+inline void SetEdition(CKordelDoc& d, double e) {
+    const int edition = static_cast<int>(std::lround(e));
+    if (edition == d.m_nSpecEdition) return;
+    d.m_nSpecEdition = edition;
+    d.m_nSpecification = CodeEdition::OfEdition(edition).Specification();
+    d.m_strSpecCode = d.DesignCode().IsLrfd() ? "LRFD" : "STND";
+    d.SetDefaultFactors();
+}
+
+/// The design lanes (rounded), at most those the curb-to-curb width holds.
+inline void SetLanes(CKordelDoc& d, double n) {
+    const int lanes = static_cast<int>(std::lround(n));
+    if (!LaneCountFault(lanes, d.m_dCurbToCurb, false)) d.m_nLanes = lanes;
+}
+
+/// f'c, with f'ci lowered to it where it was above (Materials refuses f'ci above f'c).
+inline void SetFc(CKordelDoc& d, double fc) {
+    d.m_dBeamFc = fc;
+    d.m_dBeamFci = std::min(d.m_dBeamFci, fc);
+}
+
+/// f'ci, at most f'c.
+inline void SetFci(CKordelDoc& d, double fci) {
+    d.m_dBeamFci = std::min(fci, d.m_dBeamFc);
+}
+
+/// A handling support (`member`) at `x` ft from its end, taken only where a length of girder
+/// stays between it and its partner (`other`), as Stripping and Handling has it.
+template <double OptionsModel::*member, double OptionsModel::*other>
+void SetSupport(CKordelDoc& d, double x) {
+    if (x + d.*other < d.m_dGirderLength) d.*member = x;
 }
 
 /// A plain member of the document as an input.
@@ -129,10 +173,11 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dOverhang>("deck overhang, ft", 0, 6),
     detail::Member<&CKordelDoc::m_dDe>("exterior web to curb de, ft", -2, 4),
     detail::Whole<&CKordelDoc::m_nBeams>("beams", 3, 12),
-    detail::Whole<&CKordelDoc::m_nLanes>("design lanes", 1, 4),
+    {"design lanes", 1, 4, [](const CKordelDoc& d) { return double(d.m_nLanes); },
+     detail::SetLanes},
     detail::Whole<&CKordelDoc::m_nGirderLocation>("girder location (1 interior, 2 exterior)", 1, 2),
-    detail::Member<&CKordelDoc::m_dBeamFc>("girder f'c, ksi", 4, 15),
-    detail::Member<&CKordelDoc::m_dBeamFci>("girder f'ci, ksi", 3, 10),
+    {"girder f'c, ksi", 4, 15, [](const CKordelDoc& d) { return d.m_dBeamFc; }, detail::SetFc},
+    {"girder f'ci, ksi", 3, 10, [](const CKordelDoc& d) { return d.m_dBeamFci; }, detail::SetFci},
     detail::Member<&CKordelDoc::m_dDeckFc>("deck f'c, ksi", 3, 8),
     detail::Member<&CKordelDoc::m_dBeamDensity>("girder density, kcf", 0.09, 0.16),
     detail::Member<&CKordelDoc::m_dDeckDensity>("deck density, kcf", 0.09, 0.16),
@@ -152,19 +197,27 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dDrapeFraction>("drape point, fraction of the span", 0.2, 0.5),
     detail::Whole<&CKordelDoc::m_nTransformStrandsMode>("transform strands mode", 0, 3),
     detail::Whole<&CKordelDoc::m_nShearMethod>("shear method", 1, 3),
-    detail::Whole<&CKordelDoc::m_nSpecEdition>("specification edition index", 0, kEditionCount - 1),
-    detail::Member<&CKordelDoc::m_dPedestrianLoad>("pedestrian load, klf", -0.05, 0.5),
-    detail::Member<&CKordelDoc::m_dBarrierLoad>("barrier load, klf", -0.05, 1.0),
-    detail::Member<&CKordelDoc::m_dWearingSurfaceLoad>("wearing surface load, klf", -0.05, 0.5),
+    {"specification edition index", 0, kEditionCount - 1,
+     [](const CKordelDoc& d) { return double(d.m_nSpecEdition); }, detail::SetEdition},
+    detail::Member<&CKordelDoc::m_dPedestrianLoad>("pedestrian load, klf", 0, 0.5),
+    detail::Member<&CKordelDoc::m_dBarrierLoad>("barrier load, klf", 0, 1.0),
+    detail::Member<&CKordelDoc::m_dWearingSurfaceLoad>("wearing surface load, klf", 0, 0.5),
     detail::Member<&CKordelDoc::m_dDiaphragmWeight>("diaphragm weight, kip", 0, 10),
     detail::Member<&CKordelDoc::m_dOtherNonCompositeLoad>("other non-composite load, klf", -0.05,
                                                           1.0),
     detail::Member<&CKordelDoc::m_dOtherCompositeLoad>("other composite load, klf", -0.05, 1.0),
-    detail::Member<&CKordelDoc::m_dLiftSupportLeft>("lifting device from the left end, ft", 0, 30),
-    detail::Member<&CKordelDoc::m_dLiftSupportRight>("lifting device from the right end, ft", 0,
-                                                     30),
-    detail::Member<&CKordelDoc::m_dShipSupportLeft>("truck support from the left end, ft", 0, 30),
-    detail::Member<&CKordelDoc::m_dShipSupportRight>("truck support from the right end, ft", 0, 30),
+    {"lifting device from the left end, ft", 0, 30,
+     [](const CKordelDoc& d) { return d.m_dLiftSupportLeft; },
+     detail::SetSupport<&OptionsModel::m_dLiftSupportLeft, &OptionsModel::m_dLiftSupportRight>},
+    {"lifting device from the right end, ft", 0, 30,
+     [](const CKordelDoc& d) { return d.m_dLiftSupportRight; },
+     detail::SetSupport<&OptionsModel::m_dLiftSupportRight, &OptionsModel::m_dLiftSupportLeft>},
+    {"truck support from the left end, ft", 0, 30,
+     [](const CKordelDoc& d) { return d.m_dShipSupportLeft; },
+     detail::SetSupport<&OptionsModel::m_dShipSupportLeft, &OptionsModel::m_dShipSupportRight>},
+    {"truck support from the right end, ft", 0, 30,
+     [](const CKordelDoc& d) { return d.m_dShipSupportRight; },
+     detail::SetSupport<&OptionsModel::m_dShipSupportRight, &OptionsModel::m_dShipSupportLeft>},
     detail::Member<&CKordelDoc::m_dImpactFormSuction>("form suction, %", 0, 50),
     detail::Member<&CKordelDoc::m_dImpactHandling>("handling impact, %", 0, 100),
     detail::Member<&CKordelDoc::m_dImpactShipping>("shipping impact, %", 0, 100),
@@ -239,7 +292,7 @@ inline void BuildExample(CKordelDoc& doc, int example, unsigned options) {
     if (options & kOptionHandling) doc.m_bCheckStripping = doc.m_bCheckHandling = 1;
     if (options & kOptionStrain) doc.m_bStrainCompatibility = 1;
     if (options & kOptionDetension) doc.m_bDetensioningAnalysis = 1;
-    if (options & kOptionStandard) doc.m_nSpecification = kSpecStandard;
+    if (options & kOptionStandard) detail::SetEdition(doc, kEditionStandardSpecs);
     if (options & kOptionShipUseFc) doc.m_bShipUseFc = 1;
 }
 

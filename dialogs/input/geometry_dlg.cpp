@@ -53,16 +53,6 @@ bool IsChannelOrDeckedBulbTee(int sectionType) {
 
 }  // namespace
 
-int LanesFromCurbToCurb(double w, bool metric) {
-    // 12 ft lanes above 24 ft, two lanes from 20 ft; in metres the same lengths times 0.3048.
-    const double lane = metric ? 3.6576 : 12.0;
-    const double twoLanes = metric ? 7.3152 : 24.0;
-    const double oneLane = metric ? 6.096 : 20.0;
-    if (w > twoLanes) return static_cast<int>(std::min(w / lane, 1e9));
-    if (w >= oneLane) return 2;
-    return 1;
-}
-
 SectionPropertiesOpener& GeometrySectionPropertiesOpener() {
     static SectionPropertiesOpener opener;
     return opener;
@@ -692,6 +682,12 @@ bool CGeometryDlg::OnGirderLengthSpin(int delta) {
 
 void CGeometryDlg::OnOK() {
     if (!UpdateData(true)) return;
+    // The rules the design file reader holds the lengths and the lanes to, on the values as
+    // shown, with their reasons.
+    const char* unit = Metric() ? "m" : "ft";
+    const std::optional<RuleFault> release =
+        ReleaseSpanFault(m_dGirderLength, m_dReleaseSpan, unit);
+    const std::optional<RuleFault> lanes = LaneCountFault(m_nLanes, m_dCurbToCurb, Metric());
     const OkCheck checks[] = {
         {[this] { return m_nSuperstructureType == kNoSuperstructureType; }, kChooseSuperstructure,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
@@ -701,12 +697,20 @@ void CGeometryDlg::OnOK() {
                  .has_value();
          },
          kDesignSpanTooLong, platform::MsgButtons::Ok, platform::MsgIcon::Error},
-        {[this] { return m_bCompositeDeck && m_dDeckThickness == 0.0; }, kCompositeNeedsDeck,
-         platform::MsgButtons::Ok, platform::MsgIcon::Error},
+        {[this] {
+             return CompositeDeckFault(m_bCompositeDeck != 0, m_dDeckThickness,
+                                       Metric() ? "mm" : "in")
+                 .has_value();
+         },
+         kCompositeNeedsDeck, platform::MsgButtons::Ok, platform::MsgIcon::Error},
         {[this] { return !(m_dDesignSpan > 0.0); }, kDesignSpanNotPositive,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
         {[this] { return m_dBeamSpacing < 0.0; }, kNegativeSpacing, platform::MsgButtons::Ok,
          platform::MsgIcon::Error},
+        {[&release] { return release.has_value(); }, release ? release->reason : "",
+         platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_RELEASE_SPAN},
+        {[&lanes] { return lanes.has_value(); }, lanes ? lanes->reason : "",
+         platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_LANES},
     };
     if (!PassChecks(checks)) return;
     if (m_checkLengths) {

@@ -94,10 +94,6 @@ inline constexpr int kNoSuperstructureType = 99;
 /// Beams the "No. Beams" spin counts up to.
 inline constexpr int kMaxBeams = 99;
 
-/// Design lanes on a curb-to-curb width `w` (ft, or m for a metric design): the whole number of
-/// 12 ft (3.6576 m) lanes above 24 ft (7.3152 m), 2 from 20 ft (6.096 m) to 24 ft, else 1.
-int LanesFromCurbToCurb(double w, bool metric);
-
 class CGeometryDlg;
 using GeometryField = platform::ui::NumberField<CGeometryDlg, CKordelDoc>;
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "dialogs/field_units.h"
+#include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/kordel_doc.h"
 
@@ -201,10 +202,12 @@ void CLoadResistFactorsDlg::ShowFactors(bool manual) {
 void CLoadResistFactorsDlg::OnOK() {
     if (!UpdateData(true)) return;
     // The modifiers are not negative (their range), so no two negative ones pass as one product.
+    // The rule the design file reader holds them to.
     const OkCheck checks[] = {
         {[this] {
-             return m_dLoadModDuctility * m_dLoadModRedundancy * m_dLoadModImportance <
-                    kMinLoadModifierProduct;
+             return LoadModifierFault(m_dLoadModDuctility, m_dLoadModRedundancy,
+                                      m_dLoadModImportance)
+                 .has_value();
          },
          kProductTooSmall, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
          IDC_LOAD_MOD_DUCTILITY},

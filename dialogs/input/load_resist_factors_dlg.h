@@ -35,10 +35,6 @@ inline constexpr int IDC_FACTORS_STRENGTH_I_GROUP = 1414;
 inline constexpr int IDC_FACTORS_STRENGTH_II_GROUP = 1674;
 inline constexpr int IDC_FACTORS_PHI_GROUP = 1415;
 
-/// The smallest product of the three load modifiers.
-// AASHTO LRFD 6th ed. Art. 1.3.2.1, Eq. 1.3.2.1-2 (eta_i = eta_D eta_R eta_I >= 0.95)
-inline constexpr double kMinLoadModifierProduct = 0.95;
-
 class CKordelDoc;
 class CLoadResistFactorsDlg;
 using LoadResistField = platform::ui::NumberField<CLoadResistFactorsDlg, CKordelDoc>;

@@ -9,6 +9,7 @@
 #include "dialogs/input/fr_factors_dlg.h"
 #include "dialogs/input/loss_params_pre_dlg.h"
 #include "dialogs/input/mcr_factors_dlg.h"
+#include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "document/model_materials.h"
@@ -628,7 +629,11 @@ void CMaterialsDlg::OnFrFactors() {
 void CMaterialsDlg::OnOK() {
     if (!UpdateData(true)) return;
     const OkCheck checks[] = {
-        {[this] { return m_dBeamFci > m_dBeamFc; },
+        // The rule the design file reader holds the strengths to, as shown.
+        {[this] {
+             return ReleaseStrengthFault(m_dBeamFc, m_dBeamFci, Metric() ? "MPa" : "ksi")
+                 .has_value();
+         },
          "Release strength (f'ci) cannot \nexceed 28-day strength (f'c).", platform::MsgButtons::Ok,
          MsgIcon::Error},
     };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dialogs/field_units.h"
+#include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "platform/text_format.h"
@@ -159,8 +160,9 @@ bool Dlg::OnInitDialog() {
 }
 
 bool Dlg::SupportsLeaveALength(double left, double right, const char* what, int edit) {
+    // The rule the design file reader holds the supports to, on the lengths as shown.
     const double shownLength = kFeet.Shown(m_dGirderLength, Metric());
-    if (!(m_dGirderLength > 0) || left + right < shownLength) return true;
+    if (!HandlingSupportsFault(what, left, right, shownLength, kFeet.Name(Metric()))) return true;
     const std::string length =
         Metric() ? FormatValue("%.3f m", shownLength) : FormatValue("%.2f ft", shownLength);
     MessageBox(std::string(what) + ": Left + Right must be less than the girder length (" + length +

@@ -5,6 +5,7 @@
 
 #include "dialogs/field_units.h"
 #include "dialogs/grid_cells.h"
+#include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
 #include "drawing/drawing_style.h"
@@ -367,24 +368,20 @@ bool CTransverseRebarPatDlg::ZonesInRange() {
 void CTransverseRebarPatDlg::OnOK() {
     ReadGrid();
     if (!ZonesInRange()) return;
-    const auto beyond = [this](double limit) {
-        for (int k = 0; k < m_nZoneCount; ++k) {
-            if (m_aZones[k][kZoneEnd] > limit) return true;
-        }
-        return false;
-    };
-    if (m_bSymmetric && m_nZoneCount > 0) {
-        if (beyond(m_dGirderLength / 2.0)) {
-            MessageBox(kBeyondMidspan, platform::MsgButtons::Ok, platform::MsgIcon::Error);
-            return;
-        }
-        if (m_bChanged) {
-            MirrorStirrupZones(m_aZones, m_nZoneCount, m_nLegs, m_bStirrupLayout != 0, Metric(),
-                               m_dGirderLength);
-        }
-    } else if (beyond(m_dGirderLength)) {
-        MessageBox(kBeyondRightEnd, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    // The rule the design file reader holds the zones to: a symmetric pattern's left half (the
+    // zones shown) within half the girder, any other within the girder.
+    const bool symmetric = m_bSymmetric && m_nZoneCount > 0;
+    if (const std::optional<RuleFault> fault =
+            StirrupZonesFault(m_aZones, symmetric ? 2 * m_nZoneCount : m_nZoneCount, symmetric,
+                              m_dGirderLength, kFeet.Name(Metric()))) {
+        const bool beyond = fault->field == kStirrupRuleBeyond;
+        MessageBox(beyond ? (symmetric ? kBeyondMidspan : kBeyondRightEnd) : fault->reason,
+                   platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
+    }
+    if (symmetric && m_bChanged) {
+        MirrorStirrupZones(m_aZones, m_nZoneCount, m_nLegs, m_bStirrupLayout != 0, Metric(),
+                           m_dGirderLength);
     }
     // A pattern nobody changed goes back whole, as it came (a stored odd count included).
     if (!m_bChanged) m_nZoneCount = m_nOpenedZoneCount;

@@ -378,7 +378,8 @@ void CDebondingDlg::OnOK() {
     if (!UpdateData(true) || !GroupStaysBonded()) return;
     StoreEdits();
     ComputeTotals();
-    if (!(m_dStrandCount > m_dDebondedCount)) {
+    // A pattern of no strands is refused too: no strand of it stays bonded.
+    if (!(m_dStrandCount > 0) || EveryStrandDebondedFault(m_dStrandCount, m_dDebondedCount)) {
         MessageBox(kAllDebondedMessage, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }

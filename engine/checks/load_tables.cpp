@@ -431,6 +431,8 @@ void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
     d.m_dBeamSpacing = s;
     if (d.m_bCompositeDeck != 0) d.m_dDeckWidth = 12.0 * s;  // in
     d.m_nBeams = LoadTableGirderCount(d.m_dBridgeWidth, s);
+    // The girder designed stays one of the bridge's, as Geometry keeps it.
+    d.m_nCurrentGirder = std::min(d.m_nCurrentGirder, d.m_nBeams);
     d.m_dDeckThickness = slab;
     d.m_dOverhang = LoadTableOverhang(d.m_dBridgeWidth, s);
     d.m_bLoadEffectsDirty = 1;

@@ -9,6 +9,17 @@
 namespace kordel::test {
 namespace {
 
+/// `fault` is none when `field` is -1, else a fault of that field; `what` names the case.
+void ExpectFault(const std::optional<RuleFault>& fault, int field, const char* what) {
+    if (field < 0) {
+        EXPECT_FALSE(fault) << what << ": " << fault->reason;
+    } else if (!fault) {
+        ADD_FAILURE() << what << ": accepted";
+    } else {
+        EXPECT_EQ(fault->field, field) << what << ": " << fault->reason;
+    }
+}
+
 /// PCI_BT_72 as example 1 holds it: 72 in high, 42 in wide.
 SectionProperties Bt72() {
     SectionProperties p;
@@ -71,12 +82,7 @@ TEST(SectionRule, PropertiesThatNoShapeCanHaveAreRefusedNamingTheFieldToMend) {
         SectionProperties p = Bt72();
         c.change(p);
         const std::optional<RuleFault> fault = SectionPropertiesFault(p, false);
-        if (c.field < 0) {
-            EXPECT_FALSE(fault) << c.what << ": " << fault->reason;
-        } else {
-            ASSERT_TRUE(fault) << c.what;
-            EXPECT_EQ(fault->field, c.field) << c.what << ": " << fault->reason;
-        }
+        ExpectFault(fault, c.field, c.what);
     }
 }
 
@@ -116,8 +122,13 @@ TEST_F(DesignRulesTest, EveryExampleDesignAgrees) {
         frame.m_nSeedChoice = example;
         auto doc = NewDoc();
         ASSERT_TRUE(doc->OnNewDocument());
-        const std::optional<std::string> fault = DesignAgreementFault(*doc, *doc, *doc, *doc);
-        EXPECT_FALSE(fault) << "example " << example << ": " << *fault;
+        // Weighed in either unit system, as the design shows it.
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            doc->m_nUnits = units;
+            const std::optional<std::string> fault =
+                DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
+            EXPECT_FALSE(fault) << "example " << example << ", units " << units << ": " << *fault;
+        }
     }
 }
 
@@ -158,12 +169,7 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
     for (const Case& c : cases) {
         const std::optional<RuleFault> fault =
             GirderInSpanFault(1, c.span, c.girder, c.offset, c.padLeft, c.padRight, "ft");
-        if (c.field < 0) {
-            EXPECT_FALSE(fault) << c.what << ": " << fault->reason;
-        } else {
-            ASSERT_TRUE(fault) << c.what;
-            EXPECT_EQ(fault->field, c.field) << c.what;
-        }
+        ExpectFault(fault, c.field, c.what);
     }
 }
 
@@ -187,6 +193,150 @@ TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
     EXPECT_TRUE(DesignSpanFault(106, 106, "ft"));
     EXPECT_TRUE(DesignSpanFault(106, 0, "ft"));
     EXPECT_FALSE(DesignSpanFault(0, 0, "ft")) << "a design not built yet";
+}
+
+TEST(LanesFromCurbToCurb, TwelveFootLanesAboveTwentyFourFeetTwoFromTwentyOneBelow) {
+    struct Case {
+        double w;
+        bool metric;
+        int lanes;
+    };
+    const Case cases[] = {
+        {40.0, false, 3},  {36.0, false, 3},   {35.9, false, 2},  {24.01, false, 2},
+        {24.0, false, 2},  {20.0, false, 2},   {19.99, false, 1}, {0.0, false, 1},
+        {12.192, true, 3}, {7.3152, true, 2},  {7.32, true, 2},   {6.096, true, 2},
+        {6.09, true, 1},   {10.9728, true, 3},  // 36 ft
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanesFromCurbToCurb(c.w, c.metric), c.lanes) << c.w << (c.metric ? " m" : " ft");
+}
+
+TEST(LengthRules, StirrupZonesLieOnTheGirderInOrderASymmetricPatternByItsLeftHalf) {
+    // Ends of example 1's six zones on its 106 ft girder, ft.
+    const double ends[] = {1.15, 21.65, 52.65, 83.35, 104.35, 105.85};
+    double zones[kMaxStirrupZones][kStirrupZoneValueCount] = {};
+    const auto reset = [&] {
+        for (int z = 0; z < 6; ++z) zones[z][kZoneEnd] = ends[z];
+    };
+    struct Case {
+        const char* what;
+        int count;
+        bool symmetric;
+        double length;  // ft
+        int zone;       // -1 none changed
+        double end;
+        int field;  // -1: accepted
+    };
+    const Case cases[] = {
+        {"example 1", 6, true, 106, -1, 0, -1},
+        {"the whole pattern on the girder, not symmetric", 6, false, 106, -1, 0, -1},
+        {"a left half ending at mid-length exactly", 6, true, 106, 2, 53, -1},
+        {"past mid-length", 6, true, 106, 2, 53.01, kStirrupRuleBeyond},
+        // An odd count is judged by the zones of its halves: zone 3 of 5 is past the half.
+        {"an odd count: its left half of two zones", 5, true, 106, 2, 60, -1},
+        {"the last zone at the right end exactly", 6, false, 106, 5, 106, -1},
+        {"past the right end", 6, false, 106, 5, 106.01, kStirrupRuleBeyond},
+        {"an end before the one ahead of it", 6, true, 106, 1, 1.0, kStirrupRuleBackwards},
+        {"the first end before the girder's left end", 6, false, 106, 0, -0.5,
+         kStirrupRuleBackwards},
+        {"two zones ending together: a zone of no length", 6, false, 106, 1, 1.15, -1},
+        // Half of 32.3088 m, the 106 ft girder shown in metres, with the round-off of the
+        // conversion of 53 ft.
+        {"a metric half length reached exactly", 6, true, 32.3088, 2, 53 * 0.3048, -1},
+    };
+    for (const Case& c : cases) {
+        reset();
+        if (c.zone >= 0) zones[c.zone][kZoneEnd] = c.end;
+        if (c.length < 100) {
+            for (int z = 0; z < 6; ++z)
+                if (z != c.zone) zones[z][kZoneEnd] *= 0.3048;
+        }
+        const std::optional<RuleFault> fault =
+            StirrupZonesFault(zones, c.count, c.symmetric, c.length, c.length < 100 ? "m" : "ft");
+        ExpectFault(fault, c.field, c.what);
+    }
+}
+
+TEST(LengthRules, TheReleaseSpanAndTheHandlingSupportsLieOnTheGirder) {
+    EXPECT_FALSE(ReleaseSpanFault(106, 106, "ft"));
+    EXPECT_FALSE(ReleaseSpanFault(106, 106.001, "ft")) << "within the thousandth of a length";
+    EXPECT_TRUE(ReleaseSpanFault(106, 106.01, "ft"));
+    EXPECT_FALSE(ReleaseSpanFault(106, 0, "ft")) << "no release span set: nothing beyond";
+
+    // Left + Right below the girder length; a girder of no length yet has nothing to hold.
+    EXPECT_FALSE(HandlingSupportsFault("Shipping supports", 53, 52.99, 106, "ft"));
+    EXPECT_TRUE(HandlingSupportsFault("Shipping supports", 53, 53, 106, "ft"));
+    EXPECT_FALSE(HandlingSupportsFault("Shipping supports", 53, 53, 0, "ft"));
+}
+
+TEST(DesignRules, StrandsDebondedModifiersStrengthsDeckAndGirder) {
+    // A strand of the groups stays bonded at the ends; a design with no strands has none to.
+    EXPECT_FALSE(EveryStrandDebondedFault(0, 0));
+    EXPECT_FALSE(EveryStrandDebondedFault(36, 34));
+    EXPECT_TRUE(EveryStrandDebondedFault(36, 36));
+
+    // 0.95 x 1.0 x 1.0 = 0.95 is enough; 0.95 x 0.95 x 1.05 = 0.947625 is not.
+    EXPECT_FALSE(LoadModifierFault(0.95, 1.0, 1.0));
+    EXPECT_TRUE(LoadModifierFault(0.95, 0.95, 1.05));
+
+    EXPECT_FALSE(ReleaseStrengthFault(6, 6, "ksi")) << "f'ci may reach f'c";
+    EXPECT_TRUE(ReleaseStrengthFault(6, 6.001, "ksi"));
+
+    EXPECT_FALSE(CompositeDeckFault(false, 0, "in"));
+    EXPECT_FALSE(CompositeDeckFault(true, 0.5, "in"));
+    EXPECT_TRUE(CompositeDeckFault(true, 0, "in"));
+
+    EXPECT_FALSE(CurrentGirderFault(0, 0)) << "a design not built yet";
+    EXPECT_FALSE(CurrentGirderFault(5, 5));
+    EXPECT_TRUE(CurrentGirderFault(1, 2));
+}
+
+TEST(DesignRules, TheLanesOfTheCurbToCurbWidthWhateverItsUnits) {
+    struct Case {
+        int lanes;
+        double width;
+        bool metric;
+        bool refused;
+    };
+    const Case cases[] = {
+        {3, 39, false, false},        {4, 39, false, true},          {2, 24, false, false},
+        {3, 24, false, true},         {1, 19.9, false, false},       {2, 19.9, false, true},
+        {3, 36, false, false},        {3, 36 * 0.3048, true, false},  // 10.9728 m, as shown
+        {4, 36 * 0.3048, true, true}, {2, 20 * 0.3048, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LaneCountFault(c.lanes, c.width, c.metric).has_value(), c.refused)
+            << c.lanes << " lanes on " << c.width << (c.metric ? " m" : " ft");
+    }
+}
+
+TEST(DesignRules, TheEditionDecidesTheSpecificationAndItsCodeText) {
+    struct Case {
+        int specification;
+        const char* code;
+        int edition;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, "", 2, false},  // the constructor's design, no code chosen yet
+        {kSpecLrfd, "LRFD", 1, false},
+        {kSpecLrfd, "LRFD", 4, false},
+        {kSpecStandard, "STND", 0, false},
+        // Codes the engine reads as the Standard Specifications, with their edition.
+        {0, "STND", 0, false},
+        {3, "STND", 0, false},
+        {kSpecLrfd, "LRFD", 0, true},
+        {kSpecStandard, "STND", 2, true},
+        {3, "STND", 2, true},
+        {kSpecLrfd, "STND", 2, true},
+        {kSpecStandard, "LRFD", 0, true},
+        {kSpecLrfd, "LRFD", 5, true},
+        {kSpecLrfd, "LRFD", -1, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesignCodeFault(c.specification, c.code, c.edition).has_value(), c.refused)
+            << c.specification << " \"" << c.code << "\" " << c.edition;
+    }
 }
 
 TEST(VehicleRules, AxleSpacingsInOrderAndATandemsAxlesApart) {

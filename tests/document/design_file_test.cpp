@@ -15,6 +15,7 @@
 
 #include "document/design_layout.h"
 #include "document/filled_design.h"
+#include "document/girder_length_fit.h"
 #include "document/pattern_totals.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
@@ -48,6 +49,15 @@ Bytes WithHeader(const Bytes& bytes, const std::string& signature, const std::st
     out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(original.Position()),
                bytes.end());
     return out;
+}
+
+/// The design code `specification` (an LRFD code, or one the engine reads as the Standard
+/// Specifications) with the edition and code text that Project Settings gives it.
+void SetSpecification(CKordelDoc& d, int specification) {
+    d.m_nSpecification = specification;
+    const bool lrfd = IsLrfd(specification);
+    d.m_strSpecCode = lrfd ? "LRFD" : "STND";
+    if (!lrfd) d.m_nSpecEdition = kEditionStandardSpecs;
 }
 
 class DesignFileTest : public EngineTest {
@@ -158,7 +168,7 @@ TEST_F(DesignFileTest, RestraintFactorComesFromTheSpecificationOnLoad) {
         frame.m_nSeedChoice = SeedContinuous;
         auto doc = NewDoc();
         ASSERT_TRUE(doc->OnNewDocument());
-        doc->m_nSpecification = specification;
+        SetSpecification(*doc, specification);
         auto loaded = Load(Save(*doc));
         EXPECT_EQ(loaded->m_dStrengthIRestraintFactor, factor) << "specification " << specification;
     }
@@ -183,7 +193,7 @@ TEST_F(DesignFileTest, TensionTieStressComesFromTheSpecificationAndBarsOnLoad) {
         frame.m_nSeedChoice = SeedSimpleSpan;
         auto doc = NewDoc();
         ASSERT_TRUE(doc->OnNewDocument());
-        doc->m_nSpecification = c.specification;
+        SetSpecification(*doc, c.specification);
         doc->m_dLongitudinalFy = c.fy;
         doc->m_nLongitudinalGrade = c.grade;
         doc->SetDefaultFactors();
@@ -739,6 +749,10 @@ void ApplyMissingGates(StoredGroups& e, const CKordelDoc& fresh, int gatesRead) 
         e.m_bCheckHandling = e.m_bCheckProduction;
         e.m_dRestrainingMomentFactor = 0.5;
     }
+    // A file before the stirrup layout's gate reads its zones in the default layout: the right
+    // half of its symmetric pattern is laid out again from the left half in that layout, as every
+    // load lays out a right half that is not the mirror of its left.
+    RebuildMirroredStirrups(e, e.m_dGirderLength);
     // What every load derives from the pattern and the groups read (a strand pattern's
     // centroids among them where the file lacks the force entry).
     design_file::DerivePatternTotals(e, e);
@@ -830,35 +844,50 @@ TEST_F(DesignFileTest, DebondingLimitsFollowTheAgencyFromVersion31) {
 }
 
 TEST_F(DesignFileTest, EditionComesFromTheFileOrTheSpecification) {
+    constexpr int kRefused = -99;
     struct Case {
         const char* version;
         int specification;
         int editionInFile;
-        int expected;
+        int expected;  ///< kRefused: the file is refused
     };
     const Case cases[] = {
-        {"4.3", kSpecLrfd, 3, 3},   {"4.3", kSpecLrfd, 0, 0},
-        {"4.3", kSpecLrfd, 5, 2},  // out of the list: the constructed edition stays
-        {"4.62", kSpecLrfd, -1, 2}, {"4.0", kSpecStandard, 4, 0},
-        {"4.29", kSpecLrfd, 0, 1},  {"4.0", 3, 4, 2},  // neither: unchanged
+        {"4.3", kSpecLrfd, 3, 3},
+        {"4.3", kSpecStandard, 0, 0},
+        // Out of the list: no edition, refused (a save refuses it too).
+        {"4.3", kSpecLrfd, 5, kRefused},
+        {"4.62", kSpecLrfd, -1, kRefused},
+        {"4.62", kSpecLrfd, 99, kRefused},
+        // An edition of the other specification: no edition Project Settings gives it.
+        {"4.3", kSpecLrfd, 0, kRefused},
+        {"4.62", kSpecStandard, 2, kRefused},
+        // Before 4.3 the edition follows the specification.
+        {"4.0", kSpecStandard, 4, 0},
+        {"4.29", kSpecLrfd, 0, 1},
+        // Neither: the edition stays as constructed, an LRFD edition for a code the engine
+        // reads as the Standard Specifications.
+        {"4.0", 3, 4, kRefused},
     };
     for (const Case& c : cases) {
         filled->m_nSpecification = c.specification;
-        filled->m_nSpecEdition = c.editionInFile;
-        Bytes bytes;
-        if (c.editionInFile >= 0 && c.editionInFile <= 4) {
-            bytes = design_file::WriteDesign(*filled, c.version);
-        } else {
-            // The save refuses such an edition too; patch it into a good file.
-            filled->m_nSpecEdition = 0;
-            bytes = design_file::WriteDesign(*filled, c.version);
+        filled->m_strSpecCode = c.specification == kSpecLrfd ? "LRFD" : "STND";
+        // The save refuses what a load would: a good file of the specification, its edition
+        // patched where the version holds one.
+        filled->m_nSpecEdition = c.specification == kSpecLrfd ? 2 : 0;
+        Bytes bytes = design_file::WriteDesign(*filled, c.version);
+        if (std::string(c.version) >= "4.3") {
             Poke(bytes,
                  OffsetOf(design_file::DescribeLayout(*filled, c.version), &filled->m_nSpecEdition),
                  std::int32_t{c.editionInFile});
         }
-        EXPECT_EQ(Load(bytes)->m_nSpecEdition, c.expected)
-            << c.version << ", specification " << c.specification << ", edition "
-            << c.editionInFile;
+        const std::string what = std::string(c.version) + ", specification " +
+                                 std::to_string(c.specification) + ", edition " +
+                                 std::to_string(c.editionInFile);
+        if (c.expected == kRefused) {
+            EXPECT_THROW(Load(bytes), platform::ArchiveError) << what;
+        } else {
+            EXPECT_EQ(Load(bytes)->m_nSpecEdition, c.expected) << what;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "document/default_factors.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
+#include "document/rebar_layout.h"
 
 namespace kordel::test {
 
@@ -544,6 +545,20 @@ inline void FillDesign(CKordelDoc& d) {
         d.m_aStrandGroup[g][kGroupDebondEnd] = 5.25 + 0.5 * g;
         d.m_aStrandGroup[g][kGroupDebondMid] = 10.75 + 0.5 * g;
     }
+    // A release span on the girder, the lanes of the curb-to-curb width, f'ci below f'c, a
+    // strand group bonded at the ends, handling supports with girder between them, load
+    // modifiers of a product of at least 0.95.
+    d.m_dCurbToCurb = 39.25;  // 3 lanes
+    d.m_dBeamFc = 8.25;
+    d.m_dBeamFci = 6.75;
+    d.m_aStrandGroup[0][kGroupDebondEnd] = 0;
+    d.m_dLiftSupportLeft = 10.25;
+    d.m_dLiftSupportRight = 10.75;
+    d.m_dShipSupportLeft = 12.25;
+    d.m_dShipSupportRight = 14.75;
+    d.m_dLoadModDuctility = 1.05;
+    d.m_dLoadModRedundancy = 0.95;
+    d.m_dLoadModImportance = 1.1;
     for (int s = 1; s <= d.m_nSpans; ++s) {
         d.m_adSpanLength[s] = 100.5 + 10.0 * s;
         d.m_adSpanGirderLength[s] = d.m_adSpanLength[s] - 1.25;
@@ -553,6 +568,16 @@ inline void FillDesign(CKordelDoc& d) {
     }
 
     FitIntoDialogRanges(d);
+    // The stirrup zones of a symmetric pattern: a left half of seven zones of steel areas within
+    // half the girder, and the right half mirrored from it (after the ranges: the mirror copies the
+    // left half's areas as they stand).
+    for (int z = 0; z < 7; ++z) {
+        d.m_adStirrupZones[z][kZoneLength] = 2.25 + 0.5 * z;
+        d.m_adStirrupZones[z][kZoneEnd] = StirrupZoneEnd(d.m_adStirrupZones, z, false, false);
+    }
+    int zones = 7;
+    MirrorStirrupZones(d.m_adStirrupZones, zones, d.m_nStirrupLegs, false, false,
+                       d.m_dGirderLength);
     // The file does not hold the tie steel's stress: a load derives it from the bars' yield
     // stress and grade, so the filled design carries the value a load gives.
     d.m_dTensionTieSteelStress =

@@ -319,6 +319,7 @@ class OlderDesignFileTest : public EngineTest {
         // Spans and a section a headerless file may hold.
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;
+        source->m_dReleaseSpan = 101.25;
         // The last segment takes up the rest of the shorter girder.
         source->m_adSegments[2][kSegmentLength] = 17.75;
         // Three template rows of 5, 4 and 0 positions, with a pattern that fits them.
@@ -345,7 +346,7 @@ class OlderDesignFileTest : public EngineTest {
         source->RebuildStrandGroups();
         source->m_nPretensionEntryMode = kEntryPrestressForce;
         for (int g = 0; g < source->m_nStrandGroupCount; ++g) {
-            source->m_aStrandGroup[g][kGroupDebondEnd] = 1.5 + g;
+            source->m_aStrandGroup[g][kGroupDebondEnd] = g == 0 ? 0.0 : 1.5 + g;  // one bonded
             source->m_aStrandGroup[g][kGroupDebondMid] = 0.5 + g;
         }
     }
@@ -461,8 +462,8 @@ TEST_F(OlderDesignFileTest, Pre30FileLoadsWithItsConversions) {
         EXPECT_EQ(loaded->m_dTransferAge, source->m_dTransferAge / 24) << "hours become days";
         EXPECT_EQ(loaded->m_bEcAuxFlag, 1);
         EXPECT_EQ(loaded->m_nStrandGroupCount, expected->m_nStrandGroupCount);
-        ASSERT_NE(source->m_aStrandGroup[0][kGroupDebondEnd], 0.0);
-        EXPECT_EQ(loaded->m_aStrandGroup[0][kGroupDebondEnd], 0.0)
+        ASSERT_NE(source->m_aStrandGroup[1][kGroupDebondEnd], 0.0);
+        EXPECT_EQ(loaded->m_aStrandGroup[1][kGroupDebondEnd], 0.0)
             << "the groups are rebuilt from the pattern, not taken from the file";
         // No defaults of the later versions: the shear method and edition stay constructed.
         EXPECT_EQ(loaded->m_nShearMethod, constructedShearMethod);
@@ -472,6 +473,21 @@ TEST_F(OlderDesignFileTest, Pre30FileLoadsWithItsConversions) {
         EXPECT_EQ(loaded->m_nReportForm, kReportLongForm);
         EXPECT_EQ(frame.m_nStructureType, 1);
         EXPECT_EQ(frame.m_nUnits, kUnitsMetric);
+    }
+}
+
+TEST_F(OlderDesignFileTest, Pre30FileOfTheStandardSpecificationsTakesTheirEdition) {
+    // The layout holds no edition: an LRFD design keeps the constructed one, a design of the
+    // Standard Specifications takes "Standard Specs", as a 4.29 file of the current layout
+    // does; a code the engine reads as the Standard Specifications with an LRFD edition would
+    // contradict it.
+    const std::pair<int, int> cases[] = {{kSpecLrfd, 2}, {kSpecStandard, 0}};
+    for (auto [specification, edition] : cases) {
+        source->m_nSpecification = specification;
+        source->m_strSpecCode = specification == kSpecLrfd ? "LRFD" : "STND";
+        auto expected = NewExpected();
+        EXPECT_EQ(Load(WritePre30(*source, *expected, "2.9").Written())->m_nSpecEdition, edition)
+            << "specification " << specification;
     }
 }
 

@@ -3,15 +3,23 @@
 // round-off, "nan" or "inf". Every line of every report (page header, text report and girder
 // summary, short and long form, US and metric units) holds only finite numbers with at most
 // twelve digits before the decimal point. New rows come from the fuzz target
-// mutated_design_fuzz, which prints a finding in this form.
+// mutated_design_fuzz, which prints a finding in this form. And whatever the program saves, it
+// opens: random mutated designs, and the designs the design tools make, saved, opened again and
+// analysed, export the same text as before the save.
 #include "fuzz/mutated_design.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
+#include "document/design_file.h"
+#include "engine/checks/load_tables.h"
 #include "platform/archive.h"
+#include "report/results_export.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -110,6 +118,134 @@ TEST_F(MutatedDesignTest, ANewSpanTakesWhatFollowsTheGirderLengthAlong) {
         auto opened = NewDoc();
         platform::Archive in(out.Bytes());
         EXPECT_NO_THROW(opened->Serialize(in));
+    }
+}
+
+/// A mutated design drawn from `rng`: an example, options, and one to four inputs, each at a
+/// value anywhere in its range.
+MutatedDesign RandomDesign(std::mt19937& rng) {
+    const auto pick = [&rng](std::uint32_t n) { return static_cast<int>(rng() % n); };
+    MutatedDesign m;
+    m.example = 1 + pick(4);
+    m.options = static_cast<unsigned>(rng()) & ((1u << fuzz::kOptionBits) - 1);
+    const int changes = 1 + pick(4);
+    for (int k = 0; k < changes; ++k) {
+        const fuzz::MutableInput& in =
+            fuzz::kMutableInputs[pick(static_cast<std::uint32_t>(fuzz::kMutableInputCount))];
+        const double u = static_cast<double>(rng()) / 4294967296.0;  // 0 to 1
+        m.values.push_back({in.name, in.lo + (in.hi - in.lo) * u});
+    }
+    return m;
+}
+
+class SaveAndOpenTest : public MutatedDesignTest {
+  protected:
+    /// The analysed `doc` saved, opened into a new document and analysed there: the save is
+    /// taken, and the opened design exports what `doc` exports.
+    void ExpectTheSameAfterASave(CKordelDoc& doc, const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::string before = FormatResultsExport(doc);
+        platform::Archive out;
+        try {
+            doc.Serialize(out);
+        } catch (const platform::ArchiveError& e) {
+            ADD_FAILURE() << "the save is refused: " << e.what();
+            return;
+        }
+        auto opened = NewDoc();
+        platform::Archive in(out.Bytes());
+        try {
+            opened->Serialize(in);
+        } catch (const platform::ArchiveError& e) {
+            ADD_FAILURE() << "the saved design does not open: " << e.what();
+            return;
+        }
+        opened->RunAnalysis();
+        EXPECT_EQ(FirstDifference(FormatResultsExport(*opened), before), "");
+    }
+
+    /// The first line where the export `after` differs from `before`, with that line of both;
+    /// "" when they are the same.
+    static std::string FirstDifference(const std::string& after, const std::string& before) {
+        std::size_t line = 1, start = 0;
+        for (std::size_t i = 0; i < std::max(after.size(), before.size()); ++i) {
+            const char a = i < after.size() ? after[i] : '\0';
+            const char b = i < before.size() ? before[i] : '\0';
+            if (a != b) {
+                const auto rest = [start](const std::string& s) {
+                    return s.substr(std::min(start, s.size()), s.find('\n', start) - start);
+                };
+                return "line " + std::to_string(line) + " after the save: \"" + rest(after) +
+                       "\", before: \"" + rest(before) + "\"";
+            }
+            if (a == '\n') {
+                ++line;
+                start = i + 1;
+            }
+        }
+        return "";
+    }
+};
+
+TEST_F(SaveAndOpenTest, RandomDesignsOpenAsTheyWereSaved) {
+    std::mt19937 rng(20261212);
+    for (int i = 0; i < 30; ++i) {
+        const MutatedDesign m = RandomDesign(rng);
+        auto doc = Analysed(m);
+        // Every third shown in metric units, in which its rules weigh its lengths.
+        if (i % 3 == 2) {
+            doc->m_nUnits = kUnitsMetric;
+            doc->RunAnalysis();
+        }
+        ExpectTheSameAfterASave(*doc, fuzz::Describe(m) + (i % 3 == 2 ? ", metric" : ""));
+    }
+}
+
+TEST_F(SaveAndOpenTest, TheDesignsOfTheDesignToolsOpenAsTheyWereSaved) {
+    // The preliminary strand design of every example, the debonding design of the two with
+    // straight strands, and the rows of load tables made the design.
+    for (int example = 1; example <= 4; ++example) {
+        auto doc = Analysed({example, 0, {}});
+        host.ClearMessages();
+        doc->DesignStrandPattern();
+        EXPECT_FALSE(host.Messages().empty()) << "the strand design told its outcome";
+        ExpectTheSameAfterASave(*doc, "strand design of example " + std::to_string(example));
+    }
+    for (int example : {1, 2}) {
+        auto doc = Analysed({example, 0, {}});
+        doc->m_nPatternType = kPatternStraight;
+        doc->DesignStrandPattern();
+        host.ClearMessages();
+        doc->DesignDebonding();
+        EXPECT_FALSE(host.Messages().empty()) << "the debonding design told its outcome";
+        ExpectTheSameAfterASave(*doc, "debonding design of example " + std::to_string(example));
+    }
+    // Example 1 on a bridge 12 ft wide (9 ft curb to curb, one lane), designed as girder 2:
+    // girders 7.5 ft apart make two, 10 ft apart one.
+    const auto narrow = [this] {
+        auto doc = Analysed({1, 0, {}});
+        doc->m_dBridgeWidth = 12;
+        doc->m_dCurbToCurb = 9;
+        doc->m_nLanes = 1;
+        doc->RunAnalysis();
+        return doc;
+    };
+    auto tables = narrow();
+    LoadTableRequest request = LoadTableRequestOf(*tables);
+    request.spanMin = 90;
+    request.spanMax = 120;
+    request.spanInc = 15;
+    const LoadTableSet set = GenerateLoadTables(*tables, request);
+    ASSERT_EQ(set.m_nTables, 2);
+    ASSERT_EQ(set.m_aTables[2].m_nGirders, 1);
+    ASSERT_GT(set.m_aTables[2].m_nRows, 1);
+    for (int t = 1; t <= set.m_nTables; ++t) {
+        for (int r = 1; r <= set.m_aTables[t].m_nRows; ++r) {
+            auto doc = narrow();
+            ApplyLoadTableCase(*doc, set, t, r);
+            ExpectTheSameAfterASave(
+                *doc, "load table " + std::to_string(t) + ", row " + std::to_string(r));
+        }
     }
 }
 

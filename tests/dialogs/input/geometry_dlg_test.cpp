@@ -40,22 +40,6 @@ class GeometryDlgTest : public DesktopTest {
     }
 };
 
-TEST(LanesFromCurbToCurb, TwelveFootLanesAboveTwentyFourFeetTwoFromTwentyOneBelow) {
-    struct Case {
-        double w;
-        bool metric;
-        int lanes;
-    };
-    const Case cases[] = {
-        {40.0, false, 3},  {36.0, false, 3},   {35.9, false, 2},  {24.01, false, 2},
-        {24.0, false, 2},  {20.0, false, 2},   {19.99, false, 1}, {0.0, false, 1},
-        {12.192, true, 3}, {7.3152, true, 2},  {7.32, true, 2},   {6.096, true, 2},
-        {6.09, true, 1},   {10.9728, true, 3},  // 36 ft
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LanesFromCurbToCurb(c.w, c.metric), c.lanes) << c.w << (c.metric ? " m" : " ft");
-}
-
 TEST_F(GeometryDlgTest, TheBridgeWidthGivesTheCurbToCurbWidthAndTheLanes) {
     struct Case {
         const char* width;

@@ -39,10 +39,20 @@ class StrandDesignTest : public EngineTest {
     }
 
     /// Example 1 on a simple span of `span` ft (girder 1 ft longer, released on its ends), with
-    /// what lies along the girder fitted to it as the program fits it.
+    /// what lies along the girder fitted to it as the program fits it; a girder too short for
+    /// the stirrup zones kept from its ends has none, and one too short for the handling
+    /// supports has them a tenth of its length from its ends.
     std::unique_ptr<CKordelDoc> Example1WithSpan(double span) {
         auto doc = Example1();
-        SetLoadTableSpan(*doc, span);
+        for (const LayoutFitNote& note : SetLoadTableSpan(*doc, span)) {
+            if (note.input == LayoutInput::HandlingSupports) {
+                doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = doc->m_dGirderLength / 10;
+                doc->m_dShipSupportLeft = doc->m_dShipSupportRight = doc->m_dGirderLength / 10;
+                continue;
+            }
+            EXPECT_EQ(note.input, LayoutInput::StirrupZones) << note.text;
+            doc->m_nStirrupZoneCount = 0;
+        }
         return doc;
     }
 
@@ -626,7 +636,11 @@ TEST_F(StrandDesignTest, SweepOfVariantsTellsTheTruthOfEachProposal) {
                              std::to_string(int(span)) + " ft");
                 auto doc = NewDoc();
                 doc->BuildExampleDesign(example);
-                SetLoadTableSpan(*doc, span);
+                // A girder too short for the stirrup zones kept from its ends has none.
+                for (const LayoutFitNote& note : SetLoadTableSpan(*doc, span)) {
+                    EXPECT_EQ(note.input, LayoutInput::StirrupZones) << note.text;
+                    doc->m_nStirrupZoneCount = 0;
+                }
                 if (v.fc > 0) {
                     doc->m_dBeamFc = v.fc;
                     doc->m_dBeamFci = std::min(doc->m_dBeamFci, 0.8 * v.fc);

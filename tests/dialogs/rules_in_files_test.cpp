@@ -1,0 +1,382 @@
+// The rules between fields that the dialogs apply on OK are the rules of the design file: each
+// contradiction below (an example design changed in one value, or in the few that make it) is
+// refused by the reader, with a message naming the fields and the values, leaving the open
+// design as it was; by the dialog that guards it, with the dialog's own message and focus; and
+// by a save (the document's, and the desktop program's File/Save As), before anything is
+// written. A contradiction no dialog can make has no dialog to refuse it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "dialogs/input/geometry_dlg.h"
+#include "dialogs/input/load_resist_factors_dlg.h"
+#include "dialogs/input/shipping_handling_dlg.h"
+#include "document/design_file.h"
+#include "document/design_inputs.h"
+#include "document/design_layout.h"
+#include "platform/archive.h"
+#include "platform/file_io.h"
+#include "tests/app/desktop_test_support.h"
+
+namespace kordel::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using platform::ui::DialogDriver;
+
+/// One value written over the example's: a number, a whole number or a text of the same length.
+struct Value {
+    std::function<void*(CKordelDoc&)> member;
+    std::variant<double, std::int32_t, std::string> value;
+};
+
+/// `member` of the document (of one of its model parts) as a Value's member.
+template <class T, class Part>
+std::function<void*(CKordelDoc&)> At(T Part::*member) {
+    return [member](CKordelDoc& d) -> void* { return &(d.*member); };
+}
+
+struct Contradiction {
+    const char* what;
+    int example;
+    std::vector<Value> values;
+    bool metric;             ///< the design shown in metric units
+    const char* reason;      ///< the reader's and the save's
+    int command;             ///< the input command whose dialog guards it; 0: no dialog makes it
+    const char* dialogSays;  ///< the dialog's message on OK
+    int focus;               ///< the control OK puts the focus on; 0: OK moves no focus
+};
+
+/// Every strand group of example 1 debonded 5 ft at the ends.
+std::vector<Value> EveryGroupDebonded() {
+    std::vector<Value> values;
+    for (int g = 0; g < 18; ++g) {
+        values.push_back(
+            {[g](CKordelDoc& d) -> void* { return &d.m_aStrandGroup[g][kGroupDebondEnd]; }, 5.0});
+    }
+    return values;
+}
+
+std::function<void*(CKordelDoc&)> ZoneEnd(int zone) {
+    return [zone](CKordelDoc& d) -> void* { return &d.m_adStirrupZones[zone][kZoneEnd]; };
+}
+
+const std::vector<Contradiction>& Contradictions() {
+    static const std::vector<Contradiction> rows = {
+        {"f'ci above f'c",
+         1,
+         {{At(&CKordelDoc::m_dBeamFci), 11.437}},
+         false,
+         "The girder's f'ci of 11.437 ksi is above its f'c of 6 ksi: release strength (f'ci) "
+         "cannot exceed 28-day strength (f'c).",
+         ID_INPUT_MATERIALS,
+         "Release strength (f'ci) cannot \nexceed 28-day strength (f'c).",
+         0},
+        {"f'ci above f'c, shown in MPa",
+         1,
+         {{At(&CKordelDoc::m_dBeamFci), 6.5}},
+         true,
+         "The girder's f'ci of 44.8162 MPa is above its f'c of 41.3688 MPa: release strength "
+         "(f'ci) cannot exceed 28-day strength (f'c).",
+         ID_INPUT_MATERIALS,
+         "Release strength (f'ci) cannot \nexceed 28-day strength (f'c).",
+         0},
+        {"lifting supports that take the whole girder",
+         1,
+         {{At(&CKordelDoc::m_dLiftSupportLeft), 60.0},
+          {At(&CKordelDoc::m_dLiftSupportRight), 46.0}},
+         false,
+         "Lifting/Handling supports 60 ft from the left end and 46 ft from the right end leave "
+         "no length of the 106 ft girder between them: Left + Right must be less than the girder "
+         "length.",
+         ID_INPUT_STRIPPING_HANDLING,
+         "Lifting/Handling supports: Left + Right must be less than the girder length (106.00 "
+         "ft), so that a length of girder lies between the supports.",
+         IDC_LIFT_SUPPORT_LEFT},
+        {"truck supports beyond each other",
+         1,
+         {{At(&CKordelDoc::m_dShipSupportLeft), 70.0},
+          {At(&CKordelDoc::m_dShipSupportRight), 50.0}},
+         false,
+         "Shipping supports 70 ft from the left end and 50 ft from the right end leave no "
+         "length of the 106 ft girder between them: Left + Right must be less than the girder "
+         "length.",
+         ID_INPUT_STRIPPING_HANDLING,
+         "Shipping supports: Left + Right must be less than the girder length (106.00 ft), so "
+         "that a length of girder lies between the supports.",
+         IDC_SHIP_SUPPORT_LEFT},
+        {"a zone of the symmetric half ending past mid-length",
+         1,
+         {{ZoneEnd(2), 60.0}},
+         false,
+         "Stirrup zone 3 ends at 60 ft, beyond mid-length of the 106 ft girder (53 ft): "
+         "symmetric patterns cannot extend beyond midspan.",
+         ID_INPUT_REBAR_TRANSVERSE,
+         "Symmetric patterns cannot extend beyond midspan.",
+         0},
+        {"a zone of an asymmetric pattern ending past the girder",
+         1,
+         {{At(&CKordelDoc::m_bStirrupsSymmetric), std::int32_t{0}}, {ZoneEnd(5), 110.0}},
+         false,
+         "Stirrup zone 6 ends at 110 ft, beyond the right end of the 106 ft girder: asymmetric "
+         "patterns cannot extend beyond R end of beam.",
+         ID_INPUT_REBAR_TRANSVERSE,
+         "Asymmetric patterns cannot extend beyond R end of beam.",
+         0},
+        {"zone ends that run backwards",
+         1,
+         {{ZoneEnd(1), 0.5}},
+         false,
+         "Stirrup zone 2 ends at 0.5 ft, before zone 1, which ends at 1.15 ft: the zones follow "
+         "one another from the left end.",
+         ID_INPUT_REBAR_TRANSVERSE,
+         "Stirrup zone 2 ends at 0.5 ft, before zone 1, which ends at 1.15 ft: the zones follow "
+         "one another from the left end.",
+         0},
+        {"every strand debonded", 1, EveryGroupDebonded(), false,
+         "Every one of the 36 strands is debonded at the girder ends (a debonded length at the "
+         "end in every strand group): cannot debond 100% of strands.",
+         ID_INPUT_DEBONDING, "Cannot debond 100% of strands.", 0},
+        {"load modifiers whose product is below 0.95",
+         1,
+         {{At(&CKordelDoc::m_dLoadModDuctility), 0.9}},
+         false,
+         "The load modifiers for ductility (0.9), redundancy (1) and importance (1) multiply to "
+         "0.9: the product of the load modifiers must be greater than or equal to 0.95.",
+         ID_INPUT_LOAD_RESIST_FACTORS,
+         "The product of the load modifiers must be greater than or equal to 0.95.",
+         IDC_LOAD_MOD_DUCTILITY},
+        {"a composite deck 0 in thick",
+         1,
+         {{At(&CKordelDoc::m_dDeckThickness), 0.0}},
+         false,
+         "The composite deck is 0 in thick: composite systems must have a non-zero deck "
+         "thickness.",
+         ID_INPUT_GEOMETRY,
+         CGeometryDlg::kCompositeNeedsDeck,
+         0},
+        {"a release span longer than the girder",
+         1,
+         {{At(&CKordelDoc::m_dReleaseSpan), 110.0}},
+         false,
+         "The release span of 110 ft is longer than the girder length of 106 ft: the girder "
+         "rests on its supports at release, so the release span is at most the girder length.",
+         ID_INPUT_GEOMETRY,
+         "The release span of 110 ft is longer than the girder length of 106 ft: the girder "
+         "rests on its supports at release, so the release span is at most the girder length.",
+         IDC_GEOM_RELEASE_SPAN},
+        {"more lanes than the curb-to-curb width holds",
+         1,
+         {{At(&CKordelDoc::m_nLanes), std::int32_t{5}}},
+         false,
+         "5 design lanes do not fit the curb-to-curb width of 39 ft, which holds 3 lanes.",
+         ID_INPUT_GEOMETRY,
+         "5 design lanes do not fit the curb-to-curb width of 39 ft, which holds 3 lanes.",
+         IDC_GEOM_LANES},
+        {"more lanes than the width holds, shown in metres",
+         1,
+         {{At(&CKordelDoc::m_nLanes), std::int32_t{4}}},
+         true,
+         "4 design lanes do not fit the curb-to-curb width of 11.8872 m, which holds 3 lanes.",
+         ID_INPUT_GEOMETRY,
+         "4 design lanes do not fit the curb-to-curb width of 11.8872 m, which holds 3 lanes.",
+         IDC_GEOM_LANES},
+        // Geometry keeps the girder designed among the beams (the beam spin takes it along).
+        {"one girder in the bridge, girder 2 designed",
+         1,
+         {{At(&CKordelDoc::m_nBeams), std::int32_t{1}}},
+         false,
+         "The girder designed is girder 2 of a cross-section of 1 beam: it is one of the beams "
+         "of the bridge.",
+         0,
+         nullptr,
+         0},
+        // Project Settings lists the editions and sets the specification and its code text from
+        // the edition chosen.
+        {"edition position -1",
+         1,
+         {{At(&CKordelDoc::m_nSpecEdition), std::int32_t{-1}}},
+         false,
+         "Specification edition is -1, outside 0 to 4.",
+         0,
+         nullptr,
+         0},
+        {"edition position 5",
+         1,
+         {{At(&CKordelDoc::m_nSpecEdition), std::int32_t{5}}},
+         false,
+         "Specification edition is 5, outside 0 to 4.",
+         0,
+         nullptr,
+         0},
+        {"edition position 99",
+         1,
+         {{At(&CKordelDoc::m_nSpecEdition), std::int32_t{99}}},
+         false,
+         "Specification edition is 99, outside 0 to 4.",
+         0,
+         nullptr,
+         0},
+        {"the Standard Specifications with the LRFD 6th edition",
+         1,
+         {{At(&CKordelDoc::m_nSpecification), std::int32_t{kSpecStandard}}},
+         false,
+         "The specification is 2 (the Standard Specifications) and the edition 2, an LRFD "
+         "edition: the Standard Specs edition goes with the Standard Specifications (2), every "
+         "other edition with AASHTO LRFD (1).",
+         0,
+         nullptr,
+         0},
+        {"an LRFD design with the code text of the Standard Specifications",
+         1,
+         {{At(&CKordelDoc::m_strSpecCode), std::string("STND")}},
+         false,
+         "The specification code is \"STND\" for specification 1; its code is \"LRFD\".",
+         0,
+         nullptr,
+         0},
+    };
+    return rows;
+}
+
+/// Writes `values` into the members of `doc`.
+void Apply(CKordelDoc& doc, const std::vector<Value>& values) {
+    for (const Value& v : values) {
+        void* member = v.member(doc);
+        if (const double* x = std::get_if<double>(&v.value)) *static_cast<double*>(member) = *x;
+        if (const std::int32_t* n = std::get_if<std::int32_t>(&v.value))
+            *static_cast<int*>(member) = *n;
+        if (const std::string* s = std::get_if<std::string>(&v.value))
+            *static_cast<std::string*>(member) = *s;
+    }
+}
+
+/// The whole input of a design, to compare with a copy from before.
+bool SameInputs(const CKordelDoc& a, const DesignInputs& b) {
+    const auto same = [&a, &b]<class Part>(const Part*) {
+        return static_cast<const Part&>(a) == static_cast<const Part&>(b);
+    };
+    return same(static_cast<const ProjectModel*>(nullptr)) &&
+           same(static_cast<const SectionModel*>(nullptr)) &&
+           same(static_cast<const MaterialsModel*>(nullptr)) &&
+           same(static_cast<const LoadsModel*>(nullptr)) &&
+           same(static_cast<const PrestressModel*>(nullptr)) &&
+           same(static_cast<const OptionsModel*>(nullptr));
+}
+
+class RulesInFilesTest : public DesktopTest {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    /// Example `example` built on its own, shown in metric units when `metric`.
+    static std::unique_ptr<CKordelDoc> Example(int example, bool metric) {
+        auto doc = CKordelDoc::CreateObject();
+        doc->BuildExampleDesign(example);
+        if (metric) doc->m_nUnits = kUnitsMetric;
+        return doc;
+    }
+
+    /// The example's file with the row's values written over its own.
+    static Bytes ContradictingFile(const Contradiction& c) {
+        auto example = Example(c.example, c.metric);
+        Bytes bytes = design_file::WriteDesign(*example, kDesignFileVersion);
+        const auto fields = design_file::DescribeLayout(*example, kDesignFileVersion);
+        for (const Value& v : c.values) {
+            const std::size_t at = OffsetOf(fields, v.member(*example));
+            if (const double* x = std::get_if<double>(&v.value)) Poke(bytes, at, *x);
+            if (const std::int32_t* n = std::get_if<std::int32_t>(&v.value)) {
+                // A flag is one byte, an integer four.
+                const bool flag = v.member(*example) == &example->m_bStirrupsSymmetric;
+                if (flag) {
+                    bytes[at] = static_cast<std::uint8_t>(*n);
+                } else {
+                    Poke(bytes, at, *n);
+                }
+            }
+            if (const std::string* s = std::get_if<std::string>(&v.value)) {
+                // A text of the same length, after its one-byte length.
+                EXPECT_EQ(bytes[at], s->size());
+                std::copy(s->begin(), s->end(),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+            }
+        }
+        return bytes;
+    }
+};
+
+TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSave) {
+    for (const Contradiction& c : Contradictions()) {
+        SCOPED_TRACE(c.what);
+
+        // The reader: refused with the rule's reason, the open design as it was.
+        {
+            auto open = Example(SeedContinuous, false);
+            const DesignInputs before(*open);
+            platform::Archive ar(ContradictingFile(c));
+            try {
+                open->Serialize(ar);
+                ADD_FAILURE() << "the file opened";
+            } catch (const platform::ArchiveError& e) {
+                EXPECT_EQ(std::string(e.what()), c.reason);
+            }
+            EXPECT_TRUE(SameInputs(*open, before)) << "the open design changed";
+        }
+
+        // The save: refused with the same reason, the file on disk kept.
+        {
+            const std::string path = temp / "kept.kdx";
+            auto good = Example(c.example, c.metric);
+            ASSERT_TRUE(good->OnSaveDocument(path));
+            const std::string kept = ReadFileBytes(path);
+            Apply(*good, c.values);
+            host.ClearMessages();
+            EXPECT_FALSE(good->OnSaveDocument(path));
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0], std::string("Failed to save document. ") + c.reason);
+            EXPECT_EQ(ReadFileBytes(path), kept) << "the file on disk changed";
+            // Saved as another file: none is made.
+            const std::string other = temp / "other.kdx";
+            EXPECT_FALSE(good->OnSaveDocument(other));
+            EXPECT_FALSE(std::filesystem::exists(other));
+        }
+
+        // The desktop program's File/Save As: the reason in the message, no file.
+        NewDesign(c.example == 1 ? 0 : IDC_SEED_ADJACENT_BOX);
+        if (c.metric) {
+            Doc()->m_nUnits = kUnitsMetric;
+            Main().m_nUnits = kUnitsMetric;
+        }
+        Apply(*Doc(), c.values);
+        const std::string path = temp / "refused.kdx";
+        host.ClearMessages();
+        host.QueueFileName(path);
+        Choose(ID_FILE_SAVE_AS);
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"Failed to save document. " + std::string(c.reason)});
+        EXPECT_FALSE(std::filesystem::exists(path));
+
+        // The dialog: OK refuses the values as the design holds them, with its own message.
+        if (c.command == 0) continue;
+        const DesignInputs before(*Doc());
+        host.ClearMessages();
+        toolkit.QueueDialog([&c, this](DialogDriver& d) {
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0], c.dialogSays);
+            if (c.focus != 0) {
+                EXPECT_EQ(d.FocusId(), c.focus);
+            }
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(c.command));
+        EXPECT_TRUE(SameInputs(*Doc(), before)) << "Cancel changed the design";
+    }
+}
+
+}  // namespace
+}  // namespace kordel::test
