@@ -24,6 +24,7 @@
 #include "document/record_walker.h"
 #include "document/stored_design.h"
 #include "platform/archive.h"
+#include "platform/text_encoding.h"
 
 namespace kordel {
 
@@ -899,7 +900,7 @@ void WalkIntoScratch(Design& d, int version) {
 int RequireWritableVersion(std::string_view versionText) {
     const std::optional<int> version = ParseVersion(versionText);
     if (!version || *version < kFirstCurrentLayoutVersion) {
-        throw ArchiveError("\"" + std::string(versionText) +
+        throw ArchiveError("\"" + platform::EscapedText(versionText) +
                            "\" is no version of the current design file layout.");
     }
     return *version;
@@ -1004,7 +1005,9 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     } else {
         const std::string versionText = ar.ReadString();
         const std::optional<int> version = ParseVersion(versionText);
-        if (!version) throw ArchiveError("the version \"" + versionText + "\" is not a number");
+        if (!version)
+            throw ArchiveError("The version \"" + platform::EscapedText(versionText) +
+                               "\" is not a number.");
         if (*version < kFirstCurrentLayoutVersion) {
             older = ReadPre30Design(ar, *design);
         } else {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -108,22 +107,6 @@ StrandPlaces PlacesOfRows(const SectionModel& section, const PrestressModel& p) 
     return places;
 }
 
-/// The group builder set up with the design's pattern and template, built.
-std::unique_ptr<StrandGroups> BuiltGroups(const SectionModel& section, const PrestressModel& p) {
-    auto work = std::make_unique<StrandGroups>();
-    work->m_dPullFraction = p.m_dPullFraction;
-    work->m_dTopPullFraction = p.m_dTopPullFraction;
-    work->m_nRowCount = section.m_nTemplateRowCount;
-    work->m_nColumnCount = section.m_nTemplateColumnCount;
-    work->m_nTemplateLayout = section.m_nTemplateLayout;
-    work->m_nPatternType = p.m_nPatternType;
-    std::copy(std::begin(p.m_aEndRows), std::end(p.m_aEndRows), work->m_aEndRows);
-    std::copy(std::begin(p.m_aDrapeRows), std::end(p.m_aDrapeRows), work->m_aDrapeRows);
-    std::memcpy(work->m_adTemplate, section.m_adStrandTemplate, sizeof work->m_adTemplate);
-    work->Build();
-    return work;
-}
-
 int GroupsUsed(const PrestressModel& p) {
     return std::clamp(p.m_nStrandGroupCount, 0, kMaxStrandGroups);
 }
@@ -155,7 +138,7 @@ std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
     if (groups == rows) return std::nullopt;
     // Strands the template has no place for, or beyond the group table, are left out of the
     // groups the builder makes.
-    const std::unique_ptr<StrandGroups> built = BuiltGroups(section, p);
+    const std::unique_ptr<StrandGroups> built = BuildStrandGroups(section, p);
     if (groups == PlacesOfGroups(built->m_aGroups, built->m_nGroupCount)) return std::nullopt;
 
     const bool atEnd = groups.end.FirstDifference(rows.end).has_value();
@@ -171,9 +154,7 @@ std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
 
 void DerivePatternTotals(const SectionModel& section, PrestressModel& p) {
     // As the strand summary of the analysis counts them.
-    int count = 0;
-    for (int g = 0; g < GroupsUsed(p); ++g) count += WholeCount(p.m_aStrandGroup[g][kGroupStrands]);
-    p.m_nStrandCount = count;
+    p.m_nStrandCount = StrandsInGroups(p.m_aStrandGroup, p.m_nStrandGroupCount);
     if (p.m_nPretensionEntryMode != kEntryStrandPattern) return;
 
     // The centroids of the rows, as the analysis takes them.
@@ -181,7 +162,7 @@ void DerivePatternTotals(const SectionModel& section, PrestressModel& p) {
     CountPatternStrands(p.m_aEndRows, section.m_nTemplateRowCount, rowStrands, p.m_dStrandCgEnd);
     CountPatternStrands(p.m_aDrapeRows, section.m_nTemplateRowCount, rowStrands, p.m_dStrandCgMid);
 
-    const std::unique_ptr<StrandGroups> built = BuiltGroups(section, p);
+    const std::unique_ptr<StrandGroups> built = BuildStrandGroups(section, p);
     p.m_nTopPullStrandCount = built->m_nTopPullStrandCount;
     p.m_nDrapedStrandRows = built->m_bHasDraped;
 }

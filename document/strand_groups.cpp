@@ -314,23 +314,46 @@ void StrandGroups::Build() {
     }
 }
 
-void CKordelDoc::RebuildStrandGroups() {
-    auto work = std::make_unique<StrandGroups>();
-    work->m_bHasDraped = m_nDrapedStrandRows;
-    work->m_dPullFraction = m_dPullFraction;
-    work->m_dTopPullFraction = m_dTopPullFraction;
-    work->m_nTopPullStrandCount = m_nTopPullStrandCount;
-    work->m_nGroupCount = m_nStrandGroupCount;
-    work->m_nRowCount = m_nTemplateRowCount;
-    work->m_nColumnCount = m_nTemplateColumnCount;
-    work->m_nTemplateLayout = m_nTemplateLayout;
-    work->m_nPatternType = m_nPatternType;
-    std::copy(std::begin(m_aStrandGroup), std::end(m_aStrandGroup), work->m_aGroups);
-    std::copy(std::begin(m_aEndRows), std::end(m_aEndRows), work->m_aEndRows);
-    std::copy(std::begin(m_aDrapeRows), std::end(m_aDrapeRows), work->m_aDrapeRows);
-    std::memcpy(work->m_adTemplate, m_adStrandTemplate, sizeof work->m_adTemplate);
+int StrandsInGroups(const StrandGroup* groups, int groupCount) {
+    // WholeCount holds a group at a million at most: the table's sum stays far inside an int.
+    int strands = 0;
+    for (int g = 0; g < std::clamp(groupCount, 0, kMaxStrandGroups); ++g)
+        strands += WholeCount(groups[g][kGroupStrands]);
+    return strands;
+}
 
+std::unique_ptr<StrandGroups> BuildStrandGroups(const GroupLayout& layout,
+                                                const StrandPatternRow* endRows,
+                                                const StrandPatternRow* drapeRows,
+                                                const StrandTemplate& strandTemplate) {
+    auto work = std::make_unique<StrandGroups>();
+    work->m_dPullFraction = layout.pullFraction;
+    work->m_dTopPullFraction = layout.topPullFraction;
+    work->m_nRowCount = layout.rowCount;
+    work->m_nColumnCount = layout.columnCount;
+    work->m_nTemplateLayout = layout.templateLayout;
+    work->m_nPatternType = layout.patternType;
+    std::copy(endRows, endRows + kMaxPatternRows, work->m_aEndRows);
+    std::copy(drapeRows, drapeRows + kMaxPatternRows, work->m_aDrapeRows);
+    std::memcpy(work->m_adTemplate, strandTemplate, sizeof work->m_adTemplate);
     work->Build();
+    return work;
+}
+
+std::unique_ptr<StrandGroups> BuildStrandGroups(const SectionModel& section,
+                                                const PrestressModel& p) {
+    GroupLayout layout;
+    layout.pullFraction = p.m_dPullFraction;
+    layout.topPullFraction = p.m_dTopPullFraction;
+    layout.rowCount = section.m_nTemplateRowCount;
+    layout.columnCount = section.m_nTemplateColumnCount;
+    layout.templateLayout = section.m_nTemplateLayout;
+    layout.patternType = p.m_nPatternType;
+    return BuildStrandGroups(layout, p.m_aEndRows, p.m_aDrapeRows, section.m_adStrandTemplate);
+}
+
+void CKordelDoc::RebuildStrandGroups() {
+    const std::unique_ptr<StrandGroups> work = BuildStrandGroups(*this, *this);
 
     std::copy(std::begin(work->m_aGroups), std::end(work->m_aGroups), m_aStrandGroup);
     m_nStrandGroupCount = work->m_nGroupCount;

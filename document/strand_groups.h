@@ -1,17 +1,26 @@
 // The strand-group builder: turns the row pattern of the pretensioning (straight strands and
 // draped strands per template row, at the girder end and at the drape point) into strand groups
 // of one strand on the centreline or a symmetric pair, taking each group's horizontal location
-// from the strand template. The document's RebuildStrandGroups and the strand-pattern dialog use
-// it as a work object: set every input, run Build, read the outputs.
+// from the strand template. BuildStrandGroups loads it and runs it for the document's
+// RebuildStrandGroups, the design-file reader and the strand-pattern dialogs alike, and
+// StrandsInGroups counts the strands of the groups for the reader and the analysis, so that a
+// design's groups and strand count are the same whoever derives them.
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
 
 namespace kordel {
+
+struct PrestressModel;
+struct SectionModel;
+
+/// A section's strand template [row][TemplateValue].
+using StrandTemplate = double[kMaxPatternRows][kMaxPatternColumns];
 
 /// The whole part of a count held as a double (NaN and negatives give 0 or less as their whole
 /// part; values beyond any pattern are held at a million so that the cast stays defined).
@@ -124,6 +133,33 @@ class StrandGroups {
     int UsedRows() const;
     int UsedColumns() const;
 };
+
+/// The strands of the first `groupCount` groups (held to the group table): the whole part of
+/// each group's count, summed. The strands the analysis prestresses with and the strand count
+/// the reader, the strand summary and the reports take.
+int StrandsInGroups(const StrandGroup* groups, int groupCount);
+
+/// What the group builder builds from beside the patterns and the template.
+struct GroupLayout {
+    double pullFraction = 0;     ///< pull fraction of every group but the top straight row's
+    double topPullFraction = 0;  ///< pull fraction of the top straight row
+    int rowCount = 0;            ///< template rows in use
+    int columnCount = 0;         ///< horizontal locations per template row
+    int templateLayout = 0;      ///< layout code of the template's locations
+    int patternType = 0;         ///< kPatternDraped adds the draped pass
+};
+
+/// The strand groups of a pattern: the builder loaded with `layout`, the pattern at the girder
+/// end and at the drape point (kMaxPatternRows rows each) and the strand template, in inches,
+/// and built. Its outputs hold the groups and what it left out; a caller may change an input
+/// and Build again.
+std::unique_ptr<StrandGroups> BuildStrandGroups(const GroupLayout& layout,
+                                                const StrandPatternRow* endRows,
+                                                const StrandPatternRow* drapeRows,
+                                                const StrandTemplate& strandTemplate);
+/// The strand groups of a design's pattern, on its section's template.
+std::unique_ptr<StrandGroups> BuildStrandGroups(const SectionModel& section,
+                                                const PrestressModel& p);
 
 /// The first level (from the bottom) with strands that `b` left without a place, as a sentence
 /// for the user; empty when every strand of the pattern has its place.

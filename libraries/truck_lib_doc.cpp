@@ -8,6 +8,7 @@
 #include "document/record_walker.h"
 #include "document/unit_conversions.h"
 #include "document/unit_exchange.h"
+#include "platform/text_encoding.h"
 
 namespace kordel {
 
@@ -79,7 +80,7 @@ namespace {
 /// save, as a design's own vehicle is.
 void RequireVehicleRules(const TruckLibRecord& r) {
     if (const std::optional<RuleFault> fault =
-            VehicleFault("Vehicle " + r.m_strName, r.m_aAxles,
+            VehicleFault("Vehicle " + platform::EscapedText(r.m_strName), r.m_aAxles,
                          std::clamp(r.m_nAxleCount, 0, kMaxLibraryVehicleAxles),
                          r.m_bIncludeTandem != 0, r.m_dTandemSpacing)) {
         throw platform::ArchiveError(fault->reason);

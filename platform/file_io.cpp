@@ -101,6 +101,17 @@ FileError NotAFileError(const std::string& path, mode_t mode) {
     return FileError(FileError::Cause::Other, path, PathText(path) + what);
 }
 
+/// The refusal to read `path`, which is no regular file (its stat mode `mode`): only a regular
+/// file has an end, while a pipe or a device (/dev/zero) may give bytes for ever.
+FileError NotAFileToRead(const std::string& path, mode_t mode) {
+    if (S_ISDIR(mode)) return MakeError(EISDIR, path, Direction::Read);
+    const char* what = S_ISFIFO(mode)                   ? " is a pipe, not a file."
+                       : S_ISSOCK(mode)                 ? " is a socket, not a file."
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? " is a device, not a file."
+                                                        : " is not a file.";
+    return FileError(FileError::Cause::Other, path, PathText(path) + what);
+}
+
 /// Closes a descriptor on every path out of a scope unless released.
 class FdGuard {
   public:
@@ -364,23 +375,18 @@ void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t s
 }  // namespace
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    // Not blocking: opening a named pipe would otherwise wait for a writer for ever.
+    // What the name stands for is looked at before anything is opened: open() refuses a socket
+    // only as "no such device or address", and opening a device may have effects of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) throw MakeError(errno, path, Direction::Read);
+    if (!S_ISREG(st.st_mode)) throw NotAFileToRead(path, st.st_mode);
+    // Not blocking: should a named pipe take the name between the look and the open, the open
+    // does not wait for a writer for ever. What was opened is looked at again.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) throw MakeError(errno, path, Direction::Read);
     FdGuard guard(fd);
-
-    struct stat st {};
     if (::fstat(fd, &st) != 0) throw MakeError(errno, path, Direction::Read);
-    if (S_ISDIR(st.st_mode)) throw MakeError(EISDIR, path, Direction::Read);
-    // Only a regular file has an end: a pipe or a device (/dev/zero) may give bytes for ever.
-    if (!S_ISREG(st.st_mode)) {
-        const char* what = S_ISFIFO(st.st_mode)   ? " is a pipe, not a file."
-                           : S_ISSOCK(st.st_mode) ? " is a socket, not a file."
-                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)
-                               ? " is a device, not a file."
-                               : " is not a file.";
-        throw FileError(FileError::Cause::Other, path, PathText(path) + what);
-    }
+    if (!S_ISREG(st.st_mode)) throw NotAFileToRead(path, st.st_mode);
     const auto tooLarge = [&] {
         return FileError(FileError::Cause::Other, path,
                          PathText(path) + " is larger than " +

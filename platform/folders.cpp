@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include "platform/file_io.h"
 
 namespace platform {
 
@@ -55,9 +58,18 @@ std::string ExpandUserDir(const std::string& value) {
 /// The XDG_DOCUMENTS_DIR entry of user-dirs.dirs, a shell-style file of lines
 /// NAME="value"; "" when the file or the entry is missing or malformed.
 std::string DocumentsFromUserDirs() {
-    std::ifstream file(JoinPath(ConfigHome(), "user-dirs.dirs"));
-    if (!file) return {};
+    // Read as the program reads its own files: a pipe or a device in its place is no file and
+    // is not waited on.
+    std::string text;
+    try {
+        const std::vector<std::uint8_t> bytes =
+            ReadWholeFile(JoinPath(ConfigHome(), "user-dirs.dirs"));
+        text.assign(bytes.begin(), bytes.end());
+    } catch (const FileError&) {
+        return {};
+    }
     static const std::string kName = "XDG_DOCUMENTS_DIR=";
+    std::istringstream file(text);
     std::string line;
     while (std::getline(file, line)) {
         std::size_t i = line.find_first_not_of(" \t");

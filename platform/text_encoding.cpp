@@ -1,5 +1,6 @@
 #include "platform/text_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -99,6 +100,45 @@ std::string Utf8ToCp1252(const std::string& text) {
         i += extra + 1;
     }
     return out;
+}
+
+std::string EscapedText(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(std::min(text.size(), kMaxShownFileTextChars) + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == kMaxShownFileTextChars) {
+            shown += "...";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+            case '\\':
+                shown += "\\\\";
+                continue;
+            case '\n':
+                shown += "\\n";
+                continue;
+            case '\r':
+                shown += "\\r";
+                continue;
+            case '\t':
+                shown += "\\t";
+                continue;
+            default:
+                break;
+        }
+        // The codes Windows-1252 leaves undefined keep their own value in the table.
+        const bool undefined = c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80] == c;
+        if (c < 0x20 || c == 0x7F || undefined) {
+            shown += "\\x";
+            shown += kHex[c >> 4];
+            shown += kHex[c & 0xF];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
 }
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 // names files in UTF-8. These convert at those edges.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,5 +22,16 @@ std::string Utf8ToCp1252(const std::string& text);
 inline std::string PathText(const std::string& path) {
     return Utf8ToCp1252(path);
 }
+
+/// Characters of a text read from a file that a message shows; the rest shows as "...".
+inline constexpr std::size_t kMaxShownFileTextChars = 100;
+
+/// A text read from a file (a version, a name), as a message quotes it: a control character
+/// (below 0x20, and 0x7F), a code Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+/// and the backslash show as escapes ("\n", "\r", "\t", "\\", else "\x" and two hex digits),
+/// and beyond kMaxShownFileTextChars characters the rest as "...". A NUL byte or a line break of
+/// a damaged file then neither cuts the message short nor breaks its line, and a printable text
+/// shows as it is.
+std::string EscapedText(std::string_view text);
 
 }  // namespace platform

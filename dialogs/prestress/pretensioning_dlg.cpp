@@ -10,6 +10,7 @@
 #include "dialogs/prestress/strand_list_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
@@ -403,7 +404,7 @@ void CStrandPatDlgV3::OnDesign() {
         doc.m_aEndRows[r] = us.end[r];
         doc.m_aDrapeRows[r] = us.drape[r];
     }
-    doc.m_nStrandCount = static_cast<int>(m_dEndCount);
+    doc.m_nStrandCount = WholeCount(m_dEndCount);
     doc.m_adGirderTotals[kTotalStrandLength] = us.totalLength;
     doc.m_dStrandCgEnd = us.cgEnd;
     doc.m_dStrandCgMid = us.cgDrape;
@@ -523,7 +524,7 @@ void CStrandPatDlgV3::OnOK() {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }
-    m_nStrandCount = static_cast<int>(m_dEndCount);
+    m_nStrandCount = WholeCount(m_dEndCount);
     EndDialog(kIdOk);
 }
 

@@ -220,7 +220,7 @@ void CStrandPatternLayoutDlg::OnOK() {
                             FormatValue("%6.3f", shownElevation), keptElevation)
                    : m_aDrapeRows[r][kRowDrapedElevation];  // no grid shows it: kept
     }
-    GroupRebuild layout;
+    GroupLayout layout;
     layout.rowCount = n;
     layout.columnCount = m_nColumnCount;
     layout.templateLayout = m_nTemplateLayout;

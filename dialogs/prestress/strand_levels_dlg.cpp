@@ -8,6 +8,7 @@
 #include "dialogs/prestress/strand_constraints_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
 
@@ -472,7 +473,7 @@ void CStrandPatDlg::OnOK() {
     }
     // A draped pattern needs its drape point, as in the pretensioning dialog.
     if (m_nPatternType == 2 && !AcceptDrapeFraction(*this, m_dDrapeFraction)) return;
-    GroupRebuild layout;
+    GroupLayout layout;
     layout.rowCount = m_nRowCount;
     layout.columnCount = m_nColumnCount;
     layout.patternType = m_nPatternType;
@@ -487,7 +488,7 @@ void CStrandPatDlg::OnOK() {
         MessageBox(countRefusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }
-    m_nStrandCount = static_cast<int>(m_dEndCount);
+    m_nStrandCount = WholeCount(m_dEndCount);
     UpdateData(false);
     EndDialog(kIdOk);
 }

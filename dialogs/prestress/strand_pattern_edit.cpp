@@ -38,18 +38,14 @@ const char* PatternCountRefusal(double endCount, double drapeCount) {
 PatternTotals PatternCountAndCentroid(const StrandPatternRow* rows, int rowsInUse) {
     const int n = std::clamp(rowsInUse, 0, kMaxPatternRows);
     double sum = 0.0;
-    double moment = 0.0;
-    double whole = 0.0;
-    for (int r = 0; r < n; ++r) {
-        const StrandPatternRow& row = rows[r];
-        sum += row[kRowStraightCount] + row[kRowDrapedCount];
-        moment += row[kRowStraightCount] * row[kRowStraightElevation] +
-                  row[kRowDrapedCount] * row[kRowDrapedElevation];
-        whole += WholeCount(row[kRowStraightCount]) + WholeCount(row[kRowDrapedCount]);
-    }
+    for (int r = 0; r < n; ++r) sum += rows[r][kRowStraightCount] + rows[r][kRowDrapedCount];
+    // The centroid is the design's (over the whole counts); only the count shown differs.
+    int whole = 0;
+    double centroid = 0.0;  // in | m
+    CountPatternStrands(rows, n, whole, centroid);
     PatternTotals totals;
     totals.count = std::isfinite(sum) ? std::trunc(sum) : 0.0;
-    totals.centroid = whole != 0.0 && std::isfinite(moment) ? moment / whole : 0.0;
+    totals.centroid = std::isfinite(centroid) ? centroid : 0.0;
     return totals;
 }
 
@@ -66,43 +62,29 @@ double TotalStrandLength(double count, double girderLength, double span, double 
 
 namespace {
 
-/// A group builder loaded with the inputs of `state`, the patterns and the template (US units).
-std::unique_ptr<StrandGroups> LoadedBuilder(const GroupRebuild& state, const StrandGroup* groups,
-                                            const StrandPatternRow* endRows,
-                                            const StrandPatternRow* drapeRows,
-                                            const StrandTemplate& strandTemplate) {
-    auto work = std::make_unique<StrandGroups>();
-    work->m_bHasDraped = state.hasDraped;
-    work->m_dPullFraction = state.pullFraction;
-    work->m_dTopPullFraction = state.topPullFraction;
-    work->m_nTopPullStrandCount = state.topPullStrandCount;
-    work->m_nGroupCount = state.groupCount;
-    work->m_nRowCount = state.rowCount;
-    work->m_nColumnCount = state.columnCount;
-    work->m_nTemplateLayout = state.templateLayout;
-    work->m_nPatternType = state.patternType;
-    if (groups) std::copy(groups, groups + kMaxStrandGroups, work->m_aGroups);
-    std::copy(endRows, endRows + kMaxPatternRows, work->m_aEndRows);
-    std::copy(drapeRows, drapeRows + kMaxPatternRows, work->m_aDrapeRows);
-    std::memcpy(work->m_adTemplate, strandTemplate, sizeof work->m_adTemplate);
-    return work;
-}
+/// A pattern at the girder end and at the drape point with its strand template, in inches.
+struct PatternInInches {
+    StrandPatternRow end[kMaxPatternRows] = {};
+    StrandPatternRow drape[kMaxPatternRows] = {};
+    StrandTemplate strandTemplate = {};
+};
 
 /// The refusal of a pattern with a strand the builder finds no place for, naming the lowest such
 /// level and the most strands of that kind it takes; empty when every strand has its place.
-std::string CheckPatternPlaces(const GroupRebuild& state, const StrandPatternRow* endRows,
+std::string CheckPatternPlaces(const GroupLayout& state, const StrandPatternRow* endRows,
                                const StrandPatternRow* drapeRows,
                                const StrandTemplate& strandTemplate, bool metric) {
-    auto work = LoadedBuilder(state, nullptr, endRows, drapeRows, strandTemplate);
-    // The builder works in inches.
+    // The builder works in inches; it reads the rows in use only.
     const UnitExchange units(metric ? kUnitsMetric : kUnitsUS);
+    const auto us = std::make_unique<PatternInInches>();
     const int rows = std::clamp(state.rowCount, 0, kMaxPatternRows);
     for (int r = 0; r < rows; ++r) {
-        work->m_aEndRows[r] = PatternRowInUs(units, endRows[r]);
-        work->m_aDrapeRows[r] = PatternRowInUs(units, drapeRows[r]);
-        TemplateRowInUs(units, strandTemplate[r], work->m_adTemplate[r]);
+        us->end[r] = PatternRowInUs(units, endRows[r]);
+        us->drape[r] = PatternRowInUs(units, drapeRows[r]);
+        TemplateRowInUs(units, strandTemplate[r], us->strandTemplate[r]);
     }
-    work->Build();
+    const std::unique_ptr<StrandGroups> work =
+        BuildStrandGroups(state, us->end, us->drape, us->strandTemplate);
     if (work->m_nStrandsUnplaced == 0) return {};
 
     // The lowest level with a strand out of place, and the most strands of that kind it takes
@@ -135,7 +117,7 @@ std::string CheckPatternPlaces(const GroupRebuild& state, const StrandPatternRow
 
 }  // namespace
 
-std::string CheckPatternCounts(const GroupRebuild& layout, const StrandPatternRow* endRows,
+std::string CheckPatternCounts(const GroupLayout& layout, const StrandPatternRow* endRows,
                                const StrandPatternRow* drapeRows,
                                const StrandTemplate& strandTemplate, bool metric) {
     const int n = std::clamp(layout.rowCount, 0, kMaxPatternRows);
@@ -200,8 +182,8 @@ void StackDrapedStrands(StrandPatternRow* drapeRows, int rows, double diameter, 
 
 void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
                    const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate) {
-    auto work = LoadedBuilder(state, groups, endRows, drapeRows, strandTemplate);
-    work->Build();
+    const std::unique_ptr<StrandGroups> work =
+        BuildStrandGroups(state, endRows, drapeRows, strandTemplate);
     std::copy(std::begin(work->m_aGroups), std::end(work->m_aGroups), groups);
     state.hasDraped = work->m_bHasDraped;
     state.topPullStrandCount = work->m_nTopPullStrandCount;

@@ -9,12 +9,11 @@
 #include "controls/grid_ctrl.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
+#include "document/strand_groups.h"
 #include "platform/text_format.h"
 #include "platform/ui/dialog.h"
 
 namespace kordel {
-
-using StrandTemplate = double[kMaxPatternRows][kMaxPatternColumns];
 
 /// The number a grid cell's text begins with; 0 when it begins with none (or with one that is
 /// not finite).
@@ -36,16 +35,10 @@ double TotalStrandLength(double count, double girderLength, double span, double 
                          double cgEnd, double cgDrape, bool metric);
 
 /// The inputs of the group builder and its results, as the dialogs hold them (US units).
-struct GroupRebuild {
-    double pullFraction = 0;
-    double topPullFraction = 0;
+struct GroupRebuild : GroupLayout {
     int topPullStrandCount = 0;
     int groupCount = 0;
     int hasDraped = 0;
-    int rowCount = 0;
-    int columnCount = 0;
-    int templateLayout = 0;
-    int patternType = 0;
 };
 
 /// Checks the counts of a typed pattern before it is built into strand groups: every count a
@@ -54,7 +47,7 @@ struct GroupRebuild {
 /// a place of its own in the template by the strand-group builder (`layout` gives the row and
 /// column counts and the pattern type; lengths in metres when `metric`). Returns the refusal to
 /// show, naming the level and what it takes; empty when the pattern passes.
-std::string CheckPatternCounts(const GroupRebuild& layout, const StrandPatternRow* endRows,
+std::string CheckPatternCounts(const GroupLayout& layout, const StrandPatternRow* endRows,
                                const StrandPatternRow* drapeRows,
                                const StrandTemplate& strandTemplate, bool metric);
 

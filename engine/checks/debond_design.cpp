@@ -257,11 +257,9 @@ DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPat
     rowCount = std::clamp(rowCount, 0, kMaxPatternRows);
     DebondOrder order;
     int byElevation[kMaxStrandGroups];
-    double strands = 0.0;  // of all groups
-    for (int g = 0; g < count; ++g) {
-        byElevation[g] = count - 1 - g;
-        strands += groups[g][kGroupStrands];
-    }
+    for (int g = 0; g < count; ++g) byElevation[g] = count - 1 - g;
+    // The strands of the pattern, as the strand summary counts them for its share.
+    const double strands = StrandsInGroups(groups, count);
     std::stable_sort(byElevation, byElevation + count, [groups](int a, int b) {
         const double ya = groups[a][kGroupElevationEnd], yb = groups[b][kGroupElevationEnd];
         if (ya != yb) return ya < yb;

@@ -10,6 +10,7 @@
 #include "document/design_inputs.h"
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
+#include "document/pattern_totals.h"
 #include "document/results_stations.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/strand_design.h"
@@ -571,8 +572,9 @@ void ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     const bool clean = found && !failing;
     platform::ShowMessage(outcome, platform::MsgButtons::Ok,
                           clean ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
-    doc.GetStrandCountAndCentroid(doc.m_aEndRows, doc.m_nStrandCount, doc.m_dStrandCgEnd);
-    doc.GetStrandCountAndCentroid(doc.m_aDrapeRows, doc.m_nStrandCount, doc.m_dStrandCgMid);
+    // The totals of the pattern laid, as the analysis and an opened design file derive them: the
+    // strand count of the groups, not of the rows, which may hold strands no group took.
+    design_file::DerivePatternTotals(doc, doc);
 }
 
 }  // namespace kordel

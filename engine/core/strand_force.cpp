@@ -125,9 +125,7 @@ void CKordelDoc::ComputeStrandForceReduction() {
     // The losses and the effective prestress that follow take Aps from the strands analysed,
     // those of the groups, as the strand summary counts them: not a count a dialog or a file
     // left from the rows, which holds strands the template had no place for too.
-    m_nStrandCount = 0;
-    for (int g = 0; g < std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups); ++g)
-        m_nStrandCount += WholeCount(m_aStrandGroup[g][kGroupStrands]);
+    m_nStrandCount = StrandsInGroups(m_aStrandGroup, m_nStrandGroupCount);
     if (forceEntry) {
         m_dStrandCgEnd = m_dPForceCgEnd;
         m_dStrandCgMid = m_dPForceCgMid;

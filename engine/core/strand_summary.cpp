@@ -53,11 +53,9 @@ void CKordelDoc::SummarizeStrandPattern() {
     for (int k = 0; k < kGirderTotalCount; ++k)
         if (k != kTotalKeptEntry) m_adGirderTotals[k] = 0.0;
     m_dDebondedStrandLength = 0.0;
-    m_nStrandCount = 0;
 
     const int groups = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
-    for (int g = 0; g < groups; ++g)
-        m_nStrandCount += static_cast<int>(m_aStrandGroup[g][kGroupStrands]);
+    m_nStrandCount = StrandsInGroups(m_aStrandGroup, groups);
 
     const double e = m_dEndDistance;                         // ft
     const double Lg = m_dGirderLength;                       // ft

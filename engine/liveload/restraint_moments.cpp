@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "engine/core/prestress_messages.h"
 #include "engine/liveload/creep_restraint.h"
 
@@ -116,7 +117,9 @@ RestraintInputs RestraintInputsOf(const CKordelDoc& d) {
     in.Ic = d.m_adInertiaAtStation[kStationMidspan][kSectionCaseOverlay];
 
     in.Ap1 = d.m_dStrandUnitArea;
-    in.Aps = d.m_nStrandCount * in.Ap1;
+    // The strands of the groups, as the prestress stages after this one count them: not a count
+    // a dialog or a design tool left from the rows before this analysis.
+    in.Aps = StrandsInGroups(d.m_aStrandGroup, d.m_nStrandGroupCount) * in.Ap1;
     in.fpi = d.m_dPullFraction * d.m_dStrandFpu * 1000.0;
     in.e = in.yb - in.pc.ycg;
     in.ec = in.ybc - in.pc.ycg;

@@ -18,6 +18,7 @@
 #include "document/design_file.h"
 #include "document/design_layout.h"
 #include "engine/checks/load_tables.h"
+#include "platform/archive.h"
 #include "platform/file_io.h"
 #include "platform/platform_test_support.h"
 #include "report/load_table_text.h"
@@ -356,7 +357,8 @@ TEST(BatchFront, AUtf8FileNameInTheReportAndInAMessage) {
 
 // Each name the user gives that cannot be read or written is told in one sentence saying what is
 // wrong with it: a link leading into a folder that is not there, a file named as a folder, a
-// file of another program, an empty file.
+// file of another program, an empty file, a version text with a NUL byte (shown escaped, the
+// sentence whole: it used to end inside the quotes).
 TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
     TempFolder temp;
     const std::string job = temp.Path("job.kdx");
@@ -372,6 +374,21 @@ TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
     }
     const std::string empty = temp.Path("empty.kdx");
     platform_test::WriteText(empty, "");
+    // The design saved, its version text given a NUL byte.
+    const std::string nul = temp.Path("nul.kdx");
+    {
+        const std::vector<std::uint8_t> bytes = platform::ReadWholeFile(job);
+        platform::Archive saved(bytes);
+        saved.ReadString();
+        saved.ReadString();
+        platform::Archive header;
+        header.WriteString(kDesignFileSignature);
+        header.WriteString(std::string("4.62\0", 5));
+        std::vector<std::uint8_t> damaged = header.Bytes();
+        damaged.insert(damaged.end(), bytes.begin() + static_cast<std::ptrdiff_t>(saved.Position()),
+                       bytes.end());
+        platform::WriteFileAtomically(nul, damaged);
+    }
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -389,6 +406,9 @@ TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
         {{"--batch", foreign},
          "kordel: " + foreign + ": Unexpected file format. " + kNoDesignFile + "\n"},
         {{"--batch", empty}, "kordel: " + empty + ": Unexpected file format. The file is empty.\n"},
+        {{"--batch", nul},
+         "kordel: " + nul +
+             ": Unexpected file format. The version \"4.62\\x00\" is not a number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
@@ -443,17 +463,21 @@ void ExpectWithin(unsigned seconds, F checks) {
         ::testing::ExitedWithCode(0), "");
 }
 
-// A design named on the command line that is a named pipe or a device is refused at once,
-// saying why: it used to wait for a writer for ever, or read /dev/zero without end.
-TEST(BatchFront, APipeOrADeviceNamedAsTheDesignIsRefusedAtOnce) {
+// A design named on the command line that is a named pipe, a device or a socket is refused at
+// once, saying why: it used to wait for a writer for ever, or read /dev/zero without end; a
+// socket was "An error occurred while reading ...: no such device or address.".
+TEST(BatchFront, APipeADeviceOrASocketNamedAsTheDesignIsRefusedAtOnce) {
     TempFolder temp;
     const std::string pipe = temp.Path("f.kdx");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string zero =
         platform_test::CharDevice(temp.Root().string(), "zero", 5, "/dev/zero");
+    const std::string sock = temp.Path("sock1");
+    const platform_test::BoundSocket socket(sock);
     const std::pair<std::string, std::string> cases[] = {
         {pipe, "kordel: " + pipe + " is a pipe, not a file.\n"},
         {zero, "kordel: " + zero + " is a device, not a file.\n"},
+        {sock, "kordel: " + sock + " is a socket, not a file.\n"},
     };
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path);

@@ -1316,6 +1316,38 @@ TEST_F(DamagedFileTest, HeadersOtherThanACurrentDesignFileAreRefused) {
     ExpectRefused({0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, "a string prefix running past the end");
 }
 
+// The version text is quoted whole in the refusal, a byte no message can show (a NUL, a line
+// break) escaped: a NUL used to end the message inside the quotes, with no reason.
+TEST_F(DamagedFileTest, AVersionThatIsNoNumberIsQuotedWholeWithItsBytesEscaped) {
+    const Bytes good = Save(*filled);
+    const struct {
+        std::string version;
+        std::string shown;
+    } cases[] = {
+        {std::string("4.62\0", 5), "4.62\\x00"},
+        {"4.6\n2", "4.6\\n2"},
+        {"abc", "abc"},
+        {std::string(150, '7') + "x", std::string(100, '7') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const std::string path = temp.Path("version.kdx");
+        platform::WriteFileAtomically(path, WithHeader(good, kDesignFileSignature, c.version));
+        platform::DocumentManager manager([] { return CKordelDoc::CreateObject(); });
+        host.ClearMessages();
+        EXPECT_EQ(manager.OpenDocument(path), nullptr);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  "Unexpected file format.\nThe version \"" + c.shown + "\" is not a number.");
+    }
+    try {
+        design_file::WriteDesign(*filled, std::string_view("4.62\0", 5));
+        ADD_FAILURE() << "a version with a NUL was written";
+    } catch (const platform::ArchiveError& e) {
+        EXPECT_STREQ(e.what(), "\"4.62\\x00\" is no version of the current design file layout.");
+    }
+}
+
 TEST_F(DamagedFileTest, FileCutShortAnywhereIsRefused) {
     // Every field boundary of the layout, and a cut inside every multi-byte field.
     const Bytes good = Save(*filled);

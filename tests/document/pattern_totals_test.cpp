@@ -173,16 +173,21 @@ TEST_F(PatternTotalsTest, GroupsAsEditedOrAsTheBuilderLeavesThemOpenAsSaved) {
 }
 
 // The losses and the effective prestress take Aps from the strands analysed, those of the groups,
-// whatever count a dialog or a file left: an analysis gives what a second one gives.
+// whatever count a dialog or a file left: an analysis gives what a second one gives. So does the
+// restraint of a continuous girder, whose stage comes before the prestress stages recount.
 TEST_F(PatternTotalsTest, TheAnalysisCountsTheStrandsOfTheGroups) {
-    auto example = Example(SeedAdjacentBox);
-    const std::string report = FormatResultsExport(*example);
-    const double area = example->m_dStrandArea;
-    example->m_nStrandCount = 29;
-    example->RunAnalysis();
-    EXPECT_EQ(example->m_dStrandArea, area);
-    EXPECT_EQ(example->m_nStrandCount, 31);
-    EXPECT_EQ(FormatResultsExport(*example), report);
+    for (int n : {SeedAdjacentBox, SeedContinuous}) {
+        SCOPED_TRACE("example " + std::to_string(n));
+        auto example = Example(n);
+        const std::string report = FormatResultsExport(*example);
+        const double area = example->m_dStrandArea;
+        const int strands = example->m_nStrandCount;  // 31 and 36, those of the groups
+        example->m_nStrandCount = strands - 2;
+        example->RunAnalysis();
+        EXPECT_EQ(example->m_dStrandArea, area);
+        EXPECT_EQ(example->m_nStrandCount, strands);
+        EXPECT_EQ(FormatResultsExport(*example), report);
+    }
 }
 
 }  // namespace

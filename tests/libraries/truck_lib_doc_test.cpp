@@ -153,21 +153,26 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
 }
 
 // Spacings each within their range but against each other, as the Vehicle Properties dialog
-// refuses them: refused on a load, and on a save, with the rule's reason.
+// refuses them: refused on a load, and on a save, with the rule's reason. The reason names the
+// vehicle as the file does, with a byte no message can show escaped: a NUL used to end the
+// message at the name.
 TEST_F(TruckLibDocTest, SpacingsThatContradictEachOtherAreRefusedOnLoadAndSave) {
     const struct {
+        std::string name;  // three characters, as the offsets take it
         std::size_t offset;
         double value;
         const char* reason;
     } cases[] = {
-        {13 + 3 + 8, 900.0, "Vehicle Bad: the minimum spacing of axles 1-2, 900"},
-        {54 + 3 + 48, 0.0,
+        {"Bad", 13 + 3 + 8, 900.0, "Vehicle Bad: the minimum spacing of axles 1-2, 900"},
+        {"Bad", 54 + 3 + 48, 0.0,
          "Vehicle Bad: the tandem's axle spacing is 0; the two axles of a "
          "tandem stand apart (a spacing above 0)."},
+        {std::string("B\0\n", 3), 13 + 3 + 8, 900.0,
+         "Vehicle B\\x00\\n: the minimum spacing of axles 1-2, 900"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        Bytes bytes = KtlFixture(1.0, "Bad", 2);
+        Bytes bytes = KtlFixture(1.0, c.name, 2);
         ByteWriter v;
         v.F64(c.value);
         std::copy(v.Data().begin(), v.Data().end(), bytes.begin() + static_cast<long>(c.offset));

@@ -3,16 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -23,6 +20,7 @@
 namespace platform {
 namespace {
 
+using platform_test::BoundSocket;
 using platform_test::CharDevice;
 using platform_test::ExpectAsUnprivilegedUser;
 using platform_test::IsCharDevice;
@@ -93,6 +91,28 @@ TEST(FileIoRead, FolderIsNotReadAsAFile) {
     std::string what;
     EXPECT_EQ(CauseOf([&] { ReadWholeFile(dir.path()); }, &what), FileError::Cause::Folder);
     EXPECT_EQ(what, dir.path() + " is a folder, not a file.");
+}
+
+// A name that stands for no regular file is refused before it is opened, saying what it is: a
+// socket used to give "An error occurred while reading ...: no such device or address." from
+// the open, and a pipe is not waited on. A link to any of them is taken for what it leads to.
+TEST(FileIoRead, WhatIsNoRegularFileIsRefusedUnopenedSayingWhatItIs) {
+    TempFolder dir;
+    const BoundSocket socket(dir / "socket");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const std::string device = CharDevice(dir.path(), "zero", 5, "/dev/zero");
+    ASSERT_EQ(::symlink((dir / "socket").c_str(), (dir / "link").c_str()), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir / "socket", " is a socket, not a file."},
+        {dir / "pipe", " is a pipe, not a file."},
+        {device, " is a device, not a file."},
+        {dir / "link", " is a socket, not a file."},
+    };
+    for (const auto& [path, what] : cases) {
+        std::string message;
+        EXPECT_EQ(CauseOf([&] { ReadWholeFile(path); }, &message), FileError::Cause::Other);
+        EXPECT_EQ(message, path + what);
+    }
 }
 
 TEST(FileIoRead, ReadOnlyFileIsReadableAndUnreadableFileIsAccessDenied) {
@@ -394,13 +414,7 @@ TEST(FileIoWrite, NamedPipeIsWrittenToItsReaderAndRefusedWithoutOne) {
 TEST(FileIoWrite, SocketIsRefusedAndKept) {
     TempFolder dir;
     const std::string path = dir / "socket";
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const BoundSocket socket(path);
 
     std::string what;
     EXPECT_EQ(CauseOf([&] { WriteFileAtomically(path, std::string("x")); }, &what),
@@ -408,7 +422,6 @@ TEST(FileIoWrite, SocketIsRefusedAndKept) {
     EXPECT_EQ(what, path + " is a socket, not a file.");
     struct stat st {};
     EXPECT_TRUE(::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode));
-    ::close(fd);
 }
 
 TEST(FileIoWrite, MissingFolderFailsWithoutCreatingAnything) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/platform_test_support.h"
@@ -72,6 +74,23 @@ TEST_F(FoldersTest, DocumentsFolderComesFromTheEnvironmentThenUserDirsThenHome) 
             std::remove((m_dir / ".config/user-dirs.dirs").c_str());
         EXPECT_EQ(UserDocumentsFolder(), home + c.expected) << c.why;
     }
+}
+
+// A user-dirs.dirs that is a named pipe with no writer, or a socket, is no file: the default
+// documents folder, at once (the pipe used to be waited on for ever when the program started).
+TEST_F(FoldersTest, AUserDirsFileThatIsNoFileIsPassedOverAtOnce) {
+    const std::string userDirs = m_dir / ".config/user-dirs.dirs";
+    const std::string expected = m_dir / "Documents";
+    ASSERT_EQ(::mkfifo(userDirs.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            std::_Exit(UserDocumentsFolder() == expected ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_EQ(std::remove(userDirs.c_str()), 0);
+    const platform_test::BoundSocket socket(userDirs);
+    EXPECT_EQ(UserDocumentsFolder(), expected);
 }
 
 TEST_F(FoldersTest, ConfigHomeDecidesWhereUserDirsAndOurConfigLive) {

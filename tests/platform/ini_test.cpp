@@ -479,6 +479,19 @@ TEST_F(IniTest, UnreadableOrOversizedFileIsLeftAlone) {
     ASSERT_EQ(::mkdir(Path().c_str(), 0700), 0);
     EXPECT_EQ(m_ini.GetInt(kIniSectionOptions, kIniKeyTextReportFont, 4), 4);
     EXPECT_FALSE(m_ini.WriteInt(kIniSectionOptions, kIniKeyTextReportFont, 1));
+
+    // A socket or a named pipe (no writer is waited for): defaults, and left as they are.
+    ASSERT_EQ(::rmdir(Path().c_str()), 0);
+    {
+        const platform_test::BoundSocket socket(Path());
+        EXPECT_EQ(m_ini.GetInt(kIniSectionOptions, kIniKeyTextReportFont, 4), 4);
+        EXPECT_FALSE(m_ini.WriteInt(kIniSectionOptions, kIniKeyTextReportFont, 1));
+    }
+    ASSERT_EQ(std::remove(Path().c_str()), 0);
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    EXPECT_EQ(m_ini.GetInt(kIniSectionOptions, kIniKeyTextReportFont, 4), 4);
+    struct stat st {};
+    EXPECT_TRUE(::stat(Path().c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 TEST_F(IniTest, DamagedFilesReadAndRewriteWithoutLoss) {

@@ -5,13 +5,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -133,6 +136,29 @@ inline std::string CharDevice(const std::string& folder, const char* name, unsig
     }
     return system;
 }
+
+/// A Unix socket bound at `path`, which then names a socket, and closed with the guard. The
+/// path must fit a socket address (about 100 bytes).
+class BoundSocket {
+  public:
+    explicit BoundSocket(const std::string& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (m_fd < 0 || path.size() >= sizeof address.sun_path)
+            throw std::runtime_error("no socket at " + path);
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(m_fd);
+            throw std::runtime_error("no socket at " + path);
+        }
+    }
+    ~BoundSocket() { ::close(m_fd); }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+
+  private:
+    int m_fd;
+};
 
 inline bool IsCharDevice(const std::string& path) {
     struct stat st {};

@@ -56,5 +56,37 @@ TEST(TextEncoding, PathTextShowsAFileNameAsProgramText) {
               "cke.kdx");
 }
 
+// Text read from a file, quoted in a message: what no message can show (a NUL ends it, a line
+// break splits it, a control character or an undefined code shows nothing) becomes an escape,
+// and the rest stays as the file has it.
+TEST(TextEncoding, EscapedTextShowsWhatAMessageCannotHoldAsEscapes) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"printable text as it is", "HL-93 Permit", "HL-93 Permit"},
+        {"Windows-1252 letters as they are",
+         "Br\xFC"
+         "cke \x80",
+         "Br\xFC"
+         "cke \x80"},
+        {"a NUL byte and the text after it", std::string("4.62\0x", 6), "4.62\\x00x"},
+        {"line ends and tabs by name", "a\nb\r\tc", "a\\nb\\r\\tc"},
+        {"other controls and DEL in hex", "\x1B[2J\x7F", "\\x1B[2J\\x7F"},
+        {"codes Windows-1252 leaves undefined", "\x81\x8D\x8F\x90\x9D",
+         "\\x81\\x8D\\x8F\\x90\\x9D"},
+        {"a backslash doubled, so an escape reads one way", "a\\x00", "a\\\\x00"},
+        {"an empty text", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EscapedText(c.text), c.shown) << c.what;
+
+    // A text longer than a message holds: its first characters, then "...".
+    const std::string longText(kMaxShownFileTextChars + 1, 'v');
+    EXPECT_EQ(EscapedText(longText), std::string(kMaxShownFileTextChars, 'v') + "...");
+    EXPECT_EQ(EscapedText(longText.substr(1)), longText.substr(1)) << "exactly as many: all";
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,8 @@
 // the limit of the group table; and the document's rebuild.
 #include "document/strand_groups.h"
 
+#include <limits>
+
 #include "test_support.h"
 
 namespace kordel::test {
@@ -319,6 +321,25 @@ TEST_F(StrandGroupsTest, LocationPickers) {
     b->ClearDrapedLocations();
     EXPECT_EQ(b->m_adTemplateWork[2][kTemplateFirstLocation + 1], 0.0);
     EXPECT_EQ(b->m_adTemplateWork[2][kTemplateFirstLocation + 2], 5.0);
+}
+
+// The strand count of the groups, which the reader, the strand summary and the analysis all
+// take: each group by its whole part, a count that is no number as none, and a count no group
+// can hold held where the sum stays an int (a bare cast of NaN or 1e300 is undefined).
+TEST(StrandsInGroups, CountsTheWholeStrandsOfTheGroupsInUse) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    StrandGroup groups[kMaxStrandGroups] = {};
+    const double counts[] = {2, 1, 2, 1.9, -1, nan};
+    for (int g = 0; g < 6; ++g) groups[g][kGroupStrands] = counts[g];
+    EXPECT_EQ(StrandsInGroups(groups, 3), 5);
+    EXPECT_EQ(StrandsInGroups(groups, 6), 5) << "1.9 counts 1, -1 takes 1 off, NaN none";
+    EXPECT_EQ(StrandsInGroups(groups, 0), 0);
+    EXPECT_EQ(StrandsInGroups(groups, -4), 0) << "a negative group count uses no group";
+    EXPECT_EQ(StrandsInGroups(groups, kMaxStrandGroups + 50), 5) << "held to the group table";
+
+    for (StrandGroup& g : groups) g[kGroupStrands] = 1e300;
+    EXPECT_EQ(StrandsInGroups(groups, kMaxStrandGroups), kMaxStrandGroups * 1000000)
+        << "each held at a million";
 }
 
 TEST_F(StrandGroupsTest, DocumentRebuild) {
