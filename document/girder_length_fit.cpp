@@ -414,6 +414,15 @@ std::vector<LayoutFitNote> FollowGirderLength(const ProjectModel& before, Length
     return notes;
 }
 
+std::string GirderLengthRefusal(const ProjectModel& after,
+                                const std::vector<LayoutFitNote>& notes) {
+    const GirderLengthChange words{0, 0, 0, 0, after.m_nUnits == kUnitsMetric};
+    std::string why = "The girder cannot be made " + Len(after.m_dGirderLength, words) +
+                      " long on a design span of " + Len(after.m_dDesignSpan, words) + ":";
+    for (const LayoutFitNote& note : notes) why += "\n\n" + note.reason;
+    return why;
+}
+
 std::optional<std::string> GirderLengthChangeFault(const CKordelDoc& design,
                                                    const ProjectModel& proposed) {
     const ProjectModel& before = design;
@@ -423,13 +432,7 @@ std::optional<std::string> GirderLengthChangeFault(const CKordelDoc& design,
     if (after->m_dGirderLength == before.m_dGirderLength &&
         after->m_dDesignSpan == before.m_dDesignSpan)
         return std::nullopt;
-    if (!notes.empty()) {
-        const GirderLengthChange words{0, 0, 0, 0, after->m_nUnits == kUnitsMetric};
-        std::string why = "The girder cannot be made " + Len(after->m_dGirderLength, words) +
-                          " long on a design span of " + Len(after->m_dDesignSpan, words) + ":";
-        for (const LayoutFitNote& note : notes) why += "\n\n" + note.reason;
-        return why;
-    }
+    if (!notes.empty()) return GirderLengthRefusal(*after, notes);
     return DesignAgreementFault(*after, *after, *after, *after, *after, *after);
 }
 

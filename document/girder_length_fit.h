@@ -98,6 +98,10 @@ struct LengthDependents {
 /// notes; the inputs noted are left as they were (the drape point at mid-span).
 std::vector<LayoutFitNote> FollowGirderLength(const ProjectModel& before, LengthDependents design);
 
+/// The refusal of new girder lengths (`after`, the design's project with them) for what could
+/// not follow them (`notes`): a heading naming the lengths, then each note's reason.
+std::string GirderLengthRefusal(const ProjectModel& after, const std::vector<LayoutFitNote>& notes);
+
 /// Why `design` cannot take the girder lengths and span layout of `proposed` (the design's
 /// project with a dialog's values in it): the notes of what could not follow the new length
 /// under one heading, or else the first rule between fields (agreement_rules.h) the design would

@@ -299,7 +299,7 @@ void CLoadTablesDlg::OnResults() {
     dlg.m_strSectionName = m_strSectionName;
     dlg.m_tables = m_tables;
     if (dlg.DoModal() != kIdOk) return;
-    ApplyLoadTableCase(m_doc, m_tables, dlg.m_nSelTable, dlg.m_nSelRow);
+    if (!ApplyLoadTableCase(m_doc, m_tables, dlg.m_nSelTable, dlg.m_nSelRow)) return;
     m_bDesignApplied = true;
     InvalidateItem(IDC_LT_CHART);
 }

@@ -439,10 +439,37 @@ void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
     d.m_bLoadEffectsDirty = 1;
 }
 
+namespace {
+
+/// The lengths of a load-table span `L` (ft): a simple span on a girder 1 ft longer, released on
+/// its ends.
+void PutLoadTableSpan(ProjectModel& p, double L) {
+    p.m_dDesignSpan = p.m_adSpanLength[1] = L;
+    p.m_dGirderLength = p.m_dReleaseSpan = p.m_adSpanGirderLength[1] = L + 1.0;
+}
+
+/// What lies along the girder of `doc` that could not follow the span `L` of a row made the
+/// design, and would be left on the new girder where it no longer fits (stirrup zones kept from
+/// the ends, a bar, a handling support...). Debonding is not among them: the strand design lays
+/// a new pattern, all bonded; nor a drape point, which goes to mid-span. The design is not
+/// changed.
+std::vector<LayoutFitNote> LoadTableSpanMisfits(const CKordelDoc& doc, double L) {
+    auto trial = std::make_unique<DesignInputs>(doc);
+    const ProjectModel before = *trial;
+    PutLoadTableSpan(*trial, L);
+    std::vector<LayoutFitNote> misfits;
+    for (LayoutFitNote& note : FollowGirderLength(before, LengthDependents(*trial))) {
+        if (note.input != LayoutInput::Debonding && note.input != LayoutInput::DrapePoint)
+            misfits.push_back(std::move(note));
+    }
+    return misfits;
+}
+
+}  // namespace
+
 std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& d, double L) {
     const ProjectModel before = d;
-    d.m_dDesignSpan = d.m_adSpanLength[1] = L;
-    d.m_dGirderLength = d.m_dReleaseSpan = d.m_adSpanGirderLength[1] = L + 1.0;
+    PutLoadTableSpan(d, L);
     d.m_bLoadEffectsDirty = 1;
     return FollowGirderLength(before, LengthDependents(d));
 }
@@ -535,10 +562,19 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
     return set;
 }
 
-void ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) {
-    if (t < 1 || t > std::min(set.m_nTables, kMaxLoadTables)) return;
+bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) {
+    if (t < 1 || t > std::min(set.m_nTables, kMaxLoadTables)) return false;
     const LoadTable& table = set.m_aTables[t];
-    if (r < 1 || r > std::min(table.m_nRows, kMaxLoadTableRows)) return;
+    if (r < 1 || r > std::min(table.m_nRows, kMaxLoadTableRows)) return false;
+    // A span the design's layout cannot follow is refused, as Geometry refuses that length.
+    if (const std::vector<LayoutFitNote> misfits = LoadTableSpanMisfits(doc, table.m_adSpan[r]);
+        !misfits.empty()) {
+        auto after = std::make_unique<DesignInputs>(doc);
+        PutLoadTableSpan(*after, table.m_adSpan[r]);
+        platform::ShowMessage(GirderLengthRefusal(*after, misfits), platform::MsgButtons::Ok,
+                              platform::MsgIcon::Error);
+        return false;
+    }
     const LoadTableChecks checks = set.m_checks;
     const std::vector<LayoutFitNote> notes = SetLoadTableSpan(doc, table.m_adSpan[r]);
     // The spacing as the table set it: a deck that is not composite keeps its width (a deck the
@@ -575,6 +611,7 @@ void ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     // The totals of the pattern laid, as the analysis and an opened design file derive them: the
     // strand count of the groups, not of the rows, which may hold strands no group took.
     design_file::DerivePatternTotals(doc, doc);
+    return true;
 }
 
 }  // namespace kordel

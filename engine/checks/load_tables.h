@@ -111,8 +111,11 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
 /// designed as the table did (on the checks and at the f'ci the tables were grown with, so it
 /// gets the row's strands), and the row's release strength. Analyses it and tells the outcome in
 /// a message: the status of the preliminary strand design, every check the full analysis still
-/// marks, and the inputs laid out along the girder that could not follow its new length. A table
-/// or row that does not exist changes nothing.
-void ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r);
+/// marks, and the inputs laid out along the girder that could not follow its new length. A row
+/// whose span what lies along the girder cannot follow (the stirrup zones kept from its ends, a
+/// bar, a handling support; not the debonding, which the new pattern replaces, nor a drape
+/// point, which goes to mid-span) is refused with a message naming each, as Geometry refuses
+/// that length. A refused row, or a table or row that does not exist, changes nothing: false.
+bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r);
 
 }  // namespace kordel

@@ -636,6 +636,41 @@ TEST_F(LoadTablesTest, ADrapePointByDistanceIsFittedFromTheDesignForEveryRow) {
     ExpectEachRowIsTheDesignItGives(*doc, longer, host);
 }
 
+TEST_F(LoadTablesTest, ARowWhoseSpanTheLayoutCannotFollowIsNotMadeTheDesign) {
+    // Example 1's stirrup zones kept from its ends need more than a 31-ft girder, and its
+    // lifting and shipping supports leave none of a 13-ft one: such a row is refused, naming
+    // each, and the design stays as it was (Geometry refuses those lengths alike).
+    struct Case {
+        double span;  // ft
+        const char* heading;
+        bool supports;
+    };
+    const Case cases[] = {
+        {30, "The girder cannot be made 31.00 ft long on a design span of 30.00 ft:", false},
+        {12, "The girder cannot be made 13.00 ft long on a design span of 12.00 ft:", true},
+    };
+    auto doc = Example1();
+    const std::vector<std::uint8_t> before = Bytes(*doc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.span);
+        LoadTableSet set;
+        set.m_nTables = 1;
+        set.m_aTables[1].m_dSpacing = doc->m_dBeamSpacing;
+        set.m_aTables[1].m_dSlab = doc->m_dDeckThickness;
+        set.m_aTables[1].m_nRows = 1;
+        set.m_aTables[1].m_adSpan[1] = c.span;
+        host.ClearMessages();
+        EXPECT_FALSE(ApplyLoadTableCase(*doc, set, 1, 1));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string said = host.Messages()[0].text;
+        EXPECT_EQ(said.rfind(c.heading, 0), 0u) << said;
+        EXPECT_NE(said.find("stirrup zones"), std::string::npos) << said;
+        EXPECT_EQ(said.find("lifting/handling supports") != std::string::npos, c.supports)
+            << said;
+        EXPECT_EQ(Bytes(*doc), before);
+    }
+}
+
 TEST_F(LoadTablesTest, GirderCountAndOverhangAcrossTheBridgeWidth) {
     EXPECT_EQ(LoadTableGirderCount(40, 7.5), 5);
     EXPECT_DOUBLE_EQ(LoadTableOverhang(40, 7.5), 5.0);
