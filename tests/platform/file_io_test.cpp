@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -399,8 +400,12 @@ TEST(FileIoWrite, NamedPipeIsWrittenToItsReaderAndRefusedWithoutOne) {
     EXPECT_EQ(std::string(got), "report");
 
     // The reader goes away before the end: an error, and the program lives on (no SIGPIPE).
+    // It goes once the writer has filled the pipe (a megabyte is far more than a pipe holds, so
+    // the writer is then waiting in the middle of its text), however slowly the writer starts.
     std::thread closer([reader] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        int pending = 0;
+        while (::ioctl(reader, FIONREAD, &pending) == 0 && pending == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ::close(reader);
     });
     EXPECT_EQ(CauseOf([&] { WriteFileAtomically(pipe, std::string(1 << 20, 'x')); }, &what),
