@@ -400,14 +400,14 @@ void WriteFlexureBlock(ReportContext& ctx) {
         const double bw = Fin(d.m_adWebWidthAtStation[50] * fIn);
         const double hf = Fin(d.m_aFlexureHf[50][sign] * fIn);
         if (code != FlexureCode::kStandard) {
-            ctx.Add(FormatCells(
+            ctx.Add(Format(
                 metric
                     ? "f'c-ult=%6.3f MPa, beta_1=%5.3f, b=%6.3f m, bw=%6.3f m, hf=%6.3f m, k=%4.2f"
                     : "f'c-ult=%6.3f ksi, beta_1=%5.3f, b=%6.3f in, bw=%6.3f in, hf=%6.3f in, "
                       "k=%4.2f",
                 fc, beta1, b, bw, hf, Fin(d.m_dFpsFactorK)));
         } else {
-            ctx.Add(FormatCells(
+            ctx.Add(Format(
                 metric ? "f'c-ult=%6.3f MPa, beta_1=%5.3f, b=%6.3f m, b'=%6.3f m, t=%6.3f m"
                        : "f'c-ult=%6.3f ksi, beta_1=%5.3f, b=%6.3f in, b'=%6.3f in, t=%6.3f in",
                 fc, beta1, b, bw, hf));

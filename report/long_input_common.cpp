@@ -29,7 +29,7 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
     ctx.Add("BRIDGE DATA");
     ctx.Add(" ");
     ctx.Add("Structure Type :  Multi-Span Continuous");
-    ctx.Add(FormatCells("Number of Spans: %2d", d.m_nSpans));
+    ctx.Add(Format("Number of Spans: %2d", d.m_nSpans));
     ctx.Add("");
 
     ctx.Add("Span Layout:");
@@ -46,55 +46,52 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
                                      : std::string();
         const double rightOffset =
             d.m_adSpanLength[i] - d.m_adSpanGirderLength[i] - d.m_adGirderOffsetLeft[i];
-        ctx.Add(FormatCells(" %2d  %2d  %2d  %7.2f   %-20s  %7.2f   %6.2f  %6.2f   %6.2f %6.2f", i,
-                            i + 1, i, ft(d.m_adSpanLength[i]), name.c_str(),
-                            ft(d.m_adSpanGirderLength[i]), ft(d.m_adGirderOffsetLeft[i]),
-                            ft(rightOffset), ft(d.m_adPadOffsetLeft[i]),
-                            ft(d.m_adPadOffsetRight[i])));
+        ctx.Add(Format(" %2d  %2d  %2d  %7.2f   %-20s  %7.2f   %6.2f  %6.2f   %6.2f %6.2f", i,
+                       i + 1, i, ft(d.m_adSpanLength[i]), name.c_str(),
+                       ft(d.m_adSpanGirderLength[i]), ft(d.m_adGirderOffsetLeft[i]),
+                       ft(rightOffset), ft(d.m_adPadOffsetLeft[i]), ft(d.m_adPadOffsetRight[i])));
     }
 
     ctx.Add("");
     ctx.Add("Typical Cross-Section:");
     ctx.Add("----------------------");
-    ctx.Add(FormatCells("Superstructure Type: %s", d.m_strSuperstructureType.c_str()));
-    ctx.Add(FormatCells(m ? "Bridge Width       :%6.2f m   Curb-to-Curb:%6.2f m"
-                          : "Bridge Width       :%6.2f ft   Curb-to-Curb:%6.2f ft",
-                        ft(d.m_dBridgeWidth), ft(d.m_dCurbToCurb)));
-    ctx.Add(
-        FormatCells("Number     Beams   :%3d         No. Lanes   : %2d", d.m_nBeams, d.m_nLanes));
+    ctx.Add(Format("Superstructure Type: %s", d.m_strSuperstructureType.c_str()));
+    ctx.Add(Format(m ? "Bridge Width       :%6.2f m   Curb-to-Curb:%6.2f m"
+                     : "Bridge Width       :%6.2f ft   Curb-to-Curb:%6.2f ft",
+                   ft(d.m_dBridgeWidth), ft(d.m_dCurbToCurb)));
+    ctx.Add(Format("Number     Beams   :%3d         No. Lanes   : %2d", d.m_nBeams, d.m_nLanes));
     if (d.DesignCode().IsLrfd()) {
-        ctx.Add(FormatCells(m ? "Beam Spacing       : %5.2f m   Skew Angle  : %5.2f deg"
-                              : "Beam Spacing       : %5.2f ft   Skew Angle  : %5.2f deg",
-                            ft(d.m_dBeamSpacing), Fin(d.m_dSkewAngle)));
+        ctx.Add(Format(m ? "Beam Spacing       : %5.2f m   Skew Angle  : %5.2f deg"
+                         : "Beam Spacing       : %5.2f ft   Skew Angle  : %5.2f deg",
+                       ft(d.m_dBeamSpacing), Fin(d.m_dSkewAngle)));
     } else {
-        ctx.Add(FormatCells(m ? "Beam Spacing       : %5.2f m" : "Beam Spacing       : %5.2f ft",
-                            ft(d.m_dBeamSpacing)));
+        ctx.Add(Format(m ? "Beam Spacing       : %5.2f m" : "Beam Spacing       : %5.2f ft",
+                       ft(d.m_dBeamSpacing)));
     }
-    ctx.Add(FormatCells(m ? "Overhang Length    : %5.2f m   de:%5.2f m"
-                          : "Overhang Length    : %5.2f ft   de:%5.2f ft",
-                        ft(d.m_dOverhang), ft(d.m_dDe)));
+    ctx.Add(Format(m ? "Overhang Length    : %5.2f m   de:%5.2f m"
+                     : "Overhang Length    : %5.2f ft   de:%5.2f ft",
+                   ft(d.m_dOverhang), ft(d.m_dDe)));
     ctx.Add(" ");
     ctx.Add("Miscellaneous:");
     ctx.Add("--------------");
-    ctx.Add(FormatCells("Specification   : %s", d.CodeEditionName().c_str()));
-    ctx.Add(FormatCells(m ? "Brng Pad Length = %5.2f mm" : "Brng Pad Length = %5.2f in",
-                        Conv(ctx, d.m_dBearingPadLength, kInToMm)));
+    ctx.Add(Format("Specification   : %s", d.CodeEditionName().c_str()));
+    ctx.Add(Format(m ? "Brng Pad Length = %5.2f mm" : "Brng Pad Length = %5.2f in",
+                   Conv(ctx, d.m_dBearingPadLength, kInToMm)));
     ctx.Add(" ");
 
     ctx.Add(m ? "Cast-In-Place Deck,m:" : "Cast-In-Place Deck,in:");
     ctx.Add("----------------------");
     ctx.Add(m || form.usWearingHeading ? "             Haunch     Deck  Overlay  Wearing"
                                        : "             Haunch     Deck  Overlay");
-    ctx.Add(FormatCells(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f"
-                          : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f",
-                        in(d.m_dHaunchThickness), in(d.m_dDeckThickness), in(d.m_dOverlayThickness),
-                        in(d.m_dWearingSurfaceThickness)));
+    ctx.Add(Format(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f"
+                     : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f",
+                   in(d.m_dHaunchThickness), in(d.m_dDeckThickness), in(d.m_dOverlayThickness),
+                   in(d.m_dWearingSurfaceThickness)));
+    ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f" : "Width     :  %6.2f   %6.2f   %6.2f",
+                   in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth)));
     ctx.Add(
-        FormatCells(m ? "Width     :  %6.3f   %6.3f   %6.3f" : "Width     :  %6.2f   %6.2f   %6.2f",
-                    in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth)));
-    ctx.Add(FormatCells(
-        m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
-        in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2)));
+        Format(m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
+               in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2)));
     if (form.effWidthMethod) WriteEffWidthMethodLine(ctx);
     ctx.Add(" ");
     ctx.Add("");
@@ -108,23 +105,23 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
 
     if (d.DesignCode().IsLrfd()) {
         const double im = vehicle == 1 ? d.m_dVehicle1Impact : d.m_dVehicle2Impact;
-        ctx.Add(FormatCells("   %s: %s (Mult= %5.3f)  Dynamic Load Allowance= %4.2f", label,
-                            v.m_strName.c_str(), Fin(v.m_dMultiplier), Fin(im)));
+        ctx.Add(Format("   %s: %s (Mult= %5.3f)  Dynamic Load Allowance= %4.2f", label,
+                       v.m_strName.c_str(), Fin(v.m_dMultiplier), Fin(im)));
     } else {
         // The metric form prints the impact factors of the current span for both vehicles.
         const double* f = vehicle == 1 ? d.m_adVehicle1ImpactFactors : d.m_adVehicle2ImpactFactors;
         const double pos = m ? d.m_dImpactPositiveMoment : f[kImpactPositive];
         const double left = m ? d.m_dImpactNegativeMomentLeft : f[kImpactNegativeLeft];
         const double right = m ? d.m_dImpactNegativeMomentRight : f[kImpactNegativeRight];
-        ctx.Add(FormatCells(
+        ctx.Add(Format(
             "   %s: %s (Mult= %5.3f)  Impact Factors: +M= %5.3f, -M,L/R= %5.3f/%5.3f, "
             "V= per Art. 3.8.2.2d",
             label, v.m_strName.c_str(), Fin(v.m_dMultiplier), Fin(pos), Fin(left), Fin(right)));
     }
     ctx.Add(
-        FormatCells("            Properties: No. Axles=%2d  (Format: Axle No. Weight Min. "
-                    "spacing/Max. spacing)",
-                    v.m_nAxleCount));
+        Format("            Properties: No. Axles=%2d  (Format: Axle No. Weight Min. "
+               "spacing/Max. spacing)",
+               v.m_nAxleCount));
 
     const int axles = ClampCount(v.m_nAxleCount, kMaxVehicleAxles);
     const std::string lineStart(12, ' ');
@@ -133,13 +130,12 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
         const VehicleAxle& a = v.m_aAxles[j];
         const bool last = j == axles - 1;
         if (!last) {
-            AppendFormatCells(
-                line, m ? "%d: %5.1fkN %5.2f/%5.2fm, " : "%d: %5.1fkip %4.1f/%4.1fft, ", j + 1,
-                Conv(ctx, a.m_dWeight, kKipToKn), Conv(ctx, a.m_dMinSpacing, kFtToM),
-                Conv(ctx, a.m_dMaxSpacing, kFtToM));
+            AppendFormat(line, m ? "%d: %5.1fkN %5.2f/%5.2fm, " : "%d: %5.1fkip %4.1f/%4.1fft, ",
+                         j + 1, Conv(ctx, a.m_dWeight, kKipToKn),
+                         Conv(ctx, a.m_dMinSpacing, kFtToM), Conv(ctx, a.m_dMaxSpacing, kFtToM));
         } else {
-            AppendFormatCells(line, m ? "%d: %5.1fkN" : "%d: %5.1fkip", j + 1,
-                              Conv(ctx, a.m_dWeight, kKipToKn));
+            AppendFormat(line, m ? "%d: %5.1fkN" : "%d: %5.1fkip", j + 1,
+                         Conv(ctx, a.m_dWeight, kKipToKn));
         }
         if ((j + 1) % 4 == 0 && (breakAfterLastAxle || !last)) {
             ctx.Add(line);
@@ -148,16 +144,15 @@ void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle)
     }
     ctx.Add(line);
 
-    ctx.Add(FormatCells(m ? "            Lane Load: Uniform=%5.2f kN/m, Pm=%5.1f kN, Pv=%5.1f kN"
-                          : "            Lane Load: Uniform=%5.2f klf, Pm=%5.1f kip, Pv=%5.1f kip",
-                        Conv(ctx, v.m_dLaneLoad, kKlfToKnPerMShort),
-                        Conv(ctx, v.m_dLaneMomentLoad, kKipToKn),
-                        Conv(ctx, v.m_dLaneShearLoad, kKipToKn)));
-    ctx.Add(FormatCells(m ? "            Tandem   : P1=%5.2f kN, P2=%5.1f kN, Spacing=%5.2f m"
-                          : "            Tandem   : P1=%5.2f kip, P2=%5.1f kip, Spacing=%5.1f ft",
-                        Conv(ctx, v.m_dTandemAxle1, kKipToKn),
-                        Conv(ctx, v.m_dTandemAxle2, kKipToKn),
-                        Conv(ctx, v.m_dTandemSpacing, kFtToM)));
+    ctx.Add(Format(m ? "            Lane Load: Uniform=%5.2f kN/m, Pm=%5.1f kN, Pv=%5.1f kN"
+                     : "            Lane Load: Uniform=%5.2f klf, Pm=%5.1f kip, Pv=%5.1f kip",
+                   Conv(ctx, v.m_dLaneLoad, kKlfToKnPerMShort),
+                   Conv(ctx, v.m_dLaneMomentLoad, kKipToKn),
+                   Conv(ctx, v.m_dLaneShearLoad, kKipToKn)));
+    ctx.Add(Format(m ? "            Tandem   : P1=%5.2f kN, P2=%5.1f kN, Spacing=%5.2f m"
+                     : "            Tandem   : P1=%5.2f kip, P2=%5.1f kip, Spacing=%5.1f ft",
+                   Conv(ctx, v.m_dTandemAxle1, kKipToKn), Conv(ctx, v.m_dTandemAxle2, kKipToKn),
+                   Conv(ctx, v.m_dTandemSpacing, kFtToM)));
     ctx.Add(v.m_nCombination == kCombineTruckOrTandemPlusLane
                 ? "            Method to combine: Truck+Lane OR Tandem+Lane"
                 : "            Method to combine: Truck OR Lane OR Tandem");
@@ -180,26 +175,25 @@ void WriteLoadAndResistanceFactors(ReportContext& ctx) {
     ctx.Add("Load and Resistance Factors:");
     ctx.Add("----------------------------");
     if (d.DesignCode().IsLrfd()) {
-        ctx.Add(FormatCells(d.m_bServiceComboI == 1
-                                ? "Load Factors  : Service I  : LL Tension=%5.2f"
-                                : "Load Factors  : Service III: LL Tension=%5.2f",
-                            Fin(d.m_adAllowableStress[kServiceTensionLiveLoadFactor])));
-        ctx.Add(FormatCells(
+        ctx.Add(Format(d.m_bServiceComboI == 1 ? "Load Factors  : Service I  : LL Tension=%5.2f"
+                                               : "Load Factors  : Service III: LL Tension=%5.2f",
+                       Fin(d.m_adAllowableStress[kServiceTensionLiveLoadFactor])));
+        ctx.Add(Format(
             "              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
             Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
             Fin(d.m_dStrengthILiveLoadFactor)));
         if (d.m_bIncludeStrengthII) {
-            ctx.Add(FormatCells(
+            ctx.Add(Format(
                 "              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
                 Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
                 Fin(d.m_dStrengthIILiveLoadFactor)));
         }
     } else {
-        ctx.Add(FormatCells("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
-                            Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
+        ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
+                       Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
     }
-    ctx.Add(FormatCells("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
-                        Fin(d.m_dPhiShear)));
+    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
+                   Fin(d.m_dPhiShear)));
 }
 
 }  // namespace kordel::long_input

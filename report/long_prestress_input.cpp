@@ -52,9 +52,8 @@ void WritePatternEntries(ReportContext& ctx, const StrandPatternRow* rows, int r
     EntryLines lines(ctx, "  ", 8);
     for (int r = 0; r < rowCount; ++r) {
         if (rows[r][countValue] == 0.0) continue;
-        lines.Add(FormatCells(ctx.metric ? " %2.0f@%5.3f" : " %2.0f@%4.2f",
-                              Fin(rows[r][countValue]),
-                              Conv(ctx, rows[r][elevationValue], kInToM)));
+        lines.Add(Format(ctx.metric ? " %2.0f@%5.3f" : " %2.0f@%4.2f", Fin(rows[r][countValue]),
+                         Conv(ctx, rows[r][elevationValue], kInToM)));
     }
     lines.Flush(true);
 }
@@ -72,11 +71,11 @@ void WriteDebondEntries(ReportContext& ctx, int value) {
         const double yDrape = Conv(ctx, G[kGroupElevationDrape], kInToM);
         const double length = Conv(ctx, G[value], kFtToM);
         if (ctx.metric) {
-            lines.Add(FormatCells(" %1.0f@%5.3f/%5.3f for %4.2f,", strands, yEnd, yDrape, length));
+            lines.Add(Format(" %1.0f@%5.3f/%5.3f for %4.2f,", strands, yEnd, yDrape, length));
         } else {
-            lines.Add(FormatCells(value == kGroupDebondEnd ? " %1.0f@%5.2f/%5.2f for %3.1f,"
-                                                           : " %1.0f@%5.2f/%5.2f for %2.0f,",
-                                  strands, yEnd, yDrape, length));
+            lines.Add(Format(value == kGroupDebondEnd ? " %1.0f@%5.2f/%5.2f for %3.1f,"
+                                                      : " %1.0f@%5.2f/%5.2f for %2.0f,",
+                             strands, yEnd, yDrape, length));
         }
     }
     lines.Flush(false);
@@ -105,12 +104,12 @@ std::string CentroidLine(const ReportContext& ctx, bool indented) {
     const double cgMid = Conv(ctx, d.m_dStrandCgMid, kInToM);
     const double eMid = Conv(ctx, d.m_dSectionYb - d.m_dStrandCgMid, kInToM);
     if (ctx.metric) {
-        return FormatCells(
+        return Format(
             indented ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
                      : "@Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
             cgEnd, eEnd, cgMid, eMid);
     }
-    return FormatCells(
+    return Format(
         indented ? "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in"
                  : "@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
         cgEnd, eEnd, cgMid, eMid);
@@ -130,7 +129,7 @@ void WriteStrandPattern(ReportContext& ctx) {
     const PatternForces f = ForcesOf(ctx);
     if (d.m_nPretensionEntryMode != kEntryStrandPattern) {
         ctx.Add("Method: Prestressing specified as total jacking force @ CGend, CGmid");
-        ctx.Add(FormatCells(
+        ctx.Add(Format(
             m ? "Pj=%6.1f kN, Pr=%6.1f kN, Pf=%6.1f kN  Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, "
               : "Pj=%6.1f kip, Pr=%6.1f kip, Pf=%6.1f kip  Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f "
                 "ksi, ",
@@ -144,10 +143,10 @@ void WriteStrandPattern(ReportContext& ctx) {
     WritePatternEntries(ctx, d.m_aEndRows, ClampCount(d.m_nTemplateRowCount, kMaxPatternRows),
                         kRowStraightCount, kRowStraightElevation);
     if (d.m_nDrapedStrandRows != 0) {
-        ctx.Add(FormatCells(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
-                              : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
-                            Conv(ctx, d.m_adStationX[kStationLeftDrape], kFtToM),
-                            Fin(d.m_dDrapeFraction)));
+        ctx.Add(Format(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
+                         : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
+                       Conv(ctx, d.m_adStationX[kStationLeftDrape], kFtToM),
+                       Fin(d.m_dDrapeFraction)));
         ctx.Add("  @ beam end:");
         WritePatternEntries(ctx, d.m_aEndRows, kMaxPatternRows, kRowDrapedCount,
                             kRowStraightElevation);
@@ -155,15 +154,15 @@ void WriteStrandPattern(ReportContext& ctx) {
         WritePatternEntries(ctx, d.m_aDrapeRows, kMaxPatternRows, kRowDrapedCount,
                             kRowDrapedElevation);
         ctx.Add("Hold-Down Forces:");
-        ctx.Add(FormatCells(m ? "  Force =%7.3f kN" : "  Force =%7.3f kip",
-                            Conv(ctx, d.m_adHoldDownSummary[kHoldDownForce], kKipToKn)));
+        ctx.Add(Format(m ? "  Force =%7.3f kN" : "  Force =%7.3f kip",
+                       Conv(ctx, d.m_adHoldDownSummary[kHoldDownForce], kKipToKn)));
         const double loc1 = Conv(ctx, d.m_adHoldDownSummary[kHoldDownFirstPoint], kFtToM);
         const double loc2 = Conv(ctx, d.m_adHoldDownSummary[kHoldDownSecondPoint], kFtToM);
         if (d.m_dDrapeFraction == 0.5) {
-            ctx.Add(FormatCells(m ? "  Loc1=%7.3f m" : "  Loc1=%7.3f ft", loc1));
+            ctx.Add(Format(m ? "  Loc1=%7.3f m" : "  Loc1=%7.3f ft", loc1));
         } else {
-            ctx.Add(FormatCells(
-                m ? "  Loc1=%7.3f m, Loc2=%7.3f m" : "  Loc1=%7.3f ft, Loc2=%7.3f ft", loc1, loc2));
+            ctx.Add(Format(m ? "  Loc1=%7.3f m, Loc2=%7.3f m" : "  Loc1=%7.3f ft, Loc2=%7.3f ft",
+                           loc1, loc2));
         }
     }
 
@@ -175,18 +174,18 @@ void WriteStrandPattern(ReportContext& ctx) {
         if (d.m_anDebondFlags[kDebondFlagEnd] != 0) {
             ctx.Add("  end:");
             WriteDebondEntries(ctx, kGroupDebondEnd);
-            ctx.Add(FormatCells(
-                "  End Debonding Summary: Total No.   =   %2.0f (=%4.1f%%, Limit=%3.0f%%), "
-                "Max./Row=%2.0f (=%4.1f%%, Limit=%3.0f%%)",
-                Fin(d.m_adDebondSummary[kDebondedStrands]),
-                Fin(d.m_adDebondSummary[kDebondedPercent]),
-                Fin(d.m_adDebondSummary[kDebondLimitPattern]),
-                Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedStrands])),
-                Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedPercent])),
-                Fin(d.m_adDebondSummary[kDebondLimitRow])));
-            ctx.Add(FormatCells(m ? "                         Total Length=%5.1f m"
-                                  : "                         Total Length=%5.1f ft",
-                                Conv(ctx, d.m_dDebondedStrandLength, kFtToM)));
+            ctx.Add(
+                Format("  End Debonding Summary: Total No.   =   %2.0f (=%4.1f%%, Limit=%3.0f%%), "
+                       "Max./Row=%2.0f (=%4.1f%%, Limit=%3.0f%%)",
+                       Fin(d.m_adDebondSummary[kDebondedStrands]),
+                       Fin(d.m_adDebondSummary[kDebondedPercent]),
+                       Fin(d.m_adDebondSummary[kDebondLimitPattern]),
+                       Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedStrands])),
+                       Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedPercent])),
+                       Fin(d.m_adDebondSummary[kDebondLimitRow])));
+            ctx.Add(Format(m ? "                         Total Length=%5.1f m"
+                             : "                         Total Length=%5.1f ft",
+                           Conv(ctx, d.m_dDebondedStrandLength, kFtToM)));
         }
         if (d.m_anDebondFlags[kDebondFlagMid] != 0) {
             ctx.Add("  mid:");
@@ -195,12 +194,11 @@ void WriteStrandPattern(ReportContext& ctx) {
     }
 
     ctx.Add("Nominal Pattern Properties:");
-    ctx.Add(
-        FormatCells(m ? "  Total No.=%3d, Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, Pj=%6.1f kN, "
-                        "Pr=%6.1f kN, Pf=%6.1f kN"
-                      : "  Total No.=%3d, Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, Pj=%6.1f kip, "
-                        "Pr=%6.1f kip, Pf=%6.1f kip",
-                    d.m_nStrandCount, f.aps, f.pull, f.fj, f.pj, f.pr, f.pf));
+    ctx.Add(Format(m ? "  Total No.=%3d, Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, Pj=%6.1f kN, "
+                       "Pr=%6.1f kN, Pf=%6.1f kN"
+                     : "  Total No.=%3d, Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, Pj=%6.1f kip, "
+                       "Pr=%6.1f kip, Pf=%6.1f kip",
+                   d.m_nStrandCount, f.aps, f.pull, f.fj, f.pj, f.pr, f.pf));
     ctx.Add(CentroidLine(ctx, true));
 
     // Strand groups pulled to a fraction of their own, five to a line.
@@ -218,9 +216,9 @@ void WriteStrandPattern(ReportContext& ctx) {
         for (int g = 0; g < groups; ++g) {
             const StrandGroup& G = d.m_aStrandGroup[g];
             if (!differs(G)) continue;
-            lines.Add(FormatCells("%2.0f@%5.2f (%5.3f%%) ", Fin(G[kGroupStrands]),
-                                  Conv(ctx, G[kGroupElevationEnd], kInToM),
-                                  Fin(100.0 * G[kGroupPullFraction])));
+            lines.Add(Format("%2.0f@%5.2f (%5.3f%%) ", Fin(G[kGroupStrands]),
+                             Conv(ctx, G[kGroupElevationEnd], kInToM),
+                             Fin(100.0 * G[kGroupPullFraction])));
         }
         lines.Flush(false);
     }
@@ -241,36 +239,33 @@ void WriteSpecificationMethodLosses(ReportContext& ctx) {
                                     : "Method: Standard Specs (17th ed.)");
     if (d.m_nTendonCount > 0) {
         ctx.Add("                      Release        @PT Stressing          Final");
-        ctx.Add(FormatCells(
-            m ? "Elastic Shortening  %6.2f MPa         %6.2f MPa          %6.2f MPa   "
-                "(fcgp=%6.2f MPa, fcgp1=%6.2f MPa)"
-              : "Elastic Shortening  %6.3f ksi         %6.3f ksi          %6.3f ksi   "
-                "(fcgp=%6.3f ksi, fcgp1=%6.3f ksi)",
-            ksi(es), ksi(es + S[kSecondStageEsFromPt]), ksi(es + S[kSecondStageEsFromPt]),
-            ksi(fcgp), ksi(d.m_adLossApprox[kApproxFcgpFromPt])));
-        ctx.Add(
-            FormatCells(m ? "Steel Relaxation    %6.2f MPa         %6.2f MPa          %6.2f MPa   "
-                            "(T-trans=%5.2f days)"
-                          : "Steel Relaxation    %6.3f ksi         %6.3f ksi          %6.3f ksi   "
-                            "(T-trans=%5.2f days)",
-                        ksi(re[kRelaxationBeforeTransfer]), ksi(re[kRelaxationBeforeTransfer]),
-                        ksi(re[kRelaxationAfterTransfer]), Fin(d.m_dTransferAge)));
-        ctx.Add(
-            FormatCells(m ? "Shrinkage                              %6.2f MPa          %6.2f MPa   "
-                            "(SH time fact=%5.3f, H= %2.0f%%)"
-                          : "Shrinkage                              %6.3f ksi          %6.3f ksi   "
-                            "(SH time fact=%5.3f, H= %2.0f%%)",
-                        ksi(S[kSecondStageShrinkToDeck]), ksi(d.m_dLossShrinkage),
-                        Fin(S[kSecondStageShrinkFactor]), Fin(d.m_dRelativeHumidity)));
-        ctx.Add(
-            FormatCells(m ? "Concrete Creep                         %6.2f MPa          %6.2f MPa   "
-                            "(CR time fact=%5.3f, fcdp= %6.2f MPa)"
-                          : "Concrete Creep                         %6.3f ksi          %6.3f ksi   "
-                            "(CR time fact=%5.3f, fcdp= %6.3f ksi)",
-                        ksi(S[kSecondStageCreepToDeck]), ksi(d.m_adLossCreep[kCreepLoss]),
-                        Fin(S[kSecondStageCreepFactor]), ksi(d.m_adLossCreep[kCreepMinusDfcdp])));
+        ctx.Add(Format(m ? "Elastic Shortening  %6.2f MPa         %6.2f MPa          %6.2f MPa   "
+                           "(fcgp=%6.2f MPa, fcgp1=%6.2f MPa)"
+                         : "Elastic Shortening  %6.3f ksi         %6.3f ksi          %6.3f ksi   "
+                           "(fcgp=%6.3f ksi, fcgp1=%6.3f ksi)",
+                       ksi(es), ksi(es + S[kSecondStageEsFromPt]),
+                       ksi(es + S[kSecondStageEsFromPt]), ksi(fcgp),
+                       ksi(d.m_adLossApprox[kApproxFcgpFromPt])));
+        ctx.Add(Format(m ? "Steel Relaxation    %6.2f MPa         %6.2f MPa          %6.2f MPa   "
+                           "(T-trans=%5.2f days)"
+                         : "Steel Relaxation    %6.3f ksi         %6.3f ksi          %6.3f ksi   "
+                           "(T-trans=%5.2f days)",
+                       ksi(re[kRelaxationBeforeTransfer]), ksi(re[kRelaxationBeforeTransfer]),
+                       ksi(re[kRelaxationAfterTransfer]), Fin(d.m_dTransferAge)));
+        ctx.Add(Format(m ? "Shrinkage                              %6.2f MPa          %6.2f MPa   "
+                           "(SH time fact=%5.3f, H= %2.0f%%)"
+                         : "Shrinkage                              %6.3f ksi          %6.3f ksi   "
+                           "(SH time fact=%5.3f, H= %2.0f%%)",
+                       ksi(S[kSecondStageShrinkToDeck]), ksi(d.m_dLossShrinkage),
+                       Fin(S[kSecondStageShrinkFactor]), Fin(d.m_dRelativeHumidity)));
+        ctx.Add(Format(m ? "Concrete Creep                         %6.2f MPa          %6.2f MPa   "
+                           "(CR time fact=%5.3f, fcdp= %6.2f MPa)"
+                         : "Concrete Creep                         %6.3f ksi          %6.3f ksi   "
+                           "(CR time fact=%5.3f, fcdp= %6.3f ksi)",
+                       ksi(S[kSecondStageCreepToDeck]), ksi(d.m_adLossCreep[kCreepLoss]),
+                       Fin(S[kSecondStageCreepFactor]), ksi(d.m_adLossCreep[kCreepMinusDfcdp])));
         ctx.Add("                    ----------         ----------          ----------");
-        ctx.Add(FormatCells(
+        ctx.Add(Format(
             m ? "Total Loss=         %6.2f MPa(%5.2f%%) %6.2f MPa(%5.2f%%)  %6.2f MPa(%5.2f%%)"
               : "Total Loss=         %6.3f ksi(%5.2f%%) %6.3f ksi(%5.2f%%)  %6.3f ksi(%5.2f%%)",
             ksi(T[kTotalLossRelease]), Fin(T[kTotalLossReleasePercent]), ksi(S[kSecondStageLoss]),
@@ -279,36 +274,34 @@ void WriteSpecificationMethodLosses(ReportContext& ctx) {
         return;
     }
     ctx.Add("                      Release               Final");
+    ctx.Add(Format(m ? "Elastic Shortening   %6.2f MPa           %6.2f MPa   (fcgp = %6.2f MPa)"
+                     : "Elastic Shortening   %6.3f ksi           %6.3f ksi   (fcgp = %6.3f ksi)",
+                   ksi(es), ksi(es), ksi(fcgp)));
     ctx.Add(
-        FormatCells(m ? "Elastic Shortening   %6.2f MPa           %6.2f MPa   (fcgp = %6.2f MPa)"
-                      : "Elastic Shortening   %6.3f ksi           %6.3f ksi   (fcgp = %6.3f ksi)",
-                    ksi(es), ksi(es), ksi(fcgp)));
-    ctx.Add(FormatCells(
-        m ? "Steel Relaxation     %6.2f MPa           %6.2f MPa   (transfer = %5.2f days)"
-          : "Steel Relaxation     %6.3f ksi           %6.3f ksi   (transfer = %5.2f days)",
-        ksi(re[kRelaxationBeforeTransfer]), ksi(re[kRelaxationAfterTransfer]),
-        Fin(d.m_dTransferAge)));
-    ctx.Add(FormatCells(
-        m ? "Shrinkage                                 %6.2f MPa   (rel humidity = %3.0f%%)"
-          : "Shrinkage                                 %6.3f ksi   (rel humidity = %3.0f%%)",
-        ksi(d.m_dLossShrinkage), Fin(d.m_dRelativeHumidity)));
+        Format(m ? "Steel Relaxation     %6.2f MPa           %6.2f MPa   (transfer = %5.2f days)"
+                 : "Steel Relaxation     %6.3f ksi           %6.3f ksi   (transfer = %5.2f days)",
+               ksi(re[kRelaxationBeforeTransfer]), ksi(re[kRelaxationAfterTransfer]),
+               Fin(d.m_dTransferAge)));
     ctx.Add(
-        FormatCells(m ? "Concrete Creep                            %6.2f MPa   (fcdp = %6.2f MPa)"
-                      : "Concrete Creep                            %6.3f ksi   (fcdp = %6.3f ksi)",
-                    ksi(d.m_adLossCreep[kCreepLoss]), ksi(d.m_adLossCreep[kCreepMinusDfcdp])));
+        Format(m ? "Shrinkage                                 %6.2f MPa   (rel humidity = %3.0f%%)"
+                 : "Shrinkage                                 %6.3f ksi   (rel humidity = %3.0f%%)",
+               ksi(d.m_dLossShrinkage), Fin(d.m_dRelativeHumidity)));
+    ctx.Add(Format(m ? "Concrete Creep                            %6.2f MPa   (fcdp = %6.2f MPa)"
+                     : "Concrete Creep                            %6.3f ksi   (fcdp = %6.3f ksi)",
+                   ksi(d.m_adLossCreep[kCreepLoss]), ksi(d.m_adLossCreep[kCreepMinusDfcdp])));
     ctx.Add("                     ----------           ----------");
-    ctx.Add(FormatCells(m ? "Total Loss=          %6.2f MPa(%6.3f%%)  %6.2f MPa(%6.3f%%)"
-                          : "Total Loss=          %6.3f ksi(%6.3f%%)  %6.3f ksi(%6.3f%%)",
-                        ksi(T[kTotalLossRelease]), Fin(T[kTotalLossReleasePercent]),
-                        ksi(T[kTotalLossFinal]), Fin(T[kTotalLossFinalPercent])));
+    ctx.Add(Format(m ? "Total Loss=          %6.2f MPa(%6.3f%%)  %6.2f MPa(%6.3f%%)"
+                     : "Total Loss=          %6.3f ksi(%6.3f%%)  %6.3f ksi(%6.3f%%)",
+                   ksi(T[kTotalLossRelease]), Fin(T[kTotalLossReleasePercent]),
+                   ksi(T[kTotalLossFinal]), Fin(T[kTotalLossFinalPercent])));
     if (m) return;
     const double fj = d.m_dStrandStressJacking;
     ctx.Add(" ");
-    ctx.Add(FormatCells(
-        "Strand Stress History: @Jacking= %5.2f ksi, @Release= %5.2f ksi, @Final= %5.2f ksi",
-        Fin(fj), Fin(fj - es - re[kRelaxationBeforeTransfer]),
-        Fin(fj - (es + re[kRelaxationAfterTransfer] + d.m_dLossShrinkage +
-                  d.m_adLossCreep[kCreepLoss]))));
+    ctx.Add(
+        Format("Strand Stress History: @Jacking= %5.2f ksi, @Release= %5.2f ksi, @Final= %5.2f ksi",
+               Fin(fj), Fin(fj - es - re[kRelaxationBeforeTransfer]),
+               Fin(fj - (es + re[kRelaxationAfterTransfer] + d.m_dLossShrinkage +
+                         d.m_adLossCreep[kCreepLoss]))));
 }
 
 /// The values of a creep row in print order: Psi, t, ti, kvs, khc, kf, ktd.
@@ -341,50 +334,48 @@ void WriteDetailedLosses(ReportContext& ctx) {
 
     ctx.Add("Method: LRFD Detailed (LRFD 5.9.5.4)");
     if (composite) {
-        ctx.Add(FormatCells(
-            m ? "Construction Timing (days): Transfer=%1.0f, Deck=%2.0f, Final=%5.0f  "
-                "V/S Girder=%5.3f m, V/S Deck=%5.3f m"
-              : "Construction Timing (days): Transfer=%1.0f, Deck=%2.0f, Final=%5.0f  "
-                "V/S Girder=%4.2f in, V/S Deck=%4.2f in",
-            Fin(d.m_dTransferAge), Fin(d.m_dAgeAtDeckCasting), Fin(d.m_dFinalAge),
-            Conv(ctx, d.m_dVolumeToSurface, kInToM), Conv(ctx, d.m_dDeckVolumeToSurface, kInToM)));
+        ctx.Add(Format(m ? "Construction Timing (days): Transfer=%1.0f, Deck=%2.0f, Final=%5.0f  "
+                           "V/S Girder=%5.3f m, V/S Deck=%5.3f m"
+                         : "Construction Timing (days): Transfer=%1.0f, Deck=%2.0f, Final=%5.0f  "
+                           "V/S Girder=%4.2f in, V/S Deck=%4.2f in",
+                       Fin(d.m_dTransferAge), Fin(d.m_dAgeAtDeckCasting), Fin(d.m_dFinalAge),
+                       Conv(ctx, d.m_dVolumeToSurface, kInToM),
+                       Conv(ctx, d.m_dDeckVolumeToSurface, kInToM)));
     } else {
         // Printed in inches in both forms.
         ctx.Add(
-            FormatCells("Construction Timing (days): Transfer=%1.0f, SDL=%2.0f, Final=%5.0f  V/S "
-                        "Girder=%4.2f in",
-                        Fin(d.m_dTransferAge), Fin(d.m_dAgeAtDeckCasting), Fin(d.m_dFinalAge),
-                        Fin(d.m_dVolumeToSurface)));
+            Format("Construction Timing (days): Transfer=%1.0f, SDL=%2.0f, Final=%5.0f  V/S "
+                   "Girder=%4.2f in",
+                   Fin(d.m_dTransferAge), Fin(d.m_dAgeAtDeckCasting), Fin(d.m_dFinalAge),
+                   Fin(d.m_dVolumeToSurface)));
     }
     ctx.Add(
         "Creep Coefficients                                     t,days  ti,days      kvs     khc   "
         "   kf     ktd");
     {
         const CreepValues a = ValuesOf(d.m_recCreepGirderFinalFromTransfer);
-        ctx.Add(m ? FormatCells(
-                        "  Girder @final, load @transfer: Psi_b(tf,ti)= %5.3f    %5.0f    %5.0f "
-                        "   %5.3f   %5.3f   %5.3f   %5.3f",
-                        a.psi, a.t, a.ti, a.kvs, a.khc, a.kf, a.ktd)
-                  : FormatCells(
-                        "  Girder @final, load @transfer: Psi_b(tf,ti)= %5.3f    %5.0f    %5.0f "
-                        "   %4.3f   %5.3f   %5.3f   %5.3f",
-                        a.psi, a.t, a.ti, a.kvs, a.khc, a.kf, a.ktd));
+        ctx.Add(m ? Format("  Girder @final, load @transfer: Psi_b(tf,ti)= %5.3f    %5.0f    %5.0f "
+                           "   %5.3f   %5.3f   %5.3f   %5.3f",
+                           a.psi, a.t, a.ti, a.kvs, a.khc, a.kf, a.ktd)
+                  : Format("  Girder @final, load @transfer: Psi_b(tf,ti)= %5.3f    %5.0f    %5.0f "
+                           "   %4.3f   %5.3f   %5.3f   %5.3f",
+                           a.psi, a.t, a.ti, a.kvs, a.khc, a.kf, a.ktd));
         const CreepValues b = ValuesOf(d.m_recCreepGirderDeckFromTransfer);
         ctx.Add(
-            FormatCells("  Girder @deck, load @transfer : Psi_b(td,ti)= %5.3f    %5.0f    %5.0f    "
-                        "%5.3f   %5.3f   %5.3f   %5.3f",
-                        b.psi, b.t, b.ti, b.kvs, b.khc, b.kf, b.ktd));
+            Format("  Girder @deck, load @transfer : Psi_b(td,ti)= %5.3f    %5.0f    %5.0f    "
+                   "%5.3f   %5.3f   %5.3f   %5.3f",
+                   b.psi, b.t, b.ti, b.kvs, b.khc, b.kf, b.ktd));
         const CreepValues c = ValuesOf(d.m_recCreepGirderFinalFromDeck);
         ctx.Add(
-            FormatCells("  Girder @final, load @deck    : Psi_b(tf,td)= %5.3f    %5.0f    %5.0f    "
-                        "%5.3f   %5.3f   %5.3f   %5.3f",
-                        c.psi, c.t, c.ti, c.kvs, c.khc, c.kf, c.ktd));
+            Format("  Girder @final, load @deck    : Psi_b(tf,td)= %5.3f    %5.0f    %5.0f    "
+                   "%5.3f   %5.3f   %5.3f   %5.3f",
+                   c.psi, c.t, c.ti, c.kvs, c.khc, c.kf, c.ktd));
         if (composite) {
             const CreepValues e = ValuesOf(d.m_recCreepDeckFinal);
-            ctx.Add(FormatCells(
-                "  Deck @final, load @deck+     : Psi_b(tf,td)= %5.3f    %5.0f    %5.0f    "
-                "%5.3f   %5.3f   %5.3f   %5.3f",
-                e.psi, e.t, e.ti, e.kvs, e.khc, e.kf, e.ktd));
+            ctx.Add(
+                Format("  Deck @final, load @deck+     : Psi_b(tf,td)= %5.3f    %5.0f    %5.0f    "
+                       "%5.3f   %5.3f   %5.3f   %5.3f",
+                       e.psi, e.t, e.ti, e.kvs, e.khc, e.kf, e.ktd));
         }
     }
     ctx.Add(" ");
@@ -393,35 +384,34 @@ void WriteDetailedLosses(ReportContext& ctx) {
         "ktd");
     {
         const ShrinkageValues a = ValuesOf(d.m_recShrinkGirderTransferToFinal);
-        ctx.Add(FormatCells(
-            "  Girder, transfer to final: Epsilon_bif= %8.6f   %5.0f    %5.3f    %5.3f   "
-            "%5.3f   %5.3f",
-            a.strain, a.t, a.kvs, a.khs, a.kf, a.ktd));
+        ctx.Add(
+            Format("  Girder, transfer to final: Epsilon_bif= %8.6f   %5.0f    %5.3f    %5.3f   "
+                   "%5.3f   %5.3f",
+                   a.strain, a.t, a.kvs, a.khs, a.kf, a.ktd));
         const ShrinkageValues b = ValuesOf(d.m_recShrinkGirderTransferToDeck);
-        ctx.Add(FormatCells(
-            "  Girder, transfer to deck : Epsilon_bid= %8.6f   %5.0f    %5.3f    %5.3f   "
-            "%5.3f   %5.3f",
-            b.strain, b.t, b.kvs, b.khs, b.kf, b.ktd));
+        ctx.Add(
+            Format("  Girder, transfer to deck : Epsilon_bid= %8.6f   %5.0f    %5.3f    %5.3f   "
+                   "%5.3f   %5.3f",
+                   b.strain, b.t, b.kvs, b.khs, b.kf, b.ktd));
     }
-    ctx.Add(FormatCells("  Girder, deck to final    : Epsilon_bdf= %8.6f",
-                        Fin(static_cast<double>(d.m_fShrinkGirderDeckToFinal))));
+    ctx.Add(Format("  Girder, deck to final    : Epsilon_bdf= %8.6f",
+                   Fin(static_cast<double>(d.m_fShrinkGirderDeckToFinal))));
     if (composite) {
         const ShrinkageValues e = ValuesOf(d.m_recShrinkDeckToFinal);
-        ctx.Add(FormatCells(
-            "  Deck, deck to final      : Epsilon_ddf= %8.6f   %5.0f    %5.3f    %5.3f   "
-            "%5.3f   %5.3f",
-            e.strain, e.t, e.kvs, e.khs, e.kf, e.ktd));
+        ctx.Add(
+            Format("  Deck, deck to final      : Epsilon_ddf= %8.6f   %5.0f    %5.3f    %5.3f   "
+                   "%5.3f   %5.3f",
+                   e.strain, e.t, e.kvs, e.khs, e.kf, e.ktd));
     }
     ctx.Add(" ");
     const double* K = d.m_adLossIntermediate;
-    ctx.Add(
-        FormatCells(m ? "Intermediate Calcs: Kid= %5.3f, Kdf= %5.3f, fcgp= %6.2f MPa, Dfcd= %6.2f "
-                        "MPa, Dfcdf= %6.2f MPa"
-                      : "Intermediate Calcs: Kid= %5.3f, Kdf= %5.3f, fcgp= %5.3f ksi, Dfcd= %5.3f "
-                        "ksi, Dfcdf= %5.3f ksi",
-                    Fin(K[kIntermediateKid]), Fin(K[kIntermediateKdf]),
-                    ksi(d.m_adLossElasticShortening[kElasticFcgp]), ksi(K[kIntermediateDfcd]),
-                    ksi(K[kIntermediateDfcdf])));
+    ctx.Add(Format(m ? "Intermediate Calcs: Kid= %5.3f, Kdf= %5.3f, fcgp= %6.2f MPa, Dfcd= %6.2f "
+                       "MPa, Dfcdf= %6.2f MPa"
+                     : "Intermediate Calcs: Kid= %5.3f, Kdf= %5.3f, fcgp= %5.3f ksi, Dfcd= %5.3f "
+                       "ksi, Dfcdf= %5.3f ksi",
+                   Fin(K[kIntermediateKid]), Fin(K[kIntermediateKdf]),
+                   ksi(d.m_adLossElasticShortening[kElasticFcgp]), ksi(K[kIntermediateDfcd]),
+                   ksi(K[kIntermediateDfcdf])));
     ctx.Add(" ");
 
     const double es = A[kApproxDetailedEs];
@@ -432,75 +422,66 @@ void WriteDetailedLosses(ReportContext& ctx) {
                         "Deck->Final         Total"
                       : "                      Stressing->Transfer   Transfer->SDL        "
                         "SDL->Final       Total");
-    ctx.Add(FormatCells(
-        m ? "Elastic Shortening           %6.2f MPa                                     "
-            "       %6.2f MPa"
-          : "Elastic Shortening           %6.3f ksi                                     "
-            "       %6.3f ksi",
-        ksi(es), ksi(es)));
-    ctx.Add(FormatCells(
-        m ? "Elastic Gain NC DL                             %6.2f MPa                   "
-            "       %6.2f MPa"
-          : "Elastic Gain NC DL                             %6.3f ksi                   "
-            "       %6.3f ksi",
-        ksi(gainNc), ksi(gainNc)));
-    ctx.Add(FormatCells(
-        m ? "Elastic Gain C DL                                                %6.2f MPa "
-            "       %6.2f MPa"
-          : "Elastic Gain C DL                                                %6.3f ksi "
-            "       %6.3f ksi",
-        ksi(gainC), ksi(gainC)));
-    ctx.Add(FormatCells(
-        m ? "Elastic Gain LL                                                  %6.2f MPa "
-            "       %6.2f MPa"
-          : "Elastic Gain LL                                                  %6.3f ksi "
-            "       %6.3f ksi",
-        ksi(gainLl), ksi(gainLl)));
+    ctx.Add(Format(m ? "Elastic Shortening           %6.2f MPa                                     "
+                       "       %6.2f MPa"
+                     : "Elastic Shortening           %6.3f ksi                                     "
+                       "       %6.3f ksi",
+                   ksi(es), ksi(es)));
+    ctx.Add(Format(m ? "Elastic Gain NC DL                             %6.2f MPa                   "
+                       "       %6.2f MPa"
+                     : "Elastic Gain NC DL                             %6.3f ksi                   "
+                       "       %6.3f ksi",
+                   ksi(gainNc), ksi(gainNc)));
+    ctx.Add(Format(m ? "Elastic Gain C DL                                                %6.2f MPa "
+                       "       %6.2f MPa"
+                     : "Elastic Gain C DL                                                %6.3f ksi "
+                       "       %6.3f ksi",
+                   ksi(gainC), ksi(gainC)));
+    ctx.Add(Format(m ? "Elastic Gain LL                                                  %6.2f MPa "
+                       "       %6.2f MPa"
+                     : "Elastic Gain LL                                                  %6.3f ksi "
+                       "       %6.3f ksi",
+                   ksi(gainLl), ksi(gainLl)));
     ctx.Add(
         "                             ------            ------            ------            "
         "------");
-    ctx.Add(FormatCells(
-        m ? "  Total Elastic Loss=        %6.2f MPa        %6.2f MPa        %6.2f MPa   "
-            "     %6.2f MPa"
-          : "  Total Elastic Loss=        %6.3f ksi        %6.3f ksi        %6.3f ksi   "
-            "     %6.3f ksi",
-        ksi(es), ksi(gainNc), ksi(gainC + gainLl), ksi(es + gainNc + gainC + gainLl)));
+    ctx.Add(Format(m ? "  Total Elastic Loss=        %6.2f MPa        %6.2f MPa        %6.2f MPa   "
+                       "     %6.2f MPa"
+                     : "  Total Elastic Loss=        %6.3f ksi        %6.3f ksi        %6.3f ksi   "
+                       "     %6.3f ksi",
+                   ksi(es), ksi(gainNc), ksi(gainC + gainLl), ksi(es + gainNc + gainC + gainLl)));
     ctx.Add(" ");
-    ctx.Add(FormatCells(
-        m ? "Steel Relaxation             %6.2f MPa        %6.2f MPa        %6.2f MPa   "
-            "     %6.2f MPa"
-          : "Steel Relaxation             %6.3f ksi        %6.3f ksi        %6.3f ksi   "
-            "     %6.3f ksi",
-        0.0, ksi(D[kDetailedR1]), ksi(D[kDetailedR2]), ksi(D[kDetailedR1] + D[kDetailedR2])));
-    ctx.Add(FormatCells(
-        m ? "Shrinkage of Girder                            %6.2f MPa        %6.2f MPa  "
-            "      %6.2f MPa"
-          : "Shrinkage of Girder                            %6.3f ksi        %6.3f ksi  "
-            "      %6.3f ksi",
-        ksi(D[kDetailedSR]), ksi(D[kDetailedSD]), ksi(D[kDetailedSR] + D[kDetailedSD])));
-    ctx.Add(FormatCells(
-        m ? "Creep of Girder                                %6.2f MPa        %6.2f MPa  "
-            "      %6.2f MPa"
-          : "Creep of Girder                                %6.3f ksi        %6.3f ksi  "
-            "      %6.3f ksi",
-        ksi(D[kDetailedCR]), ksi(D[kDetailedCD]), ksi(D[kDetailedCR] + D[kDetailedCD])));
+    ctx.Add(Format(m ? "Steel Relaxation             %6.2f MPa        %6.2f MPa        %6.2f MPa   "
+                       "     %6.2f MPa"
+                     : "Steel Relaxation             %6.3f ksi        %6.3f ksi        %6.3f ksi   "
+                       "     %6.3f ksi",
+                   0.0, ksi(D[kDetailedR1]), ksi(D[kDetailedR2]),
+                   ksi(D[kDetailedR1] + D[kDetailedR2])));
+    ctx.Add(Format(m ? "Shrinkage of Girder                            %6.2f MPa        %6.2f MPa  "
+                       "      %6.2f MPa"
+                     : "Shrinkage of Girder                            %6.3f ksi        %6.3f ksi  "
+                       "      %6.3f ksi",
+                   ksi(D[kDetailedSR]), ksi(D[kDetailedSD]), ksi(D[kDetailedSR] + D[kDetailedSD])));
+    ctx.Add(Format(m ? "Creep of Girder                                %6.2f MPa        %6.2f MPa  "
+                       "      %6.2f MPa"
+                     : "Creep of Girder                                %6.3f ksi        %6.3f ksi  "
+                       "      %6.3f ksi",
+                   ksi(D[kDetailedCR]), ksi(D[kDetailedCD]), ksi(D[kDetailedCR] + D[kDetailedCD])));
     if (composite && d.m_nDetailedLossBasis == kDeckShrinkageSpecEquations) {
-        ctx.Add(FormatCells(
-            m ? "Shrinkage of Deck                                                %6.2f "
-                "MPa        %6.2f MPa"
-              : "Shrinkage of Deck                                                %6.3f "
-                "ksi        %6.3f ksi",
-            ksi(-D[kDetailedSS]), ksi(-D[kDetailedSS])));
+        ctx.Add(Format(m ? "Shrinkage of Deck                                                %6.2f "
+                           "MPa        %6.2f MPa"
+                         : "Shrinkage of Deck                                                %6.3f "
+                           "ksi        %6.3f ksi",
+                       ksi(-D[kDetailedSS]), ksi(-D[kDetailedSS])));
     }
     ctx.Add(
         "                             ------            ------            ------           ------");
-    ctx.Add(FormatCells(
-        m ? "  Total Time-Dependent Loss= %6.2f MPa        %6.2f MPa        %6.2f MPa   "
-            "     %6.2f MPa"
-          : "  Total Time-Dependent Loss= %6.3f ksi        %6.3f ksi        %6.3f ksi   "
-            "     %6.3f ksi",
-        0.0, ksi(D[kDetailedToDeck]), ksi(D[kDetailedDeckToFinal]),
-        ksi(D[kDetailedToDeck] + D[kDetailedDeckToFinal])));
+    ctx.Add(Format(m ? "  Total Time-Dependent Loss= %6.2f MPa        %6.2f MPa        %6.2f MPa   "
+                       "     %6.2f MPa"
+                     : "  Total Time-Dependent Loss= %6.3f ksi        %6.3f ksi        %6.3f ksi   "
+                       "     %6.3f ksi",
+                   0.0, ksi(D[kDetailedToDeck]), ksi(D[kDetailedDeckToFinal]),
+                   ksi(D[kDetailedToDeck] + D[kDetailedDeckToFinal])));
     ctx.Add(
         "                             ======            ======            ======            "
         "======");
@@ -508,22 +489,20 @@ void WriteDetailedLosses(ReportContext& ctx) {
     const double l2 = gainNc + D[kDetailedToDeck];
     const double l3 = gainC + gainLl + D[kDetailedDeckToFinal];
     const double total = l1 + l2 + l3;
-    ctx.Add(
-        FormatCells(m ? "  Total Loss=                %6.2f MPa(%4.1f%%) %6.2f MPa(%4.1f%%) %6.2f "
-                        "MPa(%4.1f%%) %6.2f MPa(%4.1f%%)"
-                      : "  Total Loss=                %6.3f ksi(%4.1f%%) %6.3f ksi(%4.1f%%) %6.3f "
-                        "ksi(%4.1f%%) %6.3f ksi(%4.1f%%)",
-                    ksi(l1), Percent(l1, fj), ksi(l2), Percent(l2, fj), ksi(l3), Percent(l3, fj),
-                    ksi(total), Percent(total, fj)));
+    ctx.Add(Format(m ? "  Total Loss=                %6.2f MPa(%4.1f%%) %6.2f MPa(%4.1f%%) %6.2f "
+                       "MPa(%4.1f%%) %6.2f MPa(%4.1f%%)"
+                     : "  Total Loss=                %6.3f ksi(%4.1f%%) %6.3f ksi(%4.1f%%) %6.3f "
+                       "ksi(%4.1f%%) %6.3f ksi(%4.1f%%)",
+                   ksi(l1), Percent(l1, fj), ksi(l2), Percent(l2, fj), ksi(l3), Percent(l3, fj),
+                   ksi(total), Percent(total, fj)));
     ctx.Add(" ");
     if (composite && d.m_nDetailedLossBasis == kDeckShrinkagePciGuidelines) {
-        ctx.Add(
-            FormatCells(m ? "Force applied to the deck: %8.2f kN, %% Converted to stress:%6.1f%%"
-                          : "Force applied to the deck: %8.2f k, %% Converted to stress:%6.1f%%",
-                        Conv(ctx, d.m_dDeckShrinkageForce, kKipToKn),
-                        Fin(static_cast<double>(d.m_fDeckForcePercent))));
+        ctx.Add(Format(m ? "Force applied to the deck: %8.2f kN, %% Converted to stress:%6.1f%%"
+                         : "Force applied to the deck: %8.2f k, %% Converted to stress:%6.1f%%",
+                       Conv(ctx, d.m_dDeckShrinkageForce, kKipToKn),
+                       Fin(static_cast<double>(d.m_fDeckForcePercent))));
     }
-    ctx.Add(FormatCells(
+    ctx.Add(Format(
         m ? "Strand Stress History: @Jacking= %5.2f MPa, @Release= %5.2f MPa, @Final= %5.2f MPa"
           : "Strand Stress History: @Jacking= %5.2f ksi, @Release= %5.2f ksi, @Final= %5.2f ksi",
         ksi(fj), ksi(fj - es), ksi(fj - total)));
@@ -547,36 +526,34 @@ void WriteApproximateLosses(ReportContext& ctx) {
     ctx.Add(" ");
     if (withElastic) {
         ctx.Add("Instantaneous Loss");
-        ctx.Add(
-            FormatCells(m ? "   Elastic Shortening: %6.2f MPa(%6.3f%%) (LRFD Eq. C5.9.5.2.3a-1)"
-                          : "   Elastic Shortening: %6.3f ksi(%6.3f%%) (LRFD Eq. C5.9.5.2.3a-1)",
-                        ksi(es), Percent(es, fj)));
+        ctx.Add(Format(m ? "   Elastic Shortening: %6.2f MPa(%6.3f%%) (LRFD Eq. C5.9.5.2.3a-1)"
+                         : "   Elastic Shortening: %6.3f ksi(%6.3f%%) (LRFD Eq. C5.9.5.2.3a-1)",
+                       ksi(es), Percent(es, fj)));
         ctx.Add(" ");
     }
     if (d.m_bCompositeDeck) {
         ctx.Add("Long-term Losses (LRFD Eq. 5.9.5.3-1)");
-        ctx.Add(FormatCells(m ? "   Creep             : %6.2f MPa  (Gamma_h=%6.3f, Gamma_st=%6.3f)"
-                              : "   Creep             : %6.3f ksi  (Gamma_h=%6.3f, Gamma_st=%6.3f)",
-                            ksi(D[kDetailedCD]), Fin(A[kApproxGammaH]), Fin(A[kApproxGammaSt])));
-        ctx.Add(
-            FormatCells(m ? "   Shrinkage         : %6.2f MPa" : "   Shrinkage         : %6.3f ksi",
-                        ksi(D[kDetailedSD])));
-        ctx.Add(FormatCells(m ? "   Relaxation        : %6.2f MPa  (Final)"
-                              : "   Relaxation        : %6.3f ksi  (Final)",
-                            ksi(D[kDetailedR2])));
+        ctx.Add(Format(m ? "   Creep             : %6.2f MPa  (Gamma_h=%6.3f, Gamma_st=%6.3f)"
+                         : "   Creep             : %6.3f ksi  (Gamma_h=%6.3f, Gamma_st=%6.3f)",
+                       ksi(D[kDetailedCD]), Fin(A[kApproxGammaH]), Fin(A[kApproxGammaSt])));
+        ctx.Add(Format(m ? "   Shrinkage         : %6.2f MPa" : "   Shrinkage         : %6.3f ksi",
+                       ksi(D[kDetailedSD])));
+        ctx.Add(Format(m ? "   Relaxation        : %6.2f MPa  (Final)"
+                         : "   Relaxation        : %6.3f ksi  (Final)",
+                       ksi(D[kDetailedR2])));
         ctx.Add("                       ---------");
     } else {
         ctx.Add("Long-term Losses (LRFD Table 5.9.5.3-1)");
     }
-    ctx.Add(FormatCells(m ? "   Total Long-term:    %6.2f MPa(%6.3f%%)"
-                          : "   Total Long-term:    %6.3f ksi(%6.3f%%)",
-                        ksi(longTerm), Percent(longTerm, fj)));
+    ctx.Add(Format(m ? "   Total Long-term:    %6.2f MPa(%6.3f%%)"
+                     : "   Total Long-term:    %6.3f ksi(%6.3f%%)",
+                   ksi(longTerm), Percent(longTerm, fj)));
     ctx.Add(" ");
     ctx.Add("                       ==========");
     const double total = withElastic ? longTerm + es : longTerm;
-    ctx.Add(FormatCells(m ? "Total Loss:            %6.2f MPa(%6.3f%%)"
-                          : "Total Loss:            %6.3f ksi(%6.3f%%)",
-                        ksi(total), Percent(total, fj)));
+    ctx.Add(Format(m ? "Total Loss:            %6.2f MPa(%6.3f%%)"
+                     : "Total Loss:            %6.3f ksi(%6.3f%%)",
+                   ksi(total), Percent(total, fj)));
 }
 
 void WritePretensioningLosses(ReportContext& ctx) {
@@ -606,17 +583,17 @@ void WritePretensioningLosses(ReportContext& ctx) {
     const double releasePct = Fin(T[kTotalLossReleasePercent]);
     ctx.Add("User-Specified Values:");
     if (d.m_nTendonCount > 0) {
-        ctx.Add(FormatCells(m ? "  Total Loss @ P/T    = %6.3f MPa(%6.3f%%)"
-                              : "  Total Loss @ P/T    = %6.3f ksi(%6.3f%%)",
-                            release, releasePct));
+        ctx.Add(Format(m ? "  Total Loss @ P/T    = %6.3f MPa(%6.3f%%)"
+                         : "  Total Loss @ P/T    = %6.3f ksi(%6.3f%%)",
+                       release, releasePct));
     } else {
-        ctx.Add(FormatCells(m ? "  Total Loss @ Release= %6.3f MPa(%6.3f%%)"
-                              : "  Total Loss @ Release= %6.3f ksi(%6.3f%%)",
-                            release, releasePct));
+        ctx.Add(Format(m ? "  Total Loss @ Release= %6.3f MPa(%6.3f%%)"
+                         : "  Total Loss @ Release= %6.3f ksi(%6.3f%%)",
+                       release, releasePct));
     }
-    ctx.Add(FormatCells(m ? "  Total Loss @ Final  = %6.3f MPa(%6.3f%%)"
-                          : "  Total Loss @ Final  = %6.3f ksi(%6.3f%%)",
-                        Conv(ctx, T[kTotalLossFinal], kKsiToMpa), Fin(T[kTotalLossFinalPercent])));
+    ctx.Add(Format(m ? "  Total Loss @ Final  = %6.3f MPa(%6.3f%%)"
+                     : "  Total Loss @ Final  = %6.3f ksi(%6.3f%%)",
+                   Conv(ctx, T[kTotalLossFinal], kKsiToMpa), Fin(T[kTotalLossFinalPercent])));
 }
 
 void WritePostTensioning(ReportContext& ctx) {
@@ -642,29 +619,28 @@ void WritePostTensioning(ReportContext& ctx) {
     const int tendons = ClampCount(d.m_nTendonCount, kMaxTendons);
     for (int t = 0; t < tendons; ++t) {
         const PostTensioningTendon& T = d.m_aTendons[t];
-        ctx.Add(FormatCells(
-            m ? "  %2d       %2d       %6.3f       %6.3f      %6.3f   %6.3f         %s  "
-                "     %7.1f     %6.1f"
-              : "  %2d       %2d       %6.2f       %6.2f      %6.2f   %6.2f         %s  "
-                "     %6.2f     %6.1f",
-            t + 1, T.m_nStrands, in(static_cast<double>(T.m_fDuctDiameter)),
-            in(T.m_adProfile[kProfileStart][kProfileCg]),
-            in(T.m_adProfile[kProfileVertex][kProfileCg]), in(static_cast<double>(T.m_fZ)),
-            T.m_strStressingEnd.c_str(),
-            Conv(ctx, static_cast<double>(d.m_afTendonArea[t]), kSqInToSqMm),
-            Conv(ctx, static_cast<double>(d.m_afTendonJackingForce[t]), kKipToKn)));
+        ctx.Add(Format(m ? "  %2d       %2d       %6.3f       %6.3f      %6.3f   %6.3f         %s  "
+                           "     %7.1f     %6.1f"
+                         : "  %2d       %2d       %6.2f       %6.2f      %6.2f   %6.2f         %s  "
+                           "     %6.2f     %6.1f",
+                       t + 1, T.m_nStrands, in(static_cast<double>(T.m_fDuctDiameter)),
+                       in(T.m_adProfile[kProfileStart][kProfileCg]),
+                       in(T.m_adProfile[kProfileVertex][kProfileCg]),
+                       in(static_cast<double>(T.m_fZ)), T.m_strStressingEnd.c_str(),
+                       Conv(ctx, static_cast<double>(d.m_afTendonArea[t]), kSqInToSqMm),
+                       Conv(ctx, static_cast<double>(d.m_afTendonJackingForce[t]), kKipToKn)));
     }
     ctx.Add(" ");
     ctx.Add("Nominal PT Pattern Properties:");
-    ctx.Add(FormatCells(m ? "  Total No. Strands=%3d, Aps=%6.3f mm2, Pj= %6.1f kN"
-                          : "  Total No. Strands=%3d, Aps=%6.3f in2, Pj= %6.1f Kips",
-                        d.m_nPtStrandCount, Conv(ctx, d.m_dPtStrandArea, kSqInToSqMm),
-                        Conv(ctx, d.m_adPtForce[kStationMidspan], kKipToKn)));
+    ctx.Add(Format(m ? "  Total No. Strands=%3d, Aps=%6.3f mm2, Pj= %6.1f kN"
+                     : "  Total No. Strands=%3d, Aps=%6.3f in2, Pj= %6.1f Kips",
+                   d.m_nPtStrandCount, Conv(ctx, d.m_dPtStrandArea, kSqInToSqMm),
+                   Conv(ctx, d.m_adPtForce[kStationMidspan], kKipToKn)));
     const double cgEnd = d.m_adPtCg[kStationLeftBearing], cgMid = d.m_adPtCg[kStationMidspan];
-    ctx.Add(FormatCells(
-        m ? "  @Beam End: cg=%6.2f m/ecc=%6.2f m   @Beam Mid: cg=%6.2f m/ecc=%6.2f m"
-          : "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
-        in(cgEnd), in(d.m_dSectionYb - cgEnd), in(cgMid), in(d.m_dSectionYb - cgMid)));
+    ctx.Add(
+        Format(m ? "  @Beam End: cg=%6.2f m/ecc=%6.2f m   @Beam Mid: cg=%6.2f m/ecc=%6.2f m"
+                 : "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+               in(cgEnd), in(d.m_dSectionYb - cgEnd), in(cgMid), in(d.m_dSectionYb - cgMid)));
     ctx.Add(" ");
     ctx.Add("Post-Tensioning Losses @ Midspan");
     ctx.Add("--------------------------------");
@@ -674,68 +650,68 @@ void WritePostTensioning(ReportContext& ctx) {
         ctx.Add(d.DesignCode().IsLrfd() ? "Method: LRFD Specs (3rd edition)"
                                         : "Method: Standard Specs (17th ed.)");
         // The tendons are taken as stressed 30 days before the deck is cast.
-        ctx.Add(FormatCells("Timing: Stressing of Tendons= %2.0f days, Casting of Deck= %2.0f days",
-                            Fin(d.m_dAgeAtDeckCasting - 30.0), Fin(d.m_dAgeAtDeckCasting)));
+        ctx.Add(Format("Timing: Stressing of Tendons= %2.0f days, Casting of Deck= %2.0f days",
+                       Fin(d.m_dAgeAtDeckCasting - 30.0), Fin(d.m_dAgeAtDeckCasting)));
         ctx.Add("                @PT Stressing        @Final");
         if (m) {
-            ctx.Add(FormatCells(
-                "Anchor Set           %6.2f MPa     %6.2f MPa   (Seating=%5.1f mm, XA=%5.1f "
-                "m, Max Loss= %6.2f MPa)",
-                ksi(FA[kPtAnchorSetLoss]), ksi(FA[kPtAnchorSetLoss]),
-                Conv(ctx, d.m_dPtAnchorSet, kInToMm), Conv(ctx, FA[kPtAnchorSetLength], kFtToM),
-                ksi(FA[kPtAnchorageLoss])));
-            ctx.Add(FormatCells(
+            ctx.Add(
+                Format("Anchor Set           %6.2f MPa     %6.2f MPa   (Seating=%5.1f mm, XA=%5.1f "
+                       "m, Max Loss= %6.2f MPa)",
+                       ksi(FA[kPtAnchorSetLoss]), ksi(FA[kPtAnchorSetLoss]),
+                       Conv(ctx, d.m_dPtAnchorSet, kInToMm),
+                       Conv(ctx, FA[kPtAnchorSetLength], kFtToM), ksi(FA[kPtAnchorageLoss])));
+            ctx.Add(Format(
                 "Friction             %6.2f MPa     %6.2f MPa   (K= %7.5f/m, u=%6.3f, a= %6.4f "
                 "rad)",
                 ksi(FA[kPtFrictionLoss]), ksi(FA[kPtFrictionLoss]), Fin(d.m_dPtWobbleK / kFtToM),
                 Fin(d.m_dPtFrictionMu), Fin(FA[kPtAngleChange])));
         } else {
-            ctx.Add(FormatCells(
-                "Anchor Set           %6.3f ksi     %6.3f ksi   (Seating= %6.3f in, "
-                "XA=%5.1f ft, Max Loss= %6.3f ksi)",
-                Fin(FA[kPtAnchorSetLoss]), Fin(FA[kPtAnchorSetLoss]), Fin(d.m_dPtAnchorSet),
-                Fin(FA[kPtAnchorSetLength]), Fin(FA[kPtAnchorageLoss])));
-            ctx.Add(FormatCells(
-                "Friction             %6.3f ksi     %6.3f ksi   (K= %7.5f/ft, u=%6.3f, a= "
-                "%6.4f rad)",
-                Fin(FA[kPtFrictionLoss]), Fin(FA[kPtFrictionLoss]), Fin(d.m_dPtWobbleK),
-                Fin(d.m_dPtFrictionMu), Fin(FA[kPtAngleChange])));
+            ctx.Add(
+                Format("Anchor Set           %6.3f ksi     %6.3f ksi   (Seating= %6.3f in, "
+                       "XA=%5.1f ft, Max Loss= %6.3f ksi)",
+                       Fin(FA[kPtAnchorSetLoss]), Fin(FA[kPtAnchorSetLoss]), Fin(d.m_dPtAnchorSet),
+                       Fin(FA[kPtAnchorSetLength]), Fin(FA[kPtAnchorageLoss])));
+            ctx.Add(
+                Format("Friction             %6.3f ksi     %6.3f ksi   (K= %7.5f/ft, u=%6.3f, a= "
+                       "%6.4f rad)",
+                       Fin(FA[kPtFrictionLoss]), Fin(FA[kPtFrictionLoss]), Fin(d.m_dPtWobbleK),
+                       Fin(d.m_dPtFrictionMu), Fin(FA[kPtAngleChange])));
         }
-        ctx.Add(FormatCells(m ? "Elastic Shortening   %6.2f MPa     %6.2f MPa   (fcgp= %6.2f MPa)"
-                              : "Elastic Shortening   %6.3f ksi     %6.3f ksi   (fcgp= %6.3f ksi)",
-                            ksi(S[kSecondStageTendonEs]), ksi(S[kSecondStageTendonEs]),
-                            ksi(S[kSecondStageTendonFcgp])));
-        ctx.Add(FormatCells(m ? "Steel Relaxation                    %6.2f MPa"
-                              : "Steel Relaxation                    %6.3f ksi",
-                            ksi(S[kSecondStageTendonRe])));
-        ctx.Add(FormatCells(m ? "Shrinkage                           %6.2f MPa   (H=%3.0f%%)"
-                              : "Shrinkage                           %6.3f ksi   (H=%3.0f%%)",
-                            ksi(S[kSecondStageTendonSh]), Fin(d.m_dRelativeHumidity)));
-        ctx.Add(FormatCells(m ? "Concrete Creep                      %6.2f MPa   (fcdp= %6.2f MPa)"
-                              : "Concrete Creep                      %6.3f ksi   (fcdp= %6.3f ksi)",
-                            ksi(S[kSecondStageTendonCr]), ksi(S[kSecondStageMinusDfcdpt])));
+        ctx.Add(Format(m ? "Elastic Shortening   %6.2f MPa     %6.2f MPa   (fcgp= %6.2f MPa)"
+                         : "Elastic Shortening   %6.3f ksi     %6.3f ksi   (fcgp= %6.3f ksi)",
+                       ksi(S[kSecondStageTendonEs]), ksi(S[kSecondStageTendonEs]),
+                       ksi(S[kSecondStageTendonFcgp])));
+        ctx.Add(Format(m ? "Steel Relaxation                    %6.2f MPa"
+                         : "Steel Relaxation                    %6.3f ksi",
+                       ksi(S[kSecondStageTendonRe])));
+        ctx.Add(Format(m ? "Shrinkage                           %6.2f MPa   (H=%3.0f%%)"
+                         : "Shrinkage                           %6.3f ksi   (H=%3.0f%%)",
+                       ksi(S[kSecondStageTendonSh]), Fin(d.m_dRelativeHumidity)));
+        ctx.Add(Format(m ? "Concrete Creep                      %6.2f MPa   (fcdp= %6.2f MPa)"
+                         : "Concrete Creep                      %6.3f ksi   (fcdp= %6.3f ksi)",
+                       ksi(S[kSecondStageTendonCr]), ksi(S[kSecondStageMinusDfcdpt])));
         ctx.Add("                     ----------     ----------");
         if (m) {
-            ctx.Add(FormatCells("Total Loss=          %6.2f MPa     %6.2f MPa",
-                                ksi(P[kPtLossStage]), ksi(P[kPtLossFinal])));
+            ctx.Add(Format("Total Loss=          %6.2f MPa     %6.2f MPa", ksi(P[kPtLossStage]),
+                           ksi(P[kPtLossFinal])));
         } else {
             // Shares of the tendon jacking stress; a design whose tendons carry no jacking stress
             // has no share to show.
-            ctx.Add(FormatCells("Total Loss=          %6.3f ksi     %6.3f ksi   (%5.2f%%, %5.2f%%)",
-                                Fin(P[kPtLossStage]), Fin(P[kPtLossFinal]),
-                                Percent(P[kPtLossStage], P[kPtJackingStress]),
-                                Percent(P[kPtLossFinal], P[kPtJackingStress])));
+            ctx.Add(Format("Total Loss=          %6.3f ksi     %6.3f ksi   (%5.2f%%, %5.2f%%)",
+                           Fin(P[kPtLossStage]), Fin(P[kPtLossFinal]),
+                           Percent(P[kPtLossStage], P[kPtJackingStress]),
+                           Percent(P[kPtLossFinal], P[kPtJackingStress])));
         }
     } else {
         ctx.Add("User-Specified Values:");
         if (m) {
-            ctx.Add(FormatCells("  Total Loss @ Release= %6.2f MPa", ksi(P[kPtLossStage])));
-            ctx.Add(FormatCells("  Total Loss @ Final  = %6.2f MPa", ksi(P[kPtLossFinal])));
+            ctx.Add(Format("  Total Loss @ Release= %6.2f MPa", ksi(P[kPtLossStage])));
+            ctx.Add(Format("  Total Loss @ Final  = %6.2f MPa", ksi(P[kPtLossFinal])));
         } else {
-            ctx.Add(FormatCells("  Total Loss @ Release= %6.3f ksi(%5.2f%%)", Fin(P[kPtLossStage]),
-                                Fin(d.m_dPTSpecifiedReleaseLoss)));
-            ctx.Add(FormatCells("  Total Loss @ Final  = %6.3f ksi(%5.2f%%)", Fin(P[kPtLossFinal]),
-                                Fin(d.m_dPTSpecifiedFinalLoss)));
+            ctx.Add(Format("  Total Loss @ Release= %6.3f ksi(%5.2f%%)", Fin(P[kPtLossStage]),
+                           Fin(d.m_dPTSpecifiedReleaseLoss)));
+            ctx.Add(Format("  Total Loss @ Final  = %6.3f ksi(%5.2f%%)", Fin(P[kPtLossFinal]),
+                           Fin(d.m_dPTSpecifiedFinalLoss)));
         }
     }
     if (!computed) return;
@@ -745,22 +721,22 @@ void WritePostTensioning(ReportContext& ctx) {
               : "PT Tendon Stress Check,ksi (actual stress/allowable stress):");
     const double pull = Fin(100.0 * d.m_dPtJackingFraction);
     if (d.m_nPTJackingBasis == kJackingOfFpy) {
-        ctx.Add(FormatCells("  Before Seating: %5.1f/%5.1f  (Pull=%6.3f%% of fpy)",
-                            ksi(P[kPtJackingStress]), ksi(S[kSecondStageAllowJacking]), pull));
+        ctx.Add(Format("  Before Seating: %5.1f/%5.1f  (Pull=%6.3f%% of fpy)",
+                       ksi(P[kPtJackingStress]), ksi(S[kSecondStageAllowJacking]), pull));
     } else if (d.m_nPTJackingBasis == kJackingOfFpu) {
-        ctx.Add(FormatCells("  Before Seating: %5.1f/%5.1f  (Pull=%6.3f%% of fpu)",
-                            ksi(P[kPtJackingStress]), ksi(S[kSecondStageAllowJacking]), pull));
+        ctx.Add(Format("  Before Seating: %5.1f/%5.1f  (Pull=%6.3f%% of fpu)",
+                       ksi(P[kPtJackingStress]), ksi(S[kSecondStageAllowJacking]), pull));
     }
-    ctx.Add(FormatCells(
-        "  After Seating : L End: @anchorage: %5.1f/%5.1f, @end of anchor zone: %5.1f/%5.1f",
-        ksi(P[kPtLeftAnchorage]), ksi(S[kSecondStageAllowAnchorage]), ksi(P[kPtLeftAnchorZoneEnd]),
-        ksi(S[kSecondStageAllowAnchorZone])));
-    ctx.Add(FormatCells(
-        "                : R End: @anchorage: %5.1f/%5.1f, @end of anchor zone: %5.1f/%5.1f",
-        ksi(P[kPtRightAnchorage]), ksi(S[kSecondStageAllowAnchorage]),
-        ksi(P[kPtRightAnchorZoneEnd]), ksi(S[kSecondStageAllowAnchorZone])));
-    ctx.Add(FormatCells("  At Final      : %5.1f/%5.1f", ksi(P[kPtJackingStress] - P[kPtLossFinal]),
-                        ksi(S[kSecondStageAllowService])));
+    ctx.Add(
+        Format("  After Seating : L End: @anchorage: %5.1f/%5.1f, @end of anchor zone: %5.1f/%5.1f",
+               ksi(P[kPtLeftAnchorage]), ksi(S[kSecondStageAllowAnchorage]),
+               ksi(P[kPtLeftAnchorZoneEnd]), ksi(S[kSecondStageAllowAnchorZone])));
+    ctx.Add(
+        Format("                : R End: @anchorage: %5.1f/%5.1f, @end of anchor zone: %5.1f/%5.1f",
+               ksi(P[kPtRightAnchorage]), ksi(S[kSecondStageAllowAnchorage]),
+               ksi(P[kPtRightAnchorZoneEnd]), ksi(S[kSecondStageAllowAnchorZone])));
+    ctx.Add(Format("  At Final      : %5.1f/%5.1f", ksi(P[kPtJackingStress] - P[kPtLossFinal]),
+                   ksi(S[kSecondStageAllowService])));
 }
 
 /// One layout row of longitudinal bars.
@@ -770,12 +746,12 @@ void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount
     for (int r = 0; r < ClampCount(count, kMaxLongitRebarRows); ++r) {
         const double* v = rows[r];
         const std::string lead = r == 0 ? firstLead : "         ";
-        const std::string values = FormatCells(
-            m ? "%2.0f     %2.0f      %7.3f      %7.3f    %7.3f      %7.0f "
-              : "%2.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ",
-            Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
-            Conv(ctx, v[kRebarRowElevation], kInToM), Conv(ctx, v[kRebarRowStart], kFtToM),
-            Conv(ctx, v[kRebarRowEnd], kFtToM), Conv(ctx, v[kRebarRowArea], kSqInToSqMm));
+        const std::string values =
+            Format(m ? "%2.0f     %2.0f      %7.3f      %7.3f    %7.3f      %7.0f "
+                     : "%2.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ",
+                   Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
+                   Conv(ctx, v[kRebarRowElevation], kInToM), Conv(ctx, v[kRebarRowStart], kFtToM),
+                   Conv(ctx, v[kRebarRowEnd], kFtToM), Conv(ctx, v[kRebarRowArea], kSqInToSqMm));
         ctx.Add(lead + values);
     }
 }
@@ -800,8 +776,7 @@ void WriteMildReinforcement(ReportContext& ctx) {
     if (d.m_nStirrupZoneCount == 0) return;
     const int zones = ClampCount(d.m_nStirrupZoneCount, kMaxStirrupZones);
     if (d.m_bStirrupLayout) {
-        ctx.Add(
-            FormatCells("Transverse Reinforcement (stirrups): (No. legs:%2d)", d.m_nStirrupLegs));
+        ctx.Add(Format("Transverse Reinforcement (stirrups): (No. legs:%2d)", d.m_nStirrupLegs));
         if (m) {
             ctx.Add("--------------------------------------------------");
             ctx.Add(
@@ -813,7 +788,7 @@ void WriteMildReinforcement(ReportContext& ctx) {
         }
         for (int z = 0; z < zones; ++z) {
             const double* v = d.m_adStirrupZones[z];
-            ctx.Add(FormatCells(
+            ctx.Add(Format(
                 m ? "%2d     %7.3f     %2.0f          %2.0f    @   %6.0f       %7.3f       %7.3f"
                   : "%2d     %6.2f     %2.0f          %2.0f     @   %6.2f       %6.2f       %6.2f",
                 z + 1, Conv(ctx, v[kZoneGap], kFtToM), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
@@ -827,7 +802,7 @@ void WriteMildReinforcement(ReportContext& ctx) {
                   : "Zone   Area(in2/ft)   Length(ft)   Start(ft)   End(ft)");
         for (int z = 0; z < zones; ++z) {
             const double* v = d.m_adStirrupZones[z];
-            ctx.Add(FormatCells(
+            ctx.Add(Format(
                 "%2d        %6.2f       %6.2f      %6.2f      %6.2f", z + 1,
                 Conv(ctx, v[kZoneArea], kSqInPerFtToSqMmPerMm), Conv(ctx, v[kZoneLength], kFtToM),
                 Conv(ctx, v[kZoneEnd] - v[kZoneLength], kFtToM), Conv(ctx, v[kZoneEnd], kFtToM)));
@@ -858,26 +833,23 @@ void WriteAnalysisOptions(ReportContext& ctx) {
                                                                  : "AASHTO";
     ctx.Add("Analysis Options:");
     ctx.Add("----------------");
-    ctx.Add(
-        FormatCells("Section Props  : Transform Strand for %s, Compute Effective Deck Width by %s",
-                    transform, width));
+    ctx.Add(Format("Section Props  : Transform Strand for %s, Compute Effective Deck Width by %s",
+                   transform, width));
     // "Strengh" is the metric form's own spelling of this line.
-    ctx.Add(FormatCells(ctx.metric
-                            ? "Load Combos    : %sInclude Strengh II, %sUse Service Combo I"
-                            : "Load Combos    : %sInclude Strength II, %sUse Service Combo I",
-                        doNot(d.m_bIncludeStrengthII), doNot(d.m_bServiceComboI)));
-    ctx.Add(FormatCells("Shear Design   : %sEvaluate Vc as Reinforced, %sUse All Steel for Dv",
-                        doNot(d.m_bVcQuarterPtsReinforced), doNot(d.m_bDvAllSteel)));
-    ctx.Add(FormatCells("Strength Design: %sTreat Interior Piers as Reinforced",
-                        doNot(d.m_bInteriorPiersReinforced)));
-    ctx.Add(FormatCells("Live Load      : %sCheck Single Lane Loading, %sCheck Lowboy",
-                        doNot(d.m_bCheckSingleLane), doNot(d.m_bCheckLowboy)));
+    ctx.Add(Format(ctx.metric ? "Load Combos    : %sInclude Strengh II, %sUse Service Combo I"
+                              : "Load Combos    : %sInclude Strength II, %sUse Service Combo I",
+                   doNot(d.m_bIncludeStrengthII), doNot(d.m_bServiceComboI)));
+    ctx.Add(Format("Shear Design   : %sEvaluate Vc as Reinforced, %sUse All Steel for Dv",
+                   doNot(d.m_bVcQuarterPtsReinforced), doNot(d.m_bDvAllSteel)));
+    ctx.Add(Format("Strength Design: %sTreat Interior Piers as Reinforced",
+                   doNot(d.m_bInteriorPiersReinforced)));
+    ctx.Add(Format("Live Load      : %sCheck Single Lane Loading, %sCheck Lowboy",
+                   doNot(d.m_bCheckSingleLane), doNot(d.m_bCheckLowboy)));
+    ctx.Add(Format("                 %sAdjust Moment DF With Skew, %sIncrease Double Truck Loads",
+                   doNot(d.m_bSkewAdjustMomentDf), doNot(d.m_bIncreasedDoubleTruck)));
     ctx.Add(
-        FormatCells("                 %sAdjust Moment DF With Skew, %sIncrease Double Truck Loads",
-                    doNot(d.m_bSkewAdjustMomentDf), doNot(d.m_bIncreasedDoubleTruck)));
-    ctx.Add(FormatCells(
-        "                 %sUse Fatigue 1 Truck Instead Of HL-93 for Fatigue Stress Check",
-        doNot(d.m_bFatigueOneTruck)));
+        Format("                 %sUse Fatigue 1 Truck Instead Of HL-93 for Fatigue Stress Check",
+               doNot(d.m_bFatigueOneTruck)));
 }
 
 }  // namespace

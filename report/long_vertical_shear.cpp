@@ -234,28 +234,28 @@ void LrfdParameterLines(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const float* e = d.m_anLongReinfEnd;
     if (ctx.metric) {
-        ctx.Add(FormatCells(
+        ctx.Add(Format(
             "f'c=%5.2f MPa, Pf = %6.1f kN, alpha= %5.3f deg, fpo= %6.1f MPa, 0.125*f'c=%5.2f MPa",
             Out(d.m_dBeamFc, kKsiToMpa), Out(d.m_adStrandStressFinal[kFinalStrandForce], kKipToKn),
             Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo], kKsiToMpa),
             Out(d.m_adShearPtParams[kShearSpacingThreshold], kKsiToMpa)));
-        ctx.Add(FormatCells(
-            "L End:CG str=%6.3fm,Crk loc=%5.3fm,Fl_prov=%6.1fkN  R End:CG str=%6.3fm,Crk "
-            "loc=%5.3fm,"
-            "Fl_prov=%6.1fkN",
-            Out(static_cast<double>(e[kLongEndLeftCg]), kInToM),
-            Out(static_cast<double>(e[kLongEndLeftX]), kFtToM),
-            Out(static_cast<double>(e[kLongEndLeftForce]), kKipToKn),
-            Out(static_cast<double>(e[kLongEndRightCg]), kInToM),
-            Out(static_cast<double>(e[kLongEndRightX]), kFtToM),
-            Out(static_cast<double>(e[kLongEndRightForce]), kKipToKn)));
+        ctx.Add(
+            Format("L End:CG str=%6.3fm,Crk loc=%5.3fm,Fl_prov=%6.1fkN  R End:CG str=%6.3fm,Crk "
+                   "loc=%5.3fm,"
+                   "Fl_prov=%6.1fkN",
+                   Out(static_cast<double>(e[kLongEndLeftCg]), kInToM),
+                   Out(static_cast<double>(e[kLongEndLeftX]), kFtToM),
+                   Out(static_cast<double>(e[kLongEndLeftForce]), kKipToKn),
+                   Out(static_cast<double>(e[kLongEndRightCg]), kInToM),
+                   Out(static_cast<double>(e[kLongEndRightX]), kFtToM),
+                   Out(static_cast<double>(e[kLongEndRightForce]), kKipToKn)));
     } else {
-        ctx.Add(FormatCells(
-            "f'c=%6.3f ksi, Pf=%6.1f k, alpha=%5.3f deg, fpo=%6.1f ksi, 0.125*f'c=%5.3f ksi",
-            Out(d.m_dBeamFc), Out(d.m_adStrandStressFinal[kFinalStrandForce]),
-            Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo]),
-            Out(d.m_adShearPtParams[kShearSpacingThreshold])));
-        ctx.Add(FormatCells(
+        ctx.Add(
+            Format("f'c=%6.3f ksi, Pf=%6.1f k, alpha=%5.3f deg, fpo=%6.1f ksi, 0.125*f'c=%5.3f ksi",
+                   Out(d.m_dBeamFc), Out(d.m_adStrandStressFinal[kFinalStrandForce]),
+                   Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo]),
+                   Out(d.m_adShearPtParams[kShearSpacingThreshold])));
+        ctx.Add(Format(
             "L End:CG str=%5.2fin,Crk loc=%4.1fft,Fl_prov=%6.1fkip  R End:CG "
             "str=%5.2fin,Crk loc=%4.1fft,"
             "Fl_prov=%6.1fkip",

@@ -83,8 +83,8 @@ void WriteStrandPattern(ReportContext& ctx) {
     // The metric form always lists the pattern.
     const bool pattern = m || d.m_nPretensionEntryMode == kEntryStrandPattern;
     auto rowEntry = [&](double count, double elevation) {
-        return m ? FormatCells(" %2.0f@%5.3f", Fin(count), Fin(elevation * kInToM))
-                 : FormatCells(" %2.0f@%4.2f", Fin(count), Fin(elevation));
+        return m ? Format(" %2.0f@%5.3f", Fin(count), Fin(elevation * kInToM))
+                 : Format(" %2.0f@%4.2f", Fin(count), Fin(elevation));
     };
     const double eccEnd = d.m_dSectionYb - d.m_dStrandCgEnd;
     const double eccMid = d.m_dSectionYb - d.m_dStrandCgMid;
@@ -103,10 +103,9 @@ void WriteStrandPattern(ReportContext& ctx) {
             lines.Flush();
         }
         if (d.m_nDrapedStrandRows != 0) {
-            ctx.Add(FormatCells(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
-                                  : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
-                                Fin(d.m_adStationX[kStationLeftDrape] * ft),
-                                Fin(d.m_dDrapeFraction)));
+            ctx.Add(Format(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
+                             : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
+                           Fin(d.m_adStationX[kStationLeftDrape] * ft), Fin(d.m_dDrapeFraction)));
             ctx.Add("  @ beam end:");
             {
                 // The draped strands at the girder end sit at the row's draped elevation, the
@@ -130,16 +129,16 @@ void WriteStrandPattern(ReportContext& ctx) {
                 lines.Flush();
             }
             ctx.Add("Hold-Down Forces:");
-            ctx.Add(FormatCells(m ? "  Force =%7.3f kN" : "  Force =%7.3f kip",
-                                Fin(d.m_adHoldDownSummary[kHoldDownForce] * (m ? kKipToKn : 1.0))));
+            ctx.Add(Format(m ? "  Force =%7.3f kN" : "  Force =%7.3f kip",
+                           Fin(d.m_adHoldDownSummary[kHoldDownForce] * (m ? kKipToKn : 1.0))));
             if (d.m_dDrapeFraction == 0.5) {
-                ctx.Add(FormatCells(m ? "  Loc1=%7.3f m" : "  Loc1=%7.3f ft",
-                                    Fin(d.m_adHoldDownSummary[kHoldDownFirstPoint] * ft)));
+                ctx.Add(Format(m ? "  Loc1=%7.3f m" : "  Loc1=%7.3f ft",
+                               Fin(d.m_adHoldDownSummary[kHoldDownFirstPoint] * ft)));
             } else {
-                ctx.Add(FormatCells(
-                    m ? "  Loc1=%7.3f m, Loc2=%7.3f m" : "  Loc1=%7.3f ft, Loc2=%7.3f ft",
-                    Fin(d.m_adHoldDownSummary[kHoldDownFirstPoint] * ft),
-                    Fin(d.m_adHoldDownSummary[kHoldDownSecondPoint] * ft)));
+                ctx.Add(
+                    Format(m ? "  Loc1=%7.3f m, Loc2=%7.3f m" : "  Loc1=%7.3f ft, Loc2=%7.3f ft",
+                           Fin(d.m_adHoldDownSummary[kHoldDownFirstPoint] * ft),
+                           Fin(d.m_adHoldDownSummary[kHoldDownSecondPoint] * ft)));
             }
         }
 
@@ -156,20 +155,18 @@ void WriteStrandPattern(ReportContext& ctx) {
                     const StrandGroup& G = d.m_aStrandGroup[g];
                     if (G[lengthValue] == 0) continue;
                     if (m) {
-                        lines.Append(FormatCells(
-                            " %1.0f@%5.3f/%5.3f for %4.2f,", Fin(G[kGroupStrands]),
-                            Fin(G[kGroupElevationEnd] * kInToM),
-                            Fin(G[kGroupElevationDrape] * kInToM), Fin(G[lengthValue] * kFtToM)));
+                        lines.Append(Format(" %1.0f@%5.3f/%5.3f for %4.2f,", Fin(G[kGroupStrands]),
+                                            Fin(G[kGroupElevationEnd] * kInToM),
+                                            Fin(G[kGroupElevationDrape] * kInToM),
+                                            Fin(G[lengthValue] * kFtToM)));
                     } else if (lengthValue == kGroupDebondEnd) {
-                        lines.Append(FormatCells(" %1.0f@%5.2f/%5.2f for %3.1f,",
-                                                 Fin(G[kGroupStrands]), Fin(G[kGroupElevationEnd]),
-                                                 Fin(G[kGroupElevationDrape]),
-                                                 Fin(G[lengthValue])));
+                        lines.Append(Format(" %1.0f@%5.2f/%5.2f for %3.1f,", Fin(G[kGroupStrands]),
+                                            Fin(G[kGroupElevationEnd]),
+                                            Fin(G[kGroupElevationDrape]), Fin(G[lengthValue])));
                     } else {
-                        lines.Append(FormatCells(" %1.0f@%5.2f/%5.2f for %2.0f,",
-                                                 Fin(G[kGroupStrands]), Fin(G[kGroupElevationEnd]),
-                                                 Fin(G[kGroupElevationDrape]),
-                                                 Fin(G[lengthValue])));
+                        lines.Append(Format(" %1.0f@%5.2f/%5.2f for %2.0f,", Fin(G[kGroupStrands]),
+                                            Fin(G[kGroupElevationEnd]),
+                                            Fin(G[kGroupElevationDrape]), Fin(G[lengthValue])));
                     }
                 }
                 lines.FlushIfAny();
@@ -180,30 +177,30 @@ void WriteStrandPattern(ReportContext& ctx) {
 
         ctx.Add("Nominal Pattern Properties:");
         if (m) {
-            ctx.Add(FormatCells(
-                "  Total No.=%3d, Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, Pj=%6.1f kN, "
-                "Pr=%6.1f kN, Pf=%6.1f kN",
-                d.m_nStrandCount, Fin(d.m_dStrandArea * kSqInToSqMm),
-                Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking * kKsiToMpa),
-                Fin(d.m_adStrandForceSummary[kSummaryJackingForce] * kKipToKn),
-                Fin(d.m_adStrandForceSummary[kSummaryReleaseForce] * kKipToKn),
-                Fin(d.m_adStrandStressFinal[kFinalStrandForce] * kKipToKn)));
-            ctx.Add(FormatCells(
-                "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
-                Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
-                Fin(eccMid * in)));
+            ctx.Add(
+                Format("  Total No.=%3d, Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, Pj=%6.1f kN, "
+                       "Pr=%6.1f kN, Pf=%6.1f kN",
+                       d.m_nStrandCount, Fin(d.m_dStrandArea * kSqInToSqMm),
+                       Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking * kKsiToMpa),
+                       Fin(d.m_adStrandForceSummary[kSummaryJackingForce] * kKipToKn),
+                       Fin(d.m_adStrandForceSummary[kSummaryReleaseForce] * kKipToKn),
+                       Fin(d.m_adStrandStressFinal[kFinalStrandForce] * kKipToKn)));
+            ctx.Add(
+                Format("  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
+                       Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
+                       Fin(eccMid * in)));
         } else {
-            ctx.Add(FormatCells(
+            ctx.Add(Format(
                 "  Total No.=%3d, Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, Pj=%6.1f kip, "
                 "Pr=%6.1f kip, Pf=%6.1f kip",
                 d.m_nStrandCount, Fin(d.m_dStrandArea), Fin(100.0 * d.m_dPullFraction),
                 Fin(d.m_dStrandStressJacking), Fin(d.m_adStrandForceSummary[kSummaryJackingForce]),
                 Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
                 Fin(d.m_adStrandStressFinal[kFinalStrandForce])));
-            ctx.Add(FormatCells(
+            ctx.Add(Format(
                 "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
                 Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
-            ctx.Add(FormatCells(
+            ctx.Add(Format(
                 "Total Prestress Losses: @release=%6.3f ksi(%6.3f%%)  @final=%6.3f ksi(%6.3f%%)",
                 Fin(d.m_adTotalLoss[kTotalLossRelease]),
                 Fin(d.m_adTotalLoss[kTotalLossReleasePercent]),
@@ -214,14 +211,14 @@ void WriteStrandPattern(ReportContext& ctx) {
     }
 
     ctx.Add("Method: Prestressing specified as total jacking force @ CGend, CGmid");
-    ctx.Add(FormatCells(
+    ctx.Add(Format(
         "Pj=%6.1f kip, Pr=%6.1f kip, Pf=%6.1f kip  Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, ",
         Fin(d.m_adStrandForceSummary[kSummaryJackingForce]),
         Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
         Fin(d.m_adStrandStressFinal[kFinalStrandForce]), Fin(d.m_dStrandArea),
         Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking)));
-    ctx.Add(FormatCells("@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
-                        Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
+    ctx.Add(Format("@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+                   Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
     ctx.Add(" ");
 }
 

@@ -25,7 +25,7 @@ bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
 /// A run of a line: [begin, end).
@@ -35,12 +35,19 @@ struct Span {
 };
 
 /// The numeric cells of `line`: a sign, digits with a fraction, and the short exponent form of a
-/// value too large for its cell ("-1.2e7"); a number glued to a word ("in2", "Vehicle1") is none.
+/// value too large for its cell ("-1.2e7"), or "--" standing alone for a value not formed; a
+/// number glued to a word ("in2", "Vehicle1", "PCI_BT_72") is none.
 std::vector<Span> NumericCells(const std::string& line) {
     std::vector<Span> cells;
     const std::size_t n = line.size();
     for (std::size_t p = 0; p < n;) {
         const char c = line[p];
+        if (line.compare(p, 2, "--") == 0 && (p == 0 || line[p - 1] == ' ') &&
+            (p + 2 == n || line[p + 2] == ' ')) {
+            cells.push_back({p, p + 2});
+            p += 2;
+            continue;
+        }
         const bool digitNext = p + 1 < n && IsDigit(line[p + 1]);
         const char prev = p > 0 ? line[p - 1] : ' ';
         if (!(IsDigit(c) || ((c == '-' || c == '.') && digitNext)) || IsWordChar(prev) ||
@@ -87,11 +94,11 @@ bool IsHeadingLine(const std::string& line) {
     return true;
 }
 
-/// Where a row of `lines` has a cell outside its column: each row of two cells or more (a line
-/// of named values, "x=1.00", aside) under a heading line with a heading for each cell past the
-/// row's label. A cell lies in its column when it starts after the heading to its left ends,
-/// ends before the heading to its right starts, and lies over its own heading. `rows` counts
-/// the rows so checked.
+/// Where a row of `lines` has a cell outside its column: each row of two cells or more (lines of
+/// named values aside: "x=1.00", "8@2.00", "1396/1508") under a heading line with a heading for
+/// each cell past the row's label. A cell lies in its column when it starts after the heading to
+/// its left ends, ends before the heading to its right starts, and lies over its own heading.
+/// `rows` counts the rows so checked.
 std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lines, int& rows) {
     std::vector<std::string> faults;
     std::string heading;
@@ -101,7 +108,8 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
             continue;
         }
         const std::vector<Span> cells = NumericCells(line);
-        if (heading.empty() || cells.size() < 2 || line.find('=') != std::string::npos) continue;
+        if (heading.empty() || cells.size() < 2 || line.find_first_of("=@/") != std::string::npos)
+            continue;
         std::vector<Span> columns;
         for (const Span& w : Words(heading)) {
             if (w.end > cells.front().begin) columns.push_back(w);
@@ -201,8 +209,6 @@ void InjectExtremeStresses(CKordelDoc& d) {
         FillArray(h->m_adStressBottom, pattern);
     }
     FillArray(d.m_aDetensionStress, pattern);
-    d.m_bTextReportDue = 1;
-    d.m_bGirderSummaryDue = 1;
 }
 
 struct Design {
@@ -229,12 +235,16 @@ const Design kDesigns[] = {
 
 class ReportColumnsTest : public ReportTest {
   protected:
-    /// The lines of one report of `doc`: the short or long form, or the girder summary.
+    /// The lines of one report of `doc` built from its results as they stand: the short or long
+    /// form, or the girder summary.
     static std::vector<std::string> Lines(CKordelDoc& doc, int form, bool summary) {
         doc.m_nReportForm = form;
-        doc.m_bTextReportDue = 1;
-        doc.m_bGirderSummaryDue = 1;
-        return summary ? doc.GirderSummary() : doc.Report();
+        if (summary) {
+            doc.BuildGirderSummary();
+            return doc.m_saGirderSummary;
+        }
+        doc.BuildTextReport();
+        return doc.m_saReport;
     }
 };
 

@@ -299,7 +299,14 @@ TEST(CheckMarksTest, MetricMarksOfA140FtGirderNameTheirColumns) {
         const auto at = m.where.find(" at ");
         if (at == std::string::npos) return p;
         const std::string rest = m.where.substr(at + 4);
-        p.station = rest.substr(0, rest.find(' '));
+        // A row that begins with its location is named at it ("at 42.00 ft").
+        const std::string word = rest.substr(0, rest.find(' '));
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.back()))) {
+            p.location = std::atof(rest.c_str());
+            p.located = true;
+            return p;
+        }
+        p.station = word;
         const auto open = rest.find('(');
         if (open != std::string::npos) {
             p.location = std::atof(rest.c_str() + open + 1);
@@ -316,7 +323,9 @@ TEST(CheckMarksTest, MetricMarksOfA140FtGirderNameTheirColumns) {
         ASSERT_EQ(us.located, metric.located);
         // The locations print to 0.01 ft and 0.001 m (0.1 m where a shear table prints the
         // bearing's centre line).
-        if (us.located) EXPECT_NEAR(us.location * kFtToM, metric.location, 0.06);
+        if (us.located) {
+            EXPECT_NEAR(us.location * kFtToM, metric.location, 0.06);
+        }
     }
 }
 
