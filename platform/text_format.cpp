@@ -316,6 +316,52 @@ bool RadixIsPoint() {
     return radix != nullptr && radix[0] == '.' && radix[1] == '\0';
 }
 
+// The sign and digits of finite `value` as "%.*f" writes them with `precision` places.
+size_t FixedText(double value, int precision, char* text, size_t size) {
+    char digits[40];
+    char* const end = digits + sizeof digits;
+    char* begin = nullptr;
+    size_t n = 0;
+    if (std::signbit(value)) text[n++] = '-';
+    const double magnitude = std::fabs(value);
+    if (WriteFixedFast(magnitude, precision, end, begin)) {
+        const size_t count = static_cast<size_t>(end - begin);
+        if (n + count > size) return size + 1;
+        std::memcpy(text + n, begin, count);
+        return n + count;
+    }
+    const auto result =
+        std::to_chars(text + n, text + size, magnitude, std::chars_format::fixed, precision);
+    return result.ec == std::errc() ? static_cast<size_t>(result.ptr - text) : size + 1;
+}
+
+// The short exponent form of finite `value` with `precision` places: "-1.25e7", "3e12" (no
+// plus sign, no leading zeros in the exponent).
+size_t ExponentText(double value, int precision, char* text, size_t size) {
+    size_t n = 0;
+    if (std::signbit(value)) text[n++] = '-';
+    char body[64];
+    const auto result = std::to_chars(body, body + sizeof body, std::fabs(value),
+                                      std::chars_format::scientific, precision);
+    if (result.ec != std::errc()) return size + 1;
+    const char* e = body;
+    while (e != result.ptr && *e != 'e') ++e;
+    if (e == result.ptr) return size + 1;
+    const size_t mantissa = static_cast<size_t>(e - body);
+    const char* exponent = e + 1;
+    const bool negative = *exponent == '-';
+    if (*exponent == '+' || *exponent == '-') ++exponent;
+    while (exponent + 1 < result.ptr && *exponent == '0') ++exponent;
+    const size_t digits = static_cast<size_t>(result.ptr - exponent);
+    if (n + mantissa + 1 + (negative ? 1 : 0) + digits > size) return size + 1;
+    std::memcpy(text + n, body, mantissa);
+    n += mantissa;
+    text[n++] = 'e';
+    if (negative) text[n++] = '-';
+    std::memcpy(text + n, exponent, digits);
+    return n + digits;
+}
+
 // f, F, e, E, g and G.
 void WriteDouble(Sink& out, const Directive& dir, double value, char conversion) {
     char sign = 0;
@@ -348,9 +394,54 @@ void WriteDouble(Sink& out, const Directive& dir, double value, char conversion)
     WriteDoubleDigits(out, dir, sign, magnitude, conversion, precision);
 }
 
+// A fixed-point number kept within the field width of `dir`, as a cell of a fixed-pitch table
+// needs: the precision asked when its text fits, else as many decimals as fit, else the short
+// exponent form with as many places as fit. What fits at some precision is written as
+// WriteDouble writes it at that precision. A field of fewer than kNarrowestCell characters is a
+// least width ("%1.0f", "%3.1f" in running text), never a cell: printf's text.
+constexpr int kNarrowestCell = 4;
+void WriteFittedFixed(Sink& out, const Directive& dir, double value) {
+    if (!std::isfinite(value) || dir.width < kNarrowestCell) {
+        WriteDouble(out, dir, value, 'f');
+        return;
+    }
+    const size_t width = static_cast<size_t>(dir.width);
+    // A plus or blank that the flags put before a positive number takes a place too.
+    const size_t lead = !std::signbit(value) && (dir.plus || dir.space) ? 1 : 0;
+    char text[kMaxFieldSize + 400];
+    const int asked = dir.precision < 0 ? 6 : dir.precision;
+    size_t whole = 0;
+    for (int precision = asked; precision >= 0; --precision) {
+        const size_t n = FixedText(value, precision, text, sizeof text);
+        if (n + lead <= width || precision == 0) {
+            whole = n;
+            if (n + lead > width) break;
+            Directive fitted = dir;
+            fitted.precision = precision;
+            WriteDouble(out, fitted, value, 'f');
+            return;
+        }
+    }
+    size_t n = 0;
+    for (int precision = std::min(static_cast<int>(width), 16); precision >= 0; --precision) {
+        n = ExponentText(value, precision, text, sizeof text);
+        if (n + lead <= width) break;
+    }
+    if (n + lead > width && whole <= n) {  // a field too narrow even for the exponent form
+        Directive fitted = dir;
+        fitted.precision = 0;
+        WriteDouble(out, fitted, value, 'f');
+        return;
+    }
+    const bool negative = text[0] == '-';
+    const char sign = negative ? '-' : (lead ? (dir.plus ? '+' : ' ') : 0);
+    PadNumber(out, dir, sign, 0, text + (negative ? 1 : 0), n - (negative ? 1 : 0),
+              dir.zero && !dir.left);
+}
+
 // Formats `format` into `out`; false when it meets something it leaves to vsnprintf. Consumes
-// `args` either way.
-bool FormatFast(Sink& out, const char* format, va_list args) {
+// `args` either way. With `fitCells`, a "%f" with a width keeps within it (WriteFittedFixed).
+bool FormatFast(Sink& out, const char* format, va_list args, bool fitCells = false) {
     const char* p = format;
     bool radixChecked = false;  // the locale's decimal point, checked at the first number
     for (;;) {
@@ -521,7 +612,11 @@ bool FormatFast(Sink& out, const char* format, va_list args) {
                     if (!RadixIsPoint()) return false;
                     radixChecked = true;
                 }
-                WriteDouble(out, dir, va_arg(args, double), conversion);
+                if (fitCells && conversion == 'f' && dir.width > 0) {
+                    WriteFittedFixed(out, dir, va_arg(args, double));
+                } else {
+                    WriteDouble(out, dir, va_arg(args, double), conversion);
+                }
                 break;
             case 'c': {
                 if (dir.length != Directive::Length::kNone || dir.zero) return false;
@@ -568,35 +663,54 @@ __attribute__((format(printf, 1, 0))) std::string FormatWithLibrary(const char* 
 
 }  // namespace
 
-std::string Format(const char* format, ...) {
+namespace {
+
+// Appends what `format` writes for `args` to `text`: FormatFast's text, or the C library's where
+// FormatFast leaves it; nothing past the length printf can report (INT_MAX).
+__attribute__((format(printf, 3, 0))) void AppendFormatted(std::string& text, bool fitCells,
+                                                           const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
     Sink sink;
+    if (FormatFast(sink, format, args, fitCells)) {
+        if (sink.size() <= static_cast<size_t>(INT_MAX)) text.append(sink.data(), sink.size());
+    } else {
+        text += FormatWithLibrary(format, copy);
+    }
+    va_end(copy);
+}
+
+}  // namespace
+
+std::string Format(const char* format, ...) {
+    std::string text;
     va_list args;
     va_start(args, format);
-    const bool done = FormatFast(sink, format, args);
+    AppendFormatted(text, false, format, args);
     va_end(args);
-    if (done) {
-        // printf cannot report a length past INT_MAX and fails.
-        if (sink.size() > static_cast<size_t>(INT_MAX)) return std::string();
-        return std::string(sink.data(), sink.size());
-    }
-    va_start(args, format);
-    std::string out = FormatWithLibrary(format, args);
-    va_end(args);
-    return out;
+    return text;
 }
 
 void AppendFormat(std::string& text, const char* format, ...) {
-    Sink sink;
     va_list args;
     va_start(args, format);
-    const bool done = FormatFast(sink, format, args);
+    AppendFormatted(text, false, format, args);
     va_end(args);
-    if (done) {
-        if (sink.size() <= static_cast<size_t>(INT_MAX)) text.append(sink.data(), sink.size());
-        return;
-    }
+}
+
+std::string FormatCells(const char* format, ...) {
+    std::string text;
+    va_list args;
     va_start(args, format);
-    text += FormatWithLibrary(format, args);
+    AppendFormatted(text, true, format, args);
+    va_end(args);
+    return text;
+}
+
+void AppendFormatCells(std::string& text, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    AppendFormatted(text, true, format, args);
     va_end(args);
 }
 

@@ -14,6 +14,20 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 /// cell by cell.
 void AppendFormat(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+/// What Format writes, except that a fixed-point number given a width ("%6.3f") keeps within
+/// that width, as a cell of a fixed-pitch table must so that every later cell stays under its
+/// heading: a value whose text would be wider takes fewer decimals ("%6.3f" of -12.833 prints
+/// "-12.83", of -682.59 "-682.6"), and one too wide even with none the short exponent form
+/// ("%6.0f" of -1234567 prints "-1.2e6"). A value that fits prints byte for byte as printf
+/// prints it, and so does every number of a field narrower than four characters (a least width,
+/// as in "%1.0f@%5.2f", not a cell). The report lines and the girder summary are written with
+/// it.
+std::string FormatCells(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/// Appends to `text` what FormatCells writes.
+void AppendFormatCells(std::string& text, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
 /// What printf writes for one value under a format chosen at run time (a column's or a
 /// field's format taken from a table); the format must take exactly that one value.
 std::string FormatValue(const char* format, double value);
@@ -33,7 +47,9 @@ std::string PadToWidth(const std::string& text, int width);
 // The program's own code (namespace kordel) names the formatter unqualified.
 namespace kordel {
 using platform::AppendFormat;
+using platform::AppendFormatCells;
 using platform::Format;
+using platform::FormatCells;
 using platform::FormatCount;
 using platform::FormatValue;
 using platform::PadToWidth;

@@ -55,15 +55,15 @@ std::string StressRow(const char* lead, const std::string& allow, const CKordelD
     const double a = Stress(d, kLeftTransfer, g, entry);
     const double b = Stress(d, kMidSpan, g, entry);
     const double c = Stress(d, kRightTransfer, g, entry);
-    return Format("%s%s   %7.3f%s  %7.3f%s  %7.3f%s", lead, allow.c_str(), Printable(a), " ",
-                  Printable(b), " ", Printable(c), " ");
+    return FormatCells("%s%s   %7.3f%s  %7.3f%s  %7.3f%s", lead, allow.c_str(), Printable(a), " ",
+                       Printable(b), " ", Printable(c), " ");
 }
 
 std::string Allow2(double comp, double tens) {
-    return Format("%7.3f %7.3f", comp, tens);
+    return FormatCells("%7.3f %7.3f", comp, tens);
 }
 std::string Allow1(double comp) {
-    return Format("%7.3f        ", comp);
+    return FormatCells("%7.3f        ", comp);
 }
 
 }  // namespace
@@ -77,47 +77,49 @@ void CKordelDoc::BuildGirderSummary() {
     const bool continuous = m_bContinuous != 0;
 
     s.push_back(" ");
-    s.push_back(Format("Project: %-30s  Task   : %-30s", m_strProject.c_str(), m_strTask.c_str()));
     s.push_back(
-        Format("Job No.: %-30s  Client : %-30s", m_strJobNumber.c_str(), m_strClient.c_str()));
+        FormatCells("Project: %-30s  Task   : %-30s", m_strProject.c_str(), m_strTask.c_str()));
+    s.push_back(
+        FormatCells("Job No.: %-30s  Client : %-30s", m_strJobNumber.c_str(), m_strClient.c_str()));
     s.push_back(" ");
     s.push_back("Girder Summary:");
     s.push_back("--------------");
-    s.push_back(Format("Section Type : %-8s    Section Name : %s", SectionTypeWord(m_nSectionType),
-                       m_strSectionName.c_str()));
-    s.push_back(Format("Girder Length:%7.2f ft   Release Span :%7.2f ft   Design Span   :%7.2f ft",
-                       m_dGirderLength, m_dReleaseSpan, m_dDesignSpan));
-    s.push_back(Format("Span Number  :%2d           Girder Number:%2d           Structure Type: %s",
-                       m_nCurrentSpan, m_nCurrentGirder,
-                       continuous ? " Multi-Span Continuous" : "Simple Span"));
-    const std::string deckFc = composite ? Format("%6.3f", m_dDeckFc) : " (none)";
-    s.push_back(Format("f'ci (rel)   :%6.3f ksi   f'c (final)  :%6.3f ksi   f'c (deck)    :%s",
-                       m_dBeamFci, m_dBeamFc, deckFc.c_str()));
-    const std::string deckEc = composite ? Format("%6.0f", m_dDeckEc) : " (none)";
-    s.push_back(Format("Eci (rel)    :%6.0f ksi   Ec (final)   :%6.0f ksi   Ec (deck)     :%s",
-                       m_dBeamEci, m_dBeamEc, deckEc.c_str()));
+    s.push_back(FormatCells("Section Type : %-8s    Section Name : %s",
+                            SectionTypeWord(m_nSectionType), m_strSectionName.c_str()));
     s.push_back(
-        Format("Eps          :%6.0f ksi   Es           :%6.0f ksi", m_dStrandEp, m_dRebarEs));
+        FormatCells("Girder Length:%7.2f ft   Release Span :%7.2f ft   Design Span   :%7.2f ft",
+                    m_dGirderLength, m_dReleaseSpan, m_dDesignSpan));
+    s.push_back(FormatCells(
+        "Span Number  :%2d           Girder Number:%2d           Structure Type: %s",
+        m_nCurrentSpan, m_nCurrentGirder, continuous ? " Multi-Span Continuous" : "Simple Span"));
+    const std::string deckFc = composite ? FormatCells("%6.3f", m_dDeckFc) : " (none)";
+    s.push_back(FormatCells("f'ci (rel)   :%6.3f ksi   f'c (final)  :%6.3f ksi   f'c (deck)    :%s",
+                            m_dBeamFci, m_dBeamFc, deckFc.c_str()));
+    const std::string deckEc = composite ? FormatCells("%6.0f", m_dDeckEc) : " (none)";
+    s.push_back(FormatCells("Eci (rel)    :%6.0f ksi   Ec (final)   :%6.0f ksi   Ec (deck)     :%s",
+                            m_dBeamEci, m_dBeamEc, deckEc.c_str()));
+    s.push_back(
+        FormatCells("Eps          :%6.0f ksi   Es           :%6.0f ksi", m_dStrandEp, m_dRebarEs));
 
     const double pj = m_adStrandForceSummary[kSummaryJackingForce];
     const double pr = m_adStrandForceSummary[kSummaryReleaseForce];
     const double pf = m_adStrandStressFinal[kFinalStrandForce];
-    s.push_back(Format(
+    s.push_back(FormatCells(
         "P/S Strand: %s   # Strand :%3d   Release Loss :%5.1f%%   Final Loss :%5.1f%%",
         m_strStrandName.c_str(), m_nStrandCount, Percent(pj - pr, pj), Percent(pj - pf, pj)));
     if (pt) {
         const double fpjt = m_adPtTotalLoss[kPtJackingStress];
-        s.push_back(
-            Format("P/T Strand: %s   # Strand :%3d   Release Loss :%5.1f%%   Final Loss :%5.1f%%",
-                   m_strPTStrandName.c_str(), m_nPtStrandCount,
-                   Percent(m_adPtTotalLoss[kPtLossStage], fpjt),
-                   Percent(m_adPtTotalLoss[kPtLossFinal], fpjt)));
+        s.push_back(FormatCells(
+            "P/T Strand: %s   # Strand :%3d   Release Loss :%5.1f%%   Final Loss :%5.1f%%",
+            m_strPTStrandName.c_str(), m_nPtStrandCount,
+            Percent(m_adPtTotalLoss[kPtLossStage], fpjt),
+            Percent(m_adPtTotalLoss[kPtLossFinal], fpjt)));
     }
     s.push_back(" ");
     s.push_back(
-        Format("Totals: Beam Weight :%6.1f k   Concete Vol. :%5.1f cy   Strand :%7.1f lin ft",
-               m_adGirderTotals[kTotalGirderWeight], m_adGirderTotals[kTotalConcreteVolume],
-               m_adGirderTotals[kTotalStrandLength]));
+        FormatCells("Totals: Beam Weight :%6.1f k   Concete Vol. :%5.1f cy   Strand :%7.1f lin ft",
+                    m_adGirderTotals[kTotalGirderWeight], m_adGirderTotals[kTotalConcreteVolume],
+                    m_adGirderTotals[kTotalStrandLength]));
     s.push_back(" ");
 
     const double total = m_adDebondSummary[kDebondedPercent];
@@ -127,9 +129,9 @@ void CKordelDoc::BuildGirderSummary() {
     const char* debondStatus = "  ";
     if (m_bShowAsterisks == 1) debondStatus = (totalLimit < total || row > rowLimit) ? "NG" : "OK";
     s.push_back(
-        Format("Debonding Limit Check (LRFD 5.11.4.3): Total :%5.1f%% (Limit%5.1f%%)  Max "
-               "Row:%5.1f%% (Limit%5.1f%%)   %s",
-               total, totalLimit, row, rowLimit, debondStatus));
+        FormatCells("Debonding Limit Check (LRFD 5.11.4.3): Total :%5.1f%% (Limit%5.1f%%)  Max "
+                    "Row:%5.1f%% (Limit%5.1f%%)   %s",
+                    total, totalLimit, row, rowLimit, debondStatus));
     s.push_back(" ");
 
     // Service stresses. Combinations: 0 release, 1 final permanent, 2 half permanent + live,
@@ -207,7 +209,7 @@ void CKordelDoc::BuildGirderSummary() {
     auto ratioOf = [](double mr, double mu) { return mu == 0 ? 99.99 : std::fabs(mr / mu); };
     auto strengthLine = [&](const char* label, double ratio, double mrMcr) {
         s.push_back(
-            Format("%s%5.2f   %5.2f   %s", label, Printable(ratio), Printable(mrMcr), "  "));
+            FormatCells("%s%5.2f   %5.2f   %s", label, Printable(ratio), Printable(mrMcr), "  "));
     };
     const double mrMid = m_aFlexureMr[kMidSpan][kPos];
     const double mrMcrMid = m_aFlexureMrMcrRatio[kMidSpan][kPos];

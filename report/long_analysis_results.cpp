@@ -33,7 +33,7 @@ void WriteRow(ReportContext& ctx, const char* label, const int (&stations)[13], 
     line.reserve(128);  // one allocation for the whole row
     for (int c = 0; c < 13; ++c) {
         if (c > 0) line += ' ';
-        AppendFormat(line, whole ? "%6.0f" : "%6.1f", Fin(value(stations[c])));
+        AppendFormatCells(line, whole ? "%6.0f" : "%6.1f", Fin(value(stations[c])));
     }
     ctx.Add(std::move(line));
 }
@@ -69,7 +69,7 @@ void WriteLoadEffectTables(ReportContext& ctx) {
         std::string line = m ? "Location (m)    " : "Location (ft)   ";
         for (int c = 0; c < 13; ++c) {
             if (c > 0) line += ' ';
-            AppendFormat(line, "%6.2f", Conv(ctx, d.m_adStationX[stations[c]], kFtToM));
+            AppendFormatCells(line, "%6.2f", Conv(ctx, d.m_adStationX[stations[c]], kFtToM));
         }
         ctx.Add(std::move(line));
     };
@@ -180,21 +180,21 @@ void WriteSupportTable(ReportContext& ctx) {
         "                        ---------              ---------                 ---------    "
         "---------");
     const double* P = d.m_adSupportPrestress;
-    ctx.Add(Format(
+    ctx.Add(FormatCells(
         "Pretensioning               ---                    ---                   %8.5f     %8.5f",
         Fin(P[kSupportPretensionLeft]), Fin(P[kSupportPretensionRight])));
     if (d.m_nPrestressType == kPostTensioned) {
-        ctx.Add(
-            Format("PT                          ---                    ---                   %8.5f "
-                   "    %8.5f",
-                   Fin(P[kSupportPostTensionLeft]), Fin(P[kSupportPostTensionRight])));
+        ctx.Add(FormatCells(
+            "PT                          ---                    ---                   %8.5f "
+            "    %8.5f",
+            Fin(P[kSupportPostTensionLeft]), Fin(P[kSupportPostTensionRight])));
     }
 
     auto plain = [&](const char* label, int k) {
         ctx.Add(std::string(label) +
-                Format("%7.1f                %7.1f                   %8.5f     %8.5f",
-                       kip(E[kSupportLeftReaction][k]), kip(E[kSupportRightReaction][k]),
-                       Fin(E[kSupportLeftRotation][k]), Fin(E[kSupportRightRotation][k])));
+                FormatCells("%7.1f                %7.1f                   %8.5f     %8.5f",
+                            kip(E[kSupportLeftReaction][k]), kip(E[kSupportRightReaction][k]),
+                            Fin(E[kSupportLeftRotation][k]), Fin(E[kSupportRightRotation][k])));
     };
     // The reactions at a pier split into the part of the span behind (or ahead) and the part of
     // the current span.
@@ -202,10 +202,10 @@ void WriteSupportTable(ReportContext& ctx) {
         const double left = E[kSupportLeftReaction][k], leftCurrent = E[kSupportSpanLeftEnd][k];
         const double right = E[kSupportRightReaction][k], rightCurrent = E[kSupportSpanRightEnd][k];
         ctx.Add(std::string(label) +
-                Format("%7.1f(%6.1f/%6.1f) %7.1f(%6.1f/%6.1f)    %8.5f     %8.5f", kip(left),
-                       kip(left - leftCurrent), kip(leftCurrent), kip(right), kip(rightCurrent),
-                       kip(right - rightCurrent), Fin(E[kSupportLeftRotation][k]),
-                       Fin(E[kSupportRightRotation][k])));
+                FormatCells("%7.1f(%6.1f/%6.1f) %7.1f(%6.1f/%6.1f)    %8.5f     %8.5f", kip(left),
+                            kip(left - leftCurrent), kip(leftCurrent), kip(right),
+                            kip(rightCurrent), kip(right - rightCurrent),
+                            Fin(E[kSupportLeftRotation][k]), Fin(E[kSupportRightRotation][k])));
     };
     plain("Girder Weight           ", kCaseGirder);
     if (d.m_bCompositeDeck) plain("Slab+Haunch             ", kCaseDeck);

@@ -45,7 +45,7 @@ void AddInterfaceRow(ReportContext& ctx, const char* label, std::size_t width, c
     std::string line = Pad(label, width);
     for (int i = 0; i < 11; ++i) {
         if (i > 0) line += ' ';
-        AppendFormat(line, cell, Out(values[kInterfaceStations[i]], factor));
+        AppendFormatCells(line, cell, Out(values[kInterfaceStations[i]], factor));
     }
     ctx.Add(std::move(line));
 }
@@ -57,8 +57,8 @@ void AddInterfaceLocations(ReportContext& ctx, const char* head) {
     std::string line = head;
     for (int i = 0; i < 11; ++i) {
         if (i > 0) line += "  ";
-        AppendFormat(line, i == 0 && ctx.metric ? "%6.3f" : "%6.2f",
-                     Out(ctx.doc.m_adStationX[kInterfaceStations[i]], f));
+        AppendFormatCells(line, i == 0 && ctx.metric ? "%6.3f" : "%6.2f",
+                          Out(ctx.doc.m_adStationX[kInterfaceStations[i]], f));
     }
     ctx.Add(std::move(line));
 }
@@ -94,10 +94,10 @@ void WriteCamberBlock(ReportContext& ctx) {
     const std::string threeStage = Joined(
         {c, "   %4.2f   ", c, "   %4.2f   ", c, "     ", c, "   %4.2f   ", c, "  %4.2f   ", c});
     auto threeStageRow = [&](const char* label, int qi, int mi, int ke, int kf) {
-        ctx.Add(Pad(label, 14) + Format(threeStage.c_str(), Out(q[qi], f), Out(k[ke]),
-                                        Out(q[qi + 1], f), Out(k[kf]), Out(q[qi + 2], f),
-                                        Out(m[mi], f), Out(k[ke]), Out(m[mi + 1], f), Out(k[kf]),
-                                        Out(m[mi + 2], f)));
+        ctx.Add(Pad(label, 14) + FormatCells(threeStage.c_str(), Out(q[qi], f), Out(k[ke]),
+                                             Out(q[qi + 1], f), Out(k[kf]), Out(q[qi + 2], f),
+                                             Out(m[mi], f), Out(k[ke]), Out(m[mi + 1], f),
+                                             Out(k[kf]), Out(m[mi + 2], f)));
     };
     threeStageRow("Pretension", 4, 0, 0, 1);
     if (d.m_nPrestressType == 2) threeStageRow("P/T", 7, 3, 0, 1);
@@ -106,16 +106,16 @@ void WriteCamberBlock(ReportContext& ctx) {
     ctx.Add("               -----           -----                      -----           -----");
     const std::string sums =
         Joined({"  Beam+P/S=   ", c, "          ", c, "                     ", c, "          ", c});
-    ctx.Add(Format(sums.c_str(), Out(q[4] + q[7] + q[10], f), Out(q[5] + q[8] + q[11], f),
-                   Out(m[0] + m[3] + m[6], f), Out(m[1] + m[4] + m[7], f)));
+    ctx.Add(FormatCells(sums.c_str(), Out(q[4] + q[7] + q[10], f), Out(q[5] + q[8] + q[11], f),
+                        Out(m[0] + m[3] + m[6], f), Out(m[1] + m[4] + m[7], f)));
     ctx.Add(" ");
 
     const std::string twoStage =
         Joined({c, "   %4.2f   ", c, "                     ", c, "  %4.2f   ", c});
     auto twoStageRow = [&](const char* label, int qi, int mi, int ki) {
-        ctx.Add(Pad(label, 30) + Format(twoStage.c_str(), Out(q[qi], f), Out(k[ki]),
-                                        Out(q[qi + 1], f), Out(m[mi], f), Out(k[ki]),
-                                        Out(m[mi + 1], f)));
+        ctx.Add(Pad(label, 30) + FormatCells(twoStage.c_str(), Out(q[qi], f), Out(k[ki]),
+                                             Out(q[qi + 1], f), Out(m[mi], f), Out(k[ki]),
+                                             Out(m[mi + 1], f)));
     };
     if (d.m_bCompositeDeck) {
         twoStageRow("Deck", 13, 9, 4);
@@ -132,8 +132,8 @@ void WriteCamberBlock(ReportContext& ctx) {
                                          "                                    ", c});
         const std::string truck = Joined({"Truck LL                                      ", c,
                                           "                                    ", c});
-        ctx.Add(Format(lane.c_str(), Out(q[28], f), Out(d.m_adDeflectionSummary[2], f)));
-        ctx.Add(Format(truck.c_str(), Out(q[27], f), Out(d.m_adDeflectionSummary[0], f)));
+        ctx.Add(FormatCells(lane.c_str(), Out(q[28], f), Out(d.m_adDeflectionSummary[2], f)));
+        ctx.Add(FormatCells(truck.c_str(), Out(q[27], f), Out(d.m_adDeflectionSummary[0], f)));
     }
     ctx.Add(
         "                                               -----                                     "
@@ -146,7 +146,7 @@ void WriteCamberBlock(ReportContext& ctx) {
     }
     const std::string total = Joined({"  Total Deflection=                           ", c,
                                       "                                    ", c});
-    ctx.Add(Format(total.c_str(), Out(totalQ, f), Out(totalM, f)));
+    ctx.Add(FormatCells(total.c_str(), Out(totalQ, f), Out(totalM, f)));
     ctx.Add(" ");
     // The deflection check and its verdict stand in either unit system.
     d.AddLiveLoadDeflectionLines(ctx.lines, metric);
@@ -162,26 +162,27 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
     ctx.Add("-------------------------------------");
     if (d.DesignCode().IsLrfd()) {
         if (metric) {
-            ctx.Add(Format("Surface: %s, c= %5.2f MPa,  mu= %3.1f,  K1=%3.1f, K2=%5.2f MPa",
-                           d.m_strInterfaceSurface.c_str(), Out(p[3], kKsiToMpa), Out(p[2]),
-                           Out(p[8]), Out(p[9], kKsiToMpa)));
-            ctx.Add(Format("bf= %6.3f m, Acv= %7.1f mm2/mm, Avf-min= %6.3f mm2/mm",
-                           Out(d.m_dTopFlangeWidth, kInToM), Out(p[0], kSqInPerFtToSqMmPerMmShort),
-                           Out(p[5], kSqInPerFtToSqMmPerMmShort)));
-            ctx.Add(
-                Format("Vnh_max= %6.1f kN (based on K1), Vnh_max= %6.1f kN (based on K2), Vnh_max= "
-                       "%6.1f kN (Adopted)",
-                       Out(p[6], kKipToKn), Out(p[7], kKipToKn), Out(p[4], kKipToKn)));
+            ctx.Add(FormatCells("Surface: %s, c= %5.2f MPa,  mu= %3.1f,  K1=%3.1f, K2=%5.2f MPa",
+                                d.m_strInterfaceSurface.c_str(), Out(p[3], kKsiToMpa), Out(p[2]),
+                                Out(p[8]), Out(p[9], kKsiToMpa)));
+            ctx.Add(FormatCells("bf= %6.3f m, Acv= %7.1f mm2/mm, Avf-min= %6.3f mm2/mm",
+                                Out(d.m_dTopFlangeWidth, kInToM),
+                                Out(p[0], kSqInPerFtToSqMmPerMmShort),
+                                Out(p[5], kSqInPerFtToSqMmPerMmShort)));
+            ctx.Add(FormatCells(
+                "Vnh_max= %6.1f kN (based on K1), Vnh_max= %6.1f kN (based on K2), Vnh_max= "
+                "%6.1f kN (Adopted)",
+                Out(p[6], kKipToKn), Out(p[7], kKipToKn), Out(p[4], kKipToKn)));
         } else {
-            ctx.Add(Format("Surface: %s, c= %5.3f ksi,  mu= %3.1f,  K1=%3.1f, K2=%4.2f ksi",
-                           d.m_strInterfaceSurface.c_str(), Out(p[3]), Out(p[2]), Out(p[8]),
-                           Out(p[9])));
-            ctx.Add(Format("bf= %6.2f in, Acv= %7.2f in2/ft, Avf-min= %6.3f in2/ft",
-                           Out(d.m_dTopFlangeWidth), Out(p[0]), Out(p[5])));
+            ctx.Add(FormatCells("Surface: %s, c= %5.3f ksi,  mu= %3.1f,  K1=%3.1f, K2=%4.2f ksi",
+                                d.m_strInterfaceSurface.c_str(), Out(p[3]), Out(p[2]), Out(p[8]),
+                                Out(p[9])));
+            ctx.Add(FormatCells("bf= %6.2f in, Acv= %7.2f in2/ft, Avf-min= %6.3f in2/ft",
+                                Out(d.m_dTopFlangeWidth), Out(p[0]), Out(p[5])));
             ctx.Add(
-                Format("Vnh_max= %6.1f kip (based on K1), Vnh_max= %6.1f kip (based on K2), "
-                       "Vnh_max= %6.1f kip (Adopted)",
-                       Out(p[6]), Out(p[7]), Out(p[4])));
+                FormatCells("Vnh_max= %6.1f kip (based on K1), Vnh_max= %6.1f kip (based on K2), "
+                            "Vnh_max= %6.1f kip (Adopted)",
+                            Out(p[6]), Out(p[7]), Out(p[4])));
         }
         ctx.Add(
             "             CritV    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
@@ -204,12 +205,14 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
     }
     if (metric) {
         // bv is stored in inches: metres are inches x 0.0254.
-        ctx.Add(Format("bv=%6.3f m, Asurf=%7.1f mm2/mm, Avh,min=%6.3f mm2/mm, Max Spac=%6.1f mm",
-                       Out(p[10], kInToM), Out(p[11], kSqInPerFtToSqMmPerMmShort),
-                       Out(p[12], kSqInPerFtToSqMmPerMmShort), Out(p[13], kInToMm)));
+        ctx.Add(
+            FormatCells("bv=%6.3f m, Asurf=%7.1f mm2/mm, Avh,min=%6.3f mm2/mm, Max Spac=%6.1f mm",
+                        Out(p[10], kInToM), Out(p[11], kSqInPerFtToSqMmPerMmShort),
+                        Out(p[12], kSqInPerFtToSqMmPerMmShort), Out(p[13], kInToMm)));
     } else {
-        ctx.Add(Format("bv=%6.2f in, Asurf=%7.2f in2/ft, Avh,min=%6.3f in2/ft, Max Spac=%6.3f in",
-                       Out(p[10]), Out(p[11]), Out(p[12]), Out(p[13])));
+        ctx.Add(
+            FormatCells("bv=%6.2f in, Asurf=%7.2f in2/ft, Avh,min=%6.3f in2/ft, Max Spac=%6.3f in",
+                        Out(p[10]), Out(p[11]), Out(p[12]), Out(p[13])));
     }
     ctx.Add(
         "                h/2    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
@@ -221,8 +224,8 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
         std::string line = Pad("d,m", 12);
         for (int i = 0; i < 11; ++i) {
             if (i > 0) line += ' ';
-            AppendFormat(line, i == 0 ? "%7.3f" : "%7.2f",
-                         Out(d.m_adShearD[kInterfaceStations[i]], kInToM));
+            AppendFormatCells(line, i == 0 ? "%7.3f" : "%7.2f",
+                              Out(d.m_adShearD[kInterfaceStations[i]], kInToM));
         }
         ctx.Add(std::move(line));
         AddInterfaceRow(ctx, "Vnh-1%,kN", 12, "%7.1f", d.m_adInterfaceVnh1, kKipToKn);

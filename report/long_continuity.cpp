@@ -79,15 +79,16 @@ void WriteChainLoads(ReportContext& ctx) {
     ctx.Add("Loads on Continuous Structure:");
     ctx.Add("------------------------------");
     ctx.Add("Composite Dead Load:");
-    ctx.Add(Format(m ? "  Barriers=%6.3f kN/m" : "  Barriers=%6.3f klf", klf(d.m_dBarrierLoad)));
     ctx.Add(
-        Format(m ? "  FWS=     %6.3f kN/m" : "  FWS=     %6.3f klf", klf(d.m_dWearingSurfaceLoad)));
-    ctx.Add(
-        Format(m ? "  Other=   %6.3f kN/m" : "  Other=   %6.3f klf", klf(d.m_dOtherCompositeLoad)));
+        FormatCells(m ? "  Barriers=%6.3f kN/m" : "  Barriers=%6.3f klf", klf(d.m_dBarrierLoad)));
+    ctx.Add(FormatCells(m ? "  FWS=     %6.3f kN/m" : "  FWS=     %6.3f klf",
+                        klf(d.m_dWearingSurfaceLoad)));
+    ctx.Add(FormatCells(m ? "  Other=   %6.3f kN/m" : "  Other=   %6.3f klf",
+                        klf(d.m_dOtherCompositeLoad)));
     ctx.Add("");
     ctx.Add("Composite Live Load:");
-    ctx.Add(Format(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf",
-                   klf(d.m_dPedestrianLoad)));
+    ctx.Add(FormatCells(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf",
+                        klf(d.m_dPedestrianLoad)));
     if (d.m_recVehicle1.m_bIncluded) WriteVehicleLines(ctx, 1, true);
     if (d.m_recVehicle2.m_bIncluded) WriteVehicleLines(ctx, 2, false);
     WriteCombinationNote(ctx, false);
@@ -117,10 +118,10 @@ void WriteStaticTable(ReportContext& ctx, const char* headingUs, const char* hea
                 "Rot(rad) Rxn(k)");
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
-        ctx.Add(
-            Format("Span:%2d                                  %6.1f                                "
-                   "    %6.1f",
-                   i, kip(d.m_aSpanSummary[i][first]), kip(d.m_aSpanSummary[i][second])));
+        ctx.Add(FormatCells(
+            "Span:%2d                                  %6.1f                                "
+            "    %6.1f",
+            i, kip(d.m_aSpanSummary[i][first]), kip(d.m_aSpanSummary[i][second])));
         for (int k = 0; k < kSpanTenthPoints; ++k) {
             auto values = [&](int v) {
                 struct Four {
@@ -133,15 +134,16 @@ void WriteStaticTable(ReportContext& ctx, const char* headingUs, const char* hea
             };
             const auto a = values(first), b = values(second);
             const double x = TenthPointX(ctx, i, k);
-            ctx.Add(
-                m ? Format("%6.2f %7.1f %6.1f    %5.0f  %8.5f         %7.1f %6.1f    %5.0f  %8.5f",
-                           x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro)
-                  : Format("%6.2f %7.1f %6.1f    %5.2f  %8.5f         %7.1f %6.1f    %5.2f  %8.5f",
-                           x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro));
+            ctx.Add(m ? FormatCells(
+                            "%6.2f %7.1f %6.1f    %5.0f  %8.5f         %7.1f %6.1f    %5.0f  %8.5f",
+                            x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro)
+                      : FormatCells(
+                            "%6.2f %7.1f %6.1f    %5.2f  %8.5f         %7.1f %6.1f    %5.2f  %8.5f",
+                            x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro));
         }
     }
     // The support after the last span: the support tables hold a slot per support.
-    ctx.Add(Format(
+    ctx.Add(FormatCells(
         "                                         %6.1f                                    %6.1f",
         kip(d.m_aSpanSummary[spans + 1][first]), kip(d.m_aSpanSummary[spans + 1][second])));
     ctx.Add(kPageBreakLine);
@@ -157,8 +159,8 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
     auto kft = [&](double x) { return Conv(ctx, x, kKipFtToKnM); };
     auto rot = [&](double x) { return Fin(m ? x : x * kRotationScale); };
 
-    ctx.Add(Format("Continuity Analysis: Moving Loads Vehicle %d (%s Load)", t.number,
-                   TitleWordOf(loading)));
+    ctx.Add(FormatCells("Continuity Analysis: Moving Loads Vehicle %d (%s Load)", t.number,
+                        TitleWordOf(loading)));
     ctx.Add("-------------------------------------------------------");
     ctx.Add(m ? "Units: V(kN), M(kN-m), Def(mm), Rot(rad)"
               : "Units: V(k), M(k-ft), Def(in), Rot(rad x 10^3)");
@@ -169,8 +171,8 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
     ctx.Add("Location");
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
-        ctx.Add(Format("Span:%2d   Support%2d Max Rxns:%7.1f/%7.1f k", i, i, kip(t.reaction[i][hi]),
-                       kip(t.reaction[i][lo])));
+        ctx.Add(FormatCells("Span:%2d   Support%2d Max Rxns:%7.1f/%7.1f k", i, i,
+                            kip(t.reaction[i][hi]), kip(t.reaction[i][lo])));
         for (int k = 0; k < kSpanTenthPoints; ++k) {
             const double v[13] = {TenthPointX(ctx, i, k),
                                   kft(t.moment[i][k][hi]),
@@ -185,18 +187,19 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
                                   Conv(ctx, t.deflection[i][k][lo], kInToMm),
                                   rot(t.rotation[i][k][hi]),
                                   rot(t.rotation[i][k][lo])};
-            ctx.Add(m ? Format("%6.2f %7.1f %6.1f   %7.1f %6.1f   %6.1f %7.1f   %6.1f %7.1f   "
-                               "%6.2f %6.2f   %8.5f %8.5f",
-                               v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-                               v[11], v[12])
-                      : Format("%6.2f %7.1f %6.1f  %7.1f %6.1f  %5.1f %7.1f  %6.1f %7.1f  %5.2f "
-                               "%6.2f  %5.2f %6.2f",
-                               v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-                               v[11], v[12]));
+            ctx.Add(
+                m ? FormatCells("%6.2f %7.1f %6.1f   %7.1f %6.1f   %6.1f %7.1f   %6.1f %7.1f   "
+                                "%6.2f %6.2f   %8.5f %8.5f",
+                                v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                                v[11], v[12])
+                  : FormatCells("%6.2f %7.1f %6.1f  %7.1f %6.1f  %5.1f %7.1f  %6.1f %7.1f  %5.2f "
+                                "%6.2f  %5.2f %6.2f",
+                                v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                                v[11], v[12]));
         }
     }
-    ctx.Add(Format("           Support%2d Max Rxns:%7.1f/%7.1f k", spans + 1,
-                   kip(t.reaction[spans + 1][hi]), kip(t.reaction[spans + 1][lo])));
+    ctx.Add(FormatCells("           Support%2d Max Rxns:%7.1f/%7.1f k", spans + 1,
+                        kip(t.reaction[spans + 1][hi]), kip(t.reaction[spans + 1][lo])));
 }
 
 /// The moving-load tables of one vehicle with their notes and page breaks.
@@ -266,7 +269,7 @@ void WriteMetricSummaryTable(ReportContext& ctx, int vehicle) {
         "(kN-m)  (kN)    (kN)");
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
-        ctx.Add(Format("Span:%2d  (%6.2f m)", i, Conv(ctx, d.m_adSpanLength[i], kFtToM)));
+        ctx.Add(FormatCells("Span:%2d  (%6.2f m)", i, Conv(ctx, d.m_adSpanLength[i], kFtToM)));
         for (int k = 0; k < kSpanTenthPoints; ++k) {
             double v[12];
             int n = 0;
@@ -277,11 +280,11 @@ void WriteMetricSummaryTable(ReportContext& ctx, int vehicle) {
                 v[n++] = Conv(ctx, t.shear[i][k][hi], kKipToKn);
                 v[n++] = Conv(ctx, t.shear[i][k][hi + 1], kKipToKn);
             }
-            ctx.Add(
-                Format("  %4.2f  %7.1f %7.1f %7.1f %7.1f    %7.1f %7.1f %7.1f %7.1f   %7.1f %7.1f "
-                       "%7.1f %7.1f",
-                       k / 10.0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-                       v[11]));
+            ctx.Add(FormatCells(
+                "  %4.2f  %7.1f %7.1f %7.1f %7.1f    %7.1f %7.1f %7.1f %7.1f   %7.1f %7.1f "
+                "%7.1f %7.1f",
+                k / 10.0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                v[11]));
         }
     }
 }
@@ -314,13 +317,13 @@ void WriteTimeDependent(ReportContext& ctx) {
     ctx.Add(" ");
     ctx.Add("                                           Beam   Deck");
     ctx.Add("                                           ----   ----");
-    ctx.Add(Format("Ultimate shrinkage strain, e-su (x10^6)  %6.0f %6.0f",
-                   Fin(d.m_dBeamUltimateShrinkage), Fin(d.m_dDeckUltimateShrinkage)));
-    ctx.Add(Format("Ultimate creep coefficient, v-ult        %6.2f", Fin(d.m_dUltimateCreep)));
+    ctx.Add(FormatCells("Ultimate shrinkage strain, e-su (x10^6)  %6.0f %6.0f",
+                        Fin(d.m_dBeamUltimateShrinkage), Fin(d.m_dDeckUltimateShrinkage)));
+    ctx.Add(FormatCells("Ultimate creep coefficient, v-ult        %6.2f", Fin(d.m_dUltimateCreep)));
     ctx.Add(" ");
-    ctx.Add(Format("Transfer           : %6.2f days", Fin(d.m_dTransferAge)));
-    ctx.Add(Format("Age at continuity  : %6.0f days", Fin(d.m_dAgeAtContinuity)));
-    ctx.Add(Format("Age at deck casting: %6.0f days", Fin(d.m_dAgeAtDeckCasting)));
+    ctx.Add(FormatCells("Transfer           : %6.2f days", Fin(d.m_dTransferAge)));
+    ctx.Add(FormatCells("Age at continuity  : %6.0f days", Fin(d.m_dAgeAtContinuity)));
+    ctx.Add(FormatCells("Age at deck casting: %6.0f days", Fin(d.m_dAgeAtDeckCasting)));
     ctx.Add(" ");
 
     const auto& R = d.m_aTimeDependent;
@@ -339,8 +342,8 @@ void WriteTimeDependent(ReportContext& ctx) {
             " Time (days)   Exterior   Interior(L)   Interior(R)    Interior    Strand Stress "
             "(MPa)");
         auto row = [&](double age, double e, double il, double ir, double in, double stress) {
-            ctx.Add(Format("  %6.0f     %8.1f     %8.1f     %8.1f      %8.1f          %7.1f",
-                           Fin(age), e, il, ir, in, Fin(stress)));
+            ctx.Add(FormatCells("  %6.0f     %8.1f     %8.1f     %8.1f      %8.1f          %7.1f",
+                                Fin(age), e, il, ir, in, Fin(stress)));
         };
         row(d.m_adTdTime[1], 0.0, 0.0, 0.0, 0.0, d.m_dTdStrandStress * kKsiToMpa / 1000.0);
         if (scheme >= 2) {
@@ -363,8 +366,9 @@ void WriteTimeDependent(ReportContext& ctx) {
             " (days)                                                                         "
             "Stress (ksi)");
         auto row = [&](double age, const double(&v)[8], double stress) {
-            ctx.Add(Format("%6.0f %8.1f/%8.1f %8.1f/%8.1f %8.1f/%8.1f %8.1f/%8.1f   %7.1f",
-                           Fin(age), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], Fin(stress)));
+            ctx.Add(FormatCells("%6.0f %8.1f/%8.1f %8.1f/%8.1f %8.1f/%8.1f %8.1f/%8.1f   %7.1f",
+                                Fin(age), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                                Fin(stress)));
         };
         const double zeros[8] = {};
         row(d.m_adTdTime[1], zeros, d.m_dTdStrandStress / 1000.0);

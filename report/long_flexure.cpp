@@ -47,8 +47,9 @@ void AddElevenColumnRows(ReportContext& ctx, const int (&stations)[11], const do
                                          "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f"
                                        : "  Loc (ft)   %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
                                          "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f";
-    ctx.Add(Format(locFormat, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10]));
-    ctx.Add(Format(
+    ctx.Add(
+        FormatCells(locFormat, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10]));
+    ctx.Add(FormatCells(
         "  RF         %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f",
         rf[0], rf[1], rf[2], rf[3], rf[4], rf[5], rf[6], rf[7], rf[8], rf[9], rf[10]));
 }
@@ -73,10 +74,10 @@ void AddFlexureAndShearGroups(ReportContext& ctx, const double* positive, const 
         ctx.metric
             ? "  Loc (m)            %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f"
             : "  Loc (ft)           %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f";
-    ctx.Add(Format(locFormat, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8]));
-    ctx.Add(
-        Format("  RF                 %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f",
-               rf[0], rf[1], rf[2], rf[3], rf[4], rf[5], rf[6], rf[7], rf[8]));
+    ctx.Add(FormatCells(locFormat, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8]));
+    ctx.Add(FormatCells(
+        "  RF                 %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f", rf[0],
+        rf[1], rf[2], rf[3], rf[4], rf[5], rf[6], rf[7], rf[8]));
     ctx.Add("");
     if (continuousHeadings) {
         ctx.Add(
@@ -342,7 +343,7 @@ std::string FormatCells(const std::string& format, const std::vector<double>& va
         if (format[j] == 'c') {
             out += static_cast<char>(static_cast<int>(value));
         } else {
-            AppendFormat(out, spec.c_str(), Fin(value));
+            AppendFormatCells(out, spec.c_str(), Fin(value));
         }
         i = j + 1;
     }
@@ -508,8 +509,8 @@ void WriteFlexureBlock(ReportContext& ctx) {
             }
             const double location = d.m_adStationX[s] + offset;
             if (strain && d.m_aStrainCompat[s].m_anConverged[sign] != 1) {
-                ctx.Add(Format("%6.2f Unable to build compression block at this location",
-                               Fin(location * fLen)));
+                ctx.Add(FormatCells("%6.2f Unable to build compression block at this location",
+                                    Fin(location * fLen)));
                 continue;
             }
             ctx.Add(FormatCells(format, rowValues(s, sign, location)));
@@ -535,15 +536,15 @@ void WriteFlexureBlock(ReportContext& ctx) {
         const bool pierLines =
             !(metric && strain && tableIndex > 1);  // metric strain tables: Q1, Q2 only
         if (pierLines && d.m_dLeftPierMoment < -0.000001) {
-            ctx.Add(Format("%6.2f (CL of Left Pier)", 0.0) +
+            ctx.Add(FormatCells("%6.2f (CL of Left Pier)", 0.0) +
                     std::string(static_cast<std::size_t>(blanks), ' ') +
-                    Format("%6.0f", Fin(d.m_dLeftPierMoment * fMoment)));
+                    FormatCells("%6.0f", Fin(d.m_dLeftPierMoment * fMoment)));
         }
         rows(negative, kFlexureNegative);
         if (pierLines && d.m_dRightPierMoment < -0.000001) {
-            ctx.Add(Format("%6.2f (CL of Right Pier)", Fin(d.m_adSpanLength[span] * fLen)) +
+            ctx.Add(FormatCells("%6.2f (CL of Right Pier)", Fin(d.m_adSpanLength[span] * fLen)) +
                     std::string(static_cast<std::size_t>(blanks - 1), ' ') +
-                    Format("%6.0f", Fin(d.m_dRightPierMoment * fMoment)));
+                    FormatCells("%6.0f", Fin(d.m_dRightPierMoment * fMoment)));
         }
     };
 
@@ -566,9 +567,9 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
     if (d.m_bRatingInventory == 1) {
         ctx.Add("Inventory Rating");
         ctx.Add("----------------");
-        ctx.Add(Format("Load Factors: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                       d.m_dStrengthIDeadLoadFactor, d.m_dStrengthIWearingSurfaceFactor,
-                       d.m_dStrengthILiveLoadFactor));
+        ctx.Add(FormatCells("Load Factors: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
+                            d.m_dStrengthIDeadLoadFactor, d.m_dStrengthIWearingSurfaceFactor,
+                            d.m_dStrengthILiveLoadFactor));
         ctx.Add(metric ? "Stress-tens      Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    "
                          "0.7L    0.8L    0.9L      Lt"
                        : "Stress-Tens      Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    "
@@ -601,18 +602,18 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
         const MinimumPair compression = Minimum(d.m_adRatingMinimum, kRatingMinCompression, metric);
         const MinimumPair flexure = Minimum(d.m_adRatingMinimum, kRatingMinInvFlexure, metric);
         const MinimumPair shear = Minimum(d.m_adRatingMinimum, kRatingMinInvShear, metric);
-        ctx.Add(Format(
+        ctx.Add(FormatCells(
             metric ? "  Minimums: Stress-tens RF=%6.2f @ %6.2f m,  Flexure RF=%6.2f @ %6.2f m"
                    : "  Minimums: Stress-Tens RF=%6.2f @ %6.2f ft,  Flexure RF=%6.2f @ %6.2f ft",
             tension.rf, tension.x, flexure.rf, flexure.x));
-        ctx.Add(Format(
+        ctx.Add(FormatCells(
             metric ? "            Stress-comp RF=%6.2f @ %6.2f m,  Shear RF  =%6.2f @ %6.2f m"
                    : "            Stress-Comp RF=%6.2f @ %6.2f ft,  Shear RF  =%6.2f @ %6.2f ft",
             compression.rf, compression.x, shear.rf, shear.x));
         if (standard) {
             const MinimumPair alt = Minimum(d.m_adRatingMinimum2, kRatingMinAltCompression, metric);
             const MinimumPair strand = Minimum(d.m_adRatingMinimum2, kRatingMinInvStrand, metric);
-            ctx.Add(Format(
+            ctx.Add(FormatCells(
                 metric
                     ? "               Alt-Comp RF=%6.2f @ %6.2f m,  Str Stress=%6.2f @ %6.2f m"
                     : "               Alt-Comp RF=%6.2f @ %6.2f ft,  Str Stress=%6.2f @ %6.2f ft",
@@ -624,9 +625,9 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
     if (d.m_bRatingOperating == 1) {
         ctx.Add("Operating Rating");
         ctx.Add("----------------");
-        ctx.Add(Format("Load Factors: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                       d.m_dStrengthIIDeadLoadFactor, d.m_dStrengthIIWearingSurfaceFactor,
-                       d.m_dStrengthIILiveLoadFactor));
+        ctx.Add(FormatCells("Load Factors: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
+                            d.m_dStrengthIIDeadLoadFactor, d.m_dStrengthIIWearingSurfaceFactor,
+                            d.m_dStrengthIILiveLoadFactor));
         if (standard) {
             ctx.Add(
                 "Strand Stress    Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    "
@@ -639,15 +640,15 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
                                  d.m_aRatingFactor[kRatingOprShear]);
         const MinimumPair flexure = Minimum(d.m_adRatingMinimum, kRatingMinOprFlexure, metric);
         const MinimumPair shear = Minimum(d.m_adRatingMinimum, kRatingMinOprShear, metric);
-        ctx.Add(Format(metric
-                           ? "  Minimums: Flexure RF=%6.2f @ %6.2f m,  Shear RF=%6.2f @ %6.2f m"
-                           : "  Minimums: Flexure RF=%6.2f @ %6.2f ft,  Shear RF=%6.2f @ %6.2f ft",
-                       flexure.rf, flexure.x, shear.rf, shear.x));
+        ctx.Add(FormatCells(
+            metric ? "  Minimums: Flexure RF=%6.2f @ %6.2f m,  Shear RF=%6.2f @ %6.2f m"
+                   : "  Minimums: Flexure RF=%6.2f @ %6.2f ft,  Shear RF=%6.2f @ %6.2f ft",
+            flexure.rf, flexure.x, shear.rf, shear.x));
         if (standard) {
             const MinimumPair strand = Minimum(d.m_adRatingMinimum2, kRatingMinOprStrand, metric);
-            ctx.Add(Format(metric ? "            Str Stress=%6.2f @ %6.2f m"
-                                  : "            Str Stress=%6.2f @ %6.2f ft",
-                           strand.rf, strand.x));
+            ctx.Add(FormatCells(metric ? "            Str Stress=%6.2f @ %6.2f m"
+                                       : "            Str Stress=%6.2f @ %6.2f ft",
+                                strand.rf, strand.x));
         }
         ctx.Add("");
         ctx.Add("Note: Rating Factor calculations are performed at 100th points along the girder.");

@@ -128,13 +128,14 @@ std::string StressText(const ReportContext& ctx, double ksi) {
 
 /// "Service Limit State: Stresses (ksi, Allowable: ...)" of the handling and shipping tables.
 std::string AllowableTitle(const ReportContext& ctx, const TableLimits& lim) {
-    return Format("Service Limit State: Stresses (%s, Allowable: tens=%s/%s, comp=%s)",
-                  ctx.metric ? "MPa" : "ksi", StressText(ctx, lim.tension).c_str(),
-                  StressText(ctx, lim.rupture).c_str(), StressText(ctx, lim.compression).c_str());
+    return FormatCells("Service Limit State: Stresses (%s, Allowable: tens=%s/%s, comp=%s)",
+                       ctx.metric ? "MPa" : "ksi", StressText(ctx, lim.tension).c_str(),
+                       StressText(ctx, lim.rupture).c_str(),
+                       StressText(ctx, lim.compression).c_str());
 }
 
 std::string ImpactLine(char sign, double percent) {
-    return Format("(%c%s%% Impact)", sign, Num(percent, 5, 2).c_str());
+    return FormatCells("(%c%s%% Impact)", sign, Num(percent, 5, 2).c_str());
 }
 
 // ---- Stripping ------------------------------------------------------------------------------
@@ -143,8 +144,8 @@ std::string ImpactLine(char sign, double percent) {
 void AddCaseLegend(ReportContext& ctx, const char* text, double left, double right) {
     const double f = ctx.metric ? kFtToM : 1.0;
     const char* unit = ctx.metric ? "m" : "ft";
-    ctx.Add(Format("%sBeam is supported at %s %s from left end and %s %s from right end", text,
-                   Num(left * f, 5, 2).c_str(), unit, Num(right * f, 5, 2).c_str(), unit));
+    ctx.Add(FormatCells("%sBeam is supported at %s %s from left end and %s %s from right end", text,
+                        Num(left * f, 5, 2).c_str(), unit, Num(right * f, 5, 2).c_str(), unit));
 }
 
 void WriteStripping(ReportContext& ctx) {
@@ -153,12 +154,12 @@ void WriteStripping(ReportContext& ctx) {
                           d.m_dReleaseRuptureStress};
     const char* unit = ctx.metric ? "MPa" : "ksi";
     ctx.Add("STRIPPING ANALYSIS");
-    ctx.Add(
-        Format("Service Limit State: Stresses (%s), f'ci =%s %s (Case %s controls, tens=%s/%s, "
-               "comp=%s)",
-               unit, StressText(ctx, d.m_dStripFci).c_str(), unit,
-               CaseLetter(d.m_nStripGoverningCase), StressText(ctx, lim.tension).c_str(),
-               StressText(ctx, lim.rupture).c_str(), StressText(ctx, lim.compression).c_str()));
+    ctx.Add(FormatCells(
+        "Service Limit State: Stresses (%s), f'ci =%s %s (Case %s controls, tens=%s/%s, "
+        "comp=%s)",
+        unit, StressText(ctx, d.m_dStripFci).c_str(), unit, CaseLetter(d.m_nStripGoverningCase),
+        StressText(ctx, lim.tension).c_str(), StressText(ctx, lim.rupture).c_str(),
+        StressText(ctx, lim.compression).c_str()));
     HandlingTable t(ctx, false, d.m_dStripEndOffset);
     t.Heading(false);
     t.LocationRow();
@@ -168,13 +169,13 @@ void WriteStripping(ReportContext& ctx) {
     for (int k = 0; k < kStripCaseCount; ++k) {
         if (d.m_abStripCaseActive[k] != 1) continue;
         if (d.m_abStripCaseConverged[k] != 1) {
-            ctx.Add(
-                Format("Case%s >>>WARNING: Iteration to find required initial release strength "
-                       "does not converge, last f'ci value=%s",
-                       CaseLetter(k), StressText(ctx, d.m_adStripCaseFci[k]).c_str()));
+            ctx.Add(FormatCells(
+                "Case%s >>>WARNING: Iteration to find required initial release strength "
+                "does not converge, last f'ci value=%s",
+                CaseLetter(k), StressText(ctx, d.m_adStripCaseFci[k]).c_str()));
             continue;
         }
-        ctx.Add(Format("Case %s", CaseLetter(k)));
+        ctx.Add(FormatCells("Case %s", CaseLetter(k)));
         t.Marked(
             "Beam  t:", [&](int s) { return d.m_adStripGirderTop[s][k]; }, lim);
         t.Marked(
@@ -323,17 +324,17 @@ void WriteHandling(ReportContext& ctx) {
     const char* unit = m ? "m " : "in";
     ctx.Add(" ");
     ctx.Add("STABILITY ANALYSIS: (during handling)");
-    ctx.Add(Format("Initial Lateral Eccentricity  :%s %s   Initial Vertical Camber:%s %s",
-                   Num(d.m_dLiftInitialEccentricity * len, 7, w).c_str(), unit,
-                   Num(d.m_dLiftCamber * len, 7, w).c_str(), m ? "m" : "in"));
-    ctx.Add(Format("Height of C.G. above Roll Axis:%s %s   Tilt Angle             :%s rad",
-                   Num(d.m_dLiftRollAxisHeight * len, 7, w).c_str(), unit,
-                   Num(d.m_dLiftInitialTilt, 7, 3).c_str()));
-    ctx.Add(Format("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad",
-                   Num(d.m_dLiftLateralDeflection * len, 7, w).c_str(), unit,
-                   Num(d.m_dLiftCrackingTilt, 7, 3).c_str()));
-    ctx.Add(Format("Factor of Safety for Stability:%s",
-                   Ratio(d.m_dLiftSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str()));
+    ctx.Add(FormatCells("Initial Lateral Eccentricity  :%s %s   Initial Vertical Camber:%s %s",
+                        Num(d.m_dLiftInitialEccentricity * len, 7, w).c_str(), unit,
+                        Num(d.m_dLiftCamber * len, 7, w).c_str(), m ? "m" : "in"));
+    ctx.Add(FormatCells("Height of C.G. above Roll Axis:%s %s   Tilt Angle             :%s rad",
+                        Num(d.m_dLiftRollAxisHeight * len, 7, w).c_str(), unit,
+                        Num(d.m_dLiftInitialTilt, 7, 3).c_str()));
+    ctx.Add(FormatCells("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad",
+                        Num(d.m_dLiftLateralDeflection * len, 7, w).c_str(), unit,
+                        Num(d.m_dLiftCrackingTilt, 7, 3).c_str()));
+    ctx.Add(FormatCells("Factor of Safety for Stability:%s",
+                        Ratio(d.m_dLiftSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str()));
     ctx.Add(" ");
     ctx.Add(kPageBreakLine);
 }
@@ -351,45 +352,45 @@ void WriteShipping(ReportContext& ctx) {
     ctx.Add("STABILITY ANALYSIS: (during shipping)");
     if (m) {
         ctx.Add(
-            Format("Transport Stiff :%s m-kN/rad   Beam C. G. Above Road :%s m    "
-                   "Transverse Dist :%s m",
-                   Num(d.m_dTransportStiffness * kInToM * kKipToKn, 6, 0).c_str(),
-                   Num(d.m_dBeamCgAboveRoad * kInToM, 6, 3).c_str(),
-                   Num(d.m_dDualTireDistance * kInToM, 6, 3).c_str()));
-        ctx.Add(Format("Super Elevation :%s rad        Roll Center Above Road:%s m",
-                       Num(d.m_dSuperElevation, 6, 4).c_str(),
-                       Num(d.m_dRollCenterAboveRoad * kInToM, 6, 3).c_str()));
+            FormatCells("Transport Stiff :%s m-kN/rad   Beam C. G. Above Road :%s m    "
+                        "Transverse Dist :%s m",
+                        Num(d.m_dTransportStiffness * kInToM * kKipToKn, 6, 0).c_str(),
+                        Num(d.m_dBeamCgAboveRoad * kInToM, 6, 3).c_str(),
+                        Num(d.m_dDualTireDistance * kInToM, 6, 3).c_str()));
+        ctx.Add(FormatCells("Super Elevation :%s rad        Roll Center Above Road:%s m",
+                            Num(d.m_dSuperElevation, 6, 4).c_str(),
+                            Num(d.m_dRollCenterAboveRoad * kInToM, 6, 3).c_str()));
     } else {
-        ctx.Add(Format(
+        ctx.Add(FormatCells(
             "Transport Stiff :%s in-k/rad   Beam C. G. Above Road :%s in   "
             "Transverse Dist :%s in",
             Num(d.m_dTransportStiffness, 6, 0).c_str(), Num(d.m_dBeamCgAboveRoad, 6, 2).c_str(),
             Num(d.m_dDualTireDistance, 6, 2).c_str()));
-        ctx.Add(Format("Super Elevation :%s rad        Roll Center Above Road:%s in",
-                       Num(d.m_dSuperElevation, 6, 4).c_str(),
-                       Num(d.m_dRollCenterAboveRoad, 6, 2).c_str()));
+        ctx.Add(FormatCells("Super Elevation :%s rad        Roll Center Above Road:%s in",
+                            Num(d.m_dSuperElevation, 6, 4).c_str(),
+                            Num(d.m_dRollCenterAboveRoad, 6, 2).c_str()));
     }
-    ctx.Add(
-        Format("Tilt Angle at Cracking           :%s rad   "
-               "Tilt Angle at Failure            :%s rad",
-               Num(d.m_dShipCrackingTilt, 7, 3).c_str(), Num(d.m_dShipFailureTilt, 7, 3).c_str()));
+    ctx.Add(FormatCells(
+        "Tilt Angle at Cracking           :%s rad   "
+        "Tilt Angle at Failure            :%s rad",
+        Num(d.m_dShipCrackingTilt, 7, 3).c_str(), Num(d.m_dShipFailureTilt, 7, 3).c_str()));
     if (m) {
         ctx.Add(
-            Format("Lateral Deflection at Cracking   :%s m     "
-                   "Lateral Deflection at Failure    :%s m",
-                   Num(d.m_dShipLateralDeflection * kInToM, 7, 4).c_str(),
-                   Num(d.m_dShipFailureDeflection * kInToM, 7, 4).c_str()));
+            FormatCells("Lateral Deflection at Cracking   :%s m     "
+                        "Lateral Deflection at Failure    :%s m",
+                        Num(d.m_dShipLateralDeflection * kInToM, 7, 4).c_str(),
+                        Num(d.m_dShipFailureDeflection * kInToM, 7, 4).c_str()));
     } else {
         ctx.Add(
-            Format("Lateral Deflection at Cracking   :%s in    "
-                   "Lateral Deflection at Failure    :%s in",
-                   Num(d.m_dShipLateralDeflection, 7, 3).c_str(),
-                   Num(d.m_dShipFailureDeflection, 7, 3).c_str()));
+            FormatCells("Lateral Deflection at Cracking   :%s in    "
+                        "Lateral Deflection at Failure    :%s in",
+                        Num(d.m_dShipLateralDeflection, 7, 3).c_str(),
+                        Num(d.m_dShipFailureDeflection, 7, 3).c_str()));
     }
-    ctx.Add(
-        Format("Factor of Safety Against Cracking:%s       Factor of Safety Against Rollover:%s",
-               Ratio(d.m_dShipCrackingSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str(),
-               Ratio(d.m_dShipFailureSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str()));
+    ctx.Add(FormatCells(
+        "Factor of Safety Against Cracking:%s       Factor of Safety Against Rollover:%s",
+        Ratio(d.m_dShipCrackingSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str(),
+        Ratio(d.m_dShipFailureSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str()));
     ctx.Add(" ");
     if (d.m_bDetensioningAnalysis == 0 || d.m_nPrestressType == kPostTensioned) ctx.PageBreak();
 }
@@ -406,9 +407,9 @@ void WriteDetensioning(ReportContext& ctx) {
     const int sections = std::clamp(d.m_nDetensionSections, 0, kMaxDetensionSections);
     const int groups = std::clamp(d.m_nStrandGroupCount, 0, kMaxStrandGroups);
 
-    ctx.Add(Format("DETENSIONING (%s, Allowable: tens=%s, comp=%s)", m ? "MPa" : "ksi",
-                   StressText(ctx, d.m_dAllowReleaseTension).c_str(),
-                   StressText(ctx, d.m_dAllowReleaseCompression).c_str()));
+    ctx.Add(FormatCells("DETENSIONING (%s, Allowable: tens=%s, comp=%s)", m ? "MPa" : "ksi",
+                        StressText(ctx, d.m_dAllowReleaseTension).c_str(),
+                        StressText(ctx, d.m_dAllowReleaseCompression).c_str()));
     ctx.Add("Grp Str  C.G.  Loc     Lt");
     std::string heading = m ? "          mm    m :" : "          in   ft :";
     for (int i = 0; i < sections; ++i) heading += Num(d.m_adDetensionSection[i] * ft, 6, 2) + " ";
@@ -423,16 +424,18 @@ void WriteDetensioning(ReportContext& ctx) {
         if (known) {
             const StrandGroup& G = d.m_aStrandGroup[g - 1];
             const double n = G[kGroupStrands];
-            const std::string count =
-                std::isfinite(n) && std::fabs(n) < 10.0 ? Format("%1d", static_cast<int>(n)) : "-";
-            top = Format("%3d  %s E%s   t:", g, count.c_str(),
-                         Num(G[kGroupElevationEnd] * in, 6, 3).c_str());
-            bottom = Format("       M%s   b:", Num(G[kGroupElevationDrape] * in, 6, 3).c_str());
+            const std::string count = std::isfinite(n) && std::fabs(n) < 10.0
+                                          ? FormatCells("%1d", static_cast<int>(n))
+                                          : "-";
+            top = FormatCells("%3d  %s E%s   t:", g, count.c_str(),
+                              Num(G[kGroupElevationEnd] * in, 6, 3).c_str());
+            bottom =
+                FormatCells("       M%s   b:", Num(G[kGroupElevationDrape] * in, 6, 3).c_str());
         } else {
-            top = Format("%3s  %s E%s   t:", "--", "-",
-                         Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
-            bottom = Format("       M%s   b:",
-                            Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
+            top = FormatCells("%3s  %s E%s   t:", "--", "-",
+                              Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
+            bottom = FormatCells("       M%s   b:",
+                                 Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
         }
         // Past the first section whose bottom fibre is in tension, the stresses are left out.
         auto cells = [&](std::string& line, int table) {

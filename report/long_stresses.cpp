@@ -62,15 +62,13 @@ class StressTable {
         m_ctx.Add(std::move(line));
     }
 
-    /// Eight-character label, then each stress (`width` wide, three decimals) followed at once
-    /// by its mark.
-    void Marked(const char* label, const StationValue& value, const CellCheck& check,
-                int width = 6) {
+    /// Eight-character label, then each stress "%6.3f" followed at once by its mark.
+    void Marked(const char* label, const StationValue& value, const CellCheck& check) {
         std::string line = label;
         line.reserve(128);  // one allocation for the whole row
         for (int c = 0; c < kColumns; ++c) {
             const double v = value(kStressStations[c]);
-            line += Num(Stress(v), width, 3);
+            line += StressText(v);
             line += Mark(v, check);
         }
         m_ctx.Add(std::move(line));
@@ -117,10 +115,10 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
     const char* title = postTensioning && d.m_nTendonCount > 0
                             ? "CONCRETE STRESSES AT POST-TENSIONING"
                             : "CONCRETE STRESSES AT RELEASE ";
-    ctx.Add(Format("%s (Allowable: tens=%s/%s, comp=%s)", title,
-                   t.StressText(d.m_dAllowReleaseTension).c_str(),
-                   t.StressText(d.m_adAllowableStress[kAllowReleaseTensionWithSteel]).c_str(),
-                   t.StressText(d.m_dAllowReleaseCompression).c_str()));
+    ctx.Add(FormatCells("%s (Allowable: tens=%s/%s, comp=%s)", title,
+                        t.StressText(d.m_dAllowReleaseTension).c_str(),
+                        t.StressText(d.m_adAllowableStress[kAllowReleaseTensionWithSteel]).c_str(),
+                        t.StressText(d.m_dAllowReleaseCompression).c_str()));
     ctx.Add(
         "            Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L   0.7L   0.8L"
         "   0.9L     Lt   ");
@@ -291,22 +289,22 @@ void WriteCombinations(ReportContext& ctx, StressTable& t) {
     const double cAll = d.m_dAllowFinalCompressionAllLoads;
     // A marked row of combination g at `fibre`: the tension limit holds at the girder bottom
     // only, so a top row checks compression (the headings say so).
-    auto marked = [&](const char* label, int g, int fibre, double tension, double compression,
-                      int width = 6) {
+    auto marked = [&](const char* label, int g, int fibre, double tension, double compression) {
         const CellCheck check{
             FinalTensionLimitApplies(fibre) ? CellCheck::kRange : CellCheck::kCompression, tension,
             compression, 0};
-        t.Marked(label, combo(g, fibre), check, width);
+        t.Marked(label, combo(g, fibre), check);
     };
 
     ctx.Add(" ");
-    ctx.Add(Format("STRESS COMBOS @ FINAL: Allowable tension :P+prm=%s,P+prm+LL=%s%s",
-                   t.StressText(tPerm).c_str(), t.StressText(tAll).c_str(), kFinalTensionNote));
+    ctx.Add(FormatCells("STRESS COMBOS @ FINAL: Allowable tension :P+prm=%s,P+prm+LL=%s%s",
+                        t.StressText(tPerm).c_str(), t.StressText(tAll).c_str(),
+                        kFinalTensionNote));
     ctx.Add(
-        Format("                       Allowable compress:P+prm=%s,.5(P+prm)+LL=%s,"
-               "P+prm+LL=%s; Deck=%s",
-               t.StressText(cPerm).c_str(), t.StressText(cHalf).c_str(), t.StressText(cAll).c_str(),
-               t.StressText(d.m_dAllowDeckCompression).c_str()));
+        FormatCells("                       Allowable compress:P+prm=%s,.5(P+prm)+LL=%s,"
+                    "P+prm+LL=%s; Deck=%s",
+                    t.StressText(cPerm).c_str(), t.StressText(cHalf).c_str(),
+                    t.StressText(cAll).c_str(), t.StressText(d.m_dAllowDeckCompression).c_str()));
 
     // Prestress and permanent loads.
     if (composite) t.Plain("P+Pm  d:", combo(kServicePermanent, kServiceDeckTop));
@@ -316,8 +314,7 @@ void WriteCombinations(ReportContext& ctx, StressTable& t) {
 
     if (d.m_bContinuous) {
         ctx.Add(kNegativeEnvelopeHeading);
-        marked(".5PPmLb:", kServiceFatigueNegative, kServiceBottom, tAll, cHalf,
-               ctx.metric ? 7 : 6);
+        marked(".5PPmLb:", kServiceFatigueNegative, kServiceBottom, tAll, cHalf);
         ctx.Add(" ");
         t.Plain("P+Pm  d:", combo(kServiceAllLoadsNegative, kServiceDeckTop));
         marked(" +L   t:", kServiceAllLoadsNegative, kServiceTop, tAll, cAll);

@@ -36,8 +36,8 @@ class ShearHalf {
         line.reserve(128);  // one allocation for the whole row
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += "  ";
-            AppendFormat(line, metric ? siCell : usCell,
-                         Out(values[m_stations[i]] * scale, metric ? factor : 1.0));
+            AppendFormatCells(line, metric ? siCell : usCell,
+                              Out(values[m_stations[i]] * scale, metric ? factor : 1.0));
         }
         m_ctx.Add(std::move(line));
     }
@@ -53,8 +53,9 @@ class ShearHalf {
         std::string line = Pad13(metric ? "Av-prv,mm2/mm" : usLabel);
         for (int i = 0; i < 10; ++i) {
             const int s = m_stations[i];
-            AppendFormat(line, "%7.3f",
-                         Out(m_d.m_adAvProvided[s], metric ? kSqInPerFtToSqMmPerMmShort : 1.0));
+            AppendFormatCells(
+                line, "%7.3f",
+                Out(m_d.m_adAvProvided[s], metric ? kSqInPerFtToSqMmPerMmShort : 1.0));
             line += m_d.m_adShearAvDesign[s] > m_d.m_adAvProvided[s] && m_d.m_bShowAsterisks ? "* "
                                                                                              : "  ";
         }
@@ -75,9 +76,10 @@ class ShearHalf {
             if (i > 0) line += ' ';
             const double x = m_d.m_adStationX[m_stations[i]];
             if (m_ctx.metric) {
-                AppendFormat(line, lastToTenth && i == 9 ? "%7.1fm" : "%7.3fm", Out(x, kFtToM));
+                AppendFormatCells(line, lastToTenth && i == 9 ? "%7.1fm" : "%7.3fm",
+                                  Out(x, kFtToM));
             } else {
-                AppendFormat(line, "%6.2fFT", Out(x));
+                AppendFormatCells(line, "%6.2fFT", Out(x));
             }
         }
         m_ctx.Add(std::move(line));
@@ -90,9 +92,9 @@ class ShearHalf {
             const std::size_t s = static_cast<std::size_t>(m_stations[i]);
             return s < cases.size() ? cases[s].c_str() : "";
         };
-        m_ctx.Add(Format("Vc method    %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s",
-                         text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7),
-                         text(8), text(9)));
+        m_ctx.Add(FormatCells(
+            "Vc method    %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s", text(0),
+            text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)));
     }
 
     /// The factored maximum resistance, phi x Vr,max.
@@ -302,7 +304,8 @@ std::string LongitudinalReinforcementRow(const ReportContext& ctx, const char* l
     std::string line = label;
     for (int i = 0; i < 10; ++i) {
         const int s = stations[i];
-        AppendFormat(line, "%7.1f", Out(d.m_adLongReinfProvided[s], ctx.metric ? kKipToKn : 1.0));
+        AppendFormatCells(line, "%7.1f",
+                          Out(d.m_adLongReinfProvided[s], ctx.metric ? kKipToKn : 1.0));
         line += d.m_adLongReqVsProvided[s] > d.m_adLongReinfProvided[s] ? ctx.strAsteriskMark : " ";
         line += ' ';
     }
@@ -316,7 +319,7 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
     ctx.Add("------------------------------------");
     switch (d.m_nShearMethod) {
         case 1:
-            ctx.Add(Format(
+            ctx.Add(FormatCells(
                 "Method: Sectional Design Model (5.8.3) (%s), theta and beta calculated using %s",
                 d.m_strSpecCode.c_str(),
                 d.m_bShearAppendixB5 == 1 ? "Appendix B5" : "General Proc."));
@@ -324,14 +327,14 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
             Halves(ctx, kHeaderCritLeft, kHeaderCritRight, true, SectionalHalf);
             break;
         case 2:
-            ctx.Add(
-                Format("Method: Simplified Procedure (5.8.3.4.3) (%s)", d.m_strSpecCode.c_str()));
+            ctx.Add(FormatCells("Method: Simplified Procedure (5.8.3.4.3) (%s)",
+                                d.m_strSpecCode.c_str()));
             LrfdParameterLines(ctx);
             Halves(ctx, kHeaderCritLeft, kHeaderCritRight, true, SimplifiedHalf);
             break;
         case 3:
-            ctx.Add(Format("Method: Empirical Vci/Vcw (%s)", d.m_strSpecCode.c_str()));
-            ctx.Add(Format(
+            ctx.Add(FormatCells("Method: Empirical Vci/Vcw (%s)", d.m_strSpecCode.c_str()));
+            ctx.Add(FormatCells(
                 ctx.metric ? "f'c=%5.2f MPa, alpha= %5.3f deg" : "f'c=%6.3f ksi, alpha= %5.3f deg",
                 Out(d.m_dBeamFc, ctx.metric ? kKsiToMpa : 1.0), Out(d.m_dStrandSlopeAngle)));
             Halves(ctx, kHeaderHalfLeft, kHeaderHalfRight, false, EmpiricalHalf);
@@ -349,14 +352,15 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
                                  : "d/4 of girder ends (STD 9.22.1)"));
     const double* a = d.m_adAnchorZone;
     if (ctx.metric) {
-        ctx.Add(Format("P,anchor=%6.1f kN, As,anchor=%5.0f mm2, Anchor Zone End=%5.0f mm",
-                       Out(a[kAnchorSplittingForce], kKipToKn),
-                       Out(a[kAnchorSteelArea], kSqInToSqMm), Out(a[kAnchorZoneLength], kInToMm)));
+        ctx.Add(FormatCells("P,anchor=%6.1f kN, As,anchor=%5.0f mm2, Anchor Zone End=%5.0f mm",
+                            Out(a[kAnchorSplittingForce], kKipToKn),
+                            Out(a[kAnchorSteelArea], kSqInToSqMm),
+                            Out(a[kAnchorZoneLength], kInToMm)));
     } else {
-        ctx.Add(
-            Format("P,anchor=%5.1f kip, As,anchor=%4.2f in2, Anchor Zone End=%6.2f in (=%5.2f ft)",
-                   Out(a[kAnchorSplittingForce]), Out(a[kAnchorSteelArea]),
-                   Out(a[kAnchorZoneLength]), Out(a[kAnchorZoneLength] / 12.0)));
+        ctx.Add(FormatCells(
+            "P,anchor=%5.1f kip, As,anchor=%4.2f in2, Anchor Zone End=%6.2f in (=%5.2f ft)",
+            Out(a[kAnchorSplittingForce]), Out(a[kAnchorSteelArea]), Out(a[kAnchorZoneLength]),
+            Out(a[kAnchorZoneLength] / 12.0)));
     }
 }
 

@@ -37,7 +37,7 @@ void CKordelDoc::BuildPageHeader() {
         TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
 
     // Line 1: version and designer; "By : " stands over the date of line 2.
-    const std::string title = Format(
+    const std::string title = FormatCells(
         "Kordel v. %-5s  Prestressed concrete bridge beam design                                By "
         ": %-4s Ck:________",
         m_strFileVersion.c_str(), m_strDesigner.c_str());

@@ -52,7 +52,7 @@ class NumberRow {
     void Num(int width, int decimals, double value) {
         if (!m_glued) m_text += ' ';
         m_glued = false;
-        AppendFormat(m_text, "%*.*f", width, decimals, Fin(value));
+        AppendFormatCells(m_text, "%*.*f", width, decimals, Fin(value));
     }
     void Mark(char c) {
         m_text += c;
@@ -238,15 +238,16 @@ void WriteLongitudinalRebar(ReportContext& ctx) {
             const double* v = table[r];
             const char* lead = r == 0 ? first : "         ";
             if (m) {
-                ctx.Add(Format("%s%2.0f     %2.0f      %7.3f      %7.3f    %7.3f      %7.0f ", lead,
-                               Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
-                               Fin(v[kRebarRowElevation] * kInToM), Fin(v[kRebarRowStart] * kFtToM),
-                               Fin(v[kRebarRowEnd] * kFtToM), Fin(v[kRebarRowArea] * kSqInToSqMm)));
+                ctx.Add(FormatCells("%s%2.0f     %2.0f      %7.3f      %7.3f    %7.3f      %7.0f ",
+                                    lead, Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
+                                    Fin(v[kRebarRowElevation] * kInToM),
+                                    Fin(v[kRebarRowStart] * kFtToM), Fin(v[kRebarRowEnd] * kFtToM),
+                                    Fin(v[kRebarRowArea] * kSqInToSqMm)));
             } else {
-                ctx.Add(Format("%s%2.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ",
-                               lead, Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
-                               Fin(v[kRebarRowElevation]), Fin(v[kRebarRowStart]),
-                               Fin(v[kRebarRowEnd]), Fin(v[kRebarRowArea])));
+                ctx.Add(FormatCells(
+                    "%s%2.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ", lead,
+                    Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]), Fin(v[kRebarRowElevation]),
+                    Fin(v[kRebarRowStart]), Fin(v[kRebarRowEnd]), Fin(v[kRebarRowArea])));
             }
         }
     };
@@ -263,20 +264,21 @@ void WriteTransverseRebar(ReportContext& ctx) {
     const double area = m ? kSqInPerFtToSqMmPerMm : 1.0;
 
     if (d.m_bStirrupLayout) {
-        ctx.Add(Format("TRANSVERSE REINFORCEMENT (STIRRUPS): (No. legs:%2d)", d.m_nStirrupLegs));
+        ctx.Add(
+            FormatCells("TRANSVERSE REINFORCEMENT (STIRRUPS): (No. legs:%2d)", d.m_nStirrupLegs));
         ctx.Add(
             m ? "Zone    Gap(m)  Bar Size  No. Spaces @ Spacing(mm)   Zone End(m)  Area(mm2/mm)"
               : "Zone   Gap(ft)  Bar Size  No. Spaces @ Spacing(in)  Zone End(ft)  Area(in2/ft)");
         for (int z = 0; z < zones; ++z) {
             const double* v = d.m_adStirrupZones[z];
             if (m) {
-                ctx.Add(Format(
+                ctx.Add(FormatCells(
                     "%2d     %7.3f     %2.0f          %2.0f    @   %6.0f       %7.3f       %7.3f",
                     z + 1, Fin(v[kZoneGap] * ft), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
                     Fin(v[kZoneSpacing] * kInToMm), Fin(v[kZoneEnd] * ft),
                     Fin(v[kZoneArea] * area)));
             } else {
-                ctx.Add(Format(
+                ctx.Add(FormatCells(
                     "%2d     %6.2f     %2.0f          %2.0f     @   %6.2f       %6.2f       %6.2f",
                     z + 1, Fin(v[kZoneGap]), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
                     Fin(v[kZoneSpacing]), Fin(v[kZoneEnd]), Fin(v[kZoneArea])));
@@ -289,9 +291,9 @@ void WriteTransverseRebar(ReportContext& ctx) {
               : "Zone   Area(in2/ft)   Length(ft)   Start(ft)   End(ft)");
     for (int z = 0; z < zones; ++z) {
         const double* v = d.m_adStirrupZones[z];
-        ctx.Add(Format("%2d        %6.2f       %6.2f      %6.2f      %6.2f", z + 1,
-                       Fin(v[kZoneArea] * area), Fin(v[kZoneLength] * ft),
-                       Fin((v[kZoneEnd] - v[kZoneLength]) * ft), Fin(v[kZoneEnd] * ft)));
+        ctx.Add(FormatCells("%2d        %6.2f       %6.2f      %6.2f      %6.2f", z + 1,
+                            Fin(v[kZoneArea] * area), Fin(v[kZoneLength] * ft),
+                            Fin((v[kZoneEnd] - v[kZoneLength]) * ft), Fin(v[kZoneEnd] * ft)));
     }
 }
 
@@ -308,7 +310,7 @@ void AddStressLocations(ReportContext& ctx) {
                                           "  ", "  ", " ", " ", "  ", "  "};
     for (int c = 0; c < 13; ++c) {
         line += kLead[c];
-        AppendFormat(line, "%6.*f", decimals, Fin(d.m_adStationX[kStressStations[c]] * ft));
+        AppendFormatCells(line, "%6.*f", decimals, Fin(d.m_adStationX[kStressStations[c]] * ft));
     }
     ctx.Add(std::move(line));
 }
@@ -324,8 +326,8 @@ void AddStressRow(ReportContext& ctx, const char* label, int combination, int en
     std::string line = label;
     for (int c = 0; c < 13; ++c) {
         const double f = d.m_aServiceStress[kStressStations[c]][combination][entry];
-        line +=
-            NarrowStressColumn(c) ? Format("%6.2f", Fin(f * ksi)) : Format("%7.3f", Fin(f * ksi));
+        line += NarrowStressColumn(c) ? FormatCells("%6.2f", Fin(f * ksi))
+                                      : FormatCells("%7.3f", Fin(f * ksi));
         const bool beyond = (checkTension && f <= tension) || f >= compression;
         line += d.m_bShowAsterisks && beyond ? '*' : ' ';
     }
@@ -352,9 +354,10 @@ void WriteReleaseStresses(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     const double ksi = m ? kKsiToMpa : 1.0;
-    ctx.Add(Format(m ? "RELEASE STRESSES (Allowable: tens=%6.3f, comp=%6.3f) (MPa)"
-                     : "RELEASE STRESSES (Allowable: tens=%6.3f ksi, comp=%6.3f ksi)",
-                   Fin(d.m_dAllowReleaseTension * ksi), Fin(d.m_dAllowReleaseCompression * ksi)));
+    ctx.Add(FormatCells(m ? "RELEASE STRESSES (Allowable: tens=%6.3f, comp=%6.3f) (MPa)"
+                          : "RELEASE STRESSES (Allowable: tens=%6.3f ksi, comp=%6.3f ksi)",
+                        Fin(d.m_dAllowReleaseTension * ksi),
+                        Fin(d.m_dAllowReleaseCompression * ksi)));
     ctx.Add(
         "             Lt    0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   0.7L   "
         "0.8L    0.9L      Lt   ");
@@ -372,10 +375,10 @@ void WriteReleaseStresses(ReportContext& ctx) {
             if (!(as > 0)) {
                 line += narrow ? "    -- " : "     -- ";
             } else if (m) {
-                line += narrow ? Format("%6.1f ", Fin(as * kSqInToSqMm))
-                               : Format("%7.1f ", Fin(as * kSqInToSqMm));
+                line += narrow ? FormatCells("%6.1f ", Fin(as * kSqInToSqMm))
+                               : FormatCells("%7.1f ", Fin(as * kSqInToSqMm));
             } else {
-                line += narrow ? Format("%6.2f ", Fin(as)) : Format("%7.3f ", Fin(as));
+                line += narrow ? FormatCells("%6.2f ", Fin(as)) : FormatCells("%7.3f ", Fin(as));
             }
         }
         ctx.Add(std::move(line));
@@ -386,7 +389,7 @@ void WriteFinalStresses(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     const double ksi = m ? kKsiToMpa : 1.0;
-    ctx.Add(Format(
+    ctx.Add(FormatCells(
         m ? "FINAL STRESSES (tens=%6.3f, comp:prm=%6.3f, 0.5prm+LL=%6.3f, prm+LL=%6.3f) (MPa)%s"
           : "FINAL STRESSES (tens=%6.3f ksi, comp:prm=%6.3f ksi, 0.5prm+LL=%6.3f ksi, "
             "prm+LL=%6.3f ksi)%s",
@@ -447,19 +450,19 @@ void WriteCamber(ReportContext& ctx) {
     ctx.Add("SERVICE LIMIT STATE: CAMBER & DEFLECTIONS");
     if (m) {
         ctx.Add(
-            Format("  Beam+Prestress  : QTR PT: @release=%6.3f m @erect=%6.3f m,  MID PT: "
-                   "@release=%6.3f m  @erect=%6.3f m",
-                   Fin(qRelease * kInToM), Fin(qErect * kInToM), Fin(mRelease * kInToM),
-                   Fin(mErect * kInToM)));
-        ctx.Add(Format("  Beam+P/S+Slab+DL: QTR PT: @final=%6.3f m,  MID PT: @final=%6.3f m",
-                       Fin(qFinal * kInToM), Fin(mFinal * kInToM)));
+            FormatCells("  Beam+Prestress  : QTR PT: @release=%6.3f m @erect=%6.3f m,  MID PT: "
+                        "@release=%6.3f m  @erect=%6.3f m",
+                        Fin(qRelease * kInToM), Fin(qErect * kInToM), Fin(mRelease * kInToM),
+                        Fin(mErect * kInToM)));
+        ctx.Add(FormatCells("  Beam+P/S+Slab+DL: QTR PT: @final=%6.3f m,  MID PT: @final=%6.3f m",
+                            Fin(qFinal * kInToM), Fin(mFinal * kInToM)));
     } else {
         ctx.Add(
-            Format("  Beam+Prestress  : QTR PT: @release=%6.2fIN @erect=%6.2fIN,  MID PT: "
-                   "@release=%6.2fIN  @erect=%6.2fIN",
-                   Fin(qRelease), Fin(qErect), Fin(mRelease), Fin(mErect)));
-        ctx.Add(Format("  Beam+P/S+Slab+DL: QTR PT: @final=%6.2fIN,  MID PT: @final=%6.2fIN",
-                       Fin(qFinal), Fin(mFinal)));
+            FormatCells("  Beam+Prestress  : QTR PT: @release=%6.2fIN @erect=%6.2fIN,  MID PT: "
+                        "@release=%6.2fIN  @erect=%6.2fIN",
+                        Fin(qRelease), Fin(qErect), Fin(mRelease), Fin(mErect)));
+        ctx.Add(FormatCells("  Beam+P/S+Slab+DL: QTR PT: @final=%6.2fIN,  MID PT: @final=%6.2fIN",
+                            Fin(qFinal), Fin(mFinal)));
     }
 }
 
@@ -492,7 +495,7 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
         std::string line = label;
         for (int c = 0; c < 10; ++c) {
             if (c > 0) line += gap;
-            AppendFormat(line, "%*.*f", width, decimals, Fin(values[stations[c]] * factor));
+            AppendFormatCells(line, "%*.*f", width, decimals, Fin(values[stations[c]] * factor));
         }
         line += tail;
         ctx.Add(std::move(line));
@@ -512,7 +515,7 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
         std::string line = m ? "Av-prv,mm2/mm" : "Av-prv,in2/ft";
         for (int c = 0; c < 10; ++c) {
             const int s = stations[c];
-            AppendFormat(line, "%7.3f", Fin(d.m_adAvProvided[s] * area));
+            AppendFormatCells(line, "%7.3f", Fin(d.m_adAvProvided[s] * area));
             const bool short_ = d.m_adShearAvDesign[s] > d.m_adAvProvided[s];
             line += d.m_bShowAsterisks && short_ ? "* " : "  ";
         }
@@ -539,17 +542,17 @@ void WriteVerticalShear(ReportContext& ctx) {
 void WriteAnchorZone(ReportContext& ctx) {
     const double* az = ctx.doc.m_adAnchorZone;
     if (ctx.metric) {
-        ctx.Add(
-            Format("SERVICE LIMIT STATE: ANCHOR ZONE: P,anchor=%6.1f kN, As,anchor=%5.0f mm2, "
-                   "Anchor Zone End=%5.0f mm",
-                   Fin(az[kAnchorSplittingForce] * kKipToKn),
-                   Fin(az[kAnchorSteelArea] * kSqInToSqMm), Fin(az[kAnchorZoneLength] * kInToMm)));
+        ctx.Add(FormatCells(
+            "SERVICE LIMIT STATE: ANCHOR ZONE: P,anchor=%6.1f kN, As,anchor=%5.0f mm2, "
+            "Anchor Zone End=%5.0f mm",
+            Fin(az[kAnchorSplittingForce] * kKipToKn), Fin(az[kAnchorSteelArea] * kSqInToSqMm),
+            Fin(az[kAnchorZoneLength] * kInToMm)));
     } else {
-        ctx.Add(
-            Format("SERVICE LIMIT STATE: ANCHOR ZONE: P,anchor=%5.1f kip, As,anchor=%4.2f in2, "
-                   "Anchor Zone End=%6.2f in (=%5.2f ft)",
-                   Fin(az[kAnchorSplittingForce]), Fin(az[kAnchorSteelArea]),
-                   Fin(az[kAnchorZoneLength]), Fin(az[kAnchorZoneLength] / 12.0)));
+        ctx.Add(FormatCells(
+            "SERVICE LIMIT STATE: ANCHOR ZONE: P,anchor=%5.1f kip, As,anchor=%4.2f in2, "
+            "Anchor Zone End=%6.2f in (=%5.2f ft)",
+            Fin(az[kAnchorSplittingForce]), Fin(az[kAnchorSteelArea]), Fin(az[kAnchorZoneLength]),
+            Fin(az[kAnchorZoneLength] / 12.0)));
     }
 }
 
@@ -569,7 +572,7 @@ void WriteInterfaceShear(ReportContext& ctx) {
         std::string line = label;
         for (int c = 0; c < 11; ++c) {
             if (c > 0) line += gap;
-            AppendFormat(line, "%*.*f", width, decimals, Fin(value(kColumns[c]) * factor));
+            AppendFormatCells(line, "%*.*f", width, decimals, Fin(value(kColumns[c]) * factor));
         }
         ctx.Add(std::move(line));
     };

@@ -10,11 +10,12 @@
 
 namespace kordel {
 
-/// `v` as printf's "%<width>.<precision>f" writes it; a value that is not finite (a result the
-/// analysis could not form) prints as "--" in the same width, so the columns stay aligned and
-/// no "nan" or "inf" reaches the report.
+/// `v` as printf's "%<width>.<precision>f" writes it, kept within `width` as FormatCells keeps
+/// a cell (fewer decimals for a value that would not fit); a value that is not finite (a result
+/// the analysis could not form) prints as "--" in the same width, so the columns stay aligned
+/// and no "nan" or "inf" reaches the report.
 inline std::string Num(double v, int width, int precision) {
-    if (std::isfinite(v)) return Format("%*.*f", width, precision, v);
+    if (std::isfinite(v)) return FormatCells("%*.*f", width, precision, v);
     return Format("%*s", width, "--");
 }
 

@@ -44,7 +44,7 @@ std::string SkewBeyondRangeNote(const CKordelDoc& doc) {
     if (doc.DesignCode().IsStandard() || doc.m_nDistFactorMode != kValueComputed ||
         !(skew > kMaxSkewAngle))
         return {};
-    return Format(
+    return FormatCells(
         "   Skew %5.2f deg exceeds the %2.0f deg range of applicability; skew "
         "corrections use %2.0f deg",
         skew, kMaxSkewAngle, kMaxSkewAngle);
@@ -85,16 +85,16 @@ void WriteOpeningProjectLines(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     ctx.Add(" ");
     if (d.m_bContinuous) {
-        ctx.Add(Format("Project: %-30s", d.m_strProject.c_str()));
-        ctx.Add(Format("Task   : %-30s", d.m_strTask.c_str()));
-        ctx.Add(Format("Job No.: %-30s", d.m_strJobNumber.c_str()));
-        ctx.Add(Format("Client : %-30s", d.m_strClient.c_str()));
+        ctx.Add(FormatCells("Project: %-30s", d.m_strProject.c_str()));
+        ctx.Add(FormatCells("Task   : %-30s", d.m_strTask.c_str()));
+        ctx.Add(FormatCells("Job No.: %-30s", d.m_strJobNumber.c_str()));
+        ctx.Add(FormatCells("Client : %-30s", d.m_strClient.c_str()));
         ctx.Add(" ");
     } else {
-        ctx.Add(
-            Format("Project: %-30s  Task  : %-30s", d.m_strProject.c_str(), d.m_strTask.c_str()));
-        ctx.Add(Format("Job No.: %-30s  Client: %-30s", d.m_strJobNumber.c_str(),
-                       d.m_strClient.c_str()));
+        ctx.Add(FormatCells("Project: %-30s  Task  : %-30s", d.m_strProject.c_str(),
+                            d.m_strTask.c_str()));
+        ctx.Add(FormatCells("Job No.: %-30s  Client: %-30s", d.m_strJobNumber.c_str(),
+                            d.m_strClient.c_str()));
     }
 }
 
@@ -174,18 +174,18 @@ void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines, boo
         const char* status = m_dDeflLimitRatio <= ratio ? "OK" : "NG";
         lines.push_back(" ");
         lines.push_back("Live Load Deflection Ratio (LRFD 2.5.2.6.2):");
-        lines.push_back(Format(" %s: %s", label, name.c_str()));
+        lines.push_back(FormatCells(" %s: %s", label, name.c_str()));
         if (metric) {
             lines.push_back(
-                Format(" Truck:%7.2f mm   Lane + 25%% Truck:%7.2f mm   Controlling:%7.2f mm"
-                       "   1/%4.0f  (Limit 1/%4.0f) %s",
-                       truck * kInToMm, lane25 * kInToMm, controlling * kInToMm, ratio,
-                       m_dDeflLimitRatio, status));
+                FormatCells(" Truck:%7.2f mm   Lane + 25%% Truck:%7.2f mm   Controlling:%7.2f mm"
+                            "   1/%4.0f  (Limit 1/%4.0f) %s",
+                            truck * kInToMm, lane25 * kInToMm, controlling * kInToMm, ratio,
+                            m_dDeflLimitRatio, status));
         } else {
             lines.push_back(
-                Format(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
-                       "   1/%4.0f  (Limit 1/%4.0f) %s",
-                       truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
+                FormatCells(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
+                            "   1/%4.0f  (Limit 1/%4.0f) %s",
+                            truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
         }
     };
     if (m_recVehicle1.m_bIncluded) {

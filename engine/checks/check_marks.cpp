@@ -131,6 +131,43 @@ std::string WordAbove(const std::string& reference, Span span) {
     return best;
 }
 
+/// The cells of a row of values: its numbers and each "--" that stands for a value not formed, in
+/// the order of the line.
+std::vector<Span> CellsOf(const std::string& line, const std::vector<Span>& numbers) {
+    std::vector<Span> cells = numbers;
+    for (const Span& w : Words(line)) {
+        if (line.compare(w.begin, w.end - w.begin, "--") == 0) cells.push_back(w);
+    }
+    std::sort(cells.begin(), cells.end(),
+              [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    return cells;
+}
+
+/// The place of `span` among `cells`; -1 when it is none of them.
+int CellIndex(const std::vector<Span>& cells, Span span) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].begin == span.begin) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+/// The word of `reference` (a line of column headings, of locations, or a row below) over cell
+/// `index` of a row whose cells are `cells`: the cell's column is the one it was printed for, its
+/// place in the row, so that a value wider than its column does not name the next one. The
+/// reference's words past the row's label (those that end after the row's first cell begins)
+/// are taken one for each cell when there are as many as cells; else the word printed in the
+/// same columns (WordAbove). Empty when none.
+std::string WordOverCell(const std::string& reference, const std::vector<Span>& cells, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= cells.size()) return {};
+    std::vector<Span> columns;
+    for (const Span& w : Words(reference)) {
+        if (w.end > cells.front().begin) columns.push_back(w);
+    }
+    if (columns.size() != cells.size()) return WordAbove(reference, cells[index]);
+    const Span& w = columns[static_cast<std::size_t>(index)];
+    return reference.substr(w.begin, w.end - w.begin);
+}
+
 /// The subheading a line of words stands for: the text before its colon when the line ends in
 /// the colon ("Negative Moment Envelope:") or in the colon and a note in parentheses ("Negative
 /// Moment Envelope: (top: tension not checked)"); empty for any other line.
@@ -233,6 +270,10 @@ struct TableState {
     std::string Heading(std::size_t k, Span span) const {
         return k < headers.size() ? WordAbove(headers[k], span) : std::string();
     }
+    /// The heading in heading line `k` of cell `index` of a row whose cells are `cells`.
+    std::string HeadingOfCell(std::size_t k, const std::vector<Span>& cells, int index) const {
+        return k < headers.size() ? WordOverCell(headers[k], cells, index) : std::string();
+    }
     std::string Scope() const {
         std::string scope = heading;
         for (const std::string* part : {&title, &subheading}) {
@@ -302,9 +343,10 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
     TableState t;
     // The value marks of the current table, for the bonded reinforcement row below them.
     struct TableMark {
-        std::size_t index;  // in marks
-        Span number;
-        bool tension;  // a '*' on a top fibre's value below zero
+        std::size_t index;        // in marks
+        std::vector<Span> cells;  // of its row
+        int cell;                 // its place among them
+        bool tension;             // a '*' on a top fibre's value below zero
     };
     std::vector<TableMark> tableMarks;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -369,7 +411,8 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         // a value below zero) of the columns it is given in.
         if (label.rfind("Astt", 0) == 0) {
             for (const TableMark& tm : tableMarks) {
-                const std::string steel = WordAbove(line, tm.number);
+                // The Astt row has a cell for each column of the marked row.
+                const std::string steel = WordOverCell(line, tm.cells, tm.cell);
                 if (tm.tension && !steel.empty() && IsDigit(steel.back()))
                     marks[tm.index].answeredByBondedSteel = true;
             }
@@ -388,7 +431,9 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         if (!row.fibre.empty()) rowName += (rowName.empty() ? "" : " ") + row.fibre;
         const int occurrence = t.occurrences[rowName]++;
 
+        const std::vector<Span> cells = CellsOf(line, numbers);
         for (const FoundMark& f : MarksIn(line, numbers)) {
+            const int cell = CellIndex(cells, f.number);
             MarkedCheck m;
             m.key = t.Scope() + '\x1f' + rowName + '\x1f' + std::to_string(occurrence) + '\x1f' +
                     std::to_string(f.index) + '\x1f' + f.mark;
@@ -403,14 +448,14 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
                 const bool rowHasLabel = !rowName.empty();
                 // Over a row of values the headings name the columns; over labelled rows, the
                 // stations.
-                const std::string heading = t.Heading(0, f.number);
+                const std::string heading = t.HeadingOfCell(0, cells, cell);
                 check = rowHasLabel ? rowName : heading;
                 where = line.substr(f.number.begin, f.number.end + 1 - f.number.begin);
 
                 std::string at;
                 const std::string station = rowHasLabel ? heading : std::string();
                 const std::string location =
-                    t.locations.empty() ? std::string() : WordAbove(t.locations, f.number);
+                    t.locations.empty() ? std::string() : WordOverCell(t.locations, cells, cell);
                 if (!location.empty()) {
                     const std::string place =
                         t.locationUnit.empty() ? location : location + ' ' + t.locationUnit;
@@ -436,7 +481,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
             // Only a top fibre's tension is the bonded reinforcement's to carry.
             if (f.mark != 'N')
                 tableMarks.push_back(
-                    {marks.size(), f.number,
+                    {marks.size(), cells, cell,
                      f.mark == '*' && line[f.number.begin] == '-' && row.fibre == "t"});
             marks.push_back(std::move(m));
         }

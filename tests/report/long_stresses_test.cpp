@@ -270,7 +270,7 @@ TEST_F(LongStressesTest, CombinationMarks) {
             int at = combos;
             for (int k = 0; k <= r.occurrence; ++k) at = FindPrefix(lines, r.label, at + 1);
             ASSERT_GT(at, combos);
-            const int width = units == kUnitsMetric && std::string(r.label) == ".5PPmLb:" ? 7 : 6;
+            const int width = 6;
             EXPECT_EQ(MarkOf(lines[at], 0, width), r.tension) << lines[at];
             EXPECT_EQ(MarkOf(lines[at], 1, width), '*') << lines[at];
         }

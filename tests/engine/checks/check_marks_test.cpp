@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
+#include "document/unit_conversions.h"
+#include "fuzz/mutated_design.h"
 #include "platform/headless_host.h"
 
 namespace kordel {
@@ -238,6 +241,90 @@ TEST(CheckMarksTest, MetricMarksAreNamedAtTheSameStations) {
         for (std::size_t i = 0; i < marks[0].size(); ++i) {
             EXPECT_EQ(station(marks[0][i]), station(marks[1][i])) << marks[0][i].name << "\n"
                                                                   << marks[1][i].name;
+        }
+    }
+}
+
+/// A mark is named at the station and location of the column its cell was printed for, its place
+/// in the row, also where a value wider than its column pushed the cells after it out of line
+/// ("-9.593*-13.268*" of a report that printed -13.268 in a six-character cell).
+TEST(CheckMarksTest, MarksAreNamedAtTheColumnOfTheirCell) {
+    const std::vector<std::string> lines = {
+        "Service Limit State: Stresses (MPa)",
+        "-----------------------------------",
+        "STRESS COMBOS @ FINAL: Allowable tension :P+prm= 0.000,P+prm+LL=-3.448",
+        "(+M Env)    Lt   0.1L   0.2L   0.3L   0.4L   0.5L   0.6L   0.7L   0.8L",
+        "Loc(m)   0.610  4.877  9.144 13.411 17.678 21.945 26.213 29.870 34.138",
+        "(SIII)b:-10.100*-11.200*-12.300*-13.400*-14.500*-15.600*-16.700*-13.268*-9.593*",
+    };
+    const std::vector<MarkedCheck> marks = MarkedChecks(lines);
+    ASSERT_EQ(marks.size(), 9u);
+    EXPECT_EQ(marks[0].where, "-10.100* at Lt (0.610 m)");
+    EXPECT_EQ(marks[7].where, "-13.268* at 0.7L (29.870 m)");
+    EXPECT_EQ(marks[8].where, "-9.593* at 0.8L (34.138 m)");
+}
+
+/// Example 1 on a 140 ft span after the debonding design, reported in metric units: its
+/// bottom-fibre stresses pass -10 MPa, and every mark of the list is named at the station and the
+/// location of its column, the same stations as in the US report and the same locations in metres.
+TEST(CheckMarksTest, MetricMarksOfA140FtGirderNameTheirColumns) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    auto doc = CKordelDoc::CreateObject();
+    ASSERT_TRUE(fuzz::Build(*doc, {1, 0, {{"design span, ft", 140}}}));
+    doc->m_nUnits = kUnitsMetric;
+    doc->DesignDebonding();
+    std::vector<MarkedCheck> marks[2];
+    std::vector<std::string> report[2];
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        doc->m_nUnits = units;
+        doc->RunAnalysis();
+        report[units - 1] = doc->MarkedReportLines();
+        marks[units - 1] = MarkedChecks(report[units - 1]);
+    }
+    // The case of the complaint: a bottom stress of -10 MPa or beyond is marked.
+    bool wide = false;
+    for (const MarkedCheck& m : marks[1]) wide = wide || m.where.rfind("-1", 0) == 0;
+    EXPECT_TRUE(wide) << "no marked stress of -10 MPa or beyond";
+    // "<value> at <station> (<location> <unit>)": the station and the location.
+    struct Place {
+        std::string station;
+        double location = 0;
+        bool located = false;
+    };
+    auto place = [](const MarkedCheck& m) {
+        Place p;
+        const auto at = m.where.find(" at ");
+        if (at == std::string::npos) return p;
+        const std::string rest = m.where.substr(at + 4);
+        // A row that begins with its location is named at it ("at 42.00 ft").
+        const std::string word = rest.substr(0, rest.find(' '));
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.back()))) {
+            p.location = std::atof(rest.c_str());
+            p.located = true;
+            return p;
+        }
+        p.station = word;
+        const auto open = rest.find('(');
+        if (open != std::string::npos) {
+            p.location = std::atof(rest.c_str() + open + 1);
+            p.located = true;
+        }
+        return p;
+    };
+    ASSERT_EQ(marks[0].size(), marks[1].size());
+    for (std::size_t i = 0; i < marks[0].size(); ++i) {
+        const Place us = place(marks[0][i]);
+        const Place metric = place(marks[1][i]);
+        SCOPED_TRACE(marks[0][i].name + "\n" + marks[1][i].name);
+        EXPECT_EQ(us.station, metric.station);
+        ASSERT_EQ(us.located, metric.located);
+        // The locations print to 0.01 ft and 0.001 m (0.1 m where a shear table prints the
+        // bearing's centre line).
+        if (us.located) {
+            EXPECT_NEAR(us.location * kFtToM, metric.location, 0.06);
         }
     }
 }
