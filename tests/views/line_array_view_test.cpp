@@ -255,9 +255,18 @@ const PageSetup kPapers[] = {
 };
 
 TEST_F(LineArrayViewPrintTest, PagesOneShortOfASheetExactlyAndOneOverOnEveryPaper) {
-    // On each paper both ways round, with the quarter-inch strips and with a foot strip from
-    // 0.50 to 0.61 inch in steps of 0.01 inch: over the 0.11-inch line the text's foot falls on
-    // every point of a line, once exactly on the clip's foot (the page exactly full).
+    // On each paper both ways round. At 100 px/in with the quarter-inch strips, and with a foot
+    // strip from 0.50 to 0.61 inch in steps of 0.01 inch: over the 0.11-inch line the text's
+    // foot falls on every point of a line, once exactly on the clip's foot (the page exactly
+    // full). At 72 px/in a line is 7.92 px and its place rounds to a pixel; at 600 px/in it is
+    // 66 px.
+    struct Printer {
+        double dpi;
+        std::vector<double> feet;  // inches
+    };
+    std::vector<double> sweep = {0.25};
+    for (int hundredths = 50; hundredths <= 61; ++hundredths) sweep.push_back(hundredths / 100.0);
+    const Printer printers[] = {{100.0, sweep}, {72.0, {0.25, 0.56}}, {600.0, {0.25, 0.56}}};
     auto doc = NewDoc();
     frame.m_nSeedChoice = 1;
     ASSERT_TRUE(doc->OnNewDocument());
@@ -265,30 +274,10 @@ TEST_F(LineArrayViewPrintTest, PagesOneShortOfASheetExactlyAndOneOverOnEveryPape
     view.SetDocument(doc.get());
     view.OnInitialUpdate();
     doc->BuildDueReports();
-    for (const PageSetup& paper : kPapers) {
-        std::vector<double> feet = {0.25};
-        for (int hundredths = 50; hundredths <= 61; ++hundredths)
-            feet.push_back(hundredths / 100.0);
-        for (double foot : feet) {
-            const PageGeometry page = Page(paper, 100.0, foot);
-            ExpectPagesAroundAFullSheet(view, *doc, page, Describe(paper, page));
-        }
-    }
-}
-
-TEST_F(LineArrayViewPrintTest, PrinterResolutionsRoundLinesOntoTheirPixels) {
-    // At 72 px/in a line is 7.92 px and its place rounds to a pixel; at 600 px/in it is 66 px.
-    auto doc = NewDoc();
-    frame.m_nSeedChoice = 1;
-    ASSERT_TRUE(doc->OnNewDocument());
-    CTextView view;
-    view.SetDocument(doc.get());
-    view.OnInitialUpdate();
-    doc->BuildDueReports();
-    for (const PageSetup& paper : kPapers) {
-        for (double dpi : {72.0, 600.0}) {
-            for (double foot : {0.25, 0.56}) {
-                const PageGeometry page = Page(paper, dpi, foot);
+    for (const Printer& printer : printers) {
+        for (const PageSetup& paper : kPapers) {
+            for (double foot : printer.feet) {
+                const PageGeometry page = Page(paper, printer.dpi, foot);
                 ExpectPagesAroundAFullSheet(view, *doc, page, Describe(paper, page));
             }
         }

@@ -23,6 +23,9 @@ namespace kordel::test {
 namespace {
 
 using platform::ui::DialogDriver;
+using platform::ui::PageOrientation;
+using platform::ui::PageSetup;
+using platform::ui::PaperSize;
 using platform::ui::PointD;
 
 /// `tables` tables of `rows` rows each, spans from 90 ft by 4, strands growing with the span.
@@ -202,9 +205,6 @@ TEST_F(LoadTableChartDrawingTest, EveryPageOfThePrintoutHasTheColumnHeading) {
 TEST(LoadTableChartTest, APageIsFullWhereThePrintableAreaEnds) {
     // 10.20 inches under the printable area's top, or the foot of a printable area less deep:
     // Letter and A4 landscape with quarter-inch strips are 8.00 and 7.77 inches deep.
-    using platform::ui::PageOrientation;
-    using platform::ui::PageSetup;
-    using platform::ui::PaperSize;
     struct Case {
         PageSetup paper;
         double dpi;
@@ -261,9 +261,6 @@ TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
     for (const std::string& line : LoadTableLegendLines(set)) expected.push_back(line);
     for (const LoadTableNote& note : LoadTableNotes(set))
         expected.push_back(LoadTableNoteLine(set, note));
-    using platform::ui::PageOrientation;
-    using platform::ui::PageSetup;
-    using platform::ui::PaperSize;
     for (PaperSize paper : {PaperSize::Letter, PaperSize::A4, PaperSize::Legal}) {
         for (PageOrientation turn : {PageOrientation::Portrait, PageOrientation::Landscape}) {
             for (double dpi : {100.0, 600.0}) {
