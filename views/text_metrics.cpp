@@ -185,8 +185,10 @@ int CPageMetrics::WholeLinesOnPage(DC& dc, const Rect& text, int lineHeight) {
     // A line is shown whole when its text, from its top down by the font's ascent and descent,
     // ends above the clip's foot.
     const double cell = dc.DeviceTextHeight();
+    // No more lines start inside the rectangle than its height allows.
+    const int most = std::abs(text.top - text.bottom) / lineHeight + 1;
     int lines = 0;
-    for (;;) {
+    while (lines < most) {
         const double top = dc.LPtoDP(Point{0, -lines * lineHeight}).y;
         if (top + cell > clipBottom) break;
         ++lines;
