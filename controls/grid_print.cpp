@@ -59,11 +59,13 @@ std::vector<int> CGridCtrl::BandStarts(bool rows, int pageSize) const {
     long long sum = 0;
     for (int i = first; i < count; ++i) {
         const int size = sizes[static_cast<size_t>(i)];
-        sum += size;
-        if (sum > pageSize) {
-            starts.push_back(i);  // this one starts the new band
-            sum = size;
+        // A row or column that does not fit after the others starts the next band; one too
+        // large for any page has a band of its own, once.
+        if (sum > 0 && sum + size > pageSize) {
+            starts.push_back(i);
+            sum = 0;
         }
+        sum += size;
     }
     return starts;
 }
@@ -182,16 +184,10 @@ void CGridCtrl::OnPrint(DC& dc, PrintInfo& info) {
     const int band = (page - 1) / m_nPrintColumnPages + 1;
     const int columnPage = (page - 1) % m_nPrintColumnPages;
     m_nPrintRow = FirstRowOfBand(band);
-    m_nPrintFirstColumn = m_nFixedCols;
-    for (int i = 0; i < columnPage; ++i) {
-        long long sum = 0;
-        int c = m_nPrintFirstColumn;
-        for (; c < m_nCols; ++c) {
-            sum += m_aColumnWidth[static_cast<size_t>(c)];
-            if (sum > m_nPrintPageWidth) break;
-        }
-        m_nPrintFirstColumn = c;
-    }
+    const std::vector<int> columnStarts = BandStarts(false, m_nPrintPageWidth);
+    m_nPrintFirstColumn = columnPage < static_cast<int>(columnStarts.size())
+                              ? columnStarts[static_cast<size_t>(columnPage)]
+                              : m_nCols;
 
     // The table: heading rows across the top, heading columns down the left, then the cells.
     dc.SetWindowOrg({-left, -(m_nPrintHeaderLines + m_nPrintGapLines) * line});

@@ -7,7 +7,8 @@
 #     exactly the first picture (no redrawing artefacts), the window resizes, and End shows the
 #     foot of the sheet (page 3);
 #   - Print Preview of the main view (one and two pages) and of the long-form text view;
-#   - File/Print Results: the system print dialog, printing to a PDF file (no printer needed);
+#   - File/Print Results: the system print dialog, printing to a PDF file (no printer needed),
+#     every word of its sheets as high on the page as the PDF printer put it;
 #   - example 4 opened: the main view paged down from its first page to its last, and each of
 #     its four sheet pages in Print Preview.
 # Screenshots and pages go to OUTPUT-FOLDER/mainview/.
@@ -150,6 +151,11 @@ for _ in $(seq 1 50); do [ -s "$SHEETS" ] && break; sleep 0.1; done
 [ -s "$SHEETS" ] || fail "Print to File wrote no \"example1 Input Summary.pdf\""
 sleep 0.5
 pages "$SHEETS" 3 print-dialog-example1-page
+# The dialog prints on the page the PDF printer prints on, which the views measure their pages
+# on and the preview shows: every word of the sheets at the height `--print` put it.
+heights() { pdftotext -bbox "$1" - | grep -o 'yMin="[^"]*" xMax="[^"]*" yMax="[^"]*"' | sed 's/ xMax="[^"]*"//'; }
+[ "$(heights "$SHEETS")" = "$(heights "$OUT/print-example1.pdf")" ] ||
+    fail "the print dialog's sheets do not lie where the PDF printer's do"
 
 # The graph view (Results: the first item), its screenshot and its preview.
 xdotool windowfocus --sync "$MAIN"

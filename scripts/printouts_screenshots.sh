@@ -79,10 +79,11 @@ TEXT=$(pdftotext -f 1 -l 1 "$PDF" -)
 grep -qF "${PROJECT:0:30}" <<<"$TEXT" || fail "the project is not printed"
 grep -qF "${PROJECT:0:31}" <<<"$TEXT" && fail "the project field took more than 30 characters"
 grep -qF "${CLIENT:0:31}" <<<"$TEXT" && fail "the client field took more than 30 characters"
-# The top of the first page at 150 pixels per inch: the title block, an inch high, a quarter
-# inch below the edge of the sheet.
+# The top of the first page at 150 pixels per inch: the title block, an inch high, 0.48 inch
+# below the edge of the sheet (the quarter-inch strip, then the sheet placed 0.23 inch down the
+# printable area, as the preview shows it).
 pdftoppm -png -r 150 -f 1 -l 1 -singlefile "$PDF" "$WORK/page1"
-convert "$WORK/page1.png" -crop 1275x190+0+20 +repage "$OUT/title-block.png"
+convert "$WORK/page1.png" -crop 1275x190+0+55 +repage "$OUT/title-block.png"
 not_blank "$OUT/title-block.png"
 
 # ---- The graph view's print preview at the paper's size ------------------------------------

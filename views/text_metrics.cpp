@@ -162,25 +162,39 @@ void CPageMetrics::Calculate() {
     if (!BeginCalculate()) return;
     m_nLinesPerPage = 1;
     m_nPageCount = 0;
-    std::unique_ptr<DC> dc = CreateMeasureDC();
-    if (dc) {
-        // The printer line height in device units (a point's y, negative with y up).
-        const Size charSize = m_pViewMetrics->GetCharSize(true);
-        const int lineHeight = std::abs(dc->LPtoDP(Point{charSize.cx, charSize.cy}).y);
-
-        // The whole sheet less the requested top and bottom margins, device units.
-        const int sheetHeight = m_pMargins->GetPhysicalPageSize().cy;
-        const Rect margins = m_pMargins->GetMargins();
-        const Point leftTop = dc->LPtoDP(Point{margins.left, margins.top});
-        const Point rightBottom = dc->LPtoDP(Point{margins.right, margins.bottom});
-        const int usable = sheetHeight - (std::abs(leftTop.y) + std::abs(rightBottom.y));
-
-        // A line taller than the usable height (or of no height) still takes a page of its
-        // own: at least one line per page, and never a division by zero.
-        if (lineHeight > 0 && usable >= lineHeight) m_nLinesPerPage = usable / lineHeight;
+    if (std::unique_ptr<DC> dc = CreateMeasureDC()) {
+        if (const Font* font = m_pViewMetrics->GetFont()) dc->SelectFont(*font);
+        const int lines = WholeLinesOnPage(*dc, m_pMargins->GetPrintableRect(),
+                                           m_pViewMetrics->GetCharSize(true).cy);
+        // A line taller than the page (or of no height) still takes a page of its own: at
+        // least one line per page, and never a division by zero.
+        m_nLinesPerPage = std::max(1, lines);
     }
     const int lines = static_cast<int>(m_pDocument->Report().size());
     m_nPageCount = lines / m_nLinesPerPage + (lines % m_nLinesPerPage ? 1 : 0);
+}
+
+int CPageMetrics::WholeLinesOnPage(DC& dc, const Rect& text, int lineHeight) {
+    if (lineHeight <= 0) return 0;
+    // As a page prints: logical (0, 0) at the text rectangle's top-left corner, and the clip
+    // the rectangle within the device's printable area. Device y grows downwards.
+    const Rect device = dc.LPtoDP(text);
+    const Point previousOrigin = dc.SetViewportOrg({device.left, device.top});
+    const Rect clip = dc.LPtoDP(dc.DPtoLP(device));
+    const double clipBottom = std::min(std::max(clip.top, clip.bottom), dc.DeviceSize().cy);
+    // A line is shown whole when its text, from its top down by the font's ascent and descent,
+    // ends above the clip's foot.
+    const double cell = dc.DeviceTextHeight();
+    // No more lines start inside the rectangle than its height allows.
+    const int most = std::abs(text.top - text.bottom) / lineHeight + 1;
+    int lines = 0;
+    while (lines < most) {
+        const double top = dc.LPtoDP(Point{0, -lines * lineHeight}).y;
+        if (top + cell > clipBottom) break;
+        ++lines;
+    }
+    dc.SetViewportOrg(previousOrigin);
+    return lines;
 }
 
 int CPageMetrics::GetPageCount() {

@@ -124,7 +124,10 @@ class CMargins : public CMetrics {
     platform::ui::Size m_sizePhysicalPage;   ///< the sheet, device units
 };
 
-/// Lines per printed page and the page count of the document's report lines.
+/// Lines per printed page and the page count of the document's report lines. A page holds the
+/// lines the printer shows whole: lines of the printer line height, one under the other from
+/// the top of the margins' text rectangle, each ending above the foot of that rectangle and of
+/// the printable area, in the font of the view metrics.
 class CPageMetrics : public CMetrics {
   public:
     CPageMetrics(CKordelDoc& doc, CMargins& margins, CViewMetrics& viewMetrics);
@@ -135,6 +138,13 @@ class CPageMetrics : public CMetrics {
     /// numbers have been computed.
     virtual bool IsPageBreak(int index) const;
     int GetLinesPerPage();
+
+    /// How many lines `lineHeight` apart (logical units), in the font selected on `dc`, a page
+    /// of `dc` shows whole from the top of `text` (logical units from the printable area's
+    /// corner) when printing clips to `text` within the device's printable area; 0 when not
+    /// even one fits.
+    static int WholeLinesOnPage(platform::ui::DC& dc, const platform::ui::Rect& text,
+                                int lineHeight);
 
   private:
     int m_nLinesPerPage = 0;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "drawing/title_block.h"
 #include "platform/text_format.h"
+#include "platform/ui/toolkit.h"
 #include "report/load_table_text.h"
 
 namespace kordel {
@@ -23,11 +25,10 @@ const Font kPanelFont{"Arial", -10};
 const Font kPanelBoldFont{"Arial", -10, kFontWeightBold};
 const Font kPrintFont{"Arial", -11};
 
-/// Lines of the printed tables: the line step, the line under which a page is full, and the
-/// rule of the column heading, under the chart on the first page and under the title block on
-/// the others; the lines start one step below it.
+/// Lines of the printed tables: the line step, and the rule of the column heading, under the
+/// chart on the first page and under the title block on the others; the lines start one step
+/// below it.
 constexpr int kLineStep = 15;
-constexpr int kPageFull = 1020;
 constexpr int kFirstPageRule = -600;
 constexpr int kContinuationRule = -170;
 
@@ -391,12 +392,12 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
 
 // ---- Printout -----------------------------------------------------------------------------------
 
-std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set) {
+std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set, int pageFull) {
     std::vector<LoadTableLine> lines;
     int page = 1;
     int y = kFirstPageRule;
     auto place = [&]() {
-        if (std::abs(y) > kPageFull) {
+        if (std::abs(y) > pageFull) {
             ++page;
             y = kContinuationRule - kLineStep;
         }
@@ -430,8 +431,18 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set) {
     return lines;
 }
 
-int LoadTablePageCount(const LoadTableSet& set) {
-    return LoadTablePrintLines(set).back().page;
+int LoadTablePageCount(const LoadTableSet& set, int pageFull) {
+    return LoadTablePrintLines(set, pageFull).back().page;
+}
+
+int LoadTablePageFull(const DC* printer, const PageSetup& paper) {
+    constexpr double kUnitsPerInch = 100.0;
+    // The foot of the printable area, in whole 0.01 inches down from its top: a line whose
+    // text ends there is shown whole.
+    const double inches = printer ? printer->DeviceSize().cy / printer->DpiY()
+                                  : paper.HeightInches() - 2.0 * kPaperMarginInches;
+    const int foot = static_cast<int>(std::floor(inches * kUnitsPerInch + 1e-9));
+    return std::min(kLoadTablePageFull, std::max(0, foot));
 }
 
 void DrawLoadTableTitleBlock(DC& dc, const CKordelDoc& doc, int a, int b, int page, int pages) {
@@ -444,7 +455,10 @@ void DrawLoadTableTitleBlock(DC& dc, const CKordelDoc& doc, int a, int b, int pa
 }
 
 bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
-    info.SetMaxPage(LoadTablePageCount(m_tables));
+    // The pages are cut for the default printer's page, which every job and preview prints on.
+    const std::unique_ptr<DC> printer = GetToolkit().CreatePrinterMeasureDC();
+    m_nPageFull = LoadTablePageFull(printer.get(), GetToolkit().GetPageSetup());
+    info.SetMaxPage(LoadTablePageCount(m_tables, m_nPageFull));
     info.previewPages = 1;
     return true;
 }
@@ -454,7 +468,7 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     // From the lines' left edge to inside the title block's frame (60 + 735), 0.01 in.
     constexpr int kTextRoom = 60 + 735 - 5 - kLeft;
     const int page = info.curPage;
-    const std::vector<LoadTableLine> lines = LoadTablePrintLines(m_tables);
+    const std::vector<LoadTableLine> lines = LoadTablePrintLines(m_tables, m_nPageFull);
     const int pages = lines.back().page;
 
     dc.SetMapMode(MapMode::LoEnglish);

@@ -58,12 +58,23 @@ struct LoadTableLine {
     int y = 0;  ///< text bottom, 0.01 inch (negative, down from the page top)
 };
 
+/// The lowest a printed line's text may end, 0.01 inch below the top of the printable area:
+/// 10.20 inches, under which a page is full.
+inline constexpr int kLoadTablePageFull = 1020;
+
 /// Where every line of the printed tables goes: the first page under the chart and the column
 /// heading, continuation pages under their title block and the heading again, the legend lines
-/// after the last table and then the notes (LoadTableNotes), one line each.
-std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& tables);
-/// Pages of the printout of `tables`.
-int LoadTablePageCount(const LoadTableSet& tables);
+/// after the last table and then the notes (LoadTableNotes), one line each. A line goes on the
+/// next page when its text would end lower than `pageFull` (0.01 inch below the page top).
+std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& tables,
+                                               int pageFull = kLoadTablePageFull);
+/// Pages of the printout of `tables` (see LoadTablePrintLines).
+int LoadTablePageCount(const LoadTableSet& tables, int pageFull = kLoadTablePageFull);
+/// The page-full depth of LoadTablePrintLines for a page of `printer` (a device context of
+/// the printer's page; nullptr with no printer, for the Print Setup paper `paper` with its
+/// quarter-inch strips, as jobs printed to a file have it): kLoadTablePageFull, or the foot of
+/// a printable area less deep than that (a landscape sheet), so every line is printed whole.
+int LoadTablePageFull(const platform::ui::DC* printer, const platform::ui::PageSetup& paper);
 
 /// The printout of the load tables: the title block and the column heading on every page, the
 /// chart on the first, the tables, the legend and the spans left out.
@@ -77,6 +88,7 @@ class LoadTablePrintout : public platform::ui::Printable {
   private:
     const LoadTableSet& m_tables;
     const CKordelDoc& m_doc;
+    int m_nPageFull = kLoadTablePageFull;  ///< LoadTablePrintLines' depth, for the job's page
 };
 
 /// The printout's title block with its top left corner at (a, b), page `page` of `pages`.

@@ -473,6 +473,11 @@ TextMetrics DC::GetTextMetrics() const {
     return t;
 }
 
+double DC::DeviceTextHeight() const {
+    const DevFontMetrics m = DevMetrics(CurrentDevFont());
+    return m.ascent + m.descent;
+}
+
 int DC::DrawText(const std::string& text, Rect& r, unsigned format) {
     const DevFont font = CurrentDevFont();
     const DevFontMetrics m = DevMetrics(font);

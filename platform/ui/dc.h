@@ -222,6 +222,9 @@ class DC {
     Size GetTextExtent(const std::string& text) const;
     Size GetTabbedTextExtent(const std::string& text, const std::vector<int>& tabStops = {}) const;
     TextMetrics GetTextMetrics() const;
+    /// The height of a line of text in the selected font, ascent plus descent, in device
+    /// pixels and unrounded: how far TextOut and TabbedTextOut reach across the baseline.
+    double DeviceTextHeight() const;
 
     // ---- Clipping ------------------------------------------------------------------------
     /// Narrows the clip to the logical rectangle `r`.

@@ -43,12 +43,19 @@ const char* GtkPaperName(PaperSize paper) {
     return GTK_PAPER_NAME_LETTER;
 }
 
-/// The paper of `setup` with GTK's default margins for it.
+/// The paper of `setup` with the quarter-inch unprintable strips of every page the program
+/// prints, previews and measures (PageGeometry::ForPaper). GTK's own default margins leave
+/// 0.56 inch at the foot of Letter, Legal and A4: a page printed on them would hold less than
+/// the page its lines were counted for.
 GtkPageSetup* NewGtkPageSetup(const PageSetup& setup) {
     GtkPageSetup* page = gtk_page_setup_new();
     GtkPaperSize* paper = gtk_paper_size_new(GtkPaperName(setup.paper));
-    gtk_page_setup_set_paper_size_and_default_margins(page, paper);
+    gtk_page_setup_set_paper_size(page, paper);
     gtk_paper_size_free(paper);
+    gtk_page_setup_set_top_margin(page, kPaperMarginInches, GTK_UNIT_INCH);
+    gtk_page_setup_set_bottom_margin(page, kPaperMarginInches, GTK_UNIT_INCH);
+    gtk_page_setup_set_left_margin(page, kPaperMarginInches, GTK_UNIT_INCH);
+    gtk_page_setup_set_right_margin(page, kPaperMarginInches, GTK_UNIT_INCH);
     gtk_page_setup_set_orientation(page, setup.orientation == PageOrientation::Landscape
                                              ? GTK_PAGE_ORIENTATION_LANDSCAPE
                                              : GTK_PAGE_ORIENTATION_PORTRAIT);

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "controls/grid_ctrl.h"
 #include "grid_test_support.h"
@@ -709,6 +712,79 @@ TEST_F(GridInteractionTest, ALongTablePrintsInBandsWithHeaderAndHeadingsOnEveryP
         for (const std::string& t : Texts(surface.Page(p))) rows += t.rfind("row ", 0) == 0;
     }
     EXPECT_EQ(rows, 80);
+}
+
+/// How often each "row N" text is printed over the pages of `surface`, after checking that
+/// every such text lies whole on its page's printable area.
+std::map<std::string, int> PrintedRows(const ui::RecordingPrintSurface& surface) {
+    std::map<std::string, int> rows;
+    const double foot = surface.Geometry().printableSize.cy;
+    for (int p = 0; p < surface.PageCount(); ++p) {
+        for (const auto& op : surface.Page(p).OpsOf(ui::RecordingDC::OpKind::Text)) {
+            if (op.text.rfind("row ", 0) != 0) continue;
+            ++rows[op.text];
+            const double top = op.points[0].y - ui::RecordingDC::kAscentPerEm * op.fontSize;
+            const double bottom = op.points[0].y + ui::RecordingDC::kDescentPerEm * op.fontSize;
+            EXPECT_GE(top, 0.0) << op.text << " on page " << p + 1;
+            EXPECT_LE(bottom, foot) << op.text << " on page " << p + 1;
+        }
+    }
+    return rows;
+}
+
+TEST_F(GridInteractionTest, EveryRowPrintsOnceAndWholeOnEveryPaper) {
+    // 120 rows, one of them hidden, on Letter, A4 and Legal both ways round: the page's band
+    // of rows follows the paper's shape, and every shown row is on exactly one page.
+    CGridCtrl table(1, 4, 1, 1);
+    Show(table, {400, 300});
+    table.SetCellText(0, 1, "Mu");
+    table.SetRowCount(121);
+    for (int r = 1; r < 121; ++r) table.SetCellText(r, 1, "row " + std::to_string(r));
+    table.SetRowHeight(40, 0);
+    using ui::PageOrientation;
+    using ui::PaperSize;
+    for (PaperSize paper : {PaperSize::Letter, PaperSize::A4, PaperSize::Legal}) {
+        for (PageOrientation turn : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+            SCOPED_TRACE(std::string(ui::PageSetup::PaperName(paper)) +
+                         (turn == PageOrientation::Landscape ? " landscape" : " portrait"));
+            ui::RecordingPrintSurface surface("", ui::PageGeometry::ForPaper({paper, turn}, 100.0));
+            const int pages = PrintGrid(table, surface);
+            EXPECT_GT(pages, 1);
+            const std::map<std::string, int> rows = PrintedRows(surface);
+            for (int r = 1; r < 121; ++r) {
+                const auto it = rows.find("row " + std::to_string(r));
+                EXPECT_EQ(it == rows.end() ? 0 : it->second, r == 40 ? 0 : 1) << "row " << r;
+            }
+        }
+    }
+}
+
+TEST_F(GridInteractionTest, ARowTallerThanAPageHasAPageOfItsOwnOnce) {
+    // The first row and a later one taller than any page: each alone on a page, printed once
+    // (cut off at the page's foot), and the rows around them on the pages before and after.
+    CGridCtrl table(1, 4, 1, 1);
+    Show(table, {400, 300});
+    table.SetRowCount(61);
+    for (int r = 1; r < 61; ++r) table.SetCellText(r, 1, "row " + std::to_string(r));
+    table.SetRowHeight(1, 5000);
+    table.SetRowHeight(30, 5000);
+    ui::RecordingPrintSurface surface;
+    const int pages = PrintGrid(table, surface);
+    std::map<std::string, int> rows;
+    std::vector<int> pageOf(61, 0);
+    for (int p = 0; p < surface.PageCount(); ++p) {
+        for (const std::string& t : Texts(surface.Page(p))) {
+            if (t.rfind("row ", 0) != 0) continue;
+            ++rows[t];
+            pageOf[static_cast<size_t>(std::stoi(t.substr(4)))] = p + 1;
+        }
+    }
+    for (int r = 1; r < 61; ++r) EXPECT_EQ(rows["row " + std::to_string(r)], 1) << "row " << r;
+    EXPECT_EQ(pageOf[1], 1);
+    EXPECT_EQ(pageOf[2], 2) << "the row after the tall first one starts the next page";
+    EXPECT_LT(pageOf[29], pageOf[30]);
+    EXPECT_LT(pageOf[30], pageOf[31]);
+    EXPECT_EQ(pageOf[60], pages);
 }
 
 TEST_F(GridInteractionTest, AGridThatFitsPrintsOnePageWithoutHeadingsWhenItHasNone) {

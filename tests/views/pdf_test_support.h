@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/pdf_print.h"
 #include "platform/draw/render.h"
@@ -45,6 +48,57 @@ inline std::string Output(const std::string& command) {
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
     const int status = ::pclose(pipe);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
+}
+
+/// A word that pdftotext -bbox found: its page (from 1), its text and its box in points from
+/// the sheet's top left corner.
+struct PdfWord {
+    int page = 0;
+    std::string text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+/// `text` of pdftotext's XML with its character references replaced.
+inline std::string XmlText(const std::string& text) {
+    static const std::pair<const char*, char> kEntities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool replaced = false;
+        for (const auto& [entity, c] : kEntities) {
+            const std::string e(entity);
+            if (text.compare(i, e.size(), e) == 0) {
+                out += c;
+                i += e.size() - 1;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) out += text[i];
+    }
+    return out;
+}
+
+/// The words of the PDF file at `pdf` (pages `first` to `last`, 0: to the end) as pdftotext
+/// -bbox finds them, page by page in its order; none when pdftotext fails.
+inline std::vector<PdfWord> PdfWords(const std::string& pdf, int first = 1, int last = 0) {
+    std::string command = "pdftotext -bbox -f " + std::to_string(first);
+    if (last > 0) command += " -l " + std::to_string(last);
+    const std::string bbox = Output(command + " '" + pdf + "' -");
+    static const std::regex kItem(
+        R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    int page = first - 1;
+    for (std::sregex_iterator it(bbox.begin(), bbox.end(), kItem), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, XmlText(m[5].str()), std::stod(m[1].str()), std::stod(m[2].str()),
+                         std::stod(m[3].str()), std::stod(m[4].str())});
+    }
+    return words;
 }
 
 /// `text` with every run of blanks made one blank, for comparing extracted text.

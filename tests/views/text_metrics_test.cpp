@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -140,8 +141,9 @@ TEST_F(TextMetricsTest, AStripWiderThanTheMarginGivesANegativeLeftEdge) {
 }
 
 TEST_F(TextMetricsTest, LinesPerPageAndPageCounts) {
-    // Letter at 100 px/in: sheet 1100 px less the requested 40 + 40 = 1020 px usable. A font of
-    // height -34 has a 34 px line: 1020 / 34 = 30 lines a page.
+    // Letter at 100 px/in with quarter-inch strips: the text rectangle is 1020 px tall (1035 -
+    // 15), inside the 1050 px printable area. A font of height -34 has a 34 px line whose text
+    // fills it: 1020 / 34 = 30 lines a page, the last one ending on the rectangle's foot.
     CMargins margins;
     CViewMetrics view(*doc);
     const Font font = Fixed(-34);
@@ -168,6 +170,39 @@ TEST_F(TextMetricsTest, LinesPerPageAndPageCounts) {
     view.SetFont(&small);
     pages.Invalidate();
     EXPECT_EQ(pages.GetLinesPerPage(), 92);
+}
+
+TEST_F(TextMetricsTest, APageHoldsTheLinesItsPrintableAreaShowsWhole) {
+    // Letter at 100 px/in, the strip at the foot as wide as a printer leaves it: the printable
+    // area ends 1100 - 25 - strip px down, and the text rectangle (15 to 1035 px) is clipped to
+    // it. The 8-point font (-11) makes 11 px lines that its text fills; a line counts when its
+    // foot, 15 + 11 n px down, is not below the clip. GTK's default 0.56-inch strip leaves
+    // 1019 px: the clip ends there, and 91 lines end by 1016 px (the whole sheet less the
+    // margins, 1020 px, would have taken 92, the last of them cut off at 1019 px).
+    struct Case {
+        double footInches;  // the unprintable strip at the foot of the sheet
+        int lines;
+    };
+    const Case cases[] = {
+        {0.25, 92},  // foot 1050 px; the rectangle's own foot, 1035 px, clips: 92 lines to 1027
+        {0.47, 92},  // 1028 px: a pixel to spare
+        {0.48, 92},  // 1027 px: exactly full
+        {0.49, 91},  // 1026 px: the 92nd line would end a pixel below it
+        {0.56, 91},  // 1019 px
+        {0.59, 91},  // 1016 px: exactly full with 91
+        {0.60, 90},  // 1015 px
+    };
+    const Font small = Fixed(-11);
+    for (const Case& c : cases) {
+        PageGeometry g = Printer(100.0, 0.25);
+        g.printableSize.cy = static_cast<int>(std::lround((11.0 - 0.25 - c.footInches) * 100.0));
+        toolkit.SetDefaultPrinter(g);
+        CMargins margins;
+        CViewMetrics view(*doc);
+        view.SetFont(&small);
+        CPageMetrics pages(*doc, margins, view);
+        EXPECT_EQ(pages.GetLinesPerPage(), c.lines) << c.footInches << " in at the foot";
+    }
 }
 
 TEST_F(TextMetricsTest, ALineTallerThanThePageTakesAPageOfItsOwn) {

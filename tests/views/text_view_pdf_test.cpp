@@ -3,10 +3,15 @@
 // folder's artefacts/ for people to look at; poppler's tools read the text and fonts back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/checks/load_tables.h"
 #include "platform/draw/pdf_print.h"
+#include "platform/text_encoding.h"
 #include "tests/test_support.h"
 #include "tests/views/pdf_test_support.h"
 #include "views/text_view.h"
@@ -106,6 +111,155 @@ TEST_F(TextViewPdfTest, LongFormOfExample1PrintsHeaderAndReportInAFixedPitchFont
     const std::string fonts = Output("pdffonts '" + pdf + "'");
     EXPECT_NE(fonts.find("LiberationMono"), std::string::npos) << fonts;
     EXPECT_EQ(fonts.find("LiberationSans"), std::string::npos) << fonts;
+}
+
+/// Lines as pdftotext reads them from one sheet: the words on one baseline, left to right,
+/// joined by one blank.
+struct PdfLine {
+    std::string text;
+    double top = 0;     ///< points from the sheet's top
+    double bottom = 0;  ///< the lowest word's foot
+    double right = 0;
+};
+
+std::vector<std::vector<PdfLine>> PdfSheets(const std::vector<test::PdfWord>& words, int sheets) {
+    std::vector<std::vector<PdfLine>> out(static_cast<size_t>(sheets));
+    std::vector<test::PdfWord> sorted = words;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        if (a.page != b.page) return a.page < b.page;
+        return a.yMin != b.yMin ? a.yMin < b.yMin : a.xMin < b.xMin;
+    });
+    for (const test::PdfWord& w : sorted) {
+        if (w.page < 1 || w.page > sheets) continue;
+        std::vector<PdfLine>& lines = out[static_cast<size_t>(w.page - 1)];
+        if (lines.empty() || std::abs(lines.back().top - w.yMin) > 0.01) {
+            lines.push_back({w.text, w.yMin, w.yMax, w.xMax});
+        } else {
+            lines.back().text += " " + w.text;
+            lines.back().bottom = std::max(lines.back().bottom, w.yMax);
+            lines.back().right = std::max(lines.back().right, w.xMax);
+        }
+    }
+    return out;
+}
+
+/// `line` as pdftotext gives it back: blanks squeezed, none at either end.
+std::string AsExtracted(const std::string& line) {
+    std::string s = Squeezed(platform::Cp1252ToUtf8(line));
+    for (char& c : s) {
+        if (c == '\t') c = ' ';
+    }
+    s = Squeezed(s);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
+}
+
+TEST_F(TextViewPdfTest, ALoadTableRowsLongFormPrintsEveryLineOnceAndWholeOnEveryPaper) {
+    // Example 1 made the design of a load-table row (Set as Current Design), its long form
+    // printed on the PDF printer on each paper both ways round, measured with cairo's
+    // Liberation Mono: every header and report line is read back once, in order, each report
+    // page starting a sheet, and every word inside the text rectangle, 0.40 inch in from the
+    // sheet's edges at the top and the foot and 0.65 inch at the left.
+    if (!HasTool("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    auto doc = NewDoc();
+    frame.m_nSeedChoice = 1;
+    ASSERT_TRUE(doc->OnNewDocument());
+    LoadTableRequest request = LoadTableRequestOf(*doc);
+    for (int i = 2; i <= kMaxLoadTableSpacings; ++i) request.spacing[i] = 0.0;
+    request.spanMin = 100.0;
+    request.spanMax = 110.0;
+    request.spanInc = 10.0;
+    ASSERT_EQ(LoadTableRequestError(*doc, request), "");
+    const LoadTableSet set = GenerateLoadTables(*doc, request);
+    ASSERT_GE(set.m_aTables[1].m_nRows, 1) << "no row to make the design";
+    ASSERT_TRUE(ApplyLoadTableCase(*doc, set, 1, set.m_aTables[1].m_nRows));
+    doc->m_nReportForm = kReportLongForm;
+    doc->RunAnalysis();
+
+    CTextView view;
+    view.SetDocument(doc.get());
+    view.OnInitialUpdate();
+    const std::vector<std::string> report = doc->Report();
+    const std::vector<std::string> header = doc->m_saReportHeader;
+
+    const fs::path folder = fs::path(KORDEL_ARTEFACTS_DIR) / "text-view-papers";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    using platform::ui::PageOrientation;
+    using platform::ui::PageSetup;
+    using platform::ui::PaperSize;
+    for (PaperSize paperSize : {PaperSize::Letter, PaperSize::A4, PaperSize::Legal}) {
+        for (PageOrientation turn : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+            const PageSetup paper{paperSize, turn};
+            const std::string name = std::string(PageSetup::PaperName(paperSize)) +
+                                     (turn == PageOrientation::Landscape ? "-landscape" : "");
+            SCOPED_TRACE(name);
+            toolkit.SetPageSetup(paper);
+            platform::ui::PrintInfo info;
+            ASSERT_TRUE(view.OnPreparePrinting(info));
+            const std::string pdf = (folder / (name + ".pdf")).string();
+            {
+                platform::draw::PdfPrintSurface surface(pdf, paper);
+                ASSERT_EQ(platform::ui::RunPrintLoop(view, surface, info), info.maxPage);
+            }
+            const int sheets = info.maxPage;
+            const auto printed = PdfSheets(test::PdfWords(pdf), sheets);
+
+            // Inside the text rectangle, points from the sheet's top left corner.
+            constexpr double kPoints = 72.0;
+            const double top = 0.40 * kPoints;
+            const double foot = (paper.HeightInches() - 0.40) * kPoints;
+            const double right = (paper.WidthInches() - 0.40) * kPoints;
+            constexpr double kSlack = 0.01;  // pdftotext's rounding of the boxes
+            std::vector<std::string> body;
+            std::vector<size_t> sheetStarts;
+            for (int p = 0; p < sheets; ++p) {
+                const std::vector<PdfLine>& lines = printed[static_cast<size_t>(p)];
+                std::vector<std::string> expected;
+                for (size_t i = 0; i < header.size(); ++i) {
+                    std::string line = header[i];
+                    if (i + 1 == header.size()) {
+                        line +=
+                            " Kordel p. " + std::to_string(p + 1) + " of " + std::to_string(sheets);
+                    }
+                    if (!AsExtracted(line).empty()) expected.push_back(AsExtracted(line));
+                }
+                ASSERT_GE(lines.size(), expected.size()) << "sheet " << p + 1;
+                for (size_t i = 0; i < expected.size(); ++i)
+                    EXPECT_EQ(lines[i].text, expected[i]) << "sheet " << p + 1;
+                sheetStarts.push_back(body.size());
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    const PdfLine& line = lines[i];
+                    EXPECT_GE(line.top, top - kSlack) << "sheet " << p + 1 << ": " << line.text;
+                    EXPECT_LE(line.bottom, foot + kSlack)
+                        << "sheet " << p + 1 << ": \"" << line.text << "\" ends "
+                        << line.bottom - foot << " pt below the text rectangle";
+                    EXPECT_LE(line.right, right + kSlack)
+                        << "sheet " << p + 1 << ": \"" << line.text << "\" runs "
+                        << line.right - right << " pt past the text rectangle";
+                    if (i >= expected.size()) body.push_back(line.text);
+                }
+            }
+            // The report's lines, once each and in order; each report page opens a sheet.
+            std::vector<std::string> lines;
+            std::vector<size_t> pageStarts{0};
+            for (size_t i = 0; i < report.size(); ++i) {
+                if (report[i] == kPageBreak && i + 1 < report.size()) {
+                    pageStarts.push_back(lines.size());
+                    continue;
+                }
+                if (!AsExtracted(report[i]).empty()) lines.push_back(AsExtracted(report[i]));
+            }
+            EXPECT_EQ(body, lines);
+            for (size_t start : pageStarts) {
+                EXPECT_NE(std::find(sheetStarts.begin(), sheetStarts.end(), start),
+                          sheetStarts.end())
+                    << "the report page from \"" << (start < lines.size() ? lines[start] : "")
+                    << "\" does not open a sheet";
+            }
+        }
+    }
 }
 
 }  // namespace

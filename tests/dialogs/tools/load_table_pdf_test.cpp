@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,25 +17,6 @@ namespace kordel {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A word that pdftotext -bbox found, with its box in points from the sheet's top left.
-struct Word {
-    std::string text;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-};
-
-/// The words of pdftotext -bbox output, in its order.
-std::vector<Word> Words(const std::string& bbox) {
-    static const std::regex kWord(
-        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
-    std::vector<Word> words;
-    for (std::sregex_iterator it(bbox.begin(), bbox.end(), kWord), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        words.push_back({m[5].str(), std::stod(m[1].str()), std::stod(m[2].str()),
-                         std::stod(m[3].str()), std::stod(m[4].str())});
-    }
-    return words;
-}
 
 class LoadTablePdfTest : public test::EngineTest {
   protected:
@@ -94,10 +74,9 @@ TEST_F(LoadTablePdfTest, FourTablesPrintOnTwoNumberedPages) {
         EXPECT_NE(first.find(expected), std::string::npos) << expected;
     // The strand-axis title is turned on paper too: its words stand one under the other in one
     // column, between the chart's left edge and the tick labels (the top one "50").
-    const std::vector<Word> words =
-        Words(test::Output("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -"));
-    const Word* top = nullptr;
-    for (const Word& word : words)
+    const std::vector<test::PdfWord> words = test::PdfWords(pdf, 1, 1);
+    const test::PdfWord* top = nullptr;
+    for (const test::PdfWord& word : words)
         if (word.text == "50" && !top) top = &word;
     ASSERT_NE(top, nullptr);
     size_t at = 0;
@@ -108,7 +87,7 @@ TEST_F(LoadTablePdfTest, FourTablesPrintOnTwoNumberedPages) {
     constexpr double kChartLeftPoints = 72.0;
     const char* title[] = {"Number", "of", "Strands"};
     for (size_t i = 0; i < 3; ++i) {
-        const Word& word = words[at + i];
+        const test::PdfWord& word = words[at + i];
         SCOPED_TRACE(title[i]);
         EXPECT_EQ(word.text, title[i]);
         EXPECT_NEAR(word.xMin, words[at].xMin, 0.5) << "in the column of \"Number\"";

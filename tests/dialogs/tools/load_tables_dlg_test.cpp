@@ -15,6 +15,7 @@
 #include "platform/text_format.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_dc.h"
+#include "platform/ui/recording_print.h"
 #include "report/load_table_text.h"
 #include "tests/test_support.h"
 
@@ -22,6 +23,9 @@ namespace kordel::test {
 namespace {
 
 using platform::ui::DialogDriver;
+using platform::ui::PageOrientation;
+using platform::ui::PageSetup;
+using platform::ui::PaperSize;
 using platform::ui::PointD;
 
 /// `tables` tables of `rows` rows each, spans from 90 ft by 4, strands growing with the span.
@@ -107,15 +111,13 @@ TEST(LoadTableChartTest, TablesContinueOnNumberedPages) {
 
 class LoadTableChartDrawingTest : public EngineTest {
   protected:
-    LoadTableChartDrawingTest() { host.FixTime({2019, 7, 4, 9, 5, 3}); }
+    LoadTableChartDrawingTest() : m_toolkitGuard(toolkit) { host.FixTime({2019, 7, 4, 9, 5, 3}); }
+    /// The printout cuts its pages for the default printer's page: Letter at 100 px/in unless
+    /// a test sets another.
+    platform::ui::HeadlessToolkit toolkit{host};
     /// Page `page` of the printout of `set` on example 1, recorded in 0.01 in with y up.
     std::unique_ptr<platform::ui::RecordingDC> PrintedPage(const LoadTableSet& set, int page) {
-        if (!m_doc) {
-            m_doc = NewDoc();
-            frame.m_nSeedChoice = SeedSimpleSpan;
-            EXPECT_TRUE(m_doc->OnNewDocument());
-        }
-        LoadTablePrintout printout(set, *m_doc);
+        LoadTablePrintout printout(set, Doc());
         platform::ui::PrintInfo info;
         EXPECT_TRUE(printout.OnPreparePrinting(info));
         info.curPage = page;
@@ -123,7 +125,19 @@ class LoadTableChartDrawingTest : public EngineTest {
         printout.OnPrint(*dc, info);
         return dc;
     }
+    /// Example 1, made on first use.
+    const CKordelDoc& Doc() {
+        if (!m_doc) {
+            m_doc = NewDoc();
+            frame.m_nSeedChoice = SeedSimpleSpan;
+            EXPECT_TRUE(m_doc->OnNewDocument());
+        }
+        return *m_doc;
+    }
+
+  private:
     std::unique_ptr<CKordelDoc> m_doc;
+    platform::ui::ScopedToolkit m_toolkitGuard;
 };
 
 using Op = platform::ui::RecordingDC::Op;
@@ -186,6 +200,99 @@ TEST_F(LoadTableChartDrawingTest, EveryPageOfThePrintoutHasTheColumnHeading) {
     EXPECT_TRUE(Has(page->Texts(),
                     "Spacing 10.00 ft: 74, 78 ft left out (fewer strands than the table's "
                     "minimum of 0)"));
+}
+
+TEST(LoadTableChartTest, APageIsFullWhereThePrintableAreaEnds) {
+    // 10.20 inches under the printable area's top, or the foot of a printable area less deep:
+    // Letter and A4 landscape with quarter-inch strips are 8.00 and 7.77 inches deep.
+    struct Case {
+        PageSetup paper;
+        double dpi;
+        int full;
+    };
+    const Case cases[] = {
+        {{PaperSize::Letter, PageOrientation::Portrait}, 100.0, 1020},
+        {{PaperSize::Legal, PageOrientation::Portrait}, 600.0, 1020},
+        {{PaperSize::A4, PageOrientation::Portrait}, 600.0, 1020},
+        {{PaperSize::Letter, PageOrientation::Landscape}, 100.0, 800},
+        {{PaperSize::Legal, PageOrientation::Landscape}, 600.0, 800},
+        // 8.27 - 0.50 = 7.77 inches: 4661 px at 600 px/in, 776.8 hundredths: 776 whole.
+        {{PaperSize::A4, PageOrientation::Landscape}, 600.0, 776},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PageSetup::PaperName(c.paper.paper) + std::to_string(c.dpi));
+        const platform::ui::PageGeometry g = platform::ui::PageGeometry::ForPaper(c.paper, c.dpi);
+        platform::ui::RecordingDC printer(c.dpi, true, g.printableSize);
+        EXPECT_EQ(LoadTablePageFull(&printer, {}), c.full);
+        EXPECT_EQ(LoadTablePageFull(nullptr, c.paper), c.full) << "no printer: the paper";
+    }
+    // On a landscape page table 1 ends page 1 at -795, and table 2, which would start at
+    // -825, starts page 2; no line ends below -800.
+    const std::vector<LoadTableLine> lines = LoadTablePrintLines(Tables(4, 13), 800);
+    for (const LoadTableLine& l : lines) EXPECT_GE(l.y, -800) << l.table << "." << l.row;
+    for (const LoadTableLine& l : lines) {
+        if (l.kind == LoadTableLine::Row && l.row == 13 && l.table == 1) {
+            EXPECT_EQ(l.y, -795);
+            EXPECT_EQ(l.page, 1);
+        }
+        if (l.kind == LoadTableLine::Table && l.table == 2) {
+            EXPECT_EQ(l.y, -185);
+            EXPECT_EQ(l.page, 2);
+        }
+    }
+}
+
+TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
+    // Four tables of 40 rows and a note of spans left out for each, on each paper both ways
+    // round at 100 and 600 px/in: every table line, row, legend line and note is printed on
+    // exactly one page, its text inside the printable area.
+    LoadTableSet set = Tables(4, 40);
+    std::vector<std::string> expected;
+    for (int t = 1; t <= 4; ++t) {
+        LoadTable& table = set.m_aTables[t];
+        expected.push_back(LoadTablePrintCells(table)[0]);  // the spacing: one per table
+        for (int r = 1; r <= 40; ++r) {
+            table.m_adMrMid[r] = 1000.0 * t + r;  // Mr tells the rows apart
+            expected.push_back(LoadTablePrintRowCells(table, r)[kLoadTableRowCells - 1]);
+        }
+        table.m_adLeftOutSpan[++table.m_nLeftOut] = 60.0 + t;
+        table.m_anLeftOutWhy[table.m_nLeftOut] = kLoadTableLeftFciBelowMin;
+    }
+    for (const std::string& line : LoadTableLegendLines(set)) expected.push_back(line);
+    for (const LoadTableNote& note : LoadTableNotes(set))
+        expected.push_back(LoadTableNoteLine(set, note));
+    for (PaperSize paper : {PaperSize::Letter, PaperSize::A4, PaperSize::Legal}) {
+        for (PageOrientation turn : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+            for (double dpi : {100.0, 600.0}) {
+                const PageSetup setup{paper, turn};
+                SCOPED_TRACE(std::string(PageSetup::PaperName(paper)) +
+                             (turn == PageOrientation::Landscape ? " landscape " : " portrait ") +
+                             std::to_string(dpi));
+                const platform::ui::PageGeometry g =
+                    platform::ui::PageGeometry::ForPaper(setup, dpi);
+                toolkit.SetDefaultPrinter(g);
+                LoadTablePrintout printout(set, Doc());
+                platform::ui::PrintInfo info;
+                ASSERT_TRUE(printout.OnPreparePrinting(info));
+                platform::ui::RecordingPrintSurface surface("", g);
+                ASSERT_EQ(platform::ui::RunPrintLoop(printout, surface, info), info.maxPage);
+                std::vector<int> printed(expected.size(), 0);
+                for (int p = 0; p < surface.PageCount(); ++p) {
+                    for (const Op& op : surface.Page(p).OpsOf(OpKind::Text)) {
+                        const auto at = std::find(expected.begin(), expected.end(), op.text);
+                        if (at == expected.end()) continue;
+                        ++printed[static_cast<size_t>(at - expected.begin())];
+                        const double top = op.points[0].y - 0.8 * op.fontSize;
+                        const double foot = op.points[0].y + 0.2 * op.fontSize;
+                        EXPECT_GE(top, 0.0) << op.text;
+                        EXPECT_LE(foot, g.printableSize.cy) << op.text << " on page " << p + 1;
+                    }
+                }
+                for (size_t i = 0; i < expected.size(); ++i)
+                    EXPECT_EQ(printed[i], 1) << expected[i];
+            }
+        }
+    }
 }
 
 // Spans that got no row are said on the chart, above its plot, and on the printout after the
