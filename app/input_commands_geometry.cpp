@@ -14,6 +14,7 @@
 #include "dialogs/input/geometry_dlg.h"
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
+#include "document/strand_pattern_reset.h"
 #include "document/unit_conversions.h"
 
 namespace kordel {
@@ -54,24 +55,6 @@ void TakeSectionBack(const SectionModel& shown, SectionModel& design) {
         back.m_dOutlineWidth = 0;
     }
     design = back;
-}
-
-/// A new strand template: the pattern becomes one straight strand in the bottom row, every
-/// row at the elevation of its template row.
-void ResetStrandPatternToOneStrand(CKordelDoc& doc) {
-    for (int r = 0; r < kMaxPatternRows; ++r) {
-        const double elevation = doc.m_adStrandTemplate[r][kTemplateElevation];  // in
-        for (StrandPatternRow* rows : {doc.m_aEndRows, doc.m_aDrapeRows}) {
-            rows[r][kRowStraightCount] = r == 0 ? 1 : 0;
-            rows[r][kRowDrapedCount] = 0;
-            rows[r][kRowStraightElevation] = elevation;
-            rows[r][kRowDrapedElevation] = elevation;
-        }
-    }
-    doc.RebuildStrandGroups();
-    // The count and centroids the reports and the shear of draped strands read.
-    doc.GetStrandCountAndCentroid(doc.m_aEndRows, doc.m_nStrandCount, doc.m_dStrandCgEnd);
-    doc.GetStrandCountAndCentroid(doc.m_aDrapeRows, doc.m_nStrandCount, doc.m_dStrandCgMid);
 }
 
 /// A length of the dialog, the design's member it stands for and how it is shown.

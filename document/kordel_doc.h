@@ -289,9 +289,11 @@ class CKordelDoc : public platform::Document,
     // ---- Preliminary design -------------------------------------------------------------------
     /// Proposes a strand pattern from the template: strands added from the bottom row up until
     /// the final bottom tension and the strength at mid-span pass, then the draped strands
-    /// raised at the end until the release stresses there pass; analyses the design and tells
-    /// the outcome in a message box. `search` chooses how the draped strands are raised. True
-    /// when the design passes every check the outcome lists ("Preliminary solution found.").
+    /// raised at the end until the release stresses there pass; where the full analysis of that
+    /// pattern still fails a check the outcome lists, the growth goes on, until a pattern passes
+    /// them all or the template is full. Analyses the design and tells the outcome in a message
+    /// box. `search` chooses how the draped strands are raised. True when the design passes
+    /// every check the outcome lists ("Preliminary solution found.").
     bool DesignStrandPattern(DrapeSearch search = DrapeSearch::Bisection);
     /// Proposes end-debonding lengths in steps of m_dDebondLengthStep, within the limits of
     /// debonded strands, so that the release stresses the report checks pass as the report

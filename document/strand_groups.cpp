@@ -51,6 +51,19 @@ int WholeCount(double v) {
     return static_cast<int>(std::clamp(v, -kLargest, kLargest));
 }
 
+void PatternOfOneStrand(const StrandTemplate& strandTemplate, StrandPatternRow* endRows,
+                        StrandPatternRow* drapeRows) {
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        const double elevation = strandTemplate[r][kTemplateElevation];  // in
+        for (StrandPatternRow* rows : {endRows, drapeRows}) {
+            rows[r][kRowStraightCount] = r == 0 ? 1 : 0;
+            rows[r][kRowDrapedCount] = 0;
+            rows[r][kRowStraightElevation] = elevation;
+            rows[r][kRowDrapedElevation] = elevation;
+        }
+    }
+}
+
 int LayLocationsInward(double webLocation, double pitch, int pairs, double* locations) {
     int laid = 0;
     for (; laid < pairs; ++laid) {

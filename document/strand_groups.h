@@ -30,6 +30,12 @@ int WholeCount(double v);
 /// centroid (in; 0 with no strands).
 void CountPatternStrands(const StrandPatternRow* rows, int rowCount, int& count, double& centroid);
 
+/// The pattern a new strand template starts with: one straight strand in the bottom row, and
+/// every row of the end and drape-point patterns (all kMaxPatternRows of each) at the elevation
+/// of its template row, its straight and draped strands alike.
+void PatternOfOneStrand(const StrandTemplate& strandTemplate, StrandPatternRow* endRows,
+                        StrandPatternRow* drapeRows);
+
 /// The locations of a template row laid in the exterior layout: `pairs` locations inward from
 /// `webLocation` at `pitch` (webLocation, webLocation - pitch, ...), into locations[0] on, as
 /// far as the centreline: a location at or past it holds no pair of its own (a pair at -x is the

@@ -5,6 +5,7 @@
 #include "dialogs/field_units.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "dialogs/prestress/strand_template_dlg.h"
+#include "document/strand_groups.h"
 #include "drawing/drawing_style.h"
 
 namespace kordel {
@@ -265,18 +266,7 @@ void CStrandPatternLayoutDlg::OnEditTemplate() {
             }
             m_dWebLocation = t.m_dWebLocation;
         });
-    if (accepted && m_bNewTemplate) {
-        for (int r = 0; r < kMaxPatternRows; ++r) {
-            m_aEndRows[r][kRowStraightCount] = m_aEndRows[r][kRowDrapedCount] = 0;
-            m_aDrapeRows[r][kRowStraightCount] = m_aDrapeRows[r][kRowDrapedCount] = 0;
-            m_aEndRows[r][kRowStraightElevation] = m_adTemplate[r][kTemplateElevation];
-            m_aEndRows[r][kRowDrapedElevation] = m_aEndRows[r][kRowStraightElevation];
-            m_aDrapeRows[r][kRowStraightElevation] = m_aEndRows[r][kRowStraightElevation];
-            m_aDrapeRows[r][kRowDrapedElevation] = m_aEndRows[r][kRowDrapedElevation];
-        }
-        m_aEndRows[0][kRowStraightCount] = 1;
-        m_aDrapeRows[0][kRowStraightCount] = 1;
-    }
+    if (accepted && m_bNewTemplate) PatternOfOneStrand(m_adTemplate, m_aEndRows, m_aDrapeRows);
     InvalidateItem(kIdStatic);
     RefreshGrids();
 }

@@ -38,7 +38,10 @@ int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch searc
                 : 0;
     };
     StrandPatternGrowth growth(*this);
-    growth.Design(DesignAnalysis::LoadTableGrowth, true, search, enough, grown);
+    // The release is the f'ci's to pass, which the load tables settle after the pattern: a
+    // pattern that passes the checks asked for is accepted.
+    growth.Design(DesignAnalysis::LoadTableGrowth, true, search, enough, grown,
+                  [] { return true; });
 
     return LoadTableChecksPass(*this, checks) ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/debond_design.h"
 #include "engine/core/strand_force.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -269,7 +270,8 @@ void StrandPatternGrowth::GrowUntil(DesignAnalysis kind, bool stopAboveKern,
 
 void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
                                  const std::function<bool()>& enough,
-                                 const std::function<void()>& grown) {
+                                 const std::function<void()>& grown,
+                                 const std::function<bool()>& accepted) {
     CKordelDoc& d = m_doc;
     Start();
     d.RebuildStrandGroups();
@@ -280,12 +282,15 @@ void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeS
         grown();
         RaiseDrapedStrands(search);
         d.RunAnalysis();
-        if (enough()) return;
+        if (enough() && accepted()) return;
 
         // The full analysis asks for strands that the shortened ones did not (or the growth
-        // ended): grow on from the pattern as the growth left it, the shortened analyses now
-        // keeping the results of this full analysis. Where the pattern cannot grow, the raised
-        // pattern stays with the full analysis just run (its strand groups were built for it).
+        // ended), or the pattern fails a check that more strands may mend (a release stress that
+        // the raising could not bring within its limits may pass once the next draped strands
+        // are raised as well): grow on from the pattern as the growth left it, the shortened
+        // analyses now keeping the results of this full analysis. Where the pattern cannot grow,
+        // the raised pattern stays with the full analysis just run (its strand groups were built
+        // for it).
         StrandPatternRow raised[kMaxPatternRows];
         std::copy(std::begin(d.m_aEndRows), std::end(d.m_aEndRows), raised);
         LowerDrapedStrands();
@@ -386,29 +391,41 @@ bool StrandPatternGrowth::BisectUp(int k, int top) {
 
 // ---- Outcome ------------------------------------------------------------------------------------
 
-std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found) {
-    const double* transfer = StressAt(doc, kStationLeftTransfer, kServiceRelease);
-    const double* drape = StressAt(doc, kStationLeftDrape, kServiceRelease);
-    const bool releaseTension = transfer[kServiceTop] >= doc.m_dAllowReleaseTension &&
-                                drape[kServiceTop] >= doc.m_dAllowReleaseTension;
-    const bool releaseCompression = transfer[kServiceBottom] <= doc.m_dAllowReleaseCompression &&
-                                    drape[kServiceBottom] <= doc.m_dAllowReleaseCompression;
-    const bool finalTension = FinalTensionOk(doc);
-    const bool finalCompression = FinalCompressionOk(doc);
-    const bool strength = StrengthOk(doc);
-    const bool draped = doc.m_nPatternType == kPatternDraped;
-
-    std::string lines;
-    if (draped) {
-        lines += releaseTension ? "  Release Tension    : OK\n" : "  Release Tension    : NG\n";
-        lines += releaseCompression ? "  Release Compression: OK\n" : "  Release Compression: NG\n";
+StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc) {
+    StrandDesignChecks c;
+    c.draped = doc.m_nPatternType == kPatternDraped;
+    const double tension = doc.m_dAllowReleaseTension;                                // ksi
+    const double compression = doc.m_dAllowReleaseCompression;                        // ksi
+    const double withSteel = doc.m_adAllowableStress[kAllowReleaseTensionWithSteel];  // ksi
+    for (const int s : {kStationLeftTransfer, kStationLeftDrape}) {
+        const double* f = StressAt(doc, s, kServiceRelease);
+        // A top tension that the bonded reinforcement the report sizes there carries is a
+        // reminder to provide that steel, in the report as here, not a failure.
+        const bool carried =
+            ReleaseStressMark(f[kServiceTop], tension, compression, withSteel,
+                              doc.m_adReleaseTensionSteel[s]) == ReleaseMark::BondedSteel;
+        if (!(f[kServiceTop] >= tension) && !carried) c.releaseTension = false;
+        if (!(f[kServiceBottom] <= compression)) c.releaseCompression = false;
     }
-    lines += finalTension ? "  Final Tension      : OK\n" : "  Final Tension      : NG\n";
-    lines += finalCompression ? "  Final Compression  : OK\n" : "  Final Compression  : NG\n";
-    lines += strength ? "  Flexural Strength : OK" : "  Flexural Strength: NG";
+    c.finalTension = FinalTensionOk(doc);
+    c.finalCompression = FinalCompressionOk(doc);
+    c.strength = StrengthOk(doc);
+    return c;
+}
 
-    found = finalTension && finalCompression && strength &&
-            (!draped || (releaseTension && releaseCompression));
+std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found) {
+    const StrandDesignChecks c = JudgeStrandDesign(doc);
+    std::string lines;
+    if (c.draped) {
+        lines += c.releaseTension ? "  Release Tension    : OK\n" : "  Release Tension    : NG\n";
+        lines +=
+            c.releaseCompression ? "  Release Compression: OK\n" : "  Release Compression: NG\n";
+    }
+    lines += c.finalTension ? "  Final Tension      : OK\n" : "  Final Tension      : NG\n";
+    lines += c.finalCompression ? "  Final Compression  : OK\n" : "  Final Compression  : NG\n";
+    lines += c.strength ? "  Flexural Strength : OK" : "  Flexural Strength: NG";
+
+    found = c.Pass();
     if (found) return "Preliminary solution found.\nPlease review it.";
     return "No solution found. Status: \n" + lines;
 }
@@ -422,13 +439,11 @@ bool ReleasePassesEverywhere(const CKordelDoc& doc) {
     for (const int s : kStressStations) {
         for (const int fibre : {kServiceBottom, kServiceTop}) {
             const double f = doc.m_aServiceStress[s][kServiceRelease][fibre];  // ksi
-            if (!(f < compression)) return false;
-            if (tension < f) continue;
-            // Beyond the tension limit: carried by the bonded reinforcement the design sizes at
-            // the top of this station, up to the limit with that reinforcement.
-            const bool carried =
-                fibre == kServiceTop && doc.m_adReleaseTensionSteel[s] > 0.0 && !(f < withSteel);
-            if (!carried) return false;
+            // The bonded reinforcement the design sizes is at the top only.
+            const double steel = fibre == kServiceTop ? doc.m_adReleaseTensionSteel[s] : 0.0;
+            if (ReleaseStressMark(f, tension, compression, withSteel, steel) ==
+                ReleaseMark::Failing)
+                return false;
         }
     }
     return true;
@@ -533,9 +548,12 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     StrandPatternGrowth growth(*this);
     // The growth stops on the strength check the outcome judges: the smallest Mr / Mu of the
     // girder, not the one at mid-span only.
+    // It ends at the first pattern that passes every check of its outcome, so that it finds no
+    // pattern only where none of its growth passes.
     growth.Design(
         DesignAnalysis::PatternGrowth, false, search,
-        [this] { return FinalTensionOk(*this) && StrengthOk(*this); }, [] {});
+        [this] { return FinalTensionOk(*this) && StrengthOk(*this); }, [] {},
+        [this] { return JudgeStrandDesign(*this).Pass(); });
 
     bool found = false;
     bool failing = false;

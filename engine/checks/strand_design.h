@@ -26,7 +26,7 @@ bool StrengthOk(const CKordelDoc& doc);
 /// final tension and compression at mid-span (stress), StrengthOk (strength).
 bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks);
 /// Release stresses at the left transfer point within their limits (bottom compression, top
-/// tension).
+/// tension without bonded reinforcement): what the raising of the draped strands aims at.
 bool ReleaseOkAtTransfer(const CKordelDoc& doc);
 
 /// How a growth step ended.
@@ -68,14 +68,18 @@ class StrandPatternGrowth {
     /// The design loop of the strand designs: the starting pattern and a full analysis; then
     /// strands added while `enough` fails, a shortened analysis of `kind` after each step;
     /// `grown` once the growth ends; the draped strands raised; and a full analysis that the
-    /// proposal stands on. The shortened analyses keep what the full analysis before them
-    /// computed of the continuity, the time-dependent effects and the post-tensioning, so
-    /// where the full analysis fails `enough`, the growth goes on from the pattern it has, now
-    /// with the results of that full analysis, until a full analysis passes or the pattern
-    /// cannot grow; the pattern then stays as raised, with its full analysis. `enough` reads
-    /// the document's results.
+    /// proposal stands on, which must pass `enough` and `accepted`. The shortened analyses keep
+    /// what the full analysis before them computed of the continuity, the time-dependent
+    /// effects and the post-tensioning, so where the full analysis fails `enough`, the growth
+    /// goes on from the pattern it has, now with the results of that full analysis; and where it
+    /// fails `accepted` (a release that raising the draped strands could not mend), the growth
+    /// goes on in its own order too: the next pattern, raised again, may pass where this one
+    /// cannot. The loop ends at the first pattern whose full analysis passes both, or where the
+    /// pattern cannot grow; the pattern then stays as raised, with its full analysis. `enough`
+    /// and `accepted` read the document's results.
     void Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
-                const std::function<bool()>& enough, const std::function<void()>& grown);
+                const std::function<bool()>& enough, const std::function<void()>& grown,
+                const std::function<bool()>& accepted);
 
     bool Draped() const;
     int Row() const { return m_nRow; }
@@ -102,14 +106,34 @@ class StrandPatternGrowth {
     int m_nRow = 0;  ///< row cursor of the growth
 };
 
-/// The outcome of the preliminary strand design: the status lines of its five checks; `found`
-/// tells whether all five passed.
+/// The five checks of the preliminary strand design on the analysed design, as its status
+/// lines judge them. The release lines (of a draped pattern only) read the left transfer and
+/// hold-down points: the top fibre's tension fails beyond the release tension limit, unless the
+/// report takes it as carried by the bonded reinforcement it sizes there (ReleaseStressMark's
+/// BondedSteel); the bottom fibre's compression fails beyond the release compression limit.
+struct StrandDesignChecks {
+    bool draped = false;  ///< a draped pattern: the release lines count
+    bool releaseTension = true;
+    bool releaseCompression = true;
+    bool finalTension = true;
+    bool finalCompression = true;
+    bool strength = true;
+    /// Every line that counts passes: the design has found its pattern.
+    bool Pass() const {
+        return finalTension && finalCompression && strength &&
+               (!draped || (releaseTension && releaseCompression));
+    }
+};
+StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc);
+
+/// The outcome of the preliminary strand design: the status lines of its five checks
+/// (JudgeStrandDesign); `found` tells whether all five passed.
 std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found);
 
 /// The release stresses of the analysed design at every station of the stress tables, both
-/// fibres, within the limits the report fails them by: below the compression limit, above the
-/// tension limit, or between it and the limit with bonded reinforcement where the design sizes
-/// that reinforcement (Astt) at the top.
+/// fibres, within the limits the report fails them by (ReleaseStressMark): below the compression
+/// limit, above the tension limit, or between it and the limit with bonded reinforcement where
+/// the design sizes that reinforcement (Astt) at the top.
 bool ReleasePassesEverywhere(const CKordelDoc& doc);
 
 /// The least release strength, in f'ci's steps as the design's units show it (0.01 ksi, 0.1

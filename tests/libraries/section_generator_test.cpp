@@ -12,6 +12,7 @@
 
 #include "document/agreement_rules.h"
 #include "document/model_section.h"
+#include "tests/libraries/generated_section.h"
 
 namespace kordel::test {
 namespace {
@@ -435,49 +436,6 @@ TEST(SectionGenerator, DefaultStrandTemplates) {
     // Too low for a second row, or of no height: row 0 alone.
     EXPECT_EQ(BuildDefaultStrandTemplate(kGenIGirder, 26, 3, 0, kUnitsUS).rowCount, 1);
     EXPECT_EQ(BuildDefaultStrandTemplate(kGenIGirder, 26, 0, 0, kUnitsUS).rowCount, 1);
-}
-
-/// A generated section as a design takes it, in inches and their powers (the section
-/// properties dialog converts a metric one so).
-SectionModel InDesign(const GeneratedSection& g, int units) {
-    const double in = units == kUnitsUS ? 1.0 : 1.0 / kInToM;
-    const SectionShape& shape = g.shape;
-    SectionModel s;
-    s.m_nSectionType = shape.sectionType;
-    s.m_dSectionHeight = shape.height * in;
-    s.m_dTopFlangeThickness = shape.topFlangeThickness * in;
-    s.m_dTopFlangeWidth = shape.topFlangeWidth * in;
-    s.m_dBottomFlangeWidth = shape.bottomFlangeWidth * in;
-    s.m_dBottomFlangeThickness = shape.bottomFlangeThickness * in;
-    s.m_dWebWidth = shape.webWidth * in;
-    s.m_nWebCount = shape.webCount;
-    s.m_dWebLocation = shape.webLocation * in;
-    s.m_dSectionArea = g.properties.area * in * in;
-    s.m_dSectionYb = g.properties.centroid * in;
-    s.m_dSectionIxx = g.properties.inertia * in * in * in * in;
-    s.m_nOutlinePointCount = shape.outlineCount;
-    s.m_nVoidPointCount = shape.voidCount;
-    s.m_nCircularVoidCount = shape.circleCount;
-    for (int i = 0; i < kMaxOutlinePoints; ++i) {
-        for (int c = 0; c < kPointValueCount; ++c) {
-            s.m_adOutline[i][c] = shape.outline[i][c] * in;
-            s.m_adVoidOutline[i][c] = shape.voidOutline[i][c] * in;
-        }
-    }
-    for (int i = 0; i < kMaxCircularVoids; ++i)
-        for (int c = 0; c < kCircularVoidValueCount; ++c)
-            s.m_adCircularVoid[i][c] = shape.circles[i][c] * in;
-    const StrandTemplate& t = g.strandTemplate;
-    s.m_nTemplateRowCount = t.rowCount;
-    s.m_nTemplateColumnCount = t.columnCount;
-    s.m_nTemplateLayout = t.layout;
-    for (int r = 0; r < kMaxPatternRows; ++r) {
-        for (int c = 0; c < kMaxPatternColumns; ++c) {
-            const bool count = c == kTemplatePositions || c == kTemplateDrapedPositions;
-            s.m_adStrandTemplate[r][c] = t.values[r][c] * (count ? 1.0 : in);
-        }
-    }
-    return s;
 }
 
 /// Whether (x, y) lies inside the closed polygon of `count` points (even-odd rule).

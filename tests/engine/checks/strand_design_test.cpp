@@ -17,6 +17,7 @@
 #include "engine/checks/design_loop_snapshot.h"
 #include "engine/checks/load_tables.h"
 #include "test_support.h"
+#include "tests/libraries/generated_section.h"
 
 namespace kordel::test {
 namespace {
@@ -54,6 +55,31 @@ class StrandDesignTest : public EngineTest {
             doc->m_nStirrupZoneCount = 0;
         }
         return doc;
+    }
+
+    /// Example 1 made a girder of `section` on a simple span of `span` ft as Example1WithSpan
+    /// fits it: f'c 10 ksi, f'ci 7.5 ksi, 0.6 in strands, a draped pattern; analysed.
+    std::unique_ptr<CKordelDoc> GirderOf(const SectionModel& section, double span) {
+        auto doc = Example1WithSpan(span);
+        TakeSection(*doc, section);
+        doc->m_dBeamFc = 10.0;  // ksi
+        doc->m_dBeamFci = 7.5;  // ksi
+        doc->m_strStrandName = "0.6in 270 LR";
+        doc->m_dStrandUnitArea = 0.217;  // in2
+        doc->m_dStrandDiameter = 0.6;    // in
+        doc->m_nPatternType = kPatternDraped;
+        doc->RunAnalysis();
+        return doc;
+    }
+
+    /// GirderOf the BT-95 of example 4, the section the generator made from the dimensions its
+    /// record keeps (95 in deep, a 40.5 in bottom flange), with the strand template laid in it:
+    /// two bottom rows of 16 positions (2 drapable), rows of 8 and 4, rows of 2 up to 68 in and a
+    /// row in the top flange at 92 in.
+    std::unique_ptr<CKordelDoc> Bt95Girder(double span) {
+        auto example4 = NewDoc();
+        example4->BuildExampleDesign(SeedSpliced);
+        return GirderOf(*example4, span);
     }
 
     /// Replaces the template by `rows` and gives the pattern rows the template elevations.
@@ -270,9 +296,12 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
         double bottom102, top102, bottom104, top104;  // at release, ksi
         double minRatio;
         const char* expected;
+        double steel102 = 0;  // in2, bonded reinforcement the analysis sized at the transfer point
     };
     // Limits: final tension -0.465, final compression 3.6, release compression 3.0, release
-    // tension -0.2 ksi. Values at a limit pass.
+    // tension -0.2 ksi, -0.537 ksi with bonded reinforcement. Values at a limit pass; a tension
+    // the bonded reinforcement sized at its station carries passes too, as the report lists it
+    // among the reminders of that steel, not among the failures.
     const Case cases[] = {
         {"draped, all at their limits", kPatternDraped, -0.465, 3.6, 3.0, -0.2, 3.0, -0.2, 1.0,
          "Preliminary solution found.\nPlease review it."},
@@ -299,6 +328,26 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
          "  Final Tension      : NG\n"
          "  Final Compression  : NG\n"
          "  Flexural Strength : OK"},
+        {"draped, top tension at transfer carried by the bonded reinforcement", kPatternDraped,
+         -0.1, 2.0, 2.0, -0.3, 2.0, 0.1, 1.2, "Preliminary solution found.\nPlease review it.",
+         0.4},
+        {"draped, top tension at transfer beyond the limit with bonded reinforcement",
+         kPatternDraped, -0.1, 2.0, 2.0, -0.538, 2.0, 0.1, 1.2,
+         "No solution found. Status: \n"
+         "  Release Tension    : NG\n"
+         "  Release Compression: OK\n"
+         "  Final Tension      : OK\n"
+         "  Final Compression  : OK\n"
+         "  Flexural Strength : OK",
+         0.4},
+        {"draped, the same tension with no bonded reinforcement sized there", kPatternDraped, -0.1,
+         2.0, 2.0, -0.3, 2.0, 0.1, 1.2,
+         "No solution found. Status: \n"
+         "  Release Tension    : NG\n"
+         "  Release Compression: OK\n"
+         "  Final Tension      : OK\n"
+         "  Final Compression  : OK\n"
+         "  Flexural Strength : OK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,6 +357,8 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
         doc->m_dAllowFinalCompressionAllLoads = 3.6;
         doc->m_dAllowReleaseCompression = 3.0;
         doc->m_dAllowReleaseTension = -0.2;
+        doc->m_adAllowableStress[kAllowReleaseTensionWithSteel] = -0.537;
+        doc->m_adReleaseTensionSteel[kStationLeftTransfer] = c.steel102;
         double* fin = doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
         fin[kServiceBottom] = c.finalBottom;
         fin[kServiceTop] = c.finalTop;
@@ -466,8 +517,10 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
         const char* expected;
     };
     // With only the bottom template row (12 positions) example 1 cannot carry its loads: the
-    // final bottom tension and the strength at mid-span fail with 12 strands; the draped
-    // pattern also leaves the top at the end in tension beyond the release limit.
+    // final bottom tension and the strength at mid-span fail with 12 strands. The draped pattern
+    // also leaves the top at the end in tension beyond the release limit (-0.261 ksi), which the
+    // bonded reinforcement the report sizes there carries: the report lists it as a reminder of
+    // that steel, and the release tension is no failure here either.
     const Case cases[] = {
         {"straight", kPatternStraight,
          "No solution found. Status: \n"
@@ -476,7 +529,7 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
          "  Flexural Strength: NG"},
         {"draped", kPatternDraped,
          "No solution found. Status: \n"
-         "  Release Tension    : NG\n"
+         "  Release Tension    : OK\n"
          "  Release Compression: OK\n"
          "  Final Tension      : NG\n"
          "  Final Compression  : OK\n"
@@ -550,19 +603,23 @@ bool DesignAndConfirm(platform::HeadlessHost& host, CKordelDoc& doc, const Desig
     return found;
 }
 
-/// Where the strand design found no pattern, the next pattern its growth allows after the
-/// proposal (the draped strands raised as the design raises them) fails too.
-void ExpectNextPatternFails(CKordelDoc& proposal) {
+/// The strand count of the next pattern the growth allows after the proposal of a strand design
+/// (the draped strands raised as the design raises them) when that pattern passes every check
+/// of the design's outcome; 0 when it fails one, or the template is full.
+int NextPatternThatPasses(CKordelDoc& proposal) {
     auto next = FreshlyAnalysedCopy(proposal);
     StrandPatternGrowth growth(*next);
     growth.LowerDrapedStrands();
-    if (growth.AddStrands(false) != GrowthStep::Added) return;  // the template is full
+    if (growth.AddStrands(false) != GrowthStep::Added) return 0;  // the template is full
     next->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
     growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
     next->RunAnalysis();
-    bool found = true;
-    StrandDesignOutcome(*next, found);
-    EXPECT_FALSE(found) << "the next pattern, " << next->m_nStrandCount << " strands, passes";
+    return JudgeStrandDesign(*next).Pass() ? next->m_nStrandCount : 0;
+}
+
+/// Where the strand design found no pattern, the next pattern its growth allows fails too.
+void ExpectNextPatternFails(CKordelDoc& proposal) {
+    EXPECT_EQ(NextPatternThatPasses(proposal), 0) << "strands of the next pattern, which passes";
 }
 
 TEST_F(StrandDesignTest, SweepProposesOnlyWhatTheFullAnalysisPasses) {
@@ -689,6 +746,171 @@ TEST_F(StrandDesignTest, SweepOfVariantsTellsTheTruthOfEachProposal) {
         "them stresses or flexure), %d no solution, %d naming the f'ci that passes the "
         "release\n",
         n.proposals, n.clean, n.listed, n.strandChecks, n.noSolution, n.releaseNote);
+}
+
+/// Whether the report of the analysed design marks a release stress of the top fibre as failing
+/// (not as a reminder of the bonded reinforcement it sizes).
+bool ReportFailsReleaseTop(CKordelDoc& d) {
+    for (const MarkedCheck& m : MarkedChecks(d.MarkedReportLines())) {
+        if (!m.answeredByBondedSteel &&
+            m.check.find("CONCRETE STRESSES AT RELEASE") != std::string::npos &&
+            m.check.find("PS+Bm t") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(StrandDesignTest, Bt95FindsItsPatternWhereTheReportTakesTheReleaseTensionAsCarried) {
+    // The BT-95 on 160 and 130 ft: the growth ends at 44 and 28 strands and the raising lifts the
+    // draped pairs to the top rows (31 to 34, and 33 and 34), where the top at the transfer point
+    // is still at -0.208 and -0.211 ksi: beyond the limit of -0.200 ksi without bonded
+    // reinforcement, within the -0.657 ksi (0.24 sqrt(7.5)) with the reinforcement the report
+    // sizes there (0.844 and 1.005 in2). The report lists that stress as a reminder of the steel,
+    // not as a failure, and the design judges it so: the pattern passes, and the message says so
+    // and names the reminder (it once said "Release Tension : NG" above the same reminder).
+    struct Case {
+        double span;  // ft
+        int strands;
+        const char* reminder;
+    };
+    const Case cases[] = {
+        {160, 44, "PS+Bm t -0.208* at Lt (2.50 ft), -0.208* at Lt (157.50 ft)"},
+        {130, 28, "PS+Bm t -0.211* at Lt (2.50 ft), -0.211* at Lt (127.50 ft)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.span)) + " ft");
+        auto doc = Bt95Girder(c.span);
+        EXPECT_TRUE(DesignAndConfirm(host, *doc, kStrandDesign));
+        EXPECT_EQ(doc->m_nStrandCount, c.strands);
+        const double* rel = doc->m_aServiceStress[kStationLeftTransfer][kServiceRelease];
+        EXPECT_LT(rel[kServiceTop], doc->m_dAllowReleaseTension);
+        EXPECT_GT(doc->m_adReleaseTensionSteel[kStationLeftTransfer], 0.0);
+        const std::string& text = host.Messages().back().text;
+        EXPECT_EQ(text.rfind("Preliminary solution found.\nPlease review it.\n\n", 0), 0u) << text;
+        EXPECT_NE(text.find("Release tension that needs the bonded reinforcement (Astt) the report "
+                            "gives:\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(c.reminder), std::string::npos) << text;
+        EXPECT_FALSE(ReportFailsReleaseTop(*doc));
+        EXPECT_TRUE(JudgeStrandDesign(*doc).Pass());
+    }
+}
+
+TEST_F(StrandDesignTest, WhereRaisingCannotMendTheReleaseTheGrowthGoesOn) {
+    // The BT-95 on 120 ft with a release tension limit of 0.03 sqrt(f'ci) = 0.082 ksi. The
+    // growth ends at 24 strands, and with the draped pairs raised to the top rows the top at the
+    // transfer point is still at -0.126 ksi: beyond that limit, and short of -0.200 ksi, from
+    // which on the analysis sizes bonded reinforcement, so the report marks it failing. The
+    // design grows on in its own order and raises again: 26 strands fail too, 28 pass (the top
+    // at -0.219 ksi, which the bonded reinforcement the report sizes there carries).
+    auto doc = Bt95Girder(120);
+    doc->m_dReleaseTensionCoef = -0.03;  // x sqrt(f'ci), ksi
+    doc->RunAnalysis();
+
+    // Where the growth's own checks stop, and the next pattern of the growth.
+    auto stop = FreshlyAnalysedCopy(*doc);
+    StrandPatternGrowth growth(*stop);
+    growth.Design(
+        DesignAnalysis::PatternGrowth, false, DrapeSearch::Bisection,
+        [&] { return FinalTensionOk(*stop) && StrengthOk(*stop); }, [] {}, [] { return true; });
+    EXPECT_EQ(stop->m_nStrandCount, 24);
+    EXPECT_FALSE(JudgeStrandDesign(*stop).releaseTension);
+    EXPECT_TRUE(ReportFailsReleaseTop(*stop));
+    EXPECT_EQ(NextPatternThatPasses(*stop), 0) << "26 strands";
+
+    EXPECT_TRUE(DesignAndConfirm(host, *doc, kStrandDesign));
+    EXPECT_EQ(doc->m_nStrandCount, 28);
+    EXPECT_EQ(host.Messages().back().text.rfind("Preliminary solution found.", 0), 0u);
+    EXPECT_FALSE(ReportFailsReleaseTop(*doc)) << host.Messages().back().text;
+    EXPECT_GT(doc->m_adReleaseTensionSteel[kStationLeftTransfer], 0.0);
+    ExpectPatternFitsTemplate(*doc);
+}
+
+TEST_F(StrandDesignTest, LoopGrowsOnUntilAPatternIsAcceptedOrTheTemplateIsFull) {
+    // The loop on example 1, accepting a pattern only from a strand count on: it grows on from
+    // where its own checks stop, two strands a step, each pattern raised and fully analysed; and
+    // where no pattern is accepted it ends with the template full, the last pattern raised and
+    // analysed as a fresh analysis of it gives.
+    const auto design = [&](CKordelDoc& d, int accepted) {
+        StrandPatternGrowth growth(d);
+        growth.Design(
+            DesignAnalysis::PatternGrowth, false, DrapeSearch::Bisection,
+            [&] { return FinalTensionOk(d) && StrengthOk(d); }, [] {},
+            [&] { return d.m_nStrandCount >= accepted; });
+    };
+    auto doc = Example1();
+    design(*doc, 0);
+    const int own = doc->m_nStrandCount;  // where the growth's checks pass
+
+    for (const int more : {4, 1000}) {
+        SCOPED_TRACE(more);
+        auto grown = Example1();
+        design(*grown, own + more);
+        ExpectPatternFitsTemplate(*grown);
+        int positions = 0;
+        for (int r = 0; r < grown->m_nTemplateRowCount; ++r)
+            positions += static_cast<int>(grown->m_adStrandTemplate[r][kTemplatePositions]);
+        EXPECT_EQ(grown->m_nStrandCount, more == 4 ? own + 4 : positions);
+        // The pattern as the loop left it is what a full analysis of it gives.
+        auto fresh = FreshlyAnalysedCopy(*grown);
+        DesignLoopSnapshot(*fresh, 0, {}).ExpectSameAs(DesignLoopSnapshot(*grown, 0, {}));
+    }
+}
+
+TEST_F(StrandDesignTest, SweepOfGeneratedSectionsEndsOnlyWhereNoNextPatternPasses) {
+    // Every type of the section generator with its defaults, the generator's I-girder of the
+    // BT-95's dimensions, and the BT-95 of example 4, on spans of 70 to 160 ft (f'c 10 ksi, f'ci
+    // 7.5 ksi, 0.6 in strands, draped): the message is what a full analysis of the proposal
+    // gives; a design that finds no pattern has none left to grow to that passes; and the release
+    // tension is NG only where the report marks it failing.
+    std::vector<std::pair<std::string, SectionModel>> sections;
+    const char* const names[kGeneratorTypeCount] = {
+        "I-girder", "box beam", "U-beam A", "U-beam B", "slab", "double tee", "decked bulb-tee"};
+    for (int type = 0; type < kGeneratorTypeCount; ++type) {
+        const Generation g = GenerateSection(DefaultGeneratorInput(type, kUnitsUS));
+        ASSERT_TRUE(g.Ok()) << g.error;
+        sections.emplace_back(names[type], InDesign(g.section, kUnitsUS));
+    }
+    GeneratorInput bt95 = DefaultGeneratorInput(kGenIGirder, kUnitsUS);
+    const double widths[] = {50.875, 40.5, 6, 2, 10};    // B1 to B5, in
+    const double depths[] = {95, 3.5, 2, 2, 3, 4.5, 6};  // D1 to D7, in
+    std::copy(std::begin(widths), std::end(widths), bt95.widths + 1);
+    std::copy(std::begin(depths), std::end(depths), bt95.depths + 1);
+    const Generation g = GenerateSection(bt95);
+    ASSERT_TRUE(g.Ok()) << g.error;
+    sections.emplace_back("generated BT-95", InDesign(g.section, kUnitsUS));
+    auto example4 = NewDoc();
+    example4->BuildExampleDesign(SeedSpliced);
+    sections.emplace_back("BT-95 of example 4", *example4);
+
+    int designs = 0, found = 0, noSolution = 0, nextPasses = 0;
+    for (const auto& [name, section] : sections) {
+        for (double span = 70; span <= 160; span += 30) {
+            SCOPED_TRACE(name + ", " + std::to_string(int(span)) + " ft");
+            auto doc = GirderOf(section, span);
+            ++designs;
+            if (DesignAndConfirm(host, *doc, kStrandDesign)) {
+                ++found;
+            } else {
+                ++noSolution;
+                const int next = NextPatternThatPasses(*doc);
+                EXPECT_EQ(next, 0) << "strands of the next pattern, which passes";
+                if (next > 0) ++nextPasses;
+            }
+            if (!JudgeStrandDesign(*doc).releaseTension) {
+                EXPECT_TRUE(ReportFailsReleaseTop(*doc));
+            }
+        }
+    }
+    EXPECT_EQ(nextPasses, 0);
+    RecordProperty("designs", designs);
+    RecordProperty("found", found);
+    RecordProperty("no_solution", noSolution);
+    std::printf(
+        "generated sections: %d designs, %d found, %d no solution, %d of them with a next "
+        "pattern that passes\n",
+        designs, found, noSolution, nextPasses);
 }
 
 TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
