@@ -415,9 +415,9 @@ void WriteDetensioning(ReportContext& ctx) {
     ctx.Add(heading);
 
     for (int j = 0; j < groups; ++j) {
-        // The cutting order names 1-based groups; an entry that names no group in use prints
-        // "--" in place of the group and its data rather than reading a stray record.
-        const int g = d.m_anDetensionOrder[j];
+        // The cutting order the check took names 1-based groups; an entry that names no group in
+        // use prints "--" in place of the group and its data rather than reading a stray record.
+        const int g = d.m_anDetensionCutOrder[j];
         const bool known = g >= 1 && g <= groups;
         std::string top, bottom;
         if (known) {
