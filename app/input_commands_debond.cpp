@@ -11,6 +11,7 @@
 #include "document/kordel_doc.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
+#include "engine/core/detensioning.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {
@@ -50,8 +51,11 @@ bool CMainFrame::OnInputDebonding() {
             dlg.m_dRowLimit = doc.m_adDebondSummary[kDebondLimitRow];
             dlg.m_dDebondLengthStep = units.In(doc.m_dDebondLengthStep, ConvertFeetMeters);
             dlg.m_bCheckDetensioning = doc.m_bDetensioningAnalysis;
+            // The order the check cuts by: the entered one, or the groups' own where it is not
+            // valid for the groups of the design.
             std::copy(std::begin(doc.m_anDetensionOrder), std::end(doc.m_anDetensionOrder),
                       dlg.m_anDetensionOrder);
+            CuttingOrderOf(doc.m_anDetensionOrder, dlg.m_nGroupCount, dlg.m_anDetensionOrder);
         },
         [&](CKordelDoc& doc) {
             const int groups = std::min(dlg.m_nGroupCount, doc.m_nStrandGroupCount);

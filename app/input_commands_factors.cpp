@@ -87,6 +87,7 @@ void CMainFrame::OnInputLoadResistFactors() {
         [&dlg](CKordelDoc& doc) {
             dlg.m_bAutoFactors = doc.m_bAutoFactors;
             dlg.m_designCode = doc.DesignCode();
+            dlg.m_nLossMethod = doc.m_nLossMethod;
             platform::ui::CopyFieldsIn(dlg, doc, CLoadResistFactorsDlg::Fields(), false);
         },
         [&dlg](CKordelDoc& doc) {

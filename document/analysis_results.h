@@ -27,6 +27,17 @@ struct StoredResults {
     /// Final compression, live load plus half of prestress and permanent loads.
     double m_dAllowFinalCompressionHalfPermanentLL = 0;
 
+    // Camber (camber stage).
+    /// The working multipliers W that the camber stage chooses from the entered ones by the
+    /// composite flag and applies [CamberMultiplier].
+    double m_adCamberMultiplier[kCamberMultiplierCount] = {};
+    /// Mid-span camber and deflections, in (entries 3 to 5 not stored): [0] pretensioning,
+    /// [1] W0 x [0], [2] W1 x [0]; [3] to [5] the same for post-tensioning; [6] girder weight,
+    /// [7] W2 x [6], [8] W3 x [6]; then pairs of a value and its final value: deck, overlay,
+    /// diaphragms, other non-composite, barriers, future wearing surface, other composite ([9] to
+    /// [22]).
+    double m_adCamberSummary[kCamberSummaryCount] = {};
+
     bool operator==(const StoredResults&) const = default;
 };
 

@@ -399,10 +399,6 @@ class CKordelDoc : public platform::Document,
     /// The progress text: "Analyzing: " and a bar per step while the analysis runs, else
     /// "Done".
     static std::string ProgressText(bool analyzing, int step);
-    /// The minimum-flexural-reinforcement mark behind a resistance: '*' when Mr/Mu (`ratio`) is
-    /// below 1 or Mr (`mr`) is below the smaller of 1.33 Mu (`mu`) and Mcr (`mcr`), else ' ';
-    /// always ' ' when asterisks are switched off.
-    char MinReinforcementMark(double ratio, double mu, double mcr, double mr) const;
     /// Appends the LRFD live-load deflection check of each included vehicle to `lines`, the
     /// deflections in inches, or in millimetres with `metric`; the ratio and its verdict are the
     /// same in both.

@@ -81,12 +81,6 @@ struct LoadsModel {
                                   .m_dMultiplier = 1.0,
                                   .m_bIncluded = 0,
                                   .m_nAuxFlag = 1};
-    /// Working copy of the vehicle being analysed; the load stages fill it. Not stored.
-    LiveLoadVehicle m_recCurrentVehicle{.m_strName = kNoVehicleName,
-                                        .m_bIncludeTandem = 1,
-                                        .m_nCombination = kCombineTruckOrTandemPlusLane,
-                                        .m_dMultiplier = 1.0,
-                                        .m_bIncluded = 1};
     /// 0 adopt the governing results, 1 vehicle 2 is an overload, 2 do not combine.
     int m_nVehicleCombineMode = kCombineGoverning;
     int m_nVehicle1ImpactMode = 0;          ///< allowance of vehicle 1: 1 computed, 2 specified

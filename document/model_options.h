@@ -1,5 +1,5 @@
-// Design model: analysis options, camber multipliers, the stripping, lifting and shipping inputs
-// with the handling load lists, detensioning, the load-table settings and the 3D model colours.
+// Design model: analysis options, camber multipliers, the stripping, lifting and shipping inputs,
+// detensioning, the load-table settings and the 3D model colours.
 #pragma once
 
 #include <string>
@@ -85,16 +85,9 @@ struct OptionsModel {
     int m_bShearAuxFlag = 0;             ///< stored with the options; read by no computation
 
     // ---- Camber multipliers ---------------------------------------------------------------------
-    /// The multipliers as entered [CamberMultiplierInput].
+    /// The multipliers as entered [CamberMultiplierInput]; the camber stage chooses the working
+    /// set from them (m_adCamberMultiplier, with the results the design file carries).
     double m_adCamberMultiplierInput[kCamberMultiplierCount] = {};
-    /// The working multipliers W that the camber stage applies [CamberMultiplier].
-    double m_adCamberMultiplier[kCamberMultiplierCount] = {};
-    /// Mid-span camber and deflections, in, written by the camber stage and stored with the design
-    /// (entries 3 to 5 not stored): [0] pretensioning, [1] W0 x [0], [2] W1 x [0]; [3] to [5] the
-    /// same for post-tensioning; [6] girder weight, [7] W2 x [6], [8] W3 x [6]; then pairs of a
-    /// value and its final value: deck, overlay, diaphragms, other non-composite, barriers, future
-    /// wearing surface, other composite ([9] to [22]).
-    double m_adCamberSummary[kCamberSummaryCount] = {};
 
     // ---- Stripping, lifting and shipping (distances from the girder ends) -----------------------
     int m_bCheckStripping = 0;       ///< "Check Stripping"; the handling checks run when 1
@@ -113,13 +106,6 @@ struct OptionsModel {
     double m_dRollCenterAboveRoad = 24;    ///< height of the roll centre above the road hr, in
     double m_dDualTireDistance = 36;       ///< girder centreline to dual tire centre zmax, in
     int m_bShipUseFc = 0;                  ///< "Use f'c in Shipping Analysis"
-    /// Distributed handling loads; the stripping check fills the list, the handling statics read
-    /// it.
-    HandlingDistLoad m_aHandlingDistLoad[kMaxHandlingLoads] = {};
-    int m_nHandlingDistLoads = 0;  ///< distributed handling loads used
-    /// Point handling loads, filled and read like the distributed ones.
-    HandlingPointLoad m_aHandlingPointLoad[kMaxHandlingLoads] = {};
-    int m_nHandlingPointLoads = 0;  ///< point handling loads used
 
     // ---- Detensioning ---------------------------------------------------------------------------
     int m_bDetensioningAnalysis = 0;  ///< the check runs when 1, cutting by m_anDetensionOrder

@@ -1,5 +1,6 @@
 // Detensioning: the concrete stresses at the critical sections near the girder ends after each
-// strand group is cut at release, in the cutting order m_anDetensionOrder.
+// strand group is cut at release, in the cutting order entered (m_anDetensionOrder) where it is
+// valid.
 #pragma once
 
 #include "document/model_limits.h"
@@ -18,6 +19,9 @@ enum DetensionTable : int {
 inline constexpr int kDetensionTableCount = 4;
 
 struct DetensioningResults {
+    /// The cutting order the check took: entry k the group (from 1) cut k-th; the entered order
+    /// m_anDetensionOrder where it names each group once, else the groups in their own order.
+    int m_anDetensionCutOrder[kMaxStrandGroups] = {};
     int m_nDetensionSections = 0;  ///< number of critical sections, 1 to 13
     /// Positions of the critical sections, ft from the left girder end, ascending [section].
     double m_adDetensionSection[kMaxDetensionSections] = {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/model_limits.h"
+#include "document/model_records.h"
 
 namespace kordel {
 
@@ -117,6 +118,15 @@ struct HandlingStrengthArrays {
 };
 
 struct HandlingResults {
+    // ---- Handling load list ---------------------------------------------------------------------
+    /// Distributed handling loads; the stripping and detensioning checks fill the list with the
+    /// girder's weight and the impacts, the handling statics read it.
+    HandlingDistLoad m_aHandlingDistLoad[kMaxHandlingLoads] = {};
+    int m_nHandlingDistLoads = 0;  ///< distributed handling loads used
+    /// Point handling loads, filled and read like the distributed ones (the checks use none).
+    HandlingPointLoad m_aHandlingPointLoad[kMaxHandlingLoads] = {};
+    int m_nHandlingPointLoads = 0;  ///< point handling loads used
+
     // ---- Stripping ------------------------------------------------------------------------------
     /// f'ci, ksi: during the check the largest required so far; when it ends, the input f'ci.
     double m_dStripFci = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/model_limits.h"
+#include "document/model_records.h"
 
 namespace kordel {
 
@@ -78,6 +79,15 @@ enum ImpactFactorEntry : int {
 inline constexpr int kImpactFactorEntryCount = 3;
 
 struct LiveLoadResults {
+    // ---- The vehicle being analysed ----------------------------------------------------------
+    /// Working copy of the vehicle of the moving-load run: the load stages copy vehicle 1 or 2
+    /// into it before each run and leave it holding the last included vehicle. Not stored.
+    LiveLoadVehicle m_recCurrentVehicle{.m_strName = kNoVehicleName,
+                                        .m_bIncludeTandem = 1,
+                                        .m_nCombination = kCombineTruckOrTandemPlusLane,
+                                        .m_dMultiplier = 1.0,
+                                        .m_bIncluded = 1};
+
     // ---- Distribution factors of one computation, in design lanes ---------------------------
     double m_dDfMoment = 0;  ///< positive moment in the current span
     /// Negative-moment regions of the current span [DfSupportRegion].

@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,23 @@ inline bool Build(CKordelDoc& doc, const MutatedDesign& m) {
         ApplyValue(doc, *in, v.value);
     }
     return true;
+}
+
+/// A mutated design drawn from `rng`: an example, options, and one to four inputs, each at a
+/// value anywhere in its range.
+inline MutatedDesign RandomDesign(std::mt19937& rng) {
+    const auto pick = [&rng](std::uint32_t n) { return static_cast<int>(rng() % n); };
+    MutatedDesign m;
+    m.example = 1 + pick(4);
+    m.options = static_cast<unsigned>(rng()) & ((1u << kOptionBits) - 1);
+    const int changes = 1 + pick(4);
+    for (int k = 0; k < changes; ++k) {
+        const MutableInput& in =
+            kMutableInputs[pick(static_cast<std::uint32_t>(kMutableInputCount))];
+        const double u = static_cast<double>(rng()) / 4294967296.0;  // 0 to 1
+        m.values.push_back({in.name, in.lo + (in.hi - in.lo) * u});
+    }
+    return m;
 }
 
 /// `m` as C++ source for a table of mutated designs.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/flexural_strength.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
 #include "report/text_report.h"
@@ -442,13 +443,13 @@ void WriteFlexureBlock(ReportContext& ctx) {
         return f;
     };
 
+    // The mark behind Mr: a demand of the table's sign that Mr does not meet, and under the LRFD
+    // 6th edition and later a resistance below the minimum reinforcement's.
     auto mark = [&](int s, int sign, double mu) -> double {
-        const double ratio = d.m_aFlexureMrMuRatio[s][sign];
-        if (code == FlexureCode::kLrfdLater) {
-            return d.MinReinforcementMark(ratio, mu, d.m_aFlexureMcr[s][sign],
-                                          d.m_aFlexureMr[s][sign]);
-        }
-        return (ratio < 1.0 && mu != 0.0 && d.m_bShowAsterisks) ? '*' : ' ';
+        const bool short_ =
+            FlexureFallsShort(sign, d.m_aFlexureMrMuRatio[s][sign], mu, d.m_aFlexureMr[s][sign],
+                              d.m_aFlexureMcr[s][sign], code == FlexureCode::kLrfdLater);
+        return short_ && d.m_bShowAsterisks ? '*' : ' ';
     };
 
     // The values of one row, in the order of the table's row format.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/flexural_strength.h"
 #include "platform/text_format.h"
 #include "report/stress_cells.h"
 #include "report/text_report.h"
@@ -274,8 +275,9 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const double ksi = m ? kKsiToMpa : 1.0;
     const double kft = m ? kKipFtToKnM : 1.0;
     const double Mu = H.m_adMu[s][dir], Mr = H.m_adMr[s][dir];  // k-ft
-    // An overhang carries a negative Mu, which a positive Mr does not fail.
-    const char* mark = Mu > Mr && d.m_bShowAsterisks != 0 ? "*" : " ";
+    // An overhang carries a negative Mu, no demand on the positive Mr.
+    const bool falls = IsFlexureDemand(Mu, kFlexurePositive) && Mr < Mu;
+    const char* mark = falls && d.m_bShowAsterisks != 0 ? "*" : " ";
     const double last = d.DesignCode().IsLrfd() ? H.m_adPhi[s][dir] : H.m_adDepthRatio[s][dir];
     ctx.Add(Num((d.m_adStationX[s] + H.m_dEndOffset) * ft, 6, 2) + " " +
             Num(H.m_adAps[s][dir] * in2, 5, m ? 0 : 2) + " " + Num(H.m_adDp[s][dir] * in, 6, 2) +
@@ -416,9 +418,9 @@ void WriteDetensioning(ReportContext& ctx) {
     ctx.Add(heading);
 
     for (int j = 0; j < groups; ++j) {
-        // The cutting order names 1-based groups; an entry that names no group in use prints
-        // "--" in place of the group and its data rather than reading a stray record.
-        const int g = d.m_anDetensionOrder[j];
+        // The cutting order the check took names 1-based groups; an entry that names no group in
+        // use prints "--" in place of the group and its data rather than reading a stray record.
+        const int g = d.m_anDetensionCutOrder[j];
         const bool known = g >= 1 && g <= groups;
         std::string top, bottom;
         if (known) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "platform/text_format.h"
 #include "report/short_form_common.h"
@@ -708,8 +709,10 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
                                : d.m_aFactoredMomentEnvelope[s][kStrengthINegative];
     const double mr = d.m_aFlexureMr[s][k];
     const double ratio = d.m_aFlexureMrMuRatio[s][k];
-    // The mark behind Mr: Mr/Mu below 1, in either unit system.
-    const char mark = ratio < 1.0 && d.m_bShowAsterisks ? '*' : ' ';
+    // The mark behind Mr: Mr/Mu below 1 where Mu is a demand of the table's sign, in either unit
+    // system.
+    const bool falls = FlexureFallsShort(k, ratio, mu, mr, d.m_aFlexureMcr[s][k], false);
+    const char mark = falls && d.m_bShowAsterisks ? '*' : ' ';
     // The metric stress-block rows for positive moment print their last ratios as the LRFD rows.
     const bool blockMetricPositive = m && positive && !d.m_bStrainCompatibility;
     const double phiOrDepth = lrfd ? d.m_aFlexurePhi[s][k] : d.m_aFlexureDepthRatio[s][k];

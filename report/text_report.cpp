@@ -153,15 +153,6 @@ void CKordelDoc::BuildTextReport() {
     }
 }
 
-char CKordelDoc::MinReinforcementMark(double ratio, double mu, double mcr, double mr) const {
-    if (!m_bShowAsterisks) return ' ';
-    // Mr/Mu is stored as 0 where there is no factored moment (at the bearings of a simple
-    // span): nothing to resist, so the strength is not short there.
-    if (ratio < 1.0 && mu != 0.0) return '*';
-    const double limit = 1.33 * mu < mcr ? 1.33 * mu : mcr;
-    return limit <= mr ? ' ' : '*';
-}
-
 void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines, bool metric) const {
     if (DesignCode().IsStandard()) return;
     auto addVehicle = [&](const char* label, const std::string& name, double truck, double lane) {

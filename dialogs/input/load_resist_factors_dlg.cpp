@@ -6,6 +6,7 @@
 #include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_load_combinations.h"
 
 namespace kordel {
 
@@ -183,7 +184,11 @@ bool CLoadResistFactorsDlg::OnInitDialog() {
 
 void CLoadResistFactorsDlg::ShowFactors(bool manual) {
     const CodeFactors f = AutomaticFactors(m_designCode);
-    const double automatic[10] = {f.serviceILiveLoad,  f.serviceIIILiveLoad, f.strengthIDead,
+    // The Service III factor as the tension check takes it, which under the 7th edition follows
+    // the loss method.
+    const double serviceIII =
+        ServiceIIILiveLoadFactor(m_designCode, true, m_nLossMethod, f.serviceIIILiveLoad);
+    const double automatic[10] = {f.serviceILiveLoad,  serviceIII,           f.strengthIDead,
                                   f.strengthIWearing,  f.strengthILiveLoad,  f.strengthIIDead,
                                   f.strengthIIWearing, f.strengthIILiveLoad, f.phiShear,
                                   f.phiFlexure};

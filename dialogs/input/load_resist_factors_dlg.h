@@ -58,6 +58,9 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     int m_bAutoFactors = 0;  ///< nonzero: the factors follow the design code
     /// the design code, whose factors automatic shows
     CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
+    /// the design's loss method, which the automatic Service III factor of the LRFD 7th edition
+    /// follows
+    int m_nLossMethod = 0;
     double m_dServiceILiveLoadFactor = 0;
     double m_dServiceIIILiveLoadFactor = 0;
     double m_dStrengthIDeadLoadFactor = 0;
@@ -74,7 +77,8 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
 
   private:
     /// Manual factors: the edits hold what the user typed and take typing. Automatic: they
-    /// show the design code's factors, greyed; what was typed comes back with manual.
+    /// show the factors the analysis takes under the design code, greyed; what was typed comes
+    /// back with manual.
     void ShowFactors(bool manual);
 
     bool m_bShowingAutomatic = false;  ///< the edits hold the design code's factors

@@ -163,6 +163,23 @@ double FlexureMrMuRatio(double Mr, double Mu) {
     return ratio > kFlexureRatioLimit ? kFlexureRatioCap : ratio;
 }
 
+bool IsFlexureDemand(double Mu, int sign) {
+    return sign == kFlexureNegative ? Mu < 0.0 : Mu > 0.0;
+}
+
+bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
+                       bool minimumReinforcement) {
+    if (!IsFlexureDemand(Mu, sign)) return false;
+    if (ratio < 1.0) return true;
+    if (!minimumReinforcement) return false;
+    const bool negative = sign == kFlexureNegative;
+    const double demand = negative ? -Mu : Mu;                // k-ft, in the sign's direction
+    const double cracking = negative ? std::fabs(Mcr) : Mcr;  // k-ft
+    const double resistance = negative ? std::fabs(Mr) : Mr;  // k-ft
+    const double limit = 1.33 * demand < cracking ? 1.33 * demand : cracking;
+    return !(limit <= resistance);
+}
+
 void DeckBarsAlong(const double (*rows)[kRebarRowValueCount], int rowCount,
                    const double (&barTable)[kBarTableSlots][kBarTableValueCount],
                    const double (&stationX)[kStationCount], double offset,

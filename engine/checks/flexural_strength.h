@@ -129,6 +129,21 @@ double FlexureMrMcrRatio(double Mr, double Mcr);
 /// |Mr / Mu|, 0 when Mu is 0, kFlexureRatioCap when above kFlexureRatioLimit.
 double FlexureMrMuRatio(double Mr, double Mu);
 
+/// True when the factored moment `Mu` (k-ft, sagging positive) asks something of the resistance
+/// to moment of sign `sign` (FlexureSign): a positive Mu of the positive-moment resistance, a
+/// negative Mu of the negative-moment one. A moment of the other sign, or none, is no demand on
+/// it (a negative Mu at the end of a continuous girder is no positive-moment demand).
+bool IsFlexureDemand(double Mu, int sign);
+
+/// True when the flexure check of moment sign `sign` at a station falls short: `Mu` (k-ft) is a
+/// demand of that sign and Mr/Mu (`ratio`) is below 1; with `minimumReinforcement`, also where
+/// the resistance `Mr` is below the lesser of 1.33 Mu and the cracking moment `Mcr` (k-ft), all
+/// taken in the direction of the sign (Mr and Mcr of negative moment are magnitudes). A moment of
+/// the other sign asks for no strength and no minimum reinforcement.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.2.1 (Mr >= Mu) and Art. 5.7.3.3.2 (minimum reinforcement)
+bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
+                       bool minimumReinforcement);
+
 /// Deck bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station:
 /// start <= x <= end with x = `stationX`[i] + `offset` (ft). A row's area is its bar count times
 /// the area of its bar size (truncated) in `barTable`; sizes outside the table count nothing.

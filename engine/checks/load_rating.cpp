@@ -6,6 +6,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_rating.h"
+#include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_load_combinations.h"
 #include "platform/round_off.h"
 
@@ -64,7 +65,7 @@ double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const RatingL
     const double DW = WearingSurface(M, e);
     const double ped = M[kCasePedestrian] > 0.0 ? M[kCasePedestrian] : 0.0;
     const double LL = (M[kCaseLiveLoad] + ped) * e.eta;
-    if (LL == 0.0) return kRatingNoLiveLoad;
+    if (!IsFlexureDemand(LL, kFlexurePositive)) return kRatingNoLiveLoad;
     const double demand =
         g.restraint * M[kCaseRestraintPositive] + g.DW * DW + g.DC * ComponentDeadLoad(M) * e.eta;
     return RatingFactor(Mr - demand, g.LL * LL);
@@ -75,7 +76,7 @@ double NegativeFlexureRating(double Mr, const LoadEffectRecord& M, const RatingL
     const double DW = WearingSurface(M, e);
     const double ped = M[kCasePedestrian] < 0.0 ? M[kCasePedestrian] : 0.0;
     const double LL = (M[kCaseLiveLoadNegative] + ped) * e.eta;
-    if (LL == 0.0) return kRatingNoLiveLoad;
+    if (!IsFlexureDemand(LL, kFlexureNegative)) return kRatingNoLiveLoad;
     // Only the loads on the composite section make negative moment over a pier.
     const double DC = (M[kCaseBarriers] + M[kCaseOtherComposite]) * e.eta;
     const double demand = g.restraint * M[kCaseRestraintNegative] + g.DW * DW + g.DC * DC;

@@ -52,14 +52,16 @@ double StrandStressRating(double limit, double fse, double dfsDL, double dfsLL, 
 /// Flexure rating for positive moment at a station with resistance `Mr` (k-ft) and moments `M`
 /// by load case (k-ft): (Mr - (gR M17 + gDW DW + gDC DC)) / (gLL LL), with DC the loads 1 to 6
 /// and 8, DW load 7 and LL the positive live load plus a positive pedestrian moment, the dead and
-/// live moments times eta.
+/// live moments times eta. A live-load moment that is not positive is no demand on the positive
+/// resistance: nothing to rate (kRatingNoLiveLoad).
 /// AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1
 double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const RatingLoadFactors& g,
                              const RatingEffects& e);
 
 /// Flexure rating for negative moment with resistance `Mr` given as a positive value (k-ft):
 /// (-Mr - (gR M20 + gDW DW + gDC (M6 + M8))) / (gLL LL), LL the negative live load plus a negative
-/// pedestrian moment, the dead and live moments times eta.
+/// pedestrian moment, the dead and live moments times eta. A live-load moment that is not
+/// negative is no demand on the negative resistance: nothing to rate (kRatingNoLiveLoad).
 /// AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1
 double NegativeFlexureRating(double Mr, const LoadEffectRecord& M, const RatingLoadFactors& g,
                              const RatingEffects& e);

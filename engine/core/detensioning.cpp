@@ -42,6 +42,11 @@ bool IsValidCuttingOrder(const int* order, int count) {
     return true;
 }
 
+void CuttingOrderOf(const int* order, int count, int* used) {
+    const bool valid = IsValidCuttingOrder(order, count);
+    for (int p = 0; p < count; ++p) used[p] = valid ? order[p] : p + 1;
+}
+
 std::vector<double> DetensionSections(const StrandGroup* groups, int count, double Lg, double Lt,
                                       int maxSections) {
     std::vector<double> x = {Lt};
@@ -187,9 +192,7 @@ void CKordelDoc::CheckDetensioning() {
 
     PrestressMessages messages;
     const int nGroups = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
-    if (!IsValidCuttingOrder(m_anDetensionOrder, nGroups)) {
-        for (int p = 0; p < nGroups; ++p) m_anDetensionOrder[p] = p + 1;
-    }
+    CuttingOrderOf(m_anDetensionOrder, nGroups, m_anDetensionCutOrder);
 
     // Critical sections.
     const std::vector<double> x = DetensionSections(m_aStrandGroup, nGroups, m_dGirderLength,
@@ -210,7 +213,7 @@ void CKordelDoc::CheckDetensioning() {
     }
     double Ncut = 0.0;
     for (int p = 0; p < nGroups; ++p) {
-        const StrandGroup& g = m_aStrandGroup[m_anDetensionOrder[p] - 1];
+        const StrandGroup& g = m_aStrandGroup[m_anDetensionCutOrder[p] - 1];
         Ncut += g[kGroupStrands];
         StoreCutGroup(*this, p, g, x, messages);
         const double es = ElasticShorteningOfStrandsCut(losses.ES, Ncut, N);  // ksi

@@ -12,6 +12,10 @@ namespace kordel {
 /// True when the first `count` entries of `order` name each of the groups 1 to `count` once.
 bool IsValidCuttingOrder(const int* order, int count);
 
+/// The cutting order the check takes for `count` groups, in the first `count` entries of `used`:
+/// `order` where it is valid, else the groups in their own order 1, 2, ..., `count`.
+void CuttingOrderOf(const int* order, int count, int* used);
+
 /// The critical sections of the detensioning check, ft from the left girder end, ascending: the
 /// end of the transfer length Lt of the bonded strands, then for each group in list order the
 /// point where a group debonded dE ft at the ends reaches full force (dE + Lt) and the point where

@@ -3,6 +3,7 @@
 // without live load, and the fatigue states; with the live-load factors they use and the most
 // tensile bottom stress of the girder in service.
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_load_combinations.h"
 
 namespace kordel {
 namespace {
@@ -13,15 +14,13 @@ constexpr double kNoWorstStress = 999999.9;
 }  // namespace
 
 void CKordelDoc::CombineServiceStresses() {
-    // Live-load factor of the tension check (Service III, or Service I when asked). Under the
-    // 7th edition the automatic Service III factor follows the loss method: 1.0 with the
-    // refined losses, 0.8 otherwise (AASHTO LRFD 7th ed. Table 3.4.1-4).
-    double gammaLL = m_dServiceIIILiveLoadFactor;
-    if (m_bAutoFactors == 1) {
-        if (DesignCode().Is(Edition::Lrfd7th))
-            m_dServiceIIILiveLoadFactor = m_nLossMethod == kLossLrfd6thDetailed ? 1.0 : 0.8;
-        gammaLL = m_bServiceComboI == 1 ? m_dServiceILiveLoadFactor : m_dServiceIIILiveLoadFactor;
-    }
+    // Live-load factor of the tension check: Service III, or Service I when asked with automatic
+    // factors. The factor used is the result; the design's own factors stay as entered.
+    const bool automatic = m_bAutoFactors == 1;
+    const double serviceIII = ServiceIIILiveLoadFactor(DesignCode(), automatic, m_nLossMethod,
+                                                       m_dServiceIIILiveLoadFactor);
+    const double gammaLL =
+        automatic && m_bServiceComboI == 1 ? m_dServiceILiveLoadFactor : serviceIII;
     m_adAllowableStress[kServiceTensionLiveLoadFactor] = gammaLL;
 
     // Fatigue I with the single fatigue truck under LRFD (AASHTO LRFD 6th ed. Table 3.4.1-1;

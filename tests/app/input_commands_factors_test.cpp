@@ -92,6 +92,47 @@ TEST_F(FactorCommandTest, AServiceIIITensionFactorTypedChangesTheFinalBottomStre
         report.end());
 }
 
+TEST_F(FactorCommandTest, AutomaticFactorsShowTheServiceIIIFactorTheTensionCheckUses) {
+    // Under the LRFD 7th edition the automatic Service III factor follows the losses: 1.0 with
+    // the refined ones, 0.8 otherwise (Table 3.4.1-4). The dialog and the input report show the
+    // factor the check used; the design's own factor stays as automatic factors set it.
+    CKordelDoc& doc = *Doc();
+    doc.m_nSpecEdition = kEditionLrfd7th;
+    doc.SetDefaultFactors();
+    doc.m_bLoadEffectsDirty = 1;  // as Project Settings has it: the moduli follow the edition
+    ASSERT_EQ(doc.m_bAutoFactors, 1);
+    struct Case {
+        int lossMethod;
+        const char* shown;
+        const char* reportLine;
+    } const cases[] = {
+        {kLossLrfd6thDetailed, "1", "Load Factors  : Service III: LL Tension= 1.00"},
+        {kLossLrfd6thApproximate, "0.8", "Load Factors  : Service III: LL Tension= 0.80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lossMethod);
+        doc.m_nLossMethod = c.lossMethod;
+        doc.RunAnalysis();
+        const std::vector<std::string> report = doc.Report();
+        EXPECT_NE(std::find(report.begin(), report.end(), c.reportLine), report.end());
+        const double used = doc.m_adAllowableStress[kServiceTensionLiveLoadFactor];
+        EXPECT_EQ(platform::ui::FormatDouble(used), c.shown) << "the factor the check used";
+        Run(ID_INPUT_LOAD_RESIST_FACTORS, [&](DialogDriver& d) {
+            EXPECT_FALSE(d.IsEnabled(IDC_FACTOR_SERVICE_III_LL));
+            EXPECT_EQ(d.Text(IDC_FACTOR_SERVICE_III_LL), c.shown);
+            // Manual shows the design's own factors, as automatic factors set them.
+            d.Click(IDC_FACTORS_MANUAL);
+            EXPECT_EQ(d.Text(IDC_FACTOR_SERVICE_III_LL), "0.8");
+            d.Click(IDC_FACTORS_AUTOMATIC);
+            EXPECT_EQ(d.Text(IDC_FACTOR_SERVICE_III_LL), c.shown);
+            d.Ok();
+        });
+        EXPECT_EQ(doc.m_dServiceIIILiveLoadFactor, 0.8) << "the input is not the result";
+        EXPECT_EQ(doc.m_adAllowableStress[kServiceTensionLiveLoadFactor], used);
+        EXPECT_EQ(doc.Report(), report);
+    }
+}
+
 TEST_F(FactorCommandTest, AutomaticFactorsShowTheSpecificationsGreyedAndTheTypedOnesComeBack) {
     CKordelDoc& doc = *Doc();
     doc.m_nShearMethod = kShearLrfdSimplified;

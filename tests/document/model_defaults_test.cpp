@@ -540,14 +540,15 @@ TEST_F(ModelDefaultsTest, ApplyCamberMultiplierSetMapsTheCompositeColumn) {
         std::copy(std::begin(c.input), std::end(c.input), doc->m_adCamberMultiplierInput);
         doc->m_adCamberSummary[0] = 4.5;
         const OptionsModel before = *doc;
+        StoredResults expected = *doc;
         doc->ApplyCamberMultiplierSet();
-        OptionsModel expected = before;
         std::copy(std::begin(c.expected), std::end(c.expected), expected.m_adCamberMultiplier);
         for (int w = 0; w < kCamberMultiplierCount; ++w) {
             EXPECT_EQ(doc->m_adCamberMultiplier[w], c.expected[w]) << c.name << ", W" << w;
         }
-        // The entered multipliers and everything else stay as they were.
-        EXPECT_TRUE(static_cast<const OptionsModel&>(*doc) == expected) << c.name;
+        // The entered multipliers, the summary and everything else stay as they were.
+        EXPECT_TRUE(static_cast<const OptionsModel&>(*doc) == before) << c.name;
+        EXPECT_TRUE(static_cast<const StoredResults&>(*doc) == expected) << c.name;
     }
 }
 

@@ -121,23 +121,6 @@ TEST_F(MutatedDesignTest, ANewSpanTakesWhatFollowsTheGirderLengthAlong) {
     }
 }
 
-/// A mutated design drawn from `rng`: an example, options, and one to four inputs, each at a
-/// value anywhere in its range.
-MutatedDesign RandomDesign(std::mt19937& rng) {
-    const auto pick = [&rng](std::uint32_t n) { return static_cast<int>(rng() % n); };
-    MutatedDesign m;
-    m.example = 1 + pick(4);
-    m.options = static_cast<unsigned>(rng()) & ((1u << fuzz::kOptionBits) - 1);
-    const int changes = 1 + pick(4);
-    for (int k = 0; k < changes; ++k) {
-        const fuzz::MutableInput& in =
-            fuzz::kMutableInputs[pick(static_cast<std::uint32_t>(fuzz::kMutableInputCount))];
-        const double u = static_cast<double>(rng()) / 4294967296.0;  // 0 to 1
-        m.values.push_back({in.name, in.lo + (in.hi - in.lo) * u});
-    }
-    return m;
-}
-
 class SaveAndOpenTest : public MutatedDesignTest {
   protected:
     /// The analysed `doc` saved, opened into a new document and analysed there: the save is
@@ -190,7 +173,7 @@ class SaveAndOpenTest : public MutatedDesignTest {
 TEST_F(SaveAndOpenTest, RandomDesignsOpenAsTheyWereSaved) {
     std::mt19937 rng(20261212);
     for (int i = 0; i < 30; ++i) {
-        const MutatedDesign m = RandomDesign(rng);
+        const MutatedDesign m = fuzz::RandomDesign(rng);
         auto doc = Analysed(m);
         // Every third shown in metric units, in which its rules weigh its lengths.
         if (i % 3 == 2) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/checks/check_marks.h"
 #include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
@@ -332,6 +333,74 @@ TEST_F(LongFlexureTest, NegativeEnvelopeRowsOnlyWhereThereIsNegativeMoment) {
             EXPECT_EQ(rows, 1);
         }
     }
+}
+
+// A flexure row whose demand has the other sign asks nothing of the table's resistance and is not
+// marked: at the ends of example 3's spans under the 6th edition, and with a heavy composite load
+// on its middle span, the positive envelope is a negative moment there (the row's Mr comes from
+// the bars above, 0 or the compression face turned over). Rows with a demand of their sign keep
+// their marks, and so does the list of marks a design tool reads.
+TEST_F(LongFlexureTest, ARowWhoseDemandHasTheOtherSignIsNotMarked) {
+    struct Case {
+        const char* what;
+        int span, edition, strain;
+        double compositeLoad;  // klf
+    } const cases[] = {
+        {"6th edition, span 1", 1, kEditionLrfd6th, 0, 0.0},
+        {"6th edition, span 2", 2, kEditionLrfd6th, 0, 0.0},
+        {"span 2 under 1 klf", 2, kEditionLrfd6th, 0, 1.0},
+        {"span 2 under 1 klf, strain compatibility", 2, kEditionLrfd6th, 1, 1.0},
+        {"span 2 under 1 klf, 5th edition", 2, kEditionLrfd5th, 0, 1.0},
+        {"span 2 under 1 klf, Standard Specifications", 2, kEditionStandardSpecs, 0, 1.0},
+    };
+    int otherSign = 0;  // rows of the other sign met
+    int marked = 0;     // rows with a demand of their sign marked
+    for (const Case& c : cases) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", units " << units);
+            auto doc = NewDoc();
+            doc->BuildExampleDesign(3);
+            doc->m_nCurrentSpan = c.span;
+            doc->m_nSpecEdition = c.edition;
+            doc->m_nSpecification = CodeEdition::OfEdition(c.edition).Specification();
+            doc->m_bStrainCompatibility = c.strain;
+            doc->m_dOtherCompositeLoad = c.compositeLoad;
+            doc->m_nUnits = units;
+            doc->RunAnalysis();
+            const std::vector<std::string> lines = Lines(*doc);
+            const int negative = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
+            ASSERT_GT(negative, 0);
+            const double fLen = units == kUnitsMetric ? 0.3048 : 1.0;
+            for (int s = 0; s <= 100; s += 10) {
+                const std::string location = Format("%.2f ", doc->m_adStationX[s] * fLen);
+                const auto row = std::find_if(
+                    lines.begin(), lines.begin() + negative, [&](const std::string& l) {
+                        const auto first = l.find_first_not_of(' ');
+                        return first != std::string::npos &&
+                               l.compare(first, location.size(), location) == 0;
+                    });
+                ASSERT_NE(row, lines.begin() + negative) << location;
+                const double Mu = doc->m_aMuFlexure[s][kStrengthIPositive];
+                if (Mu < 0) {
+                    ++otherSign;
+                    EXPECT_EQ(row->find('*'), std::string::npos) << *row;
+                }
+            }
+            for (auto l = lines.begin() + negative; l != lines.end(); ++l)
+                marked += l->find('*') != std::string::npos ? 1 : 0;
+            // The design tools' list: no positive-moment mark at a row of the other sign.
+            for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines())) {
+                if (m.check.find("(+M Envelope)") == std::string::npos) continue;
+                for (int s = 0; s <= 100; s += 10) {
+                    if (!(doc->m_aMuFlexure[s][kStrengthIPositive] < 0)) continue;
+                    const std::string at = Format(" at %.2f ", doc->m_adStationX[s] * fLen);
+                    EXPECT_EQ(m.where.find(at), std::string::npos) << m.name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(otherSign, 0) << "the cases hold rows of the other sign";
+    EXPECT_GT(marked, 0) << "a negative-moment row short of its demand is still marked";
 }
 
 // Negative envelope: a row's location is measured from the left pier centreline (station x +

@@ -386,7 +386,7 @@ TEST_F(LongHandlingTest, DetensioningLeavesOutSectionsPastTheFirstTensileOne) {
               "          in   ft :  1.00   2.00   3.00   4.00   5.00   6.00   7.00   8.00 ");
     const std::string top = lines[heading + 1];
     const std::string bottom = lines[heading + 2];
-    const int g = doc->m_anDetensionOrder[0];
+    const int g = doc->m_anDetensionCutOrder[0];
     const StrandGroup& G = doc->m_aStrandGroup[g - 1];
     EXPECT_EQ(top.substr(0, 19), Format("%3d  %1d E%6.3f   t:", g,
                                         static_cast<int>(G[kGroupStrands]), G[kGroupElevationEnd]));
@@ -396,7 +396,8 @@ TEST_F(LongHandlingTest, DetensioningLeavesOutSectionsPastTheFirstTensileOne) {
 }
 
 // A cutting order that names no group in use prints "--" for the group and reads no record
-// beyond the groups in use (stages past the order's valid entries included).
+// beyond the groups in use (stages past the order's valid entries included): the report formats
+// the order the check kept, whatever it holds.
 TEST_F(LongHandlingTest, DetensioningOrderOutsideTheGroupsPrintsDashes) {
     auto doc = CheckedExample(1);
     doc->m_bCheckStripping = 0;
@@ -405,7 +406,7 @@ TEST_F(LongHandlingTest, DetensioningOrderOutsideTheGroupsPrintsDashes) {
     ASSERT_GE(groups, 2);
     for (int bad : {0, -3, groups + 1, kMaxStrandGroups + 7}) {
         SCOPED_TRACE(testing::Message() << "order entry " << bad);
-        doc->m_anDetensionOrder[1] = bad;
+        doc->m_anDetensionCutOrder[1] = bad;
         const std::vector<std::string> lines = Lines(*doc);
         const int heading = FindPrefix(lines, "          in   ft :");
         ASSERT_GT(heading, 0);
@@ -413,7 +414,7 @@ TEST_F(LongHandlingTest, DetensioningOrderOutsideTheGroupsPrintsDashes) {
         EXPECT_EQ(lines[heading + 3].substr(0, 19), " --  - E    --   t:");
         EXPECT_EQ(lines[heading + 4].substr(0, 19), "       M    --   b:");
         // The other stages still print their groups.
-        EXPECT_EQ(lines[heading + 1].substr(0, 3), Format("%3d", doc->m_anDetensionOrder[0]));
+        EXPECT_EQ(lines[heading + 1].substr(0, 3), Format("%3d", doc->m_anDetensionCutOrder[0]));
     }
 }
 

@@ -1,5 +1,4 @@
-// The report frame's dispatch and gates, the minimum-reinforcement mark and the live-load
-// deflection lines.
+// The report frame's dispatch and gates and the live-load deflection lines.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -75,29 +74,6 @@ TEST_F(ReportFrameTest, AnUnknownFormSaysSoAndLeavesTheReportEmpty) {
     doc->BuildTextReport();
     EXPECT_TRUE(doc->Report().empty());
     EXPECT_TRUE(host.Messages().empty()) << "an unknown unit system writes nothing, silently";
-}
-
-TEST_F(ReportFrameTest, MinimumReinforcementMark) {
-    auto doc = NewDoc();
-    doc->m_bShowAsterisks = 1;
-    struct Case {
-        double ratio, mu, mcr, mr;
-        char mark;
-        const char* why;
-    } cases[] = {
-        {0.99, 100, 50, 500, '*', "Mr/Mu below 1"},
-        {1.00, 100, 500, 133, ' ', "ratio exactly 1 passes; limit 1.33 Mu = 133 equals Mr"},
-        {1.20, 100, 500, 132.9, '*', "Mr below 1.33 Mu, which is below Mcr"},
-        {1.20, 100, 120, 120, ' ', "Mcr below 1.33 Mu governs and equals Mr"},
-        {1.20, 100, 120, 119.9, '*', "Mr below Mcr"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(doc->MinReinforcementMark(c.ratio, c.mu, c.mcr, c.mr), c.mark) << c.why;
-    }
-    doc->m_bShowAsterisks = 0;
-    for (const Case& c : cases) {
-        EXPECT_EQ(doc->MinReinforcementMark(c.ratio, c.mu, c.mcr, c.mr), ' ') << c.why;
-    }
 }
 
 TEST_F(ReportFrameTest, LiveLoadDeflectionLines) {

@@ -186,10 +186,17 @@ TEST_F(ShortFormTest, FlexureRowMarksResistanceShortOfTheFactoredMoment) {
         char mark;
     };
     const Case cases[] = {
-        {kUnitsUS, 1, 9000, 8000, '*'},     {kUnitsUS, 0, 9000, 8000, ' '},
-        {kUnitsUS, 1, 7000, 8000, ' '},     {kUnitsMetric, 1, 9000, 8000, '*'},
-        {kUnitsMetric, 0, 9000, 8000, ' '}, {kUnitsMetric, 1, 7000, 8000, ' '},
+        {kUnitsUS, 1, 9000, 8000, '*'},
+        {kUnitsUS, 0, 9000, 8000, ' '},
+        {kUnitsUS, 1, 7000, 8000, ' '},
+        {kUnitsMetric, 1, 9000, 8000, '*'},
+        {kUnitsMetric, 0, 9000, 8000, ' '},
+        {kUnitsMetric, 1, 7000, 8000, ' '},
         {kUnitsMetric, 1, 8000, 8000, ' '},
+        // A negative Mu is no demand on the positive-moment resistance, nor is no moment.
+        {kUnitsUS, 1, -500, 0, ' '},
+        {kUnitsMetric, 1, -500, 100, ' '},
+        {kUnitsUS, 1, 0, 0, ' '},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "units " << c.units << " asterisks " << c.asterisks
@@ -198,7 +205,7 @@ TEST_F(ShortFormTest, FlexureRowMarksResistanceShortOfTheFactoredMoment) {
         doc->m_bShowAsterisks = c.asterisks;
         doc->m_aMuFlexure[50][kStrengthIPositive] = c.mu;
         doc->m_aFlexureMr[50][kFlexurePositive] = c.mr;
-        doc->m_aFlexureMrMuRatio[50][kFlexurePositive] = c.mr / c.mu;
+        doc->m_aFlexureMrMuRatio[50][kFlexurePositive] = c.mu == 0 ? 0 : std::fabs(c.mr / c.mu);
         doc->BuildTextReport();
         const std::vector<std::string> rows =
             LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FlEXURE (+M ENVELOPE)", 3);

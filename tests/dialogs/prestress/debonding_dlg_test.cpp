@@ -11,6 +11,7 @@
 
 #include "dialogs/prestress/detension_sequence_dlg.h"
 #include "document/filled_design.h"
+#include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {
@@ -379,6 +380,33 @@ TEST_F(DebondingDlgTest, DetensioningSwitchAndSequence) {
     EXPECT_EQ(doc.m_anDetensionOrder[0], 2);
     EXPECT_EQ(doc.m_anDetensionOrder[1], 1);
     EXPECT_EQ(doc.m_anDetensionOrder[2], 3);
+}
+
+// A cutting order that does not fit the groups (as a file may bring): the check cuts the groups in
+// their own order, and the sequence shows that order, which the design takes only on OK.
+TEST_F(DebondingDlgTest, TheSequenceShowsTheOrderTheCheckCutsBy) {
+    Example2();
+    CKordelDoc& doc = *Doc();
+    const int n = doc.m_nStrandGroupCount;
+    ASSERT_GE(n, 3);
+    doc.m_bDetensioningAnalysis = 1;
+    doc.m_anDetensionOrder[0] = 3;
+    doc.m_anDetensionOrder[1] = 3;  // group 3 twice, group 1 never
+    doc.RunAnalysis();
+    for (int p = 0; p < n; ++p) ASSERT_EQ(doc.m_anDetensionCutOrder[p], p + 1) << "cut " << p;
+    Debonding([&](DialogDriver& d) {
+        toolkit.QueueDialog([n](DialogDriver& s) {
+            auto& dlg = static_cast<CDetensionSequenceDlg&>(s.Target());
+            for (int row = 1; row <= n; ++row)
+                EXPECT_EQ(dlg.m_grid.GetCellText(row, 1), Format("%3d", row)) << "sequence " << row;
+            s.Cancel();
+        });
+        EXPECT_TRUE(d.Click(IDC_DEBOND_SEQUENCE));
+        d.Cancel();
+    });
+    EXPECT_EQ(doc.m_anDetensionOrder[1], 3) << "Cancel keeps the order as it was";
+    Debonding([](DialogDriver& d) { d.Ok(); });
+    for (int p = 0; p < n; ++p) EXPECT_EQ(doc.m_anDetensionOrder[p], p + 1) << "cut " << p;
 }
 
 }  // namespace

@@ -312,6 +312,43 @@ TEST(FlexuralStrengthTest, CrackingMomentsAndRatios) {
     EXPECT_NEAR(FlexureMrMcrRatio(-500, 400), 1.25, 1e-12);
 }
 
+// Where the flexure checks fall short: a demand of the table's sign that Mr does not meet, and
+// with the minimum reinforcement a resistance below the lesser of 1.33 Mu and Mcr. A moment of
+// the other sign is no demand: no strength, no minimum reinforcement asked.
+TEST(FlexuralStrengthTest, AFlexureCheckFallsShortOnlyUnderADemandOfItsSign) {
+    constexpr int P = kFlexurePositive, N = kFlexureNegative;
+    struct Case {
+        const char* why;
+        int sign;
+        double ratio, Mu, Mr, Mcr;  // k-ft; Mr and Mcr of negative moment as magnitudes
+        bool strength, minimum;     // falls short without, with the minimum reinforcement
+    } const cases[] = {
+        {"Mr/Mu below 1", P, 0.99, 100, 99, 50, true, true},
+        {"ratio exactly 1 passes; 1.33 Mu = 133 equals Mr", P, 1.00, 100, 133, 500, false, false},
+        {"Mr below 1.33 Mu, which is below Mcr", P, 1.20, 100, 132.9, 500, false, true},
+        {"Mcr below 1.33 Mu governs and equals Mr", P, 1.20, 100, 120, 120, false, false},
+        {"Mr below Mcr", P, 1.20, 100, 119.9, 120, false, true},
+        {"no factored moment", P, 0.0, 0, 0, 2578, false, false},
+        // The end of a continuous girder: the positive envelope is negative there and the row's
+        // Mr of 0 (no bars above) is no shortfall.
+        {"negative Mu of the positive table", P, 0.0, -166, 0, 4882, false, false},
+        {"negative Mu of the positive table, some Mr", P, 0.58, -1661, 958, 2587, false, false},
+        {"negative Mu below Mr", N, 0.83, -5270, 4397, 86, true, true},
+        {"negative Mu met", N, 1.01, -4351, 4397, 2656, false, false},
+        // |Mr| 1.2 |Mu| passes the strength, but is below 1.33 |Mu| = 532 and Mcr = 600.
+        {"negative Mu, Mr below the minimum reinforcement", N, 1.20, -400, 480, 600, false, true},
+        {"negative Mu, Mcr below 1.33 Mu and met", N, 1.20, -400, 480, 450, false, false},
+        {"positive Mu of the negative table", N, 0.0, 57, 4397, 3865, false, false},
+        {"no moment in the negative table", N, 0.0, 0, 0, 3865, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsFlexureDemand(c.Mu, c.sign), c.Mu != 0 && (c.Mu > 0) == (c.sign == P)) << c.why;
+        EXPECT_EQ(FlexureFallsShort(c.sign, c.ratio, c.Mu, c.Mr, c.Mcr, false), c.strength)
+            << c.why;
+        EXPECT_EQ(FlexureFallsShort(c.sign, c.ratio, c.Mu, c.Mr, c.Mcr, true), c.minimum) << c.why;
+    }
+}
+
 // A cracking moment whose terms cancel leaves floating-point round-off (5.6e-17 k-ft below):
 // that is no cracking moment, and Mr / Mcr takes the ratio of no cracking moment instead of a
 // quotient of round-off (it printed 604905168081606.38). A small moment that is real stays.

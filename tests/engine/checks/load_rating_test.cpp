@@ -41,11 +41,19 @@ TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
     none[kCaseGirder] = 500;
     none[kCaseWearingSurface] = 50;
     const RatingLoadFactors noLiveFactor{1.25, 1.5, 0.0, 0.5};
+    // Live-load moments of the other sign: no demand on the resistance rated.
+    LoadEffectRecord otherSign = none;
+    otherSign[kCaseLiveLoad] = -200;
+    otherSign[kCaseLiveLoadNegative] = 150;
     const Case sentinels[] = {
         {"positive flexure without live moment", PositiveFlexureRating(3000, none, g, e)},
         {"negative flexure without live moment", NegativeFlexureRating(1000, none, g, e)},
         {"shear without live shear", ShearRating(100, none, none, g, e)},
         {"live-load factor 0", PositiveFlexureRating(3000, M, noLiveFactor, e)},
+        {"positive flexure under a negative live moment",
+         PositiveFlexureRating(3000, otherSign, g, e)},
+        {"negative flexure under a positive live moment",
+         NegativeFlexureRating(1000, otherSign, g, e)},
         {"tension without live stress", TensionStressRating(3.0, -0.4, -2.0, 0.0, 0.8)},
         {"tension with service factor 0", TensionStressRating(3.0, -0.4, -2.0, -1.0, 0.0)},
         {"compression without live stress", CompressionStressRating(3.6, 0.0, 2.0, 0.0, 1.0)},

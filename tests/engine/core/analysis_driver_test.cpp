@@ -1,8 +1,14 @@
 // The analysis driver: the fixed stage order, the option tests (equal to 1 versus nonzero), the
-// busy flag and the progress texts.
+// busy flag and the progress texts; and that the analysis writes results, never the design's
+// input, over the example designs and random variants of them.
 #include <algorithm>
+#include <random>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include "document/design_inputs.h"
+#include "fuzz/mutated_design.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -238,6 +244,154 @@ TEST_F(AnalysisDriverTest, ReportsAreRebuiltOnEveryRun) {
     doc->RunAnalysis();
     ASSERT_EQ(doc->m_saReportHeader.size(), 3u);
     EXPECT_EQ(doc->m_saReportHeader[2].substr(0, 23), "Filename: Untitled.kdx ");
+}
+
+// ---- The analysis writes results, never the design's input -------------------------------------
+
+/// `after`, the input of a design just analysed, with every member that the design model has the
+/// analysis derive from the other inputs put back as `before` held it, where the analysis derives
+/// it: span 1 of a simple span follows the girder; the stations stage keeps the drape point's
+/// fraction and distance alike; the name of the cross-section type the distribution factors took;
+/// the weak-axis properties of the outline while they are not given (1 or less), and Iyy to a
+/// whole in4; the moduli unless entered; the deck's volume-to-surface ratio when computed; the
+/// barrier and wearing-surface loads per girder in their variable mode; and the debonded strands
+/// of the strand summary, kept in one array with the debonding limits.
+DesignInputs WithoutDerivedInputs(DesignInputs after, const DesignInputs& before) {
+    auto keep = [](auto& member, const auto& was) { member = was; };
+    if (before.m_bContinuous == 0) {
+        keep(after.m_nSpans, before.m_nSpans);
+        keep(after.m_adSpanLength[1], before.m_adSpanLength[1]);
+        keep(after.m_adSpanGirderLength[1], before.m_adSpanGirderLength[1]);
+        keep(after.m_adGirderOffsetLeft[1], before.m_adGirderOffsetLeft[1]);
+        keep(after.m_adPadOffsetLeft[1], before.m_adPadOffsetLeft[1]);
+        keep(after.m_adPadOffsetRight[1], before.m_adPadOffsetRight[1]);
+    }
+    keep(after.m_dDrapePointDistance, before.m_dDrapePointDistance);
+    keep(after.m_dDrapeFraction, before.m_dDrapeFraction);
+    keep(after.m_strSuperstructureType, before.m_strSuperstructureType);
+    for (double SectionModel::*weakAxis :
+         {&SectionModel::m_dOutlineWidth, &SectionModel::m_dSectionXbar}) {
+        if (!(before.*weakAxis > 1.0)) keep(after.*weakAxis, before.*weakAxis);
+    }
+    keep(after.m_dSectionIyy, before.m_dSectionIyy);
+    if (before.m_nEcMethod != 3) {  // 3: the moduli as entered
+        keep(after.m_dBeamEc, before.m_dBeamEc);
+        keep(after.m_dBeamEci, before.m_dBeamEci);
+        keep(after.m_dDeckEc, before.m_dDeckEc);
+    }
+    if (before.m_nDeckVolumeToSurfaceMode != 0)
+        keep(after.m_dDeckVolumeToSurface, before.m_dDeckVolumeToSurface);
+    if (before.m_nBarrierLoadMode == kLoadVariable)
+        keep(after.m_dBarrierLoad, before.m_dBarrierLoad);
+    if (before.m_nFwsLoadMode == kLoadVariable)
+        keep(after.m_dWearingSurfaceLoad, before.m_dWearingSurfaceLoad);
+    for (int k : {kDebondedStrands, kDebondedPercent})
+        keep(after.m_adDebondSummary[k], before.m_adDebondSummary[k]);
+    return after;
+}
+
+/// The groups of the design model in which `after` differs from `before`; "" when none does.
+std::string ChangedGroups(const DesignInputs& after, const DesignInputs& before) {
+    std::string changed;
+    auto check = [&](const char* name, bool same) {
+        if (!same) changed += std::string(changed.empty() ? "" : ", ") + name;
+    };
+    auto same = [&](auto group) {
+        using Group = typename decltype(group)::type;
+        return static_cast<const Group&>(after) == static_cast<const Group&>(before);
+    };
+    check("project", same(std::type_identity<ProjectModel>{}));
+    check("section", same(std::type_identity<SectionModel>{}));
+    check("materials", same(std::type_identity<MaterialsModel>{}));
+    check("loads", same(std::type_identity<LoadsModel>{}));
+    check("prestressing", same(std::type_identity<PrestressModel>{}));
+    check("options", same(std::type_identity<OptionsModel>{}));
+    return changed;
+}
+
+/// Analyses `doc` twice from its input as it stands: the first analysis leaves every input the
+/// design model does not have it derive as it was, and the second changes no input at all.
+void ExpectTheInputKept(CKordelDoc& doc, const std::string& what) {
+    SCOPED_TRACE(what);
+    const DesignInputs before(doc);
+    doc.RunAnalysis();
+    const DesignInputs first(doc);
+    EXPECT_EQ(ChangedGroups(WithoutDerivedInputs(first, before), before), "")
+        << "input members the analysis wrote";
+    doc.RunAnalysis();
+    EXPECT_EQ(ChangedGroups(DesignInputs(doc), first), "") << "written by a second analysis";
+}
+
+TEST_F(AnalysisDriverTest, TheAnalysisLeavesTheInputOfTheExamplesAsItWas) {
+    for (int example = 1; example <= 4; ++example) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            auto doc = NewDoc();
+            doc->BuildExampleDesign(example);
+            doc->m_nUnits = units;
+            ExpectTheInputKept(*doc, "example " + std::to_string(example) +
+                                         (units == kUnitsMetric ? ", metric" : ", US"));
+        }
+    }
+}
+
+TEST_F(AnalysisDriverTest, TheAnalysisLeavesTheInputOfDesignsThatSetItsOwnValuesAsItWas) {
+    struct Case {
+        const char* what;
+        int example;
+        void (*set)(CKordelDoc&);
+    } const cases[] = {
+        // The 7th edition's automatic Service III factor follows the losses: the check takes 1.0
+        // with the refined ones, the design keeps the factor automatic factors gave it.
+        {"LRFD 7th edition, refined losses, automatic factors", 1,
+         [](CKordelDoc& d) {
+             d.m_nSpecEdition = kEditionLrfd7th;
+             d.SetDefaultFactors();
+             d.m_nLossMethod = kLossLrfd6thDetailed;
+         }},
+        // A cutting order that no longer fits the groups: the check cuts them in their own order.
+        {"detensioning with a cutting order that names a group twice", 1,
+         [](CKordelDoc& d) {
+             d.m_bDetensioningAnalysis = 1;
+             d.m_anDetensionOrder[1] = d.m_anDetensionOrder[0];
+         }},
+        {"stripping, lifting and shipping", 2,
+         [](CKordelDoc& d) { d.m_bCheckStripping = d.m_bCheckHandling = 1; }},
+        {"a decked bulb-tee, whose flange the analysis takes as the deck", 1,
+         [](CKordelDoc& d) {
+             d.m_nSectionType = kSectionDeckedBulbTee;
+             d.m_fDbtTopFlangeThickness = 6.0f;
+         }},
+        {"barrier and wearing-surface loads from their counts and pressure", 3,
+         [](CKordelDoc& d) {
+             d.m_nBarrierLoadMode = d.m_nFwsLoadMode = kLoadVariable;
+             d.m_nBarrierCount = 2;
+             d.m_dFwsPressure = 0.035;
+         }},
+    };
+    for (const Case& c : cases) {
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(c.example);
+        c.set(*doc);
+        ExpectTheInputKept(*doc, c.what);
+    }
+    // The factor the 7th edition's check took is a result; the design's own stayed 0.8.
+    auto doc = NewDoc();
+    doc->BuildExampleDesign(1);
+    cases[0].set(*doc);
+    doc->RunAnalysis();
+    EXPECT_EQ(doc->m_adAllowableStress[kServiceTensionLiveLoadFactor], 1.0);
+    EXPECT_EQ(doc->m_dServiceIIILiveLoadFactor, 0.8);
+}
+
+TEST_F(AnalysisDriverTest, TheAnalysisLeavesTheInputOfRandomDesignsAsItWas) {
+    std::mt19937 rng(20261213);
+    for (int i = 0; i < 120; ++i) {
+        const fuzz::MutatedDesign m = fuzz::RandomDesign(rng);
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, m)) << fuzz::Describe(m);
+        if (i % 2 == 1) doc->m_nUnits = kUnitsMetric;
+        ExpectTheInputKept(*doc, fuzz::Describe(m) + (i % 2 == 1 ? ", metric" : ""));
+    }
 }
 
 }  // namespace

@@ -25,7 +25,15 @@ TEST(DetensionOrderTest, ValidOrders) {
         {"a negative entry", {1, -2, 3}, 3, false},
         {"no groups", {0, 0, 0}, 0, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsValidCuttingOrder(c.order, c.count), c.valid) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsValidCuttingOrder(c.order, c.count), c.valid) << c.name;
+        // The order the check takes: the one given where valid, else the groups' own.
+        int used[3] = {-7, -7, -7};
+        CuttingOrderOf(c.order, c.count, used);
+        for (int p = 0; p < c.count; ++p)
+            EXPECT_EQ(used[p], c.valid ? c.order[p] : p + 1) << c.name << ", cut " << p;
+        for (int p = c.count; p < 3; ++p) EXPECT_EQ(used[p], -7) << c.name << ": nothing past";
+    }
 }
 
 TEST(DetensionSectionsTest, PositionsOfTheSections) {
@@ -158,26 +166,33 @@ TEST_F(DetensioningTest, ElasticShorteningGrowsWithTheStrandsCut) {
     EXPECT_NEAR(Stress(kDetensionBottom, 17, 0), sb - 0.083163, 2e-6);
 }
 
-TEST_F(DetensioningTest, InvalidOrderIsRepairedAndNeverIndexesOutside) {
+TEST_F(DetensioningTest, AnInvalidOrderCutsTheGroupsInTheirOwnOrderAndNeverIndexesOutside) {
     // A repeat, a 0 and a group number far beyond the groups (as a damaged design file may hold):
-    // the order becomes 1, 2, ..., 18 and the stages cut the groups in that order.
+    // the check cuts the groups 1, 2, ..., 18 and keeps that order as its result; the order as
+    // entered stays as it was.
     for (int bad : {2, 0, 5000}) {
         doc->ResetDetensionOrder();
         doc->m_anDetensionOrder[1] = bad == 2 ? 1 : bad;
         doc->RunAnalysis();
-        for (int p = 0; p < 18; ++p) EXPECT_EQ(doc->m_anDetensionOrder[p], p + 1) << bad;
+        for (int p = 0; p < 18; ++p) EXPECT_EQ(doc->m_anDetensionCutOrder[p], p + 1) << bad;
+        EXPECT_EQ(doc->m_anDetensionOrder[1], bad == 2 ? 1 : bad) << "the input kept";
         EXPECT_EQ(Stress(kDetensionElevation, 1, 0),
                   doc->m_aStrandGroup[1][kGroupElevationEnd] -
                       (doc->m_aStrandGroup[1][kGroupElevationEnd] -
                        doc->m_aStrandGroup[1][kGroupElevationDrape]) *
                           2.5 / 47.75);
     }
-    // A valid order is kept: cut the last group first.
+    // A valid order is taken: cut the last group first.
     doc->ResetDetensionOrder();
     std::swap(doc->m_anDetensionOrder[0], doc->m_anDetensionOrder[17]);
     doc->RunAnalysis();
-    EXPECT_EQ(doc->m_anDetensionOrder[0], 18);
-    EXPECT_EQ(doc->m_anDetensionOrder[17], 1);
+    EXPECT_EQ(doc->m_anDetensionCutOrder[0], 18);
+    EXPECT_EQ(doc->m_anDetensionCutOrder[17], 1);
+    EXPECT_EQ(Stress(kDetensionElevation, 0, 0),
+              doc->m_aStrandGroup[17][kGroupElevationEnd] -
+                  (doc->m_aStrandGroup[17][kGroupElevationEnd] -
+                   doc->m_aStrandGroup[17][kGroupElevationDrape]) *
+                      2.5 / 47.75);
 }
 
 TEST_F(DetensioningTest, PostTensionedAndForceEntryKeepEarlierResults) {

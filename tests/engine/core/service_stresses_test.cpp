@@ -182,18 +182,19 @@ TEST_F(ServiceStressesTest, FatigueCombinationsWithTheSingleTruck) {
 }
 
 TEST_F(ServiceStressesTest, LiveLoadFactorOfTheTensionCheck) {
+    // The factor the check uses is the result; the design's own Service III factor stays as it
+    // was entered, whatever the 7th edition's automatic factor is.
     struct Case {
         const char* what;
         int autoFactors, edition, lossMethod, comboI;
         double serviceI, serviceIII;
-        double gammaLL, serviceIIIAfter;
+        double gammaLL;
     } const cases[] = {
-        {"7th ed., refined losses: Service III becomes 1.0", 1, 4, kLossLrfd6thDetailed, 0, 1.0,
-         0.5, 1.0, 1.0},
-        {"7th ed., approximate losses: Service III becomes 0.8", 1, 4, 2, 0, 1.0, 1.0, 0.8, 0.8},
-        {"7th ed., Service I chosen", 1, 4, 2, 1, 0.95, 1.0, 0.95, 0.8},
-        {"6th ed.: Service III kept", 1, 2, kLossLrfd6thDetailed, 0, 1.0, 0.7, 0.7, 0.7},
-        {"manual factors: Service III whatever Service I says", 0, 4, 2, 1, 1.0, 0.9, 0.9, 0.9},
+        {"7th ed., refined losses: Service III 1.0", 1, 4, kLossLrfd6thDetailed, 0, 1.0, 0.5, 1.0},
+        {"7th ed., approximate losses: Service III 0.8", 1, 4, 2, 0, 1.0, 1.0, 0.8},
+        {"7th ed., Service I chosen", 1, 4, 2, 1, 0.95, 1.0, 0.95},
+        {"6th ed.: the design's Service III", 1, 2, kLossLrfd6thDetailed, 0, 1.0, 0.7, 0.7},
+        {"manual factors: Service III whatever Service I says", 0, 4, 2, 1, 1.0, 0.9, 0.9},
     };
     for (const Case& c : cases) {
         doc->m_bAutoFactors = c.autoFactors;
@@ -206,7 +207,7 @@ TEST_F(ServiceStressesTest, LiveLoadFactorOfTheTensionCheck) {
         doc->m_aLoadCaseStress[50][kStressLiveLoad][kFibreGirderBottom] = -1.0;
         doc->CombineServiceStresses();
         EXPECT_EQ(doc->m_adAllowableStress[kServiceTensionLiveLoadFactor], c.gammaLL) << c.what;
-        EXPECT_EQ(doc->m_dServiceIIILiveLoadFactor, c.serviceIIIAfter) << c.what;
+        EXPECT_EQ(doc->m_dServiceIIILiveLoadFactor, c.serviceIII) << c.what << ": the input kept";
         EXPECT_NEAR(doc->m_aServiceStress[50][kServiceAllLoadsPositive][kServiceBottom], -c.gammaLL,
                     kTol)
             << c.what;
