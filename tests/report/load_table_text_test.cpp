@@ -9,49 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/report/load_table_extremes.h"
+#include "tests/report/load_table_test_support.h"
 
 namespace kordel::test {
 namespace {
-
-/// One row of a table, in the printout's column order.
-struct Row {
-    double span;  // ft
-    int strands;
-    double fci;     // ksi
-    double camber;  // in
-    double fb, ft;  // ksi
-    double Mu, Mr;  // kip-ft
-    int mode;
-    int overReinforced = 0;
-};
-
-/// A table's own values, as the printout shows them beside its first row; no rows yet.
-LoadTable TableOf(double spacing, int girders, double slab, double slabLoad, double wearing,
-                  double barrier) {
-    LoadTable t;
-    t.m_dSpacing = spacing;
-    t.m_nGirders = girders;
-    t.m_dSlab = slab;
-    t.m_dSlabLoad = slabLoad;
-    t.m_dWearingLoad = wearing;
-    t.m_dBarrierLoad = barrier;
-    return t;
-}
-
-void AddRow(LoadTable& t, const Row& row) {
-    const int r = ++t.m_nRows;
-    t.m_adSpan[r] = row.span;
-    t.m_anStrands[r] = row.strands;
-    t.m_adFci[r] = row.fci;
-    t.m_adCamber[r] = row.camber;
-    t.m_adFbMid[r] = row.fb;
-    t.m_adFtMid[r] = row.ft;
-    t.m_adMuMid[r] = row.Mu;
-    t.m_adMrMid[r] = row.Mr;
-    t.m_anMode[r] = row.mode;
-    t.m_anOverReinforced[r] = row.overReinforced;
-}
 
 /// Three tables: two rows (stress, then strength governing on an over-reinforced section), no
 /// rows at all (every span outside the limits), and one row governed by the long-term camber.

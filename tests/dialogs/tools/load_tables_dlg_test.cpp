@@ -17,7 +17,7 @@
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_dc.h"
 #include "report/load_table_text.h"
-#include "tests/report/load_table_extremes.h"
+#include "tests/report/load_table_test_support.h"
 #include "tests/test_support.h"
 
 namespace kordel::test {
