@@ -398,10 +398,15 @@ void WriteDouble(Sink& out, const Directive& dir, double value, char conversion)
 // needs: the precision asked when its text fits, else as many decimals as fit, else the short
 // exponent form with as many places as fit. What fits at some precision is written as
 // WriteDouble writes it at that precision. A field of fewer than kNarrowestCell characters is a
-// least width ("%1.0f", "%3.1f" in running text), never a cell: printf's text.
+// least width ("%1.0f", "%3.1f" in running text), never a cell: printf's text. A value that is
+// not finite is "--" in the field, as the report shows a result the analysis could not form.
 constexpr int kNarrowestCell = 4;
 void WriteFittedFixed(Sink& out, const Directive& dir, double value) {
-    if (!std::isfinite(value) || dir.width < kNarrowestCell) {
+    if (!std::isfinite(value)) {
+        PadText(out, dir, "--", 2);
+        return;
+    }
+    if (dir.width < kNarrowestCell) {
         WriteDouble(out, dir, value, 'f');
         return;
     }
@@ -440,7 +445,7 @@ void WriteFittedFixed(Sink& out, const Directive& dir, double value) {
 }
 
 // Formats `format` into `out`; false when it meets something it leaves to vsnprintf. Consumes
-// `args` either way. With `fitCells`, a "%f" with a width keeps within it (WriteFittedFixed).
+// `args` either way. With `fitCells`, a "%f" keeps within its width (WriteFittedFixed).
 bool FormatFast(Sink& out, const char* format, va_list args, bool fitCells = false) {
     const char* p = format;
     bool radixChecked = false;  // the locale's decimal point, checked at the first number
@@ -612,7 +617,7 @@ bool FormatFast(Sink& out, const char* format, va_list args, bool fitCells = fal
                     if (!RadixIsPoint()) return false;
                     radixChecked = true;
                 }
-                if (fitCells && conversion == 'f' && dir.width > 0) {
+                if (fitCells && conversion == 'f') {
                     WriteFittedFixed(out, dir, va_arg(args, double));
                 } else {
                     WriteDouble(out, dir, va_arg(args, double), conversion);

@@ -20,8 +20,9 @@ void AppendFormat(std::string& text, const char* format, ...) __attribute__((for
 /// "-12.83", of -682.59 "-682.6"), and one too wide even with none the short exponent form
 /// ("%6.0f" of -1234567 prints "-1.2e6"). A value that fits prints byte for byte as printf
 /// prints it, and so does every number of a field narrower than four characters (a least width,
-/// as in "%1.0f@%5.2f", not a cell). The report lines and the girder summary are written with
-/// it.
+/// as in "%1.0f@%5.2f", not a cell). A "%f" value that is not finite prints as "--" in its field
+/// (a result the analysis could not form), never "nan" or "inf". The report's tables and the
+/// girder summary are written with it.
 std::string FormatCells(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// Appends to `text` what FormatCells writes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/text_format.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr int kUnitsPerCharacter = 5;
 
 /// Appends `text` to `line` so that it ends at column `column`'s right edge, one blank at least
-/// after what the line holds already (a value too wide for its column pushes the rest along).
+/// after what the line holds already (a cell holds fewer characters than a column of the text
+/// has, LoadTableCellChars, so only a heading could push the rest along).
 void PlaceRight(std::string& line, int column, const std::string& text) {
     const int edge = kLoadTableColumns[column].offset / kUnitsPerCharacter;
     int pad = edge - static_cast<int>(line.size() + text.size());
@@ -23,25 +25,38 @@ void PlaceRight(std::string& line, int column, const std::string& text) {
     line += text;
 }
 
+/// `mark` and then `v` as "%<width>.<precision>f" writes it, in a cell of column `column`: a value
+/// whose text the column cannot hold with the mark takes fewer decimals or the short exponent
+/// form (FormatCells).
+std::string Cell(int column, const char* mark, double v, int width, int precision) {
+    const int room = LoadTableCellChars(column) - static_cast<int>(std::strlen(mark));
+    std::string number = FormatCells("%*.*f", room, precision, v);
+    number.erase(0, number.find_first_not_of(' '));
+    if (static_cast<int>(number.size()) < width)
+        number.insert(0, static_cast<size_t>(width) - number.size(), ' ');
+    return mark + number;
+}
+
 }  // namespace
 
 std::array<std::string, kLoadTableTableCells> LoadTablePrintCells(const LoadTable& t) {
-    return {Format("%5.2f", t.m_dSpacing),     Format("%3d", t.m_nGirders),
-            Format("%5.2f", t.m_dSlab),        Format("%5.3f", t.m_dSlabLoad),
-            Format("%5.3f", t.m_dWearingLoad), Format("%5.3f", t.m_dBarrierLoad)};
+    return {Cell(0, "", t.m_dSpacing, 5, 2),     Cell(1, "", t.m_nGirders, 3, 0),
+            Cell(2, "", t.m_dSlab, 5, 2),        Cell(3, "", t.m_dSlabLoad, 5, 3),
+            Cell(4, "", t.m_dWearingLoad, 5, 3), Cell(5, "", t.m_dBarrierLoad, 5, 3)};
 }
 
 std::array<std::string, kLoadTableRowCells> LoadTablePrintRowCells(const LoadTable& t, int r) {
     const int mode = t.m_anMode[r];
     auto star = [&](int governing) { return mode == governing ? "*" : ""; };
-    return {Format("%4.0f", t.m_adSpan[r]),
-            Format("%3d", t.m_anStrands[r]),
-            Format("%s%5.3f", t.m_anBondedSteel[r] == 1 ? "s" : "", t.m_adFci[r]),
-            Format("%s%5.2f", star(kLoadTableModeSagGoverned), t.m_adCamber[r]),
-            Format("%s%5.3f", star(kLoadTableModeStressGoverned), t.m_adFbMid[r]),
-            Format("%5.3f", t.m_adFtMid[r]),
-            Format("%s%1.0f", star(kLoadTableModeStrengthGoverned), t.m_adMuMid[r]),
-            Format("%s%1.0f", t.m_anOverReinforced[r] == 1 ? "a" : "", t.m_adMrMid[r])};
+    constexpr int c = kLoadTableTableCells;  // the first column of a row's own values
+    return {Cell(c, "", t.m_adSpan[r], 4, 0),
+            Cell(c + 1, "", t.m_anStrands[r], 3, 0),
+            Cell(c + 2, t.m_anBondedSteel[r] == 1 ? "s" : "", t.m_adFci[r], 5, 3),
+            Cell(c + 3, star(kLoadTableModeSagGoverned), t.m_adCamber[r], 5, 2),
+            Cell(c + 4, star(kLoadTableModeStressGoverned), t.m_adFbMid[r], 5, 3),
+            Cell(c + 5, "", t.m_adFtMid[r], 5, 3),
+            Cell(c + 6, star(kLoadTableModeStrengthGoverned), t.m_adMuMid[r], 1, 0),
+            Cell(c + 7, t.m_anOverReinforced[r] == 1 ? "a" : "", t.m_adMrMid[r], 1, 0)};
 }
 
 std::string LoadTableCheckNotMade(const char* check) {

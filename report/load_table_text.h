@@ -34,6 +34,22 @@ inline constexpr LoadTableColumn kLoadTableColumns[kLoadTableColumnCount] = {
 /// The heading's rule runs from its start to this far right of it, 0.01 in.
 inline constexpr int kLoadTableRuleLength = 680;
 
+/// The em of the font the printout sets its headings and cells in, 0.01 in.
+inline constexpr int kLoadTablePrintEm = 11;
+/// The widest character of a cell in the printout's font, in ems: its figures take 0.556 em,
+/// its signs, points and marks less.
+inline constexpr double kLoadTableCellCharPerEm = 0.6;
+/// The characters a cell of column `c` holds: as many of the widest as the room between the
+/// previous column's edge (the line's start for the first column) and its own takes: 7 in a
+/// column 0.50 in wide, 6 in one 0.40 in wide. A value whose text would be wider takes fewer
+/// decimals or the short exponent form (FormatCells), so that it never reaches into the column
+/// before it.
+constexpr int LoadTableCellChars(int c) {
+    const int left = c > 0 ? kLoadTableColumns[c - 1].offset : 0;
+    return static_cast<int>((kLoadTableColumns[c].offset - left) /
+                            (kLoadTableCellCharPerEm * kLoadTablePrintEm));
+}
+
 /// The legend printed after the last table.
 inline constexpr const char kLoadTableLegend[] =
     "Legend: UDLs=slab wt,f=FWS,b=barriers,LT Cmb=long-term camber,fb=net bot stress final,"
@@ -51,11 +67,13 @@ std::vector<std::string> LoadTableLegendLines(const LoadTableSet& set);
 /// True when some table of `set` has a row.
 bool LoadTablesHaveRows(const LoadTableSet& set);
 
-/// The cells of a table's own line: spacing, girders, slab thickness and the three loads.
+/// The cells of a table's own line: spacing, girders, slab thickness and the three loads, each
+/// within the characters its column holds (LoadTableCellChars).
 std::array<std::string, kLoadTableTableCells> LoadTablePrintCells(const LoadTable& table);
 /// The cells of row `r` of `table`: span, strands, required f'ci, long-term camber, fb, ft, Mu
 /// and Mr, the governing check marked "*", an over-reinforced section "a", and a release tension
-/// that needs the bonded reinforcement "s" before the f'ci.
+/// that needs the bonded reinforcement "s" before the f'ci; each within the characters its column
+/// holds, the mark included.
 std::array<std::string, kLoadTableRowCells> LoadTablePrintRowCells(const LoadTable& table, int r);
 
 /// "Stress not checked" and the like: said in place of a check the tables were not designed on.

@@ -46,10 +46,11 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
                                      : std::string();
         const double rightOffset =
             d.m_adSpanLength[i] - d.m_adSpanGirderLength[i] - d.m_adGirderOffsetLeft[i];
-        ctx.Add(Format(" %2d  %2d  %2d  %7.2f   %-20s  %7.2f   %6.2f  %6.2f   %6.2f %6.2f", i,
-                       i + 1, i, ft(d.m_adSpanLength[i]), name.c_str(),
-                       ft(d.m_adSpanGirderLength[i]), ft(d.m_adGirderOffsetLeft[i]),
-                       ft(rightOffset), ft(d.m_adPadOffsetLeft[i]), ft(d.m_adPadOffsetRight[i])));
+        ctx.Add(FormatCells(" %2d  %2d  %2d  %7.2f   %-20s  %7.2f   %6.2f  %6.2f   %6.2f %6.2f", i,
+                            i + 1, i, ft(d.m_adSpanLength[i]), name.c_str(),
+                            ft(d.m_adSpanGirderLength[i]), ft(d.m_adGirderOffsetLeft[i]),
+                            ft(rightOffset), ft(d.m_adPadOffsetLeft[i]),
+                            ft(d.m_adPadOffsetRight[i])));
     }
 
     ctx.Add("");
@@ -83,18 +84,85 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
     ctx.Add("----------------------");
     ctx.Add(m || form.usWearingHeading ? "             Haunch     Deck  Overlay  Wearing"
                                        : "             Haunch     Deck  Overlay");
-    ctx.Add(Format(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f"
-                     : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f",
-                   in(d.m_dHaunchThickness), in(d.m_dDeckThickness), in(d.m_dOverlayThickness),
-                   in(d.m_dWearingSurfaceThickness)));
-    ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f" : "Width     :  %6.2f   %6.2f   %6.2f",
-                   in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth)));
+    ctx.Add(FormatCells(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f"
+                          : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f",
+                        in(d.m_dHaunchThickness), in(d.m_dDeckThickness), in(d.m_dOverlayThickness),
+                        in(d.m_dWearingSurfaceThickness)));
     ctx.Add(
-        Format(m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
-               in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2)));
+        FormatCells(m ? "Width     :  %6.3f   %6.3f   %6.3f" : "Width     :  %6.2f   %6.2f   %6.2f",
+                    in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth)));
+    ctx.Add(FormatCells(
+        m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
+        in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2)));
     if (form.effWidthMethod) WriteEffWidthMethodLine(ctx);
     ctx.Add(" ");
     ctx.Add("");
+}
+
+void WriteSimpleSpanDeck(ReportContext& ctx, bool effWidthMethod) {
+    const CKordelDoc& d = ctx.doc;
+    const bool m = ctx.metric;
+    auto in = [&](double x) { return Conv(ctx, x, kInToM); };
+    ctx.Add(m ? "Cast-In-Place Deck,m:" : "Cast-In-Place Deck,in:");
+    ctx.Add("----------------------");
+    ctx.Add("             Haunch     Deck  Overlay  Wearing      Miscellaneous:");
+    ctx.Add(FormatCells(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f      --------------"
+                          : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f      --------------",
+                        in(d.m_dHaunchThickness), in(d.m_dDeckThickness), in(d.m_dOverlayThickness),
+                        in(d.m_dWearingSurfaceThickness)));
+    ctx.Add(FormatCells(m ? "Width     :  %6.3f   %6.3f   %6.3f               Specification   : %s"
+                          : "Width     :  %6.2f   %6.2f   %6.2f               Specification   : %s",
+                        in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth),
+                        d.CodeEditionName().c_str()));
+    // The bearing pad beside the table is a named value, as printf writes it.
+    std::string effWidth = FormatCells(
+        m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
+        in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2));
+    AppendFormat(effWidth,
+                 m ? "               Brng Pad Length =%4.0f mm"
+                   : "               Brng Pad Length = %5.2f in",
+                 Conv(ctx, d.m_dBearingPadLength, kInToMm));
+    ctx.Add(std::move(effWidth));
+    if (effWidthMethod) WriteEffWidthMethodLine(ctx);
+    ctx.Add(" ");
+}
+
+void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount], int count,
+                    const char* firstLead) {
+    const bool m = ctx.metric;
+    for (int r = 0; r < ClampCount(count, kMaxLongitRebarRows); ++r) {
+        const double* v = rows[r];
+        // The count takes three places ending under "Qty": a row holds up to 201 bars.
+        ctx.Add(FormatCells(
+            m ? "%s%3.0f     %2.0f      %7.3f      %7.3f    %7.3f      %7.0f "
+              : "%s%3.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ",
+            r == 0 ? firstLead : "        ", Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
+            Conv(ctx, v[kRebarRowElevation], kInToM), Conv(ctx, v[kRebarRowStart], kFtToM),
+            Conv(ctx, v[kRebarRowEnd], kFtToM), Conv(ctx, v[kRebarRowArea], kSqInToSqMm)));
+    }
+}
+
+void WriteStirrupZoneRows(ReportContext& ctx) {
+    const CKordelDoc& d = ctx.doc;
+    const bool m = ctx.metric;
+    const int zones = ClampCount(d.m_nStirrupZoneCount, kMaxStirrupZones);
+    for (int z = 0; z < zones; ++z) {
+        const double* v = d.m_adStirrupZones[z];
+        if (d.m_bStirrupLayout) {
+            // The spaces take five places ending under "Spaces": a zone holds up to 10,000.
+            ctx.Add(FormatCells(
+                m ? "%2d     %7.3f     %2.0f       %5.0f    @   %6.0f       %7.3f       %7.3f"
+                  : "%2d     %6.2f     %2.0f       %5.0f     @   %6.2f       %6.2f       %6.2f",
+                z + 1, Conv(ctx, v[kZoneGap], kFtToM), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
+                Conv(ctx, v[kZoneSpacing], kInToMm), Conv(ctx, v[kZoneEnd], kFtToM),
+                Conv(ctx, v[kZoneArea], kSqInPerFtToSqMmPerMm)));
+        } else {
+            ctx.Add(FormatCells(
+                "%2d        %6.2f       %6.2f      %6.2f      %6.2f", z + 1,
+                Conv(ctx, v[kZoneArea], kSqInPerFtToSqMmPerMm), Conv(ctx, v[kZoneLength], kFtToM),
+                Conv(ctx, v[kZoneEnd] - v[kZoneLength], kFtToM), Conv(ctx, v[kZoneEnd], kFtToM)));
+        }
+    }
 }
 
 void WriteVehicleLines(ReportContext& ctx, int vehicle, bool breakAfterLastAxle) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/model_limits.h"
 #include "report/report_units.h"
 #include "report/text_report.h"
 
@@ -40,6 +41,20 @@ struct ChainBridgeDataForm {
 /// Bridge data of a chain of continuous spans: the bridge heading, the span layout, the typical
 /// cross-section, the miscellaneous data and the deck, up to the blank lines after the deck.
 void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form);
+
+/// The deck of a simple span, as both forms print it: the heading, the thickness, width and
+/// effective-width rows with the specification and the bearing pad beside them, and (with
+/// `effWidthMethod`) the effective-width method line.
+void WriteSimpleSpanDeck(ReportContext& ctx, bool effWidthMethod);
+
+/// The rows of a table of longitudinal bar layout rows (`count` of `rows`), as both forms print
+/// them under their heading: `firstLead` ("In Beam:") before the first, blanks before the rest.
+void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount], int count,
+                    const char* firstLead);
+
+/// The rows of the stirrup zone table, as both forms print them under their heading: a
+/// stirrup layout (gap, bar, spaces at a spacing, end, area) or steel areas over lengths.
+void WriteStirrupZoneRows(ReportContext& ctx);
 
 /// The lines of live-load vehicle `vehicle` (1 or 2): name and impact, axles, lane load, tandem
 /// and the combination method; the short form prints them too. Axle lines break after every

@@ -34,7 +34,6 @@ void WriteSimpleSpanData(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     auto ft = [&](double x) { return Conv(ctx, x, kFtToM); };
-    auto in = [&](double x) { return Conv(ctx, x, kInToM); };
     ctx.Add("Span Length:                    Framing:");
     ctx.Add("------------                    --------");
     ctx.Add(Format(m ? "Girder Length: %8.2f m       Super Type  : %s"
@@ -78,24 +77,7 @@ void WriteSimpleSpanData(ReportContext& ctx) {
         ctx.Add(line);
         ctx.Add(" ");
     }
-    const std::string spec = d.CodeEditionName();
-    ctx.Add(m ? "Cast-In-Place Deck,m:" : "Cast-In-Place Deck,in:");
-    ctx.Add("----------------------");
-    ctx.Add("             Haunch     Deck  Overlay  Wearing      Miscellaneous:");
-    ctx.Add(Format(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f      --------------"
-                     : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f      --------------",
-                   in(d.m_dHaunchThickness), in(d.m_dDeckThickness), in(d.m_dOverlayThickness),
-                   in(d.m_dWearingSurfaceThickness)));
-    ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f               Specification   : %s"
-                     : "Width     :  %6.2f   %6.2f   %6.2f               Specification   : %s",
-                   in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth), spec.c_str()));
-    ctx.Add(
-        Format(m ? "Eff. Width:           %6.3f   %6.3f               Brng Pad Length =%4.0f mm"
-                 : "Eff. Width:           %6.2f   %6.2f               Brng Pad Length = %5.2f in",
-               in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2),
-               Conv(ctx, d.m_dBearingPadLength, kInToMm)));
-    WriteEffWidthMethodLine(ctx);
-    ctx.Add(" ");
+    WriteSimpleSpanDeck(ctx, /*effWidthMethod=*/true);
 }
 
 /// One row of the property table: the gross part (three columns, a fourth with end blocks) and,
@@ -191,8 +173,7 @@ void WritePropertyTable(ReportContext& ctx) {
     for (const PropertyRow& r : rows) {
         auto value = [&](double x) {
             const double v = Conv(ctx, x, r.factor);
-            if (m) return r.metricDecimals == 3 ? Format("%8.3f", v) : Format("%8.4f", v);
-            return r.usDecimals == 2 ? Format("%8.2f", v) : Format("%8.0f", v);
+            return FormatCells("%8.*f", m ? r.metricDecimals : r.usDecimals, v);
         };
         std::string line = m ? r.labelMetric : r.labelUs;
         for (int c = 0; c < (endBlocks ? 4 : 3); ++c) {
@@ -209,19 +190,19 @@ void WritePropertyTable(ReportContext& ctx) {
         ctx.Add(std::move(line));
     }
     auto s3 = [&](double x) { return Conv(ctx, x, kCuInToCuM); };
-    std::string sdck =
-        Format(m ? "Sdck,m3  :            %8.4f    %8.4f" : "Sdck,in3 :            %8.0f    %8.0f",
-               s3(S[mid][6]), s3(S[mid][10]));
+    std::string sdck = FormatCells(
+        m ? "Sdck,m3  :            %8.4f    %8.4f" : "Sdck,in3 :            %8.0f    %8.0f",
+        s3(S[mid][6]), s3(S[mid][10]));
     if (transformed && endBlocks) {
-        AppendFormat(sdck,
-                     m ? "                                         %8.4f    %8.4f"
-                       : "                                         %8.0f    %8.0f",
-                     s3(S[mid][22]), s3(S[mid][26]));
+        AppendFormatCells(sdck,
+                          m ? "                                         %8.4f    %8.4f"
+                            : "                                         %8.0f    %8.0f",
+                          s3(S[mid][22]), s3(S[mid][26]));
     } else if (transformed) {
-        AppendFormat(sdck,
-                     m ? "                                %8.4f    %8.4f"
-                       : "                                %8.0f    %8.0f",
-                     s3(S[mid][22]), s3(S[mid][26]));
+        AppendFormatCells(sdck,
+                          m ? "                                %8.4f    %8.4f"
+                            : "                                %8.0f    %8.0f",
+                          s3(S[mid][22]), s3(S[mid][26]));
     }
     ctx.Add(sdck);
     ctx.Add(" ");
@@ -265,16 +246,16 @@ void WriteMaterials(ReportContext& ctx) {
     ctx.Add("Material Properties:");
     ctx.Add("--------------------");
     ctx.Add("             Beam(rel)  Beam(fin)      Deck   Overlay");
-    ctx.Add(Format(m ? "f'c,MPa      : %6.2f     %6.2f     %6.2f   %6.2f"
-                     : "f'c,ksi    :   %6.3f     %6.3f     %6.3f   %6.3f",
-                   ksi(d.m_dBeamFci), ksi(d.m_dBeamFc), ksi(d.m_dDeckFc), ksi(d.m_dDeckFc)));
-    ctx.Add(Format(m ? "Density,kg/m3: %6.1f     %6.1f     %6.1f   %6.1f"
-                     : "Density,kcf:   %6.3f     %6.3f     %6.3f   %6.3f",
-                   kcf(d.m_dBeamDensity), kcf(d.m_dBeamDensity), kcf(d.m_dDeckDensity),
-                   kcf(d.m_dDeckDensity)));
-    ctx.Add(Format(m ? "Ec,MPa       : %6.0f     %6.0f     %6.0f   %6.0f"
-                     : "Ec,ksi     :   %6.1f     %6.1f     %6.1f   %6.1f",
-                   ksi(d.m_dBeamEci), ksi(d.m_dBeamEc), ksi(d.m_dDeckEc), ksi(d.m_dDeckEc)));
+    ctx.Add(FormatCells(m ? "f'c,MPa      : %6.2f     %6.2f     %6.2f   %6.2f"
+                          : "f'c,ksi    :   %6.3f     %6.3f     %6.3f   %6.3f",
+                        ksi(d.m_dBeamFci), ksi(d.m_dBeamFc), ksi(d.m_dDeckFc), ksi(d.m_dDeckFc)));
+    ctx.Add(FormatCells(m ? "Density,kg/m3: %6.1f     %6.1f     %6.1f   %6.1f"
+                          : "Density,kcf:   %6.3f     %6.3f     %6.3f   %6.3f",
+                        kcf(d.m_dBeamDensity), kcf(d.m_dBeamDensity), kcf(d.m_dDeckDensity),
+                        kcf(d.m_dDeckDensity)));
+    ctx.Add(FormatCells(m ? "Ec,MPa       : %6.0f     %6.0f     %6.0f   %6.0f"
+                          : "Ec,ksi     :   %6.1f     %6.1f     %6.1f   %6.1f",
+                        ksi(d.m_dBeamEci), ksi(d.m_dBeamEc), ksi(d.m_dDeckEc), ksi(d.m_dDeckEc)));
     if (d.m_nEcMethod == 2) {
         ctx.Add(Format(m ? "Ec method    : HS for Eci,Ec; Spec for Ect:mult=%6.2f, wct=%6.3f kg/m3"
                          : "Ec method  : HS for Eci,Ec; Spec for Ect:mult=%6.2f, wct=%6.3f kcf",

@@ -237,35 +237,38 @@ void WriteSpecificationMethodLosses(ReportContext& ctx) {
     const double* re = d.m_adLossRelaxation;
     ctx.Add(d.DesignCode().IsLrfd() ? "Method: LRFD Specs (3rd edition)"
                                     : "Method: Standard Specs (17th ed.)");
+    // The loss columns keep their cells; the notes after them are named values, as printf
+    // writes them.
     if (d.m_nTendonCount > 0) {
         ctx.Add("                      Release        @PT Stressing          Final");
-        ctx.Add(Format(m ? "Elastic Shortening  %6.2f MPa         %6.2f MPa          %6.2f MPa   "
-                           "(fcgp=%6.2f MPa, fcgp1=%6.2f MPa)"
-                         : "Elastic Shortening  %6.3f ksi         %6.3f ksi          %6.3f ksi   "
-                           "(fcgp=%6.3f ksi, fcgp1=%6.3f ksi)",
-                       ksi(es), ksi(es + S[kSecondStageEsFromPt]),
-                       ksi(es + S[kSecondStageEsFromPt]), ksi(fcgp),
-                       ksi(d.m_adLossApprox[kApproxFcgpFromPt])));
-        ctx.Add(Format(m ? "Steel Relaxation    %6.2f MPa         %6.2f MPa          %6.2f MPa   "
-                           "(T-trans=%5.2f days)"
-                         : "Steel Relaxation    %6.3f ksi         %6.3f ksi          %6.3f ksi   "
-                           "(T-trans=%5.2f days)",
-                       ksi(re[kRelaxationBeforeTransfer]), ksi(re[kRelaxationBeforeTransfer]),
-                       ksi(re[kRelaxationAfterTransfer]), Fin(d.m_dTransferAge)));
-        ctx.Add(Format(m ? "Shrinkage                              %6.2f MPa          %6.2f MPa   "
-                           "(SH time fact=%5.3f, H= %2.0f%%)"
-                         : "Shrinkage                              %6.3f ksi          %6.3f ksi   "
-                           "(SH time fact=%5.3f, H= %2.0f%%)",
-                       ksi(S[kSecondStageShrinkToDeck]), ksi(d.m_dLossShrinkage),
-                       Fin(S[kSecondStageShrinkFactor]), Fin(d.m_dRelativeHumidity)));
-        ctx.Add(Format(m ? "Concrete Creep                         %6.2f MPa          %6.2f MPa   "
-                           "(CR time fact=%5.3f, fcdp= %6.2f MPa)"
-                         : "Concrete Creep                         %6.3f ksi          %6.3f ksi   "
-                           "(CR time fact=%5.3f, fcdp= %6.3f ksi)",
-                       ksi(S[kSecondStageCreepToDeck]), ksi(d.m_adLossCreep[kCreepLoss]),
+        ctx.Add(
+            FormatCells(m ? "Elastic Shortening  %6.2f MPa         %6.2f MPa          %6.2f MPa   "
+                          : "Elastic Shortening  %6.3f ksi         %6.3f ksi          %6.3f ksi   ",
+                        ksi(es), ksi(es + S[kSecondStageEsFromPt]),
+                        ksi(es + S[kSecondStageEsFromPt])) +
+            Format(m ? "(fcgp=%6.2f MPa, fcgp1=%6.2f MPa)" : "(fcgp=%6.3f ksi, fcgp1=%6.3f ksi)",
+                   ksi(fcgp), ksi(d.m_adLossApprox[kApproxFcgpFromPt])));
+        ctx.Add(
+            FormatCells(m ? "Steel Relaxation    %6.2f MPa         %6.2f MPa          %6.2f MPa   "
+                          : "Steel Relaxation    %6.3f ksi         %6.3f ksi          %6.3f ksi   ",
+                        ksi(re[kRelaxationBeforeTransfer]), ksi(re[kRelaxationBeforeTransfer]),
+                        ksi(re[kRelaxationAfterTransfer])) +
+            Format("(T-trans=%5.2f days)", Fin(d.m_dTransferAge)));
+        ctx.Add(FormatCells(
+                    m ? "Shrinkage                              %6.2f MPa          %6.2f MPa   "
+                      : "Shrinkage                              %6.3f ksi          %6.3f ksi   ",
+                    ksi(S[kSecondStageShrinkToDeck]), ksi(d.m_dLossShrinkage)) +
+                Format("(SH time fact=%5.3f, H= %2.0f%%)", Fin(S[kSecondStageShrinkFactor]),
+                       Fin(d.m_dRelativeHumidity)));
+        ctx.Add(FormatCells(
+                    m ? "Concrete Creep                         %6.2f MPa          %6.2f MPa   "
+                      : "Concrete Creep                         %6.3f ksi          %6.3f ksi   ",
+                    ksi(S[kSecondStageCreepToDeck]), ksi(d.m_adLossCreep[kCreepLoss])) +
+                Format(m ? "(CR time fact=%5.3f, fcdp= %6.2f MPa)"
+                         : "(CR time fact=%5.3f, fcdp= %6.3f ksi)",
                        Fin(S[kSecondStageCreepFactor]), ksi(d.m_adLossCreep[kCreepMinusDfcdp])));
         ctx.Add("                    ----------         ----------          ----------");
-        ctx.Add(Format(
+        ctx.Add(FormatCells(
             m ? "Total Loss=         %6.2f MPa(%5.2f%%) %6.2f MPa(%5.2f%%)  %6.2f MPa(%5.2f%%)"
               : "Total Loss=         %6.3f ksi(%5.2f%%) %6.3f ksi(%5.2f%%)  %6.3f ksi(%5.2f%%)",
             ksi(T[kTotalLossRelease]), Fin(T[kTotalLossReleasePercent]), ksi(S[kSecondStageLoss]),
@@ -274,26 +277,28 @@ void WriteSpecificationMethodLosses(ReportContext& ctx) {
         return;
     }
     ctx.Add("                      Release               Final");
-    ctx.Add(Format(m ? "Elastic Shortening   %6.2f MPa           %6.2f MPa   (fcgp = %6.2f MPa)"
-                     : "Elastic Shortening   %6.3f ksi           %6.3f ksi   (fcgp = %6.3f ksi)",
-                   ksi(es), ksi(es), ksi(fcgp)));
-    ctx.Add(
-        Format(m ? "Steel Relaxation     %6.2f MPa           %6.2f MPa   (transfer = %5.2f days)"
-                 : "Steel Relaxation     %6.3f ksi           %6.3f ksi   (transfer = %5.2f days)",
-               ksi(re[kRelaxationBeforeTransfer]), ksi(re[kRelaxationAfterTransfer]),
-               Fin(d.m_dTransferAge)));
-    ctx.Add(
-        Format(m ? "Shrinkage                                 %6.2f MPa   (rel humidity = %3.0f%%)"
-                 : "Shrinkage                                 %6.3f ksi   (rel humidity = %3.0f%%)",
-               ksi(d.m_dLossShrinkage), Fin(d.m_dRelativeHumidity)));
-    ctx.Add(Format(m ? "Concrete Creep                            %6.2f MPa   (fcdp = %6.2f MPa)"
-                     : "Concrete Creep                            %6.3f ksi   (fcdp = %6.3f ksi)",
-                   ksi(d.m_adLossCreep[kCreepLoss]), ksi(d.m_adLossCreep[kCreepMinusDfcdp])));
+    ctx.Add(FormatCells(m ? "Elastic Shortening   %6.2f MPa           %6.2f MPa   "
+                          : "Elastic Shortening   %6.3f ksi           %6.3f ksi   ",
+                        ksi(es), ksi(es)) +
+            Format(m ? "(fcgp = %6.2f MPa)" : "(fcgp = %6.3f ksi)", ksi(fcgp)));
+    ctx.Add(FormatCells(m ? "Steel Relaxation     %6.2f MPa           %6.2f MPa   "
+                          : "Steel Relaxation     %6.3f ksi           %6.3f ksi   ",
+                        ksi(re[kRelaxationBeforeTransfer]), ksi(re[kRelaxationAfterTransfer])) +
+            Format("(transfer = %5.2f days)", Fin(d.m_dTransferAge)));
+    ctx.Add(FormatCells(m ? "Shrinkage                                 %6.2f MPa   "
+                          : "Shrinkage                                 %6.3f ksi   ",
+                        ksi(d.m_dLossShrinkage)) +
+            Format("(rel humidity = %3.0f%%)", Fin(d.m_dRelativeHumidity)));
+    ctx.Add(FormatCells(m ? "Concrete Creep                            %6.2f MPa   "
+                          : "Concrete Creep                            %6.3f ksi   ",
+                        ksi(d.m_adLossCreep[kCreepLoss])) +
+            Format(m ? "(fcdp = %6.2f MPa)" : "(fcdp = %6.3f ksi)",
+                   ksi(d.m_adLossCreep[kCreepMinusDfcdp])));
     ctx.Add("                     ----------           ----------");
-    ctx.Add(Format(m ? "Total Loss=          %6.2f MPa(%6.3f%%)  %6.2f MPa(%6.3f%%)"
-                     : "Total Loss=          %6.3f ksi(%6.3f%%)  %6.3f ksi(%6.3f%%)",
-                   ksi(T[kTotalLossRelease]), Fin(T[kTotalLossReleasePercent]),
-                   ksi(T[kTotalLossFinal]), Fin(T[kTotalLossFinalPercent])));
+    ctx.Add(FormatCells(m ? "Total Loss=          %6.2f MPa(%6.3f%%)  %6.2f MPa(%6.3f%%)"
+                          : "Total Loss=          %6.3f ksi(%6.3f%%)  %6.3f ksi(%6.3f%%)",
+                        ksi(T[kTotalLossRelease]), Fin(T[kTotalLossReleasePercent]),
+                        ksi(T[kTotalLossFinal]), Fin(T[kTotalLossFinalPercent])));
     if (m) return;
     const double fj = d.m_dStrandStressJacking;
     ctx.Add(" ");
@@ -349,60 +354,35 @@ void WriteDetailedLosses(ReportContext& ctx) {
                    Fin(d.m_dTransferAge), Fin(d.m_dAgeAtDeckCasting), Fin(d.m_dFinalAge),
                    Fin(d.m_dVolumeToSurface)));
     }
+    // A row of coefficients: the label with the first, then one under each heading.
+    auto creepRow = [&](const char* label, const CreepCoefficient& coefficient) {
+        const CreepValues c = ValuesOf(coefficient);
+        ctx.Add(FormatCells("%s %5.3f    %5.0f    %5.0f    %5.3f   %5.3f   %5.3f   %5.3f", label,
+                            c.psi, c.t, c.ti, c.kvs, c.khc, c.kf, c.ktd));
+    };
+    auto shrinkageRow = [&](const char* label, const ShrinkageStrain& strain) {
+        const ShrinkageValues e = ValuesOf(strain);
+        ctx.Add(FormatCells("%s %8.6f   %5.0f    %5.3f    %5.3f   %5.3f   %5.3f", label, e.strain,
+                            e.t, e.kvs, e.khs, e.kf, e.ktd));
+    };
     ctx.Add(
         "Creep Coefficients                                     t,days  ti,days      kvs     khc   "
         "   kf     ktd");
-    {
-        const CreepValues a = ValuesOf(d.m_recCreepGirderFinalFromTransfer);
-        ctx.Add(m ? Format("  Girder @final, load @transfer: Psi_b(tf,ti)= %5.3f    %5.0f    %5.0f "
-                           "   %5.3f   %5.3f   %5.3f   %5.3f",
-                           a.psi, a.t, a.ti, a.kvs, a.khc, a.kf, a.ktd)
-                  : Format("  Girder @final, load @transfer: Psi_b(tf,ti)= %5.3f    %5.0f    %5.0f "
-                           "   %4.3f   %5.3f   %5.3f   %5.3f",
-                           a.psi, a.t, a.ti, a.kvs, a.khc, a.kf, a.ktd));
-        const CreepValues b = ValuesOf(d.m_recCreepGirderDeckFromTransfer);
-        ctx.Add(
-            Format("  Girder @deck, load @transfer : Psi_b(td,ti)= %5.3f    %5.0f    %5.0f    "
-                   "%5.3f   %5.3f   %5.3f   %5.3f",
-                   b.psi, b.t, b.ti, b.kvs, b.khc, b.kf, b.ktd));
-        const CreepValues c = ValuesOf(d.m_recCreepGirderFinalFromDeck);
-        ctx.Add(
-            Format("  Girder @final, load @deck    : Psi_b(tf,td)= %5.3f    %5.0f    %5.0f    "
-                   "%5.3f   %5.3f   %5.3f   %5.3f",
-                   c.psi, c.t, c.ti, c.kvs, c.khc, c.kf, c.ktd));
-        if (composite) {
-            const CreepValues e = ValuesOf(d.m_recCreepDeckFinal);
-            ctx.Add(
-                Format("  Deck @final, load @deck+     : Psi_b(tf,td)= %5.3f    %5.0f    %5.0f    "
-                       "%5.3f   %5.3f   %5.3f   %5.3f",
-                       e.psi, e.t, e.ti, e.kvs, e.khc, e.kf, e.ktd));
-        }
-    }
+    creepRow("  Girder @final, load @transfer: Psi_b(tf,ti)=", d.m_recCreepGirderFinalFromTransfer);
+    creepRow("  Girder @deck, load @transfer : Psi_b(td,ti)=", d.m_recCreepGirderDeckFromTransfer);
+    creepRow("  Girder @final, load @deck    : Psi_b(tf,td)=", d.m_recCreepGirderFinalFromDeck);
+    if (composite)
+        creepRow("  Deck @final, load @deck+     : Psi_b(tf,td)=", d.m_recCreepDeckFinal);
     ctx.Add(" ");
     ctx.Add(
         "Shrinkage Strains                                   t,days      kvs      khs     kf     "
         "ktd");
-    {
-        const ShrinkageValues a = ValuesOf(d.m_recShrinkGirderTransferToFinal);
-        ctx.Add(
-            Format("  Girder, transfer to final: Epsilon_bif= %8.6f   %5.0f    %5.3f    %5.3f   "
-                   "%5.3f   %5.3f",
-                   a.strain, a.t, a.kvs, a.khs, a.kf, a.ktd));
-        const ShrinkageValues b = ValuesOf(d.m_recShrinkGirderTransferToDeck);
-        ctx.Add(
-            Format("  Girder, transfer to deck : Epsilon_bid= %8.6f   %5.0f    %5.3f    %5.3f   "
-                   "%5.3f   %5.3f",
-                   b.strain, b.t, b.kvs, b.khs, b.kf, b.ktd));
-    }
-    ctx.Add(Format("  Girder, deck to final    : Epsilon_bdf= %8.6f",
-                   Fin(static_cast<double>(d.m_fShrinkGirderDeckToFinal))));
-    if (composite) {
-        const ShrinkageValues e = ValuesOf(d.m_recShrinkDeckToFinal);
-        ctx.Add(
-            Format("  Deck, deck to final      : Epsilon_ddf= %8.6f   %5.0f    %5.3f    %5.3f   "
-                   "%5.3f   %5.3f",
-                   e.strain, e.t, e.kvs, e.khs, e.kf, e.ktd));
-    }
+    shrinkageRow("  Girder, transfer to final: Epsilon_bif=", d.m_recShrinkGirderTransferToFinal);
+    shrinkageRow("  Girder, transfer to deck : Epsilon_bid=", d.m_recShrinkGirderTransferToDeck);
+    ctx.Add(FormatCells("  Girder, deck to final    : Epsilon_bdf= %8.6f",
+                        Fin(static_cast<double>(d.m_fShrinkGirderDeckToFinal))));
+    if (composite)
+        shrinkageRow("  Deck, deck to final      : Epsilon_ddf=", d.m_recShrinkDeckToFinal);
     ctx.Add(" ");
     const double* K = d.m_adLossIntermediate;
     ctx.Add(Format(m ? "Intermediate Calcs: Kid= %5.3f, Kdf= %5.3f, fcgp= %6.2f MPa, Dfcd= %6.2f "
@@ -422,66 +402,75 @@ void WriteDetailedLosses(ReportContext& ctx) {
                         "Deck->Final         Total"
                       : "                      Stressing->Transfer   Transfer->SDL        "
                         "SDL->Final       Total");
-    ctx.Add(Format(m ? "Elastic Shortening           %6.2f MPa                                     "
-                       "       %6.2f MPa"
-                     : "Elastic Shortening           %6.3f ksi                                     "
-                       "       %6.3f ksi",
-                   ksi(es), ksi(es)));
-    ctx.Add(Format(m ? "Elastic Gain NC DL                             %6.2f MPa                   "
-                       "       %6.2f MPa"
-                     : "Elastic Gain NC DL                             %6.3f ksi                   "
-                       "       %6.3f ksi",
-                   ksi(gainNc), ksi(gainNc)));
-    ctx.Add(Format(m ? "Elastic Gain C DL                                                %6.2f MPa "
-                       "       %6.2f MPa"
-                     : "Elastic Gain C DL                                                %6.3f ksi "
-                       "       %6.3f ksi",
-                   ksi(gainC), ksi(gainC)));
-    ctx.Add(Format(m ? "Elastic Gain LL                                                  %6.2f MPa "
-                       "       %6.2f MPa"
-                     : "Elastic Gain LL                                                  %6.3f ksi "
-                       "       %6.3f ksi",
-                   ksi(gainLl), ksi(gainLl)));
+    ctx.Add(FormatCells(
+        m ? "Elastic Shortening           %6.2f MPa                                     "
+            "       %6.2f MPa"
+          : "Elastic Shortening           %6.3f ksi                                     "
+            "       %6.3f ksi",
+        ksi(es), ksi(es)));
+    ctx.Add(FormatCells(
+        m ? "Elastic Gain NC DL                             %6.2f MPa                   "
+            "       %6.2f MPa"
+          : "Elastic Gain NC DL                             %6.3f ksi                   "
+            "       %6.3f ksi",
+        ksi(gainNc), ksi(gainNc)));
+    ctx.Add(FormatCells(
+        m ? "Elastic Gain C DL                                                %6.2f MPa "
+            "       %6.2f MPa"
+          : "Elastic Gain C DL                                                %6.3f ksi "
+            "       %6.3f ksi",
+        ksi(gainC), ksi(gainC)));
+    ctx.Add(FormatCells(
+        m ? "Elastic Gain LL                                                  %6.2f MPa "
+            "       %6.2f MPa"
+          : "Elastic Gain LL                                                  %6.3f ksi "
+            "       %6.3f ksi",
+        ksi(gainLl), ksi(gainLl)));
     ctx.Add(
         "                             ------            ------            ------            "
         "------");
-    ctx.Add(Format(m ? "  Total Elastic Loss=        %6.2f MPa        %6.2f MPa        %6.2f MPa   "
-                       "     %6.2f MPa"
-                     : "  Total Elastic Loss=        %6.3f ksi        %6.3f ksi        %6.3f ksi   "
-                       "     %6.3f ksi",
-                   ksi(es), ksi(gainNc), ksi(gainC + gainLl), ksi(es + gainNc + gainC + gainLl)));
+    ctx.Add(FormatCells(
+        m ? "  Total Elastic Loss=        %6.2f MPa        %6.2f MPa        %6.2f MPa   "
+            "     %6.2f MPa"
+          : "  Total Elastic Loss=        %6.3f ksi        %6.3f ksi        %6.3f ksi   "
+            "     %6.3f ksi",
+        ksi(es), ksi(gainNc), ksi(gainC + gainLl), ksi(es + gainNc + gainC + gainLl)));
     ctx.Add(" ");
-    ctx.Add(Format(m ? "Steel Relaxation             %6.2f MPa        %6.2f MPa        %6.2f MPa   "
-                       "     %6.2f MPa"
-                     : "Steel Relaxation             %6.3f ksi        %6.3f ksi        %6.3f ksi   "
-                       "     %6.3f ksi",
-                   0.0, ksi(D[kDetailedR1]), ksi(D[kDetailedR2]),
-                   ksi(D[kDetailedR1] + D[kDetailedR2])));
-    ctx.Add(Format(m ? "Shrinkage of Girder                            %6.2f MPa        %6.2f MPa  "
-                       "      %6.2f MPa"
-                     : "Shrinkage of Girder                            %6.3f ksi        %6.3f ksi  "
-                       "      %6.3f ksi",
-                   ksi(D[kDetailedSR]), ksi(D[kDetailedSD]), ksi(D[kDetailedSR] + D[kDetailedSD])));
-    ctx.Add(Format(m ? "Creep of Girder                                %6.2f MPa        %6.2f MPa  "
-                       "      %6.2f MPa"
-                     : "Creep of Girder                                %6.3f ksi        %6.3f ksi  "
-                       "      %6.3f ksi",
-                   ksi(D[kDetailedCR]), ksi(D[kDetailedCD]), ksi(D[kDetailedCR] + D[kDetailedCD])));
+    ctx.Add(FormatCells(
+        m ? "Steel Relaxation             %6.2f MPa        %6.2f MPa        %6.2f MPa   "
+            "     %6.2f MPa"
+          : "Steel Relaxation             %6.3f ksi        %6.3f ksi        %6.3f ksi   "
+            "     %6.3f ksi",
+        0.0, ksi(D[kDetailedR1]), ksi(D[kDetailedR2]), ksi(D[kDetailedR1] + D[kDetailedR2])));
+    ctx.Add(FormatCells(
+        m ? "Shrinkage of Girder                            %6.2f MPa        %6.2f MPa  "
+            "      %6.2f MPa"
+          : "Shrinkage of Girder                            %6.3f ksi        %6.3f ksi  "
+            "      %6.3f ksi",
+        ksi(D[kDetailedSR]), ksi(D[kDetailedSD]), ksi(D[kDetailedSR] + D[kDetailedSD])));
+    ctx.Add(FormatCells(
+        m ? "Creep of Girder                                %6.2f MPa        %6.2f MPa  "
+            "      %6.2f MPa"
+          : "Creep of Girder                                %6.3f ksi        %6.3f ksi  "
+            "      %6.3f ksi",
+        ksi(D[kDetailedCR]), ksi(D[kDetailedCD]), ksi(D[kDetailedCR] + D[kDetailedCD])));
     if (composite && d.m_nDetailedLossBasis == kDeckShrinkageSpecEquations) {
-        ctx.Add(Format(m ? "Shrinkage of Deck                                                %6.2f "
-                           "MPa        %6.2f MPa"
-                         : "Shrinkage of Deck                                                %6.3f "
-                           "ksi        %6.3f ksi",
-                       ksi(-D[kDetailedSS]), ksi(-D[kDetailedSS])));
+        ctx.Add(FormatCells(
+            m ? "Shrinkage of Deck                                                %6.2f "
+                "MPa        %6.2f MPa"
+              : "Shrinkage of Deck                                                %6.3f "
+                "ksi        %6.3f ksi",
+            ksi(-D[kDetailedSS]), ksi(-D[kDetailedSS])));
     }
     ctx.Add(
         "                             ------            ------            ------           ------");
-    ctx.Add(Format(m ? "  Total Time-Dependent Loss= %6.2f MPa        %6.2f MPa        %6.2f MPa   "
-                       "     %6.2f MPa"
-                     : "  Total Time-Dependent Loss= %6.3f ksi        %6.3f ksi        %6.3f ksi   "
-                       "     %6.3f ksi",
-                   0.0, ksi(D[kDetailedToDeck]), ksi(D[kDetailedDeckToFinal]),
-                   ksi(D[kDetailedToDeck] + D[kDetailedDeckToFinal])));
+    ctx.Add(FormatCells(
+        m ? "  Total Time-Dependent Loss= %6.2f MPa        %6.2f MPa        %6.2f MPa   "
+            "     %6.2f MPa"
+          : "  Total Time-Dependent Loss= %6.3f ksi        %6.3f ksi        %6.3f ksi   "
+            "     %6.3f ksi",
+        0.0, ksi(D[kDetailedToDeck]), ksi(D[kDetailedDeckToFinal]),
+        ksi(D[kDetailedToDeck] + D[kDetailedDeckToFinal])));
     ctx.Add(
         "                             ======            ======            ======            "
         "======");
@@ -489,12 +478,13 @@ void WriteDetailedLosses(ReportContext& ctx) {
     const double l2 = gainNc + D[kDetailedToDeck];
     const double l3 = gainC + gainLl + D[kDetailedDeckToFinal];
     const double total = l1 + l2 + l3;
-    ctx.Add(Format(m ? "  Total Loss=                %6.2f MPa(%4.1f%%) %6.2f MPa(%4.1f%%) %6.2f "
-                       "MPa(%4.1f%%) %6.2f MPa(%4.1f%%)"
-                     : "  Total Loss=                %6.3f ksi(%4.1f%%) %6.3f ksi(%4.1f%%) %6.3f "
-                       "ksi(%4.1f%%) %6.3f ksi(%4.1f%%)",
-                   ksi(l1), Percent(l1, fj), ksi(l2), Percent(l2, fj), ksi(l3), Percent(l3, fj),
-                   ksi(total), Percent(total, fj)));
+    ctx.Add(
+        FormatCells(m ? "  Total Loss=                %6.2f MPa(%4.1f%%) %6.2f MPa(%4.1f%%) %6.2f "
+                        "MPa(%4.1f%%) %6.2f MPa(%4.1f%%)"
+                      : "  Total Loss=                %6.3f ksi(%4.1f%%) %6.3f ksi(%4.1f%%) %6.3f "
+                        "ksi(%4.1f%%) %6.3f ksi(%4.1f%%)",
+                    ksi(l1), Percent(l1, fj), ksi(l2), Percent(l2, fj), ksi(l3), Percent(l3, fj),
+                    ksi(total), Percent(total, fj)));
     ctx.Add(" ");
     if (composite && d.m_nDetailedLossBasis == kDeckShrinkagePciGuidelines) {
         ctx.Add(Format(m ? "Force applied to the deck: %8.2f kN, %% Converted to stress:%6.1f%%"
@@ -619,16 +609,18 @@ void WritePostTensioning(ReportContext& ctx) {
     const int tendons = ClampCount(d.m_nTendonCount, kMaxTendons);
     for (int t = 0; t < tendons; ++t) {
         const PostTensioningTendon& T = d.m_aTendons[t];
-        ctx.Add(Format(m ? "  %2d       %2d       %6.3f       %6.3f      %6.3f   %6.3f         %s  "
-                           "     %7.1f     %6.1f"
-                         : "  %2d       %2d       %6.2f       %6.2f      %6.2f   %6.2f         %s  "
-                           "     %6.2f     %6.1f",
-                       t + 1, T.m_nStrands, in(static_cast<double>(T.m_fDuctDiameter)),
-                       in(T.m_adProfile[kProfileStart][kProfileCg]),
-                       in(T.m_adProfile[kProfileVertex][kProfileCg]),
-                       in(static_cast<double>(T.m_fZ)), T.m_strStressingEnd.c_str(),
-                       Conv(ctx, static_cast<double>(d.m_afTendonArea[t]), kSqInToSqMm),
-                       Conv(ctx, static_cast<double>(d.m_afTendonJackingForce[t]), kKipToKn)));
+        // The strands take three places ending under "Strands": a tendon holds up to 100.
+        ctx.Add(FormatCells(
+            m ? "  %2d      %3d       %6.3f       %6.3f      %6.3f   %6.3f         %s       %7.1f"
+                "     %6.1f"
+              : "  %2d      %3d       %6.2f       %6.2f      %6.2f   %6.2f         %s       %6.2f"
+                "     %6.1f",
+            t + 1, T.m_nStrands, in(static_cast<double>(T.m_fDuctDiameter)),
+            in(T.m_adProfile[kProfileStart][kProfileCg]),
+            in(T.m_adProfile[kProfileVertex][kProfileCg]), in(static_cast<double>(T.m_fZ)),
+            T.m_strStressingEnd.c_str(),
+            Conv(ctx, static_cast<double>(d.m_afTendonArea[t]), kSqInToSqMm),
+            Conv(ctx, static_cast<double>(d.m_afTendonJackingForce[t]), kKipToKn)));
     }
     ctx.Add(" ");
     ctx.Add("Nominal PT Pattern Properties:");
@@ -653,53 +645,55 @@ void WritePostTensioning(ReportContext& ctx) {
         ctx.Add(Format("Timing: Stressing of Tendons= %2.0f days, Casting of Deck= %2.0f days",
                        Fin(d.m_dAgeAtDeckCasting - 30.0), Fin(d.m_dAgeAtDeckCasting)));
         ctx.Add("                @PT Stressing        @Final");
+        // The loss columns keep their cells; the notes after them are named values.
         if (m) {
-            ctx.Add(
-                Format("Anchor Set           %6.2f MPa     %6.2f MPa   (Seating=%5.1f mm, XA=%5.1f "
-                       "m, Max Loss= %6.2f MPa)",
-                       ksi(FA[kPtAnchorSetLoss]), ksi(FA[kPtAnchorSetLoss]),
-                       Conv(ctx, d.m_dPtAnchorSet, kInToMm),
-                       Conv(ctx, FA[kPtAnchorSetLength], kFtToM), ksi(FA[kPtAnchorageLoss])));
-            ctx.Add(Format(
-                "Friction             %6.2f MPa     %6.2f MPa   (K= %7.5f/m, u=%6.3f, a= %6.4f "
-                "rad)",
-                ksi(FA[kPtFrictionLoss]), ksi(FA[kPtFrictionLoss]), Fin(d.m_dPtWobbleK / kFtToM),
-                Fin(d.m_dPtFrictionMu), Fin(FA[kPtAngleChange])));
+            ctx.Add(FormatCells("Anchor Set           %6.2f MPa     %6.2f MPa   ",
+                                ksi(FA[kPtAnchorSetLoss]), ksi(FA[kPtAnchorSetLoss])) +
+                    Format("(Seating=%5.1f mm, XA=%5.1f m, Max Loss= %6.2f MPa)",
+                           Conv(ctx, d.m_dPtAnchorSet, kInToMm),
+                           Conv(ctx, FA[kPtAnchorSetLength], kFtToM), ksi(FA[kPtAnchorageLoss])));
+            ctx.Add(FormatCells("Friction             %6.2f MPa     %6.2f MPa   ",
+                                ksi(FA[kPtFrictionLoss]), ksi(FA[kPtFrictionLoss])) +
+                    Format("(K= %7.5f/m, u=%6.3f, a= %6.4f rad)", Fin(d.m_dPtWobbleK / kFtToM),
+                           Fin(d.m_dPtFrictionMu), Fin(FA[kPtAngleChange])));
         } else {
-            ctx.Add(
-                Format("Anchor Set           %6.3f ksi     %6.3f ksi   (Seating= %6.3f in, "
-                       "XA=%5.1f ft, Max Loss= %6.3f ksi)",
-                       Fin(FA[kPtAnchorSetLoss]), Fin(FA[kPtAnchorSetLoss]), Fin(d.m_dPtAnchorSet),
-                       Fin(FA[kPtAnchorSetLength]), Fin(FA[kPtAnchorageLoss])));
-            ctx.Add(
-                Format("Friction             %6.3f ksi     %6.3f ksi   (K= %7.5f/ft, u=%6.3f, a= "
-                       "%6.4f rad)",
-                       Fin(FA[kPtFrictionLoss]), Fin(FA[kPtFrictionLoss]), Fin(d.m_dPtWobbleK),
-                       Fin(d.m_dPtFrictionMu), Fin(FA[kPtAngleChange])));
+            ctx.Add(FormatCells("Anchor Set           %6.3f ksi     %6.3f ksi   ",
+                                Fin(FA[kPtAnchorSetLoss]), Fin(FA[kPtAnchorSetLoss])) +
+                    Format("(Seating= %6.3f in, XA=%5.1f ft, Max Loss= %6.3f ksi)",
+                           Fin(d.m_dPtAnchorSet), Fin(FA[kPtAnchorSetLength]),
+                           Fin(FA[kPtAnchorageLoss])));
+            ctx.Add(FormatCells("Friction             %6.3f ksi     %6.3f ksi   ",
+                                Fin(FA[kPtFrictionLoss]), Fin(FA[kPtFrictionLoss])) +
+                    Format("(K= %7.5f/ft, u=%6.3f, a= %6.4f rad)", Fin(d.m_dPtWobbleK),
+                           Fin(d.m_dPtFrictionMu), Fin(FA[kPtAngleChange])));
         }
-        ctx.Add(Format(m ? "Elastic Shortening   %6.2f MPa     %6.2f MPa   (fcgp= %6.2f MPa)"
-                         : "Elastic Shortening   %6.3f ksi     %6.3f ksi   (fcgp= %6.3f ksi)",
-                       ksi(S[kSecondStageTendonEs]), ksi(S[kSecondStageTendonEs]),
-                       ksi(S[kSecondStageTendonFcgp])));
-        ctx.Add(Format(m ? "Steel Relaxation                    %6.2f MPa"
-                         : "Steel Relaxation                    %6.3f ksi",
-                       ksi(S[kSecondStageTendonRe])));
-        ctx.Add(Format(m ? "Shrinkage                           %6.2f MPa   (H=%3.0f%%)"
-                         : "Shrinkage                           %6.3f ksi   (H=%3.0f%%)",
-                       ksi(S[kSecondStageTendonSh]), Fin(d.m_dRelativeHumidity)));
-        ctx.Add(Format(m ? "Concrete Creep                      %6.2f MPa   (fcdp= %6.2f MPa)"
-                         : "Concrete Creep                      %6.3f ksi   (fcdp= %6.3f ksi)",
-                       ksi(S[kSecondStageTendonCr]), ksi(S[kSecondStageMinusDfcdpt])));
+        ctx.Add(
+            FormatCells(m ? "Elastic Shortening   %6.2f MPa     %6.2f MPa   "
+                          : "Elastic Shortening   %6.3f ksi     %6.3f ksi   ",
+                        ksi(S[kSecondStageTendonEs]), ksi(S[kSecondStageTendonEs])) +
+            Format(m ? "(fcgp= %6.2f MPa)" : "(fcgp= %6.3f ksi)", ksi(S[kSecondStageTendonFcgp])));
+        ctx.Add(FormatCells(m ? "Steel Relaxation                    %6.2f MPa"
+                              : "Steel Relaxation                    %6.3f ksi",
+                            ksi(S[kSecondStageTendonRe])));
+        ctx.Add(FormatCells(m ? "Shrinkage                           %6.2f MPa   "
+                              : "Shrinkage                           %6.3f ksi   ",
+                            ksi(S[kSecondStageTendonSh])) +
+                Format("(H=%3.0f%%)", Fin(d.m_dRelativeHumidity)));
+        ctx.Add(
+            FormatCells(m ? "Concrete Creep                      %6.2f MPa   "
+                          : "Concrete Creep                      %6.3f ksi   ",
+                        ksi(S[kSecondStageTendonCr])) +
+            Format(m ? "(fcdp= %6.2f MPa)" : "(fcdp= %6.3f ksi)", ksi(S[kSecondStageMinusDfcdpt])));
         ctx.Add("                     ----------     ----------");
         if (m) {
-            ctx.Add(Format("Total Loss=          %6.2f MPa     %6.2f MPa", ksi(P[kPtLossStage]),
-                           ksi(P[kPtLossFinal])));
+            ctx.Add(FormatCells("Total Loss=          %6.2f MPa     %6.2f MPa",
+                                ksi(P[kPtLossStage]), ksi(P[kPtLossFinal])));
         } else {
             // Shares of the tendon jacking stress; a design whose tendons carry no jacking stress
             // has no share to show.
-            ctx.Add(Format("Total Loss=          %6.3f ksi     %6.3f ksi   (%5.2f%%, %5.2f%%)",
-                           Fin(P[kPtLossStage]), Fin(P[kPtLossFinal]),
-                           Percent(P[kPtLossStage], P[kPtJackingStress]),
+            ctx.Add(FormatCells("Total Loss=          %6.3f ksi     %6.3f ksi   ",
+                                Fin(P[kPtLossStage]), Fin(P[kPtLossFinal])) +
+                    Format("(%5.2f%%, %5.2f%%)", Percent(P[kPtLossStage], P[kPtJackingStress]),
                            Percent(P[kPtLossFinal], P[kPtJackingStress])));
         }
     } else {
@@ -739,23 +733,6 @@ void WritePostTensioning(ReportContext& ctx) {
                    ksi(S[kSecondStageAllowService])));
 }
 
-/// One layout row of longitudinal bars.
-void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount], int count,
-                    const char* firstLead) {
-    const bool m = ctx.metric;
-    for (int r = 0; r < ClampCount(count, kMaxLongitRebarRows); ++r) {
-        const double* v = rows[r];
-        const std::string lead = r == 0 ? firstLead : "         ";
-        const std::string values =
-            Format(m ? "%2.0f     %2.0f      %7.3f      %7.3f    %7.3f      %7.0f "
-                     : "%2.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ",
-                   Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
-                   Conv(ctx, v[kRebarRowElevation], kInToM), Conv(ctx, v[kRebarRowStart], kFtToM),
-                   Conv(ctx, v[kRebarRowEnd], kFtToM), Conv(ctx, v[kRebarRowArea], kSqInToSqMm));
-        ctx.Add(lead + values);
-    }
-}
-
 void WriteMildReinforcement(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
@@ -769,12 +746,11 @@ void WriteMildReinforcement(ReportContext& ctx) {
             ctx.Add("Logitudinal Reinforcing (rebar):");
             ctx.Add("         Qty  Bar Size   Ht.(in)    Start(ft)   End(ft)  Nominal Area(in2)");
         }
-        WriteRebarRows(ctx, d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "In Beam: ");
-        WriteRebarRows(ctx, d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "In Deck: ");
+        WriteRebarRows(ctx, d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "In Beam:");
+        WriteRebarRows(ctx, d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "In Deck:");
         ctx.Add(" ");
     }
     if (d.m_nStirrupZoneCount == 0) return;
-    const int zones = ClampCount(d.m_nStirrupZoneCount, kMaxStirrupZones);
     if (d.m_bStirrupLayout) {
         ctx.Add(Format("Transverse Reinforcement (stirrups): (No. legs:%2d)", d.m_nStirrupLegs));
         if (m) {
@@ -786,28 +762,13 @@ void WriteMildReinforcement(ReportContext& ctx) {
             ctx.Add(
                 "Zone   Gap(ft)  Bar Size  No. Spaces @ Spacing(in)  Zone End(ft)  Area(in2/ft)");
         }
-        for (int z = 0; z < zones; ++z) {
-            const double* v = d.m_adStirrupZones[z];
-            ctx.Add(Format(
-                m ? "%2d     %7.3f     %2.0f          %2.0f    @   %6.0f       %7.3f       %7.3f"
-                  : "%2d     %6.2f     %2.0f          %2.0f     @   %6.2f       %6.2f       %6.2f",
-                z + 1, Conv(ctx, v[kZoneGap], kFtToM), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
-                Conv(ctx, v[kZoneSpacing], kInToMm), Conv(ctx, v[kZoneEnd], kFtToM),
-                Conv(ctx, v[kZoneArea], kSqInPerFtToSqMmPerMm)));
-        }
     } else {
         ctx.Add("Transverse Reinforcement (steel area):");
         ctx.Add("--------------------------------------");
         ctx.Add(m ? "Zone   Area(mm2/mm)   Length(m)    Start(m)    End(m)"
                   : "Zone   Area(in2/ft)   Length(ft)   Start(ft)   End(ft)");
-        for (int z = 0; z < zones; ++z) {
-            const double* v = d.m_adStirrupZones[z];
-            ctx.Add(Format(
-                "%2d        %6.2f       %6.2f      %6.2f      %6.2f", z + 1,
-                Conv(ctx, v[kZoneArea], kSqInPerFtToSqMmPerMm), Conv(ctx, v[kZoneLength], kFtToM),
-                Conv(ctx, v[kZoneEnd] - v[kZoneLength], kFtToM), Conv(ctx, v[kZoneEnd], kFtToM)));
-        }
     }
+    WriteStirrupZoneRows(ctx);
     ctx.Add(" ");
 }
 

@@ -73,7 +73,6 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     const double ft = m ? kFtToM : 1.0;
-    const double in = m ? kInToM : 1.0;
 
     ctx.Add(" ");
     ctx.Add(Format("Project: %-30s  Task  : %-30s", d.m_strProject.c_str(), d.m_strTask.c_str()));
@@ -146,28 +145,7 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
         ctx.Add(" ");
     }
 
-    ctx.Add(m ? "Cast-In-Place Deck,m:" : "Cast-In-Place Deck,in:");
-    ctx.Add("----------------------");
-    ctx.Add("             Haunch     Deck  Overlay  Wearing      Miscellaneous:");
-    ctx.Add(Format(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f      --------------"
-                     : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f      --------------",
-                   Fin(d.m_dHaunchThickness * in), Fin(d.m_dDeckThickness * in),
-                   Fin(d.m_dOverlayThickness * in), Fin(d.m_dWearingSurfaceThickness * in)));
-    ctx.Add(Format(m ? "Width     :  %6.3f   %6.3f   %6.3f               Specification   : %s"
-                     : "Width     :  %6.2f   %6.2f   %6.2f               Specification   : %s",
-                   Fin(d.m_dHaunchWidth * in), Fin(d.m_dDeckWidth * in), Fin(d.m_dHaunchWidth * in),
-                   d.CodeEditionName().c_str()));
-    if (m) {
-        ctx.Add(
-            Format("Eff. Width:           %6.3f   %6.3f               Brng Pad Length =%4.0f mm",
-                   Fin(d.m_dEffFlangeWidth * kInToM), Fin(d.m_dEffFlangeWidth2 * kInToM),
-                   Fin(d.m_dBearingPadLength * kInToMm)));
-    } else {
-        ctx.Add(Format(
-            "Eff. Width:           %6.2f   %6.2f               Brng Pad Length = %5.2f in",
-            Fin(d.m_dEffFlangeWidth), Fin(d.m_dEffFlangeWidth2), Fin(d.m_dBearingPadLength)));
-    }
-    ctx.Add(" ");
+    long_input::WriteSimpleSpanDeck(ctx, /*effWidthMethod=*/false);
 }
 
 // ---- Section properties --------------------------------------------------------------------
@@ -214,11 +192,11 @@ void WriteSectionProperties(ReportContext& ctx) {
     // One row: the label, then the seven cases with `decimals` decimals.
     auto row = [&](const char* label, const double(&v)[kSectionCaseCount], double factor,
                    int decimals) {
-        ctx.Add(Format("%s %8.*f   %8.*f    %8.*f        %8.*f    %8.*f    %8.*f    %8.*f", label,
-                       decimals, Fin(v[0] * factor), decimals, Fin(v[1] * factor), decimals,
-                       Fin(v[2] * factor), decimals, Fin(v[3] * factor), decimals,
-                       Fin(v[4] * factor), decimals, Fin(v[5] * factor), decimals,
-                       Fin(v[6] * factor)));
+        ctx.Add(FormatCells("%s %8.*f   %8.*f    %8.*f        %8.*f    %8.*f    %8.*f    %8.*f",
+                            label, decimals, Fin(v[0] * factor), decimals, Fin(v[1] * factor),
+                            decimals, Fin(v[2] * factor), decimals, Fin(v[3] * factor), decimals,
+                            Fin(v[4] * factor), decimals, Fin(v[5] * factor), decimals,
+                            Fin(v[6] * factor)));
     };
     double bottom[kSectionCaseCount];
     double top[kSectionCaseCount];
@@ -239,7 +217,7 @@ void WriteSectionProperties(ReportContext& ctx) {
         row("Ixx,m4   :", d.m_adInertiaAtStation[s], kIn4ToM4, 4);
         row("Sb,m3    :", bottom, kCuInToCuM, 4);
         row("St,m3    :", top, kCuInToCuM, 4);
-        ctx.Add(Format(
+        ctx.Add(FormatCells(
             "Sdck,m3  :            %8.4f    %8.4f                                %8.4f    %8.4f",
             Fin(deck[0] * kCuInToCuM), Fin(deck[1] * kCuInToCuM), Fin(deck[2] * kCuInToCuM),
             Fin(deck[3] * kCuInToCuM)));
@@ -250,7 +228,7 @@ void WriteSectionProperties(ReportContext& ctx) {
         row("Ixx,in4  :", d.m_adInertiaAtStation[s], 1.0, 0);
         row("Sb,in3   :", bottom, 1.0, 0);
         row("St,in3   :", top, 1.0, 0);
-        ctx.Add(Format(
+        ctx.Add(FormatCells(
             "Sdck,in3 :            %8.0f    %8.0f                                %8.0f    %8.0f",
             Fin(deck[0]), Fin(deck[1]), Fin(deck[2]), Fin(deck[3])));
     }
@@ -268,14 +246,14 @@ void WriteMaterialProperties(ReportContext& ctx) {
     ctx.Add("Material Properties:");
     ctx.Add("--------------------");
     ctx.Add("             Beam(rel)  Beam(fin)      Deck   Overlay");
-    ctx.Add(Format(m ? "f'c,MPa      : %6.2f     %6.2f     %6.2f   %6.2f"
-                     : "f'c,ksi    :   %6.3f     %6.3f     %6.3f   %6.3f",
-                   Fin(d.m_dBeamFci * ksi), Fin(d.m_dBeamFc * ksi), Fin(d.m_dDeckFc * ksi),
-                   Fin(d.m_dDeckFc * ksi)));
-    ctx.Add(Format(m ? "Density,kg/m3: %6.1f     %6.1f     %6.1f   %6.1f"
-                     : "Density,kcf:   %6.3f     %6.3f     %6.3f   %6.3f",
-                   Fin(d.m_dBeamDensity * kcf), Fin(d.m_dBeamDensity * kcf),
-                   Fin(d.m_dDeckDensity * kcf), Fin(d.m_dDeckDensity * kcf)));
+    ctx.Add(FormatCells(m ? "f'c,MPa      : %6.2f     %6.2f     %6.2f   %6.2f"
+                          : "f'c,ksi    :   %6.3f     %6.3f     %6.3f   %6.3f",
+                        Fin(d.m_dBeamFci * ksi), Fin(d.m_dBeamFc * ksi), Fin(d.m_dDeckFc * ksi),
+                        Fin(d.m_dDeckFc * ksi)));
+    ctx.Add(FormatCells(m ? "Density,kg/m3: %6.1f     %6.1f     %6.1f   %6.1f"
+                          : "Density,kcf:   %6.3f     %6.3f     %6.3f   %6.3f",
+                        Fin(d.m_dBeamDensity * kcf), Fin(d.m_dBeamDensity * kcf),
+                        Fin(d.m_dDeckDensity * kcf), Fin(d.m_dDeckDensity * kcf)));
     std::string note;
     if (d.m_nEcMethod == 2) {
         note = Format(m ? "(HS for Eci,Ec; Spec for Ect:mult=%6.2f,wc=%6.1f kg/m3)"
@@ -288,10 +266,10 @@ void WriteMaterialProperties(ReportContext& ctx) {
                         : "(Ec method: per Spec: Ec mult=%6.2f, wc=%6.3f kcf)",
                       Fin(d.m_dEcFactor), Fin(d.m_dEcUnitWeight * kcf));
     }
-    ctx.Add(Format(m ? "Ec,MPa       : %6.0f     %6.0f     %6.0f   %6.0f  %s"
-                     : "Ec,ksi     :   %6.1f     %6.1f     %6.1f   %6.1f  %s",
-                   Fin(d.m_dBeamEci * ksi), Fin(d.m_dBeamEc * ksi), Fin(d.m_dDeckEc * ksi),
-                   Fin(d.m_dDeckEc * ksi), note.c_str()));
+    ctx.Add(FormatCells(m ? "Ec,MPa       : %6.0f     %6.0f     %6.0f   %6.0f  %s"
+                          : "Ec,ksi     :   %6.1f     %6.1f     %6.1f   %6.1f  %s",
+                        Fin(d.m_dBeamEci * ksi), Fin(d.m_dBeamEc * ksi), Fin(d.m_dDeckEc * ksi),
+                        Fin(d.m_dDeckEc * ksi), note.c_str()));
     ctx.Add(Format("Type       :  %7s    %7s    %7s  %7s", ctx.strBeamDensity.c_str(),
                    ctx.strBeamDensity.c_str(), ctx.strDeckDensity.c_str(),
                    ctx.strDeckDensity.c_str()));

@@ -7,6 +7,7 @@
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "platform/text_format.h"
+#include "report/long_input_common.h"
 #include "report/short_form_common.h"
 #include "report/text_report.h"
 
@@ -233,69 +234,25 @@ void WriteLongitudinalRebar(ReportContext& ctx) {
     ctx.Add("LONGITUDINAL REINFORCING (REBAR):");
     ctx.Add(m ? "         Qty  Bar Size    Ht.(m)     Start(m)    End(m)  Nominal Area(mm2)"
               : "         Qty  Bar Size   Ht.(in)    Start(ft)   End(ft)  Nominal Area(in2)");
-    auto rows = [&](const char* first, int count, const double(*table)[kRebarRowValueCount]) {
-        const int n = ClampCount(count, kMaxLongitRebarRows);
-        for (int r = 0; r < n; ++r) {
-            const double* v = table[r];
-            const char* lead = r == 0 ? first : "         ";
-            if (m) {
-                ctx.Add(FormatCells("%s%2.0f     %2.0f      %7.3f      %7.3f    %7.3f      %7.0f ",
-                                    lead, Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
-                                    Fin(v[kRebarRowElevation] * kInToM),
-                                    Fin(v[kRebarRowStart] * kFtToM), Fin(v[kRebarRowEnd] * kFtToM),
-                                    Fin(v[kRebarRowArea] * kSqInToSqMm)));
-            } else {
-                ctx.Add(FormatCells(
-                    "%s%2.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ", lead,
-                    Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]), Fin(v[kRebarRowElevation]),
-                    Fin(v[kRebarRowStart]), Fin(v[kRebarRowEnd]), Fin(v[kRebarRowArea])));
-            }
-        }
-    };
-    rows("In Beam: ", d.m_nGirderRebarRowCount, d.m_adGirderRebarRows);
-    rows("In Deck: ", d.m_nDeckRebarRowCount, d.m_adDeckRebarRows);
+    long_input::WriteRebarRows(ctx, d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "In Beam:");
+    long_input::WriteRebarRows(ctx, d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "In Deck:");
 }
 
 void WriteTransverseRebar(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     if (d.m_nStirrupZoneCount == 0) return;
-    const int zones = ClampCount(d.m_nStirrupZoneCount, kMaxStirrupZones);
-    const double ft = m ? kFtToM : 1.0;
-    const double area = m ? kSqInPerFtToSqMmPerMm : 1.0;
-
     if (d.m_bStirrupLayout) {
-        ctx.Add(
-            FormatCells("TRANSVERSE REINFORCEMENT (STIRRUPS): (No. legs:%2d)", d.m_nStirrupLegs));
+        ctx.Add(Format("TRANSVERSE REINFORCEMENT (STIRRUPS): (No. legs:%2d)", d.m_nStirrupLegs));
         ctx.Add(
             m ? "Zone    Gap(m)  Bar Size  No. Spaces @ Spacing(mm)   Zone End(m)  Area(mm2/mm)"
               : "Zone   Gap(ft)  Bar Size  No. Spaces @ Spacing(in)  Zone End(ft)  Area(in2/ft)");
-        for (int z = 0; z < zones; ++z) {
-            const double* v = d.m_adStirrupZones[z];
-            if (m) {
-                ctx.Add(FormatCells(
-                    "%2d     %7.3f     %2.0f          %2.0f    @   %6.0f       %7.3f       %7.3f",
-                    z + 1, Fin(v[kZoneGap] * ft), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
-                    Fin(v[kZoneSpacing] * kInToMm), Fin(v[kZoneEnd] * ft),
-                    Fin(v[kZoneArea] * area)));
-            } else {
-                ctx.Add(FormatCells(
-                    "%2d     %6.2f     %2.0f          %2.0f     @   %6.2f       %6.2f       %6.2f",
-                    z + 1, Fin(v[kZoneGap]), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
-                    Fin(v[kZoneSpacing]), Fin(v[kZoneEnd]), Fin(v[kZoneArea])));
-            }
-        }
-        return;
+    } else {
+        ctx.Add("TRANSVERSE REINFORCEMENT (STEEL AREA)");
+        ctx.Add(m ? "Zone   Area(mm2/mm)   Length(m)    Start(m)    End(m)"
+                  : "Zone   Area(in2/ft)   Length(ft)   Start(ft)   End(ft)");
     }
-    ctx.Add("TRANSVERSE REINFORCEMENT (STEEL AREA)");
-    ctx.Add(m ? "Zone   Area(mm2/mm)   Length(m)    Start(m)    End(m)"
-              : "Zone   Area(in2/ft)   Length(ft)   Start(ft)   End(ft)");
-    for (int z = 0; z < zones; ++z) {
-        const double* v = d.m_adStirrupZones[z];
-        ctx.Add(FormatCells("%2d        %6.2f       %6.2f      %6.2f      %6.2f", z + 1,
-                            Fin(v[kZoneArea] * area), Fin(v[kZoneLength] * ft),
-                            Fin((v[kZoneEnd] - v[kZoneLength]) * ft), Fin(v[kZoneEnd] * ft)));
-    }
+    long_input::WriteStirrupZoneRows(ctx);
 }
 
 // ---- Service stresses ----------------------------------------------------------------------

@@ -15,8 +15,7 @@ namespace kordel {
 /// the analysis could not form) prints as "--" in the same width, so the columns stay aligned
 /// and no "nan" or "inf" reaches the report.
 inline std::string Num(double v, int width, int precision) {
-    if (std::isfinite(v)) return FormatCells("%*.*f", width, precision, v);
-    return Format("%*s", width, "--");
+    return FormatCells("%*.*f", width, precision, v);
 }
 
 /// `v` as Num prints it, with `sentinel` in place of a value that is not finite: the fixed value

@@ -23,7 +23,7 @@ const Font kAxisTitleFont{"Arial", -11, kFontWeightBold};
 const Font kStrandAxisTitleFont{"Arial", -11, kFontWeightBold, false, false, -900};
 const Font kPanelFont{"Arial", -10};
 const Font kPanelBoldFont{"Arial", -10, kFontWeightBold};
-const Font kPrintFont{"Arial", -11};
+const Font kPrintFont{"Arial", -kLoadTablePrintEm};
 
 /// Lines of the printed tables: the line step, and the rule of the column heading, under the
 /// chart on the first page and under the title block on the others; the lines start one step

@@ -14,6 +14,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <limits>
@@ -347,6 +348,117 @@ TEST(FormatTest, NegativeZerosLoseTheirSignAndKeepTheirWidth) {
     };
     for (const auto& c : cases) EXPECT_EQ(WithoutNegativeZeros(c.text), c.shown) << c.text;
     EXPECT_EQ(WithoutNegativeZeros(Format("%7.1f", -0.04)), Format("%7.1f", 0.0));
+}
+
+// A cell of a fixed-pitch table keeps its width whatever its value: each case is the cell
+// FormatCells writes, and AppendFormatCells appends the same after the text of a line.
+TEST(FormatCellsTest, ACellKeepsItsWidth) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* format;
+        double value;
+        const char* cell;
+    } cases[] = {
+        // Values that fit print printf's bytes, padding and all.
+        {"%6.3f", -1.234, "-1.234"},
+        {"%8.2f", 12.5, "   12.50"},
+        {"%6.3f", -0.0004, "-0.000"},  // the sign of a negative value that rounds to zero stays
+        {"%6.3f", 9.9996, "10.000"},   // rounds up a digit and still fits: printf's text
+        // Too wide: as many decimals as fit, rounded at that place.
+        {"%6.3f", -12.833, "-12.83"},
+        {"%6.3f", -682.59, "-682.6"},
+        {"%6.3f", -9.9996, "-10.00"},  // "-10.000" at three places: one wider than the cell
+        {"%6.3f", 99.9996, "100.00"},  // "100.000"
+        {"%5.1f", 999.96, " 1000"},    // "1000.0", and "1000" with no decimals
+        {"%7.3f", -99.9996, "-100.00"},
+        // Too wide with no decimals: the short exponent form, as many places as fit.
+        {"%6.0f", -1234567.0, "-1.2e6"},
+        {"%5.0f", 123456.0, "1.2e5"},
+        {"%4.0f", 99999.0, " 1e5"},  // "9.9999e4" rounds to "1e5"
+        {"%4.0f", 9999.6, " 1e4"},   // "10000": five characters
+        {"%8.2f", 1.5e300, "1.50e300"},
+        {"%4.1f", -1e100, "-1e100"},  // no form fits four characters: the shortest
+        // Fields under four characters are least widths of running text: printf's text.
+        {"%3.1f", 12.5, "12.5"},
+        {"%1.0f", 12345.0, "12345"},
+        {"%2.0f", -100.0, "-100"},
+        // A '+' or ' ' before a positive value takes a place of the cell.
+        {"%+6.3f", 1.5, "+1.500"},
+        {"%+6.2f", 123.456, "+123.5"},
+        {"%+6.2f", -123.456, "-123.5"},
+        {"% 6.2f", 123.456, " 123.5"},
+        {"%+5.0f", 123456.0, " +1e5"},
+        {"%+6.0f", 123456.0, "+1.2e5"},
+        // Left alignment pads behind the value.
+        {"%-8.3f|", -12.833, "-12.833 |"},
+        {"%-6.3f|", -12.833, "-12.83|"},
+        {"%-7.2f|", 1.5, "1.50   |"},
+        {"%-6.0f|", 1234567.0, "1.23e6|"},
+        {"%06.3f", -12.833, "-12.83"},
+        {"%08.3f", 1.5, "0001.500"},
+        // A value that is not finite shows as "--" in its field, as the report's cells show a
+        // result the analysis could not form: never "nan" or "inf".
+        {"%6.3f", nan, "    --"},
+        {"%6.3f", -nan, "    --"},
+        {"%7.1f", inf, "     --"},
+        {"%-6.3f|", -inf, "--    |"},
+        {"%+6.3f", inf, "    --"},
+        {"%3.1f", nan, " --"},
+        {"%.2f", inf, "--"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatCells(c.format, c.value), c.cell)
+            << "format \"" << c.format << "\" of " << Format("%.17g", c.value);
+        std::string line = "b:";
+        AppendFormatCells(line, c.format, c.value);
+        EXPECT_EQ(line, std::string("b:") + c.cell) << "appended format \"" << c.format << "\"";
+    }
+    // Every number of a line keeps its own cell; text and other conversions are printf's.
+    EXPECT_EQ(FormatCells("%s%6.3f%7.3f %d@%5.2f %e", "b:", -12.833, -99.9996, 12, 12.5, 2.5),
+              "b:-12.83-100.00 12@12.50 2.500000e+00");
+}
+
+// Random cells: where printf's text fits the width, FormatCells writes it; where it does not, a
+// cell exactly as wide that reads back as the value to within half a unit of its last place.
+TEST(FormatCellsTest, RandomCellsArePrintfsTextOrTheValueInTheirWidth) {
+    std::mt19937_64 rng(20261212);
+    std::uniform_int_distribution<int> width(4, 12);
+    std::uniform_int_distribution<int> precision(0, 6);
+    std::uniform_int_distribution<int> exponent(-3, 8);  // "-1e9" fits the narrowest cell
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> flags(0, 7);
+    for (int i = 0; i < 50000; ++i) {
+        const int w = width(rng);
+        const int p = precision(rng);
+        const int f = flags(rng);
+        const std::string format = std::string("%") + (f & 1 ? "-" : "") + (f & 2 ? "+" : "") +
+                                   (f & 4 ? " " : "") + std::to_string(w) + "." +
+                                   std::to_string(p) + "f";
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        const std::string printed = platform_test::PrintfText(format.c_str(), v);
+        const std::string cell = FormatCells(format.c_str(), v);
+        if (static_cast<int>(printed.size()) <= w) {
+            ASSERT_EQ(cell, printed) << "format \"" << format << "\" of " << Format("%.17g", v);
+            continue;
+        }
+        ASSERT_EQ(static_cast<int>(cell.size()), w)
+            << "format \"" << format << "\" of " << Format("%.17g", v) << ": \"" << cell << "\"";
+        // Half a unit of the last place the cell shows, from its digits after the point or the
+        // places of its mantissa and its exponent.
+        const std::size_t begin = cell.find_first_not_of(" +");
+        const std::string number = cell.substr(begin, cell.find_last_not_of(' ') + 1 - begin);
+        const std::size_t e = number.find('e');
+        const std::string digits = number.substr(0, e);
+        const std::size_t point = digits.find('.');
+        const int places =
+            point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+        const int scale = e == std::string::npos ? 0 : std::stoi(number.substr(e + 1));
+        const double half = 0.5 * std::pow(10.0, scale - places);
+        EXPECT_LE(std::fabs(std::strtod(number.c_str(), nullptr) - v), half * (1 + 1e-12))
+            << "format \"" << format << "\" of " << Format("%.17g", v) << ": \"" << cell << "\"";
+        if (HasFailure()) break;
+    }
 }
 
 TEST(PadToWidth, PadsAndCuts) {

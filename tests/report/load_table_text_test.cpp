@@ -5,50 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "tests/report/load_table_test_support.h"
+
 namespace kordel::test {
 namespace {
-
-/// One row of a table, in the printout's column order.
-struct Row {
-    double span;  // ft
-    int strands;
-    double fci;     // ksi
-    double camber;  // in
-    double fb, ft;  // ksi
-    double Mu, Mr;  // kip-ft
-    int mode;
-    int overReinforced = 0;
-};
-
-/// A table's own values, as the printout shows them beside its first row; no rows yet.
-LoadTable TableOf(double spacing, int girders, double slab, double slabLoad, double wearing,
-                  double barrier) {
-    LoadTable t;
-    t.m_dSpacing = spacing;
-    t.m_nGirders = girders;
-    t.m_dSlab = slab;
-    t.m_dSlabLoad = slabLoad;
-    t.m_dWearingLoad = wearing;
-    t.m_dBarrierLoad = barrier;
-    return t;
-}
-
-void AddRow(LoadTable& t, const Row& row) {
-    const int r = ++t.m_nRows;
-    t.m_adSpan[r] = row.span;
-    t.m_anStrands[r] = row.strands;
-    t.m_adFci[r] = row.fci;
-    t.m_adCamber[r] = row.camber;
-    t.m_adFbMid[r] = row.fb;
-    t.m_adFtMid[r] = row.ft;
-    t.m_adMuMid[r] = row.Mu;
-    t.m_adMrMid[r] = row.Mr;
-    t.m_anMode[r] = row.mode;
-    t.m_anOverReinforced[r] = row.overReinforced;
-}
 
 /// Three tables: two rows (stress, then strength governing on an over-reinforced section), no
 /// rows at all (every span outside the limits), and one row governed by the long-term camber.
@@ -220,15 +184,50 @@ TEST(LoadTableText, BondedReinforcementAndTablesWithoutRowsAreSaid) {
         << empty;
 }
 
-// A value wider than its column keeps one blank before it rather than running into its
-// neighbour, and a count outside the arrays is held to them.
-TEST(LoadTableText, WideValuesAndDamagedCountsStayReadable) {
-    LoadTableSet set = ThreeTables();
-    set.m_aTables[1].m_adMuMid[1] = 123456789.0;
-    set.m_aTables[1].m_adMrMid[1] = 987654321.0;
+// Every cell stays in its column with the values at the extremes a generation can give them
+// (ExtremeLoadTables). No cell has more characters than its column holds in the printout, and in
+// the text each ends at its column's edge with a blank before it: a value too wide takes fewer
+// decimals or the exponent form rather than pushing the rest along.
+TEST(LoadTableText, EveryCellStaysInItsColumnAtTheExtremesARowCanHold) {
+    const LoadTableSet set = ExtremeLoadTables();
     const std::string text = FormatLoadTablesText(set);
-    EXPECT_NE(text.find("    1.412 123456789 987654321\r\n"), std::string::npos) << text;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    // A cell of column `c` ends at the column's edge (five hundredths of an inch to a character)
+    // with a blank before it.
+    const auto expectInColumn = [&](const std::string& line, int c, const std::string& cell) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(static_cast<int>(cell.size()), LoadTableCellChars(c)) << "\"" << cell << "\"";
+        const std::size_t edge = static_cast<std::size_t>(kLoadTableColumns[c].offset / 5);
+        ASSERT_GT(edge, cell.size());
+        EXPECT_EQ(line.substr(edge - cell.size() - 1, cell.size() + 1), " " + cell);
+    };
+    std::size_t n = 3;  // the heading's lines
+    for (int t = 1; t <= 2; ++t) {
+        const LoadTable& table = set.m_aTables[t];
+        const auto own = LoadTablePrintCells(table);
+        for (int c = 0; c < kLoadTableTableCells; ++c) expectInColumn(lines[n], c, own[c]);
+        for (int r = 1; r <= table.m_nRows; ++r, ++n) {
+            const auto cells = LoadTablePrintRowCells(table, r);
+            for (int c = 0; c < kLoadTableRowCells; ++c)
+                expectInColumn(lines[n], kLoadTableTableCells + c, cells[c]);
+        }
+        ++n;  // the empty line after a table
+    }
+    // The widest values as the columns show them.
+    EXPECT_EQ(LoadTablePrintCells(set.m_aTables[1]),
+              (std::array<std::string, kLoadTableTableCells>{"1000.00", "  1", "1000.00", "83333.3",
+                                                             "1.000e9", "1000000"}));
+    EXPECT_EQ(LoadTablePrintRowCells(set.m_aTables[1], 1),
+              (std::array<std::string, kLoadTableRowCells>{
+                  "1000", "999", "s100.00", "*-1.0e5", "-100000", "100000", "1.00e12", "a-1e12"}));
+    EXPECT_EQ(LoadTablePrintCells(set.m_aTables[2])[1], "1.00e6");
+}
 
+// A count outside the arrays is held to them.
+TEST(LoadTableText, DamagedCountsAreHeldToTheArrays) {
+    LoadTableSet set = ThreeTables();
     set.m_nTables = 99;
     set.m_aTables[3].m_nRows = 1000;
     set.m_aTables[4].m_nRows = -5;

@@ -4,16 +4,19 @@
 // both unit systems. A cell lies under its heading (between the headings beside it, over its
 // own), and the same report with extreme stresses prints every cell of a line at the same
 // columns as with the design's own: a value too wide for its cell takes fewer decimals and moves
-// nothing after it.
+// nothing after it. The input tables are held to the same with every input a dialog takes at
+// the end of its range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "document/input_ranges.h"
 #include "document/unit_conversions.h"
 #include "fuzz/mutated_design.h"
 #include "report/report_test_support.h"
@@ -82,23 +85,111 @@ std::vector<Span> Words(const std::string& line) {
 }
 
 /// A line of column headings: three words or more, none of them a value, no "=" or ":" of a
-/// line of named values, and not a rule of dashes.
+/// line of named values (but for a title ending the line, as "Miscellaneous:" beside the deck
+/// table), and not a rule of dashes.
 bool IsHeadingLine(const std::string& line) {
     const std::vector<Span> words = Words(line);
-    if (words.size() < 3 || line.find_first_of("=:") != std::string::npos) return false;
+    if (words.size() < 2 || line.find('=') != std::string::npos) return false;
+    const std::size_t colon = line.find(':');
+    if (colon != std::string::npos && colon + 1 != words.back().end) return false;
     for (const Span& w : words) {
-        const std::string word = line.substr(w.begin, w.end - w.begin);
+        std::string word = line.substr(w.begin, w.end - w.begin);
         if (word.find_first_not_of("-|") == std::string::npos) return false;
-        if (word.find_first_not_of("-+.0123456789*#") == std::string::npos) return false;
+        word.erase(word.find_last_not_of("*#") + 1);  // a value's mark
+        const std::vector<Span> value = NumericCells(word);
+        if (value.size() == 1 && value[0].begin == 0 && value[0].end == word.size()) return false;
     }
     return true;
 }
 
-/// Where a row of `lines` has a cell outside its column: each row of two cells or more (lines of
-/// named values aside: "x=1.00", "8@2.00", "1396/1508") under a heading line with a heading for
-/// each cell past the row's label. A cell lies in its column when it starts after the heading to
-/// its left ends, ends before the heading to its right starts, and lies over its own heading.
-/// `rows` counts the rows so checked.
+/// The columns of a heading line: its words, those one blank apart taken together ("Bar Size",
+/// "No. Spaces @ Spacing(in)").
+std::vector<Span> HeadingColumns(const std::string& heading) {
+    std::vector<Span> columns;
+    for (const Span& w : Words(heading)) {
+        if (!columns.empty() && w.begin == columns.back().end + 1) {
+            columns.back().end = w.end;
+        } else {
+            columns.push_back(w);
+        }
+    }
+    return columns;
+}
+
+/// True for a line of named values: a "=", "/" or ":" after its first value begins ("M=0.74
+/// (eg= 39.40 in", "1396/1508", "Super Elevation :0.0600 rad   Roll Center Above Road: 24.00
+/// in"), or an "@" joined to a number ("8@2.00"; one standing alone between a count and a
+/// spacing is a column of its own). `firstCell` is where the first value begins; the row's label
+/// before it may hold them ("Density,kg/m3:", "Total Loss=").
+bool IsNamedValues(const std::string& line, std::size_t firstCell) {
+    if (line.find_first_of("=/:", firstCell) != std::string::npos) return true;
+    for (std::size_t at = line.find('@'); at != std::string::npos; at = line.find('@', at + 1)) {
+        if ((at > 0 && IsDigit(line[at - 1])) || (at + 1 < line.size() && IsDigit(line[at + 1])))
+            return true;
+    }
+    return false;
+}
+
+/// Where the cells of a row that has not a cell for each heading lie outside the heading's
+/// columns: no cell up to the table's right edge (what stands beyond it is a note) reaches under
+/// two columns, and the columns the cells lie under follow the order of the cells. (A cell between
+/// two headings belongs to a column the heading line leaves unnamed, as the phi of the flexure
+/// table under its units.)
+void CheckCellsByColumn(const std::string& heading, const std::string& line,
+                        const std::vector<Span>& cells, std::vector<std::string>& faults) {
+    const std::vector<Span> columns = HeadingColumns(heading);
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const Span& c = cells[k];
+        std::size_t over = 0;
+        std::size_t column = 0;
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            if (c.begin < columns[j].end && columns[j].begin < c.end) {
+                ++over;
+                column = j;
+            }
+        }
+        if (over > 1 || (over == 1 && column < last)) {
+            faults.push_back("cell " + std::to_string(k + 1) + " out of its column:\n  " + heading +
+                             "\n  " + line);
+            return;
+        }
+        if (over == 1) last = column;
+    }
+}
+
+/// The cells of `line` as a row of the table under `heading` (none when there is no heading):
+/// its numbers that begin left of the heading's right edge (a note may follow a table on its
+/// lines, as the specification beside the deck table); none when they are fewer than two or the
+/// line is one of named values.
+std::vector<Span> RowCells(const std::string& heading, const std::string& line) {
+    if (heading.empty()) return {};
+    const std::size_t edge = Words(heading).back().end;
+    std::vector<Span> cells = NumericCells(line);
+    while (!cells.empty() && cells.back().begin >= edge) cells.pop_back();
+    if (cells.size() < 2 || IsNamedValues(line.substr(0, edge), cells.front().begin)) return {};
+    return cells;
+}
+
+/// `lines` with each line that is no row of a table blanked and each row cut after its last cell
+/// under its heading: the rows CellsOutsideColumns checks, as CellsThatMoved compares them.
+std::vector<std::string> TableRows(const std::vector<std::string>& lines) {
+    std::vector<std::string> rows;
+    std::string heading;
+    for (const std::string& line : lines) {
+        if (IsHeadingLine(line)) heading = line;
+        const std::vector<Span> cells = RowCells(heading, line);
+        rows.push_back(cells.empty() ? std::string() : line.substr(0, cells.back().end));
+    }
+    return rows;
+}
+
+/// Where a row of `lines` has a cell outside its column: each row of a table (RowCells). A row
+/// with a heading for
+/// each cell past its label pairs them in order: a cell lies in its column when it starts after
+/// the heading to its left ends, ends before the heading to its right starts, and lies over its
+/// own heading. A row of fewer cells (an empty column, a column of words) has no cell under two
+/// columns (CheckCellsByColumn). `rows` counts the rows so checked.
 std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lines, int& rows) {
     std::vector<std::string> faults;
     std::string heading;
@@ -107,15 +198,17 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
             heading = line;
             continue;
         }
-        const std::vector<Span> cells = NumericCells(line);
-        if (heading.empty() || cells.size() < 2 || line.find_first_of("=@/") != std::string::npos)
-            continue;
+        const std::vector<Span> cells = RowCells(heading, line);
+        if (cells.empty()) continue;
         std::vector<Span> columns;
         for (const Span& w : Words(heading)) {
             if (w.end > cells.front().begin) columns.push_back(w);
         }
-        if (columns.size() != cells.size()) continue;
         ++rows;
+        if (columns.size() != cells.size()) {
+            CheckCellsByColumn(heading, line, cells, faults);
+            continue;
+        }
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const Span& c = cells[k];
             const std::size_t left = k > 0 ? columns[k - 1].end : 0;
@@ -132,11 +225,12 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
 }
 
 /// What pairs a line with its twin in a report of other values: the text before its first cell
-/// and how many cells follow.
+/// (a wider first cell takes blanks from it) and how many cells follow.
 std::string Shape(const std::string& line) {
     const std::vector<Span> cells = NumericCells(line);
-    return line.substr(0, cells.empty() ? line.size() : cells.front().begin) + '|' +
-           std::to_string(cells.size());
+    std::string label = line.substr(0, cells.empty() ? line.size() : cells.front().begin);
+    label.erase(label.find_last_not_of(' ') + 1);
+    return label + '|' + std::to_string(cells.size());
 }
 
 /// Lines of `moved` whose cells do not end where the cells of their twin in `reference` end;
@@ -267,6 +361,30 @@ TEST_F(ReportColumnsTest, CheckersFindACellOutOfItsColumn) {
     const std::vector<std::string> once = {"      b:-0.780 -5.590 -9.815 -12.833"};
     EXPECT_EQ(CellsThatMoved({aligned[1]}, once).size(), 1u);
     EXPECT_EQ(CellsThatMoved({aligned[1]}, {"      b:-9.999 -1.2e7 -99.82 -682.6"}).size(), 0u);
+
+    // Rows of an input table: headings of several words, an "@" column, a note beyond the table,
+    // a row with an empty column. A value pushing the rest along is found, under a heading of
+    // several cells by the comparison; a value in its column in the exponent form is no heading.
+    const std::vector<std::string> zones = {
+        "Zone   Gap(ft)  Bar Size  No. Spaces @ Spacing(in)  Zone End(ft)  Area(in2/ft)",
+        " 1     1000.0     19       10000     @   1000.0         1.15       100.00",
+        " 1       0.15      5           3     @     4.00         1.15         1.86",
+        " 1       0.15      5          10000     @     4.00         1.15         1.86",
+    };
+    EXPECT_EQ(CellsOutsideColumns({zones[0], zones[1], zones[2]}, rows).size(), 0u);
+    EXPECT_EQ(CellsThatMoved({zones[2]}, {zones[1]}).size(), 0u);
+    EXPECT_EQ(CellsThatMoved({zones[2]}, {zones[3]}).size(), 1u);
+    const std::vector<std::string> deck = {
+        "             Haunch     Deck  Overlay  Wearing      Miscellaneous:",
+        "Width     :  1000.0   1000.0   1000.0               Specification   : LRFD 6th",
+        "Eff. Width:           -1e12   1000.0               Brng Pad Length = 1000.00 in",
+        "Thickness :  -1000.00   1000.00   1000.00   1000.00      --------------",
+    };
+    EXPECT_EQ(CellsOutsideColumns({deck[0], deck[1], deck[2]}, rows).size(), 0u);
+    EXPECT_EQ(CellsOutsideColumns({deck[0], deck[3]}, rows).size(), 1u);
+    EXPECT_FALSE(IsHeadingLine("Elastic Gain LL                     -1.7e6 ksi        -1.7e6 ksi"));
+    EXPECT_EQ(TableRows({deck[0], "Dist Facs: M=0.7423 (eg= 39.40 in, n=1.2247)", deck[1]}),
+              (std::vector<std::string>{"", "", "Width     :  1000.0   1000.0   1000.0"}));
 }
 
 TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
@@ -307,6 +425,106 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
         }
     }
     EXPECT_GT(rows, 1000);  // the checker met the tables, not only lines it passes over
+}
+
+/// Every value of `d` a dialog ranges set to the end of its range farther from zero (the
+/// negative end where both are as far; inside an open end): the widest text each can print.
+void PutAtRangeEnds(CKordelDoc& d) {
+    for (const RangedValue& v : RangedValues(d, RangeScope::Every)) {
+        const platform::NumberRange& r = v.range;
+        const bool low = std::fabs(r.min) >= std::fabs(r.max);
+        double end = low ? r.min : r.max;
+        if (low ? r.minOpen : r.maxOpen) end = std::nextafter(end, low ? r.max : r.min);
+        if (v.whole) end = low ? std::ceil(end) : std::floor(end);
+        if (v.single) {
+            *static_cast<float*>(const_cast<void*>(v.member)) = static_cast<float>(end);
+        } else {
+            *static_cast<double*>(const_cast<void*>(v.member)) = end;
+        }
+    }
+}
+
+/// The whole numbers of the input tables that the design file holds to a range of its own
+/// rather than a dialog's, each set to its end.
+struct WholeEnd {
+    const char* what;
+    void (*put)(CKordelDoc&);
+};
+const WholeEnd kWholeEnds[] = {
+    {"strands of each tendon: 100",
+     [](CKordelDoc& d) {
+         for (PostTensioningTendon& t : d.m_aTendons) t.m_nStrands = kMaxTendonStrands;
+     }},
+    {"bar size of each bar row and stirrup zone: the last of the bar table",
+     [](CKordelDoc& d) {
+         for (auto* rows : {&d.m_adGirderRebarRows, &d.m_adDeckRebarRows})
+             for (auto& row : *rows) row[kRebarRowBarSize] = kBarTableSlots - 1;
+         for (auto& zone : d.m_adStirrupZones) zone[kZoneBarSize] = kBarTableSlots - 1;
+     }},
+};
+
+/// The examples, and example 1 with the input tables the examples leave out: a girder bar row,
+/// stirrup zones given as steel areas, end blocks and the detailed losses.
+struct InputDesign {
+    const char* what;
+    int example;
+    void (*change)(CKordelDoc&);
+};
+const InputDesign kInputDesigns[] = {
+    {"example 1", 1, nullptr},
+    {"example 2", 2, nullptr},
+    {"example 3", 3, nullptr},
+    {"example 4", 4, nullptr},
+    {"example 1 with a girder bar row, steel-area zones, end blocks and the detailed losses", 1,
+     [](CKordelDoc& d) {
+         d.m_nGirderRebarRowCount = 1;
+         const double row[kRebarRowValueCount] = {4, 6, 2.0, 0.0, 20.0, 1.76};
+         std::copy(std::begin(row), std::end(row), d.m_adGirderRebarRows[0]);
+         d.m_bStirrupLayout = 0;
+         d.m_bIncludeEndBlocks = 1;
+         d.m_nLossMethod = kLossLrfd6thDetailed;
+     }},
+};
+
+// Every cell of the input tables (span layout, deck, section properties, materials, losses,
+// tendons, bar rows, stirrup zones) stays under its heading with every value a dialog takes at
+// the end of its range (and the design file's whole numbers at theirs), in both unit systems,
+// in the short and the long form: it lies under its heading, and ends where the same cell of the
+// design's own report ends.
+TEST_F(ReportColumnsTest, InputTablesKeepTheirColumnsAtTheEndsOfTheirRanges) {
+    int rows = 0;
+    for (const InputDesign& design : kInputDesigns) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            const auto build = [&] {
+                auto doc = NewDoc();
+                doc->BuildExampleDesign(design.example);
+                if (design.change) design.change(*doc);
+                doc->m_nUnits = units;
+                doc->m_bShowAsterisks = 1;
+                return doc;
+            };
+            const auto own = build();
+            const auto ends = build();
+            PutAtRangeEnds(*ends);
+            for (const WholeEnd& e : kWholeEnds) e.put(*ends);
+            for (CKordelDoc* doc : {own.get(), ends.get()}) {
+                doc->m_bLoadEffectsDirty = 1;
+                doc->RunAnalysis();
+            }
+            for (int form : {kReportShortForm, kReportLongForm}) {
+                SCOPED_TRACE(std::string(design.what) + (units == kUnitsUS ? ", US" : ", metric") +
+                             (form == kReportShortForm ? ", short form" : ", long form"));
+                const std::vector<std::string> reference = Lines(*own, form, false);
+                const std::vector<std::string> widest = Lines(*ends, form, false);
+                for (const std::string& f : CellsOutsideColumns(reference, rows))
+                    ADD_FAILURE() << f;
+                for (const std::string& f : CellsOutsideColumns(widest, rows)) ADD_FAILURE() << f;
+                for (const std::string& f : CellsThatMoved(TableRows(reference), TableRows(widest)))
+                    ADD_FAILURE() << f;
+            }
+        }
+    }
+    EXPECT_GT(rows, 1000);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/ui/recording_dc.h"
 #include "platform/ui/recording_print.h"
 #include "report/load_table_text.h"
+#include "tests/report/load_table_test_support.h"
 #include "tests/test_support.h"
 
 namespace kordel::test {
@@ -346,6 +348,40 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
     ASSERT_NE(legend + 1, texts.end());
     EXPECT_EQ(*(legend + 1), "Spacing  7.50 ft: " + note);
     EXPECT_TRUE(Has(texts, note)) << "on the printed chart too";
+}
+
+// Every cell of the printout stays in its column with the values at the extremes a generation
+// can give them: set right-aligned at its column's edge, it starts right of the edge of the
+// column before it (the lines' left edge for the first), in the printout's font as the
+// recording sets it (0.6 em to a character, wider than the font's figures).
+TEST_F(LoadTableChartDrawingTest, EveryCellOfThePrintoutStaysInItsColumn) {
+    const auto dc = PrintedPage(ExtremeLoadTables(), 1);
+    const auto width = [](const Op& op) {
+        return static_cast<double>(op.text.size()) * platform::ui::RecordingDC::kAdvancePerEm *
+               op.fontSize;
+    };
+    // The lines' left edge: the right end of the first column's heading, less its offset.
+    const std::optional<Op> first = TextOp(*dc, kLoadTableColumns[0].name);
+    ASSERT_TRUE(first);
+    const double left = first->points[0].x + width(*first) - kLoadTableColumns[0].offset;
+    // The headings' words are set in the same columns (their letters are narrower than 0.6 em).
+    std::vector<std::string> headings;
+    for (const LoadTableColumn& c : kLoadTableColumns)
+        headings.insert(headings.end(), {c.name, c.unit});
+    int cells = 0;
+    for (const Op& op : dc->OpsOf(OpKind::Text)) {
+        if (Has(headings, op.text)) continue;
+        const double right = op.points[0].x + width(op);
+        for (int c = 0; c < kLoadTableColumnCount; ++c) {
+            if (std::abs(right - (left + kLoadTableColumns[c].offset)) > 0.01) continue;
+            ++cells;
+            const double room = left + (c > 0 ? kLoadTableColumns[c - 1].offset : 0);
+            EXPECT_GE(op.points[0].x, room)
+                << "\"" << op.text << "\" reaches into the column before "
+                << kLoadTableColumns[c].name;
+        }
+    }
+    EXPECT_EQ(cells, 2 * (kLoadTableTableCells + 3 * kLoadTableRowCells));  // two tables of 3 rows
 }
 
 // The load-table printout's title block reads as the sheets' do: the date on its own line, never
