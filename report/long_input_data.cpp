@@ -345,7 +345,9 @@ void WriteLoads(ReportContext& ctx) {
     const double diaphragm = d.m_strDiaphragmAtQuarter == "NONE" && !d.m_bDiaphragmAtUserLocation
                                  ? 0.0
                                  : d.m_dDiaphragmWeight;
-    ctx.Add(Format("                  Diaphragms: Weight=%6.3f kip  Locations: Std: %s%s%s%s",
+    // The metric weight is in kN and says so, as the short form does.
+    ctx.Add(Format(m ? "                  Diaphragms: Weight=%6.3f kN  Locations: Std: %s%s%s%s"
+                     : "                  Diaphragms: Weight=%6.3f kip  Locations: Std: %s%s%s%s",
                    Conv(ctx, diaphragm, kKipToKn), d.m_strDiaphragmAtQuarter.c_str(),
                    d.m_strDiaphragmAtThird.c_str(), d.m_strDiaphragmAtHalf.c_str(),
                    userLoc.c_str()));
