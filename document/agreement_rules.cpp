@@ -13,6 +13,7 @@
 #include "document/model_section.h"
 #include "document/quantity_bounds.h"
 #include "document/unit_conversions.h"
+#include "platform/text_encoding.h"
 
 namespace kordel {
 
@@ -202,6 +203,12 @@ std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& s, bool
 }
 
 std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) {
+    const std::string& name = section.m_strSectionName;
+    if (name.size() > static_cast<std::size_t>(kMaxSectionNameChars))
+        return Fault("The section name \"" + platform::EscapedText(name) + "\" has " +
+                         std::to_string(name.size()) + " characters; a section name has at most " +
+                         std::to_string(kMaxSectionNameChars) + ".",
+                     kSectionRuleName);
     const struct {
         SectionPart part;
         int field;

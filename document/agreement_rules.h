@@ -46,6 +46,7 @@ enum SectionRuleField : int {
     kSectionRuleCoordinates,  ///< a coordinate of the outline or a void out of its range
     kSectionRuleTemplate,     ///< a value of the strand template out of its range
     kSectionRuleTemplateRow,  ///< a template row outside the section's height
+    kSectionRuleName,         ///< a name longer than a section's name may be
 };
 
 /// What the section rule reads of a section, in inches and their powers.
@@ -78,12 +79,13 @@ double OutlineWidth(const double (*points)[kPointValueCount], int count);
 std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& inches, bool metric);
 
 /// Every rule the design file reader holds a design's girder section to, in the order it
-/// applies them: the coordinates and the strand template within the ranges their dialogs give
-/// them (input_ranges.h, worded in inches as the reader words them), the properties a shape can
-/// have (SectionPropertiesFault) and the template rows within the height (TemplateRowFault, in
-/// the units of a metric design when `metric`). The section library's reader, the import of the
-/// older section archive, the section dialogs and the design file reader all apply it, so that a
-/// section a library or a dialog lets into a design is one the design saves and opens.
+/// applies them: a name of at most kMaxSectionNameChars characters, the coordinates and the strand
+/// template within the ranges their dialogs give them (input_ranges.h, worded in inches as the
+/// reader words them), the properties a shape can have (SectionPropertiesFault) and the template
+/// rows within the height (TemplateRowFault, in the units of a metric design when `metric`). The
+/// section library's reader, the import of the older section archive, the section dialogs and the
+/// design file reader all apply it, so that a section a library or a dialog lets into a design is
+/// one the design saves and opens.
 std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric);
 
 // ---- Lengths along the girder -------------------------------------------------------------------

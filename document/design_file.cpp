@@ -110,7 +110,6 @@ constexpr int kMaxStrandsInGroups = 2 * kMaxStrandGroups;  ///< groups of one st
 constexpr int kMaxLanes = 99;                              ///< design lanes
 constexpr int kMaxBarriers = 10;                           ///< barriers on the cross-section
 constexpr int kMaxStirrupLegs = 20;                        ///< stirrup legs across the girder
-constexpr int kMaxBeamsOfSection = 99;                     ///< beams in the cross-section
 constexpr int kGirderLocations = 2;                        ///< 1 interior girder, 2 exterior girder
 constexpr int kInterfaceSurfaces = 2;                      ///< 1 roughened, 2 smooth
 constexpr int kStrandTypes = 16;  ///< rows of the strand table a strand type indexes
@@ -387,7 +386,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_adPadOffsetLeft, Quantity::Length, "Left bearing offset of span # (ft)");
     w.Float64(d.m_adPadOffsetRight, Quantity::Length, "Right bearing offset of span # (ft)");
     w.Index(d.m_nCurrentSpan, 0, d.m_nSpans, "Current span");
-    w.Index(d.m_nCurrentGirder, 0, kMaxBeamsOfSection, "Current girder");
+    w.Index(d.m_nCurrentGirder, 0, kMaxBeams, "Current girder");
 
     // ---- Group 2: girder section
     w.StoredInt32(d.m_nSectionAuxValue);
@@ -433,7 +432,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Count(d.m_nSegments, kMaxSegmentSlots, "Number of girder segments");
     w.Float64(d.m_adSegments, Quantity::Dimension, "Girder segment #, value #", 0);
     w.Float64(d.m_dBearingPadLength, Quantity::Dimension, "Bearing pad length (in)");
-    w.Index(d.m_nBeams, 0, kMaxBeamsOfSection, "Number of beams");
+    w.Index(d.m_nBeams, 0, kMaxBeams, "Number of beams");
     w.Index(d.m_nLanes, 0, kMaxLanes, "Number of lanes");
     w.Float64(d.m_dBeamSpacing, Quantity::Dimension, "Beam spacing (ft)");
     w.Float64(d.m_dSkewAngle, Quantity::Factor, "Skew angle (degrees)");

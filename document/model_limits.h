@@ -9,6 +9,7 @@ inline constexpr int kMaxSupportSlots = 22;  ///< per-support arrays: supports 1
 inline constexpr int kMaxSegmentSlots = 11;  ///< girder segments of a spliced girder
 inline constexpr int kStationCount = 115;    ///< analysis stations along the girder
 inline constexpr int kSectionCaseCount = 7;  ///< section cases of every station, 0 girder alone
+inline constexpr int kMaxBeams = 99;         ///< beams in the bridge's cross-section
 
 /// Columns of m_adSpanSectionProps.
 enum SpanSectionProp : int { kSpanPropInertia = 0, kSpanPropArea = 1, kSpanPropYb = 2 };
@@ -66,6 +67,7 @@ inline constexpr bool IsLrfd(int specification) {
 // ---- Girder section -----------------------------------------------------------------------------
 inline constexpr int kMaxOutlinePoints = 101;  ///< points of the outline and of the polygonal void
 inline constexpr int kMaxCircularVoids = 11;   ///< circular voids of a section
+inline constexpr int kMaxSectionNameChars = 20;    ///< characters of a section's name
 inline constexpr int kSectionGeneratorSlots = 11;  ///< generator dimensions, slot 0 unused
 
 /// Columns of an outline point (m_adOutline, m_adVoidOutline), in.

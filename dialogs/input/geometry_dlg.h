@@ -91,8 +91,6 @@ inline constexpr int kGirderInterior = 1;
 inline constexpr int kGirderExterior = 2;
 /// m_nSuperstructureType when none is chosen (after a change of the design code).
 inline constexpr int kNoSuperstructureType = 99;
-/// Beams the "No. Beams" spin counts up to.
-inline constexpr int kMaxBeams = 99;
 
 class CGeometryDlg;
 using GeometryField = platform::ui::NumberField<CGeometryDlg, CKordelDoc>;

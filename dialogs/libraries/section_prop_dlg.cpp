@@ -315,6 +315,9 @@ bool CSectionPropDlg::SectionAgrees() {
         case kSectionRuleTemplate:
             control = IDC_SECTION_TEMPLATE;
             break;
+        case kSectionRuleName:
+            control = IDC_SECTION_NAME;
+            break;
         default:  // the height, and a template row above it: a section made lower than its
                   // template is sent back to its height
             break;

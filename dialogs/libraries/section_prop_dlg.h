@@ -67,8 +67,6 @@ inline constexpr int IDC_SECTION_DECKING_LABEL = 1795;
 /// Modes of the dialog.
 inline constexpr int kSectionPropNormal = 1;
 inline constexpr int kSectionPropLibrary = 2;
-/// The longest section name.
-inline constexpr int kMaxSectionNameChars = 20;
 
 /// What the strand template dialog is handed and gives back: lengths in the design's units.
 struct StrandTemplateEdit {

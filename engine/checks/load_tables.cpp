@@ -417,11 +417,26 @@ std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest&
                "zero to find the required f'ci.";
     if (!(doc.m_dBridgeWidth > 0.0))
         return "The bridge width must be greater than zero to find the number of girders.";
+    // A row made the design takes the girders its spacing gives: no more than a cross-section
+    // holds.
+    for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
+        const double s = request.spacing[p];  // ft
+        if (!(s > 0.0)) continue;
+        if (LoadTableGirderCount(doc.m_dBridgeWidth, s) > kMaxBeams)
+            return Format(
+                "A spacing of %.3f ft gives more girders across the bridge width of "
+                "%.2f ft than the %d a cross-section holds. Enter a wider spacing.",
+                s, doc.m_dBridgeWidth, kMaxBeams);
+    }
     return {};
 }
 
 int LoadTableGirderCount(double width, double s) {
-    return static_cast<int>((width - s) / s + 0.5) + 1;
+    const double girders = std::floor((width - s) / s + 0.5) + 1.0;
+    // A count far beyond any cross-section (a spacing next to 0) stops at one past the most a
+    // cross-section holds, rather than being cast beyond an int.
+    if (!(girders <= kMaxBeams)) return kMaxBeams + 1;
+    return static_cast<int>(girders);
 }
 
 double LoadTableOverhang(double width, double s) {

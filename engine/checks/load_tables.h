@@ -55,10 +55,13 @@ struct LoadTableSettingsFault {
 std::optional<LoadTableSettingsFault> LoadTableSettingsError(const LoadTableRequest& request);
 
 /// Why `request` cannot be generated on `doc`, for the user; empty when it can: the settings
-/// (LoadTableSettingsError), then what the design must have.
+/// (LoadTableSettingsError), then what the design must have, and spacings that give no more
+/// girders across the bridge width than a cross-section holds.
 std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request);
 
 /// Girders across the bridge width `width` at spacing `s` (ft), and the overhang that leaves.
+/// More girders than a cross-section holds count as kMaxBeams + 1 (LoadTableRequestError refuses
+/// such a spacing).
 int LoadTableGirderCount(double width, double s);
 double LoadTableOverhang(double width, double s);
 

@@ -159,6 +159,25 @@ const std::vector<Contradiction>& Contradictions() {
          ID_INPUT_GEOMETRY,
          CGeometryDlg::kCompositeNeedsDeck,
          0},
+        // The spacing's range, which Geometry's overhang can lead past.
+        {"beams at a negative spacing",
+         1,
+         {{At(&CKordelDoc::m_dBeamSpacing), -8.0}},
+         false,
+         "Beam spacing (ft) is -8, outside 0 to 100000.",
+         ID_INPUT_GEOMETRY,
+         CGeometryDlg::kNegativeSpacing,
+         0},
+        // Section Properties keeps a name to 20 characters as it is typed.
+        {"a section name of more than 20 characters",
+         1,
+         {{At(&CKordelDoc::m_strSectionName), std::string("PCI_BT_72 with a long name")}},
+         false,
+         "The section name \"PCI_BT_72 with a long name\" has 26 characters; a section name has "
+         "at most 20.",
+         0,
+         nullptr,
+         0},
         {"a release span longer than the girder",
          1,
          {{At(&CKordelDoc::m_dReleaseSpan), 110.0}},
@@ -298,10 +317,16 @@ class RulesInFilesTest : public DesktopTest {
                 }
             }
             if (const std::string* s = std::get_if<std::string>(&v.value)) {
-                // A text of the same length, after its one-byte length.
-                EXPECT_EQ(bytes[at], s->size());
-                std::copy(s->begin(), s->end(),
-                          bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+                // A short text in place of a short text: its one-byte length, then its
+                // characters.
+                EXPECT_LT(bytes[at], 255);
+                EXPECT_LT(s->size(), 255u);
+                const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+                bytes.erase(start, start + 1 + bytes[at]);
+                Bytes text{static_cast<std::uint8_t>(s->size())};
+                text.insert(text.end(), s->begin(), s->end());
+                bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), text.begin(),
+                             text.end());
             }
         }
         return bytes;

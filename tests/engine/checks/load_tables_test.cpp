@@ -676,6 +676,26 @@ TEST_F(LoadTablesTest, GirderCountAndOverhangAcrossTheBridgeWidth) {
     EXPECT_DOUBLE_EQ(LoadTableOverhang(40, 7.5), 5.0);
     EXPECT_EQ(LoadTableGirderCount(40, 10), 4);
     EXPECT_DOUBLE_EQ(LoadTableOverhang(40, 10), 5.0);
+    // (40 - 0.404) / 0.404 + 0.5 rounds down to 98: 99 girders, the most a cross-section holds;
+    // a spacing next to 0 counts as one more than that rather than beyond an int.
+    EXPECT_EQ(LoadTableGirderCount(40, 0.404), 99);
+    EXPECT_EQ(LoadTableGirderCount(40, 0.4), 100);
+    EXPECT_EQ(LoadTableGirderCount(40, 1e-300), 100);
+}
+
+TEST_F(LoadTablesTest, ASpacingOfMoreGirdersThanACrossSectionHoldsIsRefused) {
+    // Example 1's bridge is 42 ft wide: 0.4 ft gives 105 girders, which a row made the design
+    // could not keep.
+    auto doc = Example1();
+    LoadTableRequest request = DefaultRequest();
+    request.spacing[2] = 0.4;
+    EXPECT_EQ(LoadTableRequestError(*doc, request),
+              Format("A spacing of 0.400 ft gives more girders across the bridge width of %.2f ft "
+                     "than the 99 a cross-section holds. Enter a wider spacing.",
+                     doc->m_dBridgeWidth));
+    const std::vector<std::uint8_t> before = Bytes(*doc);
+    EXPECT_EQ(GenerateLoadTables(*doc, request).m_nTables, 0);
+    EXPECT_EQ(Bytes(*doc), before);
 }
 
 TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
