@@ -9,6 +9,7 @@
 #include "document/model_section.h"
 #include "document/record_walker.h"
 #include "libraries/section_record_layout.h"
+#include "platform/text_encoding.h"
 
 namespace kordel {
 
@@ -46,8 +47,11 @@ std::optional<std::string> SectionRecordFault(const SectionLibRecord& r) {
     // The record holds inches, and its reader words the values so.
     const std::optional<RuleFault> fault = SectionFault(section, false);
     if (!fault) return std::nullopt;
-    return (r.m_strName.empty() ? std::string("The section") : "Section " + r.m_strName) + ": " +
-           fault->reason;
+    // A name too long to be a section's is named by the reason itself.
+    if (fault->field == kSectionRuleName) return fault->reason;
+    return (r.m_strName.empty() ? std::string("The section")
+                                : "Section " + platform::EscapedText(r.m_strName)) +
+           ": " + fault->reason;
 }
 
 void RequireSectionRules(const SectionLibRecord& r) {

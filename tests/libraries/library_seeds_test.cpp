@@ -1,8 +1,10 @@
 // The seeds of the fuzz targets of the library files: the hand-written fixtures (.ksl records of
 // every format, .ktl records, both older archives), the sections of the example designs as the
-// program's own writer stores them, and one section that contradicts itself. Each seed but that
-// one must load (or read whole), so that the fuzzers start from files the readers accept; that
-// one is refused with its reason, as a damaged file is, and keeps the fuzzer near the rule. With
+// program's own writer stores them, one section that contradicts itself and one whose name is
+// longer than a section's. Each seed but those two must load (or read whole), so that the fuzzers
+// start from files the readers accept; those two are refused with their reasons, as a damaged
+// file is, and keep the fuzzer near the rules (the long name behind the three-byte length prefix
+// the reader still decodes). With
 // KORDEL_WRITE_LIBRARY_SEEDS set, the test writes the seeds into the source's fuzz/corpus/ first.
 #include <gtest/gtest.h>
 
@@ -51,7 +53,10 @@ std::map<std::string, std::map<std::string, Seed>> Seeds() {
           {"ksl-1.01.ksl", {KslFixture(1.01, "AASHTO Type IV", 1.01)}},
           {"ksl-1.02.ksl", {KslFixture(1.02, "AASHTO Type IV", 1.02)}},
           {"ksl-1.03.ksl", {KslFixture(1.03, "PCI_BT_72", 1.03)}},
-          {"ksl-1.03-long-name.ksl", {KslFixture(1.03, longName, 1.03)}},
+          {"ksl-1.03-long-name.ksl",
+           {KslFixture(1.03, longName, 1.03),
+            "The section name \"" + std::string(100, 'L') +
+                "...\" has 300 characters; a section name has at most 20."}},
           {"example-1.ksl", {ExampleSection(1)}},
           {"example-2.ksl", {ExampleSection(2)}},
           {"example-3.ksl", {ExampleSection(3)}},
@@ -97,7 +102,7 @@ std::string Refusal(const std::string& target, const Bytes& bytes) {
 
 using LibraryFuzzSeeds = EngineTest;
 
-TEST_F(LibraryFuzzSeeds, AreTheSeedsTheReadersAcceptAndOneSectionTheyRefuse) {
+TEST_F(LibraryFuzzSeeds, AreTheSeedsTheReadersAcceptAndTheSectionsTheyRefuse) {
     const std::filesystem::path corpus =
         std::filesystem::path(KORDEL_SOURCE_DIR) / "fuzz" / "corpus";
     const auto seeds = Seeds();

@@ -180,18 +180,18 @@ TEST_F(SectionLibDocTest, ASavedRecordIsTheLayoutsSizeAndBytes) {
     EXPECT_EQ(resaved.size(), 15941u + 9u);
     EXPECT_EQ(F64At(resaved, 0), 1.03);
 
-    // A name of 300 characters takes the prefix 0xFF and a 16-bit length, and comes back.
+    // A name of the 20 characters a section's name may have comes back; one of 21 is refused,
+    // and nothing is written.
     CSectionLibDoc named;
-    named.m_strName = std::string(300, 'N');
-    ASSERT_TRUE(named.OnSaveDocument(folder.Path("long.ksl")));
-    const Bytes longBytes = platform::ReadWholeFile(folder.Path("long.ksl"));
-    EXPECT_EQ(longBytes.size(), 15941u + 300u + 2u);
-    EXPECT_EQ(longBytes[8], 0xFF);
-    EXPECT_EQ(longBytes[9] | (longBytes[10] << 8), 300);
+    named.m_strName = std::string(20, 'N');
+    ASSERT_TRUE(named.OnSaveDocument(folder.Path("named.ksl")));
     CSectionLibDoc back;
-    ASSERT_TRUE(back.OnOpenDocument(folder.Path("long.ksl")));
+    ASSERT_TRUE(back.OnOpenDocument(folder.Path("named.ksl")));
     EXPECT_TRUE(static_cast<const SectionLibRecord&>(back) ==
                 static_cast<const SectionLibRecord&>(named));
+    named.m_strName = std::string(21, 'N');
+    EXPECT_FALSE(named.OnSaveDocument(folder.Path("long.ksl")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("long.ksl")));
 }
 
 TEST_F(SectionLibDocTest, AFileRefusedLeavesTheRecordAsItWas) {
