@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/grid_ctrl.h"
+#include "document/field_ranges.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "document/strand_groups.h"
@@ -77,6 +78,17 @@ void StackDrapedStrands(StrandPatternRow* drapeRows, int rows, double diameter, 
 /// Rebuilds `groups` from the patterns and the template with the strand-group builder.
 void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
                    const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate);
+
+/// The ranges of an editor's top and balance pull fractions: those of the strand it pulls, its
+/// m_nStrandKind (stress-relieved strand is pulled less than low-relaxation strand).
+template <class Dlg>
+platform::NumberRange TopPullRangeOf(const Dlg& dlg) {
+    return TopPullFractionRange(dlg.m_nStrandKind);
+}
+template <class Dlg>
+platform::NumberRange BalancePullRangeOf(const Dlg& dlg) {
+    return PullFractionRange(dlg.m_nStrandKind);
+}
 
 /// Grid helpers: a cell that cannot be edited, on a grey ground.
 void MarkReadOnly(CGridCtrl& grid, int row, int col, platform::ui::Colour grey);
