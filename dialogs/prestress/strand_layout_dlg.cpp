@@ -77,22 +77,8 @@ std::span<const StrandLayoutField> CStrandPatternLayoutDlg::Fields() {
     using D = CStrandPatternLayoutDlg;
     static const StrandLayoutField fields[] = {
         // The highest pull is the strand's own.
-        {IDC_LAYOUT_TOP_PULL,
-         "Top pull fraction",
-         &D::m_dTopPull,
-         kNoUnit,
-         kTopPullFraction,
-         {},
-         nullptr,
-         &TopPullRangeOf<D>},
-        {IDC_LAYOUT_BALANCE_PULL,
-         "Balance pull fraction",
-         &D::m_dBalancePull,
-         kNoUnit,
-         kPullFraction,
-         {},
-         nullptr,
-         &BalancePullRangeOf<D>},
+        PullFractionField<D>(IDC_LAYOUT_TOP_PULL, true),
+        PullFractionField<D>(IDC_LAYOUT_BALANCE_PULL, false),
     };
     return fields;
 }

@@ -166,22 +166,8 @@ std::span<const StrandLevelsField> CStrandPatDlg::Fields() {
     using D = CStrandPatDlg;
     static const StrandLevelsField fields[] = {
         // The highest pull is the strand's own.
-        {IDC_LEVELS_TOP_PULL,
-         "Top pull fraction",
-         &D::m_dTopPull,
-         kNoUnit,
-         kTopPullFraction,
-         {},
-         nullptr,
-         &TopPullRangeOf<D>},
-        {IDC_LEVELS_BALANCE_PULL,
-         "Balance pull fraction",
-         &D::m_dBalancePull,
-         kNoUnit,
-         kPullFraction,
-         {},
-         nullptr,
-         &BalancePullRangeOf<D>},
+        PullFractionField<D>(IDC_LEVELS_TOP_PULL, true),
+        PullFractionField<D>(IDC_LEVELS_BALANCE_PULL, false),
         {IDC_LEVELS_DRAPE_FRACTION, "Drape fraction", &D::m_dDrapeFraction, kNoUnit,
          kDrapeFraction},
         // Strands in one level; what the level's template places take is checked on OK.

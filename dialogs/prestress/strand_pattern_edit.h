@@ -7,12 +7,14 @@
 #include <string>
 
 #include "controls/grid_ctrl.h"
+#include "dialogs/field_units.h"
 #include "document/field_ranges.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "document/strand_groups.h"
 #include "platform/text_format.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -79,15 +81,25 @@ void StackDrapedStrands(StrandPatternRow* drapeRows, int rows, double diameter, 
 void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
                    const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate);
 
-/// The ranges of an editor's top and balance pull fractions: those of the strand it pulls, its
-/// m_nStrandKind (stress-relieved strand is pulled less than low-relaxation strand).
+class CKordelDoc;
+
+/// The row of an editor's field table for its top (`top`) or balance pull fraction, m_dTopPull or
+/// m_dBalancePull, ranged by the strand it pulls, its m_nStrandKind: stress-relieved strand is
+/// pulled less than low-relaxation strand.
 template <class Dlg>
-platform::NumberRange TopPullRangeOf(const Dlg& dlg) {
-    return TopPullFractionRange(dlg.m_nStrandKind);
-}
-template <class Dlg>
-platform::NumberRange BalancePullRangeOf(const Dlg& dlg) {
-    return PullFractionRange(dlg.m_nStrandKind);
+platform::ui::NumberField<Dlg, CKordelDoc> PullFractionField(int id, bool top) {
+    using RangeOf = platform::NumberRange (*)(const Dlg&);
+    const RangeOf rangeOf =
+        top ? RangeOf{[](const Dlg& d) { return TopPullFractionRange(d.m_nStrandKind); }}
+            : RangeOf{[](const Dlg& d) { return PullFractionRange(d.m_nStrandKind); }};
+    return {id,
+            top ? "Top pull fraction" : "Balance pull fraction",
+            top ? &Dlg::m_dTopPull : &Dlg::m_dBalancePull,
+            kNoUnit,
+            top ? kTopPullFraction : kPullFraction,
+            {},
+            nullptr,
+            rangeOf};
 }
 
 /// Grid helpers: a cell that cannot be edited, on a grey ground.

@@ -382,7 +382,9 @@ TEST(PretensionRules, EachStrandIsPulledToAtMostItsOwnLimitBeforeTransfer) {
         }
         ASSERT_TRUE(fault);
         EXPECT_EQ(fault->field, c.field);
-        if (*c.reason) EXPECT_EQ(fault->reason, c.reason);
+        if (*c.reason) {
+            EXPECT_EQ(fault->reason, c.reason);
+        }
     }
 }
 

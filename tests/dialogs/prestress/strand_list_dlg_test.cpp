@@ -92,8 +92,9 @@ TEST_F(StrandListTest, APullIsHeldToTheHighestPullOfTheStrandTypedAndOnOk) {
             if (!d.Ended()) d.Cancel();
         });
         EXPECT_EQ(dlg.DoModal(), refused ? platform::ui::kIdCancel : platform::ui::kIdOk);
-        EXPECT_EQ(Messages(), refused ? std::vector<std::string>{kRefusal, kRefusal}
-                                      : std::vector<std::string>{});
+        const std::vector<std::string> told =
+            refused ? std::vector<std::string>{kRefusal, kRefusal} : std::vector<std::string>{};
+        EXPECT_EQ(Messages(), told);
         EXPECT_EQ(dlg.m_aGroups[1][kGroupPullFraction], refused ? 0.7 : 0.72);
     }
 }
