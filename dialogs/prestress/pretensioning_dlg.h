@@ -116,6 +116,7 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     int m_nEndOutlineCount = 0;
     double m_dTopPull = 0;
     double m_dBalancePull = 0;
+    int m_nStrandKind = 1;  ///< m_nStrandKind of the strands pulled (1 low-relaxation)
     double m_dDrapeFraction = 0;
     double m_dDrapeDistance = 0;  ///< ft in both unit systems
     double m_dPjack = 0;          ///< kip | kN

@@ -95,6 +95,7 @@ class CStrandPatDlg : public platform::ui::Dialog {
     double m_dTotalLength = 0;            ///< ft | m
     int m_nUnits = 1;
     double m_dTopPull = 0, m_dBalancePull = 0;
+    int m_nStrandKind = 1;  ///< m_nStrandKind of the strands pulled (1 low-relaxation)
     double m_dDrapeFraction = 0;
     double m_dStraightQty = 0, m_dDrapedEndQty = 0, m_dDrapePointQty = 0;
     double m_dDrapePointElev = 0;  ///< in | m
