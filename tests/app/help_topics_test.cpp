@@ -648,15 +648,6 @@ TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
 
 // ---- What the guide quotes and the ranges it states -------------------------------------------
 
-/// Quotes of pages that are being corrected: each still fails the check below, and is to be
-/// removed from this list when its page is mended (the test fails on an entry no page quotes
-/// wrongly any more).
-const std::pair<const char*, const char*> kQuotesPendingPageFixes[] = {
-    {"load_resistance_factors.html", "The ductility load modifier must not be negative."},
-    {"pretensioning.html",
-     "For draped (harped) patterns, the drape fraction (Fix:) must be greater than 0."},
-};
-
 /// Values the guide's examples put into a message that are neither numbers nor program text
 /// (a section's name).
 const char* const kQuotedValues[] = {"Wide flange"};
@@ -901,27 +892,16 @@ std::vector<std::string> NotProgramText(const ProgramTextIndex& program, std::st
 
 TEST_F(GuidePagesTest, QuoteOnlyMessagesTheProgramHas) {
     const ProgramTextIndex program;
-    std::set<std::pair<std::string, std::string>> pending(std::begin(kQuotesPendingPageFixes),
-                                                          std::end(kQuotesPendingPageFixes));
     int quotes = 0;
     for (const auto& [page, anchors] : GuidePages()) {
         for (const std::string& message : QuotedMessages(ReadText(kGuide / page))) {
             ++quotes;
             const std::vector<std::string> missing = NotProgramText(program, message);
-            if (pending.erase({page, message})) {
-                EXPECT_FALSE(missing.empty())
-                    << page << " quotes \"" << message << "\" as the program has it now: take it "
-                    << "out of kQuotesPendingPageFixes";
-                continue;
-            }
             for (const std::string& part : missing)
                 ADD_FAILURE() << page << " quotes \"" << message << "\", but \"" << part
                               << "\" is no text of the program";
         }
     }
-    for (const auto& [page, message] : pending)
-        ADD_FAILURE() << page << " no longer quotes \"" << message
-                      << "\": take it out of kQuotesPendingPageFixes";
     EXPECT_GT(quotes, 20) << "the guide's quoted messages were not found";
 }
 
@@ -1097,6 +1077,13 @@ std::vector<RangeRow> RangeRows(const std::string& html) {
     return rows;
 }
 
+/// Whether part of a range cell states a rule that holds under a condition ("above 0 with the
+/// tandem included"): a rule between fields of the dialog, not the range of one field.
+bool StatesACondition(const std::string& part) {
+    static const std::regex condition(R"re(\b(with|when|if|unless)\b)re");
+    return std::regex_search(part, condition);
+}
+
 /// Whether part of a range cell is of `unit` (a US unit; "" for a ratio or a count, which a
 /// part naming no unit is).
 bool PartOfUnit(const std::string& part, const std::string& unit) {
@@ -1114,19 +1101,9 @@ bool PartOfUnit(const std::string& part, const std::string& unit) {
     return true;
 }
 
-/// Fields whose page states a range other than theirs, to be removed from this list when the
-/// page is mended (the test fails on an entry whose page states its range rightly): the page
-/// and the field's label.
-const std::pair<const char*, const char*> kRangesPendingPageFixes[] = {
-    {"", ""},
-};
-
 TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
     RunEveryDialog();
     const FieldRanges ranges = AllFieldRanges();
-    std::set<std::pair<std::string, std::string>> pending;
-    for (const auto& [page, label] : kRangesPendingPageFixes)
-        if (*page) pending.insert({page, label});
     int checked = 0;
     for (const auto& [page, dialogs] : DialogsOfPage()) {
         const std::vector<RangeRow> rows = RangeRows(ReadText(kGuide / page));
@@ -1146,7 +1123,8 @@ TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
                     if (!namesIt) continue;
                     named = true;
                     for (const std::string& part : row.parts) {
-                        if (!PartOfUnit(part, field->second.unit)) continue;
+                        if (!PartOfUnit(part, field->second.unit) || StatesACondition(part))
+                            continue;
                         for (const StatedRange& r : StatedRanges(part)) {
                             stated = true;
                             said += " \"" + part + "\"";
@@ -1157,13 +1135,6 @@ TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
                 }
                 if (!named || !stated) continue;
                 ++checked;
-                const bool known = pending.erase({page, label}) > 0;
-                if (known) {
-                    EXPECT_FALSE(agrees) << page << " states the range of \"" << label
-                                         << "\" rightly now: take it out of "
-                                            "kRangesPendingPageFixes";
-                    continue;
-                }
                 EXPECT_TRUE(agrees)
                     << page << " says" << said << " of \"" << label << "\" of \"" << dialog->caption
                     << "\", which takes " << (range.minOpen ? "above " : "from ") << range.min
@@ -1172,9 +1143,6 @@ TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
             }
         }
     }
-    for (const auto& [page, label] : pending)
-        ADD_FAILURE() << page << " no longer states a range of \"" << label
-                      << "\": take it out of kRangesPendingPageFixes";
     EXPECT_GT(checked, 30) << "the ranges the guide states were not found";
 }
 
@@ -1203,6 +1171,8 @@ TEST(UserGuide, ARangeIsReadAsTheGuideStatesIt) {
     EXPECT_TRUE(PartOfUnit("per ft or per m, 0 to 0.01 per ft", "per ft"));
     EXPECT_TRUE(PartOfUnit(" ratio, 0 to 1", ""));
     EXPECT_FALSE(PartOfUnit("in or mm, 0 or more", ""));
+    EXPECT_TRUE(StatesACondition("ft or m, the spacing above 0 with the tandem included"));
+    EXPECT_FALSE(StatesACondition("ft or m, 0 or more, at most the girder length"));
 }
 
 class HelpCommandsTest : public DesktopTest {
