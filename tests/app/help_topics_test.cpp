@@ -400,6 +400,9 @@ struct ShownDialog {
     std::set<std::string> names;
     std::set<std::string> fields;
     std::map<int, std::string> edits;  ///< the label in front of each edit shown
+    /// The range of the arrows beside a read-only edit shown (a count the arrows alone set), by
+    /// the edit (the widest when the dialog was opened more than once).
+    std::map<int, std::pair<int, int>> spins;
 };
 
 /// A button of a dialog that opens another (after pressing `first` where the button is
@@ -439,6 +442,13 @@ const SubDialog kSubDialogs[] = {
     {IDD_TRUCK_LIBRARY_MAINTENANCE, IDC_TRUCK_NEW},
     {IDD_VEHICLE_PROPERTIES, IDC_TRUCK_LIBRARY},
 };
+
+/// Whether the edit `id` of `t` is one the user reads but cannot type into.
+bool ReadOnly(const DialogTemplate& t, int id) {
+    for (const ControlTemplate& c : t.controls)
+        if (c.id == id) return (c.style & platform::ui::kStyleReadOnly) != 0;
+    return false;
+}
 
 /// Runs every dialog of the program through the commands and buttons that open it, on the
 /// examples that enable them, and records what each showed.
@@ -501,6 +511,15 @@ class GuidePagesTest : public DesktopTest {
                 case ControlKind::Edit:
                     show(label, shownNow);
                     if (shownNow && !Named(label).empty()) out.edits[c.id] = label;
+                    break;
+                case ControlKind::Spin:
+                    if (const int buddy = platform::ui::SpinBuddy(*t, c.id);
+                        out.edits.count(buddy) && shownNow && ReadOnly(*t, buddy)) {
+                        const std::pair<int, int> range = d.SpinRange(c.id);
+                        auto [at, added] = out.spins.emplace(buddy, range);
+                        at->second = {std::min(at->second.first, range.first),
+                                      std::max(at->second.second, range.second)};
+                    }
                     break;
                 case ControlKind::Custom:
                     if (platform::ui::HeadlessControl* window = d.ControlWindow(c.id)) {
@@ -1109,9 +1128,17 @@ TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
         const std::vector<RangeRow> rows = RangeRows(ReadText(kGuide / page));
         for (const ShownDialog* dialog : dialogs) {
             for (const auto& [id, label] : dialog->edits) {
-                const auto field = ranges.find({dialog->id, id});
-                if (field == ranges.end()) continue;
-                const platform::NumberRange& range = field->second.range;
+                // The range of its entry in the dialog's table, else of the arrows beside it (a
+                // count).
+                FieldRange of;
+                if (const auto field = ranges.find({dialog->id, id}); field != ranges.end()) {
+                    of = field->second;
+                } else if (const auto spin = dialog->spins.find(id); spin != dialog->spins.end()) {
+                    of = {platform::Between(spin->second.first, spin->second.second), ""};
+                } else {
+                    continue;
+                }
+                const platform::NumberRange& range = of.range;
                 // The rows that name the field, and whether one of them states its range (or
                 // states none for its unit).
                 bool named = false, stated = false, agrees = false;
@@ -1123,8 +1150,7 @@ TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
                     if (!namesIt) continue;
                     named = true;
                     for (const std::string& part : row.parts) {
-                        if (!PartOfUnit(part, field->second.unit) || StatesACondition(part))
-                            continue;
+                        if (!PartOfUnit(part, of.unit) || StatesACondition(part)) continue;
                         for (const StatedRange& r : StatedRanges(part)) {
                             stated = true;
                             said += " \"" + part + "\"";
@@ -1139,7 +1165,7 @@ TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
                     << page << " says" << said << " of \"" << label << "\" of \"" << dialog->caption
                     << "\", which takes " << (range.minOpen ? "above " : "from ") << range.min
                     << (range.maxOpen ? " to below " : " to at most ") << range.max << " "
-                    << field->second.unit;
+                    << of.unit;
             }
         }
     }
