@@ -12,8 +12,11 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // The batch front (and --help, --version) is decided first: it never starts the window
-    // system.
+    // system, and neither does a desktop command line that is refused.
     if (kordel::IsBatchCommandLine(args)) return kordel::RunBatch(args, std::cout, std::cerr);
+    if (const int status = kordel::CheckDesktopCommandLine(args, std::cerr);
+        status != kordel::kBatchOk)
+        return status;
 #if KORDEL_DESKTOP
     kordel::CKordelApp app;
     return platform::wx::RunApplication(app, argc, argv);

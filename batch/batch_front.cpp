@@ -6,11 +6,12 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
-#include <set>
+#include <string_view>
 
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "engine/checks/load_tables.h"
+#include "platform/command_line.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/headless_host.h"
@@ -92,79 +93,64 @@ bool ParseInt(const std::string& text, int& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-/// Options that may be given once each.
-constexpr const char* kSingleOptions[] = {"--batch",  "--example", "--form",       "--units",
-                                          "--export", "--save",    "--load-tables"};
-
-// Returns an error text, empty when the arguments are sound. --help, -h and --version end the
-// reading where they stand and set `request`.
+// Returns an error text, empty when the arguments are sound. --help, -h and --version, wherever
+// they stand, are answered whatever else is given, and set `request`.
 std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request& request) {
+    if (const platform::CommandLineOption* info = platform::InfoRequest(args)) {
+        request = std::string_view(info->name) == "--version" ? Request::Version : Request::Help;
+        return {};
+    }
+    const platform::ReadArguments read =
+        platform::ReadCommandLine(args, platform::OptionFront::Batch);
     bool batch = false;
-    std::set<std::string> given;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) return false;
-            into = args[++i];
-            return true;
-        };
-        if (std::find(std::begin(kSingleOptions), std::end(kSingleOptions), a) !=
-                std::end(kSingleOptions) &&
-            !given.insert(a).second) {
-            return a + " given twice";
+    for (const platform::GivenArgument& a : read.given) {
+        if (!a.option) {
+            if (!o.designPath.empty()) return "more than one design file given";
+            o.designPath = a.text;
+            continue;
         }
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            request = Request::Help;
-            return {};
-        } else if (a == "--version") {
-            request = Request::Version;
-            return {};
-        } else if (a == "--batch") {
+        const platform::CommandLineOption& option = *a.option;
+        const std::string_view name = option.name;
+        const std::string& v = a.text;
+        if (name == "--batch") {
             batch = true;
-        } else if (a == "--example") {
-            if (!value(v) || !ParseInt(v, o.example) || o.example < 1 || o.example > 4)
-                return "--example takes a number from 1 to 4";
-        } else if (a == "--form") {
-            if (!value(v)) return "--form takes short or long";
+        } else if (name == "--example") {
+            if (!ParseInt(v, o.example) || o.example < 1 || o.example > 4)
+                return platform::TakesFault(option);
+        } else if (name == "--form") {
             if (v == "short") {
                 o.form = kReportShortForm;
             } else if (v == "long") {
                 o.form = kReportLongForm;
             } else {
-                return "--form takes short or long";
+                return platform::TakesFault(option);
             }
-        } else if (a == "--units") {
-            if (!value(v)) return "--units takes us or metric";
+        } else if (name == "--units") {
             if (v == "us") {
                 o.units = kUnitsUS;
             } else if (v == "metric") {
                 o.units = kUnitsMetric;
             } else {
-                return "--units takes us or metric";
+                return platform::TakesFault(option);
             }
-        } else if (a == "--export") {
-            if (!value(o.exportPath) || o.exportPath.empty()) return "--export takes a file or -";
-        } else if (a == "--save") {
-            if (!value(o.savePath) || o.savePath.empty()) return "--save takes a file";
-        } else if (a == "--design") {
+        } else if (name == "--export" || name == "--save" || name == "--load-tables") {
+            if (v.empty()) return platform::TakesFault(option);
+            if (name == "--export") {
+                o.exportPath = v;
+            } else if (name == "--save") {
+                o.savePath = v;
+            } else {
+                o.loadTablesPath = v;
+            }
+        } else if (name == "--design") {
             // Each tool once; they run strands first whatever the order given.
-            if (!value(v) || (v != "strands" && v != "debond"))
-                return "--design takes strands or debond";
+            if (v != "strands" && v != "debond") return platform::TakesFault(option);
             bool& tool = v == "strands" ? o.designStrands : o.designDebond;
             if (tool) return "--design " + v + " given twice";
             tool = true;
-        } else if (a == "--load-tables") {
-            if (!value(o.loadTablesPath) || o.loadTablesPath.empty())
-                return "--load-tables takes a file or -";
-        } else if (!a.empty() && a[0] == '-' && a != "-") {
-            return "unknown option " + a;
-        } else if (o.designPath.empty()) {
-            o.designPath = a;
-        } else {
-            return "more than one design file given";
         }
     }
+    if (!read.fault.empty()) return read.fault;
     if (!batch) return "--batch is required";
     if ((o.example != 0) == !o.designPath.empty())
         return "give either --example N or a design file";
@@ -243,17 +229,24 @@ bool WriteOutput(const std::string& path, const std::string& text, std::ostream&
 
 }  // namespace
 
-const char* BatchUsage() {
-    return "usage: kordel --batch (--example N | DESIGN.kdx) [--form short|long] "
-           "[--units us|metric] [--design strands] [--design debond] [--load-tables FILE|-] "
-           "[--export FILE|-] [--save OUT.kdx]";
+const std::string& BatchUsage() {
+    return platform::CommandLineUsage();
 }
 
 bool IsBatchCommandLine(const std::vector<std::string>& args) {
     for (const std::string& a : args) {
-        if (a == "--batch" || a == "--help" || a == "-h" || a == "--version") return true;
+        const platform::CommandLineOption* o = platform::FindOption(a);
+        if (o && o->front != platform::OptionFront::Desktop) return true;
     }
     return false;
+}
+
+int CheckDesktopCommandLine(const std::vector<std::string>& args, std::ostream& err) {
+    const platform::ReadArguments read =
+        platform::ReadCommandLine(args, platform::OptionFront::Desktop);
+    if (read.fault.empty()) return kBatchOk;
+    err << "kordel: " << read.fault << '\n' << BatchUsage() << '\n';
+    return kBatchUsage;
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -264,29 +257,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kBatchUsage;
     }
     if (request == Request::Help) {
-        out << BatchUsage() << "\n"
-            << "       kordel [--nosplash] [DESIGN.kdx]   (the desktop program)\n"
-            << "       kordel --help | --version\n"
-            << "\n"
-            << "  --batch            analyse with no window and write the results export\n"
-            << "  --example N        build example design N (1 to 4)\n"
-            << "  DESIGN.kdx         open a design file\n"
-            << "  --form short|long  the report form (else the design's own)\n"
-            << "  --units us|metric  the units of the report and of a saved design (else the\n"
-            << "                     design's own)\n"
-            << "  --design strands   run the preliminary strand design on the design\n"
-            << "  --design debond    run the preliminary debonding design (after the strand\n"
-            << "                     design when both are given); the exit status is 3 when\n"
-            << "                     a design tool finds no solution\n"
-            << "  --load-tables FILE|-\n"
-            << "                     write the design's load tables to FILE, - for standard\n"
-            << "                     output (a simple-span, pretensioned design in US units)\n"
-            << "  --export FILE|-    write the export to FILE, - for standard output (the\n"
-            << "                     default when no --export, --load-tables or --save is\n"
-            << "                     given)\n"
-            << "  --save OUT.kdx     save the design\n"
-            << "  --help, -h         print this text\n"
-            << "  --version          print the program's version\n";
+        out << platform::CommandLineHelp();
         return kBatchOk;
     }
     if (request == Request::Version) {

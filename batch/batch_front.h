@@ -20,15 +20,21 @@ enum BatchStatus : int {
     kBatchNoSolution = 3,
 };
 
-/// True when the arguments after the program name ask for the batch front: --batch, or --help,
-/// -h or --version, which never start the window system either.
+/// True when the arguments after the program name ask for the batch front: an option of the
+/// batch front (--batch, or one that needs it), or --help, -h or --version, which never start
+/// the window system either.
 bool IsBatchCommandLine(const std::vector<std::string>& args);
 
 /// Runs the batch front on the arguments after the program name (including "--batch"); with
-/// --help or -h prints the usage, with --version the version, to `out`.
+/// --help or -h prints the options of both fronts, with --version the version, to `out`.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-/// The one-line usage text.
-const char* BatchUsage();
+/// Checks the arguments of the desktop program (no option of the batch front among them)
+/// before the window system starts: an unknown option, an option of the batch front or a
+/// missing value is told on `err` with the usage, and the status is kBatchUsage; else kBatchOk.
+int CheckDesktopCommandLine(const std::vector<std::string>& args, std::ostream& err);
+
+/// The usage lines printed after wrong arguments, one per form of the command line.
+const std::string& BatchUsage();
 
 }  // namespace kordel

@@ -17,6 +17,7 @@ WERROR=(-DKORDEL_WERROR=ON)
 stage "install"
 ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${FUZZ_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
+ensure_clang_runtime
 
 stage "plain build"
 build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"

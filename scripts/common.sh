@@ -5,20 +5,40 @@ set -euo pipefail
 KORDEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export DEBIAN_FRONTEND=noninteractive
 
+# as_root COMMAND...: runs COMMAND as root (through sudo when not root already).
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# package_installed PKG: whether the package PKG is installed.
+package_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 # ensure_packages PKG...: installs the packages that are not installed yet.
 ensure_packages() {
     local missing=()
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$pkg")
-        fi
+        package_installed "$pkg" || missing+=("$pkg")
     done
     if ((${#missing[@]})); then
         echo "== installing: ${missing[*]}"
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
-        $sudo apt-get update -qq
-        $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        as_root apt-get update -qq
+        as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# ensure_clang_runtime: installs the libFuzzer runtime of the clang installed (clang N keeps it
+# in libclang-rt-N-dev from clang 14 on; before, in libclang-common-N-dev, which clang itself
+# needs). Nothing happens when it is installed already or when the system has no such package.
+ensure_clang_runtime() {
+    local major pkg
+    major=$(clang -dumpversion | cut -d. -f1)
+    pkg="libclang-rt-$major-dev"
+    package_installed "$pkg" && return 0
+    as_root apt-get update -qq
+    if apt-cache show "$pkg" >/dev/null 2>&1; then
+        ensure_packages "$pkg"
     fi
 }
 
@@ -31,7 +51,8 @@ DESKTOP_PACKAGES=(pkg-config libwxgtk3.2-dev libgtk-3-dev libcairo2-dev fonts-li
 # The tests and benchmarks (poppler-utils reads back the PDF that the text view's print test
 # writes).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The fuzz targets: clang, and then the runtime of that clang (ensure_clang_runtime).
+FUZZ_PACKAGES=(clang)
 # The desktop program on a virtual display (Xvfb), typed into with xdotool and xclip, its
 # screenshots taken with ImageMagick.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool xclip imagemagick)

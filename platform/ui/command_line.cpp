@@ -1,30 +1,34 @@
 #include "platform/ui/command_line.h"
 
+#include <string_view>
+
+#include "platform/command_line.h"
+
 namespace platform::ui {
 
 CommandLineInfo ParseCommandLine(const std::vector<std::string>& args) {
     CommandLineInfo info;
+    const ReadArguments read = ReadCommandLine(args, OptionFront::Desktop);
+    info.fault = read.fault;
     bool print = false;
     bool printTo = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--nosplash") {
+    for (const GivenArgument& a : read.given) {
+        const std::string_view name = a.option ? a.option->name : "";
+        if (!a.option) {
+            if (info.fileName.empty()) info.fileName = a.text;
+        } else if (name == "--nosplash") {
             info.showSplash = false;
-        } else if (a == "--print" || a == "-p") {
+        } else if (name == "--print") {
             print = true;
             info.showSplash = false;
-        } else if (a == "--print-to") {
+        } else if (name == "--print-to") {
             printTo = true;
             info.showSplash = false;
-            if (i + 1 < args.size()) info.printerName = args[++i];
-        } else if (a == "--register") {
+            info.printerName = a.text;
+        } else if (name == "--register") {
             info.shellCommand = CommandLineInfo::AppRegister;
-        } else if (a == "--unregister") {
+        } else if (name == "--unregister") {
             info.shellCommand = CommandLineInfo::AppUnregister;
-        } else if (a.size() > 1 && a[0] == '-') {
-            info.unknownSwitches.push_back(a);
-        } else if (info.fileName.empty()) {
-            info.fileName = a;
         }
     }
     if (printTo) {

@@ -1,12 +1,11 @@
-// The program's command line as the desktop program reads it: an optional design file and a
-// few switches.
+// The command line as the desktop program reads it: an optional design file and the desktop
+// program's options of the program's table (platform/command_line.h).
 //
 //   kordel [--nosplash] [FILE]             opens FILE
-//   kordel --print FILE                    prints FILE and ends
+//   kordel --print | -p FILE               prints FILE and ends
 //   kordel --print-to PRINTER FILE         prints FILE on PRINTER and ends
-//   kordel --register | --unregister       (re)registers or removes the desktop file type
-//
-// Any other argument starting with '-' is an unknown switch and is kept aside.
+//   kordel --register | --unregister       starts with no design open (the installation
+//                                          registers the design file type)
 #pragma once
 
 #include <string>
@@ -29,7 +28,10 @@ struct CommandLineInfo {
     std::string fileName;
     std::string printerName;
     bool showSplash = true;
-    std::vector<std::string> unknownSwitches;
+    /// What is wrong with the arguments (an unknown option, ...), empty when nothing is; the
+    /// program refuses such a command line before it starts (the arguments before the fault
+    /// are read).
+    std::string fault;
 };
 
 /// Parses the arguments after the program name. With no file and no switch the command is

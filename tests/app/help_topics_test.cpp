@@ -8,15 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "app/about_dlg.h"
 #include "app/user_options_dlg.h"
@@ -64,6 +68,7 @@
 #include "dialogs/results/results_grid_dlg.h"
 #include "dialogs/tools/load_table_results_dlg.h"
 #include "dialogs/tools/load_tables_dlg.h"
+#include "platform/text_encoding.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/help.h"
 #include "platform/ui/print_setup.h"
@@ -342,23 +347,30 @@ std::vector<std::string> NamesOf(const std::string& label) {
     return names;
 }
 
+/// `html` with its entities decoded, "&amp;" as `ampersand`.
+std::string Decoded(std::string t, const char* ampersand) {
+    for (const auto& [entity, c] : {std::pair{"&lt;", "<"},
+                                    {"&gt;", ">"},
+                                    {"&quot;", "\""},
+                                    {"&#39;", "'"},
+                                    {"&rsquo;", "'"},
+                                    {"&nbsp;", " "},
+                                    {"&minus;", "\xE2\x88\x92"},
+                                    {"&amp;", ampersand}}) {
+        for (size_t at = t.find(entity); at != std::string::npos; at = t.find(entity, at + 1))
+            t.replace(at, std::strlen(entity), c);
+    }
+    return t;
+}
+
 /// The texts a page sets in bold, tags within them dropped and entities decoded.
 std::vector<std::string> BoldTexts(const std::string& html) {
     const std::regex bold(R"re(<b>([\s\S]*?)</b>)re");
     const std::regex tag(R"re(<[^>]*>)re");
     std::vector<std::string> texts;
     for (std::sregex_iterator m(html.begin(), html.end(), bold), end; m != end; ++m) {
-        std::string t = std::regex_replace(std::string((*m)[1]), tag, "");
-        for (const auto& [entity, c] : {std::pair{"&amp;", "&&"},
-                                        {"&lt;", "<"},
-                                        {"&gt;", ">"},
-                                        {"&quot;", "\""},
-                                        {"&#39;", "'"},
-                                        {"&nbsp;", " "}}) {
-            for (size_t at = t.find(entity); at != std::string::npos; at = t.find(entity, at + 1))
-                t.replace(at, std::strlen(entity), c);
-        }
-        texts.push_back(t);
+        // '&' as a label writes it.
+        texts.push_back(Decoded(std::regex_replace(std::string((*m)[1]), tag, ""), "&&"));
     }
     return texts;
 }
@@ -383,9 +395,14 @@ std::set<std::string> MenuPaths() {
 /// boxes, check boxes, radio buttons, the labels in front of its edits and lists, and the column
 /// headings of its grids).
 struct ShownDialog {
+    int id = 0;
     std::string caption;
     std::set<std::string> names;
     std::set<std::string> fields;
+    std::map<int, std::string> edits;  ///< the label in front of each edit shown
+    /// The range of the arrows beside a read-only edit shown (a count the arrows alone set), by
+    /// the edit (the widest when the dialog was opened more than once).
+    std::map<int, std::pair<int, int>> spins;
 };
 
 /// A button of a dialog that opens another (after pressing `first` where the button is
@@ -426,6 +443,13 @@ const SubDialog kSubDialogs[] = {
     {IDD_VEHICLE_PROPERTIES, IDC_TRUCK_LIBRARY},
 };
 
+/// Whether the edit `id` of `t` is one the user reads but cannot type into.
+bool ReadOnly(const DialogTemplate& t, int id) {
+    for (const ControlTemplate& c : t.controls)
+        if (c.id == id) return (c.style & platform::ui::kStyleReadOnly) != 0;
+    return false;
+}
+
 /// Runs every dialog of the program through the commands and buttons that open it, on the
 /// examples that enable them, and records what each showed.
 class GuidePagesTest : public DesktopTest {
@@ -443,6 +467,7 @@ class GuidePagesTest : public DesktopTest {
             return;
         }
         ShownDialog& out = shown[t->id];
+        out.id = t->id;
         out.caption = d.Caption();
         auto show = [&](const std::string& text, bool field) {
             if (Named(text).empty()) return;
@@ -485,6 +510,16 @@ class GuidePagesTest : public DesktopTest {
                     break;
                 case ControlKind::Edit:
                     show(label, shownNow);
+                    if (shownNow && !Named(label).empty()) out.edits[c.id] = label;
+                    break;
+                case ControlKind::Spin:
+                    if (const int buddy = platform::ui::SpinBuddy(*t, c.id);
+                        out.edits.count(buddy) && shownNow && ReadOnly(*t, buddy)) {
+                        const std::pair<int, int> range = d.SpinRange(c.id);
+                        auto [at, added] = out.spins.emplace(buddy, range);
+                        at->second = {std::min(at->second.first, range.first),
+                                      std::max(at->second.second, range.second)};
+                    }
                     break;
                 case ControlKind::Custom:
                     if (platform::ui::HeadlessControl* window = d.ControlWindow(c.id)) {
@@ -589,15 +624,21 @@ class GuidePagesTest : public DesktopTest {
             EXPECT_TRUE(shown.count(t->id)) << "\"" << t->caption << "\" was not opened";
         }
     }
+
+    /// The dialogs recorded, by the page of the guide that describes them.
+    std::map<std::string, std::vector<const ShownDialog*>> DialogsOfPage() const {
+        std::map<std::string, std::vector<const ShownDialog*>> pages;
+        for (const auto& [id, dialog] : shown) {
+            const std::string page = HelpPageOfDialog(id);
+            if (!page.empty()) pages[page].push_back(&dialog);
+        }
+        return pages;
+    }
 };
 
 TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
     RunEveryDialog();
-    std::map<std::string, std::vector<const ShownDialog*>> dialogsOfPage;
-    for (const auto& [id, dialog] : shown) {
-        const std::string page = HelpPageOfDialog(id);
-        if (!page.empty()) dialogsOfPage[page].push_back(&dialog);
-    }
+    const auto dialogsOfPage = DialogsOfPage();
     const std::set<std::string> menuPaths = MenuPaths();
     for (const auto& [page, dialogs] : dialogsOfPage) {
         std::set<std::string> names;
@@ -622,6 +663,542 @@ TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
             }
         }
     }
+}
+
+// ---- What the guide quotes and the ranges it states -------------------------------------------
+
+/// Values the guide's examples put into a message that are neither numbers nor program text
+/// (a section's name).
+const char* const kQuotedValues[] = {"Wide flange"};
+
+/// `text` with its runs of blanks and line breaks as one blank, without blanks at its ends.
+std::string Collapsed(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+/// The string literals of a C++ source, adjacent literals joined as the compiler joins them,
+/// escapes decoded (the text as the program shows it, Windows-1252).
+std::vector<std::string> StringLiterals(const std::string& src) {
+    std::vector<std::string> literals;
+    std::optional<std::string> joined;
+    const auto end = [&] {
+        if (joined) literals.push_back(*joined);
+        joined.reset();
+    };
+    const auto isWord = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    size_t i = 0;
+    while (i < src.size()) {
+        const char c = src[i];
+        if (src.compare(i, 2, "//") == 0) {
+            i = std::min(src.find('\n', i), src.size());
+        } else if (src.compare(i, 2, "/*") == 0) {
+            i = std::min(src.find("*/", i + 2), src.size() - 2) + 2;
+        } else if (c == '\'') {
+            // A digit separator (1'000), else a character literal.
+            if (i > 0 && std::isdigit(static_cast<unsigned char>(src[i - 1])) &&
+                i + 1 < src.size() && std::isalnum(static_cast<unsigned char>(src[i + 1]))) {
+                ++i;
+                continue;
+            }
+            for (++i; i < src.size() && src[i] != '\''; i += src[i] == '\\' ? 2 : 1) {
+            }
+            ++i;
+            end();
+        } else if (c == 'R' && i + 1 < src.size() && src[i + 1] == '"' &&
+                   (i == 0 || !isWord(src[i - 1]))) {
+            const size_t open = src.find('(', i + 2);
+            const std::string close = ")" + src.substr(i + 2, open - i - 2) + "\"";
+            const size_t stop = src.find(close, open);
+            joined = joined.value_or("") + src.substr(open + 1, stop - open - 1);
+            i = stop + close.size();
+        } else if (c == '"') {
+            std::string text;
+            for (++i; i < src.size() && src[i] != '"';) {
+                if (src[i] != '\\') {
+                    text += src[i++];
+                    continue;
+                }
+                const char e = src[i + 1];
+                i += 2;
+                if (e == 'n' || e == 'r' || e == 't') {
+                    text += ' ';
+                } else if (e == 'x') {
+                    size_t digits = 0;
+                    while (digits < 2 && i + digits < src.size() &&
+                           std::isxdigit(static_cast<unsigned char>(src[i + digits])))
+                        ++digits;
+                    text += static_cast<char>(std::stoi(src.substr(i, digits), nullptr, 16));
+                    i += digits;
+                } else if (e >= '0' && e <= '7') {
+                    size_t digits = 1;
+                    while (digits < 3 && src[i - 1 + digits] >= '0' && src[i - 1 + digits] <= '7')
+                        ++digits;
+                    text += static_cast<char>(std::stoi(src.substr(i - 1, digits), nullptr, 8));
+                    i += digits - 1;
+                } else {
+                    text += e;
+                }
+            }
+            ++i;
+            joined = joined.value_or("") + text;
+        } else {
+            if (!std::isspace(static_cast<unsigned char>(c))) end();
+            ++i;
+        }
+    }
+    end();
+    return literals;
+}
+
+/// Every text of the program: each string literal of its sources (the messages, the string
+/// table, the dialogs' labels), whole and in the pieces between its printf conversions, as the
+/// guide shows it (UTF-8, blanks collapsed).
+std::vector<std::string> ProgramTexts() {
+    static const std::regex conversion(
+        R"re(%[-+ #0]*(\*|\d+)?(\.(\*|\d+))?(hh|h|ll|l|L|z|j|t)?[diouxXeEfgGcspn]|%[1-9])re");
+    std::set<std::string> texts;
+    for (const char* folder : {"app", "batch", "controls", "dialogs", "document", "drawing",
+                               "engine", "libraries", "platform", "report", "resources", "views"}) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fs::path(KORDEL_SOURCE_DIR) / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            for (const std::string& literal : StringLiterals(ReadText(entry.path()))) {
+                const std::string text = platform::Cp1252ToUtf8(literal);
+                texts.insert(Collapsed(text));
+                std::sregex_token_iterator piece(text.begin(), text.end(), conversion, -1), none;
+                for (; piece != none; ++piece) texts.insert(Collapsed(*piece));
+            }
+        }
+    }
+    texts.erase("");
+    return {texts.begin(), texts.end()};
+}
+
+/// The text of a page: tags dropped (a line break as a blank, each block of text ended by
+/// '\x01', so that no quote runs from one block into the next), entities decoded.
+std::string PageText(const std::string& html) {
+    static const std::regex lineBreak(R"re(<br\s*/?>)re", std::regex::icase);
+    static const std::regex block(R"re(</?(p|li|td|th|tr|h\d|ul|ol|table|pre|div)\b[^>]*>)re",
+                                  std::regex::icase);
+    static const std::regex tag(R"re(<[^>]*>)re");
+    std::string t = std::regex_replace(html, lineBreak, " ");
+    t = std::regex_replace(t, block, "\x01");
+    return Decoded(std::regex_replace(t, tag, ""), "&");
+}
+
+/// The messages a page quotes: its texts in double quotes that read as a message (of three
+/// words or more, ending as a sentence or a message's first line does: '.', ':', '?', '!').
+std::vector<std::string> QuotedMessages(const std::string& html) {
+    static const std::regex quoted("\"([^\"\x01]*)\"");
+    const std::string text = PageText(html);
+    std::vector<std::string> messages;
+    for (std::sregex_iterator m(text.begin(), text.end(), quoted), end; m != end; ++m) {
+        const std::string q = Collapsed((*m)[1]);
+        if (q.empty() || std::string(".:?!").find(q.back()) == std::string::npos) continue;
+        if (std::count(q.begin(), q.end(), ' ') < 2) continue;
+        messages.push_back(q);
+    }
+    return messages;
+}
+
+/// Whether `text` is program text: a part of one text, or an end of one text, a whole text or
+/// two, and the start of another, joined at a blank or where a word meets a sign (messages put
+/// together from pieces: "Stirrup zone " + number + ", before " + "zone " + ...).
+class ProgramTextIndex {
+  public:
+    ProgramTextIndex() : m_texts(ProgramTexts()), m_whole(m_texts.begin(), m_texts.end()) {}
+
+    bool Has(const std::string& text) const {
+        if (Any([&](const std::string& t) { return t.find(text) != std::string::npos; }))
+            return true;
+        std::vector<std::pair<size_t, size_t>> joints;  // [end of a piece, start of the next)
+        for (size_t j = 1; j < text.size(); ++j) {
+            if (text[j] == ' ') {
+                joints.push_back({j, j + 1});
+            } else if (text[j - 1] != ' ' && IsWordChar(text[j - 1]) != IsWordChar(text[j])) {
+                joints.push_back({j, j});
+            }
+        }
+        for (size_t a = 0; a < joints.size(); ++a) {
+            const auto [headEnd, next] = joints[a];
+            if (!EndsAText(text.substr(0, headEnd))) continue;
+            if (StartsAText(text.substr(next))) return true;
+            for (size_t b = a + 1; b < joints.size(); ++b) {
+                if (m_whole.count(text.substr(next, joints[b].first - next)) &&
+                    StartsAText(text.substr(joints[b].second)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    static bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+    template <class F>
+    bool Any(F f) const {
+        return std::any_of(m_texts.begin(), m_texts.end(), f);
+    }
+    bool EndsAText(const std::string& s) const {
+        return Any([&](const std::string& t) {
+            return t.size() >= s.size() && t.compare(t.size() - s.size(), s.size(), s) == 0;
+        });
+    }
+    bool StartsAText(const std::string& s) const {
+        return Any([&](const std::string& t) { return t.rfind(s, 0) == 0; });
+    }
+
+    std::vector<std::string> m_texts;
+    std::set<std::string> m_whole;
+};
+
+/// The parts of a quoted message that are not the program's text, empty when it is all the
+/// program's. The values a message formats in (the words with a digit: "110", "30.00-ft",
+/// "sock1", "(106.00"; and kQuotedValues) split it into the texts between them; a text after a
+/// value may begin with the value's unit ("ft long on ...", when the number came with its unit).
+std::vector<std::string> NotProgramText(const ProgramTextIndex& program, std::string message) {
+    static const std::set<std::string> kUnits = {"ft",  "in",  "in2",  "in4", "ksi",     "ksf",
+                                                 "kcf", "kip", "kips", "klf", "m",       "mm",
+                                                 "MPa", "kN",  "days", "%",   "degrees", "L"};
+    for (const char* value : kQuotedValues) {
+        for (size_t at = message.find(value); at != std::string::npos; at = message.find(value))
+            message.replace(at, std::strlen(value), "0");
+    }
+    std::vector<std::string> missing;
+    std::istringstream words(message);
+    std::vector<std::string> text;
+    bool afterValue = false;
+    const auto check = [&] {
+        if (text.empty()) return;
+        std::string joined;
+        for (const std::string& w : text) joined += (joined.empty() ? "" : " ") + w;
+        bool found = program.Has(joined);
+        if (!found && afterValue) {
+            // The unit of the value before, and any sign after it, go with the value.
+            const std::string& first = text.front();
+            const size_t signs = first.find_last_not_of(",.:;)");
+            if (signs != std::string::npos && kUnits.count(first.substr(0, signs + 1))) {
+                std::string rest = Collapsed(first.substr(signs + 1) + joined.substr(first.size()));
+                found = rest.empty() || program.Has(rest);
+            }
+        }
+        if (!found) missing.push_back(joined);
+        text.clear();
+    };
+    for (std::string w; words >> w;) {
+        if (std::any_of(w.begin(), w.end(),
+                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            check();
+            afterValue = true;
+        } else {
+            text.push_back(w);
+        }
+    }
+    check();
+    return missing;
+}
+
+TEST_F(GuidePagesTest, QuoteOnlyMessagesTheProgramHas) {
+    const ProgramTextIndex program;
+    int quotes = 0;
+    for (const auto& [page, anchors] : GuidePages()) {
+        for (const std::string& message : QuotedMessages(ReadText(kGuide / page))) {
+            ++quotes;
+            const std::vector<std::string> missing = NotProgramText(program, message);
+            for (const std::string& part : missing)
+                ADD_FAILURE() << page << " quotes \"" << message << "\", but \"" << part
+                              << "\" is no text of the program";
+        }
+    }
+    EXPECT_GT(quotes, 20) << "the guide's quoted messages were not found";
+}
+
+// The check itself, on quotes of the program's own messages put together from pieces and values,
+// and on quotes it must refuse.
+TEST(UserGuide, AQuotedMessageIsCheckedAgainstTheProgramsTexts) {
+    const ProgramTextIndex program;
+    for (const char* good : {
+             "Unexpected file format.",
+             // A dialog's message with a line break, typed on one line.
+             "Composite systems must have a non-zero deck thickness. Either enter a deck "
+             "thickness or click the 'Non-Composite' radio button.",
+             // Values with and without their units, and pieces joined.
+             "Stirrup zone 2 ends at 0.5 ft, before zone 1, which ends at 1.15 ft: the zones "
+             "follow one another from the left end.",
+             "Section Wide flange: The top flange width of 60 in is more than the width of the "
+             "section outline, 45.5 in.",
+         }) {
+        EXPECT_EQ(NotProgramText(program, good), std::vector<std::string>{}) << good;
+    }
+    for (const char* wrong : {
+             "The ductility load modifier must not be negative.",
+             "Unexpected file format: the file is damaged.",
+             "The girder must not be negative.",
+             "Stirrup zone 2 ends at 0.5 ft, after zone 1.",
+         }) {
+        EXPECT_NE(NotProgramText(program, wrong), std::vector<std::string>{}) << wrong;
+    }
+}
+
+/// A range as the guide states it: its lower and upper ends where it names them.
+struct StatedRange {
+    std::optional<std::pair<double, bool>> min;  ///< the end and whether it is open (refused)
+    std::optional<std::pair<double, bool>> max;
+};
+
+/// The ranges a "Units and range" cell (or one part of it, between ';') states: "0 to 100",
+/// "above 0, at most 10", "0 or more", "1 to 49 and 1 to 27" (two), "less than 90". An end that
+/// is not a number ("at most the girder length") is not stated.
+std::vector<StatedRange> StatedRanges(const std::string& text) {
+    static const std::string number = R"((-?\d[\d,]*(?:\.\d+)?))";
+    struct Phrase {
+        std::regex re;
+        bool min, max, open;  // the ends the phrase states; for one end, whether it is open
+    };
+    static const Phrase phrases[] = {
+        {std::regex("between " + number + " and " + number), true, true, false},
+        {std::regex(number + " to " + number), true, true, false},
+        {std::regex(number + " to [a-z]"), true, false, false},
+        {std::regex("(?:above|greater than) " + number), true, false, true},
+        {std::regex(number + " or more|at least " + number), true, false, false},
+        {std::regex(number + " or less|(?:at most|up to|no more than) " + number), false, true,
+         false},
+        {std::regex("(?:less than|below) " + number), false, true, true},
+    };
+    const auto value = [](std::string n) {
+        n.erase(std::remove(n.begin(), n.end(), ','), n.end());
+        return std::stod(n);
+    };
+    std::map<size_t, StatedRange> found;  // by position in the text
+    for (const Phrase& p : phrases) {
+        for (std::sregex_iterator m(text.begin(), text.end(), p.re), end; m != end; ++m) {
+            std::vector<double> ends;
+            for (size_t g = 1; g < m->size(); ++g)
+                if ((*m)[g].matched) ends.push_back(value((*m)[g]));
+            StatedRange r;
+            if (p.min && p.max) {
+                r.min = {{ends.at(0), false}};
+                r.max = {{ends.at(1), false}};
+            } else if (p.min) {
+                r.min = {{ends.at(0), p.open}};
+            } else {
+                r.max = {{ends.at(0), p.open}};
+            }
+            found.emplace(static_cast<size_t>(m->position()), r);
+        }
+    }
+    // A lower end followed by an upper end ("above 0, at most 10") is one range.
+    std::vector<StatedRange> ranges;
+    for (const auto& [at, r] : found) {
+        if (!ranges.empty() && !ranges.back().max && !r.min && ranges.back().min) {
+            ranges.back().max = r.max;
+        } else {
+            ranges.push_back(r);
+        }
+    }
+    return ranges;
+}
+
+bool SameEnd(const std::optional<std::pair<double, bool>>& stated, double end, bool open) {
+    return !stated || (std::abs(stated->first - end) <= 1e-9 * std::max(1.0, std::abs(end)) &&
+                       stated->second == open);
+}
+
+/// The range a dialog's field takes, and its unit in US units ("" for a ratio or a count).
+struct FieldRange {
+    platform::NumberRange range;
+    std::string unit;
+};
+using FieldRanges = std::map<std::pair<int, int>, FieldRange>;  // by (dialog, control)
+
+template <class Dlg>
+void AddFieldRanges(FieldRanges& into, int dialog) {
+    for (const auto& f : Dlg::Fields()) {
+        if (f.rangeOf) continue;  // follows the dialog's other entries
+        into[{dialog, f.id}] = {f.range, f.unit.usName};
+    }
+}
+
+/// The ranges of every dialog's field table.
+FieldRanges AllFieldRanges() {
+    FieldRanges r;
+    AddFieldRanges<CAnalysisOptionsDlg>(r, IDD_ANALYSIS_OPTIONS);
+    AddFieldRanges<CCamberMultDlg>(r, IDD_CAMBER_MULTIPLIERS);
+    AddFieldRanges<CFRFactorsDlg>(r, IDD_FR_FACTORS);
+    AddFieldRanges<CGeometryDlg>(r, IDD_GEOMETRY);
+    AddFieldRanges<CGirderSegementDetailsDlg>(r, IDD_GIRDER_SEGMENTS);
+    AddFieldRanges<CLoadResistFactorsDlg>(r, IDD_LOAD_RESIST_FACTORS);
+    AddFieldRanges<CLoadsDlg>(r, IDD_LOADS);
+    AddFieldRanges<CLossParamsPreDlg>(r, IDD_LOSS_PARAMETERS);
+    AddFieldRanges<CMaterialsDlg>(r, IDD_MATERIALS);
+    AddFieldRanges<CMCRFactorsDlg>(r, IDD_MCR_FACTORS);
+    AddFieldRanges<CShippingAndHandlingDlg>(r, IDD_STRIPPING_HANDLING);
+    AddFieldRanges<CSpanLayoutDlg>(r, IDD_SPAN_LAYOUT);
+    AddFieldRanges<CStressLimDlg>(r, IDD_STRESS_LIMITS);
+    AddFieldRanges<CSectionPropDlg>(r, IDD_SECTION_PROPERTIES);
+    AddFieldRanges<CTruckPropDlg>(r, IDD_VEHICLE_PROPERTIES);
+    AddFieldRanges<CDebondingConstraintsDlg>(r, IDD_DEBONDING_DESIGN_CONSTRAINTS);
+    AddFieldRanges<CDebondingDlg>(r, IDD_DEBONDING_DETENSIONING);
+    AddFieldRanges<CStrandPatDlgV3>(r, IDD_PRETENSIONING);
+    AddFieldRanges<CStrandPatParamDlg>(r, IDD_STRAND_PATTERN_DESIGN_CONSTRAINTS);
+    AddFieldRanges<CStrandPatternLayoutDlg>(r, IDD_STRAND_LAYOUT_PULL_FRACTION);
+    AddFieldRanges<CStrandPatDlg>(r, IDD_STRAND_PATTERN);
+    AddFieldRanges<CStrandTemplateDlgV3>(r, IDD_STRAND_TEMPLATE);
+    AddFieldRanges<CGirderTendonLayoutDlg>(r, IDD_POST_TENSIONING_TENDONS);
+    AddFieldRanges<CLoadTablesDlg>(r, IDD_LOAD_TABLES);
+    return r;
+}
+
+/// A row of a page's "Units and range" table: the names its first cell sets in bold, and the
+/// parts of its last cell (between ';').
+struct RangeRow {
+    std::set<std::string> names;
+    std::vector<std::string> parts;
+};
+
+std::vector<RangeRow> RangeRows(const std::string& html) {
+    static const std::regex table(R"re(<table[\s\S]*?</table>)re");
+    static const std::regex row(R"re(<tr>([\s\S]*?)</tr>)re");
+    static const std::regex cell(R"re(<t[hd][^>]*>([\s\S]*?)</t[hd]>)re");
+    std::vector<RangeRow> rows;
+    for (std::sregex_iterator t(html.begin(), html.end(), table), none; t != none; ++t) {
+        const std::string text = (*t)[0];
+        bool ranges = false;
+        for (std::sregex_iterator r(text.begin(), text.end(), row); r != none; ++r) {
+            const std::string cells = (*r)[1];
+            std::vector<std::string> c;
+            for (std::sregex_iterator m(cells.begin(), cells.end(), cell); m != none; ++m)
+                c.push_back((*m)[1]);
+            if (c.empty()) continue;
+            if (!ranges) {  // the heading row
+                ranges = Collapsed(PageText(c.back())).find("range") != std::string::npos;
+                if (!ranges) break;
+                continue;
+            }
+            RangeRow out;
+            for (const std::string& bold : BoldTexts(c.front())) out.names.insert(Named(bold));
+            std::istringstream parts(Collapsed(PageText(c.back())));
+            for (std::string part; std::getline(parts, part, ';');) out.parts.push_back(part);
+            rows.push_back(out);
+        }
+    }
+    return rows;
+}
+
+/// Whether part of a range cell states a rule that holds under a condition ("above 0 with the
+/// tandem included"): a rule between fields of the dialog, not the range of one field.
+bool StatesACondition(const std::string& part) {
+    static const std::regex condition(R"re(\b(with|when|if|unless)\b)re");
+    return std::regex_search(part, condition);
+}
+
+/// Whether part of a range cell is of `unit` (a US unit; "" for a ratio or a count, which a
+/// part naming no unit is).
+bool PartOfUnit(const std::string& part, const std::string& unit) {
+    static const std::set<std::string> kUnitWords = {
+        "in", "ft",   "in2",     "in4",    "ksi", "ksf", "kcf", "kip", "klf",
+        "%",  "days", "degrees", "radian", "mm",  "m",   "MPa", "kN",  "per"};
+    std::string spaced = part;
+    for (char& c : spaced)
+        if (c == ',' || c == '(' || c == ')') c = ' ';
+    spaced = " " + Collapsed(spaced) + " ";
+    if (!unit.empty()) return spaced.find(" " + unit + " ") != std::string::npos;
+    std::istringstream words(spaced);
+    for (std::string w; words >> w;)
+        if (kUnitWords.count(w)) return false;
+    return true;
+}
+
+TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
+    RunEveryDialog();
+    const FieldRanges ranges = AllFieldRanges();
+    int checked = 0;
+    for (const auto& [page, dialogs] : DialogsOfPage()) {
+        const std::vector<RangeRow> rows = RangeRows(ReadText(kGuide / page));
+        for (const ShownDialog* dialog : dialogs) {
+            for (const auto& [id, label] : dialog->edits) {
+                // The range of its entry in the dialog's table, else of the arrows beside it (a
+                // count).
+                FieldRange of;
+                if (const auto field = ranges.find({dialog->id, id}); field != ranges.end()) {
+                    of = field->second;
+                } else if (const auto spin = dialog->spins.find(id); spin != dialog->spins.end()) {
+                    of = {platform::Between(spin->second.first, spin->second.second), ""};
+                } else {
+                    continue;
+                }
+                const platform::NumberRange& range = of.range;
+                // The rows that name the field, and whether one of them states its range (or
+                // states none for its unit).
+                bool named = false, stated = false, agrees = false;
+                std::string said;
+                for (const RangeRow& row : rows) {
+                    bool namesIt = false;
+                    for (const std::string& name : NamesOf(label))
+                        namesIt = namesIt || row.names.count(name);
+                    if (!namesIt) continue;
+                    named = true;
+                    for (const std::string& part : row.parts) {
+                        if (!PartOfUnit(part, of.unit) || StatesACondition(part)) continue;
+                        for (const StatedRange& r : StatedRanges(part)) {
+                            stated = true;
+                            said += " \"" + part + "\"";
+                            agrees = agrees || (SameEnd(r.min, range.min, range.minOpen) &&
+                                                SameEnd(r.max, range.max, range.maxOpen));
+                        }
+                    }
+                }
+                if (!named || !stated) continue;
+                ++checked;
+                EXPECT_TRUE(agrees)
+                    << page << " says" << said << " of \"" << label << "\" of \"" << dialog->caption
+                    << "\", which takes " << (range.minOpen ? "above " : "from ") << range.min
+                    << (range.maxOpen ? " to below " : " to at most ") << range.max << " "
+                    << of.unit;
+            }
+        }
+    }
+    EXPECT_GT(checked, 30) << "the ranges the guide states were not found";
+}
+
+TEST(UserGuide, ARangeIsReadAsTheGuideStatesIt) {
+    const auto one = [](const std::string& text) {
+        const std::vector<StatedRange> r = StatedRanges(text);
+        EXPECT_EQ(r.size(), 1u) << text;
+        return r.empty() ? StatedRange{} : r.front();
+    };
+    const auto ends = [](const StatedRange& r) {
+        return std::tuple{r.min.value_or(std::pair{-1.0, false}),
+                          r.max.value_or(std::pair{-1.0, false})};
+    };
+    using E = std::pair<double, bool>;
+    EXPECT_EQ(ends(one("%, 0 to 100")), std::tuple(E{0, false}, E{100, false}));
+    EXPECT_EQ(ends(one("ratios, above 0, at most 10")), std::tuple(E{0, true}, E{10, false}));
+    EXPECT_EQ(ends(one("days, 0 or more")), std::tuple(E{0, false}, E{-1, false}));
+    EXPECT_EQ(ends(one("strain x 10-6, 0 to 10,000")), std::tuple(E{0, false}, E{10000, false}));
+    EXPECT_EQ(ends(one("degrees, 0 or more and less than 90 (the factors hold to 60)")),
+              std::tuple(E{0, false}, E{90, true}));
+    EXPECT_EQ(ends(one("fraction above 0 and at most 0.5")), std::tuple(E{0, true}, E{0.5, false}));
+    EXPECT_EQ(ends(one("ft or m, 0 or more, at most the girder length")),
+              std::tuple(E{0, false}, E{-1, false}));
+    EXPECT_EQ(StatedRanges("whole numbers, 1 to 49 and 1 to 27").size(), 2u);
+    EXPECT_TRUE(StatedRanges("kip or kN").empty());
+    EXPECT_TRUE(PartOfUnit("per ft or per m, 0 to 0.01 per ft", "per ft"));
+    EXPECT_TRUE(PartOfUnit(" ratio, 0 to 1", ""));
+    EXPECT_FALSE(PartOfUnit("in or mm, 0 or more", ""));
+    EXPECT_TRUE(StatesACondition("ft or m, the spacing above 0 with the tandem included"));
+    EXPECT_FALSE(StatesACondition("ft or m, 0 or more, at most the girder length"));
 }
 
 class HelpCommandsTest : public DesktopTest {

@@ -128,7 +128,7 @@ TEST_F(DesktopTest, StartsWithoutArgumentsShowingMenu128AndNoDesign) {
 }
 
 TEST_F(DesktopTest, ASwitchWithoutAFileProcessesNothing) {
-    for (const char* sw : {"--print", "--print-to", "--register", "--unregister"}) {
+    for (const char* sw : {"--print", "-p", "--print-to", "--register", "--unregister"}) {
         ASSERT_TRUE(Start({sw})) << sw;
         EXPECT_EQ(Doc(), nullptr) << sw;
         EXPECT_TRUE(toolkit.PrintJobs().empty()) << sw;

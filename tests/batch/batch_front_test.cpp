@@ -59,6 +59,10 @@ TEST(BatchFront, ArgumentsGiveTheirStatusAndMessage) {
         {{"--batch", "--example", "1", "--help"}, kBatchOk, usage, ""},
         {{"--version"}, kBatchOk, "Kordel 4.62\n", ""},
         {{"--batch", "--version", "--bogus"}, kBatchOk, "Kordel 4.62\n", ""},
+        // Wherever they stand, with options of either front or none.
+        {{"--nosplash", "--help"}, kBatchOk, usage, ""},
+        {{"--batch", "--example", "9", "-h"}, kBatchOk, usage, ""},
+        {{"--bogus", "--version"}, kBatchOk, "Kordel 4.62\n", ""},
         // An option given twice.
         {{"--batch", "--batch", "--example", "1"},
          kBatchUsage,
@@ -122,6 +126,14 @@ TEST(BatchFront, ArgumentsGiveTheirStatusAndMessage) {
          kBatchUsage,
          "",
          "kordel: unknown option --bogus\n" + usage},
+        {{"--batch", "--nosplash", "--example", "1"},
+         kBatchUsage,
+         "",
+         "kordel: --nosplash is not an option of the batch front\n" + usage},
+        {{"--batch", "--example", "1", "-p"},
+         kBatchUsage,
+         "",
+         "kordel: -p is not an option of the batch front\n" + usage},
         {{"--batch", "a.kdx", "b.kdx"},
          kBatchUsage,
          "",
@@ -206,9 +218,40 @@ TEST(BatchFront, HelpAndVersionNeverStartTheWindowSystem) {
         {{"x.kdx", "--version"}, true},
         {{}, false},
         {{"--nosplash", "x.kdx"}, false},
+        {{"--nosplash", "--help"}, true},
+        // An option of the batch front without --batch: the batch front says it is required.
+        {{"--export", "-", "x.kdx"}, true},
+        {{"--print", "x.kdx"}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsBatchCommandLine(c.args), c.batch) << (c.args.empty() ? "" : c.args[0]);
+    }
+}
+
+TEST(BatchFront, TheDesktopCommandLineIsCheckedBeforeTheWindowSystemStarts) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::string usage = BatchUsage() + "\n";
+    const Case cases[] = {
+        {{}, kBatchOk, ""},
+        {{"--nosplash", "x.kdx"}, kBatchOk, ""},
+        {{"--print-to", "lp0", "x.kdx"}, kBatchOk, ""},
+        {{"--nosplash", "--frobnicate"},
+         kBatchUsage,
+         "kordel: unknown option --frobnicate\n" + usage},
+        {{"--register"}, kBatchOk, ""},
+        {{"-p", "x.kdx"}, kBatchOk, ""},
+        {{"x.kdx", "--print-to"},
+         kBatchUsage,
+         "kordel: --print-to takes a printer's name\n" + usage},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream err;
+        EXPECT_EQ(CheckDesktopCommandLine(c.args, err), c.status);
+        EXPECT_EQ(err.str(), c.err);
     }
 }
 

@@ -162,7 +162,11 @@ TEST(CommandLine, ReadsTheFileAndTheSwitches) {
         {{"--print"}, C::FilePrint, "", false},
         {{"--print-to", "lp0", "bridge.kdx"}, C::FilePrintTo, "bridge.kdx", false},
         {{"--register"}, C::AppRegister, "", true},
+        {{"--register", "bridge.kdx"}, C::AppRegister, "bridge.kdx", true},
+        {{"-p", "bridge.kdx"}, C::FilePrint, "bridge.kdx", false},
+        // A fault keeps what was read before it; the program refuses the line before it starts.
         {{"--frobnicate"}, C::FileNew, "", true},
+        {{"--nosplash", "--frobnicate", "bridge.kdx"}, C::FileNew, "", false},
     };
     for (const Case& c : cases) {
         const C info = ParseCommandLine(c.args);
@@ -172,7 +176,11 @@ TEST(CommandLine, ReadsTheFileAndTheSwitches) {
         EXPECT_EQ(info.showSplash, c.splash) << what;
     }
     EXPECT_EQ(ParseCommandLine({"--print-to", "lp0", "x.kdx"}).printerName, "lp0");
-    EXPECT_EQ(ParseCommandLine({"--frobnicate"}).unknownSwitches.size(), 1u);
+    EXPECT_EQ(ParseCommandLine({"--frobnicate"}).fault, "unknown option --frobnicate");
+    EXPECT_EQ(ParseCommandLine({"--print-to"}).fault, "--print-to takes a printer's name");
+    EXPECT_EQ(ParseCommandLine({"--nosplash", "--export", "-"}).fault,
+              "--export is not an option of the desktop program");
+    EXPECT_EQ(ParseCommandLine({"--print", "x.kdx"}).fault, "");
 }
 
 TEST(ChildLayouts, TileCascadeAndSplit) {
