@@ -72,7 +72,7 @@ void CKordelDoc::BuildGirderSummary() {
     m_bGirderSummaryDue = 0;
     std::vector<std::string>& s = m_saGirderSummary;
     s.clear();
-    const bool pt = m_nPrestressType == 2 && m_nTendonCount > 0;
+    const bool pt = m_nPrestressType == kPostTensioned && m_nTendonCount > 0;
     const bool composite = m_bCompositeDeck != 0;
     const bool continuous = m_bContinuous != 0;
 

@@ -141,8 +141,8 @@ void CKordelDoc::BuildTextReport() {
     ctx.strBeamDensity = ConcreteDensityWord(m_nBeamConcreteType);
     ctx.strDeckDensity = ConcreteDensityWord(m_nDeckConcreteType);
 
-    if (m_nUnits != 1 && m_nUnits != 2) return;
-    ctx.metric = m_nUnits == 2;
+    if (m_nUnits != kUnitsUS && m_nUnits != kUnitsMetric) return;
+    ctx.metric = m_nUnits == kUnitsMetric;
     if (m_nReportForm == kReportShortForm) {
         WriteShortFormInput(ctx);
         WriteShortFormResults(ctx);

@@ -2,6 +2,7 @@
 
 #include "dialogs/field_units.h"
 #include "document/model_limits.h"
+#include "document/model_loads.h"
 #include "document/model_project.h"
 #include "document/unit_conversions.h"
 
@@ -79,32 +80,32 @@ std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metri
 
 const CStressLimDlg::LimitControls CStressLimDlg::kLimits[kStressLimitCount] = {
     {{0, IDC_RELEASE_TENSION_1, IDC_RELEASE_TENSION_2, IDC_RELEASE_TENSION_SPECIFY, 0},
-     3,
+     kReleaseTensionSpecified,
      IDC_RELEASE_TENSION_COEF,
      IDC_RELEASE_TENSION_SQRT},
     {{0, IDC_RELEASE_COMPRESSION_1, IDC_RELEASE_COMPRESSION_SPECIFY, 0, 0},
-     2,
+     kCompressionSpecified,
      IDC_RELEASE_COMPRESSION_COEF,
      kIdStatic},
     {{0, IDC_PERMANENT_TENSION_NONE, IDC_PERMANENT_TENSION_2, IDC_PERMANENT_TENSION_3,
       IDC_PERMANENT_TENSION_SPECIFY},
-     4,
+     kFinalTensionSpecified,
      IDC_PERMANENT_TENSION_COEF,
      IDC_PERMANENT_TENSION_SQRT},
     {{0, IDC_ALL_TENSION_NONE, IDC_ALL_TENSION_2, IDC_ALL_TENSION_3, IDC_ALL_TENSION_SPECIFY},
-     4,
+     kFinalTensionSpecified,
      IDC_ALL_TENSION_COEF,
      IDC_ALL_TENSION_SQRT},
     {{0, IDC_PERMANENT_COMPRESSION_1, IDC_PERMANENT_COMPRESSION_SPECIFY, 0, 0},
-     2,
+     kCompressionSpecified,
      IDC_PERMANENT_COMPRESSION_COEF,
      kIdStatic},
     {{0, IDC_ALL_COMPRESSION_1, IDC_ALL_COMPRESSION_SPECIFY, 0, 0},
-     2,
+     kCompressionSpecified,
      IDC_ALL_COMPRESSION_COEF,
      kIdStatic},
     {{0, IDC_HALF_COMPRESSION_1, IDC_HALF_COMPRESSION_SPECIFY, 0, 0},
-     2,
+     kCompressionSpecified,
      IDC_HALF_COMPRESSION_COEF,
      kIdStatic},
 };

@@ -28,7 +28,7 @@ class CEditStrandCoordsDlg : public platform::ui::Dialog, public GridOwner {
 
     CGridCtrl m_grid;
     int m_nGridRows = 0;
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     int m_nGroupCount = 0;
     /// The groups, elevations and locations in in | m; [5] and [6] come back after OK.
     StrandGroup m_aGroups[kMaxStrandGroups] = {};
