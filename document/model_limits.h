@@ -65,6 +65,11 @@ enum LrfdSectionType : int {
 };
 inline constexpr int kLrfdSectionTypeCount = 10;
 
+/// True for a code of the LRFD list (LrfdSectionType); others take the default branches.
+inline constexpr bool IsLrfdSectionType(int code) {
+    return code >= kLrfdSpreadBoxClosed && code < kLrfdSectionTypeCount;
+}
+
 /// True for the LRFD cross-section types whose factors depend on whether the beams are
 /// "Sufficiently connected": the non-composite adjacent beams.
 inline constexpr bool LrfdConnectionMatters(int code) {
@@ -84,6 +89,11 @@ enum StandardSectionType : int {
     kStdSpreadBox = 5,         ///< spread box beams, Art. 3.28
 };
 inline constexpr int kStdSectionTypeCount = 6;
+
+/// True for a code of the Standard Specifications list (StandardSectionType).
+inline constexpr bool IsStandardSectionType(int code) {
+    return code >= kStdGirder && code < kStdSectionTypeCount;
+}
 
 /// m_nSuperstructureType when none is chosen (after a change of the design code).
 inline constexpr int kNoSuperstructureType = 99;

@@ -46,6 +46,11 @@ inline constexpr int kFinalTensionSpecified = 4;          ///< "Specify:" the co
 inline constexpr int kCompressionBySpecification = 1;  ///< the specification's fraction of f'c
 inline constexpr int kCompressionSpecified = 2;        ///< "Specify:" the fraction entered
 
+/// Every stress limit's codes run from kLimitFirstCode to its "Specify:" code, at most
+/// kLimitLastCode (the final tension limits have the most choices).
+inline constexpr int kLimitFirstCode = 1;
+inline constexpr int kLimitLastCode = kFinalTensionSpecified;
+
 struct LoadsModel {
     // ---- Dead loads -----------------------------------------------------------------------------
     double m_dSelfWeightMultiplier = 0;  ///< multiplier on the girder's self-weight

@@ -28,6 +28,8 @@ inline constexpr int kEcSpecified = 3;       ///< "Specify (ksi):" the moduli as
 inline constexpr int kDeckVolumeToSurfaceEntered = 0;
 inline constexpr int kDeckVolumeToSurfaceComputed = 1;
 
+/// Rows of the Materials dialog's strand table; m_nStrandType and m_nPTStrandType index it from 0.
+inline constexpr int kStrandTypeCount = 16;
 /// m_nStrandType and m_nPTStrandType: rows (from 0) of the Materials dialog's strand table that
 /// the program picks itself.
 inline constexpr int kStrandTypeHalfInch270Lr = 0;         ///< "1: 1/2 in 270 ksi Low-Relax"

@@ -19,15 +19,15 @@ constexpr int kRightTransfer = 107;
 
 const char* SectionTypeWord(int sectionType) {
     switch (sectionType) {
-        case 2:
+        case kSectionBoxBeam:
             return "Box Beam";
-        case 3:
+        case kSectionUBeam:
             return "U-Beam";
-        case 4:
+        case kSectionSlab:
             return "Slab";
-        case 5:
+        case kSectionChannel:
             return "Channel";
-        case 6:
+        case kSectionDeckedBulbTee:
             return "Decked Bulb-Tee";
         default:
             return "I-Girder";

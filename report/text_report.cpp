@@ -52,13 +52,13 @@ std::string SkewBeyondRangeNote(const CKordelDoc& doc) {
 
 std::string ConcreteDensityWord(int concreteType) {
     switch (concreteType) {
-        case 1:
+        case kConcreteNormalWeight:
             return " Normal";
-        case 2:
+        case kConcreteSandLightweight:
             return "Sand LW";
-        case 3:
+        case kConcreteAllLightweight:
             return " All LW";
-        case 4:
+        case kConcreteLightweight:
             return "LightWt";
         default:
             return "";

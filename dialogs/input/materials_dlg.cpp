@@ -27,7 +27,7 @@ namespace {
 // Seven-wire prestressing strand, ASTM A416 (areas, diameters, fpu) with the stress-relieved
 // and special ("SP") strands of older practice.
 //   list texts (pretensioning, post-tensioning), name, area in2, diameter in, fpu ksi, kind
-constexpr std::array<StrandTableRow, kStrandTableRows> kStrandTable = {{
+constexpr std::array<StrandTableRow, kStrandTypeCount> kStrandTable = {{
     {"1: 1/2 in 270 ksi Low-Relax", "1: 1/2 IN 270 KSI Low-Relax", "1/2in 270 LR", 0.153, 0.5, 270,
      kStrandLowRelaxation, "Low-Relaxation"},
     {"2: 1/2 in 270 ksi Stress-Relieved", "2: 1/2 IN 270 KSI Stress-Relieved", "1/2in 270 SR",
@@ -84,7 +84,7 @@ double ToOneDecimal(double E) {
 }  // namespace
 
 StrandTableRow StrandOfType(int type, bool postTensioning) {
-    if (type < 0 || type >= kStrandTableRows) return kFallbackStrand;
+    if (type < 0 || type >= kStrandTypeCount) return kFallbackStrand;
     StrandTableRow row = kStrandTable[static_cast<std::size_t>(type)];
     if (postTensioning && type == kStrandTypeSevenSixteenths270Lr) row.area = kPtSmallStrandArea;
     return row;
@@ -423,7 +423,7 @@ bool CMaterialsDlg::OnInitDialog() {
         ResetContent(id);
         for (const StrandTableRow& row : kStrandTable)
             AddString(id, postTensioning ? row.ptListText : row.listText);
-        SetCurSel(id, type >= 0 && type < kStrandTableRows ? type : -1);
+        SetCurSel(id, type >= 0 && type < kStrandTypeCount ? type : -1);
     }
     CheckRadioButton(m_nStirrupGrade == kBarGrade60 ? IDC_MAT_STIRRUP_GR60
                                                     : IDC_MAT_STIRRUP_SPECIFY);

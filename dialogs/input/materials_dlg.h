@@ -119,9 +119,6 @@ inline constexpr int IDC_MAT_PT_LOSSES_LABEL = 1928;
 /// The button that carries the main window's Stress Limits command.
 inline constexpr int IDC_MAT_STRESS_LIMITS = 32802;
 
-/// Rows of the strand lists (a stored type is a 0-based row).
-inline constexpr int kStrandTableRows = 16;
-
 /// One strand of the strand table as the design keeps it.
 struct StrandTableRow {
     const char* listText;    ///< the pretensioning list's text
@@ -201,10 +198,10 @@ class CMaterialsDlg : public platform::ui::Dialog {
     double m_dDevLengthFactor = 0;
     double m_dTransferLengthFactor = 0;  ///< strand diameters, 1 to 999
     int m_nPTStrandType = kStrandTypeHalfInch270Lr;
-    int m_nPostTensionLossMode = 1;        ///< 1 computed, 2 specified
-    double m_dPTSpecifiedReleaseLoss = 0;  ///< percent
-    double m_dPTSpecifiedFinalLoss = 0;    ///< percent
-    int m_nLossMethod = kLossLrfd3rd;      ///< 1 to 4
+    int m_nPostTensionLossMode = kLossesComputed;  ///< 1 computed, 2 specified
+    double m_dPTSpecifiedReleaseLoss = 0;          ///< percent
+    double m_dPTSpecifiedFinalLoss = 0;            ///< percent
+    int m_nLossMethod = kLossLrfd3rd;              ///< 1 to 4
 
     // Reinforcement.
     int m_nStirrupGrade = kBarGrade60;  ///< 1 Grade 60, 2 specified

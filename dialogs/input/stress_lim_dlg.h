@@ -11,6 +11,7 @@
 #include <span>
 
 #include "document/code_edition.h"
+#include "document/model_loads.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -95,7 +96,7 @@ class CStressLimDlg : public platform::ui::Dialog {
     /// One limit's controls: its radios by code (0: no such code), the "Specify:" code, its
     /// edit and its square-root label (kIdStatic for compression).
     struct LimitControls {
-        int radios[5];
+        int radios[kLimitLastCode + 1];
         int specifyCode;
         int edit;
         int sqrtLabel;

@@ -92,7 +92,9 @@ StrandTemplateEditor SetStrandTemplateEditor(StrandTemplateEditor editor) {
 }
 
 const char* SectionTypeName(int sectionType) {
-    return sectionType >= 1 && sectionType <= kSectionSpecial ? kTypeNames[sectionType - 1] : "";
+    return sectionType >= kSectionIGirder && sectionType <= kSectionSpecial
+               ? kTypeNames[sectionType - kSectionIGirder]
+               : "";
 }
 
 void DrawSectionTypePicture(int sectionType, DC& dc) {

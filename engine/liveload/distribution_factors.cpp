@@ -63,9 +63,6 @@ bool Lrfd(const CKordelDoc& doc) {
 bool Computed(const CKordelDoc& doc) {
     return doc.m_nDistFactorMode == kValueComputed;
 }
-bool KnownLrfdType(int code) {
-    return code >= 0 && code < kLrfdSectionTypeCount;
-}
 
 /// LRFD branches by cross-section type (the codes outside 0 to 9 follow the deck).
 enum class LrfdBranch {
@@ -104,7 +101,7 @@ LrfdBranch BranchOf(const CKordelDoc& doc) {
 bool UnitForm(const CKordelDoc& doc) {
     if (doc.m_bSufficientlyConnected != 0) return true;
     // The 7th edition takes the unit forms of the adjacent beams whatever the connection.
-    return KnownLrfdType(doc.m_nSuperstructureType) && doc.DesignCode().Is(Edition::Lrfd7th);
+    return IsLrfdSectionType(doc.m_nSuperstructureType) && doc.DesignCode().Is(Edition::Lrfd7th);
 }
 
 /// The LRFD formulas of the design use I / J (the adjacent-box MA and VA formulas); the shear
@@ -521,7 +518,7 @@ void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
     doc.m_strSuperstructureType = StandardSectionTypeName(code, composite);
 
     double g = 0;
-    const bool knownType = code >= 0 && code < kStdSectionTypeCount;
+    const bool knownType = IsStandardSectionType(code);
     if (code == kStdGirder || (!knownType && composite)) {
         if (interior) {
             bool lever = false;
