@@ -118,6 +118,9 @@ void CMainFrame::OnInputMaterials() {
         [&](CKordelDoc& doc) {
             dlg.m_nUnits = doc.m_nUnits;
             dlg.m_nSpecEdition = doc.m_nSpecEdition;
+            // OK refuses a strand that the pattern's pulls exceed (the pulls are set in
+            // Prestressing (Pretensioning)).
+            dlg.m_checkPulls = [&doc](int strandKind) { return StrandPullFault(doc, strandKind); };
             dlg.m_nPrestressType = doc.m_nPrestressType;
             dlg.m_bCompositeDeck = doc.m_bCompositeDeck;
             dlg.m_nSectionType = doc.m_nSectionType;

@@ -45,6 +45,7 @@ void CMainFrame::OnInputPretensioning() {
             dlg.m_dPForceCgMid = units.In(doc.m_dPForceCgMid, ConvertInchesMeters);
             dlg.m_dBalancePull = doc.m_dPullFraction;
             dlg.m_dTopPull = doc.m_dTopPullFraction;
+            dlg.m_nStrandKind = doc.m_nStrandKind;
             dlg.m_nPatternType = doc.m_nPatternType;
             dlg.m_dDrapeFraction = doc.m_dDrapeFraction;
             dlg.m_nDrapePointMode = doc.m_nDrapePointMode;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/code_edition.h"
+#include "document/field_ranges.h"
 #include "document/input_ranges.h"
 #include "document/model_loads.h"
 #include "document/model_materials.h"
@@ -14,6 +15,7 @@
 #include "document/quantity_bounds.h"
 #include "document/unit_conversions.h"
 #include "platform/text_encoding.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -478,6 +480,32 @@ std::optional<RuleFault> DesignCodeFault(int specification, const std::string& c
     return std::nullopt;
 }
 
+// ---- Pretensioning ------------------------------------------------------------------------------
+
+std::optional<RuleFault> StrandPullFault(const PrestressModel& prestress, int strandKind) {
+    const double highest = MaxPullOfFpu(strandKind);
+    const auto fault = [&](const std::string& what, double pull, int field) {
+        return Fault(
+            what + " is " + FormatNumber(pull) + ": " +
+                (strandKind == kStrandStressRelieved ? "stress-relieved" : "low-relaxation") +
+                " strand is pulled to at most " + Format("%.2f", highest) + " fpu before transfer.",
+            field);
+    };
+    // A pull equal to the highest, read back from a file in another unit's digits, passes.
+    const double limit = WithRoundOff(highest);
+    if (prestress.m_dTopPullFraction > limit)
+        return fault("The top pull fraction", prestress.m_dTopPullFraction, kPullRuleTop);
+    if (prestress.m_dPullFraction > limit)
+        return fault("The balance pull fraction", prestress.m_dPullFraction, kPullRuleBalance);
+    const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    for (int g = 0; g < groups; ++g) {
+        const double pull = prestress.m_aStrandGroup[g][kGroupPullFraction];
+        if (pull > limit)
+            return fault("The pull fraction of strand group " + std::to_string(g + 1), pull, g);
+    }
+    return std::nullopt;
+}
+
 // ---- Vehicles -----------------------------------------------------------------------------------
 
 std::optional<RuleFault> AxleSpacingFault(int axle, double minSpacing, double maxSpacing,
@@ -577,6 +605,8 @@ std::optional<std::string> DesignAgreementFault(
             metric ? ConvertKsiMpa(1, materials.m_dBeamFci) : materials.m_dBeamFci,
             metric ? "MPa" : "ksi"))
         return f->reason;
+
+    if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) return f->reason;
 
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
     double strands = 0.0, debonded = 0.0;

@@ -206,6 +206,18 @@ std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy, 
 /// text, passes.
 std::optional<RuleFault> DesignCodeFault(int specification, const std::string& code, int edition);
 
+// ---- Pretensioning ------------------------------------------------------------------------------
+
+/// The pulls of the pretensioned strands within the highest pull of their strand, `strandKind`
+/// (MaxPullOfFpu of field_ranges.h: 0.70 fpu stress-relieved, 0.75 fpu low-relaxation strand):
+/// the top and the balance pull fractions and the pull of each strand group in use. The field
+/// is -2 for the top pull, -1 for the balance pull, else the group (from 0). Layout and Pull and
+/// the Strand List range the pulls by the strand of the design; Materials, which changes the
+/// strand, holds the pulls to the strand chosen by this rule.
+inline constexpr int kPullRuleTop = -2;
+inline constexpr int kPullRuleBalance = -1;
+std::optional<RuleFault> StrandPullFault(const PrestressModel& prestress, int strandKind);
+
 // ---- Vehicles -----------------------------------------------------------------------------------
 
 /// The fields of the vehicle rule: the axle row of the fault, or the tandem spacing.
@@ -234,8 +246,8 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleAxle
 /// gives it: the design code, the section with its strand template (SectionFault), the design and
 /// release spans, the spans of a
 /// continuous layout, the segments, the cross-section and its deck, the
-/// concrete strengths, the debonded lengths and the strands debonded, the bars, the stirrup
-/// zones, the handling supports, the load modifiers and the vehicles.
+/// concrete strengths, the pulls of the strands, the debonded lengths and the strands debonded,
+/// the bars, the stirrup zones, the handling supports, the load modifiers and the vehicles.
 std::optional<std::string> DesignAgreementFault(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);

@@ -8,6 +8,7 @@
 // design file reader applies (agreement_rules.h).
 #pragma once
 
+#include "document/model_materials.h"
 #include "document/quantity_bounds.h"
 #include "platform/number_range.h"
 
@@ -117,14 +118,30 @@ inline constexpr NumberRange kAgeDays = platform::Between(0, 36500.0);
 /// and the report says so where it gives the factors.
 inline constexpr NumberRange kSkewDeg = {0, 90.0, false, true};
 
-/// The highest pull (jacking stress) of a pretensioned strand, as a fraction of fpu.
-// AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (immediately prior to transfer: 0.75 fpu,
-// low-relaxation strand); AASHTO Standard Specifications 17th ed. Art. 9.15.1 (0.75 fs')
+/// The highest pull (jacking stress) of a pretensioned strand before transfer, as a fraction of
+/// fpu: 0.75 for low-relaxation strand, 0.70 for stress-relieved strand.
+// AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (pretensioning, immediately prior to transfer:
+// 0.70 fpu stress-relieved, 0.75 fpu low-relaxation strand); AASHTO Standard Specifications
+// 17th ed. Art. 9.15.1 (0.70 fs' and 0.75 fs')
 inline constexpr double kMaxPullOfFpu = 0.75;
-/// The pull of the strands that carry the prestress: above 0 and at most 0.75 fpu.
-inline constexpr NumberRange kPullFraction = platform::Above(0, kMaxPullOfFpu);
-/// The pull of the top strands, which may be left unstressed: 0 to 0.75 fpu.
-inline constexpr NumberRange kTopPullFraction = platform::Between(0, kMaxPullOfFpu);
+inline constexpr double kMaxPullOfFpuStressRelieved = 0.70;
+/// The highest pull of a strand of `strandKind` (m_nStrandKind): stress-relieved strand its
+/// own, any other (low-relaxation, or no strand chosen yet) kMaxPullOfFpu.
+constexpr double MaxPullOfFpu(int strandKind) {
+    return strandKind == kStrandStressRelieved ? kMaxPullOfFpuStressRelieved : kMaxPullOfFpu;
+}
+/// The pull of the strands that carry the prestress: above 0 and at most the strand's highest
+/// pull.
+constexpr NumberRange PullFractionRange(int strandKind) {
+    return platform::Above(0, MaxPullOfFpu(strandKind));
+}
+/// The pull of the top strands, which may be left unstressed: 0 to the strand's highest pull.
+constexpr NumberRange TopPullFractionRange(int strandKind) {
+    return platform::Between(0, MaxPullOfFpu(strandKind));
+}
+/// The same of low-relaxation strand, the widest: 0.75 fpu.
+inline constexpr NumberRange kPullFraction = PullFractionRange(kStrandLowRelaxation);
+inline constexpr NumberRange kTopPullFraction = TopPullFractionRange(kStrandLowRelaxation);
 /// The drape (hold-down) point as a fraction of the design span from its start: above 0 and
 /// at most midspan.
 inline constexpr NumberRange kDrapeFraction = platform::Above(0, 0.5);

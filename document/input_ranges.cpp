@@ -368,8 +368,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dDualTireDistance, kPositiveDimensionIn, "Dual tire distance (in)");
 
     // ---- Pretensioning: the pulls, the drape point, the pattern's levels, a force entry
-    r(d.m_dTopPullFraction, kTopPullFraction, "Pull fraction of the top strands");
-    r(d.m_dPullFraction, kPullFraction, "Pull fraction of the strands");
+    // The highest pull is the strand's own (Materials): stress-relieved strand is pulled less.
+    const int strandKind = d.m_nStrandKind;
+    r(d.m_dTopPullFraction, TopPullFractionRange(strandKind), "Pull fraction of the top strands");
+    r(d.m_dPullFraction, PullFractionRange(strandKind), "Pull fraction of the strands");
     if (r.On(d.m_nPatternType == kPatternDraped)) {
         if (r.On(d.m_nDrapePointMode == kDrapeByDistance))
             r(d.m_dDrapePointDistance, kSpanLengthFt, "Drape point distance (ft)");
@@ -404,7 +406,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
           {"Strand group #, debonded length at the end (ft)", g + 1});
         r(group[kGroupDebondMid], kAlongSpanFt,
           {"Strand group #, debonded length about midspan (ft)", g + 1});
-        r(group[kGroupPullFraction], kTopPullFraction, {"Strand group #, pull fraction", g + 1});
+        r(group[kGroupPullFraction], TopPullFractionRange(strandKind),
+          {"Strand group #, pull fraction", g + 1});
         r(group[kGroupLocation], kDimensionIn, {"Strand group #, horizontal location (in)", g + 1});
     }
 

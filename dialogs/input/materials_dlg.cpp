@@ -637,6 +637,16 @@ void CMaterialsDlg::OnOK() {
          MsgIcon::Error},
     };
     if (!PassChecks(checks)) return;
+    // A strand pulled less than the pattern's pulls: they are lowered first, where they are set.
+    if (m_checkPulls) {
+        if (const std::optional<RuleFault> fault =
+                m_checkPulls(StrandOfType(m_nStrandType, false).kind)) {
+            MessageBox(fault->reason + kLowerThePullsFirst, platform::MsgButtons::Ok,
+                       MsgIcon::Error);
+            GotoDlgCtrl(IDC_MAT_STRAND_TYPE);
+            return;
+        }
+    }
     Dialog::OnOK();
 }
 

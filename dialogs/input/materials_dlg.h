@@ -6,10 +6,12 @@
 // interface, in the units the design shows (US, or metric for a metric design).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "document/agreement_rules.h"
 #include "document/code_edition.h"
 #include "document/model_limits.h"
 #include "document/model_materials.h"
@@ -24,6 +26,11 @@ class CMaterialsDlg;
 using MaterialsField = platform::ui::NumberField<CMaterialsDlg, CKordelDoc>;
 
 inline constexpr int IDD_MATERIALS = 136;
+
+/// What follows the refusal of a strand that the pattern pulls beyond its highest pull.
+inline constexpr const char* kLowerThePullsFirst =
+    "\nLower the pull fractions in Prestressing (Pretensioning) first (Layout and Pull..., "
+    "Strand List...), then choose this strand.";
 inline constexpr int IDC_MAT_STRAND_TYPE = 1003;
 inline constexpr int IDC_MAT_LT_FACTOR = 1007;
 inline constexpr int IDC_MAT_DECK_FC = 1008;
@@ -226,6 +233,10 @@ class CMaterialsDlg : public platform::ui::Dialog {
     float m_fMcrGamma1 = 0, m_fMcrGamma2 = 0, m_fMcrGamma3 = 0;
     float m_fFrGeneric = 0, m_fFrMinReinf = 0, m_fFrShear = 0, m_fFrSandLightweight = 0,
           m_fFrAllLightweight = 0;
+
+    /// The command's check of the pretensioning strand OK hands back: why the design's pulls
+    /// exceed what a strand of that kind (m_nStrandKind) takes, or nullopt.
+    std::function<std::optional<RuleFault>(int strandKind)> m_checkPulls;
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }

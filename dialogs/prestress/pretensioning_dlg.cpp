@@ -166,9 +166,9 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
          kDrapeFraction},
         {IDC_PRETENSION_DRAPE_DISTANCE, "Drape distance (Fix:)", &D::m_dDrapeDistance, kFeetAlways,
          kSpanLengthFt},
-        {IDC_PRETENSION_TOP_PULL, "Top pull fraction", &D::m_dTopPull, kNoUnit, kTopPullFraction},
-        {IDC_PRETENSION_BALANCE_PULL, "Balance pull fraction", &D::m_dBalancePull, kNoUnit,
-         kPullFraction},
+        // The highest pull is the strand's own.
+        PullFractionField<D>(IDC_PRETENSION_TOP_PULL, true),
+        PullFractionField<D>(IDC_PRETENSION_BALANCE_PULL, false),
         // A force entry is the whole prestress: its force must exist.
         {IDC_PRETENSION_PJACK, "Pjack", &D::m_dPjack, kKips, Positive(Quantity::Force)},
         // Centroids measured up from the girder's bottom.
@@ -456,6 +456,7 @@ void CStrandPatDlgV3::OnLayoutAndPull() {
             l.m_dSectionHeight = m_dSectionHeight;
             l.m_dTopPull = m_dTopPull;
             l.m_dBalancePull = m_dBalancePull;
+            l.m_nStrandKind = m_nStrandKind;
         },
         [&](CStrandPatternLayoutDlg& l) {
             take(m_dTopPull, l.m_dTopPull);
@@ -487,6 +488,7 @@ void CStrandPatDlgV3::OnStrandList() {
         list,
         [&](CEditStrandCoordsDlg& l) {
             l.m_nUnits = m_nUnits;
+            l.m_nStrandKind = m_nStrandKind;
             l.m_nGroupCount = m_nGroupCount;
             for (int g = 0; g < kMaxStrandGroups; ++g)
                 l.m_aGroups[g] = GroupIn(units, m_aGroups[g]);

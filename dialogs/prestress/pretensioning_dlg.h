@@ -12,6 +12,7 @@
 #include <string>
 
 #include "document/model_limits.h"
+#include "document/model_materials.h"
 #include "document/model_prestress.h"
 #include "document/model_records.h"
 #include "document/model_section.h"
@@ -118,6 +119,7 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     int m_nEndOutlineCount = 0;
     double m_dTopPull = 0;
     double m_dBalancePull = 0;
+    int m_nStrandKind = kStrandLowRelaxation;  ///< m_nStrandKind of the strands pulled
     double m_dDrapeFraction = 0;
     double m_dDrapeDistance = 0;  ///< ft in both unit systems
     double m_dPjack = 0;          ///< kip | kN

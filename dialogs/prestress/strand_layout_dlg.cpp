@@ -76,9 +76,9 @@ CStrandPatternLayoutDlg::CStrandPatternLayoutDlg() : Dialog(Template()) {
 std::span<const StrandLayoutField> CStrandPatternLayoutDlg::Fields() {
     using D = CStrandPatternLayoutDlg;
     static const StrandLayoutField fields[] = {
-        {IDC_LAYOUT_TOP_PULL, "Top pull fraction", &D::m_dTopPull, kNoUnit, kTopPullFraction},
-        {IDC_LAYOUT_BALANCE_PULL, "Balance pull fraction", &D::m_dBalancePull, kNoUnit,
-         kPullFraction},
+        // The highest pull is the strand's own.
+        PullFractionField<D>(IDC_LAYOUT_TOP_PULL, true),
+        PullFractionField<D>(IDC_LAYOUT_BALANCE_PULL, false),
     };
     return fields;
 }

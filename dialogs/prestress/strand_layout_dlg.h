@@ -10,6 +10,7 @@
 #include "controls/grid_types.h"
 #include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
+#include "document/model_materials.h"
 #include "document/model_prestress.h"
 #include "document/model_records.h"
 #include "document/model_section.h"
@@ -68,6 +69,7 @@ class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
     int m_bNewTemplate = 0;
     double m_dTopPull = 0;
     double m_dBalancePull = 0;
+    int m_nStrandKind = kStrandLowRelaxation;  ///< m_nStrandKind of the strands pulled
 
   private:
     /// What the cells of grid `which` (LayoutGrid) take.

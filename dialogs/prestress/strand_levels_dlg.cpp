@@ -165,9 +165,9 @@ CStrandPatDlg::CStrandPatDlg() : Dialog(Template()) {
 std::span<const StrandLevelsField> CStrandPatDlg::Fields() {
     using D = CStrandPatDlg;
     static const StrandLevelsField fields[] = {
-        {IDC_LEVELS_TOP_PULL, "Top pull fraction", &D::m_dTopPull, kNoUnit, kTopPullFraction},
-        {IDC_LEVELS_BALANCE_PULL, "Balance pull fraction", &D::m_dBalancePull, kNoUnit,
-         kPullFraction},
+        // The highest pull is the strand's own.
+        PullFractionField<D>(IDC_LEVELS_TOP_PULL, true),
+        PullFractionField<D>(IDC_LEVELS_BALANCE_PULL, false),
         {IDC_LEVELS_DRAPE_FRACTION, "Drape fraction", &D::m_dDrapeFraction, kNoUnit,
          kDrapeFraction},
         // Strands in one level; what the level's template places take is checked on OK.
@@ -223,6 +223,7 @@ void CStrandPatDlg::CopyIn(CKordelDoc& doc) {
     m_nUnits = doc.m_nUnits;
     m_dTopPull = doc.m_dTopPullFraction;
     m_dBalancePull = doc.m_dPullFraction;
+    m_nStrandKind = doc.m_nStrandKind;
     m_dDrapeFraction = doc.m_dDrapeFraction;
     m_strSectionName = doc.m_strSectionName;
     m_strStrandName = doc.m_strStrandName;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/model_limits.h"
+#include "document/model_materials.h"
 #include "document/model_prestress.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
@@ -96,6 +97,7 @@ class CStrandPatDlg : public platform::ui::Dialog {
     double m_dTotalLength = 0;            ///< ft | m
     int m_nUnits = kUnitsUS;
     double m_dTopPull = 0, m_dBalancePull = 0;
+    int m_nStrandKind = kStrandLowRelaxation;  ///< m_nStrandKind of the strands pulled
     double m_dDrapeFraction = 0;
     double m_dStraightQty = 0, m_dDrapedEndQty = 0, m_dDrapePointQty = 0;
     double m_dDrapePointElev = 0;  ///< in | m

@@ -74,13 +74,13 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
 }
 
 GridCellRules CEditStrandCoordsDlg::CellRules() const {
-    // A pull is a fraction of fpu up to the highest pull before transfer, a location the
-    // distance of the pair from the centreline.
+    // A pull is a fraction of fpu up to the highest pull of the strand before transfer, a
+    // location the distance of the pair from the centreline.
     const bool metric = m_nUnits != kUnitsUS;
     GridCellRules rules;
     rules.rowName = "Group";
     rules.cells = {
-        {kListColumnPull, "pull fraction", kTopPullFraction, ""},
+        {kListColumnPull, "pull fraction", TopPullFractionRange(m_nStrandKind), ""},
         {kListColumnLocation, "horizontal location", kInchesAsMetres.Shown(kDimensionIn, metric),
          kInchesAsMetres.Name(metric)},
     };

@@ -7,11 +7,14 @@
 #include <string>
 
 #include "controls/grid_ctrl.h"
+#include "dialogs/field_units.h"
+#include "document/field_ranges.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "document/strand_groups.h"
 #include "platform/text_format.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -77,6 +80,27 @@ void StackDrapedStrands(StrandPatternRow* drapeRows, int rows, double diameter, 
 /// Rebuilds `groups` from the patterns and the template with the strand-group builder.
 void RebuildGroups(GroupRebuild& state, StrandGroup* groups, const StrandPatternRow* endRows,
                    const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate);
+
+class CKordelDoc;
+
+/// The row of an editor's field table for its top (`top`) or balance pull fraction, m_dTopPull or
+/// m_dBalancePull, ranged by the strand it pulls, its m_nStrandKind: stress-relieved strand is
+/// pulled less than low-relaxation strand.
+template <class Dlg>
+platform::ui::NumberField<Dlg, CKordelDoc> PullFractionField(int id, bool top) {
+    using RangeOf = platform::NumberRange (*)(const Dlg&);
+    const RangeOf rangeOf =
+        top ? RangeOf{[](const Dlg& d) { return TopPullFractionRange(d.m_nStrandKind); }}
+            : RangeOf{[](const Dlg& d) { return PullFractionRange(d.m_nStrandKind); }};
+    return {id,
+            top ? "Top pull fraction" : "Balance pull fraction",
+            top ? &Dlg::m_dTopPull : &Dlg::m_dBalancePull,
+            kNoUnit,
+            top ? kTopPullFraction : kPullFraction,
+            {},
+            nullptr,
+            rangeOf};
+}
 
 /// Grid helpers: a cell that cannot be edited, on a grey ground.
 void MarkReadOnly(CGridCtrl& grid, int row, int col, platform::ui::Colour grey);

@@ -13,6 +13,8 @@
 
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
+#include "dialogs/prestress/pretensioning_dlg.h"
+#include "dialogs/prestress/strand_layout_dlg.h"
 #include "document/model_project.h"
 #include "tests/app/desktop_test_support.h"
 
@@ -76,6 +78,12 @@ class MaterialsCommandTest : public DesktopTest {
                 ReportNumbers(" Beam       M:", "Final (k-ft,K)").at(half) +
                     ReportNumbers(" Deck       M:", "Final (k-ft,K)").at(half),
                 S.at(0), S.at(1)};
+    }
+    /// Sets the design's top and balance pull fractions and every strand group's pull.
+    void PullEveryStrandTo(double pull) {
+        CKordelDoc& doc = *Doc();
+        doc.m_dTopPullFraction = doc.m_dPullFraction = pull;
+        for (StrandGroup& g : doc.m_aStrandGroup) g[kGroupPullFraction] = pull;
     }
     static double HandMcr(double fc, const Midspan& m) {
         const double fr = 0.24 * std::sqrt(fc);                                      // ksi
@@ -155,6 +163,8 @@ TEST_F(MaterialsCommandTest, TheChosenStrandRowsAreStoredWithTheirYieldStrength)
          "0.6in 270 LR", 0.217},
     };
     Doc()->m_nPrestressType = kPostTensioned;  // the tendon strand is chosen only then
+    // Pulled as stress-relieved strand may be (0.70 fpu): the example's 0.75 is low-relaxation's.
+    PullEveryStrandTo(0.7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Doc()->m_nStrandType = c.storedType;
@@ -176,6 +186,51 @@ TEST_F(MaterialsCommandTest, TheChosenStrandRowsAreStoredWithTheirYieldStrength)
         EXPECT_EQ(doc.m_strPTStrandName, c.ptName);
         EXPECT_EQ(doc.m_dPTStrandUnitArea, c.ptArea);
     }
+}
+
+TEST_F(MaterialsCommandTest, AStressRelievedStrandTakesThePatternOnlyOnceItsPullsAreLowered) {
+    // Example 1 pulls its low-relaxation strands to 0.75 fpu, more than the 0.70 fpu of
+    // stress-relieved strand (AASHTO LRFD Table 5.9.3-1). Row 1 of the list is 1/2 in 270 ksi
+    // stress-relieved strand.
+    const int kStressRelievedRow = 1;
+    ASSERT_EQ(Doc()->m_nStrandKind, kStrandLowRelaxation);
+    ASSERT_EQ(Doc()->m_dPullFraction, 0.75);
+    const std::vector<std::uint8_t> before = DesignBytes();
+    host.ClearMessages();
+    Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
+        d.Choose(IDC_MAT_STRAND_TYPE, kStressRelievedRow);
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
+        d.Cancel();
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              std::string("The top pull fraction is 0.75: stress-relieved strand "
+                                          "is pulled to at most 0.70 fpu before transfer.") +
+                              kLowerThePullsFirst});
+    EXPECT_TRUE(DesignBytes() == before) << "nothing of the design changed";
+
+    // The pulls lowered in Layout and Pull, the strand is taken; Layout and Pull then holds the
+    // pulls to 0.70.
+    Run(ID_INPUT_PRETENSIONING, [&](DialogDriver& d) {
+        toolkit.QueueDialog([](DialogDriver& l) {
+            l.Type(IDC_LAYOUT_TOP_PULL, "0.7");
+            l.Type(IDC_LAYOUT_BALANCE_PULL, "0.7");
+            l.Ok();
+        });
+        d.Click(IDC_PRETENSION_LAYOUT);
+        d.Ok();
+    });
+    ASSERT_EQ(Doc()->m_dPullFraction, 0.7);
+    Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
+        d.Choose(IDC_MAT_STRAND_TYPE, kStressRelievedRow);
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->m_nStrandKind, kStrandStressRelieved);
+    ExpectRefused(ID_INPUT_PRETENSIONING,
+                  {"stress-relieved strand pulled to 0.75", IDC_LAYOUT_BALANCE_PULL, "0.75",
+                   "Balance pull fraction: enter a number greater than 0 and at most 0.7."},
+                  IDC_PRETENSION_LAYOUT);
 }
 
 TEST_F(MaterialsCommandTest, TheStandardSpecificationsTakeBarsOfAt60Ksi) {

@@ -4,6 +4,7 @@
 // file following would let a file bring what the dialog refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <span>
 #include <variant>
@@ -86,6 +87,34 @@ class RangesInFilesTest : public EngineTest {
             ASSERT_NE(file, fileRanges.end()) << "the file does not range the field's member";
             EXPECT_TRUE(SameRange(file->second, f.range))
                 << "file " << Text(file->second) << ", dialog " << Text(f.range);
+        }
+    }
+
+    /// The rows of `fields` ranged by the strand of the design (their pull fractions): for each
+    /// kind of strand, the dialog pulling that strand ranges the member `entered` names by the
+    /// field's id alike with the file of a design of that strand.
+    template <class Dlg>
+    void ExpectThePullsRangedAlike(const char* dialog, const std::map<int, const void*>& entered) {
+        for (int kind : {kStrandLowRelaxation, kStrandStressRelieved}) {
+            doc->m_nStrandKind = kind;
+            std::map<const void*, NumberRange> file;
+            for (const RangedValue& v : RangedValues(*doc, RangeScope::Every))
+                file.emplace(v.member, v.range);
+            Dlg dlg;
+            dlg.m_nStrandKind = kind;
+            for (const auto& [id, member] : entered) {
+                SCOPED_TRACE(std::string(dialog) + ", field " + std::to_string(id) +
+                             ", strand kind " + std::to_string(kind));
+                const auto f = std::find_if(Dlg::Fields().begin(), Dlg::Fields().end(),
+                                            [id = id](const auto& row) { return row.id == id; });
+                ASSERT_NE(f, Dlg::Fields().end());
+                ASSERT_NE(f->rangeOf, nullptr);
+                ASSERT_TRUE(file.count(member));
+                const NumberRange shown = f->rangeOf(dlg);
+                EXPECT_TRUE(SameRange(file.at(member), shown))
+                    << "file " << Text(file.at(member)) << ", dialog " << Text(shown);
+                EXPECT_EQ(shown.max, kind == kStrandStressRelieved ? 0.70 : 0.75);
+            }
         }
     }
 
@@ -182,6 +211,19 @@ TEST_F(RangesInFilesTest, EveryRangedFieldOfTheInputDialogsIsRangedAlikeInTheFil
                                           {IDC_LANE_MOMENT_LOAD, &v.m_dLaneMomentLoad},
                                           {IDC_LANE_SHEAR_LOAD, &v.m_dLaneShearLoad}};
     ExpectTheFileRangesAlike("Vehicle Properties", CTruckPropDlg::Fields(), vehicle);
+}
+
+TEST_F(RangesInFilesTest, ThePullFractionsAreRangedByTheStrandAlikeInTheDialogsAndTheFile) {
+    const CKordelDoc& d = *doc;
+    ExpectThePullsRangedAlike<CStrandPatternLayoutDlg>(
+        "Layout and Pull", {{IDC_LAYOUT_TOP_PULL, &d.m_dTopPullFraction},
+                            {IDC_LAYOUT_BALANCE_PULL, &d.m_dPullFraction}});
+    ExpectThePullsRangedAlike<CStrandPatDlgV3>("Pretensioning",
+                                               {{IDC_PRETENSION_TOP_PULL, &d.m_dTopPullFraction},
+                                                {IDC_PRETENSION_BALANCE_PULL, &d.m_dPullFraction}});
+    ExpectThePullsRangedAlike<CStrandPatDlg>("Strand levels",
+                                             {{IDC_LEVELS_TOP_PULL, &d.m_dTopPullFraction},
+                                              {IDC_LEVELS_BALANCE_PULL, &d.m_dPullFraction}});
 }
 
 }  // namespace

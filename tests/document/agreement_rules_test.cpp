@@ -339,6 +339,69 @@ TEST(DesignRules, TheEditionDecidesTheSpecificationAndItsCodeText) {
     }
 }
 
+TEST(PretensionRules, EachStrandIsPulledToAtMostItsOwnLimitBeforeTransfer) {
+    // AASHTO LRFD Table 5.9.3-1: 0.75 fpu for low-relaxation strand, 0.70 fpu for stress-relieved
+    // strand; a design with no strand chosen yet (kind 0) takes the larger.
+    struct Case {
+        const char* what;
+        int kind;
+        double top, balance, group2;
+        int field;  // -3: accepted
+        const char* reason = "";
+    };
+    const Case cases[] = {
+        {"low-relaxation at 0.75", kStrandLowRelaxation, 0.75, 0.75, 0.75, -3},
+        {"no strand chosen yet at 0.75", 0, 0.75, 0.75, 0.75, -3},
+        {"stress-relieved at 0.70", kStrandStressRelieved, 0.70, 0.70, 0.70, -3},
+        {"stress-relieved top strands left unstressed", kStrandStressRelieved, 0, 0.7, 0.7, -3},
+        {"low-relaxation beyond 0.75", kStrandLowRelaxation, 0.75, 0.76, 0.75, kPullRuleBalance,
+         "The balance pull fraction is 0.76: low-relaxation strand is pulled to at most 0.75 fpu "
+         "before transfer."},
+        {"stress-relieved top at 0.75", kStrandStressRelieved, 0.75, 0.7, 0.7, kPullRuleTop,
+         "The top pull fraction is 0.75: stress-relieved strand is pulled to at most 0.70 fpu "
+         "before transfer."},
+        {"stress-relieved balance at 0.72", kStrandStressRelieved, 0.7, 0.72, 0.7,
+         kPullRuleBalance},
+        {"a group of stress-relieved strand at 0.71", kStrandStressRelieved, 0.7, 0.7, 0.71, 1,
+         "The pull fraction of strand group 2 is 0.71: stress-relieved strand is pulled to at "
+         "most 0.70 fpu before transfer."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = std::make_unique<PrestressModel>();
+        p->m_dTopPullFraction = c.top;
+        p->m_dPullFraction = c.balance;
+        p->m_nStrandGroupCount = 3;
+        for (StrandGroup& g : p->m_aStrandGroup) g[kGroupPullFraction] = c.balance;
+        p->m_aStrandGroup[1][kGroupPullFraction] = c.group2;
+        p->m_aStrandGroup[3][kGroupPullFraction] = 0.9;  // not in use
+        const std::optional<RuleFault> fault = StrandPullFault(*p, c.kind);
+        if (c.field == -3) {
+            EXPECT_FALSE(fault) << fault->reason;
+            continue;
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->field, c.field);
+        if (*c.reason) {
+            EXPECT_EQ(fault->reason, c.reason);
+        }
+    }
+}
+
+TEST_F(DesignRulesTest, ADesignOfStressRelievedStrandPulledAsLowRelaxationDisagrees) {
+    frame.m_nSeedChoice = SeedSimpleSpan;
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_EQ(doc->m_dPullFraction, 0.75);
+    doc->m_nStrandKind = kStrandStressRelieved;
+    const std::optional<std::string> fault =
+        DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("stress-relieved strand is pulled to at most 0.70 fpu"),
+              std::string::npos)
+        << *fault;
+}
+
 TEST(VehicleRules, AxleSpacingsInOrderAndATandemsAxlesApart) {
     LiveLoadVehicle v;
     v.m_nAxleCount = 3;

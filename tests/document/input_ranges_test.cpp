@@ -156,6 +156,39 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
     }
 }
 
+// The highest pull is the strand's own (AASHTO LRFD Table 5.9.3-1): a file pulling stress-relieved
+// strand beyond 0.70 fpu is refused, the same pull of low-relaxation strand opens.
+TEST_F(InputRangesTest, AStressRelievedStrandIsPulledToAtMostSeventyPercentOfFpuInAFile) {
+    for (int kind : {kStrandLowRelaxation, kStrandStressRelieved}) {
+        SCOPED_TRACE(kind);
+        auto example = Example(SeedSimpleSpan);
+        example->m_nStrandKind = kind;
+        example->m_dTopPullFraction = example->m_dPullFraction = 0.7;
+        for (StrandGroup& g : example->m_aStrandGroup) g[kGroupPullFraction] = 0.7;
+        EXPECT_EQ(FirstValueOutOfRange(*example), std::nullopt) << "0.70 fpu: either strand";
+        const Bytes good = Save(*example);
+        for (const void* member :
+             {static_cast<const void*>(&example->m_dPullFraction),
+              static_cast<const void*>(&example->m_aStrandGroup[2][kGroupPullFraction])}) {
+            CKordelDoc* opened = nullptr;
+            std::string message;
+            auto manager = Open(Poked(*example, good, member, 0.72), opened, message);
+            if (kind == kStrandLowRelaxation) {
+                EXPECT_NE(opened, nullptr) << message;
+                continue;
+            }
+            EXPECT_EQ(opened, nullptr);
+            EXPECT_EQ(message,
+                      std::string("Unexpected file format.\n") +
+                          (member == &example->m_dPullFraction
+                               ? "Pull fraction of the strands is 0.72; it must be greater than "
+                                 "0 and at most 0.7."
+                               : "Strand group 3, pull fraction is 0.72; it must be between 0 "
+                                 "and 0.7."));
+        }
+    }
+}
+
 // A field the design's choices leave disabled passes what it holds in the dialog; a file may hold
 // anything there too. Once the choice enables it, its range holds.
 TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {

@@ -156,6 +156,48 @@ TEST_F(StrandLayoutTest, OkRefusesCountsTheLevelsCannotHold) {
     }
 }
 
+TEST_F(StrandLayoutTest, ThePullsAreHeldToTheHighestPullOfTheStrand) {
+    // AASHTO LRFD Table 5.9.3-1: 0.75 fpu for low-relaxation strand, 0.70 fpu stress-relieved.
+    struct Case {
+        const char* what;
+        int kind;
+        int field;
+        const char* typed;
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {"low-relaxation balance at 0.75", kStrandLowRelaxation, IDC_LAYOUT_BALANCE_PULL, "0.75",
+         ""},
+        {"stress-relieved balance at 0.70", kStrandStressRelieved, IDC_LAYOUT_BALANCE_PULL, "0.7",
+         ""},
+        {"stress-relieved balance at 0.75", kStrandStressRelieved, IDC_LAYOUT_BALANCE_PULL, "0.75",
+         "Balance pull fraction: enter a number greater than 0 and at most 0.7."},
+        {"stress-relieved top at 0.72", kStrandStressRelieved, IDC_LAYOUT_TOP_PULL, "0.72",
+         "Top pull fraction: enter a number between 0 and 0.7."},
+        {"low-relaxation top at 0.76", kStrandLowRelaxation, IDC_LAYOUT_TOP_PULL, "0.76",
+         "Top pull fraction: enter a number between 0 and 0.75."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStrandPatternLayoutDlg dlg;
+        ThreeLevels(dlg);
+        dlg.m_dTopPull = dlg.m_dBalancePull = 0.7;
+        dlg.m_nStrandKind = c.kind;
+        host.ClearMessages();
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            d.Type(c.field, c.typed);
+            d.Ok();
+            if (d.Ended()) return;
+            EXPECT_EQ(d.FocusId(), c.field);
+            d.Cancel();
+        });
+        const bool taken = *c.message == 0;
+        EXPECT_EQ(dlg.DoModal(), taken ? platform::ui::kIdOk : platform::ui::kIdCancel);
+        EXPECT_EQ(Messages(),
+                  taken ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    }
+}
+
 TEST_F(StrandLayoutTest, ClearPatternAsksFirstAndAStraightPatternHasNoDrapedGrids) {
     CStrandPatternLayoutDlg dlg;
     ThreeLevels(dlg);

@@ -68,5 +68,36 @@ TEST_F(StrandListTest, GroupsHandedInAsShownAreNeitherConvertedNorRounded) {
     EXPECT_EQ(dlg.m_aGroups[1][kGroupLocation], 0.1);
 }
 
+TEST_F(StrandListTest, APullIsHeldToTheHighestPullOfTheStrandTypedAndOnOk) {
+    // AASHTO LRFD Table 5.9.3-1: 0.75 fpu for low-relaxation strand, 0.70 fpu stress-relieved.
+    const char* const kRefusal = "Group 2, pull fraction: enter a number between 0 and 0.7.";
+    for (int kind : {kStrandLowRelaxation, kStrandStressRelieved}) {
+        SCOPED_TRACE(kind);
+        CEditStrandCoordsDlg dlg;
+        dlg.m_nStrandKind = kind;
+        dlg.m_nGroupCount = 2;
+        for (int g = 0; g < 2; ++g) {
+            dlg.m_aGroups[g][kGroupStrands] = 2;
+            dlg.m_aGroups[g][kGroupPullFraction] = 0.7;
+        }
+        const bool refused = kind == kStrandStressRelieved;
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            CGridCtrl& grid = static_cast<CEditStrandCoordsDlg&>(d.Target()).m_grid;
+            // Typed into the cell: Enter takes it, or refuses it in place.
+            EXPECT_EQ(grid.SetCellTextChecked(2, kListColumnPull, "0.72"), !refused);
+            // Left in the cell without the check: OK refuses it alike.
+            grid.SetCellText(2, kListColumnPull, "0.72");
+            d.Ok();
+            if (!d.Ended()) d.Cancel();
+        });
+        EXPECT_EQ(dlg.DoModal(), refused ? platform::ui::kIdCancel : platform::ui::kIdOk);
+        const std::vector<std::string> told =
+            refused ? std::vector<std::string>{kRefusal, kRefusal} : std::vector<std::string>{};
+        EXPECT_EQ(Messages(), told);
+        EXPECT_EQ(dlg.m_aGroups[1][kGroupPullFraction], refused ? 0.7 : 0.72);
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test
