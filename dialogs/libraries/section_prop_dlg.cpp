@@ -383,7 +383,7 @@ bool CSectionPropDlg::OnInitDialog() {
 
 void CSectionPropDlg::ShowType() {
     const int index = m_nSectionType >= kSectionIGirder && m_nSectionType <= kSectionSpecial
-                          ? m_nSectionType - 1
+                          ? m_nSectionType - kSectionIGirder
                           : -1;
     SetCurSel(IDC_SECTION_TYPE_COMBO, index);
     SetDlgItemText(IDC_SECTION_TYPE_NAME, SectionTypeName(m_nSectionType));
