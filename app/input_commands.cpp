@@ -123,46 +123,46 @@ void JobFieldBack(std::string& stored, const std::string& shown, int width) {
 void ApplyAgencyPresets(CKordelDoc& doc, int agency) {
     switch (agency) {
         case kAgencyNone:
-            doc.m_nEffWidthMethod = 0;
+            doc.m_nEffWidthMethod = kEffWidthAashto;
             doc.m_bIncludeStrengthII = 0;
             doc.m_bCheckLowboy = 0;
             doc.m_bOmitElasticGain = 0;
             break;
         case kAgencyCaltrans:
-            doc.m_nEffWidthMethod = 1;
+            doc.m_nEffWidthMethod = kEffWidthCaltrans;
             doc.m_bIncludeStrengthII = 1;
             doc.m_bCheckLowboy = 1;
-            doc.m_nReleaseTensionLimit = 2;
+            doc.m_nReleaseTensionLimit = kReleaseTensionBondedSteel;
             doc.m_dReleaseTensionCoef = -0.24;
-            doc.m_nFinalTensionLimitPermanent = 1;
+            doc.m_nFinalTensionLimitPermanent = kFinalTensionNone;
             doc.m_dFinalTensionCoefPermanent = 0;
             doc.m_nLossMethod = kLossLrfd6thDetailed;
-            doc.m_nShearMethod = 1;
+            doc.m_nShearMethod = kShearLrfdSectional;
             doc.m_bShearAppendixB5 = 1;
-            doc.m_nVehicle2ImpactMode = 2;
+            doc.m_nVehicle2ImpactMode = kValueSpecified;
             doc.m_dVehicle2ImpactSpecified = 0.25;
-            doc.m_nVehicleCombineMode = 2;
+            doc.m_nVehicleCombineMode = kCombineNotCombined;
             SetCaltransPermitVehicle(doc.m_recVehicle2);
             doc.m_nPTJackingBasis = kJackingOfFpu;
             doc.m_dPtJackingFraction = 0.75;
             break;
         case kAgencyMN:
             doc.m_nLossMethod = kLossLrfd6thApproximate;
-            doc.m_nTransformStrandsMode = 0;
+            doc.m_nTransformStrandsMode = kTransformNone;
             doc.m_bRatingIgnoreFws = 1;
             doc.m_bSkewAdjustMomentDf = 0;
             doc.m_bIncreasedDoubleTruck = 1;
             doc.m_dBeamDensity = 0.155;  // kcf
             std::fill_n(doc.m_adCamberMultiplierInput, 4, 1.5);
             doc.m_dRelativeHumidity = 73;
-            doc.m_nEcMethod = 2;
+            doc.m_nEcMethod = kEcByHsFormula;
             doc.m_dEcUnitWeight = 0.145;  // kcf
-            doc.m_nStrandType = 4;
+            doc.m_nStrandType = kStrandTypePointSix270Lr;
             doc.m_strStrandName = "0.6in 270 LR";
             doc.m_dStrandUnitArea = 0.217;  // in2
             doc.m_dStrandDiameter = 0.6;    // in
             doc.m_dStrandFpu = 270;         // ksi
-            doc.m_nStrandKind = 1;
+            doc.m_nStrandKind = kStrandLowRelaxation;
             doc.m_strStrandKind = "Low-Relaxation";
             break;
         case kAgencyMT:
@@ -175,8 +175,8 @@ void ApplyAgencyPresets(CKordelDoc& doc, int agency) {
             doc.m_bOmitElasticGain = 1;
             break;
         case kAgencyFDOT:
-            doc.m_nBarrierLoadMode = 1;
-            doc.m_nBarrierDistribution = 2;
+            doc.m_nBarrierLoadMode = kLoadVariable;
+            doc.m_nBarrierDistribution = kBarriersFdot;
             break;
         default:
             break;
@@ -207,7 +207,7 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
     // A new specification: the cross-section type is to be chosen again for it, and the
     // factors are its defaults.
     if (edition != oldEdition) {
-        doc.m_nSuperstructureType = 99;
+        doc.m_nSuperstructureType = kNoSuperstructureType;
         doc.SetDefaultFactors();
     }
 

@@ -76,9 +76,9 @@ void CollectIds(const std::vector<MenuItem>& items, std::vector<int>& ids) {
 CMainFrame::CMainFrame(CKordelApp& app) : m_app(app) {
     m_bGraphViewOpen = 0;
     m_bDocumentOpen = 0;
-    m_nStructureType = 1;
-    m_nPrestressType = 1;
-    m_nUnits = 1;
+    m_nStructureType = kStructureContinuous;
+    m_nPrestressType = kPretensionOnly;
+    m_nUnits = kUnitsUS;
     m_bShortTextViewOpen = 0;
     m_bLongTextViewOpen = 0;
     m_bComplianceViewOpen = 0;
@@ -118,14 +118,14 @@ void CMainFrame::RegisterCommands() {
         m_commands.OnUpdate(id, [this](CmdUI& ui) { ui.Enable(m_bDocumentOpen != 0); });
     }
     m_commands.OnUpdate(ID_INPUT_SPAN_LAYOUT, [this](CmdUI& ui) {
-        ui.Enable(m_bDocumentOpen != 0 && m_nStructureType != 0);
+        ui.Enable(m_bDocumentOpen != 0 && m_nStructureType != kStructureSimpleSpan);
     });
     m_commands.OnUpdate(ID_INPUT_POST_TENSIONING, [this](CmdUI& ui) {
-        ui.Enable(m_nPrestressType == 2 && m_bDocumentOpen != 0);
+        ui.Enable(m_nPrestressType == kPostTensioned && m_bDocumentOpen != 0);
     });
     m_commands.OnUpdate(ID_TOOLS_LOAD_TABLES, [this](CmdUI& ui) {
-        ui.Enable(m_bDocumentOpen != 0 && m_nStructureType == 0 && m_nPrestressType == 1 &&
-                  m_nUnits == 1);
+        ui.Enable(m_bDocumentOpen != 0 && m_nStructureType == kStructureSimpleSpan &&
+                  m_nPrestressType == kPretensionOnly && m_nUnits == kUnitsUS);
     });
     m_commands.OnUpdate(ID_RESULTS_GRAPHS, [this](CmdUI& ui) { ui.Enable(m_bGraphViewOpen != 0); });
     m_commands.OnUpdate(ID_LIBRARIES_LIVE_LOAD_VEHICLES, [](CmdUI& ui) { ui.Enable(true); });

@@ -77,11 +77,11 @@ class BatchHost : public platform::HeadlessHost {
 enum class Request { Run, Help, Version };
 
 struct BatchOptions {
-    int example = 0;         // 1 to 4, or 0 when a design file is given
-    std::string designPath;  // the design file to open
-    int form = 0;            // 0 keep the design's, else kReportShortForm or kReportLongForm
-    int units = 0;           // 0 keep the design's, else kUnitsUS or kUnitsMetric
-    std::string exportPath;  // "-" for standard output
+    int example = 0;            // 1 to 4, or 0 when a design file is given
+    std::string designPath;     // the design file to open
+    int form = kChoiceNotSet;   // keep the design's, else kReportShortForm or kReportLongForm
+    int units = kChoiceNotSet;  // keep the design's, else kUnitsUS or kUnitsMetric
+    std::string exportPath;     // "-" for standard output
     std::string savePath;
     bool designStrands = false;  // --design strands: the preliminary strand design
     bool designDebond = false;   // --design debond: the preliminary debonding design
@@ -285,11 +285,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!doc) return kBatchFailed;
 
     // The form is the report's alone: the analysis stands, the report is built in the form asked.
-    if (o.form != 0 && o.form != doc->m_nReportForm) doc->SetReportForm(o.form);
+    if (o.form != kChoiceNotSet && o.form != doc->m_nReportForm) doc->SetReportForm(o.form);
     // The design is held in US units whatever it shows; its units are how the report (and a
     // saved design's dialogs) show it. The switch is made as Project Settings makes it: the
     // units, then the analysis that rebuilds the report.
-    if (o.units != 0 && o.units != doc->m_nUnits) {
+    if (o.units != kChoiceNotSet && o.units != doc->m_nUnits) {
         doc->m_nUnits = o.units;
         frame.m_nUnits = o.units;
         doc->RunAnalysis();

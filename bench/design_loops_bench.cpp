@@ -83,7 +83,7 @@ void BM_DesignDebonding(benchmark::State& state) {
     // station after station, each step judged by the release stresses and the last by the full
     // analysis, whose report it then reads twice (before and after) for the outcome message.
     doc.m_dReleaseTensionCoef = -0.03;
-    doc.m_nReleaseTensionLimit = 0;
+    doc.m_nReleaseTensionLimit = kordel::kReleaseTensionSpecified;
     doc.RunAnalysis();
     AnalysisCounter counter;
     doc.m_pAnalysisObserver = &counter;

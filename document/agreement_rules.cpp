@@ -456,7 +456,7 @@ std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy, 
 
 std::optional<RuleFault> DesignCodeFault(int specification, const std::string& code, int edition) {
     // The constructor's design, before the new-design road chose a code.
-    if (specification == 0 && code.empty()) return std::nullopt;
+    if (specification == kChoiceNotSet && code.empty()) return std::nullopt;
     const CodeEdition design(specification, edition);
     if (!design.IsKnown())
         return Fault("The specification edition is " + std::to_string(edition) +

@@ -55,10 +55,12 @@ class CodeEdition {
     }
     /// An edition of the list before `edition` ("Standard Specs" comes first).
     constexpr bool Before(Edition edition) const {
-        return m_nEdition >= 0 && m_nEdition < static_cast<int>(edition);
+        return m_nEdition >= kEditionStandardSpecs && m_nEdition < static_cast<int>(edition);
     }
     /// The position names an edition of the list.
-    constexpr bool IsKnown() const { return m_nEdition >= 0 && m_nEdition < kEditionCount; }
+    constexpr bool IsKnown() const {
+        return m_nEdition >= kEditionStandardSpecs && m_nEdition < kEditionCount;
+    }
 
     /// The stored values, for the lists and files that hold them.
     constexpr int Specification() const { return m_nSpecification; }

@@ -97,7 +97,7 @@ void CKordelDoc::SetDefaultFactors() {
     m_dTransferLengthFactor = d.ltFactor;
     m_dTensionTieSteelStress =
         TensionTieSteelStress(DesignCode(), m_dLongitudinalFy, m_nLongitudinalGrade);
-    if (m_nFinalCompressionLimitPermanent == kLimitBySpecification) {
+    if (m_nFinalCompressionLimitPermanent == kCompressionBySpecification) {
         m_dFinalCompressionCoefPermanent = d.fcCoefPermanent;
     }
     if (m_bAutoFactors != 0) {

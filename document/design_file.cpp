@@ -110,14 +110,6 @@ constexpr int kMaxStrandsInGroups = 2 * kMaxStrandGroups;  ///< groups of one st
 constexpr int kMaxLanes = 99;                              ///< design lanes
 constexpr int kMaxBarriers = 10;                           ///< barriers on the cross-section
 constexpr int kMaxStirrupLegs = 20;                        ///< stirrup legs across the girder
-constexpr int kGirderLocations = 2;                        ///< 1 interior girder, 2 exterior girder
-constexpr int kInterfaceSurfaces = 2;                      ///< 1 roughened, 2 smooth
-constexpr int kStrandTypes = 16;  ///< rows of the strand table a strand type indexes
-constexpr int kEcMethods = 3;     ///< 1 by the design code, 2 high-strength, 3 entered
-// Choices of the stress limits: the last is always "specified".
-constexpr int kReleaseTensionChoices = 3;  ///< 0.0948 sqrt(f'ci), 0.24, specified
-constexpr int kCompressionChoices = 2;     ///< by the design code, specified
-constexpr int kFinalTensionChoices = 4;    ///< none, 0.0948 sqrt(f'c), 0.19, specified
 
 /// Walks the layout in one direction: the typed calls of RecordWalker, with the version gates,
 /// the header texts and the design file's arrays and tables. A description lists every field it
@@ -369,7 +361,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     // The units are US or metric; only the constructor's design, which has no specification
     // chosen either, has none yet.
     w.Require(d.m_nUnits == kUnitsUS || d.m_nUnits == kUnitsMetric ||
-                  (d.m_nUnits == 0 && d.m_nSpecification == 0),
+                  (d.m_nUnits == kChoiceNotSet && d.m_nSpecification == kChoiceNotSet),
               [&] {
                   return "The units are " + std::to_string(d.m_nUnits) +
                          "; a design holds 1 (US) or 2 (metric).";
@@ -438,7 +430,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dSkewAngle, Quantity::Factor, "Skew angle (degrees)");
     w.Float64(d.m_dDe, Quantity::Length, "Distance de from the exterior web to the curb (ft)");
     w.Float64(d.m_dOverhang, Quantity::Length, "Deck overhang (ft)");
-    w.Index(d.m_nGirderLocation, 0, kGirderLocations, "Girder location");
+    w.Index(d.m_nGirderLocation, 0, kGirderExterior, "Girder location");
     w.String(d.m_strGirderLocation);
     w.Float64(d.m_dBridgeWidth, Quantity::Dimension, "Bridge width (ft)");
     w.Float64(d.m_dCurbToCurb, Quantity::Dimension, "Curb-to-curb width (ft)");
@@ -462,7 +454,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dDeckDensity, Quantity::Density, "Deck concrete unit weight (kcf)");
     w.StoredFloat64(d.m_dDeckAuxValue);
     w.Index(d.m_nBeamConcreteType, 0, kConcreteLightweight, "Girder concrete type");
-    w.Index(d.m_nInterfaceSurface, 0, kInterfaceSurfaces, "Interface surface");
+    w.Index(d.m_nInterfaceSurface, 0, kInterfaceSmooth, "Interface surface");
     w.Float64(d.m_dEcFactor, Quantity::Factor, "Ec factor");
     w.Float64(d.m_dBeamEc, Quantity::Strength, "Girder Ec (ksi)");
     w.Float64(d.m_dBeamEci, Quantity::Strength, "Girder Eci (ksi)");
@@ -476,7 +468,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dDeckUltimateShrinkage, Quantity::Factor,
               "Ultimate shrinkage of the deck (x 10^-6)");
     w.Flag(d.m_bShrinkageAuxFlag);
-    w.Index(d.m_nStrandType, 0, kStrandTypes - 1, "Strand type");
+    w.Index(d.m_nStrandType, 0, kStrandTypeCount - 1, "Strand type");
     w.String(d.m_strStrandName);
     w.Float64(d.m_dStrandUnitArea, Quantity::Section, "Strand area (in2)");
     w.Float64(d.m_dStrandDiameter, Quantity::Dimension, "Strand diameter (in)");
@@ -522,25 +514,25 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor,
               "Strength I wearing-surface factor");
     w.Float64(d.m_dStrengthILiveLoadFactor, Quantity::Factor, "Strength I live-load factor");
-    w.Index(d.m_nReleaseTensionLimit, 0, kReleaseTensionChoices, "Release tension limit");
+    w.Index(d.m_nReleaseTensionLimit, 0, kReleaseTensionSpecified, "Release tension limit");
     w.Float64(d.m_dReleaseTensionCoef, Quantity::Factor, "Release tension coefficient");
-    w.Index(d.m_nReleaseCompressionLimit, 0, kCompressionChoices, "Release compression limit");
+    w.Index(d.m_nReleaseCompressionLimit, 0, kCompressionSpecified, "Release compression limit");
     w.Float64(d.m_dReleaseCompressionCoef, Quantity::Factor, "Release compression coefficient");
     w.StoredFloat64(d.m_dAllowReleaseTension);
     w.StoredFloat64(d.m_dAllowReleaseCompression);
-    w.Index(d.m_nFinalTensionLimitAllLoads, 0, kFinalTensionChoices,
+    w.Index(d.m_nFinalTensionLimitAllLoads, 0, kFinalTensionSpecified,
             "Final tension limit, all loads");
     w.Float64(d.m_dFinalTensionCoefAllLoads, Quantity::Factor,
               "Final tension coefficient, all loads");
-    w.Index(d.m_nFinalCompressionLimitPermanent, 0, kCompressionChoices,
+    w.Index(d.m_nFinalCompressionLimitPermanent, 0, kCompressionSpecified,
             "Final compression limit, permanent loads");
     w.Float64(d.m_dFinalCompressionCoefPermanent, Quantity::Factor,
               "Final compression coefficient, permanent loads");
-    w.Index(d.m_nFinalCompressionLimitAllLoads, 0, kCompressionChoices,
+    w.Index(d.m_nFinalCompressionLimitAllLoads, 0, kCompressionSpecified,
             "Final compression limit, all loads");
     w.Float64(d.m_dFinalCompressionCoefAllLoads, Quantity::Factor,
               "Final compression coefficient, all loads");
-    w.Index(d.m_nFinalCompressionLimitHalfPermanentLL, 0, kCompressionChoices,
+    w.Index(d.m_nFinalCompressionLimitHalfPermanentLL, 0, kCompressionSpecified,
             "Final compression limit, live load and half the permanent loads");
     w.Float64(d.m_dFinalCompressionCoefHalfPermanentLL, Quantity::Factor,
               "Final compression coefficient, live load and half the permanent loads");
@@ -590,7 +582,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dStrengthIDeadLoadFactor, Quantity::Factor, "Strength I dead-load factor");
     w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor,
               "Strength I wearing-surface factor");
-    w.Index(d.m_nEcMethod, 0, kEcMethods, "Ec method");
+    w.Index(d.m_nEcMethod, 0, kEcSpecified, "Ec method");
 
     // ---- Group 7: strand pattern and strand groups
     w.Float64(d.m_dPullFraction, Quantity::Factor, "Pull fraction of the strands");
@@ -688,7 +680,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     WalkBars(w, d.m_nDeckBarCount, d.m_aDeckBars, "Number of deck bars", "Bar size of deck bar",
              "Deck bar #, coordinate #");
     w.Index(d.m_nTransformStrandsMode, 0, kTransformAllButLiveLoad, "Strand transformation");
-    w.Index(d.m_nPTStrandType, 0, kStrandTypes - 1, "Tendon strand type");
+    w.Index(d.m_nPTStrandType, 0, kStrandTypeCount - 1, "Tendon strand type");
     w.String(d.m_strPTStrandName);
     w.Float64(d.m_dPTStrandUnitArea, Quantity::Section, "Tendon strand area (in2)");
     w.Float64(d.m_dPTStrandDiameter, Quantity::Dimension, "Tendon strand diameter (in)");
@@ -743,7 +735,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Float64(d.m_dStrengthIIWearingSurfaceFactor, Quantity::Factor,
                   "Strength II wearing-surface factor");
         w.Float64(d.m_dStrengthIILiveLoadFactor, Quantity::Factor, "Strength II live-load factor");
-        w.Index(d.m_nFinalTensionLimitPermanent, 0, kFinalTensionChoices,
+        w.Index(d.m_nFinalTensionLimitPermanent, 0, kFinalTensionSpecified,
                 "Final tension limit, permanent loads");
         w.Float64(d.m_dFinalTensionCoefPermanent, Quantity::Factor,
                   "Final tension coefficient, permanent loads");

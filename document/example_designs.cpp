@@ -113,8 +113,11 @@ constexpr ExampleSection kAashtoBIII48 = {
     .genDepth = kBoxGenDepth,
     .outline = kBoxOutline,
     .voidOutline = kBoxVoid,
-    .strandTemplate =
-        {.rowCount = 18, .bands = kBoxTemplate, .raisedRows = {}, .columnCount = 12, .layout = 2},
+    .strandTemplate = {.rowCount = 18,
+                       .bands = kBoxTemplate,
+                       .raisedRows = {},
+                       .columnCount = 12,
+                       .layout = kTemplateFromOutermost},
 };
 
 // ---- BT_95 (example 4) --------------------------------------------------------------------------
@@ -226,7 +229,7 @@ constexpr ExampleDesign kExample1 = {
                  .overhang = 3,
                  .bridgeWidth = 42,
                  .curbToCurb = 39,
-                 .superstructureType = 7,
+                 .superstructureType = kLrfdIBeamComposite,
                  .superstructureName = kIBeamComposite,
                  .sufficientlyConnected = 0},
     .section = &kPciBt72,
@@ -317,7 +320,7 @@ constexpr ExampleDesign kExample2 = {
                  .overhang = 2,
                  .bridgeWidth = 28,
                  .curbToCurb = 25,
-                 .superstructureType = 3,
+                 .superstructureType = kLrfdAdjacentBoxNonComposite,
                  .superstructureName = "LRFD (g) Adj Box non-comp",
                  .sufficientlyConnected = 1},
     .section = &kAashtoBIII48,
@@ -387,7 +390,7 @@ constexpr ExampleDesign kExample3 = {
                  .overhang = 3,
                  .bridgeWidth = 42,
                  .curbToCurb = 39,
-                 .superstructureType = 7,
+                 .superstructureType = kLrfdIBeamComposite,
                  .superstructureName = kIBeamComposite,
                  .sufficientlyConnected = 0},
     .section = &kPciBt72,
@@ -454,7 +457,7 @@ constexpr ExampleTendon kEx4Tendons[] = {
     {12, 3.5}, {26, 8.5}, {40, 13.5}, {54, 18.5}, {68, 23.5}, {82, 28.5},
 };
 constexpr ExamplePostTensioning kEx4PostTensioning = {
-    .strandType = 4,
+    .strandType = kStrandTypePointSix270Lr,
     .strandName = "0.6in 270 LR",
     .strandArea = 0.217,
     .strandDiameter = 0.6,
@@ -492,7 +495,7 @@ constexpr ExampleDesign kExample4 = {
                  .overhang = 3,
                  .bridgeWidth = 30,
                  .curbToCurb = 26,
-                 .superstructureType = 7,
+                 .superstructureType = kLrfdIBeamComposite,
                  .superstructureName = kIBeamComposite,
                  .sufficientlyConnected = 0},
     .section = &kBt95,
@@ -647,7 +650,7 @@ bool CKordelDoc::BuildExampleDesign(int example) {
     m_dSkewAngle = 0;
     m_dDe = g.de;
     m_dOverhang = g.overhang;
-    m_nGirderLocation = 1;
+    m_nGirderLocation = kGirderInterior;
     m_strGirderLocation = "Int";
     m_dBridgeWidth = g.bridgeWidth;
     m_dCurbToCurb = g.curbToCurb;
@@ -722,12 +725,12 @@ bool CKordelDoc::BuildExampleDesign(int example) {
     m_dDeckFc = c.deckFc;
     m_dDeckAuxValue = 0;
     m_dEcFactor = 33;
-    m_nEcMethod = 1;
+    m_nEcMethod = kEcBySpecEquation;
     m_dEcUnitWeight = 0.15;
     m_bEcAuxFlag = 0;
     m_nBeamConcreteType = kConcreteNormalWeight;
     m_nDeckConcreteType = kConcreteNormalWeight;
-    m_nInterfaceSurface = 1;
+    m_nInterfaceSurface = kInterfaceRoughened;
     m_strInterfaceSurface = "Rough ";
     m_dAgeAtContinuity = c.ageAtContinuity;
     m_dUltimateCreep = 2.0;
@@ -741,7 +744,7 @@ bool CKordelDoc::BuildExampleDesign(int example) {
     // 8. Prestressing and reinforcing steel, losses, the remaining ages.
     m_dRelativeHumidity = c.relativeHumidity;
     m_nPrestressType = e.prestressType;
-    m_nStrandType = 0;
+    m_nStrandType = kStrandTypeHalfInch270Lr;
     m_strStrandName = "1/2in 270 LR";
     m_dStrandUnitArea = 0.153;  // in2
     m_dStrandDiameter = 0.5;    // in
@@ -784,19 +787,19 @@ bool CKordelDoc::BuildExampleDesign(int example) {
     m_dLongitudinalFy = 60;
 
     // 9. Stress limits: the design code's coefficients.
-    m_nReleaseTensionLimit = kLimitBySpecification;
+    m_nReleaseTensionLimit = kReleaseTensionCapped;
     m_dReleaseTensionCoef = -0.0948;  // x sqrt(f'ci)
-    m_nReleaseCompressionLimit = kLimitBySpecification;
+    m_nReleaseCompressionLimit = kCompressionBySpecification;
     m_dReleaseCompressionCoef = 0.6;  // x f'ci
-    m_nFinalTensionLimitAllLoads = 3;
+    m_nFinalTensionLimitAllLoads = kFinalTensionModerateCorrosion;
     m_dFinalTensionCoefAllLoads = -0.19;  // x sqrt(f'c)
-    m_nFinalCompressionLimitPermanent = kLimitBySpecification;
+    m_nFinalCompressionLimitPermanent = kCompressionBySpecification;
     m_dFinalCompressionCoefPermanent = 0.45;  // x f'c
-    m_nFinalCompressionLimitAllLoads = kLimitBySpecification;
+    m_nFinalCompressionLimitAllLoads = kCompressionBySpecification;
     m_dFinalCompressionCoefAllLoads = 0.6;
-    m_nFinalCompressionLimitHalfPermanentLL = kLimitBySpecification;
+    m_nFinalCompressionLimitHalfPermanentLL = kCompressionBySpecification;
     m_dFinalCompressionCoefHalfPermanentLL = 0.4;
-    m_nFinalTensionLimitPermanent = 3;
+    m_nFinalTensionLimitPermanent = kFinalTensionModerateCorrosion;
     m_dFinalTensionCoefPermanent = -0.19;
 
     // 10. Dead loads; the weights are left to the analysis.

@@ -13,14 +13,6 @@ namespace {
 
 using platform::NumberRange;
 
-// The codes of the choices that enable a dialog's fields, as the design holds them.
-constexpr int kEcEntered = 3;       ///< m_nEcMethod: the moduli as entered ("Specify")
-constexpr int kExteriorGirder = 2;  ///< m_nGirderLocation
-/// The code of "specified" of each stress limit: the last of its choices.
-constexpr int kReleaseTensionSpecified = 3;
-constexpr int kCompressionSpecified = 2;
-constexpr int kFinalTensionSpecified = 4;
-
 /// Takes each ranged value as the walk meets it.
 class RangedValueSink {
   public:
@@ -140,7 +132,7 @@ void WalkStrandTemplate(RangeWalk& r, const SectionModel& d) {
 template <class Design>
 void WalkRangedValues(RangeWalk& r, const Design& d) {
     // The constructor's design: no units, no design code, nothing entered yet.
-    if (!r.On(d.m_nUnits != 0)) return;
+    if (!r.On(d.m_nUnits != kChoiceNotSet)) return;
 
     // ---- Span Layout: the spans of the chain, from slot 1
     for (int s = 1; s <= Used(d.m_nSpans, kMaxSpanSlots - 1); ++s) {
@@ -158,7 +150,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
 
     // ---- Geometry
     const bool severalBeams = d.m_nBeams > 1;
-    const bool exterior = d.m_nGirderLocation == kExteriorGirder;
+    const bool exterior = d.m_nGirderLocation == kGirderExterior;
     r(d.m_dDesignSpan, kSpanLengthFt, "Design span (ft)");
     if (r.On(severalBeams)) r(d.m_dBeamSpacing, kOffsetFt, "Beam spacing (ft)");
     r(d.m_dReleaseSpan, kAlongSpanFt, "Release span (ft)");
@@ -213,12 +205,12 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_dDeckFc, kConcreteStrengthKsi, "Deck f'c (ksi)");
         r(d.m_dDeckDensity, kUnitWeightKcf, "Deck concrete unit weight (kcf)");
     }
-    if (r.On(d.m_nEcMethod == kEcEntered)) {
+    if (r.On(d.m_nEcMethod == kEcSpecified)) {
         r(d.m_dBeamEci, kModulusKsi, "Girder Eci (ksi)");
         r(d.m_dBeamEc, kModulusKsi, "Girder Ec (ksi)");
         r(d.m_dDeckEc, kModulusKsi, "Deck Ec (ksi)");
     }
-    if (r.On(d.m_nEcMethod != kEcEntered)) {
+    if (r.On(d.m_nEcMethod != kEcSpecified)) {
         r(d.m_dEcFactor, kFormulaFactor, "Ec factor");
         r(d.m_dEcUnitWeight, kUnitWeightKcf, "Unit weight of the Ec equation (kcf)");
         r(d.m_dEctFactor, kFormulaFactor, "Ect factor");
@@ -288,7 +280,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
 
     // ---- Losses
     r(d.m_dVolumeToSurface, kPositiveDimensionIn, "Girder volume-to-surface ratio (in)");
-    if (r.On(d.m_nDeckVolumeToSurfaceMode == 0)) {
+    if (r.On(d.m_nDeckVolumeToSurfaceMode == kDeckVolumeToSurfaceEntered)) {
         r(d.m_dDeckVolumeToSurface, kPositiveDimensionIn, "Deck volume-to-surface ratio (in)");
     }
     r(d.m_dRelativeHumidity, kPercent, "Relative humidity (percent)");

@@ -57,7 +57,7 @@ CKordelDoc::CKordelDoc() {
     m_strJobFileName = "Untitled.kdx";
 
     m_saAgencies = {"None", "Caltrans", "MN", "MT", "ND", "ODOT", "FDOT"};
-    m_nAgency = 0;
+    m_nAgency = kAgencyNone;
     m_saSpecEditions = {"Standard Specs", "LRFD 5th", "LRFD 6th", "LRFD 6th w/ 2013 Interims",
                         "LRFD 7th"};
     m_nSpecEdition = kEditionLrfd6th;
@@ -71,9 +71,9 @@ CKordelDoc::~CKordelDoc() {
     frame.m_bShortTextViewOpen = 0;
     frame.m_bLongTextViewOpen = 0;
     frame.m_bComplianceViewOpen = 0;
-    frame.m_nStructureType = 1;
-    frame.m_nPrestressType = 1;
-    frame.m_nUnits = 1;
+    frame.m_nStructureType = kStructureContinuous;
+    frame.m_nPrestressType = kPretensionOnly;
+    frame.m_nUnits = kUnitsUS;
 
     frame.SetStatusText(kPaneProgress, "    ");
     frame.SetStatusText(kPaneStress, "fb:      Mr/Mu:");

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "document/model_limits.h"
+#include "document/model_prestress.h"
+
 namespace kordel {
 
 /// The choice of the "Initialize New Design" dialog.
@@ -17,6 +20,10 @@ enum SeedChoice : int {
     SeedSpliced = 4,      ///< example design 4: spliced post-tensioned I-girder
     SeedFromFile = 999,   ///< a previous design file as seed (path in m_strSeedName)
 };
+
+/// CMainFrameState::m_nStructureType: the design's m_bContinuous.
+inline constexpr int kStructureSimpleSpan = 0;
+inline constexpr int kStructureContinuous = 1;
 
 /// Status-bar panes the document writes (pane 0 is the frame's own message pane).
 enum StatusPane : int {
@@ -39,9 +46,10 @@ class CMainFrameState {
     int m_bNoDocument = 1;           ///< BOOL: 1 while no design is open
     std::string m_strProgramFolder;  ///< folder of the program file, ending with a separator
 
-    int m_nStructureType = 1;  ///< copy of the design's m_bContinuous (1 here also for none)
-    int m_nPrestressType = 1;  ///< copy of the design's m_nPrestressType
-    int m_nUnits = 1;          ///< copy of the design's m_nUnits
+    /// Copy of the design's m_bContinuous (kStructureContinuous here also for none).
+    int m_nStructureType = kStructureContinuous;
+    int m_nPrestressType = kPretensionOnly;  ///< copy of the design's m_nPrestressType
+    int m_nUnits = kUnitsUS;                 ///< copy of the design's m_nUnits
 
     int m_bGraphViewOpen = 0;       ///< BOOL: the graph view is open
     int m_bShortTextViewOpen = 0;   ///< BOOL: the short-form text view is open

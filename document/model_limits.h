@@ -20,6 +20,11 @@ enum SegmentValue : int { kSegmentLength = 0, kSegmentClosure = 1 };
 /// Segments a spliced girder has at most.
 inline constexpr int kMaxSegments = 4;
 
+/// What a choice member holds before anything sets it: a new document's members read 0 until the
+/// new-design road or a design file sets them. (For a choice whose codes count from 0 it reads as
+/// that first code.)
+inline constexpr int kChoiceNotSet = 0;
+
 /// Specification codes of m_nSpecification; the engine takes every value other than
 /// kSpecLrfd as the Standard Specifications.
 inline constexpr int kSpecLrfd = 1;
@@ -40,6 +45,8 @@ inline constexpr int kSectionUBeam = 3;
 inline constexpr int kSectionSlab = 4;
 inline constexpr int kSectionChannel = 5;
 inline constexpr int kSectionDeckedBulbTee = 6;
+/// The special type of the section properties dialog, which the section generator never makes.
+inline constexpr int kSectionSpecial = 7;
 
 /// Cross-section type codes of m_nSuperstructureType under LRFD, with the letter of
 /// AASHTO LRFD 6th ed. Table 4.6.2.2.1-1. Any other code is an I-beam on a composite deck, or an
@@ -57,6 +64,39 @@ enum LrfdSectionType : int {
     kLrfdSolidRectangular = 9,         ///< (g) non-voided rectangular beams
 };
 inline constexpr int kLrfdSectionTypeCount = 10;
+
+/// True for a code of the LRFD list (LrfdSectionType); others take the default branches.
+inline constexpr bool IsLrfdSectionType(int code) {
+    return code >= kLrfdSpreadBoxClosed && code < kLrfdSectionTypeCount;
+}
+
+/// True for the LRFD cross-section types whose factors depend on whether the beams are
+/// "Sufficiently connected": the non-composite adjacent beams.
+inline constexpr bool LrfdConnectionMatters(int code) {
+    return code == kLrfdAdjacentBoxNonComposite || code == kLrfdChannelNonComposite ||
+           code == kLrfdTeeBeamNonComposite || code == kLrfdVoidedRectangular ||
+           code == kLrfdSolidRectangular;
+}
+
+/// Cross-section type codes of m_nSuperstructureType under the Standard Specifications. Any other
+/// code is a girder on a composite deck, or a multi-beam box deck on a non-composite one.
+enum StandardSectionType : int {
+    kStdGirder = 0,            ///< girders, Table 3.23.1
+    kStdMultiBeamSolid = 1,    ///< multi-beam deck, non-voided rectangular beams
+    kStdMultiBeamVoided = 2,   ///< multi-beam deck, rectangular beams with circular voids
+    kStdMultiBeamBox = 3,      ///< multi-beam deck, box beams
+    kStdMultiBeamChannel = 4,  ///< multi-beam deck, channel beams
+    kStdSpreadBox = 5,         ///< spread box beams, Art. 3.28
+};
+inline constexpr int kStdSectionTypeCount = 6;
+
+/// True for a code of the Standard Specifications list (StandardSectionType).
+inline constexpr bool IsStandardSectionType(int code) {
+    return code >= kStdGirder && code < kStdSectionTypeCount;
+}
+
+/// m_nSuperstructureType when none is chosen (after a change of the design code).
+inline constexpr int kNoSuperstructureType = 99;
 
 /// True when `specification` (an m_nSpecification value) selects AASHTO LRFD; 0, 2, 3 and every
 /// other value select the Standard Specifications.

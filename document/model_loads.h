@@ -31,9 +31,25 @@ inline constexpr int kCombineNotCombined = 2;  ///< "Do Not Combine Vehicle Resu
 inline constexpr int kValueComputed = 1;
 inline constexpr int kValueSpecified = 2;
 
-/// The stress-limit choice that takes the specification's coefficient (for the final tension
-/// limits, 1 means no tension; the other codes are listed with each member).
-inline constexpr int kLimitBySpecification = 1;
+/// m_nReleaseTensionLimit.
+inline constexpr int kReleaseTensionCapped = 1;       ///< -0.0948 sqrt(f'ci), at most 0.2 ksi
+inline constexpr int kReleaseTensionBondedSteel = 2;  ///< -0.24 sqrt(f'ci), bonded bars
+inline constexpr int kReleaseTensionSpecified = 3;    ///< "Specify:" the coefficient entered
+
+/// m_nFinalTensionLimitAllLoads and m_nFinalTensionLimitPermanent.
+inline constexpr int kFinalTensionNone = 1;               ///< "No tension"
+inline constexpr int kFinalTensionSevereCorrosion = 2;    ///< -0.0948 sqrt(f'c)
+inline constexpr int kFinalTensionModerateCorrosion = 3;  ///< -0.19 sqrt(f'c)
+inline constexpr int kFinalTensionSpecified = 4;          ///< "Specify:" the coefficient entered
+
+/// m_nReleaseCompressionLimit and the three final compression limits.
+inline constexpr int kCompressionBySpecification = 1;  ///< the specification's fraction of f'c
+inline constexpr int kCompressionSpecified = 2;        ///< "Specify:" the fraction entered
+
+/// Every stress limit's codes run from kLimitFirstCode to its "Specify:" code, at most
+/// kLimitLastCode (the final tension limits have the most choices).
+inline constexpr int kLimitFirstCode = 1;
+inline constexpr int kLimitLastCode = kFinalTensionSpecified;
 
 struct LoadsModel {
     // ---- Dead loads -----------------------------------------------------------------------------
@@ -83,11 +99,11 @@ struct LoadsModel {
                                   .m_nAuxFlag = 1};
     /// 0 adopt the governing results, 1 vehicle 2 is an overload, 2 do not combine.
     int m_nVehicleCombineMode = kCombineGoverning;
-    int m_nVehicle1ImpactMode = 0;          ///< allowance of vehicle 1: 1 computed, 2 specified
-    double m_dVehicle1ImpactSpecified = 0;  ///< specified allowance of vehicle 1, fraction
+    int m_nVehicle1ImpactMode = kChoiceNotSet;  ///< allowance of vehicle 1: 1 computed, 2 specified
+    double m_dVehicle1ImpactSpecified = 0;      ///< specified allowance of vehicle 1, fraction
     int m_nVehicle2ImpactMode = kValueComputed;  ///< the same for vehicle 2
     double m_dVehicle2ImpactSpecified = 0.33;    ///< the same for vehicle 2, fraction
-    int m_nDistFactorMode = 0;                   ///< distribution factors: 1 computed, 2 specified
+    int m_nDistFactorMode = kChoiceNotSet;       ///< distribution factors: 1 computed, 2 specified
     double m_dUserDfMoment = 0;       ///< specified distribution factor for moment ("DF-M:")
     double m_dUserDfShear = 0;        ///< specified distribution factor for shear ("DF-V:")
     double m_dUserDfFatigue = 0;      ///< specified distribution factor for fatigue ("DF-F:")
@@ -122,23 +138,26 @@ struct LoadsModel {
 
     // ---- Stress limits: a choice and a coefficient each (tension negative)
     // -----------------------
-    int m_nReleaseTensionLimit = 0;  ///< release tension: 1 0.0948 sqrt(f'ci), 2 0.24, 3 specified
-    double m_dReleaseTensionCoef = 0;      ///< release tension coefficient
-    int m_nReleaseCompressionLimit = 0;    ///< release compression: 1 0.6 f'ci, 2 specified
+    /// Release tension: 1 0.0948 sqrt(f'ci), 2 0.24, 3 specified.
+    int m_nReleaseTensionLimit = kChoiceNotSet;
+    double m_dReleaseTensionCoef = 0;  ///< release tension coefficient
+    int m_nReleaseCompressionLimit =
+        kChoiceNotSet;                     ///< release compression: 1 0.6 f'ci, 2 specified
     double m_dReleaseCompressionCoef = 0;  ///< release compression coefficient on f'ci
     /// Final tension, prestress and all loads: 1 none, 2 0.0948 sqrt(f'c), 3 0.19, 4 specified.
-    int m_nFinalTensionLimitAllLoads = 0;
-    double m_dFinalTensionCoefAllLoads = 0;       ///< its coefficient
-    int m_nFinalTensionLimitPermanent = 3;        ///< final tension, permanent loads; same codes
+    int m_nFinalTensionLimitAllLoads = kChoiceNotSet;
+    double m_dFinalTensionCoefAllLoads = 0;  ///< its coefficient
+    /// Final tension, permanent loads; the same codes.
+    int m_nFinalTensionLimitPermanent = kFinalTensionModerateCorrosion;
     double m_dFinalTensionCoefPermanent = -0.19;  ///< its coefficient
     /// Final compression, prestress and permanent loads: 1 by the specification, 2 specified.
-    int m_nFinalCompressionLimitPermanent = 0;
+    int m_nFinalCompressionLimitPermanent = kChoiceNotSet;
     /// Its coefficient on f'c; SetDefaultFactors sets it while the choice is 1.
     double m_dFinalCompressionCoefPermanent = 0;
-    int m_nFinalCompressionLimitAllLoads = 0;    ///< all loads: 1 0.60 f'c, 2 specified
-    double m_dFinalCompressionCoefAllLoads = 0;  ///< its coefficient on f'c
+    int m_nFinalCompressionLimitAllLoads = kChoiceNotSet;  ///< all loads: 1 0.60 f'c, 2 specified
+    double m_dFinalCompressionCoefAllLoads = 0;            ///< its coefficient on f'c
     /// Live load plus half of prestress and permanent loads: 1 0.40 f'c, 2 specified.
-    int m_nFinalCompressionLimitHalfPermanentLL = 0;
+    int m_nFinalCompressionLimitHalfPermanentLL = kChoiceNotSet;
     double m_dFinalCompressionCoefHalfPermanentLL = 0;  ///< its coefficient on f'c
 
     bool operator==(const LoadsModel&) const = default;

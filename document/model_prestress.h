@@ -38,10 +38,10 @@ struct PrestressModel {
     // ---- Pretensioned strands -------------------------------------------------------------------
     /// "Entry Method": 1 strand pattern, 999 prestress force.
     int m_nPretensionEntryMode = kEntryStrandPattern;
-    double m_dPForceJacking = 0;  ///< force entry: jacking force, kip
-    double m_dPForceCgEnd = 0;    ///< force entry: strand centroid at the girder end, in
-    double m_dPForceCgMid = 0;    ///< force entry: strand centroid at midspan, in
-    int m_nPatternType = 0;       ///< 1 straight, 2 draped
+    double m_dPForceJacking = 0;         ///< force entry: jacking force, kip
+    double m_dPForceCgEnd = 0;           ///< force entry: strand centroid at the girder end, in
+    double m_dPForceCgMid = 0;           ///< force entry: strand centroid at midspan, in
+    int m_nPatternType = kChoiceNotSet;  ///< 1 straight, 2 draped
     /// Pattern at the girder end, row r on template row r.
     StrandPatternRow m_aEndRows[kMaxPatternRows] = {};
     /// Pattern at the drape point: elevations there and the number of draped strands.

@@ -20,6 +20,10 @@ inline constexpr int kAgencyODOT = 5;
 inline constexpr int kAgencyFDOT = 6;
 inline constexpr int kAgencyCount = 7;
 
+/// m_nGirderLocation. The engine takes any code other than kGirderInterior as an exterior girder.
+inline constexpr int kGirderInterior = 1;
+inline constexpr int kGirderExterior = 2;
+
 struct ProjectModel {
     // ---- Job information ---------------------------------------------------------------
     std::string m_strDesigner;   ///< designer's initials ("By :" in the page header)
@@ -29,12 +33,14 @@ struct ProjectModel {
     std::string m_strJobNumber;  ///< job number
 
     // ---- Specification, units and structure type -------------------------------------------
-    int m_nSpecification = 0;   ///< 1 AASHTO LRFD; any other value the Standard Specifications
+    int m_nSpecification =
+        kChoiceNotSet;          ///< kSpecLrfd; any other value the Standard Specifications
     std::string m_strSpecCode;  ///< "LRFD" or "STND"
-    int m_nSpecEdition = 2;     ///< index into m_saSpecEditions (kEditionStandardSpecs ...)
-    int m_nAgency = 0;          ///< index into m_saAgencies, 0 to 6
-    int m_nUnits = 0;           ///< display units: 1 US customary, 2 metric
-    int m_bContinuous = 0;      ///< BOOL: 0 simple span, 1 chain of continuous spans
+    int m_nSpecEdition =
+        kEditionLrfd6th;           ///< index into m_saSpecEditions (kEditionStandardSpecs ...)
+    int m_nAgency = kAgencyNone;   ///< index into m_saAgencies, 0 to 6
+    int m_nUnits = kChoiceNotSet;  ///< display units: 1 US customary, 2 metric
+    int m_bContinuous = 0;         ///< BOOL: 0 simple span, 1 chain of continuous spans
 
     /// The specification and edition the provisions follow.
     CodeEdition DesignCode() const { return CodeEdition(m_nSpecification, m_nSpecEdition); }
@@ -64,17 +70,18 @@ struct ProjectModel {
 
     // ---- Cross-section framing
     // -------------------------------------------------------------------
-    double m_dBridgeWidth = 0;            ///< overall bridge width, ft
-    double m_dCurbToCurb = 0;             ///< curb-to-curb width, ft
-    int m_nBeams = 0;                     ///< beams in the cross-section
-    int m_nLanes = 0;                     ///< design lanes
-    double m_dBeamSpacing = 0;            ///< beam spacing, ft
-    double m_dSkewAngle = 0;              ///< skew angle, degrees
-    int m_nGirderLocation = 0;            ///< 1 interior girder, 2 exterior girder
-    std::string m_strGirderLocation;      ///< "Int" or "Ext"
-    double m_dDe = 0;                     ///< de, exterior web to curb, ft
-    double m_dOverhang = 0;               ///< deck overhang, ft
-    int m_nSuperstructureType = 0;        ///< cross-section type for the distribution factors
+    double m_dBridgeWidth = 0;              ///< overall bridge width, ft
+    double m_dCurbToCurb = 0;               ///< curb-to-curb width, ft
+    int m_nBeams = 0;                       ///< beams in the cross-section
+    int m_nLanes = 0;                       ///< design lanes
+    double m_dBeamSpacing = 0;              ///< beam spacing, ft
+    double m_dSkewAngle = 0;                ///< skew angle, degrees
+    int m_nGirderLocation = kChoiceNotSet;  ///< 1 interior girder, 2 exterior girder
+    std::string m_strGirderLocation;        ///< "Int" or "Ext"
+    double m_dDe = 0;                       ///< de, exterior web to curb, ft
+    double m_dOverhang = 0;                 ///< deck overhang, ft
+    /// Cross-section type for the distribution factors: LrfdSectionType or StandardSectionType.
+    int m_nSuperstructureType = kChoiceNotSet;
     std::string m_strSuperstructureType;  ///< its name
     int m_bSufficientlyConnected = 0;     ///< BOOL: sufficiently connected for the factors
 

@@ -70,7 +70,7 @@ struct LiveLoadVehicle {
     double m_dTandemAxle1 = 0;                    ///< first tandem axle, kip
     double m_dTandemAxle2 = 0;                    ///< second tandem axle, kip
     double m_dTandemSpacing = 0;                  ///< tandem axle spacing, ft
-    int m_nCombination = 0;                       ///< kCombineTruckOrTandemPlusLane or ...OrLane
+    int m_nCombination = kChoiceNotSet;           ///< kCombineTruckOrTandemPlusLane or ...OrLane
     double m_dMultiplier = 0;                     ///< live-load multiplier ("LL Multiplier:")
     int m_bIncluded = 0;                          ///< the vehicle takes part in the analysis
     int m_nAuxFlag = 0;                           ///< copied with the vehicle, never tested
@@ -90,7 +90,7 @@ struct VehicleRecord {
     float m_fTandemAxle1 = 0;                                       ///< first tandem axle, kip
     float m_fTandemAxle2 = 0;                                       ///< second tandem axle, kip
     float m_fTandemSpacing = 0;                                     ///< tandem spacing, ft
-    int m_nCombination = 0;                                         ///< codes as LiveLoadVehicle
+    int m_nCombination = kChoiceNotSet;                             ///< codes as LiveLoadVehicle
 
     bool operator==(const VehicleRecord&) const = default;
 };
@@ -128,20 +128,20 @@ struct RebarBar {
 
 /// One distributed handling load, varying linearly from w1 at x1 to w2 at x2.
 struct HandlingDistLoad {
-    int m_nGroup = 0;  ///< load group
-    double m_dW1 = 0;  ///< ordinate at x1, klf
-    double m_dW2 = 0;  ///< ordinate at x2, klf
-    double m_dX1 = 0;  ///< start, ft from the girder's left end
-    double m_dX2 = 0;  ///< end, ft from the girder's left end
+    int m_nGroup = kChoiceNotSet;  ///< load group (HandlingLoadGroup)
+    double m_dW1 = 0;              ///< ordinate at x1, klf
+    double m_dW2 = 0;              ///< ordinate at x2, klf
+    double m_dX1 = 0;              ///< start, ft from the girder's left end
+    double m_dX2 = 0;              ///< end, ft from the girder's left end
 
     bool operator==(const HandlingDistLoad&) const = default;
 };
 
 /// One point handling load.
 struct HandlingPointLoad {
-    int m_nGroup = 0;  ///< load group
-    double m_dP = 0;   ///< load, kip, downward positive
-    double m_dX = 0;   ///< position, ft from the girder's left end
+    int m_nGroup = kChoiceNotSet;  ///< load group (HandlingLoadGroup)
+    double m_dP = 0;               ///< load, kip, downward positive
+    double m_dX = 0;               ///< position, ft from the girder's left end
 
     bool operator==(const HandlingPointLoad&) const = default;
 };

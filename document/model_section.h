@@ -9,9 +9,11 @@
 
 namespace kordel {
 
-/// m_nTemplateLayout: locations counted from the centreline outward; any other value counts them
-/// from the outermost location inward.
+/// m_nTemplateLayout: locations counted from the centreline outward ("Interior"), or from the
+/// outermost location inward ("Exterior"); any code other than kTemplateFromCentreline counts them
+/// from the outermost inward.
 inline constexpr int kTemplateFromCentreline = 1;
+inline constexpr int kTemplateFromOutermost = 2;
 
 struct SectionModel {
     // ---- Properties and dimensions --------------------------------------------------------------
@@ -37,8 +39,9 @@ struct SectionModel {
     double m_dWebLocation = 0;            ///< web location ("Loc:"), used with two webs, in
     double m_dTorsionConstant = 0;        ///< torsional constant J, in4
     double m_dVolumeToSurface = 0;        ///< girder V/S for creep and shrinkage, in
-    /// Section shape: 1 I-girder, 2 box beam, 3 U-beam, 4 slab, 5 channel, 6 decked bulb-tee.
-    int m_nSectionType = 0;
+    /// Section shape: 1 I-girder, 2 box beam, 3 U-beam, 4 slab, 5 channel, 6 decked bulb-tee,
+    /// 7 special (kSectionIGirder ... kSectionSpecial).
+    int m_nSectionType = kChoiceNotSet;
 
     // ---- Outline and voids: x from the vertical centreline, y up from the bottom, in ------------
     /// Outline points used, at most 101; a closed outline repeats its first point last.

@@ -17,6 +17,8 @@
 #include <string>
 
 #include "document/model_limits.h"
+#include "document/model_records.h"
+#include "document/model_section.h"
 #include "platform/number_range.h"
 
 namespace kordel {
@@ -76,10 +78,11 @@ inline constexpr std::array<Quantity, kMaxPatternColumns> kTemplateColumnQuantit
 }();
 
 // ---- Integers the design and library files share -------------------------------------------
-inline constexpr int kMaxWebs = 3;              ///< webs: 1 or 2, 3 for a double tee or channel
-inline constexpr int kLastSectionType = 7;      ///< section shapes 1 to 7, 7 the special type
-inline constexpr int kTemplateLayouts = 2;      ///< strand template layouts: 1 interior, 2 exterior
-inline constexpr int kVehicleCombinations = 2;  ///< combinations of a vehicle's truck, tandem, lane
+inline constexpr int kMaxWebs = 3;  ///< webs: 1 or 2, 3 for a double tee or channel
+inline constexpr int kLastSectionType = kSectionSpecial;         ///< section shapes 1 to 7
+inline constexpr int kTemplateLayouts = kTemplateFromOutermost;  ///< strand template layouts 1, 2
+/// Combinations of a vehicle's truck, tandem and lane: codes 1 and 2.
+inline constexpr int kVehicleCombinations = kCombineTruckOrTandemOrLane;
 
 /// A number as a message shows it: up to six significant digits, no trailing zeros.
 std::string FormatNumber(double v);

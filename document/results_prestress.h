@@ -26,10 +26,6 @@ inline constexpr int kEccentricityStateCount = 2;
 
 // ---- Prestress losses ---------------------------------------------------------------------------
 
-/// m_nDetailedLossBasis: how the detailed method takes the shrinkage of the deck.
-inline constexpr int kDeckShrinkageSpecEquations = 0;  ///< "Use Spec. Equations": the loss SS
-inline constexpr int kDeckShrinkagePciGuidelines = 1;  ///< "Use PCI Guidelines": a deck force
-
 /// Entries of m_adLossRelaxation, ksi.
 enum LossRelaxationEntry : int {
     kRelaxationBeforeTransfer = 0,  ///< RE1, from jacking to transfer

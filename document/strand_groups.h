@@ -112,8 +112,9 @@ class StrandGroups {
     double m_dTopPullFraction = 0;  ///< pull fraction of the top straight row
     int m_nRowCount = 0;            ///< used template rows, at most kMaxPatternRows
     int m_nColumnCount = 0;         ///< horizontal locations per template row, at most 27
-    int m_nTemplateLayout = 0;      ///< layout code, handed to the location pickers
-    int m_nPatternType = 0;         ///< 2 draped (adds the draped pass), otherwise straight only
+    int m_nTemplateLayout = kChoiceNotSet;  ///< layout code, handed to the location pickers
+    int m_nPatternType =
+        kChoiceNotSet;  ///< 2 draped (adds the draped pass), otherwise straight only
     StrandPatternRow m_aEndRows[kMaxPatternRows] = {};    ///< the pattern at the girder end
     StrandPatternRow m_aDrapeRows[kMaxPatternRows] = {};  ///< the pattern at the drape point
     /// The section's strand template [row][TemplateValue].

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/model_section.h"
 #include "document/record_walker.h"
 #include "libraries/section_record_layout.h"
 
@@ -12,10 +13,6 @@ namespace {
 /// Template values of each row in a section archive record older than format 3: the elevation
 /// and the two position counts.
 constexpr int kEarlyTemplateValues = kTemplateFirstLocation;
-
-/// Template layouts the conversion of an early record gives.
-constexpr int kLayoutInterior = 1;
-constexpr int kLayoutExterior = 2;
 
 /// One section archive record of either format into a fresh record.
 /// A section that contradicts itself is no sound record: the import stops at it, as at one it
@@ -31,7 +28,7 @@ SectionLibRecord ReadSectionArchiveRecord(RecordWalker& w, bool format3) {
         // tables stay 0, and no template locations are given.
         r.m_nTemplateColumnCount = 0;
         r.m_nTemplateLayout =
-            r.m_nSectionType == kSectionIGirder ? kLayoutInterior : kLayoutExterior;
+            r.m_nSectionType == kSectionIGirder ? kTemplateFromCentreline : kTemplateFromOutermost;
     }
     RequireSectionRules(r);
     return r;

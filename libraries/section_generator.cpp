@@ -495,7 +495,7 @@ StrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, do
     const int n =
         perSide > 0 ? static_cast<int>(std::min<double>(perSide, kMaxTemplateLocations)) : 0;
     t.columnCount = n;
-    t.layout = exterior ? kLayoutExterior : kLayoutInterior;
+    t.layout = exterior ? kTemplateFromOutermost : kTemplateFromCentreline;
     const auto location = [&](int k) { return exterior ? webLocation - k * g : g / 2 + k * g; };
 
     double* row0 = t.values[0];

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/model_section.h"
 #include "libraries/section_generator.h"
 
 namespace kordel::section_generator_detail {
@@ -64,10 +65,6 @@ constexpr double kSlabWebAllowanceInches = 2.0;
 inline double InUnits(double inches, int units) {
     return units == kUnitsUS ? inches : inches * kInToM;
 }
-
-/// Template layouts.
-constexpr int kLayoutInterior = 1;
-constexpr int kLayoutExterior = 2;
 
 // ---- Fillets ----------------------------------------------------------------------------------
 

@@ -46,9 +46,6 @@ struct SectionModel;
 /// Format a store writes; a load reads any version, older ones without the items they lack.
 inline constexpr double kSectionLibVersion = 1.03;
 
-/// The special section type of the section properties dialog, which the generator never makes.
-inline constexpr int kSectionSpecial = 7;
-
 struct SectionLibRecord {
     std::string m_strName;                ///< section name; the file name is made from it
     double m_dArea = 0;                   ///< gross area, in2
@@ -70,7 +67,8 @@ struct SectionLibRecord {
     int m_nTemplateRowCount = 0;          ///< template rows used, at most kMaxPatternRows
     /// [row][TemplateValue]: elevation in, positions, draped positions, then the locations, in.
     double m_adStrandTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
-    int m_nSectionType = 0;        ///< kSectionIGirder ... kSectionDeckedBulbTee, kSectionSpecial
+    int m_nSectionType =
+        kChoiceNotSet;             ///< kSectionIGirder ... kSectionDeckedBulbTee, kSectionSpecial
     double m_dWebLocation = 0;     ///< web location "Loc:", in (with two webs)
     int m_nOutlinePointCount = 0;  ///< outline points used, at most kMaxOutlinePoints
     int m_nVoidPointCount = 0;     ///< polygonal void points used, 0 when none
@@ -83,7 +81,7 @@ struct SectionLibRecord {
     double m_adGenDepth[kSectionGeneratorSlots] = {};  ///< generator depths D1 to D10, in
     double m_adGenExtra[kSectionGeneratorSlots] = {};  ///< third generator table, carried
     int m_nTemplateColumnCount = 0;                    ///< locations per template row, at most 27
-    int m_nTemplateLayout = 0;                         ///< 1 "Interior", 2 "Exterior"
+    int m_nTemplateLayout = kChoiceNotSet;             ///< 1 "Interior", 2 "Exterior"
     int m_bSectionFlag1 = 0;                           ///< flag of format 1.01, carried unchanged
     int m_bSectionFlag2 = 0;                           ///< flag of format 1.01, carried unchanged
     int m_bCurvedWebFillets = 0;     ///< generator option "Include Curved Web Fillets" (1.02)

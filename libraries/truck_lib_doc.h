@@ -46,7 +46,7 @@ struct TruckLibRecord {
     double m_dTandemAxle2 = 0;                           ///< second tandem axle, kip
     double m_dTandemSpacing = 0;                         ///< tandem axle spacing, ft
     /// kCombineTruckOrTandemPlusLane or kCombineTruckOrTandemOrLane.
-    int m_nCombination = 0;
+    int m_nCombination = kChoiceNotSet;
 
     bool operator==(const TruckLibRecord&) const = default;
 };

@@ -19,15 +19,15 @@ constexpr int kRightTransfer = 107;
 
 const char* SectionTypeWord(int sectionType) {
     switch (sectionType) {
-        case 2:
+        case kSectionBoxBeam:
             return "Box Beam";
-        case 3:
+        case kSectionUBeam:
             return "U-Beam";
-        case 4:
+        case kSectionSlab:
             return "Slab";
-        case 5:
+        case kSectionChannel:
             return "Channel";
-        case 6:
+        case kSectionDeckedBulbTee:
             return "Decked Bulb-Tee";
         default:
             return "I-Girder";
@@ -72,7 +72,7 @@ void CKordelDoc::BuildGirderSummary() {
     m_bGirderSummaryDue = 0;
     std::vector<std::string>& s = m_saGirderSummary;
     s.clear();
-    const bool pt = m_nPrestressType == 2 && m_nTendonCount > 0;
+    const bool pt = m_nPrestressType == kPostTensioned && m_nTendonCount > 0;
     const bool composite = m_bCompositeDeck != 0;
     const bool continuous = m_bContinuous != 0;
 

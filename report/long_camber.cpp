@@ -100,7 +100,7 @@ void WriteCamberBlock(ReportContext& ctx) {
                                              Out(k[kf]), Out(m[mi + 2], f)));
     };
     threeStageRow("Pretension", 4, 0, 0, 1);
-    if (d.m_nPrestressType == 2) threeStageRow("P/T", 7, 3, 0, 1);
+    if (d.m_nPrestressType == kPostTensioned) threeStageRow("P/T", 7, 3, 0, 1);
     threeStageRow("Beam", 10, 6, 2, 3);
 
     ctx.Add("               -----           -----                      -----           -----");

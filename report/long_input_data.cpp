@@ -256,11 +256,11 @@ void WriteMaterials(ReportContext& ctx) {
     ctx.Add(FormatCells(m ? "Ec,MPa       : %6.0f     %6.0f     %6.0f   %6.0f"
                           : "Ec,ksi     :   %6.1f     %6.1f     %6.1f   %6.1f",
                         ksi(d.m_dBeamEci), ksi(d.m_dBeamEc), ksi(d.m_dDeckEc), ksi(d.m_dDeckEc)));
-    if (d.m_nEcMethod == 2) {
+    if (d.m_nEcMethod == kEcByHsFormula) {
         ctx.Add(Format(m ? "Ec method    : HS for Eci,Ec; Spec for Ect:mult=%6.2f, wct=%6.3f kg/m3"
                          : "Ec method  : HS for Eci,Ec; Spec for Ect:mult=%6.2f, wct=%6.3f kcf",
                        Fin(d.m_dEctFactor), kcf(d.m_dWct)));
-    } else if (d.m_nEcMethod == 3) {
+    } else if (d.m_nEcMethod == kEcSpecified) {
         ctx.Add(m ? "Ec method    : User-specified values" : "Ec method  : User-specified values");
     } else {
         ctx.Add(Format(
@@ -381,9 +381,9 @@ std::string MomentNote(const ReportContext& ctx) {
         const double eg = Conv(ctx, d.m_adDfKgTerms[kDfEg], kInToM);
         const double n = Fin(d.m_adDfKgTerms[kDfN]);
         const double kg = Conv(ctx, d.m_adDfKgTerms[kDfKg], kIn4ToM4);
-        if (type == 3 || type == 5 || type == 6 || type == 8 || type == 9) {
+        if (LrfdConnectionMatters(type)) {
             if (d.m_bSufficientlyConnected) {
-                if (type == 5 || type == 6) {
+                if (type == kLrfdChannelNonComposite || type == kLrfdTeeBeamNonComposite) {
                     return m ? Format(
                                    "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: "
                                    "%s)",
@@ -402,7 +402,7 @@ std::string MomentNote(const ReportContext& ctx) {
                           approx.c_str(), Fin(d.m_adDfBoxKC[kDfBoxC]), Fin(d.m_adDfBoxKC[kDfBoxD]),
                           "No", lanes.c_str());
         }
-        if (type == 2) {
+        if (type == kLrfdAdjacentBoxComposite) {
             return d.m_anDfGoverningLaneCount[kDfGoverningMoment] == 1
                        ? "(Governing # lanes: 1)"
                        : "(Governing # lanes: 2 or more)";
@@ -412,8 +412,9 @@ std::string MomentNote(const ReportContext& ctx) {
     }
     if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
     const double spacing = Conv(ctx, d.m_dBeamSpacing, kFtToM);
-    if (type == 0) return m ? Format("(S=%6.3f m)", spacing) : Format("(S=%5.2f ft)", spacing);
-    if (type >= 1 && type <= 4) {
+    if (type == kStdGirder)
+        return m ? Format("(S=%6.3f m)", spacing) : Format("(S=%5.2f ft)", spacing);
+    if (type >= kStdMultiBeamSolid && type <= kStdMultiBeamChannel) {
         const double s = Conv(ctx, d.m_adDfStandardTerms[kDfStdSpacing], kFtToM);
         const double dd = Fin(d.m_adDfChannelTerms[kDfChannelD]),
                      c = Fin(d.m_adDfChannelTerms[kDfChannelC]);
@@ -422,7 +423,7 @@ std::string MomentNote(const ReportContext& ctx) {
                  : Format("(S=%6.2f ft, D=%6.3f, C=%6.3f, K=%6.4f%s%s)", s, dd, c, Fin(d.m_dDfK),
                           approx.c_str(), lanes.c_str());
     }
-    if (type == 5) {
+    if (type == kStdSpreadBox) {
         const double nb = Fin(d.m_adDfStandardTerms[kDfStdBeams]);
         const double s = Conv(ctx, d.m_adDfStandardTerms[kDfStdSpacing], kFtToM);
         const double w = Conv(ctx, d.m_adDfStandardTerms[kDfStdWidth], kFtToM);

@@ -318,7 +318,7 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
     ctx.Add("Strength Limit State: Vertical Shear");
     ctx.Add("------------------------------------");
     switch (d.m_nShearMethod) {
-        case 1:
+        case kShearLrfdSectional:
             ctx.Add(FormatCells(
                 "Method: Sectional Design Model (5.8.3) (%s), theta and beta calculated using %s",
                 d.m_strSpecCode.c_str(),
@@ -326,13 +326,13 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
             LrfdParameterLines(ctx);
             Halves(ctx, kHeaderCritLeft, kHeaderCritRight, true, SectionalHalf);
             break;
-        case 2:
+        case kShearLrfdSimplified:
             ctx.Add(FormatCells("Method: Simplified Procedure (5.8.3.4.3) (%s)",
                                 d.m_strSpecCode.c_str()));
             LrfdParameterLines(ctx);
             Halves(ctx, kHeaderCritLeft, kHeaderCritRight, true, SimplifiedHalf);
             break;
-        case 3:
+        case kShearStandardVciVcw:
             ctx.Add(FormatCells("Method: Empirical Vci/Vcw (%s)", d.m_strSpecCode.c_str()));
             ctx.Add(FormatCells(
                 ctx.metric ? "f'c=%5.2f MPa, alpha= %5.3f deg" : "f'c=%6.3f ksi, alpha= %5.3f deg",

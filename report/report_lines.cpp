@@ -32,7 +32,7 @@ void CKordelDoc::TextReportDue() {
     // BuildTextReport writes nothing for units it does not know and says "No output form
     // selected." for a form it does not know; the message belongs to the analysis or command
     // that set the form, so that build is done now.
-    const bool knownUnits = m_nUnits == 1 || m_nUnits == 2;
+    const bool knownUnits = m_nUnits == kUnitsUS || m_nUnits == kUnitsMetric;
     const bool knownForm = m_nReportForm == kReportShortForm || m_nReportForm == kReportLongForm;
     if (knownUnits && !knownForm) {
         Notify(AnalysisStage::BuildTextReport);

@@ -255,11 +255,11 @@ void WriteMaterialProperties(ReportContext& ctx) {
                         Fin(d.m_dBeamDensity * kcf), Fin(d.m_dBeamDensity * kcf),
                         Fin(d.m_dDeckDensity * kcf), Fin(d.m_dDeckDensity * kcf)));
     std::string note;
-    if (d.m_nEcMethod == 2) {
+    if (d.m_nEcMethod == kEcByHsFormula) {
         note = Format(m ? "(HS for Eci,Ec; Spec for Ect:mult=%6.2f,wc=%6.1f kg/m3)"
                         : "(HS for Eci,Ec; Spec for Ect:mult=%6.2f,wc=%6.3f kcf)",
                       Fin(d.m_dEcFactor), Fin(d.m_dEcUnitWeight * kcf));
-    } else if (d.m_nEcMethod == 3) {
+    } else if (d.m_nEcMethod == kEcSpecified) {
         note = "Ec method: User-specified values";
     } else {
         note = Format(m ? "(Ec method: per Spec: Ec mult=%6.2f, wc=%6.1f kg/m3)"
@@ -376,14 +376,14 @@ std::string MomentFactorNote(const ReportContext& ctx) {
     if (d.DesignCode().IsLrfd()) {
         if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
         const double* kg = d.m_adDfKgTerms;
-        if (type == 3 || type == 5 || type == 6 || type == 8 || type == 9) {
+        if (LrfdConnectionMatters(type)) {
             if (!d.m_bSufficientlyConnected) {
                 return Format(m ? "(K=%6.4f, C=%7.4f, D=%7.4f, Sufficiently Connected?: %s)"
                                 : "(K=%6.4f, C=%7.4f, D=%7.4f, Sufficiently Connected?: %s%s)",
                               Fin(d.m_dDfK), Fin(d.m_adDfBoxKC[kDfBoxC]),
                               Fin(d.m_adDfBoxKC[kDfBoxD]), "No", lanes);
             }
-            if (type == 5 || type == 6) {
+            if (type == kLrfdChannelNonComposite || type == kLrfdTeeBeamNonComposite) {
                 return Format(
                     m ? "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: %s)"
                       : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4, Sufficiently Connected?: %s%s)",
@@ -394,7 +394,7 @@ std::string MomentFactorNote(const ReportContext& ctx) {
                             : "(k=%6.2f, Sufficiently Connected?: %s%s)",
                           Fin(d.m_dDfAdjacentBoxK), "Yes", lanes);
         }
-        if (type == 2) {
+        if (type == kLrfdAdjacentBoxComposite) {
             return d.m_anDfGoverningLaneCount[kDfGoverningMoment] == 1
                        ? "(Governing # lanes: 1)"
                        : "(Governing # lanes: 2 or more)";
@@ -405,13 +405,13 @@ std::string MomentFactorNote(const ReportContext& ctx) {
     }
     if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
     const double* st = d.m_adDfStandardTerms;
-    if (type >= 1 && type <= 4) {
+    if (type >= kStdMultiBeamSolid && type <= kStdMultiBeamChannel) {
         return Format(m ? "(S=%6.3f m, D=%6.3f, C=%6.3f, K=%6.4f)"
                         : "(S=%6.2fFT, D=%6.3f, C=%6.3f, K=%6.4f%s)",
                       Fin(st[kDfStdSpacing] * ft), Fin(d.m_adDfChannelTerms[kDfChannelD]),
                       Fin(d.m_adDfChannelTerms[kDfChannelC]), Fin(d.m_dDfK), lanes);
     }
-    if (type == 5) {
+    if (type == kStdSpreadBox) {
         return Format(m ? "(NL=%2d, Nb=%2.0f, S=%5.2fm, k=%5.3f, W=%3.1fm)"
                         : "(NL=%2d, Nb=%2.0f, S=%5.2fFT, k=%5.3f, W=%3.1fFT%s)",
                       d.m_nLanes, Fin(st[kDfStdBeams]), Fin(st[kDfStdSpacing] * ft), Fin(d.m_dDfK),

@@ -52,13 +52,13 @@ std::string SkewBeyondRangeNote(const CKordelDoc& doc) {
 
 std::string ConcreteDensityWord(int concreteType) {
     switch (concreteType) {
-        case 1:
+        case kConcreteNormalWeight:
             return " Normal";
-        case 2:
+        case kConcreteSandLightweight:
             return "Sand LW";
-        case 3:
+        case kConcreteAllLightweight:
             return " All LW";
-        case 4:
+        case kConcreteLightweight:
             return "LightWt";
         default:
             return "";
@@ -141,8 +141,8 @@ void CKordelDoc::BuildTextReport() {
     ctx.strBeamDensity = ConcreteDensityWord(m_nBeamConcreteType);
     ctx.strDeckDensity = ConcreteDensityWord(m_nDeckConcreteType);
 
-    if (m_nUnits != 1 && m_nUnits != 2) return;
-    ctx.metric = m_nUnits == 2;
+    if (m_nUnits != kUnitsUS && m_nUnits != kUnitsMetric) return;
+    ctx.metric = m_nUnits == kUnitsMetric;
     if (m_nReportForm == kReportShortForm) {
         WriteShortFormInput(ctx);
         WriteShortFormResults(ctx);

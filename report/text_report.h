@@ -43,7 +43,7 @@ ReportSwitches ReadReportSwitches();
 struct ReportContext {
     const CKordelDoc& doc;
     std::vector<std::string>& lines;  ///< the report being written (m_saReport)
-    bool metric = false;              ///< m_nUnits == 2
+    bool metric = false;              ///< m_nUnits == kUnitsMetric
     ReportSwitches switches;
     std::string strAsteriskMark;    ///< "*" or " "
     std::string strGoverningLanes;  ///< "", ", Governing # lanes: 1" or "... 2 or more"

@@ -198,7 +198,7 @@ bool CAnalysisOptionsDlg::OnInitDialog() {
     EnableItem(IDC_USER_EFF_WIDTH, m_nEffWidthMethod == kEffWidthUser);
     SetDlgItemText(IDC_USER_EFF_WIDTH_UNIT, Metric() ? "m" : "in");
     ShowRadio(*this, kShearRadios, m_nShearMethod - 1);
-    if (m_nShearMethod >= 1 && m_nShearMethod <= 3)
+    if (m_nShearMethod >= kShearLrfdSectional && m_nShearMethod <= kShearStandardVciVcw)
         EnableItem(IDC_SHEAR_APPENDIX_B5, m_nShearMethod == kShearLrfdSectional);
     EnableRatingControls();
     return true;

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "document/model_limits.h"
+#include "document/model_options.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
@@ -60,8 +61,8 @@ class CAnalysisOptionsDlg : public platform::ui::Dialog {
     /// The number fields: control, name, member, unit, range and the design's member.
     static std::span<const AnalysisOptionsField> Fields();
 
-    int m_nTransformStrandsMode = 0;
-    int m_nEffWidthMethod = 0;
+    int m_nTransformStrandsMode = kTransformNone;
+    int m_nEffWidthMethod = kEffWidthAashto;
     double m_dUserEffWidth = 0;  ///< in (m for a metric design)
     int m_bIncludeLoadRating = 0;
     int m_bRatingInventory = 0;
@@ -74,7 +75,7 @@ class CAnalysisOptionsDlg : public platform::ui::Dialog {
     double m_dRestrainingMomentFactor = 0;
     int m_bVcQuarterPtsReinforced = 0;
     int m_bDvAllSteel = 0;
-    int m_nShearMethod = 0;
+    int m_nShearMethod = kChoiceNotSet;
     int m_bShearAppendixB5 = 0;
     int m_bStrainCompatibility = 0;
     int m_bInteriorPiersReinforced = 0;
@@ -84,8 +85,9 @@ class CAnalysisOptionsDlg : public platform::ui::Dialog {
     int m_bIncreasedDoubleTruck = 0;
     int m_bFatigueOneTruck = 0;
     int m_bTransformPsStrand = 0;  ///< hidden "Transform PS strand": carried through
-    int m_nLossMethod = 0;         ///< read only: kLossLrfd6thDetailed locks the transformation
-    int m_nUnits = 1;              ///< read only: 1 US customary, 2 metric
+    int m_nLossMethod =
+        kChoiceNotSet;        ///< read only: kLossLrfd6thDetailed locks the transformation
+    int m_nUnits = kUnitsUS;  ///< read only: 1 US customary, 2 metric
     /// Read only: the design whose last analysis gives the effective deck width.
     const CKordelDoc* m_pDoc = nullptr;
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "document/code_edition.h"
+#include "document/model_prestress.h"
+#include "document/model_project.h"
 #include "platform/ui/dialog.h"
 
 namespace kordel {
@@ -36,17 +38,17 @@ class CDesignOptionsDlg : public platform::ui::Dialog {
 
     /// in only: the design's code at opening
     CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
-    int m_bSpecEditionChanged = 0;              ///< out: another edition was chosen
-    int m_nUnits = 1;                           ///< 1 US customary, 2 metric
-    int m_bContinuous = 0;                      ///< 0 simple span, 1 continuous
-    int m_nPrestressType = 1;                   ///< 1 pretensioning only, 2 with post-tensioning
-    int m_nLossMethod = 0;                      ///< the design's loss method code
-    int m_nCurrentSpan = 1;                     ///< span of the girder designed, from 1
-    std::vector<std::string> m_saAgencies;      ///< the choices of the agency list
-    int m_nAgency = 0;                          ///< index into m_saAgencies
-    int m_bAgencyChanged = 0;                   ///< out: an agency was picked (the same one too)
-    std::vector<std::string> m_saSpecEditions;  ///< the choices of the edition list
-    int m_nSpecEdition = 0;                     ///< index into m_saSpecEditions
+    int m_bSpecEditionChanged = 0;               ///< out: another edition was chosen
+    int m_nUnits = kUnitsUS;                     ///< 1 US customary, 2 metric
+    int m_bContinuous = 0;                       ///< 0 simple span, 1 continuous
+    int m_nPrestressType = kPretensionOnly;      ///< 1 pretensioning only, 2 with post-tensioning
+    int m_nLossMethod = kChoiceNotSet;           ///< the design's loss method code
+    int m_nCurrentSpan = 1;                      ///< span of the girder designed, from 1
+    std::vector<std::string> m_saAgencies;       ///< the choices of the agency list
+    int m_nAgency = kAgencyNone;                 ///< index into m_saAgencies
+    int m_bAgencyChanged = 0;                    ///< out: an agency was picked (the same one too)
+    std::vector<std::string> m_saSpecEditions;   ///< the choices of the edition list
+    int m_nSpecEdition = kEditionStandardSpecs;  ///< index into m_saSpecEditions
 
   private:
     void OnAgencyPicked();

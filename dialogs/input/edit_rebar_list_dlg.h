@@ -23,8 +23,8 @@ class CEditRebarListDlg : public platform::ui::Dialog, public GridOwner {
 
     static const platform::ui::DialogTemplate& Template();
 
-    int m_nUnits = 1;     ///< 1 US customary, 2 metric
-    int m_nBarCount = 0;  ///< bars listed, at most kMaxRebarBars; not changed here
+    int m_nUnits = kUnitsUS;  ///< 1 US customary, 2 metric
+    int m_nBarCount = 0;      ///< bars listed, at most kMaxRebarBars; not changed here
     /// The bars: size, start point (x ft or m, y and z in or m) and end x are used.
     RebarBar m_aBars[kMaxRebarBars];
     CGridCtrl m_grid;

@@ -30,12 +30,10 @@ struct CompositePair {
     int composite;
     int nonComposite;
 };
-constexpr CompositePair kLrfdCompositePairs[] = {{2, 3}, {4, 5}, {7, 6}};
-
-/// Types for which "Sufficiently connected (DF calculation)" applies.
-bool ConnectionMatters(int type) {
-    return type == 3 || type == 5 || type == 6 || type == 8 || type == 9;
-}
+constexpr CompositePair kLrfdCompositePairs[] = {
+    {kLrfdAdjacentBoxComposite, kLrfdAdjacentBoxNonComposite},
+    {kLrfdChannelComposite, kLrfdChannelNonComposite},
+    {kLrfdIBeamComposite, kLrfdTeeBeamNonComposite}};
 
 /// The twelve controls of the cast-in-place deck: six edits and their labels.
 constexpr int kDeckControls[] = {
@@ -356,7 +354,7 @@ bool CGeometryDlg::OnInitDialog() {
 
     CheckRadioButton(m_bCompositeDeck ? IDC_GEOM_COMPOSITE : IDC_GEOM_NON_COMPOSITE);
     EnableDeck(m_bCompositeDeck != 0);
-    EnableItem(IDC_GEOM_SEGMENTS, m_nPrestressType != 1);
+    EnableItem(IDC_GEOM_SEGMENTS, m_nPrestressType != kPretensionOnly);
     EnableItem(IDC_GEOM_PROPERTIES, static_cast<bool>(GeometrySectionPropertiesOpener()));
     if (IsChannelOrDeckedBulbTee(m_section.m_nSectionType)) {
         EnableItem(IDC_GEOM_INCLUDE_END_BLOCKS, false);
@@ -383,7 +381,7 @@ void CGeometryDlg::FillSuperstructureTypes() {
 }
 
 void CGeometryDlg::ApplyConnectionRule(bool clear) {
-    const bool connected = ConnectionMatters(m_nSuperstructureType);
+    const bool connected = LrfdConnectionMatters(m_nSuperstructureType);
     EnableItem(IDC_GEOM_SUFFICIENTLY_CONNECTED, connected);
     if (!connected && clear) m_bSufficientlyConnected = 0;
 }

@@ -16,6 +16,8 @@
 
 #include "document/code_edition.h"
 #include "document/model_limits.h"
+#include "document/model_prestress.h"
+#include "document/model_project.h"
 #include "document/model_section.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
@@ -85,12 +87,6 @@ inline constexpr int IDC_GEOM_END_BLOCK_WIDTH_LABEL = 1730;
 inline constexpr int IDC_GEOM_END_BLOCK_TRANSITION_LABEL = 1731;
 inline constexpr int IDC_GEOM_LOCATION = 1738;
 inline constexpr int IDC_GEOM_WEARING_LABEL = 1797;
-
-/// m_nGirderLocation.
-inline constexpr int kGirderInterior = 1;
-inline constexpr int kGirderExterior = 2;
-/// m_nSuperstructureType when none is chosen (after a change of the design code).
-inline constexpr int kNoSuperstructureType = 99;
 
 class CGeometryDlg;
 using GeometryField = platform::ui::NumberField<CGeometryDlg, CKordelDoc>;
@@ -172,7 +168,7 @@ class CGeometryDlg : public platform::ui::Dialog {
     // ---- Carried in only -------------------------------------------------------------------
     int m_nUnits = kUnitsUS;
     CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
-    int m_nPrestressType = 1;  ///< 1 pretensioning only
+    int m_nPrestressType = kPretensionOnly;  ///< 1 pretensioning only
     int m_nSpans = 1;
     /// Per span s in slot s, in feet whatever the units: the span spin shows them in ft | m.
     double m_adSpanGirderLength[kMaxSpanSlots] = {};

@@ -56,7 +56,7 @@ std::span<const GirderSegmentField> CGirderSegementDetailsDlg::Fields() {
 }
 
 void CGirderSegementDetailsDlg::DoDataExchange(DataExchange& dx) {
-    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != kUnitsUS);
     dx.Text(IDC_SEGMENT_OVERALL, m_strOverallLength);
     dx.Text(IDC_SEGMENT_SUM, m_strSegmentSum);
 }
@@ -64,7 +64,7 @@ void CGirderSegementDetailsDlg::DoDataExchange(DataExchange& dx) {
 bool CGirderSegementDetailsDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_nSegments = std::clamp(m_nSegments, 1, kMaxSegments);
-    if (m_nUnits == 1) {
+    if (m_nUnits == kUnitsUS) {
         m_strOverallLength = FormatValue("%5.2f", m_dOverallLength);
     } else {
         SetDlgItemText(IDC_SEGMENT_SUM_LABEL, "Sum of Segs + Closures, m:");
@@ -87,7 +87,7 @@ bool CGirderSegementDetailsDlg::OnInitDialog() {
     for (int c = 0; c < 3; ++c) m_grid.SetColumnWidth(c, 120);
     m_grid.SetColumnWidth(0, 80);
     m_grid.FitColumnsToWidth(true);
-    const bool us = m_nUnits == 1;
+    const bool us = m_nUnits == kUnitsUS;
     m_grid.SetCellText(0, 0, "Segment No.");
     m_grid.SetCellText(0, 1, us ? "Segment Length,ft" : "Segment Length,m");
     m_grid.SetCellText(0, 2, us ? "Closure Pour Length,ft" : "Closure Pour Length,m");
@@ -96,7 +96,7 @@ bool CGirderSegementDetailsDlg::OnInitDialog() {
 }
 
 void CGirderSegementDetailsDlg::FillGrid() {
-    const char* format = m_nUnits == 1 ? "%5.2f" : "%8.5f";
+    const char* format = m_nUnits == kUnitsUS ? "%5.2f" : "%8.5f";
     for (int i = 1; i <= m_nSegments; ++i) {
         for (int c = 0; c < 3; ++c) m_grid.SetCellText(i, c, "");
     }
@@ -119,7 +119,7 @@ void CGirderSegementDetailsDlg::FillGrid() {
 void CGirderSegementDetailsDlg::ReadGrid() {
     // A cell that still shows its value as the grid wrote it keeps the value to its last digit:
     // the grid shows two decimals (five in metres), a length may have more.
-    const char* format = m_nUnits == 1 ? "%5.2f" : "%8.5f";
+    const char* format = m_nUnits == kUnitsUS ? "%5.2f" : "%8.5f";
     for (int i = 1; i <= m_nSegments; ++i) {
         for (int c = 0; c < 2; ++c) {
             const std::string text = m_grid.GetCellText(i, c + 1);
@@ -137,7 +137,7 @@ void CGirderSegementDetailsDlg::ComputeSum() {
         if (i + 1 < m_nSegments) sum += static_cast<float>(m_adSegments[i][1]);
     }
     m_fSegmentSum = sum;
-    m_strSegmentSum = FormatValue(m_nUnits == 1 ? "%5.2f" : "%6.3f", sum);
+    m_strSegmentSum = FormatValue(m_nUnits == kUnitsUS ? "%5.2f" : "%6.3f", sum);
     UpdateData(false);
 }
 
@@ -172,7 +172,7 @@ bool CGirderSegementDetailsDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
 }
 
 GridCellRules CGirderSegementDetailsDlg::CellRules() const {
-    const bool metric = m_nUnits != 1;
+    const bool metric = m_nUnits != kUnitsUS;
     GridCellRules rules;
     // A segment is a piece of girder: it has a length. A closure pour may be left out (0).
     rules.cells = {
@@ -208,7 +208,7 @@ void CGirderSegementDetailsDlg::OnOK() {
     if (!LengthsInRange()) return;
     // The rule the design file reader holds a spliced girder to, on the lengths as shown.
     if (SegmentSumFault(std::clamp(m_nSegments, 1, kMaxSegments), m_adSegments, m_dOverallLength,
-                        m_nUnits != 1 ? "m" : "ft")) {
+                        m_nUnits != kUnitsUS ? "m" : "ft")) {
         MessageBox(kSumMessage, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }

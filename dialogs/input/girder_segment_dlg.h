@@ -46,7 +46,7 @@ class CGirderSegementDetailsDlg : public platform::ui::Dialog, public GridOwner 
 
     CKordelDoc* m_pDoc = nullptr;  ///< handed on by the geometry dialog, not used
     double m_dOverallLength = 0;   ///< ft | m
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     int m_nSegments = 1;
     /// Per segment its length and the closure pour after it, ft | m.
     double m_adSegments[kMaxSegments][2] = {};

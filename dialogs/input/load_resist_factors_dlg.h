@@ -60,7 +60,7 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     /// the design's loss method, which the automatic Service III factor of the LRFD 7th edition
     /// follows
-    int m_nLossMethod = 0;
+    int m_nLossMethod = kChoiceNotSet;
     double m_dServiceILiveLoadFactor = 0;
     double m_dServiceIIILiveLoadFactor = 0;
     double m_dStrengthIDeadLoadFactor = 0;

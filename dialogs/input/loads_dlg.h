@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "document/model_loads.h"
+#include "document/model_project.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
@@ -126,8 +128,8 @@ class CLoadsDlg : public platform::ui::Dialog {
     static std::span<const LoadsField> Fields();
 
     // In only.
-    int m_nUnits = 1;  ///< 1 US, 2 metric
-    int m_nAgency = 0;
+    int m_nUnits = kUnitsUS;  ///< 1 US, 2 metric
+    int m_nAgency = kAgencyNone;
     int m_bCompositeDeck = 1;
     int m_bContinuous = 0;
     int m_nBeams = 2;
@@ -147,28 +149,28 @@ class CLoadsDlg : public platform::ui::Dialog {
     double m_dDiaphragmWeight = 0;
     double m_dOtherNonCompositeLoad = 0;
     int m_bComputeRestraintMoments = 0;
-    int m_nBarrierLoadMode = 0;  ///< 0 constant, 1 variable
+    int m_nBarrierLoadMode = kLoadConstant;  ///< 0 constant, 1 variable
     double m_dBarrierLoad = 0;
-    int m_nBarrierDistribution = 0;
+    int m_nBarrierDistribution = kBarriersEqual;
     int m_nBarrierCount = 0;
     double m_dBarrierWeight = 0;
-    int m_nFwsLoadMode = 0;  ///< 0 constant, 1 variable
+    int m_nFwsLoadMode = kLoadConstant;  ///< 0 constant, 1 variable
     double m_dWearingSurfaceLoad = 0;
     double m_dFwsPressure = 0;
-    int m_nFwsWidthBasis = 0;
+    int m_nFwsWidthBasis = kFwsWidthBeamSpacing;
     double m_dOtherCompositeLoad = 0;
     double m_dPedestrianLoad = 0;
 
     // Live load; the vehicles in US units.
     LiveLoadVehicle m_recVehicle1;
     LiveLoadVehicle m_recVehicle2;
-    int m_nVehicle1ImpactMode = 1;  ///< 1 computed, 2 specified
+    int m_nVehicle1ImpactMode = kValueComputed;  ///< 1 computed, 2 specified
     double m_dVehicle1ImpactSpecified = 0;
-    int m_nVehicle2ImpactMode = 1;
+    int m_nVehicle2ImpactMode = kValueComputed;
     double m_dVehicle2ImpactSpecified = 0;
-    int m_nVehicleCombineMode = 0;   ///< 0 governing, 1 overload, 2 not combined
-    double m_dDeflLimitRatio = 800;  ///< the x of span / x
-    int m_nDistFactorMode = 1;       ///< 1 computed, 2 specified
+    int m_nVehicleCombineMode = kCombineGoverning;  ///< 0 governing, 1 overload, 2 not combined
+    double m_dDeflLimitRatio = 800;                 ///< the x of span / x
+    int m_nDistFactorMode = kValueComputed;         ///< 1 computed, 2 specified
     double m_dUserDfMoment = 0;
     double m_dUserDfShear = 0;
     double m_dUserDfFatigue = 0;

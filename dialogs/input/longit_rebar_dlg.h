@@ -45,7 +45,7 @@ class CLongitRebarPat : public platform::ui::Dialog {
     int DeckRowBars(RebarBar* bars) const;
 
     CKordelDoc* m_pDoc = nullptr;  ///< the open design (US units), read by the drawings
-    int m_nUnits = 1;              ///< 1 US customary, 2 metric
+    int m_nUnits = kUnitsUS;       ///< 1 US customary, 2 metric
 
     // The groups, in the units shown (heights and transverse locations in or m, lengths along
     // the girder ft or m, row areas in2 or mm2).

@@ -74,11 +74,11 @@ CLossParamsPreDlg::CLossParamsPreDlg() : Dialog(Template()) {
         ShowDeckVolumeToSurfaceMode(false);
     });
     m_commands.On(IDC_LOSS_SPEC_EQUATIONS, [this] {
-        m_nDetailedLossBasis = 0;
+        m_nDetailedLossBasis = kDeckShrinkageSpecEquations;
         ShowDetailedLossBasis(false);
     });
     m_commands.On(IDC_LOSS_PCI_GUIDELINES, [this] {
-        m_nDetailedLossBasis = 1;
+        m_nDetailedLossBasis = kDeckShrinkagePciGuidelines;
         ShowDetailedLossBasis(true);
     });
 }
@@ -102,19 +102,19 @@ std::span<const LossParamsField> CLossParamsPreDlg::Fields() {
 }
 
 void CLossParamsPreDlg::DoDataExchange(DataExchange& dx) {
-    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != kUnitsUS);
 }
 
 bool CLossParamsPreDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    if (m_nUnits != 1) {
+    if (m_nUnits != kUnitsUS) {
         SetDlgItemText(IDC_LOSS_VS_GROUP, "Volume/Surface Ratio, mm");
         SetDlgItemText(IDC_LOSS_WOBBLE_LABEL, "&Wobble Coeff (K), per m:");
         SetDlgItemText(IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set ,mm:");
     }
     // The codes are shown, not rewritten: a code the radios do not name comes back as it was.
     ShowDeckVolumeToSurfaceMode(m_bComputeDeckVolumeToSurface == 1);
-    ShowDetailedLossBasis(m_nDetailedLossBasis == 1);
+    ShowDetailedLossBasis(m_nDetailedLossBasis == kDeckShrinkagePciGuidelines);
     return true;
 }
 

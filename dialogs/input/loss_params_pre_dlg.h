@@ -6,6 +6,8 @@
 
 #include <span>
 
+#include "document/model_limits.h"
+#include "document/model_materials.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -44,7 +46,7 @@ class CLossParamsPreDlg : public platform::ui::Dialog {
     /// The number fields: control, name, member, unit and range.
     static std::span<const LossParamsField> Fields();
 
-    int m_nUnits = 1;                       ///< 1 US (in, per ft), 2 metric (mm, per m)
+    int m_nUnits = kUnitsUS;                ///< 1 US (in, per ft), 2 metric (mm, per m)
     double m_dVolumeToSurface = 0;          ///< girder V/S, in | mm
     int m_bComputeDeckVolumeToSurface = 1;  ///< 1 the deck V/S is computed, 0 as entered
     double m_dDeckVolumeToSurface = 0;      ///< deck V/S, in | mm
@@ -55,8 +57,9 @@ class CLossParamsPreDlg : public platform::ui::Dialog {
     double m_dPtAnchorSet = 0;              ///< in | mm
     double m_dPtWobbleK = 0;                ///< per ft | per m
     double m_dPtFrictionMu = 0;             ///< curvature friction coefficient
-    int m_nDetailedLossBasis = 0;           ///< 0 the design code's equations, 1 PCI
-    float m_fDeckForcePercent = 0;          ///< percent
+    int m_nDetailedLossBasis =
+        kDeckShrinkageSpecEquations;  ///< 0 the design code's equations, 1 PCI
+    float m_fDeckForcePercent = 0;    ///< percent
 
   private:
     void ShowDeckVolumeToSurfaceMode(bool compute);

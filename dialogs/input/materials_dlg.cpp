@@ -27,46 +27,45 @@ namespace {
 // Seven-wire prestressing strand, ASTM A416 (areas, diameters, fpu) with the stress-relieved
 // and special ("SP") strands of older practice.
 //   list texts (pretensioning, post-tensioning), name, area in2, diameter in, fpu ksi, kind
-constexpr std::array<StrandTableRow, kStrandTableRows> kStrandTable = {{
+constexpr std::array<StrandTableRow, kStrandTypeCount> kStrandTable = {{
     {"1: 1/2 in 270 ksi Low-Relax", "1: 1/2 IN 270 KSI Low-Relax", "1/2in 270 LR", 0.153, 0.5, 270,
-     1, "Low-Relaxation"},
+     kStrandLowRelaxation, "Low-Relaxation"},
     {"2: 1/2 in 270 ksi Stress-Relieved", "2: 1/2 IN 270 KSI Stress-Relieved", "1/2in 270 SR",
-     0.153, 0.5, 270, 2, "Stress_Relieved"},
+     0.153, 0.5, 270, kStrandStressRelieved, "Stress_Relieved"},
     {"3: 1/2 in SP 270 ksi Low-Relax", "3: 1/2 IN SP 270 KSI Low-Relax", "1/2in SP", 0.167, 0.5,
-     270, 1, "Low-Relaxation"},
+     270, kStrandLowRelaxation, "Low-Relaxation"},
     {"4: 9/16 in 270 ksi Low-Relax", "4: 9/16 IN 270 KSI Low-Relax", "9/16in 270 LR", 0.192, 0.5625,
-     270, 1, "Low-Relaxation"},
+     270, kStrandLowRelaxation, "Low-Relaxation"},
     {"5: 0.6 in 270 ksi Low-Relax", "5: 0.6 IN 270 KSI Low-Relax", "0.6in 270 LR", 0.217, 0.6, 270,
-     1, "Low-Relaxation"},
+     kStrandLowRelaxation, "Low-Relaxation"},
     {"6: 3/8 in 250 ksi Stress-Relieved", "6: 3/8 IN 250 KSI Stress-Relieved", "3/8in 250 SR", 0.08,
-     0.375, 250, 2, "Stress-Relieved"},
+     0.375, 250, kStrandStressRelieved, "Stress-Relieved"},
     {"7: 7/16 in 270 ksi Low-Relax", "7: 7/16 in 270 ksi Low-Relax", "7/16in 270 LR", 0.115, 0.4375,
-     270, 1, "Low-Relaxation"},
+     270, kStrandLowRelaxation, "Low-Relaxation"},
     {"8: 7/16 in 270 ksi Stress-Relieved", "8: 7/16 in 270 ksi Stress-Relieved", "7/16in 270 SR",
-     0.115, 0.4375, 270, 2, "Stress-Relieved"},
+     0.115, 0.4375, 270, kStrandStressRelieved, "Stress-Relieved"},
     {"9: 1/2 in 250 ksi Low-Relax", "9: 1/2 in 250 ksi Low-Relax", "1/2in 250 LR", 0.144, 0.5, 250,
-     1, "Low-Relaxation"},
+     kStrandLowRelaxation, "Low-Relaxation"},
     {"10: 1/2 in 250 ksi Stress-Relieved", "10: 1/2 in 250 ksi Stress-Relieved", "1/2in 250 SR",
-     0.144, 0.5, 250, 2, "Stress-Relieved"},
+     0.144, 0.5, 250, kStrandStressRelieved, "Stress-Relieved"},
     {"11: 7/16 in 250 ksi Stress-Relieved", "11: 7/16 in 250 ksi Stress-Relieved", "7/16in 250 SR",
-     0.108, 0.4375, 250, 2, "Stress-Relieved"},
+     0.108, 0.4375, 250, kStrandStressRelieved, "Stress-Relieved"},
     {"12: 0.6 in 250 ksi Stress-Relieved", "12: 0.6 in 250 ksi Stress-Relieved", "0.6in 250 SR",
-     0.216, 0.6, 250, 2, "Stress-Relieved"},
+     0.216, 0.6, 250, kStrandStressRelieved, "Stress-Relieved"},
     {"13: 7/16 in 250 ksi Low-Relax", "13: 7/16 in 250 ksi Low-Relax", "7/16 250 LR", 0.108, 0.4375,
-     250, 1, "Low-Relaxation"},
+     250, kStrandLowRelaxation, "Low-Relaxation"},
     {"14: 3/8 in 270 ksi Stress-Relieved", "14: 3/8 in 270 ksi Stress-Relieved", "3/8in 270 SR",
-     0.085, 0.375, 270, 2, "Stress-Relieved"},
+     0.085, 0.375, 270, kStrandStressRelieved, "Stress-Relieved"},
     {"15: 3/8 in 270 ksi Low-Relax", "15: 3/8 in 270 ksi Low-Relax", "3/8in 270 LR", 0.085, 0.375,
-     270, 1, "Low-Relaxation"},
+     270, kStrandLowRelaxation, "Low-Relaxation"},
     {"16: 0.6 in 250 ksi Low-Relax", "16: 0.6 in 250 ksi Low-Relax", "0.6in 250 LR", 0.216, 0.6,
-     250, 1, "Low-Relaxation"},
+     250, kStrandLowRelaxation, "Low-Relaxation"},
 }};
 
 /// The strand a type no row holds stands for.
-constexpr StrandTableRow kFallbackStrand = {"",  "", "1/2in 270 LR",  0.1531, 0.5,
-                                            270, 1,  "Low-Relaxation"};
-/// Row 6 of the post-tensioning list: the 7/16 in strand of the tendon suppliers.
-constexpr int kPtSmallStrandRow = 6;
+constexpr StrandTableRow kFallbackStrand = {"",  "",  "1/2in 270 LR",       0.1531,
+                                            0.5, 270, kStrandLowRelaxation, "Low-Relaxation"};
+/// Area of the 7/16 in strand of the post-tensioning list: the tendon suppliers' strand.
 constexpr double kPtSmallStrandArea = 0.1089;  // in2
 
 /// Bar yield strength of "Gr 60": 60 ksi, and the metric grade's 420 MPa.
@@ -85,9 +84,9 @@ double ToOneDecimal(double E) {
 }  // namespace
 
 StrandTableRow StrandOfType(int type, bool postTensioning) {
-    if (type < 0 || type >= kStrandTableRows) return kFallbackStrand;
+    if (type < 0 || type >= kStrandTypeCount) return kFallbackStrand;
     StrandTableRow row = kStrandTable[static_cast<std::size_t>(type)];
-    if (postTensioning && type == kPtSmallStrandRow) row.area = kPtSmallStrandArea;
+    if (postTensioning && type == kStrandTypeSevenSixteenths270Lr) row.area = kPtSmallStrandArea;
     return row;
 }
 
@@ -424,7 +423,7 @@ bool CMaterialsDlg::OnInitDialog() {
         ResetContent(id);
         for (const StrandTableRow& row : kStrandTable)
             AddString(id, postTensioning ? row.ptListText : row.listText);
-        SetCurSel(id, type >= 0 && type < kStrandTableRows ? type : -1);
+        SetCurSel(id, type >= 0 && type < kStrandTypeCount ? type : -1);
     }
     CheckRadioButton(m_nStirrupGrade == kBarGrade60 ? IDC_MAT_STIRRUP_GR60
                                                     : IDC_MAT_STIRRUP_SPECIFY);

@@ -12,6 +12,10 @@
 #include <string>
 
 #include "document/agreement_rules.h"
+#include "document/code_edition.h"
+#include "document/model_limits.h"
+#include "document/model_materials.h"
+#include "document/model_prestress.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -122,14 +126,6 @@ inline constexpr int IDC_MAT_PT_LOSSES_LABEL = 1928;
 /// The button that carries the main window's Stress Limits command.
 inline constexpr int IDC_MAT_STRESS_LIMITS = 32802;
 
-/// m_nEcMethod: how the moduli are obtained.
-inline constexpr int kEcBySpecEquation = 1;  ///< "Compute per Spec Eq."
-inline constexpr int kEcByHsFormula = 2;     ///< "Compute using HS formula"
-inline constexpr int kEcSpecified = 3;       ///< "Specify (ksi):"
-
-/// Rows of the strand lists (a stored type is a 0-based row).
-inline constexpr int kStrandTableRows = 16;
-
 /// One strand of the strand table as the design keeps it.
 struct StrandTableRow {
     const char* listText;    ///< the pretensioning list's text
@@ -168,21 +164,21 @@ class CMaterialsDlg : public platform::ui::Dialog {
     std::optional<double> ModulusBySpecEquation(double f, double w, double K) const;
 
     // In only.
-    int m_nUnits = 1;          ///< 1 US, 2 metric
-    int m_nSpecEdition = 0;    ///< 0 "Standard Specs" ... 4 "LRFD 7th"
-    int m_nPrestressType = 1;  ///< 2: post-tensioning with pretensioning
+    int m_nUnits = kUnitsUS;                     ///< 1 US, 2 metric
+    int m_nSpecEdition = kEditionStandardSpecs;  ///< 0 "Standard Specs" ... 4 "LRFD 7th"
+    int m_nPrestressType = kPretensionOnly;      ///< 2: post-tensioning with pretensioning
     int m_bCompositeDeck = 1;
-    int m_nSectionType = 0;
+    int m_nSectionType = kChoiceNotSet;
     int m_bContinuous = 0;
 
     // Concrete.
     double m_dBeamFc = 0;       ///< ksi | MPa
     double m_dBeamFci = 0;      ///< ksi | MPa
     double m_dBeamDensity = 0;  ///< kcf | kg/m3
-    int m_nBeamConcreteType = 1;
+    int m_nBeamConcreteType = kConcreteNormalWeight;
     double m_dDeckFc = 0;       ///< ksi | MPa
     double m_dDeckDensity = 0;  ///< kcf | kg/m3
-    int m_nDeckConcreteType = 1;
+    int m_nDeckConcreteType = kConcreteNormalWeight;
     std::string m_strBeamDensityClass;
     std::string m_strDeckDensityClass;
     int m_nEcMethod = kEcBySpecEquation;
@@ -202,22 +198,22 @@ class CMaterialsDlg : public platform::ui::Dialog {
     double m_dDeckUltimateShrinkage = 0;  ///< x 10^-6
 
     // Strands and losses.
-    int m_nStrandType = 0;
-    int m_nLossMode = 1;                 ///< 1 computed, 2 specified
+    int m_nStrandType = kStrandTypeHalfInch270Lr;
+    int m_nLossMode = kLossesComputed;   ///< 1 computed, 2 specified
     double m_dSpecifiedReleaseLoss = 0;  ///< percent
     double m_dSpecifiedFinalLoss = 0;    ///< percent
     double m_dDevLengthFactor = 0;
     double m_dTransferLengthFactor = 0;  ///< strand diameters, 1 to 999
-    int m_nPTStrandType = 0;
-    int m_nPostTensionLossMode = 1;        ///< 1 computed, 2 specified
-    double m_dPTSpecifiedReleaseLoss = 0;  ///< percent
-    double m_dPTSpecifiedFinalLoss = 0;    ///< percent
-    int m_nLossMethod = 2;                 ///< 1 to 4
+    int m_nPTStrandType = kStrandTypeHalfInch270Lr;
+    int m_nPostTensionLossMode = kLossesComputed;  ///< 1 computed, 2 specified
+    double m_dPTSpecifiedReleaseLoss = 0;          ///< percent
+    double m_dPTSpecifiedFinalLoss = 0;            ///< percent
+    int m_nLossMethod = kLossLrfd3rd;              ///< 1 to 4
 
     // Reinforcement.
-    int m_nStirrupGrade = 1;  ///< 1 Grade 60, 2 specified
-    double m_dStirrupFy = 0;  ///< ksi | MPa
-    int m_nLongitudinalGrade = 1;
+    int m_nStirrupGrade = kBarGrade60;  ///< 1 Grade 60, 2 specified
+    double m_dStirrupFy = 0;            ///< ksi | MPa
+    int m_nLongitudinalGrade = kBarGrade60;
     double m_dLongitudinalFy = 0;
 
     // Handed to the loss parameters.
@@ -230,7 +226,7 @@ class CMaterialsDlg : public platform::ui::Dialog {
     double m_dPtAnchorSet = 0;  ///< in | mm
     double m_dPtWobbleK = 0;    ///< per ft | per m
     double m_dPtFrictionMu = 0;
-    int m_nDetailedLossBasis = 0;
+    int m_nDetailedLossBasis = kDeckShrinkageSpecEquations;
     float m_fDeckForcePercent = 0;  ///< percent, kept within 0 to 100
 
     // Handed to the Mcr and modulus of rupture factors.
@@ -243,7 +239,7 @@ class CMaterialsDlg : public platform::ui::Dialog {
     std::function<std::optional<RuleFault>(int strandKind)> m_checkPulls;
 
   private:
-    bool Metric() const { return m_nUnits != 1; }
+    bool Metric() const { return m_nUnits != kUnitsUS; }
     bool SeventhEdition() const;
     /// Recomputes the moduli named by `beamEc`, `beamEci`, `deckEc` when the equation is
     /// chosen: the controls are read, the values worked out and written back.

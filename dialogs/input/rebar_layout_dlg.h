@@ -36,7 +36,7 @@ class CRebarLayoutDlg : public platform::ui::Dialog, public GridOwner {
     static constexpr const char* kTooManyBarsMessage =
         "These rows call for %d bars; a group holds at most 201 bars.\nTake bars off a row.";
 
-    int m_nUnits = 1;  ///< 1 US customary, 2 metric
+    int m_nUnits = kUnitsUS;  ///< 1 US customary, 2 metric
     int m_nLevels = 0;
     /// The rows [row][RebarRowValue]: height in (m), start and end ft (m), area in2 (mm2).
     double m_aRows[kMaxLongitRebarRows][kRebarRowValueCount] = {};

@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "document/model_limits.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -69,7 +70,7 @@ class CShippingAndHandlingDlg : public platform::ui::Dialog {
     double m_dBeamCgAboveRoad = 0;      ///< in | m
     double m_dRollCenterAboveRoad = 0;  ///< in | m
     double m_dDualTireDistance = 0;     ///< in | m
-    int m_nUnits = 1;                   ///< read only: 1 US customary, 2 metric
+    int m_nUnits = kUnitsUS;            ///< read only: 1 US customary, 2 metric
     double m_dGirderLength = 0;         ///< read only: the girder's length, ft
 
   private:

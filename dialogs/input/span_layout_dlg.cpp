@@ -149,7 +149,7 @@ void CSpanLayoutDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_SPAN_PIER_LEFT, m_strPierLeft);
     dx.Text(IDC_SPAN_PIER_RIGHT, m_strPierRight);
     dx.Text(IDC_SPAN_NUMBER, m_strSpanNumber);
-    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != kUnitsUS);
     dx.Text(IDC_SPAN_GIRDER_OFFSET_RIGHT, m_strGirderOffsetRight);
     dx.Check(IDC_SPAN_EXPAND_VERTICAL, m_bExpandVerticalScale);
     // A count typed above the spans that have data gives the new spans the last one's data,
@@ -160,7 +160,7 @@ void CSpanLayoutDlg::DoDataExchange(DataExchange& dx) {
 bool CSpanLayoutDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     for (int i = 0; i < kMaxLibrarySections; ++i) m_adLibArea[i] = m_adLibInertia[i] = 0;
-    if (m_nUnits != 1) {
+    if (m_nUnits != kUnitsUS) {
         SetDlgItemText(IDC_SPAN_SPAN_LENGTH_LABEL, "Length,m");
         SetDlgItemText(IDC_SPAN_GIRDER_LENGTH_LABEL, "Length,m");
         SetDlgItemText(IDC_SPAN_GIRDER_OFFSETS_LABEL, "Girder Offsets,m");
@@ -362,7 +362,7 @@ bool CSpanLayoutDlg::GirdersWithinTheirSpans() {
     for (int s : spans) {
         const std::optional<RuleFault> fault = GirderInSpanFault(
             s, m_adSpanLength[s], m_adGirderLength[s], m_adGirderOffsetLeft[s],
-            m_adPadOffsetLeft[s], m_adPadOffsetRight[s], m_nUnits != 1 ? "m" : "ft");
+            m_adPadOffsetLeft[s], m_adPadOffsetRight[s], m_nUnits != kUnitsUS ? "m" : "ft");
         if (!fault) continue;
         if (s != shown) {
             // The span at fault comes into the edit row, to be mended there.
@@ -399,7 +399,7 @@ void CSpanLayoutDlg::OnOK() {
 void CSpanLayoutDlg::OnDrawItem(int id, DC& dc, Size clientSize) {
     if (id != IDC_SPAN_ELEVATION) return;
     PaintPictureGround(dc, clientSize);
-    const double toFeet = m_nUnits == 1 ? 1.0 : 1.0 / kFtToM;
+    const double toFeet = m_nUnits == kUnitsUS ? 1.0 : 1.0 / kFtToM;
     const int spans = std::clamp(m_nSpans, 1, kSpanLayoutSlots - 1);
     double total = 0.0;
     for (int s = 1; s <= spans; ++s) total += m_adSpanLength[s] * toFeet * 12.0;

@@ -68,7 +68,7 @@ class CSpanLayoutDlg : public platform::ui::Dialog {
     std::string SpanLine(int s) const;
 
     int m_bContinuous = 1;
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     int m_nSpans = 1;
     int m_nCurrentSpan = 1;
     double m_adSpanLength[kSpanLayoutSlots] = {};                               ///< ft | m

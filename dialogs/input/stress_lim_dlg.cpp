@@ -2,6 +2,7 @@
 
 #include "dialogs/field_units.h"
 #include "document/model_limits.h"
+#include "document/model_loads.h"
 #include "document/model_project.h"
 #include "document/unit_conversions.h"
 
@@ -56,18 +57,18 @@ double StressLimitTensionFactor(int limit) {
 
 std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric,
                                                  CodeEdition designCode) {
-    if (limit < 0 || limit >= kStressLimitCount || code < 1 ||
+    if (limit < 0 || limit >= kStressLimitCount || code < kLimitFirstCode ||
         code >= CStressLimDlg::kLimits[limit].specifyCode)
         return std::nullopt;
     const auto pick = [metric](const Rule& r) { return metric ? r.metric : r.us; };
     switch (limit) {
         case kLimitReleaseTension:
-            return pick(kReleaseTension[code - 1]);
+            return pick(kReleaseTension[code - kLimitFirstCode]);
         case kLimitReleaseCompression:
             return designCode.Is(Edition::Lrfd7th) ? 0.65 : 0.6;
         case kLimitFinalTensionPermanent:
         case kLimitFinalTensionAllLoads:
-            return pick(kFinalTension[code - 1]);
+            return pick(kFinalTension[code - kLimitFirstCode]);
         case kLimitFinalCompressionPermanent:
             return designCode.IsLrfd() ? 0.45 : 0.40;
         case kLimitFinalCompressionAllLoads:
@@ -79,32 +80,32 @@ std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metri
 
 const CStressLimDlg::LimitControls CStressLimDlg::kLimits[kStressLimitCount] = {
     {{0, IDC_RELEASE_TENSION_1, IDC_RELEASE_TENSION_2, IDC_RELEASE_TENSION_SPECIFY, 0},
-     3,
+     kReleaseTensionSpecified,
      IDC_RELEASE_TENSION_COEF,
      IDC_RELEASE_TENSION_SQRT},
     {{0, IDC_RELEASE_COMPRESSION_1, IDC_RELEASE_COMPRESSION_SPECIFY, 0, 0},
-     2,
+     kCompressionSpecified,
      IDC_RELEASE_COMPRESSION_COEF,
      kIdStatic},
     {{0, IDC_PERMANENT_TENSION_NONE, IDC_PERMANENT_TENSION_2, IDC_PERMANENT_TENSION_3,
       IDC_PERMANENT_TENSION_SPECIFY},
-     4,
+     kFinalTensionSpecified,
      IDC_PERMANENT_TENSION_COEF,
      IDC_PERMANENT_TENSION_SQRT},
     {{0, IDC_ALL_TENSION_NONE, IDC_ALL_TENSION_2, IDC_ALL_TENSION_3, IDC_ALL_TENSION_SPECIFY},
-     4,
+     kFinalTensionSpecified,
      IDC_ALL_TENSION_COEF,
      IDC_ALL_TENSION_SQRT},
     {{0, IDC_PERMANENT_COMPRESSION_1, IDC_PERMANENT_COMPRESSION_SPECIFY, 0, 0},
-     2,
+     kCompressionSpecified,
      IDC_PERMANENT_COMPRESSION_COEF,
      kIdStatic},
     {{0, IDC_ALL_COMPRESSION_1, IDC_ALL_COMPRESSION_SPECIFY, 0, 0},
-     2,
+     kCompressionSpecified,
      IDC_ALL_COMPRESSION_COEF,
      kIdStatic},
     {{0, IDC_HALF_COMPRESSION_1, IDC_HALF_COMPRESSION_SPECIFY, 0, 0},
-     2,
+     kCompressionSpecified,
      IDC_HALF_COMPRESSION_COEF,
      kIdStatic},
 };
@@ -211,7 +212,7 @@ const DialogTemplate& CStressLimDlg::Template() {
 
 CStressLimDlg::CStressLimDlg() : Dialog(Template()) {
     for (int limit = 0; limit < kStressLimitCount; ++limit) {
-        for (int code = 1; code <= 4; ++code) {
+        for (int code = kLimitFirstCode; code <= kLimitLastCode; ++code) {
             if (const int radio = kLimits[limit].radios[code])
                 m_commands.On(radio, [this, limit, code] { OnRule(limit, code); });
         }
@@ -286,10 +287,10 @@ bool CStressLimDlg::OnInitDialog() {
 
     for (int limit = 0; limit < kStressLimitCount; ++limit) {
         int code = Code(limit);
-        const bool known = code >= 1 && code <= kLimits[limit].specifyCode;
+        const bool known = code >= kLimitFirstCode && code <= kLimits[limit].specifyCode;
         // A code the limit does not have shows its first rule, except the final tension under
         // permanent loads, which then shows none; the member keeps the code either way.
-        if (!known) code = limit == kLimitFinalTensionPermanent ? 0 : 1;
+        if (!known) code = limit == kLimitFinalTensionPermanent ? kChoiceNotSet : kLimitFirstCode;
         ShowRule(limit, code);
     }
     return true;
@@ -297,7 +298,7 @@ bool CStressLimDlg::OnInitDialog() {
 
 void CStressLimDlg::ShowRule(int limit, int code) {
     const LimitControls& l = kLimits[limit];
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = kLimitFirstCode; k <= kLimitLastCode; ++k) {
         if (l.radios[k]) CheckDlgButton(l.radios[k], k == code);
     }
     const bool specified = code == l.specifyCode;

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "document/code_edition.h"
+#include "document/model_loads.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -95,7 +96,7 @@ class CStressLimDlg : public platform::ui::Dialog {
     /// One limit's controls: its radios by code (0: no such code), the "Specify:" code, its
     /// edit and its square-root label (kIdStatic for compression).
     struct LimitControls {
-        int radios[5];
+        int radios[kLimitLastCode + 1];
         int specifyCode;
         int edit;
         int sqrtLabel;
@@ -106,21 +107,21 @@ class CStressLimDlg : public platform::ui::Dialog {
     int& Code(int limit);
     double& Coefficient(int limit);
 
-    int m_nReleaseTensionLimit = 0;
+    int m_nReleaseTensionLimit = kChoiceNotSet;
     double m_dReleaseTensionCoef = 0;
-    int m_nReleaseCompressionLimit = 0;
+    int m_nReleaseCompressionLimit = kChoiceNotSet;
     double m_dReleaseCompressionCoef = 0;
-    int m_nFinalTensionLimitPermanent = 0;
+    int m_nFinalTensionLimitPermanent = kChoiceNotSet;
     double m_dFinalTensionCoefPermanent = 0;
-    int m_nFinalTensionLimitAllLoads = 0;
+    int m_nFinalTensionLimitAllLoads = kChoiceNotSet;
     double m_dFinalTensionCoefAllLoads = 0;
-    int m_nFinalCompressionLimitPermanent = 0;
+    int m_nFinalCompressionLimitPermanent = kChoiceNotSet;
     double m_dFinalCompressionCoefPermanent = 0;
-    int m_nFinalCompressionLimitAllLoads = 0;
+    int m_nFinalCompressionLimitAllLoads = kChoiceNotSet;
     double m_dFinalCompressionCoefAllLoads = 0;
-    int m_nFinalCompressionLimitHalfPermanentLL = 0;
+    int m_nFinalCompressionLimitHalfPermanentLL = kChoiceNotSet;
     double m_dFinalCompressionCoefHalfPermanentLL = 0;
-    int m_nUnits = 1;  ///< read only: 1 US customary, 2 metric
+    int m_nUnits = kUnitsUS;  ///< read only: 1 US customary, 2 metric
     /// read only: the design code; LRFD 7th changes the release compression
     CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
 

@@ -52,7 +52,7 @@ class CTransverseRebarPatDlg : public platform::ui::Dialog, public GridOwner {
         "Asymmetric patterns cannot extend beyond R end of beam.";
 
     CKordelDoc* m_pDoc = nullptr;  ///< the open design (US units), read by the profile
-    int m_nUnits = 1;              ///< 1 US customary, 2 metric
+    int m_nUnits = kUnitsUS;       ///< 1 US customary, 2 metric
     double m_dGirderLength = 0;    ///< ft | m
     int m_bSymmetric = 0;
     /// Zones in use: the whole pattern outside the dialog, its left half while a symmetric

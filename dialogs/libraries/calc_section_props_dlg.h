@@ -41,8 +41,8 @@ class CCalcSectionPropsDlg : public platform::ui::Dialog {
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
 
-    int m_nUnits = kUnitsUS;  ///< 1 US customary (in); any other value metric (m)
-    int m_nSectionType = 0;   ///< section shape code; chooses J
+    int m_nUnits = kUnitsUS;             ///< 1 US customary (in); any other value metric (m)
+    int m_nSectionType = kChoiceNotSet;  ///< section shape code; chooses J
     int m_nOutlinePointCount = 0;
     double m_adOutline[kMaxOutlinePoints][kPointValueCount] = {};
     int m_nVoidPointCount = 0;

@@ -103,7 +103,7 @@ class CSectionCoordsDlg : public platform::ui::Dialog, public GridOwner {
     double m_adOutline[kMaxOutlinePoints][kPointValueCount] = {};
     double m_adVoidOutline[kMaxOutlinePoints][kPointValueCount] = {};
     double m_adCircularVoid[kMaxCircularVoids][kCircularVoidValueCount] = {};
-    int m_nSectionType = 0;
+    int m_nSectionType = kChoiceNotSet;
     int m_bPropsStale = 0;  ///< an edit since the last accepted calculation
     int m_nOutlinePointCount = 0;
     int m_nVoidPointCount = 0;

@@ -92,7 +92,9 @@ StrandTemplateEditor SetStrandTemplateEditor(StrandTemplateEditor editor) {
 }
 
 const char* SectionTypeName(int sectionType) {
-    return sectionType >= 1 && sectionType <= kSectionSpecial ? kTypeNames[sectionType - 1] : "";
+    return sectionType >= kSectionIGirder && sectionType <= kSectionSpecial
+               ? kTypeNames[sectionType - kSectionIGirder]
+               : "";
 }
 
 void DrawSectionTypePicture(int sectionType, DC& dc) {
@@ -380,8 +382,9 @@ bool CSectionPropDlg::OnInitDialog() {
 }
 
 void CSectionPropDlg::ShowType() {
-    const int index =
-        m_nSectionType >= 1 && m_nSectionType <= kSectionSpecial ? m_nSectionType - 1 : -1;
+    const int index = m_nSectionType >= kSectionIGirder && m_nSectionType <= kSectionSpecial
+                          ? m_nSectionType - kSectionIGirder
+                          : -1;
     SetCurSel(IDC_SECTION_TYPE_COMBO, index);
     SetDlgItemText(IDC_SECTION_TYPE_NAME, SectionTypeName(m_nSectionType));
     const int type = m_nSectionType;

@@ -86,14 +86,14 @@ class CSectionPropGenDlg : public platform::ui::Dialog, public GridOwner {
     double m_adVoidOutline[kMaxOutlinePoints][kPointValueCount] = {};
     double m_adCircularVoid[kMaxCircularVoids][kCircularVoidValueCount] = {};
     double m_dWebLocation = 0;
-    int m_nSectionType = 0;  ///< section shape code 1 to 7
+    int m_nSectionType = kChoiceNotSet;  ///< section shape code 1 to 7
     double m_dTopFlangeThickness = 0, m_dTopFlangeWidth = 0, m_dWebWidth = 0;
     double m_dVolumeToSurface = 0, m_dInertiaY = 0;
     double m_dBottomFlangeWidth = 0, m_dBottomFlangeThickness = 0, m_dBwo = 0;
     int m_nWebCount = 0;
     int m_bSectionFlag1 = 0, m_bSectionFlag2 = 0;
     int m_bCurvedWebFillets = 0, m_bCurvedFlangeFillets = 0;
-    int m_nTemplateLayout = 0, m_nTemplateColumnCount = 0, m_nTemplateRowCount = 0;
+    int m_nTemplateLayout = kChoiceNotSet, m_nTemplateColumnCount = 0, m_nTemplateRowCount = 0;
     double m_adStrandTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
     int m_nUnits = kUnitsUS;  ///< 1 US customary (in); any other value metric (m)
     double m_adGenWidth[kSectionGeneratorSlots] = {};  ///< B1 to B10 in slots 1 to 10

@@ -68,12 +68,12 @@ std::span<const DebondingConstraintsField> CDebondingConstraintsDlg::Fields() {
 }
 
 void CDebondingConstraintsDlg::DoDataExchange(DataExchange& dx) {
-    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != kUnitsUS);
 }
 
 bool CDebondingConstraintsDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    if (m_nUnits != 1) SetDlgItemText(IDC_DEBOND_INCREMENT_LABEL, "Debonding increment, m:");
+    if (m_nUnits != kUnitsUS) SetDlgItemText(IDC_DEBOND_INCREMENT_LABEL, "Debonding increment, m:");
     return true;
 }
 

@@ -58,7 +58,7 @@ class CDebondingConstraintsDlg : public platform::ui::Dialog {
     /// The step field: control, name, member, unit and range.
     static std::span<const DebondingConstraintsField> Fields();
 
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     double m_dIncrement = 0;  ///< ft | m
 };
 
@@ -103,7 +103,7 @@ class CDebondingDlg : public platform::ui::Dialog {
     float m_fRowDebondedCount = 0;    ///< end-debonded strands of the worst row
     double m_dTotalLimit = 0;         ///< percent, shown only
     double m_dRowLimit = 0;           ///< percent, shown only
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     double m_dGirderLength = 0;  ///< read only: the girder's length, ft | m (0: not known)
     int m_bCheckDetensioning = 0;
     int m_anDetensionOrder[kMaxStrandGroups] = {};
@@ -112,7 +112,7 @@ class CDebondingDlg : public platform::ui::Dialog {
     std::string m_strGroup, m_strStrands, m_strElevationEnd, m_strElevationDrape;
     std::string m_strLength, m_strTotalCount, m_strTotalPercent, m_strRowCount, m_strRowPercent;
 
-    bool Metric() const { return m_nUnits != 1; }
+    bool Metric() const { return m_nUnits != kUnitsUS; }
     /// What a debonded length of the girder takes, ft: less than half the girder, so that a
     /// strand debonded from each end keeps a bonded length (any along a girder not known).
     platform::NumberRange DebondRange() const;

@@ -63,12 +63,12 @@ class CPostTensioningDlg : public platform::ui::Dialog {
     static const platform::ui::DialogTemplate& Template();
 
     CKordelDoc* m_pDoc = nullptr;    ///< the design the drawings read girder and section from
-    int m_nUnits = 1;                ///< not used: the dialog works in US units
+    int m_nUnits = kUnitsUS;         ///< not used: the dialog works in US units
     double m_dGirderLength = 0;      ///< ft
     double m_dPTStrandUnitArea = 0;  ///< in2
     double m_dPTStrandFpy = 0;       ///< ksi
     double m_dPTStrandFpu = 0;       ///< ksi
-    int m_nPTJackingBasis = 0;
+    int m_nPTJackingBasis = kChoiceNotSet;
     PostTensioningTendon m_aTendons[kMaxTendons] = {};
     int m_nTendonCount = 0;
     double m_dPtJackingFraction = 0;

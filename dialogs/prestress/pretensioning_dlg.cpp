@@ -132,11 +132,11 @@ CStrandPatDlgV3::CStrandPatDlgV3() : Dialog(Template()) {
     m_commands.On(IDC_PRETENSION_STRAIGHT, [this] { OnStraight(); });
     m_commands.On(IDC_PRETENSION_DRAPED, [this] { OnDraped(); });
     m_commands.On(IDC_PRETENSION_VAR, [this] {
-        m_nDrapePointMode = 1;
+        m_nDrapePointMode = kDrapeByFraction;
         SetProfileControls();
     });
     m_commands.On(IDC_PRETENSION_FIX, [this] {
-        m_nDrapePointMode = 2;
+        m_nDrapePointMode = kDrapeByDistance;
         SetProfileControls();
     });
     m_commands.On(IDC_PRETENSION_DESIGN, [this] { OnDesign(); });
@@ -196,7 +196,7 @@ bool CStrandPatDlgV3::OnInitDialog() {
     m_nColumnCount = std::clamp(m_nColumnCount, 1, kMaxTemplateLocations);
     m_nGroupCount = std::clamp(m_nGroupCount, 0, kMaxStrandGroups);
     m_nEndOutlineCount = std::clamp(m_nEndOutlineCount, 0, kMaxOutlinePoints);
-    if (m_nEntryMode == 1) {
+    if (m_nEntryMode == kEntryStrandPattern) {
         OnStrandPattern();
     } else {
         CheckRadioButton(IDC_PRETENSION_ENTRY_FORCE);
@@ -210,9 +210,12 @@ bool CStrandPatDlgV3::OnInitDialog() {
         SetDlgItemText(IDC_PRETENSION_CG_END_LABEL, "CG@end,m");
         SetDlgItemText(IDC_PRETENSION_CG_MID_LABEL, "CG@mid,m");
     }
-    CheckRadioButton(m_nPatternType == 1 ? IDC_PRETENSION_STRAIGHT : IDC_PRETENSION_DRAPED);
-    if (m_nPatternType == 1 && m_nPrestressType == 2) EnableItem(IDC_PRETENSION_DRAPED, false);
-    CheckRadioButton(m_nDrapePointMode == 2 ? IDC_PRETENSION_FIX : IDC_PRETENSION_VAR);
+    CheckRadioButton(m_nPatternType == kPatternStraight ? IDC_PRETENSION_STRAIGHT
+                                                        : IDC_PRETENSION_DRAPED);
+    if (m_nPatternType == kPatternStraight && m_nPrestressType == kPostTensioned)
+        EnableItem(IDC_PRETENSION_DRAPED, false);
+    CheckRadioButton(m_nDrapePointMode == kDrapeByDistance ? IDC_PRETENSION_FIX
+                                                           : IDC_PRETENSION_VAR);
     SetProfileControls();
     m_bShowCg = m_bShowDraped = m_bShowStraight = 1;
     m_bExpandVertical = 0;
@@ -277,8 +280,8 @@ void CStrandPatDlgV3::SetEntryControls(bool pattern) {
 }
 
 void CStrandPatDlgV3::SetProfileControls() {
-    const bool draped = m_nPatternType == 2;
-    const bool byFraction = m_nDrapePointMode != 2;
+    const bool draped = m_nPatternType == kPatternDraped;
+    const bool byFraction = m_nDrapePointMode != kDrapeByDistance;
     EnableItem(IDC_PRETENSION_VAR, draped);
     EnableItem(IDC_PRETENSION_FIX, draped);
     EnableItem(IDC_PRETENSION_DRAPE_FRACTION, draped && byFraction);
@@ -325,14 +328,14 @@ void CStrandPatDlgV3::RebuildGroups() {
 void CStrandPatDlgV3::OnStrandPattern() {
     ReadTyped();
     CheckRadioButton(IDC_PRETENSION_ENTRY_PATTERN);
-    m_nEntryMode = 1;
+    m_nEntryMode = kEntryStrandPattern;
     SetEntryControls(true);
 }
 
 void CStrandPatDlgV3::OnPForce() {
     ReadTyped();
     CheckRadioButton(IDC_PRETENSION_ENTRY_FORCE);
-    m_nEntryMode = 999;
+    m_nEntryMode = kEntryPrestressForce;
     SetEntryControls(false);
     for (int r = 0; r < kMaxPatternRows; ++r) {
         m_aEndRows[r][kRowStraightCount] = m_aEndRows[r][kRowDrapedCount] = 0;
@@ -354,7 +357,7 @@ void CStrandPatDlgV3::OnPForce() {
 }
 
 void CStrandPatDlgV3::OnStraight() {
-    m_nPatternType = 1;
+    m_nPatternType = kPatternStraight;
     CheckRadioButton(IDC_PRETENSION_STRAIGHT);
     SetProfileControls();
     for (int r = 0; r < m_nRowCount; ++r) {
@@ -368,7 +371,7 @@ void CStrandPatDlgV3::OnStraight() {
 }
 
 void CStrandPatDlgV3::OnDraped() {
-    m_nPatternType = 2;
+    m_nPatternType = kPatternDraped;
     CheckRadioButton(IDC_PRETENSION_DRAPED);
     SetProfileControls();
 }
@@ -383,7 +386,7 @@ void CStrandPatDlgV3::OnDesign() {
     UsPattern us;
     PatternInUs(us);
     CKordelDoc& doc = *m_pDoc;
-    if (m_nPatternType == 2 && constraints.m_nDrapedSpacing == kDrapedTouching) {
+    if (m_nPatternType == kPatternDraped && constraints.m_nDrapedSpacing == kDrapedTouching) {
         const int rows = m_nRowCount - (constraints.m_bIncludeTopStrands ? 1 : 0);
         StackDrapedStrands(us.drape, rows, doc.m_dStrandDiameter, doc.m_dSectionHeight);
     }
@@ -503,10 +506,10 @@ void CStrandPatDlgV3::OnStrandList() {
 void CStrandPatDlgV3::OnOK() {
     if (!UpdateData(true)) return;
     // The "Fix:" distance is above 0 by its range.
-    if (m_nPatternType == 2 && m_nDrapePointMode != 2 &&
+    if (m_nPatternType == kPatternDraped && m_nDrapePointMode != kDrapeByDistance &&
         !AcceptDrapeFraction(*this, m_dDrapeFraction))
         return;
-    if (m_nEntryMode == 999) {
+    if (m_nEntryMode == kEntryPrestressForce) {
         m_aEndRows[0][kRowDrapedElevation] = m_dPForceCgEnd;
         m_aEndRows[0][kRowDrapedCount] = 1;
         m_aDrapeRows[0][kRowDrapedElevation] = m_dPForceCgMid;

@@ -12,7 +12,10 @@
 #include <string>
 
 #include "document/model_limits.h"
+#include "document/model_materials.h"
+#include "document/model_prestress.h"
 #include "document/model_records.h"
+#include "document/model_section.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -84,15 +87,15 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     std::function<void()> m_onDesigned;
     int m_bDesignRan = 0;  ///< "Design..." wrote a design into the document
 
-    int m_nEntryMode = 1;  ///< 1 "Strand Pattern", 999 "P-Force"
-    int m_nPatternType = 1;
-    int m_nDrapePointMode = 1;
-    int m_nPrestressType = 1;
+    int m_nEntryMode = kEntryStrandPattern;  ///< 1 "Strand Pattern", 999 "P-Force"
+    int m_nPatternType = kPatternStraight;
+    int m_nDrapePointMode = kDrapeByFraction;
+    int m_nPrestressType = kPretensionOnly;
     // Lengths are held as the dialog shows them: US units, or metric ones for a metric design.
     double m_dGirderLength = 0;  ///< ft | m
     double m_dDesignSpan = 0;    ///< ft | m
     int m_nRowCount = 0;
-    int m_nTemplateLayout = 1;
+    int m_nTemplateLayout = kTemplateFromCentreline;
     int m_nColumnCount = 1;
     double m_adTemplate[kMaxPatternRows][kMaxPatternColumns] = {};  ///< in | m
     StrandPatternRow m_aEndRows[kMaxPatternRows] = {};              ///< in | m
@@ -108,7 +111,7 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     double m_dCgEnd = 0;        ///< in | m
     double m_dCgDrape = 0;      ///< in | m
     double m_dTotalLength = 0;  ///< ft | m
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     double m_dWebLocation = 0;    ///< in | m
     double m_dSectionHeight = 0;  ///< in | m
     int m_bIncludeEndBlocks = 0;
@@ -116,7 +119,7 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     int m_nEndOutlineCount = 0;
     double m_dTopPull = 0;
     double m_dBalancePull = 0;
-    int m_nStrandKind = 1;  ///< m_nStrandKind of the strands pulled (1 low-relaxation)
+    int m_nStrandKind = kStrandLowRelaxation;  ///< m_nStrandKind of the strands pulled
     double m_dDrapeFraction = 0;
     double m_dDrapeDistance = 0;  ///< ft in both unit systems
     double m_dPjack = 0;          ///< kip | kN
@@ -161,7 +164,7 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     double ComputeSectionScale(platform::ui::Size client) const;
     void DrawSection(platform::ui::DC& dc, platform::ui::Size client, bool atEnd);
 
-    bool Metric() const { return m_nUnits != 1; }
+    bool Metric() const { return m_nUnits != kUnitsUS; }
 };
 
 }  // namespace kordel

@@ -61,7 +61,7 @@ void CStrandPatParamDlg::DoDataExchange(DataExchange& dx) {
 
 bool CStrandPatParamDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    if (m_nPatternType == 1) {
+    if (m_nPatternType == kPatternStraight) {
         for (int id : {IDC_CONSTRAINT_SPACING_LABEL, IDC_CONSTRAINT_SPACING_TEMPLATE,
                        IDC_CONSTRAINT_SPACING_TOUCHING})
             EnableItem(id, false);

@@ -6,6 +6,8 @@
 
 #include <span>
 
+#include "document/model_limits.h"
+#include "document/model_prestress.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -38,8 +40,8 @@ class CStrandPatParamDlg : public platform::ui::Dialog {
     /// The top-strand count field: control, name, member and range.
     static std::span<const StrandConstraintsField> Fields();
 
-    int m_nPatternType = 1;  ///< 1 straight, 2 draped (in)
-    int m_nUnits = 1;        ///< in; nothing here depends on it
+    int m_nPatternType = kPatternStraight;  ///< 1 straight, 2 draped (in)
+    int m_nUnits = kUnitsUS;                ///< in; nothing here depends on it
     int m_nDrapedSpacing = kDrapedPerTemplate;
     int m_bIncludeTopStrands = 0;
     double m_dTopStrandCount = 0;

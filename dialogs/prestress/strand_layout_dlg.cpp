@@ -101,7 +101,7 @@ bool CStrandPatternLayoutDlg::OnInitDialog() {
     CheckCells(m_gridEndDraped, [this] { return CellRules(kDrapedAtEnd); });
     CheckCells(m_gridDrape, [this] { return CellRules(kDrapedAtDrapePoint); });
     SetUpGrid(m_gridStraight, IDC_LAYOUT_STRAIGHT_GRID);
-    if (m_nPatternType == 2) {
+    if (m_nPatternType == kPatternDraped) {
         SetUpGrid(m_gridEndDraped, IDC_LAYOUT_END_DRAPED_GRID);
         SetUpGrid(m_gridDrape, IDC_LAYOUT_DRAPE_GRID);
     }
@@ -121,7 +121,7 @@ GridCellRules CStrandPatternLayoutDlg::CellRules(int which) const {
     quantity.blankIsZero = true;
     rules.cells.push_back(quantity);
     if (which == kDrapedAtDrapePoint) {
-        const bool metric = m_nUnits != 1;
+        const bool metric = m_nUnits != kUnitsUS;
         rules.cells.push_back({kLayoutColumnElevation, "elevation at the drape point",
                                kInchesAsMetres.Shown(kDimensionIn, metric),
                                kInchesAsMetres.Name(metric)});
@@ -142,7 +142,7 @@ void CStrandPatternLayoutDlg::SetUpGrid(CGridCtrl& grid, int) {
     grid.SetCellText(0, kLayoutColumnLevel, "Lev");
     grid.SetCellText(0, kLayoutColumnCapacity, "Cap");
     grid.SetCellText(0, kLayoutColumnQuantity, "Qty");
-    grid.SetCellText(0, kLayoutColumnElevation, m_nUnits == 1 ? "Elev,in" : "Elev,m");
+    grid.SetCellText(0, kLayoutColumnElevation, m_nUnits == kUnitsUS ? "Elev,in" : "Elev,m");
 }
 
 void CStrandPatternLayoutDlg::FillGrid(CGridCtrl& grid, int which) {
@@ -183,7 +183,7 @@ double CStrandPatternLayoutDlg::DrapePointElevation(int r) const {
 void CStrandPatternLayoutDlg::RefreshGrids() {
     m_nGridRows = m_nRowCount + 1;
     FillGrid(m_gridStraight, kStraightAtEnd);
-    if (m_nPatternType == 2) {
+    if (m_nPatternType == kPatternDraped) {
         FillGrid(m_gridEndDraped, kDrapedAtEnd);
         FillGrid(m_gridDrape, kDrapedAtDrapePoint);
     }
@@ -195,7 +195,7 @@ void CStrandPatternLayoutDlg::OnOK() {
     StrandPatternRow drape[kMaxPatternRows];
     std::copy(std::begin(m_aEndRows), std::end(m_aEndRows), end);
     std::copy(std::begin(m_aDrapeRows), std::end(m_aDrapeRows), drape);
-    const bool draped = m_nPatternType == 2;
+    const bool draped = m_nPatternType == kPatternDraped;
     const int n = m_nRowCount;
     for (int k = 1; k <= n; ++k) {
         const int r = n - k;
@@ -226,7 +226,8 @@ void CStrandPatternLayoutDlg::OnOK() {
     layout.columnCount = m_nColumnCount;
     layout.templateLayout = m_nTemplateLayout;
     layout.patternType = m_nPatternType;
-    const std::string refusal = CheckPatternCounts(layout, end, drape, m_adTemplate, m_nUnits != 1);
+    const std::string refusal =
+        CheckPatternCounts(layout, end, drape, m_adTemplate, m_nUnits != kUnitsUS);
     if (!refusal.empty()) {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

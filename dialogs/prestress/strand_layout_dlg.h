@@ -11,7 +11,9 @@
 #include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
 #include "document/model_materials.h"
+#include "document/model_prestress.h"
 #include "document/model_records.h"
+#include "document/model_section.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -53,15 +55,15 @@ class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
     CGridCtrl m_gridEndDraped;
     CGridCtrl m_gridDrape;
     int m_nGridRows = 1;
-    int m_nPatternType = 1;     ///< 1 straight, 2 draped (in)
-    int m_nRowCount = 0;        ///< template rows in use (in and back)
-    int m_nColumnCount = 1;     ///< locations per template row (in and back)
-    int m_nTemplateLayout = 1;  ///< 1 Interior, 2 Exterior (in and back)
+    int m_nPatternType = kPatternStraight;            ///< 1 straight, 2 draped (in)
+    int m_nRowCount = 0;                              ///< template rows in use (in and back)
+    int m_nColumnCount = 1;                           ///< locations per template row (in and back)
+    int m_nTemplateLayout = kTemplateFromCentreline;  ///< 1 Interior, 2 Exterior (in and back)
     /// The template; elevations and locations in in | m.
     double m_adTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
     StrandPatternRow m_aEndRows[kMaxPatternRows] = {};
     StrandPatternRow m_aDrapeRows[kMaxPatternRows] = {};
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     double m_dWebLocation = 0;    ///< in | m
     double m_dSectionHeight = 0;  ///< in | m: the template's rows lie within it (0: not known)
     int m_bNewTemplate = 0;

@@ -187,7 +187,7 @@ std::span<const StrandLevelsField> CStrandPatDlg::Fields() {
 void CStrandPatDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_LEVELS_SECTION, m_strSectionName);
     dx.Text(IDC_LEVELS_STRAND, m_strStrandName);
-    ExchangeFields(dx, *this, Fields(), m_nUnits != 1);
+    ExchangeFields(dx, *this, Fields(), m_nUnits != kUnitsUS);
     dx.Text(IDC_LEVELS_STRAIGHT_LEV, m_strStraightLev);
     dx.Text(IDC_LEVELS_STRAIGHT_CAP, m_strStraightCap);
     dx.Text(IDC_LEVELS_STRAIGHT_ELEV, m_strStraightElev);
@@ -268,7 +268,7 @@ void CStrandPatDlg::FillLists() {
     const std::pair<int, List> lists[] = {{IDC_LEVELS_STRAIGHT_LIST, kStraight},
                                           {IDC_LEVELS_END_DRAPED_LIST, kDrapedEnd},
                                           {IDC_LEVELS_DRAPE_LIST, kDrapePoint}};
-    const bool draped = m_nPatternType == 2;
+    const bool draped = m_nPatternType == kPatternDraped;
     for (auto [id, list] : lists) {
         ResetContent(id);
         SetTabStops(id, {18, 36, 60});
@@ -342,8 +342,9 @@ void CStrandPatDlg::ComputeTotals() {
     m_dDrapeCount = drape.count;
     m_dCgEnd = end.centroid;
     m_dCgDrape = drape.centroid;
-    m_dTotalLength = TotalStrandLength(m_dEndCount, m_dGirderLength, m_dDesignSpan,
-                                       m_dDrapeFraction, m_dCgEnd, m_dCgDrape, m_nUnits != 1);
+    m_dTotalLength =
+        TotalStrandLength(m_dEndCount, m_dGirderLength, m_dDesignSpan, m_dDrapeFraction, m_dCgEnd,
+                          m_dCgDrape, m_nUnits != kUnitsUS);
     m_strCount = FormatValue("%2.0f", m_dEndCount);
     m_strCgEnd = FormatValue("%6.3f", m_dCgEnd);
     m_strCgDrape = FormatValue("%6.3f", m_dCgDrape);
@@ -367,14 +368,14 @@ void CStrandPatDlg::ResetSelection() {
 bool CStrandPatDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_nRowCount = std::clamp(m_nRowCount, 0, kMaxPatternRows);
-    if (m_nUnits != 1) {
+    if (m_nUnits != kUnitsUS) {
         for (int id : {IDC_LEVELS_STRAIGHT_HEAD_ELEV, IDC_LEVELS_END_DRAPED_HEAD_ELEV,
                        IDC_LEVELS_DRAPE_HEAD_ELEV})
             SetDlgItemText(id, "Elev,m");
         SetDlgItemText(IDC_LEVELS_LENGTH_LABEL, "Lm");
         SetDlgItemText(IDC_LEVELS_CG_LABEL, "c.g.,m");
     }
-    const bool draped = m_nPatternType == 2;
+    const bool draped = m_nPatternType == kPatternDraped;
     CheckRadioButton(draped ? IDC_LEVELS_DRAPED : IDC_LEVELS_STRAIGHT);
     SetDrapedControls(draped);
     ResetSelection();
@@ -406,7 +407,7 @@ void CStrandPatDlg::OnSelChange(List list) {
 
 void CStrandPatDlg::OnStraight() {
     UpdateData(true);
-    m_nPatternType = 1;
+    m_nPatternType = kPatternStraight;
     m_dDrapeFraction = 0;
     SetDrapedControls(false);
     for (int r = 0; r < m_nRowCount; ++r) {
@@ -424,7 +425,7 @@ void CStrandPatDlg::OnStraight() {
 
 void CStrandPatDlg::OnDraped() {
     UpdateData(true);
-    m_nPatternType = 2;
+    m_nPatternType = kPatternDraped;
     m_dDrapeFraction = 0.45;
     SetDrapedControls(true);
     FillLists();
@@ -452,7 +453,7 @@ void CStrandPatDlg::OnDesignPattern() {
     if (constraints.DoModal() != kIdOk) return;
     CKordelDoc& doc = *m_pDoc;
     CopyBack(doc, true);
-    if (m_nPatternType == 2 && constraints.m_nDrapedSpacing == kDrapedTouching) {
+    if (m_nPatternType == kPatternDraped && constraints.m_nDrapedSpacing == kDrapedTouching) {
         const int rows = doc.m_nTemplateRowCount - (constraints.m_bIncludeTopStrands ? 1 : 0);
         StackDrapedStrands(doc.m_aDrapeRows, rows, doc.m_dStrandDiameter, doc.m_dSectionHeight);
     }
@@ -473,13 +474,13 @@ void CStrandPatDlg::OnOK() {
         if (!StoreLevel(list)) return;
     }
     // A draped pattern needs its drape point, as in the pretensioning dialog.
-    if (m_nPatternType == 2 && !AcceptDrapeFraction(*this, m_dDrapeFraction)) return;
+    if (m_nPatternType == kPatternDraped && !AcceptDrapeFraction(*this, m_dDrapeFraction)) return;
     GroupLayout layout;
     layout.rowCount = m_nRowCount;
     layout.columnCount = m_nColumnCount;
     layout.patternType = m_nPatternType;
     const std::string refusal =
-        CheckPatternCounts(layout, m_aEndRows, m_aDrapeRows, m_adTemplate, m_nUnits != 1);
+        CheckPatternCounts(layout, m_aEndRows, m_aDrapeRows, m_adTemplate, m_nUnits != kUnitsUS);
     if (!refusal.empty()) {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "document/model_limits.h"
+#include "document/model_materials.h"
+#include "document/model_prestress.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
@@ -78,7 +80,7 @@ class CStrandPatDlg : public platform::ui::Dialog {
     CKordelDoc* m_pDoc = nullptr;
     int m_bDesignRan = 0;  ///< "Design Pattern" wrote a design into the document
     int m_nDlgState = 0;
-    int m_nPatternType = 1;
+    int m_nPatternType = kPatternStraight;
     // Lengths are held as the dialog shows them: US units, or metric ones for a metric design.
     double m_dGirderLength = 0;  ///< ft | m
     double m_dDesignSpan = 0;    ///< ft | m
@@ -93,9 +95,9 @@ class CStrandPatDlg : public platform::ui::Dialog {
     double m_dEndCount = 0, m_dDrapeCount = 0;
     double m_dCgEnd = 0, m_dCgDrape = 0;  ///< in | m
     double m_dTotalLength = 0;            ///< ft | m
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     double m_dTopPull = 0, m_dBalancePull = 0;
-    int m_nStrandKind = 1;  ///< m_nStrandKind of the strands pulled (1 low-relaxation)
+    int m_nStrandKind = kStrandLowRelaxation;  ///< m_nStrandKind of the strands pulled
     double m_dDrapeFraction = 0;
     double m_dStraightQty = 0, m_dDrapedEndQty = 0, m_dDrapePointQty = 0;
     double m_dDrapePointElev = 0;  ///< in | m

@@ -32,7 +32,7 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_nGroupCount = std::clamp(m_nGroupCount, 0, kMaxStrandGroups);
     m_nGridRows = m_nGroupCount + 1;
-    const bool metric = m_nUnits != 1;
+    const bool metric = m_nUnits != kUnitsUS;
     m_grid.Attach(CreateControlWindow(IDC_STRAND_LIST_GRID, m_grid), IDC_STRAND_LIST_GRID);
     m_grid.SetOwner(this);
     CheckCells(m_grid, [this] { return CellRules(); });
@@ -76,7 +76,7 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
 GridCellRules CEditStrandCoordsDlg::CellRules() const {
     // A pull is a fraction of fpu up to the highest pull of the strand before transfer, a
     // location the distance of the pair from the centreline.
-    const bool metric = m_nUnits != 1;
+    const bool metric = m_nUnits != kUnitsUS;
     GridCellRules rules;
     rules.rowName = "Group";
     rules.cells = {
@@ -88,7 +88,7 @@ GridCellRules CEditStrandCoordsDlg::CellRules() const {
 }
 
 void CEditStrandCoordsDlg::OnOK() {
-    const bool metric = m_nUnits != 1;
+    const bool metric = m_nUnits != kUnitsUS;
     const char* length = metric ? "%6.3f" : "%5.2f";
     // A cell left as it was shown keeps the group's own value: the grid shows it rounded. A
     // typed pull is a fraction of fpu up to the highest pull before transfer, and a location the

@@ -6,6 +6,7 @@
 #include "controls/grid_types.h"
 #include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
+#include "document/model_materials.h"
 #include "document/model_records.h"
 #include "platform/ui/dialog.h"
 
@@ -28,8 +29,8 @@ class CEditStrandCoordsDlg : public platform::ui::Dialog, public GridOwner {
 
     CGridCtrl m_grid;
     int m_nGridRows = 0;
-    int m_nUnits = 1;
-    int m_nStrandKind = 1;  ///< m_nStrandKind of the strands pulled (1 low-relaxation)
+    int m_nUnits = kUnitsUS;
+    int m_nStrandKind = kStrandLowRelaxation;  ///< m_nStrandKind of the strands pulled
     int m_nGroupCount = 0;
     /// The groups, elevations and locations in in | m; [5] and [6] come back after OK.
     StrandGroup m_aGroups[kMaxStrandGroups] = {};

@@ -61,8 +61,8 @@ const DialogTemplate& CStrandTemplateDlgV3::Template() {
 
 CStrandTemplateDlgV3::CStrandTemplateDlgV3() : Dialog(Template()) {
     m_commands.On(IDC_TEMPLATE_GENERATE, [this] { OnGenerate(); });
-    m_commands.On(IDC_TEMPLATE_INTERIOR, [this] { m_nLocation = 1; });
-    m_commands.On(IDC_TEMPLATE_EXTERIOR, [this] { m_nLocation = 2; });
+    m_commands.On(IDC_TEMPLATE_INTERIOR, [this] { m_nLocation = kTemplateFromCentreline; });
+    m_commands.On(IDC_TEMPLATE_EXTERIOR, [this] { m_nLocation = kTemplateFromOutermost; });
     OnSpin(IDC_TEMPLATE_ROWS_SPIN, [this](int pos, int delta) { return OnRowsSpin(pos, delta); });
     OnSpin(IDC_TEMPLATE_COLUMNS_SPIN,
            [this](int pos, int delta) { return OnColumnsSpin(pos, delta); });
@@ -98,8 +98,9 @@ bool CStrandTemplateDlgV3::OnInitDialog() {
     SetSpinPos(IDC_TEMPLATE_ROWS_SPIN, m_nRowCount);
     SetSpinRange(IDC_TEMPLATE_COLUMNS_SPIN, 1, kMaxTemplateLocations);
     SetSpinPos(IDC_TEMPLATE_COLUMNS_SPIN, m_nColumnCount);
-    if (m_nLocation != 1) m_nLocation = 2;
-    CheckRadioButton(m_nLocation == 1 ? IDC_TEMPLATE_INTERIOR : IDC_TEMPLATE_EXTERIOR);
+    if (m_nLocation != kTemplateFromCentreline) m_nLocation = kTemplateFromOutermost;
+    CheckRadioButton(m_nLocation == kTemplateFromCentreline ? IDC_TEMPLATE_INTERIOR
+                                                            : IDC_TEMPLATE_EXTERIOR);
 
     m_grid.Attach(CreateControlWindow(IDC_TEMPLATE_GRID, m_grid), IDC_TEMPLATE_GRID);
     m_grid.SetOwner(this);
@@ -123,7 +124,7 @@ void CStrandTemplateDlgV3::FillGrid() {
     m_grid.SetCellText(0, 0, "Row");
     m_grid.SetCellText(0, 1, "Total");
     m_grid.SetCellText(0, 2, "Draped");
-    m_grid.SetCellText(0, 3, m_nUnits == 1 ? "Elev,in" : "Elev,m");
+    m_grid.SetCellText(0, 3, m_nUnits == kUnitsUS ? "Elev,in" : "Elev,m");
     for (int j = 1; j <= m_nColumnCount; ++j)
         m_grid.SetCellText(0, kTemplateGridLocationColumn - 1 + j, FormatCount("HLoc%1d", j));
     const int n = m_nRowCount;
@@ -169,7 +170,7 @@ GridCellRules CStrandTemplateDlgV3::CellRules() const {
     const int n = std::clamp(m_nRowCount, 1, kMaxTemplateRows);
     const int grid =
         std::clamp(m_grid.GetColumnCount() - kTemplateGridLocationColumn, 0, kMaxTemplateLocations);
-    const bool metric = m_nUnits != 1;
+    const bool metric = m_nUnits != kUnitsUS;
     const NumberRange positions = platform::Between(0, 2 * kMaxTemplateLocations);
     const NumberRange dimension = kInchesAsMetres.Shown(kDimensionIn, metric);
     const char* unit = kInchesAsMetres.Name(metric);
@@ -277,7 +278,7 @@ bool CStrandTemplateDlgV3::OnColumnsSpin(int pos, int delta) {
 
 void CStrandTemplateDlgV3::OnGenerate() {
     if (!UpdateData(true) || !CountsWithinLimits() || !ReadGrid()) return;
-    const bool metric = m_nUnits != 1;
+    const bool metric = m_nUnits != kUnitsUS;
     const double gap = kInchesAsMetres.Shown(2.0, metric);        // 2 in
     const double evenStart = kInchesAsMetres.Shown(1.0, metric);  // 1 in
     SetRows(m_nRowsEdit);
@@ -299,7 +300,7 @@ void CStrandTemplateDlgV3::OnGenerate() {
         const int t = WholeCount(row[kTemplatePositions]);
         if (t <= 0) continue;
         const bool odd = t % 2 == 1;
-        if (m_nLocation == 1) {
+        if (m_nLocation == kTemplateFromCentreline) {
             const int p = static_cast<int>(t / 2.0 + 0.5);
             const double first = odd ? 0.0 : evenStart;
             for (int j = 0; j < p; ++j) row[kTemplateFirstLocation + j] = first + j * gap;

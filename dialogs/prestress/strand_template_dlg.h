@@ -14,6 +14,7 @@
 #include "controls/grid_types.h"
 #include "dialogs/grid_cells.h"
 #include "document/model_limits.h"
+#include "document/model_section.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -51,14 +52,14 @@ class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
         "Max. columns is 27 and max. rows is 49 in strand template.";
 
     CGridCtrl m_grid;
-    int m_nUnits = 1;
+    int m_nUnits = kUnitsUS;
     int m_nRowCount = 1;        ///< rows in use, 1 to 49 (in and back)
     int m_nRowsEdit = 1;        ///< the number in "No. Rows:"
     int m_nColumnCount = 1;     ///< locations per row, "No. Cols:" (in and back)
     double m_dWebLocation = 0;  ///< in | m
     /// The section's height, in | m: the template's rows lie within it (0: not known).
     double m_dSectionHeight = 0;
-    int m_nLocation = 1;     ///< 1 "Interior", 2 "Exterior" (in and back)
+    int m_nLocation = kTemplateFromCentreline;  ///< 1 "Interior", 2 "Exterior" (in and back)
     int m_bNewTemplate = 0;  ///< set by OK when the template is not the one handed in
     /// [row][TemplateValue]; elevations and locations in in | m.
     double m_adTemplate[kMaxPatternRows][kMaxPatternColumns] = {};

@@ -61,11 +61,11 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
     static std::span<const TendonLayoutField> Fields();
 
     CGridCtrl m_grid;
-    double m_dGirderLength = 0;      ///< ft
-    double m_dPTStrandUnitArea = 0;  ///< in2
-    double m_dPTStrandFpy = 0;       ///< ksi
-    double m_dPTStrandFpu = 0;       ///< ksi
-    int m_nPTJackingBasis = 0;       ///< 1 fpy, 2 fpu, else no jacking force
+    double m_dGirderLength = 0;             ///< ft
+    double m_dPTStrandUnitArea = 0;         ///< in2
+    double m_dPTStrandFpy = 0;              ///< ksi
+    double m_dPTStrandFpu = 0;              ///< ksi
+    int m_nPTJackingBasis = kChoiceNotSet;  ///< 1 fpy, 2 fpu, else no jacking force
     PostTensioningTendon m_aTendons[kMaxTendons] = {};
     float m_afArea[kMaxTendons] = {};   ///< in2
     float m_afPjack[kMaxTendons] = {};  ///< kip

@@ -12,7 +12,7 @@ namespace kordel {
 
 InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType) {
     InterfaceFactors f;
-    if (surface == 2) {
+    if (surface == kInterfaceSmooth) {
         f.c = 0.075;  // ksi
         f.mu = 0.6;
         f.K1 = 0.2;

@@ -72,7 +72,7 @@ void CKordelDoc::CheckShipping() {
     const double endOffset = (L - m_dDesignSpan) / 2;
 
     m_dShipTensionAllowable = HandlingTensionLimit(m_dReleaseTensionCoef, m_dLambdaGirder, fc,
-                                                   m_nReleaseTensionLimit == 1);
+                                                   m_nReleaseTensionLimit == kReleaseTensionCapped);
     m_dShipCompressionAllowable = fc > 0 ? m_dReleaseCompressionCoef * fc : 0.0;
     m_dShipRuptureStress = HandlingRuptureStress(DesignCode(), m_nBeamConcreteType, fc);
 

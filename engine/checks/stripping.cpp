@@ -210,8 +210,9 @@ void StripCaseResults(CKordelDoc& d, const HandlingSections& sec, const StripStr
 
 void CKordelDoc::SetReleaseAllowables() {
     const double fci = m_dStripFci;
-    m_dReleaseTensionAllowable = HandlingTensionLimit(m_dReleaseTensionCoef, m_dLambdaGirder, fci,
-                                                      m_nReleaseTensionLimit == 1);
+    m_dReleaseTensionAllowable =
+        HandlingTensionLimit(m_dReleaseTensionCoef, m_dLambdaGirder, fci,
+                             m_nReleaseTensionLimit == kReleaseTensionCapped);
     m_dReleaseCompressionAllowable = fci > 0 ? m_dReleaseCompressionCoef * fci : 0.0;
     m_dReleaseRuptureStress = HandlingRuptureStress(DesignCode(), m_nBeamConcreteType, fci);
 }

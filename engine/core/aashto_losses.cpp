@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/model_limits.h"
+#include "document/model_materials.h"
 
 namespace kordel {
 namespace {
@@ -17,14 +18,12 @@ std::optional<double> Quotient(double a, double b) {
     return q;
 }
 
-constexpr int kLowRelaxation = 1;  ///< strand kind of low-relaxation strand
-
 }  // namespace
 
 // ---- Refined estimates --------------------------------------------------------------------------
 
 double RelaxationBeforeTransferDivisor(int strandKind, CodeEdition designCode) {
-    if (strandKind != kLowRelaxation) return 10.0;
+    if (strandKind != kStrandLowRelaxation) return 10.0;
     return designCode.IsLrfd() ? 40.0 : 45.0;
 }
 
@@ -68,7 +67,7 @@ double CreepLossRefined(double fcgp, double dfcdp) {
 double RelaxationAfterTransfer(int strandKind, CodeEdition designCode, double ES, double SH,
                                double CR) {
     const double stressRelieved = 20.0 - 0.4 * ES - 0.2 * (SH + CR);
-    if (strandKind != kLowRelaxation) return stressRelieved;
+    if (strandKind != kStrandLowRelaxation) return stressRelieved;
     if (designCode.IsLrfd()) return 0.3 * stressRelieved;
     return 5.0 - 0.1 * ES - 0.05 * (SH + CR);
 }
@@ -108,7 +107,7 @@ std::optional<double> CreepLossDeckToFinal(double Ep, double Eci, double Ec, dou
 }
 
 std::optional<double> RelaxationLossDetailed(int strandKind, double fpt, double fpy) {
-    if (strandKind == kLowRelaxation) return 1.2;
+    if (strandKind == kStrandLowRelaxation) return 1.2;
     if (fpy == 0.0) return std::nullopt;
     constexpr double KL = 7.0;  // strand other than low-relaxation
     const double f = std::max(fpt, 0.55 * fpy);
@@ -157,7 +156,7 @@ std::optional<ApproxLongTermLoss> ApproximateLongTermLoss(double fpi, double Aps
     ApproxLongTermLoss loss;
     loss.creep = 10.0 * fpi * *ratio * gammaH * gammaSt;
     loss.shrinkage = 12.0 * gammaH * gammaSt;
-    loss.relaxation = strandKind == kLowRelaxation ? 2.4 : 10.0;
+    loss.relaxation = strandKind == kStrandLowRelaxation ? 2.4 : 10.0;
     return loss;
 }
 

@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "document/model_limits.h"
+#include "document/model_loads.h"
+#include "document/model_materials.h"
 
 namespace kordel {
 namespace {
@@ -22,7 +24,7 @@ const double kRootPsiPerKsi = std::sqrt(1000.0);
 
 double ReleaseTensionLimit(double coef, double lambda, double fci, int limitChoice) {
     double limit = coef * lambda * RootOf(fci);  // ksi
-    if (limitChoice == 1) limit = std::max(limit, -0.2);
+    if (limitChoice == kReleaseTensionCapped) limit = std::max(limit, -0.2);
     return limit;
 }
 
@@ -30,7 +32,7 @@ double ReleaseStrengthForTension(double ft, double coef, double lambda, int limi
     constexpr double kNone = std::numeric_limits<double>::infinity();
     if (std::isnan(ft)) return kNone;
     if (ft >= 0.0) return 0.0;
-    if (limitChoice == 1 && ft < -0.2) return kNone;
+    if (limitChoice == kReleaseTensionCapped && ft < -0.2) return kNone;
     const double a = coef * lambda;  // ksi per sqrt(ksi), negative where tension is allowed
     if (!(a < 0.0)) return kNone;
     const double root = ft / a;  // sqrt(f'ci), sqrt(ksi)
@@ -50,8 +52,8 @@ double ReleaseTensionLimitWithSteel(CodeEdition designCode, int concreteType, do
     if (designCode.IsLrfd()) return -0.24 * lambda * RootOf(fci);
     // Standard Specifications Art. 9.15.2.1: 7.5, 6.3, 5.5 sqrt(f'ci) psi by density class.
     double coefPsi = 5.5;
-    if (concreteType == 1) coefPsi = 7.5;
-    if (concreteType == 2) coefPsi = 6.3;
+    if (concreteType == kConcreteNormalWeight) coefPsi = 7.5;
+    if (concreteType == kConcreteSandLightweight) coefPsi = 6.3;
     return -(coefPsi / kRootPsiPerKsi) * RootOf(fci);
 }
 

@@ -21,10 +21,6 @@ namespace {
 /// Highest yield strength of the bars used in design, ksi (AASHTO LRFD 7th ed. Art. 5.4.3.1).
 constexpr double kMaxDesignBarFy = 100.0;
 
-/// m_nEcMethod: how the moduli are obtained.
-constexpr int kEcByHighStrengthFormula = 2;  ///< 1265 sqrt(f) + 1000 for Eci and Ec
-constexpr int kEcSpecified = 3;              ///< as entered; any other value: the code equation
-
 /// Share of f'c taken as the strength at loading of the deck concrete, whose f'ci is not an
 /// input (AASHTO LRFD 6th ed. Art. 5.4.2.3.2: f'ci may be taken as 0.80 f'c).
 constexpr double kDeckFciShare = 0.8;
@@ -185,7 +181,7 @@ void CKordelDoc::ComputeCreepShrinkage() {
                                         "unit weight of %g kcf; %s is taken as 0.",
                                         name, f, w, name));
         };
-        if (m_nEcMethod == kEcByHighStrengthFormula) {
+        if (m_nEcMethod == kEcByHsFormula) {
             const auto byHs = [&](const char* name, double f) {
                 return messages.Take(HighStrengthConcreteModulus(f), 0.0,
                                      Format("%s cannot be computed by the HS formula for a "
@@ -237,7 +233,7 @@ void CKordelDoc::ComputeCreepShrinkage() {
                     static_cast<double>(m_recShrinkGirderTransferToDeck.m_fStrain));
 
     if (m_bCompositeDeck == 0) return;
-    if (m_nDeckVolumeToSurfaceMode != 0) {
+    if (m_nDeckVolumeToSurfaceMode != kDeckVolumeToSurfaceEntered) {
         m_dDeckVolumeToSurface = messages.Take(
             RoundDeckVolumeToSurface(
                 DeckVolumeToSurface(m_dDeckWidth, m_dDeckThickness, m_dTopFlangeWidth)),

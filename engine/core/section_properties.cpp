@@ -55,9 +55,6 @@ class StageMessages {
     std::array<bool, static_cast<int>(SectionMessage::Count)> m_shown{};
 };
 
-/// m_nGirderLocation of a girder next to the deck edge.
-constexpr int kExteriorGirder = 2;
-
 /// True while a weak-axis property still asks to be computed: 1 or less, or not a number.
 bool NeedsComputing(double v) {
     return !(v > 1.0 && std::isfinite(v));
@@ -167,7 +164,7 @@ void StoreEffectiveWidths(CKordelDoc& d, const SectionGeometry& g, StageMessages
         }
         case kEffWidthCaltrans: {
             const CaltransDeck deck{d.m_dDesignSpan,     d.m_dBeamSpacing,
-                                    d.m_dSkewAngle,      d.m_nGirderLocation == kExteriorGirder,
+                                    d.m_dSkewAngle,      d.m_nGirderLocation == kGirderExterior,
                                     d.m_dDeckWidth,      g.ts,
                                     d.m_dTopFlangeWidth, d.m_dBwo};
             if (const auto w = CaltransEffectiveWidth(deck)) {

@@ -34,23 +34,19 @@ constexpr const char* kOtherCompositeName = "LRFD(k) I-Beam comp";
 constexpr const char* kOtherNonCompositeName = "LRFD(g) Adj Box non-comp - cellular";
 constexpr double kOtherPreliminaryK = 1.0;  // box section beams
 
-bool KnownType(int code) {
-    return code >= 0 && code < kLrfdSectionTypeCount;
-}
-
 }  // namespace
 
 const char* LrfdSectionTypeName(int code, bool composite) {
-    if (KnownType(code)) return kLrfdTypes[code].computedName;
+    if (IsLrfdSectionType(code)) return kLrfdTypes[code].computedName;
     return composite ? kOtherCompositeName : kOtherNonCompositeName;
 }
 
 const char* LrfdUserFactorTypeName(int code) {
-    return KnownType(code) ? kLrfdTypes[code].userName : kOtherCompositeName;
+    return IsLrfdSectionType(code) ? kLrfdTypes[code].userName : kOtherCompositeName;
 }
 
 double LrfdPreliminaryK(int code) {
-    return KnownType(code) ? kLrfdTypes[code].preliminaryK : kOtherPreliminaryK;
+    return IsLrfdSectionType(code) ? kLrfdTypes[code].preliminaryK : kOtherPreliminaryK;
 }
 
 double LeverRuleExterior(double S, double de) {

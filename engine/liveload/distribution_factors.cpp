@@ -18,9 +18,6 @@ namespace kordel {
 
 namespace {
 
-/// m_nAgency of the agency that does not reduce moment factors for skew ("Caltrans").
-constexpr int kAgencyNoMomentSkewReduction = 1;
-
 /// Highest support number of the per-support arrays: m_nSpans + 1, kept inside the arrays.
 int LastSupport(const CKordelDoc& doc) {
     return std::clamp(doc.m_nSpans, 0, kMaxSpans) + 1;
@@ -66,9 +63,6 @@ bool Lrfd(const CKordelDoc& doc) {
 bool Computed(const CKordelDoc& doc) {
     return doc.m_nDistFactorMode == kValueComputed;
 }
-bool KnownLrfdType(int code) {
-    return code >= 0 && code < kLrfdSectionTypeCount;
-}
 
 /// LRFD branches by cross-section type (the codes outside 0 to 9 follow the deck).
 enum class LrfdBranch {
@@ -107,7 +101,7 @@ LrfdBranch BranchOf(const CKordelDoc& doc) {
 bool UnitForm(const CKordelDoc& doc) {
     if (doc.m_bSufficientlyConnected != 0) return true;
     // The 7th edition takes the unit forms of the adjacent beams whatever the connection.
-    return KnownLrfdType(doc.m_nSuperstructureType) && doc.DesignCode().Is(Edition::Lrfd7th);
+    return IsLrfdSectionType(doc.m_nSuperstructureType) && doc.DesignCode().Is(Edition::Lrfd7th);
 }
 
 /// The LRFD formulas of the design use I / J (the adjacent-box MA and VA formulas); the shear
@@ -284,7 +278,7 @@ void ApplySkew(CKordelDoc& doc, const LrfdTerms& t, SkewRule rule) {
         CFv = rule == SkewRule::SpreadBox ? SpreadBoxSkewShearFactor(tanTheta, t.L.L0, t.d, t.S)
                                           : AdjacentBoxSkewShearFactor(tanTheta, t.L.L0, t.d);
     }
-    if (doc.m_nAgency == kAgencyNoMomentSkewReduction) CFm = 1.0;
+    if (doc.m_nAgency == kAgencyCaltrans) CFm = 1.0;  // Caltrans does not reduce moments for skew
 
     doc.m_dDfMoment *= CFm;
     doc.m_dDfFatigue *= CFm;
@@ -445,7 +439,7 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     t.W = doc.m_dBridgeWidth;
     t.lanes = static_cast<double>(doc.m_nLanes);
     t.oneLane = doc.m_nLanes == 1;
-    t.interior = doc.m_nGirderLocation == 1;
+    t.interior = doc.m_nGirderLocation == kGirderInterior;
     t.L = LrfdSpanLengths(doc);
     t.LR = LeverRuleExterior(t.S, deLever);
 
@@ -518,13 +512,13 @@ void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
     const double L = doc.m_dDesignSpan;
     const int code = doc.m_nSuperstructureType;
     const bool composite = doc.m_bCompositeDeck != 0;
-    const bool interior = doc.m_nGirderLocation == 1;
+    const bool interior = doc.m_nGirderLocation == kGirderInterior;
     doc.m_dDfWork2 = lanes;
     doc.m_adDfStandardTerms[kDfStdBeams] = Nb;
     doc.m_strSuperstructureType = StandardSectionTypeName(code, composite);
 
     double g = 0;
-    const bool knownType = code >= 0 && code < kStdSectionTypeCount;
+    const bool knownType = IsStandardSectionType(code);
     if (code == kStdGirder || (!knownType && composite)) {
         if (interior) {
             bool lever = false;

@@ -25,10 +25,6 @@ static const StandardTypeRow kStandardTypes[kStdSectionTypeCount] = {
     /* 5 spread box    */ {"Std Spread box beam", 0.0},
 };
 
-bool KnownType(int code) {
-    return code >= 0 && code < kStdSectionTypeCount;
-}
-
 // Limits of the spread box rule, Art. 3.28.1.
 constexpr double kSpreadBoxMinBeams = 4.0, kSpreadBoxMaxBeams = 10.0;
 constexpr double kSpreadBoxMinSpacing = 6.57, kSpreadBoxMaxSpacing = 11.0;  // ft
@@ -37,16 +33,17 @@ constexpr double kSpreadBoxMinWidth = 32.0, kSpreadBoxMaxWidth = 66.0;      // f
 }  // namespace
 
 const char* StandardSectionTypeName(int code, bool composite) {
-    if (KnownType(code)) return kStandardTypes[code].name;
+    if (IsStandardSectionType(code)) return kStandardTypes[code].name;
     return composite ? kStandardTypes[kStdGirder].name : kStandardTypes[kStdMultiBeamBox].name;
 }
 
 const char* StandardUserFactorTypeName(int code) {
-    return KnownType(code) ? kStandardTypes[code].name : kStandardTypes[kStdGirder].name;
+    return IsStandardSectionType(code) ? kStandardTypes[code].name
+                                       : kStandardTypes[kStdGirder].name;
 }
 
 double StandardPreliminaryK(int code) {
-    return KnownType(code) ? kStandardTypes[code].preliminaryK : 0.0;
+    return IsStandardSectionType(code) ? kStandardTypes[code].preliminaryK : 0.0;
 }
 
 double StandardInteriorGirderFactor(double S, int lanes, bool& leverRule) {

@@ -7,19 +7,9 @@
 // those of engine/liveload/aashto_distribution.h, which already count lanes.
 #pragma once
 
-namespace kordel {
+#include "document/model_limits.h"
 
-/// Cross-section type codes of m_nSuperstructureType under the Standard Specifications. Any other
-/// code is a girder on a composite deck, or a multi-beam box deck on a non-composite one.
-enum StandardSectionType : int {
-    kStdGirder = 0,            ///< girders, Table 3.23.1
-    kStdMultiBeamSolid = 1,    ///< multi-beam deck, non-voided rectangular beams
-    kStdMultiBeamVoided = 2,   ///< multi-beam deck, rectangular beams with circular voids
-    kStdMultiBeamBox = 3,      ///< multi-beam deck, box beams
-    kStdMultiBeamChannel = 4,  ///< multi-beam deck, channel beams
-    kStdSpreadBox = 5,         ///< spread box beams, Art. 3.28
-};
-inline constexpr int kStdSectionTypeCount = 6;
+namespace kordel {
 
 /// One wheel line is half a design lane.
 inline constexpr double kLanesPerWheelLine = 0.5;
