@@ -131,10 +131,6 @@ bool DevelopedStrandStress(double x, double G, double dE, double dM, const Stran
     return true;
 }
 
-double StrandDevelopmentLength(double K, double fps, double fpe, double db) {
-    return K * (fps - 2.0 / 3.0 * fpe) * db / 12.0;
-}
-
 void CKordelDoc::DevelopStrandsAt(double fps, double h, double (&area)[kStationCount],
                                   double (&centroid)[kStationCount]) {
     const double fpe = m_adStrandStressFinal[kFinalStrandStress];  // ksi

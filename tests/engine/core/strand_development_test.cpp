@@ -540,14 +540,5 @@ TEST_F(StrandDevelopmentTest, PatternTotalsAndDebondTest) {
     EXPECT_EQ(doc->HasDebonding(doc->m_aStrandGroup, 9), 0) << "no such value";
 }
 
-TEST(StrandDevelopmentLengthTest, BondedAndDebondedLengths) {
-    // K = 1.6, fps = 270, fpe = 150, db = 0.5: 1.6 (270 - 100) 0.5 / 12 = 11.3333 ft; a debonded
-    // strand (K = 2.0) 14.1667 ft.
-    EXPECT_NEAR(StrandDevelopmentLength(1.6, 270, 150, 0.5), 11.333333, 1e-6);
-    // The debonded strand's factor 2.0: (270 - 100) x 0.5 / 12 x 2 = 14.1667 ft.
-    EXPECT_NEAR(StrandDevelopmentLength(kDebondedStrandDevelopmentFactor, 270, 150, 0.5), 14.166667,
-                1e-6);
-}
-
 }  // namespace
 }  // namespace kordel::test
