@@ -85,18 +85,13 @@ double LookupB5(const double (&table)[kShearStressAxisCount][kShearStrainAxisCou
 double GeneralProcedureStrain(double Mu, double Vu, double Vp, double dv, double As, double Aps,
                               double fpo, double Es, double Ep, bool strands) {
     constexpr double kNoSteel = 0.001;  // es with no tension steel
-    const auto quotient = [](double n, double d, double fallback) {
-        if (d == 0.0) return fallback;
-        const double q = n / d;
-        return std::isfinite(q) ? q : fallback;
-    };
     const double M = std::max(std::fabs(Mu) * 12.0, std::fabs(Vu - Vp) * dv);  // k-in
     if (Mu > 0.0) {
         if (!strands) return kNoSteel;
-        return quotient(quotient(M, dv, 0.0) + std::fabs(Vu - Vp) - Aps * fpo, Es * As + Ep * Aps,
-                        kNoSteel);
+        return QuotientOr(QuotientOr(M, dv, 0.0) + std::fabs(Vu - Vp) - Aps * fpo,
+                          Es * As + Ep * Aps, kNoSteel);
     }
-    if (As > 0.0) return quotient(quotient(M, dv, 0.0) + std::fabs(Vu - Vp), Es * As, kNoSteel);
+    if (As > 0.0) return QuotientOr(QuotientOr(M, dv, 0.0) + std::fabs(Vu - Vp), Es * As, kNoSteel);
     return kNoSteel;
 }
 
@@ -104,21 +99,16 @@ double AppendixB5Strain(double Mu, double Vu, double Vp, double dv, double cot, 
                         double Aps, double fpo, double Es, double Ep, double Ec, double Ac,
                         bool strands) {
     constexpr double kNoSteel = 0.001;  // ex with no tension steel, and its upper limit
-    const auto quotient = [](double n, double d, double fallback) {
-        if (d == 0.0) return fallback;
-        const double q = n / d;
-        return std::isfinite(q) ? q : fallback;
-    };
     double ex = kNoSteel;
     if (Mu > 0.0) {
         const double n =
-            quotient(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot - Aps * fpo;
-        ex = strands ? quotient(n, 2.0 * (Es * As + Ep * Aps), kNoSteel) : kNoSteel;
-        if (ex < 0.0) ex = quotient(n, 2.0 * (Ec * Ac + Es * As + Ep * Aps), 0.0);
+            QuotientOr(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot - Aps * fpo;
+        ex = strands ? QuotientOr(n, 2.0 * (Es * As + Ep * Aps), kNoSteel) : kNoSteel;
+        if (ex < 0.0) ex = QuotientOr(n, 2.0 * (Ec * Ac + Es * As + Ep * Aps), 0.0);
     } else {
-        const double n = quotient(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot;
-        ex = As > 0.0 ? quotient(n, 2.0 * Es * As, kNoSteel) : kNoSteel;
-        if (ex < 0.0) ex = quotient(n, 2.0 * (Ec * Ac + Es * As), 0.0);
+        const double n = QuotientOr(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot;
+        ex = As > 0.0 ? QuotientOr(n, 2.0 * Es * As, kNoSteel) : kNoSteel;
+        if (ex < 0.0) ex = QuotientOr(n, 2.0 * (Ec * Ac + Es * As), 0.0);
     }
     return std::min(ex, kNoSteel);
 }

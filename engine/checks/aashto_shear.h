@@ -103,11 +103,16 @@ double StandardVci(double lambda, double fc, double bv, double d, double Vd, dou
 // AASHTO Standard Specifications 17th ed. Art. 9.20.2.3, Eq. 9-29
 double StandardVcw(double lambda, double fc, double fpc, double bv, double d, double Vp);
 
+/// n / d, or `fallback` where d is 0 or the quotient is not a finite number.
+inline double QuotientOr(double n, double d, double fallback) {
+    if (d == 0.0) return fallback;
+    const double q = n / d;
+    return std::isfinite(q) ? q : fallback;
+}
+
 /// n / d, or 0 where d is 0 or the quotient is not a finite number.
 inline double QuotientOrZero(double n, double d) {
-    if (d == 0.0) return 0.0;
-    const double q = n / d;
-    return std::isfinite(q) ? q : 0.0;
+    return QuotientOr(n, d, 0.0);
 }
 
 // ---- Stirrups, resistance and the longitudinal reinforcement of the LRFD methods --------------
