@@ -38,6 +38,26 @@ double LookupB5(const double (&table)[kShearStressAxisCount][kShearStrainAxisCou
                 double vfc, const double* strainAxis, const double* stressAxis, int strainLower,
                 int strainUpper, int stressLower, int stressUpper);
 
+/// Net longitudinal tensile strain es of the general procedure at a station with the factored
+/// moment `Mu` (k-ft), shear `Vu` and prestress component `Vp` (kip), depth `dv` (in), the
+/// tension steel `As` and strands `Aps` (in2) with their moduli `Es`, `Ep` and the strand stress
+/// `fpo` (ksi): (|M| / dv + |Vu - Vp| - Aps fpo) / (Es As + Ep Aps), |M| (k-in) not less than
+/// |Vu - Vp| dv. Under positive moment only with strands in tension (`strands`), under negative
+/// moment with the bars `As` alone; 0.001 with no such steel or where the quotient has no value.
+// AASHTO LRFD 6th ed. Art. 5.8.3.4.2, Eq. 5.8.3.4.2-4
+double GeneralProcedureStrain(double Mu, double Vu, double Vp, double dv, double As, double Aps,
+                              double fpo, double Es, double Ep, bool strands);
+
+/// Longitudinal strain ex of Appendix B5 for the angle with cotangent `cot`, with the values of
+/// GeneralProcedureStrain and the concrete modulus `Ec` (ksi) and area `Ac` (in2) on the flexural
+/// tension side: (|M| / dv + 0.5 (Vu - Vp) cot theta - Aps fpo) / (2 (Es As + Ep Aps)), 12 |Mu|
+/// in k-in; a negative strain is taken over 2 (Ec Ac + Es As + Ep Aps) in its place. Under
+/// negative moment the bars `As` alone. 0.001 with no tension steel; never more than 0.001.
+// AASHTO LRFD 6th ed. Appendix B5, Eq. B5.2-1 and B5.2-2
+double AppendixB5Strain(double Mu, double Vu, double Vp, double dv, double cot, double As,
+                        double Aps, double fpo, double Es, double Ep, double Ec, double Ac,
+                        bool strands);
+
 /// theta (degrees) and beta of the general procedure from the strain es; es below 0 is taken as
 /// 0 and es of 0.006 or more as 0.006.
 struct ThetaBeta {
@@ -83,11 +103,16 @@ double StandardVci(double lambda, double fc, double bv, double d, double Vd, dou
 // AASHTO Standard Specifications 17th ed. Art. 9.20.2.3, Eq. 9-29
 double StandardVcw(double lambda, double fc, double fpc, double bv, double d, double Vp);
 
+/// n / d, or `fallback` where d is 0 or the quotient is not a finite number.
+inline double QuotientOr(double n, double d, double fallback) {
+    if (d == 0.0) return fallback;
+    const double q = n / d;
+    return std::isfinite(q) ? q : fallback;
+}
+
 /// n / d, or 0 where d is 0 or the quotient is not a finite number.
 inline double QuotientOrZero(double n, double d) {
-    if (d == 0.0) return 0.0;
-    const double q = n / d;
-    return std::isfinite(q) ? q : 0.0;
+    return QuotientOr(n, d, 0.0);
 }
 
 // ---- Stirrups, resistance and the longitudinal reinforcement of the LRFD methods --------------
@@ -199,6 +224,75 @@ inline double LongitudinalTensionAtBearing(double Vu, double phi, double Vp, dou
 // AASHTO LRFD 6th ed. Art. 5.8.3.5, Eq. 5.8.3.5-1
 inline double LongitudinalTensionCapacity(double Aps, double fps, double As, double fy) {
     return Aps * fps + As * fy;
+}
+
+// ---- Stirrups and resistance of the Standard Specifications ------------------------------------
+// The psi formulas of the Standard Specifications in ksi: sqrt(f'c) is SqrtPsiInKsi. Stirrup areas
+// Av are per foot of girder (in2/ft), so the spacing s is 12 in; depths in in, forces in kip.
+
+/// Depth d of the shear design, in: the depth `d` to the steel, not less than 0.80 of the height
+/// `h` of the composite section.
+// AASHTO Standard Specifications 17th ed. Art. 9.20.2.2
+inline double StandardShearDepth(double d, double h) {
+    return std::max(d, 0.8 * h);
+}
+
+/// Tensile stress of the cracking moment Mcr of the Vci formula, ksi: 6 sqrt(f'c) (psi).
+// AASHTO Standard Specifications 17th ed. Art. 9.20.2.2, Eq. 9-28
+inline double StandardCrackingStress(double fc) {
+    return 6.0 * SqrtPsiInKsi(fc);
+}
+
+/// Concrete resistance of a reinforced member, kip: 2 lambda sqrt(f'c) b' d (psi), which
+/// continuous girders may take near interior supports.
+// AASHTO Standard Specifications 17th ed. Art. 9.20.2.1 and Art. 8.16.6.2.1
+inline double StandardReinforcedVc(double lambda, double fc, double bv, double d) {
+    return 2.0 * lambda * SqrtPsiInKsi(fc) * bv * d;
+}
+
+/// Shear the stirrups must carry, kip: Vu / phi - Vc, not below 0 (0 where phi is 0).
+// AASHTO Standard Specifications 17th ed. Art. 9.20.1.3, Eq. 9-26; Art. 9.20.3.1
+inline double StandardRequiredStirrupShear(double Vu, double phi, double Vc) {
+    return std::max(QuotientOrZero(Vu, phi) - Vc, 0.0);
+}
+
+/// Largest shear the stirrups may be credited with, kip: 8 sqrt(f'c) b' d (psi).
+// AASHTO Standard Specifications 17th ed. Art. 9.20.3.1
+inline double StandardMaxStirrupShear(double fc, double bv, double d) {
+    return 8.0 * SqrtPsiInKsi(fc) * bv * d;
+}
+
+/// Stirrup area for the shear `Vs`, in2/ft: Vs s / (fy d) with s = 12 in (0 where fy d is 0).
+// AASHTO Standard Specifications 17th ed. Art. 9.20.3.1, Eq. 9-30
+inline double StandardRequiredStirrupArea(double Vs, double fy, double d) {
+    return QuotientOrZero(12.0 * Vs, fy * d);
+}
+
+/// Least stirrup area, in2/ft: 50 b' s / fy (psi) with s = 12 in (0 where fy is 0).
+// AASHTO Standard Specifications 17th ed. Art. 9.20.3.3, Eq. 9-31
+inline double StandardMinimumStirrupArea(double bv, double fy) {
+    return QuotientOrZero(50.0 * bv * 12.0, fy * 1000.0);
+}
+
+/// Stirrup shear above which the largest spacing is halved, kip: 4 sqrt(f'c) b' d (psi).
+// AASHTO Standard Specifications 17th ed. Art. 9.20.3.2
+inline double StandardSpacingShearLimit(double fc, double bv, double d) {
+    return 4.0 * SqrtPsiInKsi(fc) * bv * d;
+}
+
+/// Largest stirrup spacing, in: 0.75 h or 24 in, whichever is less, halved where the stirrup
+/// shear `Vs` exceeds `limit` (StandardSpacingShearLimit).
+// AASHTO Standard Specifications 17th ed. Art. 9.20.3.2
+inline double StandardMaxStirrupSpacing(double h, double Vs, double limit) {
+    const double spacing = std::min(0.75 * h, 24.0);  // in
+    return Vs > limit ? spacing / 2.0 : spacing;
+}
+
+/// Shear carried by the stirrups `Av` (in2/ft) of yield strength `fy` (ksi) over the depth `d`
+/// (in), kip: Av fy d / s with s = 12 in.
+// AASHTO Standard Specifications 17th ed. Art. 9.20.3.1, Eq. 9-30
+inline double StandardStirrupShear(double Av, double fy, double d) {
+    return Av * fy * d / 12.0;
 }
 
 /// Stirrup area (in2/ft) the zones provide at `xg` ft from the girder's left end. The zone is

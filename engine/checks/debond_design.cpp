@@ -19,6 +19,7 @@
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/core/aashto_losses.h"
+#include "engine/core/aashto_strand_bond.h"
 #include "engine/core/strand_force.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -29,9 +30,6 @@ namespace {
 /// Steps of debonding over half the girder at most; a step so small that the design would need
 /// more is refused.
 constexpr double kMaxDebondSections = 100000;
-
-/// Development-length factor of debonded strands.
-constexpr double kDebondedStrandK = 2.0;
 
 /// The names of the columns of the release table, as its heading prints them.
 constexpr const char* kColumnNames[std::size(kStressStations)] = {
@@ -237,11 +235,9 @@ std::string MarksText(const std::vector<MarkedCheck>& before,
 
 }  // namespace
 
-// AASHTO LRFD 6th ed. Art. 5.11.4.2, Eq. 5.11.4.2-1 (K = 2.0 for debonded strands: Art. 5.11.4.3);
-// AASHTO Standard Specifications Art. 9.28.1. fpe estimated as 0.6 fpu.
 double DebondDevelopmentLength(double K, double fpu, double db) {
-    const double fpe = 0.6 * fpu;                    // ksi
-    return K * (fpu - 2.0 / 3.0 * fpe) * db / 12.0;  // ft
+    const double fpe = 0.6 * fpu;  // ksi, estimated
+    return StrandDevelopmentLength(K, fpu, fpe, db);
 }
 
 ReleaseMark ReleaseStressMark(double v, double tension, double compression, double withSteel,
@@ -332,8 +328,8 @@ bool CKordelDoc::DesignDebonding() {
     // Debonded strands develop their stress over twice the length of bonded ones; their
     // debonding ends that length before mid-length at the latest.
     const double maxLength =
-        m_dGirderLength / 2.0 -
-        DebondDevelopmentLength(kDebondedStrandK, m_dStrandFpu, m_dStrandDiameter);  // ft
+        m_dGirderLength / 2.0 - DebondDevelopmentLength(kDebondedStrandDevelopmentFactor,
+                                                        m_dStrandFpu, m_dStrandDiameter);  // ft
     if (maxLength > 0.0 && !(maxLength / step <= kMaxDebondSections)) {
         platform::ShowMessage(
             "The debonding length step is too small for the length of the girder.\n"

@@ -37,18 +37,8 @@ void ComputeSectionalModelVc(CKordelDoc& d, double lambda) {
         double beta = 0.0;
 
         if (!appendixB5) {
-            // AASHTO LRFD 6th ed. Art. 5.8.3.4.2, Eq. 5.8.3.4.2-4: the moment is not taken less
-            // than (Vu - Vp) dv.
-            const double M = std::max(std::fabs(Mu) * 12.0, std::fabs(Vu - Vp) * dv);  // k-in
-            double es = 0.001;  // no tension steel
-            if (Mu > 0.0) {
-                if (strands) {
-                    es = Quotient(Quotient(M, dv) + std::fabs(Vu - Vp) - ApsT * fpo,
-                                  Es * As + Ep * ApsT, 0.001);
-                }
-            } else if (As > 0.0) {
-                es = Quotient(Quotient(M, dv) + std::fabs(Vu - Vp), Es * As, 0.001);
-            }
+            const double es =
+                shear::GeneralProcedureStrain(Mu, Vu, Vp, dv, As, ApsT, fpo, Es, Ep, strands);
             const shear::ThetaBeta tb = shear::ThetaBetaByFormula(es);
             d.m_adShearEs[s] = tb.es;
             theta = tb.theta;
@@ -64,18 +54,8 @@ void ComputeSectionalModelVc(CKordelDoc& d, double lambda) {
             for (int pass = 0; pass < kMaxShearThetaIterations; ++pass) {
                 d.m_dShearThetaPrev = theta;
                 const double cot = Cot(theta);
-                if (Mu > 0.0) {
-                    const double n =
-                        Quotient(12.0 * std::fabs(Mu), dv) + 0.5 * (Vu - Vp) * cot - ApsT * fpo;
-                    ex = strands ? Quotient(n, 2.0 * (Es * As + Ep * ApsT), 0.001) : 0.001;
-                    if (ex < 0.0)
-                        ex = Quotient(n, 2.0 * (Ec * d.m_adShearAc[s] + Es * As + Ep * ApsT));
-                } else {
-                    const double n = Quotient(12.0 * std::fabs(Mu), dv) + 0.5 * (Vu - Vp) * cot;
-                    ex = As > 0.0 ? Quotient(n, 2.0 * Es * As, 0.001) : 0.001;
-                    if (ex < 0.0) ex = Quotient(n, 2.0 * (Ec * d.m_adShearAc[s] + Es * As));
-                }
-                ex = std::min(ex, 0.001);
+                ex = shear::AppendixB5Strain(Mu, Vu, Vp, dv, cot, As, ApsT, fpo, Es, Ep, Ec,
+                                             d.m_adShearAc[s], strands);
 
                 index[kShearStrainLower] =
                     shear::FindLastBelow(shear::kStrainAxis, 1000.0 * ex, strainLast);

@@ -98,7 +98,6 @@ void ComputeSimplifiedVc(CKordelDoc& d, double lambda) {
 
 void ComputeStandardShear(CKordelDoc& d, double lambda) {
     const double fc = d.m_dBeamFc;
-    const double root = shear::SqrtPsiInKsi(fc);  // sqrt(f'c) of the psi formulas, in ksi
     const double hc = d.m_dCompositeHeight;
     const double fyv = d.m_dStirrupFy;
     const double phiV = d.m_dPhiShear;
@@ -110,17 +109,16 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
 
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);
-        // AASHTO Standard Specifications 17th ed. Art. 9.20.2.2: Mcr = (I / Yt)(6 sqrt(f'c) + fpe -
-        // fd).
+        // Mcr = (I / Yt)(6 sqrt(f'c) + fpe - fd).
         d.m_adShearMcr[s] = d.m_adMu[s] > -kVciSignTol
-                                ? PositiveCrackingMoment(d, s, 6.0 * root, kStressOtherComposite)
+                                ? PositiveCrackingMoment(d, s, shear::StandardCrackingStress(fc),
+                                                         kStressOtherComposite)
                                 : NegativeCrackingMoment(d, s);
 
-        // Depth d: to the strands, at least 0.8 h (Art. 9.20.2.2); to the deck bars where the
-        // moment is negative.
+        // Depth d: to the strands; to the deck bars where the moment is negative.
         const bool positive = d.m_aMuFlexure[s][kStrengthINegative] > -kMomentSignTol;
-        const double depth = positive ? std::max(d.m_aFlexureDp[s][kFlexurePositive], 0.8 * hc)
-                                      : std::max(hc - (deckDepth - deckBarCg[s]), 0.8 * hc);
+        const double depth = shear::StandardShearDepth(
+            positive ? d.m_aFlexureDp[s][kFlexurePositive] : hc - (deckDepth - deckBarCg[s]), hc);
         d.m_adShearD[s] = depth;
         const double arm = StrainCompatArm(d, s, positive ? kFlexurePositive : kFlexureNegative);
         d.m_adShearDv[s] = std::max({arm > 0.0 ? arm : depth, 0.9 * depth, 0.72 * hc});
@@ -131,8 +129,7 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
     }
     d.ComputeShearFpc();
 
-    // Continuous girders may take the reinforced-member Vc = 2 sqrt(f'c) b' d near interior
-    // supports (Art. 9.20.2.1 with 8.16.6.2).
+    // Continuous girders may take the reinforced-member Vc near interior supports.
     const bool quarterPoints = d.m_bContinuous && d.m_bVcQuarterPtsReinforced;
     double q1 = 0.0;
     double q3 = 0.0;
@@ -163,27 +160,24 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
                 nearSupport = toQ1 || fromQ3;
             if (nearSupport) {
                 d.m_saShearGoverningCase.emplace_back(kShearCaseTwoSqrt);
-                d.m_adShearVc[s] = 2.0 * lambda * root * bv * depth;
+                d.m_adShearVc[s] = shear::StandardReinforcedVc(lambda, fc, bv, depth);
             } else {
                 d.m_saShearGoverningCase.emplace_back(kShearCaseVciVcw);
             }
         }
 
-        // Art. 9.20.3.1, Eq. 9-30: Vs = Vu / phi - Vc, at most 8 sqrt(f'c) b' d; Art. 9.20.3.3,
-        // Eq. 9-31: Av,min = 50 b' s / fy (psi).
-        const double Vs = std::max(Quotient(d.m_adVu[s], phiV) - d.m_adShearVc[s], 0.0);
+        const double Vs = shear::StandardRequiredStirrupShear(d.m_adVu[s], phiV, d.m_adShearVc[s]);
         d.m_adShearVs[s] = Vs;
-        d.m_adShearVsMax[s] = 8.0 * root * bv * depth;
-        d.m_adShearAvRequired[s] = Quotient(12.0 * Vs, fyv * depth);
-        d.m_adShearAvMin[s] = Quotient(50.0 * bv * 12.0, fyv * 1000.0);
+        d.m_adShearVsMax[s] = shear::StandardMaxStirrupShear(fc, bv, depth);
+        d.m_adShearAvRequired[s] = shear::StandardRequiredStirrupArea(Vs, fyv, depth);
+        d.m_adShearAvMin[s] = shear::StandardMinimumStirrupArea(bv, fyv);
         d.m_adShearAvDesign[s] = std::max(d.m_adShearAvRequired[s], d.m_adShearAvMin[s]);
 
-        // Art. 9.20.3.2: spacing at most 0.75 h or 24 in, halved above 4 sqrt(f'c) b' d.
-        d.m_adShearVsAtMaxSpacing[s] = 4.0 * root * bv * depth;
-        const double spacing = std::min(0.75 * hc, 24.0);
-        d.m_adShearMaxSpacing[s] = Vs > d.m_adShearVsAtMaxSpacing[s] ? spacing / 2.0 : spacing;
+        d.m_adShearVsAtMaxSpacing[s] = shear::StandardSpacingShearLimit(fc, bv, depth);
+        d.m_adShearMaxSpacing[s] =
+            shear::StandardMaxStirrupSpacing(hc, Vs, d.m_adShearVsAtMaxSpacing[s]);
 
-        const double VsProv = d.m_adAvProvided[s] * fyv * depth / 12.0;
+        const double VsProv = shear::StandardStirrupShear(d.m_adAvProvided[s], fyv, depth);
         d.m_adShearVsProvided[s] = VsProv;
         d.m_adShearVr[s] = d.m_adShearVc[s] + VsProv;
         d.m_adShearVrMax[s] = d.m_adShearVc[s] + d.m_adShearVsMax[s];

@@ -17,6 +17,17 @@ namespace kordel {
 // Art. 5.4.2.8; the earlier LRFD editions and the Standard Specifications share the earlier forms.
 // The functions below take the 7th-edition forms when `designCode` is "LRFD 7th".
 
+// ---- Strengths ----------------------------------------------------------------------------------
+
+/// Highest yield strength of the bars used in design, ksi.
+// AASHTO LRFD 7th ed. Art. 5.4.3.1
+inline constexpr double kMaxDesignBarFy = 100.0;
+
+/// Share of f'c taken as the strength at loading of concrete whose f'ci is not known (the deck):
+/// f'ci may be taken as 0.80 f'c.
+// AASHTO LRFD 6th ed. Art. 5.4.2.3.2
+inline constexpr double kDeckFciShare = 0.8;
+
 // ---- Modulus of elasticity ----------------------------------------------------------------------
 
 /// Modulus of elasticity of concrete, ksi, for strength f (ksi), unit weight wc (kcf) and

@@ -103,7 +103,9 @@ std::optional<double> CreepLossDeckToFinal(double Ep, double Eci, double Ec, dou
     const std::optional<double> ni = Quotient(Ep, Eci);
     const std::optional<double> n = Quotient(Ep, Ec);
     if (!ni || !n) return std::nullopt;
-    return *ni * fcgp * (psiTfTi - psiTdTi) * Kdf + *n * dfcd * psiTfTd * Kdf;
+    // A deck and composite loads that relieve more than the girder's own creep gives back no
+    // prestress: the loss is not taken below 0.
+    return std::max(*ni * fcgp * (psiTfTi - psiTdTi) * Kdf + *n * dfcd * psiTfTd * Kdf, 0.0);
 }
 
 std::optional<double> RelaxationLossDetailed(int strandKind, double fpt, double fpy) {

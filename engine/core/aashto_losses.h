@@ -141,7 +141,7 @@ std::optional<double> CreepLossToDeck(double Ep, double Eci, double fcgp, double
 
 /// Creep loss from deck placement to final, ksi:
 ///   CD = Ep/Eci x fcgp x (psi_b(tf, ti) - psi_b(td, ti)) x Kdf + Ep/Ec x dfcd x psi_b(tf, td) x
-///   Kdf
+///   Kdf, not less than 0
 /// nullopt when Eci or Ec is 0.
 // AASHTO LRFD 6th ed. Art. 5.9.5.4.3b, Eq. 5.9.5.4.3b-1
 std::optional<double> CreepLossDeckToFinal(double Ep, double Eci, double Ec, double fcgp,

@@ -199,4 +199,8 @@ double WeakAxisInertia(const WeakAxisParts& p, double xbar) {
     return I;
 }
 
+double CriticalSectionDepthFactor(CodeEdition designCode) {
+    return designCode.IsLrfd() ? 0.72 : 0.5;
+}
+
 }  // namespace kordel

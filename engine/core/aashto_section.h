@@ -182,4 +182,10 @@ std::optional<double> WeakAxisCentroid(const WeakAxisParts& p);
 /// outline point), in4: sum (A_j (xbar - c_j)^2 + I_j) over the three parts.
 double WeakAxisInertia(const WeakAxisParts& p, double xbar);
 
+/// Depth factor of the critical section for shear, as a fraction of the height h of the
+/// composite section from the face of the support: 0.72 under LRFD, 0.5 otherwise.
+// AASHTO LRFD 6th ed. Art. 5.8.3.2 and 5.8.2.9 (dv not less than 0.72 h); AASHTO Standard
+// Specifications 17th ed. Art. 9.20.1.4 (h / 2 from the face of the support)
+double CriticalSectionDepthFactor(CodeEdition designCode);
+
 }  // namespace kordel

@@ -35,7 +35,8 @@ double ReleaseTensionLimitWithSteel(CodeEdition designCode, int concreteType, do
 
 /// Final tension limit `coef` sqrt(f'c) (`coef` negative); under the 7th edition
 /// `coef` lambda sqrt(f'c) with at most 0.6 ksi of tension.
-/// AASHTO LRFD 7th ed. Art. 5.9.2.3.2b, Table 5.9.2.3.2b-1; 6th ed. Table 5.9.4.2.2-1
+/// AASHTO LRFD 7th ed. Art. 5.9.4.2.2, Table 5.9.4.2.2-1 (lambda and the 0.6 ksi bound); 6th ed.
+/// Art. 5.9.4.2.2, Table 5.9.4.2.2-1
 double FinalTensionLimit(double coef, double lambda, double fc, CodeEdition designCode);
 
 /// Whether the final tension limit (FinalTensionLimit) applies to `fibre` (a ServiceStressEntry)

@@ -18,12 +18,6 @@ namespace kordel {
 
 namespace {
 
-/// Highest yield strength of the bars used in design, ksi (AASHTO LRFD 7th ed. Art. 5.4.3.1).
-constexpr double kMaxDesignBarFy = 100.0;
-
-/// Share of f'c taken as the strength at loading of the deck concrete, whose f'ci is not an
-/// input (AASHTO LRFD 6th ed. Art. 5.4.2.3.2: f'ci may be taken as 0.80 f'c).
-constexpr double kDeckFciShare = 0.8;
 
 /// The deck V/S as it is kept: to 0.01 in, the whole part of (V/S + 0.005) x 100 over 100;
 /// nullopt when there is none or it is not finite.

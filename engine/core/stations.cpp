@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_section.h"
+#include "engine/core/aashto_strand_bond.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -14,13 +16,6 @@ namespace {
 /// Load cases whose end values the span-end step fills, in the order it fills them.
 constexpr int kSpanEndCases[] = {kCaseBarriers, kCaseWearingSurface, kCaseOtherComposite,
                                  kCasePedestrian, kCaseLiveLoad};
-
-/// Depth factor of the critical section for shear: 0.72 h under LRFD, 0.5 h otherwise.
-/// AASHTO LRFD 6th ed. Art. 5.8.3.2 and 5.8.2.9 (dv not less than 0.72 h); AASHTO Standard
-/// Specifications 17th ed. Art. 9.20.1.4 (h / 2 from the face of the support)
-double CriticalSectionDepthFactor(CodeEdition designCode) {
-    return designCode.IsLrfd() ? 0.72 : 0.5;
-}
 
 }  // namespace
 
@@ -35,7 +30,7 @@ void CKordelDoc::ComputeStations() {
     x[kStationRightBearingFace] = L - x[kStationLeftBearingFace];
 
     m_dEndDistance = (G - L) / 2.0;
-    m_dTransferLength = m_dTransferLengthFactor * m_dStrandDiameter / 12.0;
+    m_dTransferLength = StrandTransferLength(m_dTransferLengthFactor, m_dStrandDiameter);
     // Not clamped: a transfer length shorter than the end distance ends between the girder end
     // and the bearing, left of station 0.
     x[kStationLeftTransfer] = m_dTransferLength - m_dEndDistance;

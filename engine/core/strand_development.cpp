@@ -17,31 +17,10 @@
 namespace kordel {
 namespace {
 
-/// Fraction of a spliced girder's strand force at positions inside a closure pour.
-constexpr double kClosureFraction = 1e-6;
-
 /// d / length, the linear rise over `length`; a length of 0 or less rises at once.
 double Ramp(double d, double length) {
     if (length > 0.0) return d / length;
     return d > 0.0 ? 1.0 : 0.0;
-}
-
-/// Stress at `d` ft from the start of a bond, whose strand develops over `length` (ft): the
-/// effective stress built up over the transfer length, then the full stress at `length`.
-double RiseFromBondStart(double d, double length, const StrandBond& b) {
-    if (!(d > 0.0)) return 0.0;
-    if (d < b.lt) return b.fe * d / b.lt;
-    if (d < length) return b.fe + (d - b.lt) * (b.fps - b.fe) / (length - b.lt);
-    return b.fps;
-}
-
-/// Stress at `x` in the bonded zone from `start` to `end`, whose ends develop over `startLength`
-/// and `endLength`; 0 outside the zone.
-double ZoneStress(double x, double start, double startLength, double end, double endLength,
-                  const StrandBond& b) {
-    if (x < start || x > end) return 0.0;
-    return std::min(RiseFromBondStart(x - start, startLength, b),
-                    RiseFromBondStart(end - x, endLength, b));
 }
 
 /// Elevation (in) at `x` ft of a group running straight from `yEnd` at the girder ends to `yDrape`
@@ -60,15 +39,6 @@ void ShowDevelopmentMessage(const std::string& text) {
 }
 
 }  // namespace
-
-DebondCase DebondCaseOf(double dE, double dM) {
-    const bool end = dE > 0.0;
-    const bool mid = dM > 0.0;
-    if (end && mid) return DebondCase::Both;
-    if (end) return DebondCase::End;
-    if (mid) return DebondCase::Mid;
-    return DebondCase::None;
-}
 
 const char* DebondCaseText(DebondCase c) {
     switch (c) {
@@ -100,39 +70,6 @@ DebondClasses DebondClassesOf(const StrandGroup* groups, int n) {
         classes.classOf[g] = c;
     }
     return classes;
-}
-
-bool DevelopedStrandStress(double x, double G, double dE, double dM, const StrandBond& b,
-                           double& stress) {
-    if (x < 0.0 || x > G) return false;
-    const double G2 = G / 2.0;
-    const double ld = b.ld;
-    const double ldd = b.ldDebonded;
-    switch (DebondCaseOf(dE, dM)) {
-        case DebondCase::None:
-            stress = ZoneStress(x, 0.0, ld, G, ld, b);
-            break;
-        case DebondCase::End:
-            stress = 2.0 * dE >= G ? 0.0 : ZoneStress(x, dE, ldd, G - dE, ldd, b);
-            break;
-        case DebondCase::Mid:
-            stress = x <= G2 ? ZoneStress(x, 0.0, ld, G2 - dM, ldd, b)
-                             : ZoneStress(x, G2 + dM, ldd, G, ld, b);
-            break;
-        case DebondCase::Both:
-            if (dE + dM >= G2)
-                stress = 0.0;
-            else if (x <= G2)
-                stress = ZoneStress(x, dE, ldd, G2 - dM, ldd, b);
-            else
-                stress = ZoneStress(x, G2 + dM, ldd, G - dE, ldd, b);
-            break;
-    }
-    return true;
-}
-
-double StrandDevelopmentLength(double K, double fps, double fpe, double db) {
-    return K * (fps - 2.0 / 3.0 * fpe) * db / 12.0;
 }
 
 void CKordelDoc::DevelopStrandsAt(double fps, double h, double (&area)[kStationCount],
@@ -245,7 +182,7 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                 }
                 running += m_adSegments[s][kSegmentClosure];
                 if (x <= running) {
-                    F = kClosureFraction;
+                    F = kClosurePourFraction;
                     found = true;
                 }
             }

@@ -14,22 +14,6 @@
 #include "engine/core/strand_development.h"
 
 namespace kordel {
-namespace {
-
-/// d / Lt, the build-up over the transfer length; with no transfer length the force is anchored
-/// at once wherever the strand is bonded.
-double BuildUp(double d, double Lt) {
-    if (Lt > 0.0) return d / Lt;
-    return d > 0.0 ? 1.0 : 0.0;
-}
-
-/// Fraction at `x` in the bonded zone from `start` to `end`; 0 outside it.
-double ZoneFraction(double x, double start, double end, double Lt) {
-    if (!(start < end) || x < start || x > end) return 0.0;
-    return std::clamp(std::min(BuildUp(x - start, Lt), BuildUp(end - x, Lt)), 0.0, 1.0);
-}
-
-}  // namespace
 
 const char* OffGirderMessage(DebondCase c) {
     switch (c) {
@@ -55,44 +39,12 @@ void SetSteelEccentricities(const double (&yb)[kSectionCaseCount], double cg, bo
     }
 }
 
-std::optional<double> BondedStrandFraction(double x, double Lg, double Lt, double dE, double dM) {
-    if (x < 0.0 || x > Lg) return std::nullopt;
-    Lt = std::max(Lt, 0.0);
-    const double h = Lg / 2.0;
-    switch (DebondCaseOf(dE, dM)) {
-        case DebondCase::None:
-            return ZoneFraction(x, 0.0, Lg, Lt);
-        case DebondCase::End:
-            return ZoneFraction(x, dE, Lg - dE, Lt);
-        case DebondCase::Mid:
-            return x <= h ? ZoneFraction(x, 0.0, h - dM, Lt) : ZoneFraction(x, h + dM, Lg, Lt);
-        case DebondCase::Both:
-            return x <= h ? ZoneFraction(x, dE, h - dM, Lt) : ZoneFraction(x, h + dM, Lg - dE, Lt);
-    }
-    return 0.0;
-}
-
 double DrapedStrandElevation(double x, double Lg, double xd, double yE, double yD) {
     if (yD == yE) return yE;
     if (!(xd > 0.0)) return yD;
     if (x < xd) return yE - (yE - yD) * x / xd;
     if (x < Lg - xd) return yD;
     return yD + (yE - yD) * (x - (Lg - xd)) / xd;
-}
-
-std::optional<double> SegmentedStrandFraction(double x, std::span<const double[2]> segments,
-                                              double Lt) {
-    if (x < 0.0) return std::nullopt;
-    Lt = std::max(Lt, 0.0);
-    double a = 0.0;  // running length from the left girder end, ft
-    for (const auto& segment : segments) {
-        const double length = segment[kSegmentLength];
-        a += length;
-        if (x <= a) return ZoneFraction(x, a - length, a, Lt);
-        a += segment[kSegmentClosure];
-        if (x <= a) return kClosurePourFraction;
-    }
-    return std::nullopt;
 }
 
 void CKordelDoc::ComputeStrandForceReduction() {

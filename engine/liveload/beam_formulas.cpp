@@ -316,12 +316,4 @@ double TenthPointValueAt(const SpanEnvelope& span, int value, double L, double X
     return span[kLast][value];
 }
 
-// ---- Permit vehicle -----------------------------------------------------------------------------
-
-double LrfdPermitWithTrafficEffect(double EPermit, double EDesign, double g, double g1, double gm,
-                                   double Z) {
-    if (g == 0.0 || Z == 0.0) return 0.0;
-    return EPermit / g * (g1 / Z) + EDesign / g * (gm - g1 / Z);
-}
-
 }  // namespace kordel

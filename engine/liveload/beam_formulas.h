@@ -105,15 +105,4 @@ void EnvelopeTandem(StationPositions x, double L, double P1, double P2, double s
 /// k L / 10, accumulated), tenth point 0 for X <= 0 and tenth point 10 for X >= L.
 double TenthPointValueAt(const SpanEnvelope& span, int value, double L, double X);
 
-// ---- A special vehicle with other traffic -------------------------------------------------------
-
-/// Effect per girder of a permit vehicle in one lane with design traffic in the others, from the
-/// effect `EPermit` of the permit vehicle and `EDesign` of the design vehicle, each already
-/// distributed with the factor `g`: EPermit / g (g1 / Z) + EDesign / g (gm - g1 / Z), with `g1`
-/// the one-lane factor, `gm` the factor for the lanes as set and Z = 1.2 where the lever rule
-/// gave g1, else 1.0. 0 when g is 0.
-/// AASHTO LRFD 6th ed. Art. 4.6.2.2.5, Eq. 4.6.2.2.5-1
-double LrfdPermitWithTrafficEffect(double EPermit, double EDesign, double g, double g1, double gm,
-                                   double Z);
-
 }  // namespace kordel

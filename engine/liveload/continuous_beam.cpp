@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "engine/liveload/aashto_live_load.h"
 #include "engine/liveload/continuous_beam_internal.h"
 #include "engine/liveload/frame_math.h"
 #include "platform/host.h"
@@ -62,14 +63,6 @@ AxleTrain FixedAxleTrain(std::initializer_list<double> weights, std::initializer
     return train;
 }
 
-// AASHTO LRFD 6th ed. Art. 3.6.1.3.1 (90 percent of two design trucks)
-double TwoTruckFactor(bool increased, double Lmax) {
-    constexpr double kFactor = 0.90;
-    if (!increased || Lmax <= 100.0) return kFactor;
-    if (Lmax > 200.0) return 1.10;
-    return kFactor + 0.20 * (Lmax - 100.0) / 100.0;
-}
-
 namespace continuous_beam {
 
 namespace {
@@ -94,20 +87,19 @@ constexpr double kOnNode[] = {0.0};
 
 /// Two design trucks for negative moment, before the factor: each 8, 32 and 32 kip at 14 ft, both
 /// heading the same way, the lead axle of the one behind at least 50 ft behind the rear axle of
-/// the one ahead. AASHTO LRFD 6th ed. Art. 3.6.1.3.1
+/// the one ahead.
 AxleTrain DesignTruckForTwoTrucks(double factor) {
     return FixedAxleTrain({8.0 * factor, 32.0 * factor, 32.0 * factor}, {14.0, 14.0});
 }
-constexpr double kTwoTruckLeastHeadway = 50.0;  // ft
 /// The headways run up to the longest span, and at least to this: the trucks load the negative
 /// moment near a pier from the spans next to it, and a headway longer than the spans only moves a
 /// truck on to where it lifts that moment or does next to nothing.
 constexpr double kTwoTruckMostHeadwayAtLeast = 100.0;  // ft
 
 /// Fatigue truck: one design truck with 30 ft between the 32-kip axles.
-/// AASHTO LRFD 6th ed. Art. 3.6.1.4.1
 AxleTrain FatigueTruck() {
-    return FixedAxleTrain({8.0, 32.0, 32.0}, {14.0, 30.0});
+    return FixedAxleTrain({kFatigueTruckAxles[0], kFatigueTruckAxles[1], kFatigueTruckAxles[2]},
+                          {kFatigueTruckGaps[0], kFatigueTruckGaps[1]});
 }
 
 /// Lowboy for negative moment: four 25-kip axles at 4 ft, g and 4 ft, g = 26 to 40 ft in five

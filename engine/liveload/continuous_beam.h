@@ -34,11 +34,4 @@ AxleTrain VehicleAxleTrain(const LiveLoadVehicle& vehicle, bool reversed);
 AxleTrain FixedAxleTrain(std::initializer_list<double> weights, std::initializer_list<double> gaps,
                          std::initializer_list<double> steps = {});
 
-/// Factor on the axle loads of two design trucks for negative moment: 0.90 of their effect, or,
-/// with the increased double-truck option, 0.90 for spans up to 100 ft rising linearly to 1.10 at
-/// 200 ft and beyond; `Lmax` is the longest span, ft.
-/// AASHTO LRFD 6th ed. Art. 3.6.1.3.1 (90 percent of two design trucks); the increase for long
-/// spans is the owner option "Increased double truck loads".
-double TwoTruckFactor(bool increased, double Lmax);
-
 }  // namespace kordel

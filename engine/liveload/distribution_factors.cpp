@@ -11,7 +11,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/liveload/aashto_distribution.h"
-#include "engine/liveload/standard_distribution.h"
+#include "engine/liveload/aashto_standard_distribution.h"
 #include "platform/host.h"
 
 namespace kordel {

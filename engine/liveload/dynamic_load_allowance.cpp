@@ -1,21 +1,12 @@
 // The dynamic-load-allowance stage: the allowance of one vehicle for positive and negative
 // moment in the current span and for shear at every station.
-#include "engine/liveload/dynamic_load_allowance.h"
-
 #include <algorithm>
 
 #include "document/kordel_doc.h"
+#include "engine/liveload/aashto_live_load.h"
 #include "platform/host.h"
 
 namespace kordel {
-
-double StandardImpactFraction(double L) {
-    return std::min(50.0 / (std::max(L, 0.0) + 125.0), kStandardMaxImpact);
-}
-
-double StandardShearLoadedLength(double x, double L) {
-    return x < L / 2.0 ? L - x : x;
-}
 
 void CKordelDoc::ComputeImpactFactors(int vehicle) {
     const bool first = vehicle == 1;
@@ -53,13 +44,12 @@ void CKordelDoc::ComputeImpactFactors(int vehicle) {
             const double Lc = continuous ? m_adSpanLength[c] : m_dDesignSpan;  // ft
             m_dImpactPositiveMoment = StandardImpactFraction(Lc);
             if (continuous) {
-                // Negative moment: the average of the two spans beside the support,
-                // Art. 3.8.2.2(e).
+                // Negative moment: the two spans beside the support.
                 const double* L = m_adSpanLength;
-                m_dImpactNegativeMomentLeft =
-                    StandardImpactFraction(c > 1 ? (L[c - 1] + Lc) / 2.0 : Lc);
-                m_dImpactNegativeMomentRight =
-                    StandardImpactFraction(c < m_nSpans ? (Lc + L[c + 1]) / 2.0 : Lc);
+                m_dImpactNegativeMomentLeft = StandardImpactFraction(
+                    c > 1 ? StandardNegativeMomentLoadedLength(L[c - 1], Lc) : Lc);
+                m_dImpactNegativeMomentRight = StandardImpactFraction(
+                    c < m_nSpans ? StandardNegativeMomentLoadedLength(Lc, L[c + 1]) : Lc);
             } else {
                 m_dImpactNegativeMomentLeft = m_dImpactNegativeMomentRight =
                     m_dImpactPositiveMoment;

@@ -122,6 +122,39 @@ TEST(ThetaBetaByFormulaTest, LimitsAndValues) {
     }
 }
 
+TEST(LongitudinalStrainTest, GeneralProcedureAndAppendixB5) {
+    using shear::AppendixB5Strain;
+    using shear::GeneralProcedureStrain;
+    // Vu = 300 kip, Vp = 0, dv = 60 in, Aps = 5 in2 at fpo = 189 ksi, Ep = 28500 ksi:
+    //   Mu = 4000 k-ft: (48000 / 60 + 300 - 945) / (28500 x 5) = 155 / 142500 = 0.00108772;
+    //   Mu = 100 k-ft: 1200 k-in is less than |Vu - Vp| dv = 18000 k-in, which is taken:
+    //   (300 + 300 - 945) / 142500 = -0.00242105.
+    EXPECT_NEAR(GeneralProcedureStrain(4000, 300, 0, 60, 0, 5, 189, 29000, 28500, true), 0.00108772,
+                1e-8);
+    EXPECT_NEAR(GeneralProcedureStrain(100, 300, 0, 60, 0, 5, 189, 29000, 28500, true), -0.00242105,
+                1e-8);
+    // Negative moment on As = 4 in2 of bars (Es 29000 ksi), M = 18000 k-in either way:
+    // (300 + 300) / 116000 = 0.00517241. No tension steel: 0.001.
+    EXPECT_NEAR(GeneralProcedureStrain(-1500, 300, 0, 60, 4, 5, 189, 29000, 28500, true),
+                0.00517241, 1e-8);
+    EXPECT_EQ(GeneralProcedureStrain(4000, 300, 0, 60, 0, 5, 189, 29000, 28500, false), 0.001);
+    EXPECT_EQ(GeneralProcedureStrain(-1500, 300, 0, 60, 0, 5, 189, 29000, 28500, true), 0.001);
+
+    // Appendix B5 at theta = 30 degrees (cot 1.7320508), Ec = 5000 ksi, Ac = 400 in2:
+    //   Mu = 4000: (800 + 0.5 x 300 x 1.7320508 - 945) / (2 x 142500) = 114.80762 / 285000
+    //   = 0.000402834;
+    //   Mu = 1000: n = 200 + 259.80762 - 945 = -485.19238 is negative, taken over
+    //   2 (5000 x 400 + 142500) = 4285000: -0.000113230;
+    //   Mu = 10000: 1314.80762 / 285000 = 0.00461336, held to 0.001.
+    const double cot = 1.7320508075688774;
+    EXPECT_NEAR(AppendixB5Strain(4000, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
+                0.000402834, 1e-9);
+    EXPECT_NEAR(AppendixB5Strain(1000, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
+                -0.000113230, 1e-9);
+    EXPECT_EQ(AppendixB5Strain(10000, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
+              0.001);
+}
+
 TEST(VciVcwTest, FormulasAndTheirLowerBounds) {
     // f'c = 6.25 ksi: sqrt = 2.5 ksi^0.5; psi root sqrt(6250) / 1000 = 0.0790569 ksi.
     const double fc = 6.25;
@@ -281,6 +314,38 @@ TEST(LrfdStirrupTest, MinimumAreaResistanceAndSpacing) {
         EXPECT_NEAR(shear::MaxStirrupSpacing(c.vu, 1.0, c.dv), c.spacing, 1e-12)
             << "vu " << c.vu << ", dv " << c.dv;
     }
+}
+
+TEST(StandardStirrupTest, DepthResistanceAreasAndSpacing) {
+    // f'c = 6.4 ksi: sqrt(6400 psi) = 80 psi = 0.08 ksi; b' = 7 in, d = 60 in, fy = 60 ksi.
+    using namespace shear;
+    EXPECT_NEAR(SqrtPsiInKsi(6.4), 0.08, 1e-12);
+    // d to the strands 50 in, h = 72 in: at least 0.8 x 72 = 57.6 in; 65 in stays.
+    EXPECT_DOUBLE_EQ(StandardShearDepth(50, 72), 57.6);
+    EXPECT_DOUBLE_EQ(StandardShearDepth(65, 72), 65.0);
+    // Mcr stress 6 x 0.08 = 0.48 ksi; reinforced Vc 2 x 1.0 x 0.08 x 7 x 60 = 67.2 kip, and
+    // 0.85 x 67.2 = 57.12 kip with lambda 0.85.
+    EXPECT_NEAR(StandardCrackingStress(6.4), 0.48, 1e-12);
+    EXPECT_NEAR(StandardReinforcedVc(1.0, 6.4, 7, 60), 67.2, 1e-9);
+    EXPECT_NEAR(StandardReinforcedVc(0.85, 6.4, 7, 60), 57.12, 1e-9);
+    // Vs = Vu / phi - Vc = 180 / 0.9 - 120 = 80 kip; not below 0 where Vc carries it all; no
+    // division by a phi of 0.
+    EXPECT_NEAR(StandardRequiredStirrupShear(180, 0.9, 120), 80.0, 1e-9);
+    EXPECT_EQ(StandardRequiredStirrupShear(90, 0.9, 120), 0.0);
+    EXPECT_EQ(StandardRequiredStirrupShear(180, 0.0, 120), 0.0);
+    // Vs,max = 8 x 0.08 x 7 x 60 = 268.8 kip; halving limit 4 x 0.08 x 7 x 60 = 134.4 kip.
+    EXPECT_NEAR(StandardMaxStirrupShear(6.4, 7, 60), 268.8, 1e-9);
+    EXPECT_NEAR(StandardSpacingShearLimit(6.4, 7, 60), 134.4, 1e-9);
+    // Av = 12 x 80 / (60 x 60) = 0.266667 in2/ft; Av,min = 50 x 7 x 12 / 60000 = 0.07 in2/ft.
+    EXPECT_NEAR(StandardRequiredStirrupArea(80, 60, 60), 0.2666667, 1e-7);
+    EXPECT_NEAR(StandardMinimumStirrupArea(7, 60), 0.07, 1e-12);
+    EXPECT_EQ(StandardMinimumStirrupArea(7, 0), 0.0) << "fy 0";
+    // Spacing: min(0.75 x 72, 24) = 24 in, halved to 12 in above the limit; h = 30 in: 22.5 in.
+    EXPECT_DOUBLE_EQ(StandardMaxStirrupSpacing(72, 80, 134.4), 24.0);
+    EXPECT_DOUBLE_EQ(StandardMaxStirrupSpacing(72, 150, 134.4), 12.0);
+    EXPECT_DOUBLE_EQ(StandardMaxStirrupSpacing(30, 80, 134.4), 22.5);
+    // Vs provided 0.4 x 60 x 60 / 12 = 120 kip.
+    EXPECT_NEAR(StandardStirrupShear(0.4, 60, 60), 120.0, 1e-9);
 }
 
 TEST(LrfdLongitudinalReinforcementTest, DemandAndCapacity) {

@@ -1,89 +1,13 @@
-// Interface shear: the shear-friction factors and the Standard Specifications' ties against hand
-// calculations, and the stage on a composite example design under both specifications.
-#include "engine/checks/interface_shear.h"
-
+// Interface shear: the stage on a composite example design under both specifications.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/checks/aashto_interface_shear.h"
 #include "test_support.h"
 
 namespace kordel::test {
 namespace {
-
-TEST(LrfdInterfaceFactorsTest, SurfaceAndGirderConcreteGiveTheTableFactors) {
-    // LRFD Art. 5.8.4.3: roughened to 0.25 in amplitude c = 0.28 ksi, mu = 1.0, K1 = 0.3,
-    // K2 = 1.8 ksi (normal weight) or 1.3 ksi (lightweight); not roughened c = 0.075 ksi,
-    // mu = 0.6, K1 = 0.2, K2 = 0.8 ksi whatever the concrete.
-    struct Case {
-        const char* name;
-        int surface, concrete;
-        double c, mu, K1, K2;
-        bool rough;
-    };
-    const Case cases[] = {
-        {"rough, normal weight", 1, kConcreteNormalWeight, 0.28, 1.0, 0.3, 1.8, true},
-        {"rough, sand-lightweight", 1, kConcreteSandLightweight, 0.28, 1.0, 0.3, 1.3, true},
-        {"rough, all-lightweight", 1, kConcreteAllLightweight, 0.28, 1.0, 0.3, 1.3, true},
-        {"rough, lightweight", 1, kConcreteLightweight, 0.28, 1.0, 0.3, 1.3, true},
-        {"surface code 0 counts as rough", 0, kConcreteNormalWeight, 0.28, 1.0, 0.3, 1.8, true},
-        {"smooth, normal weight", 2, kConcreteNormalWeight, 0.075, 0.6, 0.2, 0.8, false},
-        {"smooth ignores the concrete class", 2, kConcreteSandLightweight, 0.075, 0.6, 0.2, 0.8,
-         false},
-    };
-    for (const Case& k : cases) {
-        const InterfaceFactors f = LrfdInterfaceFactors(k.surface, k.concrete);
-        EXPECT_DOUBLE_EQ(f.c, k.c) << k.name;
-        EXPECT_DOUBLE_EQ(f.mu, k.mu) << k.name;
-        EXPECT_DOUBLE_EQ(f.K1, k.K1) << k.name;
-        EXPECT_DOUBLE_EQ(f.K2, k.K2) << k.name;
-        EXPECT_EQ(f.rough, k.rough) << k.name;
-    }
-}
-
-TEST(StandardInterfaceSteelTest, TiesFollowTheThresholdsOfBothSurfaces) {
-    // bv = 42 in, d = 60 in, fy = 60 ksi:
-    //   80 bv d / 1000 = 80 x 42 x 60 / 1000 = 201.6 kip; 350 bv d / 1000 = 882.0 kip;
-    //   Vnh1 = 160 x (60 / 40) x 42 x 60 / 1000 = 604.8 kip per percent of ties;
-    //   one percent = 0.01 x 12 x 42 = 5.04 in2/ft; Avh,min = 50 x 42 x 12 / 60000 = 0.42 in2/ft.
-    const double bv = 42, d = 60;
-    const double Vnh1 = StandardTiePercentResistance(60, bv, d);
-    const double avhMin = StandardMinimumTies(bv, 60);
-    EXPECT_NEAR(Vnh1, 604.8, 1e-9);
-    EXPECT_NEAR(avhMin, 0.42, 1e-12);
-    struct Case {
-        const char* name;
-        double Vnh;                              // kip
-        double avhNotRough, vnhRough, avhRough;  // in2/ft, kip, in2/ft
-    };
-    const double v80 = 80.0 * bv * d / 1000.0;
-    const Case cases[] = {
-        {"below 80 bv d: rough needs no ties", 100, 0.42, 201.6, 0.0},
-        // Exactly at the threshold: no ties on the roughened surface, the minimum on the other.
-        {"exactly 80 bv d", v80, 0.42, 201.6, 0.0},
-        // 0.42 + (500 - 201.6) / 604.8 x 5.04 = 0.42 + 2.486667 = 2.906667
-        {"between the thresholds", 500, 2.906667, 882.0, 0.42},
-        {"exactly 350 bv d: the minimum on the rough surface", 882.0, 0.42 + 680.4 / 604.8 * 5.04,
-         882.0, 0.42},
-        // not rough: 0.42 + 798.4 / 604.8 x 5.04 = 7.073333; rough: 0.42 + 118 / 604.8 x 5.04
-        // = 1.403333
-        {"above 350 bv d", 1000, 7.073333, 882.0, 1.403333},
-    };
-    for (const Case& k : cases) {
-        StandardInterfaceTies t;
-        EXPECT_TRUE(StandardInterfaceSteel(k.Vnh, bv, d, Vnh1, avhMin, t)) << k.name;
-        EXPECT_NEAR(t.VnhNotRough, 201.6, 1e-9) << k.name;
-        EXPECT_NEAR(t.AvhNotRough, k.avhNotRough, 1e-6) << k.name;
-        EXPECT_NEAR(t.VnhRough, k.vnhRough, 1e-9) << k.name;
-        EXPECT_NEAR(t.AvhRough, k.avhRough, 1e-6) << k.name;
-    }
-    // Without Vnh1 (fy = 0) the excess cannot be turned into ties: reported, not divided.
-    StandardInterfaceTies t;
-    EXPECT_FALSE(StandardInterfaceSteel(1000, bv, d, 0.0, avhMin, t));
-    EXPECT_TRUE(std::isfinite(t.AvhNotRough) && std::isfinite(t.AvhRough));
-    EXPECT_DOUBLE_EQ(StandardMaximumTieSpacing(5), 20.0);  // 4 x 5 in
-    EXPECT_DOUBLE_EQ(StandardMaximumTieSpacing(7), 24.0);  // 28 in held to 24 in
-}
 
 /// Example 1 (simple-span composite PCI BT-72, top flange 42 in), analysed once; each case then
 /// sets the shear results the stage reads at two stations and reruns the stage alone.

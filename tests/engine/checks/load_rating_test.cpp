@@ -1,74 +1,12 @@
-// Load rating: the rating formulas, and the stage at mid-span and at the left critical section
-// for shear of a girder whose load effects a test sets, under both specifications.
-#include "engine/checks/load_rating.h"
-
+// Load rating: the stage at mid-span and at the left critical section for shear of a girder whose
+// load effects a test sets, under both specifications.
 #include <cmath>
 
+#include "engine/checks/aashto_rating.h"
 #include "test_support.h"
 
 namespace kordel::test {
 namespace {
-
-TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
-    const RatingLoadFactors g{1.25, 1.5, 1.75, 0.5};
-    const RatingEffects e{1.0, false};
-    LoadEffectRecord M;  // k-ft
-    M[kCaseLiveLoad] = 800;
-    M[kCaseLiveLoadNegative] = -300;
-    M[kCasePedestrian] = -60;
-    LoadEffectRecord V;  // kip
-    V[kCaseLiveLoad] = 20;
-    V[kCaseLiveLoadNegative] = -30;
-    V[kCasePedestrian] = -10;
-
-    // A negative pedestrian moment adds to the negative live load only:
-    //   positive: 3000 / (1.75 x 800) = 2.142857; negative: -1000 / (1.75 x (-300 - 60))
-    //   = 1.587302.
-    EXPECT_NEAR(PositiveFlexureRating(3000, M, g, e), 3000.0 / 1400.0, 1e-12);
-    EXPECT_NEAR(NegativeFlexureRating(1000, M, g, e), 1000.0 / 630.0, 1e-12);
-    // Its shear then goes with the negative shear: |-30 - 10| = 40 > 20; 100 / (1.75 x 40).
-    EXPECT_NEAR(ShearRating(100, V, M, g, e), 100.0 / 70.0, 1e-12);
-    // A positive pedestrian moment makes the pedestrian shear go with the positive shear:
-    // max(|20 - 10|, |-30|) = 30.
-    M[kCasePedestrian] = 60;
-    EXPECT_NEAR(ShearRating(100, V, M, g, e), 100.0 / (1.75 * 30), 1e-12);
-
-    struct Case {
-        const char* name;
-        double value;
-    };
-    LoadEffectRecord none;
-    none[kCaseGirder] = 500;
-    none[kCaseWearingSurface] = 50;
-    const RatingLoadFactors noLiveFactor{1.25, 1.5, 0.0, 0.5};
-    // Live-load moments of the other sign: no demand on the resistance rated.
-    LoadEffectRecord otherSign = none;
-    otherSign[kCaseLiveLoad] = -200;
-    otherSign[kCaseLiveLoadNegative] = 150;
-    const Case sentinels[] = {
-        {"positive flexure without live moment", PositiveFlexureRating(3000, none, g, e)},
-        {"negative flexure without live moment", NegativeFlexureRating(1000, none, g, e)},
-        {"shear without live shear", ShearRating(100, none, none, g, e)},
-        {"live-load factor 0", PositiveFlexureRating(3000, M, noLiveFactor, e)},
-        {"positive flexure under a negative live moment",
-         PositiveFlexureRating(3000, otherSign, g, e)},
-        {"negative flexure under a positive live moment",
-         NegativeFlexureRating(1000, otherSign, g, e)},
-        {"tension without live stress", TensionStressRating(3.0, -0.4, -2.0, 0.0, 0.8)},
-        {"tension with service factor 0", TensionStressRating(3.0, -0.4, -2.0, -1.0, 0.0)},
-        {"compression without live stress", CompressionStressRating(3.6, 0.0, 2.0, 0.0, 1.0)},
-        {"strand stress without live change", StrandStressRating(194.4, 150, -10, 0.0, 1.0)},
-        {"strand stress with service factor 0", StrandStressRating(194.4, 150, -10, -5, 0.0)},
-        // The live load moves the fibre away from its limit: it cannot bring the fibre there.
-        {"tension where the live load compresses the bottom",
-         TensionStressRating(3.0, -0.4, -2.0, 1.0, 0.8)},
-        {"compression where the live load lifts the top",
-         CompressionStressRating(3.6, 0.0, 2.0, -0.5, 1.0)},
-        {"strand stress where the live load relieves the strand",
-         StrandStressRating(194.4, 150, -10, 5, 1.0)},
-    };
-    for (const Case& c : sentinels) EXPECT_EQ(c.value, kRatingNoLiveLoad) << c.name;
-}
 
 /// Example 1 (simple span, design span 105 ft) analysed once for its stations; the test then
 /// clears every input the rating reads and sets mid-span (station 50) and the left critical

@@ -156,6 +156,10 @@ TEST(AashtoLossesTest, DetailedMethodTerms) {
     //    = 9.42399 - 8.25869 = 1.16530.
     ExpectValue(CreepLossDeckToFinal(28500, 4286.8, 4696.0, 2.5, 1.6, 0.9, -1.4, 1.2, 0.81),
                 1.16530, kKsi, "CD");
+    // A larger relief of the deck and composite loads, dfcd = -3.0 ksi:
+    // 9.42399 + 6.06899 x (-3.0) x 1.2 x 0.81 = 9.42399 - 17.69717 = -8.27318, taken as 0.
+    ExpectValue(CreepLossDeckToFinal(28500, 4286.8, 4696.0, 2.5, 1.6, 0.9, -3.0, 1.2, 0.81), 0.0,
+                0.0, "CD not below 0");
     EXPECT_FALSE(CreepLossDeckToFinal(28500, 4286.8, 0.0, 2.5, 1.6, 0.9, -1.4, 1.2, 0.81));
 
     // Relaxation: 1.2 ksi for low-relaxation strand; stress-relieved strand fpt / 7 (fpt / fpy -

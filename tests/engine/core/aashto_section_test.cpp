@@ -258,6 +258,13 @@ TEST(SectionModulus, DistanceTimesRatioAndTheZeroDistance) {
 
 const double (*const kNoCircles)[kCircularVoidValueCount] = nullptr;
 
+TEST(CriticalSectionForShear, DepthFactorByDesignCode) {
+    // LRFD: dv not less than 0.72 h; Standard Specifications: h / 2.
+    EXPECT_EQ(CriticalSectionDepthFactor(CodeEdition::OfEdition(Edition::Lrfd6th)), 0.72);
+    EXPECT_EQ(CriticalSectionDepthFactor(CodeEdition::OfEdition(Edition::Lrfd7th)), 0.72);
+    EXPECT_EQ(CriticalSectionDepthFactor(CodeEdition::OfEdition(Edition::StandardSpecs)), 0.5);
+}
+
 TEST(WeakAxis, Bt72OutlineByPieces) {
     // Iyy of the symmetric BT-72 about its centreline, piece by piece (a strip of width w(y)
     // contributes w^3/12 dy; a taper from w1 to w2 over d gives d (w2^4 - w1^4)/(48 (w2 - w1))):

@@ -1,6 +1,5 @@
-// Strand development: the stress along bonded, end-debonded, mid-debonded and doubly debonded
-// strands; the groups sorted by their debonding; the developed area and centroid of straight,
-// draped and debonded groups at the stations; groups of several debond lengths mixed; the
+// Strand development: the groups sorted by their debonding; the developed area and centroid of
+// straight, draped and debonded groups at the stations; groups of several debond lengths mixed; the
 // jacking-force scaling; the segments of a spliced girder; the tendons; impossible positions; and
 // the pattern totals.
 #include "engine/core/strand_development.h"
@@ -15,100 +14,7 @@
 namespace kordel::test {
 namespace {
 
-// lt 2.5 ft, ld 10 ft, ld debonded 20 ft, fe 150 ksi, fps 250 ksi: the slope over the development
-// is 100 / 7.5 = 13.333 ksi/ft from a girder end and 100 / 17.5 = 5.714 ksi/ft from a debonded
-// length.
-constexpr StrandBond kBond{2.5, 10.0, 20.0, 150.0, 250.0};
-
-TEST(StrandStressTest, AlongTheGirder) {
-    struct Case {
-        const char* name;
-        double G, dE, dM;  // ft
-        double x;          // ft from the left end
-        double expected;   // ksi
-    };
-    const Case cases[] = {
-        // Bonded, 100 ft.
-        {"bonded, lt / 2: fe / 2", 100, 0, 0, 1.25, 75.0},
-        {"bonded, just inside lt: 150 x 2.4 / 2.5", 100, 0, 0, 2.4, 144.0},
-        {"bonded, at lt: fe", 100, 0, 0, 2.5, 150.0},
-        {"bonded, halfway from lt to ld: (fe + fps) / 2", 100, 0, 0, 6.25, 200.0},
-        {"bonded, at ld: fps", 100, 0, 0, 10.0, 250.0},
-        {"bonded, midspan", 100, 0, 0, 50.0, 250.0},
-        {"bonded, 5 ft from the right end: 150 + 2.5 x 13.333", 100, 0, 0, 95.0,
-         150.0 + 2.5 * 100.0 / 7.5},
-        {"bonded, 1 ft from the right end: 150 x 1 / 2.5", 100, 0, 0, 99.0, 60.0},
-        {"bonded, at the right end", 100, 0, 0, 100.0, 0.0},
-        // Debonded 5 ft at each end: bond from 5 to 95 ft.
-        {"end debonded, inside the debonded length", 100, 5, 0, 4.99, 0.0},
-        {"end debonded, at the bond start", 100, 5, 0, 5.0, 0.0},
-        {"end debonded, 1.25 past it: fe / 2", 100, 5, 0, 6.25, 75.0},
-        {"end debonded, lt past it: fe", 100, 5, 0, 7.5, 150.0},
-        {"end debonded, 11.25 past it: 150 + 8.75 x 5.714", 100, 5, 0, 16.25, 200.0},
-        {"end debonded, midspan", 100, 5, 0, 50.0, 250.0},
-        {"end debonded, 1 ft before the right bond end", 100, 5, 0, 94.0, 60.0},
-        {"end debonded, last 5 ft", 100, 5, 0, 96.0, 0.0},
-        // Debonded 5 ft either side of mid-length: bond up to 45 and from 55 ft.
-        {"mid debonded, 15 ft before the zone: 150 + 12.5 x 5.714", 100, 0, 5, 30.0,
-         150.0 + 12.5 * 100.0 / 17.5},
-        {"mid debonded, 25 ft before the zone: fps", 100, 0, 5, 20.0, 250.0},
-        {"mid debonded, 1 ft before the zone", 100, 0, 5, 44.0, 60.0},
-        {"mid debonded, zone start", 100, 0, 5, 45.0, 0.0},
-        {"mid debonded, mid-length", 100, 0, 5, 50.0, 0.0},
-        {"mid debonded, zone end", 100, 0, 5, 55.0, 0.0},
-        {"mid debonded, lt past the zone: fe again", 100, 0, 5, 57.5, 150.0},
-        {"mid debonded, 1 ft from the right end", 100, 0, 5, 99.0, 60.0},
-        // Both: bond from 5 to 45 and from 55 to 95 ft.
-        {"both, end zone", 100, 5, 5, 3.0, 0.0},
-        {"both, lt past the end zone", 100, 5, 5, 7.5, 150.0},
-        {"both, middle of the first bond: 20 ft from each end, fps", 100, 5, 5, 25.0, 250.0},
-        {"both, mid-length", 100, 5, 5, 50.0, 0.0},
-        {"both, 1 ft before the right end zone", 100, 5, 5, 94.0, 60.0},
-        {"both, right end zone", 100, 5, 5, 97.0, 0.0},
-        {"both, debonded lengths that meet: nothing", 100, 30, 25, 10.0, 0.0},
-        {"end debonded over half the girder: nothing", 100, 50, 0, 50.0, 0.0},
-    };
-    for (const Case& c : cases) {
-        double stress = -1.0;
-        ASSERT_TRUE(DevelopedStrandStress(c.x, c.G, c.dE, c.dM, kBond, stress)) << c.name;
-        EXPECT_NEAR(stress, c.expected, 1e-9) << c.name;
-    }
-}
-
-TEST(StrandStressTest, ShortBondedZonesNeverExceedWhatTheirEndsDevelop) {
-    // lt 2 ft, ld 6 ft, ld debonded 10 ft: slopes 100 / 4 = 25 and 100 / 8 = 12.5 ksi/ft.
-    const StrandBond b{2.0, 6.0, 10.0, 150.0, 250.0};
-    struct Case {
-        const char* name;
-        double G, dE, dM, x;
-        double expected;  // ksi
-    };
-    const Case cases[] = {
-        // 40 ft girder debonded 0.5 ft about mid-length: bond 0 to 19.5 and 20.5 to 40 ft.
-        // x = 8: 8 ft from the end (past ld) and 11.5 ft from the debonded zone (past ld
-        // debonded): fps, no more (the falling development line alone would give 268.75).
-        {"short girder, mid debonded, left", 40, 0, 0.5, 8.0, 250.0},
-        // x = 30: 9.5 ft past the debonded zone, 150 + 7.5 x 12.5 = 243.75, still developing;
-        // 10 ft from the end it is fully developed. The smaller governs.
-        {"short girder, mid debonded, right", 40, 0, 0.5, 30.0, 243.75},
-        // 20 ft girder debonded 9 ft at each end: a 2 ft bond from 9 to 11 ft. Each point is
-        // limited by its distance to the nearer bond end: 0.5 ft -> 150 x 0.5 / 2 = 37.5.
-        {"2 ft bond, middle", 20, 9, 0, 10.0, 75.0},
-        {"2 ft bond, 0.5 ft from its end", 20, 9, 0, 10.5, 37.5},
-        {"2 ft bond, at its end", 20, 9, 0, 11.0, 0.0},
-    };
-    for (const Case& c : cases) {
-        double stress = -1.0;
-        ASSERT_TRUE(DevelopedStrandStress(c.x, c.G, c.dE, c.dM, b, stress)) << c.name;
-        EXPECT_NEAR(stress, c.expected, 1e-9) << c.name;
-    }
-}
-
-TEST(StrandStressTest, OffTheGirderHasNoStress) {
-    double stress = 42.0;
-    EXPECT_FALSE(DevelopedStrandStress(100.5, 100, 0, 0, kBond, stress));
-    EXPECT_FALSE(DevelopedStrandStress(-0.1, 100, 0, 0, kBond, stress));
-    EXPECT_EQ(stress, 42.0);
+TEST(DebondCaseTextTest, TheCaseAsTheMessagesNameIt) {
     EXPECT_STREQ(DebondCaseText(DebondCaseOf(0, 0)), "None");
     EXPECT_STREQ(DebondCaseText(DebondCaseOf(5, 0)), "E");
     EXPECT_STREQ(DebondCaseText(DebondCaseOf(0, 5)), "M");
@@ -538,15 +444,6 @@ TEST_F(StrandDevelopmentTest, PatternTotalsAndDebondTest) {
     EXPECT_EQ(doc->HasDebonding(doc->m_aStrandGroup, 1), 1);
     EXPECT_EQ(doc->HasDebonding(doc->m_aStrandGroup, 2), 0);
     EXPECT_EQ(doc->HasDebonding(doc->m_aStrandGroup, 9), 0) << "no such value";
-}
-
-TEST(StrandDevelopmentLengthTest, BondedAndDebondedLengths) {
-    // K = 1.6, fps = 270, fpe = 150, db = 0.5: 1.6 (270 - 100) 0.5 / 12 = 11.3333 ft; a debonded
-    // strand (K = 2.0) 14.1667 ft.
-    EXPECT_NEAR(StrandDevelopmentLength(1.6, 270, 150, 0.5), 11.333333, 1e-6);
-    // The debonded strand's factor 2.0: (270 - 100) x 0.5 / 12 x 2 = 14.1667 ft.
-    EXPECT_NEAR(StrandDevelopmentLength(kDebondedStrandDevelopmentFactor, 270, 150, 0.5), 14.166667,
-                1e-6);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// Strand force reduction at the girder ends: the bonded fraction of bonded, end-debonded,
-// mid-debonded and doubly debonded groups, the drape, the segments of a spliced girder; then the
-// stage on example design 1 (anchored force, centroid and eccentricities by section option), the
-// girder end itself, stations off the girder, the force entry and the debonding flags.
+// Strand force reduction at the girder ends: the drape; then the stage on example design 1
+// (anchored force, centroid and eccentricities by section option), the girder end itself, stations
+// off the girder, the force entry and the debonding flags.
 //
 // Example 1: girder 106 ft, design span 105 ft, end distance 0.5 ft, transfer length 60 x 0.5 /
 // 12 = 2.5 ft, drape point 0.45 x 105 + 0.5 = 47.75 ft from the girder end; 18 groups of 2
@@ -21,68 +20,6 @@
 namespace kordel::test {
 namespace {
 
-TEST(BondedStrandFractionTest, AlongTheGirder) {
-    struct Case {
-        const char* name;
-        double dE, dM;  // ft
-        double x;       // ft from the left end of a 100 ft girder, Lt = 2.5 ft
-        double expected;
-    };
-    const Case cases[] = {
-        {"bonded, at the end", 0, 0, 0.0, 0.0},
-        {"bonded, Lt / 2", 0, 0, 1.25, 0.5},
-        {"bonded, at Lt", 0, 0, 2.5, 1.0},
-        {"bonded, midspan", 0, 0, 50.0, 1.0},
-        {"bonded, Lt / 2 from the right end", 0, 0, 98.75, 0.5},
-        {"bonded, at the right end itself", 0, 0, 100.0, 0.0},
-        {"end debonded 5 ft, inside", 5, 0, 4.99, 0.0},
-        {"end debonded, at the bond start", 5, 0, 5.0, 0.0},
-        {"end debonded, (6.25 - 5) / 2.5", 5, 0, 6.25, 0.5},
-        {"end debonded, full at dE + Lt", 5, 0, 7.5, 1.0},
-        {"end debonded, (95 - 93.75) / 2.5", 5, 0, 93.75, 0.5},
-        {"end debonded, right debonded length", 5, 0, 97.0, 0.0},
-        {"end debonded, right end", 5, 0, 100.0, 0.0},
-        {"mid debonded 10 ft, from the left end", 0, 10, 1.25, 0.5},
-        {"mid debonded, (40 - 38.75) / 2.5", 0, 10, 38.75, 0.5},
-        {"mid debonded, at 50 - dM", 0, 10, 40.0, 0.0},
-        {"mid debonded, mid-length", 0, 10, 50.0, 0.0},
-        {"mid debonded, just before 50 + dM", 0, 10, 59.99, 0.0},
-        {"mid debonded, (61.25 - 60) / 2.5", 0, 10, 61.25, 0.5},
-        {"mid debonded, full again at 62.5", 0, 10, 62.5, 1.0},
-        {"mid debonded, (100 - 99) / 2.5", 0, 10, 99.0, 0.4},
-        {"both, inside the end length", 5, 10, 4.0, 0.0},
-        {"both, (6.25 - 5) / 2.5", 5, 10, 6.25, 0.5},
-        {"both, full between", 5, 10, 30.0, 1.0},
-        {"both, (40 - 39) / 2.5", 5, 10, 39.0, 0.4},
-        {"both, mid zone", 5, 10, 45.0, 0.0},
-        {"both, (61.25 - 60) / 2.5", 5, 10, 61.25, 0.5},
-        {"both, (95 - 94) / 2.5", 5, 10, 94.0, 0.4},
-        {"both, right end length", 5, 10, 96.0, 0.0},
-        // A bonded zone shorter than 2 Lt (48.5 to 51.5 ft) counts no more than the nearer end
-        // has anchored: at 50.9 ft the zone end is 0.6 ft away, 0.6 / 2.5 = 0.24 (not 2.4 / 2.5).
-        {"short zone, midpoint 1.5 / 2.5", 48.5, 0, 50.0, 0.6},
-        {"short zone, near its end", 48.5, 0, 50.9, 0.24},
-        {"short zone, past its end", 48.5, 0, 51.6, 0.0},
-        {"end debonding over half the girder", 50, 0, 50.0, 0.0},
-        {"end and mid debonding that meet", 30, 20, 40.0, 0.0},
-    };
-    for (const Case& c : cases) {
-        const std::optional<double> f = BondedStrandFraction(c.x, 100.0, 2.5, c.dE, c.dM);
-        ASSERT_TRUE(f) << c.name;
-        EXPECT_NEAR(*f, c.expected, 1e-12) << c.name;
-    }
-    // No transfer length: full force wherever the strand is bonded, 0 at the ends.
-    EXPECT_EQ(BondedStrandFraction(0.1, 100.0, 0.0, 0, 0), 1.0);
-    EXPECT_EQ(BondedStrandFraction(0.0, 100.0, 0.0, 0, 0), 0.0);
-    // Off the girder: no value, whatever the debonding.
-    for (double dE : {0.0, 5.0}) {
-        for (double dM : {0.0, 10.0}) {
-            EXPECT_FALSE(BondedStrandFraction(-0.1, 100.0, 2.5, dE, dM));
-            EXPECT_FALSE(BondedStrandFraction(100.1, 100.0, 2.5, dE, dM));
-        }
-    }
-}
-
 TEST(DrapedStrandElevationTest, EndsDrapePointsAndStraightGroups) {
     // 100 ft girder, drape points 40 ft from either end, 40 in at the ends, 4 in at the drape.
     const struct {
@@ -96,31 +33,6 @@ TEST(DrapedStrandElevationTest, EndsDrapePointsAndStraightGroups) {
         EXPECT_NEAR(DrapedStrandElevation(c.x, 100, 40, 40, 4), c.expected, 1e-12) << c.x;
     EXPECT_EQ(DrapedStrandElevation(20, 100, 40, 6, 6), 6.0) << "straight group";
     EXPECT_EQ(DrapedStrandElevation(20, 100, 0, 40, 4), 4.0) << "drape point at the end";
-}
-
-TEST(SegmentedStrandFractionTest, SegmentsAndClosurePours) {
-    // Three segments of 63 ft with closures of 2 ft after the first two (193 ft), Lt = 2.5 ft.
-    const double segments[3][2] = {{63, 2}, {63, 2}, {63, 0}};
-    const struct {
-        double x, expected;
-        const char* name;
-    } cases[] = {
-        {1.25, 0.5, "1.25 / 2.5"},
-        {30, 1.0, "inside the first segment"},
-        {62, 0.4, "(63 - 62) / 2.5"},
-        {63, 0.0, "end of the first segment"},
-        {64, kClosurePourFraction, "closure"},
-        {65, kClosurePourFraction, "end of the closure"},
-        {65.5, 0.2, "(65.5 - 65) / 2.5 into the second segment"},
-        {193, 0.0, "end of the last segment"},
-    };
-    for (const auto& c : cases) {
-        const std::optional<double> f = SegmentedStrandFraction(c.x, segments, 2.5);
-        ASSERT_TRUE(f) << c.name;
-        EXPECT_NEAR(*f, c.expected, 1e-12) << c.name;
-    }
-    EXPECT_FALSE(SegmentedStrandFraction(193.5, segments, 2.5)) << "beyond the last segment";
-    EXPECT_FALSE(SegmentedStrandFraction(-1, segments, 2.5)) << "before the girder";
 }
 
 class StrandForceTest : public EngineTest {

@@ -1,6 +1,6 @@
 // The design vehicular live load per girder against hand values: truck or tandem with the
 // dynamic load allowance and the lane load, two design trucks for negative moment, the fatigue
-// truck.
+// truck; the Standard Specifications' impact fraction and its loaded lengths.
 #include "engine/liveload/aashto_live_load.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +78,56 @@ TEST(VehicleLiveLoad, FatigueTruck) {
     EXPECT_NEAR(FatigueTruckPerGirder(400.0, 0.15, 0.5), 230.0, 1e-9);
     // A negative moment keeps its sign: -300 x 1.15 x 0.4 = -138.
     EXPECT_NEAR(FatigueTruckPerGirder(-300.0, 0.15, 0.4), -138.0, 1e-9);
+}
+
+TEST(StandardImpact, FractionAndLoadedLength) {
+    struct Case {
+        double L, expected;
+        const char* derivation;
+    };
+    const Case cases[] = {
+        {40.0, 0.30, "50 / 165 = 0.3030, lowered to 0.30"},
+        {100.0, 0.222222, "50 / 225"},
+        {75.0, 0.25, "50 / 200"},
+        {0.0, 0.30, "50 / 125 = 0.4, lowered to 0.30"},
+        {-400.0, 0.30, "a loaded length below zero is taken as zero"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(StandardImpactFraction(c.L), c.expected, 1e-6) << c.derivation;
+    }
+    // From the station to the far support: the longer part of the span.
+    EXPECT_EQ(StandardShearLoadedLength(0.0, 100.0), 100.0);
+    EXPECT_EQ(StandardShearLoadedLength(25.0, 100.0), 75.0);
+    EXPECT_EQ(StandardShearLoadedLength(50.0, 100.0), 50.0);  // mid-span takes x itself
+    EXPECT_EQ(StandardShearLoadedLength(80.0, 100.0), 80.0);
+    // Negative moment over a support: the average of the spans beside it, (80 + 120) / 2.
+    EXPECT_EQ(StandardNegativeMomentLoadedLength(80.0, 120.0), 100.0);
+}
+
+TEST(TwoTruckFactor, RisesFromNinetyToOneHundredTenPercentWithTheIncreasedOption) {
+    struct Case {
+        bool increased;
+        double Lmax;  // ft
+        double f;
+    } const cases[] = {
+        {false, 250, 0.90}, {true, 80, 0.90},
+        {true, 100, 0.90},  {true, 150, 1.00},  // 0.9 + 0.2 * 50 / 100
+        {true, 200, 1.10},  {true, 250, 1.10},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(TwoTruckFactor(c.increased, c.Lmax), c.f, 1e-12)
+            << "increased " << c.increased << ", longest span " << c.Lmax;
+    }
+}
+
+TEST(PermitVehicle, WithTrafficInTheOtherLanes) {
+    // Envelopes distributed with g = 0.8: permit 800 (1000 per lane), design 400 (500 per lane).
+    // g1 = 0.5 by the lever rule (Z = 1.2), gm = 0.8:
+    //   1000 (0.5 / 1.2) + 500 (0.8 - 0.5 / 1.2) = 416.67 + 191.67 = 608.33.
+    EXPECT_NEAR(LrfdPermitWithTrafficEffect(800.0, 400.0, 0.8, 0.5, 0.8, 1.2), 608.3333, 1e-4);
+    // Z = 1.0: 1000 (0.5) + 500 (0.3) = 650.
+    EXPECT_NEAR(LrfdPermitWithTrafficEffect(800.0, 400.0, 0.8, 0.5, 0.8, 1.0), 650.0, 1e-9);
+    EXPECT_EQ(LrfdPermitWithTrafficEffect(800.0, 400.0, 0.0, 0.5, 0.8, 1.0), 0.0);
 }
 
 }  // namespace

@@ -182,15 +182,5 @@ TEST(BeamFormulas, TenthPointInterpolation) {
     EXPECT_EQ(TenthPointValueAt(span, kSpanTruckMax, 0.0, 5.0), 100.0);
 }
 
-TEST(BeamFormulas, PermitVehicleWithTraffic) {
-    // Envelopes distributed with g = 0.8: permit 800 (1000 per lane), design 400 (500 per lane).
-    // g1 = 0.5 by the lever rule (Z = 1.2), gm = 0.8:
-    //   1000 (0.5 / 1.2) + 500 (0.8 - 0.5 / 1.2) = 416.67 + 191.67 = 608.33.
-    EXPECT_NEAR(LrfdPermitWithTrafficEffect(800.0, 400.0, 0.8, 0.5, 0.8, 1.2), 608.3333, 1e-4);
-    // Z = 1.0: 1000 (0.5) + 500 (0.3) = 650.
-    EXPECT_NEAR(LrfdPermitWithTrafficEffect(800.0, 400.0, 0.8, 0.5, 0.8, 1.0), 650.0, 1e-9);
-    EXPECT_EQ(LrfdPermitWithTrafficEffect(800.0, 400.0, 0.0, 0.5, 0.8, 1.0), 0.0);
-}
-
 }  // namespace
 }  // namespace kordel::test

@@ -486,22 +486,6 @@ TEST_F(ContinuousBeamTest, VariableGapEnvelopesTheMinimumMiddleAndMaximumSpacing
     EXPECT_TRUE(middleMatters) << "the middle spacing governs nowhere: the test proves little";
 }
 
-TEST(TwoTruckFactor, RisesFromNinetyToOneHundredTenPercentWithTheIncreasedOption) {
-    struct Case {
-        bool increased;
-        double Lmax;  // ft
-        double f;
-    } const cases[] = {
-        {false, 250, 0.90}, {true, 80, 0.90},
-        {true, 100, 0.90},  {true, 150, 1.00},  // 0.9 + 0.2 * 50 / 100
-        {true, 200, 1.10},  {true, 250, 1.10},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(TwoTruckFactor(c.increased, c.Lmax), c.f, 1e-12)
-            << "increased " << c.increased << ", longest span " << c.Lmax;
-    }
-}
-
 /// Least pier moment of two equal spans under a train standing with one axle on a node (no
 /// offset), over all nodes, axles and the given trains, by the three-moment equation.
 double LeastPierMoment(double L, const std::vector<std::vector<double>>& weights,

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/liveload/aashto_distribution.h"
-#include "engine/liveload/standard_distribution.h"
+#include "engine/liveload/aashto_standard_distribution.h"
 #include "test_support.h"
 
 namespace kordel::test {

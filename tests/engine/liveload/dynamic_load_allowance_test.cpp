@@ -1,35 +1,12 @@
 // Dynamic load allowance: the LRFD fixed values and the Standard Specifications impact fraction
-// for moment and at every station, computed or specified per vehicle.
-#include "engine/liveload/dynamic_load_allowance.h"
-
+// for moment and at every station, computed or specified per vehicle, on a design.
 #include <cmath>
 
+#include "engine/liveload/aashto_live_load.h"
 #include "test_support.h"
 
 namespace kordel::test {
 namespace {
-
-TEST(StandardImpact, FractionAndLoadedLength) {
-    struct Case {
-        double L, expected;
-        const char* derivation;
-    };
-    const Case cases[] = {
-        {40.0, 0.30, "50 / 165 = 0.3030, lowered to 0.30"},
-        {100.0, 0.222222, "50 / 225"},
-        {75.0, 0.25, "50 / 200"},
-        {0.0, 0.30, "50 / 125 = 0.4, lowered to 0.30"},
-        {-400.0, 0.30, "a loaded length below zero is taken as zero"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(StandardImpactFraction(c.L), c.expected, 1e-6) << c.derivation;
-    }
-    // From the station to the far support: the longer part of the span.
-    EXPECT_EQ(StandardShearLoadedLength(0.0, 100.0), 100.0);
-    EXPECT_EQ(StandardShearLoadedLength(25.0, 100.0), 75.0);
-    EXPECT_EQ(StandardShearLoadedLength(50.0, 100.0), 50.0);  // mid-span takes x itself
-    EXPECT_EQ(StandardShearLoadedLength(80.0, 100.0), 80.0);
-}
 
 class ImpactTest : public EngineTest {
   protected:

@@ -1,6 +1,6 @@
 // The Standard Specifications distribution-factor rules against hand calculations, in lanes
 // (the wheel-line fractions of the Specifications halved).
-#include "engine/liveload/standard_distribution.h"
+#include "engine/liveload/aashto_standard_distribution.h"
 
 #include <gtest/gtest.h>
 

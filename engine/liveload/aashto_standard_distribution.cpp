@@ -1,4 +1,4 @@
-#include "engine/liveload/standard_distribution.h"
+#include "engine/liveload/aashto_standard_distribution.h"
 
 #include <algorithm>
 #include <cmath>
