@@ -63,12 +63,9 @@ bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
 
 double DevelopmentStrandStress(const FlexureSection& s) {
     if (!(s.Aps > 0 && s.dp > 0)) return s.fpu;
-    const double strand = StrandDepthTerm(s);
-    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.Aps * s.fpu;                  // kip
-    double c = NeutralAxis(T, block * s.b + strand, s.h);
-    if (c >= s.hf) c = NeutralAxis(T - block * (s.b - s.bw) * s.hf, block * s.bw + strand, s.h);
-    return StrandStressAtNominal(s.dp, s.fpu, s.k, c);
+    FlexureSectionStrength r;
+    FlexureStressBlock(s, s.As * s.fy + s.Aps * s.fpu, StrandDepthTerm(s), r);
+    return StrandStressAtNominal(s.dp, s.fpu, s.k, r.c);
 }
 
 void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,

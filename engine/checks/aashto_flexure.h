@@ -68,17 +68,23 @@ double StrandDepthTerm(const FlexureSection& s);
 /// beta1 b + strand), at most h, a = beta1 c; a flanged section when hf < a: c = (T - alpha1 f'c
 /// (b - bw) hf) / (alpha1 f'c beta1 bw + strand), at most h, a = beta1 c. Sets `r.c` and `r.a`;
 /// true for a flanged section.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4; AASHTO Standard Specifications
-/// 17th ed. Art. 9.17.2
+///
+/// The force of the flange overhangs, alpha1 f'c (b - bw) hf, carries no beta1, and a section is
+/// flanged where the depth a of the rectangular block exceeds hf: so in every edition this
+/// program offers, the LRFD 5th to 7th (as from the 4th edition, 2007), and in the Standard
+/// Specifications, whose flanged section takes the overhangs as 0.85 f'c (b - b') hf. The LRFD
+/// editions before the 4th (1st to 3rd) wrote the overhangs as 0.85 beta1 f'c (b - bw) hf and
+/// took the section as flanged where c exceeds hf; no edition offered here does.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4, and Art. 5.7.3.2.2; AASHTO LRFD
+/// 7th ed. Art. 5.7.3.1.1, Eq. 5.7.3.1.1-3; AASHTO Standard Specifications 17th ed. Art. 9.17.3
 bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
                         FlexureSectionStrength& r);
 
-/// The strand stress at nominal strength that the development lengths take, of the section's
-/// strands alone: c = Aps fpu / (alpha1 f'c beta1 b + k Aps fpu / dp), at most h; when c >= hf,
-/// c = (Aps fpu - alpha1 beta1 f'c (b - bw) hf) / (alpha1 f'c beta1 bw + k Aps fpu / dp), at
-/// most h (the flange force here carries beta1). fps = fpu (1 - k c / dp); fpu where no strand
-/// area or no strand depth is counted.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4
+/// The strand stress at nominal strength that the development lengths take: fps of the
+/// section's strands and bars (As fy + Aps fpu) by FlexureStressBlock, fpu (1 - k c / dp); fpu
+/// where no strand area or no strand depth is counted.
+/// AASHTO LRFD 6th ed. Art. 5.11.4.2 (fps in Eq. 5.11.4.2-1) with Art. 5.7.3.1.1,
+/// Eqs. 5.7.3.1.1-1, -3 and -4
 double DevelopmentStrandStress(const FlexureSection& s);
 
 // ---- Resistance factor --------------------------------------------------------------------------

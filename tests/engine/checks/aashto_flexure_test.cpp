@@ -152,28 +152,45 @@ TEST(AashtoFlexureTest, NeutralAxisStaysWithinTheSection) {
     EXPECT_EQ(r.phi, 0.75);
 }
 
+// The strand stress the development lengths take: the strands alone in the stress block of the
+// section's strength, the flange overhangs without beta1 and the section flanged where a > hf, as
+// in every edition the program offers. The LRFD editions before the 4th put beta1 on the
+// overhangs and tested c against hf; their values are written beside each case to
+// show what the estimate gave when it followed them.
 TEST(AashtoFlexureTest, StrandStressForTheDevelopmentLengths) {
-    // 24 strands at dp = 36 in under a 48 x 2 in flange (no bars). c = 991.44 / (163.2 + 7.7112)
-    // = 5.800907 >= hf, so c = (991.44 - 0.85 x 0.8 x 5 x 40 x 2 = 272) / (27.2 + 7.7112)
-    // = 719.44 / 34.9112 = 20.60771 (the flange force carries beta1 here, unlike the strength
-    // itself); fps = 270 (1 - 0.28 x 20.60771 / 36) = 226.7238 ksi.
-    EXPECT_NEAR(DevelopmentStrandStress(Girder(3.672, 36, 0, 0, 48, 2)), 226.7238, 1e-4);
-    // The flange test is c >= hf: with hf equal to the rectangular c the flanged formula runs.
-    // c = (991.44 - 0.68 x 5 x 40 x 5.800907) / 34.9112 = 5.800907 (the overhangs carry exactly
-    // what they carried in the rectangle): fps unchanged, 270 (1 - 0.28 x 5.800907 / 36).
-    const double c = 991.44 / (163.2 + 0.28 * 991.44 / 36);
-    EXPECT_NEAR(DevelopmentStrandStress(Girder(3.672, 36, 0, 0, 48, c)), 270 * (1 - 0.28 * c / 36),
-                1e-9);
-    // A bare girder in handling, no bound on c: Aps = 4 in2 at dp = 65 in, 42 x 2 in flange,
-    // 6 in web: rectangular c = 7.3244 in > tf; 36 x 0.85 x 0.8 x 5 x 2 = 244.8 kip,
-    // c = (1080 - 244.8) / 25.0523 = 33.3383 in, fps = 270 (1 - 0.28 x 33.3383 / 65) = 231.2251.
+    struct Case {
+        const char* name;
+        FlexureSection s;
+        double fps;  // ksi
+    };
+    // A bare girder in handling: 42 x 2 in top flange, 6 in web, no bound on c.
     FlexureSection bare = Girder(4, 65, 0, 0, 42, 2);
     bare.bw = 6;
     bare.h = std::numeric_limits<double>::infinity();
-    EXPECT_NEAR(DevelopmentStrandStress(bare), 231.2251, 1e-4);
-    // No developed strand: fpu, so the development lengths stay those of fps = fpu.
-    EXPECT_EQ(DevelopmentStrandStress(Girder(0, 36, 0, 0, 48, 2)), 270.0);
-    EXPECT_EQ(DevelopmentStrandStress(Girder(3.672, 0, 0, 0, 48, 2)), 270.0);
+    const Case cases[] = {
+        // 24 strands at dp = 36 in under a 48 x 2 in flange. Rectangular c = 991.44 / (163.2 +
+        // 7.7112) = 5.800907, a = 4.640726 > hf: flanged. Overhangs 0.85 x 5 x 40 x 2 = 340 kip;
+        // c = 651.44 / 34.9112 = 18.65991; fps = 270 (1 - 0.28 x 18.65991 / 36) = 230.8142, the
+        // fps of the section's strength. (With 0.85 beta1 on the overhangs, 272 kip:
+        // c = 20.60771, fps = 226.7238.)
+        {"flanged", Girder(3.672, 36, 0, 0, 48, 2), 230.8142},
+        // hf = 5 in lies between a = 4.640726 and c = 5.800907: rectangular, fps = 270 (1 - 0.28
+        // x 5.800907 / 36) = 257.8181. (Tested on c and with beta1: c = (991.44 - 680) /
+        // 34.9112 = 8.920919, fps = 251.2661.)
+        {"a within the flange, c below it", Girder(3.672, 36, 0, 0, 48, 5), 257.8181},
+        // Bare girder, 4 in2 at dp = 65 in: rectangular c = 1080 / (115.6 + 4.652308) = 8.981,
+        // a = 7.185 > 2: overhangs 0.85 x 5 x 36 x 2 = 306 kip; c = 774 / (20.4 + 4.652308)
+        // = 30.89536; fps = 270 (1 - 0.28 x 30.89536 / 65) = 234.0663. (With beta1: 244.8 kip,
+        // c = 33.33825, fps = 231.2251.)
+        {"bare girder, no bound on c", bare, 234.0663},
+        // 60 strands at 30 in under a 24 x 3 in flange: the flanged c = 45.19 in would pass the
+        // section's depth; held at h = 40 in, fps = 270 (1 - 0.28 x 40 / 30) = 169.2.
+        {"neutral axis held at h", Girder(9.18, 30, 0, 0, 24, 3), 169.2},
+        // No developed strand, or no strand depth: fpu, the development lengths of fps = fpu.
+        {"no strand", Girder(0, 36, 0, 0, 48, 2), 270.0},
+        {"no strand depth", Girder(3.672, 0, 0, 0, 48, 2), 270.0},
+    };
+    for (const Case& k : cases) EXPECT_NEAR(DevelopmentStrandStress(k.s), k.fps, 1e-4) << k.name;
 }
 
 // ---- Negative moment -----------------------------------------------------------------------

@@ -238,6 +238,29 @@ TEST_F(FlexuralStrengthStageTest, Example1MidspanAgainstAHandCalculation) {
     EXPECT_NEAR(old->m_aFlexureMcr[i][kFlexurePositive], 5730.839, 2e-3);
 }
 
+// Example 2 (39 in deep, its 48 in wide, 5.5 in thick top flange in compression) is flanged at
+// mid-span: the development lengths take the fps of the section's own strength there, with the
+// flange overhangs carrying no beta1.
+TEST_F(FlexuralStrengthStageTest, Example2DevelopmentLengthsTakeTheFlangedFps) {
+    const auto d = Example(2);
+    const int i = kStationMidspan;
+    // 31 strands of 0.153 in2: Aps = 4.743 in2 at ys = 142 / 31 = 4.580645 in, dp = 34.41935 in;
+    // f'c 5 ksi (alpha1 0.85, beta1 0.80), b = 48 in, hf = 5.5 in, bw = 10 in, k 0.28.
+    // k Aps fpu / dp = 0.28 x 1280.61 / 34.41935 = 10.41771; rectangular c = 1280.61 /
+    // (163.2 + 10.41771) = 7.376033, a = 5.900827 > hf: flanged. Overhangs 0.85 x 5 x 38 x 5.5
+    // = 888.25 kip; c = 392.36 / (34 + 10.41771) = 8.833414; fps = 270 (1 - 0.28 x 8.833414 /
+    // 34.41935) = 250.5979 ksi, as the station's own strength finds. (0.85 beta1 on the
+    // overhangs would give c = 12.83294, fps = 241.8132 and Ld = 8.573 ft.)
+    EXPECT_NEAR(d->m_aFlexureHf[i][kFlexurePositive], 5.5, 1e-12);
+    EXPECT_NEAR(d->m_aFlexureC[i][kFlexurePositive], 8.833414, 1e-5);
+    EXPECT_NEAR(d->m_aFlexureFps[i][kFlexurePositive], 250.5979, 1e-4);
+    // fpe = 169.8226 ksi: Ld = 1.6 (250.5979 - 113.2151) 0.5 / 12 = 9.158858 ft; debonded
+    // 2.0 x ... = 11.44857 ft.
+    ASSERT_NEAR(d->m_adStrandStressFinal[kFinalStrandStress], 169.8226, 1e-4);
+    EXPECT_NEAR(d->m_adDevelopmentLengths[kDevelopmentBonded], 9.158858, 1e-5);
+    EXPECT_NEAR(d->m_adDevelopmentLengths[kDevelopmentDebonded], 11.44857, 1e-5);
+}
+
 TEST_F(FlexuralStrengthStageTest, SimpleSpanHasNoNegativeMomentStrength) {
     const auto d = Example(1);
     ExpectAllFinite(*d, "example 1");
