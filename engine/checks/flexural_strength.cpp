@@ -4,154 +4,11 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
-#include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/strand_development.h"
 #include "platform/round_off.h"
 
 namespace kordel {
-
-namespace {
-
-// k Aps fpu / dp of the neutral-axis depth: 0 where no strand is counted, so that a section
-// without developed strand (dp may then be 0 as well) does not divide 0 by 0.
-double StrandTerm(const FlexureSection& s) {
-    return s.Aps > 0 && s.dp != 0 ? s.k * s.Aps * s.fpu / s.dp : 0.0;
-}
-
-// Neutral-axis depth of a force over a stiffness per inch of depth, at most h; 0 where the
-// stiffness is not positive (a zero width or strength of a damaged design).
-double NeutralAxis(double force, double stiffness, double h) {
-    if (!(stiffness > 0)) return 0.0;
-    return std::min(force / stiffness, h);
-}
-
-// Force of the flange overhangs of a flanged section alpha1 f'c (b - bw) hf, kip.
-double FlangeOverhangForce(const FlexureSection& s) {
-    return s.alpha1 * s.fc * (s.b - s.bw) * s.hf;
-}
-
-// Standard Specifications' maximum-reinforcement factor 0.36 beta1 - 0.08 beta1^2.
-double MaxReinforcementFactor(double beta1) {
-    return 0.36 * beta1 - 0.08 * beta1 * beta1;
-}
-
-}  // namespace
-
-double StrandStressAtNominal(double Aps, double dp, double fpu, double k, double c) {
-    if (Aps == 0 || dp == 0) return 0.0;
-    return fpu * (1 - k * c / dp);
-}
-
-double EstimateMidspanStrandStress(const FlexureSection& s) {
-    const double strand = StrandTerm(s);
-    if (strand == 0) return s.fpu;
-    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.Aps * s.fpu;                  // kip
-    double c = NeutralAxis(T, block * s.b + strand, s.h);
-    if (c >= s.hf) c = NeutralAxis(T - block * (s.b - s.bw) * s.hf, block * s.bw + strand, s.h);
-    return s.fpu * (1 - s.k * c / s.dp);
-}
-
-bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
-                        FlexureSectionStrength& r) {
-    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    r.c = NeutralAxis(T, block * s.b + strand, s.h);
-    r.a = s.beta1 * r.c;
-    if (!(s.hf < r.a)) return false;
-    r.c = NeutralAxis(T - FlangeOverhangForce(s), block * s.bw + strand, s.h);
-    r.a = s.beta1 * r.c;
-    return true;
-}
-
-void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
-                    FlexureSectionStrength& r) {
-    const double steel = s.As * s.fy * (s.ds - r.a / 2) + s.Aps * r.fps * (s.dp - r.a / 2);
-    const double m = MaxReinforcementFactor(s.beta1);
-    if (flanged) {
-        const double flange = FlangeOverhangForce(s);  // kip
-        r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + steel) / 12;
-        r.MrCmp = phiDefault * (flange * (s.dp - s.hf / 2) + m * s.fc * s.bw * s.dp * s.dp) / 12;
-    } else {
-        r.phiMn = r.phi * steel / 12;
-        r.MrCmp = phiDefault * m * s.fc * s.b * s.dp * s.dp / 12;
-    }
-    const double force = s.As * s.fy + s.Aps * r.fps;  // kip
-    r.de = force != 0 ? (s.As * s.fy * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
-    r.cde = r.de != 0 ? r.c / r.de : 0.0;
-}
-
-FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
-    FlexureSectionStrength r;
-    const double T = s.As * s.fy + s.Aps * s.fpu;  // kip
-    const bool flanged = FlexureStressBlock(s, T, StrandTerm(s), r);
-    r.fps = StrandStressAtNominal(s.Aps, s.dp, s.fpu, s.k, r.c);
-    // dt is the strand depth; where no strand is counted (the bars against the bottom flange of
-    // a station whose factored moment is negative) the bars are the extreme tension steel.
-    r.phi = FlexureResistanceFactor(rule, r.c, s.Aps > 0 ? s.dp : s.ds);
-    FlexureMoments(s, flanged, rule.phiDefault, r);
-    r.Mr = rule.designCode.IsLrfd() ? r.phiMn : std::min(r.MrCmp, r.phiMn);
-    return r;
-}
-
-FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
-    FlexureSectionStrength r;
-    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.As * s.fy;                    // kip
-
-    r.c = NeutralAxis(T, block * s.b, s.h);
-    double flange = 0;  // force of the flange overhangs, kip
-    if (s.hf < r.c) {
-        flange = FlangeOverhangForce(s);
-        r.c = NeutralAxis(T - flange, block * s.bw, s.h);
-    }
-    r.a = s.beta1 * r.c;
-    r.phi = FlexureResistanceFactor(rule, r.c, s.ds);
-    r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + T * (s.ds - r.a / 2)) / 12;
-    r.Mr = r.phiMn;
-    r.de = T != 0 ? s.ds : 0.0;
-    r.cde = r.de != 0 ? r.c / r.de : 0.0;
-    return r;
-}
-
-namespace {
-
-/// `Mcr` (k-ft), or 0 when it is round-off of terms of magnitude `scale` (k-ft): a cracking
-/// moment whose terms cancel is none, and no ratio divides by what floating point left of it.
-double CrackingMomentOrNone(double Mcr, double scale) {
-    return IsRoundOffZero(Mcr, scale) ? 0.0 : Mcr;
-}
-
-}  // namespace
-
-double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {
-    const double Mcr = Md + (fb + fr) * Sbc / 12;  // k-ft
-    const double scale = std::fabs(Md) + (std::fabs(fb) + std::fabs(fr)) * std::fabs(Sbc) / 12;
-    return CrackingMomentOrNone(Mcr, scale);
-}
-
-double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc, double gamma1,
-                         double gamma2, double gamma3) {
-    const double ratio = Snc != 0 ? Sbc / Snc - 1 : 0.0;
-    const double Mcr = gamma3 * ((gamma2 * fcpe + gamma1 * fr) * Sbc / 12 - ratio * Mdnc);  // k-ft
-    const double scale = std::fabs(gamma3) * ((std::fabs(gamma2 * fcpe) + std::fabs(gamma1 * fr)) *
-                                                  std::fabs(Sbc) / 12 +
-                                              std::fabs(ratio * Mdnc));
-    return CrackingMomentOrNone(Mcr, scale);
-}
-
-double NegativeCrackingMoment(CodeEdition designCode, double Mc, double ft, double fr, double Std,
-                              double gamma1, double gamma2, double gamma3) {
-    const bool oldEdition = designCode.Before(Edition::Lrfd6th);
-    const double g1 = oldEdition ? 1.0 : gamma1;
-    const double g2 = oldEdition ? 1.0 : gamma2;
-    const double g3 = oldEdition ? 1.0 : gamma3;
-    const double Mcr = g3 * (Mc + (g2 * ft + g1 * fr) * Std / 12);  // k-ft
-    const double scale =
-        std::fabs(g3) *
-        (std::fabs(Mc) + (std::fabs(g2 * ft) + std::fabs(g1 * fr)) * std::fabs(Std) / 12);
-    return CrackingMomentOrNone(Mcr, scale);
-}
 
 double FlexureMrMcrRatio(double Mr, double Mcr) {
     return Mcr != 0 ? std::fabs(Mr / Mcr) : kFlexureRatioNoMcr;
@@ -176,8 +33,7 @@ bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
     const double demand = negative ? -Mu : Mu;                // k-ft, in the sign's direction
     const double cracking = negative ? std::fabs(Mcr) : Mcr;  // k-ft
     const double resistance = negative ? std::fabs(Mr) : Mr;  // k-ft
-    const double limit = 1.33 * demand < cracking ? 1.33 * demand : cracking;
-    return !(limit <= resistance);
+    return !MeetsMinimumReinforcement(resistance, demand, cracking);
 }
 
 void DeckBarsAlong(const double (*rows)[kRebarRowValueCount], int rowCount,
@@ -325,7 +181,7 @@ void DevelopStrands(CKordelDoc& d, const FlexureStage& st) {
     FlexureSection mid = SectionOf(d, st, kStationMidspan, kFlexurePositive);
     mid.Aps = d.m_adDevelopedStrandArea[kStationMidspan];
     mid.dp = st.h - d.m_adDevelopedStrandCg[kStationMidspan];
-    const double fps = EstimateMidspanStrandStress(mid);
+    const double fps = DevelopmentStrandStress(mid);
     d.m_adDevelopmentLengths[kDevelopmentBonded] =
         StrandDevelopmentLength(d.m_dDevLengthFactor, fps, fpe, db);
     d.m_adDevelopmentLengths[kDevelopmentDebonded] =
@@ -424,7 +280,7 @@ void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     }
     const LoadEffectRecord& M = d.m_aMoment[i];
     const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
-    d.m_aFlexureMcr[i][N] = NegativeCrackingMoment(
+    d.m_aFlexureMcr[i][N] = CrackingMomentAtFibre(
         st.designCode, Mc, d.m_aServiceStress[i][kServicePermanent][kServiceDeckTop], st.frDeck,
         st.Std50, st.gamma1, st.gamma2, st.gamma3);
     d.m_aFlexureMrMcrRatio[i][N] = FlexureMrMcrRatio(d.m_aFlexureMr[i][N], d.m_aFlexureMcr[i][N]);

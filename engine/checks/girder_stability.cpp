@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/aashto_creep_shrinkage.h"
 #include "platform/round_off.h"
 
 namespace kordel {
 
 double StabilityModulus(double density, double fc) {
     if (!(density > 0) || !(fc > 0)) return 0.0;
-    return 33000.0 * std::pow(density, 1.5) * std::sqrt(fc);
+    // The stability checks take the 1.5-power form whatever the edition of the design.
+    const CodeEdition form = CodeEdition::OfEdition(Edition::Lrfd6th);
+    return ConcreteModulus(fc, density, 33.0, form).value_or(0.0);
 }
 
 double SupportArcFactor(double l, double L) {

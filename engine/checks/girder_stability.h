@@ -8,9 +8,8 @@
 namespace kordel {
 
 /// Modulus of elasticity of the girder concrete for the stability checks, ksi, from unit weight
-/// `density` (kcf) and strength `fc` (ksi): 33000 w^1.5 sqrt(f'c). 0 for a density or strength
-/// that is not positive.
-/// AASHTO LRFD 6th ed. Art. 5.4.2.4, Eq. 5.4.2.4-1
+/// `density` (kcf) and strength `fc` (ksi): ConcreteModulus with K = 33 in its 1.5-power form,
+/// 33000 w^1.5 sqrt(f'c), under every edition. 0 for a density or strength that is not positive.
 double StabilityModulus(double density, double fc);
 
 /// (l / L)^2 - 0.333: where the centre of gravity of the swept (or cambered) arc of a girder `L`

@@ -6,7 +6,6 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
-#include "engine/checks/flexure_phi.h"
 #include "engine/core/aashto_coefficients.h"
 
 namespace kordel {
@@ -48,21 +47,7 @@ void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double 
     }
 }
 
-double FpsFactorK(int strandKind) {
-    return strandKind == kStrandLowRelaxation ? 0.28 : 0.38;
-}
-
 namespace {
-
-// k Aps fpu / dp of the neutral-axis depth, 0 where no strand is counted.
-double StrandTerm(double Aps, double dp, double fpu, double k) {
-    return Aps > 0 && dp > 0 ? k * Aps * fpu / dp : 0.0;
-}
-
-// A force over a stiffness, 0 where the stiffness is not positive.
-double Depth(double force, double stiffness) {
-    return stiffness > 0 ? force / stiffness : 0.0;
-}
 
 // The bare girder is a prestressed section; with no strand depth the bars set dt.
 double ResistanceFactor(const HandlingSectionInput& in, double c) {
@@ -96,32 +81,17 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
 
     HandlingSectionStrength r;
     const double T = in.As * in.fy + in.Aps * in.fpu;  // kip
-    const bool flanged = FlexureStressBlock(s, T, StrandTerm(in.Aps, in.dp, in.fpu, in.k), r);
-    r.fps = in.dp != 0 ? in.fpu * (1 - in.k * r.c / in.dp) : 0.0;
+    const bool flanged = FlexureStressBlock(s, T, StrandDepthTerm(s), r);
+    r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
     r.phi = ResistanceFactor(in, r.c);
     FlexureMoments(s, flanged, in.phiFlexure, r);
     r.Mr = std::min(r.MrCmp, r.phiMn);
     return r;
 }
 
-double EstimateMidspanFps(double Aps, double dp, double fpu, double k, double fc, double alpha1,
-                          double beta1, double btf, double tf, double bw) {
-    const double strand = StrandTerm(Aps, dp, fpu, k);
-    if (strand == 0) return fpu;
-    const double block = alpha1 * fc * beta1;
-    double c = Depth(Aps * fpu, strand + block * btf);
-    if (tf <= c) c = Depth(Aps * fpu - (btf - bw) * block * tf, strand + block * bw);
-    return fpu * (1 - k * c / dp);
-}
-
-// The same formulas as the girder in service: the cracking moment of a fibre under a moment M,
-// and the two ratios with their sentinels.
+// The same ratios as the girder in service, with their sentinels.
 static_assert(kHandlingRatioNoMcr == kFlexureRatioNoMcr && kHandlingRatioCap == kFlexureRatioCap &&
               kHandlingRatioLimit == kFlexureRatioLimit);
-double HandlingCrackingMoment(CodeEdition designCode, double M, double fb, double fr, double Sb,
-                              double gamma1, double gamma2, double gamma3) {
-    return NegativeCrackingMoment(designCode, M, fb, fr, Sb, gamma1, gamma2, gamma3);
-}
 
 double HandlingMrMcrRatio(double Mr, double Mcr) {
     return FlexureMrMcrRatio(Mr, Mcr);
@@ -227,10 +197,19 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     const double k = FpsFactorK(m_nStrandKind);
     const double fpu = m_dStrandFpu;
     DevelopStrandsAt(fpu, h, m_adHandlingStrandArea, m_adHandlingStrandCentroid);
-    const double fps = EstimateMidspanFps(
-        m_adHandlingStrandArea[kStationMidspan], h - m_adHandlingStrandCentroid[kStationMidspan],
-        fpu, k, fc, alpha1, beta1, m_dTopFlangeWidth, m_dTopFlangeThickness,
-        m_adWebWidthAtStation[kStationMidspan]);
+    FlexureSection mid;  // the top flange in compression, strands alone, no bound on c
+    mid.Aps = m_adHandlingStrandArea[kStationMidspan];
+    mid.dp = h - m_adHandlingStrandCentroid[kStationMidspan];
+    mid.fpu = fpu;
+    mid.k = k;
+    mid.fc = fc;
+    mid.alpha1 = alpha1;
+    mid.beta1 = beta1;
+    mid.b = m_dTopFlangeWidth;
+    mid.hf = m_dTopFlangeThickness;
+    mid.bw = m_adWebWidthAtStation[kStationMidspan];
+    mid.h = std::numeric_limits<double>::infinity();
+    const double fps = DevelopmentStrandStress(mid);
     DevelopStrandsAt(fps, h, m_adHandlingStrandArea, m_adHandlingStrandCentroid);
     GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aHandlingBarArea,
                         m_aHandlingBarCentroid, h / 2);
@@ -289,7 +268,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adMrCmp[i][j] = r.MrCmp;
             R.m_adMr[i][j] = r.Mr;
             R.m_adDepthRatio[i][j] = r.cde;
-            R.m_adMcr[i][j] = HandlingCrackingMoment(
+            R.m_adMcr[i][j] = CrackingMomentAtFibre(
                 in.designCode, M,
                 R.m_adStressBottom[i][HandlingStressSlot(j, kHandlingStressTotal)], fr, Sb50,
                 static_cast<double>(m_fMcrGamma1), static_cast<double>(m_fMcrGamma2),

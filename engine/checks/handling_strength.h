@@ -1,6 +1,6 @@
 // Flexural strength of the bare girder during handling, with the concrete strength of the stage:
-// the rectangular stress block with a flanged section, the strand stress at nominal strength, the
-// resistance factor, the maximum-reinforcement moment and the cracking moment. Pure functions;
+// the sections of the stage, the strength of one section by the stress-block provisions
+// (aashto_flexure.h), the ratios and the girder bars on each side of mid-height.
 // CKordelDoc::ComputeHandlingStrength applies them at every station for the lifting and the
 // shipping check.
 #pragma once
@@ -37,11 +37,6 @@ int FirstUnusableSection(const HandlingSections& s);
 /// Mr / Mcr (kHandlingRatioNoMcr, the cracking moment being 0) and the end offset.
 void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double endOffset);
 
-/// Factor k of the strand stress at nominal strength: 0.28 for low-relaxation strand
-/// (`strandKind` 1), otherwise 0.38.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Table C5.7.3.1.1-1
-double FpsFactorK(int strandKind);
-
 /// The section and steel at one station for one moment sign, depths from the compression face.
 struct HandlingSectionInput {
     double Aps = 0;         ///< strand area, in2
@@ -68,37 +63,13 @@ struct HandlingSectionInput {
 /// Mr is the smaller of phi Mn and MrCmp.
 using HandlingSectionStrength = FlexureSectionStrength;
 
-/// c = (As fy + Aps fpu) / (k Aps fpu / dp + alpha1 f'c beta1 b), a = beta1 c; when hf < a the
-/// flanged section: c = (As fy + Aps fpu - alpha1 f'c (b - bw) hf) / (k Aps fpu / dp +
-/// alpha1 f'c beta1 bw). fps = fpu (1 - k c / dp) (0 when dp = 0). phi Mn = phi [alpha1 f'c
-/// (b - bw) hf (a - hf) / 2 + As fy (ds - a/2) + Aps fps (dp - a/2)] / 12 (no flange term in a
-/// rectangular section). The maximum-reinforcement moment phi_f [alpha1 f'c (b - bw) hf
-/// (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw dp^2] / 12 (b in place of bw and no flange
-/// term when rectangular) caps Mr under both specifications. phi: under LRFD from the net tensile
-/// strain at dt (dp, or ds where there is no strand depth), see FlexureResistanceFactor, with the
-/// older limits under the editions before the 6th and the limits CL and TL otherwise; under the
-/// Standard Specifications `phiFlexure`. The term k Aps fpu / dp is 0 where there is no strand
-/// area. AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4; Art. 5.7.3.2.2, Eq.
-/// 5.7.3.2.2-1; Art. 5.5.4.2.1, Eq. 5.5.4.2.1-1; AASHTO LRFD 5th ed. Art. 5.5.4.2.1, Eq.
-/// 5.5.4.2.1-1; AASHTO Standard Specifications 17th ed. Art. 9.17 and 9.18.1
+/// Flexural strength of the bare girder at one station for one moment sign, by the provisions of
+/// aashto_flexure.h: the stress block of As fy + Aps fpu with no bound on the neutral-axis depth
+/// (FlexureStressBlock), fps = fpu (1 - k c / dp) for every strand depth (0 when dp = 0), phi
+/// (FlexureResistanceFactor at dt = dp, or ds where there is no strand depth; `phiFlexure` under
+/// the Standard Specifications), phi Mn and the maximum-reinforcement moment (FlexureMoments),
+/// which caps Mr under both specifications.
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in);
-
-/// fps of the girder at mid-span for the development lengths, with the top flange in compression
-/// (thickness `tf`, width `btf`) and the web width `bw` (in): c = Aps fpu / (k Aps fpu / dp +
-/// alpha1 f'c beta1 btf); when tf <= c, c = (Aps fpu - (btf - bw) alpha1 beta1 f'c tf) /
-/// (k Aps fpu / dp + alpha1 f'c beta1 bw); fps = fpu (1 - k c / dp). fpu where there is no strand
-/// area or depth.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4
-double EstimateMidspanFps(double Aps, double dp, double fpu, double k, double fc, double alpha1,
-                          double beta1, double btf, double tf, double bw);
-
-/// Cracking moment of a handling stage, k-ft, from the stage's moment `M` (k-ft), the total
-/// bottom-fibre stress `fb` (ksi, compression positive), the rupture stress `fr` (ksi, positive)
-/// and the bottom section modulus `Sb` (in3): M + (fb + fr) Sb / 12 under the editions before the
-/// 6th; otherwise gamma3 [M + (gamma2 fb + gamma1 fr) Sb / 12].
-/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2
-double HandlingCrackingMoment(CodeEdition designCode, double M, double fb, double fr, double Sb,
-                              double gamma1, double gamma2, double gamma3);
 
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.
 double HandlingMrMcrRatio(double Mr, double Mcr);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/aashto_handling.h"
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
-#include "engine/checks/stripping.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/handling_statics.h"
 #include "platform/host.h"
@@ -71,10 +71,12 @@ void CKordelDoc::CheckShipping() {
     const double fc = useFc ? m_dBeamFc : m_dStripFci;
     const double endOffset = (L - m_dDesignSpan) / 2;
 
-    m_dShipTensionAllowable = HandlingTensionLimit(m_dReleaseTensionCoef, m_dLambdaGirder, fc,
-                                                   m_nReleaseTensionLimit == kReleaseTensionCapped);
-    m_dShipCompressionAllowable = fc > 0 ? m_dReleaseCompressionCoef * fc : 0.0;
-    m_dShipRuptureStress = HandlingRuptureStress(DesignCode(), m_nBeamConcreteType, fc);
+    const HandlingStressLimits limits = HandlingStageLimits(
+        DesignCode(), m_nBeamConcreteType, m_dLambdaGirder, m_dReleaseTensionCoef,
+        m_nReleaseTensionLimit, m_dReleaseCompressionCoef, fc);
+    m_dShipTensionAllowable = limits.tension;
+    m_dShipCompressionAllowable = limits.compression;
+    m_dShipRuptureStress = limits.rupture;
 
     const HandlingSections sec =
         HandlingSectionsOf(*this, HandlingSectionCase(m_nTransformStrandsMode, useFc));

@@ -29,17 +29,9 @@ double BarArea(const double (&table)[kBarTableSlots][kBarTableValueCount], int s
 void CKordelDoc::BuildSteelLayers() {
     // Strand development with the full strand stress fpu standing for fps, which the layers
     // refine through the strain of each strand.
-    // AASHTO LRFD 6th ed. Art. 5.11.4.2, Eq. 5.11.4.2-1; AASHTO Standard Specifications 17th ed.
-    // Art. 9.28.1
-    const double fpu = m_dStrandFpu;                                             // ksi
-    const double fpe = m_adStrandStressFinal[kFinalStrandStress];                // ksi
-    const double db = m_dStrandDiameter;                                         // in
-    const double ld = m_dDevLengthFactor * (fpu - 2.0 / 3.0 * fpe) * db / 12.0;  // ft
-    const double ldDebonded = 2.0 * (fpu - 2.0 / 3.0 * fpe) * db / 12.0;         // ft
-    double scratchArea[kStationCount] = {};                                      // in2, not kept
-    double scratchCentroid[kStationCount] = {};                                  // in, not kept
-    ComputeStrandDevelopment(m_dSectionHeight, m_aStrandGroup, scratchArea, scratchCentroid,
-                             m_dTransferLength, fpe, ld, ldDebonded, fpu);
+    double scratchArea[kStationCount] = {};      // in2, not kept
+    double scratchCentroid[kStationCount] = {};  // in, not kept
+    DevelopStrandsAt(m_dStrandFpu, m_dSectionHeight, scratchArea, scratchCentroid);
 
     m_nSteelLayers = 0;
     auto addLayer = [&]() -> SteelLayer& {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
-#include "engine/checks/flexure_phi.h"
+#include "engine/checks/aashto_flexure.h"
 
 namespace kordel {
 namespace {

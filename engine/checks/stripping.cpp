@@ -1,7 +1,5 @@
 // The stripping check: the girder lifted out of the form right after release, on five support
 // arrangements, with the release strength each one needs and the tension-tie steel.
-#include "engine/checks/stripping.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -15,34 +13,6 @@
 #include "platform/text_format.h"
 
 namespace kordel {
-
-double HandlingTensionLimit(double coef, double lambda, double fc, bool capAt02) {
-    if (!(fc > 0)) return 0.0;
-    const double limit = coef * lambda * std::sqrt(fc);
-    return capAt02 && limit < -0.2 ? -0.2 : limit;
-}
-
-double HandlingRuptureStress(CodeEdition designCode, int densityClass, double fc) {
-    if (!(fc > 0)) return 0.0;
-    if (designCode.IsLrfd()) return -0.24 * std::sqrt(fc);
-    double psi = 5.5;  // all-lightweight, and any class the Specifications do not name
-    if (densityClass == kConcreteNormalWeight) psi = 7.5;
-    if (densityClass == kConcreteSandLightweight) psi = 6.3;
-    return -psi / std::sqrt(1000.0) * std::sqrt(fc);
-}
-
-double StrippingTieTensionLimit(double fci) {
-    return std::max(-0.0948 * std::sqrt(std::max(fci, 0.0)), -0.2);
-}
-
-double TensionTieForce(double fb, double ft, double h, double tf, double btf, double bw) {
-    if (!(ft < 0) || !(fb > 0)) return 0.0;
-    const double t = -ft;
-    const double x = t / (fb + t) * h;  // depth of the tensile zone, in
-    if (x <= tf) return 0.5 * t * x * btf;
-    const double f2 = (x - tf) / x * t;  // tension at the underside of the flange, ksi
-    return 0.5 * (t + f2) * tf * btf + 0.5 * f2 * (x - tf) * bw;
-}
 
 namespace {
 
@@ -181,7 +151,7 @@ void SettleCaseStrength(CKordelDoc& d, const StripStresses& r, int k, double& la
 
 // Results of every evaluated case, with the tension-tie steel at the largest strength needed.
 void StripCaseResults(CKordelDoc& d, const HandlingSections& sec, const StripStresses& r) {
-    const double tieLimit = StrippingTieTensionLimit(d.m_dStripFci);
+    const double tieLimit = FixedReleaseTensionLimit(d.m_dStripFci);
     const double bw = d.m_nWebCount > 0 ? d.m_nWebCount * d.m_dWebWidth : d.m_dWebWidth;
     for (int k = 0; k < kStripCaseCount; ++k) {
         if (d.m_abStripCaseActive[k] == 0) continue;
@@ -209,12 +179,12 @@ void StripCaseResults(CKordelDoc& d, const HandlingSections& sec, const StripStr
 }  // namespace
 
 void CKordelDoc::SetReleaseAllowables() {
-    const double fci = m_dStripFci;
-    m_dReleaseTensionAllowable =
-        HandlingTensionLimit(m_dReleaseTensionCoef, m_dLambdaGirder, fci,
-                             m_nReleaseTensionLimit == kReleaseTensionCapped);
-    m_dReleaseCompressionAllowable = fci > 0 ? m_dReleaseCompressionCoef * fci : 0.0;
-    m_dReleaseRuptureStress = HandlingRuptureStress(DesignCode(), m_nBeamConcreteType, fci);
+    const HandlingStressLimits limits = HandlingStageLimits(
+        DesignCode(), m_nBeamConcreteType, m_dLambdaGirder, m_dReleaseTensionCoef,
+        m_nReleaseTensionLimit, m_dReleaseCompressionCoef, m_dStripFci);
+    m_dReleaseTensionAllowable = limits.tension;
+    m_dReleaseCompressionAllowable = limits.compression;
+    m_dReleaseRuptureStress = limits.rupture;
 }
 
 void CKordelDoc::CheckStripping() {

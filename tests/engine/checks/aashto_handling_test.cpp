@@ -1,10 +1,72 @@
-// The tension-tie steel of the handling checks without a document.
+// The stress limits, the rupture stress and the tension-tie steel of the handling checks without
+// a document.
 #include "engine/checks/aashto_handling.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "document/model_loads.h"
+#include "document/model_materials.h"
+#include "tests/engine/core/provision_test_support.h"
+
 namespace kordel::test {
 namespace {
+
+TEST(HandlingRuptureStressTest, ByCodeAndDensityClass) {
+    struct Case {
+        const char* name;
+        CodeEdition code;
+        int densityClass;
+        double fr;  // ksi at f'c = 4 ksi
+    };
+    const Case cases[] = {
+        {"LRFD", kLrfd, kConcreteSandLightweight, -0.24 * 2},
+        {"Standard, normal weight: 7.5 sqrt(4000 psi)", kStandard, kConcreteNormalWeight,
+         -7.5 * std::sqrt(4000.0) / 1000},
+        {"Standard, sand-lightweight: 6.3", kStandard, kConcreteSandLightweight,
+         -6.3 * std::sqrt(4000.0) / 1000},
+        {"Standard, all-lightweight: 5.5", kStandard, kConcreteAllLightweight,
+         -5.5 * std::sqrt(4000.0) / 1000},
+        {"Standard, lightweight class 4 takes the all-lightweight value", kStandard,
+         kConcreteLightweight, -5.5 * std::sqrt(4000.0) / 1000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(HandlingRuptureStress(c.code, c.densityClass, 4.0), c.fr, 1e-12) << c.name;
+    }
+    EXPECT_EQ(HandlingRuptureStress(kLrfd, kConcreteNormalWeight, -1.0), 0.0)
+        << "no NaN from a negative strength";
+}
+
+TEST(HandlingStageLimitsTest, TensionCompressionAndRupture) {
+    struct Case {
+        const char* what;
+        CodeEdition code;
+        int choice;  // the release tension limit chosen
+        double fc;   // ksi
+        double tension, compression, rupture;
+    } const cases[] = {
+        // -0.0948 sqrt(5.5) = -0.2223257 held to -0.2; 0.6 x 5.5 = 3.3; -0.24 sqrt(5.5)
+        // = -0.5628499
+        {"0.0948 rule held to 0.2 ksi", kLrfd, kReleaseTensionCapped, 5.5, -0.2, 3.3, -0.5628499},
+        // a specified coefficient is not held: -0.2223257
+        {"specified coefficient", kLrfd, kReleaseTensionSpecified, 5.5, -0.2223257, 3.3,
+         -0.5628499},
+        // -0.0948 x 2 = -0.1896; Standard, normal weight: -7.5 sqrt(4000 psi) = -0.4743416 ksi
+        {"Standard Specifications", kStandard, kReleaseTensionCapped, 4.0, -0.1896, 2.4,
+         -0.4743416},
+        // no strength, no limits (and no -0 that would print with a sign)
+        {"no strength", kLrfd, kReleaseTensionCapped, 0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        const HandlingStressLimits l =
+            HandlingStageLimits(c.code, kConcreteNormalWeight, 1.0, -0.0948, c.choice, 0.6, c.fc);
+        EXPECT_NEAR(l.tension, c.tension, 1e-7) << c.what;
+        EXPECT_NEAR(l.compression, c.compression, 1e-12) << c.what;
+        EXPECT_NEAR(l.rupture, c.rupture, 1e-7) << c.what;
+        EXPECT_FALSE(c.fc == 0 && std::signbit(l.tension)) << c.what;
+    }
+}
 
 TEST(TensionTieSteelAreaTest, TensileForceOverTheSteelStress) {
     // A section 60 in deep, top flange 48 in wide and 6 in thick, web 8 in; tie steel at 30 ksi.

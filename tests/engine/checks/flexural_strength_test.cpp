@@ -1,7 +1,7 @@
-// Flexural strength of the girder in service: the stress-block functions against hand
-// calculations (rectangular and flanged, positive and negative moment, LRFD old and new editions
-// and the Standard Specifications), the bar totals per station, and the stage on example designs
-// 1 (simple-span composite) and 3 (continuous) against hand calculations from their inputs.
+// Flexural strength of the girder in service: the ratios and the judgement of a flexure row, the
+// bar totals per station, and the stage on example designs 1 (simple-span composite) and 3
+// (continuous) against hand calculations from their inputs. (The stress-block provisions have
+// their own tests.)
 //
 // Hand calculations: alpha1 = 0.85 below 10 ksi; beta1 = 0.85 - 0.05 (f'c - 4), 0.65 at least;
 // k = 0.28 (low-relaxation). phi under LRFD from the net tensile strain et = 0.003 (dt / c - 1):
@@ -23,279 +23,9 @@
 namespace kordel::test {
 namespace {
 
-// ---- Positive moment -----------------------------------------------------------------------
-
-// 0.5 in strands (fpu 270 ksi, k 0.28), bars fy 60 ksi, girder concrete f'c 5 ksi
-// (alpha1 0.85, beta1 0.80), 8 in web, section depth 40 in.
-FlexureSection Girder(double Aps, double dp, double As, double ds, double b, double hf) {
-    FlexureSection s;
-    s.Aps = Aps;
-    s.dp = dp;
-    s.fpu = 270;
-    s.k = 0.28;
-    s.As = As;
-    s.ds = ds;
-    s.fy = 60;
-    s.fc = 5;
-    s.alpha1 = 0.85;
-    s.beta1 = 0.80;
-    s.b = b;
-    s.hf = hf;
-    s.bw = 8;
-    s.h = 40;
-    return s;
-}
-
-FlexurePhiRule Lrfd(bool oldEdition = false, double CL = 0.6, double TL = 0.375) {
-    FlexurePhiRule rule;
-    rule.designCode = CodeEdition::OfEdition(oldEdition ? Edition::Lrfd5th : Edition::Lrfd6th);
-    rule.phiDefault = 1.0;
-    rule.cdtCompression = CL;
-    rule.cdtTension = TL;
-    return rule;
-}
-
-FlexurePhiRule Standard() {
-    FlexurePhiRule rule = Lrfd();
-    rule.designCode = CodeEdition::OfEdition(Edition::StandardSpecs);
-    return rule;
-}
-
-struct PositiveCase {
-    const char* name;
-    FlexureSection s;
-    FlexurePhiRule rule;
-    double c, a, fps, phi, phiMn, MrCmp, Mr, de;
-};
-
-TEST(FlexuralStrengthTest, PositiveMomentAgainstHandCalculations) {
-    const PositiveCase cases[] = {
-        // 20 strands, Aps = 3.06 in2 at dp = 36 in, 48 x 6 in flange. k Aps fpu / dp =
-        // 0.28 x 826.2 / 36 = 6.426; alpha1 f'c beta1 b = 3.4 x 48 = 163.2;
-        // c = 826.2 / 169.626 = 4.870716, a = 3.896572 < hf: rectangular.
-        // fps = 270 (1 - 0.28 x 4.870716 / 36) = 259.7715; et = 0.019 -> phi = 1.0;
-        // phi Mn = 3.06 x 259.7715 (36 - 1.948286) / 12 = 2255.644;
-        // MrCmp = (0.36 x 0.8 - 0.08 x 0.64 = 0.2368) x 5 x 48 x 36^2 / 12 = 6137.856;
-        // LRFD: Mr = phi Mn; de = dp.
-        {"rectangular, strands only, LRFD", Girder(3.06, 36, 0, 0, 48, 6), Lrfd(), 4.870716,
-         3.896572, 259.7715, 1.0, 2255.644, 6137.856, 2255.644, 36},
-        // 24 strands, Aps = 3.672 in2 at 36 in, under a 48 x 2 in flange: rectangular a =
-        // 0.8 x 991.44 / (163.2 + 7.7112) = 4.640726 > hf: flanged. Overhangs 0.85 x 5 x 40 x 2
-        // = 340 kip; c = (991.44 - 340) / (27.2 + 7.7112) = 18.65991, a = 14.92793;
-        // fps = 270 (1 - 0.28 x 18.65991 / 36) = 230.8142; et = 0.003 (36 / 18.65991 - 1)
-        // = 0.0027878: phi = 0.75 + 0.25 x 0.0007878 / 0.003 = 0.815651 (a rule linear in c/dt
-        // would give 0.75 + 0.25 (0.6 - 0.51833) / 0.225 = 0.840741);
-        // phi Mn = 0.815651 [340 (7.463966 - 1) + 3.672 x 230.8142 (36 - 7.463966)] / 12
-        // = 1793.307; MrCmp = [340 (36 - 1) + 0.2368 x 5 x 8 x 36^2] / 12 = 2014.643.
-        {"flanged, transition, LRFD 6th", Girder(3.672, 36, 0, 0, 48, 2), Lrfd(), 18.65991,
-         14.92793, 230.8142, 0.815651, 1793.307, 2014.643, 1793.307, 36},
-        // The same under limits CL = 0.5, TL = 0.3 (ecl = 0.003, etl = 0.007): et = 0.0027878
-        // is compression-controlled, phi = 0.75; phi Mn = 1793.307 x 0.75 / 0.815651 = 1648.966.
-        {"flanged, other strain limits, new edition", Girder(3.672, 36, 0, 0, 48, 2),
-         Lrfd(false, 0.5, 0.3), 18.65991, 14.92793, 230.8142, 0.75, 1648.966, 2014.643, 1648.966,
-         36},
-        // The older editions keep their own line whatever CL and TL:
-        // phi = 0.583 + 0.25 (36 / 18.65991 - 1) = 0.815317;
-        // phi Mn = 1793.307 x 0.815317 / 0.815651 = 1792.574.
-        {"flanged, old edition ignores CL and TL", Girder(3.672, 36, 0, 0, 48, 2),
-         Lrfd(true, 0.5, 0.3), 18.65991, 14.92793, 230.8142, 0.815317, 1792.574, 2014.643, 1792.574,
-         36},
-        // Strands and 2 in2 of bars at ds = 38 in, 48 x 3 in flange: T = 120 + 1652.4 = 1772.4;
-        // rectangular a = 0.8 x 1772.4 / (163.2 + 12.852) = 8.053984 > 3: overhangs
-        // 0.85 x 5 x 40 x 3 = 510; c = 1262.4 / (27.2 + 12.852) = 31.51903, a = 25.21522;
-        // fps = 270 (1 - 0.28 x 31.51903 / 36) = 203.8100; et = 0.0004265 < 0.002: phi 0.75;
-        // phi Mn = 0.75 [510 (12.60761 - 1.5) + 120 (38 - 12.60761)
-        //   + 6.12 x 203.8100 (36 - 12.60761)] / 12 = 2368.107;
-        // MrCmp = [510 (36 - 1.5) + 0.2368 x 5 x 8 x 1296] / 12 = 2489.226;
-        // de = (120 x 38 + 1247.317 x 36) / 1367.317 = 36.17553.
-        {"flanged with bars, compression-controlled", Girder(6.12, 36, 2.0, 38, 48, 3), Lrfd(),
-         31.51903, 25.21522, 203.8100, 0.75, 2368.107, 2489.226, 2368.107, 36.17553},
-        // Standard Specifications: phi stays phi_f = 1.0 and the maximum-reinforcement moment
-        // caps Mr: phi Mn = 2368.107 / 0.75 = 3157.475 > 2489.226.
-        {"flanged, Standard Specifications capped", Girder(6.12, 36, 2.0, 38, 48, 3), Standard(),
-         31.51903, 25.21522, 203.8100, 1.0, 3157.475, 2489.226, 2489.226, 36.17553},
-        // Standard, rectangular (a deep flange), 40 strands at 30 in, b = 20 in: c = 1652.4 /
-        // (68 + 15.4224) = 19.80763, a = 15.84610 < 40; fps = 270 (1 - 0.28 x 19.80763 / 30)
-        // = 220.0848; phi Mn = 6.12 x 220.0848 (30 - 7.923052) / 12 = 2477.988;
-        // MrCmp = 0.2368 x 5 x 20 x 900 / 12 = 1776.0 caps Mr.
-        {"rectangular, Standard Specifications capped", Girder(6.12, 30, 0, 0, 20, 40), Standard(),
-         19.80763, 15.84610, 220.0848, 1.0, 2477.988, 1776.0, 1776.0, 30},
-        // A station whose factored moment is negative: no strand counted (Aps = 0, and here
-        // dp = 0 as well: the strand term is left out, not 0/0), 1 in2 of upper bars at
-        // ds = 35 in from the bottom against a 20 in bottom flange: c = 60 / 68 = 0.8823529,
-        // a = 0.7058824; fps = 0; dt = ds: et = 0.116 -> 1.0;
-        // phi Mn = 60 (35 - 0.3529412) / 12 = 173.2353; MrCmp = 0 (dp = 0); de = ds.
-        {"no strand counted, bars only", Girder(0, 0, 1.0, 35, 20, 6), Lrfd(), 0.8823529, 0.7058824,
-         0, 1.0, 173.2353, 0, 173.2353, 35},
-        // No steel: c = 0, phi Mn = 0 (tension-controlled phi 1.0), de = 0.
-        {"no steel", Girder(0, 30, 0, 0, 48, 6), Lrfd(), 0, 0, 0, 1.0, 0, 4262.4, 0, 0},
-    };
-    for (const PositiveCase& k : cases) {
-        const FlexureSectionStrength r = PositiveMomentStrength(k.s, k.rule);
-        EXPECT_NEAR(r.c, k.c, 1e-5) << k.name;
-        EXPECT_NEAR(r.a, k.a, 1e-5) << k.name;
-        EXPECT_NEAR(r.fps, k.fps, 1e-4) << k.name;
-        EXPECT_NEAR(r.phi, k.phi, 1e-6) << k.name;
-        EXPECT_NEAR(r.phiMn, k.phiMn, 2e-3) << k.name;
-        EXPECT_NEAR(r.MrCmp, k.MrCmp, 1e-3) << k.name;
-        EXPECT_NEAR(r.Mr, k.Mr, 2e-3) << k.name;
-        EXPECT_NEAR(r.de, k.de, 1e-5) << k.name;
-        EXPECT_NEAR(r.cde, k.de != 0 ? k.c / k.de : 0.0, 1e-6) << k.name;
-    }
-}
-
-TEST(FlexuralStrengthTest, NeutralAxisStaysWithinTheSection) {
-    // 60 strands (9.18 in2) at dp = 30 in under a 24 x 3 in flange of a 40 in section: the
-    // flanged c = (2478.6 - 204) / (27.2 + 23.1336) = 45.19 in would pass the bottom of the
-    // section; it is held at h = 40 in, a = 32 in, fps = 270 (1 - 0.28 x 40 / 30) = 169.2 ksi.
-    const FlexureSectionStrength r = PositiveMomentStrength(Girder(9.18, 30, 0, 0, 24, 3), Lrfd());
-    EXPECT_EQ(r.c, 40.0);
-    EXPECT_NEAR(r.a, 32.0, 1e-12);
-    EXPECT_NEAR(r.fps, 169.2, 1e-9);
-    EXPECT_EQ(r.phi, 0.75);
-}
-
-TEST(FlexuralStrengthTest, MidspanStrandStressForTheDevelopmentLengths) {
-    // 24 strands at dp = 36 in under a 48 x 2 in flange (no bars). c = 991.44 / (163.2 + 7.7112)
-    // = 5.800907 >= hf, so c = (991.44 - 0.85 x 0.8 x 5 x 40 x 2 = 272) / (27.2 + 7.7112)
-    // = 719.44 / 34.9112 = 20.60771 (the flange force carries beta1 here, unlike the strength
-    // itself); fps = 270 (1 - 0.28 x 20.60771 / 36) = 226.7238 ksi.
-    EXPECT_NEAR(EstimateMidspanStrandStress(Girder(3.672, 36, 0, 0, 48, 2)), 226.7238, 1e-4);
-    // The flange test is c >= hf: with hf equal to the rectangular c the flanged formula runs.
-    // c = (991.44 - 0.68 x 5 x 40 x 5.800907) / 34.9112 = 5.800907 (the overhangs carry exactly
-    // what they carried in the rectangle): fps unchanged, 270 (1 - 0.28 x 5.800907 / 36).
-    const double c = 991.44 / (163.2 + 0.28 * 991.44 / 36);
-    EXPECT_NEAR(EstimateMidspanStrandStress(Girder(3.672, 36, 0, 0, 48, c)),
-                270 * (1 - 0.28 * c / 36), 1e-9);
-    // No developed strand: fpu, so the development lengths stay those of fps = fpu.
-    EXPECT_EQ(EstimateMidspanStrandStress(Girder(0, 36, 0, 0, 48, 2)), 270.0);
-    EXPECT_EQ(EstimateMidspanStrandStress(Girder(3.672, 0, 0, 0, 48, 2)), 270.0);
-}
-
-// ---- Negative moment -----------------------------------------------------------------------
-
-// Deck bars fy 60 ksi against the bottom flange of a girder of f'c 6 ksi (alpha1 0.85,
-// beta1 0.75), 26 in wide, 6 in web, composite height 80 in.
-FlexureSection Pier(double As, double ds, double hf) {
-    FlexureSection s;
-    s.As = As;
-    s.ds = ds;
-    s.fy = 60;
-    s.fc = 6;
-    s.alpha1 = 0.85;
-    s.beta1 = 0.75;
-    s.b = 26;
-    s.hf = hf;
-    s.bw = 6;
-    s.h = 80;
-    return s;
-}
-
-FlexurePhiRule ReinforcedPier(bool oldEdition) {
-    FlexurePhiRule rule = Lrfd(oldEdition);
-    rule.reinforced = true;
-    return rule;
-}
-
-struct NegativeCase {
-    const char* name;
-    FlexureSection s;
-    FlexurePhiRule rule;
-    double c, a, phi, phiMn;
-};
-
-TEST(FlexuralStrengthTest, NegativeMomentAgainstHandCalculations) {
-    const NegativeCase cases[] = {
-        // 12 in2 at ds = 76 in, hf = 10.5 in: c = 720 / (0.85 x 6 x 0.75 x 26 = 99.45)
-        // = 7.239819 < hf: rectangular; a = 5.429864; et = 0.0285 -> 1.0;
-        // phi Mn = 720 (76 - 2.714932) / 12 = 4397.104.
-        {"rectangular", Pier(12, 76, 10.5), Lrfd(), 7.239819, 5.429864, 1.0, 4397.104},
-        // hf = 6 in: a = 5.43 < hf but c = 7.24 > hf, and the test here is on c: flanged.
-        // Overhangs 0.85 x 6 x 20 x 6 = 612 kip; c = 108 / 22.95 = 4.705882, a = 3.529412;
-        // phi Mn = [612 (1.764706 - 3) + 720 (76 - 1.764706)] / 12 = 4391.118.
-        {"flanged by c, not by a", Pier(12, 76, 6), Lrfd(), 4.705882, 3.529412, 1.0, 4391.118},
-        // A pier treated as reinforced, old edition: 0.65 + 0.15 (76 / 7.24 - 1) is held at 0.9.
-        {"reinforced pier, old edition, held at 0.9", Pier(12, 76, 10.5), ReinforcedPier(true),
-         7.239819, 5.429864, 0.9, 3957.394},
-        // Reinforced, 35 in2 at ds = 40 in, hf 30: c = 2100 / 99.45 = 21.11614, a = 15.83710;
-        // et = 0.003 (40 / 21.11614 - 1) = 0.0026829: phi = 0.75 + 0.15 x 0.0006829 / 0.003
-        // = 0.784143; phi Mn = 0.784143 x 2100 (40 - 7.918552) / 12 = 4402.377.
-        {"reinforced pier, transition", Pier(35, 40, 30), ReinforcedPier(false), 21.11614, 15.83710,
-         0.784143, 4402.377},
-    };
-    for (const NegativeCase& k : cases) {
-        const FlexureSectionStrength r = NegativeMomentStrength(k.s, k.rule);
-        EXPECT_NEAR(r.c, k.c, 1e-5) << k.name;
-        EXPECT_NEAR(r.a, k.a, 1e-5) << k.name;
-        EXPECT_NEAR(r.phi, k.phi, 1e-6) << k.name;
-        EXPECT_NEAR(r.phiMn, k.phiMn, 2e-3) << k.name;
-        EXPECT_EQ(r.Mr, r.phiMn) << k.name << ": no cap for negative moment";
-        EXPECT_EQ(r.MrCmp, 0.0) << k.name;
-        EXPECT_EQ(r.de, k.s.ds) << k.name;
-        EXPECT_EQ(r.fps, 0.0) << k.name;
-    }
-    // Under the Standard Specifications phi is the design's and no cap applies either.
-    FlexurePhiRule standard = Standard();
-    standard.phiDefault = 0.9;
-    const FlexureSectionStrength r = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
-    EXPECT_EQ(r.phi, 0.9);
-    EXPECT_NEAR(r.Mr, 3957.394, 2e-3);
-    // No deck bars: nothing to resist, de and c/de 0.
-    const FlexureSectionStrength none = NegativeMomentStrength(Pier(0, 76, 10.5), Lrfd());
-    EXPECT_EQ(none.c, 0.0);
-    EXPECT_EQ(none.Mr, 0.0);
-    EXPECT_EQ(none.de, 0.0);
-    EXPECT_EQ(none.cde, 0.0);
-}
-
-TEST(FlexuralStrengthTest, ZeroStrengthsAndWidthsGiveNumbers) {
-    // A damaged design (a strength, a width or a depth of 0) must leave numbers, not NaN.
-    struct Case {
-        const char* name;
-        FlexureSection s;
-    };
-    FlexureSection noFc = Girder(3.06, 36, 1, 38, 48, 6);
-    noFc.fc = 0;
-    FlexureSection noWidth = Girder(3.06, 36, 1, 38, 0, 6);
-    noWidth.bw = 0;
-    FlexureSection noDepth = Girder(3.06, 0, 0, 0, 48, 6);
-    FlexureSection noBeta = Girder(3.06, 36, 0, 0, 48, 6);
-    noBeta.beta1 = 0;
-    const Case cases[] = {{"f'c 0", noFc},
-                          {"widths 0", noWidth},
-                          {"dp 0 with strands", noDepth},
-                          {"beta1 0", noBeta}};
-    for (const Case& k : cases) {
-        for (const FlexureSectionStrength& r :
-             {PositiveMomentStrength(k.s, Lrfd()), NegativeMomentStrength(k.s, Lrfd())}) {
-            for (double v : {r.c, r.a, r.fps, r.phi, r.phiMn, r.MrCmp, r.Mr, r.de, r.cde}) {
-                EXPECT_TRUE(std::isfinite(v)) << k.name;
-            }
-        }
-        EXPECT_TRUE(std::isfinite(EstimateMidspanStrandStress(k.s))) << k.name;
-    }
-}
-
 // ---- Cracking moments and ratios -------------------------------------------------------------
 
-TEST(FlexuralStrengthTest, CrackingMomentsAndRatios) {
-    // Old editions: 2000 + (0.8 + 0.6) x 20000 / 12 = 4333.333.
-    EXPECT_NEAR(CrackingMomentOld(2000, 0.8, 0.6, 20000), 4333.333, 1e-3);
-    // New editions: 1.0 [(1.1 x 3 + 1.6 x 0.6) 20000 / 12 - (20000 / 15000 - 1) 2400]
-    // = 7100 - 800 = 6300; gamma3 0.67 scales it: 4221.
-    EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 15000, 2400, 1.6, 1.1, 1.0), 6300, 1e-9);
-    EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 15000, 2400, 1.6, 1.1, 0.67), 4221, 1e-9);
-    // A non-composite modulus of 0 leaves the dead-load term out instead of dividing by it.
-    EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 0, 2400, 1.6, 1.1, 1.0), 7100, 1e-9);
-    // Negative moment: old -400 + (-0.1 + 0.48) x 60000 / 12 = 1500; new
-    // 0.75 [-400 + (1.1 x -0.1 + 1.6 x 0.48) x 5000] = 0.75 x 2890 = 2167.5.
-    const auto negative = [](Edition e) {
-        return NegativeCrackingMoment(CodeEdition::OfEdition(e), -400, -0.1, 0.48, 60000, 1.6, 1.1,
-                                      0.75);
-    };
-    EXPECT_NEAR(negative(Edition::Lrfd5th), 1500, 1e-9);
-    EXPECT_NEAR(negative(Edition::Lrfd6th), 2167.5, 1e-9);
-
+TEST(FlexuralStrengthTest, Ratios) {
     struct Case {
         const char* name;
         double Mr, Mu, ratio;
@@ -363,8 +93,8 @@ TEST(FlexuralStrengthTest, ACrackingMomentOfRoundOffIsNone) {
         {"older editions", CrackingMomentOld(-0.3, 0.1, 0.2, 12), 0.0},
         {"6th edition on", CrackingMomentNew(0.1, 0.2, 12, 6, 0.3, 1.0, 1.0, 1.0), 0.0},
         {"negative moment",
-         NegativeCrackingMoment(CodeEdition::OfEdition(Edition::Lrfd5th), -0.3, 0.1, 0.2, 12, 1.6,
-                                1.1, 1.0),
+         CrackingMomentAtFibre(CodeEdition::OfEdition(Edition::Lrfd5th), -0.3, 0.1, 0.2, 12, 1.6,
+                               1.1, 1.0),
          0.0},
         {"a small real moment: -0.29 + 0.3", CrackingMomentOld(-0.29, 0.1, 0.2, 12), 0.01},
     };
@@ -506,6 +236,29 @@ TEST_F(FlexuralStrengthStageTest, Example1MidspanAgainstAHandCalculation) {
     ASSERT_NEAR(old->m_aServiceStress[i][kServicePermanent][kServiceBottom], 0.8116690, 1e-7);
     EXPECT_NEAR(old->m_dRuptureStressGirder, -0.9063112, 1e-6);
     EXPECT_NEAR(old->m_aFlexureMcr[i][kFlexurePositive], 5730.839, 2e-3);
+}
+
+// Example 2 (39 in deep, its 48 in wide, 5.5 in thick top flange in compression) is flanged at
+// mid-span: the development lengths take the fps of the section's own strength there, with the
+// flange overhangs carrying no beta1.
+TEST_F(FlexuralStrengthStageTest, Example2DevelopmentLengthsTakeTheFlangedFps) {
+    const auto d = Example(2);
+    const int i = kStationMidspan;
+    // 31 strands of 0.153 in2: Aps = 4.743 in2 at ys = 142 / 31 = 4.580645 in, dp = 34.41935 in;
+    // f'c 5 ksi (alpha1 0.85, beta1 0.80), b = 48 in, hf = 5.5 in, bw = 10 in, k 0.28.
+    // k Aps fpu / dp = 0.28 x 1280.61 / 34.41935 = 10.41771; rectangular c = 1280.61 /
+    // (163.2 + 10.41771) = 7.376033, a = 5.900827 > hf: flanged. Overhangs 0.85 x 5 x 38 x 5.5
+    // = 888.25 kip; c = 392.36 / (34 + 10.41771) = 8.833414; fps = 270 (1 - 0.28 x 8.833414 /
+    // 34.41935) = 250.5979 ksi, as the station's own strength finds. (0.85 beta1 on the
+    // overhangs would give c = 12.83294, fps = 241.8132 and Ld = 8.573 ft.)
+    EXPECT_NEAR(d->m_aFlexureHf[i][kFlexurePositive], 5.5, 1e-12);
+    EXPECT_NEAR(d->m_aFlexureC[i][kFlexurePositive], 8.833414, 1e-5);
+    EXPECT_NEAR(d->m_aFlexureFps[i][kFlexurePositive], 250.5979, 1e-4);
+    // fpe = 169.8226 ksi: Ld = 1.6 (250.5979 - 113.2151) 0.5 / 12 = 9.158858 ft; debonded
+    // 2.0 x ... = 11.44857 ft.
+    ASSERT_NEAR(d->m_adStrandStressFinal[kFinalStrandStress], 169.8226, 1e-4);
+    EXPECT_NEAR(d->m_adDevelopmentLengths[kDevelopmentBonded], 9.158858, 1e-5);
+    EXPECT_NEAR(d->m_adDevelopmentLengths[kDevelopmentDebonded], 11.44857, 1e-5);
 }
 
 TEST_F(FlexuralStrengthStageTest, SimpleSpanHasNoNegativeMomentStrength) {

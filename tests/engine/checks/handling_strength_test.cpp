@@ -156,31 +156,6 @@ TEST(HandlingSectionStrengthTest, RatiosAndTheirSentinels) {
     EXPECT_DOUBLE_EQ(HandlingMrMcrRatio(-300, 200), 1.5);
 }
 
-TEST(HandlingSectionStrengthTest, CrackingMomentByEdition) {
-    // M = 1000 k-ft, fb = 1.5 ksi, fr = 0.5 ksi, Sb = 15000 in3:
-    // editions 0 and 1: 1000 + (1.5 + 0.5) 15000 / 12 = 3500 k-ft;
-    // later: 1.0 [1000 + (1.1 x 1.5 + 1.6 x 0.5) 15000 / 12] = 4062.5 k-ft, then x gamma3.
-    const auto Mcr = [](Edition e, double gamma3) {
-        return HandlingCrackingMoment(CodeEdition::OfEdition(e), 1000, 1.5, 0.5, 15000, 1.6, 1.1,
-                                      gamma3);
-    };
-    EXPECT_DOUBLE_EQ(Mcr(Edition::StandardSpecs, 1.0), 3500);
-    EXPECT_DOUBLE_EQ(Mcr(Edition::Lrfd5th, 1.0), 3500);
-    EXPECT_DOUBLE_EQ(Mcr(Edition::Lrfd6th, 1.0), 4062.5);
-    EXPECT_DOUBLE_EQ(Mcr(Edition::Lrfd7th, 0.67), 0.67 * 4062.5);
-}
-
-TEST(HandlingSectionStrengthTest, FpsFactorAndMidspanEstimate) {
-    EXPECT_EQ(FpsFactorK(kStrandLowRelaxation), 0.28);
-    EXPECT_EQ(FpsFactorK(kStrandStressRelieved), 0.38);
-    // Mid-span estimate, Aps = 4 in2 at dp = 65 in, 42 x 2 in flange: rectangular c = 7.3244 in
-    // > tf; the flange term of this estimate carries beta1: 36 x 0.85 x 0.8 x 5 x 2 = 244.8 kip,
-    // c = (1080 - 244.8) / 25.0523 = 33.3383 in, fps = 270 (1 - 0.28 x 33.3383 / 65) = 231.2251
-    // ksi; without strands fpu.
-    EXPECT_NEAR(EstimateMidspanFps(4, 65, 270, 0.28, 5, 0.85, 0.8, 42, 2, 6), 231.2251, 1e-4);
-    EXPECT_EQ(EstimateMidspanFps(0, 65, 270, 0.28, 5, 0.85, 0.8, 42, 2, 6), 270.0);
-}
-
 TEST(HandlingSectionStrengthTest, GirderBarsSplitAtMidHeight) {
     // Stations at x = 0, 10, ..., from the bearing, 0.5 ft end offset; rows: 4 #5 (0.31) at 3 in
     // from 0 to 60 ft, 2 #6 (0.44) at 36 in (the level: both sides) from 0 to 200 ft, 3 #4

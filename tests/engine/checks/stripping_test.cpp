@@ -1,6 +1,4 @@
-// The stripping check on the 130 ft girder of the handling fixture, and its stress limits.
-#include "engine/checks/stripping.h"
-
+// The stripping check on the 130 ft girder of the handling fixture.
 #include <cmath>
 
 #include "handling_fixture.h"
@@ -8,48 +6,6 @@
 
 namespace kordel::test {
 namespace {
-
-TEST(StrippingLimitsTest, TensionCompressionAndRupture) {
-    // -0.0948 x 1.0 x sqrt(5.5) = -0.2223257, raised to -0.2 only when capped.
-    EXPECT_DOUBLE_EQ(HandlingTensionLimit(-0.0948, 1.0, 5.5, true), -0.2);
-    EXPECT_NEAR(HandlingTensionLimit(-0.0948, 1.0, 5.5, false), -0.2223257, 1e-7);
-    EXPECT_NEAR(HandlingTensionLimit(-0.0948, 1.0, 4.0, true), -0.1896, 1e-12);
-    struct Case {
-        const char* name;
-        CodeEdition code;
-        int densityClass;
-        double fr;  // ksi at f'c = 4 ksi
-    };
-    const Case cases[] = {
-        {"LRFD", kLrfd, kConcreteSandLightweight, -0.24 * 2},
-        {"Standard, normal weight: 7.5 sqrt(4000 psi)", kStandard, kConcreteNormalWeight,
-         -7.5 * std::sqrt(4000.0) / 1000},
-        {"Standard, sand-lightweight: 6.3", kStandard, kConcreteSandLightweight,
-         -6.3 * std::sqrt(4000.0) / 1000},
-        {"Standard, all-lightweight: 5.5", kStandard, kConcreteAllLightweight,
-         -5.5 * std::sqrt(4000.0) / 1000},
-        {"Standard, lightweight class 4 takes the all-lightweight value", kStandard,
-         kConcreteLightweight, -5.5 * std::sqrt(4000.0) / 1000},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(HandlingRuptureStress(c.code, c.densityClass, 4.0), c.fr, 1e-12) << c.name;
-    }
-    EXPECT_EQ(HandlingRuptureStress(kLrfd, 1, -1.0), 0.0) << "no NaN from a negative strength";
-    // Tie limit: -0.0948 sqrt(4) = -0.1896; at 5.529 ksi -0.2229 is held at -0.2.
-    EXPECT_NEAR(StrippingTieTensionLimit(4.0), -0.1896, 1e-12);
-    EXPECT_EQ(StrippingTieTensionLimit(5.529), -0.2);
-}
-
-TEST(StrippingLimitsTest, TensionTieForce) {
-    // 72 in deep, 42 x 3.5 in flange, 6 in web.
-    // Shallow: ft = -0.3, fb = 3.3: x = 0.3 / 3.6 x 72 = 6 in > 3.5: f2 = 2.5 / 6 x 0.3 = 0.125;
-    // T = 0.5 (0.425) 3.5 x 42 + 0.5 x 0.125 x 2.5 x 6 = 31.2375 + 0.9375 = 32.175 kip.
-    EXPECT_NEAR(TensionTieForce(3.3, -0.3, 72, 3.5, 42, 6), 32.175, 1e-9);
-    // Within the flange: ft = -0.1, fb = 3.5: x = 0.1 / 3.6 x 72 = 2 in: T = 0.5 x 0.1 x 2 x 42.
-    EXPECT_NEAR(TensionTieForce(3.5, -0.1, 72, 3.5, 42, 6), 4.2, 1e-9);
-    // A bottom fibre in tension too needs no tie.
-    EXPECT_EQ(TensionTieForce(-0.1, -0.5, 72, 3.5, 42, 6), 0.0);
-}
 
 using StrippingTest = LongGirderHandlingTest;
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "document/model_limits.h"
+#include "document/model_loads.h"
 #include "tests/engine/core/provision_test_support.h"
 
 namespace kordel::test {
@@ -67,7 +68,9 @@ TEST(AashtoStressLimits, ReleaseStrengthThatAdmitsAStress) {
     }
     // Where a strength exists, the limit at that strength is the stress itself.
     EXPECT_NEAR(
-        ReleaseTensionLimit(-0.24, 0.75, ReleaseStrengthForTension(-0.35, -0.24, 0.75, 2), 2),
+        ReleaseTensionLimit(
+            -0.24, 0.75, ReleaseStrengthForTension(-0.35, -0.24, 0.75, kReleaseTensionBondedSteel),
+            kReleaseTensionBondedSteel),
         -0.35, kTol);
 
     // Compression: 2.16 / 0.6 = 3.6 ksi.

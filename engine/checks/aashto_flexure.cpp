@@ -1,0 +1,186 @@
+#include "engine/checks/aashto_flexure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/model_materials.h"
+#include "platform/round_off.h"
+
+namespace kordel {
+
+namespace {
+
+// Neutral-axis depth of a force over a stiffness per inch of depth, at most h; 0 where the
+// stiffness is not positive (a zero width or strength of a damaged design).
+double NeutralAxis(double force, double stiffness, double h) {
+    if (!(stiffness > 0)) return 0.0;
+    return std::min(force / stiffness, h);
+}
+
+// Force of the flange overhangs of a flanged section alpha1 f'c (b - bw) hf, kip.
+double FlangeOverhangForce(const FlexureSection& s) {
+    return s.alpha1 * s.fc * (s.b - s.bw) * s.hf;
+}
+
+// Standard Specifications' maximum-reinforcement factor 0.36 beta1 - 0.08 beta1^2.
+double MaxReinforcementFactor(double beta1) {
+    return 0.36 * beta1 - 0.08 * beta1 * beta1;
+}
+
+constexpr double kCrushingStrain = 0.003;  // ecu
+
+/// `Mcr` (k-ft), or 0 when it is round-off of terms of magnitude `scale` (k-ft): a cracking
+/// moment whose terms cancel is none, and no ratio divides by what floating point left of it.
+double CrackingMomentOrNone(double Mcr, double scale) {
+    return IsRoundOffZero(Mcr, scale) ? 0.0 : Mcr;
+}
+
+}  // namespace
+
+double FpsFactorK(int strandKind) {
+    return strandKind == kStrandLowRelaxation ? 0.28 : 0.38;
+}
+
+double StrandDepthTerm(const FlexureSection& s) {
+    return s.Aps > 0 && s.dp > 0 ? s.k * s.Aps * s.fpu / s.dp : 0.0;
+}
+
+double StrandStressAtNominal(double dp, double fpu, double k, double c) {
+    if (dp == 0) return 0.0;
+    return fpu * (1 - k * c / dp);
+}
+
+bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
+                        FlexureSectionStrength& r) {
+    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
+    r.c = NeutralAxis(T, block * s.b + strand, s.h);
+    r.a = s.beta1 * r.c;
+    if (!(s.hf < r.a)) return false;
+    r.c = NeutralAxis(T - FlangeOverhangForce(s), block * s.bw + strand, s.h);
+    r.a = s.beta1 * r.c;
+    return true;
+}
+
+double DevelopmentStrandStress(const FlexureSection& s) {
+    if (!(s.Aps > 0 && s.dp > 0)) return s.fpu;
+    FlexureSectionStrength r;
+    FlexureStressBlock(s, s.As * s.fy + s.Aps * s.fpu, StrandDepthTerm(s), r);
+    return StrandStressAtNominal(s.dp, s.fpu, s.k, r.c);
+}
+
+void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
+                    FlexureSectionStrength& r) {
+    const double steel = s.As * s.fy * (s.ds - r.a / 2) + s.Aps * r.fps * (s.dp - r.a / 2);
+    const double m = MaxReinforcementFactor(s.beta1);
+    if (flanged) {
+        const double flange = FlangeOverhangForce(s);  // kip
+        r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + steel) / 12;
+        r.MrCmp = phiDefault * (flange * (s.dp - s.hf / 2) + m * s.fc * s.bw * s.dp * s.dp) / 12;
+    } else {
+        r.phiMn = r.phi * steel / 12;
+        r.MrCmp = phiDefault * m * s.fc * s.b * s.dp * s.dp / 12;
+    }
+    const double force = s.As * s.fy + s.Aps * r.fps;  // kip
+    r.de = force != 0 ? (s.As * s.fy * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
+    r.cde = r.de != 0 ? r.c / r.de : 0.0;
+}
+
+FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
+    FlexureSectionStrength r;
+    const double T = s.As * s.fy + s.Aps * s.fpu;  // kip
+    const bool flanged = FlexureStressBlock(s, T, StrandDepthTerm(s), r);
+    r.fps = s.Aps != 0 ? StrandStressAtNominal(s.dp, s.fpu, s.k, r.c) : 0.0;
+    // dt is the strand depth; where no strand is counted (the bars against the bottom flange of
+    // a station whose factored moment is negative) the bars are the extreme tension steel.
+    r.phi = FlexureResistanceFactor(rule, r.c, s.Aps > 0 ? s.dp : s.ds);
+    FlexureMoments(s, flanged, rule.phiDefault, r);
+    r.Mr = rule.designCode.IsLrfd() ? r.phiMn : std::min(r.MrCmp, r.phiMn);
+    return r;
+}
+
+FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
+    FlexureSectionStrength r;
+    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
+    const double T = s.As * s.fy;                    // kip
+
+    r.c = NeutralAxis(T, block * s.b, s.h);
+    double flange = 0;  // force of the flange overhangs, kip
+    if (s.hf < r.c) {
+        flange = FlangeOverhangForce(s);
+        r.c = NeutralAxis(T - flange, block * s.bw, s.h);
+    }
+    r.a = s.beta1 * r.c;
+    r.phi = FlexureResistanceFactor(rule, r.c, s.ds);
+    r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + T * (s.ds - r.a / 2)) / 12;
+    r.Mr = r.phiMn;
+    r.de = T != 0 ? s.ds : 0.0;
+    r.cde = r.de != 0 ? r.c / r.de : 0.0;
+    return r;
+}
+
+double NetTensileStrain(double dt, double c) {
+    return kCrushingStrain * (dt / c - 1.0);
+}
+
+double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt) {
+    if (rule.designCode.IsStandard()) return rule.phiDefault;
+    const double phiMax = rule.reinforced ? 0.9 : 1.0;
+    const double slope = rule.reinforced ? 0.15 : 0.25;
+    if (!(c > 0)) return phiMax;
+    if (!(dt > 0)) return 0.75;
+
+    if (rule.designCode.Before(Edition::Lrfd6th)) {
+        // The older editions' closed forms of the same strain rule with limits 0.002 and 0.005.
+        const double phi =
+            rule.reinforced ? 0.65 + 0.15 * (dt / c - 1) : 0.583 + 0.25 * (dt / c - 1);
+        return std::clamp(phi, 0.75, phiMax);
+    }
+    double ecl = 0.002;
+    double etl = 0.005;
+    // A limit ratio that is not a positive c/dt has no strain; keep the code's defaults.
+    if (rule.cdtCompression > 0) ecl = kCrushingStrain * (1.0 / rule.cdtCompression - 1.0);
+    if (rule.cdtTension > 0) etl = kCrushingStrain * (1.0 / rule.cdtTension - 1.0);
+    const double et = NetTensileStrain(dt, c);
+    double phi = 0;
+    if (etl > ecl) {
+        phi = 0.75 + slope * (et - ecl) / (etl - ecl);
+    } else {
+        phi = et >= etl ? phiMax : 0.75;  // equal limits: a step at the limit
+    }
+    return std::clamp(phi, 0.75, phiMax);
+}
+
+double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {
+    const double Mcr = Md + (fb + fr) * Sbc / 12;  // k-ft
+    const double scale = std::fabs(Md) + (std::fabs(fb) + std::fabs(fr)) * std::fabs(Sbc) / 12;
+    return CrackingMomentOrNone(Mcr, scale);
+}
+
+double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc, double gamma1,
+                         double gamma2, double gamma3) {
+    const double ratio = Snc != 0 ? Sbc / Snc - 1 : 0.0;
+    const double Mcr = gamma3 * ((gamma2 * fcpe + gamma1 * fr) * Sbc / 12 - ratio * Mdnc);  // k-ft
+    const double scale = std::fabs(gamma3) * ((std::fabs(gamma2 * fcpe) + std::fabs(gamma1 * fr)) *
+                                                  std::fabs(Sbc) / 12 +
+                                              std::fabs(ratio * Mdnc));
+    return CrackingMomentOrNone(Mcr, scale);
+}
+
+double CrackingMomentAtFibre(CodeEdition designCode, double M, double ft, double fr, double S,
+                             double gamma1, double gamma2, double gamma3) {
+    const bool oldEdition = designCode.Before(Edition::Lrfd6th);
+    const double g1 = oldEdition ? 1.0 : gamma1;
+    const double g2 = oldEdition ? 1.0 : gamma2;
+    const double g3 = oldEdition ? 1.0 : gamma3;
+    const double Mcr = g3 * (M + (g2 * ft + g1 * fr) * S / 12);  // k-ft
+    const double scale = std::fabs(g3) * (std::fabs(M) + (std::fabs(g2 * ft) + std::fabs(g1 * fr)) *
+                                                             std::fabs(S) / 12);
+    return CrackingMomentOrNone(Mcr, scale);
+}
+
+bool MeetsMinimumReinforcement(double Mr, double Mu, double Mcr) {
+    const double limit = 1.33 * Mu < Mcr ? 1.33 * Mu : Mcr;  // k-ft
+    return limit <= Mr;
+}
+
+}  // namespace kordel

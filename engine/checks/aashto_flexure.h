@@ -1,0 +1,184 @@
+// Flexural resistance of a prestressed section by the rectangular stress block: the factor k and
+// the strand stress at nominal strength, the neutral axis of a rectangular or flanged
+// compression zone, phi Mn and the Standard Specifications' maximum-reinforcement moment, the
+// resistance factor from the net tensile strain, the cracking moment and the minimum
+// reinforcement. Pure functions in US units (ksi, in, kip; moments in k-ft), callable with no
+// document; the flexural strength of the girder in service, its strain-compatibility solution
+// and the strength of the girder during handling apply them.
+#pragma once
+
+#include "document/code_edition.h"
+
+namespace kordel {
+
+// ---- Section and results ------------------------------------------------------------------------
+
+/// One section for one moment sign. Depths are measured from the compression face.
+struct FlexureSection {
+    double Aps = 0;     ///< developed strand area counted, in2
+    double dp = 0;      ///< strand depth dp, in
+    double fpu = 0;     ///< strand tensile strength fpu, ksi
+    double k = 0;       ///< factor k of fps
+    double As = 0;      ///< mild tension steel area As, in2
+    double ds = 0;      ///< mild steel depth ds, in
+    double fy = 0;      ///< mild steel yield strength fy, ksi
+    double fc = 0;      ///< f'c of the compression zone, ksi
+    double alpha1 = 0;  ///< stress-block factor alpha1
+    double beta1 = 0;   ///< stress-block factor beta1
+    double b = 0;       ///< compression flange width b, in
+    double hf = 0;      ///< compression flange thickness hf, in
+    double bw = 0;      ///< web width bw, in
+    double h = 0;       ///< depth of the section, the largest neutral-axis depth, in
+};
+
+/// Flexural strength of one section for one moment sign.
+struct FlexureSectionStrength {
+    double c = 0;      ///< neutral-axis depth c, in
+    double a = 0;      ///< stress-block depth a = beta1 c, in
+    double fps = 0;    ///< strand stress at nominal strength fps, ksi
+    double phi = 0;    ///< resistance factor phi
+    double phiMn = 0;  ///< phi Mn, k-ft
+    double MrCmp = 0;  ///< maximum-reinforcement moment (positive moment only), k-ft
+    double Mr = 0;     ///< flexural resistance Mr, k-ft
+    double de = 0;     ///< effective depth de, in; 0 with no steel force
+    double cde = 0;    ///< c / de; 0 when de is 0
+};
+
+// ---- Strand stress and stress block -------------------------------------------------------------
+
+/// Factor k of the strand stress at nominal strength: 0.28 for low-relaxation strand
+/// (`strandKind` kStrandLowRelaxation), otherwise 0.38.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eq. 5.7.3.1.1-2 and Table C5.7.3.1.1-1
+double FpsFactorK(int strandKind);
+
+/// Strand stress at nominal strength with the neutral axis at depth `c` and the strands at depth
+/// `dp` (in): fpu (1 - k c / dp); 0 where dp = 0.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eq. 5.7.3.1.1-1; AASHTO Standard Specifications 17th ed.
+/// Art. 9.17.4.1, Eq. 9-17
+double StrandStressAtNominal(double dp, double fpu, double k, double c);
+
+/// The strand term of the neutral-axis depth, k Aps fpu / dp (kip per in of depth): 0 where no
+/// strand area or no strand depth is counted, so that a section without developed strand (dp
+/// may then be 0 as well) does not divide 0 by 0.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4
+double StrandDepthTerm(const FlexureSection& s);
+
+/// The stress block of a section with the tension force `T` (kip) and the strand term `strand`
+/// (k Aps fpu / dp, kip per in of depth, 0 where no strand is counted): c = T / (alpha1 f'c
+/// beta1 b + strand), at most h, a = beta1 c; a flanged section when hf < a: c = (T - alpha1 f'c
+/// (b - bw) hf) / (alpha1 f'c beta1 bw + strand), at most h, a = beta1 c. Sets `r.c` and `r.a`;
+/// true for a flanged section.
+///
+/// The force of the flange overhangs, alpha1 f'c (b - bw) hf, carries no beta1, and a section is
+/// flanged where the depth a of the rectangular block exceeds hf: so in every edition this
+/// program offers, the LRFD 5th to 7th (as from the 4th edition, 2007), and in the Standard
+/// Specifications, whose flanged section takes the overhangs as 0.85 f'c (b - b') hf. The LRFD
+/// editions before the 4th (1st to 3rd) wrote the overhangs as 0.85 beta1 f'c (b - bw) hf and
+/// took the section as flanged where c exceeds hf; no edition offered here does.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4, and Art. 5.7.3.2.2; AASHTO LRFD
+/// 7th ed. Art. 5.7.3.1.1, Eq. 5.7.3.1.1-3; AASHTO Standard Specifications 17th ed. Art. 9.17.3
+bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
+                        FlexureSectionStrength& r);
+
+/// The strand stress at nominal strength that the development lengths take: fps of the
+/// section's strands and bars (As fy + Aps fpu) by FlexureStressBlock, fpu (1 - k c / dp); fpu
+/// where no strand area or no strand depth is counted.
+/// AASHTO LRFD 6th ed. Art. 5.11.4.2 (fps in Eq. 5.11.4.2-1) with Art. 5.7.3.1.1,
+/// Eqs. 5.7.3.1.1-1, -3 and -4
+double DevelopmentStrandStress(const FlexureSection& s);
+
+// ---- Resistance factor --------------------------------------------------------------------------
+
+/// What the resistance factor of one section depends on besides its neutral axis.
+struct FlexurePhiRule {
+    /// The Standard Specifications keep phiDefault; the editions before the 6th take the older
+    /// closed forms.
+    CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
+    bool reinforced = false;      ///< a reinforced-concrete section (an interior pier so treated)
+    double phiDefault = 1.0;      ///< the design's phi for flexure, used outside LRFD
+    double cdtCompression = 0.6;  ///< CL: c/dt at the compression-controlled limit
+    double cdtTension = 0.375;    ///< TL: c/dt at the tension-controlled limit
+};
+
+/// Net tensile strain of the extreme tension steel at depth `dt` with the neutral axis at depth
+/// `c` and the concrete crushing at 0.003.
+/// AASHTO LRFD 6th ed. Art. 5.7.2.1 (ecu = 0.003) and Art. 5.5.4.2.1
+double NetTensileStrain(double dt, double c);
+
+/// phi for flexure at neutral-axis depth `c` (in) and extreme-steel depth `dt` (in).
+///
+/// Between the compression- and tension-controlled limits phi varies linearly with the net
+/// tensile strain et = 0.003 (dt / c - 1), not with c / dt: the limits CL and TL given as c / dt
+/// ratios become the strains ecl = 0.003 (1 / CL - 1) and etl = 0.003 (1 / TL - 1).
+///   prestressed: phi = 0.75 + 0.25 (et - ecl) / (etl - ecl), within 0.75 .. 1.0
+///   reinforced:  phi = 0.75 + 0.15 (et - ecl) / (etl - ecl), within 0.75 .. 0.9
+/// The older editions fix ecl = 0.002 and etl = 0.005, which gives their 0.583 + 0.25 (dt/c - 1)
+/// and 0.65 + 0.15 (dt/c - 1). No compression zone (c <= 0) is tension-controlled; no depth to
+/// the steel (dt <= 0) is compression-controlled.
+/// AASHTO LRFD 6th ed. Art. 5.5.4.2.1, Eq. 5.5.4.2.1-1 and -2; AASHTO LRFD 5th ed. Art. 5.5.4.2.1
+double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt);
+
+// ---- Nominal resistance -------------------------------------------------------------------------
+
+/// phi Mn of the section whose stress block (`r.a`), strand stress (`r.fps`) and phi (`r.phi`)
+/// are found, flanged or rectangular: phi Mn = phi [F (a/2 - hf/2) + As fy (ds - a/2) + Aps fps
+/// (dp - a/2)] / 12 with F = alpha1 f'c (b - bw) hf the force of the flange overhangs; the
+/// maximum-reinforcement moment phi_f [F (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw dp^2] /
+/// 12 (b for bw, and no F term, when rectangular); de = (As fy ds + Aps fps dp) / (As fy +
+/// Aps fps) and c / de. Sets `r.phiMn`, `r.MrCmp`, `r.de` and `r.cde`; Mr is the caller's.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1; Art. 5.7.3.3.1, Eq. C5.7.3.3.1-2;
+/// AASHTO Standard Specifications 17th ed. Art. 9.17 and 9.18.1
+void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
+                    FlexureSectionStrength& r);
+
+/// Positive moment: the stress block of As fy + Aps fpu (FlexureStressBlock), fps (0 where no
+/// strand is counted), phi by `rule`
+/// at dt = dp (ds where Aps = 0), phi Mn and the maximum-reinforcement moment (FlexureMoments,
+/// phi_f = rule.phiDefault), which caps Mr under the Standard Specifications only.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.2.1 and 5.7.3.2.2; AASHTO Standard Specifications 17th ed.
+/// Art. 9.17 and 9.18.1
+FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);
+
+/// Negative moment over a pier, deck bars in tension and no strand: c = As fy / (alpha1 f'c
+/// beta1 b), at most h; a flanged section when hf < c (the test is on c): c = (As fy - alpha1
+/// f'c (b - bw) hf) / (alpha1 f'c beta1 bw), at most h. a = beta1 c; phi Mn = phi [alpha1 f'c
+/// (b - bw) hf (a/2 - hf/2) + As fy (ds - a/2)] / 12 (no flange term when rectangular); phi by
+/// `rule` at dt = ds; Mr = phi Mn under both specifications; de = ds where there is bar force.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1
+FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);
+
+// ---- Cracking moment and minimum reinforcement --------------------------------------------------
+
+/// Cracking moment for positive moment, k-ft, under LRFD 5th edition and older (and the Standard
+/// Specifications): Mcr = Md + (fb + fr) Sbc / 12, with Md the sum of the dead-load moments
+/// (k-ft), fb the bottom-fibre stress under final prestress and permanent loads (ksi,
+/// compression positive), fr the rupture stress (ksi, positive) and Sbc the composite bottom
+/// section modulus (in3).
+/// AASHTO LRFD 5th ed. Art. 5.7.3.3.2; AASHTO Standard Specifications 17th ed. Art. 9.18.2
+double CrackingMomentOld(double Md, double fb, double fr, double Sbc);
+
+/// Cracking moment for positive moment, k-ft, under LRFD 6th edition and later:
+/// Mcr = gamma3 [(gamma2 fcpe + gamma1 fr) Sbc / 12 - (Sbc / Snc - 1) Mdnc], fcpe the bottom
+/// stress of the final effective prestress (ksi), Sbc and Snc the composite and non-composite
+/// bottom section moduli (in3) and Mdnc the non-composite dead-load moment (k-ft). The
+/// Mdnc term is left out where Snc is 0.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1
+double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc, double gamma1,
+                         double gamma2, double gamma3);
+
+/// Cracking moment of the fibre that the moment `M` (k-ft) already acting pulls, k-ft:
+/// Mcr = M + f S / 12 with the fibre's stress `ft` under M (ksi, compression positive), the
+/// rupture stress `fr` (ksi, positive) and the fibre's section modulus `S` (in3); f = ft + fr
+/// under the editions before the 6th, else f = gamma2 ft + gamma1 fr and the whole times gamma3.
+/// The deck top over a pier (M the composite dead loads) and the girder during handling (M its
+/// handling moment) take it.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2
+double CrackingMomentAtFibre(CodeEdition designCode, double M, double ft, double fr, double S,
+                             double gamma1, double gamma2, double gamma3);
+
+/// True when the resistance `Mr` meets the minimum reinforcement: at least the lesser of
+/// 1.33 `Mu` and the cracking moment `Mcr` (k-ft, all in the direction of the moment).
+/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2
+bool MeetsMinimumReinforcement(double Mr, double Mu, double Mcr);
+
+}  // namespace kordel
