@@ -62,8 +62,9 @@ BarDevelopmentLengths BarDevelopmentLengthStd(const BarDevelopmentInput& in);
 /// all-lightweight; at least 12 in. Hooked: 38 db / (lambda sqrt(f'c)) x fy / 60, times 1.3
 /// lightweight (classes 2 and 3), at least 8 db and 6 in. Compression: max(0.63 db fy /
 /// sqrt(f'c), 0.3 db fy), at least 8 in.
-// AASHTO LRFD 7th ed. Art. 5.10.8.2.1a, Eq. 5.10.8.2.1a-2; AASHTO LRFD 6th ed. Art. 5.11.2.1.1,
-// 5.11.2.2.1 and 5.11.2.4.1
+// AASHTO LRFD 7th ed. with the 2016 interim revisions Art. 5.11.2.1.1, Eq. 5.11.2.1.1-2 (the
+// form later editions number 5.10.8.2.1a-2); AASHTO LRFD 6th ed. Art. 5.11.2.1.1, 5.11.2.2.1 and
+// 5.11.2.4.1
 BarDevelopmentLengths BarDevelopmentLengthLrfd(const BarDevelopmentInput& in);
 
 /// By the design code of `in.designCode`: BarDevelopmentLengthLrfd or BarDevelopmentLengthStd.

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "document/design_file.h"
+#include "document/input_ranges.h"
 #include "engine/checks/load_tables.h"
 #include "platform/archive.h"
 #include "report/results_export.h"
@@ -94,6 +95,22 @@ TEST_F(MutatedDesignTest, EveryReportLineHoldsSoundNumbers) {
 // The design span of a mutation changes the girder length as the program's commands change it:
 // the stirrups reach both ends of the new girder, a spliced girder's segments make it, and the
 // design saves and opens.
+// A mutated design stands for one an engineer could type: each input at either end of its range,
+// on every example, is a value the design file takes (a design the reader would refuse could not
+// be saved, and the save-and-open tests below would skip what they mean to try).
+TEST_F(MutatedDesignTest, EveryInputAtEitherEndOfItsRangeIsAValueTheFileTakes) {
+    for (int example = 1; example <= 4; ++example) {
+        for (const fuzz::MutableInput& in : fuzz::kMutableInputs) {
+            for (const double value : {in.lo, in.hi}) {
+                auto doc = NewDoc();
+                ASSERT_TRUE(fuzz::Build(*doc, {example, 0, {{in.name, value}}}));
+                EXPECT_EQ(FirstValueOutOfRange(*doc), std::nullopt)
+                    << "example " << example << ", " << in.name << " = " << value;
+            }
+        }
+    }
+}
+
 TEST_F(MutatedDesignTest, ANewSpanTakesWhatFollowsTheGirderLengthAlong) {
     struct Case {
         int example;
