@@ -86,8 +86,8 @@ const DialogTemplate& CGeometryDlg::Template() {
         d.size = {470, 322};
         // Columns of the three groups below the cross-section view.
         const int c1 = 7, c2 = 163, c3 = 319;
-        const int top = 74;
-        const auto row = [top](int k) { return top + 12 + 14 * k; };
+        constexpr int top = 74;
+        const auto row = [](int k) { return top + 12 + 14 * k; };
         d.controls = {
             MakeControl(ControlKind::SunkenFrame, IDC_GEOM_CROSS_SECTION_VIEW, "", 7, 7, 456, 62,
                         kStyleOwnerDraw),
