@@ -37,9 +37,6 @@ enum class DebondCase { None, End, Mid, Both };
 /// or less is no debonding).
 DebondCase DebondCaseOf(double dE, double dM);
 
-/// Text of the case in the development routine's messages: "None", "E", "M", "E&M".
-const char* DebondCaseText(DebondCase c);
-
 /// The strand groups sorted by their debonding. Groups with the same end and mid debond lengths
 /// (bit for bit) have the same bonded fraction and the same developed stress at every position,
 /// so the stages that walk the stations compute these once a class, not once a group.

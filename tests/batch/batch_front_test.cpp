@@ -422,7 +422,7 @@ TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
 }
 
 // Example 3 with a span of 99,999 ft, within the bounds of a length, used to open with exit 0
-// and print numbers up to 5.5e10 (with "Error in Aps routine" on standard error): a span no
+// and print numbers up to 5.5e10 (with strand development messages on standard error): a span no
 // dialog takes is refused naming it, and nothing is exported.
 TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
     TempFolder temp;
