@@ -72,12 +72,6 @@ class DesignFileTest : public EngineTest {
         return doc;
     }
 
-    static Bytes Save(CKordelDoc& doc) {
-        platform::Archive ar;
-        doc.Serialize(ar);
-        return ar.Bytes();
-    }
-
     std::unique_ptr<CKordelDoc> filled;
 };
 
@@ -1205,7 +1199,8 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
 /// the rule between fields that a dialog's OK applies too; a design open when such a file is
 /// read stays as it was. (These files used to open with exit 0: a girder 0 in high with its
 /// centroid 36.6 in up gave a section modulus of -14,915 in3, an area of 0.001 in2 results up
-/// to 1.5e7, and segments of 140 ft on a 193 ft girder seven "Error in Aps routine" boxes.)
+/// to 1.5e7, and segments of 140 ft on a 193 ft girder seven boxes on the strand development
+/// of sections outside the segments.)
 TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWithTheRule) {
     using Member = double* (*)(CKordelDoc&);
     struct Case {

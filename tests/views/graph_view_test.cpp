@@ -196,11 +196,9 @@ class GraphViewTest : public test::EngineTest {
   protected:
     GraphViewTest() : m_toolkitGuard(toolkit) {}
 
+    /// Example design `n`, analysed, in `units`, shown in the view.
     CKordelDoc& Example(int n, int units = kUnitsUS) {
-        m_doc = NewDoc();
-        EXPECT_TRUE(m_doc->BuildExampleDesign(n));
-        m_doc->m_nUnits = units;
-        m_doc->RunAnalysis();
+        m_doc = test::Example(n, units);
         view.SetDocument(m_doc.get());
         view.OnInitialUpdate();
         return *m_doc;

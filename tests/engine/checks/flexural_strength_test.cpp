@@ -420,13 +420,6 @@ TEST(FlexuralStrengthTest, DeckBarsCountFromEndToEndInclusive) {
 
 class FlexuralStrengthStageTest : public EngineTest {
   protected:
-    std::unique_ptr<CKordelDoc> Example(int n) {
-        auto d = NewDoc();
-        frame.m_nSeedChoice = n;
-        d->OnNewDocument();
-        return d;
-    }
-
     // Every flexure result is a number.
     static void ExpectAllFinite(const CKordelDoc& d, const std::string& what) {
         const FlexureResults& r = d;
