@@ -111,12 +111,12 @@ void LoadCaseColumns(std::vector<ResultColumn>& cols, const CKordelDoc& d, int s
 
 /// Totals with positive and negative impact at the top and bottom of the girder.
 void HandlingColumns(std::vector<ResultColumn>& cols, const HandlingStrengthArrays& a) {
-    const int down = HandlingStressSlot(kImpactDown, kHandlingStressTotal);
-    const int up = HandlingStressSlot(kImpactUp, kHandlingStressTotal);
-    cols.push_back(Stress("+Impact Ft", [&a, down](int i) { return a.m_adStressTop[i][down]; }));
-    cols.push_back(Stress("+Impact Fb", [&a, down](int i) { return a.m_adStressBottom[i][down]; }));
-    cols.push_back(Stress("-Impact Ft", [&a, up](int i) { return a.m_adStressTop[i][up]; }));
-    cols.push_back(Stress("-Impact Fb", [&a, up](int i) { return a.m_adStressBottom[i][up]; }));
+    constexpr int down = HandlingStressSlot(kImpactDown, kHandlingStressTotal);
+    constexpr int up = HandlingStressSlot(kImpactUp, kHandlingStressTotal);
+    cols.push_back(Stress("+Impact Ft", [&a](int i) { return a.m_adStressTop[i][down]; }));
+    cols.push_back(Stress("+Impact Fb", [&a](int i) { return a.m_adStressBottom[i][down]; }));
+    cols.push_back(Stress("-Impact Ft", [&a](int i) { return a.m_adStressTop[i][up]; }));
+    cols.push_back(Stress("-Impact Fb", [&a](int i) { return a.m_adStressBottom[i][up]; }));
 }
 
 ResultColumn Rating(const char* name, const CKordelDoc& d, int row) {

@@ -481,7 +481,7 @@ TEST(BatchFront, APipeADeviceOrASocketNamedAsTheDesignIsRefusedAtOnce) {
     };
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path);
-        ExpectWithin(10, [&] {
+        ExpectWithin(10, [&, &path = path, &message = message] {
             const BatchRun r = Batch({"--batch", path});
             if (r.status == kBatchFailed && r.err == message && r.out.empty()) return true;
             std::cerr << "status " << r.status << ": " << r.err;

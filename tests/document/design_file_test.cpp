@@ -1098,7 +1098,7 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
         {"inertia 1e13 in4 (section bound 1e9)", &d.m_dSectionIxx, 1e13, false},
         {"axle weight 1e300", &d.m_recVehicle1.m_aAxles[0].m_dWeight, 1e300, false},
         {"rating axle FLT_MAX", &d.m_aRatingVehicles[0].m_afAxles[0][kAxleWeight],
-         std::numeric_limits<float>::max(), true},
+         static_cast<double>(std::numeric_limits<float>::max()), true},
         {"restraining moment factor 1e300", &d.m_dRestrainingMomentFactor, 1e300, false},
     };
     ExpectNumbersRefused(cases);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -585,7 +586,7 @@ TEST_F(GraphViewTest, LossPercentagesWithAZeroDivisorPrintZero) {
     doc.m_adPtTotalLoss[kPtLossStage] = 12.5;
     doc.m_adPtTotalLoss[kPtLossFinal] = 20.0;
     doc.m_adTotalLoss[kTotalLossReleasePercent] = std::nan("");
-    doc.m_adTotalLoss[kTotalLossFinalPercent] = INFINITY;
+    doc.m_adTotalLoss[kTotalLossFinalPercent] = std::numeric_limits<double>::infinity();
     for (int page : {1, 2}) {
         const std::string line = GraphLossLine(doc, page);
         EXPECT_EQ(line.find("nan"), std::string::npos) << line;

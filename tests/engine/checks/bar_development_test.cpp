@@ -5,6 +5,7 @@
 #include "engine/checks/bar_development.h"
 
 #include <cmath>
+#include <limits>
 
 #include "test_support.h"
 
@@ -132,7 +133,7 @@ TEST(BarDevelopmentTest, ConcreteWithoutStrengthDevelopsNothing) {
     in.fc = 5;
     in.lambda = 0;
     EXPECT_EQ(BarDevelopmentLengthLrfd(in).tension, kBarUndevelopedLength);
-    in.fc = NAN;
+    in.fc = std::numeric_limits<double>::quiet_NaN();
     in.lambda = 1;
     EXPECT_EQ(BarDevelopmentLengthStd(in).tension, kBarUndevelopedLength);
 }

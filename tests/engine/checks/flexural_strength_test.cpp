@@ -742,7 +742,9 @@ TEST_F(FlexuralStrengthStageTest, CrackingMomentCountsTheTendons) {
     const double fr = -d->m_dRuptureStressGirder;
     const double Sbc = S[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];
     const double Snc = S[SectionModulusSlot(kSectionCaseGirder, kFibreGirderBottom)];
-    const double g1 = d->m_fMcrGamma1, g2 = d->m_fMcrGamma2, g3 = d->m_fMcrGamma3;
+    const double g1 = static_cast<double>(d->m_fMcrGamma1),
+                 g2 = static_cast<double>(d->m_fMcrGamma2),
+                 g3 = static_cast<double>(d->m_fMcrGamma3);
     const double withTendons = CrackingMomentNew(
         d->m_aPrestressStress[i][kPrestressFinalBottom] + fpt, fr, Sbc, Snc, Mdnc, g1, g2, g3);
     const double strandsOnly = CrackingMomentNew(d->m_aPrestressStress[i][kPrestressFinalBottom],

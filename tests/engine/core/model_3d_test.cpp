@@ -17,7 +17,8 @@ namespace {
 using Vec = std::array<double, 3>;
 
 Vec Corner(const ModelQuad& q, int k) {
-    return {q.vertex[k][0], q.vertex[k][1], q.vertex[k][2]};
+    return {static_cast<double>(q.vertex[k][0]), static_cast<double>(q.vertex[k][1]),
+            static_cast<double>(q.vertex[k][2])};
 }
 Vec Minus(const Vec& a, const Vec& b) {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
