@@ -31,6 +31,7 @@ DESKTOP_PACKAGES=(pkg-config libwxgtk3.2-dev libgtk-3-dev libcairo2-dev fonts-li
 # The tests and benchmarks (poppler-utils reads back the PDF that the text view's print test
 # writes).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+# clang and its sanitizer runtime: the sanitizer tree and the fuzz targets are built with clang.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The desktop program on a virtual display (Xvfb), typed into with xdotool and xclip, its
 # screenshots taken with ImageMagick.
