@@ -10,6 +10,7 @@
 #include "dialogs/input/job_dlg.h"
 #include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
+#include "document/unit_conversions.h"
 
 namespace kordel {
 
@@ -17,7 +18,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
 constexpr double kMillimetresPerMetre = 1000.0;
 /// Curb-to-curb is the bridge width less two barriers of 1.5 ft.
 constexpr double kBarriersWidthFt = 3.0;

@@ -621,6 +621,8 @@ TEST(DesignFileVersion, ParsesToHundredths) {
         EXPECT_EQ(design_file::ParseVersion(text), expected) << '"' << text << '"';
     }
     EXPECT_EQ(design_file::ParseVersion(std::string_view("4.62\0", 5)), std::nullopt);
+    // The layout a save writes is the program's version.
+    EXPECT_EQ(design_file::ParseVersion(kDesignFileVersion), design_file::kCurrentVersion);
 }
 
 /// What a load gives a design without the fields of gates above `gatesRead`, written out from
