@@ -10,9 +10,6 @@
 #include "report/report_units.h"
 #include "report/text_report.h"
 
-// The location formats are picked from fixed literals by unit system.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 namespace {
@@ -44,12 +41,11 @@ void AddElevenColumnRows(ReportContext& ctx, const int (&stations)[11], const do
         x[i] = PrintableLocation(ctx.doc.m_adStationX[stations[i]], ctx.metric);
         rf[i] = PrintableFactor(factors[stations[i]]);
     }
-    const char* locFormat = ctx.metric ? "  Loc (m)    %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
-                                         "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f"
-                                       : "  Loc (ft)   %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
-                                         "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f";
-    ctx.Add(
-        FormatCells(locFormat, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10]));
+    ctx.Add(FormatCells(ctx.metric ? "  Loc (m)    %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
+                                     "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f"
+                                   : "  Loc (ft)   %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
+                                     "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f",
+                        x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10]));
     ctx.Add(FormatCells(
         "  RF         %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f",
         rf[0], rf[1], rf[2], rf[3], rf[4], rf[5], rf[6], rf[7], rf[8], rf[9], rf[10]));
@@ -71,11 +67,11 @@ void AddFlexureAndShearGroups(ReportContext& ctx, const double* positive, const 
         x[i] = PrintableLocation(d.m_adStationX[kFlexureGroupStations[i]], ctx.metric);
         rf[i] = PrintableFactor(positive[kFlexureGroupStations[i]]);
     }
-    const char* locFormat =
+    ctx.Add(FormatCells(
         ctx.metric
             ? "  Loc (m)            %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f"
-            : "  Loc (ft)           %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f";
-    ctx.Add(FormatCells(locFormat, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8]));
+            : "  Loc (ft)           %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f",
+        x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8]));
     ctx.Add(FormatCells(
         "  RF                 %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f", rf[0],
         rf[1], rf[2], rf[3], rf[4], rf[5], rf[6], rf[7], rf[8]));
@@ -322,35 +318,6 @@ std::string MetricUnitsLine(const std::string& us, int nth = 0, const char* nthM
     return out;
 }
 
-/// Writes `format` with `values` in order: each conversion takes the next value, "%c" takes it
-/// as a character code.
-std::string FormatCells(const std::string& format, const std::vector<double>& values) {
-    std::string out;
-    out.reserve(format.size() * 2);  // a cell is about as wide as its conversion
-    std::size_t v = 0;
-    std::size_t i = 0;
-    while (i < format.size()) {
-        if (format[i] != '%') {
-            out += format[i++];
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < format.size() && format[j] != '\0' &&
-               std::strchr("0123456789.-+ #", format[j]) != nullptr)
-            ++j;
-        const std::string spec = format.substr(i, j - i + 1);
-        const double value = v < values.size() ? values[v] : 0.0;
-        ++v;
-        if (format[j] == 'c') {
-            out += static_cast<char>(static_cast<int>(value));
-        } else {
-            AppendFormatCells(out, spec.c_str(), Fin(value));
-        }
-        i = j + 1;
-    }
-    return out;
-}
-
 /// The metric row format: the second and fourth cells (steel areas in mm2) to whole numbers.
 std::string MetricRowFormat(const char* us) {
     std::string f = us;
@@ -514,7 +481,9 @@ void WriteFlexureBlock(ReportContext& ctx) {
                                     Fin(location * fLen)));
                 continue;
             }
-            ctx.Add(FormatCells(format, rowValues(s, sign, location)));
+            std::vector<double> values = rowValues(s, sign, location);
+            for (double& v : values) v = Fin(v);
+            ctx.Add(FormatCellsOf(format, values));
         }
     };
 

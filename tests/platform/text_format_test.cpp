@@ -19,6 +19,7 @@
 #include <cwchar>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -458,6 +459,32 @@ TEST(FormatCellsTest, RandomCellsArePrintfsTextOrTheValueInTheirWidth) {
         EXPECT_LE(std::fabs(std::strtod(number.c_str(), nullptr) - v), half * (1 + 1e-12))
             << "format \"" << format << "\" of " << Format("%.17g", v) << ": \"" << cell << "\"";
         if (HasFailure()) break;
+    }
+}
+
+TEST(FormatCellsTest, ARowFormatChosenAtRunTimeTakesItsValuesInOrder) {
+    // What FormatCells writes for the same format written out; "%c" a character code (a mark),
+    // a missing value 0, "%%" a percent sign.
+    const struct {
+        const char* what;
+        std::string format;
+        std::vector<double> values;
+        std::string expected;
+    } cases[] = {
+        {"cells and a mark",
+         "%6.2f %5.0f%c%6.0f",
+         {12.345, 1234.0, '*', -56.0},
+         FormatCells("%6.2f %5.0f%c%6.0f", 12.345, 1234.0, '*', -56.0)},
+        {"a cell too narrow keeps its width", "%6.3f|", {-682.59}, "-682.6|"},
+        {"a value missing prints as 0", "a=%5.2f b=%5.2f", {1.5}, "a= 1.50 b= 0.00"},
+        {"a percent sign", "%4.1f%%", {12.5}, "12.5%"},
+        {"no conversion", "Loc", {}, "Loc"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatCellsOf(c.format, c.values), c.expected) << c.what;
+
+    // A conversion that takes no double is refused, not handed a double.
+    for (const char* bad : {"%5d", "%s", "%6.2f %x", "%6.2"}) {
+        EXPECT_THROW(FormatCellsOf(bad, {1.0, 2.0}), std::invalid_argument) << bad;
     }
 }
 
