@@ -194,6 +194,8 @@ constexpr FlexureTable kStrainPositive[6] = {
      "%6.3f%c%5.2f"},
 };
 
+// Negative envelope by code formulas, in the order of the positive tables: the Standard
+// Specifications print the same table for either sign.
 constexpr FlexureTable kCodeNegative[6] = {
     {"   Loc   Aps     dp    As     ds     c     a   fps   MuI  MuII    Mu     Mr    Mcr Mr/Mcr  "
      "c/ds  phi  Mr/Mu",
@@ -209,13 +211,7 @@ constexpr FlexureTable kCodeNegative[6] = {
      106,
      "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f %5.2f %5.2f "
      "%5.2f %5.2f"},
-    {"   Loc   Aps     dp    As     ds     c     a  f*su   MuI  MuII    Mu Mr,cmp     Mr    Mcr "
-     "Mr/Mcr    c/d  Mr/Mu",
-     "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft   k-ft "
-     "(>1.2) (<0.42)  (>1)",
-     110,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f %6.0f%c%6.0f %6.3f "
-     "%6.2f %6.2f"},
+    kCodePositive[2],
     {"   Loc   Aps     dp    As     ds     c     a     fps     Mu     Mr    Mcr Mr/Mcr  c/ds   phi "
      "  Mr/Mu",
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft (>1.2) (<0.6)      "
@@ -228,14 +224,12 @@ constexpr FlexureTable kCodeNegative[6] = {
      " (>1)",
      98,
      "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c%6.0f %5.2f %5.2f %6.3f %5.2f"},
-    {"   Loc   Aps     dp    As     ds     c     a    f*su     Mu Mr,cmp     Mr    Mcr Mr/Mcr    "
-     "c/d  Mr/Mu",
-     "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   k-ft (>1.2) "
-     "(<0.42)  (>1)",
-     101,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f %6.0f%c%6.0f %6.2f %6.3f %6.2f"},
+    kCodePositive[5],
 };
 
+// Negative envelope by strain compatibility, in the order of the positive tables: the positive
+// table except, with Strength II, the LRFD 5th edition's columns and, without it, the LRFD 5th
+// edition's rule one dash shorter and the later editions' columns.
 constexpr FlexureTable kStrainNegative[6] = {
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
      "Mcr Mr/Mcr  phi Mr/Mu",
@@ -244,27 +238,9 @@ constexpr FlexureTable kStrainNegative[6] = {
      112,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
      "%5.2f %5.2f %5.2f"},
-    {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
-     "Mcr   Mr/   phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
-     "k-ft   Mcr        (>1)",
-     112,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
-     "%5.2f %5.2f %5.2f"},
-    {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
-     "Mcr Mr/Mcr   c/d Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
-     "k-ft (>1.2)(<0.42) (>1)",
-     113,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
-     "%5.2f %6.3f%c%5.2f"},
-    {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr Mr/Mcr  "
-     "phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft (>1.2)   "
-     "    (>1)",
-     101,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f %5.2f "
-     "%5.2f"},
+    kStrainPositive[1],
+    kStrainPositive[2],
+    {kStrainPositive[3].heading, kStrainPositive[3].units, 101, kStrainPositive[3].row},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr   Mr/   "
      "phi  Mr/Mu",
      "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft   Mcr    "
@@ -272,13 +248,7 @@ constexpr FlexureTable kStrainNegative[6] = {
      102,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f %6.3f "
      "%5.2f"},
-    {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr Mr/Mcr   "
-     "c/d Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft "
-     "(>1.2)(<0.42) (>1)",
-     102,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f "
-     "%6.3f%c%5.2f"},
+    kStrainPositive[5],
 };
 
 /// The metric units line of a table: each US unit word replaced by its metric word, right
