@@ -1,10 +1,11 @@
 #include "app/about_dlg.h"
 
+#include "platform/version.h"
 #include "resources/resources.h"
 
 namespace kordel {
 
-std::string CAboutDlg::s_strVersion = "4.62";
+std::string CAboutDlg::s_strVersion = platform::kProgramVersion;
 
 CAboutDlg::CAboutDlg() : Dialog(res::LoadDialog(IDD_ABOUTBOX)) {}
 

@@ -40,7 +40,7 @@ namespace design_file {
 // A version is compared as a whole number of hundredths: "4.62" is 462, "3.1" and "3.10" are both
 // 310, "3.02" is 302.
 
-inline constexpr int kCurrentVersion = 462;             ///< the layout a save writes, "4.62"
+inline constexpr int kCurrentVersion = 462;  ///< the layout a save writes, kProgramVersion
 inline constexpr int kFirstCurrentLayoutVersion = 300;  ///< older files have layouts of their own
 /// Version a design read from a headerless file carries in the page header.
 inline constexpr const char* kLegacyDesignVersion = "4.55";

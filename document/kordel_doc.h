@@ -39,11 +39,12 @@
 #include "document/results_strands.h"
 #include "document/results_stresses.h"
 #include "platform/document.h"
+#include "platform/version.h"
 
 namespace kordel {
 
-/// Version text written into every design file.
-inline constexpr const char* kDesignFileVersion = "4.62";
+/// Version text written into every design file: the program's.
+inline constexpr const char* kDesignFileVersion = platform::kProgramVersion;
 /// Signature written first into every design file.
 inline constexpr const char* kDesignFileSignature = "Kordel";
 

@@ -8,6 +8,7 @@
 namespace kordel {
 
 // ---- Lengths, areas, section properties ---------------------------------------------------------
+inline constexpr double kInchesPerFoot = 12.0;                  ///< in per ft
 inline constexpr double kFtToM = 0.3048;                        ///< ft -> m
 inline constexpr double kInToM = 0.0254;                        ///< in -> m
 inline constexpr double kInToMm = 25.4;                         ///< in -> mm
@@ -50,6 +51,21 @@ inline constexpr double kKcfToKgPerM3 =
 inline constexpr double kReleaseTensionKsiToMpa = 0.25 / 0.0948;  // 2.6371308016877637
 /// Final tension: 0.19 sqrt(f'c) ksi is 0.50 sqrt(f'c) MPa.
 inline constexpr double kFinalTensionKsiToMpa = 0.5 / 0.19;  // 2.6315789473684212
+
+// ---- Angles -------------------------------------------------------------------------------------
+/// pi to ten significant figures, as the shear design's angles, the skew correction of the
+/// distribution factors and the section tools' circular voids take it.
+inline constexpr double kPi = 3.141592654;
+
+/// `degrees` in radians.
+constexpr double Radians(double degrees) {
+    return degrees * kPi / 180.0;
+}
+
+/// `radians` in degrees.
+constexpr double Degrees(double radians) {
+    return radians * 180.0 / kPi;
+}
 
 /// `value` times `factor` when `toMetric` is nonzero, divided by it otherwise.
 constexpr double ConvertUnits(int toMetric, double value, double factor) {

@@ -11,12 +11,12 @@
 
 #include "platform/text_format.h"
 
-// The format is built from the input on purpose.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-
 namespace {
 
+// The format is built from the input on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
 template <typename... Args>
 void Check(const std::string& format, Args... args) {
     const int n = std::snprintf(nullptr, 0, format.c_str(), args...);
@@ -35,6 +35,7 @@ void Check(const std::string& format, Args... args) {
         std::abort();
     }
 }
+#pragma GCC diagnostic pop
 
 // Passes the '*' arguments the format asks for, then the value.
 template <typename T>

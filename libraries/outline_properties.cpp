@@ -22,8 +22,8 @@ std::optional<OutlineSectionProperties> ComputeSectionProperties(
 
     // About the horizontal axis.
     OutlineSectionProperties r{};
-    r.parts = NetSectionPartsOf(outlineCount, outline, voidCount, voidOutline, circleCount, circles,
-                                kSectionPi);
+    r.parts =
+        NetSectionPartsOf(outlineCount, outline, voidCount, voidOutline, circleCount, circles, kPi);
     const SectionPart strong[] = {r.parts.outline, r.parts.polygonalVoid, r.parts.circularVoids};
     const std::optional<SectionPart> net = ComposeSection(strong);
     r.perimeter = PolylineLength(outlineCount, outline);
@@ -34,8 +34,8 @@ std::optional<OutlineSectionProperties> ComputeSectionProperties(
     r.volumeToSurface = r.area / r.perimeter;
 
     // About the vertical axis: the same parts of the section turned a quarter turn.
-    const WeakAxisParts turned = WeakAxisPartsOf(outlineCount, outline, voidCount, voidOutline,
-                                                 circleCount, circles, kSectionPi);
+    const WeakAxisParts turned =
+        WeakAxisPartsOf(outlineCount, outline, voidCount, voidOutline, circleCount, circles, kPi);
     const SectionPart weak[] = {turned.outline, turned.polygonalVoid, turned.circularVoids};
     // An outline left open away from y = 0 encloses nothing about the vertical axis: it has no
     // values there, 0 standing for none.

@@ -6,17 +6,15 @@
 //
 // The computation is the analysis's own (engine/core/aashto_section.h): the net section as the
 // outline less its voids, about the horizontal axis and, turned a quarter turn, about the
-// vertical axis, with pi taken as kSectionPi as the section tools have always taken it.
+// vertical axis, with pi taken as kPi (document/unit_conversions.h).
 #pragma once
 
 #include <optional>
 
+#include "document/unit_conversions.h"
 #include "engine/core/aashto_section.h"
 
 namespace kordel {
-
-/// Value of pi for the circular voids of the section tools.
-inline constexpr double kSectionPi = 3.141592654;
 
 struct OutlineSectionProperties {
     double area;             ///< net area A, in2

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace platform {
 
@@ -721,6 +722,43 @@ void AppendFormatCells(std::string& text, const char* format, ...) {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
+std::string FormatCellsOf(const std::string& format, const std::vector<double>& values) {
+    std::string out;
+    out.reserve(format.size() * 2);  // a cell is about as wide as its conversion
+    std::size_t v = 0;
+    std::size_t i = 0;
+    while (i < format.size()) {
+        if (format[i] != '%') {
+            out += format[i++];
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < format.size() && format[j] != '\0' &&
+               std::strchr("0123456789.-+ #", format[j]) != nullptr)
+            ++j;
+        const char kind = j < format.size() ? format[j] : '\0';
+        if (kind == '%' && j == i + 1) {
+            out += '%';
+            i = j + 1;
+            continue;
+        }
+        if (kind == '\0' || std::strchr("fFeEgGc", kind) == nullptr) {
+            throw std::invalid_argument("The row format \"" + format +
+                                        "\" has a conversion that takes no number.");
+        }
+        const double value = v < values.size() ? values[v] : 0.0;
+        ++v;
+        if (kind == 'c') {
+            out += static_cast<char>(static_cast<int>(value));
+        } else {
+            // One conversion of a double, checked above.
+            AppendFormatCells(out, format.substr(i, j - i + 1).c_str(), value);
+        }
+        i = j + 1;
+    }
+    return out;
+}
+
 std::string FormatValue(const char* format, double value) {
     return Format(format, value);
 }

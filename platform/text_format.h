@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,13 @@ std::string FormatCells(const char* format, ...) __attribute__((format(printf, 1
 void AppendFormatCells(std::string& text, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
+/// What FormatCells writes for `format`, a row format chosen at run time (taken from a table, or
+/// joined from the unit system's cell formats), with `values` in order: each conversion takes the
+/// next value ("%c" its character code; a value missing prints as 0). A conversion of anything
+/// but a double ("%d", "%s", ...) is refused with std::invalid_argument, as printf could not take
+/// it safely; "%%" writes a percent sign.
+std::string FormatCellsOf(const std::string& format, const std::vector<double>& values);
+
 /// What printf writes for one value under a format chosen at run time (a column's or a
 /// field's format taken from a table); the format must take exactly that one value.
 std::string FormatValue(const char* format, double value);
@@ -51,6 +59,7 @@ using platform::AppendFormat;
 using platform::AppendFormatCells;
 using platform::Format;
 using platform::FormatCells;
+using platform::FormatCellsOf;
 using platform::FormatCount;
 using platform::FormatValue;
 using platform::PadToWidth;

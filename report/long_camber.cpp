@@ -9,9 +9,6 @@
 #include "report/report_units.h"
 #include "report/text_report.h"
 
-// The cell formats are picked from fixed literals by unit system and row.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 namespace {
@@ -45,7 +42,7 @@ void AddInterfaceRow(ReportContext& ctx, const char* label, std::size_t width, c
     std::string line = Pad(label, width);
     for (int i = 0; i < 11; ++i) {
         if (i > 0) line += ' ';
-        AppendFormatCells(line, cell, Out(values[kInterfaceStations[i]], factor));
+        line += FormatCellsOf(cell, {Out(values[kInterfaceStations[i]], factor)});
     }
     ctx.Add(std::move(line));
 }
@@ -94,10 +91,10 @@ void WriteCamberBlock(ReportContext& ctx) {
     const std::string threeStage = Joined(
         {c, "   %4.2f   ", c, "   %4.2f   ", c, "     ", c, "   %4.2f   ", c, "  %4.2f   ", c});
     auto threeStageRow = [&](const char* label, int qi, int mi, int ke, int kf) {
-        ctx.Add(Pad(label, 14) + FormatCells(threeStage.c_str(), Out(q[qi], f), Out(k[ke]),
-                                             Out(q[qi + 1], f), Out(k[kf]), Out(q[qi + 2], f),
-                                             Out(m[mi], f), Out(k[ke]), Out(m[mi + 1], f),
-                                             Out(k[kf]), Out(m[mi + 2], f)));
+        ctx.Add(Pad(label, 14) +
+                FormatCellsOf(threeStage, {Out(q[qi], f), Out(k[ke]), Out(q[qi + 1], f), Out(k[kf]),
+                                           Out(q[qi + 2], f), Out(m[mi], f), Out(k[ke]),
+                                           Out(m[mi + 1], f), Out(k[kf]), Out(m[mi + 2], f)}));
     };
     threeStageRow("Pretension", 4, 0, 0, 1);
     if (d.m_nPrestressType == kPostTensioned) threeStageRow("P/T", 7, 3, 0, 1);
@@ -106,16 +103,16 @@ void WriteCamberBlock(ReportContext& ctx) {
     ctx.Add("               -----           -----                      -----           -----");
     const std::string sums =
         Joined({"  Beam+P/S=   ", c, "          ", c, "                     ", c, "          ", c});
-    ctx.Add(FormatCells(sums.c_str(), Out(q[4] + q[7] + q[10], f), Out(q[5] + q[8] + q[11], f),
-                        Out(m[0] + m[3] + m[6], f), Out(m[1] + m[4] + m[7], f)));
+    ctx.Add(FormatCellsOf(sums, {Out(q[4] + q[7] + q[10], f), Out(q[5] + q[8] + q[11], f),
+                                 Out(m[0] + m[3] + m[6], f), Out(m[1] + m[4] + m[7], f)}));
     ctx.Add(" ");
 
     const std::string twoStage =
         Joined({c, "   %4.2f   ", c, "                     ", c, "  %4.2f   ", c});
     auto twoStageRow = [&](const char* label, int qi, int mi, int ki) {
-        ctx.Add(Pad(label, 30) + FormatCells(twoStage.c_str(), Out(q[qi], f), Out(k[ki]),
-                                             Out(q[qi + 1], f), Out(m[mi], f), Out(k[ki]),
-                                             Out(m[mi + 1], f)));
+        ctx.Add(Pad(label, 30) +
+                FormatCellsOf(twoStage, {Out(q[qi], f), Out(k[ki]), Out(q[qi + 1], f),
+                                         Out(m[mi], f), Out(k[ki]), Out(m[mi + 1], f)}));
     };
     if (d.m_bCompositeDeck) {
         twoStageRow("Deck", 13, 9, 4);
@@ -132,8 +129,8 @@ void WriteCamberBlock(ReportContext& ctx) {
                                          "                                    ", c});
         const std::string truck = Joined({"Truck LL                                      ", c,
                                           "                                    ", c});
-        ctx.Add(FormatCells(lane.c_str(), Out(q[28], f), Out(d.m_adDeflectionSummary[2], f)));
-        ctx.Add(FormatCells(truck.c_str(), Out(q[27], f), Out(d.m_adDeflectionSummary[0], f)));
+        ctx.Add(FormatCellsOf(lane, {Out(q[28], f), Out(d.m_adDeflectionSummary[2], f)}));
+        ctx.Add(FormatCellsOf(truck, {Out(q[27], f), Out(d.m_adDeflectionSummary[0], f)}));
     }
     ctx.Add(
         "                                               -----                                     "
@@ -146,7 +143,7 @@ void WriteCamberBlock(ReportContext& ctx) {
     }
     const std::string total = Joined({"  Total Deflection=                           ", c,
                                       "                                    ", c});
-    ctx.Add(FormatCells(total.c_str(), Out(totalQ, f), Out(totalM, f)));
+    ctx.Add(FormatCellsOf(total, {Out(totalQ, f), Out(totalM, f)}));
     ctx.Add(" ");
     // The deflection check and its verdict stand in either unit system.
     d.AddLiveLoadDeflectionLines(ctx.lines, metric);

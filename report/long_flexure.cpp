@@ -10,9 +10,6 @@
 #include "report/report_units.h"
 #include "report/text_report.h"
 
-// The location formats are picked from fixed literals by unit system.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 namespace {
@@ -44,12 +41,11 @@ void AddElevenColumnRows(ReportContext& ctx, const int (&stations)[11], const do
         x[i] = PrintableLocation(ctx.doc.m_adStationX[stations[i]], ctx.metric);
         rf[i] = PrintableFactor(factors[stations[i]]);
     }
-    const char* locFormat = ctx.metric ? "  Loc (m)    %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
-                                         "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f"
-                                       : "  Loc (ft)   %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
-                                         "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f";
-    ctx.Add(
-        FormatCells(locFormat, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10]));
+    ctx.Add(FormatCells(ctx.metric ? "  Loc (m)    %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
+                                     "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f"
+                                   : "  Loc (ft)   %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  "
+                                     "%6.2f  %6.2f  %6.2f  %6.2f  %6.2f",
+                        x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10]));
     ctx.Add(FormatCells(
         "  RF         %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f",
         rf[0], rf[1], rf[2], rf[3], rf[4], rf[5], rf[6], rf[7], rf[8], rf[9], rf[10]));
@@ -71,11 +67,11 @@ void AddFlexureAndShearGroups(ReportContext& ctx, const double* positive, const 
         x[i] = PrintableLocation(d.m_adStationX[kFlexureGroupStations[i]], ctx.metric);
         rf[i] = PrintableFactor(positive[kFlexureGroupStations[i]]);
     }
-    const char* locFormat =
+    ctx.Add(FormatCells(
         ctx.metric
             ? "  Loc (m)            %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f"
-            : "  Loc (ft)           %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f";
-    ctx.Add(FormatCells(locFormat, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8]));
+            : "  Loc (ft)           %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f",
+        x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8]));
     ctx.Add(FormatCells(
         "  RF                 %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f  %6.2f", rf[0],
         rf[1], rf[2], rf[3], rf[4], rf[5], rf[6], rf[7], rf[8]));
@@ -198,6 +194,8 @@ constexpr FlexureTable kStrainPositive[6] = {
      "%6.3f%c%5.2f"},
 };
 
+// Negative envelope by code formulas, in the order of the positive tables: the Standard
+// Specifications print the same table for either sign.
 constexpr FlexureTable kCodeNegative[6] = {
     {"   Loc   Aps     dp    As     ds     c     a   fps   MuI  MuII    Mu     Mr    Mcr Mr/Mcr  "
      "c/ds  phi  Mr/Mu",
@@ -213,13 +211,7 @@ constexpr FlexureTable kCodeNegative[6] = {
      106,
      "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f %5.2f %5.2f "
      "%5.2f %5.2f"},
-    {"   Loc   Aps     dp    As     ds     c     a  f*su   MuI  MuII    Mu Mr,cmp     Mr    Mcr "
-     "Mr/Mcr    c/d  Mr/Mu",
-     "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft   k-ft "
-     "(>1.2) (<0.42)  (>1)",
-     110,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f %6.0f%c%6.0f %6.3f "
-     "%6.2f %6.2f"},
+    kCodePositive[2],
     {"   Loc   Aps     dp    As     ds     c     a     fps     Mu     Mr    Mcr Mr/Mcr  c/ds   phi "
      "  Mr/Mu",
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft (>1.2) (<0.6)      "
@@ -232,14 +224,12 @@ constexpr FlexureTable kCodeNegative[6] = {
      " (>1)",
      98,
      "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c%6.0f %5.2f %5.2f %6.3f %5.2f"},
-    {"   Loc   Aps     dp    As     ds     c     a    f*su     Mu Mr,cmp     Mr    Mcr Mr/Mcr    "
-     "c/d  Mr/Mu",
-     "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   k-ft (>1.2) "
-     "(<0.42)  (>1)",
-     101,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f %6.0f%c%6.0f %6.2f %6.3f %6.2f"},
+    kCodePositive[5],
 };
 
+// Negative envelope by strain compatibility, in the order of the positive tables: the positive
+// table except, with Strength II, the LRFD 5th edition's columns and, without it, the LRFD 5th
+// edition's rule one dash shorter and the later editions' columns.
 constexpr FlexureTable kStrainNegative[6] = {
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
      "Mcr Mr/Mcr  phi Mr/Mu",
@@ -248,27 +238,9 @@ constexpr FlexureTable kStrainNegative[6] = {
      112,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
      "%5.2f %5.2f %5.2f"},
-    {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
-     "Mcr   Mr/   phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
-     "k-ft   Mcr        (>1)",
-     112,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
-     "%5.2f %5.2f %5.2f"},
-    {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
-     "Mcr Mr/Mcr   c/d Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
-     "k-ft (>1.2)(<0.42) (>1)",
-     113,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
-     "%5.2f %6.3f%c%5.2f"},
-    {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr Mr/Mcr  "
-     "phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft (>1.2)   "
-     "    (>1)",
-     101,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f %5.2f "
-     "%5.2f"},
+    kStrainPositive[1],
+    kStrainPositive[2],
+    {kStrainPositive[3].heading, kStrainPositive[3].units, 101, kStrainPositive[3].row},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr   Mr/   "
      "phi  Mr/Mu",
      "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft   Mcr    "
@@ -276,13 +248,7 @@ constexpr FlexureTable kStrainNegative[6] = {
      102,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f %6.3f "
      "%5.2f"},
-    {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr Mr/Mcr   "
-     "c/d Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft "
-     "(>1.2)(<0.42) (>1)",
-     102,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f "
-     "%6.3f%c%5.2f"},
+    kStrainPositive[5],
 };
 
 /// The metric units line of a table: each US unit word replaced by its metric word, right
@@ -319,35 +285,6 @@ std::string MetricUnitsLine(const std::string& us, int nth = 0, const char* nthM
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
     // Keep a trailing blank run the US line had (none of the units lines has one).
-    return out;
-}
-
-/// Writes `format` with `values` in order: each conversion takes the next value, "%c" takes it
-/// as a character code.
-std::string FormatCells(const std::string& format, const std::vector<double>& values) {
-    std::string out;
-    out.reserve(format.size() * 2);  // a cell is about as wide as its conversion
-    std::size_t v = 0;
-    std::size_t i = 0;
-    while (i < format.size()) {
-        if (format[i] != '%') {
-            out += format[i++];
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < format.size() && format[j] != '\0' &&
-               std::strchr("0123456789.-+ #", format[j]) != nullptr)
-            ++j;
-        const std::string spec = format.substr(i, j - i + 1);
-        const double value = v < values.size() ? values[v] : 0.0;
-        ++v;
-        if (format[j] == 'c') {
-            out += static_cast<char>(static_cast<int>(value));
-        } else {
-            AppendFormatCells(out, spec.c_str(), Fin(value));
-        }
-        i = j + 1;
-    }
     return out;
 }
 
@@ -514,7 +451,9 @@ void WriteFlexureBlock(ReportContext& ctx) {
                                     Fin(location * fLen)));
                 continue;
             }
-            ctx.Add(FormatCells(format, rowValues(s, sign, location)));
+            std::vector<double> values = rowValues(s, sign, location);
+            for (double& v : values) v = Fin(v);
+            ctx.Add(FormatCellsOf(format, values));
         }
     };
 

@@ -7,9 +7,6 @@
 #include "report/report_units.h"
 #include "report/text_report.h"
 
-// The cell formats are picked from fixed literals by unit system and row.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 namespace {
@@ -36,8 +33,8 @@ class ShearHalf {
         line.reserve(128);  // one allocation for the whole row
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += "  ";
-            AppendFormatCells(line, metric ? siCell : usCell,
-                              Out(values[m_stations[i]] * scale, metric ? factor : 1.0));
+            line += FormatCellsOf(metric ? siCell : usCell,
+                                  {Out(values[m_stations[i]] * scale, metric ? factor : 1.0)});
         }
         m_ctx.Add(std::move(line));
     }

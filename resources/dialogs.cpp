@@ -1,6 +1,7 @@
 // Dialog templates IDD_ABOUTBOX ("About Kordel") and IDD_SEED_FILE ("Initialize New Design").
 #include <stdexcept>
 
+#include "platform/version.h"
 #include "resources/resources.h"
 
 namespace kordel::res {
@@ -24,7 +25,7 @@ DialogTemplate MakeAbout() {
         MakeControl(ControlKind::Icon, kIdStatic, "", 10, 10, 21, 20),
         MakeControl(ControlKind::Label, kIdStatic, "Kordel", 42, 10, 80, 9),
         MakeControl(ControlKind::Label, kIdStatic, "Version", 42, 22, 30, 9),
-        MakeControl(ControlKind::Label, IDC_VERSION, "4.62", 72, 22, 50, 9),
+        MakeControl(ControlKind::Label, IDC_VERSION, platform::kProgramVersion, 72, 22, 50, 9),
         MakeControl(ControlKind::Label, kIdStatic,
                     "Analysis and design of precast/pretensioned concrete bridge girders in "
                     "accordance with AASHTO Standard or LRFD Specifications.",

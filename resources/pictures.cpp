@@ -2,8 +2,10 @@
 // program and document icons, and the tool bar button images. Drawing them keeps them sharp on
 // every device and leaves no binary files to maintain.
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "platform/version.h"
 #include "resources/resources.h"
 
 namespace kordel::res {
@@ -56,7 +58,7 @@ void DrawSplash(DC& dc) {
     dc.TextOut({32, 118}, "AASHTO LRFD and Standard Specifications");
     dc.SelectFont({"Arial", -15, kFontWeightBold});
     dc.SetTextColour(kYellow);
-    dc.TextOut({32, 146}, "Version 4.62");
+    dc.TextOut({32, 146}, std::string("Version ") + platform::kProgramVersion);
 
     // A composite I-girder section: deck slab over the girder, strands in the bottom flange.
     const Point base{430, 162};

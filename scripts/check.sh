@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Everything CI checks: installs what is missing, builds, runs every test once plain and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer, runs each fuzz target for a short
-# bounded time, runs each benchmark once, runs the main job once with no display, and runs the
-# desktop program and the demonstrations on a virtual display (screenshots in
-# build/ci-artifacts/). Prints how long each stage took, at the end (and when a stage fails).
+# Everything CI checks: installs what is missing, builds, runs every test once plain (built with
+# GCC) and once under AddressSanitizer and UndefinedBehaviorSanitizer (built with clang), runs
+# each fuzz target for a short bounded time, runs each benchmark once, runs the main job once
+# with no display, and runs the desktop program and the demonstrations on a virtual display
+# (screenshots in build/ci-artifacts/). Prints how long each stage took, at the end (and when a
+# stage fails).
 source "$(dirname "$0")/common.sh"
 
 FUZZ_SECONDS=${KORDEL_FUZZ_SECONDS:-20}
@@ -35,11 +36,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$B/ci-plain/kordel" --batch --example 1 --exp
 stage "desktop programs on a virtual display"
 "$KORDEL_ROOT/scripts/screenshots.sh" "$B/ci-plain" "$B/ci-artifacts"
 
-stage "sanitizer build"
+# The sanitizer tree is built with clang, every target of it, so that the code stays portable
+# C++20 that both compilers take with our warnings as errors (the plain tree is GCC's).
+stage "sanitizer build, with clang"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORDEL_SANITIZE=ON \
-    "${WERROR[@]}" -DKORDEL_BENCH=OFF -DKORDEL_TEST_SHARDS="$(jobs)"
+CC=clang CXX=clang++ build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DKORDEL_SANITIZE=ON "${WERROR[@]}" -DKORDEL_BENCH=OFF -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "sanitizer tests"
 run_tests "$B/ci-asan"
 

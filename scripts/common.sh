@@ -51,7 +51,8 @@ DESKTOP_PACKAGES=(pkg-config libwxgtk3.2-dev libgtk-3-dev libcairo2-dev fonts-li
 # The tests and benchmarks (poppler-utils reads back the PDF that the text view's print test
 # writes).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
-# The fuzz targets: clang, and then the runtime of that clang (ensure_clang_runtime).
+# clang, and then the runtime of that clang (ensure_clang_runtime): the sanitizer tree and the
+# fuzz targets are built with clang.
 FUZZ_PACKAGES=(clang)
 # The desktop program on a virtual display (Xvfb), typed into with xdotool and xclip, its
 # screenshots taken with ImageMagick.

@@ -1,21 +1,50 @@
-// Shared fixture pieces: a headless host and a main frame installed for one test, and a
-// temporary folder removed afterwards.
+// Shared fixture pieces: a headless host and a main frame installed for one test, a temporary
+// folder removed afterwards, and the example designs and their files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
+#include "platform/archive.h"
 #include "platform/headless_host.h"
 #include "tests/platform/platform_test_support.h"
 
 namespace kordel::test {
 
 using platform_test::PrintfText;
+
+/// Example design `n` (1 to 4) as its builder writes it, not analysed.
+inline std::unique_ptr<CKordelDoc> BuiltExample(int n) {
+    auto doc = CKordelDoc::CreateObject();
+    EXPECT_TRUE(doc->BuildExampleDesign(n)) << "example " << n;
+    return doc;
+}
+
+/// Example design `n` (1 to 4) analysed as File/New Design analyses it, shown in `units`, with
+/// `change` (when given) made to its input before the analysis.
+inline std::unique_ptr<CKordelDoc> Example(int n, int units = kUnitsUS,
+                                           const std::function<void(CKordelDoc&)>& change = {}) {
+    auto doc = BuiltExample(n);
+    doc->m_nUnits = units;
+    if (change) change(*doc);
+    doc->RunAnalysis();
+    return doc;
+}
+
+/// The design as its file holds it: the bytes a save writes.
+inline std::vector<std::uint8_t> Save(CKordelDoc& doc) {
+    platform::Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
 
 /// A fresh headless host and main frame for each test, installed for its duration.
 /// A pattern row at `elevation` (in) with `straight` and `draped` strands, both at that elevation.

@@ -8,9 +8,6 @@
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
-// The formats chosen here (by the unit system, by the row) are all the sheet's own literals.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 using namespace platform::ui;
@@ -46,9 +43,11 @@ class ColumnWriter {
         m_dc.TextOut({kColumnValueX, m_y}, value);
         m_y -= m_sheet.h;
     }
-    /// A value with format "%...f %s": the member times the slot's factor, then its label.
+    /// A value with format "%...f": the member times the slot's factor, then a blank and the
+    /// slot's unit label.
     void Value(int x, const std::string& label, const char* format, double member, int slot) {
-        Line(x, label, Format(format, member * m_sheet.Factor(slot), m_sheet.Label(slot).c_str()));
+        Line(x, label,
+             FormatValue(format, member * m_sheet.Factor(slot)) + ' ' + m_sheet.Label(slot));
     }
     /// The space after a group's last line: half a line more.
     void EndGroup() { m_y -= m_sheet.h / 2; }
@@ -115,55 +114,55 @@ void DrawInputColumn(DC& dc, const SheetDrawing& sheet, int K) {
 
     c.Line(H, "Bridge Geometry:");
     c.Line(I, doc.m_strSuperstructureType);
-    c.Value(I, "Bridge Width", "%7.3f %s", doc.m_dBridgeWidth, kUnitFeet);
-    c.Value(I, "Curb-to-Curb", "%7.3f %s", doc.m_dCurbToCurb, kUnitFeet);
-    c.Value(I, "Beam Spacing", "%6.3f %s", doc.m_dBeamSpacing, kUnitFeet);
+    c.Value(I, "Bridge Width", "%7.3f", doc.m_dBridgeWidth, kUnitFeet);
+    c.Value(I, "Curb-to-Curb", "%7.3f", doc.m_dCurbToCurb, kUnitFeet);
+    c.Value(I, "Beam Spacing", "%6.3f", doc.m_dBeamSpacing, kUnitFeet);
     c.Line(I, "No. Beams", Format("%3d", doc.m_nBeams));
     c.Line(I, "No. Lanes", Format("%3d", doc.m_nLanes));
     // The skew angle is in degrees in either unit system; the Standard Specifications take none.
     c.Line(I, "Skew Angle",
            doc.DesignCode().IsLrfd() ? Format("%6.3f deg", doc.m_dSkewAngle) : "  n/a");
-    c.Value(I, "Overhang", "%7.3f %s", doc.m_dOverhang, kUnitFeet);
-    c.Value(I, "de", "%7.3f %s", doc.m_dDe, kUnitFeet);
+    c.Value(I, "Overhang", "%7.3f", doc.m_dOverhang, kUnitFeet);
+    c.Value(I, "de", "%7.3f", doc.m_dDe, kUnitFeet);
     c.EndGroup();
 
     c.Line(H, "Span Data:");
     c.Line(I, "Span/Girder", Format("%2d / %2d", doc.m_nCurrentSpan, doc.m_nCurrentGirder));
     if (doc.m_bContinuous)
-        c.Value(I, "CL Pier to Pier", "%7.3f %s", CurrentSpanValue(doc, doc.m_adSpanLength),
+        c.Value(I, "CL Pier to Pier", "%7.3f", CurrentSpanValue(doc, doc.m_adSpanLength),
                 kUnitFeet);
-    c.Value(I, "Girder Length", "%7.3f %s", doc.m_dGirderLength, kUnitFeet);
+    c.Value(I, "Girder Length", "%7.3f", doc.m_dGirderLength, kUnitFeet);
     if (doc.m_bContinuous)
-        c.Value(I, "Girder Offset", "%7.3f %s", CurrentSpanValue(doc, doc.m_adGirderOffsetLeft),
+        c.Value(I, "Girder Offset", "%7.3f", CurrentSpanValue(doc, doc.m_adGirderOffsetLeft),
                 kUnitFeet);
-    c.Value(I, "Brng Pad Length", "%6.2f %s", doc.m_dBearingPadLength, kUnitInches);
+    c.Value(I, "Brng Pad Length", "%6.2f", doc.m_dBearingPadLength, kUnitInches);
     c.Line(I, "Pad Offsets(L/R)");
-    c.Value(S, "left end", "%6.3f %s", CurrentSpanValue(doc, doc.m_adPadOffsetLeft), kUnitFeet);
-    c.Value(S, "right end", "%6.3f %s", CurrentSpanValue(doc, doc.m_adPadOffsetRight), kUnitFeet);
-    c.Value(I, "CL Brng to Brng", "%7.3f %s", doc.m_dDesignSpan, kUnitFeet);
+    c.Value(S, "left end", "%6.3f", CurrentSpanValue(doc, doc.m_adPadOffsetLeft), kUnitFeet);
+    c.Value(S, "right end", "%6.3f", CurrentSpanValue(doc, doc.m_adPadOffsetRight), kUnitFeet);
+    c.Value(I, "CL Brng to Brng", "%7.3f", doc.m_dDesignSpan, kUnitFeet);
     c.EndGroup();
 
     c.Line(H, "Cast-In-Place Deck:");
-    c.Value(I, "Slab Width", "%6.2f %s", doc.m_dDeckWidth, kUnitInches);
-    c.Value(I, "Slab Thickness", "%6.2f %s", doc.m_dDeckThickness, kUnitInches);
-    c.Value(I, "Haunch Width", "%6.2f %s", doc.m_dHaunchWidth, kUnitInches);
-    c.Value(I, "Haunch Thickness", "%6.2f %s", doc.m_dHaunchThickness, kUnitInches);
-    c.Value(I, "Overlay Thickness", "%6.2f %s", doc.m_dOverlayThickness, kUnitInches);
-    c.Value(I, "Wearing Thickness", "%6.2f %s", doc.m_dWearingSurfaceThickness, kUnitInches);
+    c.Value(I, "Slab Width", "%6.2f", doc.m_dDeckWidth, kUnitInches);
+    c.Value(I, "Slab Thickness", "%6.2f", doc.m_dDeckThickness, kUnitInches);
+    c.Value(I, "Haunch Width", "%6.2f", doc.m_dHaunchWidth, kUnitInches);
+    c.Value(I, "Haunch Thickness", "%6.2f", doc.m_dHaunchThickness, kUnitInches);
+    c.Value(I, "Overlay Thickness", "%6.2f", doc.m_dOverlayThickness, kUnitInches);
+    c.Value(I, "Wearing Thickness", "%6.2f", doc.m_dWearingSurfaceThickness, kUnitInches);
     c.EndGroup();
 
     c.Line(H, "Material Properties:");
     c.Line(I, "Beam Concrete");
-    c.Value(S, "f'c", "%6.3f %s", doc.m_dBeamFc, kUnitKsi);
-    c.Value(S, "f'ci", "%6.3f %s", doc.m_dBeamFci, kUnitKsi);
-    c.Value(S, "density", "%6.3f %s", doc.m_dBeamDensity, kUnitDensity);
+    c.Value(S, "f'c", "%6.3f", doc.m_dBeamFc, kUnitKsi);
+    c.Value(S, "f'ci", "%6.3f", doc.m_dBeamFci, kUnitKsi);
+    c.Value(S, "density", "%6.3f", doc.m_dBeamDensity, kUnitDensity);
     c.Line(I, "Deck Concrete");
-    c.Value(S, "f'c", "%6.3f %s", doc.m_dDeckFc, kUnitKsi);
-    c.Value(S, "density", "%6.3f %s", doc.m_dDeckDensity, kUnitDensity);
+    c.Value(S, "f'c", "%6.3f", doc.m_dDeckFc, kUnitKsi);
+    c.Value(S, "density", "%6.3f", doc.m_dDeckDensity, kUnitDensity);
     c.Line(I, "Pretensioning Steel");
-    c.Value(S, "Diameter", "%6.2f %s", doc.m_dStrandDiameter, kUnitInches);
-    c.Value(S, "Area", "%6.3f %s", doc.m_dStrandUnitArea, kUnitSquareInches);
-    c.Value(S, "fpu", "%6.0f %s", doc.m_dStrandFpu, kUnitKsi);
+    c.Value(S, "Diameter", "%6.2f", doc.m_dStrandDiameter, kUnitInches);
+    c.Value(S, "Area", "%6.3f", doc.m_dStrandUnitArea, kUnitSquareInches);
+    c.Value(S, "fpu", "%6.0f", doc.m_dStrandFpu, kUnitKsi);
     c.Line(S, "Grade", doc.m_strStrandKind);
     c.Line(S, "Strand pull fraction", Format("%5.3f", doc.m_dPullFraction));
     if (doc.m_dTopPullFraction != doc.m_dPullFraction)
@@ -172,26 +171,26 @@ void DrawInputColumn(DC& dc, const SheetDrawing& sheet, int K) {
 
     c.Line(H, "Loads:");
     c.Line(I, "Dead (Non-Composite)");
-    c.Value(S, "Beam wt.", "%6.3f %s", doc.m_dBeamWeight, kUnitLineLoad);
-    c.Value(S, "Deck wt.", "%6.3f %s", doc.m_dDeckWeight, kUnitLineLoad);
-    c.Value(S, "Overlay wt.", "%6.3f %s", doc.m_dOverlayWeight, kUnitLineLoad);
+    c.Value(S, "Beam wt.", "%6.3f", doc.m_dBeamWeight, kUnitLineLoad);
+    c.Value(S, "Deck wt.", "%6.3f", doc.m_dDeckWeight, kUnitLineLoad);
+    c.Value(S, "Overlay wt.", "%6.3f", doc.m_dOverlayWeight, kUnitLineLoad);
     // No standard diaphragm and no user location: no diaphragm, whatever weight is stored.
     const bool noDiaphragm =
         doc.m_strDiaphragmAtQuarter == "NONE" && !doc.m_bDiaphragmAtUserLocation;
-    c.Value(S, "Diaphragm wt.", "%6.3f %s", noDiaphragm ? 0.0 : doc.m_dDiaphragmWeight, kUnitKips);
+    c.Value(S, "Diaphragm wt.", "%6.3f", noDiaphragm ? 0.0 : doc.m_dDiaphragmWeight, kUnitKips);
     c.Line(S, "Std. diaph. locations",
            Format(" %s%s%s", doc.m_strDiaphragmAtQuarter.c_str(), doc.m_strDiaphragmAtThird.c_str(),
                   doc.m_strDiaphragmAtHalf.c_str()));
     if (doc.m_bDiaphragmAtUserLocation)
-        c.Value(S, "User diaph. location", "%6.3f %s", doc.m_dDiaphragmUserLocation, kUnitFeet);
-    c.Value(S, "Other uniform:", "%6.3f %s", doc.m_dOtherNonCompositeLoad, kUnitLineLoad);
+        c.Value(S, "User diaph. location", "%6.3f", doc.m_dDiaphragmUserLocation, kUnitFeet);
+    c.Value(S, "Other uniform:", "%6.3f", doc.m_dOtherNonCompositeLoad, kUnitLineLoad);
     c.Line(I, "Dead (Composite)");
-    c.Value(S, "Barriers", "%6.3f %s", doc.m_dBarrierLoad, kUnitLineLoad);
-    c.Value(S, "FWS", "%6.3f %s", doc.m_dWearingSurfaceLoad, kUnitLineLoad);
-    c.Value(S, "Other", "%6.3f %s", doc.m_dOtherCompositeLoad, kUnitLineLoad);
+    c.Value(S, "Barriers", "%6.3f", doc.m_dBarrierLoad, kUnitLineLoad);
+    c.Value(S, "FWS", "%6.3f", doc.m_dWearingSurfaceLoad, kUnitLineLoad);
+    c.Value(S, "Other", "%6.3f", doc.m_dOtherCompositeLoad, kUnitLineLoad);
     c.Line(I, "Live Load");
     VehicleLine(c, doc);
-    c.Value(S, "Pedestrian Load", "%6.3f %s", doc.m_dPedestrianLoad, kUnitLineLoad);
+    c.Value(S, "Pedestrian Load", "%6.3f", doc.m_dPedestrianLoad, kUnitLineLoad);
 }
 
 // ---- Framing plan -------------------------------------------------------------------------------
@@ -434,22 +433,21 @@ void DrawSectionProperties(DC& dc, const SheetDrawing& sheet, int K) {
 
     // The row labels.
     struct Row {
-        const char* label;
+        std::string label;  ///< followed by the slot's unit label
         int slot;
         int y;
     };
     static const Row kRows[] = {
-        {"Height, %s", kUnitInchesAsMetres, 760},
-        {"Area, %s", kUnitAreaAsMetres, 780},
-        {"cg, %s", kUnitInchesAsMetres, 800},
-        {"MI, %s", kUnitInertia, 820},
-        {"Sb, %s", kUnitModulus, 840},
-        {"St, %s", kUnitModulus, 860},
-        {"Sdck, %s", kUnitModulus, 880},
+        {"Height, ", kUnitInchesAsMetres, 760},
+        {"Area, ", kUnitAreaAsMetres, 780},
+        {"cg, ", kUnitInchesAsMetres, 800},
+        {"MI, ", kUnitInertia, 820},
+        {"Sb, ", kUnitModulus, 840},
+        {"St, ", kUnitModulus, 860},
+        {"Sdck, ", kUnitModulus, 880},
     };
     dc.SetTextAlign(kAlignLeft | kAlignTop);
-    for (const Row& row : kRows)
-        dc.TextOut({255, K - row.y}, Format(row.label, sheet.Label(row.slot).c_str()));
+    for (const Row& row : kRows) dc.TextOut({255, K - row.y}, row.label + sheet.Label(row.slot));
 
     // The headings, in the middle font.
     const Font large = dc.SelectFont(drawing::kMiddleFont);
@@ -489,7 +487,7 @@ void DrawSectionProperties(DC& dc, const SheetDrawing& sheet, int K) {
         const int c = col.sectionCase;
         const bool last = i + 1 == std::size(columns);
         auto value = [&](int y, const char* fmt, double v, int slot) {
-            dc.TextOut({col.x, K - y}, Format(fmt, v * sheet.Factor(slot)));
+            dc.TextOut({col.x, K - y}, FormatValue(fmt, v * sheet.Factor(slot)));
         };
         value(760, format, col.height, kUnitInchesAsMetres);
         value(780, last ? "%8.2f" : format, doc.m_adAreaAtStation[m][c], kUnitAreaAsMetres);

@@ -7,9 +7,6 @@
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
-// The formats chosen here (by the unit system) are all the sheet's own literals.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 using namespace platform::ui;
@@ -82,13 +79,13 @@ void DrawDebondTable(DC& dc, const SheetDrawing& sheet, const std::vector<double
         const int y = top - 41;
         dc.Ellipse({ToLogical(-0.45 * s) + 295, ToLogical(0.45 * s) + y, ToLogical(0.45 * s) + 295,
                     ToLogical(-0.45 * s) + y});
-        dc.TextOut({340, top - 33}, Format(TableFormat(sheet), 0.0));
+        dc.TextOut({340, top - 33}, FormatValue(TableFormat(sheet), 0.0));
         return;
     }
     int y = top - 33;
     for (size_t k = 0; k < lengths.size(); ++k) {
         dc.TextOut({290, y}, Format("%-1s", DebondSymbol(symbols, static_cast<int>(k)).c_str()));
-        dc.TextOut({340, y}, Format(TableFormat(sheet), lengths[k] * f));
+        dc.TextOut({340, y}, FormatValue(TableFormat(sheet), lengths[k] * f));
         y -= h;
     }
 }
@@ -191,7 +188,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
         if (row[kRowStraightCount] == 0.0) continue;
         dc.TextOut({420, y}, Format("%2d", ++n));
         dc.TextOut({445, y}, Format("%2.0f", row[kRowStraightCount]));
-        dc.TextOut({495, y}, Format(format, row[kRowStraightElevation] * f));
+        dc.TextOut({495, y}, FormatValue(format, row[kRowStraightElevation] * f));
         y -= h;
     }
 
@@ -221,7 +218,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
             if (row[kRowDrapedCount] == 0.0) continue;
             dc.TextOut({545 + c, y}, Format("%2d", ++n));
             dc.TextOut({570 + c, y}, Format("%2.0f", row[kRowDrapedCount]));
-            dc.TextOut({620 + c, y}, Format(format, row[kRowDrapedElevation] * f));
+            dc.TextOut({620 + c, y}, FormatValue(format, row[kRowDrapedElevation] * f));
             y -= h;
         }
     }

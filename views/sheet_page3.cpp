@@ -8,9 +8,6 @@
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
-// The formats chosen here (by the unit system) are all the sheet's own literals.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 using namespace platform::ui;
@@ -72,10 +69,10 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
         dc.TextOut({440, y}, Format("%2.0f", row[kRebarRowBars]));
         dc.TextOut({485, y}, Format("%2.0f", row[kRebarRowBarSize]));
         const char* length = metric ? "%5.3f" : "%5.2f";
-        dc.TextOut({545, y},
-                   Format(length, row[kRebarRowElevation] * sheet.Factor(kUnitInchesAsMetres)));
-        dc.TextOut({605, y}, Format(length, row[kRebarRowStart] * sheet.Factor(kUnitFeet)));
-        dc.TextOut({665, y}, Format(length, row[kRebarRowEnd] * sheet.Factor(kUnitFeet)));
+        dc.TextOut({545, y}, FormatValue(length, row[kRebarRowElevation] *
+                                                     sheet.Factor(kUnitInchesAsMetres)));
+        dc.TextOut({605, y}, FormatValue(length, row[kRebarRowStart] * sheet.Factor(kUnitFeet)));
+        dc.TextOut({665, y}, FormatValue(length, row[kRebarRowEnd] * sheet.Factor(kUnitFeet)));
         dc.TextOut({720, y}, Format(metric ? "%5.0f" : "%5.2f",
                                     row[kRebarRowArea] * sheet.Factor(kUnitSquareInches)));
         y -= step;
@@ -160,7 +157,6 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
 
     const bool metric = sheet.Metric();
     const char* length = metric ? "%6.3f" : "%6.2f";
-    const char* spaces = metric ? "%2.0f sp. @ %5.0f" : "%2.0f sp. @ %5.2f";
     const char* area = metric ? "%6.3f" : "%6.2f";
     const double fFt = sheet.Factor(kUnitFeet);
     const double fArea = sheet.Factor(kUnitAreaPerLength);
@@ -173,18 +169,20 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
         const double* zone = doc.m_adStirrupZones[i];
         if (layout) {
             dc.TextOut({c + 35, y}, Format("%2d", i + 1));
-            dc.TextOut({c + 85, y}, Format(length, zone[kZoneGap] * fFt));
+            dc.TextOut({c + 85, y}, FormatValue(length, zone[kZoneGap] * fFt));
             dc.TextOut({c + 135, y}, Format("%2.0f", zone[kZoneBarSize]));
-            dc.TextOut({c + 235, y}, Format(spaces, zone[kZoneSpaces],
-                                            zone[kZoneSpacing] * sheet.Factor(kUnitInches)));
-            dc.TextOut({c + 285, y}, Format(length, zone[kZoneEnd] * fFt));
-            dc.TextOut({c + 355, y}, Format(area, zone[kZoneArea] * fArea));
+            dc.TextOut({c + 235, y},
+                       Format(metric ? "%2.0f sp. @ %5.0f" : "%2.0f sp. @ %5.2f", zone[kZoneSpaces],
+                              zone[kZoneSpacing] * sheet.Factor(kUnitInches)));
+            dc.TextOut({c + 285, y}, FormatValue(length, zone[kZoneEnd] * fFt));
+            dc.TextOut({c + 355, y}, FormatValue(area, zone[kZoneArea] * fArea));
         } else {
             dc.TextOut({c + 40, y}, Format("%2d", i + 1));
-            dc.TextOut({c + 120, y}, Format(area, zone[kZoneArea] * fArea));
-            dc.TextOut({c + 205, y}, Format(length, zone[kZoneLength] * fFt));
-            dc.TextOut({c + 265, y}, Format(length, (zone[kZoneEnd] - zone[kZoneLength]) * fFt));
-            dc.TextOut({c + 335, y}, Format(length, zone[kZoneEnd] * fFt));
+            dc.TextOut({c + 120, y}, FormatValue(area, zone[kZoneArea] * fArea));
+            dc.TextOut({c + 205, y}, FormatValue(length, zone[kZoneLength] * fFt));
+            dc.TextOut({c + 265, y},
+                       FormatValue(length, (zone[kZoneEnd] - zone[kZoneLength]) * fFt));
+            dc.TextOut({c + 335, y}, FormatValue(length, zone[kZoneEnd] * fFt));
         }
         ++counter;
         y -= step;

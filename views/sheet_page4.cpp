@@ -7,9 +7,6 @@
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
-// The formats chosen here (by the unit system) are all the sheet's own literals.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 using namespace platform::ui;
@@ -136,8 +133,9 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
         dc.TextOut({425, y}, Format("%2d", i + 1));
         dc.TextOut({465, y}, Format("%3d", t.m_nStrands));
         dc.TextOut({525, y}, DuctDiameterText(sheet, static_cast<double>(t.m_fDuctDiameter)));
-        dc.TextOut({575, y}, Format(centroid, t.m_adProfile[kProfileStart][kProfileCg] * fIn));
-        dc.TextOut({625, y}, Format(centroid, t.m_adProfile[kProfileVertex][kProfileCg] * fIn));
+        dc.TextOut({575, y}, FormatValue(centroid, t.m_adProfile[kProfileStart][kProfileCg] * fIn));
+        dc.TextOut({625, y},
+                   FormatValue(centroid, t.m_adProfile[kProfileVertex][kProfileCg] * fIn));
         dc.TextOut({665, y}, t.m_strStressingEnd);
         dc.TextOut({720, y},
                    Format("%6.0f", static_cast<double>(doc.m_afTendonJackingForce[i]) * fKips));

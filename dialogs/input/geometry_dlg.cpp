@@ -10,6 +10,7 @@
 #include "dialogs/input/job_dlg.h"
 #include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
+#include "document/unit_conversions.h"
 
 namespace kordel {
 
@@ -17,7 +18,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
 constexpr double kMillimetresPerMetre = 1000.0;
 /// Curb-to-curb is the bridge width less two barriers of 1.5 ft.
 constexpr double kBarriersWidthFt = 3.0;
@@ -84,8 +84,8 @@ const DialogTemplate& CGeometryDlg::Template() {
         d.size = {470, 322};
         // Columns of the three groups below the cross-section view.
         const int c1 = 7, c2 = 163, c3 = 319;
-        const int top = 74;
-        const auto row = [top](int k) { return top + 12 + 14 * k; };
+        constexpr int top = 74;
+        const auto row = [](int k) { return top + 12 + 14 * k; };
         d.controls = {
             MakeControl(ControlKind::SunkenFrame, IDC_GEOM_CROSS_SECTION_VIEW, "", 7, 7, 456, 62,
                         kStyleOwnerDraw),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "drawing/sheet_elements.h"
 #include "platform/ui/picture.h"
@@ -14,7 +15,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
 /// Girders a cross-section holds at most (the beam count the dialog takes).
 constexpr int kMaxPreviewBeams = 99;
 

@@ -137,7 +137,8 @@ void CGirderSegementDetailsDlg::ComputeSum() {
         if (i + 1 < m_nSegments) sum += static_cast<float>(m_adSegments[i][1]);
     }
     m_fSegmentSum = sum;
-    m_strSegmentSum = FormatValue(m_nUnits == kUnitsUS ? "%5.2f" : "%6.3f", sum);
+    m_strSegmentSum =
+        FormatValue(m_nUnits == kUnitsUS ? "%5.2f" : "%6.3f", static_cast<double>(sum));
     UpdateData(false);
 }
 

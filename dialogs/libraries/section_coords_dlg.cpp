@@ -133,7 +133,8 @@ bool CSectionCoordsDlg::OnInitDialog() {
                             std::pair{&m_gridCircles, IDC_COORDS_CIRCLE_GRID}}) {
         grid->Attach(CreateControlWindow(id, *grid), id);
         grid->SetOwner(this);
-        CheckCells(*grid, [this, grid] { return CellRules(*grid); });
+        // An init-capture: clang before version 16 cannot capture a structured binding.
+        CheckCells(*grid, [this, g = grid] { return CellRules(*g); });
     }
     FillOutlineGrid();
     FillVoidGrid();

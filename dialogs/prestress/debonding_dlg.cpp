@@ -295,8 +295,8 @@ void CDebondingDlg::UpdateTotals() {
     m_strLength = Format("%6.1f", m_dDebondedLength);
     m_strTotalCount = Format("%3.0f", m_dDebondedCount);
     m_strTotalPercent = PercentText(m_dDebondedPercent, m_dTotalLimit);
-    m_strRowCount = Format("%3.0f", m_fRowDebondedCount);
-    m_strRowPercent = PercentText(m_fRowDebondedPercent, m_dRowLimit);
+    m_strRowCount = Format("%3.0f", static_cast<double>(m_fRowDebondedCount));
+    m_strRowPercent = PercentText(static_cast<double>(m_fRowDebondedPercent), m_dRowLimit);
 }
 
 void CDebondingDlg::StoreEdits() {

@@ -38,7 +38,7 @@ const GridCellRange kTendonCells[] = {
 /// Takes cell (`row`, `col`) into `value` when its text is no longer the value as shown.
 template <typename T>
 void ReadChanged(const CGridCtrl& grid, int row, int col, T& value) {
-    double v = value;
+    double v = static_cast<double>(value);
     if (ReadChangedCell(grid, row, col, "%5.2f", v)) value = static_cast<T>(v);
 }
 
@@ -166,16 +166,18 @@ void CGirderTendonLayoutDlg::FillGrid() {
         const int row = t + 1;
         m_grid.SetCellText(row, kTendonColNumber, FormatInt(row));
         m_grid.SetCellText(row, kTendonColStrands, FormatInt(T.m_nStrands));
-        m_grid.SetCellText(row, kTendonColDuct, Format("%5.2f", T.m_fDuctDiameter));
+        m_grid.SetCellText(row, kTendonColDuct,
+                           Format("%5.2f", static_cast<double>(T.m_fDuctDiameter)));
         m_grid.SetCellText(row, kTendonColCgEnd,
                            Format("%5.2f", T.m_adProfile[kProfileStart][kProfileCg]));
         m_grid.SetCellText(row, kTendonColCgMid,
                            Format("%5.2f", T.m_adProfile[kProfileVertex][kProfileCg]));
         m_grid.SetCellText(row, kTendonColLocation,
                            Format("%5.2f", T.m_adProfile[kProfileStart][kProfileLocation]));
-        m_grid.SetCellText(row, kTendonColZ, Format("%5.2f", T.m_fZ));
-        m_grid.SetCellText(row, kTendonColArea, Format("%5.2f", m_afArea[t]));
-        m_grid.SetCellText(row, kTendonColPjack, Format("%5.1f", m_afPjack[t]));
+        m_grid.SetCellText(row, kTendonColZ, Format("%5.2f", static_cast<double>(T.m_fZ)));
+        m_grid.SetCellText(row, kTendonColArea, Format("%5.2f", static_cast<double>(m_afArea[t])));
+        m_grid.SetCellText(row, kTendonColPjack,
+                           Format("%5.1f", static_cast<double>(m_afPjack[t])));
         SetComputedCell(m_grid, row, kTendonColArea);
         SetComputedCell(m_grid, row, kTendonColPjack);
     }

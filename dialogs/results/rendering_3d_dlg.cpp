@@ -60,7 +60,8 @@ void C3DViewDlg::DoDataExchange(DataExchange& dx) {
 float C3DViewDlg::StartDistance() const {
     // Far enough for the whole model and its margin, whatever its length and proportions.
     return -static_cast<float>(
-        FitDistance(m_pGlView->Box(), m_dCanvasAspect, std::max(m_fSceneLength, m_fSceneHeight)));
+        FitDistance(m_pGlView->Box(), m_dCanvasAspect,
+                    static_cast<double>(std::max(m_fSceneLength, m_fSceneHeight))));
 }
 
 void C3DViewDlg::FitCanvas(Size client) {
@@ -68,7 +69,7 @@ void C3DViewDlg::FitCanvas(Size client) {
     if (aspect == m_dCanvasAspect) return;
     // The first view follows the canvas's shape; zoom and pan keep their settings.
     m_dCanvasAspect = aspect;
-    m_dBaseZoomDistance = StartDistance();
+    m_dBaseZoomDistance = static_cast<double>(StartDistance());
     m_dZoomDistance = m_nZoomPos / static_cast<double>(kZoomSliderStart) * m_dBaseZoomDistance;
     m_pGlView->m_afTranslation[2] = static_cast<float>(m_dZoomDistance);
 }
@@ -93,7 +94,7 @@ bool C3DViewDlg::OnInitDialog() {
     m_nZoomPos = kZoomSliderStart;
 
     m_ptDown = {0, 0};
-    m_dBaseZoomDistance = m_dZoomDistance = StartDistance();
+    m_dBaseZoomDistance = m_dZoomDistance = static_cast<double>(StartDistance());
     m_dPanX = m_dPanY = m_dPanTotalX = m_dPanTotalY = 0;
     m_bPanning = false;
     m_nRenderMode = kRenderSolid;
@@ -149,8 +150,8 @@ void C3DViewDlg::OnMouseMove(Point point, unsigned keys) {
     m_pGlView->Render();
     // A pan takes the left button with Ctrl and nothing else.
     if (keys != (kMouseLeft | kMouseCtrl)) return;
-    m_dPanX = kPanPerPixel * static_cast<float>(point.x - m_ptDown.x);
-    m_dPanY = kPanPerPixel * static_cast<float>(m_ptDown.y - point.y);
+    m_dPanX = static_cast<double>(kPanPerPixel * static_cast<float>(point.x - m_ptDown.x));
+    m_dPanY = static_cast<double>(kPanPerPixel * static_cast<float>(m_ptDown.y - point.y));
     m_fPanReadoutX = static_cast<float>(m_dPanX + m_dPanTotalX);
     m_fPanReadoutY = static_cast<float>(m_dPanY + m_dPanTotalY);
     UpdateData(false);
@@ -186,7 +187,7 @@ void C3DViewDlg::OnResetView() {
     SetSpinPos(IDC_3D_ZOOM, kZoomSliderStart);
     m_nZoomPos = kZoomSliderStart;
     m_ptDown = {0, 0};
-    m_dBaseZoomDistance = m_dZoomDistance = StartDistance();
+    m_dBaseZoomDistance = m_dZoomDistance = static_cast<double>(StartDistance());
     m_dPanX = m_dPanY = m_dPanTotalX = m_dPanTotalY = 0;
     m_fPanReadoutX = m_fPanReadoutY = 0;
     UpdateData(false);

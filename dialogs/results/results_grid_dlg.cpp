@@ -6,9 +6,6 @@
 #include "document/unit_conversions.h"
 #include "platform/text_format.h"
 
-// The number formats come from fixed literals, by column and unit system.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace kordel {
 
 using namespace platform::ui;
@@ -111,12 +108,12 @@ void LoadCaseColumns(std::vector<ResultColumn>& cols, const CKordelDoc& d, int s
 
 /// Totals with positive and negative impact at the top and bottom of the girder.
 void HandlingColumns(std::vector<ResultColumn>& cols, const HandlingStrengthArrays& a) {
-    const int down = HandlingStressSlot(kImpactDown, kHandlingStressTotal);
-    const int up = HandlingStressSlot(kImpactUp, kHandlingStressTotal);
-    cols.push_back(Stress("+Impact Ft", [&a, down](int i) { return a.m_adStressTop[i][down]; }));
-    cols.push_back(Stress("+Impact Fb", [&a, down](int i) { return a.m_adStressBottom[i][down]; }));
-    cols.push_back(Stress("-Impact Ft", [&a, up](int i) { return a.m_adStressTop[i][up]; }));
-    cols.push_back(Stress("-Impact Fb", [&a, up](int i) { return a.m_adStressBottom[i][up]; }));
+    constexpr int down = HandlingStressSlot(kImpactDown, kHandlingStressTotal);
+    constexpr int up = HandlingStressSlot(kImpactUp, kHandlingStressTotal);
+    cols.push_back(Stress("+Impact Ft", [&a](int i) { return a.m_adStressTop[i][down]; }));
+    cols.push_back(Stress("+Impact Fb", [&a](int i) { return a.m_adStressBottom[i][down]; }));
+    cols.push_back(Stress("-Impact Ft", [&a](int i) { return a.m_adStressTop[i][up]; }));
+    cols.push_back(Stress("-Impact Fb", [&a](int i) { return a.m_adStressBottom[i][up]; }));
 }
 
 ResultColumn Rating(const char* name, const CKordelDoc& d, int row) {
@@ -449,14 +446,14 @@ void CResultsGridDlg::FillGrid(const std::string& type) {
         const double fraction = static_cast<double>(PointFraction(i, m_nPoints));
         const int station = ResultStation(i, m_nPoints);
         m_grid.SetCellText(row, 0, Format("%4.2fL", fraction));
-        m_grid.SetCellText(row, 1,
-                           WithoutNegativeZeros(Format(general, fraction * length * lengthFactor)));
+        m_grid.SetCellText(
+            row, 1, WithoutNegativeZeros(FormatValue(general, fraction * length * lengthFactor)));
         for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
             const ResultColumn& col = cols[c];
             const double factor = us ? 1.0 : col.metricFactor;
             m_grid.SetCellText(row, c + 2,
-                               WithoutNegativeZeros(Format(col.format ? col.format : general,
-                                                           col.value(station) * factor)));
+                               WithoutNegativeZeros(FormatValue(col.format ? col.format : general,
+                                                                col.value(station) * factor)));
         }
     }
     // Every column as wide as its widest heading or value, and the grid's whole width used.

@@ -8,23 +8,14 @@
 #include <cmath>
 
 #include "document/kordel_doc.h"
+#include "document/unit_conversions.h"
 
 namespace kordel::shear_stage {
 
-/// The degree-radian conversions of the shear design.
-inline constexpr double kPi = 3.141592654;
 /// Below -kMomentSignTol (k-ft) the moment is negative.
 inline constexpr double kMomentSignTol = 0.0001;
 /// The Vci cracking moment's sign test, k-ft.
 inline constexpr double kVciSignTol = 0.1;
-
-inline double Radians(double degrees) {
-    return degrees * kPi / 180.0;
-}
-
-inline double Degrees(double radians) {
-    return radians * 180.0 / kPi;
-}
 
 // n / d, or `fallback` where d is 0 or the quotient is not a finite number.
 inline double Quotient(double n, double d, double fallback = 0.0) {

@@ -38,20 +38,33 @@ void ShowDevelopmentMessage(const std::string& text) {
     platform::ShowMessage(text, platform::MsgButtons::Ok);
 }
 
+/// The strands of `group` as the messages name them: "the 4 strands at 2.00 in", with their
+/// debonding ("..., debonded 10.00 ft at each end and 5.00 ft either side of mid-length").
+std::string StrandsText(const StrandGroup& group) {
+    const double dE = group[kGroupDebondEnd];  // ft
+    const double dM = group[kGroupDebondMid];  // ft
+    std::string text =
+        Format("the %.0f strands at %.2f in", group[kGroupStrands], group[kGroupElevationEnd]);
+    switch (DebondCaseOf(dE, dM)) {
+        case DebondCase::None:
+            break;
+        case DebondCase::End:
+            AppendFormat(text, ", debonded %.2f ft at each end", dE);
+            break;
+        case DebondCase::Mid:
+            AppendFormat(text, ", debonded %.2f ft either side of mid-length", dM);
+            break;
+        case DebondCase::Both:
+            AppendFormat(text,
+                         ", debonded %.2f ft at each end and %.2f ft either side of mid-length", dE,
+                         dM);
+            break;
+    }
+    return text;
+}
+
 }  // namespace
 
-const char* DebondCaseText(DebondCase c) {
-    switch (c) {
-        case DebondCase::None:
-            return "None";
-        case DebondCase::End:
-            return "E";
-        case DebondCase::Mid:
-            return "M";
-        case DebondCase::Both:
-            return "E&M";
-    }
-    return "None";
 }
 
 DebondClasses DebondClassesOf(const StrandGroup* groups, int n) {
@@ -115,8 +128,10 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
             scale = m_dPForceJacking / perStrand;
         } else {
             ShowDevelopmentMessage(
-                "Error in Aps routine. The strand pull fraction, fpu or area is 0: the strand "
-                "area is not scaled to the jacking force.");
+                Format("The jacking force of %.2f kip cannot be turned into a strand area: the "
+                       "strand pull fraction (%.3f), fpu (%.2f ksi) or the strand area (%.4f in2) "
+                       "is 0. One strand at the entered centroids is taken in its place.",
+                       m_dPForceJacking, m_dPullFraction, m_dStrandFpu, As));
         }
     }
 
@@ -128,9 +143,11 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
         tendonLength[t] = p[kProfileEnd][kProfileX] - p[kProfileStart][kProfileX];
         if (tendonLength[t] == 0.0) {
             ShowDevelopmentMessage(
-                Format("Error in Aps routine. Tendon %d has a profile of zero length: it is "
-                       "taken at its end elevation.",
-                       t + 1));
+                Format("Post-tensioning tendon %d has a profile of zero length (it starts and "
+                       "ends at %.2f ft): it is taken at its end elevation, %.2f in, along the "
+                       "whole girder.",
+                       t + 1, p[kProfileStart][kProfileX],
+                       p[kProfileStart][kProfileCg] + static_cast<double>(m_aTendons[t].m_fZ)));
         }
     }
 
@@ -187,10 +204,14 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                 }
             }
             if (!found && !offSegmentsShown) {
+                double end = 0.0;  // ft, where the last segment or closure pour ends
+                for (int s = 0; s < nSegments; ++s)
+                    end += m_adSegments[s][kSegmentLength] + m_adSegments[s][kSegmentClosure];
                 ShowDevelopmentMessage(
-                    Format("Error in Aps routine. The position %.2f ft lies outside the girder "
-                           "segments.",
-                           x));
+                    Format("The section %.2f ft from the left girder end lies outside the girder "
+                           "segments, which with their closure pours run from 0 to %.2f ft: the "
+                           "strands there are taken as developed as at the section before.",
+                           x, end));
                 offSegmentsShown = true;
             }
         } else {
@@ -217,15 +238,18 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                 const int c = classes.classOf[g];
                 if (!classOnGirder[c]) {
                     ShowDevelopmentMessage(
-                        std::string("Error in Aps routine. Case: ") +
-                        DebondCaseText(DebondCaseOf(grp[kGroupDebondEnd], grp[kGroupDebondMid])));
+                        Format("The section %.2f ft from the left girder end lies off the girder, "
+                               "which is %.2f ft long: %s are taken there as developed as the "
+                               "strands before them.",
+                               x, G, StrandsText(grp).c_str()));
                 } else if (fps != 0.0) {
                     F = classFraction[c];
                 } else {
                     if (!fpsZeroShown) {
                         ShowDevelopmentMessage(
-                            "Error in Aps routine. The full strand stress is 0: the strands are "
-                            "taken as undeveloped.");
+                            "The stress of a fully developed strand (fpu, or fps where the "
+                            "strength is computed) is 0 ksi: the strands are taken as "
+                            "undeveloped, with no area at any section.");
                         fpsZeroShown = true;
                     }
                     F = 0.0;

@@ -9,8 +9,6 @@
 
 namespace kordel {
 
-/// Text of the case in the development routine's messages: "None", "E", "M", "E&M".
-const char* DebondCaseText(DebondCase c);
 
 /// The strand groups sorted by their debonding. Groups with the same end and mid debond lengths
 /// (bit for bit) have the same bonded fraction and the same developed stress at every position,

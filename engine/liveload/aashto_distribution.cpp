@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "document/unit_conversions.h"
+
 namespace kordel {
 
 namespace {
@@ -196,7 +198,7 @@ double IBeamShearE(double de) {
 
 double SkewTangent(double skewDegrees) {
     const double theta = std::min(std::fabs(skewDegrees), kMaxSkewAngle);
-    return std::tan(theta * 3.141592654 / 180.0);
+    return std::tan(Radians(theta));
 }
 
 double BoxSkewMomentFactor(double tanTheta) {

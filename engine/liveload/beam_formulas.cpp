@@ -6,13 +6,12 @@
 #include <cmath>
 
 #include "document/results_stations.h"
+#include "document/unit_conversions.h"
 #include "engine/liveload/double2.h"
 
 namespace kordel {
 
 namespace {
-
-constexpr double kInchesPerFoot = 12.0;
 
 /// Rotation of a bending moment area `A` (kip-ft^2, the closed-form numerator) on a section of
 /// modulus `E` (ksi) and inertia `I` (in4): A 144 / (E I); 0 when E I is not positive or the

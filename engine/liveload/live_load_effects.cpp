@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "document/kordel_doc.h"
+#include "document/unit_conversions.h"
 #include "engine/liveload/aashto_distribution.h"
 #include "engine/liveload/aashto_live_load.h"
 #include "engine/liveload/beam_formulas.h"
@@ -17,7 +18,6 @@ namespace kordel {
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
 constexpr int kLastTenth = kSpanTenthPoints - 1;
 
 /// A moment closer to zero than this takes the impact of positive moment.

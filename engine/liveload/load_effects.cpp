@@ -11,6 +11,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "document/unit_conversions.h"
 #include "engine/liveload/beam_formulas.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -20,7 +21,6 @@ namespace kordel {
 namespace {
 
 constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kInchesPerFoot = 12.0;
 
 /// End records that the stage clears; record 4 carries nothing.
 constexpr int kClearedEndRecords[] = {kSupportSpanLeftEnd,   kSupportLeftReaction,

@@ -111,16 +111,18 @@ void GlModelRenderer::BuildDisplayList(const Model3D& model, int mode, bool show
             glColor3f(0.8f, 0.8f, 0.8f);
             for (const ModelCylinder& c : model.cylinders) {
                 if (!m_pCylinderQuadric || !m_pDiskQuadric) break;
+                const auto radius = static_cast<GLdouble>(c.radius);
                 // GLU's cylinder runs along +z from the origin: turned to run along +x.
                 glPushMatrix();
                 glTranslatef(c.x, c.y, c.z);
                 glRotatef(90.0f, 0.0f, 1.0f, 0.0f);
-                gluCylinder(m_pCylinderQuadric, c.radius, c.radius, c.length, 32, 32);
+                gluCylinder(m_pCylinderQuadric, radius, radius, static_cast<GLdouble>(c.length), 32,
+                            32);
                 gluQuadricOrientation(m_pDiskQuadric, GLU_INSIDE);
-                gluDisk(m_pDiskQuadric, 0.0, c.radius, 32, 32);
+                gluDisk(m_pDiskQuadric, 0.0, radius, 32, 32);
                 glTranslatef(0.0f, 0.0f, c.length);
                 gluQuadricOrientation(m_pDiskQuadric, GLU_OUTSIDE);
-                gluDisk(m_pDiskQuadric, 0.0, c.radius, 32, 32);
+                gluDisk(m_pDiskQuadric, 0.0, radius, 32, 32);
                 glPopMatrix();
             }
         }
@@ -144,7 +146,7 @@ void GlModelRenderer::BuildDisplayList(const Model3D& model, int mode, bool show
 void GlModelRenderer::Render(const ui::GlCamera& camera) {
     if (!MakeCurrent()) return;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetProjection(camera.nearPlane, camera.farPlane);
+    SetProjection(static_cast<double>(camera.nearPlane), static_cast<double>(camera.farPlane));
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(camera.translation[0], camera.translation[1], camera.translation[2]);

@@ -132,8 +132,8 @@ class TabbedList : public wxWindow {
 
       private:
         void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override {
-            const std::vector<std::string>& items = m_owner->items;
-            if (n >= items.size()) return;
+            const std::vector<std::string>& lines = m_owner->items;
+            if (n >= lines.size()) return;
             dc.SetFont(GetFont());
             dc.SetTextForeground(wxSystemSettings::GetColour(
                 IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
@@ -142,7 +142,7 @@ class TabbedList : public wxWindow {
             auto stopPixels = [&](int units) {
                 return dialog->ConvertDialogToPixels(wxPoint(units, 0)).x;
             };
-            const std::string& line = items[n];
+            const std::string& line = lines[n];
             int x = margin;
             std::size_t start = 0;
             for (;;) {

@@ -21,6 +21,7 @@
 #include "platform/ui/headless_toolkit.h"
 #include "resources/resource_ids.h"
 #include "tests/platform/platform_test_support.h"
+#include "tests/test_support.h"
 
 namespace kordel::test {
 
@@ -98,11 +99,7 @@ class DesktopTest : public ::testing::Test {
         return ini.GetString(section, key, "(missing)");
     }
     /// The whole design as its file holds it.
-    std::vector<std::uint8_t> DesignBytes() {
-        platform::Archive ar;
-        Doc()->Serialize(ar);
-        return ar.Bytes();
-    }
+    std::vector<std::uint8_t> DesignBytes() { return Save(*Doc()); }
 
     /// A number typed where a dialog refuses it: `typed` into `field` (after `prepare` set the
     /// dialog up, when given), then OK.

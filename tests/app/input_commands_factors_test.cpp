@@ -339,10 +339,10 @@ TEST_F(FactorCommandTest, StressLimitLabelsAndRuleCoefficientsFollowUnitsSpecifi
             EXPECT_EQ(d.Caption(), "Stress Limits");
             for (const auto& [id, text] : c.labels) EXPECT_EQ(d.Text(id), text) << id;
             for (const auto& [radio, text] : c.edits) {
-                const int limit = [radio] {
+                const int limit = [id = radio] {
                     for (int l = 0; l < kStressLimitCount; ++l) {
                         const auto& r = CStressLimDlg::kLimits[l].radios;
-                        if (std::find(std::begin(r), std::end(r), radio) != std::end(r)) return l;
+                        if (std::find(std::begin(r), std::end(r), id) != std::end(r)) return l;
                     }
                     return 0;
                 }();

@@ -465,7 +465,7 @@ TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
 }
 
 // Example 3 with a span of 99,999 ft, within the bounds of a length, used to open with exit 0
-// and print numbers up to 5.5e10 (with "Error in Aps routine" on standard error): a span no
+// and print numbers up to 5.5e10 (with strand development messages on standard error): a span no
 // dialog takes is refused naming it, and nothing is exported.
 TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
     TempFolder temp;
@@ -524,7 +524,7 @@ TEST(BatchFront, APipeADeviceOrASocketNamedAsTheDesignIsRefusedAtOnce) {
     };
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path);
-        ExpectWithin(10, [&] {
+        ExpectWithin(10, [&, &path = path, &message = message] {
             const BatchRun r = Batch({"--batch", path});
             if (r.status == kBatchFailed && r.err == message && r.out.empty()) return true;
             std::cerr << "status " << r.status << ": " << r.err;

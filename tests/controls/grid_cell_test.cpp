@@ -144,7 +144,7 @@ TEST_F(GridCellTest, TextExtentIsTheTextPlusFourMarginsAcrossAndTwoDown) {
     cell.SetFormat(kGridDefaultTextFormat);
     cell.SetText("abc");
     cell.SetImageIndex(0);
-    EXPECT_EQ(cell.GetCellExtent(&dc), Size(50 + 17, 31));
+    EXPECT_EQ(cell.GetCellExtent(&dc), (Size{50 + 17, 31}));
     Rect text{10, 0, 100, 17};
     cell.GetTextRect(text);
     EXPECT_EQ(text.left, 10 + 17 + kMargin);

@@ -292,16 +292,15 @@ class RulesInFilesTest : public DesktopTest {
     void SetUp() override { ASSERT_TRUE(Start()); }
 
     /// Example `example` built on its own, shown in metric units when `metric`.
-    static std::unique_ptr<CKordelDoc> Example(int example, bool metric) {
-        auto doc = CKordelDoc::CreateObject();
-        doc->BuildExampleDesign(example);
+    static std::unique_ptr<CKordelDoc> ExampleIn(int example, bool metric) {
+        auto doc = BuiltExample(example);
         if (metric) doc->m_nUnits = kUnitsMetric;
         return doc;
     }
 
     /// The example's file with the row's values written over its own.
     static Bytes ContradictingFile(const Contradiction& c) {
-        auto example = Example(c.example, c.metric);
+        auto example = ExampleIn(c.example, c.metric);
         Bytes bytes = design_file::WriteDesign(*example, kDesignFileVersion);
         const auto fields = design_file::DescribeLayout(*example, kDesignFileVersion);
         for (const Value& v : c.values) {
@@ -339,7 +338,7 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
 
         // The reader: refused with the rule's reason, the open design as it was.
         {
-            auto open = Example(SeedContinuous, false);
+            auto open = ExampleIn(SeedContinuous, false);
             const DesignInputs before(*open);
             platform::Archive ar(ContradictingFile(c));
             try {
@@ -354,7 +353,7 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
         // The save: refused with the same reason, the file on disk kept.
         {
             const std::string path = temp / "kept.kdx";
-            auto good = Example(c.example, c.metric);
+            auto good = ExampleIn(c.example, c.metric);
             ASSERT_TRUE(good->OnSaveDocument(path));
             const std::string kept = ReadFileBytes(path);
             Apply(*good, c.values);

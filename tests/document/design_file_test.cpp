@@ -72,12 +72,6 @@ class DesignFileTest : public EngineTest {
         return doc;
     }
 
-    static Bytes Save(CKordelDoc& doc) {
-        platform::Archive ar;
-        doc.Serialize(ar);
-        return ar.Bytes();
-    }
-
     std::unique_ptr<CKordelDoc> filled;
 };
 
@@ -627,6 +621,8 @@ TEST(DesignFileVersion, ParsesToHundredths) {
         EXPECT_EQ(design_file::ParseVersion(text), expected) << '"' << text << '"';
     }
     EXPECT_EQ(design_file::ParseVersion(std::string_view("4.62\0", 5)), std::nullopt);
+    // The layout a save writes is the program's version.
+    EXPECT_EQ(design_file::ParseVersion(kDesignFileVersion), design_file::kCurrentVersion);
 }
 
 /// What a load gives a design without the fields of gates above `gatesRead`, written out from
@@ -1104,7 +1100,7 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
         {"inertia 1e13 in4 (section bound 1e9)", &d.m_dSectionIxx, 1e13, false},
         {"axle weight 1e300", &d.m_recVehicle1.m_aAxles[0].m_dWeight, 1e300, false},
         {"rating axle FLT_MAX", &d.m_aRatingVehicles[0].m_afAxles[0][kAxleWeight],
-         std::numeric_limits<float>::max(), true},
+         static_cast<double>(std::numeric_limits<float>::max()), true},
         {"restraining moment factor 1e300", &d.m_dRestrainingMomentFactor, 1e300, false},
     };
     ExpectNumbersRefused(cases);
@@ -1205,7 +1201,8 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
 /// the rule between fields that a dialog's OK applies too; a design open when such a file is
 /// read stays as it was. (These files used to open with exit 0: a girder 0 in high with its
 /// centroid 36.6 in up gave a section modulus of -14,915 in3, an area of 0.001 in2 results up
-/// to 1.5e7, and segments of 140 ft on a 193 ft girder seven "Error in Aps routine" boxes.)
+/// to 1.5e7, and segments of 140 ft on a 193 ft girder seven boxes on the strand development
+/// of sections outside the segments.)
 TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWithTheRule) {
     using Member = double* (*)(CKordelDoc&);
     struct Case {

@@ -129,13 +129,6 @@ class SnapshotAtAnalysisStart : public AnalysisObserver {
 
 class ExampleDesignTest : public EngineTest {
   protected:
-    /// Example `n` as the builder writes it, not analysed.
-    std::unique_ptr<CKordelDoc> Example(int n) {
-        auto doc = NewDoc();
-        EXPECT_TRUE(doc->BuildExampleDesign(n)) << n;
-        return doc;
-    }
-
     /// The design as a design file carries it back: `saved` with the members the file does not
     /// hold at the constructor's values, and the flags stored as a byte at 0 or 1.
     std::unique_ptr<ModelSnapshot> AsLoadedBack(const CKordelDoc& saved) {
@@ -171,7 +164,7 @@ TEST_F(ExampleDesignTest, SpansAndGirderLengths) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         const int n = static_cast<int>(c.length.size());
         EXPECT_EQ(doc->m_bContinuous, c.continuous);
         EXPECT_EQ(doc->m_nSpans, n);
@@ -226,7 +219,7 @@ TEST_F(ExampleDesignTest, BridgeFramingAndDeck) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         EXPECT_EQ(doc->m_nBeams, c.beams);
         EXPECT_EQ(doc->m_nLanes, c.lanes);
         EXPECT_EQ(doc->m_dBeamSpacing, c.spacing);
@@ -280,7 +273,7 @@ TEST_F(ExampleDesignTest, SectionAsGivenAndItsOutlineAgree) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         EXPECT_EQ(doc->m_nSectionType, c.type);
         EXPECT_EQ(doc->m_strSectionName, c.name);
         EXPECT_EQ(doc->m_dSectionArea, c.A);
@@ -359,7 +352,7 @@ TEST_F(ExampleDesignTest, StrandTemplateRowsAndTheirLocations) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         EXPECT_EQ(doc->m_nTemplateRowCount, c.rows);
         EXPECT_EQ(doc->m_nTemplateColumnCount, c.columns);
         EXPECT_EQ(doc->m_nTemplateLayout, c.layout);
@@ -451,7 +444,7 @@ TEST_F(ExampleDesignTest, PatternRowsAndStrandTotals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         EXPECT_EQ(doc->m_nStrandPatternDlgState, 1);
         EXPECT_EQ(doc->m_nPatternType, c.patternType);
         EXPECT_EQ(doc->m_nDrapedStrandRows, c.drapedStrandRows);
@@ -515,7 +508,7 @@ TEST_F(ExampleDesignTest, ListedStrandGroupsAreThePatternRowsStrands) {
     const Case cases[] = {{1, 18, 0, 0}, {2, 16, 7, 70}, {3, 18, 0, 0}, {4, 5, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         ASSERT_EQ(doc->m_nStrandGroupCount, c.groups);
         const auto outline = Outline(doc->m_adOutline, doc->m_nOutlinePointCount);
         const auto hole = Outline(doc->m_adVoidOutline, doc->m_nVoidPointCount);
@@ -590,7 +583,7 @@ TEST_F(ExampleDesignTest, VehicleOneIsTheHl93DesignVehicle) {
     const auto fresh = NewDoc();
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("example " + std::to_string(n));
-        const auto doc = Example(n);
+        const auto doc = BuiltExample(n);
         const LiveLoadVehicle& v = doc->m_recVehicle1;
         EXPECT_EQ(v.m_strName, "HL-93");
         ASSERT_EQ(v.m_nAxleCount, 3);
@@ -642,7 +635,7 @@ TEST_F(ExampleDesignTest, ConcreteTimeAndSteel) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         EXPECT_EQ(doc->m_dBeamFc, c.fc);
         EXPECT_EQ(doc->m_dBeamFci, c.fci);
         EXPECT_EQ(doc->m_dDeckFc, c.deckFc);
@@ -718,7 +711,7 @@ TEST_F(ExampleDesignTest, DeadLoads) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         EXPECT_EQ(doc->m_bDiaphragmAtQuarter, c.quarter);
         EXPECT_EQ(doc->m_bDiaphragmAtThird, c.third);
         EXPECT_EQ(doc->m_bDiaphragmAtHalf, c.half);
@@ -748,7 +741,7 @@ TEST_F(ExampleDesignTest, DeadLoads) {
 TEST_F(ExampleDesignTest, CodeFactorsAndStressLimits) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("example " + std::to_string(n));
-        const auto doc = Example(n);
+        const auto doc = BuiltExample(n);
         EXPECT_EQ(doc->m_strProject, n == 4 ? "3-Segment Spliced Girder" : "[New job]");
         EXPECT_EQ(doc->m_strTask, "");
         EXPECT_EQ(doc->m_strClient, "");
@@ -794,7 +787,7 @@ TEST_F(ExampleDesignTest, CodeFactorsAndStressLimits) {
 // ---- Post-tensioning and reinforcement ----------------------------------------------------------
 
 TEST_F(ExampleDesignTest, SplicedGirderSegmentsAndTendons) {
-    const auto doc = Example(4);
+    const auto doc = BuiltExample(4);
     ASSERT_EQ(doc->m_nSegments, 3);
     double length = 0;
     for (int s = 0; s < doc->m_nSegments; ++s) {
@@ -851,7 +844,7 @@ TEST_F(ExampleDesignTest, SplicedGirderSegmentsAndTendons) {
     EXPECT_EQ(doc->m_aTendons[6], PostTensioningTendon{});
 
     for (int n = 1; n <= 3; ++n) {
-        const auto other = Example(n);
+        const auto other = BuiltExample(n);
         EXPECT_EQ(other->m_nSegments, 1) << n;
         EXPECT_EQ(other->m_nTendonCount, 0) << n;
         EXPECT_EQ(other->m_dPtAuxValue, NewDoc()->m_dPtAuxValue) << n;
@@ -885,7 +878,7 @@ TEST_F(ExampleDesignTest, StirrupZones) {
         {1, &bt72}, {2, &box}, {3, &bt72}, {4, &bt95}};
     for (auto [n, zones] : cases) {
         SCOPED_TRACE("example " + std::to_string(n));
-        const auto doc = Example(n);
+        const auto doc = BuiltExample(n);
         EXPECT_EQ(doc->m_bStirrupLayout, 1);
         EXPECT_EQ(doc->m_bStirrupsSymmetric, 1);
         EXPECT_EQ(doc->m_nStirrupLegs, 2);
@@ -925,14 +918,14 @@ TEST_F(ExampleDesignTest, StirrupZones) {
 
 TEST_F(ExampleDesignTest, LongitudinalBarsOnlyInTheContinuousDeck) {
     for (int n : {1, 2, 4}) {
-        const auto doc = Example(n);
+        const auto doc = BuiltExample(n);
         EXPECT_EQ(doc->m_nGirderRebarRowCount, 0) << n;
         EXPECT_EQ(doc->m_nGirderBarCount, 0) << n;
         EXPECT_EQ(doc->m_nDeckRebarRowCount, 0) << n;
         EXPECT_EQ(doc->m_nDeckBarCount, 0) << n;
     }
     // Example 3: twenty #7 bars at mid-depth of the 8-in deck over 0 to 109 ft, 20 x 0.60 = 12 in2.
-    const auto doc = Example(3);
+    const auto doc = BuiltExample(3);
     EXPECT_EQ(doc->m_nGirderRebarRowCount, 0);
     EXPECT_EQ(doc->m_nGirderBarCount, 0);
     ASSERT_EQ(doc->m_nDeckRebarRowCount, 1);
@@ -985,7 +978,7 @@ TEST_F(ExampleDesignTest, CamberLoadTablesHandlingAndOptions) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("example " + std::to_string(c.example));
-        const auto doc = Example(c.example);
+        const auto doc = BuiltExample(c.example);
         const double input[] = {1.85, 1.85, 1.8, 1.8, 2.7, 2.4, 2.45, 2.2, 3.0, 3.0, 2.3};
         const double working[] = {1.8, 2.2, 1.85, 2.4, 2.3, 2.3, 2.3, 3.0, 3.0, 3.0, 3.0};
         for (int i = 0; i < kCamberMultiplierCount; ++i) {
@@ -1058,7 +1051,7 @@ TEST_F(ExampleDesignTest, NewDocumentBuildsTheExampleHandsItOnAndAnalysesOnce) {
         ASSERT_TRUE(doc->OnNewDocument());
         EXPECT_EQ(observer.runs, 1);
         ASSERT_NE(observer.snapshot, nullptr);
-        const auto built = Example(n);
+        const auto built = BuiltExample(n);
         ExpectSameModel(*observer.snapshot, ModelSnapshot(*built));
 
         EXPECT_EQ(frame.m_nStructureType, n == 3 ? 1 : 0);
@@ -1098,7 +1091,7 @@ TEST_F(ExampleDesignTest, OtherChoicesKeepTheConstructorsDesignWhichAnalysesAndS
 TEST_F(ExampleDesignTest, SavedExampleLoadsBackToTheSameDesign) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("example " + std::to_string(n));
-        const auto built = Example(n);
+        const auto built = BuiltExample(n);
         platform::Archive store;
         built->Serialize(store);
         auto loaded = NewDoc();

@@ -22,19 +22,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 class InputRangesTest : public EngineTest {
   protected:
-    std::unique_ptr<CKordelDoc> Example(int n) {
-        frame.m_nSeedChoice = n;
-        auto doc = NewDoc();
-        EXPECT_TRUE(doc->OnNewDocument());
-        return doc;
-    }
-
-    static Bytes Save(CKordelDoc& doc) {
-        platform::Archive ar;
-        doc.Serialize(ar);
-        return ar.Bytes();
-    }
-
     /// Opens `bytes` as a file: the design, or nullptr with the message shown in `message`.
     std::unique_ptr<platform::DocumentManager> Open(const Bytes& bytes, CKordelDoc*& doc,
                                                     std::string& message) {

@@ -367,12 +367,6 @@ class OlderDesignFileTest : public EngineTest {
         return doc;
     }
 
-    static Bytes Save(CKordelDoc& doc) {
-        platform::Archive ar;
-        doc.Serialize(ar);
-        return ar.Bytes();
-    }
-
     /// What a load of the pre-3.0 file written from `source` into `e` gives besides the values
     /// it copies: the age at transfer in days, the template locations, the bars of the rows, the
     /// force entry and the strand groups rebuilt.

@@ -24,19 +24,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 class PatternTotalsTest : public EngineTest {
   protected:
-    std::unique_ptr<CKordelDoc> Example(int n) {
-        frame.m_nSeedChoice = n;
-        auto doc = NewDoc();
-        EXPECT_TRUE(doc->OnNewDocument());
-        return doc;
-    }
-
-    static Bytes Save(CKordelDoc& doc) {
-        platform::Archive ar;
-        doc.Serialize(ar);
-        return ar.Bytes();
-    }
-
     /// The design of `bytes` opened as a file, or nullptr with the message in `message`.
     CKordelDoc* Open(const Bytes& bytes, std::string& message) {
         const std::string path = temp.Path("design.kdx");

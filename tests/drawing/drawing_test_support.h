@@ -24,12 +24,9 @@ class DrawingTest : public EngineTest {
   protected:
     DrawingTest() { host.FixTime({2019, 7, 4, 9, 5, 3}); }
 
-    /// Example design `n`, analysed, in `units`.
+    /// Example design `n`, analysed, in `units`: the design the test draws.
     CKordelDoc& Example(int n, int units = kUnitsUS) {
-        m_doc = NewDoc();
-        EXPECT_TRUE(m_doc->BuildExampleDesign(n));
-        m_doc->m_nUnits = units;
-        m_doc->RunAnalysis();
+        m_doc = test::Example(n, units);
         return *m_doc;
     }
 

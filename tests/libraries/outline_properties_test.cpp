@@ -86,7 +86,7 @@ constexpr Tolerance kPublished = {0.5, 0.01, 5e-4};
 const double (*const kNoCircles)[kCircularVoidValueCount] = nullptr;
 
 TEST(OutlineProperties, OutlinesAgainstHandCalculationsAndPublishedProperties) {
-    const double pi = kSectionPi;
+    const double pi = kPi;
     const double circle2[1][kCircularVoidValueCount] = {{0, 6, 2}};
     const double circles12[2][kCircularVoidValueCount] = {{0, 2, 1}, {0, 5, 2}};
     const Points square = {{-6, 0}, {-6, 12}, {6, 12}, {6, 0}, {-6, 0}};

@@ -260,7 +260,8 @@ TEST(SectionGenerator, MetricShearKeysInSinglePrecision) {
     const GeneratorInput in = DefaultGeneratorInput(kGenBoxBeam, 2);
     const SectionShape s = BuildSectionShape(in);
     const float f = 0.0254f;
-    const double u = 6.0f * f, l = 6.0f * f, r = 0.75f * f, k = 0.375f * f;
+    const double u = static_cast<double>(6.0f * f), l = static_cast<double>(6.0f * f),
+                 r = static_cast<double>(0.75f * f), k = static_cast<double>(0.375f * f);
     EXPECT_NEAR(u, 0.1524, 1e-7);
     EXPECT_NEAR(k, 0.009525, 1e-8);
     const double x = in.widths[1] / 2, d1 = in.depths[1];

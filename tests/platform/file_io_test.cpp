@@ -111,7 +111,8 @@ TEST(FileIoRead, WhatIsNoRegularFileIsRefusedUnopenedSayingWhatItIs) {
     };
     for (const auto& [path, what] : cases) {
         std::string message;
-        EXPECT_EQ(CauseOf([&] { ReadWholeFile(path); }, &message), FileError::Cause::Other);
+        EXPECT_EQ(CauseOf([&path = path] { ReadWholeFile(path); }, &message),
+                  FileError::Cause::Other);
         EXPECT_EQ(message, path + what);
     }
 }

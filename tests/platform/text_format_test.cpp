@@ -19,20 +19,20 @@
 #include <cwchar>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/platform/platform_test_support.h"
 
-// The formats below are built at run time on purpose.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-
 namespace platform {
 namespace {
 
 // Format (and AppendFormat after some text) and vsnprintf of the same call; on a difference
-// prints the format and both texts.
+// prints the format and both texts. The format is built at run time on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
 template <typename... Args>
 void ExpectSame(const std::string& format, Args... args) {
     const std::string expected = platform_test::PrintfText(format.c_str(), args...);
@@ -42,6 +42,7 @@ void ExpectSame(const std::string& format, Args... args) {
     AppendFormat(appended, format.c_str(), args...);
     EXPECT_EQ(appended, "line so far:" + expected) << "appended format \"" << format << "\"";
 }
+#pragma GCC diagnostic pop
 
 // Doubles at the edges: zeros of both signs, halfway cases that printf rounds to even (0.125
 // at two places is exactly halfway between 0.12 and 0.13 and prints 0.12; 2.5 at none prints
@@ -407,6 +408,9 @@ TEST(FormatCellsTest, ACellKeepsItsWidth) {
         {"%3.1f", nan, " --"},
         {"%.2f", inf, "--"},
     };
+// The formats of the table, one by one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     for (const auto& c : cases) {
         EXPECT_EQ(FormatCells(c.format, c.value), c.cell)
             << "format \"" << c.format << "\" of " << Format("%.17g", c.value);
@@ -414,6 +418,7 @@ TEST(FormatCellsTest, ACellKeepsItsWidth) {
         AppendFormatCells(line, c.format, c.value);
         EXPECT_EQ(line, std::string("b:") + c.cell) << "appended format \"" << c.format << "\"";
     }
+#pragma GCC diagnostic pop
     // Every number of a line keeps its own cell; text and other conversions are printf's.
     EXPECT_EQ(FormatCells("%s%6.3f%7.3f %d@%5.2f %e", "b:", -12.833, -99.9996, 12, 12.5, 2.5),
               "b:-12.83-100.00 12@12.50 2.500000e+00");
@@ -436,8 +441,12 @@ TEST(FormatCellsTest, RandomCellsArePrintfsTextOrTheValueInTheirWidth) {
                                    (f & 4 ? " " : "") + std::to_string(w) + "." +
                                    std::to_string(p) + "f";
         const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+// A format built at run time on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
         const std::string printed = platform_test::PrintfText(format.c_str(), v);
         const std::string cell = FormatCells(format.c_str(), v);
+#pragma GCC diagnostic pop
         if (static_cast<int>(printed.size()) <= w) {
             ASSERT_EQ(cell, printed) << "format \"" << format << "\" of " << Format("%.17g", v);
             continue;
@@ -458,6 +467,32 @@ TEST(FormatCellsTest, RandomCellsArePrintfsTextOrTheValueInTheirWidth) {
         EXPECT_LE(std::fabs(std::strtod(number.c_str(), nullptr) - v), half * (1 + 1e-12))
             << "format \"" << format << "\" of " << Format("%.17g", v) << ": \"" << cell << "\"";
         if (HasFailure()) break;
+    }
+}
+
+TEST(FormatCellsTest, ARowFormatChosenAtRunTimeTakesItsValuesInOrder) {
+    // What FormatCells writes for the same format written out; "%c" a character code (a mark),
+    // a missing value 0, "%%" a percent sign.
+    const struct {
+        const char* what;
+        std::string format;
+        std::vector<double> values;
+        std::string expected;
+    } cases[] = {
+        {"cells and a mark",
+         "%6.2f %5.0f%c%6.0f",
+         {12.345, 1234.0, '*', -56.0},
+         FormatCells("%6.2f %5.0f%c%6.0f", 12.345, 1234.0, '*', -56.0)},
+        {"a cell too narrow keeps its width", "%6.3f|", {-682.59}, "-682.6|"},
+        {"a value missing prints as 0", "a=%5.2f b=%5.2f", {1.5}, "a= 1.50 b= 0.00"},
+        {"a percent sign", "%4.1f%%", {12.5}, "12.5%"},
+        {"no conversion", "Loc", {}, "Loc"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatCellsOf(c.format, c.values), c.expected) << c.what;
+
+    // A conversion that takes no double is refused, not handed a double.
+    for (const char* bad : {"%5d", "%s", "%6.2f %x", "%6.2"}) {
+        EXPECT_THROW(FormatCellsOf(bad, {1.0, 2.0}), std::invalid_argument) << bad;
     }
 }
 

@@ -14,14 +14,13 @@ namespace {
 
 class LongCamberTest : public ReportTest {
   protected:
-    std::unique_ptr<CKordelDoc> Example(int n, int units = kUnitsUS, int specification = -1) {
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(n);
-        doc->m_nUnits = units;
-        doc->m_nReportForm = kReportLongForm;
-        if (specification >= 0) doc->m_nSpecification = specification;
-        doc->RunAnalysis();
-        return doc;
+    /// Example `n` in the long form, under `specification` when one is given, analysed.
+    static std::unique_ptr<CKordelDoc> LongFormExample(int n, int units = kUnitsUS,
+                                                       int specification = -1) {
+        return Example(n, units, [specification](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            if (specification >= 0) d.m_nSpecification = specification;
+        });
     }
 
     static std::vector<std::string> CamberLines(const CKordelDoc& doc) {
@@ -56,7 +55,7 @@ TEST_F(LongCamberTest, ExamplesMatchTheirGoldens) {
     for (int n = 1; n <= 4; ++n) {
         for (int units : {kUnitsUS, kUnitsMetric}) {
             SCOPED_TRACE(testing::Message() << "example " << n << " units " << units);
-            auto doc = Example(n, units);
+            auto doc = LongFormExample(n, units);
             const std::vector<std::string> camber = CamberLines(*doc);
             EXPECT_FALSE(HoldsNonFinite(camber));
             ExpectMatchesGolden(camber, "long_camber_ex" + std::to_string(n) + Suffix(units));
@@ -75,7 +74,7 @@ TEST_F(LongCamberTest, ExamplesMatchTheirGoldens) {
 TEST_F(LongCamberTest, StandardSpecificationsVariantMatchesItsGolden) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units);
-        auto doc = Example(1, units, kSpecStandard);
+        auto doc = LongFormExample(1, units, kSpecStandard);
         const std::vector<std::string> camber = CamberLines(*doc);
         EXPECT_EQ(FindPrefix(camber, "Lane LL"), -1);
         EXPECT_EQ(FindPrefix(camber, "Truck LL"), -1);

@@ -21,16 +21,13 @@ class LongRatingTest : public ReportTest {
     /// Example `n` with the load rating switched on at the levels given, analysed.
     std::unique_ptr<CKordelDoc> RatedExample(int n, int units = kUnitsUS, int inventory = 1,
                                              int operating = 1, int designCode = -1) {
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(n);
-        doc->m_nUnits = units;
-        doc->m_nReportForm = kReportLongForm;
-        if (designCode >= 0) doc->m_nSpecification = designCode;
-        doc->m_bIncludeLoadRating = 1;
-        doc->m_bRatingInventory = inventory;
-        doc->m_bRatingOperating = operating;
-        doc->RunAnalysis();
-        return doc;
+        return Example(n, units, [&](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            if (designCode >= 0) d.m_nSpecification = designCode;
+            d.m_bIncludeLoadRating = 1;
+            d.m_bRatingInventory = inventory;
+            d.m_bRatingOperating = operating;
+        });
     }
 
     /// The lines the load-rating writer produces for `doc` as it stands.

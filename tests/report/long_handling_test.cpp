@@ -17,15 +17,12 @@ class LongHandlingTest : public ReportTest {
   protected:
     /// Example `n` with the stripping, handling and detensioning checks on, analysed.
     std::unique_ptr<CKordelDoc> CheckedExample(int n, int units = kUnitsUS) {
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(n);
-        doc->m_nUnits = units;
-        doc->m_nReportForm = kReportLongForm;
-        doc->m_bCheckStripping = 1;
-        doc->m_bCheckHandling = 1;
-        doc->m_bDetensioningAnalysis = 1;
-        doc->RunAnalysis();
-        return doc;
+        return Example(n, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_bCheckStripping = 1;
+            d.m_bCheckHandling = 1;
+            d.m_bDetensioningAnalysis = 1;
+        });
     }
 
     /// The lines the handling block writes for `doc` as it stands.

@@ -12,18 +12,6 @@ namespace {
 
 class LongShearTest : public ReportTest {
   protected:
-    /// Example `n`, optionally with another design code and shear method, analysed.
-    std::unique_ptr<CKordelDoc> Example(int n, int units, int designCode = -1, int method = -1) {
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(n);
-        doc->m_nUnits = units;
-        doc->m_nReportForm = kReportLongForm;
-        if (designCode >= 0) doc->m_nSpecification = designCode;
-        if (method >= 0) doc->m_nShearMethod = method;
-        doc->RunAnalysis();
-        return doc;
-    }
-
     static std::vector<std::string> Lines(const CKordelDoc& doc) {
         std::vector<std::string> lines;
         ReportContext ctx{
@@ -52,7 +40,7 @@ TEST_F(LongShearTest, ExamplesMatchTheirGoldens) {
     for (int n = 1; n <= 4; ++n) {
         for (int units : {kUnitsUS, kUnitsMetric}) {
             SCOPED_TRACE(testing::Message() << "example " << n << " units " << units);
-            auto doc = Example(n, units);
+            auto doc = AnalysedExample(n, units);
             const std::vector<std::string> lines = Lines(*doc);
             EXPECT_FALSE(HoldsNonFinite(lines));
             ExpectMatchesGolden(lines, "long_shear_ex" + std::to_string(n) + Suffix(units));

@@ -43,12 +43,7 @@ class ReportTest : public EngineTest {
     /// A new document holding example design `n`, analysed, in US (`units` 1) or metric (2)
     /// units and report form `form`.
     std::unique_ptr<CKordelDoc> AnalysedExample(int n, int units = 1, int form = kReportLongForm) {
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(n);
-        doc->m_nUnits = units;
-        doc->m_nReportForm = form;
-        doc->RunAnalysis();
-        return doc;
+        return Example(n, units, [form](CKordelDoc& d) { d.m_nReportForm = form; });
     }
 
   private:

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -196,11 +197,9 @@ class GraphViewTest : public test::EngineTest {
   protected:
     GraphViewTest() : m_toolkitGuard(toolkit) {}
 
+    /// Example design `n`, analysed, in `units`, shown in the view.
     CKordelDoc& Example(int n, int units = kUnitsUS) {
-        m_doc = NewDoc();
-        EXPECT_TRUE(m_doc->BuildExampleDesign(n));
-        m_doc->m_nUnits = units;
-        m_doc->RunAnalysis();
+        m_doc = test::Example(n, units);
         view.SetDocument(m_doc.get());
         view.OnInitialUpdate();
         return *m_doc;
@@ -587,7 +586,7 @@ TEST_F(GraphViewTest, LossPercentagesWithAZeroDivisorPrintZero) {
     doc.m_adPtTotalLoss[kPtLossStage] = 12.5;
     doc.m_adPtTotalLoss[kPtLossFinal] = 20.0;
     doc.m_adTotalLoss[kTotalLossReleasePercent] = std::nan("");
-    doc.m_adTotalLoss[kTotalLossFinalPercent] = INFINITY;
+    doc.m_adTotalLoss[kTotalLossFinalPercent] = std::numeric_limits<double>::infinity();
     for (int page : {1, 2}) {
         const std::string line = GraphLossLine(doc, page);
         EXPECT_EQ(line.find("nan"), std::string::npos) << line;

@@ -838,8 +838,9 @@ TEST_F(SheetTest, PageThreesTableCaptionsStandClearOfTheirTablesAndItsSectionFra
                                                        {"Longitudinal Rebar (Deck)", 1}};
     for (const auto& [caption, table] : captions) {
         const auto texts = dc->OpsOf(OpKind::Text);
-        const auto it = std::find_if(texts.begin(), texts.end(),
-                                     [&](const RecordingDC::Op& op) { return op.text == caption; });
+        const auto it = std::find_if(
+            texts.begin(), texts.end(),
+            [&caption = caption](const RecordingDC::Op& op) { return op.text == caption; });
         ASSERT_NE(it, texts.end()) << caption;
         const double top = it->points[0].y - kBaseline;
         const double bottom = top + kH;

@@ -40,14 +40,6 @@ class ResultsGridTest : public EngineTest {
   protected:
     ResultsGridTest() : m_toolkitGuard(toolkit) {}
 
-    std::unique_ptr<CKordelDoc> Example(int n, int units = kUnitsUS) {
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(n);
-        doc->m_nUnits = units;
-        doc->RunAnalysis();
-        return doc;
-    }
-
     /// Every cell of the grid as it stands.
     static Table Cells(const CGridCtrl& grid) {
         Table t(grid.GetRowCount());

@@ -3,6 +3,7 @@
 #include "engine/checks/bar_development.h"
 
 #include <cmath>
+#include <limits>
 
 #include "test_support.h"
 

@@ -106,15 +106,7 @@ TEST(IntegrateMomentAreaTest, UnusableInputsGiveZeroNotNaN) {
     }
 }
 
-class CamberTest : public EngineTest {
-  protected:
-    std::unique_ptr<CKordelDoc> Example(int n) {
-        frame.m_nSeedChoice = n;
-        auto d = NewDoc();
-        d->OnNewDocument();
-        return d;
-    }
-};
+class CamberTest : public EngineTest {};
 
 TEST_F(CamberTest, Example1ReleaseCamberMatchesHandCalculation) {
     auto d = Example(SeedSimpleSpan);

@@ -150,13 +150,6 @@ TEST(FlexuralStrengthTest, DeckBarsCountFromEndToEndInclusive) {
 
 class FlexuralStrengthStageTest : public EngineTest {
   protected:
-    std::unique_ptr<CKordelDoc> Example(int n) {
-        auto d = NewDoc();
-        frame.m_nSeedChoice = n;
-        d->OnNewDocument();
-        return d;
-    }
-
     // Every flexure result is a number.
     static void ExpectAllFinite(const CKordelDoc& d, const std::string& what) {
         const FlexureResults& r = d;
@@ -502,7 +495,9 @@ TEST_F(FlexuralStrengthStageTest, CrackingMomentCountsTheTendons) {
     const double fr = -d->m_dRuptureStressGirder;
     const double Sbc = S[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];
     const double Snc = S[SectionModulusSlot(kSectionCaseGirder, kFibreGirderBottom)];
-    const double g1 = d->m_fMcrGamma1, g2 = d->m_fMcrGamma2, g3 = d->m_fMcrGamma3;
+    const double g1 = static_cast<double>(d->m_fMcrGamma1),
+                 g2 = static_cast<double>(d->m_fMcrGamma2),
+                 g3 = static_cast<double>(d->m_fMcrGamma3);
     const double withTendons = CrackingMomentNew(
         d->m_aPrestressStress[i][kPrestressFinalBottom] + fpt, fr, Sbc, Snc, Mdnc, g1, g2, g3);
     const double strandsOnly = CrackingMomentNew(d->m_aPrestressStress[i][kPrestressFinalBottom],

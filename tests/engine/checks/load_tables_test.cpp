@@ -34,23 +34,15 @@ struct Variant {
 
 class LoadTablesTest : public EngineTest {
   protected:
-    /// Example `n` as File/New Design makes it, analysed.
-    std::unique_ptr<CKordelDoc> Example(int n) {
-        auto doc = NewDoc();
-        frame.m_nSeedChoice = n;
-        EXPECT_TRUE(doc->OnNewDocument());
-        return doc;
-    }
     std::unique_ptr<CKordelDoc> Example1() { return Example(SeedSimpleSpan); }
     /// The example of `v` with its strands, analysed.
-    std::unique_ptr<CKordelDoc> Example(const Variant& v) {
-        auto doc = Example(v.example);
-        if (v.strands06) {
-            doc->m_dStrandDiameter = 0.6;
-            doc->m_dStrandUnitArea = 0.217;  // in2
-            doc->RunAnalysis();
-        }
-        return doc;
+    static std::unique_ptr<CKordelDoc> ExampleOf(const Variant& v) {
+        return Example(v.example, kUnitsUS, [&v](CKordelDoc& d) {
+            if (v.strands06) {
+                d.m_dStrandDiameter = 0.6;
+                d.m_dStrandUnitArea = 0.217;  // in2
+            }
+        });
     }
     /// The request of the design's load-table settings with the spacings and spans of `v`.
     static LoadTableRequest RequestOf(const CKordelDoc& doc, const Variant& v) {
@@ -185,7 +177,7 @@ TEST_F(LoadTablesTest, EveryRowPassesTheFullAnalysisAtItsFciAndNotAtOneStepLess)
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
-        auto doc = Example(v);
+        auto doc = ExampleOf(v);
         const LoadTableRequest request = RequestOf(*doc, v);
         const LoadTableSet set = GenerateLoadTables(*doc, request);
         const double strongest = std::min(request.fciMax, doc->m_dBeamFc);  // ksi
@@ -194,7 +186,7 @@ TEST_F(LoadTablesTest, EveryRowPassesTheFullAnalysisAtItsFciAndNotAtOneStepLess)
             const LoadTable& table = set.m_aTables[t];
             // The design of a case as the engineer makes it, on a fresh example.
             const auto design = [&](double L) {
-                auto one = Example(v);
+                auto one = ExampleOf(v);
                 SetLoadTableSpacing(*one, table.m_dSpacing, table.m_dSlab);
                 SetLoadTableSpan(*one, L);
                 EXPECT_EQ(one->DesignLoadTableStrands(set.m_checks), 1);
@@ -260,7 +252,7 @@ TEST_F(LoadTablesTest, ASpanThatFailsAwayFromMidSpanIsLeftOutWithTheCheck) {
     // permanent compression at the bottom of the transfer point stays over its limit at every
     // f'ci (P+Pm b 2.728* against 2.700 at 5.895 ksi).
     const Variant v{"example 1, 0.6 in strands", 1, true};
-    auto doc = Example(v);
+    auto doc = ExampleOf(v);
     LoadTableRequest request = RequestOf(*doc, v);
     request.spacing[2] = 0;
     request.spanMin = request.spanMax = 130;

@@ -76,7 +76,7 @@ bool AllFinite(const CKordelDoc& d) {
                              d.m_dLambdaGirder,
                              d.m_dLambdaDeck,
                              d.m_dDeckVolumeToSurface,
-                             d.m_fShrinkGirderDeckToFinal};
+                             static_cast<double>(d.m_fShrinkGirderDeckToFinal)};
     for (double v : values) {
         if (!std::isfinite(v)) return false;
     }

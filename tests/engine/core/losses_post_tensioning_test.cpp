@@ -11,13 +11,6 @@ namespace {
 
 class LossesPostTensioningTest : public EngineTest {
   protected:
-    std::unique_ptr<CKordelDoc> Example(int seed) {
-        frame.m_nSeedChoice = seed;
-        auto d = NewDoc();
-        EXPECT_TRUE(d->OnNewDocument());
-        host.ClearMessages();
-        return d;
-    }
     /// Example 1 post-tensioned by one tendon of 12 strands from 12 in at the ends to 6 in at
     /// mid-length, stressed from `end`.
     std::unique_ptr<CKordelDoc> PostTensionedExample1(const std::string& end) {

@@ -28,8 +28,7 @@
 namespace kordel::test {
 namespace {
 
-constexpr double kKsiTol = 1e-3;      // losses, ksi
-constexpr double kPercentTol = 1e-3;  // losses in percent of fpj
+constexpr double kKsiTol = 1e-3;  // losses, ksi
 
 class LossesTest : public EngineTest {
   protected:

@@ -17,7 +17,8 @@ namespace {
 using Vec = std::array<double, 3>;
 
 Vec Corner(const ModelQuad& q, int k) {
-    return {q.vertex[k][0], q.vertex[k][1], q.vertex[k][2]};
+    return {static_cast<double>(q.vertex[k][0]), static_cast<double>(q.vertex[k][1]),
+            static_cast<double>(q.vertex[k][2])};
 }
 Vec Minus(const Vec& a, const Vec& b) {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
@@ -67,17 +68,16 @@ int FacesFacingIn(const std::vector<ModelQuad>& quads, Inside inside) {
 
 class Model3DTest : public EngineTest {
   protected:
-    std::unique_ptr<CKordelDoc> Example(int choice) {
-        frame.m_nSeedChoice = choice;
-        auto doc = NewDoc();
-        EXPECT_TRUE(doc->OnNewDocument());
+    /// Example design `choice`, analysed, with the model's default colours.
+    static std::unique_ptr<CKordelDoc> ColouredExample(int choice) {
+        auto doc = Example(choice);
         doc->SetDefaultModelColors();
         return doc;
     }
 };
 
 TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
-    auto doc = Example(SeedSimpleSpan);
+    auto doc = ColouredExample(SeedSimpleSpan);
     doc->BuildModel3D();
     const Model3D& m = doc->m_model3D;
     const double L = doc->m_dGirderLength;    // ft
@@ -133,7 +133,7 @@ TEST_F(Model3DTest, ExampleOneSpansTheGirderAndClosesItsEnds) {
 TEST_F(Model3DTest, FacesPointOutOfTheGirderAndOutOfTheVoid) {
     for (int choice : {SeedSimpleSpan, SeedAdjacentBox}) {
         SCOPED_TRACE("example " + std::to_string(choice));
-        auto doc = Example(choice);
+        auto doc = ColouredExample(choice);
         doc->BuildModel3D();
         const CKordelDoc& d = *doc;
         const double halfL = d.m_dGirderLength / 2, halfH = d.m_dSectionHeight / 24;
@@ -154,7 +154,7 @@ TEST_F(Model3DTest, FacesPointOutOfTheGirderAndOutOfTheVoid) {
 }
 
 TEST_F(Model3DTest, TheBoxBeamsVoidStopsInTheEndBlocks) {
-    auto doc = Example(SeedAdjacentBox);
+    auto doc = ColouredExample(SeedAdjacentBox);
     doc->BuildModel3D();
     const Model3D& m = doc->m_model3D;
     const int n = doc->m_nVoidPointCount;  // 9, closed
@@ -186,7 +186,7 @@ TEST_F(Model3DTest, TheBoxBeamsVoidStopsInTheEndBlocks) {
 }
 
 TEST_F(Model3DTest, StrandLinesFollowTheProfile) {
-    auto doc = Example(SeedSimpleSpan);
+    auto doc = ColouredExample(SeedSimpleSpan);
     doc->m_dGirderLength = 100.0;
     doc->m_dDesignSpan = 98.0;
     doc->m_adStationX[kStationLeftDrape] = 39.0;  // hold-down 40 ft from the girder end
@@ -236,7 +236,7 @@ TEST_F(Model3DTest, StrandLinesFollowTheProfile) {
 }
 
 TEST_F(Model3DTest, AHundredFootGirderSeventyTwoInchesHigh) {
-    auto doc = Example(SeedSimpleSpan);
+    auto doc = ColouredExample(SeedSimpleSpan);
     doc->m_dGirderLength = 100.0;
     doc->m_dSectionHeight = 72.0;
     doc->BuildModel3D();
@@ -256,7 +256,7 @@ TEST_F(Model3DTest, AHundredFootGirderSeventyTwoInchesHigh) {
 TEST_F(Model3DTest, TheLargestOutlineAndStrandCountBuildWhole) {
     // A 100-corner outline (101 points, closed) and 200 pair groups: more than the 200 faces,
     // 100 edges and 200 strand lines the model's lists once held.
-    auto doc = Example(SeedSimpleSpan);
+    auto doc = ColouredExample(SeedSimpleSpan);
     doc->m_nOutlinePointCount = kMaxOutlinePoints;
     for (int i = 0; i < kMaxOutlinePoints; ++i) {
         const double t =
@@ -300,7 +300,7 @@ TEST_F(Model3DTest, TheLargestOutlineAndStrandCountBuildWhole) {
 }
 
 TEST_F(Model3DTest, AnOutlineThatCannotBeCutHasSidesButNoEndFaces) {
-    auto doc = Example(SeedSimpleSpan);
+    auto doc = ColouredExample(SeedSimpleSpan);
     // A bow tie: its edges cross.
     const double bowTie[5][2] = {{-10, 0}, {10, 36}, {10, 0}, {-10, 36}, {-10, 0}};
     doc->m_nOutlinePointCount = 5;

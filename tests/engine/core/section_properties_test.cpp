@@ -75,11 +75,9 @@ void ExpectAllFinite(const CKordelDoc& d) {
 
 class SectionPropertiesTest : public EngineTest {
   protected:
-    /// Example design 1, built and analysed.
-    std::unique_ptr<CKordelDoc> Example(int n = 1) {
-        frame.m_nSeedChoice = n;
-        auto d = NewDoc();
-        d->OnNewDocument();
+    /// Example design `n`, analysed, at the section stage.
+    static std::unique_ptr<CKordelDoc> SectionStageExample(int n = 1) {
+        auto d = Example(n);
         AtSectionStage(*d);
         return d;
     }
@@ -115,7 +113,7 @@ class SectionPropertiesTest : public EngineTest {
 //   own I = 705.453046 x 8^2/12 = 3762.41624 in4.
 //   Strands: 18 groups of 2 x 0.153 = 0.306 in2; lt = 60 x 0.5/12 = 2.5 ft.
 TEST_F(SectionPropertiesTest, Example1InputsOfTheHandCalculation) {
-    const auto d = Example();
+    const auto d = SectionStageExample();
     ExpectClose(d->m_dBeamEc, 4695.98233, "Ec");
     ExpectClose(d->m_dBeamEci, 4286.82575, "Eci");
     ExpectClose(d->m_dDeckEc, 3834.25351, "Ed");
@@ -134,7 +132,7 @@ TEST_F(SectionPropertiesTest, Example1InputsOfTheHandCalculation) {
 }
 
 TEST_F(SectionPropertiesTest, Example1AtMidspan) {
-    const auto d = Example();
+    const auto d = SectionStageExample();
     const int i = kStationMidspan;
     EXPECT_EQ(d->m_adWebWidthAtStation[i], 6.0);
     // Every strand is developed at midspan (53 ft from the end): As = 36 x 0.153 = 5.508 in2 at
@@ -217,7 +215,7 @@ TEST_F(SectionPropertiesTest, Example1AtMidspan) {
 // 34 x 3.65/47.75 = 2.598953 in below their end elevations 42, 40, 38, 36 (drape point at
 // 0.45 x 105 + 0.5 = 47.75 ft): ys = (2 x 56 + 2 x (156 - 4 x 2.598953))/36 = 11.2002327 in.
 TEST_F(SectionPropertiesTest, Example1InsideAnEndBlock) {
-    auto d = Example();
+    auto d = SectionStageExample();
     d->m_bIncludeEndBlocks = 1;
     d->m_dEndBlockWidth = 26;
     d->m_dEndBlockLength = 4;
@@ -293,7 +291,7 @@ TEST_F(SectionPropertiesTest, Example1InsideAnEndBlock) {
 class OwnDesignTest : public SectionPropertiesTest {
   protected:
     std::unique_ptr<CKordelDoc> Design() {
-        auto d = Example();
+        auto d = SectionStageExample();
         d->m_nSpecification = kSpecStandard;
         d->m_nEffWidthMethod = kEffWidthAashto;
         d->m_dDesignSpan = 40;
@@ -409,7 +407,7 @@ TEST_F(OwnDesignTest, HaunchWearingSurfaceAndOverlay) {
 // ------------------------------------------------------------------------
 
 TEST_F(SectionPropertiesTest, DevelopedStrandsGrowOverTheTransferLength) {
-    const auto d = Example();
+    const auto d = SectionStageExample();
     // Station 0 lies 0.5 ft from the girder end, a fifth of lt = 2.5 ft. With
     // fe0 = 0.8 x 0.75 x 270 = 162 ksi and fps = 162.01 ksi every strand carries
     // (162 x 0.5/2.5)/162.01 = 0.199987655 of its area: 5.508 x 0.199987655 = 1.10153200 in2.
@@ -423,7 +421,7 @@ TEST_F(SectionPropertiesTest, DevelopedStrandsGrowOverTheTransferLength) {
 }
 
 TEST_F(SectionPropertiesTest, StrandsAboveTheGirderAddNothing) {
-    auto d = Example();
+    auto d = SectionStageExample();
     // Group 1 (two strands, 42 in at the end, 8 in at the drape point) lifted to 80 in, above
     // the 72 in girder: midspan keeps 34 strands, As = 5.202 in2 at (152 - 16)/34 = 4 in.
     d->m_aStrandGroup[1][kGroupElevationEnd] = 80;
@@ -467,7 +465,7 @@ TEST_F(SectionPropertiesTest, EffectiveWidthByMethodAndSpecification) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        auto d = Example();
+        auto d = SectionStageExample();
         d->m_nEffWidthMethod = r.method;
         d->m_nSpecification = r.specification;
         d->m_dUserEffWidth = r.user;
@@ -478,7 +476,7 @@ TEST_F(SectionPropertiesTest, EffectiveWidthByMethodAndSpecification) {
 
     // An unknown method leaves the widths of the last run: 77.5 from the user's width.
     {
-        auto d = Example();
+        auto d = SectionStageExample();
         d->m_nEffWidthMethod = kEffWidthUser;
         d->m_dUserEffWidth = 77.5;
         d->RunAnalysis();
@@ -491,7 +489,7 @@ TEST_F(SectionPropertiesTest, EffectiveWidthByMethodAndSpecification) {
 
     // LRFD ignores the span: a 10 ft span still gets the 108 in deck width, where the
     // Standard Specifications take 12 x 10/4 = 30 in.
-    auto d = Example();
+    auto d = SectionStageExample();
     d->m_dDesignSpan = 10;
     d->m_dGirderLength = 11;
     d->RunAnalysis();
@@ -506,7 +504,7 @@ TEST_F(SectionPropertiesTest, EffectiveWidthByMethodAndSpecification) {
 }
 
 TEST_F(SectionPropertiesTest, NonCompositeDeckEntersWithRatioOne) {
-    auto d = Example();
+    auto d = SectionStageExample();
     d->m_bCompositeDeck = 0;
     d->RunAnalysis();
     EXPECT_EQ(d->m_dDeckModularRatio, 1.0);
@@ -527,7 +525,7 @@ TEST_F(SectionPropertiesTest, NonCompositeDeckEntersWithRatioOne) {
 // ---- What the stage leaves alone --------------------------------------------------------------
 
 TEST_F(SectionPropertiesTest, ModulusSlotsWithoutAFibreAreNeverWritten) {
-    auto d = Example();
+    auto d = SectionStageExample();
     const int untouched[] = {2, 3, 7, 14, 15, 18, 19, 23};
     for (int i = 0; i < kStationCount; ++i) {
         for (int s : untouched) d->m_adSectionModulusAtStation[i][s] = 1234.5;
@@ -548,7 +546,7 @@ TEST_F(SectionPropertiesTest, ModulusSlotsWithoutAFibreAreNeverWritten) {
 TEST_F(SectionPropertiesTest, WeakAxisComputedWhileNotGivenAndRounded) {
     // BT-72: Iyy = 37634.333 in4 about x = 21 in (see the polygon pieces in
     // aashto_section_test), kept as 37634.
-    auto d = Example();
+    auto d = SectionStageExample();
     EXPECT_EQ(d->m_dSectionIyy, 37634.0);
     EXPECT_EQ(d->m_dSectionXbar, 21.0);
     EXPECT_EQ(d->m_dOutlineWidth, 42.0);
@@ -584,7 +582,7 @@ TEST_F(SectionPropertiesTest, WeakAxisComputedWhileNotGivenAndRounded) {
 TEST_F(SectionPropertiesTest, WeakAxisOfTheBoxBeamNetsTheVoid) {
     // Example 2: 352327.735 - 122193.667 = 230134.068 in4 (aashto_section_test), about the
     // centreline 24 in from the left, width 48 in.
-    const auto d = Example(2);
+    const auto d = SectionStageExample(2);
     EXPECT_EQ(d->m_dSectionIyy, 230134.0);
     EXPECT_DOUBLE_EQ(d->m_dSectionXbar, 24.0);
     EXPECT_DOUBLE_EQ(d->m_dOutlineWidth, 48.0);
@@ -631,7 +629,7 @@ TEST_F(SectionPropertiesTest, UnusableInputsGiveNeutralValuesAndOneMessageEach) 
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        auto d = Example();
+        auto d = SectionStageExample();
         host.ClearMessages();
         r.change(*d);
         d->RunAnalysis();
@@ -648,7 +646,7 @@ TEST_F(SectionPropertiesTest, UnusableInputsGiveNeutralValuesAndOneMessageEach) 
 }
 
 TEST_F(SectionPropertiesTest, NeutralValuesOfTheGuards) {
-    auto d = Example();
+    auto d = SectionStageExample();
     d->m_nEcMethod = 3;
     d->m_dBeamEc = 0;
     d->RunAnalysis();
@@ -658,7 +656,7 @@ TEST_F(SectionPropertiesTest, NeutralValuesOfTheGuards) {
     ExpectStation(*d, kStationMidspan, {{kSectionCaseFinal, 767, 36.6, 545894}}, {});
 
     // A centroid at the girder bottom: the kern points at the centroid, the bottom moduli 0.
-    d = Example();
+    d = SectionStageExample();
     d->m_dSectionYb = 0;
     d->RunAnalysis();
     EXPECT_EQ(d->m_dKernLower, 0.0);
@@ -688,7 +686,7 @@ TEST_F(SectionPropertiesTest, EveryExampleAnalysesCleanly) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("example " + std::to_string(n));
         host.ClearMessages();
-        const auto d = Example(n);
+        const auto d = SectionStageExample(n);
         ExpectAllFinite(*d);
         EXPECT_TRUE(host.Messages().empty()) << MessageTexts();
         // Every station has a section of positive area and stiffness in every case.
@@ -705,7 +703,7 @@ TEST_F(SectionPropertiesTest, PostTensionedExampleTransformsItsTendons) {
     // Example 4: six tendons of 12 strands of 0.217 in2 (2.604 in2 each, as the tendon stage
     // gives them); each tendon's developed area and elevation at midspan enters case 4 with the
     // pretensioned groups, I adding phi a_t (yb - e_t)^2 per tendon.
-    auto d = Example(4);
+    auto d = SectionStageExample(4);
     for (int t = 0; t < d->m_nTendonCount; ++t) d->m_afTendonArea[t] = 12 * 0.217f;
     d->RunAnalysis();
     const int i = kStationMidspan;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,13 +15,6 @@
 
 namespace kordel::test {
 namespace {
-
-TEST(DebondCaseTextTest, TheCaseAsTheMessagesNameIt) {
-    EXPECT_STREQ(DebondCaseText(DebondCaseOf(0, 0)), "None");
-    EXPECT_STREQ(DebondCaseText(DebondCaseOf(5, 0)), "E");
-    EXPECT_STREQ(DebondCaseText(DebondCaseOf(0, 5)), "M");
-    EXPECT_STREQ(DebondCaseText(DebondCaseOf(5, 5)), "E&M");
-}
 
 TEST(DebondClassesTest, GroupsThatDebondAlikeShareAClass) {
     struct Case {
@@ -231,7 +226,11 @@ TEST_F(StrandDevelopmentTest, JackingForceEntryScalesTheArea) {
     doc->m_dPullFraction = 0;
     Develop(*doc);
     EXPECT_NEAR(area[50], kAs, 1e-12);
-    EXPECT_EQ(host.Messages().size(), 1u);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "The jacking force of 30.00 kip cannot be turned into a strand area: the strand pull "
+              "fraction (0.000), fpu (270.00 ksi) or the strand area (0.1530 in2) is 0. One strand "
+              "at the entered centroids is taken in its place.");
 }
 
 TEST_F(StrandDevelopmentTest, SplicedGirderDevelopsSegmentBySegment) {
@@ -268,7 +267,11 @@ TEST_F(StrandDevelopmentTest, SplicedGirderDevelopsSegmentBySegment) {
     doc->m_adSegments[1][kSegmentClosure] = 10;
     doc->m_adSegments[2][kSegmentLength] = 0;
     doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 2.5, 150, 10, 20, 250);
-    EXPECT_EQ(host.Messages().size(), 1u);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "The section 73.00 ft from the left girder end lies outside the girder segments, "
+              "which with their closure pours run from 0 to 72.00 ft: the strands there are taken "
+              "as developed as at the section before.");
     EXPECT_NEAR(area[72], 3 * kPair * 1e-6, 1e-15);
     EXPECT_NEAR(area[90], 3 * kPair * 1e-6, 1e-15);
     for (int i = 0; i < kStationCount; ++i) EXPECT_TRUE(std::isfinite(area[i])) << i;
@@ -293,11 +296,13 @@ TEST_F(StrandDevelopmentTest, PositionOffTheSegmentsIsShownWhole) {
         doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 2.5, 150, 10, 20,
                                       250);
         const std::string expected = PrintfText(
-            "Error in Aps routine. The position %.2f ft lies outside the girder segments.",
+            "The section %.2f ft from the left girder end lies outside the girder segments, which "
+            "with their closure pours run from 0 to 102.00 ft: the strands there are taken as "
+            "developed as at the section before.",
             doc->m_adStationX[0] + e);
         int said = 0;
         for (const auto& m : host.Messages()) {
-            if (m.text.rfind("Error in Aps routine. The position", 0) != 0) continue;
+            if (m.text.rfind("The section ", 0) != 0) continue;
             ++said;
             EXPECT_EQ(m.text, expected);
         }
@@ -349,7 +354,10 @@ TEST_F(StrandDevelopmentTest, TendonsJoinTheStrandsOfAOnePieceGirder) {
     // A profile of zero length: said once, the tendon taken at its end elevation, 12.75 in.
     t.m_adProfile[kProfileEnd][kProfileX] = 0;
     Develop(*doc);
-    EXPECT_EQ(host.Messages().size(), 1u);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "Post-tensioning tendon 1 has a profile of zero length (it starts and ends at "
+              "0.00 ft): it is taken at its end elevation, 12.75 in, along the whole girder.");
     EXPECT_NEAR(rec[kDevElevation + 50], 12.75, 1e-12);
 
     // Pretensioning only: no tendon terms, whatever the tendon table holds.
@@ -376,9 +384,10 @@ TEST_F(StrandDevelopmentTest, TendonsJoinTheStrandsOfAOnePieceGirder) {
     }
 }
 
-TEST_F(StrandDevelopmentTest, PositionsOffTheGirderAreReportedByCase) {
+TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) {
     // A 100 ft girder on a 102 ft design span (e = -1 ft): station 0 lies 1 ft before the girder
-    // and station 100 1 ft beyond it. One group of each debonding case.
+    // and station 100 1 ft beyond it. One group of each debonding case; each message names the
+    // section, the girder length and the group's strands with their debonding.
     auto doc = Girder();
     doc->m_dDesignSpan = 102;
     doc->ComputeStations();
@@ -390,13 +399,25 @@ TEST_F(StrandDevelopmentTest, PositionsOffTheGirderAreReportedByCase) {
     SetGroup(doc->m_aStrandGroup[3], 2, 8, 8, 5);
     doc->m_aStrandGroup[3][kGroupDebondMid] = 5;
     Develop(*doc);
-    bool seen[4] = {};
-    const char* texts[4] = {"Error in Aps routine. Case: None", "Error in Aps routine. Case: E",
-                            "Error in Aps routine. Case: M", "Error in Aps routine. Case: E&M"};
-    for (const auto& m : host.Messages()) {
-        for (int k = 0; k < 4; ++k) seen[k] = seen[k] || m.text == texts[k];
+    const std::string strands[4] = {
+        "the 2 strands at 2.00 in", "the 2 strands at 4.00 in, debonded 5.00 ft at each end",
+        "the 2 strands at 6.00 in, debonded 5.00 ft either side of mid-length",
+        "the 2 strands at 8.00 in, debonded 5.00 ft at each end and 5.00 ft either side of "
+        "mid-length"};
+    // Several stations lie off the girder, some of them at the same section, and each shows its
+    // messages: compare the texts said, not their count.
+    std::set<std::string> expected;
+    for (const char* x : {"-1.00", "-0.90", "101.00"}) {
+        for (const std::string& s : strands) {
+            expected.insert(std::string("The section ") + x +
+                            " ft from the left girder end lies off the girder, which is 100.00 "
+                            "ft long: " +
+                            s + " are taken there as developed as the strands before them.");
+        }
     }
-    for (int k = 0; k < 4; ++k) EXPECT_TRUE(seen[k]) << texts[k];
+    std::set<std::string> said;
+    for (const auto& m : host.Messages()) said.insert(m.text);
+    EXPECT_EQ(said, expected);
     for (int i = 0; i < kStationCount; ++i) {
         EXPECT_TRUE(std::isfinite(area[i])) << "station " << i;
         EXPECT_TRUE(std::isfinite(centroid[i])) << "station " << i;
@@ -408,7 +429,10 @@ TEST_F(StrandDevelopmentTest, NoFullStressIsReportedNotDividedBy) {
     auto doc = Girder();
     doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 3.0, 0.0, 3.01, 3.01,
                                   0.0);
-    EXPECT_EQ(host.Messages().size(), 1u);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "The stress of a fully developed strand (fpu, or fps where the strength is computed) "
+              "is 0 ksi: the strands are taken as undeveloped, with no area at any section.");
     for (int i = 0; i < kStationCount; ++i) EXPECT_EQ(area[i], 0.0) << "station " << i;
 }
 

@@ -1,6 +1,5 @@
-// Shared pieces of the load-effect tests: an analysed example design, the messages shown, a
-// relative tolerance, and the hand-calculation helpers the dead-load, live-load and simple-span
-// tests have in common.
+// Shared pieces of the load-effect tests: the messages shown, a relative tolerance, and the
+// hand-calculation helpers the dead-load, live-load and simple-span tests have in common.
 #pragma once
 
 #include <cmath>
@@ -13,14 +12,6 @@ namespace kordel::test {
 /// Tests of the load-effect stages on the example designs.
 class LoadEffectsTestBase : public EngineTest {
   protected:
-    /// Example design `n` built and analysed as File New does.
-    std::unique_ptr<CKordelDoc> Example(int n) {
-        frame.m_nSeedChoice = n;
-        auto d = NewDoc();
-        d->OnNewDocument();
-        return d;
-    }
-
     /// Every message shown so far, one a line.
     std::string MessageTexts() const {
         std::string all;

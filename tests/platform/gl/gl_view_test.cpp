@@ -147,7 +147,7 @@ TEST_F(GlViewTest, RotationPanZoomAndResetMoveThePicture) {
     // Pan 10 ft up.
     view->SetTranslation(0, 10, -kDistance);
     const Box up = Drawn(Picture());
-    const double rise = Row(10, kDistance) - kHeight / 2.0;  // negative: rows count down
+    const double rise = Row(10, double(kDistance)) - kHeight / 2.0;  // negative: rows count down
     EXPECT_NEAR(up.top - side.top, rise, 2);
     EXPECT_NEAR(up.bottom - side.bottom, rise, 2);
     EXPECT_EQ(up.left, side.left);
