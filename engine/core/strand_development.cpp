@@ -65,8 +65,6 @@ std::string StrandsText(const StrandGroup& group) {
 
 }  // namespace
 
-}
-
 DebondClasses DebondClassesOf(const StrandGroup* groups, int n) {
     const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     DebondClasses classes;

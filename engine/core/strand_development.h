@@ -1,14 +1,12 @@
-// Strand development over the strand groups: the text of a group's debonding case and the groups
-// sorted by their debonding. The stress of one strand along the girder is DevelopedStrandStress
-// (aashto_strand_bond.h); the document's ComputeStrandDevelopment sums it over the groups at
-// every station.
+// Strand development over the strand groups: the groups sorted by their debonding. The stress of
+// one strand along the girder is DevelopedStrandStress (aashto_strand_bond.h); the document's
+// ComputeStrandDevelopment sums it over the groups at every station.
 #pragma once
 
 #include "document/model_records.h"
 #include "engine/core/aashto_strand_bond.h"
 
 namespace kordel {
-
 
 /// The strand groups sorted by their debonding. Groups with the same end and mid debond lengths
 /// (bit for bit) have the same bonded fraction and the same developed stress at every position,
