@@ -61,6 +61,23 @@ bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
     return true;
 }
 
+bool PositiveMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r) {
+    const double T = s.As * s.fy + s.Aps * s.fpu;  // kip
+    const bool flanged = FlexureStressBlock(s, T, StrandDepthTerm(s), r);
+    r.fps = s.Aps != 0 ? StrandStressAtNominal(s.dp, s.fpu, s.k, r.c) : 0.0;
+    return flanged;
+}
+
+bool NegativeMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r) {
+    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
+    const double T = s.As * s.fy;                    // kip
+    r.c = NeutralAxis(T, block * s.b, s.h);
+    const bool flanged = s.hf < r.c;
+    if (flanged) r.c = NeutralAxis(T - FlangeOverhangForce(s), block * s.bw, s.h);
+    r.a = s.beta1 * r.c;
+    return flanged;
+}
+
 double DevelopmentStrandStress(const FlexureSection& s) {
     if (!(s.Aps > 0 && s.dp > 0)) return s.fpu;
     FlexureSectionStrength r;
@@ -87,9 +104,7 @@ void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
 
 FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
     FlexureSectionStrength r;
-    const double T = s.As * s.fy + s.Aps * s.fpu;  // kip
-    const bool flanged = FlexureStressBlock(s, T, StrandDepthTerm(s), r);
-    r.fps = s.Aps != 0 ? StrandStressAtNominal(s.dp, s.fpu, s.k, r.c) : 0.0;
+    const bool flanged = PositiveMomentStressBlock(s, r);
     // dt is the strand depth; where no strand is counted (the bars against the bottom flange of
     // a station whose factored moment is negative) the bars are the extreme tension steel.
     r.phi = FlexureResistanceFactor(rule, r.c, s.Aps > 0 ? s.dp : s.ds);
@@ -100,16 +115,8 @@ FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const Fle
 
 FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
     FlexureSectionStrength r;
-    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.As * s.fy;                    // kip
-
-    r.c = NeutralAxis(T, block * s.b, s.h);
-    double flange = 0;  // force of the flange overhangs, kip
-    if (s.hf < r.c) {
-        flange = FlangeOverhangForce(s);
-        r.c = NeutralAxis(T - flange, block * s.bw, s.h);
-    }
-    r.a = s.beta1 * r.c;
+    const double T = s.As * s.fy;                                                          // kip
+    const double flange = NegativeMomentStressBlock(s, r) ? FlangeOverhangForce(s) : 0.0;  // kip
     r.phi = FlexureResistanceFactor(rule, r.c, s.ds);
     r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + T * (s.ds - r.a / 2)) / 12;
     r.Mr = r.phiMn;

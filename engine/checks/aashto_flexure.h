@@ -80,6 +80,20 @@ double StrandDepthTerm(const FlexureSection& s);
 bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
                         FlexureSectionStrength& r);
 
+/// The positive-moment stress block of As fy + Aps fpu (FlexureStressBlock) and the strand stress
+/// there, fpu (1 - k c / dp), 0 where no strand area is counted. Sets `r.c`, `r.a` and `r.fps`;
+/// true for a flanged section.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4; AASHTO Standard
+/// Specifications 17th ed. Art. 9.17.3 and 9.17.4.1
+bool PositiveMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r);
+
+/// The negative-moment stress block of the bars alone: c = As fy / (alpha1 f'c beta1 b), at most
+/// h; a flanged section when hf < c (the test is on c): c = (As fy - alpha1 f'c (b - bw) hf) /
+/// (alpha1 f'c beta1 bw), at most h; a = beta1 c. Sets `r.c` and `r.a`; true for a flanged
+/// section.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4
+bool NegativeMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r);
+
 /// The strand stress at nominal strength that the development lengths take: fps of the
 /// section's strands and bars (As fy + Aps fpu) by FlexureStressBlock, fpu (1 - k c / dp); fpu
 /// where no strand area or no strand depth is counted.
@@ -131,19 +145,17 @@ double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt);
 void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
                     FlexureSectionStrength& r);
 
-/// Positive moment: the stress block of As fy + Aps fpu (FlexureStressBlock), fps (0 where no
-/// strand is counted), phi by `rule`
+/// Positive moment: the stress block and fps (PositiveMomentStressBlock), phi by `rule`
 /// at dt = dp (ds where Aps = 0), phi Mn and the maximum-reinforcement moment (FlexureMoments,
 /// phi_f = rule.phiDefault), which caps Mr under the Standard Specifications only.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.2.1 and 5.7.3.2.2; AASHTO Standard Specifications 17th ed.
 /// Art. 9.17 and 9.18.1
 FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);
 
-/// Negative moment over a pier, deck bars in tension and no strand: c = As fy / (alpha1 f'c
-/// beta1 b), at most h; a flanged section when hf < c (the test is on c): c = (As fy - alpha1
-/// f'c (b - bw) hf) / (alpha1 f'c beta1 bw), at most h. a = beta1 c; phi Mn = phi [alpha1 f'c
-/// (b - bw) hf (a/2 - hf/2) + As fy (ds - a/2)] / 12 (no flange term when rectangular); phi by
-/// `rule` at dt = ds; Mr = phi Mn under both specifications; de = ds where there is bar force.
+/// Negative moment over a pier, deck bars in tension and no strand: the stress block of
+/// NegativeMomentStressBlock; phi Mn = phi [alpha1 f'c (b - bw) hf (a/2 - hf/2) + As fy (ds -
+/// a/2)] / 12 (no flange term when rectangular); phi by `rule` at dt = ds; Mr = phi Mn under both
+/// specifications; de = ds where there is bar force.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1
 FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);
 

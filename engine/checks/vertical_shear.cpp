@@ -139,19 +139,21 @@ void ComputeShearDepth(CKordelDoc& d) {
         const bool allSteel = d.m_bDvAllSteel == 1;
         ShearDepthSection sec;
         sec.positive = positive;
-        sec.Aps = allSteel ? d.m_adShearApsAll[s] : d.m_adShearApsAnchored[s];
-        sec.dp = allSteel ? d.m_adShearDpAll[s] : d.m_adShearDp[s];
-        sec.As = d.m_adShearAs[s];
-        sec.ds = d.m_adShearDs[s];
-        sec.fpu = d.m_dStrandFpu;
-        sec.fy = d.m_dLongitudinalFy;
-        sec.k = d.m_dFpsFactorK;
-        sec.alpha1 = d.m_adShearAlpha1[s];
-        sec.fc = d.m_adShearFcAvg[s];
-        sec.beta1 = d.m_adShearBeta1[s];
-        sec.b = d.m_adShearB[s];
-        sec.bw = d.m_adWebWidthAtStation[s];
-        sec.hf = d.m_adShearHf[s];
+        FlexureSection& fs = sec.flexure;
+        fs.Aps = allSteel ? d.m_adShearApsAll[s] : d.m_adShearApsAnchored[s];
+        fs.dp = allSteel ? d.m_adShearDpAll[s] : d.m_adShearDp[s];
+        fs.As = d.m_adShearAs[s];
+        fs.ds = d.m_adShearDs[s];
+        fs.fpu = d.m_dStrandFpu;
+        fs.fy = d.m_dLongitudinalFy;
+        fs.k = d.m_dFpsFactorK;
+        fs.alpha1 = d.m_adShearAlpha1[s];
+        fs.fc = d.m_adShearFcAvg[s];
+        fs.beta1 = d.m_adShearBeta1[s];
+        fs.b = d.m_adShearB[s];
+        fs.bw = d.m_adWebWidthAtStation[s];
+        fs.hf = d.m_adShearHf[s];
+        fs.h = hc;
         sec.phiF = d.m_dPhiFlexure;
         const ShearDepthFlexure f = ComputeShearDepthFlexure(sec);
         d.m_adShearC[s] = f.c;
@@ -349,51 +351,28 @@ void ComputeLrfdStirrups(CKordelDoc& d, int method, double lambda) {
 using namespace shear_stage;
 
 ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s) {
-    ShearDepthFlexure r;
-    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    if (s.positive) {
-        const double strand = s.Aps > 0.0 ? Quotient(s.k * s.Aps * s.fpu, s.dp) : 0.0;
-        const double T = s.Aps * s.fpu + s.As * s.fy;  // kip
-        auto fpsOf = [&](double c) {
-            return s.Aps > 0.0 ? s.fpu * (1.0 - Quotient(s.k * c, s.dp)) : 0.0;
-        };
-        r.c = Quotient(T, block * s.b + strand);
-        r.fps = fpsOf(r.c);
-        double flange = 0.0;  // moment of the flange overhangs about the steel, kip-in
-        if (s.hf >= r.c) {
-            r.a = s.beta1 * r.c;
-        } else {
-            const double overhang = block * (s.b - s.bw) * s.hf;  // kip
-            r.c = Quotient(T - overhang, block * s.bw + strand);
-            r.a = s.beta1 * r.c;
-            r.fps = fpsOf(r.c);
-            flange = overhang * (r.a / 2.0 - s.hf / 2.0);
-        }
-        r.Mr = s.phiF *
-               (s.Aps * r.fps * (s.dp - r.a / 2.0) + s.As * s.fy * (s.ds - r.a / 2.0) + flange) /
-               12.0;
-        const double force = s.As * s.fy + s.Aps * r.fps;  // kip
-        if (force > 0.0) {
-            r.arm = Quotient(12.0 * r.Mr, force);
-            r.de = Quotient(s.Aps * r.fps * s.dp + s.As * s.fy * s.ds, force);
-        }
-        return r;
-    }
+    const FlexureSection& sec = s.flexure;
+    FlexureSectionStrength m;
+    const bool flanged =
+        s.positive ? PositiveMomentStressBlock(sec, m) : NegativeMomentStressBlock(sec, m);
+    m.phi = s.phiF;
+    FlexureMoments(sec, flanged, s.phiF, m);
 
-    const double T = s.As * s.fy;  // kip
-    r.c = Quotient(T, block * s.b);
-    double flange = 0.0;
-    if (s.hf >= r.c) {
-        r.a = s.beta1 * r.c;
+    ShearDepthFlexure r;
+    r.c = m.c;
+    r.a = m.a;
+    r.fps = m.fps;
+    r.Mr = m.phiMn;
+    if (s.positive) {
+        const double force = sec.As * sec.fy + sec.Aps * m.fps;  // kip
+        if (force > 0.0) {
+            r.arm = 12.0 * r.Mr / force;
+            r.de = m.de;
+        }
     } else {
-        const double overhang = block * (s.b - s.bw) * s.hf;
-        r.c = Quotient(T - overhang, block * s.bw);
-        r.a = s.beta1 * r.c;
-        flange = overhang * (r.a / 2.0 - s.hf / 2.0);
+        r.de = sec.ds;
+        r.arm = r.a == 0.0 ? 0.9 * sec.ds : sec.ds - r.a / 2.0;
     }
-    r.Mr = s.phiF * (T * (s.ds - r.a / 2.0) + flange) / 12.0;
-    r.de = s.ds;
-    r.arm = r.a == 0.0 ? 0.9 * s.ds : s.ds - r.a / 2.0;
     return r;
 }
 

@@ -2,25 +2,17 @@
 // The stage itself is CKordelDoc::ComputeVerticalShear (vertical_shear.cpp).
 #pragma once
 
+#include "engine/checks/aashto_flexure.h"
+
 namespace kordel {
 
 /// Steel and compression zone of one station for the dv calculation.
 struct ShearDepthSection {
     bool positive = true;  ///< Mu > -0.0001: strands and bottom bars in tension
-    double Aps = 0;        ///< developed strand area in tension, in2
-    double dp = 0;         ///< strand depth from the compression face, in
-    double As = 0;         ///< mild tension steel, in2
-    double ds = 0;         ///< its depth from the compression face, in
-    double fpu = 0;        ///< strand tensile strength, ksi
-    double fy = 0;         ///< bar yield strength, ksi
-    double k = 0;          ///< k of fps = fpu (1 - k c / dp)
-    double alpha1 = 0;     ///< stress-block factor
-    double fc = 0;         ///< f'c of the compression zone, ksi
-    double beta1 = 0;      ///< stress-block depth factor
-    double b = 0;          ///< compression flange width, in
-    double bw = 0;         ///< web width, in
-    double hf = 0;         ///< compression flange thickness, in
-    double phiF = 0;       ///< resistance factor for flexure
+    /// The steel in tension (no strand on the negative side), the compression zone and the depth
+    /// that bounds c (hc); depths from the compression face.
+    FlexureSection flexure;
+    double phiF = 0;  ///< resistance factor for flexure
 };
 
 /// The flexural quantities of the dv calculation.
@@ -36,8 +28,10 @@ struct ShearDepthFlexure {
     double arm = 0;
 };
 
-/// c, a, fps, Mr, de and the lever arm of one station with the rectangular stress block; the
-/// flange overhang term carries beta1 in both the neutral axis and the moment.
+/// c, a, fps, Mr, de and the lever arm of one station: the stress block and fps of the flexural
+/// strength (PositiveMomentStressBlock or NegativeMomentStressBlock), so that where the steel
+/// and compression zone are the same the shear's c, a, fps and Mr are the flexure table's; the
+/// moment Mr = phi_f Mn with the design's fixed phi for flexure.
 // AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eq. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2; Art. 5.8.2.9
 ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s);
 

@@ -12,19 +12,22 @@
 namespace kordel::test {
 namespace {
 
-TEST(ShearDepthFlexureTest, RectangularFlangedNegativeAndWithoutSteel) {
+TEST(ShearDepthFlexureTest, RectangularFlangedNegativeBoundedAndWithoutSteel) {
     // Common: fpu 270, fy 60, k 0.28, alpha1 0.85, f'c 4, beta1 0.85 (block 0.85 x 4 x 0.85 =
-    // 2.89 kip/in2), bw 8 in, phi 1.0; strands Aps 2.0 in2 at dp 50 in (k Aps fpu / dp = 3.024).
+    // 2.89 kip/in2), bw 8 in, h 80 in, phi 1.0; strands Aps 2.0 in2 at dp 50 in
+    // (k Aps fpu / dp = 3.024). The flange overhangs carry alpha1 f'c (b - bw) hf, no beta1.
     ShearDepthSection base;
-    base.Aps = 2.0;
-    base.dp = 50.0;
-    base.fpu = 270.0;
-    base.fy = 60.0;
-    base.k = 0.28;
-    base.alpha1 = 0.85;
-    base.fc = 4.0;
-    base.beta1 = 0.85;
-    base.bw = 8.0;
+    FlexureSection& f = base.flexure;
+    f.Aps = 2.0;
+    f.dp = 50.0;
+    f.fpu = 270.0;
+    f.fy = 60.0;
+    f.k = 0.28;
+    f.alpha1 = 0.85;
+    f.fc = 4.0;
+    f.beta1 = 0.85;
+    f.bw = 8.0;
+    f.h = 80.0;
     base.phiF = 1.0;
 
     struct Case {
@@ -33,46 +36,65 @@ TEST(ShearDepthFlexureTest, RectangularFlangedNegativeAndWithoutSteel) {
         double c, a, fps, Mr, de, arm;
     };
     ShearDepthSection rect = base;  // b 96 in, hf 8 in
-    rect.b = 96.0;
-    rect.hf = 8.0;
+    rect.flexure.b = 96.0;
+    rect.flexure.hf = 8.0;
     ShearDepthSection flanged = rect;  // the same with a 1 in flange
-    flanged.hf = 1.0;
+    flanged.flexure.hf = 1.0;
+    ShearDepthSection cBeyond = rect;  // c beyond a 1.8 in flange, a within it
+    cBeyond.flexure.hf = 1.8;
+    ShearDepthSection deep = base;  // an 8 in wide web alone, 10 in deep
+    deep.flexure.b = 8.0;
+    deep.flexure.h = 10.0;
     ShearDepthSection negative = base;  // deck bars 3.0 in2 at 60 in against a 26 x 6 in flange
     negative.positive = false;
-    negative.Aps = 0.0;
-    negative.As = 3.0;
-    negative.ds = 60.0;
-    negative.b = 26.0;
-    negative.hf = 6.0;
+    negative.flexure.Aps = 0.0;
+    negative.flexure.As = 3.0;
+    negative.flexure.ds = 60.0;
+    negative.flexure.b = 26.0;
+    negative.flexure.hf = 6.0;
+    ShearDepthSection negativeFlanged = negative;  // the same flange 2 in thick
+    negativeFlanged.flexure.hf = 2.0;
     ShearDepthSection bare = rect;  // no steel at all
-    bare.Aps = 0.0;
+    bare.flexure.Aps = 0.0;
 
     const Case cases[] = {
-        // c = 540 / (2.89 x 96 + 3.024) = 1.92538 in <= hf; a = 1.63657;
+        // c = 540 / (2.89 x 96 + 3.024) = 1.92538 in; a = 1.63657 <= hf;
         // fps = 270 (1 - 0.28 x 1.92538 / 50) = 267.0888 ksi;
         // Mr = 2 x 267.0888 x (50 - 0.81829) / 12 = 2189.31 k-ft; arm = dp - a/2 = 49.1817 in.
         {"rectangular", rect, 1.925381, 1.636574, 267.0888, 2189.314, 50.0, 49.18171},
-        // c > hf: flange force 2.89 x 88 x 1 = 254.32 kip;
-        // c = (540 - 254.32) / (2.89 x 8 + 3.024) = 10.92717 in, a = 9.28810;
-        // fps = 270 (1 - 0.28 x 10.92717 / 50) = 253.4781 ksi;
-        // Mr = [2 x 253.4781 x (50 - 4.64405) + 254.32 x (4.64405 - 0.5)] / 12 = 2003.95 k-ft;
-        // arm = 12 x 2003.95 / (2 x 253.4781) = 47.4349 in.
-        {"flanged", flanged, 10.92717, 9.288097, 253.4781, 2003.950, 50.0, 47.43486},
+        // a = 1.63657 > hf: flange force 0.85 x 4 x 88 x 1 = 299.2 kip;
+        // c = (540 - 299.2) / (2.89 x 8 + 3.024) = 9.21053 in, a = 7.82895;
+        // fps = 270 (1 - 0.28 x 9.21053 / 50) = 256.0737 ksi;
+        // Mr = [2 x 256.0737 x (50 - 3.91447) + 299.2 x (3.91447 - 0.5)] / 12 = 2052.016 k-ft;
+        // arm = 12 x 2052.016 / (2 x 256.0737) = 48.0803 in.
+        {"flanged", flanged, 9.210526, 7.828947, 256.0737, 2052.016, 50.0, 48.08029},
+        // c = 1.92538 > hf = 1.8 but a = 1.63657 is within the flange: rectangular, as above.
+        {"c beyond the flange, a within", cBeyond, 1.925381, 1.636574, 267.0888, 2189.314, 50.0,
+         49.18171},
+        // c = 540 / (2.89 x 8 + 3.024) = 20.65 in, bounded by h = 10; a = 8.5;
+        // fps = 270 (1 - 0.28 x 10 / 50) = 254.88 ksi; Mr = 2 x 254.88 x (50 - 4.25) / 12 =
+        // 1943.46 k-ft; arm = 45.75 in.
+        {"neutral axis bounded by h", deep, 10.0, 8.5, 254.88, 1943.46, 50.0, 45.75},
         // c = 180 / (2.89 x 26) = 2.39553 in <= 6; a = 2.03620; Mr = 180 (60 - 1.01810) / 12 =
         // 884.729 k-ft; de = ds; arm = ds - a/2 = 58.9819 in; fps not formed.
         {"negative moment", negative, 2.395528, 2.036199, 0.0, 884.7285, 60.0, 58.98190},
+        // c = 2.39553 > hf = 2: flange force 0.85 x 4 x 18 x 2 = 122.4 kip;
+        // c = (180 - 122.4) / (2.89 x 8) = 2.49135 in, a = 2.11765;
+        // Mr = [180 (60 - 1.05882) + 122.4 (1.05882 - 1)] / 12 = 884.718 k-ft; arm = 58.9412 in.
+        {"negative moment, flanged", negativeFlanged, 2.491349, 2.117647, 0.0, 884.7176, 60.0,
+         58.94118},
         // No tension force: the lever arm and de are undefined and reported as 0, so that dv
         // comes from 0.72 h.
         {"no steel", bare, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
-        const ShearDepthFlexure f = ComputeShearDepthFlexure(c.s);
-        EXPECT_NEAR(f.c, c.c, 1e-5) << c.what;
-        EXPECT_NEAR(f.a, c.a, 1e-5) << c.what;
-        EXPECT_NEAR(f.fps, c.fps, 1e-4) << c.what;
-        EXPECT_NEAR(f.Mr, c.Mr, 1e-3) << c.what;
-        EXPECT_NEAR(f.de, c.de, 1e-9) << c.what;
-        EXPECT_NEAR(f.arm, c.arm, 1e-5) << c.what;
+        const ShearDepthFlexure r = ComputeShearDepthFlexure(c.s);
+        EXPECT_NEAR(r.c, c.c, 1e-5) << c.what;
+        EXPECT_NEAR(r.a, c.a, 1e-5) << c.what;
+        EXPECT_NEAR(r.fps, c.fps, 1e-4) << c.what;
+        EXPECT_NEAR(r.Mr, c.Mr, 1e-3) << c.what;
+        EXPECT_NEAR(r.de, c.de, 1e-9) << c.what;
+        EXPECT_NEAR(r.arm, c.arm, 1e-5) << c.what;
     }
 }
 
@@ -355,6 +377,48 @@ TEST_F(VerticalShearExample1, StrainCompatibilityLeverArmGivesDv) {
         EXPECT_DOUBLE_EQ(d.m_adShearDv[s], expected) << s;
     }
     EXPECT_GT(solved, 0);
+}
+
+// Example design 4 (three-segment spliced BT girder with an 8 in composite deck, LRFD) at
+// mid-span: the stress block reaches through the deck into the web, so the flange overhangs
+// count with alpha1 f'c (b - bw) hf, without beta1, as in the flexural strength.
+class VerticalShearFlangedExample4 : public EngineTest {};
+
+TEST_F(VerticalShearFlangedExample4, MidSpanStressBlockThroughTheDeck) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->BuildExampleDesign(4));
+    doc->RunAnalysis();
+    const CKordelDoc& d = *doc;
+    const int s = kStationMidspan;
+    ASSERT_EQ(d.m_nShearMethod, kShearLrfdSectional);
+
+    const char* why = "an input of the hand calculation changed upstream";
+    EXPECT_NEAR(d.m_adShearApsAnchored[s], 16.848, 1e-5) << why;
+    EXPECT_NEAR(d.m_adShearDp[s], 87.3216, 1e-4) << why;
+    EXPECT_EQ(d.m_adShearAs[s], 0.0) << why;
+    EXPECT_EQ(d.m_adShearFcAvg[s], 5.0) << why;
+    EXPECT_EQ(d.m_adShearAlpha1[s], 0.85) << why;
+    EXPECT_NEAR(d.m_adShearBeta1[s], 0.8, 1e-9) << why;
+    EXPECT_EQ(d.m_adShearB[s], 96.0) << why;
+    EXPECT_EQ(d.m_adShearHf[s], 8.0) << why;
+    EXPECT_EQ(d.m_adWebWidthAtStation[s], 8.0) << why;
+    EXPECT_EQ(d.m_dCompositeHeight, 103.0) << why;
+    EXPECT_EQ(d.m_dPhiFlexure, 1.0) << why;
+
+    // Aps fpu = 16.848 x 270 = 4548.96 kip; k Aps fpu / dp = 0.28 x 4548.96 / 87.3216 =
+    // 14.5864 kip/in. Rectangular: c = 4548.96 / (0.85 x 5 x 0.8 x 96 + 14.5864) = 13.3406 in,
+    // a = 10.6725 > hf = 8: flanged. Overhangs 0.85 x 5 x 88 x 8 = 2992 kip;
+    // c = (4548.96 - 2992) / (0.85 x 5 x 0.8 x 8 + 14.5864) = 37.2600 in, a = 29.8080 in;
+    // fps = 270 (1 - 0.28 x 37.2600 / 87.3216) = 237.742 ksi;
+    // Mr = [2992 (14.9040 - 4) + 16.848 x 237.742 (87.3216 - 14.9040)] / 12 = 26890.9 k-ft;
+    // dv = 12 Mr / (Aps fps) = 80.563 in, above 0.9 de = 78.589 and 0.72 hc = 74.16.
+    // With beta1 on the overhangs (2393.6 kip) c was 51.580, a 41.264, fps 225.343, Mr 24416.9
+    // and dv the 0.9 de limit, the lever arm 77.175 in falling below it.
+    EXPECT_NEAR(d.m_adShearC[s], 37.2600, 1e-3);
+    EXPECT_NEAR(d.m_adShearA[s], 29.8080, 1e-3);
+    EXPECT_NEAR(d.m_adShearFps[s], 237.742, 1e-2);
+    EXPECT_NEAR(d.m_adShearMr[s], 26890.9, 0.5);
+    EXPECT_NEAR(d.m_adShearDv[s], 80.563, 0.005);
 }
 
 // Every shear result of every method is a finite number, also for inputs that leave a
