@@ -36,13 +36,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$B/ci-plain/kordel" --batch --example 1 --exp
 stage "desktop programs on a virtual display"
 "$KORDEL_ROOT/scripts/screenshots.sh" "$B/ci-plain" "$B/ci-artifacts"
 
-# The sanitizer tree is built with clang, every target of it, so that the code stays portable
-# C++20 that both compilers take with our warnings as errors (the plain tree is GCC's).
+# The sanitizer tree is built with clang, every target of it (the benchmarks too, built and not
+# run), so that the code stays portable C++20 that both compilers take with our warnings as
+# errors (the plain tree is GCC's).
 stage "sanitizer build, with clang"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CC=clang CXX=clang++ build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DKORDEL_SANITIZE=ON "${WERROR[@]}" -DKORDEL_BENCH=OFF -DKORDEL_TEST_SHARDS="$(jobs)"
+    -DKORDEL_SANITIZE=ON "${WERROR[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "sanitizer tests"
 run_tests "$B/ci-asan"
 
