@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "document/model_materials.h"
 
@@ -134,7 +135,7 @@ TEST(BarDevelopmentTest, ConcreteWithoutStrengthDevelopsNothing) {
     in.fc = 5;
     in.lambda = 0;
     EXPECT_EQ(BarDevelopmentLengthLrfd(in).tension, kBarUndevelopedLength);
-    in.fc = NAN;
+    in.fc = std::numeric_limits<double>::quiet_NaN();
     in.lambda = 1;
     EXPECT_EQ(BarDevelopmentLengthStd(in).tension, kBarUndevelopedLength);
 }
