@@ -66,8 +66,8 @@ double StrandDepthTerm(const FlexureSection& s);
 /// The stress block of a section with the tension force `T` (kip) and the strand term `strand`
 /// (k Aps fpu / dp, kip per in of depth, 0 where no strand is counted): c = T / (alpha1 f'c
 /// beta1 b + strand), at most h, a = beta1 c; a flanged section when hf < a: c = (T - alpha1 f'c
-/// (b - bw) hf) / (alpha1 f'c beta1 bw + strand), at most h, a = beta1 c. Sets `r.c` and `r.a`;
-/// true for a flanged section.
+/// (b - bw) hf) / (alpha1 f'c beta1 bw + strand), at most h, a = beta1 c. c is never below 0.
+/// Sets `r.c` and `r.a`; true for a flanged section.
 ///
 /// The force of the flange overhangs, alpha1 f'c (b - bw) hf, carries no beta1, and a section is
 /// flanged where the depth a of the rectangular block exceeds hf: so in every edition this
@@ -87,11 +87,15 @@ bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
 /// Specifications 17th ed. Art. 9.17.3 and 9.17.4.1
 bool PositiveMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r);
 
-/// The negative-moment stress block of the bars alone: c = As fy / (alpha1 f'c beta1 b), at most
-/// h; a flanged section when hf < c (the test is on c): c = (As fy - alpha1 f'c (b - bw) hf) /
-/// (alpha1 f'c beta1 bw), at most h; a = beta1 c. Sets `r.c` and `r.a`; true for a flanged
-/// section.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4
+/// The negative-moment stress block of the bars alone, decided as the positive one
+/// (FlexureStressBlock with no strand term): c = As fy / (alpha1 f'c beta1 b), at most h,
+/// a = beta1 c; a flanged section when hf < a: c = (As fy - alpha1 f'c (b - bw) hf) / (alpha1 f'c
+/// beta1 bw), at most h, a = beta1 c. Sets `r.c` and `r.a`; true for a flanged section.
+///
+/// With overhangs that carry no beta1, a section flanged where only c (not a) exceeds hf would
+/// take less compression than the rectangular block, and a negative c where bw < (1 - beta1) b:
+/// the test is on a, so c and a are never negative.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4, and Art. 5.7.3.2.2
 bool NegativeMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r);
 
 /// The strand stress at nominal strength that the development lengths take: fps of the
