@@ -125,7 +125,8 @@ double NetTensileStrain(double dt, double c) {
 }
 
 double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt) {
-    if (rule.designCode.IsStandard()) return rule.phiDefault;
+    if (rule.designCode.IsStandard())
+        return rule.reinforced ? kStandardReinforcedFlexurePhi : rule.phiDefault;
     const double phiMax = rule.reinforced ? 0.9 : 1.0;
     const double slope = rule.reinforced ? 0.15 : 0.25;
     if (!(c > 0)) return phiMax;

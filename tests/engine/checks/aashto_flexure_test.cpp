@@ -276,12 +276,17 @@ TEST(AashtoFlexureTest, NegativeMomentAgainstHandCalculations) {
         EXPECT_EQ(r.de, k.s.ds) << k.name;
         EXPECT_EQ(r.fps, 0.0) << k.name;
     }
-    // Under the Standard Specifications phi is the design's and no cap applies either.
+    // Under the Standard Specifications phi is the design's for a section not treated as
+    // reinforced, 0.90 for one that is, and no cap applies either.
     FlexurePhiRule standard = Standard();
-    standard.phiDefault = 0.9;
-    const FlexureSectionStrength r = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
-    EXPECT_EQ(r.phi, 0.9);
-    EXPECT_NEAR(r.Mr, 3957.394, 2e-3);
+    standard.phiDefault = 1.0;
+    const FlexureSectionStrength prestressed = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
+    EXPECT_EQ(prestressed.phi, 1.0);
+    EXPECT_NEAR(prestressed.Mr, 4397.104, 2e-3);
+    standard.reinforced = true;
+    const FlexureSectionStrength reinforced = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
+    EXPECT_EQ(reinforced.phi, 0.9);
+    EXPECT_NEAR(reinforced.Mr, 3957.394, 2e-3);
     // No deck bars: nothing to resist, de and c/de 0.
     const FlexureSectionStrength none = NegativeMomentStrength(Pier(0, 76, 10.5), Lrfd());
     EXPECT_EQ(none.c, 0.0);
@@ -419,6 +424,9 @@ TEST(AashtoFlexurePhiTest, EdgesAndStandardSpecifications) {
     std.designCode = CodeEdition::OfEdition(Edition::StandardSpecs);
     std.phiDefault = 0.95;
     EXPECT_EQ(FlexureResistanceFactor(std, 30.0, 40.0), 0.95);
+    std.reinforced = true;  // a reinforced-concrete section: 0.90 whatever the strain
+    EXPECT_EQ(FlexureResistanceFactor(std, 30.0, 40.0), 0.90);
+    EXPECT_EQ(FlexureResistanceFactor(std, 5.0, 40.0), 0.90);
     EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 0.0, 40.0), 1.0);  // no compression
     EXPECT_EQ(FlexureResistanceFactor(NewEdition(true), 0.0, 40.0), 0.9);
     EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 10.0, 0.0), 0.75);  // no steel depth
