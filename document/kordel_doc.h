@@ -159,7 +159,8 @@ class CKordelDoc : public platform::Document,
     /// Developed strand area (in2) and its centroid height (in) at every station for the strands
     /// at or below `h` (in), from transfer length `lt` (ft), effective stress `fe` (ksi),
     /// development lengths `ld` and `ldDebonded` (ft) and full stress `fps` (ksi); fills
-    /// m_aStrandRowDevelopment and, with post-tensioning, m_aTendonDevelopment.
+    /// m_aStrandRowDevelopment and, with post-tensioning, m_aTendonDevelopment. Writes every
+    /// station of both outputs: a station with nothing developed has area and centroid 0.
     void ComputeStrandDevelopment(double h, const StrandGroup* groups,
                                   double (&area)[kStationCount], double (&centroid)[kStationCount],
                                   double lt, double fe, double ld, double ldDebonded, double fps);

@@ -132,13 +132,17 @@ struct PrestressModel {
     bool operator==(const PrestressModel&) const = default;
 };
 
+/// The debonding limits of agency "None", percent of the pattern and of one row.
+/// AASHTO LRFD 6th ed. Art. 5.11.4.3 (the Standard Specifications set no such limit)
+inline constexpr double kLrfdDebondLimits[2] = {25.0, 40.0};
+/// The debonding limits of agency "Caltrans", percent of the pattern and of one row.
+inline constexpr double kCaltransDebondLimits[2] = {33.0, 50.0};
+
 /// The debonding limits of an agency that has its own (m_nAgency "None" and "Caltrans"),
 /// percent of the pattern and of one row; other agencies keep the limits as they are.
 inline void ApplyAgencyDebondLimits(int agency, PrestressModel& p) {
-    static constexpr double kNone[2] = {25.0, 40.0};
-    static constexpr double kCaltrans[2] = {33.0, 50.0};
-    const double* limits = agency == kAgencyNone       ? kNone
-                           : agency == kAgencyCaltrans ? kCaltrans
+    const double* limits = agency == kAgencyNone       ? kLrfdDebondLimits
+                           : agency == kAgencyCaltrans ? kCaltransDebondLimits
                                                        : nullptr;
     if (!limits) return;
     p.m_adDebondSummary[kDebondLimitPattern] = limits[0];

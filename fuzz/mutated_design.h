@@ -6,7 +6,8 @@
 // them: such a value is not taken). The fuzz target mutated_design_fuzz draws these from its bytes;
 // the test tests/fuzz/mutated_design_test.cpp replays a table of them. Every line of every report
 // of such a design must hold only finite numbers of a sensible size: ReportNumberProblem says where
-// one does not.
+// one does not; and its strength only stress blocks and shear depths a section can have:
+// StrengthProblem says where not.
 #pragma once
 
 #include <algorithm>
@@ -391,6 +392,42 @@ inline std::string ReportsProblem(CKordelDoc& doc) {
     doc.m_nUnits = units;
     doc.m_nReportForm = form;
     return problem;
+}
+
+// ---- The strength check ----------------------------------------------------------------------
+
+/// The first station of the analysed `doc` whose stress blocks or shear depth no section can
+/// have, named with the values: a negative neutral-axis or stress-block depth in the flexure
+/// tables (either sign of moment) or in the shear's dv calculation, or, under the LRFD shear
+/// methods, a dv above the larger of de and 0.72 hc (the arm of the resultants never passes the
+/// depth of the tension steel); "" when every station is sound.
+inline std::string StrengthProblem(const CKordelDoc& doc) {
+    char text[200];
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int sign = 0; sign < kFlexureSignCount; ++sign) {
+            const double c = doc.m_aFlexureC[i][sign];
+            const double a = doc.m_aFlexureA[i][sign];
+            if (c < 0 || a < 0) {
+                std::snprintf(text, sizeof text, "station %d, %s moment: c = %g in, a = %g in", i,
+                              sign == kFlexurePositive ? "positive" : "negative", c, a);
+                return text;
+            }
+        }
+        if (doc.m_nShearMethod != kShearLrfdSectional && doc.m_nShearMethod != kShearLrfdSimplified)
+            continue;
+        const double c = doc.m_adShearC[i];
+        const double a = doc.m_adShearA[i];
+        const double dv = doc.m_adShearDv[i];
+        const double limit = std::max(doc.m_adShearDe[i], 0.72 * doc.m_dCompositeHeight);
+        if (c < 0 || a < 0 || dv > limit + 1e-9) {
+            std::snprintf(text, sizeof text,
+                          "station %d, shear: c = %g in, a = %g in, dv = %g in above de = %g in "
+                          "and 0.72 hc = %g in",
+                          i, c, a, dv, doc.m_adShearDe[i], 0.72 * doc.m_dCompositeHeight);
+            return text;
+        }
+    }
+    return "";
 }
 
 }  // namespace kordel::fuzz

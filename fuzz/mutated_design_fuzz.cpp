@@ -3,7 +3,8 @@
 // of the example's value, any value in the input's range, its low or high end, or zero), always
 // within what an engineer could enter. The design is analysed, and every line of its page header,
 // text report and girder summary, in both forms and both unit systems, must hold only finite
-// numbers with at most twelve digits before the decimal point. A finding prints the design as a
+// numbers with at most twelve digits before the decimal point, and no stress block or shear depth
+// may be one no section can have (StrengthProblem). A finding prints the design as a
 // row for the replay table of tests/fuzz/mutated_design_test.cpp.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -62,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string problem = ReportsProblem(*doc);
     if (!problem.empty()) {
         std::fprintf(stderr, "Unsound report line: \"%s\"\nDesign: %s\n", problem.c_str(),
+                     Describe(m).c_str());
+        __builtin_trap();
+    }
+    const std::string strength = StrengthProblem(*doc);
+    if (!strength.empty()) {
+        std::fprintf(stderr, "Unsound strength: %s\nDesign: %s\n", strength.c_str(),
                      Describe(m).c_str());
         __builtin_trap();
     }

@@ -34,6 +34,20 @@ const char* SectionTypeWord(int sectionType) {
     }
 }
 
+// Where the debonding limits of `summary` come from, in the 15 characters of "(LRFD 5.11.4.3)":
+// the 25 % of the pattern and 40 % of a row are those of LRFD Art. 5.11.4.3, held under either
+// design code (the Standard Specifications set no limit of their own: Art. 9.28.3 only doubles the
+// development length of a debonded strand); 33 % and 50 % are Caltrans's own.
+// AASHTO LRFD 6th ed. Art. 5.11.4.3; AASHTO Standard Specifications 17th ed. Art. 9.28.3
+const char* DebondLimitSource(const double (&summary)[kDebondSummaryCount]) {
+    const auto are = [&summary](const double(&limits)[2]) {
+        return summary[kDebondLimitPattern] == limits[0] && summary[kDebondLimitRow] == limits[1];
+    };
+    if (are(kLrfdDebondLimits)) return "(LRFD 5.11.4.3)";
+    if (are(kCaltransDebondLimits)) return "(Caltrans)     ";
+    return "(Agency)       ";
+}
+
 // A percentage of `part` in `whole`, 0 for a design without strands or tendons.
 double Percent(double part, double whole) {
     return whole != 0 ? part * 100.0 / whole : 0.0;
@@ -128,10 +142,10 @@ void CKordelDoc::BuildGirderSummary() {
     const double rowLimit = m_adDebondSummary[kDebondLimitRow];
     const char* debondStatus = "  ";
     if (m_bShowAsterisks == 1) debondStatus = (totalLimit < total || row > rowLimit) ? "NG" : "OK";
-    s.push_back(
-        FormatCells("Debonding Limit Check (LRFD 5.11.4.3): Total :%5.1f%% (Limit%5.1f%%)  Max "
-                    "Row:%5.1f%% (Limit%5.1f%%)   %s",
-                    total, totalLimit, row, rowLimit, debondStatus));
+    s.push_back(FormatCells(
+        "Debonding Limit Check %s: Total :%5.1f%% (Limit%5.1f%%)  Max "
+        "Row:%5.1f%% (Limit%5.1f%%)   %s",
+        DebondLimitSource(m_adDebondSummary), total, totalLimit, row, rowLimit, debondStatus));
     s.push_back(" ");
 
     // Service stresses. Combinations: 0 release, 1 final permanent, 2 half permanent + live,

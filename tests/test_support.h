@@ -39,6 +39,15 @@ inline std::unique_ptr<CKordelDoc> Example(int n, int units = kUnitsUS,
     return doc;
 }
 
+/// `doc` switched to the Standard Specifications as Project Settings switches it: the edition,
+/// the design code and its text, and the code's default factors.
+inline void UseStandardSpecifications(CKordelDoc& doc) {
+    doc.m_nSpecEdition = kEditionStandardSpecs;
+    doc.m_nSpecification = kSpecStandard;
+    doc.m_strSpecCode = "STND";
+    doc.SetDefaultFactors();
+}
+
 /// The design as its file holds it: the bytes a save writes.
 inline std::vector<std::uint8_t> Save(CKordelDoc& doc) {
     platform::Archive ar;

@@ -10,11 +10,12 @@ namespace kordel {
 
 namespace {
 
-// Neutral-axis depth of a force over a stiffness per inch of depth, at most h; 0 where the
-// stiffness is not positive (a zero width or strength of a damaged design).
+// Neutral-axis depth of a force over a stiffness per inch of depth, at most h and never below 0
+// (no compression zone); 0 where the stiffness is not positive (a zero width or strength of a
+// damaged design).
 double NeutralAxis(double force, double stiffness, double h) {
     if (!(stiffness > 0)) return 0.0;
-    return std::min(force / stiffness, h);
+    return std::max(0.0, std::min(force / stiffness, h));
 }
 
 // Force of the flange overhangs of a flanged section alpha1 f'c (b - bw) hf, kip.
@@ -69,13 +70,7 @@ bool PositiveMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& 
 }
 
 bool NegativeMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r) {
-    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
-    const double T = s.As * s.fy;                    // kip
-    r.c = NeutralAxis(T, block * s.b, s.h);
-    const bool flanged = s.hf < r.c;
-    if (flanged) r.c = NeutralAxis(T - FlangeOverhangForce(s), block * s.bw, s.h);
-    r.a = s.beta1 * r.c;
-    return flanged;
+    return FlexureStressBlock(s, s.As * s.fy, 0.0, r);
 }
 
 double DevelopmentStrandStress(const FlexureSection& s) {
@@ -130,7 +125,8 @@ double NetTensileStrain(double dt, double c) {
 }
 
 double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt) {
-    if (rule.designCode.IsStandard()) return rule.phiDefault;
+    if (rule.designCode.IsStandard())
+        return rule.reinforced ? kStandardReinforcedFlexurePhi : rule.phiDefault;
     const double phiMax = rule.reinforced ? 0.9 : 1.0;
     const double slope = rule.reinforced ? 0.15 : 0.25;
     if (!(c > 0)) return phiMax;

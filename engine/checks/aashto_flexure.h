@@ -66,8 +66,8 @@ double StrandDepthTerm(const FlexureSection& s);
 /// The stress block of a section with the tension force `T` (kip) and the strand term `strand`
 /// (k Aps fpu / dp, kip per in of depth, 0 where no strand is counted): c = T / (alpha1 f'c
 /// beta1 b + strand), at most h, a = beta1 c; a flanged section when hf < a: c = (T - alpha1 f'c
-/// (b - bw) hf) / (alpha1 f'c beta1 bw + strand), at most h, a = beta1 c. Sets `r.c` and `r.a`;
-/// true for a flanged section.
+/// (b - bw) hf) / (alpha1 f'c beta1 bw + strand), at most h, a = beta1 c. c is never below 0.
+/// Sets `r.c` and `r.a`; true for a flanged section.
 ///
 /// The force of the flange overhangs, alpha1 f'c (b - bw) hf, carries no beta1, and a section is
 /// flanged where the depth a of the rectangular block exceeds hf: so in every edition this
@@ -87,11 +87,15 @@ bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
 /// Specifications 17th ed. Art. 9.17.3 and 9.17.4.1
 bool PositiveMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r);
 
-/// The negative-moment stress block of the bars alone: c = As fy / (alpha1 f'c beta1 b), at most
-/// h; a flanged section when hf < c (the test is on c): c = (As fy - alpha1 f'c (b - bw) hf) /
-/// (alpha1 f'c beta1 bw), at most h; a = beta1 c. Sets `r.c` and `r.a`; true for a flanged
-/// section.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4
+/// The negative-moment stress block of the bars alone, decided as the positive one
+/// (FlexureStressBlock with no strand term): c = As fy / (alpha1 f'c beta1 b), at most h,
+/// a = beta1 c; a flanged section when hf < a: c = (As fy - alpha1 f'c (b - bw) hf) / (alpha1 f'c
+/// beta1 bw), at most h, a = beta1 c. Sets `r.c` and `r.a`; true for a flanged section.
+///
+/// With overhangs that carry no beta1, a section flanged where only c (not a) exceeds hf would
+/// take less compression than the rectangular block, and a negative c where bw < (1 - beta1) b:
+/// the test is on a, so c and a are never negative.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4, and Art. 5.7.3.2.2
 bool NegativeMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r);
 
 /// The strand stress at nominal strength that the development lengths take: fps of the
@@ -103,13 +107,18 @@ double DevelopmentStrandStress(const FlexureSection& s);
 
 // ---- Resistance factor --------------------------------------------------------------------------
 
+/// phi for flexure of a reinforced-concrete section under the Standard Specifications.
+/// AASHTO Standard Specifications 17th ed. Art. 8.16.1.2.2
+inline constexpr double kStandardReinforcedFlexurePhi = 0.90;
+
 /// What the resistance factor of one section depends on besides its neutral axis.
 struct FlexurePhiRule {
-    /// The Standard Specifications keep phiDefault; the editions before the 6th take the older
-    /// closed forms.
+    /// The Standard Specifications keep phiDefault for a prestressed section and take 0.90 for a
+    /// reinforced one; the LRFD editions before the 6th take the older closed forms.
     CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
     bool reinforced = false;      ///< a reinforced-concrete section (an interior pier so treated)
-    double phiDefault = 1.0;      ///< the design's phi for flexure, used outside LRFD
+    double phiDefault = 1.0;      ///< the design's phi for flexure of a prestressed section, used
+                                  ///< outside LRFD
     double cdtCompression = 0.6;  ///< CL: c/dt at the compression-controlled limit
     double cdtTension = 0.375;    ///< TL: c/dt at the tension-controlled limit
 };
@@ -129,7 +138,11 @@ double NetTensileStrain(double dt, double c);
 /// The older editions fix ecl = 0.002 and etl = 0.005, which gives their 0.583 + 0.25 (dt/c - 1)
 /// and 0.65 + 0.15 (dt/c - 1). No compression zone (c <= 0) is tension-controlled; no depth to
 /// the steel (dt <= 0) is compression-controlled.
-/// AASHTO LRFD 6th ed. Art. 5.5.4.2.1, Eq. 5.5.4.2.1-1 and -2; AASHTO LRFD 5th ed. Art. 5.5.4.2.1
+/// Under the Standard Specifications phi does not follow the strain: a prestressed section takes
+/// the design's phi (1.0 for factory-made members, 0.95 for post-tensioned cast-in-place ones,
+/// Art. 9.14), a reinforced one 0.90 (Art. 8.16.1.2.2).
+/// AASHTO LRFD 6th ed. Art. 5.5.4.2.1, Eq. 5.5.4.2.1-1 and -2; AASHTO LRFD 5th ed. Art. 5.5.4.2.1;
+/// AASHTO Standard Specifications 17th ed. Art. 9.14 and 8.16.1.2.2
 double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt);
 
 // ---- Nominal resistance -------------------------------------------------------------------------

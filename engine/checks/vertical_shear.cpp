@@ -120,8 +120,11 @@ void ComputeShearDepth(CKordelDoc& d) {
 
         // Tension side.
         if (positive) {
-            d.m_adShearDp[s] = hc - d.m_adShearStrandCg[s];
-            d.m_adShearDpAll[s] = hc - d.m_adShearStrandCgAll[s];
+            // A station with no developed strand (every strand of the tension half debonded
+            // there) has no strand depth: 0.
+            d.m_adShearDp[s] = d.m_adShearApsAnchored[s] != 0.0 ? hc - d.m_adShearStrandCg[s] : 0.0;
+            d.m_adShearDpAll[s] =
+                d.m_adShearApsAll[s] != 0.0 ? hc - d.m_adShearStrandCgAll[s] : 0.0;
             d.m_adShearAs[s] = girderBarArea[s][kBarsAtOrBelow];
             d.m_adShearDs[s] = hc - girderBarCg[s][kBarsAtOrBelow];
         } else {
@@ -355,23 +358,22 @@ ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s) {
     FlexureSectionStrength m;
     const bool flanged =
         s.positive ? PositiveMomentStressBlock(sec, m) : NegativeMomentStressBlock(sec, m);
-    m.phi = s.phiF;
+    m.phi = 1.0;  // Mn: the arm is a distance, which no resistance factor scales
     FlexureMoments(sec, flanged, s.phiF, m);
+    const double Mn = m.phiMn;  // k-ft
 
     ShearDepthFlexure r;
     r.c = m.c;
     r.a = m.a;
     r.fps = m.fps;
-    r.Mr = m.phiMn;
+    r.Mr = s.phiF * Mn;
+    // The arm between the resultants of the tension and the compression: Mn over the tension.
+    const double force = sec.As * sec.fy + sec.Aps * m.fps;  // kip
+    if (force > 0.0) r.arm = 12.0 * Mn / force;
     if (s.positive) {
-        const double force = sec.As * sec.fy + sec.Aps * m.fps;  // kip
-        if (force > 0.0) {
-            r.arm = 12.0 * r.Mr / force;
-            r.de = m.de;
-        }
+        if (force > 0.0) r.de = m.de;
     } else {
         r.de = sec.ds;
-        r.arm = r.a == 0.0 ? 0.9 * sec.ds : sec.ds - r.a / 2.0;
     }
     return r;
 }

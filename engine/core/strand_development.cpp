@@ -265,11 +265,10 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
             }
         }
 
+        // A station with no developed strand below h has no centroid: 0, whatever a call before
+        // left in the array.
         area[i] = Aps;
-        if (Aps != 0.0)
-            centroid[i] = moment / Aps;
-        else if (segmented)
-            centroid[i] = 0.0;
+        centroid[i] = Aps != 0.0 ? moment / Aps : 0.0;
         if (scale != 1.0) {
             area[i] *= scale;
             if (nGroups > 0) m_aStrandRowDevelopment[0][kDevArea + i] *= scale;

@@ -92,6 +92,43 @@ TEST_F(MutatedDesignTest, EveryReportLineHoldsSoundNumbers) {
     }
 }
 
+// No negative c or a in the flexure tables or the shear's dv calculation, and no dv above the
+// larger of de and 0.72 hc, at any station: of random designs whose deck row (example 3's 20 #7
+// bars over the piers) takes a random bar size and count, and of example 3 with every count of
+// every bar size up to 80 bars, which runs the pier section from little steel through the band
+// where c but not a passes the bottom flange (As 17.4 to 23.2 in2; 40 #6 among them) to a
+// flanged block.
+TEST_F(MutatedDesignTest, StressBlocksAndShearDepthsASectionCanHave) {
+    std::mt19937 rng(20261215);
+    const auto setDeckBars = [](CKordelDoc& d, int count, int size) {
+        for (int r = 0; r < d.m_nDeckRebarRowCount; ++r) {
+            d.m_adDeckRebarRows[r][kRebarRowBars] = count;
+            d.m_adDeckRebarRows[r][kRebarRowBarSize] = size;
+        }
+    };
+    for (int i = 0; i < 200; ++i) {
+        const MutatedDesign m = fuzz::RandomDesign(rng);
+        const int count = static_cast<int>(rng() % 81);
+        const int size = 4 + static_cast<int>(rng() % 8);
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, m));
+        setDeckBars(*doc, count, size);
+        doc->RunAnalysis();
+        EXPECT_EQ(fuzz::StrengthProblem(*doc), "")
+            << fuzz::Describe(m) << ", deck rows of " << count << " #" << size;
+    }
+    auto doc = NewDoc();
+    for (int size = 4; size <= 11; ++size) {
+        for (int count = 0; count <= 80; ++count) {
+            doc->BuildExampleDesign(3);
+            setDeckBars(*doc, count, size);
+            doc->RunAnalysis();
+            EXPECT_EQ(fuzz::StrengthProblem(*doc), "")
+                << "example 3, a deck row of " << count << " #" << size;
+        }
+    }
+}
+
 // The design span of a mutation changes the girder length as the program's commands change it:
 // the stirrups reach both ends of the new girder, a spliced girder's segments make it, and the
 // design saves and opens.

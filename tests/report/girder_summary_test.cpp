@@ -92,6 +92,40 @@ TEST_F(GirderSummaryTest, DebondingVerdictAtItsLimits) {
     }
 }
 
+// The debonding line names where its limits come from, in the same 15 characters: 25 % and 40 %
+// are the limits of LRFD Art. 5.11.4.3 under either design code (the Standard Specifications set
+// none of their own), 33 % and 50 % the Caltrans agency's.
+TEST_F(GirderSummaryTest, DebondingLineNamesTheSourceOfItsLimits) {
+    struct Case {
+        const char* what;
+        bool standard;
+        int agency;
+        const char* head;
+    } cases[] = {
+        {"LRFD, no agency", false, kAgencyNone, "Debonding Limit Check (LRFD 5.11.4.3): Total :"},
+        {"Standard Specifications, no agency", true, kAgencyNone,
+         "Debonding Limit Check (LRFD 5.11.4.3): Total :"},
+        {"LRFD, Caltrans", false, kAgencyCaltrans,
+         "Debonding Limit Check (Caltrans)     : Total :"},
+        {"Standard Specifications, Caltrans", true, kAgencyCaltrans,
+         "Debonding Limit Check (Caltrans)     : Total :"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(1);
+        if (c.standard) UseStandardSpecifications(*doc);
+        doc->m_nAgency = c.agency;
+        ApplyAgencyDebondLimits(c.agency, *doc);
+        doc->RunAnalysis();
+        const std::string* line = LineStartingWith(doc->GirderSummary(), "Debonding Limit Check");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->substr(0, std::string(c.head).size()), c.head);
+        const std::string limits = c.agency == kAgencyCaltrans ? "(Limit 33.0%)" : "(Limit 25.0%)";
+        EXPECT_NE(line->find(limits), std::string::npos) << *line;
+    }
+}
+
 TEST_F(GirderSummaryTest, ContinuousGirderEndLinesOnlyForARealNegativeMoment) {
     auto doc = AnalysedExample(3);
     ASSERT_NE(doc->m_bContinuous, 0);

@@ -225,16 +225,37 @@ struct NegativeCase {
     double c, a, phi, phiMn;
 };
 
+// The section is flanged where a = beta1 c of the rectangular block exceeds hf, as for positive
+// moment: with the overhangs carrying no beta1, a test on c made the band hf < c < hf / beta1
+// flanged with less compression than the rectangular block (here, with bw 6 < (1 - beta1) b =
+// 6.5 in, a negative c). On this flange (hf 10.5 in) the band is As 17.40 to 23.20 in2.
 TEST(AashtoFlexureTest, NegativeMomentAgainstHandCalculations) {
     const NegativeCase cases[] = {
         // 12 in2 at ds = 76 in, hf = 10.5 in: c = 720 / (0.85 x 6 x 0.75 x 26 = 99.45)
-        // = 7.239819 < hf: rectangular; a = 5.429864; et = 0.0285 -> 1.0;
+        // = 7.239819, a = 5.429864 < hf: rectangular; et = 0.0285 -> 1.0;
         // phi Mn = 720 (76 - 2.714932) / 12 = 4397.104.
         {"rectangular", Pier(12, 76, 10.5), Lrfd(), 7.239819, 5.429864, 1.0, 4397.104},
-        // hf = 6 in: a = 5.43 < hf but c = 7.24 > hf, and the test here is on c: flanged.
-        // Overhangs 0.85 x 6 x 20 x 6 = 612 kip; c = 108 / 22.95 = 4.705882, a = 3.529412;
-        // phi Mn = [612 (1.764706 - 3) + 720 (76 - 1.764706)] / 12 = 4391.118.
-        {"flanged by c, not by a", Pier(12, 76, 6), Lrfd(), 4.705882, 3.529412, 1.0, 4391.118},
+        // hf = 6 in: c = 7.24 > hf but a = 5.43 < hf: rectangular, as above. (Tested on c:
+        // flanged, c = (720 - 612) / 22.95 = 4.705882, phi Mn = 4391.118.)
+        {"c beyond hf, a within", Pier(12, 76, 6), Lrfd(), 7.239819, 5.429864, 1.0, 4397.104},
+        // 40 #6 (17.6 in2), in the band: c = 1056 / 99.45 = 10.618401 > hf, a = 7.963801 < hf:
+        // rectangular; phi Mn = 1056 (76 - 3.981900) / 12 = 6337.593. (Tested on c: c = (1056 -
+        // 1071) / 22.95 = -0.65, phi Mn = 6219.)
+        {"the band between hf and hf / beta1", Pier(17.6, 76, 10.5), Lrfd(), 10.618401, 7.963801,
+         1.0, 6337.593},
+        // 30 #8 (23.7 in2): a = 1422 / (0.85 x 6 x 26) = 10.72 > hf: flanged. Overhangs 0.85 x 6
+        // x 20 x 10.5 = 1071 kip; c = (1422 - 1071) / (0.85 x 6 x 0.75 x 6 = 22.95) = 15.294118,
+        // a = 11.470588; et = 0.0119 -> 1.0; phi Mn = [1071 (5.735294 - 5.25) + 1422 (76 -
+        // 5.735294)] / 12 = 8369.680.
+        {"flanged", Pier(23.7, 76, 10.5), Lrfd(), 15.294118, 11.470588, 1.0, 8369.680},
+        // Little deck steel, 10 #4 (2 in2): c = 120 / 99.45 = 1.206637, a = 0.904977;
+        // phi Mn = 120 (76 - 0.452489) / 12 = 755.475.
+        {"little deck steel", Pier(2, 76, 10.5), Lrfd(), 1.206637, 0.904977, 1.0, 755.475},
+        // Much deck steel, 40 in2: flanged, c = (2400 - 1071) / 22.95 = 57.908497, a = 43.431373;
+        // et = 0.003 (76 / 57.908497 - 1) = 0.000937 < 0.002: phi 0.75;
+        // Mn = [1071 (21.715686 - 5.25) + 2400 (76 - 21.715686)] / 12 = 12326.425.
+        {"much deck steel", Pier(40, 76, 10.5), Lrfd(), 57.908497, 43.431373, 0.75,
+         0.75 * 12326.425},
         // A pier treated as reinforced, old edition: 0.65 + 0.15 (76 / 7.24 - 1) is held at 0.9.
         {"reinforced pier, old edition, held at 0.9", Pier(12, 76, 10.5), ReinforcedPier(true),
          7.239819, 5.429864, 0.9, 3957.394},
@@ -255,18 +276,39 @@ TEST(AashtoFlexureTest, NegativeMomentAgainstHandCalculations) {
         EXPECT_EQ(r.de, k.s.ds) << k.name;
         EXPECT_EQ(r.fps, 0.0) << k.name;
     }
-    // Under the Standard Specifications phi is the design's and no cap applies either.
+    // Under the Standard Specifications phi is the design's for a section not treated as
+    // reinforced, 0.90 for one that is, and no cap applies either.
     FlexurePhiRule standard = Standard();
-    standard.phiDefault = 0.9;
-    const FlexureSectionStrength r = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
-    EXPECT_EQ(r.phi, 0.9);
-    EXPECT_NEAR(r.Mr, 3957.394, 2e-3);
+    standard.phiDefault = 1.0;
+    const FlexureSectionStrength prestressed = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
+    EXPECT_EQ(prestressed.phi, 1.0);
+    EXPECT_NEAR(prestressed.Mr, 4397.104, 2e-3);
+    standard.reinforced = true;
+    const FlexureSectionStrength reinforced = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
+    EXPECT_EQ(reinforced.phi, 0.9);
+    EXPECT_NEAR(reinforced.Mr, 3957.394, 2e-3);
     // No deck bars: nothing to resist, de and c/de 0.
     const FlexureSectionStrength none = NegativeMomentStrength(Pier(0, 76, 10.5), Lrfd());
     EXPECT_EQ(none.c, 0.0);
     EXPECT_EQ(none.Mr, 0.0);
     EXPECT_EQ(none.de, 0.0);
     EXPECT_EQ(none.cde, 0.0);
+}
+
+// Over the whole band of deck steel, the negative block's c and a are never negative and never
+// below those of the rectangular block with the same force, and Mn grows with the steel.
+TEST(AashtoFlexureTest, NegativeMomentBlockIsMonotonicInTheSteel) {
+    double lastMn = 0;
+    for (double As = 0; As <= 60; As += 0.1) {
+        const FlexureSection s = Pier(As, 76, 10.5);
+        const FlexureSectionStrength r = NegativeMomentStrength(s, Lrfd());
+        EXPECT_GE(r.c, 0.0) << As;
+        EXPECT_GE(r.a, 0.0) << As;
+        EXPECT_GE(r.c, std::min(As * 60 / 99.45, 80.0) - 1e-9) << As;
+        const double Mn = r.phiMn / r.phi;
+        EXPECT_GE(Mn, lastMn - 1e-9) << As;
+        lastMn = Mn;
+    }
 }
 
 TEST(AashtoFlexureTest, ZeroStrengthsAndWidthsGiveNumbers) {
@@ -382,6 +424,9 @@ TEST(AashtoFlexurePhiTest, EdgesAndStandardSpecifications) {
     std.designCode = CodeEdition::OfEdition(Edition::StandardSpecs);
     std.phiDefault = 0.95;
     EXPECT_EQ(FlexureResistanceFactor(std, 30.0, 40.0), 0.95);
+    std.reinforced = true;  // a reinforced-concrete section: 0.90 whatever the strain
+    EXPECT_EQ(FlexureResistanceFactor(std, 30.0, 40.0), 0.90);
+    EXPECT_EQ(FlexureResistanceFactor(std, 5.0, 40.0), 0.90);
     EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 0.0, 40.0), 1.0);  // no compression
     EXPECT_EQ(FlexureResistanceFactor(NewEdition(true), 0.0, 40.0), 0.9);
     EXPECT_EQ(FlexureResistanceFactor(NewEdition(), 10.0, 0.0), 0.75);  // no steel depth

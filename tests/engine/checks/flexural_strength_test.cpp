@@ -416,13 +416,46 @@ TEST_F(FlexuralStrengthStageTest, ContinuousGirderOverThePier) {
     const double Std = d->m_adSectionModulusAtStation[kStationMidspan][SectionModulusSlot(
         kSectionCaseOverlay, kFibreDeckTop)];
     EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexureNegative], Mc + (1.1 * ft + 0.768) * Std / 12, 1e-3);
+}
 
-    // Piers treated as reinforced: phi is held at 0.9.
-    auto r = Example(3);
-    r->m_bInteriorPiersReinforced = 1;
-    r->ComputeFlexuralStrength();
-    EXPECT_NEAR(r->m_aFlexurePhi[i][kFlexureNegative], 0.9, 1e-12);
-    EXPECT_NEAR(r->m_aFlexureMr[i][kFlexureNegative], 0.9 * 4397.104, 1e-3);
+// "Treat Interior Piers as Reinforced" makes the pier section of example 3 (phi Mn = 720 (76 -
+// 2.714932) / 12 = 4397.104 k-ft with phi 1, see above) a reinforced-concrete section in either
+// design code: under LRFD phi of a reinforced section by the net tensile strain, et = 0.0285
+// tension-controlled, 0.9 (Art. 5.5.4.2.1); under the Standard Specifications 0.90 (Art.
+// 8.16.1.2.2). Off, the pier keeps the design's phi: the strain rule's 1.0 under LRFD, phi for
+// flexure of a prestressed member (1.0, Art. 9.14) under the Standard Specifications.
+TEST_F(FlexuralStrengthStageTest, InteriorPiersTreatedAsReinforcedInEitherCode) {
+    struct Case {
+        const char* what;
+        bool standard;
+        int reinforced;
+        double phi;
+        double Mr;  // k-ft
+    };
+    const Case cases[] = {
+        {"LRFD 6th, option off", false, 0, 1.0, 4397.104},
+        {"LRFD 6th, option on", false, 1, 0.9, 3957.394},
+        {"Standard Specifications, option off", true, 0, 1.0, 4397.104},
+        {"Standard Specifications, option on", true, 1, 0.9, 3957.394},
+    };
+    const int i = kStationRightBearing;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto d = Example(3, kUnitsUS, [&k](CKordelDoc& doc) {
+            if (k.standard) UseStandardSpecifications(doc);
+            doc.m_bInteriorPiersReinforced = k.reinforced;
+        });
+        ASSERT_EQ(d->DesignCode().IsStandard(), k.standard);
+        ASSERT_EQ(d->m_dPhiFlexure, 1.0);
+        ASSERT_LT(d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 0.0);
+        EXPECT_NEAR(d->m_aFlexurePhi[i][kFlexureNegative], k.phi, 1e-12);
+        EXPECT_NEAR(d->m_aFlexureMr[i][kFlexureNegative], k.Mr, 1e-3);
+        // The positive-moment sections stay prestressed: the design's phi under the Standard
+        // Specifications, whatever the option.
+        if (k.standard) {
+            EXPECT_EQ(d->m_aFlexurePhi[kStationMidspan][kFlexurePositive], 1.0);
+        }
+    }
 }
 
 TEST_F(FlexuralStrengthStageTest, DamagedDesignsLeaveNumbers) {

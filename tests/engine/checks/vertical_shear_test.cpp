@@ -54,6 +54,10 @@ TEST(ShearDepthFlexureTest, RectangularFlangedNegativeBoundedAndWithoutSteel) {
     negative.flexure.hf = 6.0;
     ShearDepthSection negativeFlanged = negative;  // the same flange 2 in thick
     negativeFlanged.flexure.hf = 2.0;
+    ShearDepthSection negativeBand = negative;  // the same flange 2.2 in thick
+    negativeBand.flexure.hf = 2.2;
+    ShearDepthSection rectPhi = rect;  // rectangular with phi_f 0.9
+    rectPhi.phiF = 0.9;
     ShearDepthSection bare = rect;  // no steel at all
     bare.flexure.Aps = 0.0;
 
@@ -78,11 +82,19 @@ TEST(ShearDepthFlexureTest, RectangularFlangedNegativeBoundedAndWithoutSteel) {
         // c = 180 / (2.89 x 26) = 2.39553 in <= 6; a = 2.03620; Mr = 180 (60 - 1.01810) / 12 =
         // 884.729 k-ft; de = ds; arm = ds - a/2 = 58.9819 in; fps not formed.
         {"negative moment", negative, 2.395528, 2.036199, 0.0, 884.7285, 60.0, 58.98190},
-        // c = 2.39553 > hf = 2: flange force 0.85 x 4 x 18 x 2 = 122.4 kip;
+        // a = 2.03620 > hf = 2: flange force 0.85 x 4 x 18 x 2 = 122.4 kip;
         // c = (180 - 122.4) / (2.89 x 8) = 2.49135 in, a = 2.11765;
-        // Mr = [180 (60 - 1.05882) + 122.4 (1.05882 - 1)] / 12 = 884.718 k-ft; arm = 58.9412 in.
+        // Mr = [180 (60 - 1.05882) + 122.4 (1.05882 - 1)] / 12 = 884.718 k-ft; the arm of the
+        // resultants 12 Mn / As fy = 58.9812 in (not ds - a/2 = 58.9412, which leaves out that
+        // the overhangs' force acts at hf/2).
         {"negative moment, flanged", negativeFlanged, 2.491349, 2.117647, 0.0, 884.7176, 60.0,
-         58.94118},
+         58.98118},
+        // Flange 2.2 in: c = 2.39553 > hf but a = 2.03620 < hf: rectangular, as "negative
+        // moment". (Tested on c: c = (180 - 134.64) / 23.12 = 1.96194, a = 1.66765.)
+        {"negative moment, c beyond the flange, a within", negativeBand, 2.395528, 2.036199, 0.0,
+         884.7285, 60.0, 58.98190},
+        // phi_f 0.9: Mr = 0.9 Mn = 1970.383 k-ft, the arm that of Mn, as with phi_f 1.0.
+        {"phi_f below 1", rectPhi, 1.925381, 1.636574, 267.0888, 1970.383, 50.0, 49.18171},
         // No tension force: the lever arm and de are undefined and reported as 0, so that dv
         // comes from 0.72 h.
         {"no steel", bare, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
@@ -419,6 +431,18 @@ TEST_F(VerticalShearFlangedExample4, MidSpanStressBlockThroughTheDeck) {
     EXPECT_NEAR(d.m_adShearFps[s], 237.742, 1e-2);
     EXPECT_NEAR(d.m_adShearMr[s], 26890.9, 0.5);
     EXPECT_NEAR(d.m_adShearDv[s], 80.563, 0.005);
+
+    // The arm is a distance: with phi for flexure 0.95 the shear's Mr is 0.95 x 26890.9 =
+    // 25546.4 k-ft, but dv stays 12 Mn / (Aps fps) = 80.563 in, and Vc with it. (Taken from
+    // phi Mn, the arm 76.53 in fell below 0.9 de and dv was 78.589.)
+    auto reduced = NewDoc();
+    ASSERT_TRUE(reduced->BuildExampleDesign(4));
+    reduced->m_dPhiFlexure = 0.95;
+    reduced->RunAnalysis();
+    EXPECT_NEAR(reduced->m_adShearMr[s], 0.95 * 26890.9, 0.5);
+    EXPECT_NEAR(reduced->m_adShearDv[s], 80.563, 0.005);
+    EXPECT_DOUBLE_EQ(reduced->m_adShearDv[s], d.m_adShearDv[s]);
+    EXPECT_DOUBLE_EQ(reduced->m_adShearVc[s], d.m_adShearVc[s]);
 }
 
 // Every shear result of every method is a finite number, also for inputs that leave a
@@ -529,6 +553,82 @@ TEST_F(VerticalShearContinuous, NegativeMomentCrackingMomentOfTheSimplifiedProce
         EXPECT_GE(d.m_adShearVci[s], floor - 1e-9) << s;
     }
     EXPECT_GT(negative, 0);
+}
+
+// Example 3 over the pier (span 1, its right end) with the deck steel of each case: the -M
+// flexure table at the right bearing and the shear table where Mu is negative take the same
+// stress block of the bars, bottom flange 26 x 10.5 in of f'c 6 ksi (alpha1 0.85, beta1 0.75),
+// web 6 in, ds = 80 - (8 - 4) = 76 in, fy 60 ksi. The section is flanged where a of the
+// rectangular block exceeds hf; dv is the block's arm Mn / (As fy), at least 0.9 de = 0.9 ds =
+// 68.4 in and 0.72 hc = 57.6 in, and never more than ds.
+TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
+    struct Case {
+        const char* what;
+        int bars, size;        // deck row: bars of size #size
+        double As;             // in2
+        double c, a, Mn, phi;  // in, in, k-ft, -
+        double dv;             // in
+    };
+    const Case cases[] = {
+        // c = 720 / 99.45 = 7.239819, a = 5.429864 < hf; Mn = 720 (76 - 2.714932) / 12;
+        // dv = 76 - 2.714932.
+        {"20 #7, rectangular", 20, 7, 12.0, 7.239819, 5.429864, 4397.104, 1.0, 73.28507},
+        // c = 1056 / 99.45 = 10.618401 > hf, a = 7.963801 < hf: rectangular;
+        // Mn = 1056 (76 - 3.981900) / 12 = 6337.593; dv = 72.01810. (Tested on c, as before:
+        // c -0.65, a -0.49, Mr 6219, dv 76.25.)
+        {"40 #6, c between hf and hf / beta1", 40, 6, 17.6, 10.618401, 7.963801, 6337.593, 1.0,
+         72.01810},
+        // a = 1422 / 132.6 = 10.72 > hf: flanged, overhangs 1071 kip; c = 351 / 22.95 =
+        // 15.294118, a = 11.470588; Mn = [1071 (5.735294 - 5.25) + 1422 (76 - 5.735294)] / 12
+        // = 8369.680; dv = 12 x 8369.680 / 1422 = 70.63021.
+        {"30 #8, flanged", 30, 8, 23.7, 15.294118, 11.470588, 8369.680, 1.0, 70.63021},
+        // c = 120 / 99.45 = 1.206637, a = 0.904977; Mn = 120 (76 - 0.452489) / 12 = 755.475;
+        // dv = 75.54751.
+        {"10 #4, little deck steel", 10, 4, 2.0, 1.206637, 0.904977, 755.475, 1.0, 75.54751},
+        // Flanged: c = 1329 / 22.95 = 57.908497, a = 43.431373; Mn = [1071 (21.715686 - 5.25) +
+        // 2400 (76 - 21.715686)] / 12 = 12326.425; et = 0.000937: phi 0.75; the arm 61.63213 is
+        // below 0.9 de = 68.4, which governs.
+        {"40 #9, much deck steel", 40, 9, 40.0, 57.908497, 43.431373, 12326.425, 0.75, 68.4},
+    };
+    const int pier = kStationRightBearing;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto doc = Example(3, kUnitsUS, [&k](CKordelDoc& d) {
+            d.m_adDeckRebarRows[0][kRebarRowBars] = k.bars;
+            d.m_adDeckRebarRows[0][kRebarRowBarSize] = k.size;
+        });
+        const CKordelDoc& d = *doc;
+        const char* why = "an input of the hand calculation changed upstream";
+        ASSERT_LT(d.m_aFactoredMomentEnvelope[pier][kStrengthINegative], 0.0) << why;
+        ASSERT_NEAR(d.m_adDeckBarArea[pier], k.As, 1e-9) << why;
+        ASSERT_NEAR(d.m_adDeckBarDepth[pier], 76.0, 1e-9) << why;
+        ASSERT_EQ(d.m_aFlexureHf[pier][kFlexureNegative], 10.5) << why;
+        ASSERT_EQ(d.m_aFlexureB[pier][kFlexureNegative], 26.0) << why;
+        ASSERT_EQ(d.m_adWebWidthAtStation[pier], 6.0) << why;
+
+        const int N = kFlexureNegative;
+        EXPECT_NEAR(d.m_aFlexureC[pier][N], k.c, 1e-5) << "flexure c";
+        EXPECT_NEAR(d.m_aFlexureA[pier][N], k.a, 1e-5) << "flexure a";
+        EXPECT_NEAR(d.m_aFlexurePhi[pier][N], k.phi, 1e-6) << "flexure phi";
+        EXPECT_NEAR(d.m_aFlexureMn[pier][N], k.phi * k.Mn, 2e-3) << "flexure phi Mn";
+        EXPECT_NEAR(d.m_aFlexureMr[pier][N], k.phi * k.Mn, 2e-3) << "flexure Mr";
+
+        // The shear table from the right quarter of the span on, wherever Mu is negative.
+        int negative = 0;
+        for (int s = 75; s <= kStationRightBearing; ++s) {
+            if (!(d.m_adMu[s] < -0.0001)) continue;
+            ++negative;
+            SCOPED_TRACE(s);
+            ASSERT_NEAR(d.m_adShearAs[s], k.As, 1e-9) << why;
+            ASSERT_NEAR(d.m_adShearDs[s], 76.0, 1e-9) << why;
+            EXPECT_NEAR(d.m_adShearC[s], k.c, 1e-5) << "shear c";
+            EXPECT_NEAR(d.m_adShearA[s], k.a, 1e-5) << "shear a";
+            EXPECT_NEAR(d.m_adShearMr[s], d.m_dPhiFlexure * k.Mn, 2e-3) << "shear Mr";
+            EXPECT_NEAR(d.m_adShearDe[s], 76.0, 1e-9) << "shear de";
+            EXPECT_NEAR(d.m_adShearDv[s], k.dv, 1e-4) << "shear dv";
+        }
+        EXPECT_GT(negative, 5);
+    }
 }
 
 // A girder symmetric about mid-span in its section, strands, stirrups, supports and loads has

@@ -2,13 +2,17 @@
 // busy flag and the progress texts; and that the analysis writes results, never the design's
 // input, over the example designs and random variants of them.
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "document/design_inputs.h"
+#include "document/pattern_totals.h"
 #include "fuzz/mutated_design.h"
+#include "report/results_export.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -391,6 +395,185 @@ TEST_F(AnalysisDriverTest, TheAnalysisLeavesTheInputOfRandomDesignsAsItWas) {
         ASSERT_TRUE(fuzz::Build(*doc, m)) << fuzz::Describe(m);
         if (i % 2 == 1) doc->m_nUnits = kUnitsMetric;
         ExpectTheInputKept(*doc, fuzz::Describe(m) + (i % 2 == 1 ? ", metric" : ""));
+    }
+}
+
+// ---- A design analysed after another gives the report of a fresh document ----------------------
+
+/// Example `n` (1 or 3, the draped PCI BT-72 girders) with every strand of the bottom half
+/// debonded at the girder ends: straight strands only in the two bottom rows (6 and 4, five
+/// pairs), each debonded 10 ft at both ends, and the draped strands held at the top four rows
+/// of the template at the girder end (they pass mid-height of the composite section only about
+/// 20 ft in). Over the first and last 10 ft no strand of the tension half is developed.
+std::unique_ptr<CKordelDoc> BottomHalfDebonded(int n) {
+    auto d = BuiltExample(n);
+    const int top = d->m_nTemplateRowCount - 1;
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        d->m_aEndRows[r][kRowStraightCount] = d->m_aDrapeRows[r][kRowStraightCount] = 0;
+        d->m_aEndRows[r][kRowDrapedCount] = 0;
+    }
+    d->m_aEndRows[0][kRowStraightCount] = d->m_aDrapeRows[0][kRowStraightCount] = 6;
+    d->m_aEndRows[1][kRowStraightCount] = d->m_aDrapeRows[1][kRowStraightCount] = 4;
+    for (int r = top - 3; r <= top; ++r) d->m_aEndRows[r][kRowDrapedCount] = 2;
+    d->RebuildStrandGroups();
+    const double half = d->m_dSectionHeight / 2;  // in
+    int debonded = 0;
+    for (int g = 0; g < d->m_nStrandGroupCount; ++g) {
+        StrandGroup& group = d->m_aStrandGroup[g];
+        if (group[kGroupElevationEnd] > half) continue;
+        group[kGroupDebondEnd] = 10.0;
+        ++debonded;
+    }
+    EXPECT_EQ(debonded, 5) << "example " << n << ": the five pairs of the bottom rows";
+    design_file::DerivePatternTotals(*d, *d);
+    EXPECT_EQ(design_file::GroupsContradictPattern(*d, *d), std::nullopt);
+    return d;
+}
+
+/// Every report of the analysed `doc`: the results export in the user's form, and the long form
+/// with every block and the girder summary in US and in metric units.
+std::vector<std::string> Reports(CKordelDoc& doc) {
+    std::vector<std::string> all{FormatResultsExport(doc)};
+    const int units = doc.m_nUnits;
+    for (int u : {kUnitsUS, kUnitsMetric}) {
+        doc.m_nUnits = u;
+        for (const std::string& line : doc.MarkedReportLines()) all.push_back(line);
+    }
+    doc.m_nUnits = units;
+    return all;
+}
+
+/// The first line where `after` differs from `before`, with both; "" when none does.
+std::string FirstDifference(const std::vector<std::string>& after,
+                            const std::vector<std::string>& before) {
+    for (std::size_t i = 0; i < std::max(after.size(), before.size()); ++i) {
+        const std::string a = i < after.size() ? after[i] : "(none)";
+        const std::string b = i < before.size() ? before[i] : "(none)";
+        if (a != b) {
+            // The results export is one text: name its first differing line.
+            std::size_t at = 0;
+            while (at < std::min(a.size(), b.size()) && a[at] == b[at]) ++at;
+            const std::size_t start = a.rfind('\n', at == 0 ? 0 : at - 1);
+            const std::size_t from = start == std::string::npos ? 0 : start + 1;
+            return "report line " + std::to_string(i) + ": \"" + a.substr(from, 140) +
+                   "\" against \"" + b.substr(from, 140) + "\"";
+        }
+    }
+    return "";
+}
+
+struct NamedDesign {
+    std::string what;
+    std::function<std::unique_ptr<CKordelDoc>()> build;
+};
+
+/// The designs of the cross analysis: the examples, the two with the bottom half debonded at
+/// the ends, and examples with the options that switch whole stages and methods on.
+std::vector<NamedDesign> CrossDesigns() {
+    std::vector<NamedDesign> designs;
+    for (int n = 1; n <= 4; ++n)
+        designs.push_back({"example " + std::to_string(n), [n] { return BuiltExample(n); }});
+    for (int n : {1, 3}) {
+        designs.push_back({"example " + std::to_string(n) + ", bottom half debonded at the ends",
+                           [n] { return BottomHalfDebonded(n); }});
+    }
+    const auto variant = [](int n, void (*change)(CKordelDoc&)) {
+        return [n, change] {
+            auto d = BuiltExample(n);
+            change(*d);
+            return d;
+        };
+    };
+    designs.push_back({"example 3, Standard Specifications", variant(3, [](CKordelDoc& d) {
+                           fuzz::detail::SetEdition(d, kEditionStandardSpecs);
+                       })});
+    designs.push_back({"example 1, simplified procedure, strain compatibility, metric",
+                       variant(1, [](CKordelDoc& d) {
+                           d.m_nShearMethod = kShearLrfdSimplified;
+                           d.m_bStrainCompatibility = 1;
+                           d.m_nUnits = kUnitsMetric;
+                       })});
+    designs.push_back(
+        {"example 2, rating, handling and detensioning", variant(2, [](CKordelDoc& d) {
+             d.m_bIncludeLoadRating = 1;
+             d.m_bRatingInventory = d.m_bRatingOperating = 1;
+             d.m_bCheckStripping = d.m_bCheckHandling = 1;
+             d.m_bDetensioningAnalysis = 1;
+         })});
+    return designs;
+}
+
+TEST_F(AnalysisDriverTest, ADesignAnalysedAfterAnotherGivesTheReportOfAFreshDocument) {
+    const std::vector<NamedDesign> designs = CrossDesigns();
+    std::vector<std::vector<std::string>> fresh;
+    for (const NamedDesign& n : designs) {
+        auto doc = n.build();
+        doc->RunAnalysis();
+        fresh.push_back(Reports(*doc));
+    }
+    for (std::size_t m = 0; m < designs.size(); ++m) {
+        for (std::size_t n = 0; n < designs.size(); ++n) {
+            if (m == n) continue;
+            SCOPED_TRACE(designs[n].what + " analysed after " + designs[m].what);
+            auto doc = designs[m].build();
+            doc->RunAnalysis();
+            DesignInputs(*designs[n].build()).PutBack(*doc);
+            // A new design, as every command that changes the bridge, the loads or the vehicles
+            // has it, asks for the moving loads anew.
+            doc->m_bLoadEffectsDirty = 1;
+            doc->RunAnalysis();
+            EXPECT_EQ(FirstDifference(Reports(*doc), fresh[n]), "");
+        }
+    }
+}
+
+// The same over random designs, each analysed after another (the options of both, handling,
+// rating, strain compatibility, detensioning and the Standard Specifications among them, and
+// half of them in metric units).
+TEST_F(AnalysisDriverTest, ARandomDesignAnalysedAfterAnotherGivesTheReportOfAFreshDocument) {
+    std::mt19937 rng(20261214);
+    for (int i = 0; i < 60; ++i) {
+        const fuzz::MutatedDesign before = fuzz::RandomDesign(rng);
+        const fuzz::MutatedDesign design = fuzz::RandomDesign(rng);
+        const int units = i % 2 == 1 ? kUnitsMetric : kUnitsUS;
+        SCOPED_TRACE(fuzz::Describe(design) + " analysed after " + fuzz::Describe(before) +
+                     (units == kUnitsMetric ? ", metric" : ""));
+        auto fresh = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*fresh, design));
+        fresh->m_nUnits = units;
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, before));
+        doc->RunAnalysis();
+        DesignInputs(*fresh).PutBack(*doc);
+        doc->m_bLoadEffectsDirty = 1;
+        doc->RunAnalysis();
+        fresh->RunAnalysis();
+        EXPECT_EQ(FirstDifference(Reports(*doc), Reports(*fresh)), "");
+    }
+}
+
+// The design the issue was found with: the bottom half debonded, saved, opened and analysed,
+// gives the report it gave before the save (no centroid of strands developed before).
+TEST_F(AnalysisDriverTest, ABottomHalfDebondedAtTheEndsOpensWithTheReportItWasSavedWith) {
+    for (int n : {1, 3}) {
+        SCOPED_TRACE("example " + std::to_string(n));
+        auto doc = BuiltExample(n);
+        doc->RunAnalysis();
+        const DesignInputs debonded(*BottomHalfDebonded(n));
+        debonded.PutBack(*doc);
+        doc->m_bLoadEffectsDirty = 1;
+        doc->RunAnalysis();
+        const std::vector<std::string> before = Reports(*doc);
+        auto opened = NewDoc();
+        platform::Archive in(Save(*doc));
+        opened->Serialize(in);
+        opened->RunAnalysis();
+        EXPECT_EQ(FirstDifference(Reports(*opened), before), "");
+        // Over the first stations of the shear table no strand of the tension half is
+        // developed: no strand depth and no strand centroid at the crack.
+        EXPECT_EQ(opened->m_adShearApsAnchored[kStationLeftBearingFace], 0.0);
+        EXPECT_EQ(opened->m_adShearDp[kStationLeftBearingFace], 0.0);
+        EXPECT_EQ(opened->m_adShearStrandCg[kStationLeftBearingFace], 0.0);
     }
 }
 

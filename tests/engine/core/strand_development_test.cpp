@@ -91,7 +91,7 @@ class StrandDevelopmentTest : public EngineTest {
     /// The section-property call: h 72 in, lt 3 ft, fe 150 ksi, ld = ld debonded = lt + 0.01,
     /// fps = fe + 0.01.
     void Develop(CKordelDoc& doc, double h = 72.0) {
-        for (double& c : centroid) c = -1.0;  // marks a centroid the routine leaves alone
+        for (double& c : centroid) c = -1.0;  // marks a centroid the routine would leave alone
         doc.ComputeStrandDevelopment(h, doc.m_aStrandGroup, area, centroid, 3.0, 150.0, 3.01, 3.01,
                                      150.01);
     }
@@ -133,11 +133,12 @@ TEST_F(StrandDevelopmentTest, AtInsideAndBeyondTheTransferLength) {
         EXPECT_NEAR(area[c.station], c.area, 1e-9) << "developed area, in2";
         EXPECT_NEAR(centroid[c.station], c.centroid, 1e-6) << "centroid, in";
     }
-    // The girder end (x = G with e = 0): nothing developed, the centroid left as it was, and no
-    // message: the end is on the girder.
+    // The girder end (x = G with e = 0): nothing developed, so no centroid: 0, never what the
+    // array held before the call; and no message: the end is on the girder.
     EXPECT_EQ(area[kStationRightBearing], 0.0);
-    EXPECT_EQ(centroid[kStationRightBearing], -1.0);
+    EXPECT_EQ(centroid[kStationRightBearing], 0.0);
     EXPECT_EQ(area[kStationLeftBearing], 0.0);
+    EXPECT_EQ(centroid[kStationLeftBearing], 0.0);
     EXPECT_EQ(host.Messages().size(), 0u);
 
     // The records of the draped pair at midspan and at x = 2.
@@ -257,7 +258,7 @@ TEST_F(StrandDevelopmentTest, SplicedGirderDevelopsSegmentBySegment) {
         EXPECT_NEAR(area[c.station], 3 * kPair * c.F, 1e-12);
         EXPECT_NEAR(centroid[c.station], 26.0 / 3.0, 1e-9);
     }
-    // At the girder end F = 0: area 0 and, in this mode, centroid 0.
+    // At the girder end F = 0: area 0 and centroid 0.
     EXPECT_EQ(area[0], 0.0);
     EXPECT_EQ(centroid[0], 0.0);
     EXPECT_EQ(host.Messages().size(), 0u);
