@@ -138,13 +138,12 @@ inline constexpr double kLrfdDebondLimits[2] = {25.0, 40.0};
 /// The debonding limits of agency "Caltrans", percent of the pattern and of one row.
 inline constexpr double kCaltransDebondLimits[2] = {33.0, 50.0};
 
-/// The debonding limits of an agency that has its own (m_nAgency "None" and "Caltrans"),
-/// percent of the pattern and of one row; other agencies keep the limits as they are.
+/// The debonding limits of an agency, percent of the pattern and of one row: Caltrans's own, and
+/// the LRFD limits for every other agency. The design file does not store the limits (opening a
+/// design sets them by its agency), so an agency without limits of its own takes those a design
+/// of that agency opens with, not the limits of the agency chosen before it.
 inline void ApplyAgencyDebondLimits(int agency, PrestressModel& p) {
-    const double* limits = agency == kAgencyNone       ? kLrfdDebondLimits
-                           : agency == kAgencyCaltrans ? kCaltransDebondLimits
-                                                       : nullptr;
-    if (!limits) return;
+    const double(&limits)[2] = agency == kAgencyCaltrans ? kCaltransDebondLimits : kLrfdDebondLimits;
     p.m_adDebondSummary[kDebondLimitPattern] = limits[0];
     p.m_adDebondSummary[kDebondLimitRow] = limits[1];
 }

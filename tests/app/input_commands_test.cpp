@@ -337,6 +337,22 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
              EXPECT_EQ(d.m_nBarrierLoadMode, 1);
              EXPECT_EQ(d.m_nBarrierDistribution, 2);
          }},
+        // A design file does not hold the debonding limits: a design opens with those of its
+        // agency, 25 % and 40 % for every agency but Caltrans. MN picked after Caltrans takes
+        // them, so the report of the design is the same after a save and an open.
+        {"MN picked after Caltrans: the debonding limits a design of MN opens with",
+         IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) {
+             d.m_nAgency = kAgencyCaltrans;
+             d.m_adDebondSummary[kDebondLimitPattern] = 33;
+             d.m_adDebondSummary[kDebondLimitRow] = 50;
+         },
+         pick(IDC_AGENCY, "MN"),
+         [](const CKordelDoc& d, Before) {
+             EXPECT_EQ(d.m_nAgency, kAgencyMN);
+             EXPECT_EQ(d.m_adDebondSummary[kDebondLimitPattern], 25.0);
+             EXPECT_EQ(d.m_adDebondSummary[kDebondLimitRow], 40.0);
+         }},
         {"None picked takes the agency settings back", IDC_SEED_SIMPLE_SPAN,
          [](CKordelDoc& d) {
              d.m_nAgency = kAgencyCaltrans;
