@@ -328,6 +328,16 @@ const Design kDesigns[] = {
       {{"design span, ft", 150}}}},
 };
 
+/// The reports a design prints: the short and the long form, and the girder summary.
+struct Kind {
+    const char* name;
+    int form;
+    bool summary;
+};
+const Kind kinds[] = {{"short form", kReportShortForm, false},
+                      {"long form", kReportLongForm, false},
+                      {"girder summary", kReportLongForm, true}};
+
 class ReportColumnsTest : public ReportTest {
   protected:
     /// The lines of one report of `doc` built from its results as they stand: the short or long
@@ -389,14 +399,6 @@ TEST_F(ReportColumnsTest, CheckersFindACellOutOfItsColumn) {
 }
 
 TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
-    struct Kind {
-        const char* name;
-        int form;
-        bool summary;
-    };
-    const Kind kinds[] = {{"short form", kReportShortForm, false},
-                          {"long form", kReportLongForm, false},
-                          {"girder summary", kReportLongForm, true}};
     int rows = 0;
     for (const Design& design : kDesigns) {
         auto doc = NewDoc();
@@ -632,14 +634,6 @@ TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue)
          {4, fuzz::kOptionHandling | fuzz::kOptionStrain, {}},
          none},
     };
-    struct Kind {
-        const char* name;
-        int form;
-        bool summary;
-    };
-    const Kind kinds[] = {{"short form", kReportShortForm, false},
-                          {"long form", kReportLongForm, false},
-                          {"girder summary", kReportLongForm, true}};
     int checked = 0;
     for (const Variant& variant : variants) {
         auto doc = NewDoc();
