@@ -48,6 +48,16 @@ bool IsRule(const std::string& line) {
     return !IsBlankLine(line) && line.find_first_not_of(" -=|_") == std::string::npos;
 }
 
+/// The first line with text from `from` to `last`; empty when there is none.
+const std::string& FirstText(const std::vector<std::string>& lines, int from, int last) {
+    static const std::string none;
+    for (int i = from; i <= last; ++i) {
+        if (!IsBlankLine(lines[static_cast<std::size_t>(i)]))
+            return lines[static_cast<std::size_t>(i)];
+    }
+    return none;
+}
+
 /// Where a block of text may open the next sheet: `c` is a blank line, and the first line with
 /// text after it (up to `last`) is no table row.
 bool OpensBlock(const std::vector<std::string>& lines, int c, int last) {
@@ -162,6 +172,10 @@ std::vector<PrintedSheet> CutIntoSheets(const std::vector<std::string>& lines, i
             }
         }
         PrintedSheet heading = HeadingAbove(lines, blockTop, limit);
+        // Rows under a title of their own, in the columns of a table above them (the stress
+        // combinations under the final stresses), go on under that table's headings.
+        if (heading.HeadingLines() == 0 && IsTableRow(FirstText(lines, limit, last)))
+            heading = HeadingAbove(lines, first, limit);
         int cut = limit;
         if (heading.HeadingLines() > 0 && heading.headingLast + 1 >= limit) {
             if (blockTop > start) {

@@ -150,6 +150,39 @@ TEST(PrintedSheets, ATableLongerThanASheetGoesOnUnderItsHeadingAgain) {
     }
 }
 
+TEST(PrintedSheets, RowsUnderATitleOfTheirOwnGoOnUnderTheHeadingsOfTheTableAbove) {
+    // The stress combinations: a title and the allowables over rows in the final table's
+    // columns, longer than a sheet of 16 lines. Where they go on, the final table's title and
+    // headings are printed above them.
+    std::vector<std::string> lines = {
+        " ",
+        "CONCRETE STRESSES @ FINAL:",
+        "(+M Env)    Lt   0.1L   0.2L   0.3L   0.4L",
+        "Loc(ft)   2.00  10.50  21.00  31.50  42.00",
+        "P/S   t:-0.285 -0.361 -0.453 -0.546 -0.639",
+        "      b: 2.579  2.656  2.752  2.848  2.944",
+        " ",
+        "STRESS COMBOS @ FINAL: Allowable tension :P+prm=-0.465,P+prm+LL=-0.465",
+        "                       Allowable compress:P+prm= 2.700,.5(P+prm)+LL=2.400",
+    };
+    for (int group = 0; group < 10; ++group) {
+        lines.push_back("P+Pm  d: 0.008  0.039  0.068  0.090  0.103");
+        lines.push_back("      t:-0.143  0.327  0.769  1.059  1.195");
+        lines.push_back(" ");
+    }
+    const int last = static_cast<int>(lines.size()) - 1;
+    const std::vector<PrintedSheet> sheets = CutIntoSheets(lines, 0, last, 16);
+    ExpectEveryLineOnce(sheets, 0, last);
+    ASSERT_GT(sheets.size(), 2u);
+    for (size_t k = 1; k < sheets.size(); ++k) {
+        const PrintedSheet& s = sheets[k];
+        if (s.first > last - 1) break;  // the blank line that ends the page
+        EXPECT_EQ(s.headingFirst, 1) << "sheet " << k + 1;
+        EXPECT_EQ(s.headingLast, 2) << "sheet " << k + 1;
+        EXPECT_FALSE(IsTableRow(FirstText(lines, s))) << "sheet " << k + 1;
+    }
+}
+
 TEST(PrintedSheets, AHeadingAtTheFootOfASheetGoesOverWithItsRows) {
     // Two paragraphs of text, then a table too long for a sheet whose headings would fall on
     // the last lines of the first sheet: the table starts the second sheet with its block.
