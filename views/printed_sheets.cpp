@@ -61,12 +61,8 @@ const std::string& FirstText(const std::vector<std::string>& lines, int from, in
 /// Where a block of text may open the next sheet: `c` is a blank line, and the first line with
 /// text after it (up to `last`) is no table row.
 bool OpensBlock(const std::vector<std::string>& lines, int c, int last) {
-    if (!IsBlankLine(lines[static_cast<std::size_t>(c)])) return false;
-    for (int i = c + 1; i <= last; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
-        if (!IsBlankLine(line)) return !IsTableRow(line);
-    }
-    return true;
+    return IsBlankLine(lines[static_cast<std::size_t>(c)]) &&
+           !IsTableRow(FirstText(lines, c + 1, last));
 }
 
 /// The first line after `c` (up to `last`) where a block opens, else last + 1.
