@@ -90,6 +90,22 @@ std::string FirstText(const std::vector<std::string>& lines, const PrintedSheet&
     return "";
 }
 
+/// Every sheet after the first that goes on with rows prints lines `headingFirst` to
+/// `headingLast` again above them, and holds no more than `perSheet` lines with them.
+void ExpectTheHeadingOverTheRowsGoingOn(const std::vector<std::string>& lines,
+                                        const std::vector<PrintedSheet>& sheets, int headingFirst,
+                                        int headingLast, int perSheet) {
+    const int last = static_cast<int>(lines.size()) - 1;
+    for (size_t k = 1; k < sheets.size(); ++k) {
+        const PrintedSheet& s = sheets[k];
+        if (s.first > last - 1) break;  // the blank line that ends the page
+        EXPECT_EQ(s.headingFirst, headingFirst) << "sheet " << k + 1;
+        EXPECT_EQ(s.headingLast, headingLast) << "sheet " << k + 1;
+        EXPECT_FALSE(IsTableRow(FirstText(lines, s))) << "sheet " << k + 1;
+        EXPECT_LE(s.HeadingLines() + s.last - s.first + 1, perSheet) << "sheet " << k + 1;
+    }
+}
+
 TEST(PrintedSheets, APageThatFitsIsOneSheetAndAnEmptyPageStillPrints) {
     const std::vector<std::string> lines = ShearPage(10);
     const int last = static_cast<int>(lines.size()) - 1;
@@ -140,14 +156,7 @@ TEST(PrintedSheets, ATableLongerThanASheetGoesOnUnderItsHeadingAgain) {
     ASSERT_GT(sheets.size(), 2u);
     EXPECT_EQ(sheets[0].HeadingLines(), 0);
     EXPECT_EQ(sheets[0].last, 19) << "the first sheet is full";
-    for (size_t k = 1; k < sheets.size(); ++k) {
-        const PrintedSheet& s = sheets[k];
-        if (s.first > last - 1) break;  // the blank line that ends the page
-        EXPECT_EQ(s.headingFirst, 9) << "sheet " << k + 1;
-        EXPECT_EQ(s.headingLast, 10) << "sheet " << k + 1;
-        EXPECT_FALSE(IsTableRow(FirstText(lines, s))) << "sheet " << k + 1;
-        EXPECT_LE(s.HeadingLines() + s.last - s.first + 1, 20) << "sheet " << k + 1;
-    }
+    ExpectTheHeadingOverTheRowsGoingOn(lines, sheets, 9, 10, 20);
 }
 
 TEST(PrintedSheets, RowsUnderATitleOfTheirOwnGoOnUnderTheHeadingsOfTheTableAbove) {
@@ -174,13 +183,7 @@ TEST(PrintedSheets, RowsUnderATitleOfTheirOwnGoOnUnderTheHeadingsOfTheTableAbove
     const std::vector<PrintedSheet> sheets = CutIntoSheets(lines, 0, last, 16);
     ExpectEveryLineOnce(sheets, 0, last);
     ASSERT_GT(sheets.size(), 2u);
-    for (size_t k = 1; k < sheets.size(); ++k) {
-        const PrintedSheet& s = sheets[k];
-        if (s.first > last - 1) break;  // the blank line that ends the page
-        EXPECT_EQ(s.headingFirst, 1) << "sheet " << k + 1;
-        EXPECT_EQ(s.headingLast, 2) << "sheet " << k + 1;
-        EXPECT_FALSE(IsTableRow(FirstText(lines, s))) << "sheet " << k + 1;
-    }
+    ExpectTheHeadingOverTheRowsGoingOn(lines, sheets, 1, 2, 16);
 }
 
 TEST(PrintedSheets, AHeadingAtTheFootOfASheetGoesOverWithItsRows) {
