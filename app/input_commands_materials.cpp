@@ -12,6 +12,7 @@
 #include "dialogs/field_units.h"
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "resources/resource_ids.h"
@@ -133,6 +134,8 @@ void CMainFrame::OnInputMaterials() {
             for (auto [shown, stored] : factors(dlg, doc)) *shown = *stored;
         },
         [&](CKordelDoc& doc) {
+            const double oldFy = doc.m_dLongitudinalFy;
+            const int oldGrade = doc.m_nLongitudinalGrade;
             platform::ui::CopyFieldsBack(dlg, doc, CMaterialsDlg::Fields(), units.Metric());
             // What follows from a strand or concrete type is written only for a type chosen
             // anew: a design whose strand was named otherwise than the table names it (a file
@@ -150,6 +153,14 @@ void CMainFrame::OnInputMaterials() {
             if (doc.DesignCode().IsStandard()) {
                 doc.m_dStirrupFy = std::min(doc.m_dStirrupFy, kStandardSpecsMaxFy);
                 doc.m_dLongitudinalFy = std::min(doc.m_dLongitudinalFy, kStandardSpecsMaxFy);
+            }
+            // The bars that take the tension at release work at a stress that follows their
+            // fy and grade under the design code, as a design opened from its file takes it.
+            const bool barsChanged =
+                doc.m_dLongitudinalFy != oldFy || doc.m_nLongitudinalGrade != oldGrade;
+            if (barsChanged && (doc.DesignCode().IsLrfd() || doc.DesignCode().IsStandard())) {
+                doc.m_dTensionTieSteelStress = TensionTieSteelStress(
+                    doc.DesignCode(), doc.m_dLongitudinalFy, doc.m_nLongitudinalGrade);
             }
             if (strandChosen) ApplyStrand(doc, false);
             if (ptStrandChosen) ApplyStrand(doc, true);

@@ -42,7 +42,7 @@ void AddInterfaceRow(ReportContext& ctx, const char* label, std::size_t width, c
     std::string line = Pad(label, width);
     for (int i = 0; i < 11; ++i) {
         if (i > 0) line += ' ';
-        line += FormatCellsOf(cell, {Out(values[kInterfaceStations[i]], factor)});
+        AppendRowCell(line, cell, Out(values[kInterfaceStations[i]], factor));
     }
     ctx.Add(std::move(line));
 }

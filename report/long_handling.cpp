@@ -99,8 +99,8 @@ class HandlingTable {
             const double As = area(m_station[c]);
             const bool narrow = IsNarrowColumn(c);
             if (As > 0) {
-                line += m_ctx.metric ? Num(As * kSqInToSqMm, narrow ? 6 : 7, 1)
-                                     : Num(As, narrow ? 6 : 7, narrow ? 2 : 3);
+                AppendRowCell(line, narrow ? 6 : 7, m_ctx.metric ? 1 : (narrow ? 2 : 3),
+                              Out(As, m_ctx.metric ? kSqInToSqMm : 1.0));
                 line += ' ';
             } else {
                 line += narrow ? "    -- " : "     -- ";

@@ -153,7 +153,8 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
         for (int c = 0; c < kColumns; ++c) {
             const double As = d.m_adReleaseTensionSteel[kStressStations[c]];  // in2
             if (As > 0) {
-                line += (ctx.metric ? Num(As * kSqInToSqMm, 6, 1) : Num(As, 6, 3)) + " ";
+                AppendRowCell(line, 6, ctx.metric ? 1 : 3, Out(As, ctx.metric ? kSqInToSqMm : 1.0));
+                line += ' ';
             } else {
                 line += "    -- ";
             }

@@ -33,8 +33,8 @@ class ShearHalf {
         line.reserve(128);  // one allocation for the whole row
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += "  ";
-            line += FormatCellsOf(metric ? siCell : usCell,
-                                  {Out(values[m_stations[i]] * scale, metric ? factor : 1.0)});
+            AppendRowCell(line, metric ? siCell : usCell,
+                          Out(values[m_stations[i]] * scale, metric ? factor : 1.0));
         }
         m_ctx.Add(std::move(line));
     }
@@ -50,9 +50,8 @@ class ShearHalf {
         std::string line = Pad13(metric ? "Av-prv,mm2/mm" : usLabel);
         for (int i = 0; i < 10; ++i) {
             const int s = m_stations[i];
-            AppendFormatCells(
-                line, "%7.3f",
-                Out(m_d.m_adAvProvided[s], metric ? kSqInPerFtToSqMmPerMmShort : 1.0));
+            AppendRowCell(line, 7, 3,
+                          Out(m_d.m_adAvProvided[s], metric ? kSqInPerFtToSqMmPerMmShort : 1.0));
             line += m_d.m_adShearAvDesign[s] > m_d.m_adAvProvided[s] && m_d.m_bShowAsterisks ? "* "
                                                                                              : "  ";
         }
@@ -301,8 +300,7 @@ std::string LongitudinalReinforcementRow(const ReportContext& ctx, const char* l
     std::string line = label;
     for (int i = 0; i < 10; ++i) {
         const int s = stations[i];
-        AppendFormatCells(line, "%7.1f",
-                          Out(d.m_adLongReinfProvided[s], ctx.metric ? kKipToKn : 1.0));
+        AppendRowCell(line, 7, 1, Out(d.m_adLongReinfProvided[s], ctx.metric ? kKipToKn : 1.0));
         line += d.m_adLongReqVsProvided[s] > d.m_adLongReinfProvided[s] ? ctx.strAsteriskMark : " ";
         line += ' ';
     }

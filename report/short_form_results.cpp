@@ -332,11 +332,10 @@ void WriteReleaseStresses(ReportContext& ctx) {
             const bool narrow = NarrowStressColumn(c);
             if (!(as > 0)) {
                 line += narrow ? "    -- " : "     -- ";
-            } else if (m) {
-                line += narrow ? FormatCells("%6.1f ", Fin(as * kSqInToSqMm))
-                               : FormatCells("%7.1f ", Fin(as * kSqInToSqMm));
             } else {
-                line += narrow ? FormatCells("%6.2f ", Fin(as)) : FormatCells("%7.3f ", Fin(as));
+                AppendRowCell(line, narrow ? 6 : 7, m ? 1 : (narrow ? 2 : 3),
+                              Fin(as * (m ? kSqInToSqMm : 1.0)));
+                line += ' ';
             }
         }
         ctx.Add(std::move(line));
@@ -453,7 +452,7 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
         std::string line = label;
         for (int c = 0; c < 10; ++c) {
             if (c > 0) line += gap;
-            AppendFormatCells(line, "%*.*f", width, decimals, Fin(values[stations[c]] * factor));
+            AppendRowCell(line, width, decimals, Fin(values[stations[c]] * factor));
         }
         line += tail;
         ctx.Add(std::move(line));
@@ -473,7 +472,7 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
         std::string line = m ? "Av-prv,mm2/mm" : "Av-prv,in2/ft";
         for (int c = 0; c < 10; ++c) {
             const int s = stations[c];
-            AppendFormatCells(line, "%7.3f", Fin(d.m_adAvProvided[s] * area));
+            AppendRowCell(line, 7, 3, Fin(d.m_adAvProvided[s] * area));
             const bool short_ = d.m_adShearAvDesign[s] > d.m_adAvProvided[s];
             line += d.m_bShowAsterisks && short_ ? "* " : "  ";
         }
@@ -530,7 +529,7 @@ void WriteInterfaceShear(ReportContext& ctx) {
         std::string line = label;
         for (int c = 0; c < 11; ++c) {
             if (c > 0) line += gap;
-            AppendFormatCells(line, "%*.*f", width, decimals, Fin(value(kColumns[c]) * factor));
+            AppendRowCell(line, width, decimals, Fin(value(kColumns[c]) * factor));
         }
         ctx.Add(std::move(line));
     };

@@ -3,6 +3,7 @@
 #include "report/text_report.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "document/kordel_doc.h"
@@ -48,6 +49,26 @@ std::string SkewBeyondRangeNote(const CKordelDoc& doc) {
         "   Skew %5.2f deg exceeds the %2.0f deg range of applicability; skew "
         "corrections use %2.0f deg",
         skew, kMaxSkewAngle, kMaxSkewAngle);
+}
+
+void AppendRowCell(std::string& line, int width, int precision, double value) {
+    std::string cell = FormatCells("%*.*f", width, precision, value);
+    const bool afterWord = !line.empty() && line.back() != ' ' && line.back() != ':';
+    if (afterWord && !cell.empty() && cell.front() != ' ')
+        cell = ' ' + FormatCells("%*.*f", width - 1, precision, value);
+    line += cell;
+}
+
+void AppendRowCell(std::string& line, const char* format, double value) {
+    int width = 0;
+    int precision = 0;
+    int length = 0;
+    if (std::sscanf(format, "%%%d.%df%n", &width, &precision, &length) == 2 &&
+        format[length] == '\0') {
+        AppendRowCell(line, width, precision, value);
+    } else {
+        line += FormatCellsOf(format, {value});
+    }
 }
 
 std::string ConcreteDensityWord(int concreteType) {

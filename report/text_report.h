@@ -69,6 +69,17 @@ std::string SkewBeyondRangeNote(const CKordelDoc& doc);
 /// lines of its own; existing page breaks restart the count.
 void PaginateReport(std::vector<std::string>& lines);
 
+/// Appends to `line`, a table row being written, its next cell: `value` as
+/// "%<width>.<precision>f" kept within its width (FormatCells). Where the text before the cell
+/// ends in a word (the row's label, run to the end of its field: neither a blank nor a colon
+/// ends it) and the value fills the cell, the cell is a blank and the value one place narrower,
+/// so that a wide value takes fewer decimals rather than running into the label ("FlReqVsPrv,kN
+/// 17797"); the cell ends in its column either way.
+void AppendRowCell(std::string& line, int width, int precision, double value);
+/// The same with the cell's format given as "%<width>.<precision>f"; any other format is
+/// applied as it stands (FormatCellsOf).
+void AppendRowCell(std::string& line, const char* format, double value);
+
 /// The provided-longitudinal-force row of a shear half table: `label`, then at each of the ten
 /// `stations` the force "%7.1f" (kip, or kN in the metric form) and two characters, the
 /// asterisk mark and a blank where the demand with the provided stirrups exceeds the force,

@@ -142,6 +142,14 @@ void CLineArrayView::DrawLines(DC& dc, int y, int first, int last) {
     const std::vector<std::string>& lines = Lines();
     const int h = LineHeight(dc.IsPrinting());
     const int n = static_cast<int>(lines.size());
+    if (dc.IsPrinting()) {
+        // The heading of the table this page goes on with, printed again above its rows.
+        for (int i = std::max(m_printSheet.headingFirst, 0); i <= m_printSheet.headingLast && i < n;
+             ++i) {
+            dc.TabbedTextOut({x, y}, lines[static_cast<size_t>(i)]);
+            y -= h;
+        }
+    }
     for (int i = first < 0 ? 0 : first; i <= last && i < n; ++i) {
         dc.TabbedTextOut({x, y}, lines[static_cast<size_t>(i)]);
         y -= h;
@@ -195,23 +203,18 @@ void CLineArrayView::BeginPageTable() {
 }
 
 void CLineArrayView::AddPage(int first, int last) {
-    if (last < first) {
-        m_aPages.push_back({first, last});
-        return;
-    }
-    for (int start = first; start <= last; start += m_nLinesPerSheet) {
-        m_aPages.push_back({start, std::min(last, start + m_nLinesPerSheet - 1)});
-    }
+    for (const PrintedSheet& sheet : CutIntoSheets(Lines(), first, last, m_nLinesPerSheet))
+        m_aPages.push_back(sheet);
 }
 
 void CLineArrayView::GetPageLineRange(DC&, PrintInfo& info, int& first, int& last) {
     m_nPrintPage = info.curPage;
     const int index = info.curPage - 1;
-    first = 0;
-    last = -1;  // a page the table does not have prints the header alone
-    if (index < 0 || index >= static_cast<int>(m_aPages.size())) return;
-    first = m_aPages[static_cast<size_t>(index)].first;
-    last = m_aPages[static_cast<size_t>(index)].last;
+    m_printSheet = {};  // a page the table does not have prints the header alone
+    if (index >= 0 && index < static_cast<int>(m_aPages.size()))
+        m_printSheet = m_aPages[static_cast<size_t>(index)];
+    first = m_printSheet.first;
+    last = m_printSheet.last;
 }
 
 void CLineArrayView::OnPrint(DC& dc, PrintInfo& info) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/view.h"
+#include "views/printed_sheets.h"
 #include "views/text_metrics.h"
 
 namespace kordel {
@@ -27,13 +28,6 @@ class CLineArrayView : public platform::ui::ScrollView {
     /// Appended to the last header line of each printed page: this page and the printout's
     /// page count.
     static constexpr const char* kPageLabel = " Kordel p. %d of %d";
-
-    /// The first and last line of one printed page; last < first for an empty page, which
-    /// prints the header alone.
-    struct LinePage {
-        int first = 0;
-        int last = -1;
-    };
 
     ~CLineArrayView() override;
 
@@ -70,10 +64,11 @@ class CLineArrayView : public platform::ui::ScrollView {
     /// The pages of the printed lines, made at the start of every print job.
     virtual void BuildPageTable() = 0;
     /// The first and last line of the page being printed (its entry of the page table); also
-    /// keeps the page's number for the label.
+    /// keeps the page's number for the label and the heading lines the page prints again.
     virtual void GetPageLineRange(platform::ui::DC& dc, platform::ui::PrintInfo& info, int& first,
                                   int& last);
-    /// Lines `first` to `last` from `y` downwards, preceded on paper by the page header.
+    /// Lines `first` to `last` from `y` downwards, preceded on paper by the page header and the
+    /// heading lines of the table the page goes on with.
     virtual void DrawLines(platform::ui::DC& dc, int y, int first, int last);
     /// Page Up and Page Down scroll by a page; other keys do nothing.
     virtual void ScrollByPageKey(int key, int repeat, unsigned flags);
@@ -81,19 +76,22 @@ class CLineArrayView : public platform::ui::ScrollView {
     const platform::ui::Font& TextFont() const { return m_lfText; }
     CViewMetrics* Metrics() const { return m_pMetrics.get(); }
     CPageMetrics* PageMetrics() const { return m_pPageMetrics.get(); }
+    /// The lines shown (none without a design).
+    const std::vector<std::string>& Lines() const;
+    /// The sheets of the last page table: sheet p at entry p - 1.
+    const std::vector<PrintedSheet>& Sheets() const { return m_aPages; }
 
   protected:
     /// Reads the screen font's size from "private.ini".
     CLineArrayView();
     /// The array this view shows, of `doc`.
     virtual const std::vector<std::string>& ShownLines(const CKordelDoc& doc) const = 0;
-    /// The lines shown (none without a design).
-    const std::vector<std::string>& Lines() const;
     /// The line height for the screen or the printer, at least one unit.
     int LineHeight(bool printer) const;
     /// Adds lines `first` to `last` to the page table as one page, or as several when they
-    /// do not all fit under the header in the text rectangle, so no line is cut off the
-    /// sheet. Call BeginPageTable first.
+    /// do not all fit under the header in the text rectangle (CutIntoSheets), so no line is
+    /// cut off the sheet and no table's rows open a sheet without their heading. Call
+    /// BeginPageTable first.
     void AddPage(int first, int last);
     /// Empties the page table and measures how many lines fit under the header.
     void BeginPageTable();
@@ -105,12 +103,13 @@ class CLineArrayView : public platform::ui::ScrollView {
     int m_nPrintPage = 1;       ///< the page being printed
 
   private:
-    std::vector<LinePage> m_aPages;   ///< page p at entry p - 1
-    int m_nLinesPerSheet = 1;         ///< lines that fit under the header on one sheet
-    platform::ui::Font m_fontText;    ///< the screen font, made in the initial update
-    platform::ui::Font m_lfText;      ///< its description
-    platform::ui::Font m_fontHeader;  ///< the printed page's font
-    platform::ui::Font m_lfHeader;    ///< its description
+    std::vector<PrintedSheet> m_aPages;  ///< page p at entry p - 1
+    PrintedSheet m_printSheet;           ///< the page being printed
+    int m_nLinesPerSheet = 1;            ///< lines that fit under the header on one sheet
+    platform::ui::Font m_fontText;       ///< the screen font, made in the initial update
+    platform::ui::Font m_lfText;         ///< its description
+    platform::ui::Font m_fontHeader;     ///< the printed page's font
+    platform::ui::Font m_lfHeader;       ///< its description
 };
 
 }  // namespace kordel

@@ -16,8 +16,9 @@ class CTextView : public CLineArrayView {
     CTextView();
 
     /// Cuts the report into pages at its page-break lines (the last line is never taken as
-    /// one); a page too long for one sheet goes on over the next. The table is as long as the
-    /// report needs.
+    /// one); a page too long for one sheet goes on over the next, cut where a block begins or
+    /// with the heading of the table it cuts printed again (CutIntoSheets). The table is as
+    /// long as the report needs.
     void BuildPageTable() override;
     /// The number of page breaks found by the last BuildPageTable.
     int ReportPageBreaks() const { return m_nReportPages; }

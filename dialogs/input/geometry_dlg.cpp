@@ -701,8 +701,6 @@ void CGeometryDlg::OnOK() {
                  .has_value();
          },
          kCompositeNeedsDeck, platform::MsgButtons::Ok, platform::MsgIcon::Error},
-        {[this] { return !(m_dDesignSpan > 0.0); }, kDesignSpanNotPositive,
-         platform::MsgButtons::Ok, platform::MsgIcon::Error},
         {[this] { return m_dBeamSpacing < 0.0; }, kNegativeSpacing, platform::MsgButtons::Ok,
          platform::MsgIcon::Error},
         {[&release] { return release.has_value(); }, release ? release->reason : "",

@@ -114,8 +114,6 @@ class CGeometryDlg : public platform::ui::Dialog {
     static constexpr const char* kCompositeNeedsDeck =
         "Composite systems must have a non-zero deck thickness. \nEither enter a deck thickness "
         "or click the 'Non-Composite' radio button.";
-    static constexpr const char* kDesignSpanNotPositive =
-        "The design span must be greater than zero.";
     static constexpr const char* kNegativeSpacing =
         "The overhang leaves a negative beam spacing: the girders would not fit on the bridge "
         "width. Enter a smaller overhang or a larger bridge width.";

@@ -560,7 +560,8 @@ void CSectionPropDlg::OnGenerateNew() {
     gen.m_bSectionFlag2 = m_bSectionFlag2;
     gen.m_bCurvedWebFillets = m_bCurvedWebFillets;
     gen.m_bCurvedFlangeFillets = m_bCurvedFlangeFillets;
-    if (gen.DoModal() == kIdOk) {
+    const bool generated = gen.DoModal() == kIdOk;
+    if (generated) {
         m_nSectionType = gen.m_nSectionType;
         m_dArea = gen.m_dArea;
         m_dCentroid = gen.m_dCentroid;
@@ -598,6 +599,9 @@ void CSectionPropDlg::OnGenerateNew() {
     }
     UpdateData(false);
     InvalidateItem(IDC_SECTION_SKETCH);
+    // The generator makes a shape, not its name: the section keeps the name it had until one is
+    // typed over it, so the name comes forward, selected, for that.
+    if (generated) GotoDlgCtrl(IDC_SECTION_NAME);
 }
 
 void CSectionPropDlg::OnDrawItem(int id, DC& dc, Size clientSize) {

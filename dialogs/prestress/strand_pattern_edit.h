@@ -64,7 +64,7 @@ inline constexpr const char* kDrapeFractionLow =
     "Warning: Drape fractions < 0.35 may result in excessively \nhigh hold-down forces. Proceed "
     "anyway?";
 inline constexpr const char* kUnequalPatterns =
-    "Number of draped stands in end\n and mid patterns must be equal.";
+    "Number of draped strands in end\n and mid patterns must be equal.";
 inline constexpr const char* kEmptyPattern = "Pattern must contain at least one strand.";
 /// The refusal of a pattern whose end and drape-point strand counts differ (kUnequalPatterns)
 /// or that has no strand (kEmptyPattern); nullptr when its counts can be taken.

@@ -33,7 +33,7 @@ const DialogTemplate& C3DViewDlg::Template() {
             MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 334, 246, 78, 14),
             MakeControl(
                 ControlKind::Label, kIdStatic,
-                "Operations: Left Mouse Button to  Rotate,  Ctrl + Left Mouse Button to Pan", 7,
+                "Operations: Left Mouse Button to Rotate, Ctrl + Left Mouse Button to Pan", 7,
                 252, 320, 9),
         };
         return d;

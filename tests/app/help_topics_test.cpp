@@ -798,15 +798,15 @@ std::string PageText(const std::string& html) {
     return Decoded(std::regex_replace(t, tag, ""), "&");
 }
 
-/// The messages a page quotes: its texts in double quotes that read as a message (of three
-/// words or more, ending as a sentence or a message's first line does: '.', ':', '?', '!').
+/// The messages and other texts of the program a page quotes: its texts in double quotes of
+/// three words or more (a message, with or without a full stop as the program shows it: "Re-Calc
+/// Props before exiting"; a title, a status text).
 std::vector<std::string> QuotedMessages(const std::string& html) {
     static const std::regex quoted("\"([^\"\x01]*)\"");
     const std::string text = PageText(html);
     std::vector<std::string> messages;
     for (std::sregex_iterator m(text.begin(), text.end(), quoted), end; m != end; ++m) {
         const std::string q = Collapsed((*m)[1]);
-        if (q.empty() || std::string(".:?!").find(q.back()) == std::string::npos) continue;
         if (std::count(q.begin(), q.end(), ' ') < 2) continue;
         messages.push_back(q);
     }
@@ -865,8 +865,10 @@ class ProgramTextIndex {
 
 /// The parts of a quoted message that are not the program's text, empty when it is all the
 /// program's. The values a message formats in (the words with a digit: "110", "30.00-ft",
-/// "sock1", "(106.00"; and kQuotedValues) split it into the texts between them; a text after a
-/// value may begin with the value's unit ("ft long on ...", when the number came with its unit).
+/// "sock1", "(106.00"; kQuotedValues; and the guide's stand-ins for a value: a word in angle
+/// brackets, "<design>", and a lone N or M, "Kordel p. N of M") split it into the texts between
+/// them; a text after a value may begin with the value's unit ("ft long on ...", when the number
+/// came with its unit).
 std::vector<std::string> NotProgramText(const ProgramTextIndex& program, std::string message) {
     static const std::set<std::string> kUnits = {"ft",  "in",  "in2",  "in4", "ksi",     "ksf",
                                                  "kcf", "kip", "kips", "klf", "m",       "mm",
@@ -896,9 +898,13 @@ std::vector<std::string> NotProgramText(const ProgramTextIndex& program, std::st
         if (!found) missing.push_back(joined);
         text.clear();
     };
+    const auto standsIn = [](const std::string& w) {
+        return w == "N" || w == "M" || (w.size() > 2 && w.front() == '<' && w.back() == '>');
+    };
     for (std::string w; words >> w;) {
-        if (std::any_of(w.begin(), w.end(),
-                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        if (standsIn(w) || std::any_of(w.begin(), w.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            })) {
             check();
             afterValue = true;
         } else {
@@ -938,6 +944,9 @@ TEST(UserGuide, AQuotedMessageIsCheckedAgainstTheProgramsTexts) {
              "follow one another from the left end.",
              "Section Wide flange: The top flange width of 60 in is more than the width of the "
              "section outline, 45.5 in.",
+             // A message as the program shows it, with no full stop; a value stood in for.
+             "Re-Calc Props before exiting",
+             "Kordel p. N of M",
          }) {
         EXPECT_EQ(NotProgramText(program, good), std::vector<std::string>{}) << good;
     }
@@ -946,6 +955,7 @@ TEST(UserGuide, AQuotedMessageIsCheckedAgainstTheProgramsTexts) {
              "Unexpected file format: the file is damaged.",
              "The girder must not be negative.",
              "Stirrup zone 2 ends at 0.5 ft, after zone 1.",
+             "Recalculate the properties before exiting",
          }) {
         EXPECT_NE(NotProgramText(program, wrong), std::vector<std::string>{}) << wrong;
     }

@@ -21,6 +21,7 @@
 #include "dialogs/prestress/strand_template_dlg.h"
 #include "document/design_inputs.h"
 #include "document/unit_conversions.h"
+#include "libraries/section_generator.h"
 #include "libraries/section_lib_doc.h"
 #include "platform/text_format.h"
 #include "platform/ui/recording_dc.h"
@@ -449,6 +450,38 @@ TEST_F(GeometryCommandTest, TheSectionsFilletOptionsStayWithTheDesignsSection) {
     ASSERT_TRUE(saved.OnOpenDocument(path));
     EXPECT_EQ(saved.m_bCurvedWebFillets, 1);
     EXPECT_EQ(saved.m_bCurvedFlangeFillets, 0);
+}
+
+TEST_F(GeometryCommandTest, AGeneratedSectionTakesTheNameTypedOverTheOneItReplaced) {
+    // The generator makes a shape, not a name: after its OK the old name ("PCI_BT_72", example
+    // 1's girder) waits, selected, in the Name field of Section Properties, to be typed over.
+    NewDesign();
+    const std::string old = Doc()->m_strSectionName;  // "PCI_BT_72 "
+    ASSERT_EQ(old.rfind("PCI_BT_72", 0), 0u);
+    Geometry([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](DialogDriver& properties) {
+            toolkit.QueueDialog([](DialogDriver& generator) {
+                EXPECT_TRUE(generator.Choose(IDC_GEN_TYPE, "Voided/solid slab"));
+                generator.Ok();
+            });
+            EXPECT_TRUE(properties.Click(IDC_SECTION_GENERATE));
+            EXPECT_EQ(properties.FocusId(), IDC_SECTION_NAME);
+            EXPECT_EQ(properties.Text(IDC_SECTION_NAME), old);
+            EXPECT_TRUE(properties.Type(IDC_SECTION_NAME, "Voided slab 36"));
+            properties.Ok();
+        });
+        EXPECT_TRUE(d.Click(IDC_GEOM_PROPERTIES));
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->m_nSectionType, SectionTypeOfGenerator(kGenSlab));
+    EXPECT_EQ(Doc()->m_strSectionName, "Voided slab 36");
+    const std::vector<std::string>& report = Doc()->Report();
+    EXPECT_NE(std::find_if(report.begin(), report.end(),
+                           [](const std::string& line) {
+                               return line.rfind("Name    : Voided slab 36", 0) == 0;
+                           }),
+              report.end())
+        << "the report's name line";
 }
 
 TEST_F(GeometryCommandTest, PropertiesOpensTheSectionDialogWhoseTemplateButtonOpensTheTemplate) {

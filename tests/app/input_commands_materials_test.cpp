@@ -256,6 +256,40 @@ TEST_F(MaterialsCommandTest, TheStandardSpecificationsTakeBarsOfAt60Ksi) {
     }
 }
 
+TEST_F(MaterialsCommandTest, TheReleaseTensionBarsWorkAtTheStressTheirFyAndGradeGive) {
+    // The stress of the bars that take the tension at release ("fstt" in the report, the
+    // divisor of Astt): LRFD Table 5.9.4.1.2-1, 0.5 fy but not above 30 ksi; Standard
+    // Specifications Art. 8.15.2.2, 24 ksi for Grade 60 bars and 20 ksi for others. It follows
+    // the bars as Materials changes them, and the saved design opens with the same report.
+    EXPECT_EQ(Doc()->m_dTensionTieSteelStress, 30.0) << "example 1: Grade 60, 0.5 x 60 = 30";
+    Run(ID_INPUT_MATERIALS, [](DialogDriver& d) {
+        d.Click(IDC_MAT_LONG_SPECIFY);
+        d.Type(IDC_MAT_LONG_FY, "50");
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->m_dTensionTieSteelStress, 25.0) << "0.5 x 50 ksi";
+    const std::vector<std::string> report = Doc()->Report();
+    const std::string path = temp / "bars.kdx";
+    SaveAs("bars.kdx");
+    Open(path);
+    EXPECT_EQ(Doc()->m_dTensionTieSteelStress, 25.0);
+    EXPECT_EQ(Doc()->Report(), report) << "the design opens with the report it was saved with";
+
+    Doc()->m_nSpecEdition = kEditionStandardSpecs;
+    Doc()->m_nSpecification = kSpecStandard;
+    Run(ID_INPUT_MATERIALS, [](DialogDriver& d) {
+        d.Type(IDC_MAT_LONG_FY, "55");
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->m_dLongitudinalFy, 55.0);
+    EXPECT_EQ(Doc()->m_dTensionTieSteelStress, 20.0) << "Standard Specifications, not Grade 60";
+    Run(ID_INPUT_MATERIALS, [](DialogDriver& d) {
+        d.Click(IDC_MAT_LONG_GR60);
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->m_dTensionTieSteelStress, 24.0) << "Standard Specifications, Grade 60";
+}
+
 TEST_F(MaterialsCommandTest, LightweightGirderConcreteTakesTheLowerShearResistanceFactor) {
     struct Case {
         int specification;

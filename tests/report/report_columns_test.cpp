@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -327,6 +328,16 @@ const Design kDesigns[] = {
       {{"design span, ft", 150}}}},
 };
 
+/// The reports a design prints: the short and the long form, and the girder summary.
+struct Kind {
+    const char* name;
+    int form;
+    bool summary;
+};
+const Kind kinds[] = {{"short form", kReportShortForm, false},
+                      {"long form", kReportLongForm, false},
+                      {"girder summary", kReportLongForm, true}};
+
 class ReportColumnsTest : public ReportTest {
   protected:
     /// The lines of one report of `doc` built from its results as they stand: the short or long
@@ -388,14 +399,6 @@ TEST_F(ReportColumnsTest, CheckersFindACellOutOfItsColumn) {
 }
 
 TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
-    struct Kind {
-        const char* name;
-        int form;
-        bool summary;
-    };
-    const Kind kinds[] = {{"short form", kReportShortForm, false},
-                          {"long form", kReportLongForm, false},
-                          {"girder summary", kReportLongForm, true}};
     int rows = 0;
     for (const Design& design : kDesigns) {
         auto doc = NewDoc();
@@ -525,6 +528,151 @@ TEST_F(ReportColumnsTest, InputTablesKeepTheirColumnsAtTheEndsOfTheirRanges) {
         }
     }
     EXPECT_GT(rows, 1000);
+}
+
+// ---- Row labels ------------------------------------------------------------------------------
+
+/// Every result the reports print set to `value`: each double of the result blocks that holds a
+/// finite number of ordinary size, so the blocks' counts, flags and indices (whose bytes never
+/// read as such a double: a small int leaves the exponent bits zero, a negative one sets them all)
+/// and the results the analysis left at 0 stay as they are. The blocks walked are those that
+/// hold nothing but numbers, and the shear results, whose one other member is a vector of texts
+/// (pointers, which read as no such double either). The interface shear block holds doubles only:
+/// its zeros are set too (the examples need no interface steel).
+void SetResultsTo(CKordelDoc& d, double value) {
+    const auto walk = [value](auto& block, bool zeros = false) {
+        unsigned char* bytes = reinterpret_cast<unsigned char*>(&block);
+        for (std::size_t at = 0; at + sizeof(double) <= sizeof(block); at += sizeof(double)) {
+            double x = 0;
+            std::memcpy(&x, bytes + at, sizeof x);
+            const bool ordinary =
+                std::fpclassify(x) == FP_NORMAL && std::fabs(x) >= 1e-9 && std::fabs(x) <= 1e12;
+            if (ordinary || (zeros && x == 0.0)) std::memcpy(bytes + at, &value, sizeof value);
+        }
+    };
+    walk(static_cast<StationResults&>(d));
+    walk(static_cast<SectionResults&>(d));
+    walk(static_cast<StrandResults&>(d));
+    walk(static_cast<CreepResults&>(d));
+    walk(static_cast<FrameResults&>(d));
+    walk(static_cast<ContinuityResults&>(d));
+    walk(static_cast<LoadEffectResults&>(d));
+    walk(static_cast<PrestressResults&>(d));
+    walk(static_cast<StressResults&>(d));
+    walk(static_cast<DetensioningResults&>(d));
+    walk(static_cast<HandlingResults&>(d));
+    walk(static_cast<CamberResults&>(d));
+    walk(static_cast<FlexureResults&>(d));
+    walk(static_cast<SteelLayerResults&>(d));
+    walk(static_cast<ShearResults&>(d));
+    walk(static_cast<InterfaceShearResults&>(d), true);
+    walk(static_cast<RatingResults&>(d));
+}
+
+/// Where `a` and `b`, one line of two reports that differ only in the values of their results,
+/// print a value that runs into the text before it: at their first difference (within the first
+/// value that differs), back to that value's start, a character that ends a word. A value may
+/// follow a blank, a label's colon or equals sign, a slash or a parenthesis; a label ending in a
+/// digit ("Astt,mm2") is no help, as the digits are taken with the value.
+std::string ValueRunningIntoItsLabel(const std::string& a, const std::string& b) {
+    std::size_t d = 0;
+    while (d < a.size() && d < b.size() && a[d] == b[d]) ++d;
+    if (d == a.size() && d == b.size()) return "";
+    const std::string& line = d < a.size() && a[d] != ' ' ? a : b;
+    std::size_t start = d;
+    while (start > 0 && (IsDigit(line[start - 1]) || line[start - 1] == '.')) --start;
+    if (start > 0 && (line[start - 1] == '-' || line[start - 1] == '+')) --start;
+    if (start == 0) return "";
+    const char before = line[start - 1];
+    if (before == ' ' || before == ':' || before == '=' || before == '/' || before == '(')
+        return "";
+    return line;
+}
+
+// Every row label keeps a blank before its first cell, whatever value the cell holds: every
+// result the reports print set to numbers of every size from 1 to 10^8, of both signs, in the
+// short form, the long form and the girder summary of the examples and of designs that print
+// the tables the examples leave out (the other shear methods, Strength II, handling, rating,
+// detensioning, a girder without a composite deck), in both unit systems. A value that fills its
+// cell takes fewer decimals rather than the label's blank: "FlReqVsPrv,kN 17797", never
+// "FlReqVsPrv,kN17797.1". (The stress rows end their labels with a colon, "t:14.384".)
+TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue) {
+    struct Variant {
+        const char* what;
+        fuzz::MutatedDesign design;
+        void (*change)(CKordelDoc&);
+    };
+    const auto none = [](CKordelDoc&) {};
+    const Variant variants[] = {
+        {"example 1, handling, rating, detensioning",
+         {1, fuzz::kOptionHandling | fuzz::kOptionRating | fuzz::kOptionDetension, {}},
+         [](CKordelDoc& d) {
+             d.m_bIncludeStrengthII = 1;
+             d.m_bDvAllSteel = 1;
+         }},
+        {"example 1, simplified shear, general procedure, no composite deck",
+         {1, 0, {}},
+         [](CKordelDoc& d) {
+             d.m_nShearMethod = kShearLrfdSimplified;
+             d.m_bShearAppendixB5 = 0;
+             d.m_bCompositeDeck = 0;
+         }},
+        {"example 2, detailed losses",
+         {2, fuzz::kOptionHandling, {}},
+         [](CKordelDoc& d) {
+             d.m_nLossMethod = kLossLrfd6thDetailed;
+             d.m_nLossMode = kLossesComputed;
+         }},
+        {"example 3, Standard Specifications, Vci/Vcw",
+         {3, fuzz::kOptionStandard | fuzz::kOptionRating, {}},
+         [](CKordelDoc& d) {
+             d.m_nShearMethod = kShearStandardVciVcw;
+             d.m_bVcQuarterPtsReinforced = 1;
+             d.m_bComputeRestraintMoments = 1;
+         }},
+        {"example 4, handling, strain compatibility",
+         {4, fuzz::kOptionHandling | fuzz::kOptionStrain, {}},
+         none},
+    };
+    int checked = 0;
+    for (const Variant& variant : variants) {
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, variant.design)) << variant.what;
+        variant.change(*doc);
+        doc->m_bShowAsterisks = 1;
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            doc->m_nUnits = units;
+            doc->m_bLoadEffectsDirty = 1;
+            doc->RunAnalysis();
+            for (int power = 0; power <= 8; ++power) {
+                for (double sign : {1.0, -1.0}) {
+                    // Two sets of values of the same size: the reports differ in them only.
+                    const double scale = sign * std::pow(10.0, power);
+                    std::vector<std::vector<std::string>> reports[2];
+                    for (int set = 0; set < 2; ++set) {
+                        SetResultsTo(*doc, (set == 0 ? 1.2345678 : 8.7654321) * scale);
+                        for (const Kind& k : kinds)
+                            reports[set].push_back(Lines(*doc, k.form, k.summary));
+                    }
+                    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+                        SCOPED_TRACE(std::string(variant.what) + ", " + kinds[i].name +
+                                     (units == kUnitsUS ? ", US" : ", metric") + ", values of " +
+                                     std::to_string(scale));
+                        const auto& a = reports[0][i];
+                        const auto& b = reports[1][i];
+                        ASSERT_EQ(a.size(), b.size());
+                        for (std::size_t l = 0; l < a.size(); ++l) {
+                            ++checked;
+                            const std::string fault = ValueRunningIntoItsLabel(a[l], b[l]);
+                            if (!fault.empty())
+                                ADD_FAILURE() << "no blank before the value:\n  " << fault;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100000);
 }
 
 }  // namespace

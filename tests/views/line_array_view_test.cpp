@@ -3,9 +3,11 @@
 // per inch, and on printers whose unprintable strip at the foot of the sheet is wider than the
 // 0.40-inch margin (GTK's default is 0.56 inch), swept over one line's height so that the text
 // rectangle's foot falls on every point of a line, the page exactly full among them. For each:
-// every line of the report is printed once, in order, on the sheets of its own report page;
-// each is whole inside the page's clip and the printable area; a sheet ends early only when
-// the next line would not be whole on it; and print preview shows the same pages.
+// every line of the report is printed once, in order, on the sheets of its own report page,
+// a sheet that goes on with a table printing that table's heading again above the rest of its
+// rows; each is whole inside the page's clip and the printable area; a sheet ends early only when
+// the next line would not be whole on it or the next sheet opens with a block of its own (no
+// table row first); and print preview shows the same pages.
 //
 // Recorded fonts have ascent 0.8 em and descent 0.2 em: the 8-point print font (height -11) has
 // an em of 11 units, so its lines are 11 units apart and each one's text fills its 11 units.
@@ -93,8 +95,19 @@ Sheet ReadSheet(const RecordingDC& dc, const std::string& where) {
     return sheet;
 }
 
+/// `line` as it reads back from the recording: its tabs are not printed, its pieces are.
+std::string Printed(std::string line) {
+    line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
+    return line;
+}
+std::vector<std::string> Printed(const std::vector<std::string>& lines) {
+    std::vector<std::string> printed;
+    for (const std::string& line : lines) printed.push_back(Printed(line));
+    return printed;
+}
+
 /// The report pages of `lines` as the printout cuts them: at every page-break line but the last
-/// line, which prints as text. A line's tabs are not printed: its pieces are.
+/// line, which prints as text.
 std::vector<std::vector<std::string>> ReportPages(const std::vector<std::string>& lines) {
     std::vector<std::vector<std::string>> pages(1);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -102,9 +115,7 @@ std::vector<std::vector<std::string>> ReportPages(const std::vector<std::string>
             pages.emplace_back();
             continue;
         }
-        std::string printed = lines[i];
-        printed.erase(std::remove(printed.begin(), printed.end(), '\t'), printed.end());
-        pages.back().push_back(printed);
+        pages.back().push_back(Printed(lines[i]));
     }
     return pages;
 }
@@ -174,6 +185,22 @@ class LineArrayViewPrintTest : public test::EngineTest {
                     ADD_FAILURE() << at << ": the header is not the report's";
                     return bodies;
                 }
+                // The heading of the table the sheet goes on with, printed again: the lines
+                // of that heading as they stand above the table's first rows.
+                const std::vector<std::string> shown = Printed(view.Lines());
+                std::vector<std::string> reprint;
+                if (sheet < view.Sheets().size()) {
+                    const PrintedSheet& cut = view.Sheets()[sheet];
+                    for (int i = cut.headingFirst; i <= cut.headingLast; ++i)
+                        reprint.push_back(shown[static_cast<size_t>(i)]);
+                }
+                if (s.lines.size() < expected.size() + reprint.size() ||
+                    !std::equal(reprint.begin(), reprint.end(),
+                                s.lines.begin() + static_cast<long>(expected.size()))) {
+                    ADD_FAILURE() << at << ": the heading printed again is not the table's";
+                    return bodies;
+                }
+                expected.insert(expected.end(), reprint.begin(), reprint.end());
                 const size_t body = s.lines.size() - expected.size();
                 for (size_t i = 0; i < body; ++i) {
                     if (done + i >= lines.size() ||
@@ -188,13 +215,18 @@ class LineArrayViewPrintTest : public test::EngineTest {
                 }
                 done += body;
                 bodies.push_back(body);
-                // A sheet that leaves lines of its page to the next is full: the next line
-                // would not have been whole on it.
+                // A sheet that leaves lines of its page to the next is full (the next line
+                // would not have been whole on it), or the next sheet opens with a block of its
+                // own: no table row comes first on it.
                 if (done < lines.size() && !s.baselines.empty()) {
                     const double firstTop = s.baselines.front() - RecordingDC::kAscentPerEm * step;
                     const double nextTop = firstTop + std::round(s.lines.size() * step);
-                    EXPECT_GT(nextTop + cell, s.clipFoot + 1e-9)
-                        << at << " ends after " << body << " lines with room for another";
+                    if (nextTop + cell <= s.clipFoot + 1e-9) {
+                        EXPECT_TRUE(IsBlankLine(lines[done]) || IsColumnHeading(lines[done]) ||
+                                    !IsTableRow(lines[done]))
+                            << at << " ends after " << body
+                            << " lines with room for another, before \"" << lines[done] << "\"";
+                    }
                 }
                 if (body == 0 && done < lines.size()) {
                     ADD_FAILURE() << at << " holds none of its page's lines";

@@ -1,10 +1,11 @@
-// The long form of example 1 printed through the real PDF printer, measured with cairo as the
+// The long form of the examples printed through the real PDF printer, measured with cairo as the
 // program does. The PDF and its pages as PNG pictures (pdftoppm, 72 px/in) are left in the build
 // folder's artefacts/ for people to look at; poppler's tools read the text and fonts back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -260,6 +261,106 @@ TEST_F(TextViewPdfTest, ALoadTableRowsLongFormPrintsEveryLineOnceAndWholeOnEvery
             }
         }
     }
+}
+
+/// A table row as a reader sees one in the text read back: two numbers or more standing as
+/// cells, each a word of its own (or after a label's colon) with at most a mark after it.
+bool ReadsAsTableRow(const std::string& text) {
+    int numbers = 0;
+    size_t p = 0;
+    while (p < text.size()) {
+        const size_t end = std::min(text.find(' ', p), text.size());
+        std::string word = text.substr(p, end - p);
+        p = end + 1;
+        if (const size_t colon = word.rfind(':'); colon != std::string::npos)
+            word.erase(0, colon + 1);
+        while (!word.empty() && (word.back() == '*' || word.back() == '#')) word.pop_back();
+        if (word.empty()) continue;
+        char* stop = nullptr;
+        std::strtod(word.c_str(), &stop);
+        if (stop == word.c_str() + word.size() &&
+            word.find_first_of("0123456789") != std::string::npos)
+            ++numbers;
+    }
+    return numbers >= 2;
+}
+
+TEST_F(TextViewPdfTest, NoSheetOfTheExamplesLongFormsOpensWithTableRowsWithoutTheirHeading) {
+    // The long form of each example in both unit systems on the PDF printer's Letter page: a
+    // report page longer than a sheet goes on over the next sheet, where a table's rows never
+    // come first (its block moves to the next sheet whole, or its heading is printed again above
+    // them), and every report line is printed on exactly one sheet, in order. The vertical shear
+    // page of each example is such a page: its last row ("Fl-prov") once opened a sheet alone.
+    if (!HasTool("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    const fs::path folder = fs::path(KORDEL_ARTEFACTS_DIR) / "text-view-examples";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    int continued = 0;  // report pages that went on over another sheet
+    for (int example = 1; example <= 4; ++example) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            const std::string name =
+                "example" + std::to_string(example) + (units == kUnitsUS ? "-us" : "-metric");
+            SCOPED_TRACE(name);
+            auto doc = NewDoc();
+            frame.m_nSeedChoice = example;
+            ASSERT_TRUE(doc->OnNewDocument());
+            doc->m_nUnits = units;
+            frame.m_nUnits = units;
+            doc->m_nReportForm = kReportLongForm;
+            doc->m_bLoadEffectsDirty = 1;
+            doc->RunAnalysis();
+            const std::vector<std::string> report = doc->Report();
+
+            CTextView view;
+            view.SetDocument(doc.get());
+            view.OnInitialUpdate();
+            platform::ui::PrintInfo info;
+            ASSERT_TRUE(view.OnPreparePrinting(info));
+            const std::string pdf = (folder / (name + ".pdf")).string();
+            {
+                platform::draw::PdfPrintSurface surface(pdf);
+                ASSERT_EQ(platform::ui::RunPrintLoop(view, surface, info), info.maxPage);
+            }
+            const int sheets = info.maxPage;
+            const std::vector<PrintedSheet>& cuts = view.Sheets();
+            ASSERT_EQ(cuts.size(), static_cast<size_t>(sheets));
+
+            // Every line but the page breaks on exactly one sheet, in order: the sheets' own
+            // lines run on from one to the next, past the break lines only.
+            int next = 0;
+            for (const PrintedSheet& cut : cuts) {
+                while (next < cut.first && report[static_cast<size_t>(next)] == kPageBreak) ++next;
+                EXPECT_EQ(cut.first, next) << "a sheet starts after line " << next + 1;
+                next = std::max(next, cut.last + 1);
+            }
+            EXPECT_EQ(next, static_cast<int>(report.size())) << "lines left off the sheets";
+            continued += sheets - view.ReportPageBreaks() - 1;
+
+            // What each sheet prints under the page header: the heading it prints again, then
+            // its own lines; its first line with text is no table row.
+            const auto printed = PdfSheets(test::PdfWords(pdf), sheets);
+            const size_t headerLines = doc->m_saReportHeader.size();
+            for (int p = 0; p < sheets; ++p) {
+                const PrintedSheet& cut = cuts[static_cast<size_t>(p)];
+                std::vector<std::string> expected;
+                for (int i = cut.headingFirst; i <= cut.headingLast; ++i)
+                    expected.push_back(AsExtracted(report[static_cast<size_t>(i)]));
+                for (int i = cut.first; i <= cut.last; ++i)
+                    expected.push_back(AsExtracted(report[static_cast<size_t>(i)]));
+                expected.erase(std::remove(expected.begin(), expected.end(), std::string()),
+                               expected.end());
+                std::vector<std::string> body;
+                const std::vector<PdfLine>& lines = printed[static_cast<size_t>(p)];
+                for (size_t i = headerLines; i < lines.size(); ++i) body.push_back(lines[i].text);
+                EXPECT_EQ(body, expected) << "sheet " << p + 1;
+                if (!body.empty()) {
+                    EXPECT_FALSE(ReadsAsTableRow(body.front()))
+                        << "sheet " << p + 1 << " opens with a table row: " << body.front();
+                }
+            }
+        }
+    }
+    EXPECT_GT(continued, 0) << "no report page of the examples went on over another sheet";
 }
 
 }  // namespace

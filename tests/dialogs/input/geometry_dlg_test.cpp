@@ -317,6 +317,27 @@ TEST_F(GeometryDlgTest, OkChecksTheTypeTheSpanTheDeckAndTheSpacingInThatOrder) {
     });
 }
 
+TEST_F(GeometryDlgTest, AShorterGirderIsTypedWithItsSpansInAnyOrderAndCheckedOnlyOnOk) {
+    // Example 1: a 106 ft girder on a 105 ft design span. The girder typed 90 ft long first
+    // stands shorter than the span until the span is typed too: nothing is checked on leaving a
+    // length, and OK refuses only lengths that still disagree.
+    NewDesign();
+    Geometry([this](DialogDriver& d) {
+        const std::size_t before = Messages().size();
+        Enter(d, IDC_GEOM_GIRDER_LENGTH, "90", IDC_GEOM_RELEASE_SPAN);
+        Enter(d, IDC_GEOM_RELEASE_SPAN, "90", IDC_GEOM_DESIGN_SPAN);
+        EXPECT_EQ(Messages().size(), before) << "no message on leaving a length";
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(Messages().back(), CGeometryDlg::kDesignSpanTooLong);
+        Enter(d, IDC_GEOM_DESIGN_SPAN, "89", IDC_GEOM_LANES);
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(Doc()->m_dGirderLength, 90.0);
+    EXPECT_EQ(Doc()->m_dDesignSpan, 89.0);
+}
+
 TEST_F(GeometryDlgTest, ThePicturesFollowTheEntriesAndNeverRaiseAMessage) {
     NewDesign();
     const auto greyFill = [](RecordingDC& dc) {
