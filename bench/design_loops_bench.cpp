@@ -13,14 +13,31 @@ kordel::DrapeSearch SearchOf(const benchmark::State& state) {
     return state.range(0) == 0 ? kordel::DrapeSearch::Bisection : kordel::DrapeSearch::RowWalk;
 }
 
+/// Counts the analyses a design loop runs: every analysis, full or shortened, combines the
+/// service stresses once; only a full one works out the stations.
+struct AnalysisCounter : kordel::AnalysisObserver {
+    long analyses = 0;
+    long full = 0;
+    void OnStage(kordel::AnalysisStage stage) override {
+        if (stage == kordel::AnalysisStage::CombineServiceStresses) ++analyses;
+        if (stage == kordel::AnalysisStage::ComputeStations) ++full;
+    }
+};
+
 void BM_DesignStrandPattern(benchmark::State& state) {
     kordel::bench::Session session;
     kordel::CKordelDoc& doc = session.NewExample(kordel::SeedSimpleSpan);
+    AnalysisCounter counter;
+    doc.m_pAnalysisObserver = &counter;
     for (auto _ : state) {
         doc.DesignStrandPattern(SearchOf(state));
         benchmark::DoNotOptimize(doc.m_nStrandCount);
         session.host.ClearMessages();
     }
+    doc.m_pAnalysisObserver = nullptr;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["analyses"] = static_cast<double>(counter.analyses) / runs;
+    state.counters["full_analyses"] = static_cast<double>(counter.full) / runs;
 }
 
 void BM_DesignLoadTableStrands(benchmark::State& state) {
@@ -43,17 +60,6 @@ void BM_DesignDefaultLoadTable(benchmark::State& state) {
         benchmark::DoNotOptimize(cells);
     }
 }
-
-/// Counts the analyses a design loop runs: every analysis, full or shortened, combines the
-/// service stresses once; only a full one works out the stations.
-struct AnalysisCounter : kordel::AnalysisObserver {
-    long analyses = 0;
-    long full = 0;
-    void OnStage(kordel::AnalysisStage stage) override {
-        if (stage == kordel::AnalysisStage::CombineServiceStresses) ++analyses;
-        if (stage == kordel::AnalysisStage::ComputeStations) ++full;
-    }
-};
 
 /// "Generate" of the load-table tool on example 1 with the default settings: both spacings,
 /// the filters of the rows, and the design put back and analysed again at the end.

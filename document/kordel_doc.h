@@ -48,6 +48,12 @@ inline constexpr const char* kDesignFileVersion = platform::kProgramVersion;
 /// Signature written first into every design file.
 inline constexpr const char* kDesignFileSignature = "Kordel";
 
+/// The lines whose marks a design routine reads (CKordelDoc::MarkedReportLines).
+struct MarkedReportText {
+    std::vector<std::string> report;   ///< the long-form text report, every block of it
+    std::vector<std::string> summary;  ///< the girder summary
+};
+
 class CKordelDoc : public platform::Document,
                    public ProjectModel,
                    public SectionModel,
@@ -444,11 +450,11 @@ class CKordelDoc : public platform::Document,
     /// Sets the text report form (kReportShortForm or kReportLongForm); the report is built in
     /// that form at its next read, without a new analysis.
     void SetReportForm(int form);
-    /// The long-form text report, every block of it, followed by the girder summary of the last
+    /// The long-form text report, every block of it, and the girder summary of the last
     /// analysis, with every failing check marked whatever report form, marks and report sections
     /// the user chose: what a design routine reads. The document's own reports are built again,
     /// in the user's form, at their next read.
-    std::vector<std::string> MarkedReportLines();
+    MarkedReportText MarkedReportLines();
 
     /// Told of each analysis stage as it starts (not owned; tests and tools only).
     AnalysisObserver* m_pAnalysisObserver = nullptr;

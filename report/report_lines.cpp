@@ -63,7 +63,7 @@ void CKordelDoc::BuildDueReports() const {
     }
 }
 
-std::vector<std::string> CKordelDoc::MarkedReportLines() {
+MarkedReportText CKordelDoc::MarkedReportLines() {
     const int form = m_nReportForm;
     const int marks = m_bShowAsterisks;
     m_nReportForm = kReportLongForm;
@@ -73,8 +73,7 @@ std::vector<std::string> CKordelDoc::MarkedReportLines() {
     m_bGirderSummaryDue = 1;
     BuildDueReports();
     m_bReportAllSections = 0;
-    std::vector<std::string> lines = m_saReport;
-    lines.insert(lines.end(), m_saGirderSummary.begin(), m_saGirderSummary.end());
+    MarkedReportText lines{m_saReport, m_saGirderSummary};
     m_nReportForm = form;
     m_bShowAsterisks = marks;
     m_bGirderSummaryDue = 1;

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "document/kordel_doc.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -169,10 +170,14 @@ std::string WordOverCell(const std::string& reference, const std::vector<Span>& 
 }
 
 /// The subheading a line of words stands for: the text before its colon when the line ends in
-/// the colon ("Negative Moment Envelope:") or in the colon and a note in parentheses ("Negative
-/// Moment Envelope: (top: tension not checked)"); empty for any other line.
+/// its one colon ("Negative Moment Envelope:") or in the colon and a note in parentheses
+/// ("Negative Moment Envelope: (top: tension not checked)"); empty for any other line, also for
+/// fields whose last value is blank ("Section Type : Slab    Section Name :").
 std::string SubheadingOf(const std::string& text) {
-    if (!text.empty() && text.back() == ':') return text.substr(0, text.size() - 1);
+    if (!text.empty() && text.back() == ':') {
+        if (text.find(':') + 1 != text.size()) return {};
+        return text.substr(0, text.size() - 1);
+    }
     const auto colon = text.find(':');
     if (colon == std::string::npos || text.back() != ')') return {};
     const std::string note = Trimmed(text.substr(colon + 1));
@@ -248,6 +253,9 @@ struct TableState {
     std::string locations;                ///< the row of locations ("Loc(ft) ...", "Location: ...")
     std::string locationUnit;             ///< "ft" or "m" from "Loc(ft)"; empty when glued
     std::vector<std::string> groupParts;  ///< name parts of the rows since the last blank line
+    /// The lines without marks since the last blank line or sub-heading that name what follows
+    /// (LeadsAStatus), as printed: "Vehicle1: HL-93" over the line of that vehicle's verdict.
+    std::vector<std::string> groupLines;
     std::map<std::string, int> occurrences;  ///< of each row within the table
 
     /// A new block: nothing of the last one holds.
@@ -263,6 +271,7 @@ struct TableState {
     void NewTable() {
         subheading.clear();
         groupParts.clear();
+        groupLines.clear();
         occurrences.clear();
         lastWasHeader = false;
     }
@@ -299,6 +308,14 @@ bool IsHeaderLine(const std::string& line, const std::vector<Span>& numbers) {
         }
     }
     return true;
+}
+
+/// True when `text` names what the lines below it are about: a word and a colon, then words
+/// ("Vehicle1: HL-93"), not a row of values ("b: 2.920  2.745").
+bool LeadsAStatus(const std::string& text) {
+    const std::size_t space = std::min(text.find(' '), text.size());
+    if (space < 2 || text[space - 1] != ':' || !IsAlpha(text.front())) return false;
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(space), text.end(), IsAlpha);
 }
 
 /// A mark found in a line, before it is named.
@@ -352,7 +369,10 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (i + 1 < lines.size() && Underlines(line, lines[i + 1])) {
+            // The block's heading as printed, without the colon some headings end in ("Girder
+            // Summary:"), which the name's own punctuation follows.
             t.heading = Trimmed(line);
+            if (t.heading.size() > 1 && t.heading.back() == ':') t.heading.pop_back();
             t.NewBlock();
             tableMarks.clear();
             ++i;  // the rule under it
@@ -361,10 +381,13 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         const std::string text = Trimmed(line);
         if (text.empty()) {
             t.groupParts.clear();
+            t.groupLines.clear();
             t.lastWasHeader = false;
             continue;
         }
-        if (text.find_first_not_of('-') == std::string::npos) continue;  // a table's rule
+        // A table's rule, also one in pieces under its columns ("-----      -----" over a sum):
+        // no title, whatever its dashes look like.
+        if (text.find_first_not_of("- ") == std::string::npos) continue;
         const std::vector<Span> numbers = NumberSpans(line);
         std::string title;
         if (TitleOf(line, title)) {
@@ -379,6 +402,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         if (!subheading.empty()) {
             t.subheading = subheading;
             t.groupParts.clear();
+            t.groupLines.clear();
             t.lastWasHeader = false;
             continue;
         }
@@ -401,6 +425,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
                 t.locationUnit.clear();
                 t.groupParts.clear();
             }
+            t.groupLines.clear();
             t.headers.push_back(line);
             t.lastWasHeader = true;
             continue;
@@ -432,7 +457,8 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         const int occurrence = t.occurrences[rowName]++;
 
         const std::vector<Span> cells = CellsOf(line, numbers);
-        for (const FoundMark& f : MarksIn(line, numbers)) {
+        const std::vector<FoundMark> found = MarksIn(line, numbers);
+        for (const FoundMark& f : found) {
             const int cell = CellIndex(cells, f.number);
             MarkedCheck m;
             m.key = t.Scope() + '\x1f' + rowName + '\x1f' + std::to_string(occurrence) + '\x1f' +
@@ -440,9 +466,12 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
             std::string check;  // what is checked: the row, or the column of a row of values
             std::string where;  // the marked value and where it stands
             if (f.mark == 'N') {
-                // The girder summary's status words: the line's own words say what failed.
+                // A status word: the line's own words say what failed, after the lines without
+                // marks that lead to it ("Vehicle1: HL-93" over a vehicle's "Truck: ... NG").
                 const std::string head = Trimmed(text.substr(0, text.find(':')));
                 check = head.empty() || head == text ? rowName : head;
+                for (auto lead = t.groupLines.rbegin(); lead != t.groupLines.rend(); ++lead)
+                    check = check.empty() ? *lead : *lead + ", " + check;
                 where = "NG";
             } else {
                 const bool rowHasLabel = !rowName.empty();
@@ -476,6 +505,9 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
             }
             const std::string scope = t.Scope();
             m.check = scope.empty() ? check : check.empty() ? scope : scope + ": " + check;
+            m.block = t.heading;
+            m.table = t.title;
+            m.subheading = t.subheading;
             m.where = where;
             m.name = m.check.empty() ? where : m.check + ' ' + where;
             // Only a top fibre's tension is the bonded reinforcement's to carry.
@@ -485,6 +517,31 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
                      f.mark == '*' && line[f.number.begin] == '-' && row.fibre == "t"});
             marks.push_back(std::move(m));
         }
+        if (found.empty() && LeadsAStatus(text)) t.groupLines.push_back(text);
+    }
+    return marks;
+}
+
+namespace {
+
+/// What identifies a mark within its block, whatever block restates it: the key without the
+/// block heading and the table title (the sub-heading, the row and its occurrence, the value's
+/// place, the mark).
+std::string KeyWithinBlock(const MarkedCheck& m) {
+    return m.subheading + m.key.substr(std::min(m.key.find('\x1f'), m.key.size()));
+}
+
+}  // namespace
+
+std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
+    std::vector<MarkedCheck> marks = MarkedChecks(text.report);
+    // The girder summary restates some checks of the report in lines the report prints too (the
+    // live-load deflection); a mark of the summary that the report holds is the same mark, named
+    // where the report names it. The summary's own verdicts (the debonding limits) stay.
+    std::set<std::string> reported;
+    for (const MarkedCheck& m : marks) reported.insert(KeyWithinBlock(m));
+    for (MarkedCheck& m : MarkedChecks(text.summary)) {
+        if (!reported.count(KeyWithinBlock(m))) marks.push_back(std::move(m));
     }
     return marks;
 }

@@ -10,6 +10,8 @@
 
 namespace kordel {
 
+struct MarkedReportText;
+
 /// One failing mark of a report.
 struct MarkedCheck {
     /// Identifies the mark across two reports of the same design whatever the values: the
@@ -21,7 +23,8 @@ struct MarkedCheck {
     /// stations and locations, or "at <location>" where the row begins with it.
     std::string name;
     /// The first part of the name, what is checked: "<block heading>, <table>, <sub-heading>:
-    /// <row>" (the column's heading for a row of values).
+    /// <row>" (the column's heading for a row of values; for the word "NG", the line's words
+    /// before its colon after the lines that lead to it: "Vehicle1: HL-93, Truck").
     std::string check;
     /// The rest: the marked value and where it stands ("3.042* at 0.1L (13.00 ft)"), or "NG".
     std::string where;
@@ -29,11 +32,22 @@ struct MarkedCheck {
     /// report sizes the bonded reinforcement (Astt) that carries it: a reminder to provide that
     /// steel, not a failure.
     bool answeredByBondedSteel = false;
+    /// The parts of the name the report prints above the mark: the block's underlined heading
+    /// (without a colon it ends in), the table's title in capitals and the sub-heading the rows
+    /// stand under; empty where there is none.
+    std::string block;
+    std::string table;
+    std::string subheading;
 };
 
 /// Every mark of `lines` (a text report or a girder summary), in the order of the lines. A star
 /// that multiplies ("0.125*f'c") is no mark.
 std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines);
+
+/// Every mark of the text report, then those of the girder summary that the report does not
+/// hold: each mark once, named by the blocks and tables that print it (the summary's restatement
+/// of the live-load deflection is the report's mark).
+std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text);
 
 /// The names of the marks of `after` whose key `before` does not have, each name once.
 std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,

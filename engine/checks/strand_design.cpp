@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "document/kordel_doc.h"
 #include "document/results_stations.h"
@@ -260,12 +262,24 @@ GrowthStep StrandPatternGrowth::AddStrands(bool stopAboveKern) {
     return GrowthStep::RowsExhausted;
 }
 
-void StrandPatternGrowth::GrowUntil(DesignAnalysis kind, bool stopAboveKern,
-                                    const std::function<bool()>& enough) {
-    while (!enough()) {
-        if (AddStrands(stopAboveKern) != GrowthStep::Added) return;
-        m_doc.RunDesignAnalysis(kind);
-    }
+StrandPatternGrowth::Pattern StrandPatternGrowth::Current() const {
+    Pattern p;
+    std::copy(std::begin(m_doc.m_aEndRows), std::end(m_doc.m_aEndRows), p.end);
+    std::copy(std::begin(m_doc.m_aDrapeRows), std::end(m_doc.m_aDrapeRows), p.drape);
+    return p;
+}
+
+void StrandPatternGrowth::Restore(const Pattern& p) {
+    std::copy(std::begin(p.end), std::end(p.end), m_doc.m_aEndRows);
+    std::copy(std::begin(p.drape), std::end(p.drape), m_doc.m_aDrapeRows);
+}
+
+bool StrandPatternGrowth::Judge(DrapeSearch search, const std::function<void()>& grown,
+                                const std::function<bool()>& judged) {
+    grown();
+    RaiseDrapedStrands(search);
+    m_doc.RunAnalysis();
+    return judged();
 }
 
 void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
@@ -273,33 +287,58 @@ void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeS
                                  const std::function<void()>& grown,
                                  const std::function<bool()>& accepted) {
     CKordelDoc& d = m_doc;
+    const auto judged = [&] { return enough() && accepted(); };
     Start();
     d.RebuildStrandGroups();
     d.RunAnalysis();
 
-    for (;;) {
-        GrowUntil(kind, stopAboveKern, enough);
-        grown();
-        RaiseDrapedStrands(search);
-        d.RunAnalysis();
-        if (enough() && accepted()) return;
-
-        // The full analysis asks for strands that the shortened ones did not (or the growth
-        // ended), or the pattern fails a check that more strands may mend (a release stress that
-        // the raising could not bring within its limits may pass once the next draped strands
-        // are raised as well): grow on from the pattern as the growth left it, the shortened
-        // analyses now keeping the results of this full analysis. Where the pattern cannot grow,
-        // the raised pattern stays with the full analysis just run (its strand groups were built
-        // for it).
-        StrandPatternRow raised[kMaxPatternRows];
-        std::copy(std::begin(d.m_aEndRows), std::end(d.m_aEndRows), raised);
-        LowerDrapedStrands();
+    // The shortened analyses steer the growth to the first pattern they find enough; the
+    // patterns they pass over are kept, to be judged in full should no later one pass.
+    std::vector<Pattern> passedOver;
+    while (!enough()) {
+        passedOver.push_back(Current());
         if (AddStrands(stopAboveKern) != GrowthStep::Added) {
-            std::copy(std::begin(raised), std::end(raised), d.m_aEndRows);
-            return;
+            passedOver.pop_back();  // the growth ended on that pattern: it is judged below
+            break;
         }
         d.RunDesignAnalysis(kind);
     }
+    if (Judge(search, grown, judged)) return;
+
+    // From here every pattern of the growth is judged as the proposal is: a shortened analysis
+    // of the pattern as grown, its draped strands raised, a full analysis, the checks. The
+    // shortened analyses keep what the last full analysis computed of the continuity, the
+    // time-dependent effects and the post-tensioning, all of which follow the pattern, so once a
+    // full analysis has disagreed with them they cannot stand in for it.
+    StrandPatternRow raised[kMaxPatternRows];
+    for (;;) {
+        std::copy(std::begin(d.m_aEndRows), std::end(d.m_aEndRows), raised);
+        LowerDrapedStrands();
+        if (AddStrands(stopAboveKern) != GrowthStep::Added) break;
+        d.RunDesignAnalysis(kind);
+        if (Judge(search, grown, judged)) return;
+    }
+
+    // The growth has ended. Its last pattern stays as raised, with the full analysis just run
+    // (its strand groups were built for it), unless one of the patterns the shortened analyses
+    // found short of enough passes: where those analyses differ from the full one they may have
+    // passed over it. They are judged in full from the smallest.
+    std::copy(std::begin(raised), std::end(raised), d.m_aEndRows);
+    if (passedOver.empty()) return;
+    const auto last = std::make_unique<PrestressModel>(d);
+    const int truncated = d.m_bStrandGroupsTruncated;
+    const int leftOut = d.m_nStrandsLeftOut;
+    for (const Pattern& p : passedOver) {
+        Restore(p);
+        d.RunDesignAnalysis(kind);
+        if (Judge(search, grown, judged)) return;
+    }
+    // None passes: the last pattern, its strand groups as built for it (rebuilding them would
+    // tell again of the strands they leave out), analysed afresh.
+    static_cast<PrestressModel&>(d) = *last;
+    d.m_bStrandGroupsTruncated = truncated;
+    d.m_nStrandsLeftOut = leftOut;
+    d.RunAnalysis();
 }
 
 void StrandPatternGrowth::LowerDrapedStrands() {

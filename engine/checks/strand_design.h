@@ -7,6 +7,8 @@
 #include <string>
 
 #include "document/load_tables.h"
+#include "document/model_limits.h"
+#include "document/model_records.h"
 #include "document/results_design.h"
 
 namespace kordel {
@@ -65,18 +67,16 @@ class StrandPatternGrowth {
     /// drape-point rows, where the growth put them (undoes RaiseDrapedStrands).
     void LowerDrapedStrands();
 
-    /// The design loop of the strand designs: the starting pattern and a full analysis; then
-    /// strands added while `enough` fails, a shortened analysis of `kind` after each step;
-    /// `grown` once the growth ends; the draped strands raised; and a full analysis that the
-    /// proposal stands on, which must pass `enough` and `accepted`. The shortened analyses keep
-    /// what the full analysis before them computed of the continuity, the time-dependent
-    /// effects and the post-tensioning, so where the full analysis fails `enough`, the growth
-    /// goes on from the pattern it has, now with the results of that full analysis; and where it
-    /// fails `accepted` (a release that raising the draped strands could not mend), the growth
-    /// goes on in its own order too: the next pattern, raised again, may pass where this one
-    /// cannot. The loop ends at the first pattern whose full analysis passes both, or where the
-    /// pattern cannot grow; the pattern then stays as raised, with its full analysis. `enough`
-    /// and `accepted` read the document's results.
+    /// The design loop of the strand designs. From the starting pattern and a full analysis,
+    /// strands are added while `enough` fails, a shortened analysis of `kind` after each step;
+    /// then every pattern from the one the growth stops at is judged as the proposal is: `grown`,
+    /// the draped strands raised, a full analysis, `enough` and `accepted` (which read the
+    /// document's results). The loop ends at the first of them that passes. Where none passes
+    /// before the growth ends, the patterns the shortened analyses found short of `enough` are
+    /// judged so too, from the smallest: the shortened analyses keep what the last full
+    /// analysis computed of the continuity, the time-dependent effects and the
+    /// post-tensioning, and may pass over a pattern that passes. Where no pattern of the growth
+    /// passes, the last one stays, raised, with its full analysis.
     void Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
                 const std::function<bool()>& enough, const std::function<void()>& grown,
                 const std::function<bool()>& accepted);
@@ -86,9 +86,17 @@ class StrandPatternGrowth {
 
   private:
     int RowCount() const;
-    /// Adds strands while `enough` fails, a shortened analysis of `kind` after each step, until
-    /// it passes or the growth ends.
-    void GrowUntil(DesignAnalysis kind, bool stopAboveKern, const std::function<bool()>& enough);
+    /// The strand counts of a pattern, at the girder end and at the drape point.
+    struct Pattern {
+        StrandPatternRow end[kMaxPatternRows];
+        StrandPatternRow drape[kMaxPatternRows];
+    };
+    Pattern Current() const;
+    void Restore(const Pattern& p);
+    /// Judges the pattern as grown, analysed by a shortened analysis: `grown`, the draped strands
+    /// raised, a full analysis, then `judged`.
+    bool Judge(DrapeSearch search, const std::function<void()>& grown,
+               const std::function<bool()>& judged);
     /// The highest row the draped strands of end row `k` can be moved to, one row at a time:
     /// up to below the next row that holds draped strands, through rows with room for them;
     /// `k` itself when they cannot move.

@@ -13,6 +13,7 @@
 #include "dialogs/prestress/strand_levels_dlg.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
+#include "engine/checks/mark_list_checks.h"
 #include "engine/checks/strand_design.h"
 #include "platform/archive.h"
 #include "tests/app/desktop_test_support.h"
@@ -105,6 +106,7 @@ TEST_F(DesignToolsTypedTest, TheStrandDesignLeavesTheDesignTypingItsPatternGives
         const bool found = Doc()->DesignStrandPattern();
         ASSERT_FALSE(host.Messages().empty());
         const std::string shown = host.Messages().back().text;
+        ExpectMarkListNamesEachMarkOnce(*Doc(), shown);
         const PatternCounts proposal = CountsOf(*Doc());
         const std::vector<std::string> toolReport = Doc()->Report();
         const std::string toolBytes = SaveAs("tool.kdx");

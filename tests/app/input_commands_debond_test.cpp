@@ -11,6 +11,7 @@
 #include "dialogs/prestress/debonding_dlg.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
+#include "engine/checks/mark_list_checks.h"
 #include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
 
@@ -66,6 +67,7 @@ TEST_F(PrelimDebondCommandTest, TheProposalIsShownAndTheReportShowsItPassing) {
     EXPECT_EQ(Messages()[0],
               std::string("Preliminary debonding pattern found.\nPlease review it.") +
                   MarkedChecksText(MarkedChecks(doc.MarkedReportLines())));
+    ExpectMarkListNamesEachMarkOnce(doc, Messages()[0]);
     EXPECT_NE(doc.m_anDebondFlags[kDebondFlagEnd], 0);
     EXPECT_GE(TopReleaseStressAtTransfer(doc), doc.m_dAllowReleaseTension)
         << "the release stress at the transfer point passes";

@@ -12,6 +12,7 @@
 #include "dialogs/prestress/strand_levels_dlg.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
+#include "engine/checks/mark_list_checks.h"
 #include "engine/checks/strand_design.h"
 #include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
@@ -58,6 +59,7 @@ TEST_F(LoadTableCaseTypedTest, SetAsCurrentDesignLeavesTheDesignTypingTheRowGive
                 ApplyLoadTableCase(*Doc(), set, t, r);
                 ASSERT_EQ(host.Messages().size(), 1u);
                 const std::string shown = host.Messages()[0].text;
+                ExpectMarkListNamesEachMarkOnce(*Doc(), shown);
                 const PatternCounts proposal = CountsOf(*Doc());
                 EXPECT_EQ(Doc()->m_nStrandCount, table.m_anStrands[r]);
                 EXPECT_EQ(Doc()->m_dBeamFci, table.m_adFci[r]);

@@ -10,6 +10,7 @@
 
 #include "document/design_file.h"
 #include "document/design_layout.h"
+#include "engine/checks/mark_list_checks.h"
 #include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/file_io.h"
@@ -62,8 +63,11 @@ TEST_F(InputRangesTest, EveryExampleAndWhatTheToolsMakeOfItSavesAndOpensUnchange
             for (int tool = 0; tool < 3; ++tool) {
                 SCOPED_TRACE("example " + std::to_string(n) + ", units " + std::to_string(units) +
                              ", tools run " + std::to_string(tool));
+                host.ClearMessages();
                 if (tool == 1) doc->DesignStrandPattern();
                 if (tool == 2) doc->DesignDebonding();
+                if (tool > 0 && !host.Messages().empty())
+                    ExpectMarkListNamesEachMarkOnce(*doc, host.Messages().back().text);
                 EXPECT_EQ(FirstValueOutOfRange(*doc), std::nullopt);
                 const Bytes saved = Save(*doc);
                 CKordelDoc* opened = nullptr;

@@ -19,6 +19,7 @@
 #include "document/design_file.h"
 #include "document/input_ranges.h"
 #include "engine/checks/load_tables.h"
+#include "engine/checks/mark_list_checks.h"
 #include "platform/archive.h"
 #include "report/results_export.h"
 #include "test_support.h"
@@ -246,6 +247,8 @@ TEST_F(SaveAndOpenTest, TheDesignsOfTheDesignToolsOpenAsTheyWereSaved) {
         host.ClearMessages();
         doc->DesignStrandPattern();
         EXPECT_FALSE(host.Messages().empty()) << "the strand design told its outcome";
+        if (!host.Messages().empty())
+            ExpectMarkListNamesEachMarkOnce(*doc, host.Messages().back().text);
         ExpectTheSameAfterASave(*doc, "strand design of example " + std::to_string(example));
     }
     for (int example : {1, 2}) {
@@ -255,6 +258,8 @@ TEST_F(SaveAndOpenTest, TheDesignsOfTheDesignToolsOpenAsTheyWereSaved) {
         host.ClearMessages();
         doc->DesignDebonding();
         EXPECT_FALSE(host.Messages().empty()) << "the debonding design told its outcome";
+        if (!host.Messages().empty())
+            ExpectMarkListNamesEachMarkOnce(*doc, host.Messages().back().text);
         ExpectTheSameAfterASave(*doc, "debonding design of example " + std::to_string(example));
     }
     // Example 1 on a bridge 12 ft wide (9 ft curb to curb, one lane), designed as girder 2:

@@ -133,9 +133,10 @@ TEST_F(ReportLinesTest, MarkedReportLinesLeaveTheUsersReportAsItWas) {
     };
     EXPECT_EQ(marked(report), 0);
 
-    const std::vector<std::string> lines = doc->MarkedReportLines();
-    EXPECT_GT(marked(lines), 0);
-    EXPECT_GT(lines.size(), report.size() + summary.size()) << "the long form";
+    const MarkedReportText lines = doc->MarkedReportLines();
+    EXPECT_GT(marked(lines.report), 0);
+    EXPECT_GT(lines.report.size(), report.size()) << "the long form";
+    EXPECT_FALSE(lines.summary.empty());
     EXPECT_EQ(doc->m_nReportForm, kReportShortForm);
     EXPECT_EQ(doc->m_bShowAsterisks, 0);
     EXPECT_EQ(doc->Report(), report);
@@ -159,9 +160,9 @@ TEST_F(ReportLinesTest, MarkedReportLinesHoldEveryBlockWhateverSectionsTheUserHi
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     };
     EXPECT_FALSE(has(report, "Fl-prov,k")) << "the user's report hides the shear block";
-    const std::vector<std::string> lines = doc->MarkedReportLines();
-    EXPECT_TRUE(has(lines, "Fl-prov,k"));
-    EXPECT_TRUE(has(lines, "PS+Bm t:"));
+    const MarkedReportText lines = doc->MarkedReportLines();
+    EXPECT_TRUE(has(lines.report, "Fl-prov,k"));
+    EXPECT_TRUE(has(lines.report, "PS+Bm t:"));
     EXPECT_EQ(doc->Report(), report) << "the user's report as the user chose it";
 }
 

@@ -123,6 +123,83 @@ TEST(CheckMarksTest, RowGroupsAndTablesUnderTheHeadingsAbove) {
     EXPECT_EQ(NamesOf(MarkedChecks(lines)), expected);
 }
 
+/// The live-load deflection lines as the report and the girder summary both print them, for two
+/// vehicles, the first failing.
+std::vector<std::string> DeflectionLines(const char* secondStatus) {
+    return {
+        " ",
+        "Live Load Deflection Ratio (LRFD 2.5.2.6.2):",
+        " Vehicle1: HL-93",
+        " Truck:  1.448 in   Lane + 25% Truck:  0.777 in   Controlling:  1.448 in   1/ 497  "
+        "(Limit 1/ 800) NG",
+        " ",
+        "Live Load Deflection Ratio (LRFD 2.5.2.6.2):",
+        " Vehicle2: Lowboy 3",
+        std::string(" Truck:  1.100 in   Lane + 25% Truck:  0.700 in   Controlling:  1.100 in   "
+                    "1/ 655  (Limit 1/ 800) ") +
+            secondStatus,
+    };
+}
+
+TEST(CheckMarksTest, EachMarkOfReportAndSummaryNamedOnceUnderTheReportsHeadings) {
+    // The camber block: its sums under rules in pieces ("-----   -----"), which are no table's
+    // title, then the deflection of each vehicle, named by the vehicle line over it. The girder
+    // summary prints the same deflection lines under its own heading: the same marks, named once,
+    // where the report names them; its own verdict, the debonding limits, stays, under its
+    // heading without the colon.
+    MarkedReportText text;
+    text.report = {
+        "Service Limit State: Camber & Deflections",
+        "-----------------------------------------",
+        "              Initial  Mult  Erection  Mult    Final",
+        "              -------  ----  --------  ----    -----",
+        "Pretension      2.34   1.80     4.22   2.45     5.74",
+        "               -----           -----",
+        "  Beam+P/S=     1.10            1.93",
+    };
+    const std::vector<std::string> deflection = DeflectionLines("NG");
+    text.report.insert(text.report.end(), deflection.begin(), deflection.end());
+    text.summary = {
+        "Girder Summary:",
+        "--------------",
+        "Section Type : Box Beam    Section Name :",
+        " ",
+        "Debonding Limit Check (LRFD 5.11.4.3): Total : 48.1% (Limit 25.0%)  Max Row: 50.0% "
+        "(Limit 40.0%)   NG",
+        " ",
+        "Service Limit State Checks:",
+        "--------------------------",
+        " Concrete Stresses at Final:",
+        "   Top      2.250            -0.426     1.010    -0.426 ",
+    };
+    text.summary.insert(text.summary.end(), deflection.begin(), deflection.end());
+
+    const std::string deflectionCheck =
+        "Service Limit State: Camber & Deflections, Live Load Deflection Ratio (LRFD 2.5.2.6.2): ";
+    const std::vector<std::string> expected = {
+        deflectionCheck + "Vehicle1: HL-93, Truck NG",
+        deflectionCheck + "Vehicle2: Lowboy 3, Truck NG",
+        "Girder Summary: Debonding Limit Check (LRFD 5.11.4.3) NG",
+    };
+    const std::vector<MarkedCheck> marks = MarkedChecks(text);
+    EXPECT_EQ(NamesOf(marks), expected);
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].block, "Service Limit State: Camber & Deflections");
+    EXPECT_EQ(marks[0].table, "");
+    EXPECT_EQ(marks[0].subheading, "Live Load Deflection Ratio (LRFD 2.5.2.6.2)");
+    EXPECT_EQ(marks[2].block, "Girder Summary");
+    EXPECT_EQ(MarkedChecksText(marks),
+              "\n\nChecks that the full analysis still marks as failing:\n  " + expected[0] +
+                  "\n  " + expected[1] + "\n  " + expected[2]);
+
+    // The second vehicle within its limit: one mark of the report, and none of the summary's
+    // deflection lines left over.
+    const std::vector<std::string> passing = DeflectionLines("OK");
+    std::copy(passing.begin(), passing.end(), text.report.end() - passing.size());
+    std::copy(passing.begin(), passing.end(), text.summary.end() - passing.size());
+    EXPECT_EQ(NamesOf(MarkedChecks(text)), (std::vector<std::string>{expected[0], expected[2]}));
+}
+
 TEST(CheckMarksTest, OnlyMarksNewToTheSecondReportAreNamed) {
     const auto before = MarkedChecks(Excerpt("766.2 ", "-0.091 ", "461 ", "OK"));
     // Other values in the same cells, marked or not: a cell marked in both is not new, whatever
@@ -277,12 +354,10 @@ TEST(CheckMarksTest, MetricMarksOfA140FtGirderNameTheirColumns) {
     doc->m_nUnits = kUnitsMetric;
     doc->DesignDebonding();
     std::vector<MarkedCheck> marks[2];
-    std::vector<std::string> report[2];
     for (int units : {kUnitsUS, kUnitsMetric}) {
         doc->m_nUnits = units;
         doc->RunAnalysis();
-        report[units - 1] = doc->MarkedReportLines();
-        marks[units - 1] = MarkedChecks(report[units - 1]);
+        marks[units - 1] = MarkedChecks(doc->MarkedReportLines());
     }
     // The case of the complaint: a bottom stress of -10 MPa or beyond is marked.
     bool wide = false;

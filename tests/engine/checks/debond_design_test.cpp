@@ -16,6 +16,7 @@
 #include "document/strand_groups.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
+#include "engine/checks/mark_list_checks.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -341,6 +342,7 @@ class DebondDesignDocTest : public EngineTest {
             o.icon = host.Messages()[0].icon;
         }
         o.marks = MarkedChecks(d.MarkedReportLines());
+        ExpectMarkListNamesEachMarkOnce(d, o.text);
         return o;
     }
 

@@ -15,6 +15,7 @@
 
 #include "document/design_file.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/mark_list_checks.h"
 #include "platform/text_format.h"
 #include "report/text_report.h"
 #include "test_support.h"
@@ -270,8 +271,13 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
     const auto mark = [](const std::string& scope, const std::string& row, const std::string& where,
                          bool astt = false) {
         const std::string check = row.empty() ? scope : scope + ": " + row;
-        return MarkedCheck{scope + "\x1f" + row + "\x1f" + "0\x1f" + "1\x1f*", check + " " + where,
-                           check, where, astt};
+        MarkedCheck m;
+        m.key = scope + "\x1f" + row + "\x1f" + "0\x1f" + "1\x1f*";
+        m.name = check + " " + where;
+        m.check = check;
+        m.where = where;
+        m.answeredByBondedSteel = astt;
+        return m;
     };
     const std::string stresses = "Service Limit State: Stresses (ksi)";
     const MarkedCheck releaseTension = mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm t",
@@ -289,8 +295,9 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
              "110.7* at CL-brng (0.00FT)");
     const MarkedCheck interface =
         mark("Strength Limit State: Interface Shear", "Avf", "0.12* at 0.1L (9.50FT)");
-    const MarkedCheck deflection =
-        mark("Service Limit State Checks", "Live Load Deflection Ratio (LRFD 2.5.2.6.2)", "NG");
+    const MarkedCheck deflection = mark(
+        "Service Limit State: Camber & Deflections, Live Load Deflection Ratio (LRFD 2.5.2.6.2)",
+        "Vehicle1: HL-93, Truck", "NG");
     const MarkedCheck unknown =
         mark("Girder Summary", "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
 
@@ -546,6 +553,7 @@ void ExpectEachRowIsTheDesignItGives(CKordelDoc& doc, const LoadTableSet& set,
             ++applied;
             ASSERT_EQ(host.Messages().size(), 1u);
             const std::string said = host.Messages()[0].text;
+            ExpectMarkListNamesEachMarkOnce(doc, said);
             EXPECT_EQ(said.find("could not follow"), std::string::npos) << said;
             const std::string marks = MarkedChecksText(MarkedChecks(doc.MarkedReportLines()));
             EXPECT_FALSE(marks.empty()) << "every row carries the marks of the shear steel";

@@ -2,8 +2,9 @@
 // rows (counts never past a row's positions), the kern stop, the outcome message, the shortened
 // analyses between the full ones, whole designs of example 1 that pass and that cannot, the
 // continuous and spliced designs that the full analysis makes grow on, a sweep over the examples
-// and spans that compares every proposal with a fresh full analysis of it, and the raising of
-// the draped strands by bisection against the row walk.
+// and spans that compares every proposal with a fresh full analysis of it, generated sections
+// whose whole growth is judged in full against the design's outcome, the patterns the shortened
+// analyses pass over, and the raising of the draped strands by bisection against the row walk.
 #include "engine/checks/strand_design.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/checks/check_marks.h"
 #include "engine/checks/design_loop_snapshot.h"
 #include "engine/checks/load_tables.h"
+#include "engine/checks/mark_list_checks.h"
 #include "test_support.h"
 #include "tests/libraries/generated_section.h"
 
@@ -404,6 +406,7 @@ TEST_F(StrandDesignTest, ExampleOneClearedToOneStrandGetsAPassingPattern) {
               0u)
         << text;
     EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
+    ExpectMarkListNamesEachMarkOnce(*doc, text);
     ExpectEveryCheckPasses(*doc);
     ExpectPatternFitsTemplate(*doc);
     // The strand count is the pattern's, and the groups hold every strand of it.
@@ -546,6 +549,7 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
         EXPECT_EQ(host.Messages()[0].text.rfind(std::string(c.expected) + "\n\n", 0), 0u)
             << host.Messages()[0].text;
         EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
+        ExpectMarkListNamesEachMarkOnce(*doc, host.Messages()[0].text);
         // The last pattern tried stays, analysed: the whole bottom row.
         EXPECT_EQ(doc->m_nStrandCount, 12);
         EXPECT_EQ(host.StatusText(kPaneStrands), "s: 12, d:    0");
@@ -569,6 +573,7 @@ TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPass
                 0u);
             EXPECT_EQ(doc->m_nStrandCount, c.strands);
             EXPECT_TRUE(FinalTensionOk(*doc));
+            ExpectMarkListNamesEachMarkOnce(*doc, host.Messages()[0].text);
         }
     }
 }
@@ -600,6 +605,7 @@ bool DesignAndConfirm(platform::HeadlessHost& host, CKordelDoc& doc, const Desig
     EXPECT_EQ(shown, step.outcome(*FreshlyAnalysedCopy(doc), fresh))
         << "shown by the design (left), given by a full analysis of its proposal (right)";
     EXPECT_EQ(found, fresh);
+    ExpectMarkListNamesEachMarkOnce(doc, shown);
     return found;
 }
 
@@ -911,6 +917,190 @@ TEST_F(StrandDesignTest, SweepOfGeneratedSectionsEndsOnlyWhereNoNextPatternPasse
         "generated sections: %d designs, %d found, %d no solution, %d of them with a next "
         "pattern that passes\n",
         designs, found, noSolution, nextPasses);
+}
+
+/// The strand counts of the patterns of the strand design's growth on `design` that pass the
+/// design's judgement, each judged as the design judges its proposal: the pattern as the growth
+/// makes it from the starting one, a shortened analysis of it, its draped strands raised by the
+/// design's raising, a full analysis, the five checks of the outcome. Every pattern up to the
+/// last the template holds is judged.
+std::vector<int> PassingPatternsOfTheGrowth(CKordelDoc& design) {
+    auto walk = FreshlyAnalysedCopy(design);
+    StrandPatternGrowth growth(*walk);
+    growth.Start();
+    std::vector<int> passing;
+    for (;;) {
+        walk->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
+        growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
+        walk->RunAnalysis();
+        if (JudgeStrandDesign(*walk).Pass()) passing.push_back(walk->m_nStrandCount);
+        growth.LowerDrapedStrands();
+        if (growth.AddStrands(false) != GrowthStep::Added) break;
+    }
+    return passing;
+}
+
+TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
+    // Sections of the section generator: bulb-tees on the continuous example 3 (f'c 6 ksi, f'ci
+    // 4.5 ksi, 0.5 in strands, draped, the exterior girder) and on example 1's simple span, a box
+    // beam and a voided slab with the straight pattern of example 2.
+    // Each growth is walked in full here: the design finds a pattern exactly where one of them
+    // passes, and proposes one of those; in both unit systems, its message lists every check the
+    // report marks once, under the report's headings.
+    const auto bulbTee = [](double depth) {
+        GeneratorInput in = DefaultGeneratorInput(kGenIGirder, kUnitsUS);
+        in.depths[1] = depth;  // D1, in; the other dimensions the generator's
+        return in;
+    };
+    GeneratorInput box = DefaultGeneratorInput(kGenBoxBeam, kUnitsUS);
+    box.depths[1] = 27;  // in
+    const GeneratorInput slab = DefaultGeneratorInput(kGenSlab, kUnitsUS);
+    struct Case {
+        const char* name;
+        int example;
+        GeneratorInput section;
+        double span;           // ft; 0 keeps the example's
+        double spacing;        // ft; 0 keeps the example's
+        int strands;           // of the proposal; 0 for "No solution found"
+        bool deflectionFails;  // the live-load deflection ratio is NG
+    };
+    const Case cases[] = {
+        // A 54 in girder cannot carry the continuous example: the bottom at mid-span stays
+        // beyond the tension limit at every pattern (-1.228 ksi at best, with 48 strands, against
+        // -0.465 ksi), and the template ends at 62 strands.
+        {"54 in bulb-tee, continuous", SeedContinuous, bulbTee(54), 0, 0, 0, false},
+        // The shortened analyses find 40 strands enough; the full analysis of 40 leaves the
+        // bottom at mid-span at -0.609 ksi under the restraint moments of that prestress, and the
+        // shortened analyses, keeping them, never found a pattern enough again: the design once
+        // grew to the template's 68 strands and found none, while 48 to 58 strands pass (48:
+        // -0.464 ksi; 60: -0.473 ksi).
+        {"60.5 in bulb-tee, continuous, 7 ft spacing", SeedContinuous, bulbTee(60.5), 0, 7, 48,
+         false},
+        // The same from 42 strands on, with 48 strands the only pattern that passes: from 50
+        // strands on the bottom at the transfer point is beyond the release compression limit.
+        {"65.5 in bulb-tee, continuous, 11 ft spacing", SeedContinuous, bulbTee(65.5), 0, 11, 48,
+         false},
+        {"54 in bulb-tee, simple span of 80 ft", SeedSimpleSpan, bulbTee(54), 80, 0, 28, false},
+        {"27 in box beam, 80 ft", SeedAdjacentBox, box, 80, 0, 0, true},
+        {"voided slab, 60 ft", SeedAdjacentBox, slab, 60, 0, 28, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto design = [&] {
+            auto doc = NewDoc();
+            doc->BuildExampleDesign(c.example);
+            // A girder too short for the stirrup zones kept from its ends has none.
+            if (c.span > 0) {
+                for (const LayoutFitNote& note : SetLoadTableSpan(*doc, c.span)) {
+                    EXPECT_EQ(note.input, LayoutInput::StirrupZones) << note.text;
+                    doc->m_nStirrupZoneCount = 0;
+                }
+            }
+            const Generation g = GenerateSection(c.section);
+            EXPECT_TRUE(g.Ok()) << g.error;
+            TakeGeneratedSection(*doc, g.section);
+            if (c.example == SeedContinuous) doc->m_nGirderLocation = kGirderExterior;
+            if (c.spacing > 0) doc->m_dBeamSpacing = c.spacing;
+            doc->RunAnalysis();
+            return doc;
+        };
+        auto us = design();
+        const std::vector<int> passing = PassingPatternsOfTheGrowth(*us);
+        const bool found = DesignAndConfirm(host, *us, kStrandDesign);
+        const std::string shownUs = host.Messages().back().text;
+        EXPECT_EQ(found, !passing.empty()) << "patterns that pass: " << passing.size();
+        if (found) {
+            EXPECT_NE(std::find(passing.begin(), passing.end(), us->m_nStrandCount), passing.end())
+                << us->m_nStrandCount << " strands, a pattern that fails";
+            EXPECT_TRUE(JudgeStrandDesign(*us).Pass());
+        }
+        if (c.strands >= 0) {
+            EXPECT_EQ(found ? us->m_nStrandCount : 0, c.strands);
+        }
+        std::printf("%s: %s %d strands; passing:", c.name, found ? "found" : "none",
+                    us->m_nStrandCount);
+        for (const int n : passing) std::printf(" %d", n);
+        std::printf("\n");
+
+        auto metric = design();
+        metric->m_nUnits = kUnitsMetric;
+        metric->RunAnalysis();
+        EXPECT_EQ(DesignAndConfirm(host, *metric, kStrandDesign), found);
+        const std::string shownMetric = host.Messages().back().text;
+        EXPECT_EQ(metric->m_nStrandCount, us->m_nStrandCount);
+
+        // The debonding design of the proposal, in both unit systems: its message too lists every
+        // mark once. The box and the slab fail the live-load deflection, which the report and the
+        // girder summary both mark: named once, where the report prints it.
+        for (CKordelDoc* d : {us.get(), metric.get()}) {
+            SCOPED_TRACE(d == us.get() ? "debonding design, US" : "debonding design, metric");
+            host.ClearMessages();
+            d->DesignDebonding();
+            ASSERT_EQ(host.Messages().size(), 1u);
+            ExpectMarkListNamesEachMarkOnce(*d, host.Messages()[0].text);
+            const std::string& strandDesign = d == us.get() ? shownUs : shownMetric;
+            for (const std::string& text : {host.Messages()[0].text, strandDesign}) {
+                const std::size_t at = text.find("Live Load Deflection");
+                EXPECT_EQ(at != std::string::npos, c.deflectionFails) << text;
+                if (at == std::string::npos) continue;
+                EXPECT_EQ(text.find("Live Load Deflection", at + 1), std::string::npos) << text;
+                EXPECT_NE(text.find("  Service Limit State: Camber & Deflections, Live Load "
+                                    "Deflection Ratio (LRFD 2.5.2.6.2): Vehicle1: HL-93, Truck NG"),
+                          std::string::npos)
+                    << text;
+            }
+        }
+    }
+}
+
+/// Tells whether the last analysis was a full one (it builds the page header) or a shortened one.
+class FullAnalysisWatch : public AnalysisObserver {
+  public:
+    void OnStage(AnalysisStage stage) override {
+        if (stage == S::BuildPageHeader) full = true;
+        if (stage == S::SummarizeStrandPattern) full = false;
+    }
+    bool full = false;
+};
+
+TEST_F(StrandDesignTest, PatternsTheShortenedAnalysesPassedOverAreJudgedWhereNoLaterOnePasses) {
+    // A loop whose checks the shortened analyses pass from 20 strands on and the full analysis
+    // only at 8 strands (example 1, whose growth goes two strands a step from 2): 20 and every
+    // later pattern fail in full, so the loop judges the patterns the shortened analyses passed
+    // over, from the smallest, and stops at 8, raised and fully analysed. Where the full analysis
+    // passes none, the last pattern of the template stays, raised, with its full analysis.
+    for (const int passesInFull : {8, 0}) {
+        SCOPED_TRACE(passesInFull);
+        auto doc = Example1();
+        FullAnalysisWatch watch;
+        doc->m_pAnalysisObserver = &watch;
+        std::vector<int> judged;  // strand counts the full analysis judged
+        StrandPatternGrowth growth(*doc);
+        growth.Design(
+            DesignAnalysis::PatternGrowth, false, DrapeSearch::Bisection,
+            [&] {
+                if (!watch.full) return doc->m_nStrandCount >= 20;
+                judged.push_back(doc->m_nStrandCount);
+                return doc->m_nStrandCount == passesInFull;
+            },
+            [] {}, [] { return true; });
+        doc->m_pAnalysisObserver = nullptr;
+        EXPECT_TRUE(watch.full);
+        int positions = 0;
+        for (int r = 0; r < doc->m_nTemplateRowCount; ++r)
+            positions += static_cast<int>(doc->m_adStrandTemplate[r][kTemplatePositions]);
+        // The starting pattern, 20 strands, every later one to the template's, then the
+        // patterns from 2 strands up.
+        std::vector<int> expected = {2};
+        for (int n = 20; n <= positions; n += 2) expected.push_back(n);
+        for (int n = 2; n < 20 && (passesInFull == 0 || n <= passesInFull); n += 2)
+            expected.push_back(n);
+        EXPECT_EQ(judged, expected);
+        EXPECT_EQ(doc->m_nStrandCount, passesInFull > 0 ? passesInFull : positions);
+        ExpectPatternFitsTemplate(*doc);
+        auto fresh = FreshlyAnalysedCopy(*doc);
+        DesignLoopSnapshot(*fresh, 0, {}).ExpectSameAs(DesignLoopSnapshot(*doc, 0, {}));
+    }
 }
 
 TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
