@@ -437,7 +437,9 @@ std::vector<std::string> Reports(CKordelDoc& doc) {
     const int units = doc.m_nUnits;
     for (int u : {kUnitsUS, kUnitsMetric}) {
         doc.m_nUnits = u;
-        for (const std::string& line : doc.MarkedReportLines()) all.push_back(line);
+        const MarkedReportText text = doc.MarkedReportLines();
+        all.insert(all.end(), text.report.begin(), text.report.end());
+        all.insert(all.end(), text.summary.begin(), text.summary.end());
     }
     doc.m_nUnits = units;
     return all;
