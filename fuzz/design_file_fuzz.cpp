@@ -23,9 +23,7 @@ std::vector<std::uint8_t> Save(kordel::CKordelDoc& doc) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::HeadlessHost& host = kordel::fuzz::FuzzHost();
-
-    host.ClearMessages();  // a load may report (a strand pattern beyond the group table)
+    kordel::fuzz::InstallFuzzHost();  // a load may report (a strand pattern beyond the group table)
     auto doc = kordel::CKordelDoc::CreateObject();
     platform::Archive ar(std::vector<std::uint8_t>(data, data + size));
     try {
