@@ -345,22 +345,32 @@ inline std::string Describe(const MutatedDesign& m) {
 inline constexpr int kMaxIntegerDigits = 12;
 
 /// The first line of `lines` that prints "nan" or "inf" as a word of its own, or a number with
-/// more than kMaxIntegerDigits digits before its decimal point; "" when every line is sound.
+/// more than kMaxIntegerDigits digits before its decimal point; "" when every line is sound. One
+/// pass over each line: the fuzz target checks some thousand lines per input.
 inline std::string ReportNumberProblem(const std::vector<std::string>& lines) {
     const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    for (const std::string& line : lines) {
-        for (const char* word : {"nan", "inf", "NAN", "INF", "NaN", "Inf"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos;
-                 at = line.find(word, at + 1)) {
-                const bool before = at > 0 && letter(line[at - 1]);
-                const bool after = at + 3 < line.size() && letter(line[at + 3]);
-                if (!before && !after) return line;
-            }
+    const auto notANumber = [](const char* word) {
+        for (const char* spelling : {"nan", "inf", "NAN", "INF", "NaN", "Inf"}) {
+            if (std::memcmp(word, spelling, 3) == 0) return true;
         }
+        return false;
+    };
+    for (const std::string& line : lines) {
+        const char* text = line.data();
+        const std::size_t n = line.size();
         int digits = 0;
-        for (const char c : line) {
-            digits = c >= '0' && c <= '9' ? digits + 1 : 0;
-            if (digits > kMaxIntegerDigits) return line;
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                if (++digits > kMaxIntegerDigits) return line;
+                continue;
+            }
+            digits = 0;
+            const bool wordStart = c == 'n' || c == 'N' || c == 'i' || c == 'I';
+            if (wordStart && i + 3 <= n && (i == 0 || !letter(text[i - 1])) &&
+                (i + 3 == n || !letter(text[i + 3])) && notANumber(text + i)) {
+                return line;
+            }
         }
     }
     return "";

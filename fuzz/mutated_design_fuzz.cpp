@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "fuzz/fuzz_host.h"
 #include "fuzz/mutated_design.h"
@@ -40,11 +41,26 @@ double NewValue(FuzzedDataProvider& in, const kordel::fuzz::MutableInput& input,
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::HeadlessHost& host = kordel::fuzz::FuzzHost();
-    using namespace kordel::fuzz;
+// A run analyses a design and builds four reports, and hits tens of thousands of coverage
+// features, many of them seldom (the counts of the analysis's loops). libFuzzer keeps every
+// feature seen fewer than 255 times on its list of rare features and searches that list for each
+// feature a run hits: at this target's pace the list stays long, and the search cost more than
+// the analysis. Here a feature seen 32 times is no longer rare. Put before the command line's
+// own flags, so that a threshold given there wins.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static char threshold[] = "-entropic_feature_frequency_threshold=32";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + (args.empty() ? 0 : 1), threshold);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
 
-    host.ClearMessages();
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kordel::fuzz;
+    InstallFuzzHost();
     FuzzedDataProvider in(data, size);
     MutatedDesign m;
     m.example = in.ConsumeIntegralInRange(1, 4);

@@ -7,7 +7,8 @@
 #   scripts/fuzz_run.sh TARGET
 set -euo pipefail
 
-target=$1
+# The target runs in a copy of its corpus: a path relative to here is made absolute first.
+target=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 name=$(basename "$target" _fuzz)
 root=$(cd "$(dirname "$0")/.." && pwd)
 crashes=$(dirname "$target")/crashes

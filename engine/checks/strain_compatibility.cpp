@@ -82,6 +82,54 @@ void IntegrateRegion(double lo, double hi, double slice, const CompressionZone& 
     }
 }
 
+/// The edges of a polygon that a horizontal line can cross, its level edges left out, so that
+/// the widths of the many slices through one outline read it once. Points beyond
+/// kMaxOutlinePoints are not read; fewer than three points have no edges.
+class PolygonEdges {
+  public:
+    PolygonEdges(int count, const double (*points)[2]) {
+        if (count < 3) return;
+        count = std::min(count, kMaxOutlinePoints);
+        for (int k = 0; k < count; ++k) {
+            const double* a = points[k];
+            const double* b = points[k + 1 < count ? k + 1 : 0];
+            if (a[kPointY] == b[kPointY]) continue;  // a level edge runs along the line
+            m_edges[m_count++] = {a[kPointY], b[kPointY], a[kPointX], b[kPointX] - a[kPointX],
+                                  b[kPointY] - a[kPointY]};
+        }
+    }
+
+    /// The width at height `y`: the crossings of the line in increasing x, summed in pairs.
+    double WidthAt(double y) const {
+        double xs[kMaxOutlinePoints];
+        int m = 0;
+        for (int k = 0; k < m_count; ++k) {
+            const Edge& e = m_edges[k];
+            // Half-open in y, so that a line through a vertex meets its two edges once in all.
+            const bool crosses = (e.ya <= y && y < e.yb) || (e.yb <= y && y < e.ya);
+            if (!crosses) continue;
+            const double x = e.xa + (y - e.ya) * e.dx / e.dy;
+            int i = m++;
+            for (; i > 0 && xs[i - 1] > x; --i) xs[i] = xs[i - 1];
+            xs[i] = x;
+        }
+        double w = 0.0;
+        for (int k = 0; k + 1 < m; k += 2) w += xs[k + 1] - xs[k];
+        return w;
+    }
+
+  private:
+    struct Edge {
+        double ya;  ///< height of the edge's first end, in
+        double yb;  ///< height of its second end, in
+        double xa;  ///< x of its first end, in
+        double dx;  ///< x of the second end less x of the first, in
+        double dy;  ///< yb - ya, never 0, in
+    };
+    Edge m_edges[kMaxOutlinePoints];
+    int m_count = 0;
+};
+
 }  // namespace
 
 ConcreteCurve ConcreteCurve::Of(double fc, double Ec) {
@@ -108,24 +156,7 @@ double StrandPowerStress(double e, double fpu) {
 }
 
 double PolygonWidthAt(int count, const double (*points)[2], double y) {
-    if (count < 3) return 0.0;
-    double xs[kMaxOutlinePoints + 1];
-    int m = 0;
-    for (int k = 0; k < count && m < kMaxOutlinePoints + 1; ++k) {
-        const double* a = points[k];
-        const double* b = points[(k + 1) % count];
-        const double ya = a[kPointY];
-        const double yb = b[kPointY];
-        if (ya == yb) continue;  // a level edge runs along the line
-        // Half-open in y, so that a line through a vertex meets its two edges once in all.
-        const bool crosses = (ya <= y && y < yb) || (yb <= y && y < ya);
-        if (!crosses) continue;
-        xs[m++] = a[kPointX] + (y - ya) * (b[kPointX] - a[kPointX]) / (yb - ya);
-    }
-    std::sort(xs, xs + m);
-    double w = 0.0;
-    for (int k = 0; k + 1 < m; k += 2) w += xs[k + 1] - xs[k];
-    return w;
+    return PolygonEdges(count, points).WidthAt(y);
 }
 
 int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool top, int station,
@@ -160,9 +191,11 @@ int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool t
     const bool voids = VoidsOpen(d, x);
     const int nv = voids ? std::clamp(d.m_nVoidPointCount, 0, kMaxOutlinePoints) : 0;
     const int nCircles = voids ? std::clamp(d.m_nCircularVoidCount, 0, kMaxCircularVoids) : 0;
+    const PolygonEdges girderEdges(n, outline);
+    const PolygonEdges voidEdges(nv, d.m_adVoidOutline);
     auto girderWidth = [&](double y) {
-        double w = PolygonWidthAt(n, outline, y);
-        if (nv > 0) w -= PolygonWidthAt(nv, d.m_adVoidOutline, y);
+        double w = girderEdges.WidthAt(y);
+        if (nv > 0) w -= voidEdges.WidthAt(y);
         for (int k = 0; k < nCircles; ++k) {
             const double* c = d.m_adCircularVoid[k];
             const double dy = y - c[kVoidCentreY];

@@ -41,7 +41,7 @@ double StrandPowerStress(double e, double fpu);
 /// line through the polygon (even-odd), the points taken in order and the last joined back to
 /// the first. Edges are taken as holding their lower end and not their upper one, so a line
 /// through a vertex meets the polygon once. Made for outlines of at most kMaxOutlinePoints
-/// points; fewer than three points have no width.
+/// points (points beyond are not read); fewer than three points have no width.
 double PolygonWidthAt(int count, const double (*points)[2], double y);
 
 /// One evaluation of the force balance at a trial neutral-axis depth.

@@ -130,6 +130,38 @@ TEST_F(MutatedDesignTest, StressBlocksAndShearDepthsASectionCanHave) {
     }
 }
 
+// The check of the report lines: "nan" and "inf" in their printed spellings only as words of
+// their own, and numbers of at most twelve digits before the point.
+TEST(ReportNumberProblemTest, FindsTheLinesThatPrintNoNumber) {
+    const struct {
+        const char* line;
+        bool unsound;
+    } kCases[] = {
+        {"Mr/Mu :   1.234", false},
+        {"fb :      nan ksi", true},
+        {"fb :     -nan ksi", true},
+        {"nan", true},
+        {"ratio:inf", true},
+        {"Tilt Angle : -INF rad", true},
+        {"Mn :NaN", true},
+        {"Mn : Inf.", true},
+        {"1nan", true},                     // a digit is no letter
+        {"Information, financing", false},  // the letters run on
+        {"Infinity", false},
+        {"xnan", false},
+        {"nAn iNF", false},  // spellings the C library never prints
+        {"na", false},
+        {"999999999999.90", false},  // twelve digits
+        {"-1813227125620714.250 rad", true},
+        {"9999999999999", true},                  // thirteen
+        {"123456 7890123 456789.012345", false},  // runs broken by a blank or the point
+    };
+    for (const auto& c : kCases) {
+        const std::string problem = fuzz::ReportNumberProblem({"A sound line 1.000", c.line});
+        EXPECT_EQ(problem, c.unsound ? c.line : "") << "\"" << c.line << "\"";
+    }
+}
+
 // The design span of a mutation changes the girder length as the program's commands change it:
 // the stirrups reach both ends of the new girder, a spliced girder's segments make it, and the
 // design saves and opens.
