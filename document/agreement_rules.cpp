@@ -214,10 +214,12 @@ std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) 
     const struct {
         SectionPart part;
         int field;
-    } ranged[] = {{SectionPart::Coordinates, kSectionRuleCoordinates},
+    } ranged[] = {{SectionPart::Properties, kSectionRuleProperties},
+                  {SectionPart::Coordinates, kSectionRuleCoordinates},
                   {SectionPart::Template, kSectionRuleTemplate}};
     for (const auto& r : ranged) {
-        if (auto why = FirstSectionValueOutOfRange(section, r.part)) return Fault(*why, r.field);
+        if (auto why = FirstSectionValueOutOfRange(section, r.part, metric))
+            return Fault(*why, r.field);
     }
     if (auto f = SectionPropertiesFault(PropertiesOf(section), metric)) return f;
     // The template rows in use, weighed in the units the design shows, as its dialog does.

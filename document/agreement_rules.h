@@ -47,6 +47,7 @@ enum SectionRuleField : int {
     kSectionRuleTemplate,     ///< a value of the strand template out of its range
     kSectionRuleTemplateRow,  ///< a template row outside the section's height
     kSectionRuleName,         ///< a name longer than a section's name may be
+    kSectionRuleProperties,   ///< a property out of the range Section Properties gives it
 };
 
 /// What the section rule reads of a section, in inches and their powers.

@@ -107,8 +107,6 @@ constexpr std::array<Column, kMaxPatternColumns> kTemplateColumns = [] {
 
 // Largest values of the integers a design holds beyond its array sizes.
 constexpr int kMaxStrandsInGroups = 2 * kMaxStrandGroups;  ///< groups of one strand or a pair
-constexpr int kMaxLanes = 99;                              ///< design lanes
-constexpr int kMaxBarriers = 10;                           ///< barriers on the cross-section
 constexpr int kMaxStirrupLegs = 20;                        ///< stirrup legs across the girder
 
 /// Walks the layout in one direction: the typed calls of RecordWalker, with the version gates,

@@ -13,6 +13,7 @@
 
 #include "document/quantity_bounds.h"
 #include "platform/archive.h"
+#include "platform/declared_field.h"
 
 namespace kordel {
 
@@ -100,11 +101,19 @@ class RecordWalker {
         Float64(v, q, FieldName::Item(what, item));
     }
 
-    /// A number a dialog takes in `range` (US units): within the bounds of its quantity and
-    /// within the range, which a store refuses as a load does.
-    void Float64(double& v, Quantity q, const platform::NumberRange& range, const FieldName& name) {
-        Float64(v, q, name);
-        RequireInField(v, range, name);
+    /// A number a dialog takes as `field` declares it, standing at `place` ("Axle #"; "" for
+    /// none): within the bounds of its quantity and within the field's range, which a store
+    /// refuses as a load does (worded in the record's US units).
+    void Float64(double& v, Quantity q, const platform::DeclaredField& field,
+                 const FieldName& place) {
+        StoredFloat64(v);
+        if (m_direction == WalkDirection::Describe) return;
+        const std::string name = platform::NameAtPlace(place.Text(), field.name);
+        if (!field.Takes(v)) {
+            throw platform::ArchiveError(
+                platform::HeldValueRefusal(field, name + Subject(), v, false));
+        }
+        RequireInRange(v, q, FieldName(name.c_str()));
     }
 
     void Float32(float& v, Quantity q, const FieldName& name) {
@@ -184,11 +193,6 @@ class RecordWalker {
         const QuantityRange range = RangeOf(q);
         if (v >= range.min && v <= range.max) return;  // false for NaN
         throw platform::ArchiveError(*ValueFault(v, q, name.Text() + Subject()));
-    }
-
-    void RequireInField(double v, const platform::NumberRange& range, const FieldName& name) const {
-        if (m_direction == WalkDirection::Describe || range.Holds(v)) return;
-        throw platform::ArchiveError(*RangeFault(v, range, name.Text() + Subject()));
     }
 
     WalkDirection m_direction;

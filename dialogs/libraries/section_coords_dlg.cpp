@@ -7,7 +7,8 @@
 #include <string>
 
 #include "controls/data_validation.h"
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/libraries/calc_section_props_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "platform/text_format.h"
@@ -171,14 +172,12 @@ GridCellRules CSectionCoordsDlg::CellRules(const CGridCtrl& grid) const {
     const bool circles = &grid == &m_gridCircles;
     const bool outline = &grid == &m_gridOutline;
     const bool metric = m_nUnits != kUnitsUS;
-    const NumberRange coordinate = kInchesAsMetres.Shown(kSignedDimensionIn, metric);
-    const char* unit = kInchesAsMetres.Name(metric);
     GridCellRules rules;
     rules.rowName = outline ? "Point" : circles ? "Circle" : "Void point";
     const int first = circles ? 0 : 1;
-    rules.cells = {{first, "x'", coordinate, unit}, {first + 1, "y'", coordinate, unit}};
-    if (circles)
-        rules.cells.push_back({2, "radius", kInchesAsMetres.Shown(kDimensionIn, metric), unit});
+    rules.cells = {GridCellRange::Of(first, decl::kCoordinateX, metric),
+                   GridCellRange::Of(first + 1, decl::kCoordinateY, metric)};
+    if (circles) rules.cells.push_back(GridCellRange::Of(2, decl::kCircleRadius, metric));
     return rules;
 }
 

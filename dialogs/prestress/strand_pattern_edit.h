@@ -7,7 +7,8 @@
 #include <string>
 
 #include "controls/grid_ctrl.h"
-#include "dialogs/field_units.h"
+#include "document/field_units.h"
+#include "document/field_declarations.h"
 #include "document/field_ranges.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
@@ -93,10 +94,8 @@ platform::ui::NumberField<Dlg, CKordelDoc> PullFractionField(int id, bool top) {
         top ? RangeOf{[](const Dlg& d) { return TopPullFractionRange(d.m_nStrandKind); }}
             : RangeOf{[](const Dlg& d) { return PullFractionRange(d.m_nStrandKind); }};
     return {id,
-            top ? "Top pull fraction" : "Balance pull fraction",
+            top ? &decl::kTopPullFraction : &decl::kBalancePullFraction,
             top ? &Dlg::m_dTopPull : &Dlg::m_dBalancePull,
-            kNoUnit,
-            top ? kTopPullFraction : kPullFraction,
             {},
             nullptr,
             rangeOf};

@@ -65,7 +65,7 @@ class RangesInFilesTest : public EngineTest {
     void ExpectTheFileRangesAlike(const char* dialog, std::span<const Field> fields,
                                   const std::map<int, const void*>& entered = {}) {
         for (const Field& f : fields) {
-            SCOPED_TRACE(std::string(dialog) + ", " + f.name);
+            SCOPED_TRACE(std::string(dialog) + ", " + f.Name());
             if (f.rangeOf) continue;  // ranged by the dialog's other entries
             const void* member = nullptr;
             if (const auto it = entered.find(f.id); it != entered.end()) member = it->second;
@@ -85,8 +85,8 @@ class RangesInFilesTest : public EngineTest {
             }
             const auto file = fileRanges.find(member);
             ASSERT_NE(file, fileRanges.end()) << "the file does not range the field's member";
-            EXPECT_TRUE(SameRange(file->second, f.range))
-                << "file " << Text(file->second) << ", dialog " << Text(f.range);
+            EXPECT_TRUE(SameRange(file->second, f.field->range))
+                << "file " << Text(file->second) << ", dialog " << Text(f.field->range);
         }
     }
 
@@ -131,11 +131,14 @@ TEST_F(RangesInFilesTest, EveryRangedFieldOfTheInputDialogsIsRangedAlikeInTheFil
                               {IDC_SPAN_PAD_LEFT, &d.m_adPadOffsetLeft[1]},
                               {IDC_SPAN_PAD_RIGHT, &d.m_adPadOffsetRight[1]}});
     ExpectTheFileRangesAlike("Geometry", CGeometryDlg::Fields(),
-                             {{IDC_GEOM_DECK_THICKNESS, &d.m_dDeckThickness}});
+                             {{IDC_GEOM_DECK_THICKNESS, &d.m_dDeckThickness},
+                              {IDC_GEOM_BEAMS, &d.m_nBeams},
+                              {IDC_GEOM_LANES, &d.m_nLanes}});
     ExpectTheFileRangesAlike("Materials", CMaterialsDlg::Fields());
     ExpectTheFileRangesAlike("Loads", CLoadsDlg::Fields(),
                              {{IDC_LOADS_V1_MULTIPLIER, &d.m_recVehicle1.m_dMultiplier},
-                              {IDC_LOADS_V2_MULTIPLIER, &d.m_recVehicle2.m_dMultiplier}});
+                              {IDC_LOADS_V2_MULTIPLIER, &d.m_recVehicle2.m_dMultiplier},
+                              {IDC_LOADS_BARRIER_COUNT, &d.m_nBarrierCount}});
     ExpectTheFileRangesAlike("Loss Parameters", CLossParamsPreDlg::Fields(),
                              {{IDC_LOSS_GIRDER_VS, &d.m_dVolumeToSurface},
                               {IDC_LOSS_DECK_VS, &d.m_dDeckVolumeToSurface},

@@ -1214,7 +1214,7 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
     const Case cases[] = {
         {SeedSimpleSpan,
          {{[](CKordelDoc& d) { return &d.m_dSectionHeight; }, 0}},
-         "The section height is 0 in; a girder section has a height."},
+         "Height is 0 in: enter a number greater than 0 and at most 1000 in."},
         {SeedSimpleSpan,
          {{[](CKordelDoc& d) { return &d.m_dSectionYb; }, 100}},
          "The centroid (cg) lies 100 in above the bottom, outside the section height of 72 in: "

@@ -26,18 +26,14 @@ inline void FitIntoDialogRanges(CKordelDoc& d) {
     // Twice: a value moved may bring another into use (the spacing of a zone with spaces).
     for (int pass = 0; pass < 2; ++pass) {
         for (const RangedValue& v : RangedValues(d, RangeScope::Every)) {
-            if (v.range.Holds(v.value) && (!v.whole || v.value == std::floor(v.value))) continue;
+            if (v.InRange()) continue;
             // Within the part of the range not below 0, which the file's bounds of a length that
             // exists (a spacing) take too.
             k = k % 1023 + 1;
             const double low = std::max(v.range.min, std::min(0.0, v.range.max));
             double x = low + (v.range.max - low) * k / 1024.0;
-            if (v.whole) x = std::ceil(x);
-            if (v.single) {
-                *static_cast<float*>(const_cast<void*>(v.member)) = static_cast<float>(x);
-            } else {
-                *static_cast<double*>(const_cast<void*>(v.member)) = x;
-            }
+            if (v.whole()) x = std::ceil(x);
+            v.Set(x);
         }
     }
 }

@@ -91,28 +91,29 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
     const Case cases[] = {
         // Example 3's chain with a span of 99,999 ft analysed into numbers up to 5.5e10.
         {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_adSpanLength[1]; },
-         99999, "Length of span 1 (ft) is 99999; it must be greater than 0 and at most 1000."},
+         99999, "Span 1, span length is 99999 ft: enter a number greater than 0 and at most 1000 ft."},
         {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_dDesignSpan; }, 99999,
-         "Design span (ft) is 99999; it must be greater than 0 and at most 1000."},
+         "Design span is 99999 ft: enter a number greater than 0 and at most 1000 ft."},
         // A vehicle of the design, taken from the library, with an axle no vehicle has.
         {SeedContinuous,
          [](const CKordelDoc& d) -> const void* { return &d.m_recVehicle1.m_aAxles[1].m_dWeight; },
-         131072, "Axle 2 of vehicle 1, weight (kip) is 131072; it must be between 0 and 500."},
+         131072,
+         "Vehicle 1, axle 2, axle weight is 131072 kip: enter a number between 0 and 500 kip."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dPullFraction; }, 5,
-         "Pull fraction of the strands is 5; it must be greater than 0 and at most 0.75."},
+         "Balance pull fraction is 5: enter a number greater than 0 and at most 0.75."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, 0,
-         "Girder f'c (ksi) is 0; it must be greater than 0 and at most 100."},
+         "Beam f'c is 0 ksi: enter a number greater than 0 and at most 100 ksi."},
         {SeedAdjacentBox,
          [](const CKordelDoc& d) -> const void* { return &d.m_adStirrupZones[1][kZoneSpaces]; },
-         2.5, "Stirrup zone 2, spaces is 2.5; it must be a whole number between 0 and 10000."},
+         2.5, "Stirrup zone 2, spaces is 2.5: enter a whole number between 0 and 10000."},
         {SeedSpliced,
          [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_fDuctDiameter; }, 2000,
-         "Duct diameter of tendon 1 (in) is 2000; it must be between 0 and 1000.", true},
+         "Tendon 1, duct diameter is 2000 in: enter a number between 0 and 1000 in.", true},
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aStrandGroup[3][kGroupDebondEnd]; },
          1500,
-         "Strand group 4, debonded length at the end (ft) is 1500; it must be between 0 and "
-         "1000."},
+         "Strand group 4, debonded length at the end is 1500 ft: enter a number between 0 and "
+         "1000 ft."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -168,10 +169,10 @@ TEST_F(InputRangesTest, AStressRelievedStrandIsPulledToAtMostSeventyPercentOfFpu
             EXPECT_EQ(message,
                       std::string("Unexpected file format.\n") +
                           (member == &example->m_dPullFraction
-                               ? "Pull fraction of the strands is 0.72; it must be greater than "
-                                 "0 and at most 0.7."
-                               : "Strand group 3, pull fraction is 0.72; it must be between 0 "
-                                 "and 0.7."));
+                               ? "Balance pull fraction is 0.72: enter a number greater than 0 "
+                                 "and at most 0.7."
+                               : "Strand group 3, pull fraction is 0.72: enter a number between "
+                                 "0 and 0.7."));
         }
     }
 }
@@ -189,22 +190,23 @@ TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {
         {"an effective width while the code's is taken",
          [](CKordelDoc& d) { d.m_dUserEffWidth = 0; },
          [](CKordelDoc& d) { d.m_nEffWidthMethod = kEffWidthUser; },
-         "Specified effective width (in) is 0; it must be greater than 0 and at most 1000."},
+         "User-specified effective width is 0 in: enter a number greater than 0 and at most 1000 "
+         "in."},
         {"a load factor while the code's factors are taken",
          [](CKordelDoc& d) { d.m_dStrengthIDeadLoadFactor = -1; },
          [](CKordelDoc& d) { d.m_bAutoFactors = 0; },
-         "Strength I dead-load factor is -1; it must be between 0 and 5."},
+         "Strength I DC factor is -1: enter a number between 0 and 5."},
         {"a jacking force while the strands are a pattern",
          [](CKordelDoc& d) { d.m_dPForceJacking = 0; },
          [](CKordelDoc& d) {
              d.m_nPretensionEntryMode = kEntryPrestressForce;
              d.m_dPForceCgEnd = d.m_dPForceCgMid = 10;
          },
-         "Jacking force (kip) is 0; it must be greater than 0 and at most 1000000."},
+         "Pjack is 0 kip: enter a number greater than 0 and at most 1000000 kip."},
         {"a girder segment of no length in a girder of one piece",
          [](CKordelDoc& d) { d.m_adSegments[0][kSegmentLength] = 0; },
          [](CKordelDoc& d) { d.m_nSegments = 2; },
-         "Girder segment 1 length (ft) is 0; it must be greater than 0 and at most 1000."},
+         "Segment 1 length is 0 ft: enter a number greater than 0 and at most 1000 ft."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

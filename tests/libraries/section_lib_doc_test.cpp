@@ -267,12 +267,11 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
          "Template row 4 lies at 80 in, outside the section height of 72 in: a row lies between 0 "
          "and 72 in."},
         {"a template location below 0", row0 + (kTemplateFirstLocation + 5) * 8, -0.526,
-         "Strand template row 1, location 6 (in) is -0.526; it must be between 0 and 1000."},
+         "Strand template row 1, location 6 is -0.526 in: enter a number between 0 and 1000 in."},
         {"strand positions not whole", row0 + (30 + kTemplatePositions) * 8, 2.5,
-         "Strand template row 2, strand positions is 2.5; it must be a whole number between 0 "
-         "and 54."},
+         "Strand template row 2, total positions is 2.5: enter a whole number between 0 and 54."},
         {"an outline point out of reach", 12137 + n + 3 * 32, -1500,
-         "Outline point 4, x (in) is -1500; it must be between -1000 and 1000."},
+         "Outline point 4, x' is -1500 in: enter a number between -1000 and 1000 in."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
