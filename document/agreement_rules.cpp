@@ -12,6 +12,7 @@
 #include "document/model_prestress.h"
 #include "document/model_project.h"
 #include "document/model_section.h"
+#include "document/pattern_totals.h"
 #include "document/quantity_bounds.h"
 #include "document/unit_conversions.h"
 #include "platform/text_encoding.h"
@@ -609,6 +610,7 @@ std::optional<std::string> DesignAgreementFault(
         return f->reason;
 
     if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) return f->reason;
+    if (auto f = StrandPatternFault(section, prestress)) return *f;
 
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
     double strands = 0.0, debonded = 0.0;

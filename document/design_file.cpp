@@ -1005,6 +1005,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         }
     }
 
+    ConvertOlderPattern(*design, older);
     RequireGroupsMatchPattern(*design, older);
     // The right half of a symmetric stirrup pattern is the mirror of its left half on the
     // girder's length. A file saved after the girder length changed by a program that did not

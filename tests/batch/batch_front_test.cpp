@@ -708,7 +708,10 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     const std::string example3 = Design(3, "example3.kdx");
     // One row of the strand template cannot hold the strands of a 100 ft span.
     const std::string oneTemplateRow = Design(1, "one_row.kdx", [](CKordelDoc& d) {
+        // The bottom row's straight strands, as the pattern dialogs leave a one-row template.
         d.m_nTemplateRowCount = 1;
+        d.m_nPatternType = kPatternStraight;
+        d.m_aEndRows[0][kRowDrapedCount] = d.m_aDrapeRows[0][kRowDrapedCount] = 0;
         d.RebuildStrandGroups();  // the groups of the pattern left
     });
     // A release compression limit of 0.05 f'ci is exceeded at every section the debonding

@@ -276,6 +276,7 @@ inline void FillDesign(CKordelDoc& d) {
     // so that the groups place the pattern's strands however a load takes the prestress.
     for (int r = 0; r < kMaxPatternRows; ++r) {
         d.m_aEndRows[r][kRowStraightCount] = r < 12 ? 3 : 0;
+        d.m_aDrapeRows[r][kRowStraightCount] = d.m_aEndRows[r][kRowStraightCount];
         d.m_aEndRows[r][kRowDrapedCount] = 0;
         d.m_aDrapeRows[r][kRowDrapedCount] = 0;
     }
@@ -527,8 +528,12 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dBottomFlangeWidth = 26.25;
     d.m_adOutline[0][kPointX] = -30.25;  // the outline is wider than its flanges
     d.m_adOutline[1][kPointX] = 30.75;
-    for (int r = 0; r < d.m_nTemplateRowCount; ++r)
+    // Each template row places the pattern's 3 strands of a level: a pair and one on the
+    // centreline.
+    for (int r = 0; r < d.m_nTemplateRowCount; ++r) {
         d.m_adStrandTemplate[r][kTemplateElevation] = 2.5 + 2.0 * r;
+        d.m_adStrandTemplate[r][kTemplatePositions] = 3;
+    }
     d.m_dGirderLength = 120.5;
     d.m_dDesignSpan = 119.5;
     d.m_dReleaseSpan = 120.25;
