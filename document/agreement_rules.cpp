@@ -12,6 +12,7 @@
 #include "document/model_prestress.h"
 #include "document/model_project.h"
 #include "document/model_section.h"
+#include "document/outline_rules.h"
 #include "document/pattern_totals.h"
 #include "document/quantity_bounds.h"
 #include "document/unit_conversions.h"
@@ -222,6 +223,7 @@ std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) 
         if (auto why = FirstSectionValueOutOfRange(section, r.part, metric))
             return Fault(*why, r.field);
     }
+    if (auto f = OutlineFault(section, metric)) return f;
     if (auto f = SectionPropertiesFault(PropertiesOf(section), metric)) return f;
     // The template rows in use, weighed in the units the design shows, as its dialog does.
     if (section.m_dSectionHeight > 0) {

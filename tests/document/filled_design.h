@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -526,8 +527,16 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dTopFlangeWidth = 42.5;
     d.m_dBottomFlangeThickness = 6.25;
     d.m_dBottomFlangeWidth = 26.25;
-    d.m_adOutline[0][kPointX] = -30.25;  // the outline is wider than its flanges
-    d.m_adOutline[1][kPointX] = 30.75;
+    // An outline wider than its flanges, a void inside it and two circular voids clear of both
+    // (outline_rules.h).
+    const double outline[7][2] = {{-30.25, 0},    {30.75, 0},     {30.75, 60}, {20.5, 72.5},
+                                  {-20.5, 72.5}, {-30.25, 60.5}, {-30.25, 30.5}};
+    const double hole[5][2] = {{-10.25, 10.5}, {10.25, 10.5}, {12.5, 30.5}, {0.5, 40.5},
+                               {-12.5, 30.5}};
+    const double circles[2][3] = {{-20.5, 50.5, 3.25}, {20.5, 50.5, 3.5}};
+    std::memcpy(d.m_adOutline, outline, sizeof outline);
+    std::memcpy(d.m_adVoidOutline, hole, sizeof hole);
+    std::memcpy(d.m_adCircularVoid, circles, sizeof circles);
     // Each template row places the pattern's 3 strands of a level: a pair and one on the
     // centreline.
     for (int r = 0; r < d.m_nTemplateRowCount; ++r) {

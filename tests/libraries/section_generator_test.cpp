@@ -172,13 +172,29 @@ TEST(SectionGenerator, DefaultSummaryValuesAndVoids) {
     EXPECT_NEAR(BuildSectionShape(DefaultGeneratorInput(kGenUBeamB, kUnitsUS)).webLocation, 28,
                 1e-12);
 
-    // The slab's three voids (radii 6, 5, 6): 21 - 12 above and below, (48 - 34)/2 of web.
+    // The slab's three voids (radii 6, 5, 6, centred 10.5 in up): the flanges are the slab above
+    // and below them, 21 - (10.5 + 6) = 4.5 and 10.5 - 6 = 4.5 in; (48 - 34)/2 of web.
     const SectionShape slab = BuildSectionShape(DefaultGeneratorInput(kGenSlab, kUnitsUS));
     EXPECT_EQ(slab.circleCount, 3);
-    EXPECT_EQ(slab.topFlangeThickness, 9);
-    EXPECT_EQ(slab.bottomFlangeThickness, 9);
+    EXPECT_EQ(slab.topFlangeThickness, 4.5);
+    EXPECT_EQ(slab.bottomFlangeThickness, 4.5);
     EXPECT_EQ(slab.webWidth, 7);
     EXPECT_EQ(slab.webLocation, 22);
+    // One 4 in void at mid-depth: 21 - 14.5 = 6.5 above, 10.5 - 4 = 6.5 below. A solid slab is a
+    // rectangle: half of it each flange, its whole width the web.
+    GeneratorInput oneVoid = DefaultGeneratorInput(kGenSlab, kUnitsUS);
+    oneVoid.circularVoidCount = 1;
+    oneVoid.circularVoids[0][kVoidCentreX] = 0;
+    oneVoid.circularVoids[0][kVoidRadius] = 4;
+    const SectionShape small = BuildSectionShape(oneVoid);
+    EXPECT_EQ(small.topFlangeThickness, 6.5);
+    EXPECT_EQ(small.bottomFlangeThickness, 6.5);
+    GeneratorInput solidInput = DefaultGeneratorInput(kGenSlab, kUnitsUS);
+    solidInput.circularVoidCount = 0;
+    const SectionShape solid = BuildSectionShape(solidInput);
+    EXPECT_EQ(solid.topFlangeThickness, 10.5);
+    EXPECT_EQ(solid.bottomFlangeThickness, 10.5);
+    EXPECT_EQ(solid.webWidth * solid.webCount, 48);
 
     // Three legs: 17 points, the web location one leg spacing.
     GeneratorInput tee = DefaultGeneratorInput(kGenDoubleTee, kUnitsUS);
