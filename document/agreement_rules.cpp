@@ -424,6 +424,26 @@ std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metri
                  0);
 }
 
+std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double overhang,
+                                           double spacing, const char* unit) {
+    if (beams < 1) return std::nullopt;
+    if (overhang > WithRoundOff(bridgeWidth / 2.0))
+        return Fault("The overhang of " + Length(overhang, unit) +
+                         " is more than half the bridge width of " + Length(bridgeWidth, unit) +
+                         ": the overhangs at both sides lie within the bridge.",
+                     0);
+    const double made = 2.0 * overhang + (beams - 1) * spacing;
+    if (std::fabs(made - bridgeWidth) <= kLengthTolerance) return std::nullopt;
+    return Fault("The cross-section does not make the bridge width of " +
+                     Length(bridgeWidth, unit) + ": two overhangs of " + Length(overhang, unit) +
+                     (beams > 1 ? " and " + std::to_string(beams - 1) +
+                                      (beams == 2 ? " beam spacing of " : " beam spacings of ") +
+                                      Length(spacing, unit)
+                                : std::string()) +
+                     " make " + Length(made, unit) + ".",
+                 0);
+}
+
 std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder) {
     if (currentGirder <= beams) return std::nullopt;
     return Fault("The girder designed is girder " + std::to_string(currentGirder) +
@@ -445,6 +465,18 @@ std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char*
     return Fault("The girder's f'ci of " + Length(fci, unit) + " is above its f'c of " +
                      Length(fc, unit) +
                      ": release strength (f'ci) cannot exceed 28-day strength (f'c).",
+                 0);
+}
+
+std::optional<RuleFault> LossMethodFault(int prestressType, int lossMethod) {
+    if (prestressType != kPostTensioned) return std::nullopt;
+    if (lossMethod != kLossLrfd6thDetailed && lossMethod != kLossLrfd6thApproximate)
+        return std::nullopt;
+    return Fault(std::string("The loss method is the LRFD 6th edition ") +
+                     (lossMethod == kLossLrfd6thDetailed ? "detailed" : "approximate") +
+                     " method for a post-tensioned girder: the LRFD 6th edition's methods take "
+                     "the losses of a pretensioned girder only; a post-tensioned girder takes "
+                     "the Standard Specs or the LRFD 3rd edition method.",
                  0);
 }
 
@@ -599,6 +631,9 @@ std::optional<std::string> DesignAgreementFault(
     if (auto f = LaneCountFault(project.m_nLanes, Ft(project.m_dCurbToCurb), metric))
         return f->reason;
     if (auto f = CurrentGirderFault(project.m_nBeams, project.m_nCurrentGirder)) return f->reason;
+    if (auto f = CrossSectionFault(project.m_nBeams, Ft(project.m_dBridgeWidth),
+                                   Ft(project.m_dOverhang), Ft(project.m_dBeamSpacing), ft))
+        return f->reason;
     if (auto f = CompositeDeckFault(project.m_bCompositeDeck != 0,
                                     metric ? ConvertInchesMillimeters(1, project.m_dDeckThickness)
                                            : project.m_dDeckThickness,
@@ -611,6 +646,8 @@ std::optional<std::string> DesignAgreementFault(
             metric ? "MPa" : "ksi"))
         return f->reason;
 
+    if (auto f = LossMethodFault(prestress.m_nPrestressType, materials.m_nLossMethod))
+        return f->reason;
     if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) return f->reason;
     if (auto f = StrandPatternFault(section, prestress)) return *f;
 

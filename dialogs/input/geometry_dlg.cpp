@@ -671,6 +671,8 @@ void CGeometryDlg::OnOK() {
     const std::optional<RuleFault> release =
         ReleaseSpanFault(m_dGirderLength, m_dReleaseSpan, unit);
     const std::optional<RuleFault> lanes = LaneCountFault(m_nLanes, m_dCurbToCurb, Metric());
+    const std::optional<RuleFault> crossSection =
+        CrossSectionFault(m_nBeams, m_dBridgeWidth, m_dOverhang, m_dBeamSpacing, unit);
     const OkCheck checks[] = {
         {[this] { return m_nSuperstructureType == kNoSuperstructureType; }, kChooseSuperstructure,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
@@ -694,6 +696,9 @@ void CGeometryDlg::OnOK() {
          platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_RELEASE_SPAN},
         {[&lanes] { return lanes.has_value(); }, lanes ? lanes->reason : "",
          platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_LANES},
+        {[&crossSection] { return crossSection.has_value(); },
+         crossSection ? crossSection->reason : "", platform::MsgButtons::Ok,
+         platform::MsgIcon::Error, IDC_GEOM_BRIDGE_WIDTH},
     };
     if (!PassChecks(checks)) return;
     if (m_checkLengths) {

@@ -616,6 +616,12 @@ void CMaterialsDlg::OnOK() {
          MsgIcon::Error},
     };
     if (!PassChecks(checks)) return;
+    // The loss methods the design file reader takes for the girder's prestressing.
+    if (const std::optional<RuleFault> fault = LossMethodFault(m_nPrestressType, m_nLossMethod)) {
+        MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);
+        GotoDlgCtrl(IDC_MAT_LOSS_LRFD3);
+        return;
+    }
     // A strand pulled less than the pattern's pulls: they are lowered first, where they are set.
     if (m_checkPulls) {
         if (const std::optional<RuleFault> fault =

@@ -559,6 +559,12 @@ inline void FillDesign(CKordelDoc& d) {
     // strand group bonded at the ends, handling supports with girder between them, load
     // modifiers of a product of at least 0.95.
     d.m_dCurbToCurb = 39.25;  // 3 lanes
+    // Two overhangs and five spacings make the bridge width.
+    d.m_dOverhang = 3.25;
+    d.m_dBeamSpacing = 8.75;
+    d.m_dBridgeWidth = 2 * 3.25 + 5 * 8.75;
+    // A post-tensioned girder takes the LRFD 3rd edition's losses.
+    d.m_nLossMethod = kLossLrfd3rd;
     d.m_dBeamFc = 8.25;
     d.m_dBeamFci = 6.75;
     d.m_aStrandGroup[0][kGroupDebondEnd] = 0;
