@@ -395,6 +395,23 @@ std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneVal
     return std::nullopt;
 }
 
+std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
+                                            double girderLength, const char* unit) {
+    const double start = profile[kProfileStart][kProfileX];
+    const double vertex = profile[kProfileVertex][kProfileX];
+    const double end = profile[kProfileEnd][kProfileX];
+    const bool onGirder = start >= -kLengthTolerance && end <= girderLength + kLengthTolerance;
+    const bool inOrder = start <= vertex + kLengthTolerance && vertex <= end + kLengthTolerance &&
+                         end - start > kLengthTolerance;
+    if (onGirder && inOrder) return std::nullopt;
+    return Fault("Tendon " + std::to_string(tendon) + " runs from " + Length(start, unit) +
+                     " through " + Length(vertex, unit) + " to " + Length(end, unit) +
+                     " on the " + Length(girderLength, unit) +
+                     " girder: a tendon runs along the girder, from its start through its "
+                     "vertex to its end.",
+                 0);
+}
+
 std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded) {
     if (!(strands > 0) || strands > debonded) return std::nullopt;
     return Fault("Every one of the " + FormatNumber(strands) +
@@ -663,6 +680,16 @@ std::optional<std::string> DesignAgreementFault(
         if (G[kGroupDebondEnd] > 0) debonded += G[kGroupStrands];
     }
     if (auto f = EveryStrandDebondedFault(strands, debonded)) return f->reason;
+
+    // The tendons of a post-tensioned girder, their positions as the design shows them.
+    if (prestress.m_nPrestressType == kPostTensioned) {
+        for (int t = 0; t < std::clamp(prestress.m_nTendonCount, 0, kMaxTendons); ++t) {
+            double profile[kTendonProfilePoints][kTendonProfileValueCount] = {};
+            for (int p = 0; p < kTendonProfilePoints; ++p)
+                profile[p][kProfileX] = Ft(prestress.m_aTendons[t].m_adProfile[p][kProfileX]);
+            if (auto f = TendonProfileFault(t + 1, profile, girder, ft)) return f->reason;
+        }
+    }
 
     const struct {
         const char* name;

@@ -166,6 +166,12 @@ enum StirrupRuleField : int { kStirrupRuleBeyond, kStirrupRuleBackwards };
 std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
                                            bool symmetric, double girderLength, const char* unit);
 
+/// A tendon's profile on the girder: its start, vertex and end (ft from the girder's left end,
+/// `profile` [point][TendonProfileValue]) lie on the girder, in that order, the start before the
+/// end (within 0.001). `tendon` numbers it from 1 in the reason. Any unit for the positions.
+std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
+                                            double girderLength, const char* unit);
+
 /// Every strand debonded at the girder ends: `debonded` of the `strands` of the groups have a
 /// debonded length at the ends and none stays bonded there (a design with no strands yet has
 /// nothing to debond, and passes).

@@ -563,6 +563,12 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dOverhang = 3.25;
     d.m_dBeamSpacing = 8.75;
     d.m_dBridgeWidth = 2 * 3.25 + 5 * 8.75;
+    // Tendons along the girder, each with its vertex a little off mid-length.
+    for (int t = 0; t < d.m_nTendonCount; ++t) {
+        d.m_aTendons[t].m_adProfile[kProfileStart][kProfileX] = 0.25 * t;
+        d.m_aTendons[t].m_adProfile[kProfileVertex][kProfileX] = 60.25 + 0.5 * t;
+        d.m_aTendons[t].m_adProfile[kProfileEnd][kProfileX] = 120.5 - 0.25 * t;
+    }
     // A post-tensioned girder takes the LRFD 3rd edition's losses.
     d.m_nLossMethod = kLossLrfd3rd;
     d.m_dBeamFc = 8.25;

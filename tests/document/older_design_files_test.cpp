@@ -327,8 +327,13 @@ class OlderDesignFileTest : public EngineTest {
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;
         source->m_dReleaseSpan = 101.25;
-        // The last segment takes up the rest of the shorter girder.
+        // The last segment takes up the rest of the shorter girder, and the tendons run along it.
         source->m_adSegments[2][kSegmentLength] = 17.75;
+        for (PostTensioningTendon& t : source->m_aTendons) {
+            t.m_adProfile[kProfileStart][kProfileX] = 0;
+            t.m_adProfile[kProfileVertex][kProfileX] = 50.75;
+            t.m_adProfile[kProfileEnd][kProfileX] = 101.5;
+        }
         // Three template rows of 5, 4 and 0 positions, with a pattern that fits them.
         source->m_nTemplateRowCount = 3;
         const double positions[3][3] = {{2.0, 5, 3}, {4.0, 4, 2}, {6.0, 0, 0}};
