@@ -997,12 +997,22 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         if (!version)
             throw ArchiveError("The version \"" + platform::EscapedText(versionText) +
                                "\" is not a number.");
+        // A newer program's file may hold fields this layout does not know.
+        if (*version > kCurrentVersion)
+            throw ArchiveError("The file is of version " + platform::EscapedText(versionText) +
+                               ", newer than this program's " + kDesignFileVersion +
+                               ": it may hold what this program cannot read.");
         if (*version < kFirstCurrentLayoutVersion) {
             older = ReadPre30Design(ar, *design);
         } else {
             LayoutWalker w(WalkDirection::Load, &ar, *version, nullptr);
             WalkDesign(w, *design);
         }
+        // The design ends the file: bytes after it are no part of it.
+        if (!ar.AtEnd())
+            throw ArchiveError("The file holds " + std::to_string(ar.Remaining()) +
+                               (ar.Remaining() == 1 ? " byte" : " bytes") +
+                               " after the design: it is damaged.");
     }
 
     ConvertOlderPattern(*design, older);

@@ -202,4 +202,12 @@ class RecordWalker {
     void* m_context = nullptr;
 };
 
+/// Refuses a file with bytes after its one record, which `what` names ("section").
+inline void RequireEndOfFile(const platform::Archive& ar, const char* what) {
+    if (ar.AtEnd()) return;
+    throw platform::ArchiveError("The file holds " + std::to_string(ar.Remaining()) +
+                                 (ar.Remaining() == 1 ? " byte" : " bytes") + " after the " +
+                                 what + ": it is damaged.");
+}
+
 }  // namespace kordel

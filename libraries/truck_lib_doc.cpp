@@ -1,6 +1,7 @@
 #include "libraries/truck_lib_doc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "document/agreement_rules.h"
@@ -121,9 +122,16 @@ void SerializeTruckLibRecord(platform::Archive& ar, TruckLibRecord& r) {
         WalkTruckLibRecord(w, r);
         return;
     }
-    ar.ReadFloat64();  // the version: every file holds the one layout
+    // Every file holds the one layout; a newer program's may hold more.
+    const double version = ar.ReadFloat64();
+    if (!std::isfinite(version)) throw platform::ArchiveError("The vehicle has no format version.");
+    if (version > kTruckLibVersion)
+        throw platform::ArchiveError("The vehicle is of format " + FormatNumber(version) +
+                                     ", newer than this program's " +
+                                     FormatNumber(kTruckLibVersion) + ".");
     TruckLibRecord read;
     WalkTruckLibRecord(w, read);
+    RequireEndOfFile(ar, "vehicle");
     r = std::move(read);
 }
 

@@ -765,7 +765,7 @@ TEST_F(DesignFileTest, EachVersionReadsItsGatesAndDefaultsTheRest) {
         {"3.0", 0},  {"3.01", 0}, {"3.02", 1}, {"3.1", 2},   {"3.10", 2},  {"3.99", 2},
         {"4.0", 3},  {"4.01", 3}, {"4.02", 4}, {"4.09", 4},  {"4.1", 5},   {"4.10", 5},
         {"4.11", 6}, {"4.12", 7}, {"4.15", 7}, {"4.19", 7},  {"4.2", 8},   {"4.29", 8},
-        {"4.3", 9},  {"4.55", 9}, {"4.58", 9}, {"4.59", 10}, {"4.62", 10}, {"5.0", 10},
+        {"4.3", 9},  {"4.55", 9}, {"4.58", 9}, {"4.59", 10}, {"4.62", 10},
     };
     auto fresh = NewDoc();
     for (const Case& c : cases) {
@@ -917,10 +917,28 @@ TEST_F(DesignFileTest, SpanNamesAreWrittenForExactlyTheSpans) {
     }
 }
 
-TEST_F(DesignFileTest, BytesAfterTheLastFieldAreIgnored) {
+// The design ends the file, and a file of a newer program may hold what this one cannot read:
+// bytes after the design, or a version above the program's, are refused.
+TEST_F(DesignFileTest, BytesAfterTheDesignAndANewerVersionAreRefused) {
     Bytes bytes = Save(*filled);
     bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
-    EXPECT_TRUE(SameGroups(StoredGroups(*Load(bytes)), StoredGroups(*filled)));
+    try {
+        Load(bytes);
+        ADD_FAILURE() << "bytes after the design were taken";
+    } catch (const platform::ArchiveError& e) {
+        EXPECT_EQ(std::string(e.what()), "The file holds 5 bytes after the design: it is damaged.");
+    }
+    for (const char* version : {"4.63", "5.0", "9.99"}) {
+        SCOPED_TRACE(version);
+        try {
+            Load(design_file::WriteDesign(*filled, version));
+            ADD_FAILURE() << "a newer version was taken";
+        } catch (const platform::ArchiveError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("The file is of version ") + version +
+                                                 ", newer than this program's 4.62: it may hold "
+                                                 "what this program cannot read.");
+        }
+    }
 }
 
 // ---- Damaged files

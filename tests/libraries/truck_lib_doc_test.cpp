@@ -60,8 +60,6 @@ TEST_F(TruckLibDocTest, HandWrittenFilesLoad) {
     };
     const Case cases[] = {
         {"two axles", 1.0, 2, 1, 1},
-        // The version is not read: 2.0 loads as 1.0 does.
-        {"version 2.0", 2.0, 2, 1, 1},
         {"no axles: 66 + n bytes", 1.0, 0, 0, 0},
         {"any non-zero tandem byte is true", 1.0, 1, 0x80, 1},
         {"the most axles", 1.0, 100, 1, 1},
@@ -150,6 +148,27 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
         CTruckLibDoc doc;
         host.ClearMessages();
         EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ktl", bytes))) << c.message;
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, std::string("Unexpected file format.\n") + c.message);
+    }
+}
+
+// A vehicle file holds one vehicle in the one layout: bytes after it, or a format newer than the
+// program's (which may hold what it cannot read), are refused.
+TEST_F(TruckLibDocTest, BytesAfterTheVehicleAndANewerFormatAreRefused) {
+    Bytes after = KtlFixture(1.0, "Bad", 2);
+    after.push_back(0);
+    const struct {
+        Bytes bytes;
+        const char* message;
+    } cases[] = {
+        {after, "The file holds 1 byte after the vehicle: it is damaged."},
+        {KtlFixture(9.99, "Bad", 2), "The vehicle is of format 9.99, newer than this program's 1."},
+    };
+    for (const auto& c : cases) {
+        CTruckLibDoc doc;
+        host.ClearMessages();
+        EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ktl", c.bytes)));
         ASSERT_EQ(host.Messages().size(), 1u);
         EXPECT_EQ(host.Messages()[0].text, std::string("Unexpected file format.\n") + c.message);
     }
