@@ -256,8 +256,10 @@ std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
     if (p.m_nPretensionEntryMode != kEntryStrandPattern) return std::nullopt;
     const int used = GroupsUsed(p);
     for (int g = 0; g < used; ++g) {
+        // The builder counts the first group whether or not a strand finds a place in it; every
+        // other group it makes holds one.
         const double n = p.m_aStrandGroup[g][kGroupStrands];
-        if (n != 0.0 && n != 1.0 && n != 2.0) {
+        if ((n != 0.0 || g > 0) && n != 1.0 && n != 2.0) {
             return "Strand group " + std::to_string(g + 1) + " holds " + FormatNumber(n) +
                    " strands; a group is one strand or a pair.";
         }

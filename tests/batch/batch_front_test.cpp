@@ -382,7 +382,9 @@ TEST(BatchFront, AUtf8FileNameInTheReportAndInAMessage) {
     ASSERT_EQ(Batch({"--batch", "--example", "1", "--save", design}).status, kBatchOk);
     BatchRun exported = Batch({"--batch", design});
     EXPECT_EQ(exported.status, kBatchOk) << exported.err;
-    EXPECT_NE(exported.out.find("Filename: Br\xFC"
+    // The export is written in UTF-8, as the system names the file (it used to hold the
+    // Windows-1252 byte 0xFC, which no UTF-8 reader takes).
+    EXPECT_NE(exported.out.find("Filename: Br\xC3\xBC"
                                 "cke.kdx "),
               std::string::npos);
 
