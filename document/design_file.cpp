@@ -118,6 +118,9 @@ class LayoutWalker : public RecordWalker {
                  std::vector<LayoutField>* fields)
         : RecordWalker(direction, ar, nullptr), m_version(version), m_fields(fields) {
         if (m_fields != nullptr) Listen(&LayoutWalker::List, this);
+        // A number in use beyond its bounds is refused by its field's range, in the design's
+        // units (RequireDialogRanges); the bounds refuse what no field ranges.
+        DeferBounds();
     }
 
     using RecordWalker::Direction;
@@ -236,6 +239,7 @@ void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
     if (w.Direction() == WalkDirection::Describe) return;
     const std::optional<std::string> fault = FirstValueOutOfRange(d);
     w.Require(!fault, [&] { return *fault; });
+    w.RequireBounds();
 }
 
 // ---- Records ------------------------------------------------------------------------------------

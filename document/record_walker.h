@@ -148,6 +148,16 @@ class RecordWalker {
         }
     }
 
+    /// Has a number beyond the bounds of its quantity kept rather than refused at once, so that a
+    /// walk that goes on to range the numbers in use by their fields (which word a refusal in
+    /// the units the design shows) refuses it so; RequireBounds refuses what was kept. The
+    /// numbers do not shape the walk (counts and codes do, and those are refused at once).
+    void DeferBounds() { m_deferBounds = true; }
+    /// Refuses the first number kept beyond its bounds.
+    void RequireBounds() const {
+        if (!m_deferredBound.empty()) throw platform::ArchiveError(m_deferredBound);
+    }
+
   protected:
     /// Has `note(context, ...)` told of every value the walk passes: its type, the member and,
     /// for a text, its length.
@@ -188,11 +198,13 @@ class RecordWalker {
         return m_subject != nullptr ? std::string(" of the ") + m_subject : std::string();
     }
 
-    void RequireInRange(double v, Quantity q, const FieldName& name) const {
+    void RequireInRange(double v, Quantity q, const FieldName& name) {
         if (m_direction == WalkDirection::Describe) return;
         const QuantityRange range = RangeOf(q);
         if (v >= range.min && v <= range.max) return;  // false for NaN
-        throw platform::ArchiveError(*ValueFault(v, q, name.Text() + Subject()));
+        std::string fault = *ValueFault(v, q, name.Text() + Subject());
+        if (!m_deferBounds) throw platform::ArchiveError(fault);
+        if (m_deferredBound.empty()) m_deferredBound = std::move(fault);
     }
 
     WalkDirection m_direction;
@@ -200,6 +212,8 @@ class RecordWalker {
     const char* m_subject;
     Listener m_note = nullptr;
     void* m_context = nullptr;
+    bool m_deferBounds = false;
+    std::string m_deferredBound;
 };
 
 /// Refuses a file with bytes after its one record, which `what` names ("section").
