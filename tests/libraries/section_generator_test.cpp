@@ -12,6 +12,9 @@
 
 #include "document/agreement_rules.h"
 #include "document/model_section.h"
+#include "platform/archive.h"
+#include "report/results_export.h"
+#include "test_support.h"
 #include "tests/libraries/generated_section.h"
 
 namespace kordel::test {
@@ -596,6 +599,72 @@ TEST(SectionGenerator, ArcPointsTurnFromTheStartTowardsTheEnd) {
     ComputeArcPoints(1, std::numbers::pi / 2, 0, 0, 4, 0, -1, 1, 0, p);
     EXPECT_NEAR(p[3][0], 1, 1e-15);
     EXPECT_NEAR(p[3][1], 0, 1e-15);
+}
+
+}  // namespace
+}  // namespace kordel::test
+
+namespace kordel::test {
+namespace {
+
+using GeneratedSectionInADesign = EngineTest;
+
+/// The design of `bytes` as a file opens it.
+std::unique_ptr<CKordelDoc> Opened(const std::vector<std::uint8_t>& bytes) {
+    auto doc = CKordelDoc::CreateObject();
+    platform::Archive ar(bytes);
+    doc->Serialize(ar);
+    doc->RunAnalysis();
+    return doc;
+}
+
+// Every section the generator makes of inputs its dialog takes (each type as it opens, and the
+// slab solid and with one small void as well as with its three), in either units, goes into a
+// design that saves and opens with the same report. The solid slab and the slab of one 4-in void
+// made flanges thicker together than the slab (21 and 21 in, 13 and 13 in of 21), which no
+// design took.
+TEST_F(GeneratedSectionInADesign, SavesAndOpensWithTheSameReport) {
+    struct Case {
+        std::string what;
+        GeneratorInput in;
+    };
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        const double in = units == kUnitsUS ? 1.0 : kInToM;
+        std::vector<Case> cases;
+        for (int type = 0; type < kGeneratorTypeCount; ++type)
+            cases.push_back({"type " + std::to_string(type), DefaultGeneratorInput(type, units)});
+        GeneratorInput solid = DefaultGeneratorInput(kGenSlab, units);
+        solid.circularVoidCount = 0;
+        cases.push_back({"solid slab", solid});
+        GeneratorInput oneVoid = DefaultGeneratorInput(kGenSlab, units);
+        oneVoid.circularVoidCount = 1;
+        oneVoid.circularVoids[0][kVoidCentreX] = 0;
+        oneVoid.circularVoids[0][kVoidCentreY] = 10.5 * in;
+        oneVoid.circularVoids[0][kVoidRadius] = 4 * in;
+        cases.push_back({"slab with one 4 in void", oneVoid});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what + (units == kUnitsUS ? ", US" : ", metric"));
+            const Generation g = GenerateSection(c.in);
+            ASSERT_TRUE(g.Ok()) << g.error;
+            auto doc = Example(SeedSimpleSpan, units);
+            TakeGeneratedSection(*doc, g.section);
+            if (doc->m_nSectionType == kSectionDeckedBulbTee) {
+                // Its flange is the deck: Geometry takes the cast-in-place deck away.
+                doc->m_bCompositeDeck = 0;
+                doc->m_dDeckThickness = doc->m_dHaunchThickness = doc->m_dOverlayThickness = 0;
+            }
+            if (doc->m_nSectionType != kSectionIGirder) doc->m_bIncludeEndBlocks = 0;
+            doc->RunAnalysis();
+            const std::optional<std::string> fault =
+                DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
+            ASSERT_FALSE(fault) << *fault;
+            std::vector<std::uint8_t> bytes;
+            ASSERT_NO_THROW(bytes = Save(*doc));
+            auto opened = Opened(bytes);
+            EXPECT_EQ(FormatResultsExport(*opened), FormatResultsExport(*doc));
+            EXPECT_EQ(Save(*opened), bytes);
+        }
+    }
 }
 
 }  // namespace
