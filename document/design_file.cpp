@@ -863,6 +863,13 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     RequireDialogRanges(w, d);
 }
 
+/// Refuses a design whose strand pattern breaks its rules (StrandPatternFault), before its groups
+/// are held to it: a pattern the dialogs would refuse is named as they name it.
+template <class Design>
+void RequireStrandPattern(const Design& d) {
+    if (std::optional<std::string> why = StrandPatternFault(d, d)) throw ArchiveError(*why);
+}
+
 /// Refuses a file whose strand groups contradict its strand pattern. The groups of a file before
 /// 3.0 are rebuilt from its pattern once read: they contradict nothing.
 void RequireGroupsMatchPattern(const StoredDesign& d, const OlderFile& file) {
@@ -954,6 +961,7 @@ void StoreDesign(const CKordelDoc& doc, std::string_view versionText, Archive& a
     // reasons: the values the walk checks (into bytes that are thrown away), the strand groups
     // against the pattern, the rules between fields. A design the program saves is one it opens.
     WalkIntoScratch(const_cast<CKordelDoc&>(doc), version);  // storing changes no member
+    RequireStrandPattern(doc);
     if (std::optional<std::string> why = GroupsContradictPattern(doc, doc))
         throw ArchiveError(*why);
     RequireAgreement(doc);
@@ -1020,6 +1028,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     }
 
     ConvertOlderPattern(*design, older);
+    RequireStrandPattern(*design);
     RequireGroupsMatchPattern(*design, older);
     // The right half of a symmetric stirrup pattern is the mirror of its left half on the
     // girder's length. A file saved after the girder length changed by a program that did not

@@ -55,6 +55,7 @@ TEST_F(PatternTotalsTest, GroupsThatContradictTheRowsAreRefusedSayingWhere) {
     ASSERT_LT(row, example->m_nTemplateRowCount) << "a row of 2 straight strands";
     Bytes bytes = Save(*example);
     Poke(bytes, OffsetOf(*example, &example->m_aEndRows[row][kRowStraightCount]), 0.0);
+    Poke(bytes, OffsetOf(*example, &example->m_aDrapeRows[row][kRowStraightCount]), 0.0);
     std::string message;
     EXPECT_EQ(Open(bytes, message), nullptr);
     EXPECT_EQ(message,
