@@ -69,6 +69,7 @@ TEST_F(PatternTotalsTest, GroupsThatContradictTheRowsAreRefusedSayingWhere) {
     {
         auto changed = Example(SeedAdjacentBox);
         changed->m_aEndRows[row][kRowStraightCount] = 0;
+        changed->m_aDrapeRows[row][kRowStraightCount] = 0;
         const std::string path = temp.Path("saved.kdx");
         host.ClearMessages();
         EXPECT_FALSE(changed->DoSave(path));
