@@ -238,7 +238,7 @@ std::optional<std::string> StrandPatternFault(const SectionModel& section,
     const double atEnd = total(p.m_aEndRows), atDrape = total(p.m_aDrapeRows);
     if (const char* refusal = PatternCountRefusal(atEnd, atDrape)) {
         std::string rule = refusal;
-        for (std::size_t k; (k = rule.find("\n ")) != std::string::npos;) rule.replace(k, 2, "");
+        for (std::size_t k; (k = rule.find("\n ")) != std::string::npos;) rule.replace(k, 2, " ");
         for (std::size_t k; (k = rule.find('\n')) != std::string::npos;) rule[k] = ' ';
         rule[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rule[0])));
         return atEnd != atDrape ? "The strand pattern holds " + design_file::Count(atEnd) +

@@ -272,6 +272,19 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
          "Strand template row 2, total positions is 2.5: enter a whole number between 0 and 54."},
         {"an outline point out of reach", 12137 + n + 3 * 32, -1500,
          "Outline point 4, x' is -1500 in: enter a number between -1000 and 1000 in."},
+        // A section no design takes, which the library used to list: it had no V/S, or its
+        // shape gave a negative Iyy.
+        {"a V/S of 0", 9 + n + 92, 0,
+         "V/S is 0 in: enter a number greater than 0 and at most 1000 in."},
+        {"an outline that crosses itself", 12137 + n + 1 * 32, -21,
+         "The outline crosses itself: its edge from point 1 crosses its edge from point 7. A "
+         "section's outline goes round once."},
+        {"a void point outside the outline", 12137 + n + 8, 100,
+         "Void point 1 at (100 in, 15 in) lies outside the outline: a void lies within the "
+         "outline."},
+        {"a circular void outside the outline", 12137 + n + 101 * 32, 100,
+         "Circular void 1 at (100 in, 50 in), radius 3 in, reaches outside the outline: a void "
+         "lies within the outline."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
