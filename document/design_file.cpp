@@ -208,9 +208,10 @@ class LayoutWalker : public RecordWalker {
     }
 
   private:
-    static void List(void* walker, ArchivedType type, const void* member, std::size_t textLength) {
+    static void List(void* walker, ArchivedType type, const void* member, std::size_t textLength,
+                     bool bounded) {
         auto* self = static_cast<LayoutWalker*>(walker);
-        self->m_fields->push_back({type, self->m_gate, member, textLength});
+        self->m_fields->push_back({type, self->m_gate, member, textLength, bounded});
     }
 
     int m_version;

@@ -129,6 +129,7 @@ inline constexpr DeclaredField kBeamEci{"Beam Eci", kKsi, kModulusKsi};         
 inline constexpr DeclaredField kBeamEc{"Beam Ec", kKsi, kModulusKsi};           // m_dBeamEc
 inline constexpr DeclaredField kDeckEc{"Deck Ect", kKsi, kModulusKsi};          // m_dDeckEc
 inline constexpr DeclaredField kAgeAtContinuity{"Age at continuity", kDays, kAgeDays};
+/// m_dAgeAtDeckCasting, which Materials and Loss Parameters both show.
 inline constexpr DeclaredField kAgeAtDeckCasting{"Age at deck casting", kDays, kAgeDays};
 inline constexpr DeclaredField kBeamUltimateShrinkage{"Beam ultimate shrinkage (e-su)", kNoUnit,
                                                       kShrinkageStrain};
@@ -164,13 +165,13 @@ inline constexpr DeclaredField kTendonStrandFpu{"Tendon strand fpu", kKsi, kStee
 inline constexpr DeclaredField kTendonStrandFpy{"Tendon strand fpy", kKsi, kSteelStrengthKsi};
 inline constexpr DeclaredField kTendonStrandEp{"Tendon strand Ep", kKsi, kModulusKsi};
 
-// Loss Parameters.
+// Loss Parameters. (The girder's V/S, which Section Properties shows with the section, is the
+// design's by this declaration; a library section's by kSectionVolumeToSurface.)
 inline constexpr DeclaredField kVolumeToSurface{"Girder V/S", kInches, kPositiveDimensionIn};
 inline constexpr DeclaredField kDeckVolumeToSurface{"Deck V/S", kInches, kPositiveDimensionIn};
 inline constexpr DeclaredField kRelativeHumidity{"Relative humidity", kPercentUnit, kPercent};
 /// The creep and shrinkage of the code take a power of the age at transfer: above 0.
 inline constexpr DeclaredField kTransferAge{"Pretension transfer", kDays, kLoadingAgeDays};
-inline constexpr DeclaredField kDeckCastingAge{"Deck casting", kDays, kAgeDays};
 inline constexpr DeclaredField kFinalAge{"Final time", kDays, kAgeDays};  // m_dFinalAge
 inline constexpr DeclaredField kAnchorSet{"Anchor set", kInches, kDimensionIn};  // m_dPtAnchorSet
 inline constexpr DeclaredField kWobble{"Wobble coefficient (K)", kPerFoot, kWobblePerFt};

@@ -152,9 +152,13 @@ void WalkStrandTemplate(RangeWalk& r, const SectionModel& d) {
     }
 }
 
+/// Whose the section's V/S is: a library section's own, or a design's, whose Loss Parameters show
+/// it.
+enum class VolumeToSurfaceOf { Section, Design };
+
 /// The properties Section Properties takes of a section: those that stand on their own (the
 /// centroid and the flange thicknesses lie within the height, SectionPropertiesFault).
-void WalkSectionProperties(RangeWalk& r, const SectionModel& d) {
+void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceOf vs) {
     // The constructor's design has no section yet.
     if (!r.On(d.m_dSectionHeight != 0 || d.m_dSectionArea != 0 || d.m_dSectionIxx != 0)) return;
     r(d.m_dSectionHeight, decl::kSectionHeight);
@@ -162,7 +166,7 @@ void WalkSectionProperties(RangeWalk& r, const SectionModel& d) {
     r(d.m_dSectionIxx, decl::kSectionInertia);
     r(d.m_dTorsionConstant, decl::kTorsionConstant);
     r(d.m_dBwo, decl::kBwo);
-    r(d.m_dVolumeToSurface, decl::kSectionVolumeToSurface);
+    if (vs == VolumeToSurfaceOf::Section) r(d.m_dVolumeToSurface, decl::kSectionVolumeToSurface);
     r(d.m_fDbtTopFlangeThickness, decl::kDeckingThickness);
     r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth);
     r(d.m_dBottomFlangeWidth, decl::kBottomFlangeWidth);
@@ -228,8 +232,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
 
     // ---- Girder Segment Details, for a girder of several segments: a segment has a length, a
     // closure pour may be left out
+    // (The dialog opens from Geometry for a post-tensioned girder.)
     const int segments = r.On(d.m_nSegments > 1) ? Used(d.m_nSegments, kMaxSegments) : 0;
-    if (r.On(d.m_nSegments > 1)) r(d.m_nSegments, decl::kSegments);
+    if (r.On(d.m_nSegments > 1 || d.m_nPrestressType == kPostTensioned))
+        r(d.m_nSegments, decl::kSegments);
     for (int i = 0; i < segments; ++i) {
         // Named as Girder Segment Details names its cells.
         r.Named(d.m_adSegments[i][kSegmentLength], decl::kSegmentLength, {"Segment # length", i + 1});
@@ -240,7 +246,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Section Properties, Section Coordinates and the strand template
-    WalkSectionProperties(r, d);
+    WalkSectionProperties(r, d, VolumeToSurfaceOf::Design);
     WalkSectionCoordinates(r, d);
     WalkStrandTemplate(r, d);
     const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);
@@ -265,9 +271,9 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_dEctFactor, decl::kEctFactor);
         r(d.m_dWct, decl::kWct);
     }
+    r(d.m_dAgeAtDeckCasting, decl::kAgeAtDeckCasting);
     if (r.On(d.m_bContinuous != 0)) {
         r(d.m_dAgeAtContinuity, decl::kAgeAtContinuity);
-        r(d.m_dAgeAtDeckCasting, decl::kAgeAtDeckCasting);
         r(d.m_dBeamUltimateShrinkage, decl::kBeamUltimateShrinkage);
         r(d.m_dUltimateCreep, decl::kUltimateCreep);
         r(d.m_dDeckUltimateShrinkage, decl::kDeckUltimateShrinkage);
@@ -592,7 +598,7 @@ std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& secti
             WalkStrandTemplate(walk, section);
             break;
         case SectionPart::Properties:
-            WalkSectionProperties(walk, section);
+            WalkSectionProperties(walk, section, VolumeToSurfaceOf::Section);
             break;
     }
     return sink.fault;

@@ -92,7 +92,9 @@ class RecordWalker {
 
     /// A number the design uses as it stands: finite, and within the range of its quantity.
     void Float64(double& v, Quantity q, const FieldName& name) {
+        m_bounding = true;
         StoredFloat64(v);
+        m_bounding = false;
         RequireInRange(static_cast<double>(v), q, name);
     }
 
@@ -117,8 +119,10 @@ class RecordWalker {
     }
 
     void Float32(float& v, Quantity q, const FieldName& name) {
+        m_bounding = true;
         Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
              &platform::Archive::WriteFloat32);
+        m_bounding = false;
         RequireInRange(static_cast<double>(v), q, name);
     }
 
@@ -162,7 +166,7 @@ class RecordWalker {
     /// Has `note(context, ...)` told of every value the walk passes: its type, the member and,
     /// for a text, its length.
     using Listener = void (*)(void* context, ArchivedType type, const void* member,
-                              std::size_t textLength);
+                              std::size_t textLength, bool bounded);
     void Listen(Listener note, void* context) {
         m_note = note;
         m_context = context;
@@ -172,7 +176,7 @@ class RecordWalker {
     platform::Archive* Ar() const { return m_ar; }
 
     void Note(ArchivedType type, const void* member, std::size_t textLength = 0) {
-        if (m_note != nullptr) m_note(m_context, type, member, textLength);
+        if (m_note != nullptr) m_note(m_context, type, member, textLength, m_bounding);
     }
 
   private:
@@ -213,6 +217,7 @@ class RecordWalker {
     Listener m_note = nullptr;
     void* m_context = nullptr;
     bool m_deferBounds = false;
+    bool m_bounding = false;  ///< the value passing is a number the design uses
     std::string m_deferredBound;
 };
 

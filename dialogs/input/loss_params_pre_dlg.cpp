@@ -92,7 +92,7 @@ std::span<const LossParamsField> CLossParamsPreDlg::Fields() {
         {IDC_LOSS_HUMIDITY, &decl::kRelativeHumidity, &D::m_dRelativeHumidity},
         // The creep and shrinkage of the code take a power of the age at transfer: above 0.
         {IDC_LOSS_TRANSFER_AGE, &decl::kTransferAge, &D::m_dTransferAge},
-        {IDC_LOSS_DECK_CASTING, &decl::kDeckCastingAge, &D::m_dAgeAtDeckCasting},
+        {IDC_LOSS_DECK_CASTING, &decl::kAgeAtDeckCasting, &D::m_dAgeAtDeckCasting},
         {IDC_LOSS_FINAL_AGE, &decl::kFinalAge, &D::m_dFinalAge},
         {IDC_LOSS_ANCHOR_SET, &decl::kAnchorSet, &D::m_dPtAnchorSet},
         {IDC_LOSS_WOBBLE, &decl::kWobble, &D::m_dPtWobbleK},
