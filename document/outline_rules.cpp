@@ -151,7 +151,7 @@ std::optional<RuleFault> PolygonFault(const char* what, const std::vector<Point>
     if (const auto crossing = SelfCrossing(p))
         return Fault(std::string(what) + " crosses itself: its edge from point " +
                      std::to_string(crossing->first) + " crosses its edge from point " +
-                     std::to_string(crossing->second) + ". A section's outline goes round once.");
+                     std::to_string(crossing->second) + ": an outline goes round once.");
     if (std::fabs(Area(p)) <= kTouch)
         return Fault(std::string(what) + " encloses no area: its points lie on one line.");
     return std::nullopt;

@@ -81,6 +81,27 @@ std::function<void*(CKordelDoc&)> EndRow(int r, int k) {
 std::function<void*(CKordelDoc&)> DrapeRow(int r, int k) {
     return [r, k](CKordelDoc& d) -> void* { return &d.m_aDrapeRows[r][k]; };
 }
+std::function<void*(CKordelDoc&)> VoidPoint(int i, int k) {
+    return [i, k](CKordelDoc& d) -> void* { return &d.m_adVoidOutline[i][k]; };
+}
+std::function<void*(CKordelDoc&)> TemplateValue(int r, int k) {
+    return [r, k](CKordelDoc& d) -> void* { return &d.m_adStrandTemplate[r][k]; };
+}
+std::function<void*(CKordelDoc&)> GroupValue(int g, int k) {
+    return [g, k](CKordelDoc& d) -> void* { return &d.m_aStrandGroup[g][k]; };
+}
+std::function<void*(CKordelDoc&)> GirderBarRow(int r, int k) {
+    return [r, k](CKordelDoc& d) -> void* { return &d.m_adGirderRebarRows[r][k]; };
+}
+std::function<void*(CKordelDoc&)> Vehicle1Axle(int a, double VehicleAxle::*value) {
+    return [a, value](CKordelDoc& d) -> void* { return &(d.m_recVehicle1.m_aAxles[a].*value); };
+}
+std::function<void*(CKordelDoc&)> SpanValue(double (ProjectModel::*table)[kMaxSpanSlots], int s) {
+    return [table, s](CKordelDoc& d) -> void* { return &(d.*table)[s]; };
+}
+std::function<void*(CKordelDoc&)> SegmentLength(int i) {
+    return [i](CKordelDoc& d) -> void* { return &d.m_adSegments[i][kSegmentLength]; };
+}
 std::function<void*(CKordelDoc&)> TendonPoint(int t, int p) {
     return [t, p](CKordelDoc& d) -> void* { return &d.m_aTendons[t].m_adProfile[p][kProfileX]; };
 }
@@ -280,6 +301,116 @@ const std::vector<Contradiction>& Contradictions() {
          0,
          nullptr,
          0},
+        // ---- Each rule between fields, one contradiction each.
+        {"a design span longer than the girder",
+         1,
+         {{At(&CKordelDoc::m_dDesignSpan), 110.0}},
+         false,
+         "The design span of 110 ft does not lie within the girder length of 106 ft: design span "
+         "must be less than overall length.",
+         ID_INPUT_GEOMETRY,
+         CGeometryDlg::kDesignSpanTooLong,
+         0},
+        {"a girder longer than its span of the chain",
+         3,
+         {{SpanValue(&ProjectModel::m_adSpanGirderLength, 1), 200.0}},
+         false,
+         "Span 1: the girder of 200 ft bears 93 ft beyond the span's right support line: with its "
+         "offset and bearings it is at most 107 ft long in a span of 106 ft.",
+         ID_INPUT_SPAN_LAYOUT,
+         "Span 1: the girder of 200 ft bears 93 ft beyond the span's right support line: with its "
+         "offset and bearings it is at most 107 ft long in a span of 106 ft.",
+         0},
+        {"segments that do not make the girder",
+         4,
+         {{SegmentLength(0), 80.0}},
+         false,
+         "Sum of segment lengths and closure pours must equal overall girder length: they sum to "
+         "210 ft and the girder is 193 ft long.",
+         0,
+         nullptr,
+         0},
+        {"a centroid above the section's top",
+         1,
+         {{At(&CKordelDoc::m_dSectionYb), 80.0}},
+         false,
+         "The centroid (cg) lies 80 in above the bottom, outside the section height of 72 in: it "
+         "lies above 0 and below 72 in.",
+         0,
+         nullptr,
+         0},
+        {"a template row above the section's top",
+         1,
+         {{TemplateValue(0, kTemplateElevation), 80.0}},
+         false,
+         "Template row 1 lies at 80 in, outside the section height of 72 in: a row lies between 0 "
+         "and 72 in.",
+         0,
+         nullptr,
+         0},
+        {"a group debonded all along the girder",
+         1,
+         {{GroupValue(3, kGroupDebondEnd), 30.0}, {GroupValue(3, kGroupDebondMid), 30.0}},
+         false,
+         "Strand group 4: debonded 30 ft from each end and 30 ft either side of mid-length leaves "
+         "no bonded length of the 106 ft girder; End + Mid is less than 53 ft.",
+         0,
+         nullptr,
+         0},
+        {"a bar row ending before its start",
+         1,
+         {{At(&CKordelDoc::m_nGirderRebarRowCount), std::int32_t{1}},
+          {GirderBarRow(0, kRebarRowBars), 2.0},
+          {GirderBarRow(0, kRebarRowBarSize), 5.0},
+          {GirderBarRow(0, kRebarRowElevation), 3.0},
+          {GirderBarRow(0, kRebarRowStart), 50.0},
+          {GirderBarRow(0, kRebarRowEnd), 10.0}},
+         false,
+         "Girder bar row 1 starts at 50 ft and ends at 10 ft: a bar's start lies before its end.",
+         0,
+         nullptr,
+         0},
+        {"an axle spacing of a smallest above its largest",
+         1,
+         {{Vehicle1Axle(0, &VehicleAxle::m_dMinSpacing), 40.0}},
+         false,
+         "Vehicle 1: the minimum spacing of axles 1-2, 40 ft, is above its maximum, 14 ft.",
+         0,
+         nullptr,
+         0},
+        {"straight strands of a level more at the drape point than at the end",
+         1,
+         {{DrapeRow(1, kRowStraightCount), 14.0}},
+         false,
+         "Level 2 holds 10 straight strands at the girder end and 14 at the drape point: straight "
+         "strands run the girder's length.",
+         0,
+         nullptr,
+         0},
+        {"a void that crosses itself",
+         2,
+         {{VoidPoint(0, kPointX), 100.0}},
+         false,
+         "The void crosses itself: its edge from point 1 crosses its edge from point 7: an outline "
+         "goes round once.",
+         0,
+         nullptr,
+         0},
+        {"two circular voids on one another",
+         1,
+         {{At(&CKordelDoc::m_nCircularVoidCount), std::int32_t{2}},
+          {Circle(0, kVoidCentreX), 0.0},
+          {Circle(0, kVoidCentreY), 36.0},
+          {Circle(0, kVoidRadius), 2.0},
+          {Circle(1, kVoidCentreX), 0.0},
+          {Circle(1, kVoidCentreY), 37.0},
+          {Circle(1, kVoidRadius), 2.0}},
+         false,
+         "Circular void 2 at (0 in, 37 in), radius 2 in, overlaps circular void 1: the voids lie "
+         "apart.",
+         0,
+         nullptr,
+         0},
         // ---- The files of the last round: each loaded, most with no word.
         {"a circular void outside the outline",
          1,
@@ -297,8 +428,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{OutlinePoint(1, kPointX), 30.0}},
          false,
-         "The outline crosses itself: its edge from point 1 crosses its edge from point 13. A "
-         "section's outline goes round once.",
+         "The outline crosses itself: its edge from point 1 crosses its edge from point 13: an "
+         "outline goes round once.",
          0,
          nullptr,
          0},

@@ -277,8 +277,8 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
         {"a V/S of 0", 9 + n + 92, 0,
          "V/S is 0 in: enter a number greater than 0 and at most 1000 in."},
         {"an outline that crosses itself", 12137 + n + 1 * 32, -21,
-         "The outline crosses itself: its edge from point 1 crosses its edge from point 7. A "
-         "section's outline goes round once."},
+         "The outline crosses itself: its edge from point 1 crosses its edge from point 7: an "
+         "outline goes round once."},
         {"a void point outside the outline", 12137 + n + 8, 100,
          "Void point 1 at (100 in, 15 in) lies outside the outline: a void lies within the "
          "outline."},
