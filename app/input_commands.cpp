@@ -215,13 +215,14 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
     frame.m_nPrestressType = dlg.m_nPrestressType;
     doc.m_nLossMethod = dlg.m_nLossMethod;
     doc.m_nCurrentSpan = dlg.m_nCurrentSpan;
-    if (doc.m_nPrestressType == kPostTensioned) {
-        doc.m_nLossMethod = doc.DesignCode().IsLrfd() ? kLossLrfd3rd : kLossStandardSpecs;
-        StraightenForPostTensioning(doc);
-    }
+    if (doc.m_nPrestressType == kPostTensioned) StraightenForPostTensioning(doc);
 
     doc.m_nAgency = dlg.m_nAgency;
     if (agencyPicked) ApplyAgencyPresets(doc, dlg.m_nAgency);
+    // A post-tensioned girder takes its losses by the LRFD 3rd edition's method or the Standard
+    // Specifications' (LossMethodFault), whatever loss method an agency presets.
+    if (doc.m_nPrestressType == kPostTensioned)
+        doc.m_nLossMethod = doc.DesignCode().IsLrfd() ? kLossLrfd3rd : kLossStandardSpecs;
 }
 
 // ---- The commands -------------------------------------------------------------------------------

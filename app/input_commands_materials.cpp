@@ -9,7 +9,7 @@
 
 #include "app/input_commands.h"
 #include "app/main_frame.h"
-#include "dialogs/field_units.h"
+#include "document/field_units.h"
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
 #include "document/default_factors.h"

@@ -472,7 +472,7 @@ void CMainFrame::OnFileExportResults() {
     auto path = platform::GetHost().GetSaveFileName(request);
     if (!path || path->empty()) return;
     try {
-        platform::WriteFileAtomically(*path, FormatResultsExport(*doc));
+        platform::WriteFileAtomically(*path, ResultsExportFile(*doc));
     } catch (const platform::FileError& e) {
         platform::ShowMessage(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }

@@ -317,7 +317,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     bool written = true;
     if (!o.exportPath.empty())
-        written = WriteOutput(o.exportPath, FormatResultsExport(*doc), out,
+        written = WriteOutput(o.exportPath, ResultsExportFile(*doc), out,
                               "The export could not be written to standard output.") &&
                   written;
     if (!o.loadTablesPath.empty())

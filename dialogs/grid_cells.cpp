@@ -30,6 +30,18 @@ bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format
 
 // ---- A column's rule ----------------------------------------------------------------------------
 
+GridCellRange GridCellRange::Of(int column, const platform::DeclaredField& field, bool metric,
+                                const char* name) {
+    return Of(column, field, metric, field.range, name);
+}
+
+GridCellRange GridCellRange::Of(int column, const platform::DeclaredField& field, bool metric,
+                                const platform::NumberRange& range, const char* name) {
+    GridCellRange cell{column, name ? name : field.name, field.unit.Shown(range, metric),
+                       field.unit.Name(metric), field.whole};
+    return cell;
+}
+
 double GridCellRange::TypedValue(const std::string& text) const {
     if (blankIsZero && text.find_first_not_of(" \t") == std::string::npos) return 0.0;
     return TypedCellNumber(text);
@@ -95,7 +107,7 @@ const GridCellRange* GridCellRules::Column(int column) const {
 std::string GridCellRules::NameOf(int row, const GridCellRange& cell) const {
     if (cellName) return cellName(row, cell);
     const int shown = rowNumber ? rowNumber(row) : row;
-    return rowName + " " + std::to_string(shown) + ", " + cell.name;
+    return platform::NameAtPlace(rowName + " " + std::to_string(shown), cell.name);
 }
 
 std::optional<std::string> GridCellRules::Refusal(int row, int column,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controls/grid_ctrl.h"
+#include "platform/declared_field.h"
 #include "platform/number_range.h"
 #include "platform/text_format.h"
 #include "platform/ui/dialog.h"
@@ -49,6 +50,14 @@ struct GridCellRange {
     /// The only texts a column of words takes (a stressing end: "L", "R", "B"); empty: the
     /// column holds numbers.
     std::span<const char* const> words = {};
+
+    /// The column of `field` as a design in `metric` units shows it: the field's name (or
+    /// `name`, where the grid heads the column otherwise), its range in the unit shown (or
+    /// `range`, US units, where it follows other values) and whether it is a count.
+    static GridCellRange Of(int column, const platform::DeclaredField& field, bool metric,
+                            const char* name = nullptr);
+    static GridCellRange Of(int column, const platform::DeclaredField& field, bool metric,
+                            const platform::NumberRange& range, const char* name = nullptr);
 
     /// The value `text` gives in this column: ParseNumber's plain decimals (an empty text 0
     /// where the column takes it), NaN for a text that is no number.

@@ -12,6 +12,8 @@
 #include "document/model_prestress.h"
 #include "document/model_project.h"
 #include "document/model_section.h"
+#include "document/outline_rules.h"
+#include "document/pattern_totals.h"
 #include "document/quantity_bounds.h"
 #include "document/unit_conversions.h"
 #include "platform/text_encoding.h"
@@ -214,11 +216,14 @@ std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) 
     const struct {
         SectionPart part;
         int field;
-    } ranged[] = {{SectionPart::Coordinates, kSectionRuleCoordinates},
+    } ranged[] = {{SectionPart::Properties, kSectionRuleProperties},
+                  {SectionPart::Coordinates, kSectionRuleCoordinates},
                   {SectionPart::Template, kSectionRuleTemplate}};
     for (const auto& r : ranged) {
-        if (auto why = FirstSectionValueOutOfRange(section, r.part)) return Fault(*why, r.field);
+        if (auto why = FirstSectionValueOutOfRange(section, r.part, metric))
+            return Fault(*why, r.field);
     }
+    if (auto f = OutlineFault(section, metric)) return f;
     if (auto f = SectionPropertiesFault(PropertiesOf(section), metric)) return f;
     // The template rows in use, weighed in the units the design shows, as its dialog does.
     if (section.m_dSectionHeight > 0) {
@@ -390,6 +395,23 @@ std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneVal
     return std::nullopt;
 }
 
+std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
+                                            double girderLength, const char* unit) {
+    const double start = profile[kProfileStart][kProfileX];
+    const double vertex = profile[kProfileVertex][kProfileX];
+    const double end = profile[kProfileEnd][kProfileX];
+    const bool onGirder = start >= -kLengthTolerance && end <= girderLength + kLengthTolerance;
+    const bool inOrder = start <= vertex + kLengthTolerance && vertex <= end + kLengthTolerance &&
+                         end - start > kLengthTolerance;
+    if (onGirder && inOrder) return std::nullopt;
+    return Fault("Tendon " + std::to_string(tendon) + " runs from " + Length(start, unit) +
+                     " through " + Length(vertex, unit) + " to " + Length(end, unit) +
+                     " on the " + Length(girderLength, unit) +
+                     " girder: a tendon runs along the girder, from its start through its "
+                     "vertex to its end.",
+                 0);
+}
+
 std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded) {
     if (!(strands > 0) || strands > debonded) return std::nullopt;
     return Fault("Every one of the " + FormatNumber(strands) +
@@ -419,6 +441,26 @@ std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metri
                  0);
 }
 
+std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double overhang,
+                                           double spacing, const char* unit) {
+    if (beams < 1) return std::nullopt;
+    if (overhang > WithRoundOff(bridgeWidth / 2.0))
+        return Fault("The overhang of " + Length(overhang, unit) +
+                         " is more than half the bridge width of " + Length(bridgeWidth, unit) +
+                         ": the overhangs at both sides lie within the bridge.",
+                     0);
+    const double made = 2.0 * overhang + (beams - 1) * spacing;
+    if (std::fabs(made - bridgeWidth) <= kLengthTolerance) return std::nullopt;
+    return Fault("The cross-section does not make the bridge width of " +
+                     Length(bridgeWidth, unit) + ": two overhangs of " + Length(overhang, unit) +
+                     (beams > 1 ? " and " + std::to_string(beams - 1) +
+                                      (beams == 2 ? " beam spacing of " : " beam spacings of ") +
+                                      Length(spacing, unit)
+                                : std::string()) +
+                     " make " + Length(made, unit) + ".",
+                 0);
+}
+
 std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder) {
     if (currentGirder <= beams) return std::nullopt;
     return Fault("The girder designed is girder " + std::to_string(currentGirder) +
@@ -440,6 +482,18 @@ std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char*
     return Fault("The girder's f'ci of " + Length(fci, unit) + " is above its f'c of " +
                      Length(fc, unit) +
                      ": release strength (f'ci) cannot exceed 28-day strength (f'c).",
+                 0);
+}
+
+std::optional<RuleFault> LossMethodFault(int prestressType, int lossMethod) {
+    if (prestressType != kPostTensioned) return std::nullopt;
+    if (lossMethod != kLossLrfd6thDetailed && lossMethod != kLossLrfd6thApproximate)
+        return std::nullopt;
+    return Fault(std::string("The loss method is the LRFD 6th edition ") +
+                     (lossMethod == kLossLrfd6thDetailed ? "detailed" : "approximate") +
+                     " method for a post-tensioned girder: the LRFD 6th edition's methods take "
+                     "the losses of a pretensioned girder only; a post-tensioned girder takes "
+                     "the Standard Specs or the LRFD 3rd edition method.",
                  0);
 }
 
@@ -594,6 +648,9 @@ std::optional<std::string> DesignAgreementFault(
     if (auto f = LaneCountFault(project.m_nLanes, Ft(project.m_dCurbToCurb), metric))
         return f->reason;
     if (auto f = CurrentGirderFault(project.m_nBeams, project.m_nCurrentGirder)) return f->reason;
+    if (auto f = CrossSectionFault(project.m_nBeams, Ft(project.m_dBridgeWidth),
+                                   Ft(project.m_dOverhang), Ft(project.m_dBeamSpacing), ft))
+        return f->reason;
     if (auto f = CompositeDeckFault(project.m_bCompositeDeck != 0,
                                     metric ? ConvertInchesMillimeters(1, project.m_dDeckThickness)
                                            : project.m_dDeckThickness,
@@ -606,7 +663,10 @@ std::optional<std::string> DesignAgreementFault(
             metric ? "MPa" : "ksi"))
         return f->reason;
 
+    if (auto f = LossMethodFault(prestress.m_nPrestressType, materials.m_nLossMethod))
+        return f->reason;
     if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) return f->reason;
+    if (auto f = StrandPatternFault(section, prestress)) return *f;
 
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
     double strands = 0.0, debonded = 0.0;
@@ -620,6 +680,16 @@ std::optional<std::string> DesignAgreementFault(
         if (G[kGroupDebondEnd] > 0) debonded += G[kGroupStrands];
     }
     if (auto f = EveryStrandDebondedFault(strands, debonded)) return f->reason;
+
+    // The tendons of a post-tensioned girder, their positions as the design shows them.
+    if (prestress.m_nPrestressType == kPostTensioned) {
+        for (int t = 0; t < std::clamp(prestress.m_nTendonCount, 0, kMaxTendons); ++t) {
+            double profile[kTendonProfilePoints][kTendonProfileValueCount] = {};
+            for (int p = 0; p < kTendonProfilePoints; ++p)
+                profile[p][kProfileX] = Ft(prestress.m_aTendons[t].m_adProfile[p][kProfileX]);
+            if (auto f = TendonProfileFault(t + 1, profile, girder, ft)) return f->reason;
+        }
+    }
 
     const struct {
         const char* name;

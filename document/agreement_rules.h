@@ -47,6 +47,7 @@ enum SectionRuleField : int {
     kSectionRuleTemplate,     ///< a value of the strand template out of its range
     kSectionRuleTemplateRow,  ///< a template row outside the section's height
     kSectionRuleName,         ///< a name longer than a section's name may be
+    kSectionRuleProperties,   ///< a property out of the range Section Properties gives it
 };
 
 /// What the section rule reads of a section, in inches and their powers.
@@ -165,6 +166,12 @@ enum StirrupRuleField : int { kStirrupRuleBeyond, kStirrupRuleBackwards };
 std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
                                            bool symmetric, double girderLength, const char* unit);
 
+/// A tendon's profile on the girder: its start, vertex and end (ft from the girder's left end,
+/// `profile` [point][TendonProfileValue]) lie on the girder, in that order, the start before the
+/// end (within 0.001). `tendon` numbers it from 1 in the reason. Any unit for the positions.
+std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
+                                            double girderLength, const char* unit);
+
 /// Every strand debonded at the girder ends: `debonded` of the `strands` of the groups have a
 /// debonded length at the ends and none stays bonded there (a design with no strands yet has
 /// nothing to debond, and passes).
@@ -181,6 +188,13 @@ int LanesFromCurbToCurb(double w, bool metric);
 /// m when `metric`.
 std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metric);
 
+/// The cross-section of `beams` beams adds up to the bridge: the overhang is at most half the
+/// bridge width, and the two overhangs and the spacings between the beams make the width (within
+/// 0.001 of its unit): Geometry works the spacing out of the overhang and the overhang out of
+/// the spacing so. A design not built yet, with no beams, passes. Any unit (`unit` names it).
+std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double overhang,
+                                           double spacing, const char* unit);
+
 /// The girder designed, `currentGirder` (from 1), is one of the `beams` of the bridge's
 /// cross-section. A design not built yet, with neither, passes.
 std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder);
@@ -191,6 +205,12 @@ std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness
 /// f'ci at release at most the girder's f'c: the concrete does not lose strength after release.
 /// Any unit (`unit` names it: "ksi", "MPa").
 std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char* unit);
+
+/// The loss method of the pretensioned strands: the LRFD 6th edition's detailed and approximate
+/// methods take the losses of a pretensioned girder alone, and are not for a girder that is
+/// post-tensioned as well (`prestressType` kPostTensioned), whose losses the LRFD 3rd edition's
+/// method or the Standard Specifications' take (Materials greys the two out for it).
+std::optional<RuleFault> LossMethodFault(int prestressType, int lossMethod);
 
 /// The smallest product of the three load modifiers.
 // AASHTO LRFD 6th ed. Art. 1.3.2.1, Eq. 1.3.2.1-2 (eta_i = eta_D eta_R eta_I >= 0.95)

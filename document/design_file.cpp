@@ -107,8 +107,6 @@ constexpr std::array<Column, kMaxPatternColumns> kTemplateColumns = [] {
 
 // Largest values of the integers a design holds beyond its array sizes.
 constexpr int kMaxStrandsInGroups = 2 * kMaxStrandGroups;  ///< groups of one strand or a pair
-constexpr int kMaxLanes = 99;                              ///< design lanes
-constexpr int kMaxBarriers = 10;                           ///< barriers on the cross-section
 constexpr int kMaxStirrupLegs = 20;                        ///< stirrup legs across the girder
 
 /// Walks the layout in one direction: the typed calls of RecordWalker, with the version gates,
@@ -120,6 +118,9 @@ class LayoutWalker : public RecordWalker {
                  std::vector<LayoutField>* fields)
         : RecordWalker(direction, ar, nullptr), m_version(version), m_fields(fields) {
         if (m_fields != nullptr) Listen(&LayoutWalker::List, this);
+        // A number in use beyond its bounds is refused by its field's range, in the design's
+        // units (RequireDialogRanges); the bounds refuse what no field ranges.
+        DeferBounds();
     }
 
     using RecordWalker::Direction;
@@ -207,9 +208,10 @@ class LayoutWalker : public RecordWalker {
     }
 
   private:
-    static void List(void* walker, ArchivedType type, const void* member, std::size_t textLength) {
+    static void List(void* walker, ArchivedType type, const void* member, std::size_t textLength,
+                     bool bounded) {
         auto* self = static_cast<LayoutWalker*>(walker);
-        self->m_fields->push_back({type, self->m_gate, member, textLength});
+        self->m_fields->push_back({type, self->m_gate, member, textLength, bounded});
     }
 
     int m_version;
@@ -238,6 +240,7 @@ void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
     if (w.Direction() == WalkDirection::Describe) return;
     const std::optional<std::string> fault = FirstValueOutOfRange(d);
     w.Require(!fault, [&] { return *fault; });
+    w.RequireBounds();
 }
 
 // ---- Records ------------------------------------------------------------------------------------
@@ -861,6 +864,13 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     RequireDialogRanges(w, d);
 }
 
+/// Refuses a design whose strand pattern breaks its rules (StrandPatternFault), before its groups
+/// are held to it: a pattern the dialogs would refuse is named as they name it.
+template <class Design>
+void RequireStrandPattern(const Design& d) {
+    if (std::optional<std::string> why = StrandPatternFault(d, d)) throw ArchiveError(*why);
+}
+
 /// Refuses a file whose strand groups contradict its strand pattern. The groups of a file before
 /// 3.0 are rebuilt from its pattern once read: they contradict nothing.
 void RequireGroupsMatchPattern(const StoredDesign& d, const OlderFile& file) {
@@ -952,6 +962,7 @@ void StoreDesign(const CKordelDoc& doc, std::string_view versionText, Archive& a
     // reasons: the values the walk checks (into bytes that are thrown away), the strand groups
     // against the pattern, the rules between fields. A design the program saves is one it opens.
     WalkIntoScratch(const_cast<CKordelDoc&>(doc), version);  // storing changes no member
+    RequireStrandPattern(doc);
     if (std::optional<std::string> why = GroupsContradictPattern(doc, doc))
         throw ArchiveError(*why);
     RequireAgreement(doc);
@@ -999,14 +1010,26 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         if (!version)
             throw ArchiveError("The version \"" + platform::EscapedText(versionText) +
                                "\" is not a number.");
+        // A newer program's file may hold fields this layout does not know.
+        if (*version > kCurrentVersion)
+            throw ArchiveError("The file is of version " + platform::EscapedText(versionText) +
+                               ", newer than this program's " + kDesignFileVersion +
+                               ": it may hold what this program cannot read.");
         if (*version < kFirstCurrentLayoutVersion) {
             older = ReadPre30Design(ar, *design);
         } else {
             LayoutWalker w(WalkDirection::Load, &ar, *version, nullptr);
             WalkDesign(w, *design);
         }
+        // The design ends the file: bytes after it are no part of it.
+        if (!ar.AtEnd())
+            throw ArchiveError("The file holds " + std::to_string(ar.Remaining()) +
+                               (ar.Remaining() == 1 ? " byte" : " bytes") +
+                               " after the design: it is damaged.");
     }
 
+    ConvertOlderPattern(*design, older);
+    RequireStrandPattern(*design);
     RequireGroupsMatchPattern(*design, older);
     // The right half of a symmetric stirrup pattern is the mirror of its left half on the
     // girder's length. A file saved after the girder length changed by a program that did not

@@ -88,6 +88,9 @@ struct LayoutField {
     const void* member;      ///< the document member written; nullptr for header texts and
                              ///< for the empty names written for missing span names
     std::size_t textLength;  ///< characters of a string field
+    /// A number the design uses, held within the bounds of its quantity; else a value carried as
+    /// it is (a result every analysis writes again, or one no computation reads).
+    bool bounded = false;
 };
 
 // ---- Saving and loading -------------------------------------------------------------------------

@@ -63,6 +63,11 @@ inline constexpr NumberRange kConcreteStrengthKsi = platform::Above(0, 100.0);
 inline constexpr NumberRange kSteelStrengthKsi = platform::Above(0, 1000.0);
 /// A modulus of elasticity, ksi: above 0, at most the bound of a stress.
 inline constexpr NumberRange kModulusKsi = Positive(Quantity::Stress);
+/// A strand's area, in2, and its diameter, in: above 0 (a strand without them has no force, and
+/// no transfer or development length); the largest strands are 0.7 in across with 0.294 in2, and
+/// 10 leaves room for any bar or strand a tendon takes.
+inline constexpr NumberRange kStrandAreaIn2 = platform::Above(0, 10.0);
+inline constexpr NumberRange kStrandDiameterIn = platform::Above(0, 10.0);
 /// A unit weight of concrete, kcf: above 0 and at most 1 kcf (steel is 0.49).
 inline constexpr NumberRange kUnitWeightKcf = platform::Above(0, 1.0);
 

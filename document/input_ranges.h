@@ -1,5 +1,6 @@
-// The ranges the input dialogs give the design's numbers (field_ranges.h), applied to a design as
-// a whole: what a dialog cannot take cannot be opened or saved either. A design file holding a
+// The ranges the input dialogs give the design's numbers, as each field is declared
+// (field_declarations.h), applied to a design as a whole: what a dialog cannot take cannot be
+// opened or saved either. A design file holding a
 // span of 99,999 ft, an axle of 131,072 kip or a pull fraction of 5 is damaged, though each lies
 // within the bounds of its kind of quantity (quantity_bounds.h), and would be analysed into
 // results no girder has. Only the values in use are ranged: the spans, segments, rows, zones,
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "document/record_walker.h"
+#include "platform/declared_field.h"
 #include "platform/number_range.h"
 
 namespace kordel {
@@ -23,14 +25,25 @@ namespace design_file {
 struct StoredDesign;
 }
 
-/// One number of a design that a dialog takes, with the range it takes it in (US units).
+/// One number of a design that a dialog takes, with the field it is declared as and the range it
+/// takes there (US units).
 struct RangedValue {
     const void* member;  ///< the design's member
     double value;
-    platform::NumberRange range;
-    FieldName name;       ///< as the refusal names it
-    bool whole = false;   ///< typed as a whole number (a count)
-    bool single = false;  ///< the member is a float, else a double
+    const platform::DeclaredField* field;
+    platform::NumberRange range;  ///< the field's, narrowed where it follows other values
+    FieldName place;              ///< where the field stands ("Span #"); "" for a single field
+    bool single = false;          ///< the member is a float
+    bool integer = false;         ///< the member is an int; else a double (or a float)
+    bool fullName = false;        ///< `place` is the field's whole name ("Segment # length")
+
+    bool whole() const { return integer || field->whole; }
+    /// Whether the range takes the value.
+    bool InRange() const;
+    /// The field as a refusal names it: its name, after its place ("Span 2, span length").
+    std::string Name() const;
+    /// Writes `v` into the member, as its type holds it.
+    void Set(double v) const;
 };
 
 /// Which of the numbers a dialog ranges.
@@ -43,19 +56,21 @@ enum class RangeScope {
 std::vector<RangedValue> RangedValues(const CKordelDoc& design,
                                       RangeScope scope = RangeScope::InUse);
 
-/// The refusal of the first number of `design` in use outside the range a dialog gives it:
-/// "Length of span 2 (ft) is 99999; it must be greater than 0 and at most 1000."; nullopt when
-/// every one lies within.
+/// The refusal of the first number of `design` in use outside the range a dialog gives it, in the
+/// units the design shows: "Span 2, span length is 99999 ft: enter a number greater than 0 and
+/// at most 1000 ft."; nullopt when every one lies within.
 std::optional<std::string> FirstValueOutOfRange(const CKordelDoc& design);
 std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design);
 /// The parts of a girder section whose numbers a dialog ranges.
 enum class SectionPart {
     Coordinates,  ///< the outline, the void and the circular voids (Section Coordinates)
     Template,     ///< the strand template's rows in use
+    Properties,   ///< the properties Section Properties takes (the centroid and the flange
+                  ///< thicknesses, which follow the height, by SectionPropertiesFault)
 };
-/// The same of one part of the girder section alone, whatever the design around it: what a
-/// library section is held to too.
+/// The same of one part of the girder section alone, whatever the design around it, worded in
+/// the units of a metric design when `metric`: what a library section is held to too.
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
-                                                       SectionPart part);
+                                                       SectionPart part, bool metric);
 
 }  // namespace kordel

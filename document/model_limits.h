@@ -10,6 +10,8 @@ inline constexpr int kMaxSegmentSlots = 11;  ///< girder segments of a spliced g
 inline constexpr int kStationCount = 115;    ///< analysis stations along the girder
 inline constexpr int kSectionCaseCount = 7;  ///< section cases of every station, 0 girder alone
 inline constexpr int kMaxBeams = 99;         ///< beams in the bridge's cross-section
+inline constexpr int kMaxLanes = 99;         ///< design lanes
+inline constexpr int kMaxBarriers = 10;      ///< barriers on the cross-section
 
 /// Columns of m_adSpanSectionProps.
 enum SpanSectionProp : int { kSpanPropInertia = 0, kSpanPropArea = 1, kSpanPropYb = 2 };

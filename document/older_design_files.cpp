@@ -799,6 +799,12 @@ OlderFile ReadPre30Design(Archive& ar, StoredDesign& d) {
     return {OlderLayout::Pre30, 0};
 }
 
+void ConvertOlderPattern(PrestressModel& p, const OlderFile& file) {
+    if (file.layout == OlderLayout::None) return;
+    for (int r = 0; r < kMaxPatternRows; ++r)
+        p.m_aDrapeRows[r][kRowStraightCount] = p.m_aEndRows[r][kRowStraightCount];
+}
+
 void FinishOlderDesign(CKordelDoc& doc, const OlderFile& file) {
     switch (file.layout) {
         case OlderLayout::None:

@@ -62,6 +62,12 @@ OlderFile ReadHeaderlessDesign(platform::Archive& ar, StoredDesign& design);
 /// pretensioning and checks the design. Throws ArchiveError on any fault.
 OlderFile ReadPre30Design(platform::Archive& ar, StoredDesign& design);
 
+/// What the older layouts leave of the pattern at the drape point that today's pattern holds:
+/// the straight strands of each level there, which they may hold as 0. Straight strands run the
+/// girder's length, so each level takes those of the girder end, as the pattern dialogs keep
+/// them. Nothing for a current file.
+void ConvertOlderPattern(PrestressModel& p, const OlderFile& file);
+
 /// The upkeep that follows once `doc` holds a design read from `file`: the strand groups of a
 /// file before 3.0 are rebuilt from its pattern; a design from a headerless file carries the
 /// version kLegacyDesignVersion and the file's report form. Nothing for a current file.

@@ -1,6 +1,7 @@
 #include "document/pattern_totals.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -120,15 +121,145 @@ std::string StrandsThere(double n) {
     return n == 0.0 ? std::string("none") : Strands(n);
 }
 
+/// A count as a message shows it.
+std::string Count(double n) {
+    return FormatNumber(n);
+}
+
+/// The refusal of a pattern with a strand the builder finds no place for, naming the lowest such
+/// level and the most strands of that kind it takes; empty when every strand has its place.
+std::string UnplacedFault(const GroupLayout& layout, const StrandPatternRow* endRows,
+                          const StrandPatternRow* drapeRows, const StrandTemplate& strandTemplate) {
+    const std::unique_ptr<StrandGroups> work =
+        BuildStrandGroups(layout, endRows, drapeRows, strandTemplate);
+    if (work->m_nStrandsUnplaced == 0) return {};
+
+    // The lowest level with a strand out of place, and the most strands of that kind it takes
+    // with the rest of the pattern as it is.
+    int row = 0;
+    UnplacedKind kind = kUnplacedStraight;
+    while (row < kMaxPatternRows && work->m_anUnplaced[row][kUnplacedStraight] == 0 &&
+           work->m_anUnplaced[row][kUnplacedDraped] == 0)
+        ++row;
+    if (row == kMaxPatternRows) return {};
+    if (work->m_anUnplaced[row][kUnplacedStraight] == 0) kind = kUnplacedDraped;
+    const int value = kind == kUnplacedStraight ? kRowStraightCount : kRowDrapedCount;
+    const int entered = WholeCount(work->m_aEndRows[row][value]);
+    int takes = 0;
+    for (int n = entered - 1; n > 0; --n) {
+        work->m_aEndRows[row][value] = n;
+        work->Build();
+        if (work->m_anUnplaced[row][kind] == 0) {
+            takes = n;
+            break;
+        }
+    }
+    return "Level " + std::to_string(row + 1) + " takes at most " + std::to_string(takes) + " " +
+           (kind == kUnplacedStraight ? "straight" : "draped") +
+           " strands at the girder end: with " + std::to_string(entered) +
+           ", two strands would stand in one place of the strand template.";
+}
+
 }  // namespace
+}  // namespace design_file
+
+const char* PatternCountRefusal(double endCount, double drapeCount) {
+    if (drapeCount != endCount) return kUnequalPatterns;
+    if (!(endCount > 0.0)) return kEmptyPattern;
+    return nullptr;
+}
+
+std::string PatternCapacityFault(int rows, const StrandPatternRow* endRows,
+                                 const StrandPatternRow* drapeRows,
+                                 const StrandTemplate& strandTemplate) {
+    const int n = std::clamp(rows, 0, kMaxPatternRows);
+    for (int r = 0; r < n; ++r) {
+        const double positions = strandTemplate[r][kTemplatePositions];
+        const double drapedPositions = strandTemplate[r][kTemplateDrapedPositions];
+        const std::string level = "Level " + std::to_string(r + 1) + ": ";
+        struct Counted {
+            double value;
+            double capacity;
+            const char* what;
+        };
+        const Counted counts[] = {
+            {endRows[r][kRowStraightCount], positions, "straight strands at the girder end"},
+            {endRows[r][kRowDrapedCount], drapedPositions, "draped strands at the girder end"},
+            {drapeRows[r][kRowDrapedCount], drapedPositions, "draped strands at the drape point"},
+        };
+        for (const Counted& c : counts) {
+            if (!(c.value >= 0.0) || c.value != std::trunc(c.value))
+                return level + "the number of " + c.what +
+                       " must be a whole number of 0 or more.";
+            if (c.value > c.capacity)
+                return level + design_file::Count(c.value) + " " + c.what + " are more than the " +
+                       design_file::Count(std::max(0.0, c.capacity)) + " positions the level holds.";
+        }
+        const double atEnd = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
+        if (atEnd > positions)
+            return level + design_file::Count(atEnd) + " strands at the girder end are more than the " +
+                   design_file::Count(std::max(0.0, positions)) + " positions the level holds.";
+    }
+    return {};
+}
+
+std::string PatternCountsFault(const GroupLayout& layout, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate) {
+    std::string fault = PatternCapacityFault(layout.rowCount, endRows, drapeRows, strandTemplate);
+    if (!fault.empty()) return fault;
+    return design_file::UnplacedFault(layout, endRows, drapeRows, strandTemplate);
+}
+
+std::optional<std::string> StrandPatternFault(const SectionModel& section,
+                                              const PrestressModel& p) {
+    if (p.m_nPretensionEntryMode != kEntryStrandPattern) return std::nullopt;
+    const int rows = design_file::TemplateRows(section);
+    if (rows == 0) return std::nullopt;  // the constructor's design: no template yet
+    for (int r = 0; r < rows; ++r) {
+        const double end = p.m_aEndRows[r][kRowStraightCount];
+        const double drape = p.m_aDrapeRows[r][kRowStraightCount];
+        if (end != drape)
+            return "Level " + std::to_string(r + 1) + " holds " + design_file::Count(end) +
+                   " straight strands at the girder end and " + design_file::Count(drape) +
+                   " at the drape point: straight strands run the girder's length.";
+    }
+    if (std::string fault =
+            PatternCapacityFault(rows, p.m_aEndRows, p.m_aDrapeRows, section.m_adStrandTemplate);
+        !fault.empty())
+        return fault;
+    // As the pattern dialogs count the strands at each place.
+    const auto total = [rows](const StrandPatternRow* pattern) {
+        double sum = 0.0;
+        for (int r = 0; r < rows; ++r)
+            sum += pattern[r][kRowStraightCount] + pattern[r][kRowDrapedCount];
+        return sum;
+    };
+    const double atEnd = total(p.m_aEndRows), atDrape = total(p.m_aDrapeRows);
+    if (const char* refusal = PatternCountRefusal(atEnd, atDrape)) {
+        std::string rule = refusal;
+        for (std::size_t k; (k = rule.find("\n ")) != std::string::npos;) rule.replace(k, 2, " ");
+        for (std::size_t k; (k = rule.find('\n')) != std::string::npos;) rule[k] = ' ';
+        rule[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rule[0])));
+        return atEnd != atDrape ? "The strand pattern holds " + design_file::Count(atEnd) +
+                                      " strands at the girder end and " + design_file::Count(atDrape) +
+                                      " at the drape point: " + rule
+                                : "The strand pattern holds no strand: " + rule;
+    }
+    return std::nullopt;
+}
+
+namespace design_file {
 
 std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
                                                    const PrestressModel& p) {
     if (p.m_nPretensionEntryMode != kEntryStrandPattern) return std::nullopt;
     const int used = GroupsUsed(p);
     for (int g = 0; g < used; ++g) {
+        // The builder counts the first group whether or not a strand finds a place in it; every
+        // other group it makes holds one.
         const double n = p.m_aStrandGroup[g][kGroupStrands];
-        if (n != 0.0 && n != 1.0 && n != 2.0) {
+        if ((n != 0.0 || g > 0) && n != 1.0 && n != 2.0) {
             return "Strand group " + std::to_string(g + 1) + " holds " + FormatNumber(n) +
                    " strands; a group is one strand or a pair.";
         }

@@ -10,10 +10,46 @@
 #include <optional>
 #include <string>
 
+#include "document/strand_groups.h"
+
 namespace kordel {
 
 struct PrestressModel;
 struct SectionModel;
+
+// ---- The rules of a strand pattern --------------------------------------------------------------
+
+/// The refusals of a pattern's totals, as the pattern dialogs give them.
+inline constexpr const char* kUnequalPatterns =
+    "Number of draped strands in end\n and mid patterns must be equal.";
+inline constexpr const char* kEmptyPattern = "Pattern must contain at least one strand.";
+/// The refusal of a pattern whose end and drape-point strand counts differ (kUnequalPatterns)
+/// or that has no strand (kEmptyPattern); nullptr when its counts can be taken.
+const char* PatternCountRefusal(double endCount, double drapeCount);
+
+/// The counts of a pattern's first `rows` levels (rows and template in inches): every count a
+/// whole number from 0 to its level's capacity (template positions for straight strands, draped
+/// positions for draped ones; straight and draped at the end together not above the positions).
+/// The refusal names the level and what it takes; empty when the counts pass.
+std::string PatternCapacityFault(int rows, const StrandPatternRow* endRows,
+                                 const StrandPatternRow* drapeRows,
+                                 const StrandTemplate& strandTemplate);
+
+/// The counts of a typed pattern as the pattern dialogs take them (`layout` gives the rows and
+/// locations in use and the pattern type): PatternCapacityFault, and every strand given a place
+/// of its own in the template by the strand-group builder. Empty when the counts pass.
+std::string PatternCountsFault(const GroupLayout& layout, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate);
+
+/// The rules of a design's strand pattern (a force entry has none): the straight strands of a
+/// level the same at the girder end and at the drape point (they run the girder's length), the
+/// levels' counts within their capacities (PatternCapacityFault), and as many strands at the
+/// drape point as at the end, one at least. A design with no strand template yet passes. (Strands
+/// within a level's positions that the template's locations give no place, as the locations a
+/// file before 3.0 lays can, are left out of the groups by the builder, which says so: the
+/// analysis takes its strands from the groups.)
+std::optional<std::string> StrandPatternFault(const SectionModel& section, const PrestressModel& p);
 
 namespace design_file {
 

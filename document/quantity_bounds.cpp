@@ -29,20 +29,4 @@ std::optional<std::string> ValueFault(double v, Quantity q, const std::string& w
            FormatNumber(range.max) + ".";
 }
 
-std::optional<std::string> RangeFault(double v, const platform::NumberRange& range,
-                                      const std::string& what, bool whole) {
-    if (range.Holds(v) && (!whole || v == std::floor(v))) return std::nullopt;  // NaN holds none
-    // As a dialog shows a number typed: no exponent for the ranges of a dialog.
-    const auto plain = [](double x) { return Format("%.10g", x); };
-    std::string text = what + " is " + (std::isfinite(v) ? plain(v) : "not a number") +
-                       "; it must be " + (whole ? "a whole number " : "");
-    if (!range.minOpen && !range.maxOpen) {
-        text += "between " + plain(range.min) + " and " + plain(range.max);
-    } else {
-        text += (range.minOpen ? "greater than " : "at least ") + plain(range.min) +
-                (range.maxOpen ? " and less than " : " and at most ") + plain(range.max);
-    }
-    return text + ".";
-}
-
 }  // namespace kordel

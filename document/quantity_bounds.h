@@ -96,10 +96,4 @@ std::optional<std::string> MagnitudeFault(double v, Quantity q);
 /// `v` is finite and within the range of `q`. The integers of the files take the same form.
 std::optional<std::string> ValueFault(double v, Quantity q, const std::string& what);
 
-/// What is wrong with the value `v` that `what` names when a dialog takes it in `range` (and, with
-/// `whole`, as a whole number): "Length of span 2 (ft) is 99999; it must be greater than 0 and at
-/// most 1000."; nullopt when it lies within.
-std::optional<std::string> RangeFault(double v, const platform::NumberRange& range,
-                                      const std::string& what, bool whole = false);
-
 }  // namespace kordel

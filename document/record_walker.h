@@ -13,6 +13,7 @@
 
 #include "document/quantity_bounds.h"
 #include "platform/archive.h"
+#include "platform/declared_field.h"
 
 namespace kordel {
 
@@ -91,7 +92,9 @@ class RecordWalker {
 
     /// A number the design uses as it stands: finite, and within the range of its quantity.
     void Float64(double& v, Quantity q, const FieldName& name) {
+        m_bounding = true;
         StoredFloat64(v);
+        m_bounding = false;
         RequireInRange(static_cast<double>(v), q, name);
     }
 
@@ -100,16 +103,26 @@ class RecordWalker {
         Float64(v, q, FieldName::Item(what, item));
     }
 
-    /// A number a dialog takes in `range` (US units): within the bounds of its quantity and
-    /// within the range, which a store refuses as a load does.
-    void Float64(double& v, Quantity q, const platform::NumberRange& range, const FieldName& name) {
-        Float64(v, q, name);
-        RequireInField(v, range, name);
+    /// A number a dialog takes as `field` declares it, standing at `place` ("Axle #"; "" for
+    /// none): within the bounds of its quantity and within the field's range, which a store
+    /// refuses as a load does (worded in the record's US units).
+    void Float64(double& v, Quantity q, const platform::DeclaredField& field,
+                 const FieldName& place) {
+        StoredFloat64(v);
+        if (m_direction == WalkDirection::Describe) return;
+        const std::string name = platform::NameAtPlace(place.Text(), field.name);
+        if (!field.Takes(v)) {
+            throw platform::ArchiveError(
+                platform::HeldValueRefusal(field, name + Subject(), v, false));
+        }
+        RequireInRange(v, q, FieldName(name.c_str()));
     }
 
     void Float32(float& v, Quantity q, const FieldName& name) {
+        m_bounding = true;
         Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
              &platform::Archive::WriteFloat32);
+        m_bounding = false;
         RequireInRange(static_cast<double>(v), q, name);
     }
 
@@ -139,11 +152,21 @@ class RecordWalker {
         }
     }
 
+    /// Has a number beyond the bounds of its quantity kept rather than refused at once, so that a
+    /// walk that goes on to range the numbers in use by their fields (which word a refusal in
+    /// the units the design shows) refuses it so; RequireBounds refuses what was kept. The
+    /// numbers do not shape the walk (counts and codes do, and those are refused at once).
+    void DeferBounds() { m_deferBounds = true; }
+    /// Refuses the first number kept beyond its bounds.
+    void RequireBounds() const {
+        if (!m_deferredBound.empty()) throw platform::ArchiveError(m_deferredBound);
+    }
+
   protected:
     /// Has `note(context, ...)` told of every value the walk passes: its type, the member and,
     /// for a text, its length.
     using Listener = void (*)(void* context, ArchivedType type, const void* member,
-                              std::size_t textLength);
+                              std::size_t textLength, bool bounded);
     void Listen(Listener note, void* context) {
         m_note = note;
         m_context = context;
@@ -153,7 +176,7 @@ class RecordWalker {
     platform::Archive* Ar() const { return m_ar; }
 
     void Note(ArchivedType type, const void* member, std::size_t textLength = 0) {
-        if (m_note != nullptr) m_note(m_context, type, member, textLength);
+        if (m_note != nullptr) m_note(m_context, type, member, textLength, m_bounding);
     }
 
   private:
@@ -179,16 +202,13 @@ class RecordWalker {
         return m_subject != nullptr ? std::string(" of the ") + m_subject : std::string();
     }
 
-    void RequireInRange(double v, Quantity q, const FieldName& name) const {
+    void RequireInRange(double v, Quantity q, const FieldName& name) {
         if (m_direction == WalkDirection::Describe) return;
         const QuantityRange range = RangeOf(q);
         if (v >= range.min && v <= range.max) return;  // false for NaN
-        throw platform::ArchiveError(*ValueFault(v, q, name.Text() + Subject()));
-    }
-
-    void RequireInField(double v, const platform::NumberRange& range, const FieldName& name) const {
-        if (m_direction == WalkDirection::Describe || range.Holds(v)) return;
-        throw platform::ArchiveError(*RangeFault(v, range, name.Text() + Subject()));
+        std::string fault = *ValueFault(v, q, name.Text() + Subject());
+        if (!m_deferBounds) throw platform::ArchiveError(fault);
+        if (m_deferredBound.empty()) m_deferredBound = std::move(fault);
     }
 
     WalkDirection m_direction;
@@ -196,6 +216,17 @@ class RecordWalker {
     const char* m_subject;
     Listener m_note = nullptr;
     void* m_context = nullptr;
+    bool m_deferBounds = false;
+    bool m_bounding = false;  ///< the value passing is a number the design uses
+    std::string m_deferredBound;
 };
+
+/// Refuses a file with bytes after its one record, which `what` names ("section").
+inline void RequireEndOfFile(const platform::Archive& ar, const char* what) {
+    if (ar.AtEnd()) return;
+    throw platform::ArchiveError("The file holds " + std::to_string(ar.Remaining()) +
+                                 (ar.Remaining() == 1 ? " byte" : " bytes") + " after the " +
+                                 what + ": it is damaged.");
+}
 
 }  // namespace kordel

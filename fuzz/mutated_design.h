@@ -1,9 +1,9 @@
 // A valid design with some of its numbers changed: an example design, the options that switch
 // whole checks on, and a value for each of a few numeric inputs, each kept within what an
 // engineer could type for it, and changed as the dialog that takes it changes it (the design
-// code follows the edition, the layout along the girder follows its length) or refuses it
-// (f'ci above f'c, more lanes than the width holds, handling supports with no girder between
-// them: such a value is not taken). The fuzz target mutated_design_fuzz draws these from its bytes;
+// code follows the edition, the layout along the girder follows its length, the overhang and the
+// beam spacing make the bridge width) or refuses it (f'ci above f'c, more lanes than the width
+// holds, handling supports with no girder between them: such a value is not taken). The fuzz target mutated_design_fuzz draws these from its bytes;
 // the test tests/fuzz/mutated_design_test.cpp replays a table of them. Every line of every report
 // of such a design must hold only finite numbers of a sensible size: ReportNumberProblem says where
 // one does not; and its strength only stress blocks and shear depths a section can have:
@@ -125,6 +125,47 @@ inline void SetLanes(CKordelDoc& d, double n) {
     if (!LaneCountFault(lanes, d.m_dCurbToCurb, false)) d.m_nLanes = lanes;
 }
 
+/// The beam spacing `s` (ft), with the overhang that makes the bridge width with it, as Geometry
+/// works it out; a spacing the width cannot hold (an overhang below 0) is not taken.
+inline void SetSpacing(CKordelDoc& d, double s) {
+    if (d.m_nBeams < 2) return;
+    const double overhang = (d.m_dBridgeWidth - (d.m_nBeams - 1) * s) / 2;
+    if (overhang < 0) return;
+    d.m_dBeamSpacing = s;
+    d.m_dOverhang = overhang;
+}
+
+/// The deck overhang `o` (ft), with the spacing that makes the bridge width with it, as Geometry
+/// works it out; an overhang that leaves a spacing below 0 is not taken (nor any with one beam,
+/// whose overhang is half the width).
+inline void SetOverhang(CKordelDoc& d, double o) {
+    if (d.m_nBeams < 2) return;
+    const double spacing = (d.m_dBridgeWidth - 2 * o) / (d.m_nBeams - 1);
+    if (spacing < 0) return;
+    d.m_dOverhang = o;
+    d.m_dBeamSpacing = spacing;
+}
+
+/// The beams (rounded), with the spacing the overhang leaves, the girder designed among them, as
+/// Geometry's spin sets them; a count that leaves a spacing below 0 is not taken.
+inline void SetBeams(CKordelDoc& d, double n) {
+    const int beams = static_cast<int>(std::lround(n));
+    if (beams < 2) return;
+    const double spacing = (d.m_dBridgeWidth - 2 * d.m_dOverhang) / (beams - 1);
+    if (spacing < 0) return;
+    d.m_nBeams = beams;
+    d.m_dBeamSpacing = spacing;
+    d.m_nCurrentGirder = std::clamp(d.m_nCurrentGirder, 1, beams);
+}
+
+/// The loss method (rounded): a post-tensioned girder takes none of the LRFD 6th edition's,
+/// which Materials greys out for it.
+inline void SetLossMethod(CKordelDoc& d, double m) {
+    const int method = static_cast<int>(std::lround(m));
+    if (LossMethodFault(d.m_nPrestressType, method)) return;
+    d.m_nLossMethod = method;
+}
+
 /// f'c, with f'ci lowered to it where it was above (Materials refuses f'ci above f'c).
 inline void SetFc(CKordelDoc& d, double fc) {
     d.m_dBeamFc = fc;
@@ -169,13 +210,15 @@ constexpr MutableInput NearlyEqual(const char* name, double lo, double hi,
 inline const MutableInput kMutableInputs[] = {
     {"design span, ft", 20, 250, [](const CKordelDoc& d) { return d.m_dDesignSpan; },
      detail::SetSpan},
-    detail::Member<&CKordelDoc::m_dBeamSpacing>("beam spacing, ft", 3, 16),
+    {"beam spacing, ft", 3, 16, [](const CKordelDoc& d) { return d.m_dBeamSpacing; },
+     detail::SetSpacing},
     detail::Member<&CKordelDoc::m_dDeckThickness>("deck thickness, in", 4, 12),
     detail::Member<&CKordelDoc::m_dHaunchThickness>("haunch thickness, in", 0, 6),
     detail::Member<&CKordelDoc::m_dSkewAngle>("skew angle, deg", 0, 60),
-    detail::Member<&CKordelDoc::m_dOverhang>("deck overhang, ft", 0, 6),
+    {"deck overhang, ft", 0, 6, [](const CKordelDoc& d) { return d.m_dOverhang; },
+     detail::SetOverhang},
     detail::Member<&CKordelDoc::m_dDe>("exterior web to curb de, ft", -2, 4),
-    detail::Whole<&CKordelDoc::m_nBeams>("beams", 3, 12),
+    {"beams", 3, 12, [](const CKordelDoc& d) { return double(d.m_nBeams); }, detail::SetBeams},
     {"design lanes", 1, 4, [](const CKordelDoc& d) { return double(d.m_nLanes); },
      detail::SetLanes},
     detail::Whole<&CKordelDoc::m_nGirderLocation>("girder location (1 interior, 2 exterior)", 1, 2),
@@ -193,7 +236,8 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dUltimateCreep>("ultimate creep coefficient", 1, 3),
     detail::Member<&CKordelDoc::m_dBeamUltimateShrinkage>("girder ultimate shrinkage, x 10^6", 200,
                                                           900),
-    detail::Whole<&CKordelDoc::m_nLossMethod>("loss method", 1, 4),
+    {"loss method", 1, 4, [](const CKordelDoc& d) { return double(d.m_nLossMethod); },
+     detail::SetLossMethod},
     {"strand diameter, in", 0.5, 0.7, [](const CKordelDoc& d) { return d.m_dStrandDiameter; },
      detail::SetStrand},
     detail::Member<&CKordelDoc::m_dPullFraction>("pull fraction", 0.6, 0.75),

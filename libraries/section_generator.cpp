@@ -266,18 +266,26 @@ void BuildSlab(const GeneratorInput& in, SectionShape& s) {
 
     s.circleCount = std::clamp(in.circularVoidCount, 0, kMaxCircularVoids);
     std::memcpy(s.circles, in.circularVoids, sizeof s.circles);
-    double rmax = 0;  // largest radius
-    double rsum = 0;  // sum of the radii
+    // The flanges are the slab above and below the voids: the depth over the highest void's top
+    // and under the lowest void's bottom. A solid slab is a rectangle, half of it each flange,
+    // over a web of its whole width.
+    double rsum = 0;        // sum of the radii
+    double voidTop = 0;     // highest top of a void
+    double voidBottom = 0;  // lowest bottom of a void
     for (int i = 0; i < s.circleCount; ++i) {
-        rmax = std::max(rmax, s.circles[i][kVoidRadius]);
-        rsum += s.circles[i][kVoidRadius];
+        const double* c = s.circles[i];
+        rsum += c[kVoidRadius];
+        const double top = c[kVoidCentreY] + c[kVoidRadius];
+        const double bottom = c[kVoidCentreY] - c[kVoidRadius];
+        voidTop = i == 0 ? top : std::max(voidTop, top);
+        voidBottom = i == 0 ? bottom : std::min(voidBottom, bottom);
     }
     s.height = d1;
-    s.topFlangeThickness = d1 - 2 * rmax;
+    s.topFlangeThickness = s.circleCount > 0 ? std::clamp(d1 - voidTop, 0.0, d1) : d1 / 2;
     s.topFlangeWidth = b1;
     s.webWidth = (b1 - 2 * rsum) / 2;
     s.bottomFlangeWidth = b1;
-    s.bottomFlangeThickness = s.topFlangeThickness;
+    s.bottomFlangeThickness = s.circleCount > 0 ? std::clamp(voidBottom, 0.0, d1) : d1 / 2;
     s.bwo = b1;
     s.webCount = 2;
     s.webLocation = b1 / 2 - InUnits(kSlabWebAllowanceInches, in.units);

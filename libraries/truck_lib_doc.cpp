@@ -1,10 +1,11 @@
 #include "libraries/truck_lib_doc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "document/agreement_rules.h"
-#include "document/field_ranges.h"
+#include "document/field_declarations.h"
 #include "document/record_walker.h"
 #include "document/unit_conversions.h"
 #include "document/unit_exchange.h"
@@ -95,20 +96,19 @@ void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     // Every number within the range the Vehicle Properties dialog gives it.
     for (int i = 0; i < r.m_nAxleCount; ++i) {
         VehicleAxle& axle = r.m_aAxles[i];
-        w.Float64(axle.m_dWeight, Quantity::Force, kAxleWeightKip,
-                  FieldName::Item("Weight (kip) of axle", i + 1));
-        w.Float64(axle.m_dMinSpacing, Quantity::Dimension, kAxleSpacingFt,
-                  FieldName::Item("Smallest spacing (ft) after axle", i + 1));
-        w.Float64(axle.m_dMaxSpacing, Quantity::Dimension, kAxleSpacingFt,
-                  FieldName::Item("Largest spacing (ft) after axle", i + 1));
+        w.Float64(axle.m_dWeight, Quantity::Force, decl::kAxleWeight, {"Axle #", i + 1});
+        w.Float64(axle.m_dMinSpacing, Quantity::Dimension, decl::kAxleMinSpacing,
+                  {"Axle #", i + 1});
+        w.Float64(axle.m_dMaxSpacing, Quantity::Dimension, decl::kAxleMaxSpacing,
+                  {"Axle #", i + 1});
     }
-    w.Float64(r.m_dLaneLoad, Quantity::Force, kLaneLoad, "Lane load (klf)");
-    w.Float64(r.m_dLaneMomentLoad, Quantity::Force, kLaneLoad, "Lane load for moment (kip)");
-    w.Float64(r.m_dLaneShearLoad, Quantity::Force, kLaneLoad, "Lane load for shear (kip)");
+    w.Float64(r.m_dLaneLoad, Quantity::Force, decl::kLaneLoad, "");
+    w.Float64(r.m_dLaneMomentLoad, Quantity::Force, decl::kLaneMomentLoad, "");
+    w.Float64(r.m_dLaneShearLoad, Quantity::Force, decl::kLaneShearLoad, "");
     w.Flag(r.m_bIncludeTandem);
-    w.Float64(r.m_dTandemAxle1, Quantity::Force, kAxleWeightKip, "First tandem axle (kip)");
-    w.Float64(r.m_dTandemAxle2, Quantity::Force, kAxleWeightKip, "Second tandem axle (kip)");
-    w.Float64(r.m_dTandemSpacing, Quantity::Dimension, kAxleSpacingFt, "Tandem spacing (ft)");
+    w.Float64(r.m_dTandemAxle1, Quantity::Force, decl::kTandemAxle1, "");
+    w.Float64(r.m_dTandemAxle2, Quantity::Force, decl::kTandemAxle2, "");
+    w.Float64(r.m_dTandemSpacing, Quantity::Dimension, decl::kTandemSpacing, "");
     w.Index(r.m_nCombination, 0, kVehicleCombinations, "Load combination");
     RequireVehicleRules(r);
 }
@@ -122,9 +122,16 @@ void SerializeTruckLibRecord(platform::Archive& ar, TruckLibRecord& r) {
         WalkTruckLibRecord(w, r);
         return;
     }
-    ar.ReadFloat64();  // the version: every file holds the one layout
+    // Every file holds the one layout; a newer program's may hold more.
+    const double version = ar.ReadFloat64();
+    if (!std::isfinite(version)) throw platform::ArchiveError("The vehicle has no format version.");
+    if (version > kTruckLibVersion)
+        throw platform::ArchiveError("The vehicle is of format " + FormatNumber(version) +
+                                     ", newer than this program's " +
+                                     FormatNumber(kTruckLibVersion) + ".");
     TruckLibRecord read;
     WalkTruckLibRecord(w, read);
+    RequireEndOfFile(ar, "vehicle");
     r = std::move(read);
 }
 

@@ -1,6 +1,7 @@
 #include "report/results_export.h"
 
 #include "document/kordel_doc.h"
+#include "platform/text_encoding.h"
 
 namespace kordel {
 
@@ -20,6 +21,10 @@ std::string FormatResultsExport(const CKordelDoc& doc) {
         }
     }
     return out;
+}
+
+std::string ResultsExportFile(const CKordelDoc& doc) {
+    return platform::Cp1252ToUtf8(FormatResultsExport(doc));
 }
 
 }  // namespace kordel

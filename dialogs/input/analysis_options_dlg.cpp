@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/input/add_vehicles_dlg.h"
 #include "document/kordel_doc.h"
 
@@ -156,10 +157,8 @@ std::span<const AnalysisOptionsField> CAnalysisOptionsDlg::Fields() {
     static const AnalysisOptionsField fields[] = {
         // A deck width the user gives must exist; it applies only while "User specified:" is
         // chosen (the edit is disabled otherwise and passes what it holds).
-        {IDC_USER_EFF_WIDTH, "User-specified effective width", &D::m_dUserEffWidth, kInchesAsMetres,
-         kPositiveDimensionIn, &Doc::m_dUserEffWidth},
-        {IDC_RESTRAINING_MOMENT_FACTOR, "Restraining moment load factor",
-         &D::m_dRestrainingMomentFactor, kNoUnit, kLoadFactor, &Doc::m_dRestrainingMomentFactor},
+        {IDC_USER_EFF_WIDTH, &decl::kUserEffWidth, &D::m_dUserEffWidth, &Doc::m_dUserEffWidth},
+        {IDC_RESTRAINING_MOMENT_FACTOR, &decl::kRestrainingMomentFactor, &D::m_dRestrainingMomentFactor, &Doc::m_dRestrainingMomentFactor},
     };
     return fields;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/input/camber_mult_dlg.h"
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/model_options.h"
 
 namespace kordel {
@@ -76,28 +77,17 @@ double& Multiplier(CCamberMultDlg& dlg) {
 std::span<const CamberMultField> CCamberMultDlg::Fields() {
     // A multiplier scales a camber or deflection part, which exists: above 0.
     static const CamberMultField fields[kCamberMultiplierCount] = {
-        {kCamberMultiplierEdits[0], "Erection beam weight multiplier (non-composite)",
-         &Multiplier<0>, kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[1], "Erection beam weight multiplier (composite)", &Multiplier<1>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[2], "Erection prestress multiplier (non-composite)", &Multiplier<2>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[3], "Erection prestress multiplier (composite)", &Multiplier<3>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[4], "Final beam weight multiplier (non-composite)", &Multiplier<4>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[5], "Final beam weight multiplier (composite)", &Multiplier<5>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[6], "Final prestress multiplier (non-composite)", &Multiplier<6>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[7], "Final prestress multiplier (composite)", &Multiplier<7>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[8], "Final dead load multiplier (non-composite)", &Multiplier<8>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[9], "Final dead load multiplier (composite)", &Multiplier<9>,
-         kNoUnit, kCamberMultiplier},
-        {kCamberMultiplierEdits[10], "Final deck weight multiplier (composite)", &Multiplier<10>,
-         kNoUnit, kCamberMultiplier},
+        {kCamberMultiplierEdits[0], &decl::kCamberMultipliers[0], &Multiplier<0>},
+        {kCamberMultiplierEdits[1], &decl::kCamberMultipliers[1], &Multiplier<1>},
+        {kCamberMultiplierEdits[2], &decl::kCamberMultipliers[2], &Multiplier<2>},
+        {kCamberMultiplierEdits[3], &decl::kCamberMultipliers[3], &Multiplier<3>},
+        {kCamberMultiplierEdits[4], &decl::kCamberMultipliers[4], &Multiplier<4>},
+        {kCamberMultiplierEdits[5], &decl::kCamberMultipliers[5], &Multiplier<5>},
+        {kCamberMultiplierEdits[6], &decl::kCamberMultipliers[6], &Multiplier<6>},
+        {kCamberMultiplierEdits[7], &decl::kCamberMultipliers[7], &Multiplier<7>},
+        {kCamberMultiplierEdits[8], &decl::kCamberMultipliers[8], &Multiplier<8>},
+        {kCamberMultiplierEdits[9], &decl::kCamberMultipliers[9], &Multiplier<9>},
+        {kCamberMultiplierEdits[10], &decl::kCamberMultipliers[10], &Multiplier<10>},
     };
     return fields;
 }

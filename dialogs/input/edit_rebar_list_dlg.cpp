@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/grid_cells.h"
 
 namespace kordel {
@@ -85,9 +86,7 @@ GridCellRules CEditRebarListDlg::CellRules() const {
     const bool metric = m_nUnits != kUnitsUS;
     GridCellRules rules;
     rules.rowName = "Bar";
-    rules.cells = {{kTransverseColumn, "transverse location",
-                    kInchesAsMetres.Shown(kSignedDimensionIn, metric),
-                    kInchesAsMetres.Name(metric)}};
+    rules.cells = {GridCellRange::Of(kTransverseColumn, decl::kBarTransverseLocation, metric)};
     return rules;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/input/fr_factors_dlg.h"
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 
 namespace kordel {
 
@@ -45,14 +46,11 @@ CFRFactorsDlg::CFRFactorsDlg() : Dialog(Template()) {}
 std::span<const FrFactorsField> CFRFactorsDlg::Fields() {
     using D = CFRFactorsDlg;
     static const FrFactorsField fields[] = {
-        {IDC_FR_GENERIC, "Generic fr factor", &D::m_fFrGeneric, kNoUnit, kRuptureFactor},
-        {IDC_FR_MIN_REINF, "Minimum reinforcement fr factor", &D::m_fFrMinReinf, kNoUnit,
-         kRuptureFactor},
-        {IDC_FR_SHEAR, "Shear fr factor", &D::m_fFrShear, kNoUnit, kRuptureFactor},
-        {IDC_FR_SAND_LIGHTWEIGHT, "Sand-lightweight fr factor", &D::m_fFrSandLightweight, kNoUnit,
-         kRuptureFactor},
-        {IDC_FR_ALL_LIGHTWEIGHT, "All-lightweight fr factor", &D::m_fFrAllLightweight, kNoUnit,
-         kRuptureFactor},
+        {IDC_FR_GENERIC, &decl::kFrGeneric, &D::m_fFrGeneric},
+        {IDC_FR_MIN_REINF, &decl::kFrMinReinf, &D::m_fFrMinReinf},
+        {IDC_FR_SHEAR, &decl::kFrShear, &D::m_fFrShear},
+        {IDC_FR_SAND_LIGHTWEIGHT, &decl::kFrSandLightweight, &D::m_fFrSandLightweight},
+        {IDC_FR_ALL_LIGHTWEIGHT, &decl::kFrAllLightweight, &D::m_fFrAllLightweight},
     };
     return fields;
 }

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/input/geometry_previews.h"
 #include "dialogs/input/girder_segment_dlg.h"
 #include "dialogs/input/job_dlg.h"
@@ -250,55 +251,39 @@ std::span<const GeometryField> CGeometryDlg::Fields() {
     using D = CGeometryDlg;
     using Doc = CKordelDoc;
     static const GeometryField fields[] = {
-        {IDC_GEOM_DESIGN_SPAN, "Design span", &D::m_dDesignSpan, kFeet, kSpanLengthFt,
-         &Doc::m_dDesignSpan},
+        {IDC_GEOM_DESIGN_SPAN, &decl::kDesignSpan, &D::m_dDesignSpan, &Doc::m_dDesignSpan},
         // A negative spacing (an overhang too large for the width) is refused on OK with its
         // cause.
-        {IDC_GEOM_BEAM_SPACING, "Beam spacing", &D::m_dBeamSpacing, kFeet, kOffsetFt,
-         &Doc::m_dBeamSpacing},
-        {IDC_GEOM_RELEASE_SPAN, "Release span", &D::m_dReleaseSpan, kFeet, kAlongSpanFt,
-         &Doc::m_dReleaseSpan},
-        {IDC_GEOM_SKEW, "Skew angle", &D::m_dSkewAngle, kDegrees, kSkewDeg, &Doc::m_dSkewAngle},
-        {IDC_GEOM_DECK_THICKNESS, "Deck thickness",
-         +[](D& d) -> double& {
+        {IDC_GEOM_BEAM_SPACING, &decl::kBeamSpacing, &D::m_dBeamSpacing, &Doc::m_dBeamSpacing},
+        {IDC_GEOM_RELEASE_SPAN, &decl::kReleaseSpan, &D::m_dReleaseSpan, &Doc::m_dReleaseSpan},
+        {IDC_GEOM_SKEW, &decl::kSkewAngle, &D::m_dSkewAngle, &Doc::m_dSkewAngle},
+        {IDC_GEOM_DECK_THICKNESS, &decl::kDeckThickness, +[](D& d) -> double& {
              return d.m_section.m_nSectionType == kSectionDeckedBulbTee ? d.m_dDbtDeckEntry
                                                                         : d.m_dDeckThickness;
-         },
-         kInches, kDimensionIn},
-        {IDC_GEOM_HAUNCH_THICKNESS, "Haunch thickness", &D::m_dHaunchThickness, kInches,
-         kSignedDimensionIn, &Doc::m_dHaunchThickness},
-        {IDC_GEOM_DECK_WIDTH, "Deck width", &D::m_dDeckWidth, kInches, kDimensionIn,
-         &Doc::m_dDeckWidth},
-        {IDC_GEOM_HAUNCH_WIDTH, "Haunch width", &D::m_dHaunchWidth, kInches, kDimensionIn,
-         &Doc::m_dHaunchWidth},
-        {IDC_GEOM_OVERLAY, "Overlay thickness", &D::m_dOverlayThickness, kInches, kDimensionIn,
-         &Doc::m_dOverlayThickness},
-        {IDC_GEOM_GIRDER_LENGTH, "Girder length", &D::m_dGirderLength, kFeet, kSpanLengthFt,
-         &Doc::m_dGirderLength},
-        {IDC_GEOM_DE, "de", &D::m_dDe, kFeet, kOffsetFt, &Doc::m_dDe},
-        {IDC_GEOM_PAD_LENGTH, "Bearing pad length", &D::m_dBearingPadLength, kInches, kDimensionIn,
-         &Doc::m_dBearingPadLength},
-        {IDC_GEOM_BRIDGE_WIDTH, "Bridge width", &D::m_dBridgeWidth, kFeet, kAcrossBridgeFt,
-         &Doc::m_dBridgeWidth},
-        {IDC_GEOM_CURB_TO_CURB, "Curb to curb", &D::m_dCurbToCurb, kFeet, kAcrossBridgeFt,
-         &Doc::m_dCurbToCurb},
-        {IDC_GEOM_OVERHANG, "Overhang", &D::m_dOverhang, kFeet, kAcrossBridgeFt, &Doc::m_dOverhang},
-        {IDC_GEOM_WEARING_SURFACE, "Wearing surface thickness", &D::m_dWearingSurfaceThickness,
-         kInches, kDimensionIn, &Doc::m_dWearingSurfaceThickness},
-        {IDC_GEOM_END_BLOCK_LENGTH, "End block length", &D::m_dEndBlockLength, kFeet, kAlongSpanFt,
-         &Doc::m_dEndBlockLength},
-        {IDC_GEOM_END_BLOCK_WIDTH, "End block width", &D::m_dEndBlockWidth, kInches, kDimensionIn,
-         &Doc::m_dEndBlockWidth},
-        {IDC_GEOM_END_BLOCK_TRANSITION, "End block transition", &D::m_dEndBlockTransition, kFeet,
-         kAlongSpanFt, &Doc::m_dEndBlockTransition},
+         }},
+        {IDC_GEOM_HAUNCH_THICKNESS, &decl::kHaunchThickness, &D::m_dHaunchThickness, &Doc::m_dHaunchThickness},
+        {IDC_GEOM_DECK_WIDTH, &decl::kDeckWidth, &D::m_dDeckWidth, &Doc::m_dDeckWidth},
+        {IDC_GEOM_HAUNCH_WIDTH, &decl::kHaunchWidth, &D::m_dHaunchWidth, &Doc::m_dHaunchWidth},
+        {IDC_GEOM_OVERLAY, &decl::kOverlayThickness, &D::m_dOverlayThickness, &Doc::m_dOverlayThickness},
+        {IDC_GEOM_GIRDER_LENGTH, &decl::kGirderLength, &D::m_dGirderLength, &Doc::m_dGirderLength},
+        {IDC_GEOM_DE, &decl::kDe, &D::m_dDe, &Doc::m_dDe},
+        {IDC_GEOM_PAD_LENGTH, &decl::kBearingPadLength, &D::m_dBearingPadLength, &Doc::m_dBearingPadLength},
+        {IDC_GEOM_BRIDGE_WIDTH, &decl::kBridgeWidth, &D::m_dBridgeWidth, &Doc::m_dBridgeWidth},
+        {IDC_GEOM_CURB_TO_CURB, &decl::kCurbToCurb, &D::m_dCurbToCurb, &Doc::m_dCurbToCurb},
+        {IDC_GEOM_OVERHANG, &decl::kOverhang, &D::m_dOverhang, &Doc::m_dOverhang},
+        {IDC_GEOM_WEARING_SURFACE, &decl::kWearingSurfaceThickness, &D::m_dWearingSurfaceThickness, &Doc::m_dWearingSurfaceThickness},
+        {IDC_GEOM_END_BLOCK_LENGTH, &decl::kEndBlockLength, &D::m_dEndBlockLength, &Doc::m_dEndBlockLength},
+        {IDC_GEOM_END_BLOCK_WIDTH, &decl::kEndBlockWidth, &D::m_dEndBlockWidth, &Doc::m_dEndBlockWidth},
+        // The counts the command copies itself.
+        {IDC_GEOM_BEAMS, &decl::kBeams, &D::m_nBeams},
+        {IDC_GEOM_LANES, &decl::kLanes, &D::m_nLanes},
+        {IDC_GEOM_END_BLOCK_TRANSITION, &decl::kEndBlockTransition, &D::m_dEndBlockTransition, &Doc::m_dEndBlockTransition},
     };
     return fields;
 }
 
 void CGeometryDlg::DoDataExchange(DataExchange& dx) {
     ExchangeFields(dx, *this, Fields(), Metric());
-    dx.Int(IDC_GEOM_BEAMS, m_nBeams, 1, kMaxBeams);
-    dx.Int(IDC_GEOM_LANES, m_nLanes, 1, 99);
     dx.Text(IDC_GEOM_SECTION_NAME, m_strSectionName);
     dx.Check(IDC_GEOM_SUFFICIENTLY_CONNECTED, m_bSufficientlyConnected);
     dx.Int(IDC_GEOM_CURRENT_GIRDER, m_nCurrentGirder);
@@ -686,6 +671,8 @@ void CGeometryDlg::OnOK() {
     const std::optional<RuleFault> release =
         ReleaseSpanFault(m_dGirderLength, m_dReleaseSpan, unit);
     const std::optional<RuleFault> lanes = LaneCountFault(m_nLanes, m_dCurbToCurb, Metric());
+    const std::optional<RuleFault> crossSection =
+        CrossSectionFault(m_nBeams, m_dBridgeWidth, m_dOverhang, m_dBeamSpacing, unit);
     const OkCheck checks[] = {
         {[this] { return m_nSuperstructureType == kNoSuperstructureType; }, kChooseSuperstructure,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
@@ -707,6 +694,9 @@ void CGeometryDlg::OnOK() {
          platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_RELEASE_SPAN},
         {[&lanes] { return lanes.has_value(); }, lanes ? lanes->reason : "",
          platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_LANES},
+        {[&crossSection] { return crossSection.has_value(); },
+         crossSection ? crossSection->reason : "", platform::MsgButtons::Ok,
+         platform::MsgIcon::Error, IDC_GEOM_BRIDGE_WIDTH},
     };
     if (!PassChecks(checks)) return;
     if (m_checkLengths) {

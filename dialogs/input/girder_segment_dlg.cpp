@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/agreement_rules.h"
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
@@ -49,8 +50,7 @@ std::span<const GirderSegmentField> CGirderSegementDetailsDlg::Fields() {
     using D = CGirderSegementDetailsDlg;
     // The count goes with the rows the grid's table has.
     static const GirderSegmentField fields[] = {
-        {IDC_SEGMENT_COUNT, "No. of segments", &D::m_nSegments, kNoUnit,
-         platform::Between(1, kMaxSegments)},
+        {IDC_SEGMENT_COUNT, &decl::kSegments, &D::m_nSegments},
     };
     return fields;
 }
@@ -177,9 +177,8 @@ GridCellRules CGirderSegementDetailsDlg::CellRules() const {
     GridCellRules rules;
     // A segment is a piece of girder: it has a length. A closure pour may be left out (0).
     rules.cells = {
-        {kSegmentLength + 1, "Segment", kFeet.Shown(kSpanLengthFt, metric), kFeet.Name(metric)},
-        {kSegmentClosure + 1, "Closure pour", kFeet.Shown(kAlongSpanFt, metric),
-         kFeet.Name(metric)},
+        GridCellRange::Of(kSegmentLength + 1, decl::kSegmentLength, metric),
+        GridCellRange::Of(kSegmentClosure + 1, decl::kClosureLength, metric),
     };
     // No closure after the last segment.
     rules.applies = [this](int row, int column) {

@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/kordel_doc.h"
@@ -141,32 +142,19 @@ std::span<const LoadResistField> CLoadResistFactorsDlg::Fields() {
     using D = CLoadResistFactorsDlg;
     using Doc = CKordelDoc;
     static const LoadResistField fields[] = {
-        {IDC_FACTOR_SERVICE_I_LL, "Service I LL factor", &D::m_dServiceILiveLoadFactor, kNoUnit,
-         kLoadFactor, &Doc::m_dServiceILiveLoadFactor},
-        {IDC_FACTOR_SERVICE_III_LL, "Service III LL factor", &D::m_dServiceIIILiveLoadFactor,
-         kNoUnit, kLoadFactor, &Doc::m_dServiceIIILiveLoadFactor},
-        {IDC_FACTOR_STRENGTH_I_DC, "Strength I DC factor", &D::m_dStrengthIDeadLoadFactor, kNoUnit,
-         kLoadFactor, &Doc::m_dStrengthIDeadLoadFactor},
-        {IDC_FACTOR_STRENGTH_I_DW, "Strength I DW factor", &D::m_dStrengthIWearingSurfaceFactor,
-         kNoUnit, kLoadFactor, &Doc::m_dStrengthIWearingSurfaceFactor},
-        {IDC_FACTOR_STRENGTH_I_LL, "Strength I LL factor", &D::m_dStrengthILiveLoadFactor, kNoUnit,
-         kLoadFactor, &Doc::m_dStrengthILiveLoadFactor},
-        {IDC_FACTOR_STRENGTH_II_DC, "Strength II DC factor", &D::m_dStrengthIIDeadLoadFactor,
-         kNoUnit, kLoadFactor, &Doc::m_dStrengthIIDeadLoadFactor},
-        {IDC_FACTOR_STRENGTH_II_DW, "Strength II DW factor", &D::m_dStrengthIIWearingSurfaceFactor,
-         kNoUnit, kLoadFactor, &Doc::m_dStrengthIIWearingSurfaceFactor},
-        {IDC_FACTOR_STRENGTH_II_LL, "Strength II LL factor", &D::m_dStrengthIILiveLoadFactor,
-         kNoUnit, kLoadFactor, &Doc::m_dStrengthIILiveLoadFactor},
-        {IDC_FACTOR_PHI_SHEAR, "Phi for shear", &D::m_dPhiShear, kNoUnit, kResistanceFactor,
-         &Doc::m_dPhiShear},
-        {IDC_FACTOR_PHI_MOMENT, "Phi for moment", &D::m_dPhiFlexure, kNoUnit, kResistanceFactor,
-         &Doc::m_dPhiFlexure},
-        {IDC_LOAD_MOD_DUCTILITY, "Ductility load modifier", &D::m_dLoadModDuctility, kNoUnit,
-         kLoadModifier, &Doc::m_dLoadModDuctility},
-        {IDC_LOAD_MOD_REDUNDANCY, "Redundancy load modifier", &D::m_dLoadModRedundancy, kNoUnit,
-         kLoadModifier, &Doc::m_dLoadModRedundancy},
-        {IDC_LOAD_MOD_IMPORTANCE, "Importance load modifier", &D::m_dLoadModImportance, kNoUnit,
-         kLoadModifier, &Doc::m_dLoadModImportance},
+        {IDC_FACTOR_SERVICE_I_LL, &decl::kServiceILiveLoadFactor, &D::m_dServiceILiveLoadFactor, &Doc::m_dServiceILiveLoadFactor},
+        {IDC_FACTOR_SERVICE_III_LL, &decl::kServiceIIILiveLoadFactor, &D::m_dServiceIIILiveLoadFactor, &Doc::m_dServiceIIILiveLoadFactor},
+        {IDC_FACTOR_STRENGTH_I_DC, &decl::kStrengthIDeadLoadFactor, &D::m_dStrengthIDeadLoadFactor, &Doc::m_dStrengthIDeadLoadFactor},
+        {IDC_FACTOR_STRENGTH_I_DW, &decl::kStrengthIWearingSurfaceFactor, &D::m_dStrengthIWearingSurfaceFactor, &Doc::m_dStrengthIWearingSurfaceFactor},
+        {IDC_FACTOR_STRENGTH_I_LL, &decl::kStrengthILiveLoadFactor, &D::m_dStrengthILiveLoadFactor, &Doc::m_dStrengthILiveLoadFactor},
+        {IDC_FACTOR_STRENGTH_II_DC, &decl::kStrengthIIDeadLoadFactor, &D::m_dStrengthIIDeadLoadFactor, &Doc::m_dStrengthIIDeadLoadFactor},
+        {IDC_FACTOR_STRENGTH_II_DW, &decl::kStrengthIIWearingSurfaceFactor, &D::m_dStrengthIIWearingSurfaceFactor, &Doc::m_dStrengthIIWearingSurfaceFactor},
+        {IDC_FACTOR_STRENGTH_II_LL, &decl::kStrengthIILiveLoadFactor, &D::m_dStrengthIILiveLoadFactor, &Doc::m_dStrengthIILiveLoadFactor},
+        {IDC_FACTOR_PHI_SHEAR, &decl::kPhiShear, &D::m_dPhiShear, &Doc::m_dPhiShear},
+        {IDC_FACTOR_PHI_MOMENT, &decl::kPhiFlexure, &D::m_dPhiFlexure, &Doc::m_dPhiFlexure},
+        {IDC_LOAD_MOD_DUCTILITY, &decl::kLoadModDuctility, &D::m_dLoadModDuctility, &Doc::m_dLoadModDuctility},
+        {IDC_LOAD_MOD_REDUNDANCY, &decl::kLoadModRedundancy, &D::m_dLoadModRedundancy, &Doc::m_dLoadModRedundancy},
+        {IDC_LOAD_MOD_IMPORTANCE, &decl::kLoadModImportance, &D::m_dLoadModImportance, &Doc::m_dLoadModImportance},
     };
     return fields;
 }

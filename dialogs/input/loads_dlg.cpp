@@ -1,6 +1,7 @@
 #include "dialogs/input/loads_dlg.h"
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/libraries/truck_prop_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
@@ -288,50 +289,31 @@ CLoadsDlg::CLoadsDlg() : Dialog(Template()) {
 }
 
 /// Barriers a deck carries: its two edges and a median or two.
-constexpr int kMaxBarriers = 10;
 
 std::span<const LoadsField> CLoadsDlg::Fields() {
     using D = CLoadsDlg;
     using Doc = CKordelDoc;
-    using Q = Quantity;
     static const LoadsField fields[] = {
-        {IDC_LOADS_SELF_WEIGHT, "Self-weight multiplier", &D::m_dSelfWeightMultiplier, kNoUnit,
-         kSelfWeightMultiplier, &Doc::m_dSelfWeightMultiplier},
-        {IDC_LOADS_DIAPHRAGM_LOCATION, "Diaphragm location", &D::m_dDiaphragmUserLocation, kFeet,
-         kAlongSpanFt, &Doc::m_dDiaphragmUserLocation},
-        {IDC_LOADS_DIAPHRAGM_WEIGHT, "Diaphragm weight", &D::m_dDiaphragmWeight, kKips,
-         NotNegative(Q::Force), &Doc::m_dDiaphragmWeight},
-        {IDC_LOADS_OTHER_NONCOMPOSITE, "Other uniform dead load", &D::m_dOtherNonCompositeLoad,
-         kKlf, AnyOf(Q::Force), &Doc::m_dOtherNonCompositeLoad},
-        {IDC_LOADS_BARRIER_LOAD, "Barrier load", &D::m_dBarrierLoad, kKlf, NotNegative(Q::Force),
-         &Doc::m_dBarrierLoad},
-        {IDC_LOADS_BARRIER_WEIGHT, "Barrier wt", &D::m_dBarrierWeight, kKlf, NotNegative(Q::Force),
-         &Doc::m_dBarrierWeight},
-        {IDC_LOADS_FWS_LOAD, "Future wearing surface load", &D::m_dWearingSurfaceLoad, kKlf,
-         NotNegative(Q::Force), &Doc::m_dWearingSurfaceLoad},
-        {IDC_LOADS_FWS_PRESSURE, "Future wearing surface pressure", &D::m_dFwsPressure, kKsf,
-         NotNegative(Q::Force), &Doc::m_dFwsPressure},
-        {IDC_LOADS_OTHER_COMPOSITE, "Other uniform composite load", &D::m_dOtherCompositeLoad, kKlf,
-         AnyOf(Q::Force), &Doc::m_dOtherCompositeLoad},
-        {IDC_LOADS_V1_MULTIPLIER, "Vehicle 1 LL multiplier",
-         +[](D& d) -> double& { return d.m_recVehicle1.m_dMultiplier; }, kNoUnit, kLoadFactor},
-        {IDC_LOADS_V1_DLA, "Vehicle 1 DLA/Impact", &D::m_dVehicle1ImpactSpecified, kNoUnit,
-         kImpactFraction, &Doc::m_dVehicle1ImpactSpecified},
-        {IDC_LOADS_V2_MULTIPLIER, "Vehicle 2 LL multiplier",
-         +[](D& d) -> double& { return d.m_recVehicle2.m_dMultiplier; }, kNoUnit, kLoadFactor},
-        {IDC_LOADS_V2_DLA, "Vehicle 2 DLA/Impact", &D::m_dVehicle2ImpactSpecified, kNoUnit,
-         kImpactFraction, &Doc::m_dVehicle2ImpactSpecified},
-        {IDC_LOADS_PEDESTRIAN, "Pedestrian load", &D::m_dPedestrianLoad, kKlf,
-         NotNegative(Q::Force), &Doc::m_dPedestrianLoad},
+        {IDC_LOADS_SELF_WEIGHT, &decl::kSelfWeightMultiplier, &D::m_dSelfWeightMultiplier, &Doc::m_dSelfWeightMultiplier},
+        {IDC_LOADS_DIAPHRAGM_LOCATION, &decl::kDiaphragmLocation, &D::m_dDiaphragmUserLocation, &Doc::m_dDiaphragmUserLocation},
+        {IDC_LOADS_DIAPHRAGM_WEIGHT, &decl::kDiaphragmWeight, &D::m_dDiaphragmWeight, &Doc::m_dDiaphragmWeight},
+        {IDC_LOADS_OTHER_NONCOMPOSITE, &decl::kOtherNonCompositeLoad, &D::m_dOtherNonCompositeLoad, &Doc::m_dOtherNonCompositeLoad},
+        {IDC_LOADS_BARRIER_LOAD, &decl::kBarrierLoad, &D::m_dBarrierLoad, &Doc::m_dBarrierLoad},
+        {IDC_LOADS_BARRIER_WEIGHT, &decl::kBarrierWeight, &D::m_dBarrierWeight, &Doc::m_dBarrierWeight},
+        {IDC_LOADS_FWS_LOAD, &decl::kWearingSurfaceLoad, &D::m_dWearingSurfaceLoad, &Doc::m_dWearingSurfaceLoad},
+        {IDC_LOADS_FWS_PRESSURE, &decl::kFwsPressure, &D::m_dFwsPressure, &Doc::m_dFwsPressure},
+        {IDC_LOADS_OTHER_COMPOSITE, &decl::kOtherCompositeLoad, &D::m_dOtherCompositeLoad, &Doc::m_dOtherCompositeLoad},
+        {IDC_LOADS_V1_MULTIPLIER, &decl::kVehicle1Multiplier, +[](D& d) -> double& { return d.m_recVehicle1.m_dMultiplier; }},
+        {IDC_LOADS_V1_DLA, &decl::kVehicle1Impact, &D::m_dVehicle1ImpactSpecified, &Doc::m_dVehicle1ImpactSpecified},
+        {IDC_LOADS_V2_MULTIPLIER, &decl::kVehicle2Multiplier, +[](D& d) -> double& { return d.m_recVehicle2.m_dMultiplier; }},
+        {IDC_LOADS_V2_DLA, &decl::kVehicle2Impact, &D::m_dVehicle2ImpactSpecified, &Doc::m_dVehicle2ImpactSpecified},
+        {IDC_LOADS_PEDESTRIAN, &decl::kPedestrianLoad, &D::m_dPedestrianLoad, &Doc::m_dPedestrianLoad},
         // The deflection limit is span / x.
-        {IDC_LOADS_DEFL_RATIO, "Deflection limit (span / x)", &D::m_dDeflLimitRatio, kNoUnit,
-         kDeflectionRatio, &Doc::m_dDeflLimitRatio},
-        {IDC_LOADS_DF_MOMENT, "DF-M", &D::m_dUserDfMoment, kNoUnit, kDistributionFactor,
-         &Doc::m_dUserDfMoment},
-        {IDC_LOADS_DF_SHEAR, "DF-V", &D::m_dUserDfShear, kNoUnit, kDistributionFactor,
-         &Doc::m_dUserDfShear},
-        {IDC_LOADS_DF_FATIGUE, "DF-F", &D::m_dUserDfFatigue, kNoUnit, kDistributionFactor,
-         &Doc::m_dUserDfFatigue},
+        {IDC_LOADS_DEFL_RATIO, &decl::kDeflLimitRatio, &D::m_dDeflLimitRatio, &Doc::m_dDeflLimitRatio},
+        {IDC_LOADS_DF_MOMENT, &decl::kUserDfMoment, &D::m_dUserDfMoment, &Doc::m_dUserDfMoment},
+        {IDC_LOADS_DF_SHEAR, &decl::kUserDfShear, &D::m_dUserDfShear, &Doc::m_dUserDfShear},
+        {IDC_LOADS_BARRIER_COUNT, &decl::kBarrierCount, &D::m_nBarrierCount},
+        {IDC_LOADS_DF_FATIGUE, &decl::kUserDfFatigue, &D::m_dUserDfFatigue, &Doc::m_dUserDfFatigue},
     };
     return fields;
 }
@@ -342,7 +324,6 @@ void CLoadsDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(IDC_LOADS_DIAPHRAGM_THIRD, m_bDiaphragmAtThird);
     dx.Check(IDC_LOADS_DIAPHRAGM_HALF, m_bDiaphragmAtHalf);
     dx.Check(IDC_LOADS_DIAPHRAGM_OTHER, m_bDiaphragmAtUserLocation);
-    dx.Int(IDC_LOADS_BARRIER_COUNT, m_nBarrierCount, 0, kMaxBarriers);
     dx.Check(IDC_LOADS_V1_INCLUDE, m_recVehicle1.m_bIncluded);
     dx.Check(IDC_LOADS_V2_INCLUDE, m_recVehicle2.m_bIncluded);
     // The names are shown only: a vehicle changes through its properties.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialogs/field_units.h"
+#include "document/field_units.h"
 #include "dialogs/input/edit_rebar_list_dlg.h"
 #include "dialogs/input/rebar_layout_dlg.h"
 #include "document/kordel_doc.h"

@@ -1,6 +1,7 @@
 #include "dialogs/input/loss_params_pre_dlg.h"
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 
 namespace kordel {
 
@@ -86,17 +87,17 @@ CLossParamsPreDlg::CLossParamsPreDlg() : Dialog(Template()) {
 std::span<const LossParamsField> CLossParamsPreDlg::Fields() {
     using D = CLossParamsPreDlg;
     static const LossParamsField fields[] = {
-        {IDC_LOSS_GIRDER_VS, "Girder V/S", &D::m_dVolumeToSurface, kInches, kPositiveDimensionIn},
-        {IDC_LOSS_DECK_VS, "Deck V/S", &D::m_dDeckVolumeToSurface, kInches, kPositiveDimensionIn},
-        {IDC_LOSS_HUMIDITY, "Relative humidity", &D::m_dRelativeHumidity, kPercentUnit, kPercent},
+        {IDC_LOSS_GIRDER_VS, &decl::kVolumeToSurface, &D::m_dVolumeToSurface},
+        {IDC_LOSS_DECK_VS, &decl::kDeckVolumeToSurface, &D::m_dDeckVolumeToSurface},
+        {IDC_LOSS_HUMIDITY, &decl::kRelativeHumidity, &D::m_dRelativeHumidity},
         // The creep and shrinkage of the code take a power of the age at transfer: above 0.
-        {IDC_LOSS_TRANSFER_AGE, "Pretension transfer", &D::m_dTransferAge, kDays, kLoadingAgeDays},
-        {IDC_LOSS_DECK_CASTING, "Deck casting", &D::m_dAgeAtDeckCasting, kDays, kAgeDays},
-        {IDC_LOSS_FINAL_AGE, "Final time", &D::m_dFinalAge, kDays, kAgeDays},
-        {IDC_LOSS_ANCHOR_SET, "Anchor set", &D::m_dPtAnchorSet, kInches, kDimensionIn},
-        {IDC_LOSS_WOBBLE, "Wobble coefficient (K)", &D::m_dPtWobbleK, kPerFoot, kWobblePerFt},
-        {IDC_LOSS_FRICTION, "Curvature coefficient (mu)", &D::m_dPtFrictionMu, kNoUnit, kFraction},
-        {IDC_LOSS_DECK_FORCE, "% Deck force", &D::m_fDeckForcePercent, kPercentUnit, kPercent},
+        {IDC_LOSS_TRANSFER_AGE, &decl::kTransferAge, &D::m_dTransferAge},
+        {IDC_LOSS_DECK_CASTING, &decl::kAgeAtDeckCasting, &D::m_dAgeAtDeckCasting},
+        {IDC_LOSS_FINAL_AGE, &decl::kFinalAge, &D::m_dFinalAge},
+        {IDC_LOSS_ANCHOR_SET, &decl::kAnchorSet, &D::m_dPtAnchorSet},
+        {IDC_LOSS_WOBBLE, &decl::kWobble, &D::m_dPtWobbleK},
+        {IDC_LOSS_FRICTION, &decl::kFriction, &D::m_dPtFrictionMu},
+        {IDC_LOSS_DECK_FORCE, &decl::kDeckForcePercent, &D::m_fDeckForcePercent},
     };
     return fields;
 }

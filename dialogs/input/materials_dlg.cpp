@@ -5,7 +5,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/input/fr_factors_dlg.h"
 #include "dialogs/input/loss_params_pre_dlg.h"
 #include "dialogs/input/mcr_factors_dlg.h"
@@ -333,53 +334,31 @@ std::span<const MaterialsField> CMaterialsDlg::Fields() {
     // A modulus the dialog works out shows to one decimal, as "Specify" keeps it.
     constexpr const char* kModulusFormat = "%.1f";
     static const MaterialsField fields[] = {
-        {IDC_MAT_BEAM_FC, "Beam f'c", &D::m_dBeamFc, kKsi, kConcreteStrengthKsi, &Doc::m_dBeamFc},
-        {IDC_MAT_BEAM_FCI, "Beam f'ci", &D::m_dBeamFci, kKsi, kConcreteStrengthKsi,
-         &Doc::m_dBeamFci},
-        {IDC_MAT_BEAM_DENSITY, "Beam density", &D::m_dBeamDensity, kKcf, kUnitWeightKcf,
-         &Doc::m_dBeamDensity},
-        {IDC_MAT_DECK_FC, "Deck f'c", &D::m_dDeckFc, kKsi, kConcreteStrengthKsi, &Doc::m_dDeckFc},
-        {IDC_MAT_DECK_DENSITY, "Deck density", &D::m_dDeckDensity, kKcf, kUnitWeightKcf,
-         &Doc::m_dDeckDensity},
-        {IDC_MAT_EC_FACTOR, "Ec Factor", &D::m_dEcFactor, kNoUnit, kFormulaFactor,
-         &Doc::m_dEcFactor},
-        {IDC_MAT_EC_UNIT_WEIGHT, "wc", &D::m_dEcUnitWeight, kKcf, kUnitWeightKcf,
-         &Doc::m_dEcUnitWeight},
-        {IDC_MAT_ECT_FACTOR, "Ect Factor", &D::m_dEctFactor, kNoUnit, kFormulaFactor,
-         &Doc::m_dEctFactor},
-        {IDC_MAT_WCT, "wct", &D::m_dWct, kKcf, kUnitWeightKcf, &Doc::m_dWct},
-        {IDC_MAT_BEAM_ECI, "Beam Eci", &D::m_dBeamEci, kKsi, kModulusKsi, &Doc::m_dBeamEci,
-         kModulusFormat},
-        {IDC_MAT_BEAM_EC, "Beam Ec", &D::m_dBeamEc, kKsi, kModulusKsi, &Doc::m_dBeamEc,
-         kModulusFormat},
-        {IDC_MAT_DECK_EC, "Deck Ect", &D::m_dDeckEc, kKsi, kModulusKsi, &Doc::m_dDeckEc,
-         kModulusFormat},
-        {IDC_MAT_AGE_CONTINUITY, "Age at continuity", &D::m_dAgeAtContinuity, kDays, kAgeDays,
-         &Doc::m_dAgeAtContinuity},
-        {IDC_MAT_AGE_DECK_CASTING, "Age at deck casting", &D::m_dAgeAtDeckCasting, kDays, kAgeDays,
-         &Doc::m_dAgeAtDeckCasting},
-        {IDC_MAT_BEAM_SHRINKAGE, "Beam ultimate shrinkage (e-su)", &D::m_dBeamUltimateShrinkage,
-         kNoUnit, kShrinkageStrain, &Doc::m_dBeamUltimateShrinkage},
-        {IDC_MAT_CREEP, "Ultimate creep (v-ult)", &D::m_dUltimateCreep, kNoUnit, kCreepCoefficient,
-         &Doc::m_dUltimateCreep},
-        {IDC_MAT_DECK_SHRINKAGE, "Deck ultimate shrinkage (e-su)", &D::m_dDeckUltimateShrinkage,
-         kNoUnit, kShrinkageStrain, &Doc::m_dDeckUltimateShrinkage},
-        {IDC_MAT_RELEASE_LOSS, "Pretensioning loss at release", &D::m_dSpecifiedReleaseLoss,
-         kPercentUnit, kPercent, &Doc::m_dSpecifiedReleaseLoss},
-        {IDC_MAT_FINAL_LOSS, "Pretensioning final loss", &D::m_dSpecifiedFinalLoss, kPercentUnit,
-         kPercent, &Doc::m_dSpecifiedFinalLoss},
-        {IDC_MAT_LD_FACTOR, "Ld Fact (K)", &D::m_dDevLengthFactor, kNoUnit, kCodeMultiplier,
-         &Doc::m_dDevLengthFactor},
-        {IDC_MAT_LT_FACTOR, "Lt Fact", &D::m_dTransferLengthFactor, kNoUnit, kTransferLengthFactor,
-         &Doc::m_dTransferLengthFactor},
-        {IDC_MAT_PT_RELEASE_LOSS, "Post-tensioning loss at release", &D::m_dPTSpecifiedReleaseLoss,
-         kPercentUnit, kPercent, &Doc::m_dPTSpecifiedReleaseLoss},
-        {IDC_MAT_PT_FINAL_LOSS, "Post-tensioning final loss", &D::m_dPTSpecifiedFinalLoss,
-         kPercentUnit, kPercent, &Doc::m_dPTSpecifiedFinalLoss},
-        {IDC_MAT_STIRRUP_FY, "Stirrup fy", &D::m_dStirrupFy, kKsi, kSteelStrengthKsi,
-         &Doc::m_dStirrupFy},
-        {IDC_MAT_LONG_FY, "Longitudinal fy", &D::m_dLongitudinalFy, kKsi, kSteelStrengthKsi,
-         &Doc::m_dLongitudinalFy},
+        {IDC_MAT_BEAM_FC, &decl::kBeamFc, &D::m_dBeamFc, &Doc::m_dBeamFc},
+        {IDC_MAT_BEAM_FCI, &decl::kBeamFci, &D::m_dBeamFci, &Doc::m_dBeamFci},
+        {IDC_MAT_BEAM_DENSITY, &decl::kBeamDensity, &D::m_dBeamDensity, &Doc::m_dBeamDensity},
+        {IDC_MAT_DECK_FC, &decl::kDeckFc, &D::m_dDeckFc, &Doc::m_dDeckFc},
+        {IDC_MAT_DECK_DENSITY, &decl::kDeckDensity, &D::m_dDeckDensity, &Doc::m_dDeckDensity},
+        {IDC_MAT_EC_FACTOR, &decl::kEcFactor, &D::m_dEcFactor, &Doc::m_dEcFactor},
+        {IDC_MAT_EC_UNIT_WEIGHT, &decl::kEcUnitWeight, &D::m_dEcUnitWeight, &Doc::m_dEcUnitWeight},
+        {IDC_MAT_ECT_FACTOR, &decl::kEctFactor, &D::m_dEctFactor, &Doc::m_dEctFactor},
+        {IDC_MAT_WCT, &decl::kWct, &D::m_dWct, &Doc::m_dWct},
+        {IDC_MAT_BEAM_ECI, &decl::kBeamEci, &D::m_dBeamEci, &Doc::m_dBeamEci, kModulusFormat},
+        {IDC_MAT_BEAM_EC, &decl::kBeamEc, &D::m_dBeamEc, &Doc::m_dBeamEc, kModulusFormat},
+        {IDC_MAT_DECK_EC, &decl::kDeckEc, &D::m_dDeckEc, &Doc::m_dDeckEc, kModulusFormat},
+        {IDC_MAT_AGE_CONTINUITY, &decl::kAgeAtContinuity, &D::m_dAgeAtContinuity, &Doc::m_dAgeAtContinuity},
+        {IDC_MAT_AGE_DECK_CASTING, &decl::kAgeAtDeckCasting, &D::m_dAgeAtDeckCasting, &Doc::m_dAgeAtDeckCasting},
+        {IDC_MAT_BEAM_SHRINKAGE, &decl::kBeamUltimateShrinkage, &D::m_dBeamUltimateShrinkage, &Doc::m_dBeamUltimateShrinkage},
+        {IDC_MAT_CREEP, &decl::kUltimateCreep, &D::m_dUltimateCreep, &Doc::m_dUltimateCreep},
+        {IDC_MAT_DECK_SHRINKAGE, &decl::kDeckUltimateShrinkage, &D::m_dDeckUltimateShrinkage, &Doc::m_dDeckUltimateShrinkage},
+        {IDC_MAT_RELEASE_LOSS, &decl::kSpecifiedReleaseLoss, &D::m_dSpecifiedReleaseLoss, &Doc::m_dSpecifiedReleaseLoss},
+        {IDC_MAT_FINAL_LOSS, &decl::kSpecifiedFinalLoss, &D::m_dSpecifiedFinalLoss, &Doc::m_dSpecifiedFinalLoss},
+        {IDC_MAT_LD_FACTOR, &decl::kDevLengthFactor, &D::m_dDevLengthFactor, &Doc::m_dDevLengthFactor},
+        {IDC_MAT_LT_FACTOR, &decl::kTransferLengthFactor, &D::m_dTransferLengthFactor, &Doc::m_dTransferLengthFactor},
+        {IDC_MAT_PT_RELEASE_LOSS, &decl::kPTSpecifiedReleaseLoss, &D::m_dPTSpecifiedReleaseLoss, &Doc::m_dPTSpecifiedReleaseLoss},
+        {IDC_MAT_PT_FINAL_LOSS, &decl::kPTSpecifiedFinalLoss, &D::m_dPTSpecifiedFinalLoss, &Doc::m_dPTSpecifiedFinalLoss},
+        {IDC_MAT_STIRRUP_FY, &decl::kStirrupFy, &D::m_dStirrupFy, &Doc::m_dStirrupFy},
+        {IDC_MAT_LONG_FY, &decl::kLongitudinalFy, &D::m_dLongitudinalFy, &Doc::m_dLongitudinalFy},
     };
     return fields;
 }
@@ -637,6 +616,12 @@ void CMaterialsDlg::OnOK() {
          MsgIcon::Error},
     };
     if (!PassChecks(checks)) return;
+    // The loss methods the design file reader takes for the girder's prestressing.
+    if (const std::optional<RuleFault> fault = LossMethodFault(m_nPrestressType, m_nLossMethod)) {
+        MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);
+        GotoDlgCtrl(IDC_MAT_LOSS_LRFD3);
+        return;
+    }
     // A strand pulled less than the pattern's pulls: they are lowered first, where they are set.
     if (m_checkPulls) {
         if (const std::optional<RuleFault> fault =

@@ -1,6 +1,7 @@
 #include "dialogs/input/mcr_factors_dlg.h"
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 
 namespace kordel {
 
@@ -34,10 +35,10 @@ std::span<const McrFactorsField> CMCRFactorsDlg::Fields() {
     static const McrFactorsField fields[] = {
         // gamma1 (cracking variability) and gamma2 (prestress variability) scale the stresses
         // that resist cracking: a 0 would leave no cracking moment to check against.
-        {IDC_MCR_GAMMA1, "Gamma factor 1", &D::m_fMcrGamma1, kNoUnit, kCodeMultiplier},
-        {IDC_MCR_GAMMA2, "Gamma factor 2", &D::m_fMcrGamma2, kNoUnit, kCodeMultiplier},
+        {IDC_MCR_GAMMA1, &decl::kMcrGamma1, &D::m_fMcrGamma1},
+        {IDC_MCR_GAMMA2, &decl::kMcrGamma2, &D::m_fMcrGamma2},
         // gamma3 is the ratio of the yield to the tensile strength of the reinforcement.
-        {IDC_MCR_GAMMA3, "Gamma factor 3", &D::m_fMcrGamma3, kNoUnit, kYieldToTensileRatio},
+        {IDC_MCR_GAMMA3, &decl::kMcrGamma3, &D::m_fMcrGamma3},
     };
     return fields;
 }

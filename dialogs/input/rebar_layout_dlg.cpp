@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "document/agreement_rules.h"
 #include "document/rebar_layout.h"
@@ -174,11 +175,11 @@ GridCellRules CRebarLayoutDlg::CellRules() const {
     GridCellRules rules;
     rules.rowName = "Row";
     rules.cells = {
-        {1, "quantity", platform::Between(0, kMaxRebarBars), "", true},
+        GridCellRange::Of(1, decl::kBarsInRow, metric),
         {2, "bar size", {}, "", true, StandardBarSizes(), "a size of the bar table"},
-        {3, "height", kInchesAsMetres.Shown(kDimensionIn, metric), kInchesAsMetres.Name(metric)},
-        {4, "start", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
-        {5, "end", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+        GridCellRange::Of(3, decl::kBarRowHeight, metric),
+        GridCellRange::Of(4, decl::kBarRowStart, metric),
+        GridCellRange::Of(5, decl::kBarRowEnd, metric),
     };
     return rules;
 }

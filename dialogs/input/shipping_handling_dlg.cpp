@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
@@ -16,7 +17,6 @@ using Dlg = CShippingAndHandlingDlg;
 
 std::span<const HandlingField> Dlg::Fields() {
     using Doc = CKordelDoc;
-    using Q = Quantity;
     // The US and metric formats of each kind of field.
     constexpr const char* kFeetFormat = "%.2f";
     constexpr const char* kMetreFormat = "%.3f";
@@ -24,34 +24,19 @@ std::span<const HandlingField> Dlg::Fields() {
     constexpr const char* kStiffnessFormat = "%.3f";
     constexpr const char* kHeightFormat = "%.2f";
     static const HandlingField fields[] = {
-        {IDC_LIFT_SUPPORT_LEFT, "Lifting/Handling: Left", &Dlg::m_dLiftSupportLeft, kFeet,
-         kSupportFt, &Doc::m_dLiftSupportLeft, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_LIFT_SUPPORT_RIGHT, "Lifting/Handling: Right", &Dlg::m_dLiftSupportRight, kFeet,
-         kSupportFt, &Doc::m_dLiftSupportRight, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_SHIP_SUPPORT_LEFT, "Shipping: Left", &Dlg::m_dShipSupportLeft, kFeet, kSupportFt,
-         &Doc::m_dShipSupportLeft, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_SHIP_SUPPORT_RIGHT, "Shipping: Right", &Dlg::m_dShipSupportRight, kFeet, kSupportFt,
-         &Doc::m_dShipSupportRight, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_IMPACT_FORM_SUCTION, "Impact: Form suction", &Dlg::m_dImpactFormSuction, kPercentUnit,
-         kImpactPercent, &Doc::m_dImpactFormSuction, kPercentFormat},
-        {IDC_IMPACT_HANDLING, "Impact: Handling", &Dlg::m_dImpactHandling, kPercentUnit,
-         kImpactPercent, &Doc::m_dImpactHandling, kPercentFormat},
-        {IDC_IMPACT_SHIPPING, "Impact: Shipping", &Dlg::m_dImpactShipping, kPercentUnit,
-         kImpactPercent, &Doc::m_dImpactShipping, kPercentFormat},
+        {IDC_LIFT_SUPPORT_LEFT, &decl::kLiftSupportLeft, &Dlg::m_dLiftSupportLeft, &Doc::m_dLiftSupportLeft, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_LIFT_SUPPORT_RIGHT, &decl::kLiftSupportRight, &Dlg::m_dLiftSupportRight, &Doc::m_dLiftSupportRight, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_SHIP_SUPPORT_LEFT, &decl::kShipSupportLeft, &Dlg::m_dShipSupportLeft, &Doc::m_dShipSupportLeft, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_SHIP_SUPPORT_RIGHT, &decl::kShipSupportRight, &Dlg::m_dShipSupportRight, &Doc::m_dShipSupportRight, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_IMPACT_FORM_SUCTION, &decl::kImpactFormSuction, &Dlg::m_dImpactFormSuction, &Doc::m_dImpactFormSuction, kPercentFormat},
+        {IDC_IMPACT_HANDLING, &decl::kImpactHandling, &Dlg::m_dImpactHandling, &Doc::m_dImpactHandling, kPercentFormat},
+        {IDC_IMPACT_SHIPPING, &decl::kImpactShipping, &Dlg::m_dImpactShipping, &Doc::m_dImpactShipping, kPercentFormat},
         // The stability check divides by the stiffness: it must exist.
-        {IDC_TRANSPORT_STIFFNESS, "Total transport stiffness", &Dlg::m_dTransportStiffness,
-         kInKipPerRadian, Positive(Q::Force), &Doc::m_dTransportStiffness, kStiffnessFormat},
-        {IDC_SUPER_ELEVATION, "Super elevation of the roadway", &Dlg::m_dSuperElevation, kRadian,
-         kSuperElevationRad, &Doc::m_dSuperElevation, kStiffnessFormat},
-        {IDC_BEAM_CG_ABOVE_ROAD, "Height of the cg of the beam above the road",
-         &Dlg::m_dBeamCgAboveRoad, kInchesAsMetres, kPositiveDimensionIn, &Doc::m_dBeamCgAboveRoad,
-         kHeightFormat},
-        {IDC_ROLL_CENTER_ABOVE_ROAD, "Height of the roll center above the road",
-         &Dlg::m_dRollCenterAboveRoad, kInchesAsMetres, kPositiveDimensionIn,
-         &Doc::m_dRollCenterAboveRoad, kHeightFormat},
-        {IDC_DUAL_TIRE_DISTANCE, "Transverse distance to the center of the dual tires",
-         &Dlg::m_dDualTireDistance, kInchesAsMetres, kPositiveDimensionIn,
-         &Doc::m_dDualTireDistance, kHeightFormat},
+        {IDC_TRANSPORT_STIFFNESS, &decl::kTransportStiffness, &Dlg::m_dTransportStiffness, &Doc::m_dTransportStiffness, kStiffnessFormat},
+        {IDC_SUPER_ELEVATION, &decl::kSuperElevation, &Dlg::m_dSuperElevation, &Doc::m_dSuperElevation, kStiffnessFormat},
+        {IDC_BEAM_CG_ABOVE_ROAD, &decl::kBeamCgAboveRoad, &Dlg::m_dBeamCgAboveRoad, &Doc::m_dBeamCgAboveRoad, kHeightFormat},
+        {IDC_ROLL_CENTER_ABOVE_ROAD, &decl::kRollCenterAboveRoad, &Dlg::m_dRollCenterAboveRoad, &Doc::m_dRollCenterAboveRoad, kHeightFormat},
+        {IDC_DUAL_TIRE_DISTANCE, &decl::kDualTireDistance, &Dlg::m_dDualTireDistance, &Doc::m_dDualTireDistance, kHeightFormat},
     };
     return fields;
 }

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/input/job_dlg.h"
 #include "document/agreement_rules.h"
 #include "document/unit_conversions.h"
@@ -133,13 +134,12 @@ CSpanLayoutDlg::CSpanLayoutDlg() : Dialog(Template()) {
 std::span<const SpanLayoutField> CSpanLayoutDlg::Fields() {
     using D = CSpanLayoutDlg;
     static const SpanLayoutField fields[] = {
-        {IDC_SPAN_LENGTH, "Span length", &D::m_dSpanLength, kFeet, kSpanLengthFt},
-        {IDC_SPAN_GIRDER_LENGTH, "Girder length", &D::m_dGirderLength, kFeet, kSpanLengthFt},
-        {IDC_SPAN_GIRDER_OFFSET_LEFT, "Left girder offset", &D::m_dGirderOffsetLeft, kFeet,
-         kOffsetFt},
+        {IDC_SPAN_LENGTH, &decl::kSpanLength, &D::m_dSpanLength},
+        {IDC_SPAN_GIRDER_LENGTH, &decl::kSpanGirderLength, &D::m_dGirderLength},
+        {IDC_SPAN_GIRDER_OFFSET_LEFT, &decl::kGirderOffsetLeft, &D::m_dGirderOffsetLeft},
         // A bearing lies on its girder, from its end inward.
-        {IDC_SPAN_PAD_LEFT, "Left pad offset", &D::m_dPadOffsetLeft, kFeet, kAlongSpanFt},
-        {IDC_SPAN_PAD_RIGHT, "Right pad offset", &D::m_dPadOffsetRight, kFeet, kAlongSpanFt},
+        {IDC_SPAN_PAD_LEFT, &decl::kPadOffsetLeft, &D::m_dPadOffsetLeft},
+        {IDC_SPAN_PAD_RIGHT, &decl::kPadOffsetRight, &D::m_dPadOffsetRight},
     };
     return fields;
 }

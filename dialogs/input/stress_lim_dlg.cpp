@@ -1,6 +1,7 @@
 #include "dialogs/input/stress_lim_dlg.h"
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/model_limits.h"
 #include "document/model_loads.h"
 #include "document/model_project.h"
@@ -25,16 +26,6 @@ struct Rule {
 // 0.40 f'c); AASHTO Standard Specifications 17th ed. Art. 9.15.2.2 (0.40 f'c permanent).
 constexpr Rule kReleaseTension[] = {{-0.0948, -0.25}, {-0.24, -0.63}};
 constexpr Rule kFinalTension[] = {{0, 0}, {-0.0948, -0.25}, {-0.19, -0.5}};
-
-double ConvertReleaseTension(int toMetric, double value) {
-    return toMetric ? value * kReleaseTensionKsiToMpa : value / kReleaseTensionKsiToMpa;
-}
-double ConvertFinalTension(int toMetric, double value) {
-    return toMetric ? value * kFinalTensionKsiToMpa : value / kFinalTensionKsiToMpa;
-}
-
-constexpr FieldUnit kReleaseTensionUnit{"", "", &ConvertReleaseTension};
-constexpr FieldUnit kFinalTensionUnit{"", "", &ConvertFinalTension};
 
 template <int Limit>
 double& CoefficientOf(CStressLimDlg& dlg) {
@@ -247,20 +238,13 @@ double& CStressLimDlg::Coefficient(int limit) {
 
 std::span<const StressLimField> CStressLimDlg::Fields() {
     static const StressLimField fields[] = {
-        {IDC_RELEASE_TENSION_COEF, "Release tension coefficient",
-         &CoefficientOf<kLimitReleaseTension>, kReleaseTensionUnit, kTensionCoefficient},
-        {IDC_RELEASE_COMPRESSION_COEF, "Release compression coefficient",
-         &CoefficientOf<kLimitReleaseCompression>, kNoUnit, kCompressionCoefficient},
-        {IDC_PERMANENT_TENSION_COEF, "Final tension coefficient (PS + permanent loads)",
-         &CoefficientOf<kLimitFinalTensionPermanent>, kFinalTensionUnit, kTensionCoefficient},
-        {IDC_ALL_TENSION_COEF, "Final tension coefficient (PS + all loads)",
-         &CoefficientOf<kLimitFinalTensionAllLoads>, kFinalTensionUnit, kTensionCoefficient},
-        {IDC_PERMANENT_COMPRESSION_COEF, "Final compression coefficient (PS + permanent loads)",
-         &CoefficientOf<kLimitFinalCompressionPermanent>, kNoUnit, kCompressionCoefficient},
-        {IDC_ALL_COMPRESSION_COEF, "Final compression coefficient (PS + all loads)",
-         &CoefficientOf<kLimitFinalCompressionAllLoads>, kNoUnit, kCompressionCoefficient},
-        {IDC_HALF_COMPRESSION_COEF, "Final compression coefficient (LL + (PS+permanent)/2)",
-         &CoefficientOf<kLimitFinalCompressionHalfPermanentLL>, kNoUnit, kCompressionCoefficient},
+        {IDC_RELEASE_TENSION_COEF, &decl::kReleaseTensionCoef, &CoefficientOf<kLimitReleaseTension>},
+        {IDC_RELEASE_COMPRESSION_COEF, &decl::kReleaseCompressionCoef, &CoefficientOf<kLimitReleaseCompression>},
+        {IDC_PERMANENT_TENSION_COEF, &decl::kFinalTensionCoefPermanent, &CoefficientOf<kLimitFinalTensionPermanent>},
+        {IDC_ALL_TENSION_COEF, &decl::kFinalTensionCoefAllLoads, &CoefficientOf<kLimitFinalTensionAllLoads>},
+        {IDC_PERMANENT_COMPRESSION_COEF, &decl::kFinalCompressionCoefPermanent, &CoefficientOf<kLimitFinalCompressionPermanent>},
+        {IDC_ALL_COMPRESSION_COEF, &decl::kFinalCompressionCoefAllLoads, &CoefficientOf<kLimitFinalCompressionAllLoads>},
+        {IDC_HALF_COMPRESSION_COEF, &decl::kFinalCompressionCoefHalfPermanentLL, &CoefficientOf<kLimitFinalCompressionHalfPermanentLL>},
     };
     return fields;
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
@@ -330,10 +331,10 @@ GridCellRules CTransverseRebarPatDlg::CellRules() const {
     rules.rowName = "Zone";
     if (m_bStirrupLayout != 0) {
         rules.cells = {
-            {1, "gap", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+            GridCellRange::Of(1, decl::kZoneGap, metric),
             {2, "size", {}, "", true, StandardBarSizes(), "a size of the bar table"},
-            {3, "spaces", platform::Between(0, 10000), "", true},
-            {4, "spacing", kInches.Shown(kPositiveDimensionIn, metric), kInches.Name(metric)},
+            GridCellRange::Of(3, decl::kZoneSpaces, metric),
+            GridCellRange::Of(4, decl::kZoneSpacing, metric),
         };
         // A zone of no spaces has no spacing to check.
         rules.applies = [this](int row, int column) {
@@ -341,11 +342,9 @@ GridCellRules CTransverseRebarPatDlg::CellRules() const {
                    m_aZones[row - 1][kZoneSpaces] > 0;
         };
     } else {
-        // A zone's steel area per length: 100 in2/ft is beyond any girder web (mm2/mm shown).
-        const double largestArea = metric ? 100.0 * kSqInPerFtToSqMmPerMm : 100.0;
         rules.cells = {
-            {1, "steel area", platform::Between(0, largestArea), metric ? "mm2/mm" : "in2/ft"},
-            {2, "length", kFeet.Shown(kAlongSpanFt, metric), kFeet.Name(metric)},
+            GridCellRange::Of(1, decl::kZoneArea, metric),
+            GridCellRange::Of(2, decl::kZoneLength, metric),
         };
     }
     return rules;

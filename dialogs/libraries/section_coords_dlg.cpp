@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "controls/data_validation.h"
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/libraries/calc_section_props_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
+#include "document/model_section.h"
+#include "document/outline_rules.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -171,14 +175,12 @@ GridCellRules CSectionCoordsDlg::CellRules(const CGridCtrl& grid) const {
     const bool circles = &grid == &m_gridCircles;
     const bool outline = &grid == &m_gridOutline;
     const bool metric = m_nUnits != kUnitsUS;
-    const NumberRange coordinate = kInchesAsMetres.Shown(kSignedDimensionIn, metric);
-    const char* unit = kInchesAsMetres.Name(metric);
     GridCellRules rules;
     rules.rowName = outline ? "Point" : circles ? "Circle" : "Void point";
     const int first = circles ? 0 : 1;
-    rules.cells = {{first, "x'", coordinate, unit}, {first + 1, "y'", coordinate, unit}};
-    if (circles)
-        rules.cells.push_back({2, "radius", kInchesAsMetres.Shown(kDimensionIn, metric), unit});
+    rules.cells = {GridCellRange::Of(first, decl::kCoordinateX, metric),
+                   GridCellRange::Of(first + 1, decl::kCoordinateY, metric)};
+    if (circles) rules.cells.push_back(GridCellRange::Of(2, decl::kCircleRadius, metric));
     return rules;
 }
 
@@ -280,8 +282,24 @@ bool CSectionCoordsDlg::OnCountSpin(int which, int pos, int delta) {
     return true;
 }
 
+bool CSectionCoordsDlg::ShapeAccepted() {
+    // The rule the design file reader holds the shape to, on the coordinates in inches, worded
+    // in the units shown.
+    const bool metric = m_nUnits != kUnitsUS;
+    auto section = std::make_unique<SectionModel>();
+    SetCoordinates(*section, *this, metric ? 1.0 / kInToM : 1.0);
+    const std::optional<RuleFault> fault = OutlineFault(*section, metric);
+    if (!fault) return true;
+    MessageBox(fault->reason, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    GotoDlgCtrl(IDC_COORDS_OUTLINE_GRID);
+    return false;
+}
+
 void CSectionCoordsDlg::OnCalcProps() {
     if (!TakeCounts()) return;
+    for (CGridCtrl* grid : {&m_gridOutline, &m_gridVoid, &m_gridCircles})
+        if (!ReadGrid(*grid, false)) return;
+    if (!ShapeAccepted()) return;
     CCalcSectionPropsDlg calc;
     calc.m_nUnits = m_nUnits;
     calc.m_nSectionType = m_nSectionType;
@@ -298,6 +316,7 @@ void CSectionCoordsDlg::OnOK() {
     // than close on values the grid does not show.
     for (CGridCtrl* grid : {&m_gridOutline, &m_gridVoid, &m_gridCircles})
         if (!ReadGrid(*grid, false)) return;
+    if (!ShapeAccepted()) return;
     if (m_bPropsStale) {
         MessageBox(kRecalcProps, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         return;

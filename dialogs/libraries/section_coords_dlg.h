@@ -125,6 +125,8 @@ class CSectionCoordsDlg : public platform::ui::Dialog, public GridOwner {
     bool TakeCounts();
     bool OnCountSpin(int which, int pos, int delta);
     void OnCalcProps();
+    /// Whether the outline and the voids make a shape (OutlineFault); if not, says why.
+    bool ShapeAccepted();
 };
 
 }  // namespace kordel

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "dialogs/libraries/section_prop_gen_dlg.h"
@@ -229,49 +230,22 @@ std::span<const SectionPropField> CSectionPropDlg::Fields() {
     // The height comes first: the centroid lies above the bottom and below the top, a flange
     // is no thicker than the section is high.
     static const SectionPropField fields[] = {
-        {IDC_SECTION_HEIGHT, "Height", &D::m_dHeight, kInchesAsMetres, kPositiveDimensionIn},
-        {IDC_SECTION_CG,
-         "cg",
-         &D::m_dCentroid,
-         kInchesAsMetres,
-         kPositiveDimensionIn,
-         {},
-         nullptr,
-         [](const D& d) { return WithinHeight(d, true); }},
-        {IDC_SECTION_AREA, "Area", &D::m_dArea, kSquareInchesAsSquareMetres, kSectionAreaIn2},
-        {IDC_SECTION_IXX, "Ixx", &D::m_dInertia, kInches4AsMetres4, kSectionInertiaIn4},
-        {IDC_SECTION_J, "J", &D::m_dTorsionConstant, kInches4AsMetres4,
-         NotNegative(Quantity::Section)},
-        {IDC_SECTION_BWO, "bwo", &D::m_dBwo, kInchesAsMetres, kDimensionIn},
+        {IDC_SECTION_HEIGHT, &decl::kSectionHeight, &D::m_dHeight},
+        {IDC_SECTION_CG, &decl::kSectionCentroid, &D::m_dCentroid, {}, nullptr, [](const D& d) { return WithinHeight(d, true); }},
+        {IDC_SECTION_AREA, &decl::kSectionArea, &D::m_dArea},
+        {IDC_SECTION_IXX, &decl::kSectionInertia, &D::m_dInertia},
+        {IDC_SECTION_J, &decl::kTorsionConstant, &D::m_dTorsionConstant},
+        {IDC_SECTION_BWO, &decl::kBwo, &D::m_dBwo},
         // Creep and shrinkage take the volume-to-surface ratio of a girder that exists.
-        {IDC_SECTION_VS, "V/S", &D::m_dVolumeToSurface, kInchesAsMetres, kPositiveDimensionIn},
-        {IDC_SECTION_DECKING, "Decking thickness", &D::m_dDeckingThickness, kInchesAsMetres,
-         kDimensionIn},
-        {IDC_SECTION_TOP_FLANGE_WIDTH, "Top flange width", &D::m_dTopFlangeWidth, kInchesAsMetres,
-         kDimensionIn},
-        {IDC_SECTION_TOP_FLANGE_THICKNESS,
-         "Top flange thickness",
-         &D::m_dTopFlangeThickness,
-         kInchesAsMetres,
-         kDimensionIn,
-         {},
-         nullptr,
-         [](const D& d) { return WithinHeight(d, false); }},
-        {IDC_SECTION_BOTTOM_FLANGE_WIDTH, "Bottom flange width", &D::m_dBottomFlangeWidth,
-         kInchesAsMetres, kDimensionIn},
-        {IDC_SECTION_BOTTOM_FLANGE_THICKNESS,
-         "Bottom flange thickness",
-         &D::m_dBottomFlangeThickness,
-         kInchesAsMetres,
-         kDimensionIn,
-         {},
-         nullptr,
-         [](const D& d) { return WithinHeight(d, false); }},
-        {IDC_SECTION_WEB_WIDTH, "Web width", &D::m_dWebWidth, kInchesAsMetres, kDimensionIn},
-        {IDC_SECTION_WEB_LOCATION, "Web location", &D::m_dWebLocation, kInchesAsMetres,
-         kSignedDimensionIn},
-        {IDC_SECTION_IYY, "Iyy", &D::m_dInertiaY, kInches4AsMetres4,
-         NotNegative(Quantity::Section)},
+        {IDC_SECTION_VS, &decl::kSectionVolumeToSurface, &D::m_dVolumeToSurface},
+        {IDC_SECTION_DECKING, &decl::kDeckingThickness, &D::m_dDeckingThickness},
+        {IDC_SECTION_TOP_FLANGE_WIDTH, &decl::kTopFlangeWidth, &D::m_dTopFlangeWidth},
+        {IDC_SECTION_TOP_FLANGE_THICKNESS, &decl::kTopFlangeThickness, &D::m_dTopFlangeThickness, {}, nullptr, [](const D& d) { return WithinHeight(d, false); }},
+        {IDC_SECTION_BOTTOM_FLANGE_WIDTH, &decl::kBottomFlangeWidth, &D::m_dBottomFlangeWidth},
+        {IDC_SECTION_BOTTOM_FLANGE_THICKNESS, &decl::kBottomFlangeThickness, &D::m_dBottomFlangeThickness, {}, nullptr, [](const D& d) { return WithinHeight(d, false); }},
+        {IDC_SECTION_WEB_WIDTH, &decl::kWebWidth, &D::m_dWebWidth},
+        {IDC_SECTION_WEB_LOCATION, &decl::kWebLocation, &D::m_dWebLocation},
+        {IDC_SECTION_IYY, &decl::kSectionIyy, &D::m_dInertiaY},
     };
     return fields;
 }

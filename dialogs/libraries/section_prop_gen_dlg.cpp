@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "document/unit_conversions.h"
@@ -683,13 +684,13 @@ GridCellRules CSectionPropGenDlg::DimensionRules() const {
 }
 
 GridCellRules CSectionPropGenDlg::CircleRules() const {
-    const NumberRange coordinate = kInchesAsMetres.Shown(kSignedDimensionIn, Metric());
-    const char* unit = kInchesAsMetres.Name(Metric());
+    // The voids the section keeps (Section Coordinates' circular voids), headed as the key
+    // drawing names them.
     GridCellRules rules;
     rules.rowName = "Void";
-    rules.cells = {{0, "x", coordinate, unit},
-                   {1, "y", coordinate, unit},
-                   {2, "radius", kInchesAsMetres.Shown(kDimensionIn, Metric()), unit}};
+    rules.cells = {GridCellRange::Of(0, decl::kCoordinateX, Metric(), "x"),
+                   GridCellRange::Of(1, decl::kCoordinateY, Metric(), "y"),
+                   GridCellRange::Of(2, decl::kCircleRadius, Metric())};
     return rules;
 }
 

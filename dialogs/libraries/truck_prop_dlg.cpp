@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/libraries/truck_lib_dlg.h"
 #include "document/agreement_rules.h"
 #include "libraries/library_folders.h"
@@ -217,23 +218,16 @@ std::span<const TruckPropField> CTruckPropDlg::Fields() {
     // A load bears down (not negative); a spacing runs along the span.
     static const TruckPropField fields[] = {
         // The axles the record edited holds.
-        {IDC_AXLE_COUNT,
-         "No. axles",
-         &D::m_nAxleCount,
-         kNoUnit,
-         platform::Between(0, kMaxLibraryVehicleAxles),
-         {},
-         nullptr,
-         [](const D& d) { return platform::Between(0, d.MaxAxles()); }},
-        {IDC_AXLE_WEIGHT, "Axle weight", &D::m_dAxleWeight, kKips, kAxleWeightKip},
-        {IDC_MIN_SPACING, "Minimum axle spacing", &D::m_dMinSpacing, kFeet, kAxleSpacingFt},
-        {IDC_MAX_SPACING, "Maximum axle spacing", &D::m_dMaxSpacing, kFeet, kAxleSpacingFt},
-        {IDC_TANDEM_AXLE1, "Tandem axle 1", &D::m_dTandemAxle1, kKips, kAxleWeightKip},
-        {IDC_TANDEM_AXLE2, "Tandem axle 2", &D::m_dTandemAxle2, kKips, kAxleWeightKip},
-        {IDC_TANDEM_SPACING, "Tandem axle spacing", &D::m_dTandemSpacing, kFeet, kAxleSpacingFt},
-        {IDC_LANE_LOAD, "Uniform lane load", &D::m_dLaneLoad, kKlf, kLaneLoad},
-        {IDC_LANE_MOMENT_LOAD, "Lane load P-moment", &D::m_dLaneMomentLoad, kKips, kLaneLoad},
-        {IDC_LANE_SHEAR_LOAD, "Lane load P-shear", &D::m_dLaneShearLoad, kKips, kLaneLoad},
+        {IDC_AXLE_COUNT, &decl::kAxleCount, &D::m_nAxleCount, {}, nullptr, [](const D& d) { return platform::Between(0, d.MaxAxles()); }},
+        {IDC_AXLE_WEIGHT, &decl::kAxleWeight, &D::m_dAxleWeight},
+        {IDC_MIN_SPACING, &decl::kAxleMinSpacing, &D::m_dMinSpacing},
+        {IDC_MAX_SPACING, &decl::kAxleMaxSpacing, &D::m_dMaxSpacing},
+        {IDC_TANDEM_AXLE1, &decl::kTandemAxle1, &D::m_dTandemAxle1},
+        {IDC_TANDEM_AXLE2, &decl::kTandemAxle2, &D::m_dTandemAxle2},
+        {IDC_TANDEM_SPACING, &decl::kTandemSpacing, &D::m_dTandemSpacing},
+        {IDC_LANE_LOAD, &decl::kLaneLoad, &D::m_dLaneLoad},
+        {IDC_LANE_MOMENT_LOAD, &decl::kLaneMomentLoad, &D::m_dLaneMomentLoad},
+        {IDC_LANE_SHEAR_LOAD, &decl::kLaneShearLoad, &D::m_dLaneShearLoad},
     };
     return fields;
 }

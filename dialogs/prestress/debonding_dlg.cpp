@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/prestress/detension_sequence_dlg.h"
 #include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
@@ -62,7 +63,7 @@ std::span<const DebondingConstraintsField> CDebondingConstraintsDlg::Fields() {
     using D = CDebondingConstraintsDlg;
     // The design steps along the girder by this length: with none it would never get on.
     static const DebondingConstraintsField fields[] = {
-        {IDC_DEBOND_INCREMENT, "Debonding increment", &D::m_dIncrement, kFeet, kSpanLengthFt},
+        {IDC_DEBOND_INCREMENT, &decl::kDebondIncrement, &D::m_dIncrement},
     };
     return fields;
 }
@@ -166,22 +167,8 @@ std::span<const DebondingField> CDebondingDlg::Fields() {
     // A debonded length runs from the girder's end (or from midspan) along it, short of
     // mid-length.
     static const DebondingField fields[] = {
-        {IDC_DEBOND_END,
-         "Debonded length at the end",
-         &D::m_dEndDebond,
-         kFeet,
-         kAlongSpanFt,
-         {},
-         nullptr,
-         [](const D& d) { return d.DebondRange(); }},
-        {IDC_DEBOND_MID,
-         "Debonded length at midspan",
-         &D::m_dMidDebond,
-         kFeet,
-         kAlongSpanFt,
-         {},
-         nullptr,
-         [](const D& d) { return d.DebondRange(); }},
+        {IDC_DEBOND_END, &decl::kDebondEnd, &D::m_dEndDebond, {}, nullptr, [](const D& d) { return d.DebondRange(); }},
+        {IDC_DEBOND_MID, &decl::kDebondMid, &D::m_dMidDebond, {}, nullptr, [](const D& d) { return d.DebondRange(); }},
     };
     return fields;
 }

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/prestress/strand_constraints_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_list_dlg.h"
@@ -159,21 +160,17 @@ CStrandPatDlgV3::CStrandPatDlgV3() : Dialog(Template()) {
 
 std::span<const PretensionField> CStrandPatDlgV3::Fields() {
     using D = CStrandPatDlgV3;
-    // The "Fix:" distance is feet in both unit systems.
-    constexpr FieldUnit kFeetAlways{"ft", "ft"};
     static const PretensionField fields[] = {
-        {IDC_PRETENSION_DRAPE_FRACTION, "Drape fraction (Var:)", &D::m_dDrapeFraction, kNoUnit,
-         kDrapeFraction},
-        {IDC_PRETENSION_DRAPE_DISTANCE, "Drape distance (Fix:)", &D::m_dDrapeDistance, kFeetAlways,
-         kSpanLengthFt},
+        {IDC_PRETENSION_DRAPE_FRACTION, &decl::kDrapeFraction, &D::m_dDrapeFraction},
+        {IDC_PRETENSION_DRAPE_DISTANCE, &decl::kDrapeDistance, &D::m_dDrapeDistance},
         // The highest pull is the strand's own.
         PullFractionField<D>(IDC_PRETENSION_TOP_PULL, true),
         PullFractionField<D>(IDC_PRETENSION_BALANCE_PULL, false),
         // A force entry is the whole prestress: its force must exist.
-        {IDC_PRETENSION_PJACK, "Pjack", &D::m_dPjack, kKips, Positive(Quantity::Force)},
+        {IDC_PRETENSION_PJACK, &decl::kJackingForce, &D::m_dPjack},
         // Centroids measured up from the girder's bottom.
-        {IDC_PRETENSION_CG_END, "CG at end", &D::m_dPForceCgEnd, kInchesAsMetres, kDimensionIn},
-        {IDC_PRETENSION_CG_MID, "CG at mid", &D::m_dPForceCgMid, kInchesAsMetres, kDimensionIn},
+        {IDC_PRETENSION_CG_END, &decl::kForceCgEnd, &D::m_dPForceCgEnd},
+        {IDC_PRETENSION_CG_MID, &decl::kForceCgMid, &D::m_dPForceCgMid},
     };
     return fields;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/prestress/strand_constraints_dlg.h"
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 
 namespace kordel {
 
@@ -48,8 +49,7 @@ CStrandPatParamDlg::CStrandPatParamDlg() : Dialog(Template()) {
 std::span<const StrandConstraintsField> CStrandPatParamDlg::Fields() {
     using D = CStrandPatParamDlg;
     static const StrandConstraintsField fields[] = {
-        {IDC_CONSTRAINT_TOP_COUNT, "Number of top strands", &D::m_dTopStrandCount, kNoUnit,
-         kDesignTopStrands},
+        {IDC_CONSTRAINT_TOP_COUNT, &decl::kDesignTopStrands, &D::m_dTopStrandCount},
     };
     return fields;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "dialogs/prestress/strand_template_dlg.h"
 #include "document/strand_groups.h"
@@ -112,20 +113,19 @@ bool CStrandPatternLayoutDlg::OnInitDialog() {
 GridCellRules CStrandPatternLayoutDlg::CellRules(int which) const {
     // A whole count of strands (a level with none shows nothing), its capacity checked with the
     // whole pattern on OK; the drape point's elevation within the girder.
-    const char* what = which == kStraightAtEnd ? "straight strands at the girder end"
-                       : which == kDrapedAtEnd ? "draped strands at the girder end"
-                                               : "draped strands at the drape point";
+    const platform::DeclaredField& count = which == kStraightAtEnd ? decl::kStraightStrands
+                                           : which == kDrapedAtEnd
+                                               ? decl::kDrapedStrandsAtEnd
+                                               : decl::kDrapedStrandsAtDrapePoint;
+    const bool metric = m_nUnits != kUnitsUS;
     GridCellRules rules;
     rules.rowName = "Level";
-    GridCellRange quantity{kLayoutColumnQuantity, what, kStrandsInALevel, "", true};
+    GridCellRange quantity = GridCellRange::Of(kLayoutColumnQuantity, count, metric);
     quantity.blankIsZero = true;
     rules.cells.push_back(quantity);
-    if (which == kDrapedAtDrapePoint) {
-        const bool metric = m_nUnits != kUnitsUS;
-        rules.cells.push_back({kLayoutColumnElevation, "elevation at the drape point",
-                               kInchesAsMetres.Shown(kDimensionIn, metric),
-                               kInchesAsMetres.Name(metric)});
-    }
+    if (which == kDrapedAtDrapePoint)
+        rules.cells.push_back(
+            GridCellRange::Of(kLayoutColumnElevation, decl::kDrapePointElevation, metric));
     // The grids list the levels top down: grid row k is level n - k + 1.
     rules.rowNumber = [n = m_nRowCount](int row) { return n - row + 1; };
     return rules;

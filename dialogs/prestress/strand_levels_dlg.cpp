@@ -4,7 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/prestress/strand_constraints_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/kordel_doc.h"
@@ -168,18 +169,13 @@ std::span<const StrandLevelsField> CStrandPatDlg::Fields() {
         // The highest pull is the strand's own.
         PullFractionField<D>(IDC_LEVELS_TOP_PULL, true),
         PullFractionField<D>(IDC_LEVELS_BALANCE_PULL, false),
-        {IDC_LEVELS_DRAPE_FRACTION, "Drape fraction", &D::m_dDrapeFraction, kNoUnit,
-         kDrapeFraction},
+        {IDC_LEVELS_DRAPE_FRACTION, &decl::kDrapeFraction, &D::m_dDrapeFraction},
         // Strands in one level; what the level's template places take is checked on OK.
-        {IDC_LEVELS_STRAIGHT_QTY, "Straight strands", &D::m_dStraightQty, kNoUnit,
-         kStrandsInALevel},
-        {IDC_LEVELS_END_DRAPED_QTY, "Draped strands at the end", &D::m_dDrapedEndQty, kNoUnit,
-         kStrandsInALevel},
-        {IDC_LEVELS_DRAPE_QTY, "Draped strands at the drape point", &D::m_dDrapePointQty, kNoUnit,
-         kStrandsInALevel},
+        {IDC_LEVELS_STRAIGHT_QTY, &decl::kStraightStrands, &D::m_dStraightQty},
+        {IDC_LEVELS_END_DRAPED_QTY, &decl::kDrapedStrandsAtEnd, &D::m_dDrapedEndQty},
+        {IDC_LEVELS_DRAPE_QTY, &decl::kDrapedStrandsAtDrapePoint, &D::m_dDrapePointQty},
         // Held up from the girder's bottom.
-        {IDC_LEVELS_DRAPE_ELEV, "Drape point elevation", &D::m_dDrapePointElev, kInchesAsMetres,
-         kDimensionIn},
+        {IDC_LEVELS_DRAPE_ELEV, &decl::kDrapePointElevation, &D::m_dDrapePointElev},
     };
     return fields;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 
@@ -80,9 +81,9 @@ GridCellRules CEditStrandCoordsDlg::CellRules() const {
     GridCellRules rules;
     rules.rowName = "Group";
     rules.cells = {
-        {kListColumnPull, "pull fraction", TopPullFractionRange(m_nStrandKind), ""},
-        {kListColumnLocation, "horizontal location", kInchesAsMetres.Shown(kDimensionIn, metric),
-         kInchesAsMetres.Name(metric)},
+        GridCellRange::Of(kListColumnPull, decl::kGroupPullFraction, metric,
+                          TopPullFractionRange(m_nStrandKind)),
+        GridCellRange::Of(kListColumnLocation, decl::kGroupLocation, metric),
     };
     return rules;
 }

@@ -29,12 +29,6 @@ double LeadingNumber(const std::string& text) {
     return std::isfinite(value) ? value : 0.0;
 }
 
-const char* PatternCountRefusal(double endCount, double drapeCount) {
-    if (drapeCount != endCount) return kUnequalPatterns;
-    if (!(endCount > 0.0)) return kEmptyPattern;
-    return nullptr;
-}
-
 PatternTotals PatternCountAndCentroid(const StrandPatternRow* rows, int rowsInUse) {
     const int n = std::clamp(rowsInUse, 0, kMaxPatternRows);
     double sum = 0.0;
@@ -69,96 +63,21 @@ struct PatternInInches {
     StrandTemplate strandTemplate = {};
 };
 
-/// The refusal of a pattern with a strand the builder finds no place for, naming the lowest such
-/// level and the most strands of that kind it takes; empty when every strand has its place.
-std::string CheckPatternPlaces(const GroupLayout& state, const StrandPatternRow* endRows,
-                               const StrandPatternRow* drapeRows,
-                               const StrandTemplate& strandTemplate, bool metric) {
-    // The builder works in inches; it reads the rows in use only.
-    const UnitExchange units(metric ? kUnitsMetric : kUnitsUS);
-    const auto us = std::make_unique<PatternInInches>();
-    const int rows = std::clamp(state.rowCount, 0, kMaxPatternRows);
-    for (int r = 0; r < rows; ++r) {
-        us->end[r] = PatternRowInUs(units, endRows[r]);
-        us->drape[r] = PatternRowInUs(units, drapeRows[r]);
-        TemplateRowInUs(units, strandTemplate[r], us->strandTemplate[r]);
-    }
-    const std::unique_ptr<StrandGroups> work =
-        BuildStrandGroups(state, us->end, us->drape, us->strandTemplate);
-    if (work->m_nStrandsUnplaced == 0) return {};
-
-    // The lowest level with a strand out of place, and the most strands of that kind it takes
-    // with the rest of the pattern as it is.
-    int row = 0;
-    UnplacedKind kind = kUnplacedStraight;
-    while (row < kMaxPatternRows && work->m_anUnplaced[row][kUnplacedStraight] == 0 &&
-           work->m_anUnplaced[row][kUnplacedDraped] == 0)
-        ++row;
-    if (row == kMaxPatternRows) return {};
-    if (work->m_anUnplaced[row][kUnplacedStraight] == 0) kind = kUnplacedDraped;
-    const int value = kind == kUnplacedStraight ? kRowStraightCount : kRowDrapedCount;
-    const int entered = WholeCount(work->m_aEndRows[row][value]);
-    int takes = 0;
-    for (int n = entered - 1; n > 0; --n) {
-        work->m_aEndRows[row][value] = n;
-        work->Build();
-        if (work->m_anUnplaced[row][kind] == 0) {
-            takes = n;
-            break;
-        }
-    }
-    char text[240];
-    std::snprintf(text, sizeof text,
-                  "Level %d takes at most %d %s strands at the girder end: with %d, two strands "
-                  "would stand in one place of the strand template.",
-                  row + 1, takes, kind == kUnplacedStraight ? "straight" : "draped", entered);
-    return text;
-}
-
 }  // namespace
 
 std::string CheckPatternCounts(const GroupLayout& layout, const StrandPatternRow* endRows,
                                const StrandPatternRow* drapeRows,
                                const StrandTemplate& strandTemplate, bool metric) {
-    const int n = std::clamp(layout.rowCount, 0, kMaxPatternRows);
-    for (int r = 0; r < n; ++r) {
-        const double positions = strandTemplate[r][kTemplatePositions];
-        const double drapedPositions = strandTemplate[r][kTemplateDrapedPositions];
-        struct Count {
-            double value;
-            double capacity;
-            const char* what;
-        };
-        const Count counts[] = {
-            {endRows[r][kRowStraightCount], positions, "straight strands at the girder end"},
-            {endRows[r][kRowDrapedCount], drapedPositions, "draped strands at the girder end"},
-            {drapeRows[r][kRowDrapedCount], drapedPositions, "draped strands at the drape point"},
-        };
-        char text[240];
-        for (const Count& c : counts) {
-            if (!(c.value >= 0.0) || c.value != std::trunc(c.value)) {
-                std::snprintf(text, sizeof text,
-                              "Level %d: the number of %s must be a whole number of 0 or more.",
-                              r + 1, c.what);
-                return text;
-            }
-            if (c.value > c.capacity) {
-                std::snprintf(text, sizeof text,
-                              "Level %d: %g %s are more than the %g positions the level holds.",
-                              r + 1, c.value, c.what, std::max(0.0, c.capacity));
-                return text;
-            }
-        }
-        const double atEnd = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
-        if (atEnd > positions) {
-            std::snprintf(text, sizeof text,
-                          "Level %d: %g strands at the girder end are more than the %g positions "
-                          "the level holds.",
-                          r + 1, atEnd, std::max(0.0, positions));
-            return text;
-        }
+    // The rule works in inches; it reads the rows in use only.
+    const UnitExchange units(metric ? kUnitsMetric : kUnitsUS);
+    const auto us = std::make_unique<PatternInInches>();
+    const int rows = std::clamp(layout.rowCount, 0, kMaxPatternRows);
+    for (int r = 0; r < rows; ++r) {
+        us->end[r] = PatternRowInUs(units, endRows[r]);
+        us->drape[r] = PatternRowInUs(units, drapeRows[r]);
+        TemplateRowInUs(units, strandTemplate[r], us->strandTemplate[r]);
     }
-    return CheckPatternPlaces(layout, endRows, drapeRows, strandTemplate, metric);
+    return PatternCountsFault(layout, us->end, us->drape, us->strandTemplate);
 }
 
 bool AcceptDrapeFraction(Dialog& dialog, double fraction) {

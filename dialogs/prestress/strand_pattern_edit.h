@@ -7,10 +7,12 @@
 #include <string>
 
 #include "controls/grid_ctrl.h"
-#include "dialogs/field_units.h"
+#include "document/field_units.h"
+#include "document/field_declarations.h"
 #include "document/field_ranges.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
+#include "document/pattern_totals.h"
 #include "document/strand_groups.h"
 #include "platform/text_format.h"
 #include "platform/ui/dialog.h"
@@ -44,12 +46,10 @@ struct GroupRebuild : GroupLayout {
     int hasDraped = 0;
 };
 
-/// Checks the counts of a typed pattern before it is built into strand groups: every count a
-/// whole number from 0 to its level's capacity (template [1] for straight strands, [2] for
-/// draped ones; straight and draped at the end together not above [1]), and every strand given
-/// a place of its own in the template by the strand-group builder (`layout` gives the row and
-/// column counts and the pattern type; lengths in metres when `metric`). Returns the refusal to
-/// show, naming the level and what it takes; empty when the pattern passes.
+/// Checks the counts of a typed pattern before it is built into strand groups, by the rule the
+/// design file reader holds a pattern to (PatternCountsFault of document/pattern_totals.h), on
+/// the pattern as shown (lengths in metres when `metric`). Returns the refusal to show, naming
+/// the level and what it takes; empty when the pattern passes.
 std::string CheckPatternCounts(const GroupLayout& layout, const StrandPatternRow* endRows,
                                const StrandPatternRow* drapeRows,
                                const StrandTemplate& strandTemplate, bool metric);
@@ -63,12 +63,6 @@ inline constexpr const char* kDrapeFractionRange =
 inline constexpr const char* kDrapeFractionLow =
     "Warning: Drape fractions < 0.35 may result in excessively \nhigh hold-down forces. Proceed "
     "anyway?";
-inline constexpr const char* kUnequalPatterns =
-    "Number of draped strands in end\n and mid patterns must be equal.";
-inline constexpr const char* kEmptyPattern = "Pattern must contain at least one strand.";
-/// The refusal of a pattern whose end and drape-point strand counts differ (kUnequalPatterns)
-/// or that has no strand (kEmptyPattern); nullptr when its counts can be taken.
-const char* PatternCountRefusal(double endCount, double drapeCount);
 inline constexpr const char* kClearPatternQuestion =
     "Are you sure you want to clear the strand pattern?";
 
@@ -93,10 +87,8 @@ platform::ui::NumberField<Dlg, CKordelDoc> PullFractionField(int id, bool top) {
         top ? RangeOf{[](const Dlg& d) { return TopPullFractionRange(d.m_nStrandKind); }}
             : RangeOf{[](const Dlg& d) { return PullFractionRange(d.m_nStrandKind); }};
     return {id,
-            top ? "Top pull fraction" : "Balance pull fraction",
+            top ? &decl::kTopPullFraction : &decl::kBalancePullFraction,
             top ? &Dlg::m_dTopPull : &Dlg::m_dBalancePull,
-            kNoUnit,
-            top ? kTopPullFraction : kPullFraction,
             {},
             nullptr,
             rangeOf};

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/agreement_rules.h"
@@ -72,10 +73,8 @@ std::span<const StrandTemplateField> CStrandTemplateDlgV3::Fields() {
     using D = CStrandTemplateDlgV3;
     static const StrandTemplateField fields[] = {
         // The rows and locations a template record holds.
-        {IDC_TEMPLATE_ROWS, "No. rows", &D::m_nRowsEdit, kNoUnit,
-         platform::Between(1, kMaxTemplateRows)},
-        {IDC_TEMPLATE_COLUMNS, "No. cols", &D::m_nColumnCount, kNoUnit,
-         platform::Between(1, kMaxTemplateLocations)},
+        {IDC_TEMPLATE_ROWS, &decl::kTemplateRows, &D::m_nRowsEdit},
+        {IDC_TEMPLATE_COLUMNS, &decl::kTemplateColumns, &D::m_nColumnCount},
     };
     return fields;
 }
@@ -171,26 +170,27 @@ GridCellRules CStrandTemplateDlgV3::CellRules() const {
     const int grid =
         std::clamp(m_grid.GetColumnCount() - kTemplateGridLocationColumn, 0, kMaxTemplateLocations);
     const bool metric = m_nUnits != kUnitsUS;
-    const NumberRange positions = platform::Between(0, 2 * kMaxTemplateLocations);
-    const NumberRange dimension = kInchesAsMetres.Shown(kDimensionIn, metric);
-    const char* unit = kInchesAsMetres.Name(metric);
-    // A row lies within the section's height, the rule the design file reader applies.
-    const NumberRange elevation =
-        m_dSectionHeight > 0 ? TemplateElevationRange(m_dSectionHeight) : dimension;
+    // A row lies within the section's height, the rule the design file reader applies (the
+    // height as shown: the dialog holds the template in the units shown).
+    const NumberRange elevation = m_dSectionHeight > 0
+                                      ? TemplateElevationRange(m_dSectionHeight)
+                                      : decl::kTemplateElevation.unit.Shown(
+                                            decl::kTemplateElevation.range, metric);
     GridCellRules rules;
     rules.rowName = "Row";
-    rules.cells = {{1, "total positions", positions, "", true},
-                   {2, "draped positions", positions, "", true},
-                   {3, "elevation", elevation, unit}};
+    GridCellRange elevationCell = GridCellRange::Of(3, decl::kTemplateElevation, metric);
+    elevationCell.range = elevation;
+    rules.cells = {GridCellRange::Of(1, decl::kTemplatePositions, metric),
+                   GridCellRange::Of(2, decl::kTemplateDrapedPositions, metric), elevationCell};
     static const auto kLocationNames = [] {
         std::array<std::string, kMaxTemplateLocations> names;
         for (int k = 0; k < kMaxTemplateLocations; ++k) names[k] = FormatCount("HLoc%1d", k + 1);
         return names;
     }();
     for (int j = 1; j <= grid; ++j) {
-        GridCellRange location{kTemplateGridLocationColumn - 1 + j,
-                               kLocationNames[static_cast<std::size_t>(j - 1)].c_str(), dimension,
-                               unit};
+        GridCellRange location =
+            GridCellRange::Of(kTemplateGridLocationColumn - 1 + j, decl::kTemplateLocation, metric,
+                              kLocationNames[static_cast<std::size_t>(j - 1)].c_str());
         location.blankIsZero = true;
         rules.cells.push_back(location);
     }

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "controls/in_place_edit.h"
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/strand_groups.h"
 #include "platform/text_format.h"
 
@@ -27,12 +28,12 @@ std::string FormatInt(int value) {
 /// What each column typed into takes, in the inches the grid shows: a whole count of strands
 /// a file can hold, a duct and centroid heights that exist, and offsets either way.
 const GridCellRange kTendonCells[] = {
-    {kTendonColStrands, "strands", platform::Between(0, kMaxTendonStrands), "", true},
-    {kTendonColDuct, "duct diameter", kDimensionIn, "in"},
-    {kTendonColCgEnd, "CG at the end", kDimensionIn, "in"},
-    {kTendonColCgMid, "CG at midspan", kDimensionIn, "in"},
-    {kTendonColLocation, "horizontal location", kSignedDimensionIn, "in"},
-    {kTendonColZ, "Z", kSignedDimensionIn, "in"},
+    GridCellRange::Of(kTendonColStrands, decl::kTendonStrands, false),
+    GridCellRange::Of(kTendonColDuct, decl::kDuctDiameter, false),
+    GridCellRange::Of(kTendonColCgEnd, decl::kTendonCgEnd, false),
+    GridCellRange::Of(kTendonColCgMid, decl::kTendonCgMid, false),
+    GridCellRange::Of(kTendonColLocation, decl::kTendonLocation, false),
+    GridCellRange::Of(kTendonColZ, decl::kTendonZ, false),
 };
 
 /// Takes cell (`row`, `col`) into `value` when its text is no longer the value as shown.
@@ -93,14 +94,7 @@ CGirderTendonLayoutDlg::CGirderTendonLayoutDlg() : Dialog(Template()) {
 std::span<const TendonLayoutField> CGirderTendonLayoutDlg::Fields() {
     using D = CGirderTendonLayoutDlg;
     static const TendonLayoutField fields[] = {
-        {IDC_TENDON_JACKING_FRACTION,
-         "Jacking fraction",
-         &D::m_dPtJackingFraction,
-         kNoUnit,
-         JackingFractionRange(0, 0),
-         {},
-         nullptr,
-         [](const D& d) {
+        {IDC_TENDON_JACKING_FRACTION, &decl::kJackingFraction, &D::m_dPtJackingFraction, {}, nullptr, [](const D& d) {
              const double basis =
                  d.m_nPTJackingBasis == kJackingOfFpu ? d.m_dPTStrandFpu : d.m_dPTStrandFpy;
              return JackingFractionRange(basis, d.m_dPTStrandFpy);

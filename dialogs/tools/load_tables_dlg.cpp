@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "dialogs/field_units.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "dialogs/tools/load_table_chart.h"
 #include "dialogs/tools/load_table_results_dlg.h"
 #include "document/kordel_doc.h"
@@ -121,27 +122,23 @@ CLoadTablesDlg::CLoadTablesDlg(CKordelDoc& doc) : Dialog(Template()), m_doc(doc)
 
 std::span<const LoadTablesField> CLoadTablesDlg::Fields() {
     using D = CLoadTablesDlg;
-    // A spacing of 0 leaves its table out; a span, its increment and a release strength exist;
-    // 999 strands stands for no limit.
-    constexpr NumberRange kStrands = platform::Between(0, 999);
     static const LoadTablesField fields[] = {
-        {IDC_LT_SPACING_A, "Spacing A", &D::m_dSpacingA, kFeet, kAcrossBridgeFt},
-        {IDC_LT_SLAB_A, "Tslab A", &D::m_dSlabA, kInches, kDimensionIn},
-        {IDC_LT_SPACING_B, "Spacing B", &D::m_dSpacingB, kFeet, kAcrossBridgeFt},
-        {IDC_LT_SLAB_B, "Tslab B", &D::m_dSlabB, kInches, kDimensionIn},
-        {IDC_LT_SPACING_C, "Spacing C", &D::m_dSpacingC, kFeet, kAcrossBridgeFt},
-        {IDC_LT_SLAB_C, "Tslab C", &D::m_dSlabC, kInches, kDimensionIn},
-        {IDC_LT_SPACING_D, "Spacing D", &D::m_dSpacingD, kFeet, kAcrossBridgeFt},
-        {IDC_LT_SLAB_D, "Tslab D", &D::m_dSlabD, kInches, kDimensionIn},
+        {IDC_LT_SPACING_A, &decl::kLoadTableSpacings[0], &D::m_dSpacingA},
+        {IDC_LT_SLAB_A, &decl::kLoadTableSlabs[0], &D::m_dSlabA},
+        {IDC_LT_SPACING_B, &decl::kLoadTableSpacings[1], &D::m_dSpacingB},
+        {IDC_LT_SLAB_B, &decl::kLoadTableSlabs[1], &D::m_dSlabB},
+        {IDC_LT_SPACING_C, &decl::kLoadTableSpacings[2], &D::m_dSpacingC},
+        {IDC_LT_SLAB_C, &decl::kLoadTableSlabs[2], &D::m_dSlabC},
+        {IDC_LT_SPACING_D, &decl::kLoadTableSpacings[3], &D::m_dSpacingD},
+        {IDC_LT_SLAB_D, &decl::kLoadTableSlabs[3], &D::m_dSlabD},
         // 0 asks for no least release strength.
-        {IDC_LT_FCI_MIN, "f'ci Min", &D::m_dFciMin, kKsi,
-         platform::Between(0, kConcreteStrengthKsi.max)},
-        {IDC_LT_FCI_MAX, "f'ci Max", &D::m_dFciMax, kKsi, kConcreteStrengthKsi},
-        {IDC_LT_STRANDS_MIN, "No. Strands Min", &D::m_nStrandsMin, kNoUnit, kStrands},
-        {IDC_LT_STRANDS_MAX, "No. Strands Max", &D::m_nStrandsMax, kNoUnit, kStrands},
-        {IDC_LT_SPAN_MIN, "Span Range Min", &D::m_dSpanMin, kFeet, kSpanLengthFt},
-        {IDC_LT_SPAN_MAX, "Span Range Max", &D::m_dSpanMax, kFeet, kSpanLengthFt},
-        {IDC_LT_SPAN_INC, "Span Range Inc", &D::m_dSpanInc, kFeet, kSpanLengthFt},
+        {IDC_LT_FCI_MIN, &decl::kLoadTableFciMin, &D::m_dFciMin},
+        {IDC_LT_FCI_MAX, &decl::kLoadTableFciMax, &D::m_dFciMax},
+        {IDC_LT_STRANDS_MIN, &decl::kLoadTableStrandsMin, &D::m_nStrandsMin},
+        {IDC_LT_STRANDS_MAX, &decl::kLoadTableStrandsMax, &D::m_nStrandsMax},
+        {IDC_LT_SPAN_MIN, &decl::kLoadTableSpanMin, &D::m_dSpanMin},
+        {IDC_LT_SPAN_MAX, &decl::kLoadTableSpanMax, &D::m_dSpanMax},
+        {IDC_LT_SPAN_INC, &decl::kLoadTableSpanInc, &D::m_dSpanInc},
     };
     return fields;
 }

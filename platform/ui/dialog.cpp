@@ -360,8 +360,8 @@ void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
         return;
     }
     const std::string text = m_dialog.GetDlgItemText(id);
-    const std::string refusal =
-        RangeRefusal(spec.name, spec.range, spec.unit, std::is_integral_v<T>);
+    const bool whole = std::is_integral_v<T> || spec.whole;
+    const std::string refusal = RangeRefusal(spec.name, spec.range, spec.unit, whole);
     T parsed = value;
     // The member's own text unchanged keeps the member to its last bit.
     if (text != shown(value)) {
@@ -380,7 +380,8 @@ void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
     // A field the user cannot edit now (disabled or hidden) passes what it holds: its value
     // does not apply, and a refusal there could not be mended.
     const bool editable = m_dialog.IsItemEnabled(id) && m_dialog.IsItemVisible(id);
-    if (editable && !spec.range.Holds(static_cast<double>(parsed))) {
+    const double number = static_cast<double>(parsed);
+    if (editable && (!spec.range.Holds(number) || (whole && number != std::floor(number)))) {
         Fail(id, refusal);
         return;
     }

@@ -164,6 +164,7 @@ class DataExchange {
         NumberRange range;
         const char* unit;    ///< shown after the range's ends ("ft", "%"); "" for none
         const char* format;  ///< printf format of the field's text; nullptr: FormatDoubleToFit
+        bool whole = false;  ///< whole numbers only (a count held as a double)
     };
     /// A number field that names itself in its refusals: a text that is no number, or a
     /// number outside the range of a field the user can edit (enabled and shown), is refused

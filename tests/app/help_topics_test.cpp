@@ -1036,7 +1036,7 @@ template <class Dlg>
 void AddFieldRanges(FieldRanges& into, int dialog) {
     for (const auto& f : Dlg::Fields()) {
         if (f.rangeOf) continue;  // follows the dialog's other entries
-        into[{dialog, f.id}] = {f.range, f.unit.usName};
+        into[{dialog, f.id}] = {f.field->range, f.Unit().usName};
     }
 }
 

@@ -143,6 +143,7 @@ TEST_F(GeometryCommandTest, AMetricDesignIsShownInMetresAndMillimetresAndStoredI
     Doc()->m_nUnits = kUnitsMetric;
     Main().m_nUnits = kUnitsMetric;
     Doc()->m_dBeamSpacing = 1.7;  // 0.51816 m, which is not 1.7 ft again to the last bit
+    Doc()->m_dOverhang = (30 - 3 * 1.7) / 2;  // the four beams span the 30-ft width
     Doc()->m_bLoadEffectsDirty = 1;
     Doc()->RunAnalysis();
     const std::string path = temp / "metric.kdx";

@@ -380,6 +380,37 @@ TEST_F(InputCommandTest, ProjectSettingsAppliesWhatFollowsFromEachChoice) {
     }
 }
 
+// The presets of Caltrans and MN set an LRFD 6th edition loss method, which Materials greys out
+// for a post-tensioned girder and the design file reader refuses for it: on a post-tensioned
+// design every agency leaves the loss method the post-tensioning takes, a design Materials
+// accepts as it is and that saves and opens.
+TEST_F(InputCommandTest, EveryAgencyOnAPostTensionedDesignLeavesADesignMaterialsAccepts) {
+    for (const char* agency : {"None", "Caltrans", "MN", "MT", "ND", "ODOT", "FDOT"}) {
+        SCOPED_TRACE(agency);
+        FreshDesign(IDC_SEED_SPLICED);
+        ASSERT_EQ(Doc()->m_nPrestressType, kPostTensioned);
+        // The agency picked, then picked again after another one: its presets are written.
+        ProjectSettings([agency](DialogDriver& d) {
+            d.Choose(IDC_AGENCY, std::string(agency) == "None" ? "MT" : "None");
+        });
+        ProjectSettings([agency](DialogDriver& d) { d.Choose(IDC_AGENCY, agency); });
+        EXPECT_EQ(Doc()->m_nLossMethod, kLossLrfd3rd);
+        host.ClearMessages();
+        toolkit.QueueDialog([this](DialogDriver& d) {
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << (Messages().empty() ? "" : Messages().back());
+            if (!d.Ended()) d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+        EXPECT_TRUE(Messages().empty());
+        const std::string path = temp / "agency.kdx";
+        host.QueueFileName(path);
+        Choose(ID_FILE_SAVE_AS);
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+}
+
 TEST_F(InputCommandTest, CancelLeavesTheDesignAsItWasToTheLastByte) {
     const std::string path = SavedDesign("cancel.kdx");
     Doc()->m_nAgency = kAgencyCaltrans;  // a design that is not the example's any more

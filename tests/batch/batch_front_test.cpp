@@ -382,7 +382,9 @@ TEST(BatchFront, AUtf8FileNameInTheReportAndInAMessage) {
     ASSERT_EQ(Batch({"--batch", "--example", "1", "--save", design}).status, kBatchOk);
     BatchRun exported = Batch({"--batch", design});
     EXPECT_EQ(exported.status, kBatchOk) << exported.err;
-    EXPECT_NE(exported.out.find("Filename: Br\xFC"
+    // The export is written in UTF-8, as the system names the file (it used to hold the
+    // Windows-1252 byte 0xFC, which no UTF-8 reader takes).
+    EXPECT_NE(exported.out.find("Filename: Br\xC3\xBC"
                                 "cke.kdx "),
               std::string::npos);
 
@@ -488,8 +490,8 @@ TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
     const BatchRun r = Batch({"--batch", design, "--export", "-"});
     EXPECT_EQ(r.status, kBatchFailed);
     EXPECT_EQ(r.err, "kordel: " + design +
-                         ": Unexpected file format. Length of span 1 (ft) is 99999; it must be "
-                         "greater than 0 and at most 1000.\n");
+                         ": Unexpected file format. Span 1, span length is 99999 ft: enter a "
+                         "number greater than 0 and at most 1000 ft.\n");
     EXPECT_TRUE(r.out.empty());
 }
 
@@ -708,7 +710,10 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     const std::string example3 = Design(3, "example3.kdx");
     // One row of the strand template cannot hold the strands of a 100 ft span.
     const std::string oneTemplateRow = Design(1, "one_row.kdx", [](CKordelDoc& d) {
+        // The bottom row's straight strands, as the pattern dialogs leave a one-row template.
         d.m_nTemplateRowCount = 1;
+        d.m_nPatternType = kPatternStraight;
+        d.m_aEndRows[0][kRowDrapedCount] = d.m_aDrapeRows[0][kRowDrapedCount] = 0;
         d.RebuildStrandGroups();  // the groups of the pattern left
     });
     // A release compression limit of 0.05 f'ci is exceeded at every section the debonding
@@ -834,9 +839,17 @@ TEST_F(BatchToolsTest, LoadTablesRefuseADesignTheyDoNotTake) {
         {Design(1, "metric.kdx", [](CKordelDoc& d) { d.m_nUnits = kUnitsMetric; }),
          "kordel: --load-tables takes a design in US units; give --units us with this metric "
          "design.\n"},
-        {Design(1, "no_increment.kdx", [](CKordelDoc& d) { d.m_dLoadTableSpanInc = 0.0; }),
+        // (A span increment of 0 no design file holds: Load Tables refuses it, and so does the
+        // reader.)
+        {Design(1, "too_many_spans.kdx",
+                [](CKordelDoc& d) {
+                    d.m_dLoadTableSpanMin = 1.0;
+                    d.m_dLoadTableSpanMax = 1000.0;
+                    d.m_dLoadTableSpanInc = 1.0;
+                }),
          "kordel: --load-tables: the design's load-table settings cannot be generated: The span "
-         "increment must be greater than zero.\n"},
+         "range gives more than 100 spans; a load table holds at most 100 rows. Enter a larger "
+         "increment or a shorter range.\n"},
         {Design(1, "no_spacing.kdx",
                 [](CKordelDoc& d) {
                     for (double& s : d.m_adLoadTableSpacing) s = 0.0;

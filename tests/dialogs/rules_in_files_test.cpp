@@ -14,10 +14,12 @@
 
 #include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/load_resist_factors_dlg.h"
+#include "dialogs/input/materials_dlg.h"
 #include "dialogs/input/shipping_handling_dlg.h"
 #include "document/design_file.h"
 #include "document/design_inputs.h"
 #include "document/design_layout.h"
+#include "document/pattern_totals.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 #include "tests/app/desktop_test_support.h"
@@ -63,6 +65,55 @@ std::vector<Value> EveryGroupDebonded() {
 
 std::function<void*(CKordelDoc&)> ZoneEnd(int zone) {
     return [zone](CKordelDoc& d) -> void* { return &d.m_adStirrupZones[zone][kZoneEnd]; };
+}
+
+/// Value `k` of outline point `i`, of circular void `i`, of pattern row `r` at the end and at the
+/// drape point, of tendon `t`'s profile point `p`.
+std::function<void*(CKordelDoc&)> OutlinePoint(int i, int k) {
+    return [i, k](CKordelDoc& d) -> void* { return &d.m_adOutline[i][k]; };
+}
+std::function<void*(CKordelDoc&)> Circle(int i, int k) {
+    return [i, k](CKordelDoc& d) -> void* { return &d.m_adCircularVoid[i][k]; };
+}
+std::function<void*(CKordelDoc&)> EndRow(int r, int k) {
+    return [r, k](CKordelDoc& d) -> void* { return &d.m_aEndRows[r][k]; };
+}
+std::function<void*(CKordelDoc&)> DrapeRow(int r, int k) {
+    return [r, k](CKordelDoc& d) -> void* { return &d.m_aDrapeRows[r][k]; };
+}
+std::function<void*(CKordelDoc&)> VoidPoint(int i, int k) {
+    return [i, k](CKordelDoc& d) -> void* { return &d.m_adVoidOutline[i][k]; };
+}
+std::function<void*(CKordelDoc&)> TemplateValue(int r, int k) {
+    return [r, k](CKordelDoc& d) -> void* { return &d.m_adStrandTemplate[r][k]; };
+}
+std::function<void*(CKordelDoc&)> GroupValue(int g, int k) {
+    return [g, k](CKordelDoc& d) -> void* { return &d.m_aStrandGroup[g][k]; };
+}
+std::function<void*(CKordelDoc&)> GirderBarRow(int r, int k) {
+    return [r, k](CKordelDoc& d) -> void* { return &d.m_adGirderRebarRows[r][k]; };
+}
+std::function<void*(CKordelDoc&)> Vehicle1Axle(int a, double VehicleAxle::*value) {
+    return [a, value](CKordelDoc& d) -> void* { return &(d.m_recVehicle1.m_aAxles[a].*value); };
+}
+std::function<void*(CKordelDoc&)> SpanValue(double (ProjectModel::*table)[kMaxSpanSlots], int s) {
+    return [table, s](CKordelDoc& d) -> void* { return &(d.*table)[s]; };
+}
+std::function<void*(CKordelDoc&)> SegmentLength(int i) {
+    return [i](CKordelDoc& d) -> void* { return &d.m_adSegments[i][kSegmentLength]; };
+}
+std::function<void*(CKordelDoc&)> TendonPoint(int t, int p) {
+    return [t, p](CKordelDoc& d) -> void* { return &d.m_aTendons[t].m_adProfile[p][kProfileX]; };
+}
+
+/// Example 1's outline made three points on one line.
+std::vector<Value> OutlineOnALine() {
+    std::vector<Value> values = {{At(&CKordelDoc::m_nOutlinePointCount), std::int32_t{3}}};
+    for (int i = 0; i < 3; ++i) {
+        values.push_back({OutlinePoint(i, kPointX), 10.0 * i});
+        values.push_back({OutlinePoint(i, kPointY), 20.0 * i});
+    }
+    return values;
 }
 
 const std::vector<Contradiction>& Contradictions() {
@@ -250,6 +301,258 @@ const std::vector<Contradiction>& Contradictions() {
          0,
          nullptr,
          0},
+        // ---- Each rule between fields, one contradiction each.
+        {"a design span longer than the girder",
+         1,
+         {{At(&CKordelDoc::m_dDesignSpan), 110.0}},
+         false,
+         "The design span of 110 ft does not lie within the girder length of 106 ft: design span "
+         "must be less than overall length.",
+         ID_INPUT_GEOMETRY,
+         CGeometryDlg::kDesignSpanTooLong,
+         0},
+        {"a girder longer than its span of the chain",
+         3,
+         {{SpanValue(&ProjectModel::m_adSpanGirderLength, 1), 200.0}},
+         false,
+         "Span 1: the girder of 200 ft bears 93 ft beyond the span's right support line: with its "
+         "offset and bearings it is at most 107 ft long in a span of 106 ft.",
+         ID_INPUT_SPAN_LAYOUT,
+         "Span 1: the girder of 200 ft bears 93 ft beyond the span's right support line: with its "
+         "offset and bearings it is at most 107 ft long in a span of 106 ft.",
+         0},
+        {"segments that do not make the girder",
+         4,
+         {{SegmentLength(0), 80.0}},
+         false,
+         "Sum of segment lengths and closure pours must equal overall girder length: they sum to "
+         "210 ft and the girder is 193 ft long.",
+         0,
+         nullptr,
+         0},
+        {"a centroid above the section's top",
+         1,
+         {{At(&CKordelDoc::m_dSectionYb), 80.0}},
+         false,
+         "The centroid (cg) lies 80 in above the bottom, outside the section height of 72 in: it "
+         "lies above 0 and below 72 in.",
+         0,
+         nullptr,
+         0},
+        {"a template row above the section's top",
+         1,
+         {{TemplateValue(0, kTemplateElevation), 80.0}},
+         false,
+         "Template row 1 lies at 80 in, outside the section height of 72 in: a row lies between 0 "
+         "and 72 in.",
+         0,
+         nullptr,
+         0},
+        {"a group debonded all along the girder",
+         1,
+         {{GroupValue(3, kGroupDebondEnd), 30.0}, {GroupValue(3, kGroupDebondMid), 30.0}},
+         false,
+         "Strand group 4: debonded 30 ft from each end and 30 ft either side of mid-length leaves "
+         "no bonded length of the 106 ft girder; End + Mid is less than 53 ft.",
+         0,
+         nullptr,
+         0},
+        {"a bar row ending before its start",
+         1,
+         {{At(&CKordelDoc::m_nGirderRebarRowCount), std::int32_t{1}},
+          {GirderBarRow(0, kRebarRowBars), 2.0},
+          {GirderBarRow(0, kRebarRowBarSize), 5.0},
+          {GirderBarRow(0, kRebarRowElevation), 3.0},
+          {GirderBarRow(0, kRebarRowStart), 50.0},
+          {GirderBarRow(0, kRebarRowEnd), 10.0}},
+         false,
+         "Girder bar row 1 starts at 50 ft and ends at 10 ft: a bar's start lies before its end.",
+         0,
+         nullptr,
+         0},
+        {"an axle spacing of a smallest above its largest",
+         1,
+         {{Vehicle1Axle(0, &VehicleAxle::m_dMinSpacing), 40.0}},
+         false,
+         "Vehicle 1: the minimum spacing of axles 1-2, 40 ft, is above its maximum, 14 ft.",
+         0,
+         nullptr,
+         0},
+        {"straight strands of a level more at the drape point than at the end",
+         1,
+         {{DrapeRow(1, kRowStraightCount), 14.0}},
+         false,
+         "Level 2 holds 10 straight strands at the girder end and 14 at the drape point: straight "
+         "strands run the girder's length.",
+         0,
+         nullptr,
+         0},
+        {"a void that crosses itself",
+         2,
+         {{VoidPoint(0, kPointX), 100.0}},
+         false,
+         "The void crosses itself: its edge from point 1 crosses its edge from point 7: an outline "
+         "goes round once.",
+         0,
+         nullptr,
+         0},
+        {"two circular voids on one another",
+         1,
+         {{At(&CKordelDoc::m_nCircularVoidCount), std::int32_t{2}},
+          {Circle(0, kVoidCentreX), 0.0},
+          {Circle(0, kVoidCentreY), 36.0},
+          {Circle(0, kVoidRadius), 2.0},
+          {Circle(1, kVoidCentreX), 0.0},
+          {Circle(1, kVoidCentreY), 37.0},
+          {Circle(1, kVoidRadius), 2.0}},
+         false,
+         "Circular void 2 at (0 in, 37 in), radius 2 in, overlaps circular void 1: the voids lie "
+         "apart.",
+         0,
+         nullptr,
+         0},
+        // ---- The files of the last round: each loaded, most with no word.
+        {"a circular void outside the outline",
+         1,
+         {{At(&CKordelDoc::m_nCircularVoidCount), std::int32_t{1}},
+          {Circle(0, kVoidCentreX), 100.0},
+          {Circle(0, kVoidCentreY), 100.0},
+          {Circle(0, kVoidRadius), 5.0}},
+         false,
+         "Circular void 1 at (100 in, 100 in), radius 5 in, reaches outside the outline: a "
+         "void lies within the outline.",
+         0,
+         nullptr,
+         0},
+        {"an outline that crosses itself",
+         1,
+         {{OutlinePoint(1, kPointX), 30.0}},
+         false,
+         "The outline crosses itself: its edge from point 1 crosses its edge from point 13: an "
+         "outline goes round once.",
+         0,
+         nullptr,
+         0},
+        {"an outline of no area", 1, OutlineOnALine(), false, "The outline encloses no area: its points lie on one line.", 0, nullptr, 0},
+        {"70 straight strands in a level of 12 positions",
+         1,
+         {{EndRow(0, kRowStraightCount), 70.0}, {DrapeRow(0, kRowStraightCount), 70.0}},
+         false,
+         "Level 1: 70 straight strands at the girder end are more than the 12 positions the "
+         "level holds.",
+         0,
+         nullptr,
+         0},
+        {"more draped strands at the drape point than at the end",
+         1,
+         {{DrapeRow(0, kRowDrapedCount), 0.0}},
+         false,
+         "The strand pattern holds 36 strands at the girder end and 34 at the drape point: number "
+         "of draped strands in end and mid patterns must be equal.",
+         ID_INPUT_PRETENSIONING,
+         kUnequalPatterns,
+         0},
+        {"a fractional count of strands",
+         1,
+         {{EndRow(1, kRowStraightCount), 11.5}, {DrapeRow(1, kRowStraightCount), 11.5}},
+         false,
+         "Level 2, straight strands at the girder end is 11.5: enter a whole number between 0 and "
+         "999.",
+         0,
+         nullptr,
+         0},
+        {"an overhang of 45 ft on a 42 ft bridge",
+         1,
+         {{At(&CKordelDoc::m_dOverhang), 45.0}},
+         false,
+         "The overhang of 45 ft is more than half the bridge width of 42 ft: the overhangs at both "
+         "sides lie within the bridge.",
+         ID_INPUT_GEOMETRY,
+         "The overhang of 45 ft is more than half the bridge width of 42 ft: the overhangs at both "
+         "sides lie within the bridge.",
+         IDC_GEOM_BRIDGE_WIDTH},
+        {"five beams 84 ft apart on a 42 ft bridge",
+         1,
+         {{At(&CKordelDoc::m_dBeamSpacing), 84.0}},
+         false,
+         "The cross-section does not make the bridge width of 42 ft: two overhangs of 3 ft and 4 "
+         "beam spacings of 84 ft make 342 ft.",
+         ID_INPUT_GEOMETRY,
+         "The cross-section does not make the bridge width of 42 ft: two overhangs of 3 ft and 4 "
+         "beam spacings of 84 ft make 342 ft.",
+         IDC_GEOM_BRIDGE_WIDTH},
+        {"a strand Ep of 0", 1, {{At(&CKordelDoc::m_dStrandEp), 0.0}}, false, "Strand Ep is 0 ksi: enter a number greater than 0 and at most 100000 ksi.", 0, nullptr, 0},
+        {"a strand of no diameter",
+         1,
+         {{At(&CKordelDoc::m_dStrandDiameter), 0.0}},
+         false,
+         "Strand diameter is 0 in: enter a number greater than 0 and at most 10 in.",
+         0,
+         nullptr,
+         0},
+        {"a strand of no area",
+         1,
+         {{At(&CKordelDoc::m_dStrandUnitArea), 0.0}},
+         false,
+         "Strand area is 0 in2: enter a number greater than 0 and at most 10 in2.",
+         0,
+         nullptr,
+         0},
+        {"a strand fpu of 0", 1, {{At(&CKordelDoc::m_dStrandFpu), 0.0}}, false, "Strand fpu is 0 ksi: enter a number greater than 0 and at most 1000 ksi.", 0, nullptr, 0},
+        {"a tendon ending at twice the girder length",
+         4,
+         {{TendonPoint(0, kProfileEnd), 386.0}},
+         false,
+         "Tendon 1 runs from 0 ft through 96.5 ft to 386 ft on the 193 ft girder: a tendon runs "
+         "along the girder, from its start through its vertex to its end.",
+         0,
+         nullptr,
+         0},
+        {"a tendon starting 50 ft before the girder",
+         4,
+         {{TendonPoint(1, kProfileStart), -50.0}},
+         false,
+         "Tendon 2 runs from -50 ft through 96.5 ft to 193 ft on the 193 ft girder: a tendon runs "
+         "along the girder, from its start through its vertex to its end.",
+         0,
+         nullptr,
+         0},
+        {"no design lane",
+         1,
+         {{At(&CKordelDoc::m_nLanes), std::int32_t{0}}},
+         false,
+         "No. Lanes is 0: enter a whole number between 1 and 99.",
+         ID_INPUT_GEOMETRY,
+         "No. Lanes: enter a whole number between 1 and 99.",
+         IDC_GEOM_LANES},
+        {"a post-tensioned girder with the LRFD 6th edition detailed losses",
+         4,
+         {{At(&CKordelDoc::m_nLossMethod), std::int32_t{kLossLrfd6thDetailed}}},
+         false,
+         "The loss method is the LRFD 6th edition detailed method for a post-tensioned girder: the "
+         "LRFD 6th edition's methods take the losses of a pretensioned girder only; a "
+         "post-tensioned girder takes the Standard Specs or the LRFD 3rd edition method.",
+         ID_INPUT_MATERIALS,
+         "The loss method is the LRFD 6th edition detailed method for a post-tensioned girder: the "
+         "LRFD 6th edition's methods take the losses of a pretensioned girder only; a "
+         "post-tensioned girder takes the Standard Specs or the LRFD 3rd edition method.",
+         IDC_MAT_LOSS_LRFD3},
+        {"an empty strand group after the last",
+         1,
+         {{At(&CKordelDoc::m_nStrandGroupCount), std::int32_t{19}}},
+         false,
+         "Strand group 19 holds 0 strands; a group is one strand or a pair.",
+         0,
+         nullptr,
+         0},
+        {"a girder f'c of 0 in a metric design",
+         1,
+         {{At(&CKordelDoc::m_dBeamFc), 0.0}},
+         true,
+         "Beam f'c is 0 MPa: enter a number greater than 0 and at most 689.48 MPa.",
+         ID_INPUT_MATERIALS,
+         "Beam f'c: enter a number greater than 0 and at most 689.48 MPa.",
+         IDC_MAT_BEAM_FC},
         {"an LRFD design with the code text of the Standard Specifications",
          1,
          {{At(&CKordelDoc::m_strSpecCode), std::string("STND")}},
@@ -369,7 +672,8 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
         }
 
         // The desktop program's File/Save As: the reason in the message, no file.
-        NewDesign(c.example == 1 ? 0 : IDC_SEED_ADJACENT_BOX);
+        const int seeds[] = {0, IDC_SEED_ADJACENT_BOX, IDC_SEED_CONTINUOUS, IDC_SEED_SPLICED};
+        NewDesign(seeds[c.example - 1]);
         if (c.metric) {
             Doc()->m_nUnits = kUnitsMetric;
             Main().m_nUnits = kUnitsMetric;

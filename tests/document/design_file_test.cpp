@@ -765,7 +765,7 @@ TEST_F(DesignFileTest, EachVersionReadsItsGatesAndDefaultsTheRest) {
         {"3.0", 0},  {"3.01", 0}, {"3.02", 1}, {"3.1", 2},   {"3.10", 2},  {"3.99", 2},
         {"4.0", 3},  {"4.01", 3}, {"4.02", 4}, {"4.09", 4},  {"4.1", 5},   {"4.10", 5},
         {"4.11", 6}, {"4.12", 7}, {"4.15", 7}, {"4.19", 7},  {"4.2", 8},   {"4.29", 8},
-        {"4.3", 9},  {"4.55", 9}, {"4.58", 9}, {"4.59", 10}, {"4.62", 10}, {"5.0", 10},
+        {"4.3", 9},  {"4.55", 9}, {"4.58", 9}, {"4.59", 10}, {"4.62", 10},
     };
     auto fresh = NewDoc();
     for (const Case& c : cases) {
@@ -919,10 +919,28 @@ TEST_F(DesignFileTest, SpanNamesAreWrittenForExactlyTheSpans) {
     }
 }
 
-TEST_F(DesignFileTest, BytesAfterTheLastFieldAreIgnored) {
+// The design ends the file, and a file of a newer program may hold what this one cannot read:
+// bytes after the design, or a version above the program's, are refused.
+TEST_F(DesignFileTest, BytesAfterTheDesignAndANewerVersionAreRefused) {
     Bytes bytes = Save(*filled);
     bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
-    EXPECT_TRUE(SameGroups(StoredGroups(*Load(bytes)), StoredGroups(*filled)));
+    try {
+        Load(bytes);
+        ADD_FAILURE() << "bytes after the design were taken";
+    } catch (const platform::ArchiveError& e) {
+        EXPECT_EQ(std::string(e.what()), "The file holds 5 bytes after the design: it is damaged.");
+    }
+    for (const char* version : {"4.63", "5.0", "9.99"}) {
+        SCOPED_TRACE(version);
+        try {
+            Load(design_file::WriteDesign(*filled, version));
+            ADD_FAILURE() << "a newer version was taken";
+        } catch (const platform::ArchiveError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("The file is of version ") + version +
+                                                 ", newer than this program's 4.62: it may hold "
+                                                 "what this program cannot read.");
+        }
+    }
 }
 
 // ---- Damaged files
@@ -1145,15 +1163,19 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
          [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; }, true,
          -2147483648.0, "Strands of tendon 1 is -2147483648, outside 0 to 100."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; },
-         false, -999999, "Girder concrete unit weight (kcf) is -999999, outside 0 to 100."},
+         false, -999999,
+         // A number in use beyond its bounds is refused by its field, as its dialog words it.
+         "Beam density is -999999 kcf: enter a number greater than 0 and at most 1 kcf."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, false, -6,
-         "Girder f'c (ksi) is -6, outside 0 to 100000."},
+         "Beam f'c is -6 ksi: enter a number greater than 0 and at most 100 ksi."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_adSpanLength[1]; },
-         false, 1e6, "Length of span 1 (ft) is 1e+06, outside 0 to 100000."},
+         false, 1e6,
+         "Span 1, span length is 1000000 ft: enter a number greater than 0 and at most 1000 ft."},
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aEndRows[0][kRowStraightCount]; },
          false, 1e5,
-         "Strand pattern row 1 at the end, straight strands is 100000, outside 0 to 10000."},
+         "Level 1, straight strands at the girder end is 100000: enter a whole number between 0 "
+         "and 999."},
         {SeedContinuous,
          [](const CKordelDoc& d) -> const void* { return &d.m_recVehicle2.m_aAxles[2].m_dWeight; },
          false, 1e7, "Axle 3 of vehicle 2, weight (kip) is 1e+07, outside -1e+06 to 1e+06."},
@@ -1216,7 +1238,7 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
     const Case cases[] = {
         {SeedSimpleSpan,
          {{[](CKordelDoc& d) { return &d.m_dSectionHeight; }, 0}},
-         "The section height is 0 in; a girder section has a height."},
+         "Height is 0 in: enter a number greater than 0 and at most 1000 in."},
         {SeedSimpleSpan,
          {{[](CKordelDoc& d) { return &d.m_dSectionYb; }, 100}},
          "The centroid (cg) lies 100 in above the bottom, outside the section height of 72 in: "
@@ -1402,9 +1424,12 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
         {"edition 7", [](CKordelDoc& d) { d.m_nSpecEdition = 7; },
          "Failed to save document. Specification edition is 7, outside 0 to 4."},
         {"f'c NaN", [](CKordelDoc& d) { d.m_dBeamFc = std::nan(""); },
-         "Failed to save document. Girder f'c (ksi) is not a finite number."},
+         // The filled design is metric: a number in use is refused as its dialog shows it.
+         "Failed to save document. Beam f'c is not a number: enter a number greater than 0 and "
+         "at most 689.48 MPa."},
         {"span 1e300 ft", [](CKordelDoc& d) { d.m_adSpanLength[2] = 1e300; },
-         "Failed to save document. Length of span 2 (ft) is 1e+300, outside 0 to 100000."},
+         "Failed to save document. Span 2, span length is 3.048e+299 m: enter a number greater "
+         "than 0 and at most 304.8 m."},
         {"a stress of 1e308 in a stirrup zone",
          [](CKordelDoc& d) { d.m_adStirrupZones[15][kZoneArea] = 1e308; },
          "Failed to save document. Stirrup zone 16, area (in2/ft) is 1e+308, outside 0 to 1e+09."},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -26,18 +27,14 @@ inline void FitIntoDialogRanges(CKordelDoc& d) {
     // Twice: a value moved may bring another into use (the spacing of a zone with spaces).
     for (int pass = 0; pass < 2; ++pass) {
         for (const RangedValue& v : RangedValues(d, RangeScope::Every)) {
-            if (v.range.Holds(v.value) && (!v.whole || v.value == std::floor(v.value))) continue;
+            if (v.InRange()) continue;
             // Within the part of the range not below 0, which the file's bounds of a length that
             // exists (a spacing) take too.
             k = k % 1023 + 1;
             const double low = std::max(v.range.min, std::min(0.0, v.range.max));
             double x = low + (v.range.max - low) * k / 1024.0;
-            if (v.whole) x = std::ceil(x);
-            if (v.single) {
-                *static_cast<float*>(const_cast<void*>(v.member)) = static_cast<float>(x);
-            } else {
-                *static_cast<double*>(const_cast<void*>(v.member)) = x;
-            }
+            if (v.whole()) x = std::ceil(x);
+            v.Set(x);
         }
     }
 }
@@ -280,6 +277,7 @@ inline void FillDesign(CKordelDoc& d) {
     // so that the groups place the pattern's strands however a load takes the prestress.
     for (int r = 0; r < kMaxPatternRows; ++r) {
         d.m_aEndRows[r][kRowStraightCount] = r < 12 ? 3 : 0;
+        d.m_aDrapeRows[r][kRowStraightCount] = d.m_aEndRows[r][kRowStraightCount];
         d.m_aEndRows[r][kRowDrapedCount] = 0;
         d.m_aDrapeRows[r][kRowDrapedCount] = 0;
     }
@@ -529,10 +527,22 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dTopFlangeWidth = 42.5;
     d.m_dBottomFlangeThickness = 6.25;
     d.m_dBottomFlangeWidth = 26.25;
-    d.m_adOutline[0][kPointX] = -30.25;  // the outline is wider than its flanges
-    d.m_adOutline[1][kPointX] = 30.75;
-    for (int r = 0; r < d.m_nTemplateRowCount; ++r)
+    // An outline wider than its flanges, a void inside it and two circular voids clear of both
+    // (outline_rules.h).
+    const double outline[7][2] = {{-30.25, 0},    {30.75, 0},     {30.75, 60}, {20.5, 72.5},
+                                  {-20.5, 72.5}, {-30.25, 60.5}, {-30.25, 30.5}};
+    const double hole[5][2] = {{-10.25, 10.5}, {10.25, 10.5}, {12.5, 30.5}, {0.5, 40.5},
+                               {-12.5, 30.5}};
+    const double circles[2][3] = {{-20.5, 50.5, 3.25}, {20.5, 50.5, 3.5}};
+    std::memcpy(d.m_adOutline, outline, sizeof outline);
+    std::memcpy(d.m_adVoidOutline, hole, sizeof hole);
+    std::memcpy(d.m_adCircularVoid, circles, sizeof circles);
+    // Each template row places the pattern's 3 strands of a level: a pair and one on the
+    // centreline.
+    for (int r = 0; r < d.m_nTemplateRowCount; ++r) {
         d.m_adStrandTemplate[r][kTemplateElevation] = 2.5 + 2.0 * r;
+        d.m_adStrandTemplate[r][kTemplatePositions] = 3;
+    }
     d.m_dGirderLength = 120.5;
     d.m_dDesignSpan = 119.5;
     d.m_dReleaseSpan = 120.25;
@@ -549,6 +559,18 @@ inline void FillDesign(CKordelDoc& d) {
     // strand group bonded at the ends, handling supports with girder between them, load
     // modifiers of a product of at least 0.95.
     d.m_dCurbToCurb = 39.25;  // 3 lanes
+    // Two overhangs and five spacings make the bridge width.
+    d.m_dOverhang = 3.25;
+    d.m_dBeamSpacing = 8.75;
+    d.m_dBridgeWidth = 2 * 3.25 + 5 * 8.75;
+    // Tendons along the girder, each with its vertex a little off mid-length.
+    for (int t = 0; t < d.m_nTendonCount; ++t) {
+        d.m_aTendons[t].m_adProfile[kProfileStart][kProfileX] = 0.25 * t;
+        d.m_aTendons[t].m_adProfile[kProfileVertex][kProfileX] = 60.25 + 0.5 * t;
+        d.m_aTendons[t].m_adProfile[kProfileEnd][kProfileX] = 120.5 - 0.25 * t;
+    }
+    // A post-tensioned girder takes the LRFD 3rd edition's losses.
+    d.m_nLossMethod = kLossLrfd3rd;
     d.m_dBeamFc = 8.25;
     d.m_dBeamFci = 6.75;
     d.m_aStrandGroup[0][kGroupDebondEnd] = 0;

@@ -5,11 +5,14 @@
 // design's choices leave unused is not ranged, as the dialog does not range it.
 #include "document/input_ranges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "document/design_file.h"
 #include "document/design_layout.h"
+#include "document/filled_design.h"
 #include "engine/checks/mark_list_checks.h"
 #include "platform/archive.h"
 #include "platform/document.h"
@@ -95,28 +98,29 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
     const Case cases[] = {
         // Example 3's chain with a span of 99,999 ft analysed into numbers up to 5.5e10.
         {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_adSpanLength[1]; },
-         99999, "Length of span 1 (ft) is 99999; it must be greater than 0 and at most 1000."},
+         99999, "Span 1, span length is 99999 ft: enter a number greater than 0 and at most 1000 ft."},
         {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_dDesignSpan; }, 99999,
-         "Design span (ft) is 99999; it must be greater than 0 and at most 1000."},
+         "Design span is 99999 ft: enter a number greater than 0 and at most 1000 ft."},
         // A vehicle of the design, taken from the library, with an axle no vehicle has.
         {SeedContinuous,
          [](const CKordelDoc& d) -> const void* { return &d.m_recVehicle1.m_aAxles[1].m_dWeight; },
-         131072, "Axle 2 of vehicle 1, weight (kip) is 131072; it must be between 0 and 500."},
+         131072,
+         "Vehicle 1, axle 2, axle weight is 131072 kip: enter a number between 0 and 500 kip."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dPullFraction; }, 5,
-         "Pull fraction of the strands is 5; it must be greater than 0 and at most 0.75."},
+         "Balance pull fraction is 5: enter a number greater than 0 and at most 0.75."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, 0,
-         "Girder f'c (ksi) is 0; it must be greater than 0 and at most 100."},
+         "Beam f'c is 0 ksi: enter a number greater than 0 and at most 100 ksi."},
         {SeedAdjacentBox,
          [](const CKordelDoc& d) -> const void* { return &d.m_adStirrupZones[1][kZoneSpaces]; },
-         2.5, "Stirrup zone 2, spaces is 2.5; it must be a whole number between 0 and 10000."},
+         2.5, "Stirrup zone 2, spaces is 2.5: enter a whole number between 0 and 10000."},
         {SeedSpliced,
          [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_fDuctDiameter; }, 2000,
-         "Duct diameter of tendon 1 (in) is 2000; it must be between 0 and 1000.", true},
+         "Tendon 1, duct diameter is 2000 in: enter a number between 0 and 1000 in.", true},
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aStrandGroup[3][kGroupDebondEnd]; },
          1500,
-         "Strand group 4, debonded length at the end (ft) is 1500; it must be between 0 and "
-         "1000."},
+         "Strand group 4, debonded length at the end is 1500 ft: enter a number between 0 and "
+         "1000 ft."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -172,10 +176,10 @@ TEST_F(InputRangesTest, AStressRelievedStrandIsPulledToAtMostSeventyPercentOfFpu
             EXPECT_EQ(message,
                       std::string("Unexpected file format.\n") +
                           (member == &example->m_dPullFraction
-                               ? "Pull fraction of the strands is 0.72; it must be greater than "
-                                 "0 and at most 0.7."
-                               : "Strand group 3, pull fraction is 0.72; it must be between 0 "
-                                 "and 0.7."));
+                               ? "Balance pull fraction is 0.72: enter a number greater than 0 "
+                                 "and at most 0.7."
+                               : "Strand group 3, pull fraction is 0.72: enter a number between "
+                                 "0 and 0.7."));
         }
     }
 }
@@ -193,22 +197,23 @@ TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {
         {"an effective width while the code's is taken",
          [](CKordelDoc& d) { d.m_dUserEffWidth = 0; },
          [](CKordelDoc& d) { d.m_nEffWidthMethod = kEffWidthUser; },
-         "Specified effective width (in) is 0; it must be greater than 0 and at most 1000."},
+         "User-specified effective width is 0 in: enter a number greater than 0 and at most 1000 "
+         "in."},
         {"a load factor while the code's factors are taken",
          [](CKordelDoc& d) { d.m_dStrengthIDeadLoadFactor = -1; },
          [](CKordelDoc& d) { d.m_bAutoFactors = 0; },
-         "Strength I dead-load factor is -1; it must be between 0 and 5."},
+         "Strength I DC factor is -1: enter a number between 0 and 5."},
         {"a jacking force while the strands are a pattern",
          [](CKordelDoc& d) { d.m_dPForceJacking = 0; },
          [](CKordelDoc& d) {
              d.m_nPretensionEntryMode = kEntryPrestressForce;
              d.m_dPForceCgEnd = d.m_dPForceCgMid = 10;
          },
-         "Jacking force (kip) is 0; it must be greater than 0 and at most 1000000."},
+         "Pjack is 0 kip: enter a number greater than 0 and at most 1000000 kip."},
         {"a girder segment of no length in a girder of one piece",
          [](CKordelDoc& d) { d.m_adSegments[0][kSegmentLength] = 0; },
          [](CKordelDoc& d) { d.m_nSegments = 2; },
-         "Girder segment 1 length (ft) is 0; it must be greater than 0 and at most 1000."},
+         "Segment 1 length is 0 ft: enter a number greater than 0 and at most 1000 ft."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +227,244 @@ TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {
         c.use(*doc);
         EXPECT_EQ(FirstValueOutOfRange(*doc), c.message);
     }
+}
+
+/// The value just outside `v`'s range a test puts in its place (US units), and whether there is
+/// one the design file can carry there: above the largest (at an open end, the end itself), or
+/// for a count the file keeps within the range of its array, below the least.
+std::optional<double> JustOutside(const RangedValue& v) {
+    const platform::NumberRange& r = v.range;
+    if (v.integer) {
+        // The file holds a count within the array it counts: only a range narrower than that
+        // has a value outside it that the file carries (no lanes, no beams, five segments).
+        if (v.member == nullptr) return std::nullopt;
+        if (r.min > 0) return r.min - 1;
+        return std::nullopt;
+    }
+    if (r.maxOpen) return r.max;
+    if (v.whole()) return r.max + 1;
+    // A step a float still tells from the end.
+    const double step = std::max(std::fabs(r.max), 1.0) * (v.single ? 1e-4 : 1e-6);
+    return r.max + step;
+}
+
+/// The counts of the design file whose range its array gives, which no narrower range of a
+/// dialog's holds: the file's refusal of them is its own ("Number of barriers is 11, outside 0
+/// to 10.").
+bool RangedByItsArray(const CKordelDoc& d, const void* member) {
+    if (member == &d.m_nBarrierCount) return true;
+    for (const PostTensioningTendon& t : d.m_aTendons)
+        if (member == &t.m_nStrands) return true;
+    return false;
+}
+
+/// Byte offset of the last field that writes `member`: a few factors are written twice, and a
+/// load keeps the second copy.
+std::size_t LastOffsetOf(const std::vector<design_file::LayoutField>& fields, const void* member) {
+    std::size_t offset = 0, last = 0;
+    bool found = false;
+    for (const design_file::LayoutField& f : fields) {
+        if (f.member == member) {
+            last = offset;
+            found = true;
+        }
+        offset += FieldWidth(f);
+    }
+    EXPECT_TRUE(found) << "member not in the layout";
+    return last;
+}
+
+// Each declared field in use in each example, in US units and (example 1) metric, with a value
+// just outside its range: the reader refuses the file and the save the design with one message,
+// the field named at its place with the value held, in the units the design shows, and the
+// range its dialog gives it (the dialog's refusal, with the value: "Design span is 1000.001 ft:
+// enter a number greater than 0 and at most 1000 ft.").
+TEST_F(InputRangesTest, EachDeclaredFieldOutsideItsRangeIsRefusedAlikeByTheReaderAndTheSave) {
+    const struct {
+        int example;
+        int units;
+    } designs[] = {{SeedSimpleSpan, kUnitsUS},
+                   {SeedSimpleSpan, kUnitsMetric},
+                   {SeedAdjacentBox, kUnitsUS},
+                   {SeedContinuous, kUnitsUS},
+                   {SeedSpliced, kUnitsUS}};
+    std::set<const platform::DeclaredField*> refused;
+    for (const auto& design : designs) {
+        auto doc = Example(design.example, design.units);
+        const bool metric = design.units == kUnitsMetric;
+        const Bytes good = Save(*doc);
+        const auto fields = design_file::DescribeLayout(*doc, kDesignFileVersion);
+        std::set<const platform::DeclaredField*> seen;
+        for (const RangedValue& v : RangedValues(*doc, RangeScope::InUse)) {
+            // The first value of each field in this design.
+            if (!seen.insert(v.field).second) continue;
+            if (v.integer && RangedByItsArray(*doc, v.member)) continue;
+            const std::optional<double> outside = JustOutside(v);
+            if (!outside) continue;
+            SCOPED_TRACE("example " + std::to_string(design.example) + (metric ? ", metric" : "") +
+                         ", " + v.Name());
+            const std::string refusal =
+                platform::HeldValueRefusal(*v.field, v.range, v.Name(), *outside, metric);
+
+            Bytes bytes = good;
+            const std::size_t at = LastOffsetOf(fields, v.member);
+            if (v.integer) {
+                Poke(bytes, at, static_cast<std::int32_t>(*outside));
+            } else if (v.single) {
+                Poke(bytes, at, static_cast<float>(*outside));
+            } else {
+                Poke(bytes, at, *outside);
+            }
+            CKordelDoc* opened = nullptr;
+            std::string message;
+            auto manager = Open(bytes, opened, message);
+            EXPECT_EQ(opened, nullptr);
+            EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
+
+            auto changed = Example(design.example, design.units);
+            const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::InUse);
+            const auto same = std::find_if(values.begin(), values.end(), [&](const RangedValue& w) {
+                return w.field == v.field && w.Name() == v.Name();
+            });
+            ASSERT_NE(same, values.end());
+            same->Set(*outside);
+            host.ClearMessages();
+            EXPECT_FALSE(changed->DoSave(temp.Path("refused.kdx")));
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].text, "Failed to save document. " + refusal);
+            refused.insert(v.field);
+        }
+    }
+    EXPECT_GT(refused.size(), 150u) << "the fields the examples hold in use";
+}
+
+// Every number the design file holds is a declared field the walk ranges, where the design
+// counts it (every count at its largest here, every choice taken), or one of these, each with
+// why no dialog takes it: a number added to the file without a declaration fails here.
+TEST_F(InputRangesTest, EveryNumberOfTheFileIsADeclaredFieldOrNamedWhyNot) {
+    auto doc = NewDoc();
+    FillDesign(*doc);
+    CKordelDoc& d = *doc;
+    // Every entry of every table in use.
+    d.m_nSpans = kMaxSpanSlots - 1;
+    d.m_nSegments = kMaxSegments;
+    d.m_nOutlinePointCount = d.m_nVoidPointCount = kMaxOutlinePoints;
+    d.m_nCircularVoidCount = kMaxCircularVoids;
+    d.m_nTemplateRowCount = kMaxTemplateRows;
+    d.m_nTemplateColumnCount = kMaxTemplateLocations;
+    d.m_nStrandGroupCount = kMaxStrandGroups;
+    d.m_nGirderRebarRowCount = d.m_nDeckRebarRowCount = kMaxLongitRebarRows;
+    d.m_nGirderBarCount = d.m_nDeckBarCount = kMaxRebarBars;
+    d.m_nStirrupZoneCount = kMaxStirrupZones;
+    d.m_nTendonCount = kMaxTendons;
+    d.m_recVehicle1.m_nAxleCount = d.m_recVehicle2.m_nAxleCount = kMaxVehicleAxles;
+    d.m_nRatingVehicleCount = kMaxAdditionalVehicles;
+    for (VehicleRecord& v : d.m_aRatingVehicles) v.m_nAxleCount = kMaxVehicleRecordAxles;
+    std::set<const void*> declared;
+    for (const RangedValue& v : RangedValues(d, RangeScope::Every)) declared.insert(v.member);
+
+    /// A member, or a table of them, that no dialog types, and why.
+    struct Undeclared {
+        const void* first;
+        std::size_t size;
+        const char* why;
+    };
+    const auto whole = [](const auto& m, const char* why) {
+        return Undeclared{&m, sizeof m, why};
+    };
+    std::vector<Undeclared> undeclared = {
+        whole(d.m_adSpanSectionProps, "the properties of each span's library section"),
+        whole(d.m_dSectionYb, "the section's centroid and flanges, held within its height by the "
+                              "section rule (SectionPropertiesFault)"),
+        whole(d.m_dTopFlangeThickness, "within the height by the section rule"),
+        whole(d.m_dBottomFlangeThickness, "within the height by the section rule"),
+        whole(d.m_dSectionXbar, "the centroid across, worked out by the analysis"),
+        whole(d.m_dOutlineWidth, "the outline's width, worked out by the analysis"),
+        whole(d.m_adGenWidth, "the section generator's dimensions, kept for its dialog"),
+        whole(d.m_adGenDepth, "the section generator's dimensions"),
+        whole(d.m_adGenExtra, "the section generator's third table"),
+        whole(d.m_dStrandK, "the strand's k, from the strand list with its fpy and fpu"),
+        whole(d.m_dPTStrandK, "the tendon strand's k, from the strand list"),
+        whole(d.m_dRebarEs, "the bars' modulus, which a load sets"),
+        whole(d.m_dConcreteUltimateStrain, "the concrete's ultimate strain, a constant"),
+        whole(d.m_adCamberMultiplier, "the working camber multipliers, set from those entered"),
+        whole(d.m_dStrandCgEnd, "the pattern's centroid, derived on load"),
+        whole(d.m_dStrandCgMid, "the pattern's centroid, derived on load"),
+        whole(d.m_adLoadTableSpacing[0], "slot 0 of the load-table spacings, which holds none"),
+        whole(d.m_adLoadTableSlab[0], "slot 0 of the load-table slabs"),
+        whole(d.m_adSpanLength[0], "slot 0 of the span tables, which holds no span"),
+        whole(d.m_adSpanGirderLength[0], "slot 0 of the span tables"),
+        whole(d.m_adGirderOffsetLeft[0], "slot 0 of the span tables"),
+        whole(d.m_adPadOffsetLeft[0], "slot 0 of the span tables"),
+        whole(d.m_adPadOffsetRight[0], "slot 0 of the span tables"),
+        whole(d.m_adSegments, "the segment slots past those Girder Segment Details takes"),
+    };
+    // Numbers of the tables that follow from others or are held by the rules between fields.
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        undeclared.push_back(whole(d.m_aEndRows[r][kRowStraightElevation],
+                                   "a level's elevations: the template row's"));
+        undeclared.push_back(whole(d.m_aEndRows[r][kRowDrapedElevation], "the template row's"));
+        undeclared.push_back(whole(d.m_aDrapeRows[r][kRowStraightElevation], "the template row's"));
+        undeclared.push_back(whole(d.m_aDrapeRows[r][kRowStraightCount],
+                                   "the end's straight strands (StrandPatternFault)"));
+    }
+    for (int r = kMaxTemplateRows; r < kMaxPatternRows; ++r) {
+        undeclared.push_back(whole(d.m_adStrandTemplate[r], "a row past those a template holds "
+                                                            "(a file before 3.02 marks a force "
+                                                            "entry there)"));
+        undeclared.push_back(whole(d.m_aEndRows[r], "a level past those a template holds"));
+        undeclared.push_back(whole(d.m_aDrapeRows[r], "a level past those a template holds"));
+    }
+    for (StrandGroup& g : d.m_aStrandGroup) {
+        for (int k : {kGroupStrands, kGroupElevationEnd, kGroupElevationDrape})
+            undeclared.push_back(whole(g[k], "a group's strands and elevations, the pattern's "
+                                             "(GroupsContradictPattern)"));
+    }
+    for (auto* rows : {&d.m_adGirderRebarRows, &d.m_adDeckRebarRows}) {
+        for (auto& row : *rows) {
+            undeclared.push_back(whole(row[kRebarRowBarSize], "a size of the bar table"));
+            undeclared.push_back(whole(row[kRebarRowArea], "the area of the row's bars"));
+        }
+    }
+    for (auto* bars : {&d.m_aGirderBars, &d.m_aDeckBars}) {
+        for (RebarBar& b : *bars) {
+            undeclared.push_back(whole(b.m_adEnd, "a bar's points, laid from its layout row"));
+            undeclared.push_back(Undeclared{&b.m_adStart[kBarX], sizeof(double) * kBarZ,
+                                            "a bar's points, laid from its layout row"});
+        }
+    }
+    for (auto& b : d.m_aDeckBars)
+        undeclared.push_back(whole(b.m_adStart[kBarZ], "a deck bar's place across the deck"));
+    for (auto& z : d.m_adStirrupZones) {
+        undeclared.push_back(whole(z[kZoneBarSize], "a size of the bar table"));
+        undeclared.push_back(whole(z[kZoneEnd], "a zone's end, from its gap, spaces and spacing"));
+        undeclared.push_back(whole(z[kZoneArea], "in a layout of stirrups, their area"));
+        undeclared.push_back(whole(z[kZoneLength], "in a layout of stirrups, its length"));
+    }
+    for (PostTensioningTendon& t : d.m_aTendons) {
+        for (int p = 0; p < kTendonProfilePoints; ++p)
+            undeclared.push_back(whole(t.m_adProfile[p][kProfileX],
+                                       "a tendon's points along the girder (TendonProfileFault)"));
+        undeclared.push_back(whole(t.m_adProfile[kProfileVertex][kProfileLocation],
+                                   "the vertex's location, the start's"));
+        undeclared.push_back(whole(t.m_adProfile[kProfileEnd], "the end's height and location, "
+                                                              "the start's"));
+    }
+
+    const char* base = reinterpret_cast<const char*>(&d);
+    std::set<std::string> missing;
+    for (const design_file::LayoutField& f : design_file::DescribeLayout(d, kDesignFileVersion)) {
+        if (f.type != ArchivedType::Float64 && f.type != ArchivedType::Float32) continue;
+        if (f.member == nullptr || declared.count(f.member)) continue;
+        const char* at = static_cast<const char*>(f.member);
+        const bool named = std::any_of(undeclared.begin(), undeclared.end(), [at](const auto& u) {
+            const char* first = static_cast<const char*>(u.first);
+            return at >= first && at < first + u.size;
+        });
+        if (!named && f.bounded)
+            missing.insert("the number at " + std::to_string(at - base) + " of the document");
+    }
+    for (const std::string& m : missing) ADD_FAILURE() << m << " is neither declared nor named";
 }
 
 }  // namespace

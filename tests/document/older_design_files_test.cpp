@@ -240,7 +240,14 @@ OlderFileWriter WriteHeaderless(const CKordelDoc& s, CKordelDoc& expected, Older
 
 /// What a headerless design gets for what its layout lacks, value by value as the layout's
 /// conversion lists them.
+/// The straight strands of each level at the drape point are those of the girder end.
+void TakeStraightStrandsToTheDrapePoint(CKordelDoc& e) {
+    for (int r = 0; r < kMaxPatternRows; ++r)
+        e.m_aDrapeRows[r][kRowStraightCount] = e.m_aEndRows[r][kRowStraightCount];
+}
+
 void ApplyHeaderlessConversion(CKordelDoc& e) {
+    TakeStraightStrandsToTheDrapePoint(e);
     // A load derives the tie steel's stress from the bars' yield stress and grade.
     if (e.m_nSpecification == kSpecLrfd || e.m_nSpecification == kSpecStandard)
         e.m_dTensionTieSteelStress =
@@ -320,15 +327,20 @@ class OlderDesignFileTest : public EngineTest {
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;
         source->m_dReleaseSpan = 101.25;
-        // The last segment takes up the rest of the shorter girder.
+        // The last segment takes up the rest of the shorter girder, and the tendons run along it.
         source->m_adSegments[2][kSegmentLength] = 17.75;
+        for (PostTensioningTendon& t : source->m_aTendons) {
+            t.m_adProfile[kProfileStart][kProfileX] = 0;
+            t.m_adProfile[kProfileVertex][kProfileX] = 50.75;
+            t.m_adProfile[kProfileEnd][kProfileX] = 101.5;
+        }
         // Three template rows of 5, 4 and 0 positions, with a pattern that fits them.
         source->m_nTemplateRowCount = 3;
         const double positions[3][3] = {{2.0, 5, 3}, {4.0, 4, 2}, {6.0, 0, 0}};
         for (int r = 0; r < 3; ++r) {
             for (int k = 0; k < 3; ++k) source->m_adStrandTemplate[r][k] = positions[r][k];
             source->m_aEndRows[r] = {
-                {2.0 * (r + 1), 3.0 - r, 2.0 * (r + 1) + 10, r == 0 ? 2.0 : 0}};
+                {2.0 * (r + 1), r < 2 ? 3.0 - r : 0, 2.0 * (r + 1) + 10, r == 0 ? 2.0 : 0}};
             source->m_aDrapeRows[r] = {{2.0 * (r + 1), 0, 4.0 + r, r == 0 ? 2.0 : 0}};
         }
         // Bar rows: 3 and 4 girder bars, 2 deck bars.
@@ -371,6 +383,7 @@ class OlderDesignFileTest : public EngineTest {
     /// it copies: the age at transfer in days, the template locations, the bars of the rows, the
     /// force entry and the strand groups rebuilt.
     void ApplyPre30Conversion(CKordelDoc& e) {
+        TakeStraightStrandsToTheDrapePoint(e);
         // A load derives the tie steel's stress from the bars' yield stress and grade.
         if (e.m_nSpecification == kSpecLrfd || e.m_nSpecification == kSpecStandard)
             e.m_dTensionTieSteelStress =

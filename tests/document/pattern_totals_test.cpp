@@ -1,8 +1,8 @@
 // What a design file keeps of the strand pattern besides its rows. Groups that contradict the
 // rows are refused, saying where; the totals that follow from the rows and groups (strand count,
 // centroids, top strands, draped strands) are derived on opening, so a file with stale totals
-// gives the same report before and after a save; groups that keep what was edited group by group,
-// or that leave out strands the template has no place for, open as saved.
+// gives the same report before and after a save; groups that keep what was edited group by group
+// open as saved; a level crowded beyond its template's places is refused.
 #include "document/pattern_totals.h"
 
 #include <cstring>
@@ -55,6 +55,7 @@ TEST_F(PatternTotalsTest, GroupsThatContradictTheRowsAreRefusedSayingWhere) {
     ASSERT_LT(row, example->m_nTemplateRowCount) << "a row of 2 straight strands";
     Bytes bytes = Save(*example);
     Poke(bytes, OffsetOf(*example, &example->m_aEndRows[row][kRowStraightCount]), 0.0);
+    Poke(bytes, OffsetOf(*example, &example->m_aDrapeRows[row][kRowStraightCount]), 0.0);
     std::string message;
     EXPECT_EQ(Open(bytes, message), nullptr);
     EXPECT_EQ(message,
@@ -68,6 +69,7 @@ TEST_F(PatternTotalsTest, GroupsThatContradictTheRowsAreRefusedSayingWhere) {
     {
         auto changed = Example(SeedAdjacentBox);
         changed->m_aEndRows[row][kRowStraightCount] = 0;
+        changed->m_aDrapeRows[row][kRowStraightCount] = 0;
         const std::string path = temp.Path("saved.kdx");
         host.ClearMessages();
         EXPECT_FALSE(changed->DoSave(path));
@@ -127,36 +129,51 @@ TEST_F(PatternTotalsTest, StaleTotalsAreDerivedSoTheReportIsTheSameAfterASave) {
     }
 }
 
-// What was edited group by group (debonded lengths, pulls, places) stays as the file holds it;
-// strands the template has no place for stay left out of the groups, as the builder leaves them.
-TEST_F(PatternTotalsTest, GroupsAsEditedOrAsTheBuilderLeavesThemOpenAsSaved) {
+// What was edited group by group (debonded lengths, pulls, places) stays as the file holds it.
+// Strands the template has no place for, which the builder leaves out of the groups, are no
+// pattern a dialog takes: a design holding them is neither saved nor opened, with the level that
+// holds too many.
+TEST_F(PatternTotalsTest, GroupsAsEditedOpenAsSavedAndACrowdedLevelNeither) {
     auto edited = Example(SeedSimpleSpan);
     edited->m_aStrandGroup[2][kGroupDebondEnd] = 6.5;
     edited->m_aStrandGroup[3][kGroupDebondMid] = 2.0;
     edited->m_aStrandGroup[5][kGroupPullFraction] = 0.7;
     edited->m_aStrandGroup[6][kGroupLocation] = 4.25;
     edited->RunAnalysis();
+    const Bytes saved = Save(*edited);
+    std::string message;
+    CKordelDoc* opened = Open(saved, message);
+    ASSERT_NE(opened, nullptr) << message;
+    EXPECT_TRUE(std::equal(std::begin(opened->m_aStrandGroup), std::end(opened->m_aStrandGroup),
+                           std::begin(edited->m_aStrandGroup)));
+    EXPECT_EQ(Save(*opened), saved);
+    const std::string report = FormatResultsExport(*opened);
+    CKordelDoc* reopened = Open(Save(*opened), message);
+    ASSERT_NE(reopened, nullptr) << message;
+    EXPECT_EQ(FormatResultsExport(*reopened), report);
 
     auto crowded = Example(SeedSimpleSpan);
-    crowded->m_aEndRows[0][kRowStraightCount] += 30;  // more than the bottom row has places for
-    crowded->m_aDrapeRows[0][kRowStraightCount] = crowded->m_aEndRows[0][kRowStraightCount];
+    const Bytes good = Save(*crowded);
+    const double positions = crowded->m_adStrandTemplate[0][kTemplatePositions];
+    const double strands = crowded->m_aEndRows[0][kRowStraightCount] + 30;  // beyond its places
+    crowded->m_aEndRows[0][kRowStraightCount] = strands;
+    crowded->m_aDrapeRows[0][kRowStraightCount] = strands;
     crowded->RebuildStrandGroups();
     ASSERT_GT(crowded->m_nStrandsLeftOut, 0);
-    crowded->RunAnalysis();
-
-    for (CKordelDoc* doc : {edited.get(), crowded.get()}) {
-        const Bytes saved = Save(*doc);
-        std::string message;
-        CKordelDoc* opened = Open(saved, message);
-        ASSERT_NE(opened, nullptr) << message;
-        EXPECT_TRUE(std::equal(std::begin(opened->m_aStrandGroup), std::end(opened->m_aStrandGroup),
-                               std::begin(doc->m_aStrandGroup)));
-        EXPECT_EQ(Save(*opened), saved);
-        const std::string report = FormatResultsExport(*opened);
-        CKordelDoc* reopened = Open(Save(*opened), message);
-        ASSERT_NE(reopened, nullptr) << message;
-        EXPECT_EQ(FormatResultsExport(*reopened), report);
+    const std::string refusal = "Level 1: " + FormatNumber(strands) +
+                                " straight strands at the girder end are more than the " +
+                                FormatNumber(positions) + " positions the level holds.";
+    try {
+        design_file::WriteDesign(*crowded, kDesignFileVersion);
+        ADD_FAILURE() << "a crowded level saved";
+    } catch (const platform::ArchiveError& e) {
+        EXPECT_EQ(std::string(e.what()), refusal);
     }
+    Bytes bytes = good;
+    Poke(bytes, OffsetOf(*crowded, &crowded->m_aEndRows[0][kRowStraightCount]), strands);
+    Poke(bytes, OffsetOf(*crowded, &crowded->m_aDrapeRows[0][kRowStraightCount]), strands);
+    EXPECT_EQ(Open(bytes, message), nullptr);
+    EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
 }
 
 // The losses and the effective prestress take Aps from the strands analysed, those of the groups,

@@ -4,6 +4,7 @@
 // from the wrong place shows.
 #pragma once
 
+#include <cmath>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -99,14 +100,25 @@ inline double TemplateValue(int row, int column) {
             return row + column / 64.0;
     }
 }
-inline double OutlineValue(int point, int c) {  // x from -22.5 to 23 in the points used
-    return c == 0 ? (point - 7) * 3.25 + 0.25 : point + 0.5;
+/// A point of a shape round a centre: the first `points` points go round the ellipse of half
+/// axes `a` and `b` once, to the quarter inch (a simple polygon); the slots past them hold
+/// values of their own.
+inline double RoundValue(int point, int c, int points, double a, double b, double cx, double cy) {
+    const double turn = 2.0 * 3.141592653589793 * point / points;
+    const double v = c == 0 ? cx + a * std::cos(turn) : cy + b * std::sin(turn);
+    return std::round(v * 4.0) / 4.0;
 }
+/// The 15 outline points used: 46 in wide and 72 in high, wider than the flanges.
+inline double OutlineValue(int point, int c) {
+    return RoundValue(point, c, 15, 23.0, 36.0, 0.0, 36.0);
+}
+/// The 9 void points used: a void about (0, 15) in.
 inline double VoidValue(int point, int c) {
-    return c == 0 ? -point - 0.75 : point + 0.125;
+    return RoundValue(point, c, 9, 6.0, 6.0, 0.0, 15.0);
 }
+/// The 3 circular voids used, [x, y, radius] in: 3 in voids at 12 in apart, 50 in up.
 inline double CircleValue(int circle, int c) {
-    return circle * 10.0 + c + 1;
+    return c == 0 ? (circle - 1) * 12.0 + 0.5 : c == 1 ? 50.0 + circle : 3.0 + circle * 0.125;
 }
 inline double GenValue(int slot, int table) {  // table 0 widths, 1 depths, 2 extra
     return slot + 0.1 * (table + 1);

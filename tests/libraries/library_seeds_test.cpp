@@ -67,7 +67,7 @@ std::map<std::string, std::map<std::string, Seed>> Seeds() {
         {"ktl",
          {{"hl-93.ktl", {KtlFixture(1.0, "HL-93", 3)}},
           {"no-axles.ktl", {KtlFixture(1.0, "Lane", 0, 0)}},
-          {"long-name.ktl", {KtlFixture(2.0, longName, 5)}}}},
+          {"long-name.ktl", {KtlFixture(1.0, longName, 5)}}}},
         {"section_archive",
          {{"format-3.dat", {SectionArchiveFixture(2, "3.00", 2, true)}},
           {"format-2.dat", {SectionArchiveFixture(2, "2.50", 2, false)}}}},

@@ -12,6 +12,9 @@
 
 #include "document/agreement_rules.h"
 #include "document/model_section.h"
+#include "platform/archive.h"
+#include "report/results_export.h"
+#include "test_support.h"
 #include "tests/libraries/generated_section.h"
 
 namespace kordel::test {
@@ -172,13 +175,29 @@ TEST(SectionGenerator, DefaultSummaryValuesAndVoids) {
     EXPECT_NEAR(BuildSectionShape(DefaultGeneratorInput(kGenUBeamB, kUnitsUS)).webLocation, 28,
                 1e-12);
 
-    // The slab's three voids (radii 6, 5, 6): 21 - 12 above and below, (48 - 34)/2 of web.
+    // The slab's three voids (radii 6, 5, 6, centred 10.5 in up): the flanges are the slab above
+    // and below them, 21 - (10.5 + 6) = 4.5 and 10.5 - 6 = 4.5 in; (48 - 34)/2 of web.
     const SectionShape slab = BuildSectionShape(DefaultGeneratorInput(kGenSlab, kUnitsUS));
     EXPECT_EQ(slab.circleCount, 3);
-    EXPECT_EQ(slab.topFlangeThickness, 9);
-    EXPECT_EQ(slab.bottomFlangeThickness, 9);
+    EXPECT_EQ(slab.topFlangeThickness, 4.5);
+    EXPECT_EQ(slab.bottomFlangeThickness, 4.5);
     EXPECT_EQ(slab.webWidth, 7);
     EXPECT_EQ(slab.webLocation, 22);
+    // One 4 in void at mid-depth: 21 - 14.5 = 6.5 above, 10.5 - 4 = 6.5 below. A solid slab is a
+    // rectangle: half of it each flange, its whole width the web.
+    GeneratorInput oneVoid = DefaultGeneratorInput(kGenSlab, kUnitsUS);
+    oneVoid.circularVoidCount = 1;
+    oneVoid.circularVoids[0][kVoidCentreX] = 0;
+    oneVoid.circularVoids[0][kVoidRadius] = 4;
+    const SectionShape small = BuildSectionShape(oneVoid);
+    EXPECT_EQ(small.topFlangeThickness, 6.5);
+    EXPECT_EQ(small.bottomFlangeThickness, 6.5);
+    GeneratorInput solidInput = DefaultGeneratorInput(kGenSlab, kUnitsUS);
+    solidInput.circularVoidCount = 0;
+    const SectionShape solid = BuildSectionShape(solidInput);
+    EXPECT_EQ(solid.topFlangeThickness, 10.5);
+    EXPECT_EQ(solid.bottomFlangeThickness, 10.5);
+    EXPECT_EQ(solid.webWidth * solid.webCount, 48);
 
     // Three legs: 17 points, the web location one leg spacing.
     GeneratorInput tee = DefaultGeneratorInput(kGenDoubleTee, kUnitsUS);
@@ -580,6 +599,72 @@ TEST(SectionGenerator, ArcPointsTurnFromTheStartTowardsTheEnd) {
     ComputeArcPoints(1, std::numbers::pi / 2, 0, 0, 4, 0, -1, 1, 0, p);
     EXPECT_NEAR(p[3][0], 1, 1e-15);
     EXPECT_NEAR(p[3][1], 0, 1e-15);
+}
+
+}  // namespace
+}  // namespace kordel::test
+
+namespace kordel::test {
+namespace {
+
+using GeneratedSectionInADesign = EngineTest;
+
+/// The design of `bytes` as a file opens it.
+std::unique_ptr<CKordelDoc> Opened(const std::vector<std::uint8_t>& bytes) {
+    auto doc = CKordelDoc::CreateObject();
+    platform::Archive ar(bytes);
+    doc->Serialize(ar);
+    doc->RunAnalysis();
+    return doc;
+}
+
+// Every section the generator makes of inputs its dialog takes (each type as it opens, and the
+// slab solid and with one small void as well as with its three), in either units, goes into a
+// design that saves and opens with the same report. The solid slab and the slab of one 4-in void
+// made flanges thicker together than the slab (21 and 21 in, 13 and 13 in of 21), which no
+// design took.
+TEST_F(GeneratedSectionInADesign, SavesAndOpensWithTheSameReport) {
+    struct Case {
+        std::string what;
+        GeneratorInput in;
+    };
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        const double in = units == kUnitsUS ? 1.0 : kInToM;
+        std::vector<Case> cases;
+        for (int type = 0; type < kGeneratorTypeCount; ++type)
+            cases.push_back({"type " + std::to_string(type), DefaultGeneratorInput(type, units)});
+        GeneratorInput solid = DefaultGeneratorInput(kGenSlab, units);
+        solid.circularVoidCount = 0;
+        cases.push_back({"solid slab", solid});
+        GeneratorInput oneVoid = DefaultGeneratorInput(kGenSlab, units);
+        oneVoid.circularVoidCount = 1;
+        oneVoid.circularVoids[0][kVoidCentreX] = 0;
+        oneVoid.circularVoids[0][kVoidCentreY] = 10.5 * in;
+        oneVoid.circularVoids[0][kVoidRadius] = 4 * in;
+        cases.push_back({"slab with one 4 in void", oneVoid});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what + (units == kUnitsUS ? ", US" : ", metric"));
+            const Generation g = GenerateSection(c.in);
+            ASSERT_TRUE(g.Ok()) << g.error;
+            auto doc = Example(SeedSimpleSpan, units);
+            TakeGeneratedSection(*doc, g.section);
+            if (doc->m_nSectionType == kSectionDeckedBulbTee) {
+                // Its flange is the deck: Geometry takes the cast-in-place deck away.
+                doc->m_bCompositeDeck = 0;
+                doc->m_dDeckThickness = doc->m_dHaunchThickness = doc->m_dOverlayThickness = 0;
+            }
+            if (doc->m_nSectionType != kSectionIGirder) doc->m_bIncludeEndBlocks = 0;
+            doc->RunAnalysis();
+            const std::optional<std::string> fault =
+                DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
+            ASSERT_FALSE(fault) << *fault;
+            std::vector<std::uint8_t> bytes;
+            ASSERT_NO_THROW(bytes = Save(*doc));
+            auto opened = Opened(bytes);
+            EXPECT_EQ(FormatResultsExport(*opened), FormatResultsExport(*doc));
+            EXPECT_EQ(Save(*opened), bytes);
+        }
+    }
 }
 
 }  // namespace

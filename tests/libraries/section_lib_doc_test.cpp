@@ -267,12 +267,24 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
          "Template row 4 lies at 80 in, outside the section height of 72 in: a row lies between 0 "
          "and 72 in."},
         {"a template location below 0", row0 + (kTemplateFirstLocation + 5) * 8, -0.526,
-         "Strand template row 1, location 6 (in) is -0.526; it must be between 0 and 1000."},
+         "Strand template row 1, location 6 is -0.526 in: enter a number between 0 and 1000 in."},
         {"strand positions not whole", row0 + (30 + kTemplatePositions) * 8, 2.5,
-         "Strand template row 2, strand positions is 2.5; it must be a whole number between 0 "
-         "and 54."},
+         "Strand template row 2, total positions is 2.5: enter a whole number between 0 and 54."},
         {"an outline point out of reach", 12137 + n + 3 * 32, -1500,
-         "Outline point 4, x (in) is -1500; it must be between -1000 and 1000."},
+         "Outline point 4, x' is -1500 in: enter a number between -1000 and 1000 in."},
+        // A section no design takes, which the library used to list: it had no V/S, or its
+        // shape gave a negative Iyy.
+        {"a V/S of 0", 9 + n + 92, 0,
+         "V/S is 0 in: enter a number greater than 0 and at most 1000 in."},
+        {"an outline that crosses itself", 12137 + n + 1 * 32, -21,
+         "The outline crosses itself: its edge from point 1 crosses its edge from point 7: an "
+         "outline goes round once."},
+        {"a void point outside the outline", 12137 + n + 8, 100,
+         "Void point 1 at (100 in, 15 in) lies outside the outline: a void lies within the "
+         "outline."},
+        {"a circular void outside the outline", 12137 + n + 101 * 32, 100,
+         "Circular void 1 at (100 in, 50 in), radius 3 in, reaches outside the outline: a void "
+         "lies within the outline."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

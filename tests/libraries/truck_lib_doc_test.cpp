@@ -60,8 +60,6 @@ TEST_F(TruckLibDocTest, HandWrittenFilesLoad) {
     };
     const Case cases[] = {
         {"two axles", 1.0, 2, 1, 1},
-        // The version is not read: 2.0 loads as 1.0 does.
-        {"version 2.0", 2.0, 2, 1, 1},
         {"no axles: 66 + n bytes", 1.0, 0, 0, 0},
         {"any non-zero tandem byte is true", 1.0, 1, 0x80, 1},
         {"the most axles", 1.0, 100, 1, 1},
@@ -123,21 +121,24 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
         {62 + 3 + 48, [](ByteWriter& v) { v.I32(7); },
          "Load combination of the vehicle is 7, outside 0 to 2."},
         {54 + 3 + 48, [](ByteWriter& v) { v.F64(-4.0); },
-         "Tandem spacing (ft) of the vehicle is -4, outside 0 to 100000."},
+         "Tandem axle spacing of the vehicle is -4 ft: enter a number between 0 and 1000 ft."},
         {13 + 3 + 24 + 8, [](ByteWriter& v) { v.F64(-14.0); },
-         "Smallest spacing (ft) after axle 2 of the vehicle is -14, outside 0 to 100000."},
+         "Axle 2, minimum axle spacing of the vehicle is -14 ft: enter a number between 0 and "
+         "1000 ft."},
         // Within the bounds of a force, but no axle a vehicle has: the Vehicle Properties
         // dialog's ranges hold for what a file brings (this one gave a truck moment of 3.4e6
         // kip-ft).
         {13 + 3, [](ByteWriter& v) { v.F64(131072.0); },
-         "Weight (kip) of axle 1 of the vehicle is 131072; it must be between 0 and 500."},
+         "Axle 1, axle weight of the vehicle is 131072 kip: enter a number between 0 and 500 "
+         "kip."},
         {13 + 3 + 16, [](ByteWriter& v) { v.F64(1200.0); },
-         "Largest spacing (ft) after axle 1 of the vehicle is 1200; it must be between 0 and "
-         "1000."},
+         "Axle 1, maximum axle spacing of the vehicle is 1200 ft: enter a number between 0 and "
+         "1000 ft."},
         {13 + 3 + 48, [](ByteWriter& v) { v.F64(-0.64); },
-         "Lane load (klf) of the vehicle is -0.64; it must be between 0 and 1000000."},
+         "Uniform lane load of the vehicle is -0.64 klf: enter a number between 0 and 1000000 "
+         "klf."},
         {38 + 3 + 48, [](ByteWriter& v) { v.F64(600.0); },
-         "First tandem axle (kip) of the vehicle is 600; it must be between 0 and 500."},
+         "Tandem axle 1 of the vehicle is 600 kip: enter a number between 0 and 500 kip."},
     };
     for (const Case& c : cases) {
         Bytes bytes = KtlFixture(1.0, "Bad", 2);
@@ -147,6 +148,27 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
         CTruckLibDoc doc;
         host.ClearMessages();
         EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ktl", bytes))) << c.message;
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, std::string("Unexpected file format.\n") + c.message);
+    }
+}
+
+// A vehicle file holds one vehicle in the one layout: bytes after it, or a format newer than the
+// program's (which may hold what it cannot read), are refused.
+TEST_F(TruckLibDocTest, BytesAfterTheVehicleAndANewerFormatAreRefused) {
+    Bytes after = KtlFixture(1.0, "Bad", 2);
+    after.push_back(0);
+    const struct {
+        Bytes bytes;
+        const char* message;
+    } cases[] = {
+        {after, "The file holds 1 byte after the vehicle: it is damaged."},
+        {KtlFixture(9.99, "Bad", 2), "The vehicle is of format 9.99, newer than this program's 1."},
+    };
+    for (const auto& c : cases) {
+        CTruckLibDoc doc;
+        host.ClearMessages();
+        EXPECT_FALSE(doc.OnOpenDocument(Write("bad.ktl", c.bytes)));
         ASSERT_EQ(host.Messages().size(), 1u);
         EXPECT_EQ(host.Messages()[0].text, std::string("Unexpected file format.\n") + c.message);
     }

@@ -438,12 +438,8 @@ void PutAtRangeEnds(CKordelDoc& d) {
         const bool low = std::fabs(r.min) >= std::fabs(r.max);
         double end = low ? r.min : r.max;
         if (low ? r.minOpen : r.maxOpen) end = std::nextafter(end, low ? r.max : r.min);
-        if (v.whole) end = low ? std::ceil(end) : std::floor(end);
-        if (v.single) {
-            *static_cast<float*>(const_cast<void*>(v.member)) = static_cast<float>(end);
-        } else {
-            *static_cast<double*>(const_cast<void*>(v.member)) = end;
-        }
+        if (v.whole()) end = low ? std::ceil(end) : std::floor(end);
+        v.Set(end);
     }
 }
 

@@ -297,7 +297,8 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         d.Type(IDC_LOADS_BARRIER_COUNT, "2.5");
         d.Ok();
         EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(host.Messages().back().text, "Enter an integer.");
+        EXPECT_EQ(host.Messages().back().text,
+                  "No. Barriers: enter a whole number between 0 and 10.");
         d.Cancel();
     });
 }

@@ -49,6 +49,7 @@ class SpanLayoutDlgTest : public DesktopTest {
         r.m_dInertia = inertia;
         r.m_dCentroid = centroid;
         r.m_dHeight = height;
+        r.m_dVolumeToSurface = 3.5;  // in
         r.m_nSectionType = kSectionIGirder;
         platform::Archive ar;
         SerializeSectionLibRecord(ar, r);

@@ -115,6 +115,35 @@ TEST_F(SectionCoordsTest, AGridEditMakesOkRefuseUntilTheNewPropertiesAreUsed) {
     EXPECT_EQ(dlg.m_dArea, 216) << "144 + half of 12 x 12";
 }
 
+// An outline typed so that it crosses itself is refused by Calc Props and by OK with the reason
+// a design file holding it gets, the focus on the outline; put back and its properties used,
+// the dialog closes.
+TEST_F(SectionCoordsTest, AnOutlineThatCrossesItselfIsRefusedByCalcAndOk) {
+    CSectionCoordsDlg dlg;
+    Square(dlg);
+    dlg.m_nSectionType = kSectionIGirder;
+    dlg.m_dArea = 144;
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        // Points 2 and 3 swapped: a bow tie.
+        dlg.m_gridOutline.OnEndEditCell(2, 1, "6");
+        dlg.m_gridOutline.OnEndEditCell(3, 1, "-6");
+        d.Click(IDC_COORDS_CALC);
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_COORDS_OUTLINE_GRID);
+        dlg.m_gridOutline.OnEndEditCell(2, 1, "-6");
+        dlg.m_gridOutline.OnEndEditCell(3, 1, "6");
+        d.Click(IDC_COORDS_CALC);  // the properties of the square again
+        d.Ok();
+    });
+    toolkit.QueueDialog([](DialogDriver& d) { d.Ok(); });
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
+    const std::string crossing =
+        "The outline crosses itself: its edge from point 1 crosses its edge from point 3: an "
+        "outline goes round once.";
+    EXPECT_EQ(Messages(), (std::vector<std::string>{crossing, crossing}));
+}
+
 TEST_F(SectionCoordsTest, ANonNumericCellStopsTheReadWhereItStands) {
     CSectionCoordsDlg dlg;
     Square(dlg, 5);

@@ -249,10 +249,10 @@ TEST_F(SectionLibDlgTest, OkRefusesASectionNoDesignCouldTakeWithTheFocusWhereItI
     const Case cases[] = {
         {"a template location below 0",
          [](SectionLibRecord& r) { r.m_adStrandTemplate[0][kTemplateFirstLocation + 1] = -0.526; },
-         "Strand template row 1, location 2 (in) is -0.526; it must be between 0 and 1000.",
+         "Strand template row 1, location 2 is -0.526 in: enter a number between 0 and 1000 in.",
          IDC_SECTION_TEMPLATE},
         {"an outline point out of reach", [](SectionLibRecord& r) { r.m_adOutline[2][0] = -1500; },
-         "Outline point 3, x (in) is -1500; it must be between -1000 and 1000.",
+         "Outline point 3, x' is -1500 in: enter a number between -1000 and 1000 in.",
          IDC_SECTION_COORDINATES},
         {"a template row above the top",
          [](SectionLibRecord& r) { r.m_adStrandTemplate[1][kTemplateElevation] = 75; },

@@ -170,7 +170,7 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
         bool closes;
     };
     const std::string kDrapeFractionRefusal =
-        "Drape fraction (Var:): enter a number greater than 0 and at most 0.5.";
+        "Drape fraction: enter a number greater than 0 and at most 0.5.";
     const auto fraction = [](const char* f) {
         return [f](DialogDriver& d) { d.Type(IDC_PRETENSION_DRAPE_FRACTION, f); };
     };
@@ -270,7 +270,7 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
          "CG at mid: enter a number between 0 and 1000 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
-         "Drape fraction (Var:): enter a number greater than 0 and at most 0.5."},
+         "Drape fraction: enter a number greater than 0 and at most 0.5."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_PRETENSIONING, c);
     // In a metric design the force is kN and the centroid metres: 1e6 kip x 4.4482, 1000 in

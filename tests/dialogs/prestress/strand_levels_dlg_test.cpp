@@ -178,7 +178,7 @@ TEST_F(StrandLevelsTest, OkRefusesAPullOrAnElevationOutsideItsRange) {
         {"a balance pull above 0.75 fpu", IDC_LEVELS_BALANCE_PULL, "0.9",
          "Balance pull fraction: enter a number greater than 0 and at most 0.75."},
         {"a drape point below the girder", IDC_LEVELS_DRAPE_ELEV, "-3",
-         "Drape point elevation: enter a number between 0 and 1000 in."},
+         "Elevation at the drape point: enter a number between 0 and 1000 in."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_STRAND_PATTERN, c);
 }

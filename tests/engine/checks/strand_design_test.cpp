@@ -961,6 +961,7 @@ TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
         GeneratorInput section;
         double span;           // ft; 0 keeps the example's
         double spacing;        // ft; 0 keeps the example's
+        int location;          // kGirderInterior or kGirderExterior; 0 keeps the example's
         int strands;           // of the proposal; 0 for "No solution found"
         bool deflectionFails;  // the live-load deflection ratio is NG
     };
@@ -968,21 +969,21 @@ TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
         // A 54 in girder cannot carry the continuous example: the bottom at mid-span stays
         // beyond the tension limit at every pattern (-1.228 ksi at best, with 48 strands, against
         // -0.465 ksi), and the template ends at 62 strands.
-        {"54 in bulb-tee, continuous", SeedContinuous, bulbTee(54), 0, 0, 0, false},
-        // The shortened analyses find 40 strands enough; the full analysis of 40 leaves the
-        // bottom at mid-span at -0.609 ksi under the restraint moments of that prestress, and the
-        // shortened analyses, keeping them, never found a pattern enough again: the design once
-        // grew to the template's 68 strands and found none, while 48 to 58 strands pass (48:
-        // -0.464 ksi; 60: -0.473 ksi).
-        {"60.5 in bulb-tee, continuous, 7 ft spacing", SeedContinuous, bulbTee(60.5), 0, 7, 48,
-         false},
-        // The same from 42 strands on, with 48 strands the only pattern that passes: from 50
-        // strands on the bottom at the transfer point is beyond the release compression limit.
-        {"65.5 in bulb-tee, continuous, 11 ft spacing", SeedContinuous, bulbTee(65.5), 0, 11, 48,
-         false},
-        {"54 in bulb-tee, simple span of 80 ft", SeedSimpleSpan, bulbTee(54), 80, 0, 28, false},
-        {"27 in box beam, 80 ft", SeedAdjacentBox, box, 80, 0, 0, true},
-        {"voided slab, 60 ft", SeedAdjacentBox, slab, 60, 0, 28, true},
+        {"54 in bulb-tee, continuous, exterior", SeedContinuous, bulbTee(54), 0, 0, kGirderExterior,
+         0, false},
+        // The shortened analyses find 40 strands enough; the full analysis of 40 fails, and the
+        // shortened analyses, keeping its restraint moments, once grew on to 48 strands before a
+        // full analysis judged again: 42 and 44 fail in full, 46 passes.
+        {"64 in bulb-tee, continuous, exterior", SeedContinuous, bulbTee(64), 0, 0, kGirderExterior,
+         46, false},
+        // Here, once the first full analysis had failed, the shortened analyses never found a
+        // pattern enough again: the growth ran to the template's 74 strands and found none,
+        // while 48 strands pass.
+        {"66 in bulb-tee, continuous, interior, 11 ft spacing", SeedContinuous, bulbTee(66), 0, 11,
+         kGirderInterior, 48, false},
+        {"54 in bulb-tee, simple span of 80 ft", SeedSimpleSpan, bulbTee(54), 80, 0, 0, 28, false},
+        {"27 in box beam, 80 ft", SeedAdjacentBox, box, 80, 0, 0, 0, true},
+        {"voided slab, 50 ft", SeedAdjacentBox, slab, 50, 0, 0, 18, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -999,8 +1000,12 @@ TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
             const Generation g = GenerateSection(c.section);
             EXPECT_TRUE(g.Ok()) << g.error;
             TakeGeneratedSection(*doc, g.section);
-            if (c.example == SeedContinuous) doc->m_nGirderLocation = kGirderExterior;
-            if (c.spacing > 0) doc->m_dBeamSpacing = c.spacing;
+            if (c.location != 0) doc->m_nGirderLocation = c.location;
+            // Another spacing with the example's overhang: the bridge as wide as they make it.
+            if (c.spacing > 0) {
+                doc->m_dBeamSpacing = c.spacing;
+                doc->m_dBridgeWidth = 2 * doc->m_dOverhang + (doc->m_nBeams - 1) * c.spacing;
+            }
             doc->RunAnalysis();
             return doc;
         };
@@ -1017,10 +1022,6 @@ TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
         if (c.strands >= 0) {
             EXPECT_EQ(found ? us->m_nStrandCount : 0, c.strands);
         }
-        std::printf("%s: %s %d strands; passing:", c.name, found ? "found" : "none",
-                    us->m_nStrandCount);
-        for (const int n : passing) std::printf(" %d", n);
-        std::printf("\n");
 
         auto metric = design();
         metric->m_nUnits = kUnitsMetric;
@@ -1257,6 +1258,7 @@ TEST_F(StrandDesignTest, RowAboveTheRowsOverItStopsTheStrandsWhereTheWalkDoes) {
     const double* rel = doc->m_aServiceStress[kStationLeftTransfer][kServiceRelease];
     EXPECT_GE(rel[kServiceTop], doc->m_dAllowReleaseTension);
 }
+
 
 }  // namespace
 }  // namespace kordel::test

@@ -27,6 +27,12 @@ struct Design {
     double disabled = -1.0;  // a value no range takes, in a field the user cannot edit
 };
 
+/// The fields as the design declares them.
+constexpr DeclaredField kSpanField{"Span length", {"ft", "m", &FeetMetres}, Above(0, 1000)};
+constexpr DeclaredField kHumidityField{"Relative humidity", {"%", "%"}, Between(0, 100)};
+constexpr DeclaredField kPhiField{"Phi", {}, Above(0, 1)};
+constexpr DeclaredField kUnusedField{"Unused", {}, Between(0, 1)};
+
 const DialogTemplate& FieldsTemplate() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
@@ -50,20 +56,10 @@ struct FieldsDialog : Dialog {
     FieldsDialog() : Dialog(FieldsTemplate()) {}
     static std::span<const NumberField<FieldsDialog, Design>> Fields() {
         static const NumberField<FieldsDialog, Design> fields[] = {
-            {kSpan,
-             "Span length",
-             &FieldsDialog::span,
-             {"ft", "m", &FeetMetres},
-             Above(0, 1000),
-             &Design::span},
-            {kHumidity,
-             "Relative humidity",
-             &FieldsDialog::humidity,
-             {"%", "%"},
-             Between(0, 100),
-             &Design::humidity},
-            {kFactor, "Phi", &FieldsDialog::phi, {}, Above(0, 1), &Design::phi, "%.2f"},
-            {kDisabled, "Unused", &FieldsDialog::disabled, {}, Between(0, 1), &Design::disabled},
+            {kSpan, &kSpanField, &FieldsDialog::span, &Design::span},
+            {kHumidity, &kHumidityField, &FieldsDialog::humidity, &Design::humidity},
+            {kFactor, &kPhiField, &FieldsDialog::phi, &Design::phi, "%.2f"},
+            {kDisabled, &kUnusedField, &FieldsDialog::disabled, &Design::disabled},
         };
         return fields;
     }

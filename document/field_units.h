@@ -1,14 +1,14 @@
-// The units of the input dialogs' number fields: the names a US and a metric design show and
-// the conversion between them (document/unit_conversions.h), for the dialogs' field tables.
+// The units of a design's number fields: the names a US and a metric design show and the
+// conversion between them (unit_conversions.h), for the declarations of the fields
+// (field_declarations.h) and the dialogs' field tables.
 #pragma once
 
-#include "document/field_ranges.h"
 #include "document/unit_conversions.h"
-#include "platform/ui/field_table.h"
+#include "platform/declared_field.h"
 
 namespace kordel {
 
-using platform::ui::FieldUnit;
+using platform::FieldUnit;
 
 /// A coefficient per foot as one per metre (divided by 0.3048), or back.
 constexpr double ConvertPerFootPerMetre(int toMetric, double value) {
@@ -42,5 +42,24 @@ inline constexpr FieldUnit kDegrees{"degrees", "degrees"};
 /// A rotational stiffness.
 inline constexpr FieldUnit kInKipPerRadian{"in-k/radian", "m-kN/radian", &ConvertInKipMKn};
 inline constexpr FieldUnit kRadian{"radian", "radian"};
+/// Square inches as square millimetres (a strand's area).
+inline constexpr FieldUnit kSquareInches{"in2", "mm2", &ConvertSqInSqMm};
+/// A steel area per length of girder (a stirrup zone's).
+inline constexpr FieldUnit kSteelAreaPerLength{"in2/ft", "mm2/mm", &ConvertSqInPerFtSqMmPerMm};
+/// Lengths a dialog shows in US units whatever the design's (the tendons' inches, the drape
+/// point's "Fix:" distance in feet).
+inline constexpr FieldUnit kInchesAlways{"in", "in"};
+inline constexpr FieldUnit kFeetAlways{"ft", "ft"};
+
+/// A tension coefficient of sqrt(f'ci) or sqrt(f'c) in its unit system: ksi to MPa by the ratio of
+/// the design code's coefficients (their units shown in the rule's own label).
+constexpr double ConvertReleaseTension(int toMetric, double value) {
+    return toMetric ? value * kReleaseTensionKsiToMpa : value / kReleaseTensionKsiToMpa;
+}
+constexpr double ConvertFinalTension(int toMetric, double value) {
+    return toMetric ? value * kFinalTensionKsiToMpa : value / kFinalTensionKsiToMpa;
+}
+inline constexpr FieldUnit kReleaseTensionUnit{"", "", &ConvertReleaseTension};
+inline constexpr FieldUnit kFinalTensionUnit{"", "", &ConvertFinalTension};
 
 }  // namespace kordel

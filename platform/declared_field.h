@@ -1,0 +1,78 @@
+// A number field of a design as it is declared once and read everywhere it is taken: the name a
+// dialog and every refusal give it, the unit it is shown in (with the conversion a metric design
+// shows it by), the range it takes in the design's US units, and whether it is a count. The
+// dialogs' data exchange, the grids' cell rules, the file readers and the save all word a refusal
+// from it, so that a number is refused alike, in the units the design shows, wherever it comes
+// from.
+#pragma once
+
+#include <string>
+
+#include "platform/number_range.h"
+
+namespace platform {
+
+/// How a field shows a value the design holds in US units: the unit's names and, for a metric
+/// design, the conversion (toMetric 1: to the metric unit; 0: back).
+struct FieldUnit {
+    const char* usName = "";
+    const char* metricName = "";
+    double (*convert)(int toMetric, double value) = nullptr;
+
+    constexpr const char* Name(bool metric) const { return metric ? metricName : usName; }
+    /// A US value in the unit shown.
+    double Shown(double usValue, bool metric) const {
+        return metric && convert ? convert(1, usValue) : usValue;
+    }
+    /// A shown value in US units.
+    double Stored(double shown, bool metric) const {
+        return metric && convert ? convert(0, shown) : shown;
+    }
+    /// `range` (US units) in the unit shown.
+    NumberRange Shown(const NumberRange& range, bool metric) const;
+};
+
+/// One number field of a design: declared once, beside the design member it guards.
+struct DeclaredField {
+    const char* name;   ///< as the dialog and every refusal name it: "Design span"
+    FieldUnit unit;     ///< the unit the design shows it in
+    NumberRange range;  ///< the values it takes, in US units
+    bool whole = false;  ///< a count: whole numbers only
+
+    /// Whether the field takes `usValue`.
+    bool Takes(double usValue) const;
+};
+
+/// A field's name after the place it stands at, within one sentence: "Level 2, straight strands
+/// at the girder end" of "Level 2" and "Straight strands at the girder end" (a name begun with a
+/// capital and a small letter takes a small one; "DF-M" or "Ixx" keep theirs).
+std::string NameAtPlace(const std::string& place, const std::string& name);
+
+/// The refusal of a field outside `range` (in the unit shown): "Span length: enter a number
+/// greater than 0 and at most 1000 ft."; of a whole-number field (`whole`): "Segments: enter a
+/// whole number between 1 and 4."
+std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
+                         bool whole = false);
+
+/// The refusal of a text that is no plain number, where the form rather than the value is
+/// wrong ("1e5", "2,5", "abc"): "Beam f'c: enter a plain number (digits with at most one
+/// point) greater than 0 and at most 100 ksi."
+std::string PlainNumberRefusal(const std::string& name, const NumberRange& range,
+                               const std::string& unit);
+
+/// The refusal of `field`, named `name` (the field's own name, or the cell's where a table
+/// shows it: "Zone 2, spacing"), as a dialog of a design in `metric` units words it; `usRange`
+/// where the field's range follows other values, else its own.
+std::string FieldRefusal(const DeclaredField& field, const std::string& name, bool metric);
+std::string FieldRefusal(const DeclaredField& field, const NumberRange& usRange,
+                         const std::string& name, bool metric);
+
+/// The refusal of the value `usValue` a design or a file holds in `field`, named `name`, in the
+/// units the design shows: the dialog's refusal with the value held ("Design span is 99999 ft:
+/// enter a number greater than 0 and at most 1000 ft.").
+std::string HeldValueRefusal(const DeclaredField& field, const std::string& name, double usValue,
+                             bool metric);
+std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRange,
+                             const std::string& name, double usValue, bool metric);
+
+}  // namespace platform
