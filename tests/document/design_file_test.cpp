@@ -919,8 +919,9 @@ TEST_F(DesignFileTest, SpanNamesAreWrittenForExactlyTheSpans) {
     }
 }
 
-// The design ends the file, and a file of a newer program may hold what this one cannot read:
-// bytes after the design, or a version above the program's, are refused.
+// The design ends a file of the layout the program writes, and a file of a newer program may
+// hold what this one cannot read: bytes after the design, or a version above the program's, are
+// refused. A file of an older layout is read up to its last field, as its program read it.
 TEST_F(DesignFileTest, BytesAfterTheDesignAndANewerVersionAreRefused) {
     Bytes bytes = Save(*filled);
     bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
@@ -929,6 +930,12 @@ TEST_F(DesignFileTest, BytesAfterTheDesignAndANewerVersionAreRefused) {
         ADD_FAILURE() << "bytes after the design were taken";
     } catch (const platform::ArchiveError& e) {
         EXPECT_EQ(std::string(e.what()), "The file holds 5 bytes after the design: it is damaged.");
+    }
+    for (const char* version : {"3.1", "4.61"}) {
+        SCOPED_TRACE(version);
+        Bytes older = design_file::WriteDesign(*filled, version);
+        older.insert(older.end(), {1, 2, 3, 4, 5});
+        EXPECT_NO_THROW(Load(older));
     }
     for (const char* version : {"4.63", "5.0", "9.99"}) {
         SCOPED_TRACE(version);
