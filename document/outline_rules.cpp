@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,7 @@ double Distance(const Point& a, const Point& b, const Point& c) {
 
 /// The nearest distance from c to the edges of `p`.
 double DistanceToEdges(const std::vector<Point>& p, const Point& c) {
-    double nearest = INFINITY;
+    double nearest = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < p.size(); ++i)
         nearest = std::min(nearest, Distance(p[i], p[(i + 1) % p.size()], c));
     return nearest;
