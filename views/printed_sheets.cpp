@@ -142,24 +142,7 @@ std::vector<PrintedSheet> CutIntoSheets(const std::vector<std::string>& lines, i
             break;
         }
         const int limit = start + room;  // the first line that does not fit
-        // The lowest place on the sheet where a block opens that then fits on a sheet of its own.
-        int opens = -1;
-        for (int c = limit; c > start; --c) {
-            if (OpensBlock(lines, c, last)) {
-                opens = c;
-                break;
-            }
-        }
-        if (opens > 0 && BlockEnd(lines, opens, last) - opens <= perSheet) {
-            sheet.last = opens - 1;
-            sheets.push_back(sheet);
-            start = opens;
-            carried = {};
-            continue;
-        }
-        // The block at the foot of the sheet is too long for any sheet: it fills this one and
-        // goes on under its table's heading again. A heading with no row under it on this sheet
-        // goes over to the next sheet instead, with the block's start when that is on this sheet.
+        // Where the block at the foot of the sheet opens (the page's first line where none does).
         int blockTop = first;
         for (int c = limit; c > first; --c) {
             if (OpensBlock(lines, c, last)) {
@@ -167,6 +150,17 @@ std::vector<PrintedSheet> CutIntoSheets(const std::vector<std::string>& lines, i
                 break;
             }
         }
+        // A block that opens on this sheet and then fits on a sheet of its own goes over whole.
+        if (blockTop > start && BlockEnd(lines, blockTop, last) - blockTop <= perSheet) {
+            sheet.last = blockTop - 1;
+            sheets.push_back(sheet);
+            start = blockTop;
+            carried = {};
+            continue;
+        }
+        // The block at the foot of the sheet is too long for any sheet: it fills this one and
+        // goes on under its table's heading again. A heading with no row under it on this sheet
+        // goes over to the next sheet instead, with the block's start when that is on this sheet.
         PrintedSheet heading = HeadingAbove(lines, blockTop, limit);
         // Rows under a title of their own, in the columns of a table above them (the stress
         // combinations under the final stresses), go on under that table's headings.
