@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/model_section.h"
+#include "document/plane_geometry.h"
 #include "document/quantity_bounds.h"
 
 namespace kordel {
@@ -17,10 +18,7 @@ namespace {
 /// metres in a metric design.
 constexpr double kTouch = 1e-6;
 
-struct Point {
-    double x;
-    double y;
-};
+using Point = PlanePoint;
 
 /// A polygon's points with repeats removed (consecutive ones, and a last one that closes it on
 /// the first).
@@ -88,33 +86,17 @@ bool EdgesCross(const std::vector<Point>& p, const std::vector<Point>& q) {
     return false;
 }
 
-/// Distance from c to the segment a-b.
-double Distance(const Point& a, const Point& b, const Point& c) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((c.x - a.x) * dx + (c.y - a.y) * dy) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(c.x - (a.x + t * dx), c.y - (a.y + t * dy));
-}
-
 /// The nearest distance from c to the edges of `p`.
 double DistanceToEdges(const std::vector<Point>& p, const Point& c) {
     double nearest = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < p.size(); ++i)
-        nearest = std::min(nearest, Distance(p[i], p[(i + 1) % p.size()], c));
+        nearest = std::min(nearest, DistanceToSegment(p[i], p[(i + 1) % p.size()], c));
     return nearest;
 }
 
 /// c inside `p` or on its edges.
 bool Within(const std::vector<Point>& p, const Point& c) {
-    if (DistanceToEdges(p, c) <= kTouch) return true;
-    bool inside = false;
-    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        if ((p[i].y > c.y) != (p[j].y > c.y) &&
-            c.x < (p[j].x - p[i].x) * (c.y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
-            inside = !inside;
-    }
-    return inside;
+    return DistanceToEdges(p, c) <= kTouch || EvenOddInside(p, c);
 }
 
 /// c strictly inside `p`, off its edges.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "document/quantity_bounds.h"
 #include "engine/core/polygon.h"
@@ -296,23 +297,9 @@ bool IsSimpleClosedChain(int n, PointList p) {
 
 /// True when q lies inside the closed chain (even-odd rule).
 bool Inside(int n, PointList p, Pt q) {
-    bool inside = false;
-    for (int i = 0; i + 1 < n; ++i) {
-        const Pt a = At(p, i), b = At(p, i + 1);
-        if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
-/// Distance from q to the segment a b.
-double DistanceToSegment(Pt a, Pt b, Pt q) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double lengthSquared = dx * dx + dy * dy;
-    double t = lengthSquared > 0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / lengthSquared : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+    std::vector<Pt> chain;
+    for (int i = 0; i < n; ++i) chain.push_back(At(p, i));
+    return EvenOddInside(chain, q);
 }
 
 bool AllFinite(int n, const double (*values)[kPointValueCount]) {

@@ -8,14 +8,12 @@
 #include <string>
 
 #include "document/model_section.h"
+#include "document/plane_geometry.h"
 #include "libraries/section_generator.h"
 
 namespace kordel::section_generator_detail {
 
-struct Pt {
-    double x;
-    double y;
-};
+using Pt = PlanePoint;
 
 // ---- Dimension slots ------------------------------------------------------------------------
 
