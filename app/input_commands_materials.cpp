@@ -9,10 +9,10 @@
 
 #include "app/input_commands.h"
 #include "app/main_frame.h"
-#include "document/field_units.h"
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
 #include "document/default_factors.h"
+#include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "resources/resource_ids.h"

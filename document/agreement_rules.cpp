@@ -405,8 +405,8 @@ std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[
                          end - start > kLengthTolerance;
     if (onGirder && inOrder) return std::nullopt;
     return Fault("Tendon " + std::to_string(tendon) + " runs from " + Length(start, unit) +
-                     " through " + Length(vertex, unit) + " to " + Length(end, unit) +
-                     " on the " + Length(girderLength, unit) +
+                     " through " + Length(vertex, unit) + " to " + Length(end, unit) + " on the " +
+                     Length(girderLength, unit) +
                      " girder: a tendon runs along the girder, from its start through its "
                      "vertex to its end.",
                  0);

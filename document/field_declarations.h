@@ -36,14 +36,15 @@ inline constexpr DeclaredField kDesignSpan{"Design span", kFeet, kSpanLengthFt};
 /// cross-section rule, with its cause.
 inline constexpr DeclaredField kBeamSpacing{"Beam spacing", kFeet, kOffsetFt};
 inline constexpr DeclaredField kReleaseSpan{"Release span", kFeet, kAlongSpanFt};  // m_dReleaseSpan
-inline constexpr DeclaredField kSkewAngle{"Skew angle", kDegrees, kSkewDeg};  // m_dSkewAngle
+inline constexpr DeclaredField kSkewAngle{"Skew angle", kDegrees, kSkewDeg};       // m_dSkewAngle
 inline constexpr DeclaredField kDeckThickness{"Deck thickness", kInches, kDimensionIn};
 inline constexpr DeclaredField kHaunchThickness{"Haunch thickness", kInches, kSignedDimensionIn};
 inline constexpr DeclaredField kDeckWidth{"Deck width", kInches, kDimensionIn};
 inline constexpr DeclaredField kHaunchWidth{"Haunch width", kInches, kDimensionIn};
 inline constexpr DeclaredField kOverlayThickness{"Overlay thickness", kInches, kDimensionIn};
-inline constexpr DeclaredField kGirderLength{"Girder length", kFeet, kSpanLengthFt};  // m_dGirderLength
-inline constexpr DeclaredField kDe{"de", kFeet, kOffsetFt};                            // m_dDe
+inline constexpr DeclaredField kGirderLength{"Girder length", kFeet,
+                                             kSpanLengthFt};  // m_dGirderLength
+inline constexpr DeclaredField kDe{"de", kFeet, kOffsetFt};   // m_dDe
 inline constexpr DeclaredField kBearingPadLength{"Bearing pad length", kInches, kDimensionIn};
 inline constexpr DeclaredField kBridgeWidth{"Bridge width", kFeet, kAcrossBridgeFt};
 inline constexpr DeclaredField kCurbToCurb{"Curb to curb", kFeet, kAcrossBridgeFt};
@@ -122,27 +123,27 @@ inline constexpr DeclaredField kBeamDensity{"Beam density", kKcf, kUnitWeightKcf
 inline constexpr DeclaredField kDeckFc{"Deck f'c", kKsi, kConcreteStrengthKsi};  // m_dDeckFc
 inline constexpr DeclaredField kDeckDensity{"Deck density", kKcf, kUnitWeightKcf};
 inline constexpr DeclaredField kEcFactor{"Ec Factor", kNoUnit, kFormulaFactor};  // m_dEcFactor
-inline constexpr DeclaredField kEcUnitWeight{"wc", kKcf, kUnitWeightKcf};  // m_dEcUnitWeight
+inline constexpr DeclaredField kEcUnitWeight{"wc", kKcf, kUnitWeightKcf};        // m_dEcUnitWeight
 inline constexpr DeclaredField kEctFactor{"Ect Factor", kNoUnit, kFormulaFactor};
-inline constexpr DeclaredField kWct{"wct", kKcf, kUnitWeightKcf};               // m_dWct
-inline constexpr DeclaredField kBeamEci{"Beam Eci", kKsi, kModulusKsi};         // m_dBeamEci
-inline constexpr DeclaredField kBeamEc{"Beam Ec", kKsi, kModulusKsi};           // m_dBeamEc
-inline constexpr DeclaredField kDeckEc{"Deck Ect", kKsi, kModulusKsi};          // m_dDeckEc
+inline constexpr DeclaredField kWct{"wct", kKcf, kUnitWeightKcf};        // m_dWct
+inline constexpr DeclaredField kBeamEci{"Beam Eci", kKsi, kModulusKsi};  // m_dBeamEci
+inline constexpr DeclaredField kBeamEc{"Beam Ec", kKsi, kModulusKsi};    // m_dBeamEc
+inline constexpr DeclaredField kDeckEc{"Deck Ect", kKsi, kModulusKsi};   // m_dDeckEc
 inline constexpr DeclaredField kAgeAtContinuity{"Age at continuity", kDays, kAgeDays};
 /// m_dAgeAtDeckCasting, which Materials and Loss Parameters both show.
 inline constexpr DeclaredField kAgeAtDeckCasting{"Age at deck casting", kDays, kAgeDays};
 inline constexpr DeclaredField kBeamUltimateShrinkage{"Beam ultimate shrinkage (e-su)", kNoUnit,
                                                       kShrinkageStrain};
-inline constexpr DeclaredField kUltimateCreep{"Ultimate creep (v-ult)", kNoUnit,
-                                              kCreepCoefficient};
+inline constexpr DeclaredField kUltimateCreep{"Ultimate creep (v-ult)", kNoUnit, kCreepCoefficient};
 inline constexpr DeclaredField kDeckUltimateShrinkage{"Deck ultimate shrinkage (e-su)", kNoUnit,
                                                       kShrinkageStrain};
-inline constexpr DeclaredField kSpecifiedReleaseLoss{"Pretensioning loss at release",
-                                                     kPercentUnit, kPercent};
+inline constexpr DeclaredField kSpecifiedReleaseLoss{"Pretensioning loss at release", kPercentUnit,
+                                                     kPercent};
 inline constexpr DeclaredField kSpecifiedFinalLoss{"Pretensioning final loss", kPercentUnit,
                                                    kPercent};
 inline constexpr DeclaredField kDevLengthFactor{"Ld Fact (K)", kNoUnit, kCodeMultiplier};
-inline constexpr DeclaredField kTransferLengthFactor{"Lt Fact", kNoUnit, ::kordel::kTransferLengthFactor};
+inline constexpr DeclaredField kTransferLengthFactor{"Lt Fact", kNoUnit,
+                                                     ::kordel::kTransferLengthFactor};
 inline constexpr DeclaredField kPTSpecifiedReleaseLoss{"Post-tensioning loss at release",
                                                        kPercentUnit, kPercent};
 inline constexpr DeclaredField kPTSpecifiedFinalLoss{"Post-tensioning final loss", kPercentUnit,
@@ -172,7 +173,7 @@ inline constexpr DeclaredField kDeckVolumeToSurface{"Deck V/S", kInches, kPositi
 inline constexpr DeclaredField kRelativeHumidity{"Relative humidity", kPercentUnit, kPercent};
 /// The creep and shrinkage of the code take a power of the age at transfer: above 0.
 inline constexpr DeclaredField kTransferAge{"Pretension transfer", kDays, kLoadingAgeDays};
-inline constexpr DeclaredField kFinalAge{"Final time", kDays, kAgeDays};  // m_dFinalAge
+inline constexpr DeclaredField kFinalAge{"Final time", kDays, kAgeDays};         // m_dFinalAge
 inline constexpr DeclaredField kAnchorSet{"Anchor set", kInches, kDimensionIn};  // m_dPtAnchorSet
 inline constexpr DeclaredField kWobble{"Wobble coefficient (K)", kPerFoot, kWobblePerFt};
 inline constexpr DeclaredField kFriction{"Curvature coefficient (mu)", kNoUnit, kFraction};
@@ -211,11 +212,9 @@ inline constexpr DeclaredField kFwsPressure{"Future wearing surface pressure", k
                                             NotNegative(Quantity::Force)};
 inline constexpr DeclaredField kOtherCompositeLoad{"Other uniform composite load", kKlf,
                                                    AnyOf(Quantity::Force)};
-inline constexpr DeclaredField kVehicle1Multiplier{"Vehicle 1 LL multiplier", kNoUnit,
-                                                   kLoadFactor};
+inline constexpr DeclaredField kVehicle1Multiplier{"Vehicle 1 LL multiplier", kNoUnit, kLoadFactor};
 inline constexpr DeclaredField kVehicle1Impact{"Vehicle 1 DLA/Impact", kNoUnit, kImpactFraction};
-inline constexpr DeclaredField kVehicle2Multiplier{"Vehicle 2 LL multiplier", kNoUnit,
-                                                   kLoadFactor};
+inline constexpr DeclaredField kVehicle2Multiplier{"Vehicle 2 LL multiplier", kNoUnit, kLoadFactor};
 inline constexpr DeclaredField kVehicle2Impact{"Vehicle 2 DLA/Impact", kNoUnit, kImpactFraction};
 inline constexpr DeclaredField kPedestrianLoad{"Pedestrian load", kKlf,
                                                NotNegative(Quantity::Force)};
@@ -247,13 +246,13 @@ inline constexpr DeclaredField kLaneShearLoad{"Lane load P-shear", kKips, ::kord
 
 // The pulls of the pretensioned strands (m_dTopPullFraction, m_dPullFraction): the highest pull
 // is the strand's own (PullFractionRange).
-inline constexpr DeclaredField kTopPullFraction{"Top pull fraction", kNoUnit, ::kordel::kTopPullFraction};
+inline constexpr DeclaredField kTopPullFraction{"Top pull fraction", kNoUnit,
+                                                ::kordel::kTopPullFraction};
 inline constexpr DeclaredField kBalancePullFraction{"Balance pull fraction", kNoUnit,
                                                     kPullFraction};
 inline constexpr DeclaredField kDrapeFraction{"Drape fraction", kNoUnit, ::kordel::kDrapeFraction};
 /// m_dDrapePointDistance: the "Fix:" distance is feet in both unit systems.
-inline constexpr DeclaredField kDrapeDistance{"Drape distance (Fix:)", kFeetAlways,
-                                              kSpanLengthFt};
+inline constexpr DeclaredField kDrapeDistance{"Drape distance (Fix:)", kFeetAlways, kSpanLengthFt};
 /// A force entry is the whole prestress: its force must exist.
 inline constexpr DeclaredField kJackingForce{"Pjack", kKips, Positive(Quantity::Force)};
 /// The force entry's centroids, measured up from the girder's bottom.
@@ -270,17 +269,17 @@ inline constexpr DeclaredField kDrapedStrandsAtEnd{"Draped strands at the girder
                                                    kStrandsInALevel, true};
 inline constexpr DeclaredField kDrapedStrandsAtDrapePoint{"Draped strands at the drape point",
                                                           kNoUnit, kStrandsInALevel, true};
-inline constexpr DeclaredField kDrapePointElevation{"Elevation at the drape point",
-                                                    kInchesAsMetres, kDimensionIn};
+inline constexpr DeclaredField kDrapePointElevation{"Elevation at the drape point", kInchesAsMetres,
+                                                    kDimensionIn};
 
 // Debonding and the strand list (m_aStrandGroup [group][StrandGroupValue]): a debonded length
 // runs from the girder's end (or from midspan) along it, short of mid-length (DebondedLengthFault).
 inline constexpr DeclaredField kDebondIncrement{"Debonding increment", kFeet, kSpanLengthFt};
 inline constexpr DeclaredField kDebondEnd{"Debonded length at the end", kFeet, kAlongSpanFt};
 inline constexpr DeclaredField kDebondMid{"Debonded length at midspan", kFeet, kAlongSpanFt};
-inline constexpr DeclaredField kGroupPullFraction{"pull fraction", kNoUnit, ::kordel::kTopPullFraction};
-inline constexpr DeclaredField kGroupLocation{"horizontal location", kInchesAsMetres,
-                                              kDimensionIn};
+inline constexpr DeclaredField kGroupPullFraction{"pull fraction", kNoUnit,
+                                                  ::kordel::kTopPullFraction};
+inline constexpr DeclaredField kGroupLocation{"horizontal location", kInchesAsMetres, kDimensionIn};
 
 // Post-Tensioning: the tendons (m_aTendons), in inches whatever the design's units.
 inline constexpr DeclaredField kJackingFraction{"Jacking fraction", kNoUnit,
@@ -308,8 +307,7 @@ inline constexpr DeclaredField kBarTransverseLocation{"transverse location", kIn
 inline constexpr DeclaredField kZoneGap{"gap", kFeet, kAlongSpanFt};
 inline constexpr DeclaredField kZoneSpaces{"spaces", kNoUnit, kStirrupSpaces, true};
 inline constexpr DeclaredField kZoneSpacing{"spacing", kInches, kPositiveDimensionIn};
-inline constexpr DeclaredField kZoneArea{"steel area", kSteelAreaPerLength,
-                                         kZoneSteelAreaIn2PerFt};
+inline constexpr DeclaredField kZoneArea{"steel area", kSteelAreaPerLength, kZoneSteelAreaIn2PerFt};
 inline constexpr DeclaredField kZoneLength{"length", kFeet, kAlongSpanFt};
 
 // ---- Options, factors and limits (model_options.h) --------------------------------------------
@@ -346,8 +344,7 @@ inline constexpr DeclaredField kFinalCompressionCoefHalfPermanentLL{
     "Final compression coefficient (LL + (PS+permanent)/2)", kNoUnit, kCompressionCoefficient};
 
 // Load and Resistance Factors.
-inline constexpr DeclaredField kServiceILiveLoadFactor{"Service I LL factor", kNoUnit,
-                                                       kLoadFactor};
+inline constexpr DeclaredField kServiceILiveLoadFactor{"Service I LL factor", kNoUnit, kLoadFactor};
 inline constexpr DeclaredField kServiceIIILiveLoadFactor{"Service III LL factor", kNoUnit,
                                                          kLoadFactor};
 inline constexpr DeclaredField kStrengthIDeadLoadFactor{"Strength I DC factor", kNoUnit,
@@ -364,8 +361,7 @@ inline constexpr DeclaredField kStrengthIILiveLoadFactor{"Strength II LL factor"
                                                          kLoadFactor};
 inline constexpr DeclaredField kPhiShear{"Phi for shear", kNoUnit, kResistanceFactor};
 inline constexpr DeclaredField kPhiFlexure{"Phi for moment", kNoUnit, kResistanceFactor};
-inline constexpr DeclaredField kLoadModDuctility{"Ductility load modifier", kNoUnit,
-                                                 kLoadModifier};
+inline constexpr DeclaredField kLoadModDuctility{"Ductility load modifier", kNoUnit, kLoadModifier};
 inline constexpr DeclaredField kLoadModRedundancy{"Redundancy load modifier", kNoUnit,
                                                   kLoadModifier};
 inline constexpr DeclaredField kLoadModImportance{"Importance load modifier", kNoUnit,

@@ -73,8 +73,8 @@ int Used(int count, int size) {
 /// A vehicle's values as Vehicle Properties takes them: `place` names the vehicle, "axle #"
 /// follows it for an axle ("Vehicle 1, axle 2").
 template <class Axle, class Number>
-void WalkVehicleValues(RangeWalk& r, const char* vehicle, const char* axle, int number,
-                       int axles, Axle axleAt, const Number& laneLoad, const Number& laneMoment,
+void WalkVehicleValues(RangeWalk& r, const char* vehicle, const char* axle, int number, int axles,
+                       Axle axleAt, const Number& laneLoad, const Number& laneMoment,
                        const Number& laneShear, const Number& tandem1, const Number& tandem2,
                        const Number& tandemSpacing) {
     for (int a = 0; a < axles; ++a) {
@@ -238,7 +238,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_nSegments, decl::kSegments);
     for (int i = 0; i < segments; ++i) {
         // Named as Girder Segment Details names its cells.
-        r.Named(d.m_adSegments[i][kSegmentLength], decl::kSegmentLength, {"Segment # length", i + 1});
+        r.Named(d.m_adSegments[i][kSegmentLength], decl::kSegmentLength,
+                {"Segment # length", i + 1});
         if (i + 1 < segments) {
             r.Named(d.m_adSegments[i][kSegmentClosure], decl::kClosureLength,
                     {"Closure pour # length", i + 1});

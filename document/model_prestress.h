@@ -143,7 +143,8 @@ inline constexpr double kCaltransDebondLimits[2] = {33.0, 50.0};
 /// design sets them by its agency), so an agency without limits of its own takes those a design
 /// of that agency opens with, not the limits of the agency chosen before it.
 inline void ApplyAgencyDebondLimits(int agency, PrestressModel& p) {
-    const double(&limits)[2] = agency == kAgencyCaltrans ? kCaltransDebondLimits : kLrfdDebondLimits;
+    const double(&limits)[2] =
+        agency == kAgencyCaltrans ? kCaltransDebondLimits : kLrfdDebondLimits;
     p.m_adDebondSummary[kDebondLimitPattern] = limits[0];
     p.m_adDebondSummary[kDebondLimitRow] = limits[1];
 }

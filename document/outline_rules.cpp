@@ -50,8 +50,8 @@ double Area(const std::vector<Point>& p) {
 /// The side of c from the line a-b: positive left, negative right, 0 on it (within round-off).
 int Side(const Point& a, const Point& b, const Point& c) {
     const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    const double scale = std::max({std::fabs(b.x - a.x), std::fabs(b.y - a.y),
-                                   std::fabs(c.x - a.x), std::fabs(c.y - a.y), 1.0});
+    const double scale = std::max({std::fabs(b.x - a.x), std::fabs(b.y - a.y), std::fabs(c.x - a.x),
+                                   std::fabs(c.y - a.y), 1.0});
     if (std::fabs(cross) <= kTouch * scale) return 0;
     return cross > 0 ? 1 : -1;
 }
@@ -111,9 +111,7 @@ class Words {
     std::string Length(double in) const {
         return m_metric ? FormatNumber(in * 0.0254) + " m" : FormatNumber(in) + " in";
     }
-    std::string At(const Point& p) const {
-        return "(" + Length(p.x) + ", " + Length(p.y) + ")";
-    }
+    std::string At(const Point& p) const { return "(" + Length(p.x) + ", " + Length(p.y) + ")"; }
 
   private:
     bool m_metric;
@@ -125,8 +123,7 @@ RuleFault Fault(std::string reason) {
 
 /// The rules of one polygon: `what` ("The outline", "The void") at least three points, an
 /// area, no crossing edges.
-std::optional<RuleFault> PolygonFault(const char* what, const std::vector<Point>& p,
-                                      int count) {
+std::optional<RuleFault> PolygonFault(const char* what, const std::vector<Point>& p, int count) {
     if (p.size() < 3)
         return Fault(std::string(what) + " has " + std::to_string(count) +
                      (count == 1 ? " point" : " points") +

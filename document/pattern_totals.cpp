@@ -189,15 +189,16 @@ std::string PatternCapacityFault(int rows, const StrandPatternRow* endRows,
         };
         for (const Counted& c : counts) {
             if (!(c.value >= 0.0) || c.value != std::trunc(c.value))
-                return level + "the number of " + c.what +
-                       " must be a whole number of 0 or more.";
+                return level + "the number of " + c.what + " must be a whole number of 0 or more.";
             if (c.value > c.capacity)
                 return level + design_file::Count(c.value) + " " + c.what + " are more than the " +
-                       design_file::Count(std::max(0.0, c.capacity)) + " positions the level holds.";
+                       design_file::Count(std::max(0.0, c.capacity)) +
+                       " positions the level holds.";
         }
         const double atEnd = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
         if (atEnd > positions)
-            return level + design_file::Count(atEnd) + " strands at the girder end are more than the " +
+            return level + design_file::Count(atEnd) +
+                   " strands at the girder end are more than the " +
                    design_file::Count(std::max(0.0, positions)) + " positions the level holds.";
     }
     return {};
@@ -242,8 +243,8 @@ std::optional<std::string> StrandPatternFault(const SectionModel& section,
         for (std::size_t k; (k = rule.find('\n')) != std::string::npos;) rule[k] = ' ';
         rule[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rule[0])));
         return atEnd != atDrape ? "The strand pattern holds " + design_file::Count(atEnd) +
-                                      " strands at the girder end and " + design_file::Count(atDrape) +
-                                      " at the drape point: " + rule
+                                      " strands at the girder end and " +
+                                      design_file::Count(atDrape) + " at the drape point: " + rule
                                 : "The strand pattern holds no strand: " + rule;
     }
     return std::nullopt;

@@ -225,8 +225,8 @@ class RecordWalker {
 inline void RequireEndOfFile(const platform::Archive& ar, const char* what) {
     if (ar.AtEnd()) return;
     throw platform::ArchiveError("The file holds " + std::to_string(ar.Remaining()) +
-                                 (ar.Remaining() == 1 ? " byte" : " bytes") + " after the " +
-                                 what + ": it is damaged.");
+                                 (ar.Remaining() == 1 ? " byte" : " bytes") + " after the " + what +
+                                 ": it is damaged.");
 }
 
 }  // namespace kordel

@@ -3,11 +3,11 @@
 // engineer could type for it, and changed as the dialog that takes it changes it (the design
 // code follows the edition, the layout along the girder follows its length, the overhang and the
 // beam spacing make the bridge width) or refuses it (f'ci above f'c, more lanes than the width
-// holds, handling supports with no girder between them: such a value is not taken). The fuzz target mutated_design_fuzz draws these from its bytes;
-// the test tests/fuzz/mutated_design_test.cpp replays a table of them. Every line of every report
-// of such a design must hold only finite numbers of a sensible size: ReportNumberProblem says where
-// one does not; and its strength only stress blocks and shear depths a section can have:
-// StrengthProblem says where not.
+// holds, handling supports with no girder between them: such a value is not taken). The fuzz target
+// mutated_design_fuzz draws these from its bytes; the test tests/fuzz/mutated_design_test.cpp
+// replays a table of them. Every line of every report of such a design must hold only finite
+// numbers of a sensible size: ReportNumberProblem says where one does not; and its strength only
+// stress blocks and shear depths a section can have: StrengthProblem says where not.
 #pragma once
 
 #include <algorithm>

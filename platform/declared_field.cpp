@@ -90,10 +90,9 @@ std::string HeldValueRefusal(const DeclaredField& field, const std::string& name
 std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRange,
                              const std::string& name, double usValue, bool metric) {
     const std::string unit = field.unit.Name(metric);
-    const std::string held = std::isfinite(usValue)
-                                 ? Number(field.unit.Shown(usValue, metric)) +
-                                       (unit.empty() ? "" : " " + unit)
-                                 : "not a number";
+    const std::string held = std::isfinite(usValue) ? Number(field.unit.Shown(usValue, metric)) +
+                                                          (unit.empty() ? "" : " " + unit)
+                                                    : "not a number";
     return FieldRefusal(field, usRange, name + " is " + held, metric);
 }
 

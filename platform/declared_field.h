@@ -34,9 +34,9 @@ struct FieldUnit {
 
 /// One number field of a design: declared once, beside the design member it guards.
 struct DeclaredField {
-    const char* name;   ///< as the dialog and every refusal name it: "Design span"
-    FieldUnit unit;     ///< the unit the design shows it in
-    NumberRange range;  ///< the values it takes, in US units
+    const char* name;    ///< as the dialog and every refusal name it: "Design span"
+    FieldUnit unit;      ///< the unit the design shows it in
+    NumberRange range;   ///< the values it takes, in US units
     bool whole = false;  ///< a count: whole numbers only
 
     /// Whether the field takes `usValue`.

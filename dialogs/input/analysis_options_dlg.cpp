@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "dialogs/input/add_vehicles_dlg.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
-#include "dialogs/input/add_vehicles_dlg.h"
 #include "document/kordel_doc.h"
 
 namespace kordel {
@@ -158,7 +158,8 @@ std::span<const AnalysisOptionsField> CAnalysisOptionsDlg::Fields() {
         // A deck width the user gives must exist; it applies only while "User specified:" is
         // chosen (the edit is disabled otherwise and passes what it holds).
         {IDC_USER_EFF_WIDTH, &decl::kUserEffWidth, &D::m_dUserEffWidth, &Doc::m_dUserEffWidth},
-        {IDC_RESTRAINING_MOMENT_FACTOR, &decl::kRestrainingMomentFactor, &D::m_dRestrainingMomentFactor, &Doc::m_dRestrainingMomentFactor},
+        {IDC_RESTRAINING_MOMENT_FACTOR, &decl::kRestrainingMomentFactor,
+         &D::m_dRestrainingMomentFactor, &Doc::m_dRestrainingMomentFactor},
     };
     return fields;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogs/grid_cells.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
-#include "dialogs/grid_cells.h"
 
 namespace kordel {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/input/geometry_previews.h"
 #include "dialogs/input/girder_segment_dlg.h"
 #include "dialogs/input/job_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 
@@ -257,27 +257,35 @@ std::span<const GeometryField> CGeometryDlg::Fields() {
         {IDC_GEOM_BEAM_SPACING, &decl::kBeamSpacing, &D::m_dBeamSpacing, &Doc::m_dBeamSpacing},
         {IDC_GEOM_RELEASE_SPAN, &decl::kReleaseSpan, &D::m_dReleaseSpan, &Doc::m_dReleaseSpan},
         {IDC_GEOM_SKEW, &decl::kSkewAngle, &D::m_dSkewAngle, &Doc::m_dSkewAngle},
-        {IDC_GEOM_DECK_THICKNESS, &decl::kDeckThickness, +[](D& d) -> double& {
+        {IDC_GEOM_DECK_THICKNESS, &decl::kDeckThickness,
+         +[](D& d) -> double& {
              return d.m_section.m_nSectionType == kSectionDeckedBulbTee ? d.m_dDbtDeckEntry
                                                                         : d.m_dDeckThickness;
          }},
-        {IDC_GEOM_HAUNCH_THICKNESS, &decl::kHaunchThickness, &D::m_dHaunchThickness, &Doc::m_dHaunchThickness},
+        {IDC_GEOM_HAUNCH_THICKNESS, &decl::kHaunchThickness, &D::m_dHaunchThickness,
+         &Doc::m_dHaunchThickness},
         {IDC_GEOM_DECK_WIDTH, &decl::kDeckWidth, &D::m_dDeckWidth, &Doc::m_dDeckWidth},
         {IDC_GEOM_HAUNCH_WIDTH, &decl::kHaunchWidth, &D::m_dHaunchWidth, &Doc::m_dHaunchWidth},
-        {IDC_GEOM_OVERLAY, &decl::kOverlayThickness, &D::m_dOverlayThickness, &Doc::m_dOverlayThickness},
+        {IDC_GEOM_OVERLAY, &decl::kOverlayThickness, &D::m_dOverlayThickness,
+         &Doc::m_dOverlayThickness},
         {IDC_GEOM_GIRDER_LENGTH, &decl::kGirderLength, &D::m_dGirderLength, &Doc::m_dGirderLength},
         {IDC_GEOM_DE, &decl::kDe, &D::m_dDe, &Doc::m_dDe},
-        {IDC_GEOM_PAD_LENGTH, &decl::kBearingPadLength, &D::m_dBearingPadLength, &Doc::m_dBearingPadLength},
+        {IDC_GEOM_PAD_LENGTH, &decl::kBearingPadLength, &D::m_dBearingPadLength,
+         &Doc::m_dBearingPadLength},
         {IDC_GEOM_BRIDGE_WIDTH, &decl::kBridgeWidth, &D::m_dBridgeWidth, &Doc::m_dBridgeWidth},
         {IDC_GEOM_CURB_TO_CURB, &decl::kCurbToCurb, &D::m_dCurbToCurb, &Doc::m_dCurbToCurb},
         {IDC_GEOM_OVERHANG, &decl::kOverhang, &D::m_dOverhang, &Doc::m_dOverhang},
-        {IDC_GEOM_WEARING_SURFACE, &decl::kWearingSurfaceThickness, &D::m_dWearingSurfaceThickness, &Doc::m_dWearingSurfaceThickness},
-        {IDC_GEOM_END_BLOCK_LENGTH, &decl::kEndBlockLength, &D::m_dEndBlockLength, &Doc::m_dEndBlockLength},
-        {IDC_GEOM_END_BLOCK_WIDTH, &decl::kEndBlockWidth, &D::m_dEndBlockWidth, &Doc::m_dEndBlockWidth},
+        {IDC_GEOM_WEARING_SURFACE, &decl::kWearingSurfaceThickness, &D::m_dWearingSurfaceThickness,
+         &Doc::m_dWearingSurfaceThickness},
+        {IDC_GEOM_END_BLOCK_LENGTH, &decl::kEndBlockLength, &D::m_dEndBlockLength,
+         &Doc::m_dEndBlockLength},
+        {IDC_GEOM_END_BLOCK_WIDTH, &decl::kEndBlockWidth, &D::m_dEndBlockWidth,
+         &Doc::m_dEndBlockWidth},
         // The counts the command copies itself.
         {IDC_GEOM_BEAMS, &decl::kBeams, &D::m_nBeams},
         {IDC_GEOM_LANES, &decl::kLanes, &D::m_nLanes},
-        {IDC_GEOM_END_BLOCK_TRANSITION, &decl::kEndBlockTransition, &D::m_dEndBlockTransition, &Doc::m_dEndBlockTransition},
+        {IDC_GEOM_END_BLOCK_TRANSITION, &decl::kEndBlockTransition, &D::m_dEndBlockTransition,
+         &Doc::m_dEndBlockTransition},
     };
     return fields;
 }

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
-#include "document/agreement_rules.h"
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 

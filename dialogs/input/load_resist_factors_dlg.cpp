@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "document/agreement_rules.h"
 #include "document/default_factors.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_load_combinations.h"
 
@@ -142,19 +142,30 @@ std::span<const LoadResistField> CLoadResistFactorsDlg::Fields() {
     using D = CLoadResistFactorsDlg;
     using Doc = CKordelDoc;
     static const LoadResistField fields[] = {
-        {IDC_FACTOR_SERVICE_I_LL, &decl::kServiceILiveLoadFactor, &D::m_dServiceILiveLoadFactor, &Doc::m_dServiceILiveLoadFactor},
-        {IDC_FACTOR_SERVICE_III_LL, &decl::kServiceIIILiveLoadFactor, &D::m_dServiceIIILiveLoadFactor, &Doc::m_dServiceIIILiveLoadFactor},
-        {IDC_FACTOR_STRENGTH_I_DC, &decl::kStrengthIDeadLoadFactor, &D::m_dStrengthIDeadLoadFactor, &Doc::m_dStrengthIDeadLoadFactor},
-        {IDC_FACTOR_STRENGTH_I_DW, &decl::kStrengthIWearingSurfaceFactor, &D::m_dStrengthIWearingSurfaceFactor, &Doc::m_dStrengthIWearingSurfaceFactor},
-        {IDC_FACTOR_STRENGTH_I_LL, &decl::kStrengthILiveLoadFactor, &D::m_dStrengthILiveLoadFactor, &Doc::m_dStrengthILiveLoadFactor},
-        {IDC_FACTOR_STRENGTH_II_DC, &decl::kStrengthIIDeadLoadFactor, &D::m_dStrengthIIDeadLoadFactor, &Doc::m_dStrengthIIDeadLoadFactor},
-        {IDC_FACTOR_STRENGTH_II_DW, &decl::kStrengthIIWearingSurfaceFactor, &D::m_dStrengthIIWearingSurfaceFactor, &Doc::m_dStrengthIIWearingSurfaceFactor},
-        {IDC_FACTOR_STRENGTH_II_LL, &decl::kStrengthIILiveLoadFactor, &D::m_dStrengthIILiveLoadFactor, &Doc::m_dStrengthIILiveLoadFactor},
+        {IDC_FACTOR_SERVICE_I_LL, &decl::kServiceILiveLoadFactor, &D::m_dServiceILiveLoadFactor,
+         &Doc::m_dServiceILiveLoadFactor},
+        {IDC_FACTOR_SERVICE_III_LL, &decl::kServiceIIILiveLoadFactor,
+         &D::m_dServiceIIILiveLoadFactor, &Doc::m_dServiceIIILiveLoadFactor},
+        {IDC_FACTOR_STRENGTH_I_DC, &decl::kStrengthIDeadLoadFactor, &D::m_dStrengthIDeadLoadFactor,
+         &Doc::m_dStrengthIDeadLoadFactor},
+        {IDC_FACTOR_STRENGTH_I_DW, &decl::kStrengthIWearingSurfaceFactor,
+         &D::m_dStrengthIWearingSurfaceFactor, &Doc::m_dStrengthIWearingSurfaceFactor},
+        {IDC_FACTOR_STRENGTH_I_LL, &decl::kStrengthILiveLoadFactor, &D::m_dStrengthILiveLoadFactor,
+         &Doc::m_dStrengthILiveLoadFactor},
+        {IDC_FACTOR_STRENGTH_II_DC, &decl::kStrengthIIDeadLoadFactor,
+         &D::m_dStrengthIIDeadLoadFactor, &Doc::m_dStrengthIIDeadLoadFactor},
+        {IDC_FACTOR_STRENGTH_II_DW, &decl::kStrengthIIWearingSurfaceFactor,
+         &D::m_dStrengthIIWearingSurfaceFactor, &Doc::m_dStrengthIIWearingSurfaceFactor},
+        {IDC_FACTOR_STRENGTH_II_LL, &decl::kStrengthIILiveLoadFactor,
+         &D::m_dStrengthIILiveLoadFactor, &Doc::m_dStrengthIILiveLoadFactor},
         {IDC_FACTOR_PHI_SHEAR, &decl::kPhiShear, &D::m_dPhiShear, &Doc::m_dPhiShear},
         {IDC_FACTOR_PHI_MOMENT, &decl::kPhiFlexure, &D::m_dPhiFlexure, &Doc::m_dPhiFlexure},
-        {IDC_LOAD_MOD_DUCTILITY, &decl::kLoadModDuctility, &D::m_dLoadModDuctility, &Doc::m_dLoadModDuctility},
-        {IDC_LOAD_MOD_REDUNDANCY, &decl::kLoadModRedundancy, &D::m_dLoadModRedundancy, &Doc::m_dLoadModRedundancy},
-        {IDC_LOAD_MOD_IMPORTANCE, &decl::kLoadModImportance, &D::m_dLoadModImportance, &Doc::m_dLoadModImportance},
+        {IDC_LOAD_MOD_DUCTILITY, &decl::kLoadModDuctility, &D::m_dLoadModDuctility,
+         &Doc::m_dLoadModDuctility},
+        {IDC_LOAD_MOD_REDUNDANCY, &decl::kLoadModRedundancy, &D::m_dLoadModRedundancy,
+         &Doc::m_dLoadModRedundancy},
+        {IDC_LOAD_MOD_IMPORTANCE, &decl::kLoadModImportance, &D::m_dLoadModImportance,
+         &Doc::m_dLoadModImportance},
     };
     return fields;
 }

@@ -1,8 +1,8 @@
 #include "dialogs/input/loads_dlg.h"
 
+#include "dialogs/libraries/truck_prop_dlg.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
-#include "dialogs/libraries/truck_prop_dlg.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "document/model_loads.h"
@@ -294,22 +294,35 @@ std::span<const LoadsField> CLoadsDlg::Fields() {
     using D = CLoadsDlg;
     using Doc = CKordelDoc;
     static const LoadsField fields[] = {
-        {IDC_LOADS_SELF_WEIGHT, &decl::kSelfWeightMultiplier, &D::m_dSelfWeightMultiplier, &Doc::m_dSelfWeightMultiplier},
-        {IDC_LOADS_DIAPHRAGM_LOCATION, &decl::kDiaphragmLocation, &D::m_dDiaphragmUserLocation, &Doc::m_dDiaphragmUserLocation},
-        {IDC_LOADS_DIAPHRAGM_WEIGHT, &decl::kDiaphragmWeight, &D::m_dDiaphragmWeight, &Doc::m_dDiaphragmWeight},
-        {IDC_LOADS_OTHER_NONCOMPOSITE, &decl::kOtherNonCompositeLoad, &D::m_dOtherNonCompositeLoad, &Doc::m_dOtherNonCompositeLoad},
+        {IDC_LOADS_SELF_WEIGHT, &decl::kSelfWeightMultiplier, &D::m_dSelfWeightMultiplier,
+         &Doc::m_dSelfWeightMultiplier},
+        {IDC_LOADS_DIAPHRAGM_LOCATION, &decl::kDiaphragmLocation, &D::m_dDiaphragmUserLocation,
+         &Doc::m_dDiaphragmUserLocation},
+        {IDC_LOADS_DIAPHRAGM_WEIGHT, &decl::kDiaphragmWeight, &D::m_dDiaphragmWeight,
+         &Doc::m_dDiaphragmWeight},
+        {IDC_LOADS_OTHER_NONCOMPOSITE, &decl::kOtherNonCompositeLoad, &D::m_dOtherNonCompositeLoad,
+         &Doc::m_dOtherNonCompositeLoad},
         {IDC_LOADS_BARRIER_LOAD, &decl::kBarrierLoad, &D::m_dBarrierLoad, &Doc::m_dBarrierLoad},
-        {IDC_LOADS_BARRIER_WEIGHT, &decl::kBarrierWeight, &D::m_dBarrierWeight, &Doc::m_dBarrierWeight},
-        {IDC_LOADS_FWS_LOAD, &decl::kWearingSurfaceLoad, &D::m_dWearingSurfaceLoad, &Doc::m_dWearingSurfaceLoad},
+        {IDC_LOADS_BARRIER_WEIGHT, &decl::kBarrierWeight, &D::m_dBarrierWeight,
+         &Doc::m_dBarrierWeight},
+        {IDC_LOADS_FWS_LOAD, &decl::kWearingSurfaceLoad, &D::m_dWearingSurfaceLoad,
+         &Doc::m_dWearingSurfaceLoad},
         {IDC_LOADS_FWS_PRESSURE, &decl::kFwsPressure, &D::m_dFwsPressure, &Doc::m_dFwsPressure},
-        {IDC_LOADS_OTHER_COMPOSITE, &decl::kOtherCompositeLoad, &D::m_dOtherCompositeLoad, &Doc::m_dOtherCompositeLoad},
-        {IDC_LOADS_V1_MULTIPLIER, &decl::kVehicle1Multiplier, +[](D& d) -> double& { return d.m_recVehicle1.m_dMultiplier; }},
-        {IDC_LOADS_V1_DLA, &decl::kVehicle1Impact, &D::m_dVehicle1ImpactSpecified, &Doc::m_dVehicle1ImpactSpecified},
-        {IDC_LOADS_V2_MULTIPLIER, &decl::kVehicle2Multiplier, +[](D& d) -> double& { return d.m_recVehicle2.m_dMultiplier; }},
-        {IDC_LOADS_V2_DLA, &decl::kVehicle2Impact, &D::m_dVehicle2ImpactSpecified, &Doc::m_dVehicle2ImpactSpecified},
-        {IDC_LOADS_PEDESTRIAN, &decl::kPedestrianLoad, &D::m_dPedestrianLoad, &Doc::m_dPedestrianLoad},
+        {IDC_LOADS_OTHER_COMPOSITE, &decl::kOtherCompositeLoad, &D::m_dOtherCompositeLoad,
+         &Doc::m_dOtherCompositeLoad},
+        {IDC_LOADS_V1_MULTIPLIER, &decl::kVehicle1Multiplier,
+         +[](D& d) -> double& { return d.m_recVehicle1.m_dMultiplier; }},
+        {IDC_LOADS_V1_DLA, &decl::kVehicle1Impact, &D::m_dVehicle1ImpactSpecified,
+         &Doc::m_dVehicle1ImpactSpecified},
+        {IDC_LOADS_V2_MULTIPLIER, &decl::kVehicle2Multiplier,
+         +[](D& d) -> double& { return d.m_recVehicle2.m_dMultiplier; }},
+        {IDC_LOADS_V2_DLA, &decl::kVehicle2Impact, &D::m_dVehicle2ImpactSpecified,
+         &Doc::m_dVehicle2ImpactSpecified},
+        {IDC_LOADS_PEDESTRIAN, &decl::kPedestrianLoad, &D::m_dPedestrianLoad,
+         &Doc::m_dPedestrianLoad},
         // The deflection limit is span / x.
-        {IDC_LOADS_DEFL_RATIO, &decl::kDeflLimitRatio, &D::m_dDeflLimitRatio, &Doc::m_dDeflLimitRatio},
+        {IDC_LOADS_DEFL_RATIO, &decl::kDeflLimitRatio, &D::m_dDeflLimitRatio,
+         &Doc::m_dDeflLimitRatio},
         {IDC_LOADS_DF_MOMENT, &decl::kUserDfMoment, &D::m_dUserDfMoment, &Doc::m_dUserDfMoment},
         {IDC_LOADS_DF_SHEAR, &decl::kUserDfShear, &D::m_dUserDfShear, &Doc::m_dUserDfShear},
         {IDC_LOADS_BARRIER_COUNT, &decl::kBarrierCount, &D::m_nBarrierCount},

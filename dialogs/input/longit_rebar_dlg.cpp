@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/field_units.h"
 #include "dialogs/input/edit_rebar_list_dlg.h"
 #include "dialogs/input/rebar_layout_dlg.h"
+#include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
 #include "drawing/drawing_style.h"

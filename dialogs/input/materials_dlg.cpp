@@ -5,12 +5,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/input/fr_factors_dlg.h"
 #include "dialogs/input/loss_params_pre_dlg.h"
 #include "dialogs/input/mcr_factors_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "document/model_materials.h"
@@ -346,17 +346,27 @@ std::span<const MaterialsField> CMaterialsDlg::Fields() {
         {IDC_MAT_BEAM_ECI, &decl::kBeamEci, &D::m_dBeamEci, &Doc::m_dBeamEci, kModulusFormat},
         {IDC_MAT_BEAM_EC, &decl::kBeamEc, &D::m_dBeamEc, &Doc::m_dBeamEc, kModulusFormat},
         {IDC_MAT_DECK_EC, &decl::kDeckEc, &D::m_dDeckEc, &Doc::m_dDeckEc, kModulusFormat},
-        {IDC_MAT_AGE_CONTINUITY, &decl::kAgeAtContinuity, &D::m_dAgeAtContinuity, &Doc::m_dAgeAtContinuity},
-        {IDC_MAT_AGE_DECK_CASTING, &decl::kAgeAtDeckCasting, &D::m_dAgeAtDeckCasting, &Doc::m_dAgeAtDeckCasting},
-        {IDC_MAT_BEAM_SHRINKAGE, &decl::kBeamUltimateShrinkage, &D::m_dBeamUltimateShrinkage, &Doc::m_dBeamUltimateShrinkage},
+        {IDC_MAT_AGE_CONTINUITY, &decl::kAgeAtContinuity, &D::m_dAgeAtContinuity,
+         &Doc::m_dAgeAtContinuity},
+        {IDC_MAT_AGE_DECK_CASTING, &decl::kAgeAtDeckCasting, &D::m_dAgeAtDeckCasting,
+         &Doc::m_dAgeAtDeckCasting},
+        {IDC_MAT_BEAM_SHRINKAGE, &decl::kBeamUltimateShrinkage, &D::m_dBeamUltimateShrinkage,
+         &Doc::m_dBeamUltimateShrinkage},
         {IDC_MAT_CREEP, &decl::kUltimateCreep, &D::m_dUltimateCreep, &Doc::m_dUltimateCreep},
-        {IDC_MAT_DECK_SHRINKAGE, &decl::kDeckUltimateShrinkage, &D::m_dDeckUltimateShrinkage, &Doc::m_dDeckUltimateShrinkage},
-        {IDC_MAT_RELEASE_LOSS, &decl::kSpecifiedReleaseLoss, &D::m_dSpecifiedReleaseLoss, &Doc::m_dSpecifiedReleaseLoss},
-        {IDC_MAT_FINAL_LOSS, &decl::kSpecifiedFinalLoss, &D::m_dSpecifiedFinalLoss, &Doc::m_dSpecifiedFinalLoss},
-        {IDC_MAT_LD_FACTOR, &decl::kDevLengthFactor, &D::m_dDevLengthFactor, &Doc::m_dDevLengthFactor},
-        {IDC_MAT_LT_FACTOR, &decl::kTransferLengthFactor, &D::m_dTransferLengthFactor, &Doc::m_dTransferLengthFactor},
-        {IDC_MAT_PT_RELEASE_LOSS, &decl::kPTSpecifiedReleaseLoss, &D::m_dPTSpecifiedReleaseLoss, &Doc::m_dPTSpecifiedReleaseLoss},
-        {IDC_MAT_PT_FINAL_LOSS, &decl::kPTSpecifiedFinalLoss, &D::m_dPTSpecifiedFinalLoss, &Doc::m_dPTSpecifiedFinalLoss},
+        {IDC_MAT_DECK_SHRINKAGE, &decl::kDeckUltimateShrinkage, &D::m_dDeckUltimateShrinkage,
+         &Doc::m_dDeckUltimateShrinkage},
+        {IDC_MAT_RELEASE_LOSS, &decl::kSpecifiedReleaseLoss, &D::m_dSpecifiedReleaseLoss,
+         &Doc::m_dSpecifiedReleaseLoss},
+        {IDC_MAT_FINAL_LOSS, &decl::kSpecifiedFinalLoss, &D::m_dSpecifiedFinalLoss,
+         &Doc::m_dSpecifiedFinalLoss},
+        {IDC_MAT_LD_FACTOR, &decl::kDevLengthFactor, &D::m_dDevLengthFactor,
+         &Doc::m_dDevLengthFactor},
+        {IDC_MAT_LT_FACTOR, &decl::kTransferLengthFactor, &D::m_dTransferLengthFactor,
+         &Doc::m_dTransferLengthFactor},
+        {IDC_MAT_PT_RELEASE_LOSS, &decl::kPTSpecifiedReleaseLoss, &D::m_dPTSpecifiedReleaseLoss,
+         &Doc::m_dPTSpecifiedReleaseLoss},
+        {IDC_MAT_PT_FINAL_LOSS, &decl::kPTSpecifiedFinalLoss, &D::m_dPTSpecifiedFinalLoss,
+         &Doc::m_dPTSpecifiedFinalLoss},
         {IDC_MAT_STIRRUP_FY, &decl::kStirrupFy, &D::m_dStirrupFy, &Doc::m_dStirrupFy},
         {IDC_MAT_LONG_FY, &decl::kLongitudinalFy, &D::m_dLongitudinalFy, &Doc::m_dLongitudinalFy},
     };

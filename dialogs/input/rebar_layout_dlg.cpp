@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "document/agreement_rules.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/rebar_layout.h"
 
 namespace kordel {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
-#include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "platform/text_format.h"
@@ -24,19 +24,31 @@ std::span<const HandlingField> Dlg::Fields() {
     constexpr const char* kStiffnessFormat = "%.3f";
     constexpr const char* kHeightFormat = "%.2f";
     static const HandlingField fields[] = {
-        {IDC_LIFT_SUPPORT_LEFT, &decl::kLiftSupportLeft, &Dlg::m_dLiftSupportLeft, &Doc::m_dLiftSupportLeft, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_LIFT_SUPPORT_RIGHT, &decl::kLiftSupportRight, &Dlg::m_dLiftSupportRight, &Doc::m_dLiftSupportRight, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_SHIP_SUPPORT_LEFT, &decl::kShipSupportLeft, &Dlg::m_dShipSupportLeft, &Doc::m_dShipSupportLeft, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_SHIP_SUPPORT_RIGHT, &decl::kShipSupportRight, &Dlg::m_dShipSupportRight, &Doc::m_dShipSupportRight, kFeetFormat, nullptr, kMetreFormat},
-        {IDC_IMPACT_FORM_SUCTION, &decl::kImpactFormSuction, &Dlg::m_dImpactFormSuction, &Doc::m_dImpactFormSuction, kPercentFormat},
-        {IDC_IMPACT_HANDLING, &decl::kImpactHandling, &Dlg::m_dImpactHandling, &Doc::m_dImpactHandling, kPercentFormat},
-        {IDC_IMPACT_SHIPPING, &decl::kImpactShipping, &Dlg::m_dImpactShipping, &Doc::m_dImpactShipping, kPercentFormat},
+        {IDC_LIFT_SUPPORT_LEFT, &decl::kLiftSupportLeft, &Dlg::m_dLiftSupportLeft,
+         &Doc::m_dLiftSupportLeft, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_LIFT_SUPPORT_RIGHT, &decl::kLiftSupportRight, &Dlg::m_dLiftSupportRight,
+         &Doc::m_dLiftSupportRight, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_SHIP_SUPPORT_LEFT, &decl::kShipSupportLeft, &Dlg::m_dShipSupportLeft,
+         &Doc::m_dShipSupportLeft, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_SHIP_SUPPORT_RIGHT, &decl::kShipSupportRight, &Dlg::m_dShipSupportRight,
+         &Doc::m_dShipSupportRight, kFeetFormat, nullptr, kMetreFormat},
+        {IDC_IMPACT_FORM_SUCTION, &decl::kImpactFormSuction, &Dlg::m_dImpactFormSuction,
+         &Doc::m_dImpactFormSuction, kPercentFormat},
+        {IDC_IMPACT_HANDLING, &decl::kImpactHandling, &Dlg::m_dImpactHandling,
+         &Doc::m_dImpactHandling, kPercentFormat},
+        {IDC_IMPACT_SHIPPING, &decl::kImpactShipping, &Dlg::m_dImpactShipping,
+         &Doc::m_dImpactShipping, kPercentFormat},
         // The stability check divides by the stiffness: it must exist.
-        {IDC_TRANSPORT_STIFFNESS, &decl::kTransportStiffness, &Dlg::m_dTransportStiffness, &Doc::m_dTransportStiffness, kStiffnessFormat},
-        {IDC_SUPER_ELEVATION, &decl::kSuperElevation, &Dlg::m_dSuperElevation, &Doc::m_dSuperElevation, kStiffnessFormat},
-        {IDC_BEAM_CG_ABOVE_ROAD, &decl::kBeamCgAboveRoad, &Dlg::m_dBeamCgAboveRoad, &Doc::m_dBeamCgAboveRoad, kHeightFormat},
-        {IDC_ROLL_CENTER_ABOVE_ROAD, &decl::kRollCenterAboveRoad, &Dlg::m_dRollCenterAboveRoad, &Doc::m_dRollCenterAboveRoad, kHeightFormat},
-        {IDC_DUAL_TIRE_DISTANCE, &decl::kDualTireDistance, &Dlg::m_dDualTireDistance, &Doc::m_dDualTireDistance, kHeightFormat},
+        {IDC_TRANSPORT_STIFFNESS, &decl::kTransportStiffness, &Dlg::m_dTransportStiffness,
+         &Doc::m_dTransportStiffness, kStiffnessFormat},
+        {IDC_SUPER_ELEVATION, &decl::kSuperElevation, &Dlg::m_dSuperElevation,
+         &Doc::m_dSuperElevation, kStiffnessFormat},
+        {IDC_BEAM_CG_ABOVE_ROAD, &decl::kBeamCgAboveRoad, &Dlg::m_dBeamCgAboveRoad,
+         &Doc::m_dBeamCgAboveRoad, kHeightFormat},
+        {IDC_ROLL_CENTER_ABOVE_ROAD, &decl::kRollCenterAboveRoad, &Dlg::m_dRollCenterAboveRoad,
+         &Doc::m_dRollCenterAboveRoad, kHeightFormat},
+        {IDC_DUAL_TIRE_DISTANCE, &decl::kDualTireDistance, &Dlg::m_dDualTireDistance,
+         &Doc::m_dDualTireDistance, kHeightFormat},
     };
     return fields;
 }

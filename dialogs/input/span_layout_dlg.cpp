@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/input/job_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "libraries/library_folders.h"

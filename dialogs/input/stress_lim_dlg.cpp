@@ -238,13 +238,20 @@ double& CStressLimDlg::Coefficient(int limit) {
 
 std::span<const StressLimField> CStressLimDlg::Fields() {
     static const StressLimField fields[] = {
-        {IDC_RELEASE_TENSION_COEF, &decl::kReleaseTensionCoef, &CoefficientOf<kLimitReleaseTension>},
-        {IDC_RELEASE_COMPRESSION_COEF, &decl::kReleaseCompressionCoef, &CoefficientOf<kLimitReleaseCompression>},
-        {IDC_PERMANENT_TENSION_COEF, &decl::kFinalTensionCoefPermanent, &CoefficientOf<kLimitFinalTensionPermanent>},
-        {IDC_ALL_TENSION_COEF, &decl::kFinalTensionCoefAllLoads, &CoefficientOf<kLimitFinalTensionAllLoads>},
-        {IDC_PERMANENT_COMPRESSION_COEF, &decl::kFinalCompressionCoefPermanent, &CoefficientOf<kLimitFinalCompressionPermanent>},
-        {IDC_ALL_COMPRESSION_COEF, &decl::kFinalCompressionCoefAllLoads, &CoefficientOf<kLimitFinalCompressionAllLoads>},
-        {IDC_HALF_COMPRESSION_COEF, &decl::kFinalCompressionCoefHalfPermanentLL, &CoefficientOf<kLimitFinalCompressionHalfPermanentLL>},
+        {IDC_RELEASE_TENSION_COEF, &decl::kReleaseTensionCoef,
+         &CoefficientOf<kLimitReleaseTension>},
+        {IDC_RELEASE_COMPRESSION_COEF, &decl::kReleaseCompressionCoef,
+         &CoefficientOf<kLimitReleaseCompression>},
+        {IDC_PERMANENT_TENSION_COEF, &decl::kFinalTensionCoefPermanent,
+         &CoefficientOf<kLimitFinalTensionPermanent>},
+        {IDC_ALL_TENSION_COEF, &decl::kFinalTensionCoefAllLoads,
+         &CoefficientOf<kLimitFinalTensionAllLoads>},
+        {IDC_PERMANENT_COMPRESSION_COEF, &decl::kFinalCompressionCoefPermanent,
+         &CoefficientOf<kLimitFinalCompressionPermanent>},
+        {IDC_ALL_COMPRESSION_COEF, &decl::kFinalCompressionCoefAllLoads,
+         &CoefficientOf<kLimitFinalCompressionAllLoads>},
+        {IDC_HALF_COMPRESSION_COEF, &decl::kFinalCompressionCoefHalfPermanentLL,
+         &CoefficientOf<kLimitFinalCompressionHalfPermanentLL>},
     };
     return fields;
 }

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "controls/data_validation.h"
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/libraries/calc_section_props_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/model_section.h"
 #include "document/outline_rules.h"
 #include "platform/text_format.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "dialogs/libraries/section_prop_gen_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/model_section.h"
 #include "document/unit_conversions.h"
 #include "libraries/library_folders.h"
@@ -231,7 +231,12 @@ std::span<const SectionPropField> CSectionPropDlg::Fields() {
     // is no thicker than the section is high.
     static const SectionPropField fields[] = {
         {IDC_SECTION_HEIGHT, &decl::kSectionHeight, &D::m_dHeight},
-        {IDC_SECTION_CG, &decl::kSectionCentroid, &D::m_dCentroid, {}, nullptr, [](const D& d) { return WithinHeight(d, true); }},
+        {IDC_SECTION_CG,
+         &decl::kSectionCentroid,
+         &D::m_dCentroid,
+         {},
+         nullptr,
+         [](const D& d) { return WithinHeight(d, true); }},
         {IDC_SECTION_AREA, &decl::kSectionArea, &D::m_dArea},
         {IDC_SECTION_IXX, &decl::kSectionInertia, &D::m_dInertia},
         {IDC_SECTION_J, &decl::kTorsionConstant, &D::m_dTorsionConstant},
@@ -240,9 +245,19 @@ std::span<const SectionPropField> CSectionPropDlg::Fields() {
         {IDC_SECTION_VS, &decl::kSectionVolumeToSurface, &D::m_dVolumeToSurface},
         {IDC_SECTION_DECKING, &decl::kDeckingThickness, &D::m_dDeckingThickness},
         {IDC_SECTION_TOP_FLANGE_WIDTH, &decl::kTopFlangeWidth, &D::m_dTopFlangeWidth},
-        {IDC_SECTION_TOP_FLANGE_THICKNESS, &decl::kTopFlangeThickness, &D::m_dTopFlangeThickness, {}, nullptr, [](const D& d) { return WithinHeight(d, false); }},
+        {IDC_SECTION_TOP_FLANGE_THICKNESS,
+         &decl::kTopFlangeThickness,
+         &D::m_dTopFlangeThickness,
+         {},
+         nullptr,
+         [](const D& d) { return WithinHeight(d, false); }},
         {IDC_SECTION_BOTTOM_FLANGE_WIDTH, &decl::kBottomFlangeWidth, &D::m_dBottomFlangeWidth},
-        {IDC_SECTION_BOTTOM_FLANGE_THICKNESS, &decl::kBottomFlangeThickness, &D::m_dBottomFlangeThickness, {}, nullptr, [](const D& d) { return WithinHeight(d, false); }},
+        {IDC_SECTION_BOTTOM_FLANGE_THICKNESS,
+         &decl::kBottomFlangeThickness,
+         &D::m_dBottomFlangeThickness,
+         {},
+         nullptr,
+         [](const D& d) { return WithinHeight(d, false); }},
         {IDC_SECTION_WEB_WIDTH, &decl::kWebWidth, &D::m_dWebWidth},
         {IDC_SECTION_WEB_LOCATION, &decl::kWebLocation, &D::m_dWebLocation},
         {IDC_SECTION_IYY, &decl::kSectionIyy, &D::m_dInertiaY},

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "libraries/section_generator.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/libraries/truck_lib_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "libraries/library_folders.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -218,7 +218,12 @@ std::span<const TruckPropField> CTruckPropDlg::Fields() {
     // A load bears down (not negative); a spacing runs along the span.
     static const TruckPropField fields[] = {
         // The axles the record edited holds.
-        {IDC_AXLE_COUNT, &decl::kAxleCount, &D::m_nAxleCount, {}, nullptr, [](const D& d) { return platform::Between(0, d.MaxAxles()); }},
+        {IDC_AXLE_COUNT,
+         &decl::kAxleCount,
+         &D::m_nAxleCount,
+         {},
+         nullptr,
+         [](const D& d) { return platform::Between(0, d.MaxAxles()); }},
         {IDC_AXLE_WEIGHT, &decl::kAxleWeight, &D::m_dAxleWeight},
         {IDC_MIN_SPACING, &decl::kAxleMinSpacing, &D::m_dMinSpacing},
         {IDC_MAX_SPACING, &decl::kAxleMaxSpacing, &D::m_dMaxSpacing},

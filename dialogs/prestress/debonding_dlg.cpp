@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/prestress/detension_sequence_dlg.h"
 #include "document/agreement_rules.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
@@ -167,8 +167,18 @@ std::span<const DebondingField> CDebondingDlg::Fields() {
     // A debonded length runs from the girder's end (or from midspan) along it, short of
     // mid-length.
     static const DebondingField fields[] = {
-        {IDC_DEBOND_END, &decl::kDebondEnd, &D::m_dEndDebond, {}, nullptr, [](const D& d) { return d.DebondRange(); }},
-        {IDC_DEBOND_MID, &decl::kDebondMid, &D::m_dMidDebond, {}, nullptr, [](const D& d) { return d.DebondRange(); }},
+        {IDC_DEBOND_END,
+         &decl::kDebondEnd,
+         &D::m_dEndDebond,
+         {},
+         nullptr,
+         [](const D& d) { return d.DebondRange(); }},
+        {IDC_DEBOND_MID,
+         &decl::kDebondMid,
+         &D::m_dMidDebond,
+         {},
+         nullptr,
+         [](const D& d) { return d.DebondRange(); }},
     };
     return fields;
 }

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/prestress/strand_constraints_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_list_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "dialogs/prestress/strand_template_dlg.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/strand_groups.h"
 #include "drawing/drawing_style.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 
 namespace kordel {
 

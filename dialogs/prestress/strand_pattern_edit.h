@@ -7,9 +7,9 @@
 #include <string>
 
 #include "controls/grid_ctrl.h"
-#include "document/field_units.h"
 #include "document/field_declarations.h"
 #include "document/field_ranges.h"
+#include "document/field_units.h"
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "document/pattern_totals.h"

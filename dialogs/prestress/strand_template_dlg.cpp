@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/grid_cells.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/agreement_rules.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
@@ -172,10 +172,10 @@ GridCellRules CStrandTemplateDlgV3::CellRules() const {
     const bool metric = m_nUnits != kUnitsUS;
     // A row lies within the section's height, the rule the design file reader applies (the
     // height as shown: the dialog holds the template in the units shown).
-    const NumberRange elevation = m_dSectionHeight > 0
-                                      ? TemplateElevationRange(m_dSectionHeight)
-                                      : decl::kTemplateElevation.unit.Shown(
-                                            decl::kTemplateElevation.range, metric);
+    const NumberRange elevation =
+        m_dSectionHeight > 0
+            ? TemplateElevationRange(m_dSectionHeight)
+            : decl::kTemplateElevation.unit.Shown(decl::kTemplateElevation.range, metric);
     GridCellRules rules;
     rules.rowName = "Row";
     GridCellRange elevationCell = GridCellRange::Of(3, decl::kTemplateElevation, metric);

@@ -94,7 +94,12 @@ CGirderTendonLayoutDlg::CGirderTendonLayoutDlg() : Dialog(Template()) {
 std::span<const TendonLayoutField> CGirderTendonLayoutDlg::Fields() {
     using D = CGirderTendonLayoutDlg;
     static const TendonLayoutField fields[] = {
-        {IDC_TENDON_JACKING_FRACTION, &decl::kJackingFraction, &D::m_dPtJackingFraction, {}, nullptr, [](const D& d) {
+        {IDC_TENDON_JACKING_FRACTION,
+         &decl::kJackingFraction,
+         &D::m_dPtJackingFraction,
+         {},
+         nullptr,
+         [](const D& d) {
              const double basis =
                  d.m_nPTJackingBasis == kJackingOfFpu ? d.m_dPTStrandFpu : d.m_dPTStrandFpy;
              return JackingFractionRange(basis, d.m_dPTStrandFpy);

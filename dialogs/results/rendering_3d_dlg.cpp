@@ -31,10 +31,9 @@ const DialogTemplate& C3DViewDlg::Template() {
             MakeControl(ControlKind::Edit, IDC_3D_PAN_Y, "", 375, 202, 37, 12, kStyleReadOnly),
             MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 334, 228, 78, 14, kStyleGroup),
             MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 334, 246, 78, 14),
-            MakeControl(
-                ControlKind::Label, kIdStatic,
-                "Operations: Left Mouse Button to Rotate, Ctrl + Left Mouse Button to Pan", 7,
-                252, 320, 9),
+            MakeControl(ControlKind::Label, kIdStatic,
+                        "Operations: Left Mouse Button to Rotate, Ctrl + Left Mouse Button to Pan",
+                        7, 252, 320, 9),
         };
         return d;
     }();

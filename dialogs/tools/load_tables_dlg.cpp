@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "document/field_declarations.h"
-#include "document/field_units.h"
 #include "dialogs/tools/load_table_chart.h"
 #include "dialogs/tools/load_table_results_dlg.h"
+#include "document/field_declarations.h"
+#include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "engine/checks/load_tables.h"

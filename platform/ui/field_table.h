@@ -1,9 +1,9 @@
 // A dialog's number fields as one table: each row names its edit, the field as the design
 // declares it (its name in messages, its unit with the metric conversion and its range), the
-// dialog's member (in the units shown) and the design's member it carries (in US units). One loop over the table is the
-// dialog's data exchange (ExchangeFields), and the command that runs the dialog copies the
-// design's values in and back through the same rows (CopyFieldsIn, CopyFieldsBack), so that a
-// field added is one row and no field goes without its range.
+// dialog's member (in the units shown) and the design's member it carries (in US units). One loop
+// over the table is the dialog's data exchange (ExchangeFields), and the command that runs the
+// dialog copies the design's values in and back through the same rows (CopyFieldsIn,
+// CopyFieldsBack), so that a field added is one row and no field goes without its range.
 #pragma once
 
 #include <span>
@@ -71,10 +71,9 @@ template <class Dlg, class Doc>
 void ExchangeFields(DataExchange& dx, Dlg& dlg, std::span<const NumberField<Dlg, Doc>> fields,
                     bool metric) {
     for (const NumberField<Dlg, Doc>& f : fields) {
-        const DataExchange::FieldSpec spec{f.Name(), f.Unit().Shown(f.RangeIn(dlg), metric),
-                                           f.Unit().Name(metric),
-                                           metric && f.metricFormat ? f.metricFormat : f.format,
-                                           f.field->whole};
+        const DataExchange::FieldSpec spec{
+            f.Name(), f.Unit().Shown(f.RangeIn(dlg), metric), f.Unit().Name(metric),
+            metric && f.metricFormat ? f.metricFormat : f.format, f.field->whole};
         std::visit([&](auto member) { dx.Field(f.id, FieldMember(dlg, member), spec); }, f.member);
     }
 }
@@ -108,8 +107,8 @@ void CopyFieldsBack(const Dlg& dlg, Doc& doc, std::span<const NumberField<Dlg, D
                     using Stored = std::remove_reference_t<decltype(doc.*stored)>;
                     using Shown = std::remove_cvref_t<decltype(FieldMember(dlg, member))>;
                     const Shown shown = FieldMember(dlg, member);
-                    const Shown handedIn =
-                        static_cast<Shown>(f.Unit().Shown(static_cast<double>(doc.*stored), metric));
+                    const Shown handedIn = static_cast<Shown>(
+                        f.Unit().Shown(static_cast<double>(doc.*stored), metric));
                     if (shown == handedIn) return;
                     doc.*stored =
                         static_cast<Stored>(f.Unit().Stored(static_cast<double>(shown), metric));

@@ -90,7 +90,9 @@ std::string JustOutsideShown(const DeclaredField& field, bool metric) {
     const NumberRange shown = field.unit.Shown(field.range, metric);
     double v = shown.max;
     if (!shown.maxOpen)
-        v += field.whole ? 1.0 : std::pow(10.0, std::floor(std::log10(std::max(1.0, std::fabs(v))))) * 1e-3;
+        v += field.whole
+                 ? 1.0
+                 : std::pow(10.0, std::floor(std::log10(std::max(1.0, std::fabs(v))))) * 1e-3;
     std::string text = platform::Format("%.6f", v);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
@@ -187,12 +189,21 @@ std::vector<Door> Doors() {
     };
     const auto byDistance = [](CKordelDoc& d) { d.m_nDrapePointMode = kDrapeByDistance; };
     return {
-        {"Span Layout", RowsOf<CSpanLayoutDlg>(), ID_INPUT_SPAN_LAYOUT, {},
+        {"Span Layout",
+         RowsOf<CSpanLayoutDlg>(),
+         ID_INPUT_SPAN_LAYOUT,
+         {},
          {{IDC_SEED_CONTINUOUS, {}}}},
-        {"Geometry", RowsOf<CGeometryDlg>(), ID_INPUT_GEOMETRY, {},
+        {"Geometry",
+         RowsOf<CGeometryDlg>(),
+         ID_INPUT_GEOMETRY,
+         {},
          {{0, {}}, {0, exteriorWithEndBlocks}}},
-        {"Girder Segment Details", RowsOf<CGirderSegementDetailsDlg>(), ID_INPUT_GEOMETRY,
-         {IDC_GEOM_SEGMENTS}, {{IDC_SEED_SPLICED, {}}}},
+        {"Girder Segment Details",
+         RowsOf<CGirderSegementDetailsDlg>(),
+         ID_INPUT_GEOMETRY,
+         {IDC_GEOM_SEGMENTS},
+         {{IDC_SEED_SPLICED, {}}}},
         // (Iyy is shown once Calc Props works it out from the coordinates.)
         {"Section Properties",
          RowsOf<CSectionPropDlg>(),
@@ -208,20 +219,35 @@ std::vector<Door> Doors() {
            }}},
          {},
          {IDC_SECTION_IYY}},
-        {"Materials", RowsOf<CMaterialsDlg>(), ID_INPUT_MATERIALS, {},
+        {"Materials",
+         RowsOf<CMaterialsDlg>(),
+         ID_INPUT_MATERIALS,
+         {},
          {{0, {}}, {0, specified}, {IDC_SEED_CONTINUOUS, {}}, {IDC_SEED_SPLICED, specified}}},
-        {"Loss Parameters", RowsOf<CLossParamsPreDlg>(), ID_INPUT_MATERIALS, {IDC_MAT_PARAMETERS},
+        {"Loss Parameters",
+         RowsOf<CLossParamsPreDlg>(),
+         ID_INPUT_MATERIALS,
+         {IDC_MAT_PARAMETERS},
          {{0,
            [](CKordelDoc& d) {
                d.m_nDeckVolumeToSurfaceMode = kDeckVolumeToSurfaceEntered;
                d.m_nDetailedLossBasis = kDeckShrinkagePciGuidelines;
            }},
           {IDC_SEED_SPLICED, {}}}},
-        {"Cracking Moment Factors", RowsOf<CMCRFactorsDlg>(), ID_INPUT_MATERIALS,
-         {IDC_MAT_MCR_FACTORS}, {{0, {}}}},
-        {"Rupture Factors", RowsOf<CFRFactorsDlg>(), ID_INPUT_MATERIALS, {IDC_MAT_FR_FACTORS},
+        {"Cracking Moment Factors",
+         RowsOf<CMCRFactorsDlg>(),
+         ID_INPUT_MATERIALS,
+         {IDC_MAT_MCR_FACTORS},
          {{0, {}}}},
-        {"Loads", RowsOf<CLoadsDlg>(), ID_INPUT_LOADS, {},
+        {"Rupture Factors",
+         RowsOf<CFRFactorsDlg>(),
+         ID_INPUT_MATERIALS,
+         {IDC_MAT_FR_FACTORS},
+         {{0, {}}}},
+        {"Loads",
+         RowsOf<CLoadsDlg>(),
+         ID_INPUT_LOADS,
+         {},
          {{0,
            [&](CKordelDoc& d) {
                everyLoadEntered(d);
@@ -232,26 +258,40 @@ std::vector<Door> Doors() {
                everyLoadEntered(d);
                variableLoads(d);
            }}}},
-        {"Vehicle Properties", RowsOf<CTruckPropDlg>(), ID_INPUT_LOADS, {IDC_LOADS_V1_PROPERTIES},
+        {"Vehicle Properties",
+         RowsOf<CTruckPropDlg>(),
+         ID_INPUT_LOADS,
+         {IDC_LOADS_V1_PROPERTIES},
          {{0, [](CKordelDoc& d) { d.m_recVehicle1.m_bIncludeTandem = 1; }}}},
-        {"Load and Resistance Factors", RowsOf<CLoadResistFactorsDlg>(),
-         ID_INPUT_LOAD_RESIST_FACTORS, {}, {{0, [](CKordelDoc& d) { d.m_bAutoFactors = 0; }}}},
-        {"Stress Limits", RowsOf<CStressLimDlg>(), ID_INPUT_STRESS_LIMITS, {},
+        {"Load and Resistance Factors",
+         RowsOf<CLoadResistFactorsDlg>(),
+         ID_INPUT_LOAD_RESIST_FACTORS,
+         {},
+         {{0, [](CKordelDoc& d) { d.m_bAutoFactors = 0; }}}},
+        {"Stress Limits",
+         RowsOf<CStressLimDlg>(),
+         ID_INPUT_STRESS_LIMITS,
+         {},
          {{0, everyLimitSpecified}}},
-        {"Camber Multipliers", RowsOf<CCamberMultDlg>(), ID_INPUT_CAMBER_MULTIPLIERS, {},
+        {"Camber Multipliers",
+         RowsOf<CCamberMultDlg>(),
+         ID_INPUT_CAMBER_MULTIPLIERS,
+         {},
          {{0, {}}}},
-        {"Analysis Options", RowsOf<CAnalysisOptionsDlg>(), ID_INPUT_ANALYSIS_OPTIONS, {},
+        {"Analysis Options",
+         RowsOf<CAnalysisOptionsDlg>(),
+         ID_INPUT_ANALYSIS_OPTIONS,
+         {},
          {{IDC_SEED_CONTINUOUS,
            [](CKordelDoc& d) {
                d.m_nEffWidthMethod = kEffWidthUser;
                d.m_dUserEffWidth = 96;  // in
            }}}},
-        {"Stripping and Handling", RowsOf<CShippingAndHandlingDlg>(), ID_INPUT_STRIPPING_HANDLING,
+        {"Stripping and Handling",
+         RowsOf<CShippingAndHandlingDlg>(),
+         ID_INPUT_STRIPPING_HANDLING,
          {},
-         {{0,
-           [](CKordelDoc& d) {
-               d.m_bCheckStripping = d.m_bCheckHandling = 1;
-           }}}},
+         {{0, [](CKordelDoc& d) { d.m_bCheckStripping = d.m_bCheckHandling = 1; }}}},
         // The pulls are shown here and edited in Layout and Pull.
         {"Pretensioning",
          RowsOf<CStrandPatDlgV3>(),
@@ -260,10 +300,16 @@ std::vector<Door> Doors() {
          {{0, {}}, {0, byDistance}, {0, forceEntry}},
          {},
          {IDC_PRETENSION_TOP_PULL, IDC_PRETENSION_BALANCE_PULL}},
-        {"Layout and Pull", RowsOf<CStrandPatternLayoutDlg>(), ID_INPUT_PRETENSIONING,
-         {IDC_PRETENSION_LAYOUT}, {{0, {}}}},
-        {"Strand Template", RowsOf<CStrandTemplateDlgV3>(), ID_INPUT_PRETENSIONING,
-         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}, {{0, {}}}},
+        {"Layout and Pull",
+         RowsOf<CStrandPatternLayoutDlg>(),
+         ID_INPUT_PRETENSIONING,
+         {IDC_PRETENSION_LAYOUT},
+         {{0, {}}}},
+        {"Strand Template",
+         RowsOf<CStrandTemplateDlgV3>(),
+         ID_INPUT_PRETENSIONING,
+         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE},
+         {{0, {}}}},
         {"Strand Constraints",
          RowsOf<CStrandPatParamDlg>(),
          ID_INPUT_PRETENSIONING,
@@ -272,10 +318,16 @@ std::vector<Door> Doors() {
          [](DialogDriver& d) { d.Click(IDC_CONSTRAINT_INCLUDE_TOP); }},
         {"Strand Pattern", RowsOf<CStrandPatDlg>(), ID_INPUT_STRAND_PATTERN, {}, {{0, {}}}},
         {"Debonding", RowsOf<CDebondingDlg>(), ID_INPUT_DEBONDING, {}, {{0, {}}}},
-        {"Debonding Constraints", RowsOf<CDebondingConstraintsDlg>(), ID_INPUT_DEBONDING,
-         {IDC_DEBOND_DESIGN}, {{0, {}}}},
-        {"Tendon Layout", RowsOf<CGirderTendonLayoutDlg>(), ID_INPUT_POST_TENSIONING,
-         {IDC_PT_EDIT_PATTERN}, {{IDC_SEED_SPLICED, {}}}},
+        {"Debonding Constraints",
+         RowsOf<CDebondingConstraintsDlg>(),
+         ID_INPUT_DEBONDING,
+         {IDC_DEBOND_DESIGN},
+         {{0, {}}}},
+        {"Tendon Layout",
+         RowsOf<CGirderTendonLayoutDlg>(),
+         ID_INPUT_POST_TENSIONING,
+         {IDC_PT_EDIT_PATTERN},
+         {{IDC_SEED_SPLICED, {}}}},
         {"Load Tables", RowsOf<CLoadTablesDlg>(), ID_TOOLS_LOAD_TABLES, {}, {{0, {}}}},
     };
 }
@@ -318,8 +370,8 @@ TEST_F(RangesInFilesTest, EveryDialogFieldOutsideItsDeclaredRangeIsRefusedWithIt
                     const double held = row.field->unit.Stored(std::stod(typed), metric);
                     if (!row.followsOthers) {
                         EXPECT_EQ(RangeWords(*said),
-                                  RangeWords(platform::HeldValueRefusal(
-                                      *row.field, row.field->name, held, metric)));
+                                  RangeWords(platform::HeldValueRefusal(*row.field, row.field->name,
+                                                                        held, metric)));
                     }
                     refused.insert(row.id);
                 }
@@ -341,7 +393,8 @@ template <class Dlg>
 void ExpectEachRowDeclaredAsTheFileRangesIt(const CKordelDoc& doc, const char* dialog,
                                             const std::map<int, const void*>& entered = {}) {
     std::map<const void*, const DeclaredField*> walked;
-    for (const RangedValue& v : RangedValues(doc, RangeScope::Every)) walked.emplace(v.member, v.field);
+    for (const RangedValue& v : RangedValues(doc, RangeScope::Every))
+        walked.emplace(v.member, v.field);
     for (const auto& f : Dlg::Fields()) {
         SCOPED_TRACE(std::string(dialog) + ", " + f.Name());
         const void* member = nullptr;
@@ -398,11 +451,10 @@ TEST_F(RangesInFilesTest, EachDialogFieldIsDeclaredOnceForTheDialogAndTheFile) {
          {IDC_LOSS_WOBBLE, &d.m_dPtWobbleK},
          {IDC_LOSS_FRICTION, &d.m_dPtFrictionMu},
          {IDC_LOSS_DECK_FORCE, &d.m_fDeckForcePercent}});
-    ExpectEachRowDeclaredAsTheFileRangesIt<CMCRFactorsDlg>(
-        d, "Cracking Moment Factors",
-        {{IDC_MCR_GAMMA1, &d.m_fMcrGamma1},
-         {IDC_MCR_GAMMA2, &d.m_fMcrGamma2},
-         {IDC_MCR_GAMMA3, &d.m_fMcrGamma3}});
+    ExpectEachRowDeclaredAsTheFileRangesIt<CMCRFactorsDlg>(d, "Cracking Moment Factors",
+                                                           {{IDC_MCR_GAMMA1, &d.m_fMcrGamma1},
+                                                            {IDC_MCR_GAMMA2, &d.m_fMcrGamma2},
+                                                            {IDC_MCR_GAMMA3, &d.m_fMcrGamma3}});
     ExpectEachRowDeclaredAsTheFileRangesIt<CFRFactorsDlg>(
         d, "Rupture Factors",
         {{IDC_FR_GENERIC, &d.m_fFrGeneric},

@@ -822,10 +822,13 @@ TEST_F(DesignFileTest, DebondingLimitsFollowTheAgencyFromVersion31) {
         double pattern, row;
     };
     const Case cases[] = {
-        {"3.1", 0, 25.0, 40.0},  {"3.1", 1, 33.0, 50.0},  {"4.62", 1, 33.0, 50.0},
+        {"3.1", 0, 25.0, 40.0},
+        {"3.1", 1, 33.0, 50.0},
+        {"4.62", 1, 33.0, 50.0},
         // Every other agency has no limits of its own: the LRFD limits, which a new document
         // holds, whatever the document held before (the Project Settings presets give the same).
-        {"4.62", 2, 25.0, 40.0}, {"4.62", 6, 25.0, 40.0},
+        {"4.62", 2, 25.0, 40.0},
+        {"4.62", 6, 25.0, 40.0},
         {"3.02", 1, 11.0, 12.0},  // no agency in the file: the document's own stay
     };
     for (const Case& c : cases) {

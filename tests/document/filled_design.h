@@ -529,10 +529,10 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dBottomFlangeWidth = 26.25;
     // An outline wider than its flanges, a void inside it and two circular voids clear of both
     // (outline_rules.h).
-    const double outline[7][2] = {{-30.25, 0},    {30.75, 0},     {30.75, 60}, {20.5, 72.5},
+    const double outline[7][2] = {{-30.25, 0},   {30.75, 0},     {30.75, 60},   {20.5, 72.5},
                                   {-20.5, 72.5}, {-30.25, 60.5}, {-30.25, 30.5}};
-    const double hole[5][2] = {{-10.25, 10.5}, {10.25, 10.5}, {12.5, 30.5}, {0.5, 40.5},
-                               {-12.5, 30.5}};
+    const double hole[5][2] = {
+        {-10.25, 10.5}, {10.25, 10.5}, {12.5, 30.5}, {0.5, 40.5}, {-12.5, 30.5}};
     const double circles[2][3] = {{-20.5, 50.5, 3.25}, {20.5, 50.5, 3.5}};
     std::memcpy(d.m_adOutline, outline, sizeof outline);
     std::memcpy(d.m_adVoidOutline, hole, sizeof hole);

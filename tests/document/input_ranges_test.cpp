@@ -98,7 +98,8 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
     const Case cases[] = {
         // Example 3's chain with a span of 99,999 ft analysed into numbers up to 5.5e10.
         {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_adSpanLength[1]; },
-         99999, "Span 1, span length is 99999 ft: enter a number greater than 0 and at most 1000 ft."},
+         99999,
+         "Span 1, span length is 99999 ft: enter a number greater than 0 and at most 1000 ft."},
         {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_dDesignSpan; }, 99999,
          "Design span is 99999 ft: enter a number greater than 0 and at most 1000 ft."},
         // A vehicle of the design, taken from the library, with an axle no vehicle has.
@@ -369,13 +370,12 @@ TEST_F(InputRangesTest, EveryNumberOfTheFileIsADeclaredFieldOrNamedWhyNot) {
         std::size_t size;
         const char* why;
     };
-    const auto whole = [](const auto& m, const char* why) {
-        return Undeclared{&m, sizeof m, why};
-    };
+    const auto whole = [](const auto& m, const char* why) { return Undeclared{&m, sizeof m, why}; };
     std::vector<Undeclared> undeclared = {
         whole(d.m_adSpanSectionProps, "the properties of each span's library section"),
-        whole(d.m_dSectionYb, "the section's centroid and flanges, held within its height by the "
-                              "section rule (SectionPropertiesFault)"),
+        whole(d.m_dSectionYb,
+              "the section's centroid and flanges, held within its height by the "
+              "section rule (SectionPropertiesFault)"),
         whole(d.m_dTopFlangeThickness, "within the height by the section rule"),
         whole(d.m_dBottomFlangeThickness, "within the height by the section rule"),
         whole(d.m_dSectionXbar, "the centroid across, worked out by the analysis"),
@@ -409,16 +409,18 @@ TEST_F(InputRangesTest, EveryNumberOfTheFileIsADeclaredFieldOrNamedWhyNot) {
                                    "the end's straight strands (StrandPatternFault)"));
     }
     for (int r = kMaxTemplateRows; r < kMaxPatternRows; ++r) {
-        undeclared.push_back(whole(d.m_adStrandTemplate[r], "a row past those a template holds "
-                                                            "(a file before 3.02 marks a force "
-                                                            "entry there)"));
+        undeclared.push_back(whole(d.m_adStrandTemplate[r],
+                                   "a row past those a template holds "
+                                   "(a file before 3.02 marks a force "
+                                   "entry there)"));
         undeclared.push_back(whole(d.m_aEndRows[r], "a level past those a template holds"));
         undeclared.push_back(whole(d.m_aDrapeRows[r], "a level past those a template holds"));
     }
     for (StrandGroup& g : d.m_aStrandGroup) {
         for (int k : {kGroupStrands, kGroupElevationEnd, kGroupElevationDrape})
-            undeclared.push_back(whole(g[k], "a group's strands and elevations, the pattern's "
-                                             "(GroupsContradictPattern)"));
+            undeclared.push_back(whole(g[k],
+                                       "a group's strands and elevations, the pattern's "
+                                       "(GroupsContradictPattern)"));
     }
     for (auto* rows : {&d.m_adGirderRebarRows, &d.m_adDeckRebarRows}) {
         for (auto& row : *rows) {
@@ -447,8 +449,9 @@ TEST_F(InputRangesTest, EveryNumberOfTheFileIsADeclaredFieldOrNamedWhyNot) {
                                        "a tendon's points along the girder (TendonProfileFault)"));
         undeclared.push_back(whole(t.m_adProfile[kProfileVertex][kProfileLocation],
                                    "the vertex's location, the start's"));
-        undeclared.push_back(whole(t.m_adProfile[kProfileEnd], "the end's height and location, "
-                                                              "the start's"));
+        undeclared.push_back(whole(t.m_adProfile[kProfileEnd],
+                                   "the end's height and location, "
+                                   "the start's"));
     }
 
     const char* base = reinterpret_cast<const char*>(&d);

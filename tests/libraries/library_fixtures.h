@@ -4,9 +4,9 @@
 // from the wrong place shows.
 #pragma once
 
-#include <cmath>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>

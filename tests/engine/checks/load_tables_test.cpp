@@ -665,8 +665,7 @@ TEST_F(LoadTablesTest, ARowWhoseSpanTheLayoutCannotFollowIsNotMadeTheDesign) {
         const std::string said = host.Messages()[0].text;
         EXPECT_EQ(said.rfind(c.heading, 0), 0u) << said;
         EXPECT_NE(said.find("stirrup zones"), std::string::npos) << said;
-        EXPECT_EQ(said.find("lifting/handling supports") != std::string::npos, c.supports)
-            << said;
+        EXPECT_EQ(said.find("lifting/handling supports") != std::string::npos, c.supports) << said;
         EXPECT_EQ(Bytes(*doc), before);
     }
 }

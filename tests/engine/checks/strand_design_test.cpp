@@ -1259,6 +1259,5 @@ TEST_F(StrandDesignTest, RowAboveTheRowsOverItStopsTheStrandsWhereTheWalkDoes) {
     EXPECT_GE(rel[kServiceTop], doc->m_dAllowReleaseTension);
 }
 
-
 }  // namespace
 }  // namespace kordel::test
