@@ -121,11 +121,6 @@ std::string StrandsThere(double n) {
     return n == 0.0 ? std::string("none") : Strands(n);
 }
 
-/// A count as a message shows it.
-std::string Count(double n) {
-    return FormatNumber(n);
-}
-
 /// The refusal of a pattern with a strand the builder finds no place for, naming the lowest such
 /// level and the most strands of that kind it takes; empty when every strand has its place.
 std::string UnplacedFault(const GroupLayout& layout, const StrandPatternRow* endRows,
@@ -191,15 +186,13 @@ std::string PatternCapacityFault(int rows, const StrandPatternRow* endRows,
             if (!(c.value >= 0.0) || c.value != std::trunc(c.value))
                 return level + "the number of " + c.what + " must be a whole number of 0 or more.";
             if (c.value > c.capacity)
-                return level + design_file::Count(c.value) + " " + c.what + " are more than the " +
-                       design_file::Count(std::max(0.0, c.capacity)) +
-                       " positions the level holds.";
+                return level + FormatNumber(c.value) + " " + c.what + " are more than the " +
+                       FormatNumber(std::max(0.0, c.capacity)) + " positions the level holds.";
         }
         const double atEnd = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
         if (atEnd > positions)
-            return level + design_file::Count(atEnd) +
-                   " strands at the girder end are more than the " +
-                   design_file::Count(std::max(0.0, positions)) + " positions the level holds.";
+            return level + FormatNumber(atEnd) + " strands at the girder end are more than the " +
+                   FormatNumber(std::max(0.0, positions)) + " positions the level holds.";
     }
     return {};
 }
@@ -221,8 +214,8 @@ std::optional<std::string> StrandPatternFault(const SectionModel& section,
         const double end = p.m_aEndRows[r][kRowStraightCount];
         const double drape = p.m_aDrapeRows[r][kRowStraightCount];
         if (end != drape)
-            return "Level " + std::to_string(r + 1) + " holds " + design_file::Count(end) +
-                   " straight strands at the girder end and " + design_file::Count(drape) +
+            return "Level " + std::to_string(r + 1) + " holds " + FormatNumber(end) +
+                   " straight strands at the girder end and " + FormatNumber(drape) +
                    " at the drape point: straight strands run the girder's length.";
     }
     if (std::string fault =
@@ -242,9 +235,9 @@ std::optional<std::string> StrandPatternFault(const SectionModel& section,
         for (std::size_t k; (k = rule.find("\n ")) != std::string::npos;) rule.replace(k, 2, " ");
         for (std::size_t k; (k = rule.find('\n')) != std::string::npos;) rule[k] = ' ';
         rule[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rule[0])));
-        return atEnd != atDrape ? "The strand pattern holds " + design_file::Count(atEnd) +
-                                      " strands at the girder end and " +
-                                      design_file::Count(atDrape) + " at the drape point: " + rule
+        return atEnd != atDrape ? "The strand pattern holds " + FormatNumber(atEnd) +
+                                      " strands at the girder end and " + FormatNumber(atDrape) +
+                                      " at the drape point: " + rule
                                 : "The strand pattern holds no strand: " + rule;
     }
     return std::nullopt;
