@@ -672,6 +672,10 @@ bool CGeometryDlg::OnGirderLengthSpin(int delta) {
 }
 
 void CGeometryDlg::OnOK() {
+    // Return presses OK with the focus still in the field typed last: what follows from leaving
+    // that field (the overhang from a new spacing, the lanes from a new width) comes first, as
+    // when a click on OK takes the focus from it.
+    Notify(Notification::KillFocus, GetFocusItem());
     if (!UpdateData(true)) return;
     // The rules the design file reader holds the lengths and the lanes to, on the values as
     // shown, with their reasons.

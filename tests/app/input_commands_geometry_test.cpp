@@ -702,5 +702,50 @@ TEST_F(GeometryCommandTest, OkRefusesAGirderLengthWhatLiesAlongItCannotFollow) {
     }
 }
 
+// Return presses OK with the focus still in the field typed last, a click on OK takes the focus
+// from it first: either way a bad entry is refused alike, and the design takes what follows from
+// the field (the overhang from a new spacing, the lanes from a new width) alike.
+TEST_F(GeometryCommandTest, ReturnAndOkFinishOnTheSameDesign) {
+    struct Entry {
+        int field;
+        const char* value;
+    };
+    // Example 1: a 42 ft bridge on five beams, 9 ft apart, with overhangs of 3 ft.
+    const std::vector<Entry> cases[] = {
+        {{IDC_GEOM_BEAM_SPACING, "8"}},                                  // overhangs of 5 ft
+        {{IDC_GEOM_OVERHANG, "4"}},                                      // spacing 8.5 ft
+        {{IDC_GEOM_BRIDGE_WIDTH, "50"}, {IDC_GEOM_BEAM_SPACING, "11"}},  // 4 lanes, overhangs 3
+    };
+    for (const std::vector<Entry>& entries : cases) {
+        SCOPED_TRACE(entries.back().value);
+        std::string saved[2];
+        std::vector<std::string> shown[2];
+        for (const bool byReturn : {false, true}) {
+            NewDesign();
+            host.ClearMessages();
+            Geometry([&](DialogDriver& d) {
+                const auto finish = [&] {
+                    if (byReturn)
+                        d.PressKey(platform::ui::kKeyReturn);
+                    else
+                        d.Ok();
+                };
+                d.Type(IDC_GEOM_LANES, "0");
+                finish();
+                EXPECT_FALSE(d.Ended()) << "no lanes";
+                d.Type(IDC_GEOM_LANES, "3");
+                for (const Entry& e : entries) d.Type(e.field, e.value);
+                finish();
+                EXPECT_TRUE(d.Ended());
+                if (!d.Ended()) d.Cancel();
+            });
+            shown[byReturn] = Messages();
+            saved[byReturn] = ReadFileBytes(SaveAs("finished.kdx"));
+        }
+        EXPECT_EQ(shown[0], shown[1]);
+        EXPECT_TRUE(saved[0] == saved[1]) << "the same design by Return as by OK";
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test
