@@ -85,6 +85,9 @@ struct FlexureResults {
     double m_aFlexureA[kStationCount][kFlexureSignCount] = {};  ///< stress block a = beta1 c, in
     /// Strand stress at nominal strength fps, ksi [station][FlexureMomentSign].
     double m_aFlexureFps[kStationCount][kFlexureSignCount] = {};
+    /// Mild tension steel stress at nominal strength fs, ksi: fy, or less where c/ds exceeds 0.6
+    /// [station][FlexureMomentSign]; 0 where the code formulas do not work the sign.
+    double m_aFlexureFs[kStationCount][kFlexureSignCount] = {};
     double m_aFlexurePhi[kStationCount][kFlexureSignCount] = {};  ///< resistance factor phi
     /// phi Mn before the Standard Specifications' maximum-reinforcement limit, k-ft.
     double m_aFlexureMn[kStationCount][kFlexureSignCount] = {};

@@ -81,9 +81,11 @@ struct ShearResults {
     double m_adShearC[kStationCount] = {};       ///< c, neutral-axis depth, in
     double m_adShearA[kStationCount] = {};       ///< a, stress-block depth, in
     double m_adShearFps[kStationCount] = {};     ///< fps, strand stress at Mr, ksi
-    double m_adShearMr[kStationCount] = {};      ///< Mr, factored flexural resistance for dv, k-ft
-    double m_adShearDe[kStationCount] = {};      ///< de, effective depth, in
-    double m_adShearDv[kStationCount] = {};      ///< dv, effective shear depth, in
+    /// fs, bar stress at Mr, ksi: fy, or less where c/ds exceeds 0.6
+    double m_adShearFs[kStationCount] = {};
+    double m_adShearMr[kStationCount] = {};  ///< Mr, factored flexural resistance for dv, k-ft
+    double m_adShearDe[kStationCount] = {};  ///< de, effective depth, in
+    double m_adShearDv[kStationCount] = {};  ///< dv, effective shear depth, in
     /// Last station: [0] 0.9 de, [1] 0.72 hc, [2] the larger, in
     double m_adShearDvLimits[kShearDvLimitCount] = {};
     double m_adShearStress[kStationCount] = {};       ///< v, shear stress, ksi

@@ -433,7 +433,17 @@ void WriteFlexureBlock(ReportContext& ctx) {
         return v;
     };
 
+    // Rows whose bars the code formulas take below fy (c/ds beyond 0.6): the row's place among
+    // the table's rows, its location and fs.
+    struct BarStress {
+        int row;
+        double location;  // ft
+        double fs;        // ksi
+    };
+    std::vector<BarStress> barsShortOfYield;
     auto rows = [&](const FlexureTable& t, int sign) {
+        barsShortOfYield.clear();
+        int row = 0;
         const bool negative = sign == kFlexureNegative;
         const std::string format = rowFormat(t, negative);
         const double offset =
@@ -454,6 +464,37 @@ void WriteFlexureBlock(ReportContext& ctx) {
             std::vector<double> values = rowValues(s, sign, location);
             for (double& v : values) v = Fin(v);
             ctx.Add(FormatCellsOf(format, values));
+            const double As = negative ? d.m_adDeckBarArea[s] : d.m_aFlexureAs[s][sign];
+            const double fs = d.m_aFlexureFs[s][sign];
+            if (!strain && As > 0 && fs > 0 && fs < d.m_dLongitudinalFy)
+                barsShortOfYield.push_back({row, location, fs});
+            ++row;
+        }
+    };
+    // After a table, the rows whose bars are below fy with the stress they were taken at: one
+    // line for each run of neighbouring rows that print the same stress.
+    auto barStressNotes = [&]() {
+        auto printed = [&](double fs) {
+            return metric ? FormatCells("%6.1f", Fin(fs * fStress)) : FormatCells("%5.1f", Fin(fs));
+        };
+        const std::string fy = printed(d.m_dLongitudinalFy);
+        for (std::size_t i = 0; i < barsShortOfYield.size();) {
+            std::size_t j = i;
+            while (j + 1 < barsShortOfYield.size() &&
+                   barsShortOfYield[j + 1].row == barsShortOfYield[j].row + 1 &&
+                   printed(barsShortOfYield[j + 1].fs) == printed(barsShortOfYield[i].fs)) {
+                ++j;
+            }
+            const double from = Fin(barsShortOfYield[i].location * fLen);
+            const double to = Fin(barsShortOfYield[j].location * fLen);
+            std::string where =
+                i == j ? FormatCells(metric ? "at %6.2f m" : "at %6.2f ft", from)
+                       : FormatCells(metric ? "from %6.2f to %6.2f m" : "from %6.2f to %6.2f ft",
+                                     from, to);
+            ctx.Add("Note: c/ds exceeds 0.6 " + where + ": the bars are taken at fs=" +
+                    printed(barsShortOfYield[i].fs) + (metric ? " MPa" : " ksi") +
+                    " from the strains (fy=" + fy + (metric ? " MPa)." : " ksi)."));
+            i = j + 1;
         }
     };
 
@@ -463,6 +504,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
     const FlexureTable& positive = strain ? kStrainPositive[tableIndex] : kCodePositive[tableIndex];
     tableHead(positive, false);
     rows(positive, kFlexurePositive);
+    barStressNotes();
 
     auto writeNegativeEnvelope = [&]() {
         ctx.Add(" ");
@@ -486,6 +528,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
                     std::string(static_cast<std::size_t>(blanks - 1), ' ') +
                     FormatCells("%6.0f", Fin(d.m_dRightPierMoment * fMoment)));
         }
+        barStressNotes();
     };
 
     if (d.m_bContinuous) writeNegativeEnvelope();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/aashto_flexure.h"
 #include "platform/text_format.h"
 
 namespace kordel::long_input {
@@ -259,6 +260,14 @@ void WriteLoadAndResistanceFactors(ReportContext& ctx) {
     } else {
         ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
                        Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
+    }
+    // Under the Standard Specifications, piers treated as reinforced take the factor of
+    // reinforced concrete, which no table of the report prints.
+    if (d.DesignCode().IsStandard() && d.m_bContinuous && d.m_bInteriorPiersReinforced == 1) {
+        ctx.Add(
+            Format("Resist Factors: phi-M=%5.2f (interior piers, reinforced: %4.2f), phi-V=%5.2f",
+                   Fin(d.m_dPhiFlexure), kStandardReinforcedFlexurePhi, Fin(d.m_dPhiShear)));
+        return;
     }
     ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
                    Fin(d.m_dPhiShear)));

@@ -107,6 +107,23 @@ class ShearHalf {
     bool m_right;
 };
 
+/// True where a station of the shear tables takes its bars below fy for dv (c/ds beyond 0.6).
+bool BarsShortOfYield(const CKordelDoc& d) {
+    for (const int* stations : {kShearStationsLeft, kShearStationsRight}) {
+        for (int i = 0; i < 10; ++i) {
+            const int s = stations[i];
+            const double fs = d.m_adShearFs[s];
+            if (d.m_adShearAs[s] > 0 && fs > 0 && fs < d.m_dLongitudinalFy) return true;
+        }
+    }
+    return false;
+}
+
+/// The bar stress of the dv calculation, in the tables where it falls short of fy somewhere.
+void BarStressRow(ShearHalf& h, const CKordelDoc& d) {
+    if (BarsShortOfYield(d)) h.Row("fs,ksi", "%7.2f", "fs,MPa", "%7.1f", d.m_adShearFs, kKsiToMpa);
+}
+
 void StrengthRows(ShearHalf& h, const CKordelDoc& d) {
     if (!d.m_bIncludeStrengthII) return;
     h.Row("VuI,kip", "%7.1f", "VuI,kN", "%7.1f", d.m_adVuStrengthI, kKipToKn);
@@ -167,6 +184,7 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     h.Row("b,in", "%7.2f", "b,m", "%7.3f", d.m_adShearB, kInToM);
     h.Plain("beta_1", "%7.3f", d.m_adShearBeta1);
     h.Row("a,in", "%7.2f", "a,m", "%7.3f", d.m_adShearA, kInToM);
+    BarStressRow(h, d);
     if (d.m_bDvAllSteel == 1) {
         h.Row("dv(all),in", "%7.2f", "dv(all),m", "%7.3f", d.m_adShearDv, kInToM);
     } else {
@@ -200,6 +218,7 @@ void SimplifiedHalf(ReportContext& ctx, ShearHalf& h) {
     h.Row("Vu,kip", "%7.1f", "Vu,kN", "%7.1f", d.m_adVu, kKipToKn);
     h.Row("Mu,kip-ft", "%7.0f", "Mu,kN-m", "%7.0f", d.m_adMu, kKipFtToKnM);
     h.Row("Mu_v,kip-ft", "%7.1f", "Mu_v,kN-m", "%7.1f", d.m_adMu, kKipFtToKnM);
+    BarStressRow(h, d);
     VciVcwRows(h, d, true);
     h.Row(h.Right() ? "Vs,kip" : "Vs_req,kip", "%7.1f", "Vs,kN", "%7.1f", d.m_adShearVs, kKipToKn);
     StirrupDesignRows(h, d);

@@ -30,6 +30,15 @@ double MaxReinforcementFactor(double beta1) {
 
 constexpr double kCrushingStrain = 0.003;  // ecu
 
+// The positive root of A c^2 + B c - D = 0 with D > 0 (in), worked so that neither form
+// subtracts nearly equal numbers; 0 where the stiffness A is not positive (a zero width or
+// strength of a damaged design), as NeutralAxis.
+double PositiveRoot(double A, double B, double D) {
+    if (!(A > 0) || !(D > 0)) return 0.0;
+    const double root = std::sqrt(B * B + 4 * A * D);
+    return B >= 0 ? 2 * D / (B + root) : (root - B) / (2 * A);
+}
+
 /// `Mcr` (k-ft), or 0 when it is round-off of terms of magnitude `scale` (k-ft): a cracking
 /// moment whose terms cancel is none, and no ratio divides by what floating point left of it.
 double CrackingMomentOrNone(double Mcr, double scale) {
@@ -62,27 +71,67 @@ bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
     return true;
 }
 
+double MildSteelStressAtNominal(double ds, double fy, double Es, double c) {
+    if (!(ds > 0) || !(c > kMildSteelYieldDepthRatio * ds)) return fy;
+    const double fs = Es * kCrushingStrain * (ds - c) / c;  // ksi
+    return std::clamp(fs, 0.0, fy);
+}
+
+bool StressBlockWithBars(const FlexureSection& s, double strandForce, double strand,
+                         FlexureSectionStrength& r) {
+    bool flanged = FlexureStressBlock(s, s.As * s.fy + strandForce, strand, r);
+    r.fs = s.fy;
+    if (!(s.As > 0) || !(s.ds > 0)) return flanged;
+    if (MildSteelStressAtNominal(s.ds, s.fy, s.Es, r.c) >= s.fy) return flanged;
+
+    // Beyond c/ds = 0.6 with the bars short of yield: fs from the strains, c by equilibrium.
+    const double E = s.As * s.Es * kCrushingStrain;  // kip: As fs = E (ds - c) / c
+    const double block = s.alpha1 * s.fc * s.beta1;  // kip per in of width and of depth c
+    double c = PositiveRoot(block * s.b + strand, E - strandForce, E * s.ds);  // in
+    flanged = s.hf < s.beta1 * c;
+    if (flanged) {
+        c = PositiveRoot(block * s.bw + strand, FlangeOverhangForce(s) + E - strandForce, E * s.ds);
+    }
+    const double cLimit = kMildSteelYieldDepthRatio * s.ds;  // in
+    if (c > cLimit) {
+        r.c = std::min(c, s.h);
+        r.a = s.beta1 * r.c;
+        r.fs = MildSteelStressAtNominal(s.ds, s.fy, s.Es, r.c);
+        return flanged;
+    }
+    // Bars of fy above Es 0.002 (Grade 60 among them) meet the limit with a step in their
+    // stress: at fy they pull more than the block holds short of 0.6 ds, at their strain less
+    // than it holds beyond. The block then stands at 0.6 ds and the bars take the stress that
+    // balances it, between Es 0.002 and fy, so that the strength never drops as steel is added.
+    r.c = std::min(cLimit, s.h);
+    r.a = s.beta1 * r.c;
+    flanged = s.hf < r.a;
+    const double C =
+        flanged ? FlangeOverhangForce(s) + block * s.bw * r.c : block * s.b * r.c;  // kip
+    r.fs = std::clamp((C + strand * r.c - strandForce) / s.As, 0.0, s.fy);
+    return flanged;
+}
+
 bool PositiveMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r) {
-    const double T = s.As * s.fy + s.Aps * s.fpu;  // kip
-    const bool flanged = FlexureStressBlock(s, T, StrandDepthTerm(s), r);
+    const bool flanged = StressBlockWithBars(s, s.Aps * s.fpu, StrandDepthTerm(s), r);
     r.fps = s.Aps != 0 ? StrandStressAtNominal(s.dp, s.fpu, s.k, r.c) : 0.0;
     return flanged;
 }
 
 bool NegativeMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r) {
-    return FlexureStressBlock(s, s.As * s.fy, 0.0, r);
+    return StressBlockWithBars(s, 0.0, 0.0, r);
 }
 
 double DevelopmentStrandStress(const FlexureSection& s) {
     if (!(s.Aps > 0 && s.dp > 0)) return s.fpu;
     FlexureSectionStrength r;
-    FlexureStressBlock(s, s.As * s.fy + s.Aps * s.fpu, StrandDepthTerm(s), r);
+    StressBlockWithBars(s, s.Aps * s.fpu, StrandDepthTerm(s), r);
     return StrandStressAtNominal(s.dp, s.fpu, s.k, r.c);
 }
 
 void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
                     FlexureSectionStrength& r) {
-    const double steel = s.As * s.fy * (s.ds - r.a / 2) + s.Aps * r.fps * (s.dp - r.a / 2);
+    const double steel = s.As * r.fs * (s.ds - r.a / 2) + s.Aps * r.fps * (s.dp - r.a / 2);
     const double m = MaxReinforcementFactor(s.beta1);
     if (flanged) {
         const double flange = FlangeOverhangForce(s);  // kip
@@ -92,8 +141,8 @@ void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
         r.phiMn = r.phi * steel / 12;
         r.MrCmp = phiDefault * m * s.fc * s.b * s.dp * s.dp / 12;
     }
-    const double force = s.As * s.fy + s.Aps * r.fps;  // kip
-    r.de = force != 0 ? (s.As * s.fy * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
+    const double force = s.As * r.fs + s.Aps * r.fps;  // kip
+    r.de = force != 0 ? (s.As * r.fs * s.ds + s.Aps * r.fps * s.dp) / force : 0.0;
     r.cde = r.de != 0 ? r.c / r.de : 0.0;
 }
 
@@ -110,8 +159,8 @@ FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const Fle
 
 FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
     FlexureSectionStrength r;
-    const double T = s.As * s.fy;                                                          // kip
     const double flange = NegativeMomentStressBlock(s, r) ? FlangeOverhangForce(s) : 0.0;  // kip
+    const double T = s.As * r.fs;                                                          // kip
     r.phi = FlexureResistanceFactor(rule, r.c, s.ds);
     r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + T * (s.ds - r.a / 2)) / 12;
     r.Mr = r.phiMn;

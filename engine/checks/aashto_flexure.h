@@ -22,6 +22,7 @@ struct FlexureSection {
     double As = 0;      ///< mild tension steel area As, in2
     double ds = 0;      ///< mild steel depth ds, in
     double fy = 0;      ///< mild steel yield strength fy, ksi
+    double Es = 29000;  ///< mild steel modulus Es, ksi
     double fc = 0;      ///< f'c of the compression zone, ksi
     double alpha1 = 0;  ///< stress-block factor alpha1
     double beta1 = 0;   ///< stress-block factor beta1
@@ -36,6 +37,8 @@ struct FlexureSectionStrength {
     double c = 0;      ///< neutral-axis depth c, in
     double a = 0;      ///< stress-block depth a = beta1 c, in
     double fps = 0;    ///< strand stress at nominal strength fps, ksi
+    double fs = 0;     ///< mild steel stress at nominal strength fs, ksi (fy, or less beyond
+                       ///< c/ds = 0.6)
     double phi = 0;    ///< resistance factor phi
     double phiMn = 0;  ///< phi Mn, k-ft
     double MrCmp = 0;  ///< maximum-reinforcement moment (positive moment only), k-ft
@@ -80,27 +83,51 @@ double StrandDepthTerm(const FlexureSection& s);
 bool FlexureStressBlock(const FlexureSection& s, double T, double strand,
                         FlexureSectionStrength& r);
 
-/// The positive-moment stress block of As fy + Aps fpu (FlexureStressBlock) and the strand stress
-/// there, fpu (1 - k c / dp), 0 where no strand area is counted. Sets `r.c`, `r.a` and `r.fps`;
-/// true for a flanged section.
+/// The ratio c/ds up to which the mild tension steel may be taken at fy.
+/// AASHTO LRFD 6th ed. Art. 5.7.2.1
+inline constexpr double kMildSteelYieldDepthRatio = 0.6;
+
+/// Stress of the mild tension steel at depth `ds` (in) with the neutral axis at depth `c` (in)
+/// and the concrete crushing at 0.003: fy while c/ds <= 0.6; beyond, Es 0.003 (ds / c - 1), at
+/// most fy and never below 0 (no steel in tension). fy where there is no depth to the steel.
+/// AASHTO LRFD 6th ed. Art. 5.7.2.1 and 5.7.3.1.1 (fs in Eq. 5.7.3.1.1-3 and -4)
+double MildSteelStressAtNominal(double ds, double fy, double Es, double c);
+
+/// The stress block of the strands (their force Aps fpu and the strand term `strand`, k Aps fpu
+/// / dp, both 0 where no strand is counted) with the bars As at ds: first with fs = fy
+/// (FlexureStressBlock of As fy + Aps fpu). Where that puts c beyond 0.6 ds and the bars would
+/// not yield there, fs follows the strains of the block, fs = Es 0.003 (ds - c) / c, and c is
+/// found by equilibrium of the same block:
+///   (alpha1 f'c beta1 b + strand) c^2 + (As Es 0.003 - Aps fpu) c - As Es 0.003 ds = 0,
+/// flanged where beta1 c > hf, with alpha1 f'c beta1 bw for the web and the overhangs' force
+/// alpha1 f'c (b - bw) hf added to the linear term. Its one positive root lies below ds, so c
+/// never reaches the steel. Sets `r.c`, `r.a` and `r.fs`; true for a flanged section.
+/// AASHTO LRFD 6th ed. Art. 5.7.2.1, Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4, and Art. 5.7.3.2.2
+bool StressBlockWithBars(const FlexureSection& s, double strandForce, double strand,
+                         FlexureSectionStrength& r);
+
+/// The positive-moment stress block of the strands and bars (StressBlockWithBars) and the strand
+/// stress there, fpu (1 - k c / dp), 0 where no strand area is counted. Sets `r.c`, `r.a`,
+/// `r.fs` and `r.fps`; true for a flanged section.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-1, -3 and -4; AASHTO Standard
 /// Specifications 17th ed. Art. 9.17.3 and 9.17.4.1
 bool PositiveMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r);
 
 /// The negative-moment stress block of the bars alone, decided as the positive one
-/// (FlexureStressBlock with no strand term): c = As fy / (alpha1 f'c beta1 b), at most h,
+/// (StressBlockWithBars with no strand): c = As fy / (alpha1 f'c beta1 b), at most h,
 /// a = beta1 c; a flanged section when hf < a: c = (As fy - alpha1 f'c (b - bw) hf) / (alpha1 f'c
-/// beta1 bw), at most h, a = beta1 c. Sets `r.c` and `r.a`; true for a flanged section.
+/// beta1 bw), at most h, a = beta1 c; beyond c/ds = 0.6, fs and c from the strains. Sets `r.c`,
+/// `r.a` and `r.fs`; true for a flanged section.
 ///
 /// With overhangs that carry no beta1, a section flanged where only c (not a) exceeds hf would
 /// take less compression than the rectangular block, and a negative c where bw < (1 - beta1) b:
 /// the test is on a, so c and a are never negative.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4, and Art. 5.7.3.2.2
+/// AASHTO LRFD 6th ed. Art. 5.7.2.1, Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4, and Art. 5.7.3.2.2
 bool NegativeMomentStressBlock(const FlexureSection& s, FlexureSectionStrength& r);
 
 /// The strand stress at nominal strength that the development lengths take: fps of the
-/// section's strands and bars (As fy + Aps fpu) by FlexureStressBlock, fpu (1 - k c / dp); fpu
-/// where no strand area or no strand depth is counted.
+/// section's strands and bars by StressBlockWithBars, fpu (1 - k c / dp); fpu where no strand
+/// area or no strand depth is counted.
 /// AASHTO LRFD 6th ed. Art. 5.11.4.2 (fps in Eq. 5.11.4.2-1) with Art. 5.7.3.1.1,
 /// Eqs. 5.7.3.1.1-1, -3 and -4
 double DevelopmentStrandStress(const FlexureSection& s);
@@ -147,12 +174,12 @@ double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt);
 
 // ---- Nominal resistance -------------------------------------------------------------------------
 
-/// phi Mn of the section whose stress block (`r.a`), strand stress (`r.fps`) and phi (`r.phi`)
-/// are found, flanged or rectangular: phi Mn = phi [F (a/2 - hf/2) + As fy (ds - a/2) + Aps fps
-/// (dp - a/2)] / 12 with F = alpha1 f'c (b - bw) hf the force of the flange overhangs; the
-/// maximum-reinforcement moment phi_f [F (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw dp^2] /
-/// 12 (b for bw, and no F term, when rectangular); de = (As fy ds + Aps fps dp) / (As fy +
-/// Aps fps) and c / de. Sets `r.phiMn`, `r.MrCmp`, `r.de` and `r.cde`; Mr is the caller's.
+/// phi Mn of the section whose stress block (`r.a`), steel stresses (`r.fs`, `r.fps`) and phi
+/// (`r.phi`) are found, flanged or rectangular: phi Mn = phi [F (a/2 - hf/2) + As fs (ds - a/2) +
+/// Aps fps (dp - a/2)] / 12 with F = alpha1 f'c (b - bw) hf the force of the flange overhangs;
+/// the maximum-reinforcement moment phi_f [F (dp - hf/2) + (0.36 beta1 - 0.08 beta1^2) f'c bw
+/// dp^2] / 12 (b for bw, and no F term, when rectangular); de = (As fs ds + Aps fps dp) / (As fs
+/// + Aps fps) and c / de. Sets `r.phiMn`, `r.MrCmp`, `r.de` and `r.cde`; Mr is the caller's.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1; Art. 5.7.3.3.1, Eq. C5.7.3.3.1-2;
 /// AASHTO Standard Specifications 17th ed. Art. 9.17 and 9.18.1
 void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
@@ -166,7 +193,7 @@ void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
 FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);
 
 /// Negative moment over a pier, deck bars in tension and no strand: the stress block of
-/// NegativeMomentStressBlock; phi Mn = phi [alpha1 f'c (b - bw) hf (a/2 - hf/2) + As fy (ds -
+/// NegativeMomentStressBlock; phi Mn = phi [alpha1 f'c (b - bw) hf (a/2 - hf/2) + As fs (ds -
 /// a/2)] / 12 (no flange term when rectangular); phi by `rule` at dt = ds; Mr = phi Mn under both
 /// specifications; de = ds where there is bar force.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1

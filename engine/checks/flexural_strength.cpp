@@ -163,6 +163,7 @@ FlexureSection SectionOf(const CKordelDoc& d, const FlexureStage& st, int i, int
     s.fpu = d.m_dStrandFpu;
     s.k = d.m_dFpsFactorK;
     s.fy = d.m_dLongitudinalFy;
+    s.Es = d.m_dRebarEs;
     s.fc = d.m_aFlexureFc[i][sign];
     s.alpha1 = d.m_aFlexureAlpha1[i][sign];
     s.beta1 = d.m_aFlexureBeta1[i][sign];
@@ -241,6 +242,7 @@ void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     d.m_aFlexureC[i][P] = p.c;
     d.m_aFlexureA[i][P] = p.a;
     d.m_aFlexureFps[i][P] = p.fps;
+    d.m_aFlexureFs[i][P] = p.fs;
     d.m_aFlexurePhi[i][P] = p.phi;
     d.m_aFlexureMn[i][P] = p.phiMn;
     d.m_aFlexureMrCmp[i][P] = p.MrCmp;
@@ -272,6 +274,7 @@ void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
         d.m_aFlexureDs[i][N] = n.ds;
         d.m_aFlexureC[i][N] = r.c;
         d.m_aFlexureA[i][N] = r.a;
+        d.m_aFlexureFs[i][N] = r.fs;
         d.m_aFlexurePhi[i][N] = r.phi;
         d.m_aFlexureMn[i][N] = r.phiMn;
         d.m_aFlexureMr[i][N] = r.Mr;

@@ -71,6 +71,7 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
     s.As = in.As;
     s.ds = in.ds;
     s.fy = in.fy;
+    s.Es = in.Es;
     s.fc = in.fc;
     s.alpha1 = in.alpha1;
     s.beta1 = in.beta1;
@@ -80,8 +81,7 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
     s.h = std::numeric_limits<double>::infinity();
 
     HandlingSectionStrength r;
-    const double T = in.As * in.fy + in.Aps * in.fpu;  // kip
-    const bool flanged = FlexureStressBlock(s, T, StrandDepthTerm(s), r);
+    const bool flanged = StressBlockWithBars(s, in.Aps * in.fpu, StrandDepthTerm(s), r);
     r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
     r.phi = ResistanceFactor(in, r.c);
     FlexureMoments(s, flanged, in.phiFlexure, r);
@@ -218,6 +218,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     in.fpu = fpu;
     in.k = k;
     in.fy = m_dLongitudinalFy;
+    in.Es = m_dRebarEs;
     in.fc = fc;
     in.alpha1 = alpha1;
     in.beta1 = beta1;

@@ -46,6 +46,7 @@ struct HandlingSectionInput {
     double As = 0;          ///< bar area on the tension side, in2
     double ds = 0;          ///< bar depth, in
     double fy = 0;          ///< bar yield strength, ksi
+    double Es = 29000;      ///< bar modulus Es, ksi
     double fc = 0;          ///< concrete strength of the stage, ksi
     double alpha1 = 0;      ///< stress-block factor alpha1
     double beta1 = 0;       ///< stress-block factor beta1
@@ -64,11 +65,11 @@ struct HandlingSectionInput {
 using HandlingSectionStrength = FlexureSectionStrength;
 
 /// Flexural strength of the bare girder at one station for one moment sign, by the provisions of
-/// aashto_flexure.h: the stress block of As fy + Aps fpu with no bound on the neutral-axis depth
-/// (FlexureStressBlock), fps = fpu (1 - k c / dp) for every strand depth (0 when dp = 0), phi
-/// (FlexureResistanceFactor at dt = dp, or ds where there is no strand depth; `phiFlexure` under
-/// the Standard Specifications), phi Mn and the maximum-reinforcement moment (FlexureMoments),
-/// which caps Mr under both specifications.
+/// aashto_flexure.h: the stress block of the strands and bars with no bound on the neutral-axis
+/// depth (StressBlockWithBars: the bars at fy, or from the strains beyond c/ds = 0.6), fps = fpu (1
+/// - k c / dp) for every strand depth (0 when dp = 0), phi (FlexureResistanceFactor at dt = dp, or
+/// ds where there is no strand depth; `phiFlexure` under the Standard Specifications), phi Mn and
+/// the maximum-reinforcement moment (FlexureMoments), which caps Mr under both specifications.
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in);
 
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.

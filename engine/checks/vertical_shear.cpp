@@ -149,6 +149,7 @@ void ComputeShearDepth(CKordelDoc& d) {
         fs.ds = d.m_adShearDs[s];
         fs.fpu = d.m_dStrandFpu;
         fs.fy = d.m_dLongitudinalFy;
+        fs.Es = d.m_dRebarEs;
         fs.k = d.m_dFpsFactorK;
         fs.alpha1 = d.m_adShearAlpha1[s];
         fs.fc = d.m_adShearFcAvg[s];
@@ -162,6 +163,7 @@ void ComputeShearDepth(CKordelDoc& d) {
         d.m_adShearC[s] = f.c;
         d.m_adShearA[s] = f.a;
         d.m_adShearFps[s] = f.fps;
+        d.m_adShearFs[s] = f.fs;
         d.m_adShearMr[s] = f.Mr;
         d.m_adShearDe[s] = f.de;
 
@@ -366,9 +368,10 @@ ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s) {
     r.c = m.c;
     r.a = m.a;
     r.fps = m.fps;
+    r.fs = m.fs;
     r.Mr = s.phiF * Mn;
     // The arm between the resultants of the tension and the compression: Mn over the tension.
-    const double force = sec.As * sec.fy + sec.Aps * m.fps;  // kip
+    const double force = sec.As * m.fs + sec.Aps * m.fps;  // kip
     if (force > 0.0) r.arm = 12.0 * Mn / force;
     if (s.positive) {
         if (force > 0.0) r.de = m.de;

@@ -20,9 +20,10 @@ struct ShearDepthFlexure {
     double c = 0;    ///< neutral-axis depth, in
     double a = 0;    ///< stress-block depth, in
     double fps = 0;  ///< strand stress, ksi (0 on the negative-moment side)
+    double fs = 0;   ///< bar stress, ksi: fy, or from the strains beyond c/ds = 0.6
     double Mr = 0;   ///< phi_f Mn, k-ft
     double de = 0;   ///< effective depth, in: ds on the negative side, else 0 without steel force
-    /// Lever arm of the resultants, in: 12 Mn / (Aps fps + As fy), in both signs of moment (on
+    /// Lever arm of the resultants, in: 12 Mn / (Aps fps + As fs), in both signs of moment (on
     /// the negative side, with the deck bars alone, ds - a/2 for a rectangular block and never
     /// more than ds); 0 where there is no tension force, so that dv comes from its limits.
     double arm = 0;
@@ -34,7 +35,7 @@ struct ShearDepthFlexure {
 /// arm comes from the nominal moment Mn, whatever the resistance factor; Mr = phi_f Mn with the
 /// design's fixed phi for flexure.
 // AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eq. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2; Art. 5.8.2.9 and
-// C5.8.2.9 (dv = Mn / (As fy + Aps fps))
+// C5.8.2.9 (dv = Mn / (As fs + Aps fps), fs as in Art. 5.7.2.1)
 ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s);
 
 }  // namespace kordel

@@ -184,8 +184,9 @@ class LongFlexureTest : public ReportTest {
         return lines;
     }
 
-    static int FindPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-        for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    static int FindPrefix(const std::vector<std::string>& lines, const std::string& prefix,
+                          int from = 0) {
+        for (int i = from; i < static_cast<int>(lines.size()); ++i) {
             if (lines[i].rfind(prefix, 0) == 0) return i;
         }
         return -1;
@@ -419,6 +420,57 @@ TEST_F(LongFlexureTest, NegativeEnvelopeLocationsFromThePier) {
                 (lines[i].rfind(location, 0) == 0 && lines[i].find("Pier") == std::string::npos);
     }
     EXPECT_TRUE(found);
+}
+
+// With 40 #9 deck bars along example 3 the negative block reaches c/ds = 0.62 at every row: the
+// pier's row shows c 46.98 in, c/ds 0.62 and Mr 8670 k-ft of the bars at fs = 53.7 ksi (87 (76
+// / 46.98 - 1)), and one line after the table names the rows and the stress, in either unit
+// system (370.5 of 413.7 MPa). With the example's own bars, which yield, no such line stands.
+TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
+    for (int bars : {0, 40}) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << bars << " bars, units " << units);
+            auto doc = NewDoc();
+            doc->BuildExampleDesign(3);
+            if (bars > 0) {
+                doc->m_adDeckRebarRows[0][kRebarRowBars] = bars;
+                doc->m_adDeckRebarRows[0][kRebarRowBarSize] = 9;
+            }
+            doc->m_nUnits = units;
+            doc->RunAnalysis();
+            const std::vector<std::string> lines = Lines(*doc);
+            const int note = FindPrefix(lines, "Note: c/ds exceeds 0.6 ");
+            if (bars == 0) {
+                EXPECT_EQ(note, -1);
+                continue;
+            }
+            ASSERT_GE(note, 0);
+            EXPECT_EQ(FindPrefix(lines, "Note: c/ds exceeds 0.6 ", note + 1), -1);
+            const bool metric = units == kUnitsMetric;
+            const int span = doc->m_nCurrentSpan;
+            const double offset =
+                doc->m_adGirderOffsetLeft[span] + doc->m_adPadOffsetLeft[span];  // ft
+            const double from = (doc->m_adStationX[10] + offset) * (metric ? 0.3048 : 1.0);
+            const double x = (doc->m_adStationX[100] + offset) * (metric ? 0.3048 : 1.0);
+            EXPECT_EQ(lines[note],
+                      metric ? Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f m: the bars are "
+                                      "taken at fs= 370.5 MPa from the strains (fy= 413.7 MPa).",
+                                      from, x)
+                             : Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f ft: the bars "
+                                      "are taken at fs= 53.7 ksi from the strains (fy= 60.0 ksi).",
+                                      from, x));
+            // The pier's row: c, c/ds and Mr of the strains.
+            const int negative = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
+            ASSERT_GE(negative, 0);
+            const int row = FindPrefix(lines, Format("%6.2f ", x), negative);
+            ASSERT_GE(row, 0);
+            EXPECT_NE(lines[row].find(metric ? " 1.19 " : " 46.98 "), std::string::npos)
+                << lines[row];
+            EXPECT_NE(lines[row].find(metric ? " 11755" : "  8670"), std::string::npos)
+                << lines[row];
+            EXPECT_NE(lines[row].find(" 0.62 "), std::string::npos) << lines[row];
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
 
@@ -674,6 +675,34 @@ TEST_F(LongInputTest, NonFiniteResultsNeverPrint) {
     for (bool metric : {false, true}) {
         for (Writer w : {WriteContinuityBlock, WriteAllInput, WriteAnalysisResultsBlock}) {
             EXPECT_FALSE(HoldsNonFinite(BlockLines(*doc, w, metric)));
+        }
+    }
+}
+
+// Under the Standard Specifications a pier treated as reinforced takes phi 0.90 for flexure
+// (Mr 3957 k-ft of example 3's 12 in2 of deck bars: 0.9 x 4397.1), which no column of the
+// negative-moment table prints: the factors line of both forms names it beside the design's phi.
+TEST_F(LongInputTest, TheFactorsLineNamesThePiersPhiUnderTheStandardSpecifications) {
+    for (int reinforced : {0, 1}) {
+        for (int form : {kReportShortForm, kReportLongForm}) {
+            SCOPED_TRACE(testing::Message() << "reinforced " << reinforced << ", form " << form);
+            auto doc = Example(3, kUnitsUS, [&](CKordelDoc& d) {
+                UseStandardSpecifications(d);
+                d.m_bInteriorPiersReinforced = reinforced;
+                d.m_nReportForm = form;
+            });
+            const std::vector<std::string> report = doc->Report();
+            const int line = IndexStartingWith(report, "Resist Factors: ");
+            ASSERT_GE(line, 0);
+            EXPECT_EQ(report[line], reinforced
+                                        ? Format("Resist Factors: phi-M=%5.2f (interior piers, "
+                                                 "reinforced: 0.90), phi-V=%5.2f",
+                                                 doc->m_dPhiFlexure, doc->m_dPhiShear)
+                                        : Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f",
+                                                 doc->m_dPhiFlexure, doc->m_dPhiShear));
+            const int pier = kStationRightBearing;
+            EXPECT_NEAR(doc->m_aFlexureMr[pier][kFlexureNegative],
+                        (reinforced ? 0.9 : doc->m_dPhiFlexure) * 4397.104, 2e-3);
         }
     }
 }

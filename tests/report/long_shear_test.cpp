@@ -178,5 +178,41 @@ TEST_F(LongShearTest, AllSteelDepthRows) {
     }
 }
 
+// The stress of the bars in dv shows where it falls short of fy: over example 3's pier with
+// 40 #9 deck bars, 53.73 ksi (370.5 MPa) from the strains where c/ds exceeds 0.6, with dv held at
+// 0.9 de = 68.40 in. The example's own bars yield and print no such row.
+TEST_F(LongShearTest, BarStressRowWhereTheBarsDoNotYield) {
+    for (int bars : {0, 40}) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << bars << " bars, units " << units);
+            auto doc = NewDoc();
+            doc->BuildExampleDesign(3);
+            if (bars > 0) {
+                doc->m_adDeckRebarRows[0][kRebarRowBars] = bars;
+                doc->m_adDeckRebarRows[0][kRebarRowBarSize] = 9;
+            }
+            doc->m_nUnits = units;
+            doc->RunAnalysis();
+            const std::vector<std::string> lines = Lines(*doc);
+            const bool metric = units == kUnitsMetric;
+            const int first = FindPrefix(lines, metric ? "fs,MPa       " : "fs,ksi       ");
+            if (bars == 0) {
+                EXPECT_EQ(first, -1);
+                continue;
+            }
+            ASSERT_GE(first, 0);
+            // The right half's last cells: the critical section, the bearing face and the
+            // bearing centre line over the pier.
+            const int row =
+                FindPrefix(lines, metric ? "fs,MPa       " : "fs,ksi       ", first + 1);
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(lines[row].substr(lines[row].size() - 7), metric ? "  370.5" : "  53.73");
+            const int dv = FindPrefix(lines, metric ? "dv,m         " : "dv,in        ", row);
+            ASSERT_GE(dv, 0);
+            EXPECT_EQ(lines[dv].substr(lines[dv].size() - 7), metric ? "  1.737" : "  68.40");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -97,20 +97,26 @@ TEST(AashtoFlexureTest, PositiveMomentAgainstHandCalculations) {
         {"flanged, old edition ignores CL and TL", Girder(3.672, 36, 0, 0, 48, 2),
          Lrfd(true, 0.5, 0.3), 18.65991, 14.92793, 230.8142, 0.815317, 1792.574, 2014.643, 1792.574,
          36},
-        // Strands and 2 in2 of bars at ds = 38 in, 48 x 3 in flange: T = 120 + 1652.4 = 1772.4;
-        // rectangular a = 0.8 x 1772.4 / (163.2 + 12.852) = 8.053984 > 3: overhangs
-        // 0.85 x 5 x 40 x 3 = 510; c = 1262.4 / (27.2 + 12.852) = 31.51903, a = 25.21522;
-        // fps = 270 (1 - 0.28 x 31.51903 / 36) = 203.8100; et = 0.0004265 < 0.002: phi 0.75;
-        // phi Mn = 0.75 [510 (12.60761 - 1.5) + 120 (38 - 12.60761)
-        //   + 6.12 x 203.8100 (36 - 12.60761)] / 12 = 2368.107;
+        // Strands and 2 in2 of bars at ds = 38 in, 48 x 3 in flange. With the bars at fy:
+        // T = 120 + 1652.4, flanged (overhangs 0.85 x 5 x 40 x 3 = 510 kip), c = 1262.4 / (27.2
+        // + 12.852) = 31.51903, beyond 0.6 ds = 22.8 in, where the bars' strain 0.003 (38 /
+        // 31.51903 - 1) = 0.000617 is far short of yield: fs from the strains. With As Es 0.003
+        // = 174 kip, rectangular: 176.052 c^2 + (174 - 1652.4) c - 174 x 38 = 0, c = 11.62753,
+        // a = 9.302 > hf: flanged, 40.052 c^2 + (510 + 174 - 1652.4) c - 6612 = 0:
+        // c = 29.73117, a = 23.78494; fs = 87 (38 / 29.73117 - 1) = 24.19643 ksi;
+        // fps = 270 (1 - 0.28 x 29.73117 / 36) = 207.5645; check: 48.393 + 1270.295 = 510 +
+        // 27.2 x 29.73117; et = 0.00063 < 0.002: phi 0.75;
+        // phi Mn = 0.75 [510 (11.89247 - 1.5) + 48.39286 (38 - 11.89247)
+        //   + 6.12 x 207.5645 (36 - 11.89247)] / 12 = 2324.203 (2368.107 with the bars at fy);
         // MrCmp = [510 (36 - 1.5) + 0.2368 x 5 x 8 x 1296] / 12 = 2489.226;
-        // de = (120 x 38 + 1247.317 x 36) / 1367.317 = 36.17553.
-        {"flanged with bars, compression-controlled", Girder(6.12, 36, 2.0, 38, 48, 3), Lrfd(),
-         31.51903, 25.21522, 203.8100, 0.75, 2368.107, 2489.226, 2368.107, 36.17553},
+        // de = (48.39286 x 38 + 1270.295 x 36) / 1318.688 = 36.07340.
+        {"flanged with bars beyond c/ds = 0.6, compression-controlled",
+         Girder(6.12, 36, 2.0, 38, 48, 3), Lrfd(), 29.73117, 23.78494, 207.5645, 0.75, 2324.203,
+         2489.226, 2324.203, 36.07340},
         // Standard Specifications: phi stays phi_f = 1.0 and the maximum-reinforcement moment
-        // caps Mr: phi Mn = 2368.107 / 0.75 = 3157.475 > 2489.226.
+        // caps Mr: phi Mn = 2324.203 / 0.75 = 3098.938 > 2489.226.
         {"flanged, Standard Specifications capped", Girder(6.12, 36, 2.0, 38, 48, 3), Standard(),
-         31.51903, 25.21522, 203.8100, 1.0, 3157.475, 2489.226, 2489.226, 36.17553},
+         29.73117, 23.78494, 207.5645, 1.0, 3098.938, 2489.226, 2489.226, 36.07340},
         // Standard, rectangular (a deep flange), 40 strands at 30 in, b = 20 in: c = 1652.4 /
         // (68 + 15.4224) = 19.80763, a = 15.84610 < 40; fps = 270 (1 - 0.28 x 19.80763 / 30)
         // = 220.0848; phi Mn = 6.12 x 220.0848 (30 - 7.923052) / 12 = 2477.988;
@@ -223,6 +229,7 @@ struct NegativeCase {
     FlexureSection s;
     FlexurePhiRule rule;
     double c, a, phi, phiMn;
+    double fs = 60;  // ksi
 };
 
 // The section is flanged where a = beta1 c of the rectangular block exceeds hf, as for positive
@@ -251,11 +258,39 @@ TEST(AashtoFlexureTest, NegativeMomentAgainstHandCalculations) {
         // Little deck steel, 10 #4 (2 in2): c = 120 / 99.45 = 1.206637, a = 0.904977;
         // phi Mn = 120 (76 - 0.452489) / 12 = 755.475.
         {"little deck steel", Pier(2, 76, 10.5), Lrfd(), 1.206637, 0.904977, 1.0, 755.475},
-        // Much deck steel, 40 in2: flanged, c = (2400 - 1071) / 22.95 = 57.908497, a = 43.431373;
-        // et = 0.003 (76 / 57.908497 - 1) = 0.000937 < 0.002: phi 0.75;
-        // Mn = [1071 (21.715686 - 5.25) + 2400 (76 - 21.715686)] / 12 = 12326.425.
-        {"much deck steel", Pier(40, 76, 10.5), Lrfd(), 57.908497, 43.431373, 0.75,
-         0.75 * 12326.425},
+        // The bars may be taken at fy while c/ds <= 0.6 (c <= 45.6 in here); beyond, fs comes
+        // from the strains of the block, Es 0.003 (ds - c) / c with Es = 29000 ksi, and c from
+        // the equilibrium 22.95 c^2 + (1071 + 87 As) c - 87 As x 76 = 0 of the flanged block.
+        // Just short of the limit, 35 in2: c = (2100 - 1071) / 22.95 = 44.836601 (c/ds 0.590),
+        // fs = fy, a = 33.627451; et = 0.003 (76 / 44.836601 - 1) = 0.0020852: phi 0.7570943;
+        // Mn = [1071 (16.813725 - 5.25) + 2100 (76 - 16.813725)] / 12 = 11389.661.
+        {"c/ds just below 0.6, bars at fy", Pier(35, 76, 10.5), Lrfd(), 44.836601, 33.627451,
+         0.7570943, 0.7570943 * 11389.661},
+        // 36 in2: at fy c = 47.45 > 45.6, at the strains c = 45.23 < 45.6 (Grade 60 yields at
+        // 0.00207, beyond the 0.002 of c/ds = 0.6): the block stands at the limit, c = 45.6,
+        // a = 34.2, and the bars take what balances it, fs = (1071 + 22.95 x 45.6) / 36 =
+        // 58.820 ksi, between Es 0.002 = 58 and fy. phi 0.75 (et = 0.002);
+        // Mn = [1071 (17.1 - 5.25) + 36 x 58.82 (76 - 17.1)] / 12 = 11451.107.
+        {"c/ds at 0.6, bars between Es 0.002 and fy", Pier(36, 76, 10.5), Lrfd(), 45.6, 34.2, 0.75,
+         0.75 * 11451.107, 58.82},
+        // Just beyond, 37 in2: 22.95 c^2 + 4290 c - 244644 = 0, c = 45.803311 (c/ds 0.603),
+        // a = 34.352483, fs = 87 (76 / 45.803311 - 1) = 57.356378; phi 0.75;
+        // Mn = [1071 (17.176241 - 5.25) + 2122.186 (76 - 17.176241)] / 12 = 11467.330.
+        {"c/ds just beyond 0.6, fs from the strains", Pier(37, 76, 10.5), Lrfd(), 45.803311,
+         34.352483, 0.75, 0.75 * 11467.330, 57.356378},
+        // Much deck steel, 40 in2: at fy c = (2400 - 1071) / 22.95 = 57.91 in, c/ds 0.76 (Mr
+        // 9244.8 k-ft with fs = fy). From the strains: 22.95 c^2 + 4551 c - 264480 = 0,
+        // c = 46.983072, a = 35.237304, fs = 87 (76 / 46.983072 - 1) = 53.731538 ksi;
+        // et = 0.00185 < 0.002: phi 0.75; Mn = [1071 (17.618652 - 5.25) + 2149.262 (76 -
+        // 17.618652)] / 12 = 11560.301; Mr = 8670.226.
+        {"much deck steel", Pier(40, 76, 10.5), Lrfd(), 46.983072, 35.237304, 0.75,
+         0.75 * 11560.301, 53.731538},
+        // 60 #11, 93.6 in2: at fy c = (5616 - 1071) / 22.95 = 198 in, beyond the 80 in height
+        // and ds itself (the height held it, Mr 17,803). From the strains: 22.95 c^2 + 9214.2 c
+        // - 618883.2 = 0, c = 58.610223 < ds, a = 43.957667, fs = 25.813084 ksi; phi 0.75;
+        // Mn = [1071 (21.978834 - 5.25) + 2416.105 (76 - 21.978834)] / 12 = 12369.781.
+        {"c beyond ds with the bars at fy", Pier(93.6, 76, 10.5), Lrfd(), 58.610223, 43.957667,
+         0.75, 0.75 * 12369.781, 25.813084},
         // A pier treated as reinforced, old edition: 0.65 + 0.15 (76 / 7.24 - 1) is held at 0.9.
         {"reinforced pier, old edition, held at 0.9", Pier(12, 76, 10.5), ReinforcedPier(true),
          7.239819, 5.429864, 0.9, 3957.394},
@@ -275,6 +310,8 @@ TEST(AashtoFlexureTest, NegativeMomentAgainstHandCalculations) {
         EXPECT_EQ(r.MrCmp, 0.0) << k.name;
         EXPECT_EQ(r.de, k.s.ds) << k.name;
         EXPECT_EQ(r.fps, 0.0) << k.name;
+        EXPECT_NEAR(r.fs, k.fs, 1e-5) << k.name;
+        EXPECT_LT(r.c, k.s.ds) << k.name;
     }
     // Under the Standard Specifications phi is the design's for a section not treated as
     // reinforced, 0.90 for one that is, and no cap applies either.

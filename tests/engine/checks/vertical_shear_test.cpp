@@ -558,9 +558,11 @@ TEST_F(VerticalShearContinuous, NegativeMomentCrackingMomentOfTheSimplifiedProce
 // Example 3 over the pier (span 1, its right end) with the deck steel of each case: the -M
 // flexure table at the right bearing and the shear table where Mu is negative take the same
 // stress block of the bars, bottom flange 26 x 10.5 in of f'c 6 ksi (alpha1 0.85, beta1 0.75),
-// web 6 in, ds = 80 - (8 - 4) = 76 in, fy 60 ksi. The section is flanged where a of the
-// rectangular block exceeds hf; dv is the block's arm Mn / (As fy), at least 0.9 de = 0.9 ds =
-// 68.4 in and 0.72 hc = 57.6 in, and never more than ds.
+// web 6 in, ds = 80 - (8 - 4) = 76 in, fy 60 ksi, Es 29000 ksi. The section is flanged where a
+// of the rectangular block exceeds hf; the bars take fy while c/ds <= 0.6 (c <= 45.6 in), beyond
+// it fs = Es 0.003 (ds - c) / c, and c comes from 22.95 c^2 + (1071 + 87 As) c - 87 As x 76 = 0
+// (flanged); dv is the block's arm Mn / (As fs), at least 0.9 de = 0.9 ds = 68.4 in and 0.72 hc
+// = 57.6 in, and never more than ds.
 TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
     struct Case {
         const char* what;
@@ -568,6 +570,7 @@ TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
         double As;             // in2
         double c, a, Mn, phi;  // in, in, k-ft, -
         double dv;             // in
+        double fs = 60;        // ksi
     };
     const Case cases[] = {
         // c = 720 / 99.45 = 7.239819, a = 5.429864 < hf; Mn = 720 (76 - 2.714932) / 12;
@@ -585,10 +588,30 @@ TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
         // c = 120 / 99.45 = 1.206637, a = 0.904977; Mn = 120 (76 - 0.452489) / 12 = 755.475;
         // dv = 75.54751.
         {"10 #4, little deck steel", 10, 4, 2.0, 1.206637, 0.904977, 755.475, 1.0, 75.54751},
-        // Flanged: c = 1329 / 22.95 = 57.908497, a = 43.431373; Mn = [1071 (21.715686 - 5.25) +
-        // 2400 (76 - 21.715686)] / 12 = 12326.425; et = 0.000937: phi 0.75; the arm 61.63213 is
+        // Just short of c/ds = 0.6: c = (2100 - 1071) / 22.95 = 44.836601 (0.590), fs = fy,
+        // a = 33.627451; Mn = [1071 (16.813725 - 5.25) + 2100 (76 - 16.813725)] / 12 =
+        // 11389.661; et = 0.0020852: phi 0.7570943; the arm 65.08 is below 68.4, which governs.
+        {"35 #9, c/ds just below 0.6", 35, 9, 35.0, 44.836601, 33.627451, 11389.661, 0.7570943,
+         68.4},
+        // At fy c would be 47.45, at the strains 45.23: the block stands at c = 45.6, a = 34.2,
+        // and the bars balance it at fs = (1071 + 22.95 x 45.6) / 36 = 58.82 ksi;
+        // Mn = [1071 (17.1 - 5.25) + 2117.52 (76 - 17.1)] / 12 = 11451.107; phi 0.75.
+        {"36 #9, c/ds at 0.6", 36, 9, 36.0, 45.6, 34.2, 11451.107, 0.75, 68.4, 58.82},
+        // Just beyond: c = 45.803311 (0.603), a = 34.352483, fs = 87 (76 / c - 1) = 57.356378;
+        // Mn = [1071 (17.176241 - 5.25) + 2122.186 (76 - 17.176241)] / 12 = 11467.330.
+        {"37 #9, c/ds just beyond 0.6", 37, 9, 37.0, 45.803311, 34.352483, 11467.330, 0.75, 68.4,
+         57.356378},
+        // At fy c would be 57.91 (c/ds 0.76, Mr 9245). From the strains: c = 46.983072,
+        // a = 35.237304, fs = 53.731538; Mn = [1071 (17.618652 - 5.25) + 2149.262 (76 -
+        // 17.618652)] / 12 = 11560.301; et = 0.00185: phi 0.75, Mr 8670.2; the arm 64.55 is
         // below 0.9 de = 68.4, which governs.
-        {"40 #9, much deck steel", 40, 9, 40.0, 57.908497, 43.431373, 12326.425, 0.75, 68.4},
+        {"40 #9, much deck steel", 40, 9, 40.0, 46.983072, 35.237304, 11560.301, 0.75, 68.4,
+         53.731538},
+        // At fy c would be 198 in, past ds and the 80 in height (held there: Mr 17,803). From
+        // the strains: c = 58.610223 < ds, a = 43.957667, fs = 25.813084; Mn = [1071 (21.978834
+        // - 5.25) + 2416.105 (76 - 21.978834)] / 12 = 12369.781; phi 0.75, Mr 9277.3.
+        {"60 #11, c beyond ds with the bars at fy", 60, 11, 93.6, 58.610223, 43.957667, 12369.781,
+         0.75, 68.4, 25.813084},
     };
     const int pier = kStationRightBearing;
     for (const Case& k : cases) {
@@ -612,6 +635,7 @@ TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
         EXPECT_NEAR(d.m_aFlexurePhi[pier][N], k.phi, 1e-6) << "flexure phi";
         EXPECT_NEAR(d.m_aFlexureMn[pier][N], k.phi * k.Mn, 2e-3) << "flexure phi Mn";
         EXPECT_NEAR(d.m_aFlexureMr[pier][N], k.phi * k.Mn, 2e-3) << "flexure Mr";
+        EXPECT_NEAR(d.m_aFlexureFs[pier][N], k.fs, 1e-5) << "flexure fs";
 
         // The shear table from the right quarter of the span on, wherever Mu is negative.
         int negative = 0;
@@ -623,6 +647,7 @@ TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
             ASSERT_NEAR(d.m_adShearDs[s], 76.0, 1e-9) << why;
             EXPECT_NEAR(d.m_adShearC[s], k.c, 1e-5) << "shear c";
             EXPECT_NEAR(d.m_adShearA[s], k.a, 1e-5) << "shear a";
+            EXPECT_NEAR(d.m_adShearFs[s], k.fs, 1e-5) << "shear fs";
             EXPECT_NEAR(d.m_adShearMr[s], d.m_dPhiFlexure * k.Mn, 2e-3) << "shear Mr";
             EXPECT_NEAR(d.m_adShearDe[s], 76.0, 1e-9) << "shear de";
             EXPECT_NEAR(d.m_adShearDv[s], k.dv, 1e-4) << "shear dv";
