@@ -306,6 +306,40 @@ enum class FlexureCode { kLrfdFifth, kLrfdLater, kStandard };
 
 }  // namespace
 
+bool FlexureBarsBelowYield(const CKordelDoc& doc, int s, int sign) {
+    if (doc.m_bStrainCompatibility != 0) return false;
+    const double As =
+        sign == kFlexureNegative ? doc.m_adDeckBarArea[s] : doc.m_aFlexureAs[s][sign];  // in2
+    const double fs = doc.m_aFlexureFs[s][sign];                                        // ksi
+    return As > 0 && fs > 0 && fs < doc.m_dLongitudinalFy;
+}
+
+void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows) {
+    const bool metric = ctx.metric;
+    auto printed = [metric](double fs) {
+        return metric ? FormatCells("%6.1f", Fin(fs * kKsiToMpa)) : FormatCells("%5.1f", Fin(fs));
+    };
+    const std::string fy = printed(ctx.doc.m_dLongitudinalFy);
+    const double fLen = metric ? kFtToM : 1.0;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1].row == rows[j].row + 1 &&
+               printed(rows[j + 1].fs) == printed(rows[i].fs)) {
+            ++j;
+        }
+        const double from = Fin(rows[i].location * fLen);
+        const double to = Fin(rows[j].location * fLen);
+        const std::string where =
+            i == j ? FormatCells(metric ? "at %6.2f m" : "at %6.2f ft", from)
+                   : FormatCells(metric ? "from %6.2f to %6.2f m" : "from %6.2f to %6.2f ft", from,
+                                 to);
+        ctx.Add("Note: c/ds exceeds 0.6 " + where +
+                ": the bars are taken at fs=" + printed(rows[i].fs) + (metric ? " MPa" : " ksi") +
+                " from the strains (fy=" + fy + (metric ? " MPa)." : " ksi)."));
+        i = j + 1;
+    }
+}
+
 void WriteFlexureBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool metric = ctx.metric;
@@ -433,14 +467,8 @@ void WriteFlexureBlock(ReportContext& ctx) {
         return v;
     };
 
-    // Rows whose bars the code formulas take below fy (c/ds beyond 0.6): the row's place among
-    // the table's rows, its location and fs.
-    struct BarStress {
-        int row;
-        double location;  // ft
-        double fs;        // ksi
-    };
-    std::vector<BarStress> barsShortOfYield;
+    // Rows whose bars the code formulas take below fy (c/ds beyond 0.6).
+    std::vector<FlexureBarStress> barsShortOfYield;
     auto rows = [&](const FlexureTable& t, int sign) {
         barsShortOfYield.clear();
         int row = 0;
@@ -464,37 +492,9 @@ void WriteFlexureBlock(ReportContext& ctx) {
             std::vector<double> values = rowValues(s, sign, location);
             for (double& v : values) v = Fin(v);
             ctx.Add(FormatCellsOf(format, values));
-            const double As = negative ? d.m_adDeckBarArea[s] : d.m_aFlexureAs[s][sign];
-            const double fs = d.m_aFlexureFs[s][sign];
-            if (!strain && As > 0 && fs > 0 && fs < d.m_dLongitudinalFy)
-                barsShortOfYield.push_back({row, location, fs});
+            if (FlexureBarsBelowYield(d, s, sign))
+                barsShortOfYield.push_back({row, location, d.m_aFlexureFs[s][sign]});
             ++row;
-        }
-    };
-    // After a table, the rows whose bars are below fy with the stress they were taken at: one
-    // line for each run of neighbouring rows that print the same stress.
-    auto barStressNotes = [&]() {
-        auto printed = [&](double fs) {
-            return metric ? FormatCells("%6.1f", Fin(fs * fStress)) : FormatCells("%5.1f", Fin(fs));
-        };
-        const std::string fy = printed(d.m_dLongitudinalFy);
-        for (std::size_t i = 0; i < barsShortOfYield.size();) {
-            std::size_t j = i;
-            while (j + 1 < barsShortOfYield.size() &&
-                   barsShortOfYield[j + 1].row == barsShortOfYield[j].row + 1 &&
-                   printed(barsShortOfYield[j + 1].fs) == printed(barsShortOfYield[i].fs)) {
-                ++j;
-            }
-            const double from = Fin(barsShortOfYield[i].location * fLen);
-            const double to = Fin(barsShortOfYield[j].location * fLen);
-            std::string where =
-                i == j ? FormatCells(metric ? "at %6.2f m" : "at %6.2f ft", from)
-                       : FormatCells(metric ? "from %6.2f to %6.2f m" : "from %6.2f to %6.2f ft",
-                                     from, to);
-            ctx.Add("Note: c/ds exceeds 0.6 " + where + ": the bars are taken at fs=" +
-                    printed(barsShortOfYield[i].fs) + (metric ? " MPa" : " ksi") +
-                    " from the strains (fy=" + fy + (metric ? " MPa)." : " ksi)."));
-            i = j + 1;
         }
     };
 
@@ -504,7 +504,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
     const FlexureTable& positive = strain ? kStrainPositive[tableIndex] : kCodePositive[tableIndex];
     tableHead(positive, false);
     rows(positive, kFlexurePositive);
-    barStressNotes();
+    AddFlexureBarStressNotes(ctx, barsShortOfYield);
 
     auto writeNegativeEnvelope = [&]() {
         ctx.Add(" ");
@@ -528,7 +528,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
                     std::string(static_cast<std::size_t>(blanks - 1), ' ') +
                     FormatCells("%6.0f", Fin(d.m_dRightPierMoment * fMoment)));
         }
-        barStressNotes();
+        AddFlexureBarStressNotes(ctx, barsShortOfYield);
     };
 
     if (d.m_bContinuous) writeNegativeEnvelope();

@@ -743,6 +743,10 @@ void WriteFlexure(ReportContext& ctx) {
     ctx.Add("STRENGTH LIMIT STATE: FlEXURE (+M ENVELOPE)");
     AddFlexureHeadings(ctx);
     AddFlexureRow(ctx, kStationMidspan, kFlexurePositive);
+    if (FlexureBarsBelowYield(d, kStationMidspan, kFlexurePositive)) {
+        AddFlexureBarStressNotes(ctx, {{0, d.m_adStationX[kStationMidspan],
+                                        d.m_aFlexureFs[kStationMidspan][kFlexurePositive]}});
+    }
     if (m) ctx.Add("");
     if (!d.m_bContinuous) return;
 
@@ -750,11 +754,17 @@ void WriteFlexure(ReportContext& ctx) {
     AddFlexureHeadings(ctx);
     // A row stands where there is negative moment, in either unit system: elsewhere Mr/Mu has no
     // demand to compare and would read 0.
+    std::vector<FlexureBarStress> belowYield;
+    int row = 0;
     for (int s : {kStationLeftBearing, kStationRightBearing}) {
         if (d.m_aFactoredMomentEnvelope[s][kStrengthINegative] < -0.000001) {
             AddFlexureRow(ctx, s, kFlexureNegative);
+            if (FlexureBarsBelowYield(d, s, kFlexureNegative))
+                belowYield.push_back({row, d.m_adStationX[s], d.m_aFlexureFs[s][kFlexureNegative]});
+            ++row;
         }
     }
+    AddFlexureBarStressNotes(ctx, belowYield);
 }
 
 }  // namespace

@@ -87,6 +87,23 @@ void AppendRowCell(std::string& line, const char* format, double value);
 std::string LongitudinalReinforcementRow(const ReportContext& ctx, const char* label,
                                          const int* stations);
 
+/// A row of a flexure table whose bars the code formulas take below fy: its place among the
+/// table's rows, its location (ft) and the bars' stress fs (ksi).
+struct FlexureBarStress {
+    int row = 0;
+    double location = 0;
+    double fs = 0;
+};
+
+/// True where the code formulas take the bars of station `s` for moment sign `sign` below fy
+/// (c/ds beyond 0.6); never under strain compatibility, whose tables print no fs.
+bool FlexureBarsBelowYield(const CKordelDoc& doc, int s, int sign);
+
+/// The lines after a flexure table that name its rows whose bars are below fy with the stress
+/// they were taken at: one line for each run of neighbouring rows that print the same stress,
+/// "Note: c/ds exceeds 0.6 at X ft: ..." or "... from X to Y ft: ...".
+void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows);
+
 // ---- Blocks ------------------------------------------------------------------------------
 // Each writes its lines in US or metric units as ctx.metric says.
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
 
@@ -542,6 +543,30 @@ TEST_F(ShortFormTest, NegativeMomentRowsOnlyWhereThereIsNegativeMoment) {
         const std::vector<std::string> tail =
             LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FlEXURE (-M ENVELOPE)", 10);
         EXPECT_EQ(tail.size(), 2u);
+    }
+}
+
+// With 40 #9 deck bars the pier's row of example 3 takes its bars at 53.7 ksi (c/ds 0.62): the
+// short form, too, names the row and the stress after its table.
+TEST_F(ShortFormTest, BarsBelowYieldAreNamedAfterTheFlexureTable) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
+        auto doc = Example(3, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportShortForm;
+            d.m_adDeckRebarRows[0][kRebarRowBars] = 40;
+            d.m_adDeckRebarRows[0][kRebarRowBarSize] = 9;
+        });
+        const std::vector<std::string> tail =
+            LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FlEXURE (-M ENVELOPE)", 10);
+        ASSERT_EQ(tail.size(), 4u);  // headings, the pier's row and the note
+        const double x = doc->m_adStationX[kStationRightBearing];
+        EXPECT_EQ(tail[3], units == kUnitsUS
+                               ? Format("Note: c/ds exceeds 0.6 at %6.2f ft: the bars are taken at "
+                                        "fs= 53.7 ksi from the strains (fy= 60.0 ksi).",
+                                        x)
+                               : Format("Note: c/ds exceeds 0.6 at %6.2f m: the bars are taken at "
+                                        "fs= 370.5 MPa from the strains (fy= 413.7 MPa).",
+                                        x * 0.3048));
     }
 }
 
