@@ -79,15 +79,15 @@ bool VehicleIsFinite(const LiveLoadVehicle& v, int axles) {
 
 /// Replaces the right half of the station tables of case `k` by the left half: station 50 + r
 /// takes station 50 - r, the moment as it is and the shear with its sign reversed, and likewise
-/// the special stations.
+/// the special stations. (0 - V: a shear of 0, past a bearing, stays 0 with no sign.)
 void MirrorAboutMidspan(LoadEffectRecord* moment, LoadEffectRecord* shear, int k) {
     for (int r = 1; r <= kStationMidspan; ++r) {
         moment[kStationMidspan + r][k] = moment[kStationMidspan - r][k];
-        shear[kStationMidspan + r][k] = -shear[kStationMidspan - r][k];
+        shear[kStationMidspan + r][k] = 0.0 - shear[kStationMidspan - r][k];
     }
     for (const auto& [right, left] : kMirroredSpecialStations) {
         moment[right][k] = moment[left][k];
-        shear[right][k] = -shear[left][k];
+        shear[right][k] = 0.0 - shear[left][k];
     }
 }
 

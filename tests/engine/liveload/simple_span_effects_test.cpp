@@ -95,6 +95,8 @@ TEST_F(SimpleSpanEffectsTest, OverhangCarriesTheCompositeLoadsAndNoLiveLoad) {
             EXPECT_EQ(d->m_aVehicle1Shear[i][entry], 0.0) << "station " << i;
         }
     }
+    // The mirror image of a shear of 0 is 0, which the report prints without a sign.
+    EXPECT_FALSE(std::signbit(d->m_aVehicle1Shear[kStationRightTransfer][kVehiclePositive]));
     // The pedestrian load on the span keeps its span formula: 0.05 L^2 / 8 at mid-span.
     EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCasePedestrian], 0.05 * kL * kL / 8.0));
 
