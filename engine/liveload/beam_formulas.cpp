@@ -1,5 +1,6 @@
-// Closed-form simple-span effects, moving-load envelopes on a simple span, tenth-point
-// interpolation and the LRFD permit-vehicle distribution.
+// Closed-form simple-span effects, a uniform load on a girder overhanging its supports,
+// moving-load envelopes on a simple span, tenth-point interpolation and the LRFD permit-vehicle
+// distribution.
 #include "engine/liveload/beam_formulas.h"
 
 #include <algorithm>

@@ -1,8 +1,11 @@
-// Closed-form effects of static and moving loads on a simply supported span, the linear
-// interpolation of tenth-point values to a position in a span, and the distribution of a special
-// vehicle with other traffic. Pure functions; the load-effect stages call them.
+// Closed-form effects of static and moving loads on a simply supported span, of a uniform load on
+// a girder that overhangs its two supports, the linear interpolation of tenth-point values to a
+// position in a span, and the distribution of a special vehicle with other traffic. Pure
+// functions; the load-effect stages call them. Loads on the span give nothing at a section past a
+// support: the overhang carries only what lies on it.
 //
-// Loads are positive downward and positions in ft from the left support. Moments are kip-ft,
+// Loads are positive downward and positions in ft from the left support (negative past it, on a
+// left overhang). Moments are kip-ft,
 // sagging positive; shears are kip, positive where the loads to the right of the section push
 // down (a uniform load w gives w (L/2 - x)); end rotations are radian, counter-clockwise positive,
 // so a downward load turns the left end negative and the right end positive.
