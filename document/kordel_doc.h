@@ -225,6 +225,10 @@ class CKordelDoc : public platform::Document,
     /// Value `value` of the span table `table` (one of m_aSpanEnvelope1 to 18) for the current
     /// span at station `station`, interpolated between the tenth points.
     double SpanTableAtStation(const SpanEnvelope* table, int value, int station) const;
+    /// True when station `station` lies on the girder past a bearing at an end of the chain: left
+    /// of the left bearing of span 1 or right of the right bearing of the last span, on the
+    /// overhang that no span of the continuous-beam model holds.
+    bool StationPastEndBearing(int station) const;
     /// The current span's slot when it is one of the spans of the chain (1 to m_nSpans), else 0.
     int CurrentSpanSlot() const;
     /// The last span slot that the span tables and the moving-load envelopes may hold values in:

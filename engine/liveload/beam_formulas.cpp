@@ -1,5 +1,6 @@
-// Closed-form simple-span effects, moving-load envelopes on a simple span, tenth-point
-// interpolation and the LRFD permit-vehicle distribution.
+// Closed-form simple-span effects, a uniform load on a girder overhanging its supports,
+// moving-load envelopes on a simple span, tenth-point interpolation and the LRFD permit-vehicle
+// distribution.
 #include "engine/liveload/beam_formulas.h"
 
 #include <algorithm>
@@ -21,6 +22,11 @@ double RotationOf(double A, double E, double I) {
     if (!(EI > 0.0) || !std::isfinite(EI)) return 0.0;
     const double theta = A * kInchesPerFoot * kInchesPerFoot / EI;
     return std::isfinite(theta) ? theta : 0.0;
+}
+
+/// True when `x` lies on the span `L`, its supports included (within kPositionTolerance).
+bool OnSpan(double x, double L) {
+    return !PositionBefore(x, 0.0) && !PositionBeyond(x, L);
 }
 
 /// Point loads of one placement.
@@ -109,6 +115,7 @@ class StationSearch {
             if (!stations.empty() &&
                 std::find(stations.begin(), stations.end(), i) == stations.end())
                 continue;
+            if (!OnSpan(x[i], L)) continue;  // no moving load reaches past a support
             m_index[m_count] = i;
             m_x[m_count] = x[i];
             m_moment[m_count] = e.moment[i] * L;
@@ -179,15 +186,63 @@ double UniformLoadLeftRotation(double w, double L, double E, double I) {
     return -RotationOf(w * L * L * L / 24.0, E, I);
 }
 
+// Statics of a determinate beam, e.g. Hibbeler, Structural Analysis, ch. 4: the span's own
+// uniform-load case superposed with the straight moment line between the support moments that
+// the overhangs hang on it.
+BeamSection UniformLoadWithOverhangs(double w, double L, double a, double b, double x) {
+    a = std::max(a, 0.0);  // ft
+    b = std::max(b, 0.0);  // ft
+    if (PositionBefore(x, 0.0) || PositionBeyond(x, L)) {
+        const bool left = PositionBefore(x, 0.0);
+        const double s = left ? x + a : L + b - x;  // ft of overhang between the end and x
+        if (!(s > 0.0)) return {};
+        return {-w * s * s / 2.0, left ? -w * s : w * s};
+    }
+    BeamSection section{UniformLoadMoment(w, L, x), UniformLoadShear(w, L, x)};
+    if ((a > 0.0 || b > 0.0) && L > 0.0) {
+        const double Ma = -w * a * a / 2.0;  // kip-ft, at the left support
+        const double Mb = -w * b * b / 2.0;  // kip-ft, at the right support
+        section.M += (Ma * (L - x) + Mb * x) / L;
+        section.V += (Mb - Ma) / L;
+    }
+    return section;
+}
+
+double OverhangPastBearing(double e, double pad) {
+    const double padEdge = std::max(pad, 0.0) / kInchesPerFoot / 2.0;  // ft from the centreline
+    return PositionBeyond(e, padEdge) ? e : 0.0;
+}
+
+double UniformLoadWithOverhangsReaction(double w, double L, double a, double b) {
+    if (!(L > 0.0)) return 0.0;
+    a = std::max(a, 0.0);
+    b = std::max(b, 0.0);
+    // w (L + a - b)(L + a + b) / (2 L), written so that no overhang gives w L / 2 to the last bit.
+    double R = w * L / 2.0 + w * a;  // kip
+    if (a != b) R += w * (a * a - b * b) / (2.0 * L);
+    return R;
+}
+
+double UniformLoadWithOverhangsLeftRotation(double w, double L, double a, double b, double E,
+                                            double I) {
+    a = std::max(a, 0.0);
+    b = std::max(b, 0.0);
+    const double Ma = -w * a * a / 2.0;  // kip-ft
+    const double Mb = -w * b * b / 2.0;  // kip-ft
+    return -RotationOf(w * L * L * L / 24.0 + Ma * L / 3.0 + Mb * L / 6.0, E, I);
+}
+
 // AISC Steel Construction Manual, 14th ed., Table 3-23, case 9 (two equal concentrated loads
 // symmetrically placed) and case 7 (concentrated load at center, as a pair of halves)
 double SymmetricPairMoment(double P, double a, double L, double x) {
+    if (PositionBefore(x, 0.0) || PositionBeyond(x, L)) return 0.0;
     if (x <= a) return P * x;
     if (x <= L - a) return P * a;
     return P * (L - x);
 }
 
 double SymmetricPairShear(double P, double a, double L, double x) {
+    if (PositionBefore(x, 0.0) || PositionBeyond(x, L)) return 0.0;
     if (!PositionBeyond(x, a)) return P;
     if (PositionBefore(x, L - a)) return 0.0;
     return -P;
@@ -217,6 +272,7 @@ void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, doubl
     const double wdx = w * dx;      // kip, one segment
     for (int i = 0; i < kStationCount; ++i) {
         const double xi = x[i];
+        if (!OnSpan(xi, L)) continue;  // the lane on the span gives nothing past a support
         // Sums times L: the segments, and the largest effect of each concentrated load.
         double mL = 0.0;   // kip-ft2
         double vL = 0.0;   // kip-ft
@@ -279,12 +335,14 @@ void EnvelopeTandem(StationPositions x, double L, double P1, double P2, double s
     StationSearch search(x, L, kept, e);
     for (int r = 0; r < kStationCount; ++r) {
         const double xr = x[r];
+        // An axle stands only on the span: a station past a support holds none.
+        const bool onStation = OnSpan(xr, L);
         Placement behind;  // P1 on the station, P2 behind it
-        behind.Add(P1, xr);
-        if (xr - s >= 0.0) behind.Add(P2, xr - s);
+        if (onStation) behind.Add(P1, xr);
+        if (xr - s >= 0.0 && onStation) behind.Add(P2, xr - s);
         Placement ahead;  // P1 ahead of the station, P2 on it
-        if (xr + s < L) ahead.Add(P1, xr + s);
-        ahead.Add(P2, xr);
+        if (xr + s < L && !PositionBefore(xr + s, 0.0)) ahead.Add(P1, xr + s);
+        if (onStation) ahead.Add(P2, xr);
         for (const Placement* load : {&behind, &ahead}) {
             double Vr = 0.0;  // kip, positive shear at the station the tandem stands on
             for (int k = 0; k < load->count; ++k) {

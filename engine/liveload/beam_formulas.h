@@ -1,8 +1,11 @@
-// Closed-form effects of static and moving loads on a simply supported span, the linear
-// interpolation of tenth-point values to a position in a span, and the distribution of a special
-// vehicle with other traffic. Pure functions; the load-effect stages call them.
+// Closed-form effects of static and moving loads on a simply supported span, of a uniform load on
+// a girder that overhangs its two supports, the linear interpolation of tenth-point values to a
+// position in a span, and the distribution of a special vehicle with other traffic. Pure
+// functions; the load-effect stages call them. Loads on the span give nothing at a section past a
+// support: the overhang carries only what lies on it.
 //
-// Loads are positive downward and positions in ft from the left support. Moments are kip-ft,
+// Loads are positive downward and positions in ft from the left support (negative past it, on a
+// left overhang). Moments are kip-ft,
 // sagging positive; shears are kip, positive where the loads to the right of the section push
 // down (a uniform load w gives w (L/2 - x)); end rotations are radian, counter-clockwise positive,
 // so a downward load turns the left end negative and the right end positive.
@@ -28,15 +31,53 @@ double UniformLoadShear(double w, double L, double x);
 /// same amount the other way. 0 when E I is not positive.
 double UniformLoadLeftRotation(double w, double L, double E, double I);
 
+/// Moment and shear at one section of a beam.
+struct BeamSection {
+    double M = 0;  ///< kip-ft, sagging positive
+    double V = 0;  ///< kip, positive where the loads right of the section push down
+};
+
+/// A girder on two supports, at 0 and `L` (ft), that runs `a` ft past the left support and `b` ft
+/// past the right one, under a uniform load `w` (klf) over its whole length: moment and shear at
+/// `x` (ft from the left support, negative beyond it). Between the supports the span's own values
+/// plus the straight line between the support moments of the overhangs, -w a^2 / 2 and
+/// -w b^2 / 2; on an overhang the cantilever of the length s from the girder's end to the
+/// section, -w s^2 / 2, with the shear -w s on the left overhang and w s on the right one; 0 past
+/// the girder's ends. A section at a support (within kPositionTolerance) takes the span's side.
+/// With no overhang (a = b = 0) the values are those of UniformLoadMoment and UniformLoadShear to
+/// the last bit. A negative overhang counts as none.
+BeamSection UniformLoadWithOverhangs(double w, double L, double a, double b, double x);
+
+/// The overhang (ft) past each bearing centreline that a girder on its bearings hangs on the
+/// span: the end distance `e` (ft, bearing centreline to girder end) when the girder runs past
+/// the outer edge of its bearing pad `pad` (in long) by more than kPositionTolerance, else 0. A
+/// girder that ends over its pad rests its end on the pad, and the span between the bearing
+/// centrelines carries the loads as a simple span.
+double OverhangPastBearing(double e, double pad);
+
+/// Left reaction (kip) of the same girder: the whole load w (a + L + b) shared by the lever rule,
+/// w (L + a - b) (L + a + b) / (2 L); the right reaction is the same call with `a` and `b`
+/// swapped. w L / 2 with no overhang. 0 when L is not above 0.
+double UniformLoadWithOverhangsReaction(double w, double L, double a, double b);
+
+/// Left end rotation (radian) of the span of the same girder with modulus `E` (ksi) and inertia
+/// `I` (in4): the span's own slope less that of the support moments Ma = -w a^2 / 2 and
+/// Mb = -w b^2 / 2, -(w L^3 / 24 + Ma L / 3 + Mb L / 6) / (E I), worked in kip and in; the right
+/// end rotation is minus the same call with `a` and `b` swapped. UniformLoadLeftRotation with no
+/// overhang. 0 when E I is not positive.
+double UniformLoadWithOverhangsLeftRotation(double w, double L, double a, double b, double E,
+                                            double I);
+
 /// Moment at `x` of two loads `P` (kip) at `a` and L - a (a <= L/2), ft: P x up to the first
-/// load, P a between the loads, P (L - x) beyond the second. A single load W at mid-span is the
-/// pair W/2 at a = L/2.
+/// load, P a between the loads, P (L - x) beyond the second; 0 off the span (x < 0 or x > L by
+/// more than kPositionTolerance), where loads on the span give no moment. A single load W at
+/// mid-span is the pair W/2 at a = L/2.
 double SymmetricPairMoment(double P, double a, double L, double x);
 
 /// Shear at `x` of the same pair: P up to and at the first load, 0 between the loads, -P at and
 /// beyond the second; at each load the shear of its side toward the nearer support, so that the
-/// shears are the mirror image of each other. Positions within kPositionTolerance are the same.
-/// A single load at mid-span (a = L/2) gives P there.
+/// shears are the mirror image of each other; 0 off the span. Positions within
+/// kPositionTolerance are the same. A single load at mid-span (a = L/2) gives P there.
 double SymmetricPairShear(double P, double a, double L, double x);
 
 /// Left end rotation of the same pair with modulus `E` (ksi) and inertia `I` (in4):
@@ -74,7 +115,9 @@ using StationPositions = std::span<const double, kStationCount>;
 /// shear when it starts at or beyond the station (the part of the span right of the station
 /// loaded for positive shear, the whole span for moment), plus the largest moment of the
 /// concentrated load `PM` and the largest positive shear of the concentrated load `PV` (kip), each
-/// placed at x[0] .. x[99]. Writes `M` (kip-ft) and `V` (kip), zeros when L is not above 0.
+/// placed at x[0] .. x[99]. Writes `M` (kip-ft) and `V` (kip), zeros when L is not above 0 and
+/// at a station off the span (past a support by more than kPositionTolerance), which loads on
+/// the span leave without moment or shear.
 /// AASHTO LRFD 6th ed. Art. 3.6.1.2.4; AASHTO Standard Specifications 17th ed. Art. 3.7.1.2
 void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, double PV,
                         double (&M)[kStationCount], double (&V)[kStationCount]);
@@ -84,8 +127,8 @@ void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, doubl
 /// their order and then reversed, with each axle in turn on each station; only axles strictly
 /// inside the span count. Keeps in `e` the largest moment and the largest net shear of the whole
 /// train with their concurrent values (placements pass by pass, station by station, axle by
-/// axle), at the stations `kept` (every station when empty); the other stations of `e` are left
-/// as they are.
+/// axle), at the stations `kept` (every station when empty) that lie on the span; the other
+/// stations of `e` are left as they are (a station past a support gets nothing of the train).
 void EnvelopeAxleTrain(StationPositions x, double L, std::span<const double> weights,
                        std::span<const double> gaps, StationExtremes& e,
                        std::span<const int> kept = {});
@@ -93,8 +136,9 @@ void EnvelopeAxleTrain(StationPositions x, double L, std::span<const double> wei
 /// Moves a tandem of `P1` and `P2` (kip) at spacing `s` (ft) over the span `L`: for every station
 /// x(r), P1 on it with P2 s behind (when that is on the span), then P1 s ahead (when that is
 /// inside the span) with P2 on it. The shear is the positive shear of the axles at or right of
-/// the station; a placement counts for shear only when that shear at x(r) is above 0. Keeps the
-/// extremes in `e` at the stations `kept` as EnvelopeAxleTrain does.
+/// the station; a placement counts for shear only when that shear at x(r) is above 0. An axle
+/// whose place is off the span is left out of its placement. Keeps the extremes in `e` at the
+/// stations `kept` as EnvelopeAxleTrain does.
 void EnvelopeTandem(StationPositions x, double L, double P1, double P2, double s,
                     StationExtremes& e, std::span<const int> kept = {});
 

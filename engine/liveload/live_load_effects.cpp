@@ -94,6 +94,13 @@ double LargerMagnitude(double a, double b) {
     return std::abs(a) > std::abs(b) ? a : b;
 }
 
+/// Value `value` of the live-load span table `table` at station `i`: the vehicles and the
+/// pedestrians are on the spans, so a station on the overhang past a bearing at an end of the
+/// chain gets 0.
+double LiveLoadAtStation(const CKordelDoc& d, const SpanEnvelope* table, int value, int i) {
+    return d.StationPastEndBearing(i) ? 0.0 : d.SpanTableAtStation(table, value, i);
+}
+
 /// The moving-load envelopes of one vehicle turned into the span tables and the per-girder
 /// design live loads of the current vehicle.
 class VehicleLiveLoad {
@@ -253,19 +260,24 @@ class VehicleLiveLoad {
         }
     }
 
-    /// The design live load of the current span at the stations and in the end records.
+    /// The design live load of the current span at the stations and in the end records. The
+    /// vehicles drive on the spans: a station on the overhang past a bearing at an end of the
+    /// chain gets none of it.
     void StoreStations() {
         const int s = d.CurrentSpanSlot();
         if (s == 0) return;
         for (int i = 0; i < kStationCount; ++i) {
-            d.m_aMoment[i][kCaseLiveLoad] = d.SpanTableAtStation(T.M, kSpanDesignMax, i);
-            d.m_aMoment[i][kCaseLiveLoadNegative] = d.SpanTableAtStation(T.M, kSpanDesignMin, i);
-            d.m_aMoment[i][kCaseLiveLoadGoverning] = d.SpanTableAtStation(T.M, kSpanValue15, i);
-            d.m_aMoment[i][kCaseLiveLoadConcurrent] = d.SpanTableAtStation(T.M, kSpanValue16, i);
-            d.m_aShear[i][kCaseLiveLoad] = d.SpanTableAtStation(T.S, kSpanDesignMax, i);
-            d.m_aShear[i][kCaseLiveLoadNegative] = d.SpanTableAtStation(T.S, kSpanDesignMin, i);
-            d.m_aShear[i][kCaseLiveLoadGoverning] = d.SpanTableAtStation(T.S, kSpanValue15, i);
-            d.m_aShear[i][kCaseLiveLoadConcurrent] = d.SpanTableAtStation(T.S, kSpanValue16, i);
+            auto at = [&](const SpanEnvelope* table, int value) {
+                return LiveLoadAtStation(d, table, value, i);
+            };
+            d.m_aMoment[i][kCaseLiveLoad] = at(T.M, kSpanDesignMax);
+            d.m_aMoment[i][kCaseLiveLoadNegative] = at(T.M, kSpanDesignMin);
+            d.m_aMoment[i][kCaseLiveLoadGoverning] = at(T.M, kSpanValue15);
+            d.m_aMoment[i][kCaseLiveLoadConcurrent] = at(T.M, kSpanValue16);
+            d.m_aShear[i][kCaseLiveLoad] = at(T.S, kSpanDesignMax);
+            d.m_aShear[i][kCaseLiveLoadNegative] = at(T.S, kSpanDesignMin);
+            d.m_aShear[i][kCaseLiveLoadGoverning] = at(T.S, kSpanValue15);
+            d.m_aShear[i][kCaseLiveLoadConcurrent] = at(T.S, kSpanValue16);
         }
         StoreEndRotations(kSpanDesignMax, kCaseLiveLoad);
         StoreEndRotations(kSpanDesignMin, kCaseLiveLoadNegative);
@@ -688,10 +700,10 @@ void FatigueTruckPerGirderStep(CKordelDoc& d, VehicleLiveLoad& live, int ia, int
     }
     if (d.CurrentSpanSlot() == 0) return;
     for (int i = 0; i < kStationCount; ++i) {
-        d.m_aMoment[i][kCaseFatigue] = d.SpanTableAtStation(T.M, kSpanFatigueMax, i);
-        d.m_aMoment[i][kCaseFatigueNegative] = d.SpanTableAtStation(T.M, kSpanFatigueMin, i);
-        d.m_aShear[i][kCaseFatigue] = d.SpanTableAtStation(T.S, kSpanFatigueMax, i);
-        d.m_aShear[i][kCaseFatigueNegative] = d.SpanTableAtStation(T.S, kSpanFatigueMin, i);
+        d.m_aMoment[i][kCaseFatigue] = LiveLoadAtStation(d, T.M, kSpanFatigueMax, i);
+        d.m_aMoment[i][kCaseFatigueNegative] = LiveLoadAtStation(d, T.M, kSpanFatigueMin, i);
+        d.m_aShear[i][kCaseFatigue] = LiveLoadAtStation(d, T.S, kSpanFatigueMax, i);
+        d.m_aShear[i][kCaseFatigueNegative] = LiveLoadAtStation(d, T.S, kSpanFatigueMin, i);
     }
     live.StoreEndRotations(kSpanFatigueMax, kCaseFatigue);
     live.StoreEndRotations(kSpanFatigueMin, kCaseFatigueNegative);
@@ -707,8 +719,8 @@ void PedestrianLoadOnSpans(CKordelDoc& d, bool modelUsable) {
     if (solve) d.AnalyzeContinuousBeam(kBeamStaticLoad, wp);
     d.StoreStaticBeamSolution(kSpanPedestrian, solve && !d.m_bFrameSolveFailed);
     for (int i = 0; i < kStationCount; ++i) {
-        d.m_aMoment[i][kCasePedestrian] = d.SpanTableAtStation(T.M, kSpanPedestrian, i);
-        d.m_aShear[i][kCasePedestrian] = d.SpanTableAtStation(T.S, kSpanPedestrian, i);
+        d.m_aMoment[i][kCasePedestrian] = LiveLoadAtStation(d, T.M, kSpanPedestrian, i);
+        d.m_aShear[i][kCasePedestrian] = LiveLoadAtStation(d, T.S, kSpanPedestrian, i);
     }
     const int s = d.CurrentSpanSlot();
     if (s == 0) return;

@@ -46,6 +46,13 @@ int CKordelDoc::CurrentSpanSlot() const {
     return s >= 1 && s <= std::min(m_nSpans, kMaxSpans) ? s : 0;
 }
 
+bool CKordelDoc::StationPastEndBearing(int station) const {
+    const int s = CurrentSpanSlot();
+    const double x = m_adStationX[station];  // ft from the left bearing
+    return (s == 1 && PositionBefore(x, 0.0)) ||
+           (s != 0 && s == m_nSpans && PositionBeyond(x, m_dDesignSpan));
+}
+
 int CKordelDoc::UsedSpanSlots() {
     m_nSpanSlotsUsed = std::clamp(std::max(m_nSpanSlotsUsed, m_nSpans), 0, kMaxSpans);
     return m_nSpanSlotsUsed;
@@ -232,6 +239,14 @@ void SetReleaseSpanShift(CKordelDoc& d) {
 /// reactions and end rotations. The rotations take the girder's stiffness with the strands
 /// transformed when the dead-load stresses take them (at release for the release case, else at
 /// final).
+///
+/// The girder runs past its supports, on the casting bed at release by (G - Lr) / 2 and on its
+/// bearings by the end distance when that reaches past the bearing pad (OverhangPastBearing), and
+/// every uniform load is a load per foot of girder that the overhangs carry as well: the
+/// self-weight, and the deck and haunch, the overlay and the other non-composite load, which lie on
+/// the girder to its ends. A station past a support takes the cantilever of the overhang; the span
+/// takes the support moments the overhangs hang on it, and the reactions the whole load. Diaphragms
+/// and end blocks stand on the span and give nothing past a support.
 class GirderDeadLoads {
   public:
     explicit GirderDeadLoads(CKordelDoc& doc)
@@ -239,7 +254,9 @@ class GirderDeadLoads {
           x(doc.m_adStationX, kStationCount),
           L(doc.m_dDesignSpan),
           Lr(doc.m_dReleaseSpan),
-          shift(doc.m_adReleaseSpanShift[kReleaseStationShift]) {
+          shift(doc.m_adReleaseSpanShift[kReleaseStationShift]),
+          ar(std::max(doc.m_adReleaseSpanShift[kReleaseSupportFromEnd], 0.0)),
+          e(OverhangPastBearing(doc.m_dEndDistance, doc.m_dBearingPadLength)) {
         const bool transformed = d.m_nTransformStrandsMode == kTransformAll ||
                                  d.m_nTransformStrandsMode == kTransformAllButLiveLoad;
         const double* I50 = d.m_adInertiaAtStation[kStationMidspan];
@@ -257,11 +274,15 @@ class GirderDeadLoads {
         const double wg = d.m_dSelfWeightMultiplier * d.m_dBeamDensity * d.m_dSectionArea /
                           kSquareInchesPerSquareFoot;  // klf
         d.m_dBeamWeight = wg;
+        // At release only the moment: the shear of this case holds the end blocks alone.
         for (int i = 0; i < kStationCount; ++i) {
-            d.m_aMoment[i][kCaseGirderRelease] = UniformLoadMoment(wg, Lr, x[i] + shift);
+            d.m_aMoment[i][kCaseGirderRelease] =
+                UniformLoadWithOverhangs(wg, Lr, ar, ar, x[i] + shift).M;
         }
-        ReactionLeft()[kCaseGirderRelease] = ReactionRight()[kCaseGirderRelease] = wg * Lr / 2.0;
-        RotationLeft()[kCaseGirderRelease] = UniformLoadLeftRotation(wg, Lr, Eci, Ia);
+        ReactionLeft()[kCaseGirderRelease] = ReactionRight()[kCaseGirderRelease] =
+            UniformLoadWithOverhangsReaction(wg, Lr, ar, ar);
+        RotationLeft()[kCaseGirderRelease] =
+            UniformLoadWithOverhangsLeftRotation(wg, Lr, ar, ar, Eci, Ia);
         Lost(wg, Eci, Ia);
         RotationRight()[kCaseGirderRelease] = -RotationLeft()[kCaseGirderRelease];
         UniformOnDesignSpan(kCaseGirder, wg);
@@ -334,14 +355,16 @@ class GirderDeadLoads {
         rotationsLost = rotationsLost || (load != 0.0 && !(E * I > 0.0));
     }
 
-    /// A uniform load on the design span: moments, shears, reactions and end rotations of case k.
+    /// A uniform load on the girder on its bearings, the overhangs included: moments, shears,
+    /// reactions and end rotations of case k.
     void UniformOnDesignSpan(int k, double w) {
         for (int i = 0; i < kStationCount; ++i) {
-            d.m_aMoment[i][k] = UniformLoadMoment(w, L, x[i]);
-            d.m_aShear[i][k] = UniformLoadShear(w, L, x[i]);
+            const BeamSection section = UniformLoadWithOverhangs(w, L, e, e, x[i]);
+            d.m_aMoment[i][k] = section.M;
+            d.m_aShear[i][k] = section.V;
         }
-        ReactionLeft()[k] = ReactionRight()[k] = w * L / 2.0;
-        RotationLeft()[k] = UniformLoadLeftRotation(w, L, Ec, Ib);
+        ReactionLeft()[k] = ReactionRight()[k] = UniformLoadWithOverhangsReaction(w, L, e, e);
+        RotationLeft()[k] = UniformLoadWithOverhangsLeftRotation(w, L, e, e, Ec, Ib);
         Lost(w, Ec, Ib);
         RotationRight()[k] = -RotationLeft()[k];
     }
@@ -366,6 +389,8 @@ class GirderDeadLoads {
     double L;                ///< design span, ft
     double Lr;               ///< release span, ft
     double shift;            ///< stations onto the release span, ft
+    double ar;               ///< overhang past each release support, ft
+    double e;                ///< overhang past each bearing, ft
     double Ia = 0, Ib = 0;   ///< girder inertia at release and in place, in4
     double Eci = 0, Ec = 0;  ///< ksi
     bool rotationsLost = false;
@@ -407,7 +432,9 @@ std::pair<int, int> PositiveMomentRegion(const CKordelDoc& d, bool frameUsable, 
 
 /// The composite dead loads on the continuous-beam model, interpolated to the stations, with
 /// their deflections and, for a current span, its reactions and end rotations. A load of 0 has
-/// the solution 0; the model is not solved for it.
+/// the solution 0; the model is not solved for it. A station on the overhang past a bearing at
+/// an end of the chain, which the model's spans do not hold, takes the cantilever of the load on
+/// the overhang: the deck and what lies on it run to the girder's end.
 void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
     struct CompositeLoad {
         int value;     ///< SpanEnvelopeValue
@@ -428,8 +455,16 @@ void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
         d.StoreStaticBeamSolution(load.value, solve && !d.m_bFrameSolveFailed);
         const int k = load.loadCase;
         for (int i = 0; i < kStationCount; ++i) {
-            d.m_aMoment[i][k] = d.SpanTableAtStation(d.m_aSpanEnvelope1, load.value, i);
-            d.m_aShear[i][k] = d.SpanTableAtStation(d.m_aSpanEnvelope2, load.value, i);
+            if (d.StationPastEndBearing(i)) {
+                const double e = OverhangPastBearing(d.m_dEndDistance, d.m_dBearingPadLength);
+                const BeamSection overhang =
+                    UniformLoadWithOverhangs(load.w, d.m_dDesignSpan, e, e, d.m_adStationX[i]);
+                d.m_aMoment[i][k] = overhang.M;
+                d.m_aShear[i][k] = overhang.V;
+            } else {
+                d.m_aMoment[i][k] = d.SpanTableAtStation(d.m_aSpanEnvelope1, load.value, i);
+                d.m_aShear[i][k] = d.SpanTableAtStation(d.m_aSpanEnvelope2, load.value, i);
+            }
             load.deflection[i][kDeflectionContinuousBeam] =
                 d.SpanTableAtStation(d.m_aSpanEnvelope14, load.value, i);
         }

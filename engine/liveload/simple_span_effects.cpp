@@ -79,15 +79,15 @@ bool VehicleIsFinite(const LiveLoadVehicle& v, int axles) {
 
 /// Replaces the right half of the station tables of case `k` by the left half: station 50 + r
 /// takes station 50 - r, the moment as it is and the shear with its sign reversed, and likewise
-/// the special stations.
+/// the special stations. (0 - V: a shear of 0, past a bearing, stays 0 with no sign.)
 void MirrorAboutMidspan(LoadEffectRecord* moment, LoadEffectRecord* shear, int k) {
     for (int r = 1; r <= kStationMidspan; ++r) {
         moment[kStationMidspan + r][k] = moment[kStationMidspan - r][k];
-        shear[kStationMidspan + r][k] = -shear[kStationMidspan - r][k];
+        shear[kStationMidspan + r][k] = 0.0 - shear[kStationMidspan - r][k];
     }
     for (const auto& [right, left] : kMirroredSpecialStations) {
         moment[right][k] = moment[left][k];
-        shear[right][k] = -shear[left][k];
+        shear[right][k] = 0.0 - shear[left][k];
     }
 }
 
@@ -139,11 +139,15 @@ void ClearLoadsOfNoSpan(CKordelDoc& d, bool fatigue) {
     }
 }
 
-/// The composite dead loads (barriers, wearing surface, other composite load) on the span: their
-/// moments and shears at the stations, reactions and end rotations, the rotations on the
-/// composite section with the strands transformed as the dead-load stresses take them.
+/// The composite dead loads (barriers, wearing surface, other composite load) on the girder on
+/// its bearings: their moments and shears at the stations, reactions and end rotations, the
+/// rotations on the composite section with the strands transformed as the dead-load stresses
+/// take them. The deck and what lies on it run to the girder's ends, so the overhangs past the
+/// bearings carry these loads too.
 void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
     const double L = d.m_dDesignSpan;  // ft
+    const double e =
+        OverhangPastBearing(d.m_dEndDistance, d.m_dBearingPadLength);  // ft, past each bearing
     const StationPositions x(d.m_adStationX, kStationCount);
     const bool transformed = d.m_nTransformStrandsMode == kTransformAll ||
                              d.m_nTransformStrandsMode == kTransformAllButLiveLoad;
@@ -159,12 +163,15 @@ void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
     bool rotationsLost = false;
     for (const auto& [k, w] : composite) {
         for (int i = 0; i < kStationCount; ++i) {
-            d.m_aMoment[i][k] = UniformLoadMoment(w, L, x[i]);
-            d.m_aShear[i][k] = UniformLoadShear(w, L, x[i]);
+            const BeamSection section = UniformLoadWithOverhangs(w, L, e, e, x[i]);
+            d.m_aMoment[i][k] = section.M;
+            d.m_aShear[i][k] = section.V;
         }
-        d.m_aSupportEffect[kSupportLeftReaction][k] = w * L / 2.0;
-        d.m_aSupportEffect[kSupportRightReaction][k] = w * L / 2.0;
-        d.m_aSupportEffect[kSupportLeftRotation][k] = UniformLoadLeftRotation(w, L, Ec, I);
+        const double R = UniformLoadWithOverhangsReaction(w, L, e, e);  // kip
+        d.m_aSupportEffect[kSupportLeftReaction][k] = R;
+        d.m_aSupportEffect[kSupportRightReaction][k] = R;
+        d.m_aSupportEffect[kSupportLeftRotation][k] =
+            UniformLoadWithOverhangsLeftRotation(w, L, e, e, Ec, I);
         d.m_aSupportEffect[kSupportRightRotation][k] = -d.m_aSupportEffect[kSupportLeftRotation][k];
         rotationsLost = rotationsLost || (w != 0.0 && !(Ec * I > 0.0));
     }
@@ -409,13 +416,17 @@ void CombineVehicles(CKordelDoc& d) {
     }
 }
 
-/// The pedestrian load on the span, per girder without factors.
+/// The pedestrian load on the span, per girder without factors. Like the vehicles it is a live
+/// load on the span between the bearings: a station past a bearing gets none of it.
 void PedestrianLoadOnSpan(CKordelDoc& d) {
     const double L = d.m_dDesignSpan;  // ft
     const StationPositions x(d.m_adStationX, kStationCount);
     for (int i = 0; i < kStationCount; ++i) {
-        d.m_aMoment[i][kCasePedestrian] = UniformLoadMoment(d.m_dPedestrianLoad, L, x[i]);
-        d.m_aShear[i][kCasePedestrian] = UniformLoadShear(d.m_dPedestrianLoad, L, x[i]);
+        const bool onSpan = !PositionBefore(x[i], 0.0) && !PositionBeyond(x[i], L);
+        d.m_aMoment[i][kCasePedestrian] =
+            onSpan ? UniformLoadMoment(d.m_dPedestrianLoad, L, x[i]) : 0.0;
+        d.m_aShear[i][kCasePedestrian] =
+            onSpan ? UniformLoadShear(d.m_dPedestrianLoad, L, x[i]) : 0.0;
     }
 }
 }  // namespace

@@ -219,6 +219,53 @@ TEST_F(LongStressesTest, ReleaseMarks) {
     }
 }
 
+// Example 1 with a 120-ft girder on its 105-ft span and 106-ft release span: the transfer points
+// lie 2.5 ft from the girder's ends, past the bearings and the casting-bed supports, where the
+// girder's weight gives the cantilever moment -0.798958 (2.5^2) / 2 = -2.497 kip-ft. The span
+// formula gave 0.798958 (-4.5) (110.5) / 2 = -198.64 kip-ft at release there, a top stress of
+// -0.488 ksi and 1.736 in2 of tension steel. The release stresses there are now those of the
+// prestress with the cantilever's moment: what the report marks at those columns is the
+// prestress's own tension and compression with no self-weight to relieve them.
+TEST_F(LongStressesTest, OverhangingGirderMarksNoReleaseStressTheCantileverDoesNotCause) {
+    auto doc = AnalysedExample(1, kUnitsUS, kReportLongForm);
+    doc->m_dGirderLength = 120.0;
+    doc->RunAnalysis();
+    const double w = 0.15 * 767.0 / 144.0;  // klf
+    const double Mnow = -w * 2.5 * 2.5 / 2.0;
+    const double Mspan = w * -4.5 * 110.5 / 2.0;
+    for (int s : {kStationLeftTransfer, kStationRightTransfer}) {
+        SCOPED_TRACE(s);
+        EXPECT_NEAR(doc->m_aMoment[s][kCaseGirderRelease], Mnow, 1e-9);
+        const double* P = doc->m_aPrestressStress[s];
+        const double* g = doc->m_aLoadCaseStress[s][kStressGirderRelease];
+        const double* f = doc->m_aServiceStress[s][kServiceRelease];
+        // The girder's stress per kip-ft at the section, top and bottom.
+        const double kt = g[kFibreGirderTop] / Mnow;
+        const double kb = g[kFibreGirderBottom] / Mnow;
+        EXPECT_NEAR(P[kPrestressReleaseTop] + kt * Mspan, -0.488, 0.0005) << "the span formula";
+        EXPECT_NEAR(f[kServiceTop], P[kPrestressReleaseTop] + kt * Mnow, 1e-12);
+        EXPECT_NEAR(f[kServiceBottom], P[kPrestressReleaseBottom] + kb * Mnow, 1e-12);
+        EXPECT_NEAR(f[kServiceTop], -0.335, 0.0005);
+        EXPECT_NEAR(f[kServiceBottom], 3.036, 0.0005);
+        // The steel for the prestress's own tension (-0.335 ksi), less than the 1.736 in2 of the
+        // span formula.
+        EXPECT_GT(doc->m_adReleaseTensionSteel[s], 0.0);
+        EXPECT_LT(doc->m_adReleaseTensionSteel[s], 1.736);
+    }
+    // Inside the span the release stresses are those of the span with the overhangs' support
+    // moments, unmarked as in example 1.
+    const std::vector<std::string> lines = Lines(*doc);
+    const int top = FindPrefix(lines, "PS+Bm t:");
+    ASSERT_GT(top, 0);
+    EXPECT_EQ(lines[top],
+              "PS+Bm t:-0.335*-0.164 -0.019  0.057  0.064  0.042  0.051  0.042  0.064 "
+              " 0.057 -0.019 -0.164 -0.335*");
+    for (int c = 1; c < 12; ++c) {
+        EXPECT_EQ(MarkOf(lines[top], c), ' ') << lines[top];
+        EXPECT_EQ(MarkOf(lines[top + 1], c), ' ') << lines[top + 1];
+    }
+}
+
 // Combination rows, in either unit system: the final tension limits hold in the precompressed
 // tensile zone, so the bottom rows check both limits and the top rows compression only, the
 // negative envelope's top over the pier among them; the headings say so. The negative-envelope

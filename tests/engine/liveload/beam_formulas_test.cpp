@@ -1,5 +1,7 @@
 // Simple-span beam formulas against hand calculations: uniform loads and symmetric pairs of point
-// loads (moments, shears, end rotations by superposing single-load slopes), influence lines, the
+// loads (moments, shears, end rotations by superposing single-load slopes), a uniform load on a
+// girder that overhangs its supports (checked against the handling statics as well), influence
+// lines, moving loads that give nothing past a support, the
 // lane load on segments, axle trains and tandems moved over the stations with their concurrent
 // values, the tenth-point interpolation and the LRFD permit-vehicle distribution.
 #include "engine/liveload/beam_formulas.h"
@@ -8,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/handling_statics.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -56,6 +59,87 @@ TEST(BeamFormulas, SymmetricPairsOfPointLoads) {
     // A station that reaches a load only to the last bits is on it.
     EXPECT_EQ(SymmetricPairShear(10.0, 12.5, 50.0, 37.5 - 1e-12), -10.0);
     EXPECT_EQ(SymmetricPairShear(10.0, 12.5, 50.0, 12.5 + 1e-12), 10.0);
+    // Past a support the loads on the span give nothing (the span formulas would give P x = -20
+    // and a shear of P there).
+    for (double x : {-2.0, 52.0}) {
+        EXPECT_EQ(SymmetricPairMoment(10.0, 12.5, 50.0, x), 0.0) << x;
+        EXPECT_EQ(SymmetricPairShear(10.0, 12.5, 50.0, x), 0.0) << x;
+    }
+}
+
+TEST(BeamFormulas, UniformLoadOnAGirderThatOverhangsItsSupports) {
+    // w = 2 klf, supports 50 ft apart, the girder 5 ft past the left support and 3 ft past the
+    // right one (58 ft long, 116 kip). Support moments Ma = -2 (25) / 2 = -25, Mb = -2 (9) / 2 =
+    // -9 kip-ft. Reactions by the lever rule: R_L = 116 (50 + 5 - 3) / 100 = 60.32,
+    // R_R = 116 (50 - 5 + 3) / 100 = 55.68.
+    const double w = 2.0, L = 50.0, a = 5.0, b = 3.0;
+    struct Case {
+        const char* what;
+        double x, M, V;
+    };
+    const Case cases[] = {
+        {"past the girder's left end", -6.0, 0.0, 0.0},
+        {"left overhang, 3 ft from the end: -w 3^2 / 2, -w 3", -2.0, -9.0, -6.0},
+        {"left support, span side: Ma; R_L - w a = 50.32", 0.0, -25.0, 50.32},
+        {"x = 10: 60.32 (10) - 2 (15^2) / 2 = 378.2; 60.32 - 30", 10.0, 378.2, 30.32},
+        {"mid-span: 60.32 (25) - 2 (30^2) / 2 = 608; w L^2 / 8 = 625 less 17", 25.0, 608.0, 0.32},
+        {"right support, span side: Mb; -(R_R - w b) = -49.68", 50.0, -9.0, -49.68},
+        {"right overhang, 1 ft from the end: -w 1^2 / 2, w 1", 52.0, -1.0, 2.0},
+        {"past the girder's right end", 53.5, 0.0, 0.0},
+    };
+    // The handling statics of a girder on two supports, its left end at 0, check the closed form
+    // off the supports (at a support the handling kernel gives the shear of the overhang's side).
+    const HandlingDistLoad weight{kHandlingGroupSelfWeight, w, w, 0.0, a + L + b};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BeamSection s = UniformLoadWithOverhangs(w, L, a, b, c.x);
+        EXPECT_NEAR(s.M, c.M, 1e-9);
+        EXPECT_NEAR(s.V, c.V, 1e-9);
+        if (c.x == 0.0 || c.x == L) continue;
+        const HandlingEffects h =
+            ComputeHandlingStatics(&weight, 1, nullptr, 0, c.x + a, kHandlingGroupSelfWeight,
+                                   kHandlingGroupSelfWeight, a, L);
+        EXPECT_NEAR(s.M, h.M, 1e-9);
+        EXPECT_NEAR(s.V, h.V, 1e-9);
+    }
+    EXPECT_NEAR(UniformLoadWithOverhangsReaction(w, L, a, b), 60.32, 1e-12);
+    EXPECT_NEAR(UniformLoadWithOverhangsReaction(w, L, b, a), 55.68, 1e-12);
+
+    // Left rotation: (w L^3 / 24 + Ma L / 3 + Mb L / 6) = 10416.67 - 416.67 - 75 = 9925.0 kip-ft2;
+    // right, the overhangs swapped: 10416.67 - 150 - 208.33 = 10058.33.
+    EXPECT_NEAR(UniformLoadWithOverhangsLeftRotation(w, L, a, b, kE, kI), -9925.0 * 144.0 / kEI,
+                1e-12);
+    EXPECT_NEAR(-UniformLoadWithOverhangsLeftRotation(w, L, b, a, kE, kI),
+                10058.3333333 * 144.0 / kEI, 1e-12);
+    EXPECT_EQ(UniformLoadWithOverhangsLeftRotation(w, L, a, b, 0.0, kI), 0.0);
+
+    // No overhang: the simple span's formulas to the last bit, inside the span and at its ends.
+    for (double x : {0.0, 10.5, 25.0, 49.75, 50.0}) {
+        const BeamSection s = UniformLoadWithOverhangs(0.798958, 105.0, 0.0, 0.0, x * 2.1);
+        EXPECT_EQ(s.M, UniformLoadMoment(0.798958, 105.0, x * 2.1)) << x;
+        EXPECT_EQ(s.V, UniformLoadShear(0.798958, 105.0, x * 2.1)) << x;
+    }
+    EXPECT_EQ(UniformLoadWithOverhangsReaction(0.798958, 105.0, 0.0, 0.0), 0.798958 * 105.0 / 2.0);
+    EXPECT_EQ(UniformLoadWithOverhangsLeftRotation(2.0, L, 0.0, 0.0, kE, kI),
+              UniformLoadLeftRotation(2.0, L, kE, kI));
+}
+
+TEST(BeamFormulas, OverhangPastABearingStartsAtTheEdgeOfItsPad) {
+    struct Case {
+        const char* what;
+        double e, pad, overhang;
+    };
+    const Case cases[] = {
+        {"girder end at the outer edge of a 12-in pad", 0.5, 12.0, 0.0},
+        {"end over the pad", 0.25, 12.0, 0.0},
+        {"end 0.01 ft past the pad: the whole end distance", 0.51, 12.0, 0.51},
+        {"120-ft girder on a 105-ft span", 7.5, 12.0, 7.5},
+        {"no pad", 0.5, 0.0, 0.5},
+        {"girder shorter than the span", -0.5, 12.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OverhangPastBearing(c.e, c.pad), c.overhang) << c.what;
+    }
 }
 
 TEST(BeamFormulas, EndRotationsOfPointLoadsAreTheBeamTheoryValues) {
@@ -164,6 +248,44 @@ TEST(BeamFormulas, TandemOverTheStations) {
     EXPECT_NEAR(e.shear[0], 49.0, 1e-9);
     // Mid-span shear, the axles left of the station not deducted: 25 (0.46) + 25 (0.50) = 24.
     EXPECT_NEAR(e.shear[50], 24.0, 1e-9);
+}
+
+TEST(BeamFormulas, MovingLoadsGiveNothingPastASupport) {
+    // The special stations 5 ft left of the left support, on L = 100 ft: no moving load on the
+    // span reaches them, and the placements with an axle there change nothing on the span.
+    const std::vector<double> off = Stations(-5.0);
+    const std::vector<double> on = Stations(0.5);
+    const StationPositions offAt(off.data(), kStationCount);
+    const StationPositions onAt(on.data(), kStationCount);
+    constexpr int kSpecial = kStationLeftTransfer;
+
+    double M[kStationCount], V[kStationCount], Mon[kStationCount], Von[kStationCount];
+    SimpleSpanLaneLoad(offAt, 100.0, 0.64, 18.0, 26.0, M, V);
+    SimpleSpanLaneLoad(onAt, 100.0, 0.64, 18.0, 26.0, Mon, Von);
+    // (The span formulas there: M = -5 (0.64) (100) / 2 - ... < 0 and V above w L / 2 + PV.)
+    EXPECT_EQ(M[kSpecial], 0.0);
+    EXPECT_EQ(V[kSpecial], 0.0);
+    EXPECT_EQ(M[50], Mon[50]);
+    EXPECT_EQ(V[0], Von[0]);
+
+    const double weights[] = {8.0, 32.0, 32.0};
+    const double gaps[] = {14.0, 14.0, 0.0};
+    StationExtremes truck;
+    EnvelopeAxleTrain(offAt, 100.0, weights, gaps, truck);
+    EXPECT_EQ(truck.moment[kSpecial], 0.0);
+    EXPECT_EQ(truck.shear[kSpecial], 0.0);  // all three axles right of it: 58.2 by the formula
+    EXPECT_NEAR(truck.moment[50], 1520.0, 1e-9);
+    // At the bearing the heavy axle on the 1-ft station, the nearest on the span (no special
+    // station at 0.5 ft here): 32 (99) + 32 (85) + 8 (71), / 100 = 64.56. The placements against
+    // the station off the span, an axle 5 ft short of the bearing, add nothing larger.
+    EXPECT_NEAR(truck.shear[0], 64.56, 1e-9);
+
+    StationExtremes tandem;
+    EnvelopeTandem(offAt, 100.0, 25.0, 25.0, 4.0, tandem);
+    EXPECT_EQ(tandem.moment[kSpecial], 0.0);
+    EXPECT_EQ(tandem.shear[kSpecial], 0.0);  // 25 (105 / 100) for an axle put off the span
+    EXPECT_NEAR(tandem.moment[50], 1200.0, 1e-9);
+    EXPECT_NEAR(tandem.shear[0], 49.0, 1e-9);
 }
 
 TEST(BeamFormulas, TenthPointInterpolation) {

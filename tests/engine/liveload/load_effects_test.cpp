@@ -169,6 +169,106 @@ TEST_F(LoadEffectsTest, EndBlocksActAtHalfTheirLengthFromEachSupport) {
     EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseGirderRelease], wg * 53.0 * 53.0 / 2.0 + P * a));
 }
 
+TEST_F(LoadEffectsTest, GirderThatOverhangsItsSupportsByHand) {
+    // Example 1 with longer girders on the same 105-ft design span and 106-ft release span, the
+    // 12-in pads unchanged: w = 0.798958 klf girder, 0.9 klf deck. A station x (ft from the left
+    // bearing) lies s = x + e from the girder's end; at release it is X = x + e - ar on the
+    // release span, ar = (G - 106) / 2 the overhang past each casting-bed support.
+    const double wg = 0.15 * 767.0 / 144.0;
+    const double wd = 0.9;
+    struct Row {
+        const char* what;
+        double G;  // ft, girder length
+        int k, station;
+        double M, V;  // per klf of the case's load: kip-ft / klf and kip / klf
+    };
+    const Row rows[] = {
+        // G = 120: e = 7.5, ar = 7, the transfer point at x = 2.5 - 7.5 = -5 (2.5 ft from the
+        // end). Support moments -w 7.5^2 / 2 = -28.125 w in place, -w 7^2 / 2 = -24.5 w at release.
+        {"120 ft, transfer point, release: cantilever -w 2.5^2 / 2", 120.0, kCaseGirderRelease,
+         kStationLeftTransfer, -3.125, 0.0},
+        {"120 ft, transfer point, girder: -w 2.5^2 / 2, -w 2.5", 120.0, kCaseGirder,
+         kStationLeftTransfer, -3.125, -2.5},
+        {"120 ft, transfer point, deck", 120.0, kCaseDeck, kStationLeftTransfer, -3.125, -2.5},
+        {"120 ft, right transfer point, x = 110: -w 2.5^2 / 2, +w 2.5", 120.0, kCaseGirder,
+         kStationRightTransfer, -3.125, 2.5},
+        {"120 ft, bearing, girder: -w 7.5^2 / 2; w L / 2 on the span side", 120.0, kCaseGirder,
+         kStationLeftBearing, -28.125, 52.5},
+        {"120 ft, mid-span, girder: L^2 / 8 - 28.125 = 1350", 120.0, kCaseGirder, kStationMidspan,
+         1350.0, 0.0},
+        {"120 ft, mid-span, deck", 120.0, kCaseDeck, kStationMidspan, 1350.0, 0.0},
+        {"120 ft, bearing at release, X = 0.5: 0.5 (105.5) / 2 - 24.5 = 1.875", 120.0,
+         kCaseGirderRelease, kStationLeftBearing, 1.875, 0.0},
+        {"120 ft, mid-span at release, X = 53: 53^2 / 2 - 24.5 = 1380", 120.0, kCaseGirderRelease,
+         kStationMidspan, 1380.0, 0.0},
+        // G = 109: e = 2, ar = 1.5, the transfer point just past the bearing at x = 0.5.
+        {"109 ft, transfer point, girder: 0.5 (104.5) / 2 - 2^2 / 2 = 24.125; 52.5 - 0.5", 109.0,
+         kCaseGirder, kStationLeftTransfer, 24.125, 52.0},
+        {"109 ft, transfer point, release, X = 1: 1 (105) / 2 - 1.5^2 / 2 = 51.375", 109.0,
+         kCaseGirderRelease, kStationLeftTransfer, 51.375, 0.0},
+        {"109 ft, transfer point, deck", 109.0, kCaseDeck, kStationLeftTransfer, 24.125, 52.0},
+        {"109 ft, mid-span, girder: 1378.125 - 2", 109.0, kCaseGirder, kStationMidspan, 1376.125,
+         0.0},
+    };
+    double G = 0.0;
+    std::unique_ptr<CKordelDoc> d;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.G != G) {
+            G = r.G;
+            d = Example(1, kUnitsUS, [G](CKordelDoc& doc) { doc.m_dGirderLength = G; });
+            ASSERT_TRUE(host.Messages().empty()) << MessageTexts();
+        }
+        const double w = r.k == kCaseDeck ? wd : wg;
+        EXPECT_TRUE(NearRelative(d->m_aMoment[r.station][r.k], w * r.M, 1e-9));
+        EXPECT_TRUE(NearRelative(d->m_aShear[r.station][r.k], w * r.V, 1e-9));
+    }
+
+    // The bearings carry the whole girder and deck of the 109-ft girder, w G / 2; the casting
+    // bed the whole girder. The span turns less at its ends: (w L^3 / 24 - w e^2 L / 4) / E I.
+    const LoadEffectRecord* end = d->m_aSupportEffect;
+    EXPECT_TRUE(NearRelative(end[kSupportLeftReaction][kCaseGirder], wg * 109.0 / 2.0));
+    EXPECT_TRUE(NearRelative(end[kSupportRightReaction][kCaseDeck], wd * 109.0 / 2.0));
+    EXPECT_TRUE(NearRelative(end[kSupportLeftReaction][kCaseGirderRelease], wg * 109.0 / 2.0));
+    const double I = d->m_adInertiaAtStation[kStationMidspan][kSectionCaseGirder];  // in4
+    EXPECT_TRUE(NearRelative(
+        end[kSupportLeftRotation][kCaseGirder],
+        -wg * (105.0 * 105.0 * 105.0 / 24.0 - 4.0 * 105.0 / 4.0) * 144.0 / (d->m_dBeamEc * I),
+        1e-6));
+}
+
+TEST_F(LoadEffectsTest, ContinuousGirderOverhangingItsEndBearing) {
+    // Example 3, span 1 of three, its girder 120 ft long on the 105-ft design span: the transfer
+    // point at x = -5 lies past the abutment bearing, 2.5 ft from the girder's end, where the
+    // continuous-beam model has no span. The loads on the girder alone and the composite loads
+    // give the cantilever -w 2.5^2 / 2, -w 2.5; the vehicles and pedestrians on the spans give
+    // nothing. (The station rule gave the support values there: the shear of the whole end.)
+    const auto d = Example(3, kUnitsUS, [](CKordelDoc& doc) {
+        doc.m_dGirderLength = 120.0;
+        doc.m_dPedestrianLoad = 0.1;
+    });
+    const int i = kStationLeftTransfer;
+    ASSERT_DOUBLE_EQ(d->m_adStationX[i], -5.0);
+    ASSERT_TRUE(d->StationPastEndBearing(i));
+    const double wg = d->m_dBeamWeight;
+    EXPECT_TRUE(NearRelative(d->m_aMoment[i][kCaseGirder], -3.125 * wg));
+    EXPECT_TRUE(NearRelative(d->m_aShear[i][kCaseGirder], -2.5 * wg));
+    EXPECT_TRUE(NearRelative(d->m_aMoment[i][kCaseDeck], -3.125 * d->m_dDeckWeight));
+    ASSERT_GT(d->m_dBarrierLoad, 0.0);
+    EXPECT_TRUE(NearRelative(d->m_aMoment[i][kCaseBarriers], -3.125 * d->m_dBarrierLoad));
+    EXPECT_TRUE(NearRelative(d->m_aShear[i][kCaseBarriers], -2.5 * d->m_dBarrierLoad));
+    for (int k : {kCaseLiveLoad, kCaseFatigue, kCasePedestrian, kCaseLiveLoadNegative,
+                  kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent, kCaseFatigueNegative}) {
+        EXPECT_EQ(d->m_aMoment[i][k], 0.0) << "case " << k;
+        EXPECT_EQ(d->m_aShear[i][k], 0.0) << "case " << k;
+    }
+    EXPECT_NE(d->m_aShear[kStationLeftBearing][kCaseLiveLoad], 0.0);
+    // The right transfer point (x = 110) lies over the pier, where the girder is made continuous:
+    // the composite and live loads there keep the model's values at the support.
+    EXPECT_FALSE(d->StationPastEndBearing(kStationRightTransfer));
+    EXPECT_NE(d->m_aMoment[kStationRightTransfer][kCaseLiveLoadNegative], 0.0);
+}
+
 // ---- Composite dead loads -----------------------------------------------------------------------
 
 TEST_F(LoadEffectsTest, PerGirderBarrierAndWearingSurfaceLoads) {

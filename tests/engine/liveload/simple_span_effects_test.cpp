@@ -59,6 +59,61 @@ TEST_F(SimpleSpanEffectsTest, CompositeDeadLoadsByTheUniformLoadFormulas) {
                              -(0.167 / 12.0) * std::pow(12.0 * kL, 3) / (24.0 * EI6), 1e-12));
 }
 
+TEST_F(SimpleSpanEffectsTest, OverhangCarriesTheCompositeLoadsAndNoLiveLoad) {
+    // The girder 120 ft long on the 105-ft span: 7.5 ft past each bearing, the transfer points at
+    // x = -5 and 110, 2.5 ft from the girder's ends. Barriers 0.167 klf and wearing surface
+    // 0.195 klf lie on the deck to its ends: -w 2.5^2 / 2 and -w 2.5 (+w 2.5 on the right), the
+    // support moment -w 7.5^2 / 2 lowering the span; the reactions carry the whole 120 ft. The
+    // vehicles, the fatigue truck and the pedestrians stand on the span and give nothing there.
+    // (The span formula gave -45.9 and -53.6 kip-ft at the transfer point, and live loads.)
+    d->m_dGirderLength = 120.0;
+    d->m_dPedestrianLoad = 0.05;
+    d->m_bFatigueOneTruck = 1;
+    d->m_bLoadEffectsDirty = 1;
+    d->RunAnalysis();
+    ASSERT_TRUE(host.Messages().empty()) << MessageTexts();
+    for (const auto& [k, w] :
+         {std::pair{kCaseBarriers, 0.167}, std::pair{kCaseWearingSurface, 0.195}}) {
+        SCOPED_TRACE("case " + std::to_string(k));
+        EXPECT_TRUE(NearRelative(d->m_aMoment[kStationLeftTransfer][k], -3.125 * w));
+        EXPECT_TRUE(NearRelative(d->m_aShear[kStationLeftTransfer][k], -2.5 * w));
+        EXPECT_TRUE(NearRelative(d->m_aMoment[kStationRightTransfer][k], -3.125 * w));
+        EXPECT_TRUE(NearRelative(d->m_aShear[kStationRightTransfer][k], 2.5 * w));
+        EXPECT_TRUE(NearRelative(d->m_aMoment[50][k], w * (kL * kL / 8.0 - 28.125)));
+        EXPECT_TRUE(NearRelative(d->m_aShear[0][k], w * kL / 2.0));
+        EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][k], w * 60.0));
+    }
+    for (int i : {kStationLeftTransfer, kStationRightTransfer}) {
+        for (int k :
+             {kCaseLaneWork, kCaseAxlesWork, kCaseTandemWork, kCaseTruckWork, kCaseLiveLoad,
+              kCaseFatigue, kCasePedestrian, kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent}) {
+            EXPECT_EQ(d->m_aMoment[i][k], 0.0) << "station " << i << ", case " << k;
+            EXPECT_EQ(d->m_aShear[i][k], 0.0) << "station " << i << ", case " << k;
+        }
+        for (int entry = 0; entry < kVehicleEnvelopeEntries; ++entry) {
+            EXPECT_EQ(d->m_aVehicle1Moment[i][entry], 0.0) << "station " << i;
+            EXPECT_EQ(d->m_aVehicle1Shear[i][entry], 0.0) << "station " << i;
+        }
+    }
+    // The mirror image of a shear of 0 is 0, which the report prints without a sign.
+    EXPECT_FALSE(std::signbit(d->m_aVehicle1Shear[kStationRightTransfer][kVehiclePositive]));
+    // The pedestrian load on the span keeps its span formula: 0.05 L^2 / 8 at mid-span.
+    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCasePedestrian], 0.05 * kL * kL / 8.0));
+
+    // The 109-ft girder: its transfer point at x = 0.5 ft, just past the bearing, is on the span
+    // and takes the live loads of the span (the same as the 0.5-ft bearing face of example 1);
+    // the barriers there 0.167 (0.5 (104.5) / 2 - 2^2 / 2) = 0.167 (24.125).
+    d->m_dGirderLength = 109.0;
+    d->RunAnalysis();
+    EXPECT_DOUBLE_EQ(d->m_adStationX[kStationLeftTransfer], 0.5);
+    EXPECT_TRUE(NearRelative(d->m_aMoment[kStationLeftTransfer][kCaseBarriers], 0.167 * 24.125));
+    for (int k : {kCaseLiveLoad, kCaseFatigue, kCasePedestrian}) {
+        EXPECT_GT(d->m_aShear[kStationLeftTransfer][k], 0.0) << "case " << k;
+        EXPECT_EQ(d->m_aMoment[kStationLeftTransfer][k], d->m_aMoment[kStationLeftBearingFace][k])
+            << "case " << k;
+    }
+}
+
 TEST_F(SimpleSpanEffectsTest, Hl93UnderLrfdByHand) {
     // Per lane, at mid-span (x = 52.5 ft):
     //   design truck, 32 kip on mid-span, 32 and 8 kip 14 ft either side, influence ordinates
