@@ -62,7 +62,7 @@ void SetCompressionZone(CKordelDoc& d, int s) {
     double beta1 = d.m_dBeta1Girder;
     double hf = d.m_dTopFlangeThickness;
     double b = d.m_dTopFlangeWidth;
-    if (d.m_adMu[s] <= -kMomentSignTol) {
+    if (MomentSide(d.m_adMu[s]) == kFlexureNegative) {
         hf = d.m_dBottomFlangeThickness;
         b = d.m_dBottomFlangeWidth;
     } else if (d.m_bCompositeDeck) {
@@ -116,7 +116,8 @@ void ComputeShearDepth(CKordelDoc& d) {
     const double phiV = d.m_dPhiShear;
     for (int s = 0; s < kStationCount; ++s) {
         SetCompressionZone(d, s);
-        const bool positive = d.m_adMu[s] > -kMomentSignTol;
+        const int side = MomentSide(d.m_adMu[s]);
+        const bool positive = side == kFlexurePositive;
 
         // Tension side.
         if (positive) {
@@ -166,7 +167,7 @@ void ComputeShearDepth(CKordelDoc& d) {
         d.m_adShearDe[s] = f.de;
 
         // Effective shear depth.
-        const double arm = StrainCompatArm(d, s, positive ? kFlexurePositive : kFlexureNegative);
+        const double arm = StrainCompatArm(d, s, side);
         const double dv = arm > 0.0 ? arm : f.arm;
         d.m_adShearDvLimits[kDvLimitDe] = 0.9 * f.de;
         d.m_adShearDvLimits[kDvLimitHeight] = 0.72 * hc;
@@ -254,8 +255,7 @@ void LongitudinalReinforcementAt(CKordelDoc& d, int s) {
     double withProvided = 0.0;
     for (int pair = 0; pair < 2; ++pair) {
         const double M = moments[pair];
-        const double phiM =
-            d.m_aFlexurePhi[s][M > -kMomentSignTol ? kFlexurePositive : kFlexureNegative];
+        const double phiM = d.m_aFlexurePhi[s][MomentSide(M)];
         const double flexure = shear::LongitudinalFlexureForce(M, phiM, dv);
         const double shearTerm = shear::LongitudinalShearForce(shears[pair], d.m_dPhiShear, Vp);
         const double Freq =

@@ -153,6 +153,20 @@ TEST(LongitudinalStrainTest, GeneralProcedureAndAppendixB5) {
                 -0.000113230, 1e-9);
     EXPECT_EQ(AppendixB5Strain(10000, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
               0.001);
+
+    // No moment (a bearing: exactly 0, or round-off of either sign) is read on the strand side,
+    // as dv is: the strands, not 0.001 for want of deck bars.
+    //   general procedure: M = |Vu - Vp| dv, (300 + 300 - 945) / 142500 = -0.00242105;
+    //   Appendix B5: n = 0 + 259.80762 - 945 = -685.19238 over 4285000 = -0.000159905.
+    for (const double none : {0.0, -2e-13, 2e-13}) {
+        EXPECT_NEAR(GeneralProcedureStrain(none, 300, 0, 60, 0, 5, 189, 29000, 28500, true),
+                    -0.00242105, 1e-8)
+            << none;
+        EXPECT_NEAR(
+            AppendixB5Strain(none, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
+            -0.000159905, 1e-9)
+            << none;
+    }
 }
 
 TEST(VciVcwTest, FormulasAndTheirLowerBounds) {

@@ -313,6 +313,7 @@ TEST_F(LoadRatingStageTest, MinimumRangesAndRowsNotAskedFor) {
         d.m_aMoment[i][kCasePedestrian] = 0;
         d.m_aShear[i][kCaseLiveLoad] = 0;
         d.m_aShear[i][kCaseLiveLoadNegative] = 0;
+        d.m_aShear[i][kCasePedestrian] = 0;
         d.m_aLoadCaseStress[i][kStressLiveLoad][kFibreGirderBottom] = 0;
         d.m_aLoadCaseStress[i][kStressLiveLoad][kFibreGirderTop] = 0;
         d.m_aLoadCaseStress[i][kStressPedestrian][kFibreGirderBottom] = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/checks/aashto_shear.h"
 #include "test_support.h"
@@ -628,6 +629,51 @@ TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
             EXPECT_NEAR(d.m_adShearDv[s], k.dv, 1e-4) << "shear dv";
         }
         EXPECT_GT(negative, 5);
+    }
+}
+
+// Example 3 with strain compatibility and a heavy deck row (80 #11 bars): the factored moment at
+// the left bearing (station 0) is round-off of the dead and live moments, a few 1e-12 k-ft of
+// either sign as the deck thickness moves by parts in 1e9. Its sign decides nothing: the
+// strain-compatibility solution compresses the top face there and the shear reads the arm of the
+// strands, as at every station of no moment. (Once the solver took the bottom face where the
+// round-off was negative, while the shear read that solution as the strand side: dv rose from
+// 0.9 de = 63.85 in to the deck-bar arm 70.10 in and Vc from 62.5 to 69.4 kip.)
+TEST_F(VerticalShearContinuous, TheSignOfARoundOffMomentDecidesNothing) {
+    struct Station {
+        double Mu, dv, Vc, arm;
+    };
+    std::vector<Station> results;
+    for (int k = -10; k <= 10; ++k) {
+        auto doc = Example(3, kUnitsUS, [k](CKordelDoc& d) {
+            d.m_bStrainCompatibility = 1;
+            d.m_dDeckThickness = 8.0 * (1.0 + k * 1e-9);  // in
+            for (int r = 0; r < d.m_nDeckRebarRowCount; ++r) {
+                d.m_adDeckRebarRows[r][kRebarRowBars] = 80;
+                d.m_adDeckRebarRows[r][kRebarRowBarSize] = 11;
+            }
+        });
+        const CKordelDoc& d = *doc;
+        results.push_back({d.m_adMu[0], d.m_adShearDv[0], d.m_adShearVc[0],
+                           d.m_aStrainCompat[0].m_adLeverArm[kFlexurePositive]});
+    }
+    int negative = 0;
+    int positive = 0;
+    for (const Station& r : results) {
+        ASSERT_LT(std::fabs(r.Mu), 1e-9) << "station 0 of example 3 is a bearing: no moment";
+        negative += r.Mu < 0.0;
+        positive += r.Mu > 0.0;
+    }
+    ASSERT_GT(negative, 0) << "no round-off of the scan is negative: move the scan";
+    ASSERT_GT(positive, 0) << "no round-off of the scan is positive: move the scan";
+    // 0.9 de = 0.9 x 70.94 = 63.85 in governs dv; the strands' arm is short at the bearing.
+    for (const Station& r : results) {
+        SCOPED_TRACE(r.Mu);
+        EXPECT_NEAR(r.dv, results[0].dv, 1e-6);
+        EXPECT_NEAR(r.dv, 63.85, 0.01);
+        EXPECT_NEAR(r.Vc, results[0].Vc, 1e-6);
+        EXPECT_NEAR(r.arm, results[0].arm, 1e-6);
+        EXPECT_LT(r.arm, 63.85);
     }
 }
 
