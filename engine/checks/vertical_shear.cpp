@@ -187,9 +187,9 @@ void ComputeShearDepth(CKordelDoc& d) {
 
 // ---- LRFD: stirrups, limits and the longitudinal reinforcement ----------------------------------
 
-// Stirrups at station `s`: the shear they must carry and carry, the areas, the resistance and
-// the spacing limit. The simplified procedure takes theta from cot theta where Vci governs, 45
-// degrees where Vcw does.
+// Stirrups at station `s`: the shear they must carry and carry, the areas, the resistance with
+// the stirrups provided and the spacing limit. The simplified procedure takes theta from cot theta
+// where Vci governs, 45 degrees where Vcw does.
 void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
     const bool vcHoldsVp = method != kShearLrfdSectional;  // the simplified procedure's Vcw
     const double fc = d.m_dBeamFc;
@@ -204,19 +204,20 @@ void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
     const double Vs = shear::RequiredStirrupShear(demand, Vc, Vp, vcHoldsVp);
     d.m_adShearVs[s] = Vs;
 
-    double VsProv = 0.0;
+    // Shear of the stirrups provided. The resistance counts all of it; the longitudinal
+    // reinforcement no more than the demand Vu / phi (Art. 5.8.3.5): Vs,prov.
+    double VsStirrups = 0.0;  // kip
     if (!vcHoldsVp) {
-        VsProv = shear::StirrupShearByTan(Av, fyv, dv, std::tan(Radians(d.m_adShearTheta[s])));
+        VsStirrups = shear::StirrupShearByTan(Av, fyv, dv, std::tan(Radians(d.m_adShearTheta[s])));
     } else if (d.m_adShearVcw[s] >= d.m_adShearVci[s]) {
-        VsProv = shear::StirrupShear(1.0, Av, fyv, dv);
+        VsStirrups = shear::StirrupShear(1.0, Av, fyv, dv);
         d.m_adShearTheta[s] = 45.0;
     } else {
         const double cot = shear::SimplifiedCotTheta(d.m_adShearFpc[s], fc);
-        VsProv = shear::StirrupShear(cot, Av, fyv, dv);
+        VsStirrups = shear::StirrupShear(cot, Av, fyv, dv);
         d.m_adShearTheta[s] = cot == 0.0 ? 45.0 : Degrees(std::atan(1.0 / cot));
     }
-    VsProv = std::min(VsProv, demand);
-    d.m_adShearVsProvided[s] = VsProv;
+    d.m_adShearVsProvided[s] = std::min(VsStirrups, demand);
 
     const double tanTheta = std::tan(Radians(d.m_adShearTheta[s]));
     d.m_adShearAvRequired[s] = shear::RequiredStirrupArea(Vs, tanTheta, fyv, dv);
@@ -224,7 +225,7 @@ void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
     d.m_adShearAvDesign[s] = std::max(d.m_adShearAvRequired[s], d.m_adShearAvMin[s]);
 
     const shear::ShearResistance r =
-        shear::NominalShearResistance(Vc, VsProv, Vp, fc, bv, dv, vcHoldsVp);
+        shear::NominalShearResistance(Vc, VsStirrups, Vp, fc, bv, dv, vcHoldsVp);
     d.m_adShearVr[s] = r.Vn;
     d.m_adShearVrMax[s] = r.VnMax;
     d.m_adShearMaxSpacing[s] = shear::MaxStirrupSpacing(

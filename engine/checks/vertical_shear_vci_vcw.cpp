@@ -181,8 +181,10 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
 
         const double VsProv = shear::StandardStirrupShear(d.m_adAvProvided[s], fyv, depth);
         d.m_adShearVsProvided[s] = VsProv;
-        d.m_adShearVr[s] = d.m_adShearVc[s] + VsProv;
-        d.m_adShearVrMax[s] = d.m_adShearVc[s] + d.m_adShearVsMax[s];
+        const shear::ShearResistance r =
+            shear::StandardNominalShearResistance(d.m_adShearVc[s], VsProv, d.m_adShearVsMax[s]);
+        d.m_adShearVr[s] = r.Vn;
+        d.m_adShearVrMax[s] = r.VnMax;
     }
 }
 

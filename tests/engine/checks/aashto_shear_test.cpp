@@ -310,6 +310,9 @@ TEST(LrfdStirrupTest, MinimumAreaResistanceAndSpacing) {
         shear::NominalShearResistance(100, 110, 20, 8, 7, 50, true);
     EXPECT_DOUBLE_EQ(simplified.Vn, 210.0);  // Vp is in Vcw already
     EXPECT_DOUBLE_EQ(simplified.VnMax, 700.0);
+    // Heavy stirrups, Vs 650 kip: Vn is held to its upper limit, 720 (not 770) and 700 (not 750).
+    EXPECT_DOUBLE_EQ(shear::NominalShearResistance(100, 650, 20, 8, 7, 50, false).Vn, 720.0);
+    EXPECT_DOUBLE_EQ(shear::NominalShearResistance(100, 650, 20, 8, 7, 50, true).Vn, 700.0);
 
     // f'c = 8 ksi: the limit is 0.125 x 8 = 1.0 ksi.
     EXPECT_DOUBLE_EQ(shear::StirrupSpacingStressLimit(8.0), 1.0);
@@ -360,6 +363,12 @@ TEST(StandardStirrupTest, DepthResistanceAreasAndSpacing) {
     EXPECT_DOUBLE_EQ(StandardMaxStirrupSpacing(30, 80, 134.4), 22.5);
     // Vs provided 0.4 x 60 x 60 / 12 = 120 kip.
     EXPECT_NEAR(StandardStirrupShear(0.4, 60, 60), 120.0, 1e-9);
+    // Vn = Vc + Vs, Vs counted up to Vs,max = 268.8 kip: Vc 100 + 120 = 220 kip; with 1.2 in2/ft
+    // (Vs 360 kip) 100 + 268.8 = 368.8 kip, the upper limit.
+    const ShearResistance light = StandardNominalShearResistance(100, 120, 268.8);
+    EXPECT_NEAR(light.Vn, 220.0, 1e-9);
+    EXPECT_NEAR(light.VnMax, 368.8, 1e-9);
+    EXPECT_NEAR(StandardNominalShearResistance(100, 360, 268.8).Vn, 368.8, 1e-9);
 }
 
 TEST(LrfdLongitudinalReinforcementTest, DemandAndCapacity) {

@@ -216,6 +216,16 @@ TEST_F(VerticalShearExample1, SectionalModelByFormula) {
     // Av,min = 12 x 0.0316 x sqrt(6) x 6 / 60 = 0.09288 in2/ft; the design area is the larger.
     EXPECT_NEAR(d.m_adShearAvMin[q], 0.09288, 0.00001);
     EXPECT_DOUBLE_EQ(d.m_adShearAvDesign[q], d.m_adShearAvRequired[q]);
+
+    // Mid-span, where the stirrups provided exceed the demand: Vu / phi = 73.887 / 0.9 = 82.10
+    // kip. Vs,prov, the longitudinal reinforcement's, is held to it; the resistance counts every
+    // stirrup: Vs = 0.27 x 60 x 73.788 / (12 tan 33.137) = 152.6 kip, Vr = 87.20 + 152.6 + 0 =
+    // 239.8 kip (below 0.25 x 6 x 6 x 73.788 = 664.1).
+    const int m = kStationMidspan;
+    EXPECT_NEAR(d.m_adShearTheta[m], 33.137, 0.001);
+    EXPECT_NEAR(d.m_adShearVc[m], 87.20, 0.005);
+    EXPECT_NEAR(d.m_adShearVsProvided[m], 82.10, 0.005);
+    EXPECT_NEAR(d.m_adShearVr[m], 239.8, 0.05);
 }
 
 TEST_F(VerticalShearExample1, SectionalModelByAppendixB5) {
@@ -348,6 +358,17 @@ TEST_F(VerticalShearExample1, StandardSpecificationsVciVcw) {
     EXPECT_NEAR(d.m_adShearVsProvided[q], 97.81, 0.05);
     EXPECT_NEAR(d.m_adShearVr[q], 280.21, 0.1);
     EXPECT_EQ(d.m_adShearMaxSpacing[q], 24.0);
+
+    // Left bearing, 1.86 in2/ft: Vs,prov = 1.86 x 60 x 68.301 / 12 = 635.2 kip, more than the
+    // stirrups may be credited with, Vs,max = 8 x 0.077460 x 6 x 68.301 = 253.9 kip: Vr = Vc +
+    // Vs,max = 122.75 + 253.95 = 376.70 kip, its upper limit.
+    const int b = kStationLeftBearing;
+    EXPECT_NEAR(d.m_adShearD[b], 68.301, 0.001);
+    EXPECT_NEAR(d.m_adShearVc[b], 122.75, 0.005);
+    EXPECT_NEAR(d.m_adShearVsProvided[b], 635.20, 0.01);
+    EXPECT_NEAR(d.m_adShearVsMax[b], 253.95, 0.01);
+    EXPECT_NEAR(d.m_adShearVr[b], 376.70, 0.01);
+    EXPECT_DOUBLE_EQ(d.m_adShearVr[b], d.m_adShearVrMax[b]);
 }
 
 TEST_F(VerticalShearExample1, LongitudinalDemandAtTheBearingFaces) {
