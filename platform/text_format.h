@@ -23,9 +23,9 @@ void AppendFormat(std::string& text, const char* format, ...) __attribute__((for
 /// prints it, and so does every number of a field narrower than four characters (a least width,
 /// as in "%1.0f@%5.2f", not a cell). A "%f" value that is not finite prints as "--" in its field
 /// (a result the analysis could not form), never "nan" or "inf". A negative number that prints as
-/// zero at the precision it gets prints as 0 does, without a sign ("%7.0f" of -0.3 prints " 0", not
-/// "     -0"): round-off shows as the zero it is. The report's tables and the girder summary are
-/// written with it.
+/// zero at the precision it gets prints as 0 does, without a sign ("%4.1f" of -0.03 prints
+/// " 0.0", where printf writes "-0.0"): round-off shows as the zero it is. The report's tables
+/// and the girder summary are written with it.
 std::string FormatCells(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// Appends to `text` what FormatCells writes.
