@@ -6,7 +6,8 @@
 // holds, handling supports with no girder between them: such a value is not taken). The fuzz target
 // mutated_design_fuzz draws these from its bytes; the test tests/fuzz/mutated_design_test.cpp
 // replays a table of them. Every line of every report of such a design must hold only finite
-// numbers of a sensible size: ReportNumberProblem says where one does not; and its strength only
+// numbers of a sensible size, none of them a signed zero: ReportNumberProblem says where one does
+// not; and its strength only
 // stress blocks and shear depths a section can have: StrengthProblem says where not.
 #pragma once
 
@@ -388,11 +389,27 @@ inline std::string Describe(const MutatedDesign& m) {
 /// Most digits a printed number may have before its decimal point.
 inline constexpr int kMaxIntegerDigits = 12;
 
-/// The first line of `lines` that prints "nan" or "inf" as a word of its own, or a number with
-/// more than kMaxIntegerDigits digits before its decimal point; "" when every line is sound. One
-/// pass over each line: the fuzz target checks some thousand lines per input.
+/// The first line of `lines` that prints "nan" or "inf" as a word of its own, a number with
+/// more than kMaxIntegerDigits digits before its decimal point, or a negative zero ("-0",
+/// "-0.00": a sign that round-off left on a number that prints as zero); "" when every line is
+/// sound. One pass over each line: the fuzz target checks some thousand lines per input.
 inline std::string ReportNumberProblem(const std::vector<std::string>& lines) {
     const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // A minus before a number that prints as zero: only zeros and points up to the end of the
+    // number, no exponent after it. A minus after a letter, a digit or a point is no sign.
+    const auto negativeZero = [&](const char* text, std::size_t n, std::size_t i) {
+        if (i > 0 && (letter(text[i - 1]) || digit(text[i - 1]) || text[i - 1] == '.'))
+            return false;
+        std::size_t j = i + 1;
+        bool zeros = false;
+        for (; j < n && (digit(text[j]) || text[j] == '.'); ++j) {
+            if (text[j] == '.') continue;
+            if (text[j] != '0') return false;
+            zeros = true;
+        }
+        return zeros && !(j < n && (text[j] == 'e' || text[j] == 'E'));
+    };
     const auto notANumber = [](const char* word) {
         for (const char* spelling : {"nan", "inf", "NAN", "INF", "NaN", "Inf"}) {
             if (std::memcmp(word, spelling, 3) == 0) return true;
@@ -410,6 +427,7 @@ inline std::string ReportNumberProblem(const std::vector<std::string>& lines) {
                 continue;
             }
             digits = 0;
+            if (c == '-' && negativeZero(text, n, i)) return line;
             const bool wordStart = c == 'n' || c == 'N' || c == 'i' || c == 'I';
             if (wordStart && i + 3 <= n && (i == 0 || !letter(text[i - 1])) &&
                 (i + 3 == n || !letter(text[i + 3])) && notANumber(text + i)) {

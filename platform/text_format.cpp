@@ -402,7 +402,7 @@ void WriteDouble(Sink& out, const Directive& dir, double value, char conversion)
 // least width ("%1.0f", "%3.1f" in running text), never a cell: printf's text. A value that is
 // not finite is "--" in the field, as the report shows a result the analysis could not form.
 constexpr int kNarrowestCell = 4;
-void WriteFittedFixed(Sink& out, const Directive& dir, double value) {
+void WriteFittedFixedText(Sink& out, const Directive& dir, double value) {
     if (!std::isfinite(value)) {
         PadText(out, dir, "--", 2);
         return;
@@ -443,6 +443,36 @@ void WriteFittedFixed(Sink& out, const Directive& dir, double value) {
     const char sign = negative ? '-' : (lead ? (dir.plus ? '+' : ' ') : 0);
     PadNumber(out, dir, sign, 0, text + (negative ? 1 : 0), n - (negative ? 1 : 0),
               dir.zero && !dir.left);
+}
+
+// True when the n characters at `text` hold no digit but zeros: the number they print is 0.
+bool PrintsZero(const char* text, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] >= '1' && text[i] <= '9') return false;
+    }
+    return true;
+}
+
+// WriteFittedFixedText, except that a negative number the cell prints as zero ("-0", "-0.00" at
+// the precision the cell gives it) prints as 0 does at that precision: a cell shows no sign that
+// no value of it has. Only a negative number above -1 can print so, and its text fits a cell of
+// kNarrowestCell at some precision: the first that fits, as WriteFittedFixedText takes it.
+void WriteFittedFixed(Sink& out, const Directive& dir, double value) {
+    if (std::signbit(value) && value > -1.0) {
+        int precision = dir.precision < 0 ? 6 : dir.precision;
+        char text[kMaxFieldSize + 400];
+        size_t n = FixedText(value, precision, text, sizeof text);
+        while (dir.width >= kNarrowestCell && precision > 0 && n > static_cast<size_t>(dir.width)) {
+            n = FixedText(value, --precision, text, sizeof text);
+        }
+        if (n <= sizeof text && PrintsZero(text, n)) {
+            Directive zero = dir;
+            zero.precision = precision;
+            WriteDouble(out, zero, 0.0, 'f');
+            return;
+        }
+    }
+    WriteFittedFixedText(out, dir, value);
 }
 
 // Formats `format` into `out`; false when it meets something it leaves to vsnprintf. Consumes
@@ -620,6 +650,10 @@ bool FormatFast(Sink& out, const char* format, va_list args, bool fitCells = fal
                 }
                 if (fitCells && conversion == 'f') {
                     WriteFittedFixed(out, dir, va_arg(args, double));
+                } else if (fitCells) {
+                    // Of the other forms only a negative zero itself prints as a signed zero.
+                    const double v = va_arg(args, double);
+                    WriteDouble(out, dir, v == 0.0 ? 0.0 : v, conversion);
                 } else {
                     WriteDouble(out, dir, va_arg(args, double), conversion);
                 }

@@ -22,8 +22,10 @@ void AppendFormat(std::string& text, const char* format, ...) __attribute__((for
 /// ("%6.0f" of -1234567 prints "-1.2e6"). A value that fits prints byte for byte as printf
 /// prints it, and so does every number of a field narrower than four characters (a least width,
 /// as in "%1.0f@%5.2f", not a cell). A "%f" value that is not finite prints as "--" in its field
-/// (a result the analysis could not form), never "nan" or "inf". The report's tables and the
-/// girder summary are written with it.
+/// (a result the analysis could not form), never "nan" or "inf". A negative number that prints as
+/// zero at the precision it gets prints as 0 does, without a sign ("%4.1f" of -0.03 prints
+/// " 0.0", where printf writes "-0.0"): round-off shows as the zero it is. The report's tables
+/// and the girder summary are written with it.
 std::string FormatCells(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// Appends to `text` what FormatCells writes.
@@ -45,7 +47,8 @@ std::string FormatCount(const char* format, int value);
 
 /// `text` with the minus sign of every number that printed as zero ("-0", "-0.00") made a
 /// blank, so that the widths stay: a tiny negative result shows as the zero it rounds to.
-/// For what the screen shows; the reports keep the sign as they always printed it.
+/// For what the screen shows of texts formatted with Format; FormatCells drops such a sign
+/// itself.
 std::string WithoutNegativeZeros(std::string text);
 
 /// `text` padded with blanks on the right and cut to exactly `width` characters.

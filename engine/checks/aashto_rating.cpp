@@ -60,7 +60,7 @@ double WearingSurface(const LoadEffectRecord& r, const RatingEffects& e) {
 double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const RatingLoadFactors& g,
                              const RatingEffects& e) {
     const double DW = WearingSurface(M, e);
-    const double ped = M[kCasePedestrian] > 0.0 ? M[kCasePedestrian] : 0.0;
+    const double ped = IsSagging(M[kCasePedestrian]) ? M[kCasePedestrian] : 0.0;
     const double LL = (M[kCaseLiveLoad] + ped) * e.eta;
     if (!IsFlexureDemand(LL, kFlexurePositive)) return kRatingNoLiveLoad;
     const double demand =
@@ -71,7 +71,7 @@ double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const RatingL
 double NegativeFlexureRating(double Mr, const LoadEffectRecord& M, const RatingLoadFactors& g,
                              const RatingEffects& e) {
     const double DW = WearingSurface(M, e);
-    const double ped = M[kCasePedestrian] < 0.0 ? M[kCasePedestrian] : 0.0;
+    const double ped = IsHogging(M[kCasePedestrian]) ? M[kCasePedestrian] : 0.0;
     const double LL = (M[kCaseLiveLoadNegative] + ped) * e.eta;
     if (!IsFlexureDemand(LL, kFlexureNegative)) return kRatingNoLiveLoad;
     // Only the loads on the composite section make negative moment over a pier.
@@ -84,8 +84,11 @@ double ShearRating(double phiVn, const LoadEffectRecord& V, const LoadEffectReco
                    const RatingLoadFactors& g, const RatingEffects& e) {
     const double VDC = ComponentDeadLoad(V) * e.eta;
     const double VDW = WearingSurface(V, e);
-    const double pedPos = M[kCasePedestrian] > 0.0 ? V[kCasePedestrian] : 0.0;
-    const double pedNeg = M[kCasePedestrian] < 0.0 ? V[kCasePedestrian] : 0.0;
+    // The pedestrian shear goes with the live load of the side its moment takes (MomentSide): at
+    // a bearing, where the pedestrian moment is none, with the positive live load.
+    const bool pedHogging = MomentSide(M[kCasePedestrian]) == kFlexureNegative;
+    const double pedPos = pedHogging ? 0.0 : V[kCasePedestrian];
+    const double pedNeg = pedHogging ? V[kCasePedestrian] : 0.0;
     const double Vpos = (V[kCaseLiveLoad] + pedPos) * e.eta;
     const double Vneg = (V[kCaseLiveLoadNegative] + pedNeg) * e.eta;
     const double VLL = std::max(std::abs(Vpos), std::abs(Vneg));

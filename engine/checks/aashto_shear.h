@@ -42,8 +42,9 @@ double LookupB5(const double (&table)[kShearStressAxisCount][kShearStrainAxisCou
 /// moment `Mu` (k-ft), shear `Vu` and prestress component `Vp` (kip), depth `dv` (in), the
 /// tension steel `As` and strands `Aps` (in2) with their moduli `Es`, `Ep` and the strand stress
 /// `fpo` (ksi): (|M| / dv + |Vu - Vp| - Aps fpo) / (Es As + Ep Aps), |M| (k-in) not less than
-/// |Vu - Vp| dv. Under positive moment only with strands in tension (`strands`), under negative
-/// moment with the bars `As` alone; 0.001 with no such steel or where the quotient has no value.
+/// |Vu - Vp| dv. On the positive-moment side (MomentSide of Mu: a sagging moment or none) only
+/// with strands in tension (`strands`), under a hogging moment with the bars `As` alone; 0.001
+/// with no such steel or where the quotient has no value.
 // AASHTO LRFD 6th ed. Art. 5.8.3.4.2, Eq. 5.8.3.4.2-4
 double GeneralProcedureStrain(double Mu, double Vu, double Vp, double dv, double As, double Aps,
                               double fpo, double Es, double Ep, bool strands);
@@ -51,8 +52,9 @@ double GeneralProcedureStrain(double Mu, double Vu, double Vp, double dv, double
 /// Longitudinal strain ex of Appendix B5 for the angle with cotangent `cot`, with the values of
 /// GeneralProcedureStrain and the concrete modulus `Ec` (ksi) and area `Ac` (in2) on the flexural
 /// tension side: (|M| / dv + 0.5 (Vu - Vp) cot theta - Aps fpo) / (2 (Es As + Ep Aps)), 12 |Mu|
-/// in k-in; a negative strain is taken over 2 (Ec Ac + Es As + Ep Aps) in its place. Under
-/// negative moment the bars `As` alone. 0.001 with no tension steel; never more than 0.001.
+/// in k-in; a negative strain is taken over 2 (Ec Ac + Es As + Ep Aps) in its place. Under a
+/// hogging moment (MomentSide) the bars `As` alone. 0.001 with no tension steel; never more than
+/// 0.001.
 // AASHTO LRFD 6th ed. Appendix B5, Eq. B5.2-1 and B5.2-2
 double AppendixB5Strain(double Mu, double Vu, double Vp, double dv, double cot, double As,
                         double Aps, double fpo, double Es, double Ep, double Ec, double Ac,
@@ -162,18 +164,23 @@ inline double MinimumStirrupArea(double lambda, double fc, double bv, double fy)
     return QuotientOrZero(12.0 * 0.0316 * lambda * SqrtKsi(fc) * bv, fy);
 }
 
-/// Nominal shear resistance Vn = Vc + Vs + Vp and its upper limit 0.25 f'c bv dv + Vp, kip; Vp
-/// left out of both when `vcHoldsVp`.
+/// A nominal shear resistance and the upper limit it is held to, kip.
 struct ShearResistance {
-    double Vn = 0;
-    double VnMax = 0;
+    double Vn = 0;     ///< the nominal resistance, never above VnMax
+    double VnMax = 0;  ///< its upper limit
 };
+
+/// Nominal shear resistance Vn, kip: the lesser of Vc + Vs + Vp and the upper limit
+/// 0.25 f'c bv dv + Vp (VnMax); Vp left out of both when `vcHoldsVp`. `Vs` is the shear of all
+/// the stirrups provided: the resistance is what the section carries, whatever the demand (the
+/// Vs of the longitudinal reinforcement, held to Vu / phi, is another quantity).
 // AASHTO LRFD 6th ed. Art. 5.8.3.3, Eq. 5.8.3.3-1 and 5.8.3.3-2
 inline ShearResistance NominalShearResistance(double Vc, double Vs, double Vp, double fc, double bv,
                                               double dv, bool vcHoldsVp) {
     const double crushing = 0.25 * fc * bv * dv;
-    if (vcHoldsVp) return {Vc + Vs, crushing};
-    return {Vc + Vs + Vp, crushing + Vp};
+    const double VnMax = vcHoldsVp ? crushing : crushing + Vp;
+    const double Vn = vcHoldsVp ? Vc + Vs : Vc + Vs + Vp;
+    return {std::min(Vn, VnMax), VnMax};
 }
 
 /// Shear stress (ksi) at which the stirrup spacing limits tighten: 0.125 f'c.
@@ -293,6 +300,13 @@ inline double StandardMaxStirrupSpacing(double h, double Vs, double limit) {
 // AASHTO Standard Specifications 17th ed. Art. 9.20.3.1, Eq. 9-30
 inline double StandardStirrupShear(double Av, double fy, double d) {
     return Av * fy * d / 12.0;
+}
+
+/// Nominal shear resistance Vn = Vc + Vs, kip, the stirrup shear `Vs` counted up to `VsMax`
+/// (StandardMaxStirrupShear), and its upper limit Vc + VsMax (VnMax).
+// AASHTO Standard Specifications 17th ed. Art. 9.20.1.3, Eq. 9-26; Art. 9.20.3.1
+inline ShearResistance StandardNominalShearResistance(double Vc, double Vs, double VsMax) {
+    return {Vc + std::min(Vs, VsMax), Vc + VsMax};
 }
 
 /// Stirrup area (in2/ft) the zones provide at `xg` ft from the girder's left end. The zone is

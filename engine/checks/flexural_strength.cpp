@@ -21,7 +21,7 @@ double FlexureMrMuRatio(double Mr, double Mu) {
 }
 
 bool IsFlexureDemand(double Mu, int sign) {
-    return sign == kFlexureNegative ? Mu < 0.0 : Mu > 0.0;
+    return sign == kFlexureNegative ? IsHogging(Mu) : IsSagging(Mu);
 }
 
 bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
@@ -121,15 +121,14 @@ void SetRuptureStresses(CKordelDoc& d, FlexureStage& st) {
     d.m_dRuptureStressDeck = -st.frDeck;
 }
 
-// Compression zone of station `i` and `sign` under the moment M: the bottom flange under a
-// negative moment, the top flange of a bare girder, the deck of a composite one. The
-// negative-moment deck takes the deck alone; the positive-moment deck takes the top flange with
-// it where the deck is exactly as wide as the flange (an adjacent member whose top is the riding
-// slab).
-void SetCompressionZone(CKordelDoc& d, const FlexureStage& st, int i, int sign, double M,
+// Compression zone of station `i` and `sign`: the bottom flange where `bottom`, else the top
+// flange of a bare girder, the deck of a composite one. The negative-moment deck takes the deck
+// alone; the positive-moment deck takes the top flange with it where the deck is exactly as wide
+// as the flange (an adjacent member whose top is the riding slab).
+void SetCompressionZone(CKordelDoc& d, const FlexureStage& st, int i, int sign, bool bottom,
                         bool addTopFlange) {
     double fc = d.m_dBeamFc, beta1 = d.m_dBeta1Girder, hf = 0, b = 0;
-    if (M < 0) {
+    if (bottom) {
         hf = d.m_dBottomFlangeThickness;
         b = d.m_dBottomFlangeWidth;
     } else if (!st.composite) {
@@ -151,9 +150,12 @@ void SetCompressionZone(CKordelDoc& d, const FlexureStage& st, int i, int sign, 
 
 void SetCompressionZones(CKordelDoc& d, const FlexureStage& st) {
     for (int i = 0; i < kStationCount; ++i) {
-        SetCompressionZone(d, st, i, kFlexurePositive, d.m_aMuFlexure[i][kStrengthIPositive], true);
-        SetCompressionZone(d, st, i, kFlexureNegative,
-                           d.m_aFactoredMomentEnvelope[i][kStrengthINegative], false);
+        // Positive moment: the bottom face where the factored moment is hogging (MomentSide).
+        // Negative moment: the bottom face wherever NegativeMomentAt forms its strength.
+        const double Mu = d.m_aMuFlexure[i][kStrengthIPositive];                 // k-ft
+        const double Mneg = d.m_aFactoredMomentEnvelope[i][kStrengthINegative];  // k-ft
+        SetCompressionZone(d, st, i, kFlexurePositive, MomentSide(Mu) == kFlexureNegative, true);
+        SetCompressionZone(d, st, i, kFlexureNegative, Mneg < 0, false);
     }
 }
 
@@ -215,12 +217,12 @@ double PositiveCrackingMomentAt(const CKordelDoc& d, const FlexureStage& st, int
 }
 
 // Positive moment at station `i`: strands and the lower bars; the upper bars against the bottom
-// flange where the governing moment is negative.
+// flange where the governing moment is hogging (MomentSide).
 void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     const double yps = d.m_adDevelopedStrandCg[i];  // in above the girder bottom
     const double h = st.h;
     FlexureSection s = SectionOf(d, st, i, kFlexurePositive);
-    if (d.m_aMuFlexure[i][kStrengthIPositive] < 0) {
+    if (MomentSide(d.m_aMuFlexure[i][kStrengthIPositive]) == kFlexureNegative) {
         s.Aps = 0;
         s.dp = yps;
         s.As = d.m_aGirderBarArea[i][kBarsAtOrAbove];
@@ -296,7 +298,8 @@ void SetMinimumFlexureRatio(CKordelDoc& d) {
     int minStation = -1;
     for (int i = 0; i <= kStationRightBearing; ++i) {
         const double ratio = d.m_aFlexureMrMuRatio[i][kFlexurePositive];
-        if (d.m_aMuFlexure[i][kStrengthIPositive] > 0 && ratio < minRatio) {
+        if (IsFlexureDemand(d.m_aMuFlexure[i][kStrengthIPositive], kFlexurePositive) &&
+            ratio < minRatio) {
             minRatio = ratio;
             minStation = i;
         }

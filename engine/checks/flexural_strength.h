@@ -6,6 +6,7 @@
 
 #include "document/model_limits.h"
 #include "engine/checks/aashto_flexure.h"
+#include "engine/core/moment_sign.h"
 
 namespace kordel {
 
@@ -17,9 +18,10 @@ double FlexureMrMcrRatio(double Mr, double Mcr);
 double FlexureMrMuRatio(double Mr, double Mu);
 
 /// True when the factored moment `Mu` (k-ft, sagging positive) asks something of the resistance
-/// to moment of sign `sign` (FlexureSign): a positive Mu of the positive-moment resistance, a
-/// negative Mu of the negative-moment one. A moment of the other sign, or none, is no demand on
-/// it (a negative Mu at the end of a continuous girder is no positive-moment demand).
+/// to moment of sign `sign` (FlexureSign): a sagging Mu of the positive-moment resistance, a
+/// hogging one of the negative-moment resistance (IsSagging, IsHogging). A moment of the other
+/// sign, or none (round-off included), is no demand on it (a negative Mu at the end of a
+/// continuous girder is no positive-moment demand).
 bool IsFlexureDemand(double Mu, int sign);
 
 /// True when the flexure check of moment sign `sign` at a station falls short: `Mu` (k-ft) is a

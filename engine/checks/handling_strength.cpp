@@ -231,7 +231,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
         for (int i = 0; i < kStationCount; ++i) {
             const double M = M0[i] + Mi[j][i];
             const double Mu = m_dStrengthIDeadLoadFactor * M;
-            const int s = Mu >= 0 ? kHandlingPositive : kHandlingNegative;
+            const int s =
+                MomentSide(Mu) == kFlexurePositive ? kHandlingPositive : kHandlingNegative;
             in.hf = s == kHandlingPositive ? m_dTopFlangeThickness : m_dBottomFlangeThickness;
             in.b = s == kHandlingPositive ? m_dTopFlangeWidth : m_dBottomFlangeWidth;
             in.bw = m_adWebWidthAtStation[i];

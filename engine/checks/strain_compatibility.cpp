@@ -5,6 +5,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_flexure.h"
+#include "engine/checks/flexural_strength.h"
 
 namespace kordel {
 namespace {
@@ -452,11 +453,13 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
                 clear(i, sign);
                 continue;
             }
-            // Positive moment takes the top face unless the factored moment is negative there;
-            // negative moment the bottom face unless its moment is positive there.
+            // Positive moment takes the top face unless the factored moment is hogging there;
+            // negative moment the bottom face unless its moment is sagging there. A round-off
+            // moment is none and leaves each its own face, so that the shear reads the arm of the
+            // side it takes at the station (MomentSide).
             const bool top = sign == kFlexurePositive
-                                 ? !(d.m_aMuFlexure[i][kStrengthIPositive] < 0.0)
-                                 : d.m_aFactoredMomentEnvelope[i][kStrengthINegative] > 0.0;
+                                 ? !IsHogging(d.m_aMuFlexure[i][kStrengthIPositive])
+                                 : IsSagging(d.m_aFactoredMomentEnvelope[i][kStrengthINegative]);
             // A station that does not balance keeps the code-formula strength.
             if (!SolveStation(d, i, sign, top, D)) ++d.m_nStrainCompatFailures;
         }
@@ -473,7 +476,7 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
     double smallest = kMinFlexureRatioNone;
     int at = -1;
     for (int i = 0; i <= kStationRightBearing; ++i) {
-        if (!(d.m_aMuFlexure[i][kStrengthIPositive] > 0.0)) continue;
+        if (!IsFlexureDemand(d.m_aMuFlexure[i][kStrengthIPositive], kFlexurePositive)) continue;
         if (d.m_aFlexureMrMuRatio[i][kFlexurePositive] < smallest) {
             smallest = d.m_aFlexureMrMuRatio[i][kFlexurePositive];
             at = i;

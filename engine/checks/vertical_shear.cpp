@@ -62,7 +62,7 @@ void SetCompressionZone(CKordelDoc& d, int s) {
     double beta1 = d.m_dBeta1Girder;
     double hf = d.m_dTopFlangeThickness;
     double b = d.m_dTopFlangeWidth;
-    if (d.m_adMu[s] <= -kMomentSignTol) {
+    if (MomentSide(d.m_adMu[s]) == kFlexureNegative) {
         hf = d.m_dBottomFlangeThickness;
         b = d.m_dBottomFlangeWidth;
     } else if (d.m_bCompositeDeck) {
@@ -116,7 +116,8 @@ void ComputeShearDepth(CKordelDoc& d) {
     const double phiV = d.m_dPhiShear;
     for (int s = 0; s < kStationCount; ++s) {
         SetCompressionZone(d, s);
-        const bool positive = d.m_adMu[s] > -kMomentSignTol;
+        const int side = MomentSide(d.m_adMu[s]);
+        const bool positive = side == kFlexurePositive;
 
         // Tension side.
         if (positive) {
@@ -168,7 +169,7 @@ void ComputeShearDepth(CKordelDoc& d) {
         d.m_adShearDe[s] = f.de;
 
         // Effective shear depth.
-        const double arm = StrainCompatArm(d, s, positive ? kFlexurePositive : kFlexureNegative);
+        const double arm = StrainCompatArm(d, s, side);
         const double dv = arm > 0.0 ? arm : f.arm;
         d.m_adShearDvLimits[kDvLimitDe] = 0.9 * f.de;
         d.m_adShearDvLimits[kDvLimitHeight] = 0.72 * hc;
@@ -188,9 +189,9 @@ void ComputeShearDepth(CKordelDoc& d) {
 
 // ---- LRFD: stirrups, limits and the longitudinal reinforcement ----------------------------------
 
-// Stirrups at station `s`: the shear they must carry and carry, the areas, the resistance and
-// the spacing limit. The simplified procedure takes theta from cot theta where Vci governs, 45
-// degrees where Vcw does.
+// Stirrups at station `s`: the shear they must carry and carry, the areas, the resistance with
+// the stirrups provided and the spacing limit. The simplified procedure takes theta from cot theta
+// where Vci governs, 45 degrees where Vcw does.
 void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
     const bool vcHoldsVp = method != kShearLrfdSectional;  // the simplified procedure's Vcw
     const double fc = d.m_dBeamFc;
@@ -205,19 +206,20 @@ void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
     const double Vs = shear::RequiredStirrupShear(demand, Vc, Vp, vcHoldsVp);
     d.m_adShearVs[s] = Vs;
 
-    double VsProv = 0.0;
+    // Shear of the stirrups provided. The resistance counts all of it; the longitudinal
+    // reinforcement no more than the demand Vu / phi (Art. 5.8.3.5): Vs,prov.
+    double VsStirrups = 0.0;  // kip
     if (!vcHoldsVp) {
-        VsProv = shear::StirrupShearByTan(Av, fyv, dv, std::tan(Radians(d.m_adShearTheta[s])));
+        VsStirrups = shear::StirrupShearByTan(Av, fyv, dv, std::tan(Radians(d.m_adShearTheta[s])));
     } else if (d.m_adShearVcw[s] >= d.m_adShearVci[s]) {
-        VsProv = shear::StirrupShear(1.0, Av, fyv, dv);
+        VsStirrups = shear::StirrupShear(1.0, Av, fyv, dv);
         d.m_adShearTheta[s] = 45.0;
     } else {
         const double cot = shear::SimplifiedCotTheta(d.m_adShearFpc[s], fc);
-        VsProv = shear::StirrupShear(cot, Av, fyv, dv);
+        VsStirrups = shear::StirrupShear(cot, Av, fyv, dv);
         d.m_adShearTheta[s] = cot == 0.0 ? 45.0 : Degrees(std::atan(1.0 / cot));
     }
-    VsProv = std::min(VsProv, demand);
-    d.m_adShearVsProvided[s] = VsProv;
+    d.m_adShearVsProvided[s] = std::min(VsStirrups, demand);
 
     const double tanTheta = std::tan(Radians(d.m_adShearTheta[s]));
     d.m_adShearAvRequired[s] = shear::RequiredStirrupArea(Vs, tanTheta, fyv, dv);
@@ -225,7 +227,7 @@ void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
     d.m_adShearAvDesign[s] = std::max(d.m_adShearAvRequired[s], d.m_adShearAvMin[s]);
 
     const shear::ShearResistance r =
-        shear::NominalShearResistance(Vc, VsProv, Vp, fc, bv, dv, vcHoldsVp);
+        shear::NominalShearResistance(Vc, VsStirrups, Vp, fc, bv, dv, vcHoldsVp);
     d.m_adShearVr[s] = r.Vn;
     d.m_adShearVrMax[s] = r.VnMax;
     d.m_adShearMaxSpacing[s] = shear::MaxStirrupSpacing(
@@ -256,8 +258,7 @@ void LongitudinalReinforcementAt(CKordelDoc& d, int s) {
     double withProvided = 0.0;
     for (int pair = 0; pair < 2; ++pair) {
         const double M = moments[pair];
-        const double phiM =
-            d.m_aFlexurePhi[s][M > -kMomentSignTol ? kFlexurePositive : kFlexureNegative];
+        const double phiM = d.m_aFlexurePhi[s][MomentSide(M)];
         const double flexure = shear::LongitudinalFlexureForce(M, phiM, dv);
         const double shearTerm = shear::LongitudinalShearForce(shears[pair], d.m_dPhiShear, Vp);
         const double Freq =

@@ -8,7 +8,7 @@ namespace kordel {
 
 /// Steel and compression zone of one station for the dv calculation.
 struct ShearDepthSection {
-    bool positive = true;  ///< Mu > -0.0001: strands and bottom bars in tension
+    bool positive = true;  ///< MomentSide positive: strands and bottom bars in tension
     /// The steel in tension (no strand on the negative side), the compression zone and the depth
     /// that bounds c (hc); depths from the compression face.
     FlexureSection flexure;

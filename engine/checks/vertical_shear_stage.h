@@ -9,13 +9,9 @@
 
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
+#include "engine/core/moment_sign.h"
 
 namespace kordel::shear_stage {
-
-/// Below -kMomentSignTol (k-ft) the moment is negative.
-inline constexpr double kMomentSignTol = 0.0001;
-/// The Vci cracking moment's sign test, k-ft.
-inline constexpr double kVciSignTol = 0.1;
 
 // n / d, or `fallback` where d is 0 or the quotient is not a finite number.
 inline double Quotient(double n, double d, double fallback = 0.0) {
@@ -51,8 +47,9 @@ inline double TendonForce(const CKordelDoc& d, int station) {
     return detailed ? d.m_adPtForce[station] : d.m_adPtEffForce2[station];
 }
 
-// Lever arm of the strain-compatibility solution at station `s` for the moment sign, or 0 where
-// the station was not solved (the code-formula lever arm then stands).
+// Lever arm of the strain-compatibility solution at station `s` for the moment sign `sign`
+// (MomentSide of the station's moment: the solver took the same side there), or 0 where the
+// station was not solved (the code-formula lever arm then stands).
 inline double StrainCompatArm(const CKordelDoc& d, int s, int sign) {
     if (d.m_bStrainCompatibility != 1) return 0.0;
     const StrainCompatResult& r = d.m_aStrainCompat[s];

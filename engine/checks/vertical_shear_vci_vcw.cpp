@@ -78,7 +78,7 @@ void ComputeSimplifiedVc(CKordelDoc& d, double lambda) {
     const double fr = double(d.m_fFrShear) * shear::SqrtKsi(fc);
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);
-        d.m_adShearMcr[s] = d.m_adMu[s] > -kVciSignTol
+        d.m_adShearMcr[s] = MomentSide(d.m_adMu[s]) == kFlexurePositive
                                 ? PositiveCrackingMoment(d, s, fr, kStressOtherNonComposite)
                                 : NegativeCrackingMoment(d, s);
         d.m_adShearD[s] = d.m_adShearDv[s];
@@ -110,17 +110,19 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);
         // Mcr = (I / Yt)(6 sqrt(f'c) + fpe - fd).
-        d.m_adShearMcr[s] = d.m_adMu[s] > -kVciSignTol
+        d.m_adShearMcr[s] = MomentSide(d.m_adMu[s]) == kFlexurePositive
                                 ? PositiveCrackingMoment(d, s, shear::StandardCrackingStress(fc),
                                                          kStressOtherComposite)
                                 : NegativeCrackingMoment(d, s);
 
         // Depth d: to the strands; to the deck bars where the moment is negative.
-        const bool positive = d.m_aMuFlexure[s][kStrengthINegative] > -kMomentSignTol;
-        const double depth = shear::StandardShearDepth(
-            positive ? d.m_aFlexureDp[s][kFlexurePositive] : hc - (deckDepth - deckBarCg[s]), hc);
+        const int side = MomentSide(d.m_aMuFlexure[s][kStrengthINegative]);
+        const double depth =
+            shear::StandardShearDepth(side == kFlexurePositive ? d.m_aFlexureDp[s][kFlexurePositive]
+                                                               : hc - (deckDepth - deckBarCg[s]),
+                                      hc);
         d.m_adShearD[s] = depth;
-        const double arm = StrainCompatArm(d, s, positive ? kFlexurePositive : kFlexureNegative);
+        const double arm = StrainCompatArm(d, s, side);
         d.m_adShearDv[s] = std::max({arm > 0.0 ? arm : depth, 0.9 * depth, 0.72 * hc});
 
         const double ratio = shear::VciMomentRatio(d.m_adShearMcr[s], d.m_adShearMmax[s]);
@@ -179,8 +181,10 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
 
         const double VsProv = shear::StandardStirrupShear(d.m_adAvProvided[s], fyv, depth);
         d.m_adShearVsProvided[s] = VsProv;
-        d.m_adShearVr[s] = d.m_adShearVc[s] + VsProv;
-        d.m_adShearVrMax[s] = d.m_adShearVc[s] + d.m_adShearVsMax[s];
+        const shear::ShearResistance r =
+            shear::StandardNominalShearResistance(d.m_adShearVc[s], VsProv, d.m_adShearVsMax[s]);
+        d.m_adShearVr[s] = r.Vn;
+        d.m_adShearVrMax[s] = r.VnMax;
     }
 }
 

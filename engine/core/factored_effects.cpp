@@ -11,12 +11,10 @@
 
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_load_combinations.h"
+#include "engine/core/moment_sign.h"
 
 namespace kordel {
 namespace {
-
-/// Below this (kip-ft) a continuous girder's Strength I negative moment governs the design moment.
-constexpr double kNegativeMomentThreshold = -0.00001;
 
 /// Load factors of one strength group.
 struct GroupFactors {
@@ -155,12 +153,11 @@ void SelectGoverningEffects(CKordelDoc& d, int i, bool continuous, bool withStre
     const double* Vu = d.m_aFactoredShearMagnitude[i];
     d.m_adVuStrengthI[i] =
         LargerPreferSecond(std::abs(Vu[kStrengthIPositive]), std::abs(Vu[kStrengthINegative]));
-    d.m_adMuStrengthI[i] = continuous && Mu[kStrengthINegative] < kNegativeMomentThreshold
-                               ? Mu[kStrengthINegative]
-                               : Mu[kStrengthIPositive];
+    d.m_adMuStrengthI[i] = continuous && IsHogging(Mu[kStrengthINegative]) ? Mu[kStrengthINegative]
+                                                                           : Mu[kStrengthIPositive];
     d.m_adVuStrengthII[i] =
         LargerPreferSecond(std::abs(Vu[kStrengthIIPositive]), std::abs(Vu[kStrengthIINegative]));
-    d.m_adMuStrengthII[i] = continuous && Mu[kStrengthIINegative] < kNegativeMomentThreshold
+    d.m_adMuStrengthII[i] = continuous && IsHogging(Mu[kStrengthIINegative])
                                 ? Mu[kStrengthIINegative]
                                 : Mu[kStrengthIIPositive];
 

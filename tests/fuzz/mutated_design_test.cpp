@@ -2,9 +2,9 @@
 // engineer could enter, whose reports once printed a number that was round-off divided by
 // round-off, "nan" or "inf". Every line of every report (page header, text report and girder
 // summary, short and long form, US and metric units) holds only finite numbers with at most
-// twelve digits before the decimal point. New rows come from the fuzz target
-// mutated_design_fuzz, which prints a finding in this form. And whatever the program saves, it
-// opens: random mutated designs, and the designs the design tools make, saved, opened again and
+// twelve digits before the decimal point, none of them a signed zero. New rows come from the fuzz
+// target mutated_design_fuzz, which prints a finding in this form. And whatever the program saves,
+// it opens: random mutated designs, and the designs the design tools make, saved, opened again and
 // analysed, export the same text as before the save.
 #include "fuzz/mutated_design.h"
 
@@ -130,6 +130,24 @@ TEST_F(MutatedDesignTest, StressBlocksAndShearDepthsASectionCanHave) {
     }
 }
 
+// Random designs, each analysed with strain compatibility off and on. The factored moment at a
+// bearing is round-off of either sign: no report prints it, or any other number, as "-0", and no
+// station's dv passes the larger of de and 0.72 hc (the strain-compatibility solution and the
+// shear take the same side for a moment of no size, so the shear never reads the arm of the
+// deck bars as the strands').
+TEST_F(MutatedDesignTest, RandomDesignsPrintNoSignedZeroAndNoDvBeyondDe) {
+    std::mt19937 rng(20260316);
+    for (int i = 0; i < 150; ++i) {
+        MutatedDesign m = fuzz::RandomDesign(rng);
+        for (const bool strain : {false, true}) {
+            m.options = strain ? m.options | fuzz::kOptionStrain : m.options & ~fuzz::kOptionStrain;
+            auto doc = Analysed(m);
+            EXPECT_EQ(fuzz::StrengthProblem(*doc), "") << fuzz::Describe(m);
+            EXPECT_EQ(fuzz::ReportsProblem(*doc), "") << fuzz::Describe(m);
+        }
+    }
+}
+
 // The check of the report lines: "nan" and "inf" in their printed spellings only as words of
 // their own, and numbers of at most twelve digits before the point.
 TEST(ReportNumberProblemTest, FindsTheLinesThatPrintNoNumber) {
@@ -155,6 +173,14 @@ TEST(ReportNumberProblemTest, FindsTheLinesThatPrintNoNumber) {
         {"-1813227125620714.250 rad", true},
         {"9999999999999", true},                  // thirteen
         {"123456 7890123 456789.012345", false},  // runs broken by a blank or the point
+        // A negative zero is round-off printed with its sign.
+        {"Mu,kip-ft        -0   2757", true},
+        {"v :  -0.000 ksi", true},
+        {"b:-0.0", true},
+        {"-0", true},
+        {"-0.01 -10 -0.5 0.00", false},
+        {"-0e5 1.5e-00 L1-0 2026-00 x-0", false},  // no number's sign, or not zero
+        {"  --  ", false},                         // a cell the analysis could not form
     };
     for (const auto& c : kCases) {
         const std::string problem = fuzz::ReportNumberProblem({"A sound line 1.000", c.line});

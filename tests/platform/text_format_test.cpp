@@ -364,7 +364,15 @@ TEST(FormatCellsTest, ACellKeepsItsWidth) {
         // Values that fit print printf's bytes, padding and all.
         {"%6.3f", -1.234, "-1.234"},
         {"%8.2f", 12.5, "   12.50"},
-        {"%6.3f", -0.0004, "-0.000"},  // the sign of a negative value that rounds to zero stays
+        // A negative value that prints as zero at the precision of its cell prints as 0 does:
+        // round-off shows as no sign ("%7.0f" of -0.3 is "     -0" to printf).
+        {"%6.3f", -0.0004, " 0.000"},
+        {"%7.0f", -0.3, "      0"},
+        {"%7.1f", -0.0, "    0.0"},
+        {"%4.2f", -0.004, " 0.0"},  // zero at the one place "-0.0" keeps in the cell
+        {"%+6.2f", -0.001, " +0.00"},
+        {"%-7.1f|", -0.04, "0.0    |"},
+        {"%6.3f", -0.0006, "-0.001"},  // not zero: its sign stays
         {"%6.3f", 9.9996, "10.000"},   // rounds up a digit and still fits: printf's text
         // Too wide: as many decimals as fit, rounded at that place.
         {"%6.3f", -12.833, "-12.83"},
@@ -422,6 +430,8 @@ TEST(FormatCellsTest, ACellKeepsItsWidth) {
     // Every number of a line keeps its own cell; text and other conversions are printf's.
     EXPECT_EQ(FormatCells("%s%6.3f%7.3f %d@%5.2f %e", "b:", -12.833, -99.9996, 12, 12.5, 2.5),
               "b:-12.83-100.00 12@12.50 2.500000e+00");
+    // Of the exponent and general forms only a negative zero itself prints as a signed zero.
+    EXPECT_EQ(FormatCells("%g|%5.1e|%g", -0.0, -0.0, -1e-20), "0|0.0e+00|-1e-20");
 }
 
 // Random cells: where printf's text fits the width, FormatCells writes it; where it does not, a
@@ -444,8 +454,12 @@ TEST(FormatCellsTest, RandomCellsArePrintfsTextOrTheValueInTheirWidth) {
 // A format built at run time on purpose.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-        const std::string printed = platform_test::PrintfText(format.c_str(), v);
+        std::string printed = platform_test::PrintfText(format.c_str(), v);
         const std::string cell = FormatCells(format.c_str(), v);
+        // A negative value printf writes as zero in the width is a cell's zero, as 0 prints.
+        if (v < 0 && static_cast<int>(printed.size()) <= w &&
+            printed.find_first_of("123456789") == std::string::npos)
+            printed = platform_test::PrintfText(format.c_str(), 0.0);
 #pragma GCC diagnostic pop
         if (static_cast<int>(printed.size()) <= w) {
             ASSERT_EQ(cell, printed) << "format \"" << format << "\" of " << Format("%.17g", v);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "document/unit_conversions.h"
 #include "drawing/title_block.h"
 #include "platform/text_format.h"
 #include "platform/ui/headless_toolkit.h"
@@ -342,8 +343,17 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
     const double vrMax =
         ReportNumber(report, "Strength Limit State: Vertical Shear", "Vr_max,k", 9);
     const double vc = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vc,kip", 9);
-    const double vs = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vs_prv,k", 9);
     const double vp = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vp,kip", 9);
+    // The provided resistance counts every stirrup provided: Vs = Av fy dv / (12 tan theta) =
+    // 0.27 x 60 x 73.79 / (12 tan 31.15) = 164.8 kip, not Vs_prv (82.1 kip), which the report
+    // holds to Vu / phi for the longitudinal reinforcement.
+    const double av =
+        ReportNumber(report, "Strength Limit State: Vertical Shear", "Av_prv,in2/ft", 9);
+    const double dv = ReportNumber(report, "Strength Limit State: Vertical Shear", "dv,in", 9);
+    const double theta =
+        ReportNumber(report, "Strength Limit State: Vertical Shear", "theta,deg", 9);
+    const double vs = av * doc.m_dStirrupFy * dv / (12.0 * std::tan(Radians(theta)));
+    EXPECT_NEAR(vs, 164.8, 0.3);
     {
         const double y = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kips)");
         double largest = 0.0;

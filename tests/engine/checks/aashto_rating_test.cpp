@@ -33,6 +33,14 @@ TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
     // max(|20 - 10|, |-30|) = 30.
     M[kCasePedestrian] = 60;
     EXPECT_NEAR(ShearRating(100, V, M, g, e), 100.0 / (1.75 * 30), 1e-12);
+    // Where the pedestrian moment is none (a bearing), exactly 0 or round-off of either sign, its
+    // shear still counts, with the positive shear: max(|20 + 15|, |-30|) = 35 (with the negative
+    // shear it would be 20, left out 30).
+    V[kCasePedestrian] = 15;
+    for (const double none : {0.0, -2e-13, 2e-13}) {
+        M[kCasePedestrian] = none;
+        EXPECT_NEAR(ShearRating(100, V, M, g, e), 100.0 / (1.75 * 35), 1e-12) << none;
+    }
 
     struct Case {
         const char* name;
@@ -46,6 +54,10 @@ TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
     LoadEffectRecord otherSign = none;
     otherSign[kCaseLiveLoad] = -200;
     otherSign[kCaseLiveLoadNegative] = 150;
+    // Live-load moments of round-off size (a bearing's): no moment, so no demand either.
+    LoadEffectRecord roundOff = none;
+    roundOff[kCaseLiveLoad] = 3e-13;
+    roundOff[kCaseLiveLoadNegative] = -3e-13;
     const Case sentinels[] = {
         {"positive flexure without live moment", PositiveFlexureRating(3000, none, g, e)},
         {"negative flexure without live moment", NegativeFlexureRating(1000, none, g, e)},
@@ -55,6 +67,10 @@ TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
          PositiveFlexureRating(3000, otherSign, g, e)},
         {"negative flexure under a positive live moment",
          NegativeFlexureRating(1000, otherSign, g, e)},
+        {"positive flexure under a round-off live moment",
+         PositiveFlexureRating(3000, roundOff, g, e)},
+        {"negative flexure under a round-off live moment",
+         NegativeFlexureRating(1000, roundOff, g, e)},
         {"tension without live stress", TensionStressRating(3.0, -0.4, -2.0, 0.0, 0.8)},
         {"tension with service factor 0", TensionStressRating(3.0, -0.4, -2.0, -1.0, 0.0)},
         {"compression without live stress", CompressionStressRating(3.6, 0.0, 2.0, 0.0, 1.0)},

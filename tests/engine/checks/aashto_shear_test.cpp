@@ -153,6 +153,20 @@ TEST(LongitudinalStrainTest, GeneralProcedureAndAppendixB5) {
                 -0.000113230, 1e-9);
     EXPECT_EQ(AppendixB5Strain(10000, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
               0.001);
+
+    // No moment (a bearing: exactly 0, or round-off of either sign) is read on the strand side,
+    // as dv is: the strands, not 0.001 for want of deck bars.
+    //   general procedure: M = |Vu - Vp| dv, (300 + 300 - 945) / 142500 = -0.00242105;
+    //   Appendix B5: n = 0 + 259.80762 - 945 = -685.19238 over 4285000 = -0.000159905.
+    for (const double none : {0.0, -2e-13, 2e-13}) {
+        EXPECT_NEAR(GeneralProcedureStrain(none, 300, 0, 60, 0, 5, 189, 29000, 28500, true),
+                    -0.00242105, 1e-8)
+            << none;
+        EXPECT_NEAR(
+            AppendixB5Strain(none, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
+            -0.000159905, 1e-9)
+            << none;
+    }
 }
 
 TEST(VciVcwTest, FormulasAndTheirLowerBounds) {
@@ -296,6 +310,9 @@ TEST(LrfdStirrupTest, MinimumAreaResistanceAndSpacing) {
         shear::NominalShearResistance(100, 110, 20, 8, 7, 50, true);
     EXPECT_DOUBLE_EQ(simplified.Vn, 210.0);  // Vp is in Vcw already
     EXPECT_DOUBLE_EQ(simplified.VnMax, 700.0);
+    // Heavy stirrups, Vs 650 kip: Vn is held to its upper limit, 720 (not 770) and 700 (not 750).
+    EXPECT_DOUBLE_EQ(shear::NominalShearResistance(100, 650, 20, 8, 7, 50, false).Vn, 720.0);
+    EXPECT_DOUBLE_EQ(shear::NominalShearResistance(100, 650, 20, 8, 7, 50, true).Vn, 700.0);
 
     // f'c = 8 ksi: the limit is 0.125 x 8 = 1.0 ksi.
     EXPECT_DOUBLE_EQ(shear::StirrupSpacingStressLimit(8.0), 1.0);
@@ -346,6 +363,12 @@ TEST(StandardStirrupTest, DepthResistanceAreasAndSpacing) {
     EXPECT_DOUBLE_EQ(StandardMaxStirrupSpacing(30, 80, 134.4), 22.5);
     // Vs provided 0.4 x 60 x 60 / 12 = 120 kip.
     EXPECT_NEAR(StandardStirrupShear(0.4, 60, 60), 120.0, 1e-9);
+    // Vn = Vc + Vs, Vs counted up to Vs,max = 268.8 kip: Vc 100 + 120 = 220 kip; with 1.2 in2/ft
+    // (Vs 360 kip) 100 + 268.8 = 368.8 kip, the upper limit.
+    const ShearResistance light = StandardNominalShearResistance(100, 120, 268.8);
+    EXPECT_NEAR(light.Vn, 220.0, 1e-9);
+    EXPECT_NEAR(light.VnMax, 368.8, 1e-9);
+    EXPECT_NEAR(StandardNominalShearResistance(100, 360, 268.8).Vn, 368.8, 1e-9);
 }
 
 TEST(LrfdLongitudinalReinforcementTest, DemandAndCapacity) {

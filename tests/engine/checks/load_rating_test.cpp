@@ -313,6 +313,7 @@ TEST_F(LoadRatingStageTest, MinimumRangesAndRowsNotAskedFor) {
         d.m_aMoment[i][kCasePedestrian] = 0;
         d.m_aShear[i][kCaseLiveLoad] = 0;
         d.m_aShear[i][kCaseLiveLoadNegative] = 0;
+        d.m_aShear[i][kCasePedestrian] = 0;
         d.m_aLoadCaseStress[i][kStressLiveLoad][kFibreGirderBottom] = 0;
         d.m_aLoadCaseStress[i][kStressLiveLoad][kFibreGirderTop] = 0;
         d.m_aLoadCaseStress[i][kStressPedestrian][kFibreGirderBottom] = 0;
@@ -397,6 +398,64 @@ TEST_F(LoadRatingExampleTest, AgreesWithTheFactoredEffectsUnderBothSpecification
             << k.name;
         EXPECT_TRUE(host.Messages().empty()) << k.name;
     }
+}
+
+// The shear rating of example 1 (LRFD, sectional model by Appendix B5) takes the nominal
+// resistance with every stirrup provided, Vc + Vs + Vp within 0.25 f'c bv dv + Vp, whatever the
+// demand. f'c 6 ksi, bv 6 in, fy 60 ksi, phi_v 0.9; Strength I DC 1.25, DW 1.5, LL 1.75, and
+// Strength II LL 1.35.
+//   0.5L (station 50): Vc = 87.29 kip, theta = 31.15 degrees, dv = 73.79 in, Av = 0.27 in2/ft,
+//   Vp = 0: Vs = 0.27 x 60 x 73.79 / (12 tan 31.15) = 164.8 kip, Vn = 252.1 kip (below
+//   0.25 x 6 x 6 x 73.79 = 664.1). No dead-load shear at mid-span; VLL = 42.22 kip:
+//   inventory 0.9 x 252.1 / (1.75 x 42.22) = 226.9 / 73.89 = 3.07,
+//   operating 226.9 / (1.35 x 42.22) = 3.98.
+//   h/2 (station 103): Vc = 93.54 kip, theta = 21.83 degrees, dv = 67.64 in, Av = 0.40 in2/ft,
+//   Vp = 11.35 kip: Vs = 0.40 x 60 x 67.64 / (12 tan 21.83) = 337.7 kip, Vn = 442.6 kip (below
+//   620.1); VDC = 88.07, VDW = 9.20, VLL = 98.84 kip:
+//   inventory (0.9 x 442.6 - 1.25 x 88.07 - 1.5 x 9.20) / (1.75 x 98.84) = 274.4 / 173.0 = 1.59,
+//   operating 274.4 / (1.35 x 98.84) = 2.06.
+// With Vs held to Vu / phi, as the longitudinal reinforcement holds it (82.10 kip at 0.5L), the
+// factors were 1 + phi Vc / (gLL VLL) = 2.06 and 2.67 at 0.5L and 1.55 at h/2, whatever the
+// stirrups.
+TEST_F(LoadRatingExampleTest, ShearRatingCountsEveryStirrupProvided) {
+    auto doc = NewDoc();
+    doc->BuildExampleDesign(1);
+    doc->m_bIncludeLoadRating = 1;
+    doc->m_bRatingInventory = 1;
+    doc->m_bRatingOperating = 1;
+    doc->RunAnalysis();
+    const CKordelDoc& d = *doc;
+    struct Case {
+        const char* where;
+        int station;
+        double Vc, theta, dv, Av, Vp, VLL;  // kip, degrees, in, in2/ft, kip, kip
+        double Vs, Vn, inventory, operating;
+    };
+    const Case cases[] = {
+        {"0.5L", kStationMidspan, 87.29, 31.15, 73.79, 0.27, 0.0, 42.22, 164.8, 252.1, 3.07, 3.98},
+        {"h/2", kStationLeftCritical, 93.54, 21.83, 67.64, 0.40, 11.35, 98.84, 337.7, 442.6, 1.59,
+         2.06},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const int i = c.station;
+        const char* why = "an input of the hand calculation changed upstream";
+        ASSERT_NEAR(d.m_adShearVc[i], c.Vc, 0.005) << why;
+        ASSERT_NEAR(d.m_adShearTheta[i], c.theta, 0.005) << why;
+        ASSERT_NEAR(d.m_adShearDv[i], c.dv, 0.005) << why;
+        ASSERT_NEAR(d.m_adAvProvided[i], c.Av, 1e-9) << why;
+        ASSERT_NEAR(d.m_adShearVp[i], c.Vp, 0.005) << why;
+        ASSERT_NEAR(d.m_aShear[i][kCaseLiveLoad], c.VLL, 0.005) << why;
+        // Vs,prov stays the longitudinal reinforcement's: no more than Vu / phi.
+        EXPECT_LE(d.m_adShearVsProvided[i], d.m_adVu[i] / d.m_dPhiShear + 1e-9);
+        EXPECT_LT(d.m_adShearVsProvided[i], c.Vs);
+        EXPECT_NEAR(d.m_adShearVr[i], c.Vn, 0.1) << "Vc + Vs + Vp with Vs = " << c.Vs;
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingInvShear][i], c.inventory, 0.005);
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingOprShear][i], c.operating, 0.005);
+    }
+    // h/2 is the least of the range between the critical sections.
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvShear], 1.59, 0.005);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprShear], 2.06, 0.005);
 }
 
 }  // namespace

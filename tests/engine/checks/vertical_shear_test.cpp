@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/checks/aashto_shear.h"
 #include "test_support.h"
@@ -215,6 +216,16 @@ TEST_F(VerticalShearExample1, SectionalModelByFormula) {
     // Av,min = 12 x 0.0316 x sqrt(6) x 6 / 60 = 0.09288 in2/ft; the design area is the larger.
     EXPECT_NEAR(d.m_adShearAvMin[q], 0.09288, 0.00001);
     EXPECT_DOUBLE_EQ(d.m_adShearAvDesign[q], d.m_adShearAvRequired[q]);
+
+    // Mid-span, where the stirrups provided exceed the demand: Vu / phi = 73.887 / 0.9 = 82.10
+    // kip. Vs,prov, the longitudinal reinforcement's, is held to it; the resistance counts every
+    // stirrup: Vs = 0.27 x 60 x 73.788 / (12 tan 33.137) = 152.6 kip, Vr = 87.20 + 152.6 + 0 =
+    // 239.8 kip (below 0.25 x 6 x 6 x 73.788 = 664.1).
+    const int m = kStationMidspan;
+    EXPECT_NEAR(d.m_adShearTheta[m], 33.137, 0.001);
+    EXPECT_NEAR(d.m_adShearVc[m], 87.20, 0.005);
+    EXPECT_NEAR(d.m_adShearVsProvided[m], 82.10, 0.005);
+    EXPECT_NEAR(d.m_adShearVr[m], 239.8, 0.05);
 }
 
 TEST_F(VerticalShearExample1, SectionalModelByAppendixB5) {
@@ -347,6 +358,17 @@ TEST_F(VerticalShearExample1, StandardSpecificationsVciVcw) {
     EXPECT_NEAR(d.m_adShearVsProvided[q], 97.81, 0.05);
     EXPECT_NEAR(d.m_adShearVr[q], 280.21, 0.1);
     EXPECT_EQ(d.m_adShearMaxSpacing[q], 24.0);
+
+    // Left bearing, 1.86 in2/ft: Vs,prov = 1.86 x 60 x 68.301 / 12 = 635.2 kip, more than the
+    // stirrups may be credited with, Vs,max = 8 x 0.077460 x 6 x 68.301 = 253.9 kip: Vr = Vc +
+    // Vs,max = 122.75 + 253.95 = 376.70 kip, its upper limit.
+    const int b = kStationLeftBearing;
+    EXPECT_NEAR(d.m_adShearD[b], 68.301, 0.001);
+    EXPECT_NEAR(d.m_adShearVc[b], 122.75, 0.005);
+    EXPECT_NEAR(d.m_adShearVsProvided[b], 635.20, 0.01);
+    EXPECT_NEAR(d.m_adShearVsMax[b], 253.95, 0.01);
+    EXPECT_NEAR(d.m_adShearVr[b], 376.70, 0.01);
+    EXPECT_DOUBLE_EQ(d.m_adShearVr[b], d.m_adShearVrMax[b]);
 }
 
 TEST_F(VerticalShearExample1, LongitudinalDemandAtTheBearingFaces) {
@@ -653,6 +675,51 @@ TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
             EXPECT_NEAR(d.m_adShearDv[s], k.dv, 1e-4) << "shear dv";
         }
         EXPECT_GT(negative, 5);
+    }
+}
+
+// Example 3 with strain compatibility and a heavy deck row (80 #11 bars): the factored moment at
+// the left bearing (station 0) is round-off of the dead and live moments, a few 1e-12 k-ft of
+// either sign as the deck thickness moves by parts in 1e9. Its sign decides nothing: the
+// strain-compatibility solution compresses the top face there and the shear reads the arm of the
+// strands, as at every station of no moment. (Once the solver took the bottom face where the
+// round-off was negative, while the shear read that solution as the strand side: dv rose from
+// 0.9 de = 63.85 in to the deck-bar arm 70.10 in and Vc from 62.5 to 69.4 kip.)
+TEST_F(VerticalShearContinuous, TheSignOfARoundOffMomentDecidesNothing) {
+    struct Station {
+        double Mu, dv, Vc, arm;
+    };
+    std::vector<Station> results;
+    for (int k = -10; k <= 10; ++k) {
+        auto doc = Example(3, kUnitsUS, [k](CKordelDoc& d) {
+            d.m_bStrainCompatibility = 1;
+            d.m_dDeckThickness = 8.0 * (1.0 + k * 1e-9);  // in
+            for (int r = 0; r < d.m_nDeckRebarRowCount; ++r) {
+                d.m_adDeckRebarRows[r][kRebarRowBars] = 80;
+                d.m_adDeckRebarRows[r][kRebarRowBarSize] = 11;
+            }
+        });
+        const CKordelDoc& d = *doc;
+        results.push_back({d.m_adMu[0], d.m_adShearDv[0], d.m_adShearVc[0],
+                           d.m_aStrainCompat[0].m_adLeverArm[kFlexurePositive]});
+    }
+    int negative = 0;
+    int positive = 0;
+    for (const Station& r : results) {
+        ASSERT_LT(std::fabs(r.Mu), 1e-9) << "station 0 of example 3 is a bearing: no moment";
+        negative += r.Mu < 0.0;
+        positive += r.Mu > 0.0;
+    }
+    ASSERT_GT(negative, 0) << "no round-off of the scan is negative: move the scan";
+    ASSERT_GT(positive, 0) << "no round-off of the scan is positive: move the scan";
+    // 0.9 de = 0.9 x 70.94 = 63.85 in governs dv; the strands' arm is short at the bearing.
+    for (const Station& r : results) {
+        SCOPED_TRACE(r.Mu);
+        EXPECT_NEAR(r.dv, results[0].dv, 1e-6);
+        EXPECT_NEAR(r.dv, 63.85, 0.01);
+        EXPECT_NEAR(r.Vc, results[0].Vc, 1e-6);
+        EXPECT_NEAR(r.arm, results[0].arm, 1e-6);
+        EXPECT_LT(r.arm, 63.85);
     }
 }
 
