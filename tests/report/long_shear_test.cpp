@@ -185,14 +185,7 @@ TEST_F(LongShearTest, BarStressRowWhereTheBarsDoNotYield) {
     for (int bars : {0, 40}) {
         for (int units : {kUnitsUS, kUnitsMetric}) {
             SCOPED_TRACE(testing::Message() << bars << " bars, units " << units);
-            auto doc = NewDoc();
-            doc->BuildExampleDesign(3);
-            if (bars > 0) {
-                doc->m_adDeckRebarRows[0][kRebarRowBars] = bars;
-                doc->m_adDeckRebarRows[0][kRebarRowBarSize] = 9;
-            }
-            doc->m_nUnits = units;
-            doc->RunAnalysis();
+            auto doc = Example3WithDeckBars(bars, 9, units);
             const std::vector<std::string> lines = Lines(*doc);
             const bool metric = units == kUnitsMetric;
             const int first = FindPrefix(lines, metric ? "fs,MPa       " : "fs,ksi       ");

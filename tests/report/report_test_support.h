@@ -46,6 +46,19 @@ class ReportTest : public EngineTest {
         return Example(n, units, [form](CKordelDoc& d) { d.m_nReportForm = form; });
     }
 
+    /// Example design 3, analysed in `units` and report form `form`, with its deck bar row made
+    /// `bars` bars of size `size` (the example's own bars where `bars` is 0).
+    std::unique_ptr<CKordelDoc> Example3WithDeckBars(int bars, int size, int units,
+                                                     int form = kReportLongForm) {
+        return Example(3, units, [=](CKordelDoc& d) {
+            d.m_nReportForm = form;
+            if (bars > 0) {
+                d.m_adDeckRebarRows[0][kRebarRowBars] = bars;
+                d.m_adDeckRebarRows[0][kRebarRowBarSize] = size;
+            }
+        });
+    }
+
   private:
     platform_test::TempFolder m_dir;
     platform_test::ScopedEnv m_home;

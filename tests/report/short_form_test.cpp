@@ -551,11 +551,7 @@ TEST_F(ShortFormTest, NegativeMomentRowsOnlyWhereThereIsNegativeMoment) {
 TEST_F(ShortFormTest, BarsBelowYieldAreNamedAfterTheFlexureTable) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
-        auto doc = Example(3, units, [](CKordelDoc& d) {
-            d.m_nReportForm = kReportShortForm;
-            d.m_adDeckRebarRows[0][kRebarRowBars] = 40;
-            d.m_adDeckRebarRows[0][kRebarRowBarSize] = 9;
-        });
+        auto doc = Example3WithDeckBars(40, 9, units, kReportShortForm);
         const std::vector<std::string> tail =
             LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FlEXURE (-M ENVELOPE)", 10);
         ASSERT_EQ(tail.size(), 4u);  // headings, the pier's row and the note
