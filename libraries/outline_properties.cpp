@@ -26,7 +26,7 @@ std::optional<OutlineSectionProperties> ComputeSectionProperties(
         NetSectionPartsOf(outlineCount, outline, voidCount, voidOutline, circleCount, circles, kPi);
     const SectionPart strong[] = {r.parts.outline, r.parts.polygonalVoid, r.parts.circularVoids};
     const std::optional<SectionPart> net = ComposeSection(strong);
-    r.perimeter = PolylineLength(outlineCount, outline);
+    r.perimeter = PolygonPerimeter(outlineCount, outline);
     if (!net || !(net->A > 0.0) || !(r.perimeter > 0.0)) return std::nullopt;
     r.area = net->A;
     r.centroid = net->y;
@@ -37,8 +37,6 @@ std::optional<OutlineSectionProperties> ComputeSectionProperties(
     const WeakAxisParts turned =
         WeakAxisPartsOf(outlineCount, outline, voidCount, voidOutline, circleCount, circles, kPi);
     const SectionPart weak[] = {turned.outline, turned.polygonalVoid, turned.circularVoids};
-    // An outline left open away from y = 0 encloses nothing about the vertical axis: it has no
-    // values there, 0 standing for none.
     if (const std::optional<SectionPart> netY = ComposeSection(weak)) {
         r.centroidX = netY->y;
         r.inertiaY = netY->I;

@@ -29,12 +29,14 @@ struct ModelFrame {
     }
 };
 
-/// The points of a closed outline, without its closing point when it repeats the first.
+/// The points of an outline, closed: the first point repeated last when the list does not
+/// repeat it, so that every side, the closing one among them, is swept.
 std::vector<Point2F> OutlinePoints(int count, const double (*points)[kPointValueCount]) {
     std::vector<Point2F> out;
     for (int i = 0; i < count; ++i) {
         out.push_back({static_cast<float>(points[i][0]), static_cast<float>(points[i][1])});
     }
+    if (out.size() >= 2 && !(out.back() == out.front())) out.push_back(out.front());
     return out;
 }
 

@@ -1,5 +1,6 @@
-// Plane properties of point lists: the region under each edge down to y = 0 is a rectangle and a
-// triangle whose signed areas add up to the polygon's.
+// Plane properties of point lists, each a closed polygon: the region under each edge down to
+// y = 0, the closing edge among them, is a rectangle and a triangle whose signed areas add up to
+// the polygon's.
 #include "engine/core/polygon.h"
 
 #include <algorithm>
@@ -21,11 +22,14 @@ struct EdgePieces {
     double c;   ///< edge centroid, in; 0 when Ae is 0
 };
 
-EdgePieces Edge(PointList p, int k) {
+/// The pieces under edge k of the polygon of `n` points: from point k to the next, the last
+/// point back to the first.
+EdgePieces Edge(int n, PointList p, int k) {
+    const int next = k + 1 < n ? k + 1 : 0;
     EdgePieces e{};
-    e.w = p[k + 1][kPointX] - p[k][kPointX];
+    e.w = p[next][kPointX] - p[k][kPointX];
     e.h = p[k][kPointY];
-    e.d = p[k + 1][kPointY] - p[k][kPointY];
+    e.d = p[next][kPointY] - p[k][kPointY];
     e.Ar = e.w * e.h;
     e.yr = e.h / 2.0;
     e.At = e.w * e.d / 2.0;
@@ -39,9 +43,11 @@ EdgePieces Edge(PointList p, int k) {
 
 void GetPointListAreaAndCentroid(int count, PointList points, double& area, double& yCentroid) {
     area = 0.0;
+    yCentroid = 0.0;
+    if (count < 3) return;
     double moment = 0.0;  // in3
-    for (int k = 0; k + 1 < count; ++k) {
-        const EdgePieces e = Edge(points, k);
+    for (int k = 0; k < count; ++k) {
+        const EdgePieces e = Edge(count, points, k);
         area += e.Ae;
         moment += e.Ae * e.c;
     }
@@ -50,8 +56,9 @@ void GetPointListAreaAndCentroid(int count, PointList points, double& area, doub
 
 void GetPointListInertia(int count, PointList points, double axis, double& inertia) {
     inertia = 0.0;
-    for (int k = 0; k + 1 < count; ++k) {
-        const EdgePieces e = Edge(points, k);
+    if (count < 3) return;
+    for (int k = 0; k < count; ++k) {
+        const EdgePieces e = Edge(count, points, k);
         inertia += e.Ae * (axis - e.c) * (axis - e.c) + e.w * e.h * e.h * e.h / 12.0 +
                    e.w * e.d * e.d * e.d / 36.0 + e.Ar * (e.yr - e.c) * (e.yr - e.c) +
                    e.At * (e.yt - e.c) * (e.yt - e.c);
@@ -69,11 +76,13 @@ double GetPointListHeight(int count, PointList points) {
     return std::abs(hi - lo);
 }
 
-double PolylineLength(int count, PointList points) {
+double PolygonPerimeter(int count, PointList points) {
     double length = 0.0;  // in
-    for (int k = 0; k + 1 < count; ++k) {
-        const double dx = points[k + 1][kPointX] - points[k][kPointX];
-        const double dy = points[k + 1][kPointY] - points[k][kPointY];
+    if (count < 2) return length;
+    for (int k = 0; k < count; ++k) {
+        const int next = k + 1 < count ? k + 1 : 0;
+        const double dx = points[next][kPointX] - points[k][kPointX];
+        const double dy = points[next][kPointY] - points[k][kPointY];
         length += std::sqrt(dx * dx + dy * dy);
     }
     return length;
@@ -103,9 +112,9 @@ int ClipPointListBelow(int count, PointList points, double y, double (*out)[kPoi
             ++n;
         }
     };
-    for (int k = 0; k + 1 < count; ++k) {
+    for (int k = 0; k < count; ++k) {
         const double* a = points[k];
-        const double* b = points[k + 1];
+        const double* b = points[k + 1 < count ? k + 1 : 0];
         const bool aBelow = a[kPointY] <= y;
         const bool bBelow = b[kPointY] <= y;
         if (aBelow) put(a[kPointX], a[kPointY]);
@@ -119,11 +128,8 @@ int ClipPointListBelow(int count, PointList points, double y, double (*out)[kPoi
             put(x, y);
         }
     }
-    if (count >= 1 && points[count - 1][kPointY] <= y) {
-        put(points[count - 1][kPointX], points[count - 1][kPointY]);
-    }
-    // A polygon that starts above the cut would end on a crossing: close it again, or its last
-    // edge along the cut would be left out of the area.
+    // A polygon that starts above the cut ends on a crossing: the copy is closed again, as the
+    // outlines are stored.
     if (n >= 2 &&
         (out[n - 1][kPointX] != out[0][kPointX] || out[n - 1][kPointY] != out[0][kPointY])) {
         put(out[0][kPointX], out[0][kPointY]);

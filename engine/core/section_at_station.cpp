@@ -42,14 +42,30 @@ double WebWidthFromOutline(int n, PointList p) {
     return bw;
 }
 
-/// The web-face edge k -> k + 1 nearest the centreline on one side (`left` x < 0, else x > 0):
-/// both ends on that side and vertical. -1 when there is none.
-int FindWebFace(int n, PointList p, bool left) {
+/// The corners of a closed outline as a ring: its `n` points, less a last point that repeats the
+/// first, each followed by the next and the last by the first.
+struct Ring {
+    int n;  ///< points in the list
+    int m;  ///< corners in the ring
+    bool closed;
+    int Next(int k) const { return k + 1 < m ? k + 1 : 0; }
+    int Previous(int k) const { return k > 0 ? k - 1 : m - 1; }
+};
+
+Ring RingOf(int n, PointList p) {
+    const bool closed =
+        n >= 2 && p[0][kPointX] == p[n - 1][kPointX] && p[0][kPointY] == p[n - 1][kPointY];
+    return {n, closed ? n - 1 : n, closed};
+}
+
+/// The web-face edge k -> next corner nearest the centreline on one side (`left` x < 0, else
+/// x > 0): both ends on that side and vertical. -1 when there is none.
+int FindWebFace(const Ring& ring, PointList p, bool left) {
     int face = -1;
     double best = 0.0;  // |x| of the face found, in
-    for (int k = 0; k + 1 < n; ++k) {
+    for (int k = 0; ring.m >= 2 && k < ring.m; ++k) {
         const double xa = p[k][kPointX];
-        const double xb = p[k + 1][kPointX];
+        const double xb = p[ring.Next(k)][kPointX];
         const bool onSide = left ? (xa < 0.0 && xb < 0.0) : (xa > 0.0 && xb > 0.0);
         if (!onSide || std::abs(xa - xb) >= kVerticalTolerance) continue;
         if (best < 0.01 || std::abs(xa) < best) {
@@ -133,11 +149,16 @@ int CKordelDoc::GetSectionOutlineAt(double x, double (&points)[kMaxOutlinePoints
     if (m_nSectionType == kSectionIGirder) {
         if (Leb + Ltr < x + kZoneTolerance && x - kZoneTolerance < G - Leb - Ltr) return 1;
 
-        const int L = FindWebFace(n, m_adOutline, true);
-        const int R = FindWebFace(n, m_adOutline, false);
+        // The outline is a ring of corners: the faces and the walks along it from them may pass
+        // its first point, and a last point that repeats the first moves with it.
+        const Ring ring = RingOf(n, m_adOutline);
+        const int L = FindWebFace(ring, m_adOutline, true);
+        const int R = FindWebFace(ring, m_adOutline, false);
         if (L < 0 || R < 0) return 0;
-        const double lengthL = std::abs(m_adOutline[L + 1][kPointY] - m_adOutline[L][kPointY]);
-        const double lengthR = std::abs(m_adOutline[R + 1][kPointY] - m_adOutline[R][kPointY]);
+        const int L1 = ring.Next(L);
+        const int R1 = ring.Next(R);
+        const double lengthL = std::abs(m_adOutline[L1][kPointY] - m_adOutline[L][kPointY]);
+        const double lengthR = std::abs(m_adOutline[R1][kPointY] - m_adOutline[R][kPointY]);
         if (lengthL < kVerticalTolerance || lengthR < kVerticalTolerance) return 0;
         if (std::abs(lengthL - lengthR) > kFaceLengthTolerance) return 0;
         if (std::abs(m_adOutline[R][kPointX]) - std::abs(m_adOutline[L][kPointX]) >
@@ -154,8 +175,9 @@ int CKordelDoc::GetSectionOutlineAt(double x, double (&points)[kMaxOutlinePoints
                 (d - Leb) * (m_dWebWidth / 2.0 - m_dEndBlockWidth / 2.0) / Ltr;
         }
 
-        // Move the web faces to -w and +w and, along the outline on either side of each face,
-        // every point that lies inside the widened web (fillets and tapers the block swallows).
+        // Move the web faces to -w and +w and, along the outline on either side of each face up
+        // to the other face, every point that lies inside the widened web (fillets and tapers
+        // the block swallows).
         auto insideLeft = [&](int j) {
             return -w < points[j][kPointX] && points[j][kPointX] < 0.0;
         };
@@ -163,39 +185,44 @@ int CKordelDoc::GetSectionOutlineAt(double x, double (&points)[kMaxOutlinePoints
             return 0.0 < points[j][kPointX] && points[j][kPointX] < w;
         };
         points[L][kPointX] = -w;
-        for (int j = L - 1; j >= 0 && insideLeft(j); --j) points[j][kPointX] = -w;
-        points[L + 1][kPointX] = -w;
-        for (int j = L + 2; j < R && insideLeft(j); ++j) points[j][kPointX] = -w;
+        for (int j = ring.Previous(L); j != R1 && insideLeft(j); j = ring.Previous(j))
+            points[j][kPointX] = -w;
+        points[L1][kPointX] = -w;
+        for (int j = ring.Next(L1); j != R && insideLeft(j); j = ring.Next(j))
+            points[j][kPointX] = -w;
         points[R][kPointX] = w;
-        for (int j = R - 1; j > L + 1 && insideRight(j); --j) points[j][kPointX] = w;
-        points[R + 1][kPointX] = w;
-        for (int j = R + 2; j < n && insideRight(j); ++j) points[j][kPointX] = w;
-
-        // A closed outline repeats its first point last; the walks above reach only one of the
-        // two copies, so carry the move over to the other.
-        const bool closed = n >= 2 && m_adOutline[0][kPointX] == m_adOutline[n - 1][kPointX] &&
-                            m_adOutline[0][kPointY] == m_adOutline[n - 1][kPointY];
-        if (closed) {
-            if (points[0][kPointX] != m_adOutline[0][kPointX]) {
-                points[n - 1][kPointX] = points[0][kPointX];
-            } else if (points[n - 1][kPointX] != m_adOutline[n - 1][kPointX]) {
-                points[0][kPointX] = points[n - 1][kPointX];
-            }
-        }
+        for (int j = ring.Previous(R); j != L1 && insideRight(j); j = ring.Previous(j))
+            points[j][kPointX] = w;
+        points[R1][kPointX] = w;
+        for (int j = ring.Next(R1); j != L && insideRight(j); j = ring.Next(j))
+            points[j][kPointX] = w;
+        if (ring.closed) points[n - 1][kPointX] = points[0][kPointX];
         return 1;
     }
 
     if (m_nSectionType == kSectionUBeam) {
         if (Leb < x && x < G - Leb) return 1;
-        // Close the U across its top: keep the points up the first web and across its top, skip
-        // the inside of the U down and up again, keep the rest from the top of the second web.
+        // Close the U across its top: from the bottom, keep the points up the first web and
+        // across its top, skip the inside of the U down and up again, keep the rest from the top
+        // of the second web. The walk starts at the first lowest corner, so that it starts
+        // outside the U wherever the outline does (a repeated first point repeats it again).
+        const Ring ring = RingOf(n, m_adOutline);
+        int start = 0;
+        for (int k = 1; k < ring.m; ++k)
+            if (m_adOutline[k][kPointY] < m_adOutline[start][kPointY]) start = k;
+        Outline from;
+        for (int k = 0; k < n; ++k) {
+            const int source = ring.m > 0 ? (start + k) % ring.m : k;
+            from[k][kPointX] = m_adOutline[source][kPointX];
+            from[k][kPointY] = m_adOutline[source][kPointY];
+        }
         const double top = m_dSectionHeight - kUBeamTopBand;  // in
-        auto below = [&](int j) { return m_adOutline[j][kPointY] < top; };
+        auto below = [&](int j) { return from[j][kPointY] < top; };
         int m = 0;
         int j = 0;
         auto keep = [&](int k) {
-            points[m][kPointX] = m_adOutline[k][kPointX];
-            points[m][kPointY] = m_adOutline[k][kPointY];
+            points[m][kPointX] = from[k][kPointX];
+            points[m][kPointY] = from[k][kPointY];
             ++m;
         };
         for (; j < n && below(j); ++j) keep(j);

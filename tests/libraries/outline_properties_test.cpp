@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "tests/libraries/i_shape_listings.h"
 
 namespace kordel::test {
 namespace {
@@ -103,14 +104,14 @@ TEST(OutlineProperties, OutlinesAgainstHandCalculationsAndPublishedProperties) {
     const Case cases[] = {
         // b h = 144; h / 2 = 6; b h^3 / 12 = 1728 both ways; 4 x 12.
         {"square", square, none, 0, kNoCircles, {144, 6, 1728, 1728, 48}, kExact},
-        // Listed without its closing point: the closing edge lies on y = 0 and adds no area, but
-        // the perimeter counts three sides.
-        {"square, three sides listed",
+        // Listed without its closing point: the same square, its fourth side from the last point
+        // back to the first.
+        {"square, first point not repeated",
          {{-6, 0}, {-6, 12}, {6, 12}, {6, 0}},
          none,
          0,
          kNoCircles,
-         {144, 6, 1728, 1728, 36},
+         {144, 6, 1728, 1728, 48},
          kExact},
         {"square listed the other way",
          {{-6, 0}, {6, 0}, {6, 12}, {-6, 12}, {-6, 0}},
@@ -279,20 +280,46 @@ TEST(OutlineProperties, HalvesRoundUp) {
     EXPECT_DOUBLE_EQ(RoundTwoDecimals(3.0149), 3.01);
 }
 
-TEST(OutlineProperties, AnOpenOutlineCountsTheAreaUnderItsListedEdges) {
-    // (0, 0), (0, 6), (6, 6) leaves the region under the top edge: 36 in2; closed, the triangle
-    // is 18 in2.
-    // Turned a quarter turn the open chain encloses nothing: no values about the vertical axis.
-    const Points open = {{0, 0}, {0, 6}, {6, 6}};
-    const Points closed = {{0, 0}, {0, 6}, {6, 6}, {0, 0}};
-    const auto r = ComputeSectionProperties(open.n, open.p, 0, nullptr, 0, kNoCircles, false);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->area, 36);
-    EXPECT_EQ(r->centroid, 3);
-    EXPECT_EQ(r->inertiaY, 0);
-    EXPECT_EQ(r->centroidX, 0);
-    EXPECT_EQ(ComputeSectionProperties(closed.n, closed.p, 0, nullptr, 0, kNoCircles, false)->area,
-              18);
+// An outline is closed from its last point to its first: the I typed from any of three corners,
+// with or without its first point repeated, and a triangle whose closing side does not lie on
+// y = 0, have the properties of their shapes. Read as a chain closed along y = 0, the I from
+// (3, 6) gave 426 in2 and V/S 2.65, from (15, 40) 732 in2, from (-10, 0) ybyy 14.247 and Iyy
+// 22,472; the triangle 36 in2.
+TEST(OutlineProperties, AnOutlineIsClosedWhereverItStartsAndWhetherItRepeatsItsFirstPoint) {
+    using I = IShapeProperties;
+    for (const IShapeListing& listing : IShapeListings()) {
+        SCOPED_TRACE(listing.name);
+        Points p;
+        for (const auto& q : listing.points) p.Add(q[0], q[1]);
+        const auto r = ComputeSectionProperties(p.n, p.p, 0, nullptr, 0, kNoCircles, false);
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->area, I::A, 1e-9) << "A, in2";
+        EXPECT_NEAR(r->centroid, I::ybxx, 1e-9) << "ybxx, in";
+        EXPECT_NEAR(r->inertia, I::Ixx, 1e-6) << "Ixx, in4";
+        EXPECT_NEAR(r->centroidX, I::ybyy, 1e-9) << "ybyy, in";
+        EXPECT_NEAR(r->inertiaY, I::Iyy, 1e-6) << "Iyy, in4";
+        EXPECT_NEAR(r->perimeter, I::P, 1e-9) << "P, in";
+        EXPECT_NEAR(r->volumeToSurface, I::VS, 1e-12) << "V/S, in";
+        const auto us = ComputeSectionProperties(p.n, p.p, 0, nullptr, 0, kNoCircles, true);
+        ASSERT_TRUE(us);
+        EXPECT_EQ(us->area, 468);
+        EXPECT_DOUBLE_EQ(us->centroid, 22.18);
+        EXPECT_EQ(us->inertia, 96353);
+        EXPECT_EQ(us->inertiaY, 18004);
+        EXPECT_DOUBLE_EQ(us->volumeToSurface, 2.79);
+    }
+
+    // The right triangle b = h = 6 of the table above, listed without its closing point.
+    const Points triangle = {{0, 0}, {0, 6}, {6, 6}};
+    const auto t =
+        ComputeSectionProperties(triangle.n, triangle.p, 0, nullptr, 0, kNoCircles, false);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(t->area, 18, 1e-12);
+    EXPECT_NEAR(t->centroid, 4, 1e-12);
+    EXPECT_NEAR(t->inertia, 36, 1e-12);
+    EXPECT_NEAR(t->centroidX, 2, 1e-12) << "b / 3 from the leftmost point";
+    EXPECT_NEAR(t->inertiaY, 36, 1e-12);
+    EXPECT_NEAR(t->perimeter, 12 + 6 * std::numbers::sqrt2, 1e-12);
 }
 
 /// Green's theorem on a closed polygon (the closing point repeated), independently of the

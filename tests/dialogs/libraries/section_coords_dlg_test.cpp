@@ -48,7 +48,7 @@ TEST_F(SectionCoordsTest, CalcShowsTheSquaresEightValuesAndJByTheSectionCode) {
             EXPECT_EQ(d.Text(IDC_CALC_WIDTH), " 12.000");
             EXPECT_EQ(d.Text(IDC_CALC_YBYY), "  6.000");
             EXPECT_EQ(d.Text(IDC_CALC_IYY), "   1728");
-            EXPECT_EQ(d.Text(IDC_CALC_VS), "  4.000") << "144 / 36 of perimeter";
+            EXPECT_EQ(d.Text(IDC_CALC_VS), "  3.000") << "144 / 48 of perimeter, closed";
             EXPECT_EQ(d.Text(IDC_CALC_AREA_UNIT), "in2");
             d.Ok();
         });
@@ -59,7 +59,7 @@ TEST_F(SectionCoordsTest, CalcShowsTheSquaresEightValuesAndJByTheSectionCode) {
         EXPECT_EQ(calc.m_dHeight, 12);
         EXPECT_EQ(calc.m_dInertia, 1728);
         EXPECT_EQ(calc.m_dInertiaY, 1728);
-        EXPECT_EQ(calc.m_dVolumeToSurface, 4);
+        EXPECT_EQ(calc.m_dVolumeToSurface, 3);
     }
 }
 

@@ -110,17 +110,50 @@ TEST(PolygonTest, DegenerateListsGiveZero) {
     EXPECT_EQ(GetPointListHeight(0, nullptr), 0.0);
 }
 
-TEST(PolygonTest, ChainLengthCountsTheListedEdgesOnly) {
-    // The square of side 12 listed without its closing point has three sides, 36 in; closed, 48.
+TEST(PolygonTest, PerimeterClosesTheOutline) {
+    // The square of side 12 is 48 in round, its first point repeated or not.
     const Points open = {{-6, 0}, {-6, 12}, {6, 12}, {6, 0}};
     const Points closed = {{-6, 0}, {-6, 12}, {6, 12}, {6, 0}, {-6, 0}};
-    EXPECT_DOUBLE_EQ(PolylineLength(open.n, open.p), 36.0);
-    EXPECT_DOUBLE_EQ(PolylineLength(closed.n, closed.p), 48.0);
-    // A 3-4-5 edge, and a repeated point that adds nothing.
-    const Points slanted = {{0, 0}, {3, 4}, {3, 4}};
-    EXPECT_DOUBLE_EQ(PolylineLength(slanted.n, slanted.p), 5.0);
-    EXPECT_EQ(PolylineLength(1, slanted.p), 0.0);
-    EXPECT_EQ(PolylineLength(0, nullptr), 0.0);
+    EXPECT_DOUBLE_EQ(PolygonPerimeter(open.n, open.p), 48.0);
+    EXPECT_DOUBLE_EQ(PolygonPerimeter(closed.n, closed.p), 48.0);
+    // A 3-4-5 triangle from its top, with a repeated point that adds nothing: 5 + 4 + 3.
+    const Points slanted = {{3, 4}, {3, 4}, {3, 0}, {0, 0}};
+    EXPECT_DOUBLE_EQ(PolygonPerimeter(slanted.n, slanted.p), 12.0);
+    EXPECT_EQ(PolygonPerimeter(1, slanted.p), 0.0);
+    EXPECT_EQ(PolygonPerimeter(0, nullptr), 0.0);
+}
+
+// The polygon is closed from its last point to its first: listed from any corner, its first
+// point repeated or not, it has the same area, centroid and inertia, and the same part below a
+// cut. Read as a chain closed along y = 0 instead, the rectangle from its top-right corner
+// without the repeat gave 0 in2, and the triangle half its area.
+TEST(PolygonTest, AnyStartWithOrWithoutTheFirstPointRepeatedIsTheSamePolygon) {
+    struct Case {
+        const char* name;
+        Points points;
+        Properties expected;
+        double cut;    // in
+        double below;  // in2
+    };
+    const Case cases[] = {
+        {"rectangle from its top left, closed",
+         {{0, 10}, {6, 10}, {6, 0}, {0, 0}, {0, 10}},
+         {60, 5, 500},
+         4,
+         24},
+        {"rectangle from its top right", {{6, 10}, {6, 0}, {0, 0}, {0, 10}}, {60, 5, 500}, 4, 24},
+        // Base 8, height 9 (36; 3; 162), cut at 4.5: 36 less the top quarter, 27.
+        {"triangle from its peak", {{4, 9}, {8, 0}, {0, 0}}, {36, 3, 162}, 4.5, 27},
+        {"triangle from its right corner", {{8, 0}, {0, 0}, {4, 9}}, {36, 3, 162}, 4.5, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Properties r = Compute(c.points);
+        EXPECT_NEAR(r.A, c.expected.A, 1e-9) << "area, in2";
+        EXPECT_NEAR(r.yb, c.expected.yb, 1e-9) << "centroid, in";
+        EXPECT_NEAR(r.I, c.expected.I, 1e-9) << "inertia about the centroid, in4";
+        EXPECT_NEAR(PointListAreaBelow(c.points.n, c.points.p, c.cut), c.below, 1e-9);
+    }
 }
 
 TEST(PolygonTest, RepeatedPointsCloseUp) {
