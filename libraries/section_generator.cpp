@@ -7,9 +7,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "document/model_section.h"
+#include "document/outline_rules.h"
 #include "engine/core/polygon.h"
 #include "libraries/section_generator_shared.h"
 
@@ -318,6 +321,26 @@ void BuildDoubleTee(const GeneratorInput& in, SectionShape& s) {
     s.webLocation = legs == 1 ? 0.0 : legs == 2 ? b5 / 2 : b5;
 }
 
+/// The shape rule a design holds its section to (OutlineFault), on the built coordinates taken
+/// to inches and worded in the section's units.
+std::optional<RuleFault> ShapeRuleFault(const SectionShape& s, int units) {
+    const double toInches = units == kUnitsUS ? 1.0 : 1.0 / kInToM;
+    SectionModel section;
+    section.m_nOutlinePointCount = s.outlineCount;
+    section.m_nVoidPointCount = s.voidCount;
+    section.m_nCircularVoidCount = s.circleCount;
+    for (int i = 0; i < kMaxOutlinePoints; ++i) {
+        for (int c = 0; c < kPointValueCount; ++c) {
+            section.m_adOutline[i][c] = s.outline[i][c] * toInches;
+            section.m_adVoidOutline[i][c] = s.voidOutline[i][c] * toInches;
+        }
+    }
+    for (int i = 0; i < kMaxCircularVoids; ++i)
+        for (int c = 0; c < kCircularVoidValueCount; ++c)
+            section.m_adCircularVoid[i][c] = s.circles[i][c] * toInches;
+    return OutlineFault(section, units != kUnitsUS);
+}
+
 }  // namespace
 
 // ---- Public functions -------------------------------------------------------------------------
@@ -537,6 +560,10 @@ Generation GenerateSection(const GeneratorInput& in) {
     s.outlineCount = RemoveRepeatedPoints(s.outline, s.outlineCount);
     g.error = CheckShape(s, in.type);
     if (!g.Ok()) return g;
+    if (const std::optional<RuleFault> fault = ShapeRuleFault(s, in.units)) {
+        g.error = fault->reason;
+        return g;
+    }
 
     const auto p = ComputeSectionProperties(s.outlineCount, s.outline, s.voidCount, s.voidOutline,
                                             s.circleCount, s.circles, in.units == kUnitsUS);

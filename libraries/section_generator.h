@@ -120,9 +120,10 @@ SectionShape BuildSectionShape(const GeneratorInput& in);
 /// The whole generation: checks the dimensions the type needs (positive where the shape needs
 /// them, in an order that leaves every division defined), builds the shape, removes repeated
 /// points from the outline, checks that the outline and its voids are finite, do not cross
-/// themselves or each other and hold area, then computes the properties (rounded for a US
-/// section), the torsion constant and the default strand template. A refusal names the
-/// dimension at fault where one is.
+/// themselves or each other and hold area, and that they keep the shape rule a design holds its
+/// section to (OutlineFault), then computes the properties (rounded for a US section), the
+/// torsion constant and the default strand template. A refusal names the dimension at fault
+/// where one is.
 Generation GenerateSection(const GeneratorInput& in);
 
 /// n points of the arc of radius R about (cx, cy) that sweeps `theta` from the start point

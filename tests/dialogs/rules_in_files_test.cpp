@@ -116,6 +116,22 @@ std::vector<Value> OutlineOnALine() {
     return values;
 }
 
+/// Example `example`'s outline with its points listed `times` over, so that it goes round
+/// `times` times.
+std::vector<Value> OutlineTracedOver(int example, int times) {
+    auto doc = CKordelDoc::CreateObject();
+    EXPECT_TRUE(doc->BuildExampleDesign(example));
+    const int n = doc->m_nOutlinePointCount;
+    std::vector<Value> values = {{At(&CKordelDoc::m_nOutlinePointCount), std::int32_t{n * times}}};
+    for (int t = 1; t < times; ++t) {
+        for (int i = 0; i < n; ++i) {
+            for (int k : {kPointX, kPointY})
+                values.push_back({OutlinePoint(t * n + i, k), doc->m_adOutline[i][k]});
+        }
+    }
+    return values;
+}
+
 const std::vector<Contradiction>& Contradictions() {
     static const std::vector<Contradiction> rows = {
         {"f'ci above f'c",
@@ -435,6 +451,25 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"an outline of no area", 1, OutlineOnALine(), false,
          "The outline encloses no area: its points lie on one line.", 0, nullptr, 0},
+        // An outline listed twice over crosses nothing, but goes round twice: twice the area
+        // (Ac 810 in2 for 405 in the shear table of example 1).
+        {"example 1's outline twice round", 1, OutlineTracedOver(1, 2), false,
+         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
+         "round once, and only its last point may repeat its first.",
+         0, nullptr, 0},
+        {"example 1's outline three times round", 1, OutlineTracedOver(1, 3), false,
+         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
+         "round once, and only its last point may repeat its first.",
+         0, nullptr, 0},
+        {"example 4's outline twice round, in metric", 4, OutlineTracedOver(4, 2), true,
+         "The outline comes back to its point 1 at (-0.5207 m, 0 m) at point 17: an outline goes "
+         "round once, and only its last point may repeat its first.",
+         0, nullptr, 0},
+        // Its void lies inside the outline an even number of times: the outline is at fault.
+        {"example 2's outline twice round its void", 2, OutlineTracedOver(2, 2), false,
+         "The outline comes back to its point 1 at (-24 in, 0 in) at point 13: an outline goes "
+         "round once, and only its last point may repeat its first.",
+         0, nullptr, 0},
         {"70 straight strands in a level of 12 positions",
          1,
          {{EndRow(0, kRowStraightCount), 70.0}, {DrapeRow(0, kRowStraightCount), 70.0}},

@@ -13,8 +13,10 @@
 
 #include "document/model_section.h"
 #include "libraries/library_fixtures.h"
+#include "libraries/outline_properties.h"
 #include "platform/file_io.h"
 #include "test_support.h"
+#include "tests/libraries/i_shape_listings.h"
 
 namespace kordel::test {
 namespace {
@@ -292,6 +294,111 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
         PokeF64(bytes, c.offset, c.value);
         EXPECT_EQ(Refusal(bytes), std::string("Unexpected file format.\nSection Bad: ") + c.reason);
     }
+}
+
+// An outline listed twice or three times over crosses nothing but goes round as many times, and
+// gave twice or three times its area (A 1534 in2 for the stored 767): the file is refused with
+// what is wrong, the void's position not in question, and a save writes none.
+TEST_F(SectionLibDocTest, AnOutlineThatGoesRoundMoreThanOnceIsRefused) {
+    struct Case {
+        int example;
+        int times;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, 2,
+         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
+         "round once, and only its last point may repeat its first."},
+        {1, 3,
+         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
+         "round once, and only its last point may repeat its first."},
+        {4, 2,
+         "The outline comes back to its point 1 at (-20.5 in, 0 in) at point 17: an outline goes "
+         "round once, and only its last point may repeat its first."},
+        {2, 2,
+         "The outline comes back to its point 1 at (-24 in, 0 in) at point 13: an outline goes "
+         "round once, and only its last point may repeat its first."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("example " + std::to_string(c.example) + ", " + std::to_string(c.times) +
+                     " times round");
+        auto design = CKordelDoc::CreateObject();
+        ASSERT_TRUE(design->BuildExampleDesign(c.example));
+        CSectionLibDoc doc;
+        CopySectionFromDesign(*design, doc);
+        const std::string path = folder.Path("example.ksl");
+        ASSERT_TRUE(doc.OnSaveDocument(path)) << "the section as the example holds it";
+
+        // The file with the outline's points written over again after its own.
+        Bytes bytes = platform::ReadWholeFile(path);
+        const std::size_t n = doc.m_strName.size();
+        const int count = doc.m_nOutlinePointCount;
+        PokeI32(bytes, 12125 + n, count * c.times);
+        for (int i = count; i < count * c.times; ++i) {
+            doc.m_adOutline[i][kPointX] = doc.m_adOutline[i % count][kPointX];
+            doc.m_adOutline[i][kPointY] = doc.m_adOutline[i % count][kPointY];
+            PokeF64(bytes, 12137 + n + static_cast<std::size_t>(i) * 32, doc.m_adOutline[i][0]);
+            PokeF64(bytes, 12137 + n + static_cast<std::size_t>(i) * 32 + 16,
+                    doc.m_adOutline[i][1]);
+        }
+        EXPECT_EQ(Refusal(bytes),
+                  "Unexpected file format.\nSection " + doc.m_strName + ": " + c.reason);
+
+        doc.m_nOutlinePointCount = count * c.times;
+        host.ClearMessages();
+        const std::string refused = folder.Path("refused.ksl");
+        EXPECT_FALSE(doc.OnSaveDocument(refused));
+        EXPECT_FALSE(std::filesystem::exists(refused)) << "nothing written";
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  "Failed to save document. Section " + doc.m_strName + ": " + c.reason);
+    }
+}
+
+// The I typed from any of three corners, with or without its first point repeated, is the same
+// section in a library file: the file saves and opens, and its outline gives the I's area,
+// centroids, inertias and V/S.
+TEST_F(SectionLibDocTest, AnOutlineListedFromAnyCornerIsTheSameSection) {
+    using I = IShapeProperties;
+    for (const IShapeListing& listing : IShapeListings()) {
+        SCOPED_TRACE(listing.name);
+        CSectionLibDoc doc;
+        doc.m_strName = "I 40";
+        doc.m_nSectionType = kSectionIGirder;
+        doc.m_dArea = 468;
+        doc.m_dCentroid = 22.18;
+        doc.m_dInertia = 96353;
+        doc.m_dInertiaY = 18004;
+        doc.m_dHeight = 40;
+        doc.m_dTopFlangeWidth = 30;
+        doc.m_dTopFlangeThickness = 6;
+        doc.m_dBottomFlangeWidth = 20;
+        doc.m_dBottomFlangeThickness = 6;
+        doc.m_nWebCount = 1;
+        doc.m_dWebWidth = 6;
+        doc.m_dBwo = 6;
+        doc.m_dTorsionConstant = 1;
+        doc.m_dVolumeToSurface = 2.79;
+        doc.m_nOutlinePointCount = static_cast<int>(listing.points.size());
+        for (std::size_t i = 0; i < listing.points.size(); ++i) {
+            doc.m_adOutline[i][kPointX] = listing.points[i][0];
+            doc.m_adOutline[i][kPointY] = listing.points[i][1];
+        }
+        const std::string path = folder.Path("i40.ksl");
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        CSectionLibDoc read;
+        ASSERT_TRUE(read.OnOpenDocument(path));
+        const auto r = ComputeSectionProperties(read.m_nOutlinePointCount, read.m_adOutline, 0,
+                                                nullptr, 0, nullptr, false);
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->area, I::A, 1e-9) << "A, in2";
+        EXPECT_NEAR(r->centroid, I::ybxx, 1e-9) << "ybxx, in";
+        EXPECT_NEAR(r->inertia, I::Ixx, 1e-6) << "Ixx, in4";
+        EXPECT_NEAR(r->centroidX, I::ybyy, 1e-9) << "ybyy, in";
+        EXPECT_NEAR(r->inertiaY, I::Iyy, 1e-6) << "Iyy, in4";
+        EXPECT_NEAR(r->volumeToSurface, I::VS, 1e-12) << "V/S, in";
+    }
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST_F(SectionLibDocTest, TheFurtherValuesAreCarriedBitForBit) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/libraries/calc_section_props_dlg.h"
+#include "platform/text_format.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/menu.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/libraries/i_shape_listings.h"
 
 namespace kordel::test {
 namespace {
@@ -25,6 +27,29 @@ class SectionCoordsTest : public DesktopTest {
         for (int i = 0; i < 5; ++i) {
             d.m_adOutline[i][kPointX] = square[i][0];
             d.m_adOutline[i][kPointY] = square[i][1];
+        }
+    }
+
+    /// Types `text` into cell (row, column) of the outline grid as a person does: the first
+    /// character opens the cell, Return closes it.
+    static void TypeCell(DialogDriver& d, CSectionCoordsDlg& dlg, int row, int column,
+                         const std::string& text) {
+        d.Focus(IDC_COORDS_OUTLINE_GRID);
+        dlg.m_gridOutline.SetFocusCell(row, column);
+        d.ControlWindow(IDC_COORDS_OUTLINE_GRID)->Char(text[0]);
+        d.ControlWindow(IDC_COORDS_OUTLINE_GRID)->Edit()->Type(text.substr(1));
+        d.PressKey(platform::ui::kKeyReturn);
+    }
+
+    /// Raises the outline's count to `count` a spin step at a time, then types `points` into
+    /// the rows from `firstRow` (counted from 1) down.
+    static void TypeOutline(DialogDriver& d, CSectionCoordsDlg& dlg, int count, int firstRow,
+                            const std::vector<std::array<double, 2>>& points) {
+        while (dlg.m_nOutlinePointCount < count) d.Spin(IDC_COORDS_OUTLINE_SPIN, true);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const int row = firstRow + static_cast<int>(i);
+            TypeCell(d, dlg, row, 1, FormatValue("%g", points[i][0]));
+            TypeCell(d, dlg, row, 2, FormatValue("%g", points[i][1]));
         }
     }
 };
@@ -142,6 +167,97 @@ TEST_F(SectionCoordsTest, AnOutlineThatCrossesItselfIsRefusedByCalcAndOk) {
         "The outline crosses itself: its edge from point 1 crosses its edge from point 3: an "
         "outline goes round once.";
     EXPECT_EQ(Messages(), (std::vector<std::string>{crossing, crossing}));
+}
+
+// The I typed from any of three corners, with or without its first point repeated: Calc Props
+// shows the same eight values, and Use These Properties and OK hand the same seven back for the
+// design. Read as a chain closed along y = 0 it showed 426 in2 and V/S 2.65 from (3, 6), 732 in2
+// from (15, 40), and ybyy 14.247 and Iyy 22,472 from (-10, 0).
+TEST_F(SectionCoordsTest, TheIFromAnyCornerGivesTheSameProperties) {
+    for (const IShapeListing& listing : IShapeListings()) {
+        SCOPED_TRACE(listing.name);
+        const int count = static_cast<int>(listing.points.size());
+        CSectionCoordsDlg dlg;
+        Square(dlg, 4);
+        dlg.m_nSectionType = kSectionIGirder;
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            TypeOutline(d, dlg, count, 1, listing.points);
+            toolkit.QueueDialog([](DialogDriver& calc) {
+                EXPECT_EQ(calc.Text(IDC_CALC_AREA), "468.000");
+                EXPECT_EQ(calc.Text(IDC_CALC_HEIGHT), " 40.000");
+                EXPECT_EQ(calc.Text(IDC_CALC_CENTROID), " 22.179") << "10380 / 468";
+                EXPECT_EQ(calc.Text(IDC_CALC_IXX), "  96353");
+                EXPECT_EQ(calc.Text(IDC_CALC_WIDTH), " 30.000");
+                EXPECT_EQ(calc.Text(IDC_CALC_YBYY), " 15.000") << "the centreline";
+                EXPECT_EQ(calc.Text(IDC_CALC_IYY), "  18004");
+                EXPECT_EQ(calc.Text(IDC_CALC_VS), "  2.786") << "468 / 168 of perimeter";
+                calc.Ok();
+            });
+            d.Click(IDC_COORDS_CALC);
+            d.Ok();
+        });
+        ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(dlg.m_nOutlinePointCount, count);
+        EXPECT_EQ(dlg.m_dArea, 468);
+        EXPECT_DOUBLE_EQ(dlg.m_dCentroid, 22.18);
+        EXPECT_EQ(dlg.m_dHeight, 40);
+        EXPECT_EQ(dlg.m_dInertia, 96353);
+        EXPECT_EQ(dlg.m_dInertiaY, 18004);
+        EXPECT_DOUBLE_EQ(dlg.m_dVolumeToSurface, 2.79);
+    }
+}
+
+// The coordinates of an example design's section, pasted once more under its own (and twice
+// more) so that the outline goes round twice (three times): Calc Props and OK refuse them, each
+// with what is wrong, the outline's fault before its void's; Calc Props on example 1 showed
+// 1534 in2 and OK put a beam weight of 1.598 klf for 0.799 into the design.
+TEST_F(SectionCoordsTest, AnOutlineThatGoesRoundMoreThanOnceIsRefusedByCalcAndOk) {
+    struct Case {
+        int example;
+        int times;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, 2,
+         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
+         "round once, and only its last point may repeat its first."},
+        {1, 3,
+         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
+         "round once, and only its last point may repeat its first."},
+        {4, 2,
+         "The outline comes back to its point 1 at (-20.5 in, 0 in) at point 17: an outline goes "
+         "round once, and only its last point may repeat its first."},
+        {2, 2,
+         "The outline comes back to its point 1 at (-24 in, 0 in) at point 13: an outline goes "
+         "round once, and only its last point may repeat its first."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("example " + std::to_string(c.example) + ", " + std::to_string(c.times) +
+                     " times round");
+        auto design = CKordelDoc::CreateObject();
+        ASSERT_TRUE(design->BuildExampleDesign(c.example));
+        CSectionCoordsDlg dlg;
+        SetCoordinates(dlg, *design, 1.0);
+        dlg.m_nSectionType = design->m_nSectionType;
+        const int n = dlg.m_nOutlinePointCount;
+        std::vector<std::array<double, 2>> points;
+        for (int i = 0; i < n; ++i)
+            points.push_back({design->m_adOutline[i][kPointX], design->m_adOutline[i][kPointY]});
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            for (int t = 1; t < c.times; ++t) TypeOutline(d, dlg, n * (t + 1), n * t + 1, points);
+            EXPECT_EQ(d.Text(IDC_COORDS_OUTLINE_COUNT), std::to_string(n * c.times));
+            d.Click(IDC_COORDS_CALC);  // refused: no calculation dialog opens
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), IDC_COORDS_OUTLINE_GRID);
+            d.Cancel();
+        });
+        EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
+        EXPECT_EQ(Messages(), (std::vector<std::string>{c.reason, c.reason}));
+    }
 }
 
 TEST_F(SectionCoordsTest, ANonNumericCellStopsTheReadWhereItStands) {

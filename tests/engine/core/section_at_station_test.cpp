@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "test_support.h"
+#include "tests/libraries/i_shape_listings.h"
 
 namespace kordel::test {
 namespace {
@@ -218,6 +219,66 @@ TEST_F(SectionAtStationTest, ClosedOutlineStaysClosedWhenTheWalkMovesItsFirstPoi
     EXPECT_NEAR(At(*doc, 0.0).A, 1944.0, 1e-9);
 }
 
+// The I typed from any of three corners, with or without its first point repeated, is the same
+// section along the girder: end blocks 20 in wide, 2 ft long with a 4 ft taper on a 100 ft
+// girder (e = 0). The web faces (x = +-3) move out; the flange corners at +-10 and +-15 stay.
+//   At the end (w = 10): 20 x 6 + 20 x 28 + 30 x 6 = 860 in2; yb = (360 + 560 x 20
+//   + 180 x 37) / 860 = 21.186047 in; I = 360 + 120 x 18.186^2 + 36,586.7 + 560 x 1.186^2 + 540
+//   + 180 x 15.814^2 = 122,976.90 in4; bw 20 in.
+//   Mid-taper, x = 4 ft (w = 10 + 2 (3 - 10) / 4 = 6.5): a 13 in web, 120 + 364 + 180 = 664 in2,
+//   yb = 14300 / 664 = 21.536145 in, I = 109,814.47 in4, bw 13 in.
+//   Below a cut at midspan: 120 in2 at 6 in, 120 + 6 x 14 = 204 at 20, 120 + 168 + 30 x 3 = 378
+//   at 37, all 468 above the top; at the end, 120 + 20 x 14 = 400 at 20.
+TEST_F(SectionAtStationTest, TheIFromAnyCornerIsTheSameSectionAlongTheGirder) {
+    for (const IShapeListing& listing : IShapeListings()) {
+        SCOPED_TRACE(listing.name);
+        auto doc = NewDoc();
+        doc->m_nSectionType = kSectionIGirder;
+        doc->m_nOutlinePointCount = 0;
+        for (const auto& q : listing.points) {
+            doc->m_adOutline[doc->m_nOutlinePointCount][kPointX] = q[0];
+            doc->m_adOutline[doc->m_nOutlinePointCount][kPointY] = q[1];
+            ++doc->m_nOutlinePointCount;
+        }
+        doc->m_dSectionArea = 468;
+        doc->m_dSectionYb = 22.18;
+        doc->m_dSectionIxx = 96353;
+        doc->m_dSectionHeight = 40;
+        doc->m_nWebCount = 1;
+        doc->m_dWebWidth = 6;
+        doc->m_dGirderLength = 100;
+        doc->m_dDesignSpan = 100;
+        doc->m_bIncludeEndBlocks = 1;
+        doc->m_dEndBlockWidth = 20;
+        doc->m_dEndBlockLength = 2;
+        doc->m_dEndBlockTransition = 4;
+        doc->ComputeStations();
+
+        struct Case {
+            double x;  // ft from the left girder end
+            double A, yb, I, bw;
+        };
+        for (const Case& c :
+             {Case{0.0, 860, 21.186047, 122976.90, 20}, Case{4.0, 664, 21.536145, 109814.47, 13},
+              Case{99.0, 860, 21.186047, 122976.90, 20}}) {
+            SCOPED_TRACE(::testing::Message() << "x = " << c.x << " ft");
+            const Props p = At(*doc, c.x);
+            EXPECT_EQ(p.result, 1);
+            EXPECT_NEAR(p.A, c.A, 1e-9);
+            EXPECT_NEAR(p.yb, c.yb, 1e-6);
+            EXPECT_NEAR(p.I, c.I, 0.01);
+            EXPECT_NEAR(p.bw, c.bw, 1e-12);
+        }
+        ExpectGross(At(*doc, 50.0), *doc);
+
+        for (const auto& [y, A] : {std::pair{6.0, 120.0}, std::pair{20.0, 204.0},
+                                   std::pair{37.0, 378.0}, std::pair{45.0, 468.0}}) {
+            EXPECT_NEAR(doc->GetAreaBelow(kStationMidspan, y), A, 1e-9) << "below " << y;
+        }
+        EXPECT_NEAR(doc->GetAreaBelow(kStationLeftBearing, 20.0), 400.0, 1e-9);
+    }
+}
+
 TEST_F(SectionAtStationTest, BoxBeamEndIsSolid) {
     // AASHTO BIII-48 outline with its 9-point void; solid ends 3 ft long. At the end the outline
     // alone: A = 1859.3695 in2, yb = 19.41388 in, I = 235,098.24 in4 (edge by edge); bw = the
@@ -293,6 +354,21 @@ TEST_F(SectionAtStationTest, UBeamEndIsClosedAcrossItsTop) {
     EXPECT_NEAR(At(*doc, 1.0).A, 2400.0, 1e-9);
     EXPECT_NEAR(At(*doc, 79.0).A, 2400.0, 1e-9);
     EXPECT_EQ(At(*doc, 40.0).A, 1056.0);
+
+    // The same U listed from the top of its first web, or from inside it, without its first
+    // point repeated: the same closed end.
+    for (const auto& from :
+         {std::initializer_list<Pt>{
+              {-22, 40}, {-22, 8}, {22, 8}, {22, 40}, {30, 40}, {30, 0}, {-30, 0}, {-30, 40}},
+          std::initializer_list<Pt>{
+              {22, 8}, {22, 40}, {30, 40}, {30, 0}, {-30, 0}, {-30, 40}, {-22, 40}, {-22, 8}}}) {
+        SetOutline(*doc, from);
+        EXPECT_NEAR(At(*doc, 1.0).A, 2400.0, 1e-9);
+        EXPECT_NEAR(At(*doc, 1.0).yb, 20.0, 1e-9);
+    }
+    SetOutline(
+        *doc,
+        {{-30, 0}, {-30, 40}, {-22, 40}, {-22, 8}, {22, 8}, {22, 40}, {30, 40}, {30, 0}, {-30, 0}});
 
     // A girder height above the whole outline: no top to close, the stored outline and 0.
     doc->m_dSectionHeight = 50;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "test_support.h"
+#include "tests/libraries/i_shape_listings.h"
 
 namespace kordel::test {
 namespace {
@@ -576,6 +577,30 @@ TEST_F(SectionPropertiesTest, WeakAxisComputedWhileNotGivenAndRounded) {
         EXPECT_EQ(d->m_dSectionIyy, r.iyyAfter);
         EXPECT_DOUBLE_EQ(d->m_dSectionXbar, r.xbarAfter);
         EXPECT_DOUBLE_EQ(d->m_dOutlineWidth, r.widthAfter);
+    }
+}
+
+// The I typed from any of three corners, with or without its first point repeated, in example
+// 1 in place of its girder: the stage computes the same weak-axis values, Iyy = 4000 + 504
+// + 13,500 = 18,004 in4 about the centreline, 15 in from the leftmost point, 30 in wide. Read as a
+// chain closed along y = 0, the I from (-10, 0) gave xbar 14.247 in and Iyy 22,472 in4.
+TEST_F(SectionPropertiesTest, WeakAxisOfAnOutlineListedFromAnyCorner) {
+    for (const IShapeListing& listing : IShapeListings()) {
+        SCOPED_TRACE(listing.name);
+        auto d = Example(1);
+        d->m_nOutlinePointCount = 0;
+        for (const auto& q : listing.points) {
+            d->m_adOutline[d->m_nOutlinePointCount][kPointX] = q[0];
+            d->m_adOutline[d->m_nOutlinePointCount][kPointY] = q[1];
+            ++d->m_nOutlinePointCount;
+        }
+        d->m_dSectionIyy = 0;
+        d->m_dSectionXbar = 0;
+        d->m_dOutlineWidth = 0;
+        AtSectionStage(*d);
+        EXPECT_EQ(d->m_dSectionIyy, 18004.0);
+        EXPECT_NEAR(d->m_dSectionXbar, 15.0, 1e-12);
+        EXPECT_EQ(d->m_dOutlineWidth, 30.0);
     }
 }
 
