@@ -1,5 +1,6 @@
 // "Girder Section Coordinates" and its "Calculate Section Properties": the grids and counts,
-// the stale properties that OK refuses, and the gross properties of a 12 x 12 square.
+// the stale properties that OK refuses, the gross properties of a 12 x 12 square and of an I typed
+// from any corner, and shapes refused: an outline crossing itself or going round twice.
 #include "dialogs/libraries/section_coords_dlg.h"
 
 #include <gtest/gtest.h>

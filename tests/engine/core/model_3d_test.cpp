@@ -10,6 +10,7 @@
 
 #include "engine/core/polygon.h"
 #include "test_support.h"
+#include "tests/libraries/i_shape_listings.h"
 
 namespace kordel::test {
 namespace {
@@ -297,6 +298,28 @@ TEST_F(Model3DTest, TheLargestOutlineAndStrandCountBuildWhole) {
     doc->BuildModel3D();
     EXPECT_EQ(doc->m_model3D.edges.size(), 300u);
     EXPECT_TRUE(doc->m_model3D.strandQuads.empty());
+}
+
+// The I listed without its first point repeated is swept whole, its closing side among the
+// others: the same model as the list that repeats it, 12 sides and 10 triangles at each end, and
+// 3 edges a corner. The side and its edges from the last point to the first were left out.
+TEST_F(Model3DTest, AnOutlineWithoutItsFirstPointRepeatedIsSweptWhole) {
+    auto doc = ColouredExample(SeedSimpleSpan);
+    const auto model = [&doc](const IShapeListing& listing) {
+        doc->m_nOutlinePointCount = static_cast<int>(listing.points.size());
+        for (std::size_t i = 0; i < listing.points.size(); ++i) {
+            doc->m_adOutline[i][kPointX] = listing.points[i][0];
+            doc->m_adOutline[i][kPointY] = listing.points[i][1];
+        }
+        doc->BuildModel3D();
+        return doc->m_model3D;
+    };
+    const std::vector<IShapeListing> listings = IShapeListings();
+    const Model3D open = model(listings[0]);
+    ASSERT_EQ(listings[1].points.size(), 13u) << "the same start, its first point repeated";
+    EXPECT_EQ(open, model(listings[1]));
+    EXPECT_EQ(open.sideQuads.size(), 12u + 2 * 10u);
+    EXPECT_EQ(open.edges.size(), 3u * 12u);
 }
 
 TEST_F(Model3DTest, AnOutlineThatCannotBeCutHasSidesButNoEndFaces) {
