@@ -45,9 +45,8 @@ double WebWidthFromOutline(int n, PointList p) {
 /// The corners of a closed outline as a ring: its `n` points, less a last point that repeats the
 /// first, each followed by the next and the last by the first.
 struct Ring {
-    int n;  ///< points in the list
-    int m;  ///< corners in the ring
-    bool closed;
+    int m;        ///< corners in the ring
+    bool closed;  ///< the list repeats its first point last
     int Next(int k) const { return k + 1 < m ? k + 1 : 0; }
     int Previous(int k) const { return k > 0 ? k - 1 : m - 1; }
 };
@@ -55,7 +54,7 @@ struct Ring {
 Ring RingOf(int n, PointList p) {
     const bool closed =
         n >= 2 && p[0][kPointX] == p[n - 1][kPointX] && p[0][kPointY] == p[n - 1][kPointY];
-    return {n, closed ? n - 1 : n, closed};
+    return {closed ? n - 1 : n, closed};
 }
 
 /// The web-face edge k -> next corner nearest the centreline on one side (`left` x < 0, else
