@@ -39,4 +39,12 @@ inline bool EvenOddInside(std::span<const PlanePoint> polygon, PlanePoint q) {
     return inside;
 }
 
+/// True where an outline of `count` points ([point][x, y]) of three or more ends away from its
+/// first point: the outline is closed all the same, and a drawing that chains its points adds the
+/// side from the last back to the first.
+inline bool OutlineEndsAwayFromItsStart(const double (*points)[2], int count) {
+    if (points == nullptr || count < 3) return false;
+    return points[count - 1][0] != points[0][0] || points[count - 1][1] != points[0][1];
+}
+
 }  // namespace kordel

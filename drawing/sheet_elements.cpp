@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "document/kordel_doc.h"
+#include "document/plane_geometry.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 
@@ -116,6 +117,7 @@ void DrawOutlinePolyline(DC& dc, const double (*points)[kPointValueCount], int c
         dc.LineTo(next);
         dc.MoveTo(next);
     }
+    if (OutlineEndsAwayFromItsStart(points, count)) dc.LineTo(Mapped(points[0], X, Y, s));
 }
 
 void DrawSectionOutline(DC& dc, const CKordelDoc& doc, const double (*outline)[kPointValueCount],

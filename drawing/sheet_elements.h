@@ -109,7 +109,8 @@ void DrawBox(platform::ui::DC& dc, const platform::ui::Rect& box, const std::str
              platform::ui::Point caption);
 
 /// An outline's points in inches as a polyline at origin (X, Y), scale `s` (logical units per
-/// inch): a move to the first point, then a line to each next one. Not closed by the drawing.
+/// inch): a move to the first point, then a line to each next one, and back to the first where
+/// the last point does not repeat it (the outline is closed either way).
 void DrawOutlinePolyline(platform::ui::DC& dc, const double (*points)[kPointValueCount], int count,
                          int X, int Y, double s);
 

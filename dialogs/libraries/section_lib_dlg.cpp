@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "dialogs/libraries/section_prop_dlg.h"
+#include "document/plane_geometry.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "libraries/library_folders.h"
@@ -86,10 +87,15 @@ void DrawSectionSketch(DC& dc, Size client, const SectionSketchData& data) {
     auto at = [&](double x, double y) {
         return Point{x0 + PicturePixels(s * x), y0 - PicturePixels(s * y)};
     };
+    // Each outline is closed: a last point that does not repeat the first is joined to it.
     auto chain = [&](int count, const double(*points)[kPointValueCount]) {
         for (int i = 0; i + 1 < count; ++i) {
             dc.MoveTo(at(points[i][kPointX], points[i][kPointY]));
             dc.LineTo(at(points[i + 1][kPointX], points[i + 1][kPointY]));
+        }
+        if (OutlineEndsAwayFromItsStart(points, count)) {
+            dc.MoveTo(at(points[count - 1][kPointX], points[count - 1][kPointY]));
+            dc.LineTo(at(points[0][kPointX], points[0][kPointY]));
         }
     };
     chain(outlines, data.outline);

@@ -6,6 +6,7 @@
 
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/kordel_doc.h"
+#include "document/plane_geometry.h"
 #include "drawing/drawing_style.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture.h"
@@ -26,13 +27,14 @@ void Circle(DC& dc, const PictureMapping& at, double x, double y, double radius)
     dc.Ellipse({a.x, a.y, b.x, b.y});
 }
 
-/// The polyline through `count` outline points, in order.
+/// The polyline through `count` outline points, in order, closed back to the first.
 void Outline(DC& dc, const PictureMapping& at, const double (*points)[kPointValueCount],
              int count) {
     count = std::clamp(count, 0, kMaxOutlinePoints);
     if (!points || count < 2) return;
     std::vector<Point> line;
     for (int i = 0; i < count; ++i) line.push_back(at.At(points[i][kPointX], points[i][kPointY]));
+    if (OutlineEndsAwayFromItsStart(points, count)) line.push_back(line.front());
     dc.Polyline(line);
 }
 

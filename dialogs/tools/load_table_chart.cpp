@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/kordel_doc.h"
+#include "document/plane_geometry.h"
 #include "drawing/drawing_style.h"
 #include "drawing/title_block.h"
 #include "platform/text_format.h"
@@ -85,12 +86,15 @@ void DrawSection(DC& dc, const Rect& box, const CKordelDoc& doc) {
     std::vector<Point> outline;
     for (int i = 0; i < points; ++i)
         outline.push_back(at(doc.m_adOutline[i][0], doc.m_adOutline[i][1]));
+    if (OutlineEndsAwayFromItsStart(doc.m_adOutline, points)) outline.push_back(outline.front());
     dc.Polyline(outline);
     const int voidPoints = std::clamp(doc.m_nVoidPointCount, 0, kMaxOutlinePoints);
     if (voidPoints > 0) {
         std::vector<Point> hole;
         for (int i = 0; i < voidPoints; ++i)
             hole.push_back(at(doc.m_adVoidOutline[i][0], doc.m_adVoidOutline[i][1]));
+        if (OutlineEndsAwayFromItsStart(doc.m_adVoidOutline, voidPoints))
+            hole.push_back(hole.front());
         dc.Polyline(hole);
     }
     const int circles = std::clamp(doc.m_nCircularVoidCount, 0, kMaxCircularVoids);

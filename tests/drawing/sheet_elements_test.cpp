@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "dialogs/libraries/section_lib_dlg.h"
 #include "document/kordel_doc.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/drawing/drawing_test_support.h"
+#include "tests/libraries/i_shape_listings.h"
 
 namespace kordel {
 namespace {
@@ -88,6 +93,55 @@ TEST_F(SheetElementsTest, TheSectionOutlineDrawsItsVoidsUnlessLeftOut) {
                        true);
     EXPECT_EQ(lines(*dc), static_cast<size_t>(m_doc->m_nOutlinePointCount - 1));
     EXPECT_TRUE(dc->OpsOf(OpKind::Ellipse).empty());
+}
+
+// An outline is closed whether or not its last point repeats its first: the I typed from three
+// starting points, with and without the repeat, draws the same twelve sides, on the sheet and in
+// the library's sketch (Section Coordinates, the generator, Section Properties).
+TEST_F(SheetElementsTest, EveryListingOfAnOutlineDrawsItsClosingSide) {
+    // The sides drawn, each as its two ends in order, whatever way and from whichever end.
+    auto sides = [](const RecordingDC& dc) {
+        std::vector<std::pair<platform::ui::PointD, platform::ui::PointD>> drawn;
+        for (const auto& op : dc.OpsOf(OpKind::Polyline)) {
+            for (size_t i = 0; i + 1 < op.points.size(); ++i) {
+                auto a = op.points[i], b = op.points[i + 1];
+                if (std::tie(b.x, b.y) < std::tie(a.x, a.y)) std::swap(a, b);
+                drawn.emplace_back(a, b);
+            }
+        }
+        std::sort(drawn.begin(), drawn.end(), [](const auto& p, const auto& q) {
+            return std::tie(p.first.x, p.first.y, p.second.x, p.second.y) <
+                   std::tie(q.first.x, q.first.y, q.second.x, q.second.y);
+        });
+        return drawn;
+    };
+    std::vector<std::pair<platform::ui::PointD, platform::ui::PointD>> sheetSides, sketchSides;
+    for (const test::IShapeListing& listing : test::IShapeListings()) {
+        SCOPED_TRACE(listing.name);
+        double points[kMaxOutlinePoints][kPointValueCount] = {};
+        const int count = static_cast<int>(listing.points.size());
+        for (int i = 0; i < count; ++i) {
+            points[i][kPointX] = listing.points[static_cast<size_t>(i)][0];
+            points[i][kPointY] = listing.points[static_cast<size_t>(i)][1];
+        }
+        auto sheet = LoEnglish();
+        DrawOutlinePolyline(*sheet, points, count, 100, -100, 2.0);
+        const auto onSheet = sides(*sheet);
+        EXPECT_EQ(onSheet.size(), 12u);
+        if (sheetSides.empty()) sheetSides = onSheet;
+        EXPECT_EQ(onSheet, sheetSides);
+
+        RecordingDC sketch;
+        SectionSketchData data;
+        data.outlineCount = count;
+        data.outline = points;
+        DrawSectionSketch(sketch, {200, 200}, data);
+        auto inSketch = sides(sketch);
+        // The sketch's frame is a rectangle, not a side of the outline.
+        EXPECT_EQ(inSketch.size(), 12u);
+        if (sketchSides.empty()) sketchSides = inSketch;
+        EXPECT_EQ(inSketch, sketchSides);
+    }
 }
 
 TEST_F(SheetElementsTest, EachDrawingPreparesTheEndOutlineAndTheDebondingSymbols) {
