@@ -92,7 +92,7 @@ void RequireVehicleRules(const TruckLibRecord& r) {
 
 void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     w.String(r.m_strName);
-    w.Count(r.m_nAxleCount, kMaxLibraryVehicleAxles, "Number of axles");
+    w.Count(r.m_nAxleCount, kMaxLibraryVehicleAxles, decl::kAxleCount);
     // Every number within the range the Vehicle Properties dialog gives it.
     for (int i = 0; i < r.m_nAxleCount; ++i) {
         VehicleAxle& axle = r.m_aAxles[i];

@@ -309,8 +309,9 @@ const std::vector<Contradiction>& Contradictions() {
          "The design span of 110 ft does not lie within the girder length of 106 ft: design span "
          "must be less than overall length.",
          ID_INPUT_GEOMETRY,
-         CGeometryDlg::kDesignSpanTooLong,
-         0},
+         "The design span of 110 ft does not lie within the girder length of 106 ft: design span "
+         "must be less than overall length.",
+         IDC_GEOM_DESIGN_SPAN},
         {"a girder longer than its span of the chain",
          3,
          {{SpanValue(&ProjectModel::m_adSpanGirderLength, 1), 200.0}},
@@ -334,8 +335,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_dSectionYb), 80.0}},
          false,
-         "The centroid (cg) lies 80 in above the bottom, outside the section height of 72 in: it "
-         "lies above 0 and below 72 in.",
+         "cg is 80 in: enter a number greater than 0 and less than 72 in.",
          0,
          nullptr,
          0},
