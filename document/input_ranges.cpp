@@ -598,6 +598,21 @@ std::optional<std::string> FirstFaultOf(const Design& design) {
     return sink.fault;
 }
 
+/// Walks `part` of `section` as a library section's.
+void WalkSectionPart(RangeWalk& walk, const SectionModel& section, SectionPart part) {
+    switch (part) {
+        case SectionPart::Coordinates:
+            WalkSectionCoordinates(walk, section);
+            break;
+        case SectionPart::Template:
+            WalkStrandTemplate(walk, section);
+            break;
+        case SectionPart::Properties:
+            WalkSectionProperties(walk, section, VolumeToSurfaceOf::Section);
+            break;
+    }
+}
+
 }  // namespace
 
 bool RangedValue::InRange() const {
@@ -647,18 +662,16 @@ std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& secti
                                                        SectionPart part, bool metric) {
     FirstFault sink(metric);
     RangeWalk walk(sink, RangeScope::InUse);
-    switch (part) {
-        case SectionPart::Coordinates:
-            WalkSectionCoordinates(walk, section);
-            break;
-        case SectionPart::Template:
-            WalkStrandTemplate(walk, section);
-            break;
-        case SectionPart::Properties:
-            WalkSectionProperties(walk, section, VolumeToSurfaceOf::Section);
-            break;
-    }
+    WalkSectionPart(walk, section, part);
     return sink.fault;
+}
+
+std::vector<RangedValue> RangedValues(const SectionModel& section, SectionPart part,
+                                      RangeScope scope) {
+    AllValues sink;
+    RangeWalk walk(sink, scope);
+    WalkSectionPart(walk, section, part);
+    return std::move(sink.values);
 }
 
 }  // namespace kordel

@@ -83,5 +83,8 @@ enum class SectionPart {
 /// the units of a metric design when `metric`: what a library section is held to too.
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
                                                        SectionPart part, bool metric);
+/// The numbers of one part of a girder section that a dialog ranges, as a library section's.
+std::vector<RangedValue> RangedValues(const SectionModel& section, SectionPart part,
+                                      RangeScope scope = RangeScope::InUse);
 
 }  // namespace kordel

@@ -116,7 +116,14 @@ void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
 void SerializeTruckLibRecord(platform::Archive& ar, TruckLibRecord& r) {
     RecordWalker w(ar, "vehicle");
     if (ar.IsStoring()) {
-        RequireVehicleRules(r);
+        // Every check the reader makes, in the reader's order (the ranges of the numbers before
+        // the rules between them), before a byte is written.
+        {
+            platform::Archive scratch;
+            RecordWalker check(scratch, "vehicle");
+            TruckLibRecord copy = r;
+            WalkTruckLibRecord(check, copy);
+        }
         double version = kTruckLibVersion;
         ar.Float64(version);
         WalkTruckLibRecord(w, r);

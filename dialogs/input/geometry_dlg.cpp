@@ -705,11 +705,11 @@ void CGeometryDlg::OnOK() {
          platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_RELEASE_SPAN},
         {[&lanes] { return lanes.has_value(); }, lanes ? lanes->reason : "",
          platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_LANES},
+        {[&girder] { return girder.has_value(); }, girder ? girder->reason : "",
+         platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_CURRENT_GIRDER},
         {[&crossSection] { return crossSection.has_value(); },
          crossSection ? crossSection->reason : "", platform::MsgButtons::Ok,
          platform::MsgIcon::Error, IDC_GEOM_BRIDGE_WIDTH},
-        {[&girder] { return girder.has_value(); }, girder ? girder->reason : "",
-         platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_CURRENT_GIRDER},
     };
     if (!PassChecks(checks)) return;
     if (m_checkLengths) {

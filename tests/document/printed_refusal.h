@@ -42,8 +42,8 @@ inline std::optional<PrintedRefusal> ReadRefusal(const std::string& refusal) {
     p.name = refusal.substr(0, is);
     p.value = refusal.substr(is + 4, enter - is - 4);
     std::string rest = refusal.substr(enter + 8);
-    for (const char* what : {"a whole number ", "a number ",
-                             "a plain number (digits with at most one point) "}) {
+    for (const char* what :
+         {"a whole number ", "a number ", "a plain number (digits with at most one point) "}) {
         if (rest.starts_with(what)) {
             p.whole = std::string(what) == "a whole number ";
             rest = rest.substr(std::string(what).size());
