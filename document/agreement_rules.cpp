@@ -27,6 +27,11 @@ namespace {
 /// of a metre, as the segment table's sum is checked), the last bits of a typed 0.001 with it.
 constexpr double kLengthTolerance = 0.001 + 1e-9;
 
+/// The cross-section makes the bridge width within this length, ft (0.3 mm): one length
+/// whatever the units shown, so that a design that agrees in one unit system agrees in the
+/// other (a thousandth of a metre is more than three thousandths of a foot).
+constexpr double kCrossSectionToleranceFt = 0.001;
+
 /// A value converted to the units a design shows and back (a metric design's lengths in m)
 /// differs from what was typed in its last bits: a limit one of the dialogs holds exactly takes
 /// this much of its own size to spare when the reader weighs a stored value against it.
@@ -300,12 +305,22 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
     return std::nullopt;
 }
 
-std::optional<RuleFault> DesignSpanFault(double girderLength, double designSpan, const char* unit) {
+std::optional<RuleFault> DesignSpanFault(double girderLength, double designSpan, double releaseSpan,
+                                         const char* unit) {
     if (girderLength == 0 && designSpan == 0) return std::nullopt;
     if (designSpan > 0 && designSpan < girderLength) return std::nullopt;
+    // A girder typed shorter than both spans: the release span is named too, so that both are
+    // mended at once.
+    const bool releaseLonger =
+        ReleaseSpanFault(girderLength, releaseSpan, unit).has_value() && releaseSpan > girderLength;
     return Fault("The design span of " + Length(designSpan, unit) +
                      " does not lie within the girder length of " + Length(girderLength, unit) +
-                     ": design span must be less than overall length.",
+                     (releaseLonger ? ", and the release span of " + Length(releaseSpan, unit) +
+                                          " is longer than the girder"
+                                    : std::string()) +
+                     ": design span must be less than overall length" +
+                     (releaseLonger ? ", and the release span at most the girder length."
+                                    : std::string(".")),
                  0);
 }
 
@@ -344,6 +359,14 @@ std::optional<RuleFault> TemplateRowFault(int row, double elevation, double heig
 
 std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpan,
                                           const char* unit) {
+    // The empty design not built yet.
+    if (girderLength == 0 && releaseSpan == 0) return std::nullopt;
+    if (!(releaseSpan > 0))
+        return Fault("The release span is " + Length(releaseSpan, unit) +
+                         ": the girder rests on two supports at release, a span above 0 and at "
+                         "most the girder length of " +
+                         Length(girderLength, unit) + ".",
+                     0);
     if (releaseSpan <= girderLength + kLengthTolerance) return std::nullopt;
     return Fault("The release span of " + Length(releaseSpan, unit) +
                      " is longer than the girder length of " + Length(girderLength, unit) +
@@ -442,15 +465,19 @@ std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metri
 }
 
 std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double overhang,
-                                           double spacing, const char* unit) {
+                                           double spacing, bool metric) {
     if (beams < 1) return std::nullopt;
+    const char* unit = metric ? "m" : "ft";
+    const double tolerance =
+        (metric ? ConvertFeetMeters(1, kCrossSectionToleranceFt) : kCrossSectionToleranceFt) +
+        kRoundOff;
     if (overhang > WithRoundOff(bridgeWidth / 2.0))
         return Fault("The overhang of " + Length(overhang, unit) +
                          " is more than half the bridge width of " + Length(bridgeWidth, unit) +
                          ": the overhangs at both sides lie within the bridge.",
                      0);
     const double made = 2.0 * overhang + (beams - 1) * spacing;
-    if (std::fabs(made - bridgeWidth) <= kLengthTolerance) return std::nullopt;
+    if (std::fabs(made - bridgeWidth) <= tolerance) return std::nullopt;
     return Fault("The cross-section does not make the bridge width of " +
                      Length(bridgeWidth, unit) + ": two overhangs of " + Length(overhang, unit) +
                      (beams > 1 ? " and " + std::to_string(beams - 1) +
@@ -462,7 +489,8 @@ std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double
 }
 
 std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder) {
-    if (currentGirder <= beams) return std::nullopt;
+    if (beams == 0 && currentGirder == 0) return std::nullopt;  // a design not built yet
+    if (currentGirder >= 1 && currentGirder <= beams) return std::nullopt;
     return Fault("The girder designed is girder " + std::to_string(currentGirder) +
                      " of a cross-section of " + std::to_string(beams) +
                      (beams == 1 ? " beam" : " beams") + ": it is one of the beams of the bridge.",
@@ -620,7 +648,8 @@ std::optional<std::string> DesignAgreementFault(
         return f->reason;
     if (auto f = SectionFault(section, metric)) return f->reason;
     const double girder = Ft(project.m_dGirderLength);
-    if (auto f = DesignSpanFault(girder, Ft(project.m_dDesignSpan), ft)) return f->reason;
+    if (auto f = DesignSpanFault(girder, Ft(project.m_dDesignSpan), Ft(project.m_dReleaseSpan), ft))
+        return f->reason;
     if (auto f = ReleaseSpanFault(girder, Ft(project.m_dReleaseSpan), ft)) return f->reason;
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
     // length and the design span).
@@ -649,7 +678,7 @@ std::optional<std::string> DesignAgreementFault(
         return f->reason;
     if (auto f = CurrentGirderFault(project.m_nBeams, project.m_nCurrentGirder)) return f->reason;
     if (auto f = CrossSectionFault(project.m_nBeams, Ft(project.m_dBridgeWidth),
-                                   Ft(project.m_dOverhang), Ft(project.m_dBeamSpacing), ft))
+                                   Ft(project.m_dOverhang), Ft(project.m_dBeamSpacing), metric))
         return f->reason;
     if (auto f = CompositeDeckFault(project.m_bCompositeDeck != 0,
                                     metric ? ConvertInchesMillimeters(1, project.m_dDeckThickness)

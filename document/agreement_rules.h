@@ -120,8 +120,11 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
                                            const char* unit);
 
 /// The design span within the girder: above 0 and below the girder's length (a span of 0 on a
-/// girder of 0 is the design not built yet, and passes). Any unit.
-std::optional<RuleFault> DesignSpanFault(double girderLength, double designSpan, const char* unit);
+/// girder of 0 is the design not built yet, and passes). The reason names both lengths, and the
+/// release span too where it is longer than the girder as well (ReleaseSpanFault), as a girder
+/// typed shorter than both spans leaves it. Any unit.
+std::optional<RuleFault> DesignSpanFault(double girderLength, double designSpan, double releaseSpan,
+                                         const char* unit);
 
 /// Debonded lengths of a strand on a girder of `girderLength`: `end` from each end and `mid`
 /// either side of mid-length leave a bonded length between them, end + mid < girderLength / 2.
@@ -142,8 +145,9 @@ platform::NumberRange TemplateElevationRange(double height);
 std::optional<RuleFault> TemplateRowFault(int row, double elevation, double height,
                                           const char* unit);
 
-/// The release span within the girder: the girder rests on its supports at release, so the span
-/// between them is at most the girder's length (within 0.001). Any unit.
+/// The release span within the girder: the girder rests on two supports at release, so the span
+/// between them is above 0 and at most the girder's length (within 0.001). A span of 0 on a
+/// girder of 0 is the design not built yet, and passes. Any unit.
 std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpan,
                                           const char* unit);
 
@@ -189,14 +193,17 @@ int LanesFromCurbToCurb(double w, bool metric);
 std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metric);
 
 /// The cross-section of `beams` beams adds up to the bridge: the overhang is at most half the
-/// bridge width, and the two overhangs and the spacings between the beams make the width (within
-/// 0.001 of its unit): Geometry works the spacing out of the overhang and the overhang out of
-/// the spacing so. A design not built yet, with no beams, passes. Any unit (`unit` names it).
+/// bridge width, and the two overhangs and the spacings between the beams make the width within
+/// 0.001 ft (in metres the same length, 0.0003048 m, so that a design that opens in one unit
+/// system saves in the other): Geometry works the spacing out of the overhang and the overhang
+/// out of the spacing so. A design not built yet, with no beams, passes. Lengths in ft, or m
+/// when `metric`.
 std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double overhang,
-                                           double spacing, const char* unit);
+                                           double spacing, bool metric);
 
 /// The girder designed, `currentGirder` (from 1), is one of the `beams` of the bridge's
-/// cross-section. A design not built yet, with neither, passes.
+/// cross-section: 1 to `beams`, as Geometry's girder arrows take it. A design not built yet,
+/// with neither, passes.
 std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder);
 
 /// A composite deck has a thickness: a deck that acts with the girder is not 0 thick. Any unit.

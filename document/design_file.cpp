@@ -14,6 +14,7 @@
 
 #include "document/agreement_rules.h"
 #include "document/default_factors.h"
+#include "document/field_declarations.h"
 #include "document/girder_length_fit.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
@@ -234,12 +235,20 @@ void RequireBarSizes(const LayoutWalker& w, const double (&rows)[N][M], int coun
 }
 
 /// Refuses a design (save) or a file (load) holding a number in use that the dialog taking it
-/// would refuse: what cannot be entered cannot be opened or saved either.
+/// would refuse: what cannot be entered cannot be opened or saved either. A number beyond the
+/// bounds of its kind that no field in use ranged is refused then, in the words of the field it
+/// is declared as where it has one (a factor the code's factors stand in for), else in the
+/// layout's.
 template <class Design>
 void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
     if (w.Direction() == WalkDirection::Describe) return;
     const std::optional<std::string> fault = FirstValueOutOfRange(d);
     w.Require(!fault, [&] { return *fault; });
+    if (const RecordWalker::BoundFault* bound = w.DeferredBound()) {
+        const std::optional<std::string> declared =
+            DeclaredFieldRefusal(d, bound->member, bound->value);
+        w.Require(!declared, [&] { return *declared; });
+    }
     w.RequireBounds();
 }
 
@@ -281,7 +290,7 @@ void WalkVehicleLoads(LayoutWalker& w, LiveLoadVehicle& v, int number) {
 /// Tendon `number` (from 1).
 void WalkTendon(LayoutWalker& w, PostTensioningTendon& t, int number) {
     w.String(t.m_strName);
-    w.Index(t.m_nStrands, 0, kMaxTendonStrands, "Strands of tendon", number);
+    w.Count(t.m_nStrands, kMaxTendonStrands, decl::kTendonStrands, {"Tendon #", number});
     w.Float32(t.m_fDuctDiameter, Quantity::Dimension,
               FieldName{"Duct diameter of tendon # (in)", number});
     static const char* const kProfileValues[kTendonProfileValueCount] = {
@@ -326,7 +335,8 @@ void WalkRatingVehicle(LayoutWalker& w, VehicleRecord& v, int number) {
               FieldName{"First tandem axle of rating vehicle # (kip)", number});
     w.Float32(v.m_fTandemAxle2, Quantity::Force,
               FieldName{"Second tandem axle of rating vehicle # (kip)", number});
-    w.Count(v.m_nAxleCount, kMaxVehicleRecordAxles, "Number of axles of a rating vehicle");
+    w.Count(v.m_nAxleCount, kMaxVehicleRecordAxles, decl::kAxleCount, {"Rating vehicle #", number},
+            platform::Between(0, kMaxVehicleRecordAxles));
     for (int a = 0; a < v.m_nAxleCount; ++a) {
         for (int k = 0; k < kAxleValueCount; ++k) {
             w.Float32(v.m_afAxles[a][k], kAxleColumns[k].quantity,
@@ -399,9 +409,10 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dBwo, Quantity::Dimension, "Web width bwo (in)");
     w.Index(d.m_nWebCount, 0, kMaxWebs, "Number of webs");
     w.Float64(d.m_dWebWidth, Quantity::Dimension, "Web width (in)");
-    w.Count(d.m_nTemplateRowCount, kMaxPatternRows, "Number of strand template rows");
+    w.Count(d.m_nTemplateRowCount, kMaxPatternRows, decl::kTemplateRows, "Strand template");
     w.Index(d.m_nTemplateLayout, 0, kTemplateLayouts, "Strand template layout");
-    w.Count(d.m_nTemplateColumnCount, kMaxTemplateLocations, "Number of strand template locations");
+    w.Count(d.m_nTemplateColumnCount, kMaxTemplateLocations, decl::kTemplateColumns,
+            "Strand template");
     w.Float64(d.m_adStrandTemplate, kTemplateColumns, "Strand template row #");
     w.Index(d.m_nSectionType, 0, kLastSectionType, "Section type");
     w.Float64(d.m_dWebLocation, Quantity::Length, "Web location (in)");
@@ -424,11 +435,11 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dGirderLength, Quantity::Dimension, "Girder length (ft)");
     w.Float64(d.m_dDesignSpan, Quantity::Dimension, "Design span (ft)");
     w.Float64(d.m_dReleaseSpan, Quantity::Dimension, "Release span (ft)");
-    w.Count(d.m_nSegments, kMaxSegmentSlots, "Number of girder segments");
+    w.Count(d.m_nSegments, kMaxSegmentSlots, decl::kSegments);
     w.Float64(d.m_adSegments, Quantity::Dimension, "Girder segment #, value #", 0);
     w.Float64(d.m_dBearingPadLength, Quantity::Dimension, "Bearing pad length (in)");
-    w.Index(d.m_nBeams, 0, kMaxBeams, "Number of beams");
-    w.Index(d.m_nLanes, 0, kMaxLanes, "Number of lanes");
+    w.Count(d.m_nBeams, kMaxBeams, decl::kBeams);
+    w.Count(d.m_nLanes, kMaxLanes, decl::kLanes);
     w.Float64(d.m_dBeamSpacing, Quantity::Dimension, "Beam spacing (ft)");
     w.Float64(d.m_dSkewAngle, Quantity::Factor, "Skew angle (degrees)");
     w.Float64(d.m_dDe, Quantity::Length, "Distance de from the exterior web to the curb (ft)");
@@ -564,7 +575,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     // ---- Group 6: vehicle 1 (its axle count after its axles) and live-load options
     w.String(d.m_recVehicle1.m_strName);
     WalkAxles(w, d.m_recVehicle1.m_aAxles, 1);
-    w.Count(d.m_recVehicle1.m_nAxleCount, kMaxVehicleAxles, "Number of axles of vehicle 1");
+    w.Count(d.m_recVehicle1.m_nAxleCount, kMaxVehicleAxles, decl::kAxleCount, {"Vehicle #", 1});
     WalkVehicleLoads(w, d.m_recVehicle1, 1);
     w.Flag(d.m_bCheckMilitary);
     w.Index(d.m_nDistFactorMode, 0, kValueSpecified, "Distribution factor mode");
@@ -645,7 +656,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dWearingSurfaceThickness, Quantity::Dimension, "Wearing surface thickness (in)");
     w.Index(d.m_nBarrierLoadMode, 0, kLoadVariable, "Barrier load mode");
     w.Index(d.m_nBarrierDistribution, 0, kBarriersFdot, "Barrier distribution");
-    w.Index(d.m_nBarrierCount, 0, kMaxBarriers, "Number of barriers");
+    w.Count(d.m_nBarrierCount, kMaxBarriers, decl::kBarrierCount);
     w.Float64(d.m_dBarrierWeight, Quantity::Force, "Barrier weight (klf)");
     w.Index(d.m_nFwsLoadMode, 0, kLoadVariable, "Wearing surface load mode");
     w.Float64(d.m_dFwsPressure, Quantity::Force, "Wearing surface pressure (ksf)");
@@ -696,7 +707,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
 
     // ---- Group 11: vehicle 2 (its axle count before its axles) and vehicle options
     w.String(d.m_recVehicle2.m_strName);
-    w.Count(d.m_recVehicle2.m_nAxleCount, kMaxVehicleAxles, "Number of axles of vehicle 2");
+    w.Count(d.m_recVehicle2.m_nAxleCount, kMaxVehicleAxles, decl::kAxleCount, {"Vehicle #", 2});
     WalkAxles(w, d.m_recVehicle2.m_aAxles, 2);
     WalkVehicleLoads(w, d.m_recVehicle2, 2);
     w.WholeFlag(d.m_recVehicle2.m_bIncluded);

@@ -35,8 +35,10 @@ inline constexpr DeclaredField kDesignSpan{"Design span", kFeet, kSpanLengthFt};
 /// m_dBeamSpacing: a negative spacing (an overhang too large for the width) is refused by the
 /// cross-section rule, with its cause.
 inline constexpr DeclaredField kBeamSpacing{"Beam spacing", kFeet, kOffsetFt};
-inline constexpr DeclaredField kReleaseSpan{"Release span", kFeet, kAlongSpanFt};  // m_dReleaseSpan
-inline constexpr DeclaredField kSkewAngle{"Skew angle", kDegrees, kSkewDeg};       // m_dSkewAngle
+/// m_dReleaseSpan: the girder rests on two supports at release, a span above 0 (at most the
+/// girder's length: ReleaseSpanFault).
+inline constexpr DeclaredField kReleaseSpan{"Release span", kFeet, kSpanLengthFt};
+inline constexpr DeclaredField kSkewAngle{"Skew angle", kDegrees, kSkewDeg};  // m_dSkewAngle
 inline constexpr DeclaredField kDeckThickness{"Deck thickness", kInches, kDimensionIn};
 inline constexpr DeclaredField kHaunchThickness{"Haunch thickness", kInches, kSignedDimensionIn};
 inline constexpr DeclaredField kDeckWidth{"Deck width", kInches, kDimensionIn};
@@ -84,13 +86,16 @@ inline constexpr DeclaredField kTemplateDrapedPositions{"draped positions", kNoU
                                                         kTemplatePositionRange, true};
 inline constexpr DeclaredField kTemplateElevation{"elevation", kInchesAsMetres, kDimensionIn};
 inline constexpr DeclaredField kTemplateLocation{"location", kInchesAsMetres, kDimensionIn};
+/// m_nTemplateRowCount, m_nTemplateColumnCount: a template has a row and a location; its last
+/// row of the 50 is not one (a file before 3.02 marks a force entry there). A section with no
+/// rows has no template yet, and no counts to range.
 inline constexpr DeclaredField kTemplateRows{"No. rows", kNoUnit,
                                              platform::Between(1, kMaxTemplateRows), true};
 inline constexpr DeclaredField kTemplateColumns{"No. cols", kNoUnit,
                                                 platform::Between(1, kMaxTemplateLocations), true};
 
 // Section Properties: the properties a section is given, and the section library's records.
-// (The centroid and the flange thicknesses lie within the height: SectionPropertiesFault.)
+// (The centroid and the flange thicknesses lie within the height: WithinSectionHeight.)
 inline constexpr DeclaredField kSectionHeight{"Height", kInchesAsMetres, kPositiveDimensionIn};
 inline constexpr DeclaredField kSectionCentroid{"cg", kInchesAsMetres, kPositiveDimensionIn};
 inline constexpr DeclaredField kSectionArea{"Area", kSquareInchesAsSquareMetres, kSectionAreaIn2};
@@ -230,6 +235,7 @@ inline constexpr DeclaredField kBarrierCount{"No. Barriers", kNoUnit,
 
 // Vehicle Properties: a vehicle of the design, a rating vehicle or a library vehicle. A load
 // bears down (not negative); a spacing runs along the span.
+/// m_nAxleCount: a design's vehicle or a library vehicle holds 100 axles, a rating vehicle 30.
 inline constexpr DeclaredField kAxleCount{"No. axles", kNoUnit,
                                           platform::Between(0, kMaxVehicleAxles), true};
 inline constexpr DeclaredField kAxleWeight{"Axle weight", kKips, kAxleWeightKip};

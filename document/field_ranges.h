@@ -53,6 +53,15 @@ inline constexpr NumberRange kPositiveDimensionIn = platform::Above(0, kLargestD
 inline constexpr NumberRange kSectionAreaIn2 =
     platform::Above(0, kLargestDimensionIn* kLargestDimensionIn);
 inline constexpr NumberRange kSectionInertiaIn4 = Positive(Quantity::Section);
+/// The heights within a girder section `heightIn` high (in): its centroid lies above its bottom
+/// and below its top (`open`), a flange is 0 to the height thick. The height is taken within the
+/// range a section's height takes (one that is no number leaves a range that holds nothing).
+constexpr NumberRange WithinSectionHeight(double heightIn, bool open) {
+    const double h = heightIn < 0                     ? 0.0
+                     : heightIn > kLargestDimensionIn ? kLargestDimensionIn
+                                                      : heightIn;
+    return {0, h, open, open};
+}
 /// A dimension either way (a haunch below the flange's top), in.
 inline constexpr NumberRange kSignedDimensionIn =
     platform::Between(-kLargestDimensionIn, kLargestDimensionIn);

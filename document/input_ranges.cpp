@@ -56,8 +56,11 @@ class RangeWalk {
         if (!Done()) m_sink.Take({&v, v, &field, field.range, name, false, false, true});
     }
     void operator()(const int& v, const DeclaredField& field, const FieldName& place = "") {
-        if (!Done())
-            m_sink.Take({&v, static_cast<double>(v), &field, field.range, place, false, true});
+        (*this)(v, field, place, field.range);
+    }
+    void operator()(const int& v, const DeclaredField& field, const FieldName& place,
+                    const NumberRange& range) {
+        if (!Done()) m_sink.Take({&v, static_cast<double>(v), &field, range, place, false, true});
     }
 
   private:
@@ -73,11 +76,12 @@ int Used(int count, int size) {
 /// A vehicle's values as Vehicle Properties takes them: `place` names the vehicle, "axle #"
 /// follows it for an axle ("Vehicle 1, axle 2").
 template <class Axle, class Number>
-void WalkVehicleValues(RangeWalk& r, const char* vehicle, const char* axle, int number, int axles,
-                       Axle axleAt, const Number& laneLoad, const Number& laneMoment,
-                       const Number& laneShear, const Number& tandem1, const Number& tandem2,
-                       const Number& tandemSpacing) {
-    for (int a = 0; a < axles; ++a) {
+void WalkVehicleValues(RangeWalk& r, const char* vehicle, const char* axle, int number,
+                       const int& axleCount, int maxAxles, Axle axleAt, const Number& laneLoad,
+                       const Number& laneMoment, const Number& laneShear, const Number& tandem1,
+                       const Number& tandem2, const Number& tandemSpacing) {
+    r(axleCount, decl::kAxleCount, {vehicle, number}, platform::Between(0, maxAxles));
+    for (int a = 0; a < Used(axleCount, maxAxles); ++a) {
         const auto& [weight, minSpacing, maxSpacing] = axleAt(a);
         r(weight, decl::kAxleWeight, {axle, number, a + 1});
         r(minSpacing, decl::kAxleMinSpacing, {axle, number, a + 1});
@@ -97,10 +101,9 @@ void WalkVehicle(RangeWalk& r, const LiveLoadVehicle& v, int number) {
         const VehicleAxle& x = v.m_aAxles[a];
         return std::tie(x.m_dWeight, x.m_dMinSpacing, x.m_dMaxSpacing);
     };
-    WalkVehicleValues(r, "Vehicle #", "Vehicle #, axle #", number,
-                      Used(v.m_nAxleCount, kMaxVehicleAxles), axle, v.m_dLaneLoad,
-                      v.m_dLaneMomentLoad, v.m_dLaneShearLoad, v.m_dTandemAxle1, v.m_dTandemAxle2,
-                      v.m_dTandemSpacing);
+    WalkVehicleValues(r, "Vehicle #", "Vehicle #, axle #", number, v.m_nAxleCount, kMaxVehicleAxles,
+                      axle, v.m_dLaneLoad, v.m_dLaneMomentLoad, v.m_dLaneShearLoad,
+                      v.m_dTandemAxle1, v.m_dTandemAxle2, v.m_dTandemSpacing);
     r(v.m_dMultiplier, number == 1 ? decl::kVehicle1Multiplier : decl::kVehicle2Multiplier);
 }
 
@@ -110,10 +113,9 @@ void WalkRatingVehicle(RangeWalk& r, const VehicleRecord& v, int number) {
         const float* x = v.m_afAxles[a];
         return std::tie(x[kAxleWeight], x[kAxleMinSpacing], x[kAxleMaxSpacing]);
     };
-    WalkVehicleValues(r, "Rating vehicle #", "Rating vehicle #, axle #", number,
-                      Used(v.m_nAxleCount, kMaxVehicleRecordAxles), axle, v.m_fLaneLoad,
-                      v.m_fLaneMomentLoad, v.m_fLaneShearLoad, v.m_fTandemAxle1, v.m_fTandemAxle2,
-                      v.m_fTandemSpacing);
+    WalkVehicleValues(r, "Rating vehicle #", "Rating vehicle #, axle #", number, v.m_nAxleCount,
+                      kMaxVehicleRecordAxles, axle, v.m_fLaneLoad, v.m_fLaneMomentLoad,
+                      v.m_fLaneShearLoad, v.m_fTandemAxle1, v.m_fTandemAxle2, v.m_fTandemSpacing);
 }
 
 /// The girder section's coordinates as Section Coordinates takes them: the outline, the void
@@ -134,9 +136,20 @@ void WalkSectionCoordinates(RangeWalk& r, const SectionModel& d) {
     }
 }
 
-/// The strand template's rows as its dialog takes them: whole counts of positions, elevations
-/// and locations in the girder.
+/// Whether `d` holds a girder section: the constructor's design and a section not entered yet
+/// have none of its height, area and inertia.
+bool HasSection(const SectionModel& d) {
+    return d.m_dSectionHeight != 0 || d.m_dSectionArea != 0 || d.m_dSectionIxx != 0;
+}
+
+/// The strand template as its dialog takes it: its rows and locations a row, then the rows'
+/// whole counts of positions, elevations and locations in the girder. A section with no
+/// template (no rows: a library section saved before one was made) has no counts to range.
 void WalkStrandTemplate(RangeWalk& r, const SectionModel& d) {
+    if (r.On(HasSection(d) && d.m_nTemplateRowCount != 0)) {
+        r(d.m_nTemplateRowCount, decl::kTemplateRows, "Strand template");
+        r(d.m_nTemplateColumnCount, decl::kTemplateColumns, "Strand template");
+    }
     const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);
     const int locations = Used(d.m_nTemplateColumnCount, kMaxTemplateLocations);
     for (int t = 0; t < templateRows; ++t) {
@@ -156,12 +169,13 @@ void WalkStrandTemplate(RangeWalk& r, const SectionModel& d) {
 /// it.
 enum class VolumeToSurfaceOf { Section, Design };
 
-/// The properties Section Properties takes of a section: those that stand on their own (the
-/// centroid and the flange thicknesses lie within the height, SectionPropertiesFault).
+/// The properties Section Properties takes of a section, the height first: the centroid lies
+/// above the bottom and below the top, a flange is no thicker than the section is high.
 void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceOf vs) {
     // The constructor's design has no section yet.
-    if (!r.On(d.m_dSectionHeight != 0 || d.m_dSectionArea != 0 || d.m_dSectionIxx != 0)) return;
+    if (!r.On(HasSection(d))) return;
     r(d.m_dSectionHeight, decl::kSectionHeight);
+    r(d.m_dSectionYb, decl::kSectionCentroid, "", WithinSectionHeight(d.m_dSectionHeight, true));
     r(d.m_dSectionArea, decl::kSectionArea);
     r(d.m_dSectionIxx, decl::kSectionInertia);
     r(d.m_dTorsionConstant, decl::kTorsionConstant);
@@ -169,7 +183,11 @@ void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceO
     if (vs == VolumeToSurfaceOf::Section) r(d.m_dVolumeToSurface, decl::kSectionVolumeToSurface);
     r(d.m_fDbtTopFlangeThickness, decl::kDeckingThickness);
     r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth);
+    r(d.m_dTopFlangeThickness, decl::kTopFlangeThickness, "",
+      WithinSectionHeight(d.m_dSectionHeight, false));
     r(d.m_dBottomFlangeWidth, decl::kBottomFlangeWidth);
+    r(d.m_dBottomFlangeThickness, decl::kBottomFlangeThickness, "",
+      WithinSectionHeight(d.m_dSectionHeight, false));
     r(d.m_dWebWidth, decl::kWebWidth);
     r(d.m_dWebLocation, decl::kWebLocation);
     r(d.m_dSectionIyy, decl::kSectionIyy);
@@ -544,12 +562,55 @@ class FirstFault : public RangedValueSink {
     bool m_metric;
 };
 
+/// Keeps the value of one member, wherever the walk meets it.
+class OneMember : public RangedValueSink {
+  public:
+    explicit OneMember(const void* member) : m_member(member) {}
+    void Take(const RangedValue& v) override {
+        if (v.member == m_member) found = v;
+    }
+    bool Done() const override { return found.has_value(); }
+    std::optional<RangedValue> found;
+
+  private:
+    const void* m_member;
+};
+
+template <class Design>
+std::optional<std::string> DeclaredFieldRefusalOf(const Design& design, const void* member,
+                                                  double value) {
+    OneMember sink(member);
+    RangeWalk walk(sink, RangeScope::Every);
+    WalkRangedValues(walk, design);
+    if (!sink.found) return std::nullopt;
+    RangedValue held = *sink.found;
+    held.value = value;
+    if (held.InRange()) return std::nullopt;
+    return platform::HeldValueRefusal(*held.field, held.range, held.Name(), value,
+                                      design.m_nUnits == kUnitsMetric);
+}
+
 template <class Design>
 std::optional<std::string> FirstFaultOf(const Design& design) {
     FirstFault sink(design.m_nUnits == kUnitsMetric);
     RangeWalk walk(sink, RangeScope::InUse);
     WalkRangedValues(walk, design);
     return sink.fault;
+}
+
+/// Walks `part` of `section` as a library section's.
+void WalkSectionPart(RangeWalk& walk, const SectionModel& section, SectionPart part) {
+    switch (part) {
+        case SectionPart::Coordinates:
+            WalkSectionCoordinates(walk, section);
+            break;
+        case SectionPart::Template:
+            WalkStrandTemplate(walk, section);
+            break;
+        case SectionPart::Properties:
+            WalkSectionProperties(walk, section, VolumeToSurfaceOf::Section);
+            break;
+    }
 }
 
 }  // namespace
@@ -587,22 +648,30 @@ std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign&
     return FirstFaultOf(design);
 }
 
+std::optional<std::string> DeclaredFieldRefusal(const CKordelDoc& design, const void* member,
+                                                double value) {
+    return DeclaredFieldRefusalOf(design, member, value);
+}
+
+std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign& design,
+                                                const void* member, double value) {
+    return DeclaredFieldRefusalOf(design, member, value);
+}
+
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
                                                        SectionPart part, bool metric) {
     FirstFault sink(metric);
     RangeWalk walk(sink, RangeScope::InUse);
-    switch (part) {
-        case SectionPart::Coordinates:
-            WalkSectionCoordinates(walk, section);
-            break;
-        case SectionPart::Template:
-            WalkStrandTemplate(walk, section);
-            break;
-        case SectionPart::Properties:
-            WalkSectionProperties(walk, section, VolumeToSurfaceOf::Section);
-            break;
-    }
+    WalkSectionPart(walk, section, part);
     return sink.fault;
+}
+
+std::vector<RangedValue> RangedValues(const SectionModel& section, SectionPart part,
+                                      RangeScope scope) {
+    AllValues sink;
+    RangeWalk walk(sink, scope);
+    WalkSectionPart(walk, section, part);
+    return std::move(sink.values);
 }
 
 }  // namespace kordel

@@ -61,16 +61,30 @@ std::vector<RangedValue> RangedValues(const CKordelDoc& design,
 /// at most 1000 ft."; nullopt when every one lies within.
 std::optional<std::string> FirstValueOutOfRange(const CKordelDoc& design);
 std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design);
+/// The refusal of `value`, held in `member` of `design`, as the field the member is declared as
+/// words it, whatever the design's choices (a number beyond the bounds of its kind in a field
+/// not in use, such as a factor the code's factors stand in for, or a segment of a girder of one
+/// piece: "Phi for moment is not a number: enter a number greater than 0 and at most 1.");
+/// nullopt when no field of an entry the design counts enters that member, or the field takes
+/// the value.
+std::optional<std::string> DeclaredFieldRefusal(const CKordelDoc& design, const void* member,
+                                                double value);
+std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign& design,
+                                                const void* member, double value);
+
 /// The parts of a girder section whose numbers a dialog ranges.
 enum class SectionPart {
     Coordinates,  ///< the outline, the void and the circular voids (Section Coordinates)
-    Template,     ///< the strand template's rows in use
+    Template,     ///< the strand template's counts and its rows in use
     Properties,   ///< the properties Section Properties takes (the centroid and the flange
-                  ///< thicknesses, which follow the height, by SectionPropertiesFault)
+                  ///< thicknesses within the height)
 };
 /// The same of one part of the girder section alone, whatever the design around it, worded in
 /// the units of a metric design when `metric`: what a library section is held to too.
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
                                                        SectionPart part, bool metric);
+/// The numbers of one part of a girder section that a dialog ranges, as a library section's.
+std::vector<RangedValue> RangedValues(const SectionModel& section, SectionPart part,
+                                      RangeScope scope = RangeScope::InUse);
 
 }  // namespace kordel

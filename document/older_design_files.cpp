@@ -692,7 +692,9 @@ void PlaceTemplateLocations(SectionModel& s) {
                            " locations a row.");
     }
 
-    s.m_nTemplateColumnCount = columns;
+    // A template of no positions yet has its one location, as Generate of the template dialog
+    // leaves it.
+    s.m_nTemplateColumnCount = std::max(columns, 1);
     for (int r = 0; r < rows; ++r) {
         double* row = s.m_adStrandTemplate[r];
         for (int c = kTemplateFirstLocation; c < kMaxPatternColumns; ++c) row[c] = 0;

@@ -78,7 +78,8 @@ void FinishOlderDesign(CKordelDoc& doc, const OlderFile& file);
 /// Fills the horizontal locations of the used rows of the strand template on a 2-in grid, from
 /// each row's number of positions: from the centreline outward (m_nTemplateLayout 1) or from
 /// m_dWebLocation inward as far as the centreline (LayLocationsInward; a row of more pairs than
-/// stand there gets those that do); sets m_nTemplateColumnCount. Throws ArchiveError, with the
+/// stand there gets those that do); sets m_nTemplateColumnCount (at least 1, the one location
+/// of a template of no positions). Throws ArchiveError, with the
 /// template unchanged, when a row holds a negative number of positions or more than the row's
 /// kMaxTemplateLocations locations.
 void PlaceTemplateLocations(SectionModel& section);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/declared_field.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -24,8 +25,9 @@ std::optional<std::string> MagnitudeFault(double v, Quantity q) {
 std::optional<std::string> ValueFault(double v, Quantity q, const std::string& what) {
     const QuantityRange range = RangeOf(q);
     if (std::isfinite(v) && v >= range.min && v <= range.max) return std::nullopt;
-    if (!std::isfinite(v)) return what + " is not a finite number.";
-    return what + " is " + FormatNumber(v) + ", outside " + FormatNumber(range.min) + " to " +
+    const std::string held = platform::HeldNumber(v, platform::Between(range.min, range.max));
+    if (!std::isfinite(v)) return what + " is " + held + ".";
+    return what + " is " + held + ", outside " + FormatNumber(range.min) + " to " +
            FormatNumber(range.max) + ".";
 }
 

@@ -92,8 +92,10 @@ std::string FormatNumber(double v);
 std::optional<std::string> MagnitudeFault(double v, Quantity q);
 
 /// What is wrong with the value `v` that `what` names ("Unit weight of the girder concrete
-/// (kcf)"): "Unit weight of the girder concrete (kcf) is -5, outside 0 to 100."; nullopt when
-/// `v` is finite and within the range of `q`. The integers of the files take the same form.
+/// (kcf)"): "Unit weight of the girder concrete (kcf) is -5, outside 0 to 100.", the value with
+/// the digits that show it outside (platform::HeldNumber), or "... is infinite." or "... is not
+/// a number."; nullopt when `v` is finite and within the range of `q`. The integers of the
+/// files take the same form.
 std::optional<std::string> ValueFault(double v, Quantity q, const std::string& what);
 
 }  // namespace kordel

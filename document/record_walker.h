@@ -95,7 +95,7 @@ class RecordWalker {
         m_bounding = true;
         StoredFloat64(v);
         m_bounding = false;
-        RequireInRange(static_cast<double>(v), q, name);
+        RequireInRange(static_cast<double>(v), q, name, &v);
     }
 
     /// The same, named `what` followed by `item` when that is positive.
@@ -123,7 +123,7 @@ class RecordWalker {
         Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
              &platform::Archive::WriteFloat32);
         m_bounding = false;
-        RequireInRange(static_cast<double>(v), q, name);
+        RequireInRange(static_cast<double>(v), q, name, &v);
     }
 
     void String(std::string& v) {
@@ -133,6 +133,24 @@ class RecordWalker {
 
     /// An int32 count of entries of an array of `max` entries: 0 to `max`.
     void Count(int& n, int max, const char* what) { Index(n, 0, max, what); }
+
+    /// An int32 count a dialog takes as `field` declares it, standing at `place` ("Vehicle #";
+    /// "" for none), of an array of `max` entries: refused at once beyond 0 to `max`, which the
+    /// walk goes by, in the words of the field with the range the dialog gives it (`range`, or
+    /// the field's own). Where the design counts the entries, the walk of its ranged values
+    /// (input_ranges.h) holds the count to that range.
+    void Count(int& n, int max, const platform::DeclaredField& field, const FieldName& place,
+               const platform::NumberRange& range) {
+        StoredInt32(n);
+        Require(n >= 0 && n <= max, [&] {
+            return platform::HeldValueRefusal(
+                field, range, platform::NameAtPlace(place.Text(), field.name) + Subject(), n,
+                false);
+        });
+    }
+    void Count(int& n, int max, const platform::DeclaredField& field, const FieldName& place = "") {
+        Count(n, max, field, place, field.range);
+    }
 
     /// An int32 that indexes an array, counts or codes something: `lo` to `hi`. `what` names it
     /// in the message, followed by `item` when that is positive.
@@ -157,9 +175,20 @@ class RecordWalker {
     /// the units the design shows) refuses it so; RequireBounds refuses what was kept. The
     /// numbers do not shape the walk (counts and codes do, and those are refused at once).
     void DeferBounds() { m_deferBounds = true; }
+
+    /// The first number kept beyond its bounds: its member and the value the walk met there
+    /// (a member written twice may hold another by the walk's end).
+    struct BoundFault {
+        const void* member;
+        double value;
+        std::string message;  ///< in the words of the layout
+    };
+    const BoundFault* DeferredBound() const {
+        return m_deferredBound.message.empty() ? nullptr : &m_deferredBound;
+    }
     /// Refuses the first number kept beyond its bounds.
     void RequireBounds() const {
-        if (!m_deferredBound.empty()) throw platform::ArchiveError(m_deferredBound);
+        if (const BoundFault* fault = DeferredBound()) throw platform::ArchiveError(fault->message);
     }
 
   protected:
@@ -202,13 +231,13 @@ class RecordWalker {
         return m_subject != nullptr ? std::string(" of the ") + m_subject : std::string();
     }
 
-    void RequireInRange(double v, Quantity q, const FieldName& name) {
+    void RequireInRange(double v, Quantity q, const FieldName& name, const void* member = nullptr) {
         if (m_direction == WalkDirection::Describe) return;
         const QuantityRange range = RangeOf(q);
         if (v >= range.min && v <= range.max) return;  // false for NaN
         std::string fault = *ValueFault(v, q, name.Text() + Subject());
         if (!m_deferBounds) throw platform::ArchiveError(fault);
-        if (m_deferredBound.empty()) m_deferredBound = std::move(fault);
+        if (m_deferredBound.message.empty()) m_deferredBound = {member, v, std::move(fault)};
     }
 
     WalkDirection m_direction;
@@ -218,7 +247,7 @@ class RecordWalker {
     void* m_context = nullptr;
     bool m_deferBounds = false;
     bool m_bounding = false;  ///< the value passing is a number the design uses
-    std::string m_deferredBound;
+    BoundFault m_deferredBound{nullptr, 0.0, {}};
 };
 
 /// Refuses a file with bytes after its one record, which `what` names ("section").

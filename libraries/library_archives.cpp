@@ -1,8 +1,10 @@
 #include "libraries/library_archives.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "document/model_section.h"
+#include "document/older_design_files.h"
 #include "document/record_walker.h"
 #include "libraries/section_record_layout.h"
 
@@ -24,11 +26,16 @@ SectionLibRecord ReadSectionArchiveRecord(RecordWalker& w, bool format3) {
         WalkGeneratorAndLayout(w, r);
     } else {
         WalkSectionRecordCore(w, r, kEarlyTemplateValues);
-        // Converted as a format-3 record: the rest of each template row and the generator
-        // tables stay 0, and no template locations are given.
-        r.m_nTemplateColumnCount = 0;
+        // Converted as a format-3 record: the generator tables stay 0, and the template rows
+        // take their locations on the 2-in grid from their numbers of positions, as a design
+        // file of that time takes them.
         r.m_nTemplateLayout =
             r.m_nSectionType == kSectionIGirder ? kTemplateFromCentreline : kTemplateFromOutermost;
+        SectionModel section;
+        CopySectionToDesign(r, section);
+        design_file::PlaceTemplateLocations(section);
+        r.m_nTemplateColumnCount = section.m_nTemplateColumnCount;
+        std::memcpy(r.m_adStrandTemplate, section.m_adStrandTemplate, sizeof r.m_adStrandTemplate);
     }
     RequireSectionRules(r);
     return r;

@@ -1,5 +1,7 @@
 #include "libraries/section_record_layout.h"
 
+#include "document/field_declarations.h"
+
 namespace kordel {
 
 void WalkSectionRecordCore(RecordWalker& w, SectionLibRecord& r, int templateValuesPerRow) {
@@ -17,7 +19,7 @@ void WalkSectionRecordCore(RecordWalker& w, SectionLibRecord& r, int templateVal
     w.Float64(r.m_dBwo, Quantity::Dimension, "Web width bwo (in)");
     w.Float64(r.m_dTorsionConstant, Quantity::Section, "Torsion constant J (in4)");
     w.Float64(r.m_dVolumeToSurface, Quantity::Dimension, "Volume-to-surface ratio (in)");
-    w.Count(r.m_nTemplateRowCount, kMaxPatternRows, "Number of strand template rows");
+    w.Count(r.m_nTemplateRowCount, kMaxPatternRows, decl::kTemplateRows, "Strand template");
     for (int row = 0; row < kMaxPatternRows; ++row) {
         for (int c = 0; c < templateValuesPerRow; ++c) {
             w.Float64(r.m_adStrandTemplate[row][c],
@@ -48,7 +50,8 @@ void WalkGeneratorAndLayout(RecordWalker& w, SectionLibRecord& r) {
         w.Float64(r.m_adGenDepth[k], Quantity::Length, "Generator depth D", k);
         w.Float64(r.m_adGenExtra[k], Quantity::Length, "Generator value", k);
     }
-    w.Count(r.m_nTemplateColumnCount, kMaxTemplateLocations, "Number of strand template locations");
+    w.Count(r.m_nTemplateColumnCount, kMaxTemplateLocations, decl::kTemplateColumns,
+            "Strand template");
     w.Index(r.m_nTemplateLayout, 0, kTemplateLayouts, "Strand template layout");
 }
 

@@ -92,7 +92,7 @@ void RequireVehicleRules(const TruckLibRecord& r) {
 
 void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     w.String(r.m_strName);
-    w.Count(r.m_nAxleCount, kMaxLibraryVehicleAxles, "Number of axles");
+    w.Count(r.m_nAxleCount, kMaxLibraryVehicleAxles, decl::kAxleCount);
     // Every number within the range the Vehicle Properties dialog gives it.
     for (int i = 0; i < r.m_nAxleCount; ++i) {
         VehicleAxle& axle = r.m_aAxles[i];
@@ -116,7 +116,14 @@ void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
 void SerializeTruckLibRecord(platform::Archive& ar, TruckLibRecord& r) {
     RecordWalker w(ar, "vehicle");
     if (ar.IsStoring()) {
-        RequireVehicleRules(r);
+        // Every check the reader makes, in the reader's order (the ranges of the numbers before
+        // the rules between them), before a byte is written.
+        {
+            platform::Archive scratch;
+            RecordWalker check(scratch, "vehicle");
+            TruckLibRecord copy = r;
+            WalkTruckLibRecord(check, copy);
+        }
         double version = kTruckLibVersion;
         ar.Float64(version);
         WalkTruckLibRecord(w, r);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/text_format.h"
@@ -11,15 +12,20 @@ namespace platform {
 
 namespace {
 
-/// An end of a range, or a value held, as a message shows it: six significant digits, or every
-/// digit a whole number needs rather than an exponent (1000000, not 1e+06).
-std::string Number(double value) {
-    if (!std::isfinite(value)) return "not a number";
+/// `value` to `digits` significant digits, with no exponent where a whole number is meant.
+std::string Digits(double value, int digits) {
     char buffer[64];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     std::string text(buffer, r.ptr);
-    if (text.find('e') != std::string::npos) text = Format("%.15g", value);
+    if (text.find('e') != std::string::npos && digits < 15) text = Format("%.15g", value);
     return text;
+}
+
+/// An end of a range as a message shows it: six significant digits, or every digit a whole
+/// number needs rather than an exponent (1000000, not 1e+06).
+std::string Number(double value) {
+    return Digits(value, 6);
 }
 
 /// "`name`: enter `what` between 1 and 4 `unit`." with the range's ends as they are open or not.
@@ -90,10 +96,23 @@ std::string HeldValueRefusal(const DeclaredField& field, const std::string& name
 std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRange,
                              const std::string& name, double usValue, bool metric) {
     const std::string unit = field.unit.Name(metric);
-    const std::string held = std::isfinite(usValue) ? Number(field.unit.Shown(usValue, metric)) +
-                                                          (unit.empty() ? "" : " " + unit)
-                                                    : "not a number";
+    const double shown = field.unit.Shown(usValue, metric);
+    const std::string held = HeldNumber(shown, field.unit.Shown(usRange, metric), field.whole) +
+                             (std::isfinite(shown) && !unit.empty() ? " " + unit : "");
     return FieldRefusal(field, usRange, name + " is " + held, metric);
+}
+
+std::string HeldNumber(double value, const NumberRange& range, bool whole) {
+    if (std::isnan(value)) return "not a number";
+    if (std::isinf(value)) return value > 0 ? "infinite" : "negative and infinite";
+    const auto refused = [&](double v) { return !range.Holds(v) || (whole && v != std::floor(v)); };
+    // Six digits, or as many more as it takes for the number printed to be refused too: the
+    // 17 of a double tell any two apart.
+    std::string text = Number(value);
+    for (int digits = 7;
+         digits <= 17 && refused(value) && !refused(std::strtod(text.c_str(), nullptr)); ++digits)
+        text = Digits(value, digits);
+    return text;
 }
 
 }  // namespace platform

@@ -69,10 +69,18 @@ std::string FieldRefusal(const DeclaredField& field, const NumberRange& usRange,
 
 /// The refusal of the value `usValue` a design or a file holds in `field`, named `name`, in the
 /// units the design shows: the dialog's refusal with the value held ("Design span is 99999 ft:
-/// enter a number greater than 0 and at most 1000 ft.").
+/// enter a number greater than 0 and at most 1000 ft."), its digits enough to show it outside
+/// the range (HeldNumber).
 std::string HeldValueRefusal(const DeclaredField& field, const std::string& name, double usValue,
                              bool metric);
 std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRange,
                              const std::string& name, double usValue, bool metric);
+
+/// A value held, as a refusal shows it beside `range` (both in the unit shown): six significant
+/// digits, and more where six would print a number the range takes (1000.001 beside "at most
+/// 1000" is "1000.001", not "1000"; a count of 2.0000001 is not "2"), so that the value printed
+/// shows why it is refused; "not a number", "infinite" or "negative and infinite" for a value
+/// that is no finite number.
+std::string HeldNumber(double value, const NumberRange& range, bool whole = false);
 
 }  // namespace platform

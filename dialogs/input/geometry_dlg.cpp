@@ -680,20 +680,19 @@ void CGeometryDlg::OnOK() {
     // The rules the design file reader holds the lengths and the lanes to, on the values as
     // shown, with their reasons.
     const char* unit = Metric() ? "m" : "ft";
+    const std::optional<RuleFault> designSpan =
+        DesignSpanFault(m_dGirderLength, m_dDesignSpan, m_dReleaseSpan, unit);
     const std::optional<RuleFault> release =
         ReleaseSpanFault(m_dGirderLength, m_dReleaseSpan, unit);
     const std::optional<RuleFault> lanes = LaneCountFault(m_nLanes, m_dCurbToCurb, Metric());
     const std::optional<RuleFault> crossSection =
-        CrossSectionFault(m_nBeams, m_dBridgeWidth, m_dOverhang, m_dBeamSpacing, unit);
+        CrossSectionFault(m_nBeams, m_dBridgeWidth, m_dOverhang, m_dBeamSpacing, Metric());
+    const std::optional<RuleFault> girder = CurrentGirderFault(m_nBeams, m_nCurrentGirder);
     const OkCheck checks[] = {
         {[this] { return m_nSuperstructureType == kNoSuperstructureType; }, kChooseSuperstructure,
          platform::MsgButtons::Ok, platform::MsgIcon::Error},
-        // The rule the design file reader holds the design span to, on the lengths as shown.
-        {[this] {
-             return DesignSpanFault(m_dGirderLength, m_dDesignSpan, Metric() ? "m" : "ft")
-                 .has_value();
-         },
-         kDesignSpanTooLong, platform::MsgButtons::Ok, platform::MsgIcon::Error},
+        {[&designSpan] { return designSpan.has_value(); }, designSpan ? designSpan->reason : "",
+         platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_DESIGN_SPAN},
         {[this] {
              return CompositeDeckFault(m_bCompositeDeck != 0, m_dDeckThickness,
                                        Metric() ? "mm" : "in")
@@ -706,6 +705,8 @@ void CGeometryDlg::OnOK() {
          platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_RELEASE_SPAN},
         {[&lanes] { return lanes.has_value(); }, lanes ? lanes->reason : "",
          platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_LANES},
+        {[&girder] { return girder.has_value(); }, girder ? girder->reason : "",
+         platform::MsgButtons::Ok, platform::MsgIcon::Error, IDC_GEOM_CURRENT_GIRDER},
         {[&crossSection] { return crossSection.has_value(); },
          crossSection ? crossSection->reason : "", platform::MsgButtons::Ok,
          platform::MsgIcon::Error, IDC_GEOM_BRIDGE_WIDTH},

@@ -109,8 +109,6 @@ class CGeometryDlg : public platform::ui::Dialog {
     static constexpr const char* kSpacingTooLarge = "Beam Spacing too large.";
     static constexpr const char* kChooseSuperstructure =
         "You must select a superstructure type to proceed.";
-    static constexpr const char* kDesignSpanTooLong =
-        "Design span must be less than overall length.";
     static constexpr const char* kCompositeNeedsDeck =
         "Composite systems must have a non-zero deck thickness. \nEither enter a deck thickness "
         "or click the 'Non-Composite' radio button.";

@@ -219,8 +219,7 @@ namespace {
 
 /// The height typed, in inches: what the centroid and the flanges lie within.
 NumberRange WithinHeight(const CSectionPropDlg& d, bool open) {
-    const double height = kInchesAsMetres.Stored(d.m_dHeight, d.Metric());
-    return {0, std::clamp(height, 0.0, kLargestDimensionIn), open, open};
+    return WithinSectionHeight(kInchesAsMetres.Stored(d.m_dHeight, d.Metric()), open);
 }
 
 }  // namespace

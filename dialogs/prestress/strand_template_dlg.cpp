@@ -90,9 +90,17 @@ bool CStrandTemplateDlgV3::OnInitDialog() {
     std::copy(&m_adTemplate[0][0], &m_adTemplate[0][0] + kMaxPatternRows * kMaxPatternColumns,
               &m_handedIn.values[0][0]);
     Dialog::OnInitDialog();
-    m_nRowCount = std::clamp(m_nRowCount, 1, kMaxTemplateRows);
-    m_nColumnCount = std::clamp(m_nColumnCount, 1, kMaxTemplateLocations);
+    // A section with no template yet (no rows) starts one: a row of one location. A template
+    // shows its counts as handed in: a count outside its range (which no design or section
+    // holds) is refused by OK with the range, never taken in silently as another. The grid
+    // shows the rows and locations a template can have of them.
+    if (m_nRowCount == 0) {
+        m_nRowCount = 1;
+        m_nColumnCount = std::max(m_nColumnCount, 1);
+    }
     m_nRowsEdit = m_nRowCount;
+    m_nRowCount = std::clamp(m_nRowCount, 1, kMaxTemplateRows);
+    m_nColumnCount = std::clamp(m_nColumnCount, 0, kMaxTemplateLocations);
     SetSpinRange(IDC_TEMPLATE_ROWS_SPIN, 1, kMaxTemplateRows);
     SetSpinPos(IDC_TEMPLATE_ROWS_SPIN, m_nRowCount);
     SetSpinRange(IDC_TEMPLATE_COLUMNS_SPIN, 1, kMaxTemplateLocations);

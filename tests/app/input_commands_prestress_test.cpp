@@ -7,8 +7,10 @@
 #include <iterator>
 
 #include "dialogs/prestress/pretensioning_dlg.h"
+#include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_levels_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
+#include "dialogs/prestress/strand_template_dlg.h"
 #include "document/filled_design.h"
 #include "engine/checks/strand_design.h"
 #include "tests/app/desktop_test_support.h"
@@ -140,6 +142,47 @@ TEST_F(PretensioningCommandTest, TheStrandPatternEditorWritesBackWhatItEdits) {
     EXPECT_EQ(doc.m_dTopPullFraction, 0.7);
     EXPECT_EQ(doc.m_nStrandCount, count);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// OK pressed with nothing edited in the strand template, its layout dialog and the
+// pretensioning dialog leaves every example, US and metric, as it was to the last byte of its
+// file: the template dialog takes the counts as the design holds them, and no new template is
+// made (the strand groups and their debonding stay).
+TEST_F(PretensioningCommandTest, OkThroughTheStrandTemplateWithNothingEditedChangesNoDesign) {
+    const int seeds[] = {0, IDC_SEED_ADJACENT_BOX, IDC_SEED_CONTINUOUS, IDC_SEED_SPLICED};
+    for (const int seed : seeds) {
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE("example seed " + std::to_string(seed) + (metric ? ", metric" : ""));
+            Doc()->SetModifiedFlag(false);
+            NewDesign(seed);
+            if (metric) {
+                Doc()->m_nUnits = kUnitsMetric;
+                Main().m_nUnits = kUnitsMetric;
+            }
+            const std::vector<std::uint8_t> before = DesignBytes();
+            bool templateShown = false;
+            for (const int button : {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}) {
+                toolkit.QueueDialog([button](DialogDriver& d) {
+                    d.Click(button);
+                    d.Ok();
+                    EXPECT_TRUE(d.Ended()) << "OK taken";
+                });
+            }
+            toolkit.QueueDialog([&](DialogDriver& d) {
+                templateShown = true;
+                EXPECT_EQ(d.Text(IDC_TEMPLATE_ROWS), std::to_string(Doc()->m_nTemplateRowCount));
+                EXPECT_EQ(d.Text(IDC_TEMPLATE_COLUMNS),
+                          std::to_string(Doc()->m_nTemplateColumnCount));
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK taken";
+            });
+            host.ClearMessages();
+            ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+            EXPECT_TRUE(templateShown);
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+            EXPECT_TRUE(DesignBytes() == before) << "the design changed";
+        }
+    }
 }
 
 }  // namespace

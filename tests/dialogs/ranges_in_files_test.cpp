@@ -2,9 +2,10 @@
 // field_declarations.h), and a value outside a field's range is refused alike at every door:
 // each field of each dialog's field table, typed just outside its range and confirmed with OK,
 // is refused with its declared name and range in the units the design shows, and the design file
-// and the save refuse that value with the same words and the value held; the member a field
-// enters is ranged by the design file with that very declaration. A field added to a dialog is
-// one row of its table, and fails here until some design shows it enabled.
+// and the save refuse that value with the same words and the value held, printed beyond the
+// bound they print; the member a field enters is ranged by the design file with that very
+// declaration. A field added to a dialog is one row of its table, and fails here until some
+// design shows it enabled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@
 #include "document/input_ranges.h"
 #include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/document/printed_refusal.h"
 
 namespace kordel::test {
 namespace {
@@ -369,9 +371,15 @@ TEST_F(RangesInFilesTest, EveryDialogFieldOutsideItsDeclaredRangeIsRefusedWithIt
                     // The same words as a file or a design holding the value gets.
                     const double held = row.field->unit.Stored(std::stod(typed), metric);
                     if (!row.followsOthers) {
-                        EXPECT_EQ(RangeWords(*said),
-                                  RangeWords(platform::HeldValueRefusal(*row.field, row.field->name,
-                                                                        held, metric)));
+                        const std::string file =
+                            platform::HeldValueRefusal(*row.field, row.field->name, held, metric);
+                        EXPECT_EQ(RangeWords(*said), RangeWords(file));
+                        // The file's words name the field as declared, and show the value held
+                        // beyond the bound they print.
+                        const std::optional<PrintedRefusal> printed = ReadRefusal(file);
+                        ASSERT_TRUE(printed) << file;
+                        EXPECT_EQ(printed->name, row.field->name);
+                        EXPECT_TRUE(printed->ValueOutsideRange()) << file;
                     }
                     refused.insert(row.id);
                 }

@@ -6,6 +6,7 @@
 // written. A contradiction no dialog can make has no dialog to refuse it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,10 +17,15 @@
 #include "dialogs/input/load_resist_factors_dlg.h"
 #include "dialogs/input/materials_dlg.h"
 #include "dialogs/input/shipping_handling_dlg.h"
+#include "dialogs/libraries/section_prop_dlg.h"
+#include "dialogs/prestress/pretensioning_dlg.h"
+#include "dialogs/prestress/strand_layout_dlg.h"
+#include "dialogs/prestress/strand_template_dlg.h"
 #include "document/design_file.h"
 #include "document/design_inputs.h"
 #include "document/design_layout.h"
 #include "document/pattern_totals.h"
+#include "libraries/section_lib_doc.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 #include "tests/app/desktop_test_support.h"
@@ -51,6 +57,9 @@ struct Contradiction {
     int command;             ///< the input command whose dialog guards it; 0: no dialog makes it
     const char* dialogSays;  ///< the dialog's message on OK
     int focus;               ///< the control OK puts the focus on; 0: OK moves no focus
+    /// The buttons that open the guarding dialog from the command's (each dialog they open is
+    /// cancelled after the guarding one).
+    std::vector<int> buttons = {};
 };
 
 /// Every strand group of example 1 debonded 5 ft at the ends.
@@ -278,9 +287,62 @@ const std::vector<Contradiction>& Contradictions() {
          false,
          "The girder designed is girder 2 of a cross-section of 1 beam: it is one of the beams "
          "of the bridge.",
-         0,
-         nullptr,
-         0},
+         ID_INPUT_GEOMETRY,
+         "The girder designed is girder 2 of a cross-section of 1 beam: it is one of the beams "
+         "of the bridge.",
+         IDC_GEOM_CURRENT_GIRDER},
+        // ---- Rules a dialog held and a file did not; counts declared and read by no reader.
+        // Geometry's girder arrows take 1 to the number of beams.
+        {"girder 0 designed",
+         1,
+         {{At(&CKordelDoc::m_nCurrentGirder), std::int32_t{0}}},
+         false,
+         "The girder designed is girder 0 of a cross-section of 5 beams: it is one of the beams "
+         "of the bridge.",
+         ID_INPUT_GEOMETRY,
+         "The girder designed is girder 0 of a cross-section of 5 beams: it is one of the beams "
+         "of the bridge.",
+         IDC_GEOM_CURRENT_GIRDER},
+        // Spacings 0.0005 ft short of 9 ft miss the 42 ft width by 0.002 ft (0.6 mm), which the
+        // design shown in feet refuses too.
+        {"a metric cross-section 0.002 ft short of the bridge width",
+         1,
+         {{At(&CKordelDoc::m_dBeamSpacing), 8.9995}},
+         true,
+         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 "
+         "m and 4 beam spacings of 2.74305 m make 12.801 m.",
+         ID_INPUT_GEOMETRY,
+         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 "
+         "m and 4 beam spacings of 2.74305 m make 12.801 m.",
+         IDC_GEOM_BRIDGE_WIDTH},
+        {"a release span of 0",
+         1,
+         {{At(&CKordelDoc::m_dReleaseSpan), 0.0}},
+         false,
+         "Release span is 0 ft: enter a number greater than 0 and at most 1000 ft.",
+         ID_INPUT_GEOMETRY,
+         "Release span: enter a number greater than 0 and at most 1000 ft.",
+         IDC_GEOM_RELEASE_SPAN},
+        // The 50th row of the 50 a design file holds is none of a template's (a file before 3.02
+        // marks a force entry there).
+        {"a strand template of 50 rows",
+         1,
+         {{At(&CKordelDoc::m_nTemplateRowCount), std::int32_t{50}}},
+         false,
+         "Strand template, no. rows is 50: enter a whole number between 1 and 49.",
+         ID_INPUT_PRETENSIONING,
+         "No. rows: enter a whole number between 1 and 49.",
+         IDC_TEMPLATE_ROWS,
+         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
+        {"a strand template of no locations",
+         1,
+         {{At(&CKordelDoc::m_nTemplateColumnCount), std::int32_t{0}}},
+         false,
+         "Strand template, no. cols is 0: enter a whole number between 1 and 27.",
+         ID_INPUT_PRETENSIONING,
+         "No. cols: enter a whole number between 1 and 27.",
+         IDC_TEMPLATE_COLUMNS,
+         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
         // Project Settings lists the editions and sets the specification and its code text from
         // the edition chosen.
         {"edition position -1",
@@ -325,8 +387,9 @@ const std::vector<Contradiction>& Contradictions() {
          "The design span of 110 ft does not lie within the girder length of 106 ft: design span "
          "must be less than overall length.",
          ID_INPUT_GEOMETRY,
-         CGeometryDlg::kDesignSpanTooLong,
-         0},
+         "The design span of 110 ft does not lie within the girder length of 106 ft: design span "
+         "must be less than overall length.",
+         IDC_GEOM_DESIGN_SPAN},
         {"a girder longer than its span of the chain",
          3,
          {{SpanValue(&ProjectModel::m_adSpanGirderLength, 1), 200.0}},
@@ -350,8 +413,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_dSectionYb), 80.0}},
          false,
-         "The centroid (cg) lies 80 in above the bottom, outside the section height of 72 in: it "
-         "lies above 0 and below 72 in.",
+         "cg is 80 in: enter a number greater than 0 and less than 72 in.",
          0,
          nullptr,
          0},
@@ -741,6 +803,12 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
         if (c.command == 0) continue;
         const DesignInputs before(*Doc());
         host.ClearMessages();
+        for (int button : c.buttons) {
+            toolkit.QueueDialog([button](DialogDriver& d) {
+                d.Click(button);
+                if (!d.Ended()) d.Cancel();
+            });
+        }
         toolkit.QueueDialog([&c, this](DialogDriver& d) {
             d.Ok();
             EXPECT_FALSE(d.Ended()) << "OK refused";
@@ -753,6 +821,99 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
         });
         ASSERT_TRUE(Choose(c.command));
         EXPECT_TRUE(SameInputs(*Doc(), before)) << "Cancel changed the design";
+    }
+}
+
+/// The bytes of the section library file holding `r`.
+Bytes SectionFile(SectionLibRecord r) {
+    platform::Archive ar;
+    SerializeSectionLibRecord(ar, r);
+    return ar.Bytes();
+}
+
+// The counts of a strand template that no template has, in a section of a library file: the
+// reader refuses the file and the writer the section, naming the count as the template dialog
+// does; Section Properties refuses OK on the section with the focus on Template..., and the
+// template dialog that button opens refuses OK on the count itself.
+TEST_F(RulesInFilesTest, ALibrarySectionWithTemplateCountsNoTemplateHasIsRefusedAtEachDoor) {
+    struct Case {
+        const char* what;
+        int SectionLibRecord::*count;
+        int value;
+        const char* reason;      ///< the reader's, the writer's and Section Properties'
+        int edit;                ///< the template dialog's edit of the count
+        const char* dialogSays;  ///< the template dialog's
+    };
+    const Case cases[] = {
+        {"50 rows", &SectionLibRecord::m_nTemplateRowCount, 50,
+         "Strand template, no. rows is 50: enter a whole number between 1 and 49.",
+         IDC_TEMPLATE_ROWS, "No. rows: enter a whole number between 1 and 49."},
+        {"no locations", &SectionLibRecord::m_nTemplateColumnCount, 0,
+         "Strand template, no. cols is 0: enter a whole number between 1 and 27.",
+         IDC_TEMPLATE_COLUMNS, "No. cols: enter a whole number between 1 and 27."},
+    };
+    SectionLibRecord good;
+    CopySectionFromDesign(*BuiltExample(1), good);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SectionLibRecord bad = good;
+        bad.*c.count = c.value;
+
+        // The reader: the count, where the file holds it (the first byte a count one less
+        // changes), written over a sound section's.
+        Bytes bytes = SectionFile(good);
+        SectionLibRecord fewer = good;
+        --(fewer.*c.count);
+        const Bytes other = SectionFile(fewer);
+        const auto at = static_cast<std::size_t>(
+            std::mismatch(bytes.begin(), bytes.end(), other.begin()).first - bytes.begin());
+        Poke(bytes, at, static_cast<std::int32_t>(c.value));
+        const std::string named = "Section " + good.m_strName + ": " + c.reason;
+        try {
+            platform::Archive ar(bytes);
+            SectionLibRecord read;
+            SerializeSectionLibRecord(ar, read);
+            ADD_FAILURE() << "the file opened";
+        } catch (const platform::ArchiveError& e) {
+            EXPECT_EQ(std::string(e.what()), named);
+        }
+
+        // The writer: nothing written.
+        try {
+            SectionFile(bad);
+            ADD_FAILURE() << "the section was written";
+        } catch (const platform::ArchiveError& e) {
+            EXPECT_EQ(std::string(e.what()), named);
+        }
+
+        // Section Properties, and the template dialog of its Template... button.
+        for (const bool throughTemplate : {false, true}) {
+            CSectionPropDlg dlg;
+            static_cast<SectionLibRecord&>(dlg) = bad;
+            host.ClearMessages();
+            bool templateOpened = false;
+            toolkit.QueueDialog([&](DialogDriver& d) {
+                if (throughTemplate) {
+                    toolkit.QueueDialog([&](DialogDriver& t) {
+                        templateOpened = true;
+                        t.Ok();
+                        EXPECT_FALSE(t.Ended()) << "the template dialog took it";
+                        EXPECT_EQ(Messages(), std::vector<std::string>{c.dialogSays});
+                        EXPECT_EQ(t.FocusId(), c.edit);
+                        t.Cancel();
+                    });
+                    d.Click(IDC_SECTION_TEMPLATE);
+                } else {
+                    d.Ok();
+                    EXPECT_FALSE(d.Ended()) << "Section Properties took it";
+                    EXPECT_EQ(Messages(), std::vector<std::string>{c.reason});
+                    EXPECT_EQ(d.FocusId(), IDC_SECTION_TEMPLATE);
+                }
+                d.Cancel();
+            });
+            EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
+            EXPECT_EQ(templateOpened, throughTemplate);
+        }
     }
 }
 

@@ -189,10 +189,19 @@ TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
     EXPECT_EQ(DebondedLengthFault("Group 1", 10, 43, 106, "ft")->field, 1);
     EXPECT_FALSE(DebondedLengthFault("Group 1", 0, 0, 0, "ft")) << "nothing debonded";
 
-    EXPECT_FALSE(DesignSpanFault(106, 105, "ft"));
-    EXPECT_TRUE(DesignSpanFault(106, 106, "ft"));
-    EXPECT_TRUE(DesignSpanFault(106, 0, "ft"));
-    EXPECT_FALSE(DesignSpanFault(0, 0, "ft")) << "a design not built yet";
+    EXPECT_FALSE(DesignSpanFault(106, 105, 106, "ft"));
+    EXPECT_TRUE(DesignSpanFault(106, 106, 106, "ft"));
+    EXPECT_TRUE(DesignSpanFault(106, 0, 106, "ft"));
+    EXPECT_FALSE(DesignSpanFault(0, 0, 0, "ft")) << "a design not built yet";
+    // The lengths named, and the release span where the girder is shorter than it too (a
+    // girder typed 90 ft long under spans of 105 and 106 ft).
+    EXPECT_EQ(DesignSpanFault(90, 105, 90, "ft")->reason,
+              "The design span of 105 ft does not lie within the girder length of 90 ft: design "
+              "span must be less than overall length.");
+    EXPECT_EQ(DesignSpanFault(90, 105, 106, "ft")->reason,
+              "The design span of 105 ft does not lie within the girder length of 90 ft, and the "
+              "release span of 106 ft is longer than the girder: design span must be less than "
+              "overall length, and the release span at most the girder length.");
 }
 
 TEST(LanesFromCurbToCurb, TwelveFootLanesAboveTwentyFourFeetTwoFromTwentyOneBelow) {
@@ -261,7 +270,12 @@ TEST(LengthRules, TheReleaseSpanAndTheHandlingSupportsLieOnTheGirder) {
     EXPECT_FALSE(ReleaseSpanFault(106, 106, "ft"));
     EXPECT_FALSE(ReleaseSpanFault(106, 106.001, "ft")) << "within the thousandth of a length";
     EXPECT_TRUE(ReleaseSpanFault(106, 106.01, "ft"));
-    EXPECT_FALSE(ReleaseSpanFault(106, 0, "ft")) << "no release span set: nothing beyond";
+    EXPECT_FALSE(ReleaseSpanFault(0, 0, "ft")) << "a design not built yet";
+    // A girder rests on two supports apart at release.
+    EXPECT_EQ(ReleaseSpanFault(106, 0, "ft")->reason,
+              "The release span is 0 ft: the girder rests on two supports at release, a span "
+              "above 0 and at most the girder length of 106 ft.");
+    EXPECT_TRUE(ReleaseSpanFault(106, -1, "ft"));
 
     // Left + Right below the girder length; a girder of no length yet has nothing to hold.
     EXPECT_FALSE(HandlingSupportsFault("Shipping supports", 53, 52.99, 106, "ft"));
@@ -286,9 +300,13 @@ TEST(DesignRules, StrandsDebondedModifiersStrengthsDeckAndGirder) {
     EXPECT_FALSE(CompositeDeckFault(true, 0.5, "in"));
     EXPECT_TRUE(CompositeDeckFault(true, 0, "in"));
 
+    // Geometry's girder arrows take 1 to the number of beams.
     EXPECT_FALSE(CurrentGirderFault(0, 0)) << "a design not built yet";
     EXPECT_FALSE(CurrentGirderFault(5, 5));
+    EXPECT_FALSE(CurrentGirderFault(5, 1));
     EXPECT_TRUE(CurrentGirderFault(1, 2));
+    EXPECT_TRUE(CurrentGirderFault(5, 0));
+    EXPECT_TRUE(CurrentGirderFault(5, -1));
 }
 
 TEST(DesignRules, TheLanesOfTheCurbToCurbWidthWhateverItsUnits) {
@@ -308,6 +326,29 @@ TEST(DesignRules, TheLanesOfTheCurbToCurbWidthWhateverItsUnits) {
         EXPECT_EQ(LaneCountFault(c.lanes, c.width, c.metric).has_value(), c.refused)
             << c.lanes << " lanes on " << c.width << (c.metric ? " m" : " ft");
     }
+}
+
+TEST(DesignRules, TheCrossSectionMakesTheBridgeWidthWithinOneLengthInEitherUnits) {
+    // Example 1's cross-section: 5 beams, overhangs of 3 ft, spacings of 9 ft, 42 ft wide. The
+    // spacings made 0.001 ft or 0.002 ft short, in feet and the same lengths in metres: the
+    // tolerance is 0.001 ft (0.0003048 m) whichever the units, so a design refused in one is
+    // refused in the other.
+    constexpr double m = 0.3048;  // per ft
+    struct Case {
+        double shortBy;  // ft, of the four spacings together
+        bool refused;
+    };
+    const Case cases[] = {{0.0, false}, {0.0009, false}, {0.001, false}, {0.002, true}};
+    for (const Case& c : cases) {
+        const double spacing = 9.0 - c.shortBy / 4.0;
+        EXPECT_EQ(CrossSectionFault(5, 42.0, 3.0, spacing, false).has_value(), c.refused)
+            << c.shortBy << " ft short, in ft";
+        EXPECT_EQ(CrossSectionFault(5, 42.0 * m, 3.0 * m, spacing * m, true).has_value(), c.refused)
+            << c.shortBy << " ft short, in m";
+    }
+    EXPECT_EQ(CrossSectionFault(5, 42.0 * m, 3.0 * m, (9.0 - 0.0005) * m, true)->reason,
+              "The cross-section does not make the bridge width of 12.8016 m: two overhangs of "
+              "0.9144 m and 4 beam spacings of 2.74305 m make 12.801 m.");
 }
 
 TEST(DesignRules, TheEditionDecidesTheSpecificationAndItsCodeText) {

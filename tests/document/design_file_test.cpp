@@ -1165,13 +1165,14 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
          "The units are -7; a design holds 1 (US) or 2 (metric)."},
         {SeedSpliced,
          [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; }, true, -12,
-         "Strands of tendon 1 is -12, outside 0 to 100."},
+         "Tendon 1, strands is -12: enter a whole number between 0 and 100."},
         {SeedSpliced,
          [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[1].m_nStrands; }, true,
-         5000000, "Strands of tendon 2 is 5000000, outside 0 to 100."},
+         5000000, "Tendon 2, strands is 5000000: enter a whole number between 0 and 100."},
         {SeedSpliced,
          [](const CKordelDoc& d) -> const void* { return &d.m_aTendons[0].m_nStrands; }, true,
-         -2147483648.0, "Strands of tendon 1 is -2147483648, outside 0 to 100."},
+         -2147483648.0,
+         "Tendon 1, strands is -2147483648: enter a whole number between 0 and 100."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; },
          false, -999999,
          // A number in use beyond its bounds is refused by its field, as its dialog words it.
@@ -1188,7 +1189,7 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
          "and 999."},
         {SeedContinuous,
          [](const CKordelDoc& d) -> const void* { return &d.m_recVehicle2.m_aAxles[2].m_dWeight; },
-         false, 1e7, "Axle 3 of vehicle 2, weight (kip) is 1e+07, outside -1e+06 to 1e+06."},
+         false, 1e7, "Axle 3 of vehicle 2, weight (kip) is 10000000, outside -1e+06 to 1e+06."},
         // Codes and counts that used to be read as they came.
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nWebCount; }, true, 5,
          "Number of webs is 5, outside 0 to 3."},
@@ -1203,7 +1204,10 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
          [](const CKordelDoc& d) -> const void* { return &d.m_nPretensionEntryMode; }, true, 5,
          "Pretension entry mode is 5, not 1 (strand pattern) or 999 (force entry)."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nLanes; }, true, -1,
-         "Number of lanes is -1, outside 0 to 99."},
+         "No. Lanes is -1: enter a whole number between 1 and 99."},
+        // A count Geometry takes, in Geometry's words: 1 to 99 beams, not 0 to 99.
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nBeams; }, true, 100,
+         "No. Beams is 100: enter a whole number between 1 and 99."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -1251,8 +1255,7 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
          "Height is 0 in: enter a number greater than 0 and at most 1000 in."},
         {SeedSimpleSpan,
          {{[](CKordelDoc& d) { return &d.m_dSectionYb; }, 100}},
-         "The centroid (cg) lies 100 in above the bottom, outside the section height of 72 in: "
-         "it lies above 0 and below 72 in."},
+         "cg is 100 in: enter a number greater than 0 and less than 72 in."},
         {SeedSimpleSpan,
          {{[](CKordelDoc& d) { return &d.m_dSectionArea; }, 0.001}},
          "Ixx of 545894 in4 is more than an area of 0.001 in2 with its cg 36.6 in above the "
@@ -1445,7 +1448,8 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
          "Failed to save document. Stirrup zone 16, area (in2/ft) is 1e+308, outside 0 to 1e+09."},
         {"tendon 2 of 5,000,000 strands",
          [](CKordelDoc& d) { d.m_aTendons[1].m_nStrands = 5000000; },
-         "Failed to save document. Strands of tendon 2 is 5000000, outside 0 to 100."},
+         "Failed to save document. Tendon 2, strands is 5000000: enter a whole number between 0 "
+         "and 100."},
     };
     for (const Case& c : cases) {
         auto doc = NewDoc();

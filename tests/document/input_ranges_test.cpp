@@ -8,15 +8,19 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "document/design_file.h"
 #include "document/design_layout.h"
+#include "document/field_declarations.h"
 #include "document/filled_design.h"
+#include "document/printed_refusal.h"
 #include "engine/checks/mark_list_checks.h"
 #include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/file_io.h"
+#include "platform/text_format.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -122,6 +126,23 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
          1500,
          "Strand group 4, debonded length at the end is 1500 ft: enter a number between 0 and "
          "1000 ft."},
+        // Just beyond the bound: the digits that show it beyond, not "1000 ft".
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dDesignSpan; },
+         1000.001,
+         "Design span is 1000.001 ft: enter a number greater than 0 and at most 1000 ft."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dDesignSpan; },
+         std::numeric_limits<double>::infinity(),
+         "Design span is infinite: enter a number greater than 0 and at most 1000 ft."},
+        // No number in a field the design does not use: named as its dialog names it. The
+        // segment table of a girder of one piece; the first of the two copies of phi the file
+        // writes, which a load does not keep.
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_adSegments[0][kSegmentLength]; },
+         std::numeric_limits<double>::quiet_NaN(),
+         "Segment 1 length is not a number: enter a number greater than 0 and at most 1000 ft."},
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dPhiFlexure; },
+         std::numeric_limits<double>::quiet_NaN(),
+         "Phi for moment is not a number: enter a number greater than 0 and at most 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -230,56 +251,70 @@ TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {
     }
 }
 
-/// The value just outside `v`'s range a test puts in its place (US units), and whether there is
-/// one the design file can carry there: above the largest (at an open end, the end itself), or
-/// for a count the file keeps within the range of its array, below the least.
-std::optional<double> JustOutside(const RangedValue& v) {
+/// The values just outside `v`'s range a test puts in its place (US units) that the design file
+/// can carry there: above the largest (at an open end, the end itself), below the least of a
+/// count that takes no 0, and a number that is no number or infinite. A template of no rows is a
+/// section with no template yet, and is not ranged: its rows are held to a 50th row instead.
+std::vector<double> JustOutside(const RangedValue& v) {
     const platform::NumberRange& r = v.range;
     if (v.integer) {
-        // The file holds a count within the array it counts: only a range narrower than that
-        // has a value outside it that the file carries (no lanes, no beams, five segments).
-        if (v.member == nullptr) return std::nullopt;
-        if (r.min > 0) return r.min - 1;
-        return std::nullopt;
+        std::vector<double> values = {r.max + 1};
+        if (r.min > 0 && v.field != &decl::kTemplateRows) values.push_back(r.min - 1);
+        return values;
     }
-    if (r.maxOpen) return r.max;
-    if (v.whole()) return r.max + 1;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    if (r.maxOpen) return {r.max, nan, inf};
+    if (v.whole()) return {r.max + 1, nan, inf};
     // A step a float still tells from the end.
     const double step = std::max(std::fabs(r.max), 1.0) * (v.single ? 1e-4 : 1e-6);
-    return r.max + step;
+    return {r.max + step, nan, -inf};
 }
 
-/// The counts of the design file whose range its array gives, which no narrower range of a
-/// dialog's holds: the file's refusal of them is its own ("Number of barriers is 11, outside 0
-/// to 10.").
-bool RangedByItsArray(const CKordelDoc& d, const void* member) {
-    if (member == &d.m_nBarrierCount) return true;
-    for (const PostTensioningTendon& t : d.m_aTendons)
-        if (member == &t.m_nStrands) return true;
-    return false;
-}
-
-/// Byte offset of the last field that writes `member`: a few factors are written twice, and a
-/// load keeps the second copy.
-std::size_t LastOffsetOf(const std::vector<design_file::LayoutField>& fields, const void* member) {
-    std::size_t offset = 0, last = 0;
-    bool found = false;
+/// Byte offsets of the fields that write `member`: a few factors are written twice, and a load
+/// keeps the second copy.
+std::vector<std::size_t> OffsetsOf(const std::vector<design_file::LayoutField>& fields,
+                                   const void* member) {
+    std::vector<std::size_t> offsets;
+    std::size_t offset = 0;
     for (const design_file::LayoutField& f : fields) {
-        if (f.member == member) {
-            last = offset;
-            found = true;
-        }
+        if (f.member == member) offsets.push_back(offset);
         offset += FieldWidth(f);
     }
-    EXPECT_TRUE(found) << "member not in the layout";
-    return last;
+    EXPECT_FALSE(offsets.empty()) << "member not in the layout";
+    return offsets;
+}
+
+/// `bytes` with `value` written at `at` as `v`'s member holds it.
+Bytes PokedAs(const RangedValue& v, Bytes bytes, std::size_t at, double value) {
+    if (v.integer) {
+        Poke(bytes, at, static_cast<std::int32_t>(value));
+    } else if (v.single) {
+        Poke(bytes, at, static_cast<float>(value));
+    } else {
+        Poke(bytes, at, value);
+    }
+    return bytes;
+}
+
+/// A refusal of a value held that names the field as declared and prints a value beyond the
+/// bound it prints.
+void ExpectNamedAndShownBeyondItsBound(const std::string& refusal, const RangedValue& v) {
+    const std::optional<PrintedRefusal> printed = ReadRefusal(refusal);
+    ASSERT_TRUE(printed) << refusal;
+    EXPECT_EQ(printed->name, v.Name()) << refusal;
+    std::string declared = v.field->name;
+    EXPECT_NE(refusal.find(declared.substr(1)), std::string::npos)
+        << refusal << ": not the declared name " << declared;
+    EXPECT_TRUE(printed->ValueOutsideRange()) << refusal << ": the value printed is not beyond";
 }
 
 // Each declared field in use in each example, in US units and (example 1) metric, with a value
-// just outside its range: the reader refuses the file and the save the design with one message,
-// the field named at its place with the value held, in the units the design shows, and the
-// range its dialog gives it (the dialog's refusal, with the value: "Design span is 1000.001 ft:
-// enter a number greater than 0 and at most 1000 ft.").
+// just outside its range, one that is no number and one that is infinite: the reader refuses
+// the file and the save the design with one message, the field named at its place with the
+// value held, in the units the design shows, and the range its dialog gives it (the dialog's
+// refusal, with the value: "Design span is 1000.001 ft: enter a number greater than 0 and at
+// most 1000 ft."), the value printed with the digits that show it beyond the bound printed.
 TEST_F(InputRangesTest, EachDeclaredFieldOutsideItsRangeIsRefusedAlikeByTheReaderAndTheSave) {
     const struct {
         int example;
@@ -299,44 +334,88 @@ TEST_F(InputRangesTest, EachDeclaredFieldOutsideItsRangeIsRefusedAlikeByTheReade
         for (const RangedValue& v : RangedValues(*doc, RangeScope::InUse)) {
             // The first value of each field in this design.
             if (!seen.insert(v.field).second) continue;
-            if (v.integer && RangedByItsArray(*doc, v.member)) continue;
-            const std::optional<double> outside = JustOutside(v);
-            if (!outside) continue;
-            SCOPED_TRACE("example " + std::to_string(design.example) + (metric ? ", metric" : "") +
-                         ", " + v.Name());
-            const std::string refusal =
-                platform::HeldValueRefusal(*v.field, v.range, v.Name(), *outside, metric);
+            for (const double outside : JustOutside(v)) {
+                SCOPED_TRACE("example " + std::to_string(design.example) +
+                             (metric ? ", metric" : "") + ", " + v.Name() + " at " +
+                             platform::Format("%.17g", outside));
+                const std::string refusal =
+                    platform::HeldValueRefusal(*v.field, v.range, v.Name(), outside, metric);
+                ExpectNamedAndShownBeyondItsBound(refusal, v);
 
-            Bytes bytes = good;
-            const std::size_t at = LastOffsetOf(fields, v.member);
-            if (v.integer) {
-                Poke(bytes, at, static_cast<std::int32_t>(*outside));
-            } else if (v.single) {
-                Poke(bytes, at, static_cast<float>(*outside));
-            } else {
-                Poke(bytes, at, *outside);
+                CKordelDoc* opened = nullptr;
+                std::string message;
+                auto manager = Open(PokedAs(v, good, OffsetsOf(fields, v.member).back(), outside),
+                                    opened, message);
+                EXPECT_EQ(opened, nullptr);
+                EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
+
+                auto changed = Example(design.example, design.units);
+                const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::InUse);
+                const auto same =
+                    std::find_if(values.begin(), values.end(), [&](const RangedValue& w) {
+                        return w.field == v.field && w.Name() == v.Name();
+                    });
+                ASSERT_NE(same, values.end());
+                same->Set(outside);
+                host.ClearMessages();
+                EXPECT_FALSE(changed->DoSave(temp.Path("refused.kdx")));
+                ASSERT_EQ(host.Messages().size(), 1u);
+                EXPECT_EQ(host.Messages()[0].text, "Failed to save document. " + refusal);
             }
-            CKordelDoc* opened = nullptr;
-            std::string message;
-            auto manager = Open(bytes, opened, message);
-            EXPECT_EQ(opened, nullptr);
-            EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
-
-            auto changed = Example(design.example, design.units);
-            const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::InUse);
-            const auto same = std::find_if(values.begin(), values.end(), [&](const RangedValue& w) {
-                return w.field == v.field && w.Name() == v.Name();
-            });
-            ASSERT_NE(same, values.end());
-            same->Set(*outside);
-            host.ClearMessages();
-            EXPECT_FALSE(changed->DoSave(temp.Path("refused.kdx")));
-            ASSERT_EQ(host.Messages().size(), 1u);
-            EXPECT_EQ(host.Messages()[0].text, "Failed to save document. " + refusal);
             refused.insert(v.field);
         }
     }
     EXPECT_GT(refused.size(), 150u) << "the fields the examples hold in use";
+}
+
+// A declared field the design's choices leave unused is not ranged, but a value there that is
+// no number (or beyond the bounds of its kind) is no value at all: the reader and the save refuse
+// it in the words of the field, not of the file's layout ("Phi for moment is not a number", not
+// "Resistance factor for flexure is not a finite number"), whichever copy of a factor the file
+// writes twice holds it.
+TEST_F(InputRangesTest, AFieldNotInUseHoldingNoNumberIsRefusedByItsDeclaredName) {
+    std::set<const platform::DeclaredField*> refused;
+    for (int example = SeedSimpleSpan; example <= SeedSpliced; ++example) {
+        auto doc = Example(example);
+        const Bytes good = Save(*doc);
+        const auto fields = design_file::DescribeLayout(*doc, kDesignFileVersion);
+        std::set<const void*> inUse;
+        for (const RangedValue& v : RangedValues(*doc, RangeScope::InUse)) inUse.insert(v.member);
+        for (const RangedValue& v : RangedValues(*doc, RangeScope::Every)) {
+            if (v.integer || inUse.count(v.member)) continue;
+            for (const double held : {std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+                // 1e300 is beyond the bounds of every kind of number, and no float.
+                if (v.single && held > 0) continue;
+                SCOPED_TRACE("example " + std::to_string(example) + ", " + v.Name() + " at " +
+                             platform::Format("%g", held));
+                const std::string refusal =
+                    platform::HeldValueRefusal(*v.field, v.range, v.Name(), held, false);
+                ExpectNamedAndShownBeyondItsBound(refusal, v);
+                for (const std::size_t at : OffsetsOf(fields, v.member)) {
+                    CKordelDoc* opened = nullptr;
+                    std::string message;
+                    auto manager = Open(PokedAs(v, good, at, held), opened, message);
+                    EXPECT_EQ(opened, nullptr);
+                    EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
+                }
+                auto changed = Example(example);
+                const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::Every);
+                const auto same =
+                    std::find_if(values.begin(), values.end(), [&](const RangedValue& w) {
+                        return w.field == v.field && w.Name() == v.Name();
+                    });
+                ASSERT_NE(same, values.end());
+                same->Set(held);
+                host.ClearMessages();
+                EXPECT_FALSE(changed->DoSave(temp.Path("refused.kdx")));
+                ASSERT_EQ(host.Messages().size(), 1u);
+                EXPECT_EQ(host.Messages()[0].text, "Failed to save document. " + refusal);
+            }
+            refused.insert(v.field);
+        }
+    }
+    EXPECT_TRUE(refused.count(&decl::kPhiFlexure)) << "the code's factors stand in for it";
+    EXPECT_TRUE(refused.count(&decl::kSegmentLength)) << "a girder of one piece";
 }
 
 // Every number the design file holds is a declared field the walk ranges, where the design
@@ -373,11 +452,6 @@ TEST_F(InputRangesTest, EveryNumberOfTheFileIsADeclaredFieldOrNamedWhyNot) {
     const auto whole = [](const auto& m, const char* why) { return Undeclared{&m, sizeof m, why}; };
     std::vector<Undeclared> undeclared = {
         whole(d.m_adSpanSectionProps, "the properties of each span's library section"),
-        whole(d.m_dSectionYb,
-              "the section's centroid and flanges, held within its height by the "
-              "section rule (SectionPropertiesFault)"),
-        whole(d.m_dTopFlangeThickness, "within the height by the section rule"),
-        whole(d.m_dBottomFlangeThickness, "within the height by the section rule"),
         whole(d.m_dSectionXbar, "the centroid across, worked out by the analysis"),
         whole(d.m_dOutlineWidth, "the outline's width, worked out by the analysis"),
         whole(d.m_adGenWidth, "the section generator's dimensions, kept for its dialog"),

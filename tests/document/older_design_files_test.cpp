@@ -772,9 +772,10 @@ TEST_F(OlderDesignFileTest, Pre30RowsOfMorePairsThanStandInsideTheWebsOpen) {
 }
 
 TEST(PlaceTemplateLocations, ColumnCountFollowsTheLargestRow) {
-    // Rows of 5 and 4 positions: the largest, 5, gives integer part of 5/2 + 0.5 = 3 columns.
+    // Rows of 5 and 4 positions: the largest, 5, gives integer part of 5/2 + 0.5 = 3 columns. A
+    // template of no positions keeps the one location a template has.
     const std::pair<std::vector<double>, int> cases[] = {{{5, 4}, 3}, {{4, 5, 0}, 3}, {{4}, 2},
-                                                         {{0, 0}, 0}, {{}, 0},        {{53.5}, 27}};
+                                                         {{0, 0}, 1}, {{}, 1},        {{53.5}, 27}};
     for (const auto& [rows, columns] : cases) {
         SectionModel s;
         s.m_nTemplateRowCount = static_cast<int>(rows.size());

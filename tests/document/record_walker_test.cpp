@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ struct Sample {
     double depth = 54.0;        // in, a dimension
     float load = 0.64F;         // a force
     double aux = std::nan("");  // carried unchanged, read by no computation
+    int rows = 2;               // 0 to 50 in the record, 1 to 49 where a dialog takes it
 };
+
+/// The row count as a dialog takes it.
+constexpr platform::DeclaredField kRows{"No. rows", {}, platform::Between(1, 49), true};
 
 void Walk(RecordWalker& w, Sample& s) {
     w.String(s.name);
@@ -31,6 +36,7 @@ void Walk(RecordWalker& w, Sample& s) {
     w.Float64(s.depth, Quantity::Dimension, "Depth of row", 5);
     w.Float32(s.load, Quantity::Force, FieldName{"Axle # of vehicle #", 3, 2, "weight (kip)"});
     w.StoredFloat64(s.aux);
+    w.Count(s.rows, 50, kRows, "Strand template");
 }
 
 TEST(RecordWalkerTest, ALoadReadsBackWhatAStoreWrote) {
@@ -41,7 +47,7 @@ TEST(RecordWalkerTest, ALoadReadsBackWhatAStoreWrote) {
 
     platform::Archive in(out.Bytes());
     RecordWalker load(in, "section");
-    Sample read{"", 0, 0, 1, 0.0, 0.0F, 0.0};
+    Sample read{"", 0, 0, 1, 0.0, 0.0F, 0.0, 0};
     Walk(load, read);
 
     EXPECT_TRUE(in.AtEnd());
@@ -52,6 +58,7 @@ TEST(RecordWalkerTest, ALoadReadsBackWhatAStoreWrote) {
     EXPECT_EQ(read.depth, 54.0);
     EXPECT_EQ(read.load, 0.64F);
     EXPECT_TRUE(std::isnan(read.aux)) << "a stored value keeps any bit pattern";
+    EXPECT_EQ(read.rows, 2);
 }
 
 /// A value no record may hold, with the message a store and a load give for it, with the record
@@ -72,8 +79,20 @@ const Refusal kRefusals[] = {
      "Depth of row 5 of the section is -1.5, outside 0 to 100000.",
      "Depth of row 5 is -1.5, outside 0 to 100000."},
     {"not a number, named by a pattern", [](Sample& s) { s.load = std::nanf(""); },
-     "Axle 3 of vehicle 2, weight (kip) of the section is not a finite number.",
-     "Axle 3 of vehicle 2, weight (kip) is not a finite number."},
+     "Axle 3 of vehicle 2, weight (kip) of the section is not a number.",
+     "Axle 3 of vehicle 2, weight (kip) is not a number."},
+    {"infinite", [](Sample& s) { s.load = -std::numeric_limits<float>::infinity(); },
+     "Axle 3 of vehicle 2, weight (kip) of the section is negative and infinite.",
+     "Axle 3 of vehicle 2, weight (kip) is negative and infinite."},
+    // The digits that show the value beyond the bound, not "100000".
+    {"just beyond its bound", [](Sample& s) { s.depth = 100000.001; },
+     "Depth of row 5 of the section is 100000.001, outside 0 to 100000.",
+     "Depth of row 5 is 100000.001, outside 0 to 100000."},
+    // A count a dialog takes: in the dialog's words, beyond the array at once (0 and 50, which
+    // the array holds, are the range walk's where the record is in use).
+    {"a declared count beyond its array", [](Sample& s) { s.rows = 51; },
+     "Strand template, no. rows of the section is 51: enter a whole number between 1 and 49.",
+     "Strand template, no. rows is 51: enter a whole number between 1 and 49."},
 };
 
 TEST(RecordWalkerTest, StoreAndLoadRefuseTheSameValueNamingIt) {
@@ -105,6 +124,7 @@ TEST(RecordWalkerTest, StoreAndLoadRefuseTheSameValueNamingIt) {
             raw.WriteFloat64(bad.depth);
             raw.WriteFloat32(bad.load);
             raw.WriteFloat64(bad.aux);
+            raw.WriteInt32(bad.rows);
             platform::Archive in(raw.Bytes());
             RecordWalker load(WalkDirection::Load, &in, subject);
             Sample read;

@@ -77,10 +77,18 @@ TEST(LegacySectionArchive, EarlierRecordsAreConvertedToFormat3) {
         EXPECT_EQ(girder.m_nTemplateLayout, 1) << "Interior for an I-girder";
         EXPECT_EQ(r.records[1].m_nSectionType, kSectionBoxBeam);
         EXPECT_EQ(r.records[1].m_nTemplateLayout, 2) << "Exterior otherwise";
-        EXPECT_EQ(girder.m_nTemplateColumnCount, 0);
+        // The locations laid on the 2-in grid from the centreline out, as a design file of
+        // that time takes them: a row of n positions (n = row here) has (n + 1) / 2 locations,
+        // the first on the centreline for an odd n, else at 1 in. The largest row, 34
+        // positions, asks for 17 locations. The rows past the 35 in use keep what they held.
+        EXPECT_EQ(girder.m_nTemplateColumnCount, 17);
         for (int row = 0; row < kMaxPatternRows; ++row) {
+            const int locations = (row + 1) / 2;
             for (int c = 0; c < kMaxPatternColumns; ++c) {
-                EXPECT_EQ(girder.m_adStrandTemplate[row][c], c < 3 ? TemplateValue(row, c) : 0.0)
+                const int j = c - kTemplateFirstLocation;
+                const double laid = j < locations ? (row % 2 == 1 ? 0.0 : 1.0) + 2.0 * j : 0.0;
+                const double want = c < 3 ? TemplateValue(row, c) : row < 35 ? laid : 0.0;
+                EXPECT_EQ(girder.m_adStrandTemplate[row][c], want)
                     << "row " << row << ", column " << c;
             }
         }
@@ -125,8 +133,8 @@ TEST(LegacySectionArchive, AnUnsoundArchiveStopsWithTheCountRead) {
         EXPECT_EQ(r.records.size(), static_cast<std::size_t>(c.read));
     }
     EXPECT_EQ(ReadSections(contradicting).result.fault,
-              "Record 2 of 3: Section S2: The centroid (cg) lies 108 in above the bottom, outside "
-              "the section height of 72 in: it lies above 0 and below 72 in.");
+              "Record 2 of 3: Section S2: cg is 108 in: enter a number greater than 0 and less "
+              "than 72 in.");
     // An archive of no records holds its head alone.
     const SectionsRead none = ReadSections(SectionArchive(0, "3.00", 0, true));
     EXPECT_TRUE(none.result.Complete());

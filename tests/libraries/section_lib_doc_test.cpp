@@ -256,8 +256,7 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
     };
     const Case cases[] = {
         {"the centroid above the top", 9 + n + 8, 108,
-         "The centroid (cg) lies 108 in above the bottom, outside the section height of 72 in: it "
-         "lies above 0 and below 72 in."},
+         "cg is 108 in: enter a number greater than 0 and less than 72 in."},
         {"an area more than the height times the width", 9 + n, 4000,
          "The area of 4000 in2 does not fit the section's height of 72 in and width of 45.5 in "
          "(at most 3276 in2)."},

@@ -306,7 +306,9 @@ TEST_F(GeometryDlgTest, OkChecksTheTypeTheSpanTheDeckAndTheSpacingInThatOrder) {
         const std::vector<std::string> all = Messages();
         EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
                   (std::vector<std::string>{
-                      CGeometryDlg::kChooseSuperstructure, CGeometryDlg::kDesignSpanTooLong,
+                      CGeometryDlg::kChooseSuperstructure,
+                      "The design span of 106 ft does not lie within the girder length of 106 "
+                      "ft: design span must be less than overall length.",
                       "Design span: enter a number greater than 0 and at most 1000 ft.",
                       CGeometryDlg::kCompositeNeedsDeck, CGeometryDlg::kNegativeSpacing}));
         EXPECT_EQ(host.Messages().back().icon, platform::MsgIcon::Error);
@@ -321,15 +323,25 @@ TEST_F(GeometryDlgTest, AShorterGirderIsTypedWithItsSpansInAnyOrderAndCheckedOnl
     // Example 1: a 106 ft girder on a 105 ft design span. The girder typed 90 ft long first
     // stands shorter than the span until the span is typed too: nothing is checked on leaving a
     // length, and OK refuses only lengths that still disagree.
+    // OK names the lengths that disagree: the design span, the girder and the release span
+    // longer than the girder too.
     NewDesign();
     Geometry([this](DialogDriver& d) {
         const std::size_t before = Messages().size();
         Enter(d, IDC_GEOM_GIRDER_LENGTH, "90", IDC_GEOM_RELEASE_SPAN);
-        Enter(d, IDC_GEOM_RELEASE_SPAN, "90", IDC_GEOM_DESIGN_SPAN);
         EXPECT_EQ(Messages().size(), before) << "no message on leaving a length";
         d.Ok();
         EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(Messages().back(), CGeometryDlg::kDesignSpanTooLong);
+        EXPECT_EQ(Messages().back(),
+                  "The design span of 105 ft does not lie within the girder length of 90 ft, and "
+                  "the release span of 106 ft is longer than the girder: design span must be less "
+                  "than overall length, and the release span at most the girder length.");
+        EXPECT_EQ(d.FocusId(), IDC_GEOM_DESIGN_SPAN);
+        Enter(d, IDC_GEOM_RELEASE_SPAN, "90", IDC_GEOM_DESIGN_SPAN);
+        d.Ok();
+        EXPECT_EQ(Messages().back(),
+                  "The design span of 105 ft does not lie within the girder length of 90 ft: "
+                  "design span must be less than overall length.");
         Enter(d, IDC_GEOM_DESIGN_SPAN, "89", IDC_GEOM_LANES);
         d.Ok();
         EXPECT_TRUE(d.Ended());

@@ -327,8 +327,10 @@ TEST_F(SectionLibDlgTest, ImportAsksPerExistingTargetAndLeavesTheArchiveAsItWas)
     EXPECT_EQ(Read(library + "S1.ksl"), mine);
     const SectionLibRecord s2 = Read(library + "S2.ksl");
     EXPECT_EQ(s2.m_strName, "S2");
-    EXPECT_EQ(s2.m_nTemplateColumnCount, 0);
-    EXPECT_EQ(s2.m_adStrandTemplate[0][kTemplateFirstLocation], 0) << "converted in memory";
+    // Converted in memory: the locations laid on the 2-in grid from the positions (row 3 of 2
+    // positions: a pair 1 in either side of the centreline; 34 positions: 17 locations).
+    EXPECT_EQ(s2.m_nTemplateColumnCount, 17);
+    EXPECT_EQ(s2.m_adStrandTemplate[2][kTemplateFirstLocation], 1.0);
     std::filesystem::permissions(archive, std::filesystem::perms::owner_all);
 }
 

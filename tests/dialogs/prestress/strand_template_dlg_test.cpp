@@ -1,6 +1,7 @@
 // "Strand Template" run on its own: the grid of template rows (top row first), the locations
-// "Generate" lays out from the centreline or from the web, the row and column spins, the limits
-// checked before the grid is read, and the entry point the section properties dialog uses.
+// "Generate" lays out from the centreline or from the web, the counts as handed in, the row and
+// column spins, the limits checked before the grid is read, and the entry point the section
+// properties dialog uses.
 #include "dialogs/prestress/strand_template_dlg.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,53 @@ TEST_F(StrandTemplateTest, TypedCountsBeyondTheTemplateAreRefusedBeforeTheGridIs
             EXPECT_EQ(dlg.m_adTemplate[1][kTemplateElevation], 4.0)
                 << "nothing read past the template's locations";
         }
+    }
+}
+
+// The counts show as handed in: OK on a count no template has refuses it with the range rather
+// than taking in another (a 50th row dropped, no location made one), and OK on a sound template
+// with nothing edited makes no new template. A section with no template yet starts one row of
+// one location.
+TEST_F(StrandTemplateTest, TheCountsShowAsHandedInAndOnlyOkOnSoundOnesIsTaken) {
+    struct Case {
+        const char* what;
+        int rows, columns;
+        const char* shownRows;
+        const char* shownColumns;
+        const char* refusal;  ///< nullptr: OK taken
+        int newTemplate;
+    };
+    const Case cases[] = {
+        {"a sound template", 2, 1, "2", "1", nullptr, 0},
+        {"50 rows", 50, 1, "50", "1", "No. rows: enter a whole number between 1 and 49.", 0},
+        {"no location", 2, 0, "2", "0", "No. cols: enter a whole number between 1 and 27.", 0},
+        {"no template yet", 0, 0, "1", "1", nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStrandTemplateDlgV3 dlg;
+        TwoRows(dlg);
+        dlg.m_nRowCount = c.rows;
+        dlg.m_nColumnCount = c.columns;
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_TEMPLATE_ROWS), c.shownRows);
+            EXPECT_EQ(d.Text(IDC_TEMPLATE_COLUMNS), c.shownColumns);
+            d.Ok();
+            EXPECT_EQ(d.Ended(), c.refusal == nullptr);
+            if (!d.Ended()) d.Cancel();
+        });
+        const int ended = dlg.DoModal();
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(ended, platform::ui::kIdCancel);
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+            continue;
+        }
+        EXPECT_EQ(ended, platform::ui::kIdOk);
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(dlg.m_nRowCount, std::max(c.rows, 1));
+        EXPECT_EQ(dlg.m_nColumnCount, std::max(c.columns, 1));
+        EXPECT_EQ(dlg.m_bNewTemplate, c.newTemplate);
     }
 }
 
