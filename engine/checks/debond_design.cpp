@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -218,21 +217,6 @@ std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
     return text + "; debonding the lowest strands does not relieve it.";
 }
 
-/// The marks of the report of the design left: first the failures the design brought (marks
-/// the report of the design before it did not have), then every other mark, the
-/// bonded-reinforcement reminders apart; each mark is named in one list only.
-std::string MarksText(const std::vector<MarkedCheck>& before,
-                      const std::vector<MarkedCheck>& after) {
-    std::set<std::string> known;
-    for (const MarkedCheck& m : before) known.insert(m.key);
-    std::vector<MarkedCheck> broken, rest;
-    for (const MarkedCheck& m : after)
-        (!m.answeredByBondedSteel && !known.count(m.key) ? broken : rest).push_back(m);
-    return MarkedChecksList("Checks that passed before the debonding design and fail now:",
-                            broken) +
-           MarkedChecksText(rest);
-}
-
 }  // namespace
 
 double DebondDevelopmentLength(double K, double fpu, double db) {
@@ -401,10 +385,15 @@ bool CKordelDoc::DesignDebonding() {
                   StopReason(*this, *failing, stop, order, totalLimit, rowLimit, maxLength);
     }
 
+    // The lists of checks: those the design broke, those that still fail, and the release
+    // tension the bonded reinforcement carries.
     const std::vector<MarkedCheck> after = MarkedChecks(MarkedReportLines());
     platform::MsgIcon icon = found ? platform::MsgIcon::Information : platform::MsgIcon::None;
     if (AnyFailing(after)) icon = platform::MsgIcon::Warning;
-    platform::ShowMessage(outcome + MarksText(before, after), platform::MsgButtons::Ok, icon);
+    platform::ShowMessage(
+        outcome + MarkedChecksText(before, after,
+                                   "Checks that passed before the debonding design and fail now:"),
+        platform::MsgButtons::Ok, icon);
     return found;
 }
 
