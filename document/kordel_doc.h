@@ -311,9 +311,10 @@ class CKordelDoc : public platform::Document,
     /// debonded strands, so that the release stresses the report checks pass as the report
     /// marks them; leaves the design fully analysed and tells the outcome of that analysis in a
     /// message box, with every check its report still marks. Refuses, with a message, a step
-    /// that is not positive. True when it ends with a pattern whose release stresses pass (with
-    /// the bonded reinforcement the report gives) or with no debonding needed; false when none
-    /// was found or the design was not run.
+    /// that is not positive. True when the design it leaves has release stresses that pass (with
+    /// the bonded reinforcement the report gives): a pattern found, no debonding needed, or none
+    /// that could be made with the design's step and limits while the release passes without it;
+    /// false when a release stress still fails or the design was not run.
     bool DesignDebonding();
     /// The strand design of one load-table case, without messages, on the checks asked for
     /// (at least one): strands are added until the final tension at mid-span (stress) and Mr /

@@ -40,12 +40,17 @@ struct Span {
 };
 
 std::vector<Span> NumberSpans(const std::string& line);
+std::vector<Span> Words(const std::string& line);
+std::vector<Span> CellsOf(const std::string& line, const std::vector<Span>& numbers);
 
-/// True when `next` underlines `line`: dashes only, about as long as the line's text (a block
-/// heading; the rule under a table's column headings is far longer than they are).
+/// True when `next` underlines `line` as a block's heading: `line` is words, no table's cells
+/// (no value, nor the "--" of a value not formed), and `next` is dashes only, about as long as
+/// its text. A row of a table is never a heading, whatever its values: the row of bonded
+/// reinforcement that reads "--" in every column stands over the table's closing rule, which is
+/// as wide as the row. (The rule under a table's column headings is far longer than they are.)
 bool Underlines(const std::string& line, const std::string& next) {
     const std::string text = Trimmed(line);
-    if (!NumberSpans(line).empty()) return false;  // a row of values over a table's rule
+    if (!CellsOf(line, NumberSpans(line)).empty()) return false;
     const std::string rule = Trimmed(next);
     if (text.empty() || rule.size() < 3 || rule.find_first_not_of('-') != std::string::npos)
         return false;
@@ -132,12 +137,17 @@ std::string WordAbove(const std::string& reference, Span span) {
     return best;
 }
 
+/// True when word `w` of `line` is the "--" that a table prints for a value not formed.
+bool IsMissingValue(const std::string& line, Span w) {
+    return line.compare(w.begin, w.end - w.begin, "--") == 0;
+}
+
 /// The cells of a row of values: its numbers and each "--" that stands for a value not formed, in
 /// the order of the line.
 std::vector<Span> CellsOf(const std::string& line, const std::vector<Span>& numbers) {
     std::vector<Span> cells = numbers;
     for (const Span& w : Words(line)) {
-        if (line.compare(w.begin, w.end - w.begin, "--") == 0) cells.push_back(w);
+        if (IsMissingValue(line, w)) cells.push_back(w);
     }
     std::sort(cells.begin(), cells.end(),
               [](const Span& a, const Span& b) { return a.begin < b.begin; });
@@ -193,9 +203,13 @@ bool TitleOf(const std::string& line, std::string& title) {
     std::size_t p = 0;
     while (p < text.size() && capitalWords < 2) {
         std::size_t q = p;
-        while (q < text.size() && (IsUpper(text[q]) || text[q] == '@' || text[q] == '-')) ++q;
+        bool letters = false;  // a word of dashes ("--", a value not formed) is no word
+        while (q < text.size() && (IsUpper(text[q]) || text[q] == '@' || text[q] == '-')) {
+            letters = letters || IsUpper(text[q]);
+            ++q;
+        }
         if (q == p || (q < text.size() && text[q] != ' ' && text[q] != ':')) break;
-        if (q - p >= 2 || text[p] == '@') ++capitalWords;
+        if ((q - p >= 2 && letters) || text[p] == '@') ++capitalWords;
         p = q;
         while (p < text.size() && text[p] == ' ') ++p;
     }
@@ -296,10 +310,14 @@ struct TableState {
 
 /// True when `line` holds column headings: three words or more, none of them a value ("2.00",
 /// "0.50FT", or one glued to its name as in "P+prm=18.616", which the metric allowables print
-/// when they fill their width; station names such as "0.1L" and "(>1)" may stand among them).
+/// when they fill their width; station names such as "0.1L" and "(>1)" may stand among them),
+/// nor the "--" of a value not formed (a row whose every value reads so is still a row).
 bool IsHeaderLine(const std::string& line, const std::vector<Span>& numbers) {
     const std::vector<Span> words = Words(line);
     if (words.size() < 3) return false;
+    for (const Span& w : words) {
+        if (IsMissingValue(line, w)) return false;
+    }
     for (const Span& s : numbers) {
         if (line[s.end - 1] == 'L') continue;
         if (s.begin > 0 && line[s.begin - 1] == '=') return false;
@@ -396,9 +414,12 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
             tableMarks.clear();
             continue;
         }
+        // The row's label ends where its first cell begins, a value or the "--" of a value not
+        // formed: the row's name never takes in a cell, whatever the values.
+        const std::vector<Span> cells = CellsOf(line, numbers);
         const std::string label =
-            Trimmed(line.substr(0, numbers.empty() ? line.size() : numbers[0].begin));
-        const std::string subheading = numbers.empty() ? SubheadingOf(text) : std::string();
+            Trimmed(line.substr(0, cells.empty() ? line.size() : cells[0].begin));
+        const std::string subheading = cells.empty() ? SubheadingOf(text) : std::string();
         if (!subheading.empty()) {
             t.subheading = subheading;
             t.groupParts.clear();
@@ -456,13 +477,15 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         if (!row.fibre.empty()) rowName += (rowName.empty() ? "" : " ") + row.fibre;
         const int occurrence = t.occurrences[rowName]++;
 
-        const std::vector<Span> cells = CellsOf(line, numbers);
         const std::vector<FoundMark> found = MarksIn(line, numbers);
         for (const FoundMark& f : found) {
             const int cell = CellIndex(cells, f.number);
             MarkedCheck m;
+            // The check is its block, table, row and column (the cell's place in the row, "--"
+            // cells counted), never what the other cells or rows hold, nor which mark it has
+            // ('*' or '#'): a check marked in two reports is the same check.
             m.key = t.Scope() + '\x1f' + rowName + '\x1f' + std::to_string(occurrence) + '\x1f' +
-                    std::to_string(f.index) + '\x1f' + f.mark;
+                    (f.mark == 'N' ? std::string("NG") : std::to_string(cell));
             std::string check;  // what is checked: the row, or the column of a row of values
             std::string where;  // the marked value and where it stands
             if (f.mark == 'N') {
@@ -526,7 +549,7 @@ namespace {
 
 /// What identifies a mark within its block, whatever block restates it: the key without the
 /// block heading and the table title (the sub-heading, the row and its occurrence, the value's
-/// place, the mark).
+/// column).
 std::string KeyWithinBlock(const MarkedCheck& m) {
     return m.subheading + m.key.substr(std::min(m.key.find('\x1f'), m.key.size()));
 }
@@ -546,15 +569,31 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     return marks;
 }
 
-std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,
-                                     const std::vector<MarkedCheck>& after) {
-    std::set<std::string> known;
-    for (const MarkedCheck& m : before) known.insert(m.key);
-    std::vector<std::string> names;
-    std::set<std::string> named;
+namespace {
+
+/// The keys of the checks `marks` mark as failing (not only as a reminder of bonded
+/// reinforcement).
+std::set<std::string> FailingKeys(const std::vector<MarkedCheck>& marks) {
+    std::set<std::string> keys;
+    for (const MarkedCheck& m : marks)
+        if (!m.answeredByBondedSteel) keys.insert(m.key);
+    return keys;
+}
+
+/// True when `m` is a failure of a check that `failedBefore` does not hold.
+bool Broken(const MarkedCheck& m, const std::set<std::string>& failedBefore) {
+    return !m.answeredByBondedSteel && !failedBefore.count(m.key);
+}
+
+}  // namespace
+
+std::vector<MarkedCheck> NewlyFailing(const std::vector<MarkedCheck>& before,
+                                      const std::vector<MarkedCheck>& after) {
+    const std::set<std::string> failedBefore = FailingKeys(before);
+    std::vector<MarkedCheck> broken;
     for (const MarkedCheck& m : after)
-        if (!known.count(m.key) && named.insert(m.name).second) names.push_back(m.name);
-    return names;
+        if (Broken(m, failedBefore)) broken.push_back(m);
+    return broken;
 }
 
 namespace {
@@ -589,23 +628,37 @@ std::string ListOfChecks(const char* heading, const std::vector<const MarkedChec
     return text;
 }
 
-}  // namespace
-
-std::string MarkedChecksText(const std::vector<MarkedCheck>& marks) {
-    std::vector<const MarkedCheck*> failing;
-    std::vector<const MarkedCheck*> bonded;
-    for (const MarkedCheck& m : marks) (m.answeredByBondedSteel ? bonded : failing).push_back(&m);
-    return ListOfChecks("Checks that the full analysis still marks as failing:", failing) +
+/// The lists of a tool's message: with the marks of the design before the tool (`before`, else
+/// null), first those of `after` it broke, under `brokenHeading`; then the failures still
+/// marked, then the reminders of bonded reinforcement.
+std::string ListsOfChecks(const std::vector<MarkedCheck>* before,
+                          const std::vector<MarkedCheck>& after, const char* brokenHeading) {
+    const std::set<std::string> failedBefore =
+        before ? FailingKeys(*before) : std::set<std::string>();
+    std::vector<const MarkedCheck*> broken, failing, bonded;
+    for (const MarkedCheck& m : after) {
+        if (m.answeredByBondedSteel)
+            bonded.push_back(&m);
+        else
+            (before && Broken(m, failedBefore) ? broken : failing).push_back(&m);
+    }
+    return ListOfChecks(brokenHeading, broken) +
+           ListOfChecks("Checks that the full analysis still marks as failing:", failing) +
            ListOfChecks(
                "Release tension that needs the bonded reinforcement (Astt) the report "
                "gives:",
                bonded);
 }
 
-std::string MarkedChecksList(const char* heading, const std::vector<MarkedCheck>& marks) {
-    std::vector<const MarkedCheck*> listed;
-    for (const MarkedCheck& m : marks) listed.push_back(&m);
-    return ListOfChecks(heading, listed);
+}  // namespace
+
+std::string MarkedChecksText(const std::vector<MarkedCheck>& marks) {
+    return ListsOfChecks(nullptr, marks, "");
+}
+
+std::string MarkedChecksText(const std::vector<MarkedCheck>& before,
+                             const std::vector<MarkedCheck>& after, const char* brokenHeading) {
+    return ListsOfChecks(&before, after, brokenHeading);
 }
 
 bool AnyFailing(const std::vector<MarkedCheck>& marks) {

@@ -14,9 +14,10 @@ struct MarkedReportText;
 
 /// One failing mark of a report.
 struct MarkedCheck {
-    /// Identifies the mark across two reports of the same design whatever the values: the
-    /// block heading, the table and its sub-heading, the row and its occurrence there, and the
-    /// place of the marked value among the line's numbers.
+    /// Identifies the check across two reports of the same design whatever the values, of this
+    /// row or of any other, and whichever mark it has: the block heading, the table and its
+    /// sub-heading, the row and its occurrence there, and the column of the marked value in the
+    /// row (or "NG").
     std::string key;
     /// What the user reads, as the report prints it: "<block heading>, <table>, <sub-heading>:
     /// <row> <marked value>", then "at <station> (<location>)" where the table names its columns'
@@ -49,9 +50,11 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines);
 /// of the live-load deflection is the report's mark).
 std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text);
 
-/// The names of the marks of `after` whose key `before` does not have, each name once.
-std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,
-                                     const std::vector<MarkedCheck>& after);
+/// The failures of `after` (marks that are not only a reminder of bonded reinforcement) whose
+/// check `before` does not mark as failing: not marked there, or only as such a reminder. The
+/// checks a change of the design broke.
+std::vector<MarkedCheck> NewlyFailing(const std::vector<MarkedCheck>& before,
+                                      const std::vector<MarkedCheck>& after);
 
 /// The part of a design tool's outcome message that reports the marks of the full analysis of
 /// the design it leaves: "Checks that the full analysis still marks as failing:" with a line for
@@ -61,10 +64,12 @@ std::vector<std::string> NewlyMarked(const std::vector<MarkedCheck>& before,
 /// report marks nothing.
 std::string MarkedChecksText(const std::vector<MarkedCheck>& marks);
 
-/// "\n\n<heading>" and a line for each check of `marks` naming every place it is marked, as
-/// MarkedChecksText lists them, whatever the marks are; empty when there are none. For a list of
-/// a tool's own ("Checks that passed before ... and fail now:").
-std::string MarkedChecksList(const char* heading, const std::vector<MarkedCheck>& marks);
+/// The same lists for a tool that changes a design the engineer made, whose report marked
+/// `before`: first, under `brokenHeading` ("Checks that passed before the debonding design and
+/// fail now:"), the failures of `after` that `before` did not have (NewlyFailing), then the
+/// lists of MarkedChecksText with the rest of `after`. Each mark is in one list only.
+std::string MarkedChecksText(const std::vector<MarkedCheck>& before,
+                             const std::vector<MarkedCheck>& after, const char* brokenHeading);
 
 /// True when one of `marks` is a failure (not only a reminder of bonded reinforcement).
 bool AnyFailing(const std::vector<MarkedCheck>& marks);

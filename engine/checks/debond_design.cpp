@@ -4,13 +4,13 @@
 // end that debonding can still relieve gets the least more debonding that relieves it: the next
 // group of the debonding order (lowest strands first, within the limits on debonded strands in
 // all and per row) that is still bonded there is debonded up to it, in whole steps, and the design
-// is analysed again. The message tells the outcome of that analysis, names what stopped the
-// design, and lists every check the report of the design left still marks.
+// is analysed again. The message tells the outcome of that analysis (a pattern found, no strand
+// debonded, or none that passes), names what stopped the design, and lists every check the
+// report of the design left still marks, those the design broke first.
 #include "engine/checks/debond_design.h"
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -169,6 +169,9 @@ std::string CellText(const CKordelDoc& d, const ReleaseCell& c) {
         if (c.stress < d.m_adAllowableStress[kAllowReleaseTensionWithSteel]) {
             limit = d.m_adAllowableStress[kAllowReleaseTensionWithSteel];
             which = "even its limit with bonded reinforcement";
+        } else if (c.mark == ReleaseMark::BondedSteel) {
+            // A tension that the bonded reinforcement the report sizes there carries.
+            which = "its limit without bonded reinforcement";
         }
     }
     return Format("The release stress PS+Bm %s at %s (%s), %s, is beyond %s of %s",
@@ -177,9 +180,10 @@ std::string CellText(const CKordelDoc& d, const ReleaseCell& c) {
                   which.c_str(), StressText(d, limit).c_str());
 }
 
-/// Why the design stopped at `c`: the cell, then what kept it from relieving it.
+/// Why the design stopped at `c`: the cell, then what kept it from relieving it. `step` is the
+/// debonding length step and `maxLength` the longest debonding allowed, ft.
 std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
-                       const DebondOrder& order, double totalLimit, double rowLimit,
+                       const DebondOrder& order, double totalLimit, double rowLimit, double step,
                        double maxLength) {
     std::string text = CellText(d, c);
     switch (why) {
@@ -201,6 +205,19 @@ std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
                                   rowLimit);
             return text + " with every strand debonded there that may be.";
         case Stop::Reach:
+            // Not one step fits where the debonded strands develop their stress over more than
+            // half the girder, or where the step is longer than the debonding allowed.
+            if (!(maxLength > 0.0))
+                return text +
+                       "; no strand may be debonded on this girder: the development "
+                       "length of debonded strands, " +
+                       LengthText(d, d.m_dGirderLength / 2.0 - maxLength) +
+                       ", is at least half the girder length.";
+            if (maxLength < step)
+                return text + "; the debonding length step of " + LengthText(d, step) +
+                       " is longer than the " + LengthText(d, maxLength) +
+                       " from the girder end that debonding may reach, half the girder length "
+                       "less the development length of debonded strands.";
             return text + "; relieving it would debond strands past " + LengthText(d, maxLength) +
                    " from the girder end, half the girder length less the development length of "
                    "debonded strands.";
@@ -216,21 +233,6 @@ std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
     }
     if (!std::isfinite(c.stress)) return text + ".";
     return text + "; debonding the lowest strands does not relieve it.";
-}
-
-/// The marks of the report of the design left: first the failures the design brought (marks
-/// the report of the design before it did not have), then every other mark, the
-/// bonded-reinforcement reminders apart; each mark is named in one list only.
-std::string MarksText(const std::vector<MarkedCheck>& before,
-                      const std::vector<MarkedCheck>& after) {
-    std::set<std::string> known;
-    for (const MarkedCheck& m : before) known.insert(m.key);
-    std::vector<MarkedCheck> broken, rest;
-    for (const MarkedCheck& m : after)
-        (!m.answeredByBondedSteel && !known.count(m.key) ? broken : rest).push_back(m);
-    return MarkedChecksList("Checks that passed before the debonding design and fail now:",
-                            broken) +
-           MarkedChecksText(rest);
 }
 
 }  // namespace
@@ -357,16 +359,19 @@ bool CKordelDoc::DesignDebonding() {
     // the least more debonding that does, and the design is analysed again. A reminder of bonded
     // reinforcement that no debonding within the limits removes is passed by; a failure that
     // none relieves ends the design, as nothing could then make the pattern pass.
-    Stop stop = Stop::None;
-    bool full = true;  // the last analysis was the full one
+    Stop stop = Stop::None;       // why the failure that ended the last pass was not relieved
+    Stop firstStop = Stop::None;  // why the first stress of the last pass was not relieved
+    bool full = true;             // the last analysis was the full one
     for (;;) {
         bool lengthened = false;
+        stop = firstStop = Stop::None;
         for (const ReleaseCell& cell : marked) {
             const Stop s = !analysed                  ? Stop::NotAnalysed
                            : !Relievable(cell, *this) ? Stop::NotRelieved
                                                       : steps.Relieve(cell);
             lengthened = s == Stop::None;
             if (lengthened) break;
+            if (firstStop == Stop::None) firstStop = s;
             if (cell.mark == ReleaseMark::Failing) {
                 stop = s;
                 break;
@@ -385,26 +390,41 @@ bool CKordelDoc::DesignDebonding() {
         marked = MarkedReleaseCells(*this);
     }
 
-    // The outcome is that of the analysis of the design left.
-    std::string outcome;
-    bool found = true;
+    // The outcome is that of the analysis of the design left: the pattern found where strands
+    // were debonded and no release stress fails; none where one still fails; and, where none was
+    // debonded, why (none needed, or what kept the nearest marked stress from being relieved).
+    const bool debonded =
+        std::any_of(m_aStrandGroup, m_aStrandGroup + count,
+                    [](const StrandGroup& g) { return g[kGroupDebondEnd] > 0.0; });
     const auto failing = std::find_if(marked.begin(), marked.end(), [](const ReleaseCell& c) {
         return c.mark == ReleaseMark::Failing;
     });
+    const bool found = failing == marked.end();
+    const char* const noneDebonded = "No strand was debonded.\n";
+    std::string outcome;
     if (!needed) {
         outcome = "Debonding not necessary.";
-    } else if (failing == marked.end()) {
+    } else if (!found) {
+        outcome = std::string("Preliminary debonding pattern could not be found.\n") +
+                  (debonded ? "" : noneDebonded) +
+                  StopReason(*this, *failing, stop, order, totalLimit, rowLimit, step, maxLength);
+    } else if (debonded) {
         outcome = "Preliminary debonding pattern found.\nPlease review it.";
     } else {
-        found = false;
-        outcome = "Preliminary debonding pattern could not be found.\n" +
-                  StopReason(*this, *failing, stop, order, totalLimit, rowLimit, maxLength);
+        // The pattern with no debonding, whose release tension the bonded reinforcement carries
+        // and the design could not relieve: the nearest such stress tells why.
+        outcome = noneDebonded + StopReason(*this, marked.front(), firstStop, order, totalLimit,
+                                            rowLimit, step, maxLength);
     }
 
+    // The lists of checks: those the design broke, those that still fail, and the release
+    // tension the bonded reinforcement carries.
     const std::vector<MarkedCheck> after = MarkedChecks(MarkedReportLines());
-    platform::MsgIcon icon = found ? platform::MsgIcon::Information : platform::MsgIcon::None;
-    if (AnyFailing(after)) icon = platform::MsgIcon::Warning;
-    platform::ShowMessage(outcome + MarksText(before, after), platform::MsgButtons::Ok, icon);
+    platform::ShowMessage(
+        outcome + MarkedChecksText(before, after,
+                                   "Checks that passed before the debonding design and fail now:"),
+        platform::MsgButtons::Ok,
+        found && !AnyFailing(after) ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
     return found;
 }
 

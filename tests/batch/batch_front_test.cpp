@@ -720,6 +720,12 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     // design tries.
     const std::string tightRelease =
         Design(1, "tight.kdx", [](CKordelDoc& d) { d.m_dReleaseCompressionCoef = 0.05; });
+    // Final stresses that fail before the debonding design, whose row of bonded reinforcement
+    // reads "--" in every column after it.
+    const std::string weak = Design(1, "weak.kdx", [](CKordelDoc& d) {
+        d.m_dBeamFc = 2.5;   // ksi
+        d.m_dBeamFci = 2.0;  // ksi
+    });
     struct Case {
         std::string design;
         std::vector<std::string> tools;  ///< as given on the command line
@@ -733,6 +739,7 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
         {oneTemplateRow, {"--design", "strands"}, true, false},
         {tightRelease, {"--design", "debond"}, false, true},
         {tightRelease, {"--design", "debond", "--design", "strands"}, true, true},
+        {weak, {"--design", "debond"}, false, true},
     };
     bool someUnsolved = false;
     for (const Case& c : cases) {
@@ -770,6 +777,52 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     }
     // The fixtures above are chosen so that both statuses are seen.
     EXPECT_TRUE(someUnsolved);
+}
+
+// A debonding length step longer than any debonding the girder allows (7.00 ft from the ends of
+// a 41 ft girder of 0.5 in strands) debonds nothing: the tool says so and why, and the status is
+// 3 only where a release stress still fails.
+TEST_F(BatchToolsTest, ADebondingStepLongerThanTheGirderAllowsDebondsNothing) {
+    const auto girder41 = [](double fc, double fci) {
+        return [=](CKordelDoc& d) {
+            for (const LayoutFitNote& note : SetLoadTableSpan(d, 40))
+                if (note.input == LayoutInput::StirrupZones) d.m_nStirrupZoneCount = 0;
+            if (fc > 0) {
+                d.m_dBeamFc = fc;
+                d.m_dBeamFci = fci;
+            }
+            d.m_dDebondLengthStep = 8;  // ft
+        };
+    };
+    const std::string reach =
+        "; the debonding length step of 8.00 ft is longer than the 7.00 ft from the girder end "
+        "that debonding may reach, half the girder length less the development length of "
+        "debonded strands.\n";
+    struct Case {
+        std::string design;
+        int status;
+        std::string first;  ///< the first line on standard error
+    };
+    const Case cases[] = {
+        // The compression at the bottom beyond its limit of 0.6 f'ci = 3.000 ksi.
+        {Design(1, "failing.kdx", girder41(0, 0)), kBatchNoSolution,
+         "kordel: Preliminary debonding pattern could not be found. No strand was debonded. The "
+         "release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit of 3.000 ksi" +
+             reach},
+        // f'ci 8 ksi: only tension that the bonded reinforcement carries.
+        {Design(1, "reminder.kdx", girder41(9, 8)), kBatchOk,
+         "kordel: No strand was debonded. The release stress PS+Bm t at Lt (2.00 ft), -0.347 ksi, "
+         "is beyond its limit without bonded reinforcement of -0.200 ksi" +
+             reach},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.design);
+        const BatchRun r = Batch({"--batch", c.design, "--design", "debond", "--export", "-"});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.first);
+        // The design is reported with no end debonding.
+        EXPECT_NE(r.out.find("\r\nDebonding: NONE\r\n"), std::string::npos);
+    }
 }
 
 // The load tables of the design's own settings, as the engine generates them and the printout

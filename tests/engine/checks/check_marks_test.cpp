@@ -200,29 +200,104 @@ TEST(CheckMarksTest, EachMarkOfReportAndSummaryNamedOnceUnderTheReportsHeadings)
     EXPECT_EQ(NamesOf(MarkedChecks(text)), (std::vector<std::string>{expected[0], expected[2]}));
 }
 
-TEST(CheckMarksTest, OnlyMarksNewToTheSecondReportAreNamed) {
+TEST(CheckMarksTest, OnlyChecksThatPassedBeforeAreNewlyFailing) {
     const auto before = MarkedChecks(Excerpt("766.2 ", "-0.091 ", "461 ", "OK"));
     // Other values in the same cells, marked or not: a cell marked in both is not new, whatever
     // its value.
     const auto same = MarkedChecks(Excerpt("770.0 ", "-0.080 ", "470 ", "OK"));
-    EXPECT_TRUE(NewlyMarked(before, same).empty());
+    EXPECT_TRUE(NewlyFailing(before, same).empty());
 
+    // The tension at 0.1L is within reach of the bonded reinforcement sized there: a reminder,
+    // no failure, in the list of neither.
     const auto after = MarkedChecks(Excerpt("404.2*", "-0.091*", "239*", "NG"));
     const std::vector<std::string> expected = {
         "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84FT)",
-        "Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm t -0.091* at "
-        "0.1L (10.50 ft)",
         "Strength Limit State: Flexure (+M Envelope): Mr 239* at 0.00 ft",
         "Strength Limit State: Flexure (+M Envelope): Debonding Limit Check (LRFD 5.11.4.3) NG",
     };
-    EXPECT_EQ(NewlyMarked(before, after), expected);
+    EXPECT_EQ(NamesOf(NewlyFailing(before, after)), expected);
     // The other way round nothing fails that passed.
-    EXPECT_TRUE(NewlyMarked(after, before).empty());
+    EXPECT_TRUE(NewlyFailing(after, before).empty());
+    // A tool's three lists: each mark in one.
+    EXPECT_EQ(MarkedChecksText(before, after, "Checks that passed before and fail now:"),
+              "\n\nChecks that passed before and fail now:\n  " + expected[0] + "\n  " +
+                  expected[1] + "\n  " + expected[2] +
+                  "\n\nChecks that the full analysis still marks as failing:\n"
+                  "  Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at CL-brng (0.00FT), "
+                  "153.9* at Fc-brng (0.50FT)\n"
+                  "  Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm b "
+                  "3.114* at Lt (2.00 ft)"
+                  "\n\nRelease tension that needs the bonded reinforcement (Astt) the report "
+                  "gives:\n"
+                  "  Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm t "
+                  "-0.464* at Lt (2.00 ft), -0.091* at 0.1L (10.50 ft)");
 
-    // Two lines with the same label are two checks; the same name is given once.
+    // A reminder before that fails now ('#': beyond even the limit with bonded reinforcement)
+    // passed before.
+    const auto beyondSteel = MarkedChecks(Excerpt("404.2*", "-0.600#", "239*", "NG"));
+    EXPECT_EQ(NamesOf(NewlyFailing(after, beyondSteel)),
+              std::vector<std::string>{"Service Limit State: Stresses (ksi), CONCRETE STRESSES "
+                                       "AT RELEASE: PS+Bm t -0.600# at 0.1L (10.50 ft)"});
+    // Where no bonded reinforcement is sized, a tension beyond the limit fails with either mark:
+    // the same check failing before and after.
+    const auto release = [](const std::string& top) {
+        return MarkedChecks(std::vector<std::string>{
+            "CONCRETE STRESSES AT RELEASE  (Allowable: tens=-0.200/-0.537, comp= 3.000)",
+            "            Lt", "PS+Bm t:" + top});
+    };
+    ASSERT_TRUE(AnyFailing(release("-0.300*")));
+    EXPECT_TRUE(NewlyFailing(release("-0.300*"), release("-0.700#")).empty());
+
+    // Two lines with the same label are two checks.
     const std::vector<std::string> twice = {"Fl-prov,k  1.0*", "Fl-prov,k  1.0*"};
     EXPECT_EQ(MarkedChecks(twice).size(), 2u);
-    EXPECT_EQ(NewlyMarked({}, MarkedChecks(twice)), std::vector<std::string>{"Fl-prov,k 1.0*"});
+    EXPECT_EQ(NewlyFailing({}, MarkedChecks(twice)).size(), 2u);
+}
+
+// A check is its block, table, row and column, whatever the values of its own row's other cells
+// and of the other rows. The bonded reinforcement's row reads "--" in every column where none is
+// needed, and stands over the table's closing rule, as long as it: it is still a row, never the
+// heading of a block (which would rename every check below it). Nor is a row whose label is in
+// capitals a table's title when its cells read "--".
+TEST(CheckMarksTest, ACheckIsNamedAndKnownWhateverTheOtherValues) {
+    // The release table and the final combinations under it, with the cells of the steel row, of
+    // a row of loads and the first two of a combination as given.
+    const auto report = [](const char* steel, const char* load, const char* first) {
+        return std::vector<std::string>{
+            "Service Limit State: Stresses (ksi)",
+            "-----------------------------------",
+            "CONCRETE STRESSES AT RELEASE  (Allowable: tens=-0.134/-0.339, comp= 1.200)",
+            "            Lt   0.1L   0.2L",
+            "Loc(ft)   2.00  10.50  21.00",
+            "PS+Bm t:-0.053 -0.082  0.054 ",
+            "      b: 2.056* 2.658* 2.518*",
+            " ",
+            std::string("Astt,in2 ") + steel,
+            "----------------------------",
+            "STRESS COMBOS @ FINAL: Allowable tension :P+prm=-0.300,P+prm+LL=-0.300",
+            "(+M Env)    Lt   0.1L   0.2L",
+            "Loc(ft)   2.00  10.50  21.00",
+            std::string("FWS     ") + load,
+            std::string("P+Pm  t:") + first + "  1.189*",
+            "      b: 1.669* 1.781* 1.266*",
+        };
+    };
+    const auto numbers =
+        MarkedChecks(report("1.436  0.658  0.100", " 0.010  0.020  0.030", " 0.500  0.600"));
+    const auto dashes =
+        MarkedChecks(report("   --     --     --", "    --     --     --", "    --     --"));
+    ASSERT_EQ(numbers.size(), 7u);
+    ASSERT_EQ(dashes.size(), 7u);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(numbers[i].name);
+        EXPECT_EQ(dashes[i].name, numbers[i].name);
+        EXPECT_EQ(dashes[i].key, numbers[i].key);
+        EXPECT_EQ(dashes[i].block, "Service Limit State: Stresses (ksi)");
+    }
+    EXPECT_EQ(numbers[3].name,
+              "Service Limit State: Stresses (ksi), STRESS COMBOS @ FINAL: P+Pm t 1.189* at 0.2L "
+              "(21.00 ft)");
+    EXPECT_TRUE(NewlyFailing(numbers, dashes).empty());
 }
 
 TEST(CheckMarksTest, TheOutcomeTextListsFailuresApartFromReminders) {
@@ -277,7 +352,7 @@ TEST(CheckMarksTest, EveryMarkOfTheExamplesSaysWhere) {
             const std::vector<MarkedCheck> marks = MarkedChecks(doc->MarkedReportLines());
             EXPECT_FALSE(marks.empty());  // every example fails something somewhere
             for (const MarkedCheck& m : marks) {
-                if (m.key.back() == 'N') continue;
+                if (m.where == "NG") continue;
                 EXPECT_NE(m.name.find(" at "), std::string::npos) << m.name;
             }
         }

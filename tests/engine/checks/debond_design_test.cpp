@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ StrandGroup Group(double n, double yEnd, double yDrape) {
 constexpr const char* kFound = "Preliminary debonding pattern found.\nPlease review it.";
 constexpr const char* kNotNecessary = "Debonding not necessary.";
 constexpr const char* kNotFound = "Preliminary debonding pattern could not be found.\n";
+constexpr const char* kNoneDebonded = "No strand was debonded.\n";
 
 TEST(DebondDesignTest, DevelopmentLengthsAtTheEstimatedEffectiveStress) {
     // fpe = 0.6 x 270 = 162 ksi; fpu - 2/3 fpe = 270 - 108 = 162 ksi; db = 0.6 in:
@@ -184,6 +187,12 @@ std::string Place(const MarkedCheck& m) {
     return m.check + "|" + m.where;
 }
 
+/// The check a mark is of, whatever its value: "<check>|at <station>", or "<check>|NG".
+std::string Check(const MarkedCheck& m) {
+    const std::size_t at = m.where.find(" at ");
+    return m.check + "|" + (at == std::string::npos ? m.where : m.where.substr(at + 1));
+}
+
 /// The places the lines of a list name, as Place gives them: each line is the longest check of
 /// `marks` it starts with, then the places of its marks one ", " apart.
 std::vector<std::string> PlacesOf(const std::vector<std::string>& lines,
@@ -286,18 +295,20 @@ struct Outcome {
     bool ended = false;
     std::string text;
     platform::MsgIcon icon = platform::MsgIcon::None;
-    std::vector<MarkedCheck> marks;  ///< of the design left
+    std::vector<MarkedCheck> before;  ///< of the design the tool was run on
+    std::vector<MarkedCheck> marks;   ///< of the design left
 };
 
 /// The counts of a run of the tool over many designs.
 struct Tally {
     int proposals = 0, clean = 0, listed = 0, notNecessary = 0, notNecessaryListed = 0,
-        notFound = 0;
+        noneDebonded = 0, notFound = 0;
     void Add(const Outcome& o) {
         ++proposals;
         const bool failing = AnyFailing(o.marks);
         if (o.text.rfind(kFound, 0) == 0) ++(failing ? listed : clean);
         if (o.text.rfind(kNotNecessary, 0) == 0) ++(failing ? notNecessaryListed : notNecessary);
+        if (o.text.rfind(kNoneDebonded, 0) == 0) ++noneDebonded;
         if (o.text.rfind(kNotFound, 0) == 0) ++notFound;
     }
 };
@@ -335,6 +346,7 @@ class DebondDesignDocTest : public EngineTest {
     Outcome Design(CKordelDoc& d) {
         host.ClearMessages();
         Outcome o;
+        o.before = MarkedChecks(d.MarkedReportLines());
         o.ended = d.DesignDebonding();
         EXPECT_EQ(host.Messages().size(), 1u);
         if (!host.Messages().empty()) {
@@ -354,23 +366,27 @@ class DebondDesignDocTest : public EngineTest {
         const bool found = m.head == kFound;
         const bool notNecessary = m.head == kNotNecessary;
         const bool notFound = m.head.rfind(kNotFound, 0) == 0;
-        ASSERT_TRUE(found || notNecessary || notFound) << o.text;
-        EXPECT_EQ(o.ended, found || notNecessary);
+        const bool noneDebonded = m.head.rfind(kNoneDebonded, 0) == 0;
+        ASSERT_TRUE(found || notNecessary || notFound || noneDebonded) << o.text;
         EXPECT_TRUE(m.unknown.empty()) << o.text;
 
-        // The outcome is that of the report of the design left.
+        // The outcome is that of the report of the design left: the tool ends well (exit status
+        // 0 of the batch front) exactly where no release stress fails.
+        EXPECT_EQ(o.ended, !AnyFailingRelease(o.marks)) << o.text;
+        EXPECT_EQ(notFound, !o.ended) << o.text;
         const bool anyDebonding =
             std::any_of(d.m_aStrandGroup, d.m_aStrandGroup + d.m_nStrandGroupCount,
                         [](const StrandGroup& g) { return g[kGroupDebondEnd] > 0; });
         EXPECT_EQ(notNecessary, undebondedRelease.empty()) << o.text;
+        // "found" only where strands were debonded; where none was, the message says so.
+        EXPECT_EQ(found, anyDebonding && o.ended) << o.text;
+        EXPECT_EQ(noneDebonded, !anyDebonding && o.ended && !notNecessary) << o.text;
         if (notNecessary) {
             EXPECT_FALSE(anyDebonding);
         }
-        if (found) {
-            EXPECT_FALSE(AnyFailingRelease(o.marks)) << o.text;
-        }
         if (notFound) {
-            EXPECT_TRUE(AnyFailingRelease(o.marks)) << o.text;
+            EXPECT_EQ(m.head.find(kNoneDebonded) == std::string(kNotFound).size(), !anyDebonding)
+                << o.text;
             // The reason names a release stress the report marks as failing, as it prints it.
             static const std::regex reason(
                 "The release stress (PS\\+Bm [tb]) at (\\S+ \\([^)]*\\)), (-?[0-9.]+) ");
@@ -402,8 +418,19 @@ class DebondDesignDocTest : public EngineTest {
         if (m.more == 0) {
             EXPECT_EQ(failingSet, failingPlaces) << o.text;
             EXPECT_EQ(reminderSet, reminderPlaces) << o.text;
+            // A failure is listed as one the design broke exactly where the report of the design
+            // before it did not mark that check (block, table, row, station) as failing.
+            std::set<std::string> failedBefore, broken;
+            for (const MarkedCheck& mark : o.before)
+                if (!mark.answeredByBondedSteel) failedBefore.insert(Check(mark));
+            for (const MarkedCheck& mark : o.marks)
+                if (!mark.answeredByBondedSteel && !failedBefore.count(Check(mark)))
+                    broken.insert(Place(mark));
+            const std::vector<std::string> listedBroken = PlacesOf(m.broken, o.marks);
+            EXPECT_EQ(std::set<std::string>(listedBroken.begin(), listedBroken.end()), broken)
+                << o.text;
         }
-        EXPECT_EQ(o.icon == platform::MsgIcon::Warning, AnyFailing(o.marks)) << o.text;
+        EXPECT_EQ(o.icon == platform::MsgIcon::Warning, !o.ended || AnyFailing(o.marks)) << o.text;
 
         // The judgement of the release stresses is the report's.
         EXPECT_EQ(JudgedCells(d), ReportedCells(o.marks));
@@ -444,13 +471,22 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
         // A step longer than the girder: the first would debond the strands past 53 - 13.5 ft.
         // The tension at the transfer point is within the 0.537 ksi the bonded reinforcement
         // sized there carries: a reminder to provide it, and the pattern passes as it is.
-        {"no room for a step, a reminder left", -0.1, 0.6, 106.0, kFound, false},
+        // Nothing is debonded, and the message says so and why.
+        {"no room for a step, a reminder left", -0.1, 0.6, 106.0,
+         "No strand was debonded.\n"
+         "The release stress PS+Bm t at Lt (2.00 ft), -0.256 ksi, is beyond its limit without "
+         "bonded reinforcement of -0.224 ksi; the debonding length step of 106.00 ft is longer "
+         "than the 39.50 ft from the girder end that debonding may reach, half the girder length "
+         "less the development length of debonded strands.",
+         false},
         // 0.5 x 5 = 2.5 ksi: compression at the bottom, which no reinforcement answers.
         {"no room for a step, a failure left", -0.1, 0.5, 106.0,
          "Preliminary debonding pattern could not be found.\n"
+         "No strand was debonded.\n"
          "The release stress PS+Bm b at Lt (2.00 ft), 2.956 ksi, is beyond its limit of 2.500 "
-         "ksi; relieving it would debond strands past 39.50 ft from the girder end, half the "
-         "girder length less the development length of debonded strands.",
+         "ksi; the debonding length step of 106.00 ft is longer than the 39.50 ft from the girder "
+         "end that debonding may reach, half the girder length less the development length of "
+         "debonded strands.",
          false},
     };
     for (const Case& c : cases) {
@@ -608,13 +644,183 @@ TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
     EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
     const DebondShares s = SharesOf(*doc);
     EXPECT_GT(s.total, 25.0);
-    // Every failure the design brought is among the broken, none that was there before.
+    // Every failure the design brought is among the broken, none that failed before.
     std::set<std::string> known, brought;
-    for (const MarkedCheck& mark : before) known.insert(mark.key);
+    for (const MarkedCheck& mark : before)
+        if (!mark.answeredByBondedSteel) known.insert(mark.key);
     for (const MarkedCheck& mark : o.marks)
         if (!mark.answeredByBondedSteel && !known.count(mark.key)) brought.insert(Place(mark));
     const std::vector<std::string> broken = PlacesOf(m.broken, o.marks);
     EXPECT_EQ(std::set<std::string>(broken.begin(), broken.end()), brought);
+}
+
+/// The lines of `lines` that begin with `label` and hold "--" in every cell after it.
+int RowsOfDashesOnly(const std::vector<std::string>& lines, const std::string& label) {
+    int rows = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind(label, 0) != 0) continue;
+        std::istringstream cells(line.substr(label.size()));
+        int dashes = 0;
+        bool other = false;
+        for (std::string cell; cells >> cell;) (cell == "--" ? dashes : (other = true, dashes))++;
+        if (dashes > 0 && !other) ++rows;
+    }
+    return rows;
+}
+
+// Each check the report of the design left marks is listed where it belongs: as broken by the
+// design where the report before it did not mark the check as failing, as still failing where it
+// did, the release tension the bonded reinforcement carries apart; and every list names its
+// checks by the block and table headings the export prints. Example 1 of weak concrete (f'c 2.5
+// ksi, f'ci 2.0 ksi) fails its final stresses before the tool, and after it the row of bonded
+// reinforcement under the release stresses reads "--" in every column, over the table's rule.
+TEST_F(DebondExample2Test, EachCheckIsListedWhereItBelongs) {
+    enum Start { Own1, Debonded1, Example2Rows };  // the design the case changes
+    struct Case {
+        const char* name;
+        Start start;
+        std::function<void(CKordelDoc&)> change;
+    };
+    const auto weak = [](CKordelDoc& d) {
+        d.m_dBeamFc = 2.5;   // ksi
+        d.m_dBeamFci = 2.0;  // ksi
+    };
+    const Case cases[] = {
+        {"example 1, f'c 2.5 ksi, f'ci 2.0 ksi", Own1, weak},
+        {"the same in metric units", Own1,
+         [&](CKordelDoc& d) {
+             weak(d);
+             d.m_nUnits = kUnitsMetric;
+         }},
+        // Every group debonded 7 ft, release tension limit -0.224 ksi: a pattern found.
+        {"example 1, tight tension limit", Debonded1,
+         [](CKordelDoc& d) {
+             d.m_dReleaseTensionCoef = -0.1;
+             d.m_nReleaseTensionLimit = 0;
+         }},
+        // Stopped by the limit of 25% of all strands.
+        {"example 2, release compression 0.45 f'ci", Example2Rows,
+         [](CKordelDoc& d) { d.m_dReleaseCompressionCoef = 0.45; }},
+        // A debonding that breaks the longitudinal reinforcement at the critical section for
+        // shear.
+        {"example 2, limits 60% and 70%", Example2Rows,
+         [](CKordelDoc& d) {
+             d.m_dReleaseTensionCoef = -0.08;
+             d.m_nReleaseTensionLimit = 0;
+             d.m_adDebondSummary[kDebondLimitPattern] = 60;
+             d.m_adDebondSummary[kDebondLimitRow] = 70;
+         }},
+    };
+    const auto build = [&](const Case& c) {
+        std::unique_ptr<CKordelDoc> doc;
+        if (c.start == Own1) {
+            doc = NewDoc();
+            doc->BuildExampleDesign(SeedSimpleSpan);
+        } else {
+            doc = c.start == Debonded1 ? Example1() : Example2();
+        }
+        c.change(*doc);
+        doc->RunAnalysis();
+        return doc;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = build(c);
+        const std::vector<double> own = DebondLengths(*doc);
+        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        for (std::size_t g = 0; g < own.size(); ++g)
+            doc->m_aStrandGroup[g][kGroupDebondEnd] = own[g];
+        doc->RunAnalysis();
+        const Outcome o = Design(*doc);
+        ExpectTruthful(*doc, o, undebonded);
+    }
+
+    // The weak example: the final stresses the report marked before the tool are still failing,
+    // under the block that prints them, and nothing is listed as broken.
+    auto doc = build(cases[0]);
+    EXPECT_EQ(RowsOfDashesOnly(doc->Report(), "Astt,in2"), 0);
+    const Outcome o = Design(*doc);
+    EXPECT_EQ(RowsOfDashesOnly(doc->Report(), "Astt,in2"), 1) << "the fixture's point is lost";
+    const Message m = Parse(o.text);
+    EXPECT_TRUE(m.broken.empty()) << o.text;
+    const std::string combos = "Service Limit State: Stresses (ksi), STRESS COMBOS @ FINAL: ";
+    for (const std::string& check : {
+             combos + "P+Pm t 1.189* at 0.4L (42.00 ft), 1.201* at DepPt (47.25 ft), 1.220* at "
+                      "0.5L (52.50 ft), 1.201* at DepPt (57.75 ft), 1.189* at 0.6L (63.00 ft)",
+             combos + "P+Pm b 1.669* at Lt (2.00 ft), 1.781* at 0.1L (10.50 ft), 1.266* at 0.2L "
+                      "(21.00 ft), 1.266* at 0.8L (84.00 ft), 1.781* at 0.9L (94.50 ft), 1.669* "
+                      "at Lt (103.00 ft)",
+             combos + "(SIII)b 1.591* at Lt (2.00 ft), 1.591* at Lt (103.00 ft)",
+         }) {
+        EXPECT_NE(std::find(m.failing.begin(), m.failing.end(), check), m.failing.end())
+            << check << "\n"
+            << o.text;
+    }
+}
+
+// A debonding length step longer than any debonding allowed on the girder debonds nothing, and
+// the message says so and why; the tool fails only where a release stress still fails. Debonded
+// 0.5 in strands develop over 2.0 x (270 - 2/3 x 0.6 x 270) x 0.5 / 12 = 13.50 ft, so on a girder
+// of 41 ft debonding may reach 41 / 2 - 13.50 = 7.00 ft from its end, and on one of 27 ft none.
+TEST_F(DebondDesignDocTest, AStepLongerThanAnyDebondingAllowedDebondsNothing) {
+    struct Case {
+        const char* name;
+        double span;       // ft, the girder 1 ft longer
+        double fc, fci;    // ksi, 0 for the example's own
+        double step;       // ft
+        const char* head;  ///< the message's first lines, up to the stress's value
+        const char* why;   ///< the end of its first paragraph
+        bool ended;
+    };
+    const char* const reach =
+        "; the debonding length step of 8.00 ft is longer than the 7.00 ft from the girder end "
+        "that debonding may reach, half the girder length less the development length of "
+        "debonded strands.";
+    const Case cases[] = {
+        // The compression at the bottom at 0.1L, 3.016 ksi, is beyond 0.6 x 5 = 3.000 ksi.
+        {"41 ft, the release failing", 40, 0, 0, 8,
+         "Preliminary debonding pattern could not be found.\nNo strand was debonded.\n"
+         "The release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit of 3.000 "
+         "ksi",
+         reach, false},
+        // f'ci 8 ksi: the tension at the top is within -0.24 sqrt(8) = -0.679 ksi, which the
+        // bonded reinforcement sized there carries, beyond the -0.200 ksi without it.
+        {"41 ft, only bonded reinforcement wanted", 40, 9, 8, 8,
+         "No strand was debonded.\nThe release stress PS+Bm t at Lt (2.00 ft), -0.347 ksi, is "
+         "beyond its limit without bonded reinforcement of -0.200 ksi",
+         reach, true},
+        // Any step: the tension at the top near mid-span is beyond even -0.679 ksi.
+        {"27 ft", 26, 9, 8, 1,
+         "Preliminary debonding pattern could not be found.\nNo strand was debonded.\n"
+         "The release stress PS+Bm t at ",
+         "; no strand may be debonded on this girder: the development length of debonded "
+         "strands, 13.50 ft, is at least half the girder length.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(SeedSimpleSpan);
+        // The stirrup zones kept from the ends would overlap on so short a girder: none.
+        for (const LayoutFitNote& note : SetLoadTableSpan(*doc, c.span))
+            if (note.input == LayoutInput::StirrupZones) doc->m_nStirrupZoneCount = 0;
+        ASSERT_EQ(doc->m_dGirderLength, c.span + 1);
+        if (c.fc > 0) {
+            doc->m_dBeamFc = c.fc;
+            doc->m_dBeamFci = c.fci;
+        }
+        doc->m_dDebondLengthStep = c.step;
+        doc->RunAnalysis();
+        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        const Outcome o = Design(*doc);
+        ExpectTruthful(*doc, o, undebonded);
+        const std::string head = Parse(o.text).head;
+        EXPECT_EQ(head.rfind(c.head, 0), 0u) << head;
+        const std::string why = c.why;
+        EXPECT_EQ(head.substr(head.size() - std::min(head.size(), why.size())), why) << head;
+        EXPECT_EQ(o.ended, c.ended);
+        EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
+    }
 }
 
 TEST_F(DebondExample2Test, AStressDebondingDoesNotRelieveEndsTheDesign) {
@@ -631,7 +837,10 @@ TEST_F(DebondExample2Test, AStressDebondingDoesNotRelieveEndsTheDesign) {
     const Outcome o = Design(*doc);
     ExpectTruthful(*doc, o, undebonded);
     const std::string head = Parse(o.text).head;
-    EXPECT_EQ(head.rfind(std::string(kNotFound) + "The release stress PS+Bm b at ", 0), 0u) << head;
+    EXPECT_EQ(
+        head.rfind(std::string(kNotFound) + kNoneDebonded + "The release stress PS+Bm b at ", 0),
+        0u)
+        << head;
     const std::string why = "; debonding the lowest strands does not relieve it.";
     EXPECT_EQ(head.substr(head.size() - std::min(head.size(), why.size())), why);
     EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
@@ -649,7 +858,7 @@ TEST_F(DebondDesignDocTest, AGirderOfSegmentsTakesNoDebonding) {
     const Outcome o = Design(*doc);
     ExpectTruthful(*doc, o, undebonded);
     const std::string head = Parse(o.text).head;
-    EXPECT_EQ(head.rfind(kNotFound, 0), 0u) << o.text;
+    EXPECT_EQ(head.rfind(std::string(kNotFound) + kNoneDebonded, 0), 0u) << o.text;
     EXPECT_NE(head.find("; the analysis takes no debonding for a girder of several segments."),
               std::string::npos)
         << head;
@@ -752,9 +961,10 @@ TEST_F(DebondSweepTest, VariantsAfterTheStrandDesign) {
     // The counts of the sweep, for whoever reads the log.
     std::printf(
         "[ sweep    ] %d proposals: %d found and clean, %d found with checks still failing, "
-        "%d not necessary (and %d with other checks failing), %d not found\n",
+        "%d not necessary (and %d with other checks failing), %d with no strand debonded, %d not "
+        "found\n",
         tally.proposals, tally.clean, tally.listed, tally.notNecessary, tally.notNecessaryListed,
-        tally.notFound);
+        tally.noneDebonded, tally.notFound);
     EXPECT_EQ(tally.proposals, 96);
     EXPECT_GT(tally.clean + tally.listed, 0);
     EXPECT_GT(tally.notNecessary + tally.notNecessaryListed, 0);

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,9 +37,24 @@ inline std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-/// Whether `lines` print `block` as an underlined heading (with or without a colon after it),
-/// `table` at the start of a line, as a title in capitals does, and `subheading` before a colon.
+/// Whether `text` reads as a row of a table: one of its words is a value (a number, marked or
+/// not) or the "--" a table prints for a value not formed.
+inline bool IsTableRow(const std::string& text) {
+    std::istringstream words(text);
+    for (std::string w; words >> w;) {
+        while (!w.empty() && (w.back() == '*' || w.back() == '#')) w.pop_back();
+        char* end = nullptr;
+        const bool number = !w.empty() && (std::strtod(w.c_str(), &end), *end == '\0');
+        if (w == "--" || number) return true;
+    }
+    return false;
+}
+
+/// Whether `lines` print `block` as an underlined heading (with or without a colon after it), a
+/// line of words, never a row of a table that happens to stand over a rule; `table` at the start
+/// of a line, as a title in capitals does; and `subheading` before a colon.
 inline bool PrintsHeadings(const std::vector<std::string>& lines, const MarkedCheck& m) {
+    if (IsTableRow(m.block)) return false;
     const auto trimmed = [](const std::string& s) {
         const auto first = s.find_first_not_of(' ');
         if (first == std::string::npos) return std::string();
