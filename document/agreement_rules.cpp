@@ -23,9 +23,19 @@ namespace kordel {
 
 namespace {
 
-/// Lengths along the girder agree within this much of their unit (a thousandth of a foot or
-/// of a metre, as the segment table's sum is checked), the last bits of a typed 0.001 with it.
-constexpr double kLengthTolerance = 0.001 + 1e-9;
+/// Lengths along the girder agree within this length, ft (a thousandth of a foot, 0.3 mm, as the
+/// segment table's sum is checked), as the cross-section makes the bridge width: one length
+/// whatever the units shown, so that a design that agrees in one unit system agrees in the
+/// other. A thousandth of each design's own unit let a metric design open that its save in US
+/// units refused.
+constexpr double kLengthToleranceFt = 0.001;
+
+/// kLengthToleranceFt in the unit `unit` ("m" or "ft") of the lengths weighed, with the last
+/// bits of a typed 0.001 to spare.
+double LengthTolerance(const char* unit) {
+    const bool metres = unit != nullptr && unit[0] == 'm';
+    return (metres ? ConvertFeetMeters(1, kLengthToleranceFt) : kLengthToleranceFt) + 1e-9;
+}
 
 /// The cross-section makes the bridge width within this length, ft (0.3 mm): one length
 /// whatever the units shown, so that a design that agrees in one unit system agrees in the
@@ -261,7 +271,7 @@ std::optional<RuleFault> SegmentSumFault(int segments, const double (*rows)[2], 
         sum += rows[i][kSegmentLength];
         if (i + 1 < n) sum += rows[i][kSegmentClosure];
     }
-    if (std::fabs(sum - girderLength) > kLengthTolerance)
+    if (std::fabs(sum - girderLength) > LengthTolerance(unit))
         return Fault(
             "Sum of segment lengths and closure pours must equal overall girder length: they "
             "sum to " +
@@ -282,19 +292,20 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
                          " end: a pad offset of " + Length(padLeft < 0 ? padLeft : padRight, unit) +
                          "; a bearing lies on its girder, 0 or more from its end.",
                      padLeft < 0 ? kSpanRulePadLeft : kSpanRulePadRight);
-    if (!(girderLength - padLeft - padRight > kLengthTolerance))
+    const double tolerance = LengthTolerance(unit);  // in the design's unit
+    if (!(girderLength - padLeft - padRight > tolerance))
         return Fault(head + "of " + Length(girderLength, unit) +
                          " leaves no length between its bearings, " + Length(padLeft, unit) +
                          " and " + Length(padRight, unit) + " from its ends.",
                      kSpanRuleGirderLength);
     const double leftBearing = offsetLeft + padLeft;
-    if (leftBearing < -kLengthTolerance)
+    if (leftBearing < -tolerance)
         return Fault(head + "bears " + Length(-leftBearing, unit) +
                          " before the span's left support line; its left offset is at least " +
                          Length(-padLeft, unit) + ".",
                      kSpanRuleGirderOffset);
     const double rightBearing = offsetLeft + girderLength - padRight;
-    if (rightBearing > spanLength + kLengthTolerance)
+    if (rightBearing > spanLength + tolerance)
         return Fault(head + "of " + Length(girderLength, unit) + " bears " +
                          Length(rightBearing - spanLength, unit) +
                          " beyond the span's right support line: with its offset and bearings it "
@@ -367,7 +378,7 @@ std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpa
                          "most the girder length of " +
                          Length(girderLength, unit) + ".",
                      0);
-    if (releaseSpan <= girderLength + kLengthTolerance) return std::nullopt;
+    if (releaseSpan <= girderLength + LengthTolerance(unit)) return std::nullopt;
     return Fault("The release span of " + Length(releaseSpan, unit) +
                      " is longer than the girder length of " + Length(girderLength, unit) +
                      ": the girder rests on its supports at release, so the release span is at "
@@ -423,9 +434,10 @@ std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[
     const double start = profile[kProfileStart][kProfileX];
     const double vertex = profile[kProfileVertex][kProfileX];
     const double end = profile[kProfileEnd][kProfileX];
-    const bool onGirder = start >= -kLengthTolerance && end <= girderLength + kLengthTolerance;
-    const bool inOrder = start <= vertex + kLengthTolerance && vertex <= end + kLengthTolerance &&
-                         end - start > kLengthTolerance;
+    const double tolerance = LengthTolerance(unit);  // in the design's unit
+    const bool onGirder = start >= -tolerance && end <= girderLength + tolerance;
+    const bool inOrder =
+        start <= vertex + tolerance && vertex <= end + tolerance && end - start > tolerance;
     if (onGirder && inOrder) return std::nullopt;
     return Fault("Tendon " + std::to_string(tendon) + " runs from " + Length(start, unit) +
                      " through " + Length(vertex, unit) + " to " + Length(end, unit) + " on the " +

@@ -138,6 +138,13 @@ TEST(LengthRules, SegmentsAndClosuresMakeTheGirderWithinAThousandth) {
     EXPECT_FALSE(SegmentSumFault(2, rows, 80.0, "ft"));
     EXPECT_FALSE(SegmentSumFault(2, rows, 80.001, "ft"));
     EXPECT_TRUE(SegmentSumFault(2, rows, 80.002, "ft"));
+    // One length in either unit system, a thousandth of a foot (0.0003048 m): a metric sum
+    // 0.0002 m off (0.00066 ft) agrees, 0.0005 m off (0.00164 ft) does not, as in feet.
+    const double metres[3][2] = {{12.192, 0.6096}, {11.5824, 0}, {0, 0}};  // 24.384 m, 80 ft
+    EXPECT_FALSE(SegmentSumFault(2, metres, 24.3842, "m"));
+    EXPECT_TRUE(SegmentSumFault(2, metres, 24.3845, "m"));
+    EXPECT_FALSE(SegmentSumFault(2, rows, 80.0 + 0.0002 / 0.3048, "ft"));
+    EXPECT_TRUE(SegmentSumFault(2, rows, 80.0 + 0.0005 / 0.3048, "ft"));
     const double noClosure[2][2] = {{40, 0}, {38, 0}};
     EXPECT_EQ(SegmentSumFault(2, noClosure, 80.0, "ft")->field, -1);
     EXPECT_FALSE(SegmentSumFault(1, rows, 40.0, "ft")) << "one piece, the whole girder";
