@@ -297,6 +297,10 @@ TEST_F(MetricDigitsTest, FindsCellsWithTooFewDigitsAndWrongConversions) {
 }
 
 TEST_F(MetricDigitsTest, EveryMetricCellOfTheExamplesCarriesTheDigitsOfItsUsCell) {
+    std::vector<std::regex> usOnly;
+    for (const UsOnlyText& t : kUsOnlyText) usOnly.emplace_back(t.pattern);
+    std::vector<std::regex> metricOnly;
+    for (const MetricOnlyLines& l : kMetricOnlyLines) metricOnly.emplace_back(l.pattern);
     std::map<std::string, std::vector<CellPair>> columns;
     std::vector<std::string> faults;
     for (int example = 1; example <= 4; ++example) {
@@ -307,8 +311,7 @@ TEST_F(MetricDigitsTest, EveryMetricCellOfTheExamplesCarriesTheDigitsOfItsUsCell
             const std::vector<std::string> metric =
                 AnalysedExample(example, kUnitsMetric, form)->Report();
             for (std::string& line : us) {
-                for (const UsOnlyText& t : kUsOnlyText)
-                    line = std::regex_replace(line, std::regex(t.pattern), "");
+                for (const std::regex& text : usOnly) line = std::regex_replace(line, text, "");
             }
             std::vector<std::string> metricRead = metric;
             for (std::string& line : metricRead) {
@@ -340,10 +343,10 @@ TEST_F(MetricDigitsTest, EveryMetricCellOfTheExamplesCarriesTheDigitsOfItsUsCell
             bool inBlock = false;
             for (std::size_t j = 0; j < metric.size(); ++j) {
                 bool known = inBlock;
-                for (const MetricOnlyLines& l : kMetricOnlyLines) {
-                    if (!std::regex_search(metric[j], std::regex(l.pattern))) continue;
+                for (std::size_t k = 0; k < metricOnly.size(); ++k) {
+                    if (!std::regex_search(metric[j], metricOnly[k])) continue;
                     known = true;
-                    inBlock = inBlock || l.block;
+                    inBlock = inBlock || kMetricOnlyLines[k].block;
                 }
                 if (metric[j].find_first_not_of(' ') == std::string::npos) inBlock = false;
                 if (paired[j] || known || Numbers(metric[j]).empty()) continue;

@@ -1,6 +1,8 @@
-// The long form of the examples printed through the real PDF printer, measured with cairo as the
+// The reports of the examples printed through the real PDF printer, measured with cairo as the
 // program does. The PDF and its pages as PNG pictures (pdftoppm, 72 px/in) are left in the build
-// folder's artefacts/ for people to look at; poppler's tools read the text and fonts back.
+// folder's artefacts/ for people to look at; poppler's tools read the text and fonts back. Every
+// report of the examples on every paper is printed on recorded sheets as well, which a test
+// reads in a few hundred milliseconds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -451,9 +453,10 @@ bool ReadsAsRowOfCells(const std::string& line) {
     return false;
 }
 
-TEST_F(TextViewPdfTest, EveryReportOfTheExamplesPrintsWholeOnLetterAndA4BothWaysRound) {
-    // The short and the long form of each example in both unit systems, printed on Letter and
-    // A4, portrait and landscape (the printer measured with cairo, the sheets recorded): every
+TEST_F(TextViewPdfTest, EveryReportOfTheExamplesPrintsWholeOnEveryPaperBothWaysRound) {
+    // The short and the long form of each example in both unit systems, printed on every paper
+    // of Print Setup, Letter, A4 and Legal, portrait and landscape (the printer measured with
+    // cairo, the sheets recorded): every
     // character of every line lies inside the text rectangle and the printable area, in the one
     // font of the printout, which is the 8-point font or, where a line is too wide for it, the
     // largest that holds the widest line; every line of the export is printed once, in order;
@@ -466,7 +469,9 @@ TEST_F(TextViewPdfTest, EveryReportOfTheExamplesPrintsWholeOnLetterAndA4BothWays
     const PageSetup papers[] = {{PaperSize::Letter, PageOrientation::Portrait},
                                 {PaperSize::Letter, PageOrientation::Landscape},
                                 {PaperSize::A4, PageOrientation::Portrait},
-                                {PaperSize::A4, PageOrientation::Landscape}};
+                                {PaperSize::A4, PageOrientation::Landscape},
+                                {PaperSize::Legal, PageOrientation::Portrait},
+                                {PaperSize::Legal, PageOrientation::Landscape}};
     int printouts = 0;
     int continuedTables = 0;  // sheets that printed a table's headings again
     for (int example = 1; example <= 4; ++example) {
@@ -627,7 +632,7 @@ TEST_F(TextViewPdfTest, EveryReportOfTheExamplesPrintsWholeOnLetterAndA4BothWays
             }
         }
     }
-    EXPECT_EQ(printouts, 64);
+    EXPECT_EQ(printouts, 96);
     EXPECT_GT(continuedTables, 0) << "no sheet went on with a table";
 }
 
