@@ -135,6 +135,10 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
             }
         } else if (name == "--export" || name == "--save" || name == "--load-tables") {
             if (v.empty()) return platform::TakesFault(option);
+            // "-" is standard output for the text outputs; a design is saved to a file only.
+            if (name == "--save" && v == "-")
+                return platform::TakesFault(option) +
+                       ": a design is not written to standard output";
             if (name == "--export") {
                 o.exportPath = v;
             } else if (name == "--save") {

@@ -35,7 +35,8 @@ const CommandLineOption kOptions[] = {
      "start without the splash picture"},
     {"--print", "-p", nullptr, nullptr, F::Desktop, false,
      "print the input summary sheet of DESIGN.kdx on the default printer and end, with no "
-     "window; the exit status is 1 when it cannot print"},
+     "window shown (a display is needed all the same); the exit status is 1 when it cannot "
+     "print"},
     {"--print-to", nullptr, "PRINTER", "a printer's name", F::Desktop, true,
      "print it on the printer named PRINTER and end, likewise"},
     {"--register", nullptr, nullptr, nullptr, F::Desktop, false,

@@ -288,15 +288,22 @@ std::string MetricUnitsLine(const std::string& us, int nth = 0, const char* nthM
     return out;
 }
 
-/// The metric row format: the second and fourth cells (steel areas in mm2) to whole numbers.
-std::string MetricRowFormat(const char* us) {
+/// The metric row format: the second and fourth cells (steel areas in mm2) to whole numbers, and
+/// the depths (in m, printed in 0.01 in in the US rows) to 0.001 m: under code formulas dp, ds,
+/// c and a, the third and the fifth to seventh cells; under strain compatibility dst, dsc, dc,
+/// dcomp and c, the third, fifth and seventh to ninth.
+std::string MetricRowFormat(const char* us, bool strain) {
     std::string f = us;
     int cell = 0;
     for (std::size_t i = 0; i < f.size(); ++i) {
         if (f[i] != '%') continue;
         ++cell;
+        const bool depth =
+            cell == 3 || cell == 5 || (strain ? cell >= 7 && cell <= 9 : cell == 6 || cell == 7);
         if (cell == 2 || cell == 4) {
             f.replace(i, 5, "%5.0f");
+        } else if (depth) {
+            f.replace(i + 3, 1, "3");  // "%6.2f" -> "%6.3f", "%5.2f" -> "%5.3f"
         }
     }
     return f;
@@ -374,13 +381,13 @@ void WriteFlexureBlock(ReportContext& ctx) {
         if (code != FlexureCode::kStandard) {
             ctx.Add(Format(
                 metric
-                    ? "f'c-ult=%6.3f MPa, beta_1=%5.3f, b=%6.3f m, bw=%6.3f m, hf=%6.3f m, k=%4.2f"
+                    ? "f'c-ult=%6.3f MPa, beta_1=%5.3f, b=%7.4f m, bw=%7.4f m, hf=%7.4f m, k=%4.2f"
                     : "f'c-ult=%6.3f ksi, beta_1=%5.3f, b=%6.3f in, bw=%6.3f in, hf=%6.3f in, "
                       "k=%4.2f",
                 fc, beta1, b, bw, hf, Fin(d.m_dFpsFactorK)));
         } else {
             ctx.Add(Format(
-                metric ? "f'c-ult=%6.3f MPa, beta_1=%5.3f, b=%6.3f m, b'=%6.3f m, t=%6.3f m"
+                metric ? "f'c-ult=%6.3f MPa, beta_1=%5.3f, b=%7.4f m, b'=%7.4f m, t=%7.4f m"
                        : "f'c-ult=%6.3f ksi, beta_1=%5.3f, b=%6.3f in, b'=%6.3f in, t=%6.3f in",
                 fc, beta1, b, bw, hf));
         }
@@ -406,7 +413,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
     };
 
     auto rowFormat = [&](const FlexureTable& t, bool negative) {
-        std::string f = metric ? MetricRowFormat(t.row) : std::string(t.row);
+        std::string f = metric ? MetricRowFormat(t.row, strain) : std::string(t.row);
         if (metric && strain && !negative && tableIndex == 1) {
             f = f.substr(0, f.size() - std::string("%5.2f %5.2f %5.2f").size()) +
                 "%5.2f %6.3f %5.2f";

@@ -148,7 +148,7 @@ void WritePropertyTable(ReportContext& ctx) {
         {"Ixx,in4  : ",
          "Ixx,m4   : ",
          0,
-         4,
+         5,
          kIn4ToM4,
          {I[mid][0], I[mid][1], I[mid][2], I[end][0]},
          {I[mid][3], I[mid][4], I[mid][5], I[mid][6]}},
@@ -224,14 +224,14 @@ void WriteSectionProperties(ReportContext& ctx) {
                in(d.m_dBottomFlangeThickness)));
     const double iyy = Conv(ctx, d.m_dSectionIyy, kIn4ToM4);
     if (d.DesignCode().IsLrfd()) {
-        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4   V/S=%7.3f "
-                           "m   Iyy=%7.3f m4"
+        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%8.6f m4   V/S=%6.4f "
+                           "m   Iyy=%8.5f m4"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%7.0f in4   "
                            "V/S=%6.3f in   Iyy=%8.0fin4",
                        in(d.m_dWebWidth), d.m_nWebCount, in(d.m_dBwo),
                        Conv(ctx, d.m_dTorsionConstant, kIn4ToM4), in(d.m_dVolumeToSurface), iyy));
     } else {
-        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m   Iyy=%7.3f m4"
+        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m   Iyy=%8.5f m4"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   Iyy=%8.0fin4",
                        in(d.m_dWebWidth), d.m_nWebCount, in(d.m_dBwo), iyy));
     }
@@ -385,7 +385,7 @@ std::string MomentNote(const ReportContext& ctx) {
             if (d.m_bSufficientlyConnected) {
                 if (type == kLrfdChannelNonComposite || type == kLrfdTeeBeamNonComposite) {
                     return m ? Format(
-                                   "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: "
+                                   "(eg=%6.3f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: "
                                    "%s)",
                                    eg, n, kg, "Yes")
                              : Format(
@@ -407,7 +407,7 @@ std::string MomentNote(const ReportContext& ctx) {
                        ? "(Governing # lanes: 1)"
                        : "(Governing # lanes: 2 or more)";
         }
-        return m ? Format("(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4)", eg, n, kg)
+        return m ? Format("(eg=%6.3f m, n=%6.4f, Kg=%8.5f m4)", eg, n, kg)
                  : Format("(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4%s)", eg, n, kg, lanes.c_str());
     }
     if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";

@@ -630,7 +630,7 @@ void WritePostTensioning(ReportContext& ctx) {
                    Conv(ctx, d.m_adPtForce[kStationMidspan], kKipToKn)));
     const double cgEnd = d.m_adPtCg[kStationLeftBearing], cgMid = d.m_adPtCg[kStationMidspan];
     ctx.Add(
-        Format(m ? "  @Beam End: cg=%6.2f m/ecc=%6.2f m   @Beam Mid: cg=%6.2f m/ecc=%6.2f m"
+        Format(m ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
                  : "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
                in(cgEnd), in(d.m_dSectionYb - cgEnd), in(cgMid), in(d.m_dSectionYb - cgMid)));
     ctx.Add(" ");

@@ -65,15 +65,14 @@ class ShearHalf {
                                                m_stations));
     }
 
-    /// The location line; `lastToTenth` prints the last metric cell to 0.1 m.
-    void Locations(bool lastToTenth) {
+    /// The location line: ft to 0.01 ft, or m to 0.001 m.
+    void Locations() {
         std::string line = "Location:   ";
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += ' ';
             const double x = m_d.m_adStationX[m_stations[i]];
             if (m_ctx.metric) {
-                AppendFormatCells(line, lastToTenth && i == 9 ? "%7.1fm" : "%7.3fm",
-                                  Out(x, kFtToM));
+                AppendFormatCells(line, "%7.3fm", Out(x, kFtToM));
             } else {
                 AppendFormatCells(line, "%6.2fFT", Out(x));
             }
@@ -195,7 +194,7 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     h.Plain("v/f'c", "%7.4f", d.m_adShearStressRatio);
     h.Row("Vp,kip", "%7.1f", "Vp,kN", "%7.1f", d.m_adShearVp, kKipToKn);
     if (d.m_bShearAppendixB5 == 1) {
-        h.Row("Ac,in2", "%7.1f", "Ac,m2", "%7.1f", d.m_adShearAc, kInToM * kInToM);
+        h.Row("Ac,in2", "%7.1f", "Ac,mm2", "%7.0f", d.m_adShearAc, kSqInToSqMm);
         h.Plain("ex (x1000)", "%7.4f", d.m_adShearEx, 1000.0);
     } else {
         h.Plain("es (x1000)", "%7.4f", d.m_adShearEs, 1000.0);
@@ -203,7 +202,7 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     h.Plain("theta,deg", "%7.3f", d.m_adShearTheta);
     h.Plain("beta", "%7.2f", d.m_adShearBeta);
     h.Row("Vc,kip", "%7.1f", "Vc,kN", "%7.1f", d.m_adShearVc, kKipToKn);
-    h.Row("Vs_req,kip", "%7.1f", "Vs,kN", "%7.1f", d.m_adShearVs, kKipToKn);
+    h.Row("Vs_req,kip", "%7.1f", "Vs_req,kN", "%7.1f", d.m_adShearVs, kKipToKn);
     StirrupDesignRows(h, d);
     h.StirrupRow("Av_prv,in2/ft");
     h.PhiRow("Vr_max,k", "Vr_max,kN");
@@ -220,7 +219,8 @@ void SimplifiedHalf(ReportContext& ctx, ShearHalf& h) {
     h.Row("Mu_v,kip-ft", "%7.1f", "Mu_v,kN-m", "%7.1f", d.m_adMu, kKipFtToKnM);
     BarStressRow(h, d);
     VciVcwRows(h, d, true);
-    h.Row(h.Right() ? "Vs,kip" : "Vs_req,kip", "%7.1f", "Vs,kN", "%7.1f", d.m_adShearVs, kKipToKn);
+    h.Row(h.Right() ? "Vs,kip" : "Vs_req,kip", "%7.1f", h.Right() ? "Vs,kN" : "Vs_req,kN", "%7.1f",
+          d.m_adShearVs, kKipToKn);
     StirrupDesignRows(h, d);
     h.StirrupRow(h.Right() ? "Av-prv,in2/ft" : "Av_prv,in2/ft");
     h.PhiRow("Vr_max,k", "Vr_max,kN");
@@ -284,17 +284,16 @@ void LrfdParameterLines(ReportContext& ctx) {
 
 /// Both half tables, each opened by " ", its header and its location line.
 template <typename Rows>
-void Halves(ReportContext& ctx, const char* leftHeader, const char* rightHeader, bool lastToTenth,
-            Rows rows) {
+void Halves(ReportContext& ctx, const char* leftHeader, const char* rightHeader, Rows rows) {
     ctx.Add(" ");
     ShearHalf left(ctx, kShearStationsLeft, false);
     ctx.Add(leftHeader);
-    left.Locations(false);
+    left.Locations();
     rows(ctx, left);
     ctx.Add(" ");
     ShearHalf right(ctx, kShearStationsRight, true);
     ctx.Add(rightHeader);
-    right.Locations(lastToTenth);
+    right.Locations();
     rows(ctx, right);
 }
 
@@ -338,20 +337,20 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
                 d.m_strSpecCode.c_str(),
                 d.m_bShearAppendixB5 == 1 ? "Appendix B5" : "General Proc."));
             LrfdParameterLines(ctx);
-            Halves(ctx, kHeaderCritLeft, kHeaderCritRight, true, SectionalHalf);
+            Halves(ctx, kHeaderCritLeft, kHeaderCritRight, SectionalHalf);
             break;
         case kShearLrfdSimplified:
             ctx.Add(FormatCells("Method: Simplified Procedure (5.8.3.4.3) (%s)",
                                 d.m_strSpecCode.c_str()));
             LrfdParameterLines(ctx);
-            Halves(ctx, kHeaderCritLeft, kHeaderCritRight, true, SimplifiedHalf);
+            Halves(ctx, kHeaderCritLeft, kHeaderCritRight, SimplifiedHalf);
             break;
         case kShearStandardVciVcw:
             ctx.Add(FormatCells("Method: Empirical Vci/Vcw (%s)", d.m_strSpecCode.c_str()));
             ctx.Add(FormatCells(
                 ctx.metric ? "f'c=%5.2f MPa, alpha= %5.3f deg" : "f'c=%6.3f ksi, alpha= %5.3f deg",
                 Out(d.m_dBeamFc, ctx.metric ? kKsiToMpa : 1.0), Out(d.m_dStrandSlopeAngle)));
-            Halves(ctx, kHeaderHalfLeft, kHeaderHalfRight, false, EmpiricalHalf);
+            Halves(ctx, kHeaderHalfLeft, kHeaderHalfRight, EmpiricalHalf);
             break;
         default:
             break;

@@ -167,7 +167,7 @@ void WriteSectionProperties(ReportContext& ctx) {
                Fin(d.m_dBottomFlangeWidth * in), Fin(d.m_dBottomFlangeThickness * in)));
     if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(
-            m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%7.3f m4  V/S=%7.3f m"
+            m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%8.6f m4  V/S=%6.4f m"
               : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   J=%7.0f in4  V/S=%6.3f in",
             Fin(d.m_dWebWidth * in), d.m_nWebCount, Fin(d.m_dBwo * in),
             Fin(d.m_dTorsionConstant * (m ? kIn4ToM4 : 1.0)), Fin(d.m_dVolumeToSurface * in)));
@@ -214,7 +214,7 @@ void WriteSectionProperties(ReportContext& ctx) {
         row("Height,m :", heights, kInToM, 3);
         row("Area,m2  :", d.m_adAreaAtStation[s], kSqInToSqM, 4);
         row("cg,m     :", d.m_adCentroidAtStation[s], kInToM, 3);
-        row("Ixx,m4   :", d.m_adInertiaAtStation[s], kIn4ToM4, 4);
+        row("Ixx,m4   :", d.m_adInertiaAtStation[s], kIn4ToM4, 5);
         row("Sb,m3    :", bottom, kCuInToCuM, 4);
         row("St,m3    :", top, kCuInToCuM, 4);
         ctx.Add(FormatCells(
@@ -385,7 +385,7 @@ std::string MomentFactorNote(const ReportContext& ctx) {
             }
             if (type == kLrfdChannelNonComposite || type == kLrfdTeeBeamNonComposite) {
                 return Format(
-                    m ? "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: %s)"
+                    m ? "(eg=%6.3f m, n=%6.4f, Kg=%8.5f m4, Sufficiently Connected?: %s)"
                       : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4, Sufficiently Connected?: %s%s)",
                     Fin(kg[kDfEg] * in), Fin(kg[kDfN]), Fin(kg[kDfKg] * (m ? kIn4ToM4 : 1.0)),
                     "Yes", lanes);
@@ -400,7 +400,7 @@ std::string MomentFactorNote(const ReportContext& ctx) {
                        : "(Governing # lanes: 2 or more)";
         }
         return Format(
-            m ? "(eg=%6.2f m, n=%6.4f, Kg=%8.5f m4)" : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4%s)",
+            m ? "(eg=%6.3f m, n=%6.4f, Kg=%8.5f m4)" : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4%s)",
             Fin(kg[kDfEg] * in), Fin(kg[kDfN]), Fin(kg[kDfKg] * (m ? kIn4ToM4 : 1.0)), lanes);
     }
     if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";

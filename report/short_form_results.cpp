@@ -478,10 +478,11 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
         }
         ctx.Add(std::move(line));
     }
-    row(m ? "Max-spc,m    " : "Max-spc,in   ", d.m_adShearMaxSpacing, m ? kInToM : 1.0, 7, 2, "  ");
+    row(m ? "Max-spc,m    " : "Max-spc,in   ", d.m_adShearMaxSpacing, m ? kInToM : 1.0, 7,
+        m ? 3 : 2, "  ");
     if (sectional) {
         if (m) {
-            row("Fl-req,kN    ", d.m_adLongReqVsMin, kip, 7, 1, "  ");
+            row("FlReqVsMin,kN", d.m_adLongReqVsMin, kip, 7, 1, "  ");
         } else {
             row("FlReqVsMin,k ", d.m_adLongReqVsMin, 1.0, 7, 1, "  ");
             row("FlReqVsPrv,k ", d.m_adLongReqVsProvided, 1.0, 7, 1, "  ");
@@ -656,6 +657,8 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
     const double in2 = m ? kSqInToSqMm : 1.0;
     const double kipFt = m ? kKipFtToKnM : 1.0;
     const int areaDecimals = m ? 0 : 2;
+    // Depths: 0.01 in, or 0.001 m.
+    const int depthDecimals = m ? 3 : 2;
 
     const double muI = positive ? d.m_aMuStrengthI[s][kStrengthMomentPositive]
                                 : d.m_aMuStrengthIEnd[s][kStrengthMomentNegativeComposite];
@@ -679,11 +682,11 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
         const double as = positive ? d.m_aFlexureAs[s][k] : d.m_adDeckBarArea[s];
         const double ds = positive ? d.m_aFlexureDs[s][k] : d.m_adDeckBarDepth[s];
         row.Num(5, areaDecimals, d.m_aFlexureAps[s][k] * in2);
-        row.Num(6, 2, d.m_aFlexureDp[s][k] * in);
+        row.Num(6, depthDecimals, d.m_aFlexureDp[s][k] * in);
         row.Num(5, areaDecimals, as * in2);
-        row.Num(6, 2, ds * in);
-        row.Num(5, 2, d.m_aFlexureC[s][k] * in);
-        row.Num(5, 2, d.m_aFlexureA[s][k] * in);
+        row.Num(6, depthDecimals, ds * in);
+        row.Num(5, depthDecimals, d.m_aFlexureC[s][k] * in);
+        row.Num(5, depthDecimals, d.m_aFlexureA[s][k] * in);
         const double fps = d.m_aFlexureFps[s][k] * (m ? kKsiToMpa : 1.0);
         if (strengthII && !m) {
             row.Num(5, 1, fps);
@@ -713,13 +716,13 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
     } else {
         const StrainCompatResult& sc = d.m_aStrainCompat[s];
         row.Num(5, areaDecimals, sc.m_adTensionArea[k] * in2);
-        row.Num(6, 2, sc.m_adTensionDepth[k] * in);
+        row.Num(6, depthDecimals, sc.m_adTensionDepth[k] * in);
         row.Num(5, areaDecimals, sc.m_adCompressionArea[k] * in2);
-        row.Num(5, 2, sc.m_adCompressionSteelDepth[k] * in);
+        row.Num(5, depthDecimals, sc.m_adCompressionSteelDepth[k] * in);
         row.Num(5, 0, sc.m_adSteelForce[k] * (m ? kKipToKn : 1.0));
-        row.Num(5, 2, sc.m_adConcreteDepth[k] * in);
-        row.Num(6, 2, sc.m_adCompressionDepth[k] * in);
-        row.Num(5, 2, d.m_aFlexureC[s][k] * in);
+        row.Num(5, depthDecimals, sc.m_adConcreteDepth[k] * in);
+        row.Num(6, depthDecimals, sc.m_adCompressionDepth[k] * in);
+        row.Num(5, depthDecimals, d.m_aFlexureC[s][k] * in);
         if (strengthII) {
             row.Num(5, 0, muI * kipFt);
             row.Num(5, 0, muII * kipFt);
@@ -740,7 +743,7 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
 void WriteFlexure(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    ctx.Add("STRENGTH LIMIT STATE: FlEXURE (+M ENVELOPE)");
+    ctx.Add("STRENGTH LIMIT STATE: FLEXURE (+M ENVELOPE)");
     AddFlexureHeadings(ctx);
     AddFlexureRow(ctx, kStationMidspan, kFlexurePositive);
     if (FlexureBarsBelowYield(d, kStationMidspan, kFlexurePositive)) {
@@ -750,7 +753,7 @@ void WriteFlexure(ReportContext& ctx) {
     if (m) ctx.Add("");
     if (!d.m_bContinuous) return;
 
-    ctx.Add("STRENGTH LIMIT STATE: FlEXURE (-M ENVELOPE)");
+    ctx.Add("STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
     AddFlexureHeadings(ctx);
     // A row stands where there is negative moment, in either unit system: elsewhere Mr/Mu has no
     // demand to compare and would read 0.

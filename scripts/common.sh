@@ -15,6 +15,33 @@ package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
 }
 
+# The package manager's locks: another apt-get or dpkg run (the system's own updates at first
+# boot, a second install) holds them for as long as it runs. apt-get waits for them up to
+# APT_LOCK_TIMEOUT seconds: apt-get install through its DPkg::Lock::Timeout option, and apt-get
+# update, which waits on no option for the lock of the package lists, by trying again every
+# APT_LOCK_RETRY seconds while it fails for a lock only.
+APT_LOCK_TIMEOUT=${APT_LOCK_TIMEOUT:-600}
+APT_LOCK_RETRY=${APT_LOCK_RETRY:-5}
+
+# apt_get ARGS...: apt-get ARGS as root, waiting for the package manager's locks as above. Its
+# messages go to standard error when it ends.
+apt_get() {
+    local log status start=$SECONDS
+    log=$(mktemp)
+    while :; do
+        status=0
+        as_root apt-get -o DPkg::Lock::Timeout="$APT_LOCK_TIMEOUT" "$@" 2>"$log" || status=$?
+        cat "$log" >&2
+        if [ "$status" -eq 0 ] || ! grep -q "Could not get lock" "$log" ||
+            ((SECONDS - start >= APT_LOCK_TIMEOUT)); then
+            rm -f "$log"
+            return "$status"
+        fi
+        echo "== waiting for the package manager's lock, which another run holds" >&2
+        sleep "$APT_LOCK_RETRY"
+    done
+}
+
 # ensure_packages PKG...: installs the packages that are not installed yet.
 ensure_packages() {
     local missing=()
@@ -23,8 +50,8 @@ ensure_packages() {
     done
     if ((${#missing[@]})); then
         echo "== installing: ${missing[*]}"
-        as_root apt-get update -qq
-        as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        apt_get update -qq || return
+        apt_get install -y -qq --no-install-recommends "${missing[@]}" || return
     fi
 }
 
@@ -36,7 +63,7 @@ ensure_clang_runtime() {
     major=$(clang -dumpversion | cut -d. -f1)
     pkg="libclang-rt-$major-dev"
     package_installed "$pkg" && return 0
-    as_root apt-get update -qq
+    apt_get update -qq || return
     if apt-cache show "$pkg" >/dev/null 2>&1; then
         ensure_packages "$pkg"
     fi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "document/kordel_doc.h"
 #include "platform/ini.h"
@@ -186,14 +187,51 @@ bool CLineArrayView::OnPreparePrinting(PrintInfo& info) {
     return true;
 }
 
+Font CLineArrayView::FittedPrintFont(const CKordelDoc& doc) const {
+    Font font = m_lfHeader;
+    std::unique_ptr<DC> dc = CMetrics::CreateMeasureDC();
+    if (!dc || !m_pMargins) return font;
+    const Rect text = m_pMargins->GetPrintableRect();
+    const int width = text.right - text.left;
+    // The widest line in the 8-point font (the lines are in one fixed-pitch font, so it stays
+    // the widest in any size): the header's, its last line with the longest page label a
+    // printout of these lines can have, or one of the lines shown.
+    std::vector<std::string> header = doc.m_saReportHeader;
+    if (!header.empty()) {
+        const int most = static_cast<int>(Lines().size()) + 1;
+        header.back() += Format(kPageLabel, most, most);
+    }
+    dc->SelectFont(font);
+    std::string widest;
+    int widestWidth = 0;
+    for (const std::vector<std::string>* lines : {&std::as_const(header), &Lines()}) {
+        for (const std::string& line : *lines) {
+            const int w = dc->GetTabbedTextExtent(line).cx;
+            if (w > widestWidth) {
+                widestWidth = w;
+                widest = line;
+            }
+        }
+    }
+    // Heights in whole 0.01 inch, down to the smallest there is: every character is printed.
+    while (widestWidth > width && font.height < -1) {
+        ++font.height;
+        dc->SelectFont(font);
+        widestWidth = dc->GetTabbedTextExtent(widest).cx;
+    }
+    return font;
+}
+
 void CLineArrayView::BeginPageTable() {
     m_aPages.clear();
     m_nLinesPerSheet = 1;
     const CKordelDoc* doc = GetDocument();
     if (!m_pPageMetrics || !doc) return;
-    // Printed pages are all in the header font: count its lines on the sheet, then give the
-    // metrics the screen font back (the job may still be cancelled).
+    m_fontHeader = FittedPrintFont(*doc);
+    // Printed pages are all in that font: count its lines on the sheet, then give the metrics
+    // the screen font back (the job may still be cancelled).
     m_pMetrics->SetFont(&m_fontHeader);
+    m_pMetrics->Invalidate();
     m_pPageMetrics->Invalidate();
     const int rows = m_pPageMetrics->GetLinesPerPage();
     m_pMetrics->SetFont(&m_fontText);

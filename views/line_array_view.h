@@ -2,8 +2,9 @@
 // fixed-pitch font. On the screen every line is shown, 0.10 inch from the left edge, in the size
 // the user chose ("Text Report Font"); on paper each page starts at the printable rectangle's
 // corner with the report page header, whose last line carries the page label, and the whole
-// page is in the 8-point header font. The views that derive from it say which array they show
-// and which lines make each printed page.
+// printout is in one small font: 8 points, or, where the widest line would run past the text
+// rectangle of the paper chosen, the largest smaller size that holds it. The views that derive
+// from it say which array they show and which lines make each printed page.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,7 @@ class CLineArrayView : public platform::ui::ScrollView {
   public:
     /// The screen indent of the lines, 0.10 inch.
     static constexpr int kScreenIndent = 10;
-    /// The printed page's font size, points.
+    /// The printed page's font size, points, unless the widest line needs a smaller one.
     static constexpr int kHeaderPoints = 8;
     static constexpr const char* kFontFace = "Lucida Console";
     /// Appended to the last header line of each printed page: this page and the printout's
@@ -74,6 +75,8 @@ class CLineArrayView : public platform::ui::ScrollView {
     virtual void ScrollByPageKey(int key, int repeat, unsigned flags);
 
     const platform::ui::Font& TextFont() const { return m_lfText; }
+    /// The font of the printed pages, as the last page table chose it.
+    const platform::ui::Font& PrintFont() const { return m_fontHeader; }
     CViewMetrics* Metrics() const { return m_pMetrics.get(); }
     CPageMetrics* PageMetrics() const { return m_pPageMetrics.get(); }
     /// The lines shown (none without a design).
@@ -93,7 +96,8 @@ class CLineArrayView : public platform::ui::ScrollView {
     /// cut off the sheet and no table's rows open a sheet without their heading. Call
     /// BeginPageTable first.
     void AddPage(int first, int last);
-    /// Empties the page table and measures how many lines fit under the header.
+    /// Empties the page table, chooses the printed pages' font and measures how many lines fit
+    /// under the header.
     void BeginPageTable();
 
     std::unique_ptr<CViewMetrics> m_pMetrics;      ///< metrics of the shown lines
@@ -103,13 +107,17 @@ class CLineArrayView : public platform::ui::ScrollView {
     int m_nPrintPage = 1;       ///< the page being printed
 
   private:
+    /// The 8-point font, or the largest smaller one in which the widest line of the header and
+    /// of the lines shown is no wider than the text rectangle on the measuring printer.
+    platform::ui::Font FittedPrintFont(const CKordelDoc& doc) const;
+
     std::vector<PrintedSheet> m_aPages;  ///< page p at entry p - 1
     PrintedSheet m_printSheet;           ///< the page being printed
     int m_nLinesPerSheet = 1;            ///< lines that fit under the header on one sheet
     platform::ui::Font m_fontText;       ///< the screen font, made in the initial update
     platform::ui::Font m_lfText;         ///< its description
-    platform::ui::Font m_fontHeader;     ///< the printed page's font
-    platform::ui::Font m_lfHeader;       ///< its description
+    platform::ui::Font m_fontHeader;     ///< the printed page's font, fitted to the paper
+    platform::ui::Font m_lfHeader;       ///< its description at 8 points
 };
 
 }  // namespace kordel

@@ -12,10 +12,12 @@ bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-/// The numbers of `line` that stand as cells (IsTableRow).
-int CellNumbers(const std::string& line) {
+/// The numbers of `line` that stand as cells (IsTableRow); `firstEnd` is where the first of
+/// them ends (npos when there is none).
+int CellNumbers(const std::string& line, std::size_t* firstEnd = nullptr) {
     const std::size_t n = line.size();
     int count = 0;
+    if (firstEnd) *firstEnd = std::string::npos;
     std::size_t p = 0;
     while (p < n) {
         const bool boundary = p == 0 || line[p - 1] == ' ' || line[p - 1] == ':';
@@ -36,7 +38,10 @@ int CellNumbers(const std::string& line) {
             while (q < n && IsDigit(line[q])) ++q;
         }
         const bool ends = q == n || line[q] == ' ' || line[q] == '*' || line[q] == '#';
-        if (digits && ends) ++count;
+        if (digits && ends) {
+            if (count == 0 && firstEnd) *firstEnd = q;
+            ++count;
+        }
         p = q > p ? q : p + 1;
         while (p < n && line[p] != ' ') ++p;  // the rest of a word is no number of its own
     }
@@ -48,34 +53,69 @@ bool IsRule(const std::string& line) {
     return !IsBlankLine(line) && line.find_first_not_of(" -=|_") == std::string::npos;
 }
 
+/// The first line with text from `from` to `last`; last + 1 when there is none.
+int FirstTextAt(const std::vector<std::string>& lines, int from, int last) {
+    int i = from;
+    while (i <= last && IsBlankLine(lines[static_cast<std::size_t>(i)])) ++i;
+    return i;
+}
+
 /// The first line with text from `from` to `last`; empty when there is none.
 const std::string& FirstText(const std::vector<std::string>& lines, int from, int last) {
     static const std::string none;
-    for (int i = from; i <= last; ++i) {
-        if (!IsBlankLine(lines[static_cast<std::size_t>(i)]))
-            return lines[static_cast<std::size_t>(i)];
-    }
-    return none;
+    const int i = FirstTextAt(lines, from, last);
+    return i <= last ? lines[static_cast<std::size_t>(i)] : none;
+}
+
+/// A sub-title inside a table: a title line `t` under rows of the table (blank lines between,
+/// no rule) and over more rows in its columns, with no heading of its own ("Negative Moment
+/// Envelope:", or "STRESS COMBOS @ FINAL:" and the line of allowables under it). `top` and
+/// `last` bound the page.
+bool IsSubTitle(const std::vector<std::string>& lines, int t, int top, int last) {
+    const auto at = [&lines](int i) -> const std::string& {
+        return lines[static_cast<std::size_t>(i)];
+    };
+    const auto titleLine = [](const std::string& line) {
+        return !IsBlankLine(line) && !IsTableRow(line) && !IsColumnHeading(line) && !IsRule(line);
+    };
+    if (!titleLine(at(t))) return false;
+    int above = t - 1;
+    while (above >= top && IsBlankLine(at(above))) --above;
+    if (above < top || !IsTableRow(at(above))) return false;
+    int below = t + 1;
+    while (below <= last && titleLine(at(below))) ++below;
+    return below <= last && IsTableRow(at(below));
 }
 
 /// Where a block of text may open the next sheet: `c` is a blank line, and the first line with
-/// text after it (up to `last`) is no table row.
-bool OpensBlock(const std::vector<std::string>& lines, int c, int last) {
-    return IsBlankLine(lines[static_cast<std::size_t>(c)]) &&
-           !IsTableRow(FirstText(lines, c + 1, last));
+/// text after it (up to `last`) is neither a table row nor a sub-title of the table above it
+/// (no higher than `top`).
+bool OpensBlock(const std::vector<std::string>& lines, int c, int top, int last) {
+    if (!IsBlankLine(lines[static_cast<std::size_t>(c)])) return false;
+    const int t = FirstTextAt(lines, c + 1, last);
+    return t > last ||
+           (!IsTableRow(lines[static_cast<std::size_t>(t)]) && !IsSubTitle(lines, t, top, last));
 }
 
 /// The first line after `c` (up to `last`) where a block opens, else last + 1.
-int BlockEnd(const std::vector<std::string>& lines, int c, int last) {
+int BlockEnd(const std::vector<std::string>& lines, int c, int top, int last) {
     for (int i = c + 1; i <= last; ++i) {
-        if (OpensBlock(lines, i, last)) return i;
+        if (OpensBlock(lines, i, top, last)) return i;
     }
     return last + 1;
 }
 
+/// A row that gives the columns' locations ("Loc(ft)   2.00  10.50", "Loc (m)   1.62   3.20").
+bool IsLocationRow(const std::string& line) {
+    const std::size_t p = line.find_first_not_of(' ');
+    return p != std::string::npos &&
+           (line.compare(p, 4, "Loc(") == 0 || line.compare(p, 5, "Loc (") == 0);
+}
+
 /// The heading of the table that line `cut` - 1 belongs to: the nearest line of column headings
 /// above the cut, no higher than `top`, with the title lines right above it and the lines between
-/// it and its first row (a line of locations with units). None when there is no such line.
+/// it and its first row (a line of locations, with units or as a row of its own). None when there
+/// is no such line.
 PrintedSheet HeadingAbove(const std::vector<std::string>& lines, int top, int cut) {
     const auto at = [&lines](int i) -> const std::string& {
         return lines[static_cast<std::size_t>(i)];
@@ -91,7 +131,9 @@ PrintedSheet HeadingAbove(const std::vector<std::string>& lines, int top, int cu
         --first;
     }
     int last = heading;
-    while (last + 1 < cut && !IsBlankLine(at(last + 1)) && !IsTableRow(at(last + 1))) ++last;
+    while (last + 1 < cut && !IsBlankLine(at(last + 1)) &&
+           (!IsTableRow(at(last + 1)) || IsLocationRow(at(last + 1))))
+        ++last;
     PrintedSheet found;
     found.headingFirst = first;
     found.headingLast = last;
@@ -105,7 +147,11 @@ bool IsBlankLine(const std::string& line) {
 }
 
 bool IsTableRow(const std::string& line) {
-    return CellNumbers(line) >= 2;
+    std::size_t firstEnd = std::string::npos;
+    if (CellNumbers(line, &firstEnd) < 2) return false;
+    // A name with a value after the first number ("n=1.2247", "Truck:  0.382 in") makes the
+    // line one of named values.
+    return line.find_first_of("=:", firstEnd) == std::string::npos;
 }
 
 bool IsColumnHeading(const std::string& line) {
@@ -128,10 +174,17 @@ std::vector<PrintedSheet> CutIntoSheets(const std::vector<std::string>& lines, i
     last = std::min(last, n - 1);
     if (last < first) return {{first, last}};
     perSheet = std::max(perSheet, 1);
+    const auto blank = [&lines](int i) { return IsBlankLine(lines[static_cast<std::size_t>(i)]); };
     std::vector<PrintedSheet> sheets;
     PrintedSheet carried;  // the heading the next sheet reprints
     int start = first;
     while (start <= last) {
+        // Blank lines alone at the end of the page stay at the foot of the sheet before, where
+        // they show nothing, rather than fill a sheet that shows the page header alone.
+        if (!sheets.empty() && FirstTextAt(lines, start, last) > last) {
+            sheets.back().last = last;
+            break;
+        }
         if (carried.HeadingLines() >= perSheet) carried = {};
         const int room = perSheet - carried.HeadingLines();
         PrintedSheet sheet = carried;
@@ -145,13 +198,13 @@ std::vector<PrintedSheet> CutIntoSheets(const std::vector<std::string>& lines, i
         // Where the block at the foot of the sheet opens (the page's first line where none does).
         int blockTop = first;
         for (int c = limit; c > first; --c) {
-            if (OpensBlock(lines, c, last)) {
+            if (OpensBlock(lines, c, first, last)) {
                 blockTop = c;
                 break;
             }
         }
         // A block that opens on this sheet and then fits on a sheet of its own goes over whole.
-        if (blockTop > start && BlockEnd(lines, blockTop, last) - blockTop <= perSheet) {
+        if (blockTop > start && BlockEnd(lines, blockTop, first, last) - blockTop <= perSheet) {
             sheet.last = blockTop - 1;
             sheets.push_back(sheet);
             start = blockTop;
@@ -174,6 +227,16 @@ std::vector<PrintedSheet> CutIntoSheets(const std::vector<std::string>& lines, i
                 cut = heading.headingFirst;
             }
             heading = {};
+        } else if (heading.HeadingLines() > 0) {
+            // The sheet ends where a group of rows ends, in its lower half: a group, or a
+            // sub-title with its rows, goes on whole under the headings.
+            const int lowest = std::max(heading.headingLast + 1, start + room / 2);
+            for (int c = limit - 1; c >= lowest; --c) {
+                if (blank(c)) {
+                    cut = c + 1;
+                    break;
+                }
+            }
         }
         if (heading.HeadingLines() * 2 > perSheet) heading = {};
         sheet.last = cut - 1;

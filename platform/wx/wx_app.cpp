@@ -243,7 +243,8 @@ int RunApplication(ui::Application& app, int argc, char** argv) {
     char* wxArgv[] = {argv[0], nullptr};
     wxApp::SetInstance(new App(app, args));
     if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::cerr << "kordel: cannot open the display (use --batch to run without one)\n";
+        std::cerr << "kordel: cannot open the display, which the desktop program and its printing "
+                     "need (use --batch to run without one)\n";
         return 1;
     }
     // The application's end runs whether its start succeeded or not; its result is the status.

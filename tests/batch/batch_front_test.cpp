@@ -186,6 +186,11 @@ TEST(BatchFront, ArgumentsGiveTheirStatusAndMessage) {
          kBatchUsage,
          "",
          "kordel: --load-tables and --save name the same file\n" + usage},
+        // A design is saved to a file: "-" is standard output for the export and the tables.
+        {{"--batch", "--example", "1", "--save", "-"},
+         kBatchUsage,
+         "",
+         "kordel: --save takes a file: a design is not written to standard output\n" + usage},
         {{"--batch", "--example", "1", "--export", "a.kdx", "--save", "a.kdx"},
          kBatchUsage,
          "",

@@ -267,8 +267,8 @@ TEST_F(LongFlexureTest, FifthEditionMarksShortRows) {
     }
 }
 
-// Metric b, bw and hf are inches x 0.0254: 96 in = 2.438 m, 6 in = 0.152 m, 8 in = 0.203 m
-// (x 0.3048 would print 29.261 m).
+// Metric b, bw and hf are inches x 0.0254, to 0.0001 m as the US line gives 0.001 in: 96 in =
+// 2.4384 m, 6 in = 0.1524 m, 8 in = 0.2032 m (x 0.3048 would print 29.2608 m).
 TEST_F(LongFlexureTest, MetricWidthsConvertInches) {
     auto doc = NewDoc();
     doc->m_nUnits = kUnitsMetric;
@@ -282,7 +282,7 @@ TEST_F(LongFlexureTest, MetricWidthsConvertInches) {
     const std::vector<std::string> lines = Lines(*doc);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[2],
-              "f'c-ult=27.579 MPa, beta_1=0.850, b= 2.438 m, bw= 0.152 m, hf= 0.203 m, k=0.28");
+              "f'c-ult=27.579 MPa, beta_1=0.850, b= 2.4384 m, bw= 0.1524 m, hf= 0.2032 m, k=0.28");
     EXPECT_EQ(lines.back(), " ");  // the metric section closes with a blank line
 }
 
@@ -423,8 +423,8 @@ TEST_F(LongFlexureTest, NegativeEnvelopeLocationsFromThePier) {
 }
 
 // With 40 #9 deck bars along example 3 the negative block reaches c/ds = 0.62 at every row: the
-// pier's row shows c 46.98 in, c/ds 0.62 and Mr 8670 k-ft of the bars at fs = 53.7 ksi (87 (76
-// / 46.98 - 1)), and one line after the table names the rows and the stress, in either unit
+// pier's row shows c 46.98 in (1.193 m), c/ds 0.62 and Mr 8670 k-ft of the bars at fs = 53.7 ksi
+// (87 (76 / 46.98 - 1)), and one line after the table names the rows and the stress, in either unit
 // system (370.5 of 413.7 MPa). With the example's own bars, which yield, no such line stands.
 TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
     for (int bars : {0, 40}) {
@@ -457,7 +457,7 @@ TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
             ASSERT_GE(negative, 0);
             const int row = FindPrefix(lines, Format("%6.2f ", x), negative);
             ASSERT_GE(row, 0);
-            EXPECT_NE(lines[row].find(metric ? " 1.19 " : " 46.98 "), std::string::npos)
+            EXPECT_NE(lines[row].find(metric ? " 1.193 " : " 46.98 "), std::string::npos)
                 << lines[row];
             EXPECT_NE(lines[row].find(metric ? " 11755" : "  8670"), std::string::npos)
                 << lines[row];

@@ -209,7 +209,7 @@ TEST_F(ShortFormTest, FlexureRowMarksResistanceShortOfTheFactoredMoment) {
         doc->m_aFlexureMrMuRatio[50][kFlexurePositive] = c.mu == 0 ? 0 : std::fabs(c.mr / c.mu);
         doc->BuildTextReport();
         const std::vector<std::string> rows =
-            LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FlEXURE (+M ENVELOPE)", 3);
+            LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FLEXURE (+M ENVELOPE)", 3);
         ASSERT_EQ(rows.size(), 3u);
         ASSERT_GT(rows[2].size(), 73u) << rows[2];
         EXPECT_EQ(rows[2][73], c.mark) << rows[2];
@@ -541,7 +541,7 @@ TEST_F(ShortFormTest, NegativeMomentRowsOnlyWhereThereIsNegativeMoment) {
         doc->m_aFactoredMomentEnvelope[100][kStrengthINegative] = -0.0000005;
         doc->BuildTextReport();
         const std::vector<std::string> tail =
-            LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FlEXURE (-M ENVELOPE)", 10);
+            LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)", 10);
         EXPECT_EQ(tail.size(), 2u);
     }
 }
@@ -553,7 +553,7 @@ TEST_F(ShortFormTest, BarsBelowYieldAreNamedAfterTheFlexureTable) {
         SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
         auto doc = Example3WithDeckBars(40, 9, units, kReportShortForm);
         const std::vector<std::string> tail =
-            LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FlEXURE (-M ENVELOPE)", 10);
+            LinesAfter(doc->Report(), "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)", 10);
         ASSERT_EQ(tail.size(), 4u);  // headings, the pier's row and the note
         const double x = doc->m_adStationX[kStationRightBearing];
         EXPECT_EQ(tail[3], units == kUnitsUS

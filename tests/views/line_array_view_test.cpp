@@ -217,8 +217,11 @@ class LineArrayViewPrintTest : public test::EngineTest {
                 bodies.push_back(body);
                 // A sheet that leaves lines of its page to the next is full (the next line
                 // would not have been whole on it), or the next sheet opens with a block of its
-                // own: no table row comes first on it.
-                if (done < lines.size() && !s.baselines.empty()) {
+                // own or with a group of rows under their table's heading printed again: no
+                // table row comes first on it.
+                const bool nextReprints =
+                    sheet + 1 < view.Sheets().size() && view.Sheets()[sheet + 1].HeadingLines() > 0;
+                if (done < lines.size() && !s.baselines.empty() && !nextReprints) {
                     const double firstTop = s.baselines.front() - RecordingDC::kAscentPerEm * step;
                     const double nextTop = firstTop + std::round(s.lines.size() * step);
                     if (nextTop + cell <= s.clipFoot + 1e-9) {

@@ -31,8 +31,12 @@ TEST(PrintedSheets, RowsHeadingsAndBlankLinesAreToldApart) {
         {"             CL-brng  Fc-brng    CritV    0.05L    0.10L", false, true},
         {"(+M Env)    Lt   0.1L   0.2L   0.3L   0.4L  DepPt", false, true},
         {"Loc(ft) M(k-ft)  V(k)  Def(in)  Rot(rad) Rxn(k)", false, true},
-        // One value is a line of named values, not a row; a title has single blanks.
+        // One value is a line of named values, not a row, and so are values named after the
+        // first number; a title has single blanks.
         {"P,anchor=  55.1 kN, As,anchor=0.40 in2", false, false},
+        {"   Dist Facs: M=0.7423 (eg= 39.40 in, n=1.2247, Kg= 2126836 in4)", false, false},
+        {" Truck:  0.538 in   Lane + 25% Truck:  0.382 in   Controlling:  0.538 in", false, false},
+        {"  Total Deflection=                             0.14        -0.04", true, false},
         {"Strength Limit State: Vertical Shear", false, false},
         {"Longit Reinf (5.8.3.5):", false, false},
         {"------------------------------------", false, false},
@@ -129,8 +133,9 @@ TEST(PrintedSheets, TheHalfTableThatWouldBeCutMovesWholeToTheNextSheet) {
 TEST(PrintedSheets, ATableLongerThanASheetGoesOnUnderItsHeadingAgain) {
     // The stress tables: the release table, a rule, then the final table whose rows stand in
     // pairs between blank lines, far longer than a sheet of 20 lines. The rows never open a
-    // sheet: each sheet after the first that goes on with them prints the final table's title
-    // and headings again (not the release table's), and every line is on one sheet.
+    // sheet: each sheet after the first that goes on with them prints the final table's title,
+    // headings and locations again (not the release table's), a sheet ends where a pair ends,
+    // and every line is on one sheet.
     std::vector<std::string> lines = {
         " ",
         "Service Limit State: Stresses (ksi)",
@@ -155,14 +160,19 @@ TEST(PrintedSheets, ATableLongerThanASheetGoesOnUnderItsHeadingAgain) {
     ExpectEveryLineOnce(sheets, 0, last);
     ASSERT_GT(sheets.size(), 2u);
     EXPECT_EQ(sheets[0].HeadingLines(), 0);
-    EXPECT_EQ(sheets[0].last, 19) << "the first sheet is full";
-    ExpectTheHeadingOverTheRowsGoingOn(lines, sheets, 9, 10, 20);
+    EXPECT_EQ(sheets[0].last, 17) << "the first sheet ends after the last pair that fits";
+    ExpectTheHeadingOverTheRowsGoingOn(lines, sheets, 9, 11, 20);
+    for (const PrintedSheet& s : sheets) {
+        if (s.last < last) {
+            EXPECT_TRUE(IsBlankLine(lines[static_cast<size_t>(s.last)])) << s.last;
+        }
+    }
 }
 
 TEST(PrintedSheets, RowsUnderATitleOfTheirOwnGoOnUnderTheHeadingsOfTheTableAbove) {
     // The stress combinations: a title and the allowables over rows in the final table's
-    // columns, longer than a sheet of 16 lines. Where they go on, the final table's title and
-    // headings are printed above them.
+    // columns, longer than a sheet of 16 lines. Where they go on, the final table's title,
+    // headings and locations are printed above them.
     std::vector<std::string> lines = {
         " ",
         "CONCRETE STRESSES @ FINAL:",
@@ -183,7 +193,74 @@ TEST(PrintedSheets, RowsUnderATitleOfTheirOwnGoOnUnderTheHeadingsOfTheTableAbove
     const std::vector<PrintedSheet> sheets = CutIntoSheets(lines, 0, last, 16);
     ExpectEveryLineOnce(sheets, 0, last);
     ASSERT_GT(sheets.size(), 2u);
-    ExpectTheHeadingOverTheRowsGoingOn(lines, sheets, 1, 2, 16);
+    ExpectTheHeadingOverTheRowsGoingOn(lines, sheets, 1, 3, 16);
+}
+
+/// The final stresses of a continuous girder: the table's title, headings and locations, two
+/// groups of rows, then the negative-moment envelope under a sub-title of its own and the
+/// positive-moment envelope under another, in the same columns; a rule and the next block.
+std::vector<std::string> FinalStressesWithEnvelopes() {
+    std::vector<std::string> lines = {
+        " ",
+        "CONCRETE STRESSES @ FINAL:",
+        "(+M Env)    Lt   0.1L   0.2L   0.3L   0.4L",
+        "Loc(ft)   2.00  10.50  21.00  31.50  42.00",
+    };
+    for (int group = 0; group < 2; ++group) {
+        lines.push_back("Case" + std::to_string(group) + " t: 0.080  0.325  0.565  0.736  0.839");
+        lines.push_back("      b:-0.083 -0.336 -0.584 -0.761 -0.867");
+        lines.push_back(" ");
+    }
+    for (const char* title :
+         {"Negative Moment Envelope: (top: tension not checked)", "Positive Moment Envelope:"}) {
+        lines.push_back(title);
+        lines.push_back("P+Pm  d:-0.004 -0.020 -0.048 -0.085 -0.130");
+        lines.push_back(" +L   t:-0.290  0.168  0.596  0.870  0.992");
+        lines.push_back(" ");
+    }
+    lines.push_back("-------------------------------------------");
+    lines.push_back("Strength Limit State: Vertical Shear");
+    return lines;
+}
+
+TEST(PrintedSheets, ASubTitleInsideATableGoesOnUnderTheTablesHeadings) {
+    // On sheets of 12 lines the negative-moment envelope, a block of 4 lines under its own
+    // sub-title, would fit a sheet of its own; it is still part of the table, so the sheet it
+    // opens prints the table's title, headings and locations above it.
+    const std::vector<std::string> lines = FinalStressesWithEnvelopes();
+    const int last = static_cast<int>(lines.size()) - 1;
+    const std::vector<PrintedSheet> sheets = CutIntoSheets(lines, 0, last, 12);
+    ExpectEveryLineOnce(sheets, 0, last);
+    ASSERT_GE(sheets.size(), 2u);
+    EXPECT_EQ(lines[static_cast<size_t>(sheets[1].first)],
+              "Negative Moment Envelope: (top: tension not checked)");
+    EXPECT_EQ(sheets[1].headingFirst, 1);
+    EXPECT_EQ(sheets[1].headingLast, 3);
+    // The rule under the table opens the next block: on sheets of 18 lines the table stays
+    // whole on the first, and the block goes over from the blank line above the rule.
+    const std::vector<PrintedSheet> wide = CutIntoSheets(lines, 0, last, 18);
+    ASSERT_EQ(wide.size(), 2u);
+    EXPECT_EQ(wide[1].first, last - 2);
+    EXPECT_EQ(wide[1].HeadingLines(), 0);
+}
+
+TEST(PrintedSheets, BlankLinesEndingAPageFillNoSheetOfTheirOwn) {
+    // A page one text line shorter than a sheet, then the blank lines before its page break:
+    // they stay at the foot of the full sheet, where they show nothing, and no sheet prints the
+    // header alone.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 9; ++i) lines.push_back("Text line " + std::to_string(i));
+    lines.push_back(" ");
+    lines.push_back(" ");
+    lines.push_back("");
+    const int last = static_cast<int>(lines.size()) - 1;
+    EXPECT_EQ(CutIntoSheets(lines, 0, last, 10), (std::vector<PrintedSheet>{{0, last}}));
+    // Text after the blank lines goes over as before.
+    lines.push_back("Text line 9");
+    const int more = static_cast<int>(lines.size()) - 1;
+    const std::vector<PrintedSheet> sheets = CutIntoSheets(lines, 0, more, 10);
+    ExpectEveryLineOnce(sheets, 0, more);
+    EXPECT_EQ(sheets.size(), 2u);
 }
 
 TEST(PrintedSheets, AHeadingAtTheFootOfASheetGoesOverWithItsRows) {
