@@ -340,9 +340,9 @@ void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarSt
             i == j ? FormatCells(metric ? "at %6.2f m" : "at %6.2f ft", from)
                    : FormatCells(metric ? "from %6.2f to %6.2f m" : "from %6.2f to %6.2f ft", from,
                                  to);
-        ctx.Add("Note: c/ds exceeds 0.6 " + where +
-                ": the bars are taken at fs=" + printed(rows[i].fs) + (metric ? " MPa" : " ksi") +
-                " from the strains (fy=" + fy + (metric ? " MPa)." : " ksi)."));
+        ctx.Add("Note: c/ds exceeds 0.6 " + where + ": fs=" + printed(rows[i].fs) +
+                (metric ? " MPa" : " ksi") + " from the strains, below fy=" + fy +
+                (metric ? " MPa." : " ksi."));
         i = j + 1;
     }
 }

@@ -446,11 +446,11 @@ TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
             const double from = (doc->m_adStationX[10] + offset) * (metric ? 0.3048 : 1.0);
             const double x = (doc->m_adStationX[100] + offset) * (metric ? 0.3048 : 1.0);
             EXPECT_EQ(lines[note],
-                      metric ? Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f m: the bars are "
-                                      "taken at fs= 370.5 MPa from the strains (fy= 413.7 MPa).",
+                      metric ? Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f m: fs= 370.5 "
+                                      "MPa from the strains, below fy= 413.7 MPa.",
                                       from, x)
-                             : Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f ft: the bars "
-                                      "are taken at fs= 53.7 ksi from the strains (fy= 60.0 ksi).",
+                             : Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f ft: fs= 53.7 "
+                                      "ksi from the strains, below fy= 60.0 ksi.",
                                       from, x));
             // The pier's row: c, c/ds and Mr of the strains.
             const int negative = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
