@@ -171,8 +171,9 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
     ctx.Add("Location");
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
-        ctx.Add(FormatCells("Span:%2d   Support%2d Max Rxns:%7.1f/%7.1f k", i, i,
-                            kip(t.reaction[i][hi]), kip(t.reaction[i][lo])));
+        ctx.Add(FormatCells(m ? "Span:%2d   Support%2d Max Rxns:%7.1f/%7.1f kN"
+                              : "Span:%2d   Support%2d Max Rxns:%7.1f/%7.1f k",
+                            i, i, kip(t.reaction[i][hi]), kip(t.reaction[i][lo])));
         for (int k = 0; k < kSpanTenthPoints; ++k) {
             const double v[13] = {TenthPointX(ctx, i, k),
                                   kft(t.moment[i][k][hi]),
@@ -198,8 +199,9 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
                                 v[11], v[12]));
         }
     }
-    ctx.Add(FormatCells("           Support%2d Max Rxns:%7.1f/%7.1f k", spans + 1,
-                        kip(t.reaction[spans + 1][hi]), kip(t.reaction[spans + 1][lo])));
+    ctx.Add(FormatCells(m ? "           Support%2d Max Rxns:%7.1f/%7.1f kN"
+                          : "           Support%2d Max Rxns:%7.1f/%7.1f k",
+                        spans + 1, kip(t.reaction[spans + 1][hi]), kip(t.reaction[spans + 1][lo])));
 }
 
 /// The moving-load tables of one vehicle with their notes and page breaks.

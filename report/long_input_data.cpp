@@ -331,9 +331,8 @@ void WriteLoads(ReportContext& ctx) {
     ctx.Add("Loads:");
     ctx.Add("------");
     ctx.Add("Dead Load:");
-    // "kN/n" is the label this line has always carried.
     ctx.Add(Format(
-        m ? "   Non-Composite: Beam=%6.3f kN/n (SW mult=%6.3f), Deck=%6.3f kN/m, Overlay=%6.3f kN/m"
+        m ? "   Non-Composite: Beam=%6.3f kN/m (SW mult=%6.3f), Deck=%6.3f kN/m, Overlay=%6.3f kN/m"
           : "   Non-Composite: Beam=%6.3f klf (SW mult=%6.3f), Deck=%6.3f klf, Overlay=%6.3f klf",
         klf(d.m_dBeamWeight), Fin(d.m_dSelfWeightMultiplier), klf(d.m_dDeckWeight),
         klf(d.m_dOverlayWeight)));

@@ -796,9 +796,7 @@ void WriteAnalysisOptions(ReportContext& ctx) {
     ctx.Add("----------------");
     ctx.Add(Format("Section Props  : Transform Strand for %s, Compute Effective Deck Width by %s",
                    transform, width));
-    // "Strengh" is the metric form's own spelling of this line.
-    ctx.Add(Format(ctx.metric ? "Load Combos    : %sInclude Strengh II, %sUse Service Combo I"
-                              : "Load Combos    : %sInclude Strength II, %sUse Service Combo I",
+    ctx.Add(Format("Load Combos    : %sInclude Strength II, %sUse Service Combo I",
                    doNot(d.m_bIncludeStrengthII), doNot(d.m_bServiceComboI)));
     ctx.Add(Format("Shear Design   : %sEvaluate Vc as Reinforced, %sUse All Steel for Dv",
                    doNot(d.m_bVcQuarterPtsReinforced), doNot(d.m_bDvAllSteel)));

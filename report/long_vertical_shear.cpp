@@ -159,7 +159,7 @@ void VciVcwRows(ShearHalf& h, const CKordelDoc& d, bool withFc) {
     h.Row("McrV,k-ft", "%7.1f", "McrV,kN-m", "%7.1f", d.m_adShearMcr, kKipFtToKnM);
     h.Row("Vci,kip", "%7.1f", "Vci,kN", "%7.1f", d.m_adShearVci, kKipToKn);
     h.Row("fpc,ksi", "%7.3f", "fpc,MPa", "%7.3f", d.m_adShearFpc, kKsiToMpa);
-    h.Row("Vp,kip", "%7.1f", "Vp,kN-m", "%7.1f", d.m_adShearVp, kKipToKn);  // the value is a force
+    h.Row("Vp,kip", "%7.1f", "Vp,kN", "%7.1f", d.m_adShearVp, kKipToKn);
     h.Row("Vcw,kip", "%7.1f", "Vcw,kN", "%7.1f", d.m_adShearVcw, kKipToKn);
     h.Row("Vc,kip", "%7.1f", "Vc,kN", "%7.1f", d.m_adShearVc, kKipToKn);
 }
@@ -169,8 +169,7 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     StrengthRows(h, d);
     h.Row("Vu,kip", "%7.1f", "Vu,kN", "%7.1f", d.m_adVu, kKipToKn);
     h.Row("Mu,kip-ft", "%7.0f", "Mu,kN-m", "%7.0f", d.m_adMu, kKipFtToKnM);
-    h.Row("Aps_a,in2", "%7.3f", h.Right() ? "Aps_a,mm2" : "Aps_a,m", "%7.0f",
-          d.m_adShearApsAnchored, kSqInToSqMm);
+    h.Row("Aps_a,in2", "%7.3f", "Aps_a,mm2", "%7.0f", d.m_adShearApsAnchored, kSqInToSqMm);
     h.Row("Aps_ex,in2", "%7.3f", "Aps_ex,mm2", "%7.0f", d.m_adShearApsTension, kSqInToSqMm);
     h.Row("dp,in", "%7.2f", "dp,m", "%7.3f", d.m_adShearDp, kInToM);
     if (d.m_bDvAllSteel == 1)

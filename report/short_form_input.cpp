@@ -319,7 +319,7 @@ void WriteLoads(ReportContext& ctx) {
     ctx.Add("Loads:");
     ctx.Add("------");
     ctx.Add("Dead Load:");
-    ctx.Add(Format(m ? "   Non-Composite: Beam=%6.3f kN/n (SW mult=%6.3f), Deck=%6.3f kN/m, "
+    ctx.Add(Format(m ? "   Non-Composite: Beam=%6.3f kN/m (SW mult=%6.3f), Deck=%6.3f kN/m, "
                        "Overlay=%6.3f kN/m"
                      : "   Non-Composite: Beam=%6.3f klf (SW mult=%6.3f), Deck=%6.3f klf, "
                        "Overlay=%6.3f klf",

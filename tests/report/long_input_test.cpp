@@ -258,7 +258,7 @@ TEST_F(LongInputTest, AChainOfTwentySpansReadsItsLastSupportFromSlotTwentyOne) {
     // -7.4 x 4.4482 = -32.92 kN.
     const auto si = BlockLines(*doc, WriteContinuityBlock, true);
     EXPECT_NE(IndexOf(si, std::string(43, ' ') + "54.7" + std::string(38, ' ') + "20.0"), -1);
-    EXPECT_NE(IndexOf(si, "           Support21 Max Rxns:  272.2/  -32.9 k"), -1);
+    EXPECT_NE(IndexOf(si, "           Support21 Max Rxns:  272.2/  -32.9 kN"), -1);
 
     // Shear factors at 21 bearings, seven to a line: the first line and two continuation lines,
     // the last value without a comma.
@@ -595,7 +595,7 @@ TEST_F(LongInputTest, OptionsFlagsPrintDoNotUnlessExactlyOne) {
         -1);
     lines = BlockLines(*doc, WritePrestressInputBlock, true);
     EXPECT_NE(
-        IndexOf(lines, "Load Combos    : Do Not Include Strengh II, Do Not Use Service Combo I"),
+        IndexOf(lines, "Load Combos    : Do Not Include Strength II, Do Not Use Service Combo I"),
         -1);
 }
 
