@@ -1,11 +1,12 @@
 // "Girder Rebar" and "Deck Rebar": the rows in the grid, the levels spin and the rows it brings
-// into use, a count of levels typed, bar areas from the bar table, cell edits read back without
-// rounding the other rows, OK reading the grid (girder) or not (deck), and rows calling for too
-// many bars.
+// into use, a count of levels typed, bar areas from the bar table (shown at once after a paste),
+// cell edits read back without rounding the other rows, OK reading the grid (girder) or not
+// (deck), and rows calling for too many bars.
 #include "dialogs/input/rebar_layout_dlg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "document/rebar_layout.h"
@@ -158,6 +159,41 @@ TEST_F(RebarLayoutDlgTest, ALevelsCountTypedIsTakenOrRefusedWithTheLevelsTheDial
             EXPECT_EQ(dlg->m_aRows[r][kRebarRowBarSize], fresh ? 4 : 5) << "row " << r + 1;
         }
     }
+}
+
+TEST_F(RebarLayoutDlgTest, PastedRowsShowTheirAreasAtOnce) {
+    // Four #5 bars: 4 x 0.31 = 1.24 in2; two #4: 2 x 0.20 = 0.40 in2.
+    CGirderRebarDlg dlg;
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        d.Type(IDC_GIRDER_REBAR_LEVELS, "2");
+        d.PressKey(platform::ui::kKeyTab);
+        platform::ui::HeadlessControl& grid = *d.ControlWindow(IDC_GIRDER_REBAR_GRID);
+        grid.Update();
+        grid.ClearInvalid();
+        toolkit.GetClipboard().SetText("4\t5\t2\t0\t10\n2\t4\t2\t0\t10");
+        dlg.m_grid.SetFocusCell(1, 1);
+        grid.KeyDown('V', platform::ui::kModCtrl);
+        EXPECT_EQ(
+            RowTexts(dlg.m_grid, 1),
+            (std::vector<std::string>{" 1", "    4", "    5", " 2.00", " 0.00", "10.00", " 1.24"}));
+        EXPECT_EQ(dlg.m_grid.GetCellText(2, 6), " 0.40");
+        // What the window shows anew: the area cells with the rows pasted.
+        for (int row : {1, 2}) {
+            platform::ui::Rect cell;
+            ASSERT_TRUE(dlg.m_grid.GetCellRect(row, 6, cell));
+            const auto& marked = grid.InvalidRects();
+            EXPECT_TRUE(std::any_of(marked.begin(), marked.end(),
+                                    [&](const platform::ui::Rect& r) {
+                                        return r.left <= cell.left && r.top <= cell.top &&
+                                               r.right >= cell.right && r.bottom >= cell.bottom;
+                                    }))
+                << "the area of row " << row << " is painted again";
+        }
+        d.Ok();
+    });
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
+    EXPECT_DOUBLE_EQ(dlg.m_aRows[0][kRebarRowArea], 1.24);
+    EXPECT_DOUBLE_EQ(dlg.m_aRows[1][kRebarRowArea], 0.40);
 }
 
 TEST_F(RebarLayoutDlgTest, RowsBeyondWhatTheSpinReachesAreShownAndKept) {
