@@ -1,6 +1,7 @@
 // The HL-93 design vehicle, as the program gives it wherever it makes a vehicle of that name:
-// vehicle 1 of the example designs and the standard vehicle every new library vehicle starts
-// from. A vehicle named "HL-93" carries the design truck's axles.
+// vehicle 1 of the example designs, the standard vehicle every new library vehicle starts from,
+// and vehicle 1 of an older design file that held none. A vehicle named "HL-93" carries the
+// design truck's axles.
 #pragma once
 
 #include "document/model_records.h"
