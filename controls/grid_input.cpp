@@ -106,7 +106,14 @@ bool CGridCtrl::StoreCheckedText(int row, int col, const std::string& text) {
     SetCellText(row, col, text);
     if (ValidateEdit(row, col, text) && (!m_pOwner || m_pOwner->OnGridEndEdit(*this, {row, col}))) {
         SetModified(true, row, col);
-        RepaintCell(row, col);
+        // An owner writes the cells that follow from the text taken (a row's bar area, a zone's
+        // end): they show with it, whatever ended the edit (a paste repaints no more than its
+        // own cells, a key no more than the cell edited).
+        if (m_pOwner) {
+            RefreshGrid();
+        } else {
+            RepaintCell(row, col);
+        }
         return true;
     }
     if (CGridCellBase* same = GetCell(row, col)) {

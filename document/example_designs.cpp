@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "document/design_vehicle.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 
@@ -551,25 +552,6 @@ const ExampleDesign* FindExampleDesign(int example) {
 namespace {
 
 // ---- Values every example shares ----------------------------------------------------------------
-
-/// The HL-93 design vehicle: the design truck with its variable rear spacing, the design tandem
-/// and the design lane load.
-// AASHTO LRFD 6th ed. Art. 3.6.1.2.2 (truck), 3.6.1.2.3 (tandem), 3.6.1.2.4 (lane)
-LiveLoadVehicle Hl93DesignVehicle() {
-    return {.m_strName = "HL-93",
-            .m_nAxleCount = 3,
-            .m_aAxles = {{8, 14, 14}, {32, 14, 30}, {32, 0, 0}},  // kip; spacing to the next, ft
-            .m_dLaneLoad = 0.64,
-            .m_dLaneMomentLoad = 0,
-            .m_dLaneShearLoad = 0,
-            .m_bIncludeTandem = 1,
-            .m_dTandemAxle1 = 25,
-            .m_dTandemAxle2 = 25,
-            .m_dTandemSpacing = 4,
-            .m_nCombination = kCombineTruckOrTandemPlusLane,
-            .m_dMultiplier = 1.0,
-            .m_bIncluded = 1};
-}
 
 /// The entered camber multipliers [CamberMultiplierInput].
 constexpr double kCamberMultiplierInput[kCamberMultiplierCount] = {

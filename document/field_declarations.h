@@ -301,6 +301,12 @@ inline constexpr DeclaredField kTendonZ{"Z", kInchesAlways, kSignedDimensionIn};
 
 // Longitudinal Rebar: the layout rows (m_adGirderRebarRows, m_adDeckRebarRows [row][...]) and the
 // places of individual bars across the girder (m_aGirderBars).
+/// m_nGirderRebarRowCount, m_nDeckRebarRowCount: the rows in use. A design holds up to 11 of each
+/// group; Girder Rebar takes 10 and Deck Rebar 6 (their arrows, and a count typed).
+inline constexpr DeclaredField kGirderBarRows{"No. levels", kNoUnit,
+                                              platform::Between(0, kMaxLongitRebarRows), true};
+inline constexpr DeclaredField kDeckBarRows{"No. levels", kNoUnit,
+                                            platform::Between(0, kMaxLongitRebarRows), true};
 inline constexpr DeclaredField kBarsInRow{"quantity", kNoUnit, kBarsInARow, true};
 inline constexpr DeclaredField kBarRowHeight{"height", kInchesAsMetres, kDimensionIn};
 inline constexpr DeclaredField kBarRowStart{"start", kFeet, kAlongSpanFt};
@@ -310,6 +316,12 @@ inline constexpr DeclaredField kBarTransverseLocation{"transverse location", kIn
 
 // Transverse Rebar: the stirrup zones (m_adStirrupZones [zone][StirrupZoneValue]), as a layout or
 // as steel areas.
+/// m_nStirrupZoneCount: the zones along the girder. A symmetric pattern is edited as its left
+/// half, of at most half as many.
+inline constexpr DeclaredField kStirrupZones{"Zones", kNoUnit,
+                                             platform::Between(0, kMaxStirrupZones), true};
+/// m_nStirrupLegs: the legs of a stirrup at one location.
+inline constexpr DeclaredField kStirrupLegs{"Legs/loc", kNoUnit, platform::Between(1, 4), true};
 inline constexpr DeclaredField kZoneGap{"gap", kFeet, kAlongSpanFt};
 inline constexpr DeclaredField kZoneSpaces{"spaces", kNoUnit, kStirrupSpaces, true};
 inline constexpr DeclaredField kZoneSpacing{"spacing", kInches, kPositiveDimensionIn};

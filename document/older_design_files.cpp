@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/design_file.h"
+#include "document/design_vehicle.h"
 #include "document/rebar_layout.h"
 #include "document/record_walker.h"
 #include "document/stored_design.h"
@@ -56,15 +57,6 @@ constexpr double kHeaderlessVolumeToSurface = 2.0;      ///< in
 constexpr double kHeaderlessImpactSpecified = 0.33;     ///< fraction
 constexpr double kHeaderlessPhiFlexure = 1.0;
 constexpr double kHeaderlessPhiShear = 0.9;
-
-/// Vehicle 1 of a headerless design: the program's standard "HL-93" vehicle (axle weight kip,
-/// spacing to the next axle from and to, ft), with the design lane and tandem.
-constexpr const char* kHeaderlessVehicleName = "HL-93";
-constexpr VehicleAxle kHeaderlessVehicleAxles[] = {
-    {8.0, 14.0, 28.0}, {32.0, 14.0, 28.0}, {32.0, 0.0, 0.0}};
-constexpr double kHeaderlessLaneLoad = 0.64;      ///< klf
-constexpr double kHeaderlessTandemAxle = 25.0;    ///< kip, each of the two
-constexpr double kHeaderlessTandemSpacing = 4.0;  ///< ft
 
 // ---- Reading fields -----------------------------------------------------------------------------
 
@@ -517,7 +509,7 @@ int ReadHeaderlessFields(FieldReader& r, OlderLayout layout, StoredDesign& d) {
 }
 
 /// What a headerless design takes for what its layout lacks: one simple span, a rectangular
-/// outline, the standard vehicle and defaults of the time-dependent and factor inputs.
+/// outline, the HL-93 design vehicle and defaults of the time-dependent and factor inputs.
 void ConvertHeaderlessDesign(StoredDesign& d) {
     d.m_bEcAuxFlag = 0;
     d.m_bContinuous = 0;
@@ -564,21 +556,11 @@ void ConvertHeaderlessDesign(StoredDesign& d) {
 
     d.m_nPTJackingBasis = kJackingOfFpy;
 
+    // Vehicle 1 is the HL-93 design vehicle; the record's flag stays as read.
     LiveLoadVehicle& v = d.m_recVehicle1;
-    v.m_strName = kHeaderlessVehicleName;
-    v.m_dMultiplier = 1.0;
-    v.m_nAxleCount = static_cast<int>(std::size(kHeaderlessVehicleAxles));
-    for (VehicleAxle& axle : v.m_aAxles) axle = VehicleAxle{};
-    for (int a = 0; a < v.m_nAxleCount; ++a) v.m_aAxles[a] = kHeaderlessVehicleAxles[a];
-    v.m_dLaneLoad = kHeaderlessLaneLoad;
-    v.m_dLaneMomentLoad = 0;
-    v.m_dLaneShearLoad = 0;
-    v.m_bIncludeTandem = 1;
-    v.m_dTandemAxle1 = kHeaderlessTandemAxle;
-    v.m_dTandemAxle2 = kHeaderlessTandemAxle;
-    v.m_dTandemSpacing = kHeaderlessTandemSpacing;
-    v.m_bIncluded = 1;
-    v.m_nCombination = kCombineTruckOrTandemPlusLane;
+    const int auxFlag = v.m_nAuxFlag;
+    v = Hl93DesignVehicle();
+    v.m_nAuxFlag = auxFlag;
     d.m_bCheckMilitary = 1;
 
     d.m_dAgeAtContinuity = kHeaderlessAgeAtContinuity;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "document/agreement_rules.h"
+#include "document/design_vehicle.h"
 #include "document/field_declarations.h"
 #include "document/record_walker.h"
 #include "document/unit_conversions.h"
@@ -59,18 +61,19 @@ TruckLibRecord VehicleFromUnits(const TruckLibRecord& shown, const TruckLibRecor
 }
 
 TruckLibRecord StandardVehicle() {
+    const LiveLoadVehicle hl93 = Hl93DesignVehicle();
     TruckLibRecord v;
-    v.m_strName = "HL-93";
-    v.m_nAxleCount = 3;
-    v.m_aAxles[0] = {8.0, 14.0, 28.0};  // kip; ft to axle 2
-    v.m_aAxles[1] = {32.0, 14.0, 28.0};
-    v.m_aAxles[2] = {32.0, 0.0, 0.0};
-    v.m_dLaneLoad = 0.64;  // klf
-    v.m_bIncludeTandem = 1;
-    v.m_dTandemAxle1 = 25.0;   // kip
-    v.m_dTandemAxle2 = 25.0;   // kip
-    v.m_dTandemSpacing = 4.0;  // ft
-    v.m_nCombination = kCombineTruckOrTandemPlusLane;
+    v.m_strName = hl93.m_strName;
+    v.m_nAxleCount = hl93.m_nAxleCount;
+    std::copy(std::begin(hl93.m_aAxles), std::end(hl93.m_aAxles), v.m_aAxles);
+    v.m_dLaneLoad = hl93.m_dLaneLoad;
+    v.m_dLaneMomentLoad = hl93.m_dLaneMomentLoad;
+    v.m_dLaneShearLoad = hl93.m_dLaneShearLoad;
+    v.m_bIncludeTandem = hl93.m_bIncludeTandem;
+    v.m_dTandemAxle1 = hl93.m_dTandemAxle1;
+    v.m_dTandemAxle2 = hl93.m_dTandemAxle2;
+    v.m_dTandemSpacing = hl93.m_dTandemSpacing;
+    v.m_nCombination = hl93.m_nCombination;
     return v;
 }
 

@@ -51,8 +51,9 @@ struct TruckLibRecord {
     bool operator==(const TruckLibRecord&) const = default;
 };
 
-/// The standard vehicle "HL-93": axles of 8, 32 and 32 kip at 14 to 28 ft, a lane load of
-/// 0.64 klf, the tandem of two 25-kip axles 4 ft apart, truck or tandem each with the lane load.
+/// The standard vehicle: the HL-93 design vehicle of the design (Hl93DesignVehicle), axles of
+/// 8, 32 and 32 kip 14 ft and 14 to 30 ft apart, a lane load of 0.64 klf, the tandem of two
+/// 25-kip axles 4 ft apart, truck or tandem each with the lane load.
 // AASHTO LRFD 6th ed. Art. 3.6.1.2 (design vehicular live load HL-93)
 TruckLibRecord StandardVehicle();
 

@@ -44,6 +44,7 @@ const DialogTemplate& CGirderSegementDetailsDlg::Template() {
 
 CGirderSegementDetailsDlg::CGirderSegementDetailsDlg() : Dialog(Template()) {
     OnSpin(IDC_SEGMENT_COUNT_SPIN, [this](int pos, int delta) { return OnCountSpin(pos, delta); });
+    NameCountBox(IDC_SEGMENT_COUNT_SPIN, decl::kSegments);
 }
 
 std::span<const GirderSegmentField> CGirderSegementDetailsDlg::Fields() {

@@ -26,7 +26,7 @@ DialogTemplate LayoutTemplate(int id, const char* caption, int height, int level
     d.size = {271, height};
     d.controls = {
         MakeControl(ControlKind::Label, kIdStatic, "No. Levels:", 7, 9, 40, 9),
-        MakeControl(ControlKind::Edit, levelsId, "", 50, 7, 24, 12, kStyleReadOnly),
+        MakeControl(ControlKind::Edit, levelsId, "", 50, 7, 24, 12, kStyleNumber),
         MakeControl(ControlKind::Spin, IDC_REBAR_LEVELS_SPIN, "", 74, 7, 10, 12),
         MakeControl(ControlKind::Custom, gridId, "MFCGridCtrl", 7, 25, 257, height - 53),
         MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 158, height - 21, 50, 14, kStyleGroup),
@@ -51,24 +51,28 @@ const DialogTemplate& CDeckRebarDlg::Template() {
 
 CGirderRebarDlg::CGirderRebarDlg()
     : CRebarLayoutDlg(Template(), IDC_GIRDER_REBAR_LEVELS, IDC_GIRDER_REBAR_GRID,
-                      kGirderRebarMaxLevels, true) {}
+                      decl::kGirderBarRows, kGirderRebarMaxLevels, true) {}
 
 CDeckRebarDlg::CDeckRebarDlg()
-    : CRebarLayoutDlg(Template(), IDC_DECK_REBAR_LEVELS, IDC_DECK_REBAR_GRID, kDeckRebarMaxLevels,
-                      false) {}
+    : CRebarLayoutDlg(Template(), IDC_DECK_REBAR_LEVELS, IDC_DECK_REBAR_GRID, decl::kDeckBarRows,
+                      kDeckRebarMaxLevels, false) {}
 
 CRebarLayoutDlg::CRebarLayoutDlg(const DialogTemplate& tmpl, int levelsId, int gridId,
-                                 int maxLevels, bool readGridOnOk)
+                                 const platform::DeclaredField& levels, int maxLevels,
+                                 bool readGridOnOk)
     : Dialog(tmpl),
       m_levelsId(levelsId),
       m_gridId(gridId),
+      m_levels(levels),
       m_maxLevels(maxLevels),
       m_readGridOnOk(readGridOnOk) {
     OnSpin(IDC_REBAR_LEVELS_SPIN, [this](int pos, int delta) { return OnLevelsSpin(pos, delta); });
+    NameCountBox(IDC_REBAR_LEVELS_SPIN, levels);
 }
 
 void CRebarLayoutDlg::DoDataExchange(DataExchange& dx) {
-    dx.Int(m_levelsId, m_nLevels);
+    // The count is the spin's: a count typed is taken through its steps (the rows they bring).
+    if (!dx.Saving()) dx.Int(m_levelsId, m_nLevels);
 }
 
 bool CRebarLayoutDlg::OnInitDialog() {
@@ -96,7 +100,7 @@ bool CRebarLayoutDlg::OnInitDialog() {
                                       us ? "Area,in2" : "Area,mm2"};
     for (int c = 0; c < kColumns; ++c) m_grid.SetCellText(0, c, headings[c]);
     FillGrid();
-    SetSpinRange(IDC_REBAR_LEVELS_SPIN, 0, m_maxLevels);
+    SetSpinRange(IDC_REBAR_LEVELS_SPIN, static_cast<int>(m_levels.range.min), m_maxLevels);
     SetSpinPos(IDC_REBAR_LEVELS_SPIN, m_nLevels);
     return true;
 }

@@ -20,7 +20,7 @@ inline constexpr int IDC_DECK_REBAR_GRID = 1572;
 inline constexpr int IDC_GIRDER_REBAR_LEVELS = 1575;
 inline constexpr int IDC_DECK_REBAR_LEVELS = 1578;
 
-/// Levels (layout rows) the girder and the deck dialog take.
+/// Levels (layout rows) the girder and the deck dialog take, of the 11 a design holds.
 inline constexpr int kGirderRebarMaxLevels = 10;
 inline constexpr int kDeckRebarMaxLevels = 6;
 
@@ -44,7 +44,7 @@ class CRebarLayoutDlg : public platform::ui::Dialog, public GridOwner {
 
   protected:
     CRebarLayoutDlg(const platform::ui::DialogTemplate& tmpl, int levelsId, int gridId,
-                    int maxLevels, bool readGridOnOk);
+                    const platform::DeclaredField& levels, int maxLevels, bool readGridOnOk);
 
   private:
     void FillGrid();
@@ -56,6 +56,7 @@ class CRebarLayoutDlg : public platform::ui::Dialog, public GridOwner {
 
     int m_levelsId;
     int m_gridId;
+    const platform::DeclaredField& m_levels;  ///< the count of rows, as the design declares it
     int m_maxLevels;
     bool m_readGridOnOk;
 };

@@ -39,10 +39,10 @@ const DialogTemplate& CTransverseRebarPatDlg::Template() {
         d.size = {400, 262};
         d.controls = {
             MakeControl(ControlKind::Label, kIdStatic, "Zones:", 7, 9, 26, 9),
-            MakeControl(ControlKind::Edit, IDC_TRANSVERSE_ZONES, "", 34, 7, 22, 12, kStyleReadOnly),
+            MakeControl(ControlKind::Edit, IDC_TRANSVERSE_ZONES, "", 34, 7, 22, 12, kStyleNumber),
             MakeControl(ControlKind::Spin, IDC_TRANSVERSE_ZONES_SPIN, "", 56, 7, 10, 12),
             MakeControl(ControlKind::Label, IDC_TRANSVERSE_LEGS_LABEL, "Legs/loc:", 74, 9, 34, 9),
-            MakeControl(ControlKind::Edit, IDC_TRANSVERSE_LEGS, "", 109, 7, 20, 12, kStyleReadOnly),
+            MakeControl(ControlKind::Edit, IDC_TRANSVERSE_LEGS, "", 109, 7, 20, 12, kStyleNumber),
             MakeControl(ControlKind::Spin, IDC_TRANSVERSE_LEGS_SPIN, "", 129, 7, 10, 12),
             MakeControl(ControlKind::CheckBox, IDC_TRANSVERSE_SYMMETRIC, "Symmetric", 148, 8, 52,
                         10),
@@ -69,14 +69,20 @@ CTransverseRebarPatDlg::CTransverseRebarPatDlg() : Dialog(Template()) {
     OnSpin(IDC_TRANSVERSE_ZONES_SPIN,
            [this](int pos, int delta) { return OnZonesSpin(pos, delta); });
     OnSpin(IDC_TRANSVERSE_LEGS_SPIN, [this](int pos, int delta) { return OnLegsSpin(pos, delta); });
+    NameCountBox(IDC_TRANSVERSE_ZONES_SPIN, decl::kStirrupZones);
+    NameCountBox(IDC_TRANSVERSE_LEGS_SPIN, decl::kStirrupLegs);
     m_commands.On(IDC_TRANSVERSE_SYMMETRIC, [this] { OnSymmetric(); });
     m_commands.On(IDC_TRANSVERSE_USE_STIRRUPS, [this] { OnUseStirrups(); });
     m_commands.On(IDC_TRANSVERSE_USE_AREA, [this] { OnUseShearSteelArea(); });
 }
 
 void CTransverseRebarPatDlg::DoDataExchange(DataExchange& dx) {
-    dx.Int(IDC_TRANSVERSE_ZONES, m_nZoneCount);
-    dx.Int(IDC_TRANSVERSE_LEGS, m_nLegs);
+    // The counts are the spins': a count typed is taken through their steps (the zones they
+    // bring into use).
+    if (!dx.Saving()) {
+        dx.Int(IDC_TRANSVERSE_ZONES, m_nZoneCount);
+        dx.Int(IDC_TRANSVERSE_LEGS, m_nLegs);
+    }
     dx.Check(IDC_TRANSVERSE_SYMMETRIC, m_bSymmetric);
     dx.Text(IDC_TRANSVERSE_LENGTH, m_strLength);
 }
@@ -89,11 +95,11 @@ bool CTransverseRebarPatDlg::OnInitDialog() {
     if (m_bSymmetric) m_nZoneCount /= 2;
     Dialog::OnInitDialog();
     CheckRadioButton(m_bStirrupLayout ? IDC_TRANSVERSE_USE_STIRRUPS : IDC_TRANSVERSE_USE_AREA);
-    SetSpinRange(IDC_TRANSVERSE_ZONES_SPIN, 0,
-                 m_bSymmetric ? kMaxStirrupZonesSymmetric : kMaxStirrupZonesAsymmetric);
+    SetZonesRange();
     SetSpinPos(IDC_TRANSVERSE_ZONES_SPIN, m_nZoneCount);
     ShowLengthText();
-    SetSpinRange(IDC_TRANSVERSE_LEGS_SPIN, kMinStirrupLegs, kMaxStirrupLegs);
+    SetSpinRange(IDC_TRANSVERSE_LEGS_SPIN, static_cast<int>(decl::kStirrupLegs.range.min),
+                 static_cast<int>(decl::kStirrupLegs.range.max));
     SetSpinPos(IDC_TRANSVERSE_LEGS_SPIN, m_nLegs);
     SetStirrupControls(m_bStirrupLayout != 0);
     m_grid.Attach(CreateControlWindow(IDC_TRANSVERSE_GRID, m_grid), IDC_TRANSVERSE_GRID);
@@ -244,11 +250,20 @@ void CTransverseRebarPatDlg::ResetZone(int k) {
     }
 }
 
+int CTransverseRebarPatDlg::MostZones() const {
+    const int most = static_cast<int>(decl::kStirrupZones.range.max);
+    return m_bSymmetric ? most / 2 : most;
+}
+
+void CTransverseRebarPatDlg::SetZonesRange() {
+    SetSpinRange(IDC_TRANSVERSE_ZONES_SPIN, static_cast<int>(decl::kStirrupZones.range.min),
+                 MostZones());
+}
+
 bool CTransverseRebarPatDlg::OnZonesSpin(int pos, int delta) {
     UpdateData(true);
     const int p = pos + delta;
-    const int most = m_bSymmetric ? kMaxStirrupZonesSymmetric : kMaxStirrupZonesAsymmetric;
-    if (p < 0 || p > most) return true;
+    if (p < 0 || p > MostZones()) return true;
     m_bChanged = true;
     if (delta > 0) {
         // Only the zone coming into use starts afresh.
@@ -266,7 +281,7 @@ bool CTransverseRebarPatDlg::OnZonesSpin(int pos, int delta) {
 
 bool CTransverseRebarPatDlg::OnLegsSpin(int pos, int delta) {
     const int p = pos + delta;
-    if (p >= kMinStirrupLegs && p <= kMaxStirrupLegs) {
+    if (decl::kStirrupLegs.Takes(p)) {
         m_nLegs = p;
         m_bChanged = true;
     }
@@ -277,21 +292,20 @@ bool CTransverseRebarPatDlg::OnLegsSpin(int pos, int delta) {
 void CTransverseRebarPatDlg::OnSymmetric() {
     UpdateData(true);
     m_bChanged = true;
+    SetZonesRange();
     if (m_bSymmetric) {
-        SetSpinRange(IDC_TRANSVERSE_ZONES_SPIN, 0, kMaxStirrupZonesSymmetric);
-        if (m_nZoneCount > kMaxStirrupZonesSymmetric) {
-            m_nZoneCount = kMaxStirrupZonesSymmetric;
+        if (m_nZoneCount > MostZones()) {
+            m_nZoneCount = MostZones();
             SetSpinPos(IDC_TRANSVERSE_ZONES_SPIN, m_nZoneCount);
             FillGrid();
             UpdateData(false);
         }
     } else {
         // The mirrored half held beyond the zones shown goes.
-        for (int k = 0; k <= kMaxStirrupZonesSymmetric; ++k) {
+        for (int k = 0; k <= kMaxStirrupZones / 2; ++k) {
             if (m_aZones[k][kZoneEnd] > m_dGirderLength / 2.0)
                 std::fill_n(m_aZones[k], kStirrupZoneValueCount, 0.0);
         }
-        SetSpinRange(IDC_TRANSVERSE_ZONES_SPIN, 0, kMaxStirrupZonesAsymmetric);
     }
     ShowLengthText();
     InvalidateItem(kIdStatic);

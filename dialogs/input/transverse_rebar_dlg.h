@@ -29,13 +29,6 @@ inline constexpr int IDC_TRANSVERSE_LEGS_SPIN = 1581;
 inline constexpr int IDC_TRANSVERSE_LENGTH = 1760;
 inline constexpr int IDC_TRANSVERSE_LEGS_LABEL = 1788;
 
-/// Zones a pattern edits: its left half when symmetric, else the whole girder.
-inline constexpr int kMaxStirrupZonesSymmetric = 10;
-inline constexpr int kMaxStirrupZonesAsymmetric = 20;
-/// Legs of a stirrup the legs spin takes.
-inline constexpr int kMinStirrupLegs = 1;
-inline constexpr int kMaxStirrupLegs = 4;
-
 class CTransverseRebarPatDlg : public platform::ui::Dialog, public GridOwner {
   public:
     CTransverseRebarPatDlg();
@@ -80,6 +73,9 @@ class CTransverseRebarPatDlg : public platform::ui::Dialog, public GridOwner {
     void ResetZone(int k);
     void ShowLengthText();
     void SetStirrupControls(bool enabled);
+    /// The zones the pattern edits: its left half when symmetric, else the whole girder.
+    int MostZones() const;
+    void SetZonesRange();
     bool OnZonesSpin(int pos, int delta);
     bool OnLegsSpin(int pos, int delta);
     void OnSymmetric();

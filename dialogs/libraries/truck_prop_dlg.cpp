@@ -195,6 +195,7 @@ CTruckPropDlg::CTruckPropDlg() : Dialog(Template()) {
     OnNotify(Notification::KillFocus, IDC_MAX_SPACING, [this] { OnKillfocusSpacing(false); });
     OnSpin(IDC_AXLE_COUNT_SPIN,
            [this](int pos, int delta) { return OnDeltaposAxleCount(pos, delta); });
+    NameCountBox(IDC_AXLE_COUNT_SPIN, decl::kAxleCount);
     m_commands.On(IDC_TRUCK_OR_TANDEM_PLUS_LANE,
                   [this] { OnCombination(kCombineTruckOrTandemPlusLane); });
     m_commands.On(IDC_TRUCK_OR_TANDEM_OR_LANE,

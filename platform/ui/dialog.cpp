@@ -511,7 +511,7 @@ void Dialog::NotifyCommand(int id) {
     const bool button =
         id == kIdOk ||
         (c && (c->kind == ControlKind::PushButton || c->kind == ControlKind::DefPushButton));
-    if (button && id != kIdCancel && !CommitControlWindows()) return;
+    if (button && id != kIdCancel && (!CommitControlWindows() || !TakeTypedCounts())) return;
     if (m_commands.Dispatch(id)) return;
     if (id == kIdOk) {
         OnOK();
@@ -525,6 +525,10 @@ void Dialog::NotifyCommand(int id) {
 }
 
 void Dialog::Notify(Notification what, int id) {
+    // A count typed into a box the focus leaves is taken, or kept as typed for a later check.
+    if (what == Notification::KillFocus) {
+        if (const int spin = CountBoxSpin(id); spin != kIdStatic) TakeTypedCount(spin, false);
+    }
     auto it = m_notifications.find({what, id});
     if (it == m_notifications.end()) return;
     std::function<void()> handler = it->second;
@@ -539,11 +543,97 @@ void Dialog::OnSpin(int id, std::function<bool(int, int)> handler) {
     m_spins[id] = std::move(handler);
 }
 
+void Dialog::NameCountBox(int spinId, const DeclaredField& field) {
+    m_countNames[spinId] = field.name;
+}
+
+int Dialog::CountBoxSpin(int id) const {
+    const ControlTemplate* box = m_template.Control(id);
+    if (id == kIdStatic || !box || box->kind != ControlKind::Edit || (box->style & kStyleReadOnly))
+        return kIdStatic;
+    for (const ControlTemplate& c : m_template.controls) {
+        if (c.kind != ControlKind::Spin || SpinBuddy(m_template, c.id) != id) continue;
+        // A box of digits, or one the spin writes its count into; an edit of another number
+        // (a length the arrows lengthen) is no count.
+        const bool count = (box->style & kStyleNumber) || (c.style & kStyleBuddyInt);
+        return count ? c.id : kIdStatic;
+    }
+    return kIdStatic;
+}
+
+bool Dialog::StepSpin(int id, int pos, int delta) {
+    const ControlTemplate* c = m_template.Control(id);
+    if (!c) return false;
+    if (auto it = m_spins.find(id); it != m_spins.end()) {
+        std::function<bool(int, int)> handler = it->second;
+        if (!handler(pos, delta)) return false;
+    }
+    const auto [lower, upper] = GetSpinRange(id);
+    const long long next = static_cast<long long>(pos) + delta;
+    if (next < std::min(lower, upper) || next > std::max(lower, upper)) return false;
+    SetSpinPos(id, static_cast<int>(next));
+    const int buddy = SpinBuddy(m_template, id);
+    if ((c->style & kStyleBuddyInt) && buddy != kIdStatic)
+        SetDlgItemText(buddy, std::to_string(next));
+    return true;
+}
+
+bool Dialog::TakeTypedCount(int spinId, bool tell) {
+    const int box = SpinBuddy(m_template, spinId);
+    if (!m_peer || m_takingCount || CountBoxSpin(box) != spinId) return true;
+    // A box the user cannot type into now holds what the dialog put there.
+    if (!IsItemEnabled(box) || !IsItemVisible(box)) return true;
+    const std::string text = GetDlgItemText(box);
+    const std::optional<int> typed = ParseInteger(text);
+    const int held = GetSpinPos(spinId);
+    if (typed && *typed == held) return true;
+    const auto [a, b] = GetSpinRange(spinId);
+    const int lower = std::min(a, b);
+    const int upper = std::max(a, b);
+    if (typed && *typed >= lower && *typed <= upper) {
+        m_takingCount = true;
+        // One step at a time, as the arrows go; from beyond the range (a count a file held
+        // that the arrows do not reach) straight to the count typed.
+        const bool within = held >= lower && held <= upper;
+        int pos = held;
+        while (pos != *typed) {
+            const int delta = within ? (*typed > pos ? 1 : -1) : *typed - pos;
+            if (!StepSpin(spinId, pos, delta) || GetSpinPos(spinId) == pos) break;
+            pos = GetSpinPos(spinId);
+        }
+        m_takingCount = false;
+        if (pos == *typed) {
+            if (ParseInteger(GetDlgItemText(box)) != pos) SetDlgItemText(box, std::to_string(pos));
+            return true;
+        }
+        // The dialog stopped a step (and said why): the box keeps the count typed, for the
+        // next step to try again.
+        SetDlgItemText(box, text);
+        if (tell) GotoDlgCtrl(box);
+        return false;
+    }
+    const auto name = m_countNames.find(spinId);
+    if (name == m_countNames.end()) return true;
+    if (tell) {
+        MessageBox(RangeRefusal(name->second, Between(lower, upper), "", true), MsgButtons::Ok,
+                   MsgIcon::Warning);
+        GotoDlgCtrl(box);
+    }
+    return false;
+}
+
+bool Dialog::TakeTypedCounts() {
+    for (const ControlTemplate& c : m_template.controls) {
+        if (c.kind == ControlKind::Spin && !TakeTypedCount(c.id, true)) return false;
+    }
+    return true;
+}
+
 void Dialog::NotifySpin(int id, bool up) {
     if (!m_peer) return;
     const ControlTemplate* c = m_template.Control(id);
     if (!c || c->kind != ControlKind::Spin) return;
-    if (!CommitControlWindows()) return;
+    if (!CommitControlWindows() || !TakeTypedCount(id, true)) return;
     const int buddy = SpinBuddy(m_template, id);
     const bool buddyInt = (c->style & kStyleBuddyInt) && buddy != kIdStatic;
     int pos = GetSpinPos(id);
@@ -553,15 +643,18 @@ void Dialog::NotifySpin(int id, bool up) {
     }
     const auto [lower, upper] = GetSpinRange(id);
     const int towardsUpper = upper >= lower ? 1 : -1;
-    const int delta = up ? towardsUpper : -towardsUpper;
-    if (auto it = m_spins.find(id); it != m_spins.end()) {
-        std::function<bool(int, int)> handler = it->second;
-        if (!handler(pos, delta)) return;
-    }
-    const long long next = static_cast<long long>(pos) + delta;
-    if (next < std::min(lower, upper) || next > std::max(lower, upper)) return;
-    SetSpinPos(id, static_cast<int>(next));
-    if (buddyInt) SetDlgItemText(buddy, std::to_string(next));
+    StepSpin(id, pos, up ? towardsUpper : -towardsUpper);
+}
+
+bool Dialog::NotifyTab(bool forward) {
+    if (!m_peer) return false;
+    const int focus = GetFocusItem();
+    if (const int spin = CountBoxSpin(focus); spin != kIdStatic && !TakeTypedCount(spin, true))
+        return false;
+    const int next = NextTabItem(focus, forward);
+    if (next == kIdStatic) return false;
+    GotoDlgCtrl(next);
+    return true;
 }
 
 std::vector<int> Dialog::RadioGroupOf(int id) const {

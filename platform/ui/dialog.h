@@ -3,9 +3,9 @@
 // template's controls and reports what the user does; a headless peer plays a script instead.
 //
 // What both backends share lives here: the data exchange with its refusals ("Enter a
-// number." and the rest, the focus returned to the field), the radio groups, the spin steps,
-// mnemonics, Return and Escape, the ordered checks of OK, the sub-dialogs and the route of a
-// button that carries a command of the main window.
+// number." and the rest, the focus returned to the field), the radio groups, the spin steps and
+// the counts typed into a spin's box, mnemonics, Tab, Return and Escape, the ordered checks of
+// OK, the sub-dialogs and the route of a button that carries a command of the main window.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/declared_field.h"
 #include "platform/host.h"
 #include "platform/number_range.h"
 #include "platform/ui/bitmap.h"
@@ -267,8 +268,13 @@ class Dialog : public CommandTarget {
     void NotifyCommand(int id);
     void NotifyDrawItem(int id, DC& dc, Size clientSize) { OnDrawItem(id, dc, clientSize); }
     void Notify(Notification what, int id);
-    /// An arrow of spin `id` was pressed (`up`: the upper arrow, or the Up key in its buddy).
+    /// An arrow of spin `id` was pressed (`up`: the upper arrow, or the Up key in its buddy). A
+    /// count typed into its box is taken first (see CountBoxSpin).
     void NotifySpin(int id, bool up);
+    /// Tab (Shift+Tab: `forward` false): the focus goes to the next control in tab order. A
+    /// count typed into the count box being left is taken first; a count refused keeps the
+    /// focus there. False when the focus stays.
+    bool NotifyTab(bool forward);
     /// The user clicks control `id`: a radio button checks itself and clears its group, a
     /// check box toggles, then the click is sent. Refused (false) when the control is missing,
     /// hidden or disabled.
@@ -293,6 +299,19 @@ class Dialog : public CommandTarget {
     int InitialFocusItem() const;
     /// The other radio buttons of `id`'s group, `id` included, in template order.
     std::vector<int> RadioGroupOf(int id) const;
+    /// The spin whose count box `id` is, or kIdStatic. A count box is an edit the user can type
+    /// into, of digits only (kStyleNumber) or written by its spin (kStyleBuddyInt), followed in
+    /// the template by the spin that steps it ("No. Levels:", "Zones:"): a count is typed there
+    /// as well as stepped. A count typed is taken as Tab leaves the box,
+    /// before an arrow steps it, before a push button other than Cancel acts (OK, Return) and,
+    /// quietly, when the focus goes elsewhere: the spin steps to it one step at a time through
+    /// its OnSpin handler, as the arrows would, so every row coming into use starts as the
+    /// arrows start it (from a count beyond the spin's range, a count a file held, in one step).
+    /// A count outside the spin's range is refused in the words of the box's declaration
+    /// (NameCountBox), its text kept and the focus back in the box; it is never refused as the
+    /// focus merely leaves, so Cancel is never held up. A box not named is left to the dialog's
+    /// own data exchange, which words its refusal at OK.
+    int CountBoxSpin(int id) const;
 
     // ---- Operations on the controls ------------------------------------------------------
     bool UpdateData(bool save = true);
@@ -365,14 +384,31 @@ class Dialog : public CommandTarget {
     /// upper arrow steps towards the upper end of the range). The spin moves only when the
     /// handler answers true and the new position lies within its range.
     void OnSpin(int id, std::function<bool(int pos, int delta)> handler);
+    /// Names the count box of spin `spinId` (CountBoxSpin) by the declaration of the count it
+    /// holds: a count typed outside the spin's range (the declared range, or the part of it the
+    /// dialog takes now) is refused with its name, "Zones: enter a whole number between 0 and
+    /// 10."
+    void NameCountBox(int spinId, const DeclaredField& field);
 
   private:
+    /// Steps spin `id` from `pos` by `delta` through its handler; false when it did not move.
+    bool StepSpin(int id, int pos, int delta);
+    /// Takes the count typed into the box of spin `spinId` (see CountBoxSpin); false when it is
+    /// refused (told, the focus back in the box, when `tell`) or the dialog stopped a step.
+    bool TakeTypedCount(int spinId, bool tell);
+    /// The counts typed into every count box, in template order, each told when refused.
+    bool TakeTypedCounts();
+
     const DialogTemplate& m_template;
     DialogPeer* m_peer = nullptr;
     int m_result = kIdCancel;
     bool m_ended = false;
     std::map<std::pair<Notification, int>, std::function<void()>> m_notifications;
     std::map<int, std::function<bool(int, int)>> m_spins;
+    /// The names of the count boxes, by spin id.
+    std::map<int, std::string> m_countNames;
+    /// A typed count is being taken: the steps' own updates take nothing more.
+    bool m_takingCount = false;
     /// The handlers of the control windows made for this run, by control id.
     std::map<int, ControlHandler*> m_controlWindows;
 };

@@ -204,20 +204,21 @@ void HeadlessControl::SetScrollBar(bool vertical, int maximum, int page, int pos
 }
 
 void HeadlessControl::Invalidate() {
-    ++m_invalidations;
     const Size c = ClientSize();
-    m_invalidRects.push_back({0, 0, c.cx, c.cy});
+    InvalidateRect({0, 0, c.cx, c.cy});
 }
 
 void HeadlessControl::InvalidateRect(const Rect& rect) {
     ++m_invalidations;
-    m_invalidRects.push_back(rect);
+    m_paintPending = true;
+    // The same rectangle marked again adds nothing to what shows anew.
+    if (m_invalidRects.empty() || !(m_invalidRects.back() == rect)) m_invalidRects.push_back(rect);
 }
 
 void HeadlessControl::Update() {
-    if (m_invalidRects.empty()) return;
+    if (!m_paintPending) return;
     m_lastUpdate = PaintNow();
-    m_invalidRects.clear();
+    m_paintPending = false;
 }
 
 void HeadlessControl::SetFocus() {

@@ -194,7 +194,8 @@ class HeadlessControl : public ControlPeer {
     /// What Update painted last (nullptr before the first).
     const RecordingDC* LastUpdate() const { return m_lastUpdate.get(); }
     int Invalidations() const { return m_invalidations; }
-    /// The rectangles marked since the last ClearInvalid (a whole-window mark is the client).
+    /// The rectangles marked for painting since the last ClearInvalid, painted since by Update
+    /// or not (a whole-window mark is the client): what the screen shows anew.
     const std::vector<Rect>& InvalidRects() const { return m_invalidRects; }
     void ClearInvalid() { m_invalidRects.clear(); }
     CursorShape Cursor() const { return m_cursor; }
@@ -234,6 +235,7 @@ class HeadlessControl : public ControlPeer {
     CursorShape m_cursor = CursorShape::Arrow;
     int m_invalidations = 0;
     std::vector<Rect> m_invalidRects;
+    bool m_paintPending = false;  ///< marked and not painted since
     std::unique_ptr<RecordingDC> m_lastUpdate;
     std::vector<HeadlessFloat*> m_floats;
     std::function<void()> m_onDestroyed;

@@ -397,10 +397,16 @@ bool DialogDriver::PressKey(int key, unsigned modifiers) {
         m_dialog.NotifyHelp();
         return true;
     }
-    if (key == kKeyTab && (modifiers & ~kModShift) == 0) {
-        const int next = m_dialog.NextTabItem(m_peer.FocusItem(), !(modifiers & kModShift));
-        if (next != kIdStatic) m_dialog.GotoDlgCtrl(next);
-        return next != kIdStatic;
+    if (key == kKeyTab && (modifiers & ~kModShift) == 0)
+        return m_dialog.NotifyTab(!(modifiers & kModShift));
+    // The arrow keys in a spin's buddy step the spin.
+    if ((key == kKeyUp || key == kKeyDown) && modifiers == kModNone) {
+        for (const ControlTemplate& c : m_template.controls) {
+            if (c.kind != ControlKind::Spin || SpinBuddy(m_template, c.id) != m_peer.FocusItem())
+                continue;
+            m_dialog.NotifySpin(c.id, key == kKeyUp);
+            return true;
+        }
     }
     if (modifiers == kModAlt && key > 0 && key < 128 && std::isalnum(key))
         return m_dialog.NotifyMnemonic(static_cast<char>(key));

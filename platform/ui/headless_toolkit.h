@@ -250,7 +250,8 @@ class DialogDriver {
     /// Puts the focus on a control, as a click into it would.
     bool Focus(int id);
     /// A key with `modifiers`: Return, Escape, Tab (Shift+Tab backwards), Alt and a letter
-    /// (a mnemonic), F1 (the dialog's page of the user guide). Returns whether the dialog took
+    /// (a mnemonic), F1 (the dialog's page of the user guide), Up and Down in a spin's buddy
+    /// (the spin's arrows). Returns whether the dialog took
     /// it. While a control window's edit field has the focus (a grid cell being edited), every
     /// key but F1 and Alt's goes to the field, Return, Tab and Escape included.
     bool PressKey(int key, unsigned modifiers = kModNone);

@@ -374,6 +374,12 @@ class DialogPeerImpl : public DialogPeer {
                     if (next != kIdStatic) SetFocusItem(next);
                     return;
                 }
+                // Tab leaves a count box only once the count typed there is taken.
+                if (key == WXK_TAB && !e.ControlDown() && !e.AltDown() &&
+                    m_dialog.CountBoxSpin(FocusItem()) != kIdStatic) {
+                    m_dialog.NotifyTab(!e.ShiftDown());
+                    return;
+                }
                 // Return presses the default button, or the push button that has the focus.
                 if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !e.HasAnyModifiers()) {
                     m_dialog.NotifyReturn();

@@ -276,13 +276,14 @@ void ApplyHeaderlessConversion(CKordelDoc& e) {
     e.m_nVoidPointCount = 0;
     e.m_nCircularVoidCount = 0;
     e.m_nPTJackingBasis = 1;
+    // Vehicle 1 is the HL-93 design truck: 14 ft, then 14 to 30 ft (AASHTO LRFD 3.6.1.2.2).
     LiveLoadVehicle& v = e.m_recVehicle1;
     v.m_strName = "HL-93";
     v.m_dMultiplier = 1.0;
     v.m_nAxleCount = 3;
     for (VehicleAxle& a : v.m_aAxles) a = {};
-    v.m_aAxles[0] = {8.0, 14.0, 28.0};
-    v.m_aAxles[1] = {32.0, 14.0, 28.0};
+    v.m_aAxles[0] = {8.0, 14.0, 14.0};
+    v.m_aAxles[1] = {32.0, 14.0, 30.0};
     v.m_aAxles[2] = {32.0, 0, 0};
     v.m_dLaneLoad = 0.64;
     v.m_dLaneMomentLoad = v.m_dLaneShearLoad = 0;

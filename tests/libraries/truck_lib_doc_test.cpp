@@ -27,9 +27,8 @@ class TruckLibDocTest : public EngineTest {
 };
 
 TEST_F(TruckLibDocTest, Hl93IsTheStandardVehicleAndSavesAs143Bytes) {
-    // AASHTO LRFD Art. 3.6.1.2: axles of 8, 32 and 32 kip, 14 ft and 14 to 30 ft apart (the
-    // library takes 14 to 28 ft for both), 0.64 klf lane load, two 25-kip tandem axles 4 ft
-    // apart; truck or tandem, each with the lane load.
+    // AASHTO LRFD Art. 3.6.1.2: axles of 8, 32 and 32 kip, 14 ft and 14 to 30 ft apart, 0.64 klf
+    // lane load, two 25-kip tandem axles 4 ft apart; truck or tandem, each with the lane load.
     CTruckLibDoc doc;
     static_cast<TruckLibRecord&>(doc) = StandardVehicle();
     ASSERT_TRUE(doc.OnSaveDocument(folder.Path("HL-93.ktl")));
@@ -38,7 +37,7 @@ TEST_F(TruckLibDocTest, Hl93IsTheStandardVehicleAndSavesAs143Bytes) {
 
     ByteWriter expected;
     expected.F64(1.0).Str("HL-93").I32(3);
-    expected.F64(8).F64(14).F64(28).F64(32).F64(14).F64(28).F64(32).F64(0).F64(0);
+    expected.F64(8).F64(14).F64(14).F64(32).F64(14).F64(30).F64(32).F64(0).F64(0);
     expected.F64(0.64).F64(0).F64(0).Byte(1).F64(25).F64(25).F64(4).I32(1);
     EXPECT_TRUE(saved == expected.Data());
 
@@ -47,6 +46,29 @@ TEST_F(TruckLibDocTest, Hl93IsTheStandardVehicleAndSavesAs143Bytes) {
     EXPECT_TRUE(static_cast<const TruckLibRecord&>(back) == StandardVehicle());
     for (int i = 3; i < kMaxVehicleAxles; ++i) {
         EXPECT_EQ(back.m_aAxles[i], VehicleAxle{}) << "row " << i;
+    }
+}
+
+TEST_F(TruckLibDocTest, TheStandardVehicleIsTheExampleDesignsHl93) {
+    // A vehicle named HL-93 carries the design truck's axles: a new library vehicle is the one
+    // the example designs analyse as their vehicle 1.
+    const TruckLibRecord library = StandardVehicle();
+    for (int example = SeedSimpleSpan; example <= SeedSpliced; ++example) {
+        SCOPED_TRACE(example);
+        const auto doc = BuiltExample(example);
+        const LiveLoadVehicle& v = doc->m_recVehicle1;
+        EXPECT_EQ(library.m_strName, v.m_strName);
+        ASSERT_EQ(library.m_nAxleCount, v.m_nAxleCount);
+        for (int a = 0; a < kMaxVehicleAxles; ++a)
+            EXPECT_EQ(library.m_aAxles[a], v.m_aAxles[a]) << "axle row " << a;
+        EXPECT_EQ(library.m_dLaneLoad, v.m_dLaneLoad);
+        EXPECT_EQ(library.m_dLaneMomentLoad, v.m_dLaneMomentLoad);
+        EXPECT_EQ(library.m_dLaneShearLoad, v.m_dLaneShearLoad);
+        EXPECT_EQ(library.m_bIncludeTandem, v.m_bIncludeTandem);
+        EXPECT_EQ(library.m_dTandemAxle1, v.m_dTandemAxle1);
+        EXPECT_EQ(library.m_dTandemAxle2, v.m_dTandemAxle2);
+        EXPECT_EQ(library.m_dTandemSpacing, v.m_dTandemSpacing);
+        EXPECT_EQ(library.m_nCombination, v.m_nCombination);
     }
 }
 

@@ -1,10 +1,15 @@
 // "Girder Rebar" and "Deck Rebar": the rows in the grid, the levels spin and the rows it brings
-// into use, bar areas from the bar table, cell edits read back without rounding the other
-// rows, OK reading the grid (girder) or not (deck), and rows calling for too many bars.
+// into use, a count of levels typed, bar areas from the bar table (shown at once after a paste),
+// cell edits read back without rounding the other rows, OK reading the grid (girder) or not
+// (deck), and rows calling for too many bars.
 #include "dialogs/input/rebar_layout_dlg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "document/rebar_layout.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/dialogs/input/rebar_dialog_support.h"
 
@@ -14,6 +19,12 @@ namespace {
 using platform::ui::DialogDriver;
 
 class RebarLayoutDlgTest : public DesktopTest {};
+
+/// The dialog of the girder (`girder`) or of the deck.
+std::unique_ptr<CRebarLayoutDlg> LayoutDialog(bool girder) {
+    if (girder) return std::make_unique<CGirderRebarDlg>();
+    return std::make_unique<CDeckRebarDlg>();
+}
 
 TEST_F(RebarLayoutDlgTest, TheGridShowsTheRowsWithTheirAreasInEitherUnits) {
     struct Case {
@@ -91,6 +102,98 @@ TEST_F(RebarLayoutDlgTest, TheSpinBringsRowsIntoUseAfreshAndKeepsHiddenRowsUntil
     });
     girder.DoModal();
     EXPECT_EQ(girder.m_nLevels, kGirderRebarMaxLevels);
+}
+
+TEST_F(RebarLayoutDlgTest, ALevelsCountTypedIsTakenOrRefusedWithTheLevelsTheDialogTakes) {
+    struct Case {
+        const char* what;
+        bool girder;
+        int handedIn;         ///< levels handed in, row r holding r + 1 bars
+        const char* typed;    ///< into "No. Levels:", then Tab
+        const char* refusal;  ///< nullptr: taken
+    };
+    const Case cases[] = {
+        {"2 girder levels where none were", true, 0, "2", nullptr},
+        {"no levels", true, 3, "0", nullptr},
+        {"11 girder levels", true, 0, "11", "No. levels: enter a whole number between 0 and 10."},
+        {"7 deck levels", false, 0, "7", "No. levels: enter a whole number between 0 and 6."},
+        {"5 of the 11 deck rows a file held", false, kMaxLongitRebarRows, "5", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.ClearMessages();
+        std::unique_ptr<CRebarLayoutDlg> dlg = LayoutDialog(c.girder);
+        const int box = c.girder ? IDC_GIRDER_REBAR_LEVELS : IDC_DECK_REBAR_LEVELS;
+        dlg->m_nLevels = c.handedIn;
+        for (int r = 0; r < kMaxLongitRebarRows; ++r) {
+            const double row[] = {r + 1.0, 5, 2, 0, 50, RebarRowArea(r + 1, 5, false)};
+            std::copy(row, row + kRebarRowValueCount, dlg->m_aRows[r]);
+        }
+        const int taken = c.refusal ? c.handedIn : std::stoi(c.typed);
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            EXPECT_EQ(d.FocusId(), box) << "the dialog opens on the count";
+            d.Type(box, c.typed);
+            d.PressKey(platform::ui::kKeyTab);
+            EXPECT_EQ(dlg->m_grid.GetRowCount(), taken + 1);
+            if (c.refusal) {
+                EXPECT_EQ(Messages(), (std::vector<std::string>{c.refusal}));
+                EXPECT_EQ(d.FocusId(), box);
+                EXPECT_EQ(d.Text(box), c.typed);
+                d.Ok();
+                EXPECT_FALSE(d.Ended()) << "OK refuses it again";
+                d.Cancel();
+                return;
+            }
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(d.FocusId(), c.girder ? IDC_GIRDER_REBAR_GRID : IDC_DECK_REBAR_GRID);
+            d.Ok();
+        });
+        EXPECT_EQ(dlg->DoModal(), c.refusal ? platform::ui::kIdCancel : platform::ui::kIdOk);
+        if (c.refusal) continue;
+        ASSERT_EQ(dlg->m_nLevels, taken);
+        // The rows handed in keep their bars; a row the count brings in starts afresh, as
+        // the arrow brings it: no bars of #4.
+        for (int r = 0; r < taken; ++r) {
+            const bool fresh = r >= c.handedIn;
+            EXPECT_EQ(dlg->m_aRows[r][kRebarRowBars], fresh ? 0 : r + 1) << "row " << r + 1;
+            EXPECT_EQ(dlg->m_aRows[r][kRebarRowBarSize], fresh ? 4 : 5) << "row " << r + 1;
+        }
+    }
+}
+
+TEST_F(RebarLayoutDlgTest, PastedRowsShowTheirAreasAtOnce) {
+    // Four #5 bars: 4 x 0.31 = 1.24 in2; two #4: 2 x 0.20 = 0.40 in2.
+    CGirderRebarDlg dlg;
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        d.Type(IDC_GIRDER_REBAR_LEVELS, "2");
+        d.PressKey(platform::ui::kKeyTab);
+        platform::ui::HeadlessControl& grid = *d.ControlWindow(IDC_GIRDER_REBAR_GRID);
+        grid.Update();
+        grid.ClearInvalid();
+        toolkit.GetClipboard().SetText("4\t5\t2\t0\t10\n2\t4\t2\t0\t10");
+        dlg.m_grid.SetFocusCell(1, 1);
+        grid.KeyDown('V', platform::ui::kModCtrl);
+        EXPECT_EQ(
+            RowTexts(dlg.m_grid, 1),
+            (std::vector<std::string>{" 1", "    4", "    5", " 2.00", " 0.00", "10.00", " 1.24"}));
+        EXPECT_EQ(dlg.m_grid.GetCellText(2, 6), " 0.40");
+        // What the window shows anew: the area cells with the rows pasted.
+        for (int row : {1, 2}) {
+            platform::ui::Rect cell;
+            ASSERT_TRUE(dlg.m_grid.GetCellRect(row, 6, cell));
+            const auto& marked = grid.InvalidRects();
+            EXPECT_TRUE(std::any_of(marked.begin(), marked.end(),
+                                    [&](const platform::ui::Rect& r) {
+                                        return r.left <= cell.left && r.top <= cell.top &&
+                                               r.right >= cell.right && r.bottom >= cell.bottom;
+                                    }))
+                << "the area of row " << row << " is painted again";
+        }
+        d.Ok();
+    });
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
+    EXPECT_DOUBLE_EQ(dlg.m_aRows[0][kRebarRowArea], 1.24);
+    EXPECT_DOUBLE_EQ(dlg.m_aRows[1][kRebarRowArea], 0.40);
 }
 
 TEST_F(RebarLayoutDlgTest, RowsBeyondWhatTheSpinReachesAreShownAndKept) {

@@ -1,6 +1,7 @@
 // "Transverse Rebar", opened from the Input menu: a symmetric pattern edited as its left half
-// and mirrored on OK, the zones and legs spins, both modes of the grid, the two extent
-// messages, areas per length in US and metric units, and the girder profile.
+// and mirrored on OK, the zones and legs spins and the counts typed into their boxes, both modes
+// of the grid, the two extent messages, areas per length in US and metric units, and the girder
+// profile.
 #include "dialogs/input/transverse_rebar_dlg.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,84 @@ TEST_F(TransverseRebarDlgTest, TheLegsStayWithinOneToFourAndSymmetricClipsTheZon
         EXPECT_EQ(dlg.m_grid.GetRowCount(), 11);
         d.Cancel();
     });
+}
+
+TEST_F(TransverseRebarDlgTest, ACountTypedIntoZonesOrLegsIsTakenOrRefusedWithItsRange) {
+    // Example 1: a symmetric pattern of six zones, edited as its three on the left; 2 legs.
+    using platform::ui::kKeyReturn;
+    using platform::ui::kKeyTab;
+    struct Case {
+        const char* what;
+        int symmetric;
+        int box;
+        const char* typed;
+        int key;              ///< the key pressed after it
+        const char* refusal;  ///< nullptr: taken
+    };
+    const char* zones10 = "Zones: enter a whole number between 0 and 10.";
+    const char* legs = "Legs/loc: enter a whole number between 1 and 4.";
+    const Case cases[] = {
+        {"5 zones of the half", 1, IDC_TRANSVERSE_ZONES, "5", kKeyTab, nullptr},
+        {"2 zones, and Return at once", 1, IDC_TRANSVERSE_ZONES, "2", kKeyReturn, nullptr},
+        {"no zones", 1, IDC_TRANSVERSE_ZONES, "0", kKeyTab, nullptr},
+        {"11 zones of the half", 1, IDC_TRANSVERSE_ZONES, "11", kKeyTab, zones10},
+        {"99 zones of the whole girder", 0, IDC_TRANSVERSE_ZONES, "99", kKeyTab,
+         "Zones: enter a whole number between 0 and 20."},
+        {"3 legs", 1, IDC_TRANSVERSE_LEGS, "3", kKeyTab, nullptr},
+        {"0 legs", 1, IDC_TRANSVERSE_LEGS, "0", kKeyTab, legs},
+        {"99 legs, and Return", 1, IDC_TRANSVERSE_LEGS, "99", kKeyReturn, legs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc()->SetModifiedFlag(false);  // a fresh example 1, with no question
+        NewDesign();
+        CKordelDoc& doc = *Doc();
+        ASSERT_EQ(doc.m_nStirrupZoneCount, 6);
+        doc.m_bStirrupsSymmetric = c.symmetric;
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        Transverse([&](DialogDriver& d, CTransverseRebarPatDlg& dlg) {
+            d.Focus(c.box);
+            d.Type(c.box, c.typed);
+            d.PressKey(c.key);
+            if (c.refusal) {
+                EXPECT_EQ(Messages(), (std::vector<std::string>{c.refusal}));
+                EXPECT_FALSE(d.Ended());
+                EXPECT_EQ(d.FocusId(), c.box);
+                EXPECT_EQ(d.Text(c.box), c.typed) << "kept as typed";
+                EXPECT_EQ(dlg.m_grid.GetRowCount(), c.symmetric ? 4 : 7) << "the zones shown";
+                d.Cancel();
+                return;
+            }
+            EXPECT_TRUE(Messages().empty());
+            if (c.key == kKeyReturn) {
+                EXPECT_TRUE(d.Ended()) << "OK took the count and closed";
+                return;
+            }
+            EXPECT_NE(d.FocusId(), c.box) << "Tab went on";
+            if (c.box == IDC_TRANSVERSE_ZONES) {
+                const int n = std::stoi(c.typed);
+                ASSERT_EQ(dlg.m_grid.GetRowCount(), n + 1);
+                // The zones the count brings in start as the arrow starts them: #4 at 12 in.
+                for (int row = 4; row <= n; ++row) {
+                    const std::vector<std::string> texts = RowTexts(dlg.m_grid, row);
+                    EXPECT_EQ((std::vector<std::string>(texts.begin() + 1, texts.begin() + 5)),
+                              (std::vector<std::string>{" 0.000", "    4", "    0", "12.00"}))
+                        << "zone " << row;
+                }
+            }
+            d.Ok();
+        });
+        if (c.refusal) {
+            EXPECT_TRUE(DesignBytes() == before) << "Cancel changed nothing";
+            continue;
+        }
+        if (c.box == IDC_TRANSVERSE_LEGS) {
+            EXPECT_EQ(doc.m_nStirrupLegs, 3);
+        } else {
+            EXPECT_EQ(doc.m_nStirrupZoneCount, 2 * std::stoi(c.typed)) << "the half mirrored";
+        }
+    }
 }
 
 TEST_F(TransverseRebarDlgTest, MetricZonesShowMillimetresAndANewZoneAFootBetweenStirrups) {

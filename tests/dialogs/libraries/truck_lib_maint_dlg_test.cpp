@@ -31,29 +31,59 @@ class TruckLibMaintDlgTest : public TruckDialogTest {
     CTruckLibMaintDlg dlg;
 };
 
-TEST_F(TruckLibMaintDlgTest, NewInMetricStartsFromHL93AndWritesItBackInUsUnitsExactly) {
-    dlg.m_nUnits = kUnitsMetric;
-    Run(
-        [](DialogDriver& d) {
-            EXPECT_EQ(d.Caption(), "Truck Library Maintenance");
-            d.Click(IDC_TRUCK_NEW);
-            EXPECT_EQ(d.Items(IDC_TRUCK_FILES), (Lines{"[Up one directory]", "HL-93.ktl"}))
-                << "listed again";
-            d.Ok();
-        },
-        {[](DialogDriver& d) {
-            EXPECT_EQ(d.Caption(), "Vehicle Properties");
-            EXPECT_FALSE(d.IsVisible(IDC_TRUCK_SAVE));
-            EXPECT_FALSE(d.IsVisible(IDC_TRUCK_LIBRARY));
-            EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST)[0], " 1\t35.59");
-            EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST)[0], " 1- 2\t 4.27\t 8.53");
-            EXPECT_EQ(d.Text(IDC_LANE_LOAD), "9.340096");
-            EXPECT_EQ(d.Text(IDC_TANDEM_SPACING), "1.2192");
-            d.Ok();
-        }});
-    EXPECT_TRUE(Messages().empty());
-    const TruckLibRecord written = Read("HL-93.ktl");
-    EXPECT_EQ(written, StandardVehicle()) << "8 kip, 14 to 28 ft, 0.64 klf and 4 ft exactly";
+TEST_F(TruckLibMaintDlgTest, NewStartsFromTheHl93DesignTruckAndWritesItBackInUsUnitsExactly) {
+    // HL-93 is the design truck of 8, 32 and 32 kip, 14 ft and then 14 to 30 ft apart (AASHTO
+    // LRFD Art. 3.6.1.2.2), with the 0.64-klf lane and the tandem of 4 ft. In metres: 14 and 30 ft
+    // x 0.3048 = 4.2672 and 9.144 m; 8 kip x 4.4482 = 35.59 kN; 0.64 x 14.5939 = 9.340096 kN/m.
+    struct Case {
+        int units;
+        Lines weights, spacings;
+        const char* lane;
+        const char* tandemSpacing;
+    };
+    const Case cases[] = {
+        {kUnitsUS,
+         {" 1\t 8.00", " 2\t32.00", " 3\t32.00"},
+         {" 1- 2\t14.00\t14.00", " 2- 3\t14.00\t30.00"},
+         "0.64",
+         "4"},
+        {kUnitsMetric,
+         {" 1\t35.59", " 2\t142.34", " 3\t142.34"},
+         {" 1- 2\t 4.27\t 4.27", " 2- 3\t 4.27\t 9.14"},
+         "9.340096",
+         "1.2192"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units == kUnitsUS ? "US" : "metric");
+        std::filesystem::remove(platform::JoinPath(library, "HL-93.ktl"));
+        dlg.m_nUnits = c.units;
+        Run(
+            [](DialogDriver& d) {
+                EXPECT_EQ(d.Caption(), "Truck Library Maintenance");
+                d.Click(IDC_TRUCK_NEW);
+                EXPECT_EQ(d.Items(IDC_TRUCK_FILES), (Lines{"[Up one directory]", "HL-93.ktl"}))
+                    << "listed again";
+                d.Ok();
+            },
+            {[&c](DialogDriver& d) {
+                EXPECT_EQ(d.Caption(), "Vehicle Properties");
+                EXPECT_FALSE(d.IsVisible(IDC_TRUCK_SAVE));
+                EXPECT_FALSE(d.IsVisible(IDC_TRUCK_LIBRARY));
+                EXPECT_EQ(d.Text(IDC_VEHICLE_NAME), "HL-93");
+                EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST), c.weights);
+                EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST), c.spacings);
+                EXPECT_EQ(d.Text(IDC_LANE_LOAD), c.lane);
+                EXPECT_EQ(d.Text(IDC_TANDEM_SPACING), c.tandemSpacing);
+                d.Ok();
+            }});
+        EXPECT_TRUE(Messages().empty());
+        const TruckLibRecord written = Read("HL-93.ktl");
+        ASSERT_EQ(written.m_nAxleCount, 3);
+        EXPECT_EQ(written.m_aAxles[0], (VehicleAxle{8, 14, 14})) << "kip; ft to the next axle";
+        EXPECT_EQ(written.m_aAxles[1], (VehicleAxle{32, 14, 30}));
+        EXPECT_EQ(written.m_aAxles[2], (VehicleAxle{32, 0, 0}));
+        EXPECT_EQ(written, StandardVehicle()) << "0.64 klf and 4 ft exactly, whatever the units";
+    }
 }
 
 TEST_F(TruckLibMaintDlgTest, NewAsksBeforeReplacingAVehicleOfTheSameName) {

@@ -43,9 +43,10 @@ TEST_F(TruckPropDlgTest, HL93InUsUnitsListsItsAxlesInTheListFormats) {
         EXPECT_EQ(d.Text(IDC_VEHICLE_NAME), "HL-93");
         EXPECT_EQ(d.Text(IDC_AXLE_COUNT), "3");
         // "%2.0d\t%5.2f" and "%2.0d-%2.0d\t%5.2f\t%5.2f"; the third row's spacings are not shown.
+        // The design truck: 14 ft, then 14 to 30 ft to the rear axle (AASHTO LRFD 3.6.1.2.2).
         EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST), (Lines{" 1\t 8.00", " 2\t32.00", " 3\t32.00"}));
         EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST),
-                  (Lines{" 1- 2\t14.00\t28.00", " 2- 3\t14.00\t28.00"}));
+                  (Lines{" 1- 2\t14.00\t14.00", " 2- 3\t14.00\t30.00"}));
         EXPECT_EQ(d.TabStops(IDC_AXLE_WEIGHT_LIST), (std::vector<int>{24, 50}));
         EXPECT_EQ(d.TabStops(IDC_AXLE_SPACING_LIST), (std::vector<int>{25, 50}));
         EXPECT_EQ(d.Selection(IDC_AXLE_WEIGHT_LIST), 0);
@@ -53,7 +54,7 @@ TEST_F(TruckPropDlgTest, HL93InUsUnitsListsItsAxlesInTheListFormats) {
         EXPECT_EQ(d.Text(IDC_SPACING_LABEL), " 1- 2");
         EXPECT_EQ(d.Text(IDC_AXLE_WEIGHT), "8");
         EXPECT_EQ(d.Text(IDC_MIN_SPACING), "14");
-        EXPECT_EQ(d.Text(IDC_MAX_SPACING), "28");
+        EXPECT_EQ(d.Text(IDC_MAX_SPACING), "14");
         EXPECT_EQ(d.Text(IDC_LANE_LOAD), "0.64");
         EXPECT_EQ(d.Text(IDC_AXLE_WEIGHT_GROUP), "Axle Weight,Kip");
         EXPECT_EQ(d.Text(IDC_LANE_LOAD_LABEL), "&Uniform,KLF:");
@@ -73,10 +74,11 @@ TEST_F(TruckPropDlgTest, HL93InUsUnitsListsItsAxlesInTheListFormats) {
 TEST_F(TruckPropDlgTest, HL93InMetricShowsKilonewtonsAndMetresAndComesBackToTheLastBit) {
     dlg.SetVehicle(StandardVehicle(), kUnitsMetric);
     EXPECT_EQ(Run([](DialogDriver& d) {
-                  // 8 kip x 4.4482 = 35.5856 kN; 14 and 28 ft x 0.3048 = 4.2672 and 8.5344 m.
+                  // 8 kip x 4.4482 = 35.5856 kN; 14 and 30 ft x 0.3048 = 4.2672 and 9.144 m.
                   EXPECT_EQ(d.Items(IDC_AXLE_WEIGHT_LIST),
                             (Lines{" 1\t35.59", " 2\t142.34", " 3\t142.34"}));
-                  EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST)[0], " 1- 2\t 4.27\t 8.53");
+                  EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST),
+                            (Lines{" 1- 2\t 4.27\t 4.27", " 2- 3\t 4.27\t 9.14"}));
                   EXPECT_EQ(d.Text(IDC_LANE_LOAD), "9.340096") << "0.64 x 14.5939 kN/m";
                   EXPECT_EQ(d.Text(IDC_TANDEM_SPACING), "1.2192") << "4 x 0.3048 m";
                   EXPECT_EQ(d.Text(IDC_AXLE_WEIGHT_GROUP), "Axle Weight,kN");
@@ -102,14 +104,14 @@ TEST_F(TruckPropDlgTest, HL93InMetricShowsKilonewtonsAndMetresAndComesBackToTheL
 TEST_F(TruckPropDlgTest, OkTakesTheWeightAndSpacingBeingEditedWhereverTheFocusIs) {
     dlg.SetVehicle(StandardVehicle(), kUnitsUS);
     Run([](DialogDriver& d) {
-        d.Type(IDC_MIN_SPACING, "15");
+        d.Type(IDC_MIN_SPACING, "12");
         d.Type(IDC_AXLE_WEIGHT, "9");
         d.PressKey(kKeyReturn);  // Return leaves the focus in the weight edit
         EXPECT_TRUE(d.Ended());
     });
     const TruckLibRecord v = dlg.GetVehicle();
     EXPECT_EQ(v.m_aAxles[0].m_dWeight, 9.0);
-    EXPECT_EQ(v.m_aAxles[0].m_dMinSpacing, 15.0);
+    EXPECT_EQ(v.m_aAxles[0].m_dMinSpacing, 12.0);
 }
 
 TEST_F(TruckPropDlgTest, RowsAreEditedThroughTheListsAndTheCountThroughTheSpin) {
@@ -255,9 +257,8 @@ TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
     }
 }
 
-// A minimum axle spacing of 30 ft above its maximum of 28 ft, and a tandem spacing of 0, were
-// saved: OK refuses them with the rule the design file reader applies, the spacing row at fault
-// in the edits.
+// A minimum axle spacing above its maximum, and a tandem spacing of 0, were saved: OK refuses them
+// with the rule the design file reader applies, the spacing row at fault in the edits.
 TEST_F(TruckPropDlgTest, AMinimumSpacingAboveItsMaximumAndATandemWithNoSpacingAreRefused) {
     struct Case {
         const char* what;
@@ -271,9 +272,9 @@ TEST_F(TruckPropDlgTest, AMinimumSpacingAboveItsMaximumAndATandemWithNoSpacingAr
         {"min above max on the row shown", kUnitsUS,
          [](DialogDriver& d) {
              d.Choose(IDC_AXLE_SPACING_LIST, 1);
-             d.Type(IDC_MIN_SPACING, "30");
+             d.Type(IDC_MIN_SPACING, "31");
          },
-         "The minimum spacing of axles 2-3, 30 ft, is above its maximum, 28 ft.", IDC_MIN_SPACING,
+         "The minimum spacing of axles 2-3, 31 ft, is above its maximum, 30 ft.", IDC_MIN_SPACING,
          " 2- 3"},
         {"min above max on a row left for another", kUnitsUS,
          [](DialogDriver& d) {
@@ -289,7 +290,7 @@ TEST_F(TruckPropDlgTest, AMinimumSpacingAboveItsMaximumAndATandemWithNoSpacingAr
          "0).",
          IDC_TANDEM_SPACING, " 1- 2"},
         {"metric, in metres", kUnitsMetric, [](DialogDriver& d) { d.Type(IDC_MIN_SPACING, "9"); },
-         "The minimum spacing of axles 1-2, 9 m, is above its maximum, 8.5344 m.", IDC_MIN_SPACING,
+         "The minimum spacing of axles 1-2, 9 m, is above its maximum, 4.2672 m.", IDC_MIN_SPACING,
          " 1- 2"},
     };
     for (const Case& c : cases) {

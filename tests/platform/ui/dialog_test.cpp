@@ -395,6 +395,218 @@ TEST_F(DialogTest, ASpinStepsOnlyWhereItsHandlerAndItsRangeLetIt) {
     EXPECT_EQ(form.steps, told) << "(position, step) as the handlers were told";
 }
 
+// ---- Count boxes
+// ---------------------------------------------------------------------------------
+
+enum : int { kRowsBox = 300, kRowsSpin, kPlainBox, kPlainSpin, kFlag, kApply };
+
+/// A count of rows, declared as a design declares one.
+constexpr DeclaredField kRowsField{"No. rows", {}, Between(0, 20), true};
+
+const DialogTemplate& RowsTemplate() {
+    static const DialogTemplate t = [] {
+        DialogTemplate d;
+        d.id = 903;
+        d.caption = "Rows";
+        d.size = {200, 80};
+        d.controls = {
+            MakeControl(ControlKind::Label, kIdStatic, "No. Rows:", 4, 6, 40, 9),
+            MakeControl(ControlKind::Edit, kRowsBox, "", 46, 4, 24, 12, kStyleNumber),
+            MakeControl(ControlKind::Spin, kRowsSpin, "", 70, 4, 10, 12),
+            MakeControl(ControlKind::Label, kIdStatic, "No. Cols:", 4, 22, 40, 9),
+            MakeControl(ControlKind::Edit, kPlainBox, "", 46, 20, 24, 12, kStyleNumber),
+            MakeControl(ControlKind::Spin, kPlainSpin, "", 70, 20, 10, 12),
+            MakeControl(ControlKind::CheckBox, kFlag, "Flag", 4, 38, 40, 10),
+            MakeControl(ControlKind::PushButton, kApply, "Apply", 4, 60, 40, 14),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 90, 60, 40, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 140, 60, 40, 14),
+        };
+        return d;
+    }();
+    return t;
+}
+
+/// Rows the arrows bring into use one at a time (up to 10 of the 20 declared), and columns whose
+/// box the dialog's own exchange checks.
+class RowsDialog : public Dialog {
+  public:
+    RowsDialog() : Dialog(RowsTemplate()) {
+        OnSpin(kRowsSpin, [this](int pos, int delta) {
+            steps.emplace_back(pos, delta);
+            if (pos + delta == refusedRows) return false;
+            if (pos + delta < 0 || pos + delta > 10) return true;
+            rows = pos + delta;
+            UpdateData(false);
+            return true;
+        });
+        OnSpin(kPlainSpin, [this](int pos, int delta) {
+            if (pos + delta >= 1 && pos + delta <= 9) columns = pos + delta;
+            UpdateData(false);
+            return true;
+        });
+        NameCountBox(kRowsSpin, kRowsField);
+        m_commands.On(kApply, [this] { ++applied; });
+    }
+    bool OnInitDialog() override {
+        Dialog::OnInitDialog();
+        SetSpinRange(kRowsSpin, 0, 10);
+        SetSpinPos(kRowsSpin, rows);
+        SetSpinRange(kPlainSpin, 1, 9);
+        SetSpinPos(kPlainSpin, columns);
+        return true;
+    }
+    void DoDataExchange(DataExchange& dx) override {
+        // The rows are the spin's; the columns the exchange takes and checks.
+        if (!dx.Saving()) dx.Int(kRowsBox, rows);
+        dx.Int(kPlainBox, columns, 1, 99);
+    }
+    int rows = 1;
+    int columns = 2;
+    int refusedRows = -1;
+    int applied = 0;
+    std::vector<std::pair<int, int>> steps;
+};
+
+class CountBoxTest : public DialogTest {
+  protected:
+    int RunRows(std::function<void(DialogDriver&)> script) {
+        toolkit.QueueDialog(std::move(script));
+        return rows.DoModal();
+    }
+    RowsDialog rows;
+};
+
+TEST_F(CountBoxTest, ACountTypedIsTakenStepByStepAsTabLeavesTheBoxAsAnArrowOrOkActs) {
+    RunRows([&](DialogDriver& d) {
+        EXPECT_EQ(d.FocusId(), kRowsBox);
+        d.Type(kRowsBox, "4");
+        EXPECT_EQ(rows.rows, 1) << "nothing taken while the box is typed into";
+        EXPECT_TRUE(d.PressKey(kKeyTab));
+        EXPECT_EQ(d.FocusId(), kPlainBox);
+        EXPECT_EQ(rows.rows, 4);
+        EXPECT_EQ(d.SpinPos(kRowsSpin), 4);
+        EXPECT_EQ(rows.steps, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}}))
+            << "each row comes in as the arrow brings it";
+        // The arrows step from the count typed: 7, then up to 8.
+        rows.steps.clear();
+        d.Type(kRowsBox, "7");
+        d.Spin(kRowsSpin, true);
+        EXPECT_EQ(d.Text(kRowsBox), "8");
+        EXPECT_EQ(rows.steps.back(), (std::pair{7, 1}));
+        // The Down key in the box is its lower arrow.
+        d.Type(kRowsBox, "3");
+        EXPECT_TRUE(d.PressKey(kKeyDown));
+        EXPECT_EQ(rows.rows, 2);
+        // A click elsewhere takes a count quietly; Shift+Tab goes back.
+        d.Type(kRowsBox, "5");
+        d.Click(kFlag);
+        EXPECT_EQ(rows.rows, 5);
+        d.Focus(kPlainBox);
+        EXPECT_TRUE(d.PressKey(kKeyTab, kModShift));
+        EXPECT_EQ(d.FocusId(), kRowsBox);
+        // Return presses OK, which takes the count first.
+        d.Type(kRowsBox, "0");
+        d.PressKey(kKeyReturn);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(rows.rows, 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CountBoxTest, ACountOutsideTheRangeIsRefusedWithItsNameAndRangeButNeverHoldsUpCancel) {
+    const std::string refusal = "No. rows: enter a whole number between 0 and 10.";
+    EXPECT_EQ(RunRows([&](DialogDriver& d) {
+                  // Tab: told, the focus stays, the text as typed.
+                  d.Type(kRowsBox, "11");
+                  d.PressKey(kKeyTab);
+                  EXPECT_EQ(Messages(), (std::vector<std::string>{refusal}));
+                  EXPECT_EQ(d.FocusId(), kRowsBox);
+                  EXPECT_EQ(d.Text(kRowsBox), "11");
+                  // The focus going elsewhere says nothing; a button, an arrow and OK tell it.
+                  d.Click(kFlag);
+                  EXPECT_EQ(Messages().size(), 1u);
+                  d.Click(kApply);
+                  EXPECT_EQ(rows.applied, 0) << "the button does not act";
+                  d.Spin(kRowsSpin, false);
+                  d.Type(kRowsBox, "");
+                  d.Ok();
+                  EXPECT_FALSE(d.Ended());
+                  EXPECT_EQ(d.FocusId(), kRowsBox);
+                  EXPECT_EQ(Messages(), (std::vector<std::string>(4, refusal)));
+                  d.Type(kRowsBox, "99");
+                  d.Cancel();
+              }),
+              kIdCancel);
+    EXPECT_EQ(Messages().size(), 4u) << "Cancel is never held up";
+    EXPECT_EQ(rows.rows, 1);
+    EXPECT_TRUE(rows.steps.empty());
+}
+
+TEST_F(CountBoxTest, ABoxNotNamedTakesWhatItsSpinReachesAndLeavesTheRestToTheExchange) {
+    RunRows([&](DialogDriver& d) {
+        d.Type(kPlainBox, "5");
+        d.PressKey(kKeyTab);
+        EXPECT_EQ(rows.columns, 5);
+        EXPECT_EQ(d.SpinPos(kPlainSpin), 5);
+        // 50 is beyond the arrows but within what the exchange takes.
+        d.Type(kPlainBox, "50");
+        d.PressKey(kKeyTab);
+        EXPECT_TRUE(Messages().empty());
+        d.Type(kPlainBox, "100");
+        d.Ok();
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"Enter a number between 1 and 99."}));
+        d.Type(kPlainBox, "50");
+        d.Ok();
+    });
+    EXPECT_EQ(rows.columns, 50);
+}
+
+TEST_F(CountBoxTest, ACountBeyondTheArrowsIsKeptUntilACountTypedReplacesItInOneStep) {
+    // Rows a file held beyond what the arrows reach.
+    rows.rows = 14;
+    RunRows([&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kRowsBox), "14");
+        d.PressKey(kKeyTab);
+        EXPECT_EQ(rows.rows, 14) << "shown and kept";
+        d.Type(kRowsBox, "6");
+        d.PressKey(kKeyTab);
+        EXPECT_EQ(rows.rows, 6);
+        EXPECT_EQ(rows.steps, (std::vector<std::pair<int, int>>{{14, -8}}));
+        d.Cancel();
+    });
+    rows.rows = 14;
+    rows.steps.clear();
+    EXPECT_EQ(RunRows([](DialogDriver& d) { d.Ok(); }), kIdOk);
+    EXPECT_EQ(rows.rows, 14) << "OK with nothing typed";
+    EXPECT_TRUE(rows.steps.empty());
+}
+
+TEST_F(CountBoxTest, AStepTheDialogRefusesStopsTheCountWhereItIs) {
+    rows.refusedRows = 3;
+    RunRows([&](DialogDriver& d) {
+        d.Type(kRowsBox, "5");
+        d.Ok();
+        EXPECT_FALSE(d.Ended()) << "OK waits for the count typed";
+        EXPECT_EQ(d.FocusId(), kRowsBox);
+        EXPECT_EQ(d.Text(kRowsBox), "5");
+        EXPECT_EQ(rows.rows, 2) << "the rows the steps before it brought";
+        rows.refusedRows = -1;
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(rows.rows, 5);
+    // A count refused as the focus leaves is tried again by OK, which then stops.
+    rows.refusedRows = 3;
+    rows.rows = 1;
+    RunRows([&](DialogDriver& d) {
+        d.Type(kRowsBox, "5");
+        d.Click(kFlag);
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        d.Cancel();
+    });
+}
+
 TEST_F(DialogTest, ListsAndCombosKeepTheirOrderAndTellTheirSelection) {
     Run([&](DialogDriver& d) {
         const std::vector<std::string> sorted = {"Apple", "apple", "fig", "pear"};
