@@ -629,16 +629,16 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dDebondLengthStep, Quantity::Dimension, "Debonding length step (ft)");
 
     // ---- Group 8: reinforcement and camber
-    w.Count(d.m_nGirderRebarRowCount, kMaxLongitRebarRows, "Number of girder bar rows");
+    w.Count(d.m_nGirderRebarRowCount, kMaxLongitRebarRows, decl::kGirderBarRows, "Girder Rebar");
     w.Float64(d.m_adGirderRebarRows, kRebarRowColumns, "Girder bar row #");
     RequireBarSizes(w, d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, kRebarRowBarSize,
                     "Girder bar row");
-    w.Count(d.m_nDeckRebarRowCount, kMaxLongitRebarRows, "Number of deck bar rows");
+    w.Count(d.m_nDeckRebarRowCount, kMaxLongitRebarRows, decl::kDeckBarRows, "Deck Rebar");
     w.Float64(d.m_adDeckRebarRows, kRebarRowColumns, "Deck bar row #");
     RequireBarSizes(w, d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, kRebarRowBarSize,
                     "Deck bar row");
     w.Flag(d.m_bStirrupsSymmetric);
-    w.Count(d.m_nStirrupZoneCount, kMaxStirrupZones, "Number of stirrup zones");
+    w.Count(d.m_nStirrupZoneCount, kMaxStirrupZones, decl::kStirrupZones);
     w.Index(d.m_nStirrupLegs, 0, kMaxStirrupLegs, "Number of stirrup legs");
     for (int z = 0; z < kStirrupZonesBase; ++z)
         w.Float64(d.m_adStirrupZones[z], kStirrupZoneColumns, "Stirrup zone #", z + 1);

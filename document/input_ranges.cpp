@@ -502,6 +502,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
             r(rows[k][kRebarRowEnd], decl::kBarRowEnd, {row, k + 1});
         }
     };
+    r(d.m_nGirderRebarRowCount, decl::kGirderBarRows, "Girder Rebar");
+    r(d.m_nDeckRebarRowCount, decl::kDeckBarRows, "Deck Rebar");
     rebarRows(d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "Girder bar row #");
     rebarRows(d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "Deck bar row #");
     // The individual bars' places across the girder (Edit Rebar List).
@@ -511,6 +513,9 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Transverse Rebar: zones as a stirrup layout or as steel areas
+    r(d.m_nStirrupZoneCount, decl::kStirrupZones);
+    // The legs of a stirrup count where the zones are a stirrup layout.
+    if (r.On(d.m_bStirrupLayout != 0)) r(d.m_nStirrupLegs, decl::kStirrupLegs);
     for (int z = 0; z < Used(d.m_nStirrupZoneCount, kMaxStirrupZones); ++z) {
         const double* zone = d.m_adStirrupZones[z];
         const FieldName place{"Stirrup zone #", z + 1};
