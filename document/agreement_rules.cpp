@@ -165,13 +165,16 @@ std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& s, bool
         {"top flange", s.topFlangeThickness, kSectionRuleTopFlangeThickness},
         {"bottom flange", s.bottomFlangeThickness, kSectionRuleBottomFlangeThickness},
     };
+    // The flanges may take the whole height (a double tee's bottom flange is its legs, below
+    // its flange): the thicknesses and the height, each converted from metres, agree to
+    // round-off.
     for (const auto& t : thicknesses) {
-        if (t.value > h)
+        if (t.value > WithRoundOff(h))
             return Fault(std::string("The ") + t.name + " thickness of " + w.Length(t.value) +
                              " is more than the section height of " + w.Length(h) + ".",
                          t.field);
     }
-    if (s.topFlangeThickness + s.bottomFlangeThickness > h)
+    if (s.topFlangeThickness + s.bottomFlangeThickness > WithRoundOff(h))
         return Fault("The top and bottom flanges (" + w.Length(s.topFlangeThickness) + " and " +
                          w.Length(s.bottomFlangeThickness) +
                          " thick) take more than the section height of " + w.Length(h) + ".",

@@ -6,14 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "document/agreement_rules.h"
+#include "document/field_ranges.h"
+#include "document/field_units.h"
 #include "document/model_section.h"
-#include "document/outline_rules.h"
-#include "engine/core/polygon.h"
 #include "libraries/section_generator_shared.h"
 
 namespace kordel {
@@ -321,26 +323,6 @@ void BuildDoubleTee(const GeneratorInput& in, SectionShape& s) {
     s.webLocation = legs == 1 ? 0.0 : legs == 2 ? b5 / 2 : b5;
 }
 
-/// The shape rule a design holds its section to (OutlineFault), on the built coordinates taken
-/// to inches and worded in the section's units.
-std::optional<RuleFault> ShapeRuleFault(const SectionShape& s, int units) {
-    const double toInches = units == kUnitsUS ? 1.0 : 1.0 / kInToM;
-    SectionModel section;
-    section.m_nOutlinePointCount = s.outlineCount;
-    section.m_nVoidPointCount = s.voidCount;
-    section.m_nCircularVoidCount = s.circleCount;
-    for (int i = 0; i < kMaxOutlinePoints; ++i) {
-        for (int c = 0; c < kPointValueCount; ++c) {
-            section.m_adOutline[i][c] = s.outline[i][c] * toInches;
-            section.m_adVoidOutline[i][c] = s.voidOutline[i][c] * toInches;
-        }
-    }
-    for (int i = 0; i < kMaxCircularVoids; ++i)
-        for (int c = 0; c < kCircularVoidValueCount; ++c)
-            section.m_adCircularVoid[i][c] = s.circles[i][c] * toInches;
-    return OutlineFault(section, units != kUnitsUS);
-}
-
 }  // namespace
 
 // ---- Public functions -------------------------------------------------------------------------
@@ -363,6 +345,110 @@ int SectionTypeOfGenerator(int genType) {
         default:
             return 0;
     }
+}
+
+std::vector<DimensionRow> DimensionRows(int genType, bool webFillets, bool flangeFillets) {
+    // What each slot measures, by type: B1 to B10, then D1 to D10.
+    // clang-format off
+    static const char* const kMeanings[kGeneratorTypeCount][2][kSectionGeneratorSlots] = {
+        {{"", "top flange width", "bottom flange width", "web width",
+          "chamfer width under the top flange", "chamfer width over the bottom flange",
+          "radius of the top flange corner", "radius of the bottom flange corner"},
+         {"", "overall depth", "top flange thickness at its edge",
+          "rise of the top flange's underside", "chamfer depth under the top flange",
+          "chamfer depth over the bottom flange", "rise of the bottom flange's top",
+          "bottom flange thickness at its edge", "radius of the web fillet under the top flange",
+          "radius of the web fillet over the bottom flange"}},
+        {{"", "overall width", "web width", "width of the right web", "chamfer width in the void"},
+         {"", "overall depth", "top slab thickness", "bottom slab thickness",
+          "chamfer depth in the void"}},
+        {{"", "bottom width", "width of the web top", "ledge width", "web thickness",
+          "haunch width"},
+         {"", "overall depth", "ledge depth", "depth of the face below the ledge", "chamfer depth",
+          "haunch depth", "bottom slab thickness", "web slope, rise per unit of run"}},
+        {{"", "overall top width", "bottom width", "width of the chamfer under the overhang",
+          "width of each top flange", "web thickness", "haunch width"},
+         {"", "overall depth", "overhang thickness", "chamfer depth under the overhang",
+          "depth of the inner face", "haunch depth", "bottom slab thickness"}},
+        {{"", "slab width"}, {"", "slab depth"}},
+        {{"", "flange width", "leg width at the top", "leg width at the bottom",
+          "distance from the flange's edge to the first leg", "leg spacing", "number of legs"},
+         {"", "overall depth", "flange thickness"}},
+        {{"", "deck width", "bottom flange width", "web width",
+          "chamfer width under the top flange", "chamfer width over the bottom flange",
+          "top flange width", "radius of the top flange corner",
+          "radius of the bottom flange corner"},
+         {"", "overall depth with the deck", "top flange thickness at its edge",
+          "rise of the top flange's underside", "chamfer depth under the top flange",
+          "chamfer depth over the bottom flange", "rise of the bottom flange's top",
+          "bottom flange thickness at its edge", "deck thickness",
+          "radius of the web fillet under the top flange",
+          "radius of the web fillet over the bottom flange"}},
+    };
+    // clang-format on
+    // "B3" a width slot, "D8" a depth slot, "R1=D8" a radius row standing for a slot.
+    std::vector<const char*> names;
+    const bool fillets = genType == kGenIGirder || genType == kGenDeckedBulbTee;
+    const bool web = fillets && webFillets, flange = fillets && flangeFillets;
+    switch (genType) {
+        case kGenIGirder:
+            if (web && flange)
+                names = {"B1", "B2", "B3",    "D1",    "D2",    "D3",
+                         "D6", "D7", "R1=D8", "R2=D9", "R3=B6", "R4=B7"};
+            else if (web)
+                names = {"B1", "B2", "B3", "D1", "D2", "D3", "D6", "D7", "R1=D8", "R2=D9"};
+            else if (flange)
+                names = {"B1", "B2", "B3", "B4", "B5", "D1",    "D2",
+                         "D3", "D4", "D5", "D6", "D7", "R1=B6", "R2=B7"};
+            else
+                names = {"B1", "B2", "B3", "B4", "B5", "D1", "D2", "D3", "D4", "D5", "D6", "D7"};
+            break;
+        case kGenBoxBeam:
+            names = {"B1", "B2", "B3", "B4", "D1", "D2", "D3", "D4"};
+            break;
+        case kGenUBeamA:
+            names = {"B1", "B2", "B3", "B4", "B5", "D1", "D2", "D3", "D4", "D5", "D6", "D7"};
+            break;
+        case kGenUBeamB:
+            names = {"B1", "B2", "B3", "B4", "B5", "B6", "D1", "D2", "D3", "D4", "D5", "D6"};
+            break;
+        case kGenSlab:
+            names = {"B1", "D1"};
+            break;
+        case kGenDoubleTee:
+            names = {"B1", "B2", "B3", "B4", "B5", "B6", "D1", "D2"};
+            break;
+        case kGenDeckedBulbTee:
+            if (web && flange)
+                names = {"B1", "B2", "B3", "B6",    "D1",     "D2",    "D3",
+                         "D6", "D7", "D8", "R1=D9", "R2=D10", "R3=B7", "R4=B8"};
+            else if (web)
+                names = {"B1", "B2", "B3", "B6", "D1",    "D2",
+                         "D3", "D6", "D7", "D8", "R1=D9", "R2=D10"};
+            else if (flange)
+                names = {"B1", "B2", "B3", "B4", "B5", "B6", "D1",    "D2",
+                         "D3", "D4", "D5", "D6", "D7", "D8", "R1=B7", "R2=B8"};
+            else
+                names = {"B1", "B2", "B3", "B4", "B5", "B6", "D1",
+                         "D2", "D3", "D4", "D5", "D6", "D7", "D8"};
+            break;
+        default:
+            break;
+    }
+    std::vector<DimensionRow> rows;
+    for (const std::string name : names) {
+        const std::size_t eq = name.find('=');
+        const std::string slot = eq == std::string::npos ? name : name.substr(eq + 1);
+        const bool width = slot[0] == 'B';
+        const int k = std::atoi(slot.c_str() + 1);
+        rows.push_back({name.substr(0, eq == std::string::npos ? name.size() : eq), width, k,
+                        kMeanings[genType][width ? 0 : 1][k]});
+    }
+    return rows;
+}
+
+platform::NumberRange DimensionRange(int units) {
+    return kInchesAsMetres.Shown(kDimensionIn, units != kUnitsUS);
 }
 
 GeneratorInput DefaultGeneratorInput(int type, int units) {
@@ -551,34 +637,83 @@ StrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, do
     return t;
 }
 
+SectionModel SectionRecordOf(const GeneratedSection& g, int units) {
+    const double in = units == kUnitsUS ? 1.0 : 1.0 / kInToM;
+    const SectionShape& shape = g.shape;
+    SectionModel s;
+    s.m_nSectionType = shape.sectionType;
+    s.m_dSectionHeight = shape.height * in;
+    s.m_dTopFlangeThickness = shape.topFlangeThickness * in;
+    s.m_dTopFlangeWidth = shape.topFlangeWidth * in;
+    s.m_dBottomFlangeWidth = shape.bottomFlangeWidth * in;
+    s.m_dBottomFlangeThickness = shape.bottomFlangeThickness * in;
+    s.m_dBwo = shape.bwo * in;
+    s.m_dWebWidth = shape.webWidth * in;
+    s.m_nWebCount = shape.webCount;
+    s.m_dWebLocation = shape.webLocation * in;
+    s.m_dSectionArea = g.properties.area * in * in;
+    s.m_dSectionYb = g.properties.centroid * in;
+    s.m_dSectionIxx = g.properties.inertia * in * in * in * in;
+    s.m_dSectionIyy = g.properties.inertiaY * in * in * in * in;
+    s.m_dVolumeToSurface = g.properties.volumeToSurface * in;
+    s.m_dTorsionConstant = g.torsionConstant * in * in * in * in;
+    s.m_nOutlinePointCount = shape.outlineCount;
+    s.m_nVoidPointCount = shape.voidCount;
+    s.m_nCircularVoidCount = shape.circleCount;
+    for (int i = 0; i < kMaxOutlinePoints; ++i) {
+        for (int c = 0; c < kPointValueCount; ++c) {
+            s.m_adOutline[i][c] = shape.outline[i][c] * in;
+            s.m_adVoidOutline[i][c] = shape.voidOutline[i][c] * in;
+        }
+    }
+    for (int i = 0; i < kMaxCircularVoids; ++i)
+        for (int c = 0; c < kCircularVoidValueCount; ++c)
+            s.m_adCircularVoid[i][c] = shape.circles[i][c] * in;
+    const StrandTemplate& t = g.strandTemplate;
+    s.m_nTemplateRowCount = t.rowCount;
+    s.m_nTemplateColumnCount = t.columnCount;
+    s.m_nTemplateLayout = t.layout;
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        for (int c = 0; c < kMaxPatternColumns; ++c) {
+            const bool count = c == kTemplatePositions || c == kTemplateDrapedPositions;
+            s.m_adStrandTemplate[r][c] = t.values[r][c] * (count ? 1.0 : in);
+        }
+    }
+    return s;
+}
+
 Generation GenerateSection(const GeneratorInput& in) {
     Generation g;
-    g.error = CheckDimensions(in);
+    Refusal refusal(in, g);
+    CheckDimensions(in, refusal);
     if (!g.Ok()) return g;
     SectionShape& s = g.section.shape;
     s = BuildSectionShape(in);
     s.outlineCount = RemoveRepeatedPoints(s.outline, s.outlineCount);
-    g.error = CheckShape(s, in.type);
+    CheckShape(in, s, refusal);
     if (!g.Ok()) return g;
-    if (const std::optional<RuleFault> fault = ShapeRuleFault(s, in.units)) {
-        g.error = fault->reason;
-        return g;
-    }
 
     const auto p = ComputeSectionProperties(s.outlineCount, s.outline, s.voidCount, s.voidOutline,
                                             s.circleCount, s.circles, in.units == kUnitsUS);
     if (!p) {
-        g.error = "The dimensions give a section of no area.";
+        refusal.Section("The dimensions give a section of no area.");
         return g;
     }
     g.section.properties = *p;
     g.section.torsionConstant = TorsionConstant(in, p->area, p->inertia, p->inertiaY);
-    if (!std::isfinite(g.section.torsionConstant) || !(g.section.torsionConstant > 0)) {
-        g.error = "The dimensions give no torsion constant.";
-        return g;
-    }
+    CheckProperties(in, g.section, refusal);
+    if (!g.Ok()) return g;
     g.section.strandTemplate =
         BuildDefaultStrandTemplate(in.type, s.bottomFlangeWidth, s.height, s.webLocation, in.units);
+    CheckStrandTemplate(in, g.section.strandTemplate, refusal);
+    CheckRounding(in, g.section, refusal);
+    if (!g.Ok()) return g;
+
+    // What the checks above let through is a section a design takes; should the rule still
+    // refuse it, so does the generator.
+    if (const std::optional<RuleFault> fault =
+            SectionFault(SectionRecordOf(g.section, in.units), in.units != kUnitsUS))
+        refusal.Section(fault->reason);
     return g;
 }
 

@@ -16,12 +16,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/model_limits.h"
 #include "document/unit_conversions.h"  // kInToM: the defaults are in inches
 #include "libraries/outline_properties.h"
+#include "platform/number_range.h"
 
 namespace kordel {
+
+struct SectionModel;
 
 /// Generator types, the positions in the generator's type list.
 enum GeneratorType : int {
@@ -67,6 +71,22 @@ struct GeneratorInput {
 /// double tee's number of legs (B6) are no lengths and stay as they are. No fillet options.
 GeneratorInput DefaultGeneratorInput(int type, int units);
 
+/// One dimension of a generator type as its grid lists it: the row's label (the slot's name, or
+/// "R1" to "R4" for a fillet radius), the slot it stands for and what it measures.
+struct DimensionRow {
+    std::string label;    ///< "B1", ..., "R1"
+    bool width;           ///< a width slot (B), else a depth slot (D)
+    int slot;             ///< 1 to 10
+    std::string meaning;  ///< "web width"
+};
+/// The rows of the dimension grid of generator type `genType` with the fillet options, in the
+/// grid's order: the dimensions the type reads.
+std::vector<DimensionRow> DimensionRows(int genType, bool webFillets, bool flangeFillets);
+
+/// The values a dimension of the grid takes, in the section's unit: those of a dimension of a
+/// girder section (in metres for a metric section).
+platform::NumberRange DimensionRange(int units);
+
 /// The coordinates and descriptive values of a section.
 struct SectionShape {
     int sectionType = 0;  ///< section record code (SectionTypeOfGenerator)
@@ -104,10 +124,15 @@ struct GeneratedSection {
     StrandTemplate strandTemplate;
 };
 
-/// The generator's answer: the section, or the reason it refuses the dimensions.
+/// The generator's answer: the section, or the reason it refuses the dimensions, with the entry
+/// the reason names, where the user mends it.
 struct Generation {
     std::string error;  ///< empty when `section` holds the generated section
     GeneratedSection section;
+    /// The dimension at fault as its grid row is labelled ("B3", "R1"); empty when none.
+    std::string dimension;
+    int circularVoid = -1;   ///< the slab's circular void at fault (from 0); -1 when none
+    bool voidCount = false;  ///< the number of the slab's circular voids is at fault
     bool Ok() const { return error.empty(); }
 };
 
@@ -117,14 +142,23 @@ struct Generation {
 /// the types leaves an empty shape.
 SectionShape BuildSectionShape(const GeneratorInput& in);
 
-/// The whole generation: checks the dimensions the type needs (positive where the shape needs
-/// them, in an order that leaves every division defined), builds the shape, removes repeated
-/// points from the outline, checks that the outline and its voids are finite, do not cross
-/// themselves or each other and hold area, and that they keep the shape rule a design holds its
-/// section to (OutlineFault), then computes the properties (rounded for a US section), the
-/// torsion constant and the default strand template. A refusal names the dimension at fault
-/// where one is.
+/// The whole generation: checks the dimensions against what the type's shape can hold (each
+/// dimension a number within the range the grid takes, of the sign the shape needs, in an order
+/// that leaves every division defined; widths that leave a web and a void, depths that leave a
+/// flange, fillets that fit their corners, a height for the first row of strands), builds the
+/// shape, removes repeated points from the outline, checks the slab's circular voids within it
+/// and apart, computes the properties (rounded for a US section) and the torsion constant and
+/// checks them within the ranges a section's properties take (field_declarations.h), and lays
+/// out the default strand template. A refusal names the dimension (or the circular void) at
+/// fault, in the section's units. Last, the section rule a design holds its section to
+/// (SectionFault) is applied to what was made: should it still refuse, so does the generator,
+/// with the rule's reason.
 Generation GenerateSection(const GeneratorInput& in);
+
+/// The section record of generated section `g` of a section in `units`, as a design takes it:
+/// in inches and their powers (a metric section's metres converted), its shape code, shape,
+/// properties, torsion constant and strand template; no name, no generator dimensions.
+SectionModel SectionRecordOf(const GeneratedSection& g, int units);
 
 /// n points of the arc of radius R about (cx, cy) that sweeps `theta` from the start point
 /// (x1, y1) towards (x2, y2): theta0 = |atan((cx - x1) / (cy - y1))| is the start's angle from

@@ -100,9 +100,48 @@ inline int LegCount(const GeneratorInput& in) {
 
 // ---- Checks -------------------------------------------------------------------------------------
 
-/// The dimension checks of `in`'s type; the first fault, or empty.
-std::string CheckDimensions(const GeneratorInput& in);
-/// The fault of a built shape whose dimensions passed their checks, or empty.
-std::string CheckShape(const SectionShape& s, int type);
+/// The first refusal of a generation, written into it with the entry it names.
+class Refusal {
+  public:
+    Refusal(const GeneratorInput& in, Generation& g) : m_in(in), m_g(g) {}
+    bool Failed() const { return !m_g.Ok(); }
+
+    /// Refuses `message`, naming dimension `s` (the first refusal stands).
+    void Dimension(Slot s, const std::string& message);
+    /// Refuses `message`, naming the slab's circular void `k` (from 0).
+    void CircularVoid(int k, const std::string& message);
+    /// Refuses `message`, naming the number of circular voids.
+    void VoidCount(const std::string& message);
+    /// Refuses `message`, naming no entry.
+    void Section(const std::string& message);
+
+    /// Dimension `s` as its grid row names it: "B3 (web width)", "R1 (radius of ...)".
+    std::string Name(Slot s) const;
+    /// The same with its value: "B3 (web width) of 6 in".
+    std::string Held(Slot s) const;
+    /// Its value: a length in the section's unit, or a number (a slope, the legs).
+    std::string Shown(Slot s) const;
+    /// A length in the section's unit: "12 in", "0.3048 m".
+    std::string Length(double v) const;
+
+  private:
+    const GeneratorInput& m_in;
+    Generation& m_g;
+};
+
+/// The checks of the dimensions of `in`'s type, before its shape is built.
+void CheckDimensions(const GeneratorInput& in, Refusal& r);
+/// The checks of a shape built of dimensions that passed theirs (the slab's circular voids
+/// within it and apart).
+void CheckShape(const GeneratorInput& in, const SectionShape& s, Refusal& r);
+/// The checks of the properties of a generated section against the ranges a section's
+/// properties take, naming the dimension that sizes each.
+void CheckProperties(const GeneratorInput& in, const GeneratedSection& g, Refusal& r);
+/// The check of a US section's properties as they are rounded: a section so small that its
+/// rounded properties stray beyond what the section rule allows them.
+void CheckRounding(const GeneratorInput& in, const GeneratedSection& g, Refusal& r);
+/// The check of the default strand template: a pair of strand locations in its bottom row,
+/// where a design puts its first strand.
+void CheckStrandTemplate(const GeneratorInput& in, const StrandTemplate& t, Refusal& r);
 
 }  // namespace kordel::section_generator_detail

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
@@ -76,66 +77,6 @@ bool HasFillets(int genType) {
 }
 
 }  // namespace
-
-std::vector<DimensionRow> DimensionRows(int genType, bool webFillets, bool flangeFillets) {
-    // "B3" a width slot, "D8" a depth slot, "R1=D8" a radius row standing for a slot.
-    std::vector<const char*> names;
-    const bool fillets = HasFillets(genType);
-    const bool web = fillets && webFillets, flange = fillets && flangeFillets;
-    switch (genType) {
-        case kGenIGirder:
-            if (web && flange)
-                names = {"B1", "B2", "B3",    "D1",    "D2",    "D3",
-                         "D6", "D7", "R1=D8", "R2=D9", "R3=B6", "R4=B7"};
-            else if (web)
-                names = {"B1", "B2", "B3", "D1", "D2", "D3", "D6", "D7", "R1=D8", "R2=D9"};
-            else if (flange)
-                names = {"B1", "B2", "B3", "B4", "B5", "D1",    "D2",
-                         "D3", "D4", "D5", "D6", "D7", "R1=B6", "R2=B7"};
-            else
-                names = {"B1", "B2", "B3", "B4", "B5", "D1", "D2", "D3", "D4", "D5", "D6", "D7"};
-            break;
-        case kGenBoxBeam:
-            names = {"B1", "B2", "B3", "B4", "D1", "D2", "D3", "D4"};
-            break;
-        case kGenUBeamA:
-            names = {"B1", "B2", "B3", "B4", "B5", "D1", "D2", "D3", "D4", "D5", "D6", "D7"};
-            break;
-        case kGenUBeamB:
-            names = {"B1", "B2", "B3", "B4", "B5", "B6", "D1", "D2", "D3", "D4", "D5", "D6"};
-            break;
-        case kGenSlab:
-            names = {"B1", "D1"};
-            break;
-        case kGenDoubleTee:
-            names = {"B1", "B2", "B3", "B4", "B5", "B6", "D1", "D2"};
-            break;
-        case kGenDeckedBulbTee:
-            if (web && flange)
-                names = {"B1", "B2", "B3", "B6",    "D1",     "D2",    "D3",
-                         "D6", "D7", "D8", "R1=D9", "R2=D10", "R3=B7", "R4=B8"};
-            else if (web)
-                names = {"B1", "B2", "B3", "B6", "D1",    "D2",
-                         "D3", "D6", "D7", "D8", "R1=D9", "R2=D10"};
-            else if (flange)
-                names = {"B1", "B2", "B3", "B4", "B5", "B6", "D1",    "D2",
-                         "D3", "D4", "D5", "D6", "D7", "D8", "R1=B7", "R2=B8"};
-            else
-                names = {"B1", "B2", "B3", "B4", "B5", "B6", "D1",
-                         "D2", "D3", "D4", "D5", "D6", "D7", "D8"};
-            break;
-        default:
-            break;
-    }
-    std::vector<DimensionRow> rows;
-    for (const std::string name : names) {
-        const std::size_t eq = name.find('=');
-        const std::string slot = eq == std::string::npos ? name : name.substr(eq + 1);
-        rows.push_back({name.substr(0, eq == std::string::npos ? name.size() : eq), slot[0] == 'B',
-                        std::atoi(slot.c_str() + 1)});
-    }
-    return rows;
-}
 
 SectionSketchData ShapeSketch(const SectionShape& shape) {
     SectionSketchData data;
@@ -675,8 +616,7 @@ GridCellRules CSectionPropGenDlg::DimensionRules() const {
     // Every dimension, slope or count of the types is a number of 0 or more within what any
     // girder section measures; each row is named as the key drawing names it ("D7").
     GridCellRules rules;
-    rules.cells = {{1, "value", kInchesAsMetres.Shown(kDimensionIn, Metric()),
-                    kInchesAsMetres.Name(Metric())}};
+    rules.cells = {{1, "value", DimensionRange(m_nUnits), kInchesAsMetres.Name(Metric())}};
     rules.cellName = [this](int row, const GridCellRange&) {
         return m_gridDimensions.GetCellText(row, 0);
     };
@@ -799,7 +739,7 @@ void CSectionPropGenDlg::OnGenerateProperties() {
     const Generation g = GenerateSection(in);
     if (!g.Ok()) {
         // Dimensions that make no section leave the last generation as it was.
-        MessageBox(g.error);
+        ShowRefusal(g);
         return;
     }
     const SectionShape& s = g.section.shape;
@@ -838,6 +778,24 @@ void CSectionPropGenDlg::OnGenerateProperties() {
     SetSpinPos(IDC_GEN_CIRCLE_SPIN, m_nCircularVoidCount);
     UpdateData(false);
     InvalidateItem(kIdStatic);
+}
+
+void CSectionPropGenDlg::ShowRefusal(const Generation& g) {
+    std::optional<GridCellRefusal> cell;
+    int gridId = IDC_GEN_DIMENSION_GRID;
+    CGridCtrl* grid = &m_gridDimensions;
+    if (!g.dimension.empty()) {
+        for (int r = 1; r < m_gridDimensions.GetRowCount(); ++r) {
+            if (m_gridDimensions.GetCellText(r, 0) == g.dimension) cell = {r, 1, g.error};
+        }
+    } else if (g.circularVoid >= 0 && g.circularVoid + 1 < m_gridCircularVoids.GetRowCount()) {
+        gridId = IDC_GEN_CIRCLE_GRID;
+        grid = &m_gridCircularVoids;
+        cell = {g.circularVoid + 1, 0, g.error};
+    }
+    if (ShowCellRefusal(*this, gridId, *grid, cell)) return;
+    MessageBox(g.error, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    if (g.voidCount) GotoDlgCtrl(IDC_GEN_CIRCLE_COUNT);
 }
 
 void CSectionPropGenDlg::OnSelChangeSectionType() {

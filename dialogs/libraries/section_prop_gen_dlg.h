@@ -12,6 +12,7 @@
 #include "dialogs/grid_cells.h"
 #include "dialogs/libraries/section_lib_dlg.h"
 #include "document/model_limits.h"
+#include "libraries/section_generator.h"
 #include "platform/ui/dialog.h"
 
 namespace kordel {
@@ -44,15 +45,6 @@ inline constexpr platform::ui::Size kShapePictureSize{250, 246};
 /// The smallest fillet radius; a smaller one is no fillet.
 inline constexpr double kMinFilletRadius = 0.1;
 
-/// One row of the dimension grid: its label and the slot it stands for.
-struct DimensionRow {
-    std::string label;  ///< "B1", ..., "R1"
-    bool width;         ///< a width slot (B), else a depth slot (D)
-    int slot;           ///< 1 to 10
-};
-/// The rows of the dimension grid of generator type `genType` with the fillet options.
-std::vector<DimensionRow> DimensionRows(int genType, bool webFillets, bool flangeFillets);
-struct SectionShape;
 /// The sketch data of a generated shape (no origin dot).
 SectionSketchData ShapeSketch(const SectionShape& shape);
 /// Draws the key drawing of a generator type with its fillet options: the shape, and on it each
@@ -113,6 +105,8 @@ class CSectionPropGenDlg : public platform::ui::Dialog, public GridOwner {
     bool OnCircleCountSpin(int pos, int delta);
     void EnableFilletBoxes(bool enabled);
     void WriteCircleRows();
+    /// Shows the generator's refusal and puts the focus on the entry it names.
+    void ShowRefusal(const Generation& g);
 };
 
 }  // namespace kordel

@@ -142,6 +142,91 @@ TEST_F(SectionPropGenDlgTest, ATypedVoidCountBeyondTheSlabsVoidsIsRefusedBeforeA
     EXPECT_EQ(Messages(), std::vector<std::string>{"Enter a number between 0 and 9."});
 }
 
+// Dimensions whose shape cannot be are refused by "Generate Properties" on the generator's own
+// page: the message names the dimension (or the void) and the focus goes to its cell; the last
+// section generated stays. The box beam's right web B3 of 18.94 in leaves no void in its width
+// B1 of 5.9 in (it once gave a bwo of -4.03 in, which the section rule then refused).
+TEST_F(SectionPropGenDlgTest, DimensionsWithoutAShapeAreRefusedOnTheirCell) {
+    struct Typed {
+        int grid;  ///< control
+        int row, col;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        int code;
+        std::vector<Typed> typed;
+        const char* message;
+        int focusGrid;
+        int focusRow, focusCol;
+    };
+    const Case cases[] = {
+        {"box beam whose right web leaves no void",
+         kSectionBoxBeam,
+         {{IDC_GEN_DIMENSION_GRID, 1, 1, "5.90073"},
+          {IDC_GEN_DIMENSION_GRID, 2, 1, "0.932462"},
+          {IDC_GEN_DIMENSION_GRID, 3, 1, "18.9383"},
+          {IDC_GEN_DIMENSION_GRID, 4, 1, "1.38907"},
+          {IDC_GEN_DIMENSION_GRID, 5, 1, "129.931"},
+          {IDC_GEN_DIMENSION_GRID, 6, 1, "8.0652"},
+          {IDC_GEN_DIMENSION_GRID, 7, 1, "2.7625"},
+          {IDC_GEN_DIMENSION_GRID, 8, 1, "7.18241"}},
+         "B3 (width of the right web) of 18.9383 in leaves no void: the webs and the chamfers take "
+         "B2 + B3 + 2 x B4 = 22.6489 in of the overall width B1 of 5.90073 in.",
+         IDC_GEN_DIMENSION_GRID,
+         3,
+         1},
+        {"slab whose middle void has no radius",
+         kSectionSlab,
+         {{IDC_GEN_CIRCLE_GRID, 2, 2, "0"}},
+         "Circular void 2 has a radius of 0 in: a void has a radius; enter a number greater than "
+         "0.",
+         IDC_GEN_CIRCLE_GRID,
+         2,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.ClearMessages();
+        CSectionPropGenDlg gen;
+        gen.m_nSectionType = c.code;
+        const GeneratorInput in = DefaultGeneratorInput(
+            gen.m_nSectionType == kSectionSlab ? kGenSlab : kGenBoxBeam, kUnitsUS);
+        std::copy(std::begin(in.widths), std::end(in.widths), gen.m_adGenWidth);
+        std::copy(std::begin(in.depths), std::end(in.depths), gen.m_adGenDepth);
+        gen.m_nCircularVoidCount = in.circularVoidCount;
+        std::copy(&in.circularVoids[0][0], &in.circularVoids[0][0] + 3 * kCircularVoidValueCount,
+                  &gen.m_adCircularVoid[0][0]);
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            d.Click(IDC_GEN_GENERATE);  // a section of the defaults
+            const std::string area = d.Text(IDC_GEN_AREA);
+            ASSERT_NE(area, "0");
+            host.ClearMessages();
+            for (const Typed& t : c.typed) {
+                CGridCtrl& grid =
+                    t.grid == IDC_GEN_CIRCLE_GRID ? gen.m_gridCircularVoids : gen.m_gridDimensions;
+                ASSERT_TRUE(d.Focus(t.grid));
+                grid.SetFocusCell(t.row, t.col);
+                platform::ui::HeadlessControl* window = d.ControlWindow(t.grid);
+                window->Char(static_cast<unsigned char>(t.text[0]));
+                ASSERT_NE(window->Edit(), nullptr);
+                window->Edit()->Type(std::string(t.text).substr(1));
+                EXPECT_TRUE(d.PressKey(platform::ui::kKeyReturn));
+            }
+            d.Click(IDC_GEN_GENERATE);
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(d.FocusId(), c.focusGrid);
+            const CGridCtrl& grid =
+                c.focusGrid == IDC_GEN_CIRCLE_GRID ? gen.m_gridCircularVoids : gen.m_gridDimensions;
+            EXPECT_EQ(grid.GetFocusCell().row, c.focusRow);
+            EXPECT_EQ(grid.GetFocusCell().col, c.focusCol);
+            EXPECT_EQ(d.Text(IDC_GEN_AREA), area) << "the last section stays";
+            d.Cancel();
+        });
+        gen.DoModal();
+    }
+}
+
 TEST(SectionKeyDrawingTest, EachDimensionOfTheGridIsDrawnOnTheShapeUnderItsOwnName) {
     using platform::ui::RecordingDC;
     using Kind = RecordingDC::OpKind;
