@@ -624,9 +624,10 @@ StrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, do
         t.rowCount = 1;
         return t;
     }
-    // Rows up the height: at least row 0, at most the template's rows.
+    // Rows up the height: at least row 0, at most the rows a template holds (the strand template
+    // and every file take 49; a section of 100 in or more stops there).
     const double rows = (height - 2 * g) / g + 1;
-    t.rowCount = rows >= 1 ? static_cast<int>(std::min<double>(rows, kMaxPatternRows)) : 1;
+    t.rowCount = rows >= 1 ? static_cast<int>(std::min<double>(rows, kMaxTemplateRows)) : 1;
     for (int i = 1; i < t.rowCount; ++i) {
         double* row = t.values[i];
         row[kTemplateElevation] = g + i * g;

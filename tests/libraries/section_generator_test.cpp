@@ -429,11 +429,14 @@ TEST(SectionGenerator, DefaultStrandTemplates) {
     }
     EXPECT_EQ(t.values[35][kTemplateElevation], 0);
 
-    // A flange of 120 and a height of 120: 27 locations, not 29; 50 rows, not 59.
+    // A flange of 120 and a height of 120: 27 locations, not 29; 49 rows, not 59 (the rows a
+    // template holds in the template dialog and in every file; 50 would be refused there), the
+    // last at 2 + 48 x 2 = 98 in.
     const StrandTemplate big = BuildDefaultStrandTemplate(kGenIGirder, 120, 120, 0, kUnitsUS);
     EXPECT_EQ(big.columnCount, 27);
     EXPECT_EQ(big.values[0][kTemplatePositions], 54);
-    EXPECT_EQ(big.rowCount, 50);
+    EXPECT_EQ(big.rowCount, 49);
+    EXPECT_EQ(big.values[48][kTemplateElevation], 98);
 
     // U-beams have one row; the box beam lays its locations from the web location inward.
     EXPECT_EQ(BuildDefaultStrandTemplate(kGenUBeamA, 59.06, 72.83, 25.5, kUnitsUS).rowCount, 1);
