@@ -4,11 +4,14 @@
 // the Geometry dialog resets it.
 #pragma once
 
+#include <memory>
+
 #include "document/kordel_doc.h"
 #include "document/model_section.h"
 #include "document/strand_pattern_reset.h"
 #include "document/unit_conversions.h"
 #include "libraries/section_generator.h"
+#include "test_support.h"
 
 namespace kordel::test {
 
@@ -36,6 +39,22 @@ inline void TakeSection(CKordelDoc& doc, SectionModel section) {
 /// Generated section `g` (in the units of `doc`) made the section of `doc` (TakeSection).
 inline void TakeGeneratedSection(CKordelDoc& doc, const GeneratedSection& g) {
     TakeSection(doc, InDesign(g, doc.m_nUnits));
+}
+
+/// Example design 1 shown in `units` with generated section `g` taken (TakeGeneratedSection)
+/// and what the section's type leaves out of a design left out (a decked bulb tee's flange is
+/// the deck, so Geometry takes the cast-in-place deck away; end blocks are an I-girder's),
+/// analysed.
+inline std::unique_ptr<CKordelDoc> DesignTaking(const GeneratedSection& g, int units) {
+    auto doc = Example(SeedSimpleSpan, units);
+    TakeGeneratedSection(*doc, g);
+    if (doc->m_nSectionType == kSectionDeckedBulbTee) {
+        doc->m_bCompositeDeck = 0;
+        doc->m_dDeckThickness = doc->m_dHaunchThickness = doc->m_dOverlayThickness = 0;
+    }
+    if (doc->m_nSectionType != kSectionIGirder) doc->m_bIncludeEndBlocks = 0;
+    doc->RunAnalysis();
+    return doc;
 }
 
 }  // namespace kordel::test

@@ -405,15 +405,7 @@ TEST_F(GeneratorGrid, EachInputIsRefusedByNameOrTakenByADesign) {
                 if (designs >= kDesignsPerTypeAndUnits || made % 50 != 1) continue;
                 ++designs;
                 SCOPED_TRACE(Describe(in));
-                auto doc = Example(SeedSimpleSpan, units);
-                TakeGeneratedSection(*doc, g.section);
-                if (doc->m_nSectionType == kSectionDeckedBulbTee) {
-                    // Its flange is the deck: Geometry takes the cast-in-place deck away.
-                    doc->m_bCompositeDeck = 0;
-                    doc->m_dDeckThickness = doc->m_dHaunchThickness = doc->m_dOverlayThickness = 0;
-                }
-                if (doc->m_nSectionType != kSectionIGirder) doc->m_bIncludeEndBlocks = 0;
-                doc->RunAnalysis();
+                auto doc = DesignTaking(g.section, units);
                 const auto fault = DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
                 EXPECT_FALSE(fault) << *fault;
                 std::vector<std::uint8_t> bytes;

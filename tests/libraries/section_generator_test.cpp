@@ -649,15 +649,7 @@ TEST_F(GeneratedSectionInADesign, SavesAndOpensWithTheSameReport) {
             SCOPED_TRACE(c.what + (units == kUnitsUS ? ", US" : ", metric"));
             const Generation g = GenerateSection(c.in);
             ASSERT_TRUE(g.Ok()) << g.error;
-            auto doc = Example(SeedSimpleSpan, units);
-            TakeGeneratedSection(*doc, g.section);
-            if (doc->m_nSectionType == kSectionDeckedBulbTee) {
-                // Its flange is the deck: Geometry takes the cast-in-place deck away.
-                doc->m_bCompositeDeck = 0;
-                doc->m_dDeckThickness = doc->m_dHaunchThickness = doc->m_dOverlayThickness = 0;
-            }
-            if (doc->m_nSectionType != kSectionIGirder) doc->m_bIncludeEndBlocks = 0;
-            doc->RunAnalysis();
+            auto doc = DesignTaking(g.section, units);
             const std::optional<std::string> fault =
                 DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
             ASSERT_FALSE(fault) << *fault;

@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "test_support.h"
 #include "tests/libraries/i_shape_listings.h"
+#include "tests/libraries/traced_outlines.h"
 
 namespace kordel::test {
 namespace {
@@ -299,26 +300,7 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
 // gave twice or three times its area (A 1534 in2 for the stored 767): the file is refused with
 // what is wrong, the void's position not in question, and a save writes none.
 TEST_F(SectionLibDocTest, AnOutlineThatGoesRoundMoreThanOnceIsRefused) {
-    struct Case {
-        int example;
-        int times;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {1, 2,
-         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
-         "round once, and only its last point may repeat its first."},
-        {1, 3,
-         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
-         "round once, and only its last point may repeat its first."},
-        {4, 2,
-         "The outline comes back to its point 1 at (-20.5 in, 0 in) at point 17: an outline goes "
-         "round once, and only its last point may repeat its first."},
-        {2, 2,
-         "The outline comes back to its point 1 at (-24 in, 0 in) at point 13: an outline goes "
-         "round once, and only its last point may repeat its first."},
-    };
-    for (const Case& c : cases) {
+    for (const TracedOutline& c : kTracedOutlines) {
         SCOPED_TRACE("example " + std::to_string(c.example) + ", " + std::to_string(c.times) +
                      " times round");
         auto design = CKordelDoc::CreateObject();

@@ -178,25 +178,7 @@ std::vector<std::pair<std::size_t, std::size_t>> PairedLines(
     std::vector<std::string> a, b;
     for (const std::string& line : us) a.push_back(Shape(line));
     for (const std::string& line : metric) b.push_back(Shape(line));
-    const std::size_t n = a.size(), m = b.size();
-    std::vector<std::vector<std::uint16_t>> run(n + 1, std::vector<std::uint16_t>(m + 1, 0));
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t j = m; j-- > 0;) {
-            run[i][j] = a[i] == b[j] ? static_cast<std::uint16_t>(run[i + 1][j + 1] + 1)
-                                     : std::max(run[i + 1][j], run[i][j + 1]);
-        }
-    }
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    for (std::size_t i = 0, j = 0; i < n && j < m;) {
-        if (a[i] == b[j]) {
-            pairs.emplace_back(i++, j++);
-        } else if (run[i + 1][j] >= run[i][j + 1]) {
-            ++i;
-        } else {
-            ++j;
-        }
-    }
-    return pairs;
+    return PairedByShape(a, b);
 }
 
 /// The factors that turn a stored US value into the printed metric one.

@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/folders.h"
@@ -126,6 +129,33 @@ inline bool HoldsNonFinite(const std::vector<std::string>& lines) {
         }
     }
     return false;
+}
+
+/// Two lists of line shapes paired as their longest common run pairs them: each pair (index in
+/// `a`, index in `b`) of equal shapes, in order. A test that lines up the US and the metric
+/// report gives each line the shape that both forms of it share.
+inline std::vector<std::pair<std::size_t, std::size_t>> PairedByShape(
+    const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const std::size_t n = a.size(), m = b.size();
+    // run[i][j]: the longest common run of a[i..] and b[j..].
+    std::vector<std::vector<std::uint16_t>> run(n + 1, std::vector<std::uint16_t>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            run[i][j] = a[i] == b[j] ? static_cast<std::uint16_t>(run[i + 1][j + 1] + 1)
+                                     : std::max(run[i + 1][j], run[i][j + 1]);
+        }
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0, j = 0; i < n && j < m;) {
+        if (a[i] == b[j]) {
+            pairs.emplace_back(i++, j++);
+        } else if (run[i + 1][j] >= run[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return pairs;
 }
 
 }  // namespace kordel::test

@@ -11,6 +11,7 @@
 #include "platform/ui/menu.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/libraries/i_shape_listings.h"
+#include "tests/libraries/traced_outlines.h"
 
 namespace kordel::test {
 namespace {
@@ -215,26 +216,7 @@ TEST_F(SectionCoordsTest, TheIFromAnyCornerGivesTheSameProperties) {
 // with what is wrong, the outline's fault before its void's; Calc Props on example 1 showed
 // 1534 in2 and OK put a beam weight of 1.598 klf for 0.799 into the design.
 TEST_F(SectionCoordsTest, AnOutlineThatGoesRoundMoreThanOnceIsRefusedByCalcAndOk) {
-    struct Case {
-        int example;
-        int times;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {1, 2,
-         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
-         "round once, and only its last point may repeat its first."},
-        {1, 3,
-         "The outline comes back to its point 1 at (-13 in, 0 in) at point 15: an outline goes "
-         "round once, and only its last point may repeat its first."},
-        {4, 2,
-         "The outline comes back to its point 1 at (-20.5 in, 0 in) at point 17: an outline goes "
-         "round once, and only its last point may repeat its first."},
-        {2, 2,
-         "The outline comes back to its point 1 at (-24 in, 0 in) at point 13: an outline goes "
-         "round once, and only its last point may repeat its first."},
-    };
-    for (const Case& c : cases) {
+    for (const TracedOutline& c : kTracedOutlines) {
         SCOPED_TRACE("example " + std::to_string(c.example) + ", " + std::to_string(c.times) +
                      " times round");
         auto design = CKordelDoc::CreateObject();
