@@ -232,11 +232,11 @@ std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) 
                          std::to_string(kMaxSectionNameChars) + ".",
                      kSectionRuleName);
     const struct {
-        SectionPart part;
+        SectionInputGroup part;
         int field;
-    } ranged[] = {{SectionPart::Properties, kSectionRuleProperties},
-                  {SectionPart::Coordinates, kSectionRuleCoordinates},
-                  {SectionPart::Template, kSectionRuleTemplate}};
+    } ranged[] = {{SectionInputGroup::Properties, kSectionRuleProperties},
+                  {SectionInputGroup::Coordinates, kSectionRuleCoordinates},
+                  {SectionInputGroup::Template, kSectionRuleTemplate}};
     for (const auto& r : ranged) {
         if (auto why = FirstSectionValueOutOfRange(section, r.part, metric))
             return Fault(*why, r.field);

@@ -604,15 +604,15 @@ std::optional<std::string> FirstFaultOf(const Design& design) {
 }
 
 /// Walks `part` of `section` as a library section's.
-void WalkSectionPart(RangeWalk& walk, const SectionModel& section, SectionPart part) {
+void WalkSectionPart(RangeWalk& walk, const SectionModel& section, SectionInputGroup part) {
     switch (part) {
-        case SectionPart::Coordinates:
+        case SectionInputGroup::Coordinates:
             WalkSectionCoordinates(walk, section);
             break;
-        case SectionPart::Template:
+        case SectionInputGroup::Template:
             WalkStrandTemplate(walk, section);
             break;
-        case SectionPart::Properties:
+        case SectionInputGroup::Properties:
             WalkSectionProperties(walk, section, VolumeToSurfaceOf::Section);
             break;
     }
@@ -664,14 +664,14 @@ std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign&
 }
 
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
-                                                       SectionPart part, bool metric) {
+                                                       SectionInputGroup part, bool metric) {
     FirstFault sink(metric);
     RangeWalk walk(sink, RangeScope::InUse);
     WalkSectionPart(walk, section, part);
     return sink.fault;
 }
 
-std::vector<RangedValue> RangedValues(const SectionModel& section, SectionPart part,
+std::vector<RangedValue> RangedValues(const SectionModel& section, SectionInputGroup part,
                                       RangeScope scope) {
     AllValues sink;
     RangeWalk walk(sink, scope);

@@ -72,8 +72,9 @@ std::optional<std::string> DeclaredFieldRefusal(const CKordelDoc& design, const 
 std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign& design,
                                                 const void* member, double value);
 
-/// The parts of a girder section whose numbers a dialog ranges.
-enum class SectionPart {
+/// The groups of a girder section's numbers that a dialog ranges (not the parts of a section
+/// that the section properties compose, SectionPart of engine/core/aashto_section.h).
+enum class SectionInputGroup {
     Coordinates,  ///< the outline, the void and the circular voids (Section Coordinates)
     Template,     ///< the strand template's counts and its rows in use
     Properties,   ///< the properties Section Properties takes (the centroid and the flange
@@ -82,9 +83,9 @@ enum class SectionPart {
 /// The same of one part of the girder section alone, whatever the design around it, worded in
 /// the units of a metric design when `metric`: what a library section is held to too.
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
-                                                       SectionPart part, bool metric);
+                                                       SectionInputGroup part, bool metric);
 /// The numbers of one part of a girder section that a dialog ranges, as a library section's.
-std::vector<RangedValue> RangedValues(const SectionModel& section, SectionPart part,
+std::vector<RangedValue> RangedValues(const SectionModel& section, SectionInputGroup part,
                                       RangeScope scope = RangeScope::InUse);
 
 }  // namespace kordel

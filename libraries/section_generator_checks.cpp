@@ -277,7 +277,7 @@ void CheckBoxBeam(const GeneratorInput& in, TypeChecks& c) {
     const double d1 = c.V(D1), d2 = c.V(D2), d3 = c.V(D3), d4 = c.V(D4);
     const ShearKeyDimensions key = KeyInUnits(kBoxShearKey, in.units);
     const double keyDepth = static_cast<double>(key.upper) + static_cast<double>(key.lower);
-    const double recess = key.recess;
+    const double recess = static_cast<double>(key.recess);
     c.Require(d1 >= keyDepth, D1,
               c.H(D1) + " is less than the depth of the shear keys, " + c.L(keyDepth) + ".");
     c.Require(b2 > recess, B2,
@@ -493,7 +493,7 @@ void CheckSlab(const GeneratorInput& in, TypeChecks& c, Refusal& r) {
     if (c.Failed()) return;
     const ShearKeyDimensions key = KeyInUnits(kSlabShearKey, in.units);
     const double keyDepth = static_cast<double>(key.upper) + static_cast<double>(key.lower);
-    const double recess = key.recess;
+    const double recess = static_cast<double>(key.recess);
     c.Require(c.V(D1) >= keyDepth, D1,
               c.H(D1) + " is less than the depth of the shear keys, " + c.L(keyDepth) + ".");
     c.Require(c.V(B1) > 2 * recess, B1,

@@ -345,8 +345,9 @@ std::set<const DeclaredField*> ReadByTheSectionLibrary() {
     CopySectionFromDesign(*BuiltExample(SeedSimpleSpan), sound);
     sound.m_nCircularVoidCount = 1;  // a circle, whose values the walk meets
     std::set<const DeclaredField*> read;
-    for (const SectionPart part :
-         {SectionPart::Properties, SectionPart::Coordinates, SectionPart::Template}) {
+    for (const SectionInputGroup part :
+         {SectionInputGroup::Properties, SectionInputGroup::Coordinates,
+          SectionInputGroup::Template}) {
         SectionModel section;
         CopySectionToDesign(sound, section);
         for (const RangedValue& v : RangedValues(section, part, RangeScope::Every)) {
