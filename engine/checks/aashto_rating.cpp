@@ -86,7 +86,7 @@ double ShearRating(double phiVn, const LoadEffectRecord& V, const LoadEffectReco
     const double VDW = WearingSurface(V, e);
     // The pedestrian shear goes with the live load of the side its moment takes (MomentSide): at
     // a bearing, where the pedestrian moment is none, with the positive live load.
-    const bool pedHogging = MomentSide(M[kCasePedestrian]) == kFlexureNegative;
+    const bool pedHogging = IsHogging(M[kCasePedestrian]);
     const double pedPos = pedHogging ? 0.0 : V[kCasePedestrian];
     const double pedNeg = pedHogging ? V[kCasePedestrian] : 0.0;
     const double Vpos = (V[kCaseLiveLoad] + pedPos) * e.eta;

@@ -87,7 +87,7 @@ double GeneralProcedureStrain(double Mu, double Vu, double Vp, double dv, double
                               double fpo, double Es, double Ep, bool strands) {
     constexpr double kNoSteel = 0.001;  // es with no tension steel
     const double M = std::max(std::fabs(Mu) * 12.0, std::fabs(Vu - Vp) * dv);  // k-in
-    if (MomentSide(Mu) == kFlexurePositive) {
+    if (!IsHogging(Mu)) {
         if (!strands) return kNoSteel;
         return QuotientOr(QuotientOr(M, dv, 0.0) + std::fabs(Vu - Vp) - Aps * fpo,
                           Es * As + Ep * Aps, kNoSteel);
@@ -101,7 +101,7 @@ double AppendixB5Strain(double Mu, double Vu, double Vp, double dv, double cot, 
                         bool strands) {
     constexpr double kNoSteel = 0.001;  // ex with no tension steel, and its upper limit
     double ex = kNoSteel;
-    if (MomentSide(Mu) == kFlexurePositive) {
+    if (!IsHogging(Mu)) {
         const double n =
             QuotientOr(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot - Aps * fpo;
         ex = strands ? QuotientOr(n, 2.0 * (Es * As + Ep * Aps), kNoSteel) : kNoSteel;

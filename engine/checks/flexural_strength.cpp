@@ -154,7 +154,7 @@ void SetCompressionZones(CKordelDoc& d, const FlexureStage& st) {
         // Negative moment: the bottom face wherever NegativeMomentAt forms its strength.
         const double Mu = d.m_aMuFlexure[i][kStrengthIPositive];                 // k-ft
         const double Mneg = d.m_aFactoredMomentEnvelope[i][kStrengthINegative];  // k-ft
-        SetCompressionZone(d, st, i, kFlexurePositive, MomentSide(Mu) == kFlexureNegative, true);
+        SetCompressionZone(d, st, i, kFlexurePositive, IsHogging(Mu), true);
         SetCompressionZone(d, st, i, kFlexureNegative, Mneg < 0, false);
     }
 }
@@ -222,7 +222,7 @@ void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     const double yps = d.m_adDevelopedStrandCg[i];  // in above the girder bottom
     const double h = st.h;
     FlexureSection s = SectionOf(d, st, i, kFlexurePositive);
-    if (MomentSide(d.m_aMuFlexure[i][kStrengthIPositive]) == kFlexureNegative) {
+    if (IsHogging(d.m_aMuFlexure[i][kStrengthIPositive])) {
         s.Aps = 0;
         s.dp = yps;
         s.As = d.m_aGirderBarArea[i][kBarsAtOrAbove];

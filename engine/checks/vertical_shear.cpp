@@ -62,7 +62,7 @@ void SetCompressionZone(CKordelDoc& d, int s) {
     double beta1 = d.m_dBeta1Girder;
     double hf = d.m_dTopFlangeThickness;
     double b = d.m_dTopFlangeWidth;
-    if (MomentSide(d.m_adMu[s]) == kFlexureNegative) {
+    if (IsHogging(d.m_adMu[s])) {
         hf = d.m_dBottomFlangeThickness;
         b = d.m_dBottomFlangeWidth;
     } else if (d.m_bCompositeDeck) {

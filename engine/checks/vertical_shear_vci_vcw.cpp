@@ -78,7 +78,7 @@ void ComputeSimplifiedVc(CKordelDoc& d, double lambda) {
     const double fr = double(d.m_fFrShear) * shear::SqrtKsi(fc);
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);
-        d.m_adShearMcr[s] = MomentSide(d.m_adMu[s]) == kFlexurePositive
+        d.m_adShearMcr[s] = !IsHogging(d.m_adMu[s])
                                 ? PositiveCrackingMoment(d, s, fr, kStressOtherNonComposite)
                                 : NegativeCrackingMoment(d, s);
         d.m_adShearD[s] = d.m_adShearDv[s];
@@ -110,7 +110,7 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);
         // Mcr = (I / Yt)(6 sqrt(f'c) + fpe - fd).
-        d.m_adShearMcr[s] = MomentSide(d.m_adMu[s]) == kFlexurePositive
+        d.m_adShearMcr[s] = !IsHogging(d.m_adMu[s])
                                 ? PositiveCrackingMoment(d, s, shear::StandardCrackingStress(fc),
                                                          kStressOtherComposite)
                                 : NegativeCrackingMoment(d, s);
