@@ -318,7 +318,7 @@ bool FlexureBarsBelowYield(const CKordelDoc& doc, int s, int sign) {
     const double As =
         sign == kFlexureNegative ? doc.m_adDeckBarArea[s] : doc.m_aFlexureAs[s][sign];  // in2
     const double fs = doc.m_aFlexureFs[s][sign];                                        // ksi
-    return As > 0 && fs > 0 && fs < doc.m_dLongitudinalFy;
+    return BarsBelowYield(As, fs, doc.m_dLongitudinalFy);
 }
 
 void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows) {

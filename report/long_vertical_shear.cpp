@@ -111,8 +111,8 @@ bool BarsShortOfYield(const CKordelDoc& d) {
     for (const int* stations : {kShearStationsLeft, kShearStationsRight}) {
         for (int i = 0; i < 10; ++i) {
             const int s = stations[i];
-            const double fs = d.m_adShearFs[s];
-            if (d.m_adShearAs[s] > 0 && fs > 0 && fs < d.m_dLongitudinalFy) return true;
+            if (BarsBelowYield(d.m_adShearAs[s], d.m_adShearFs[s], d.m_dLongitudinalFy))
+                return true;
         }
     }
     return false;

@@ -95,8 +95,15 @@ struct FlexureBarStress {
     double fs = 0;
 };
 
+/// True where bars of area `As` (in2) were taken at a stress `fs` (ksi) below their yield `fy`
+/// (c/ds beyond 0.6): the rows of the flexure and shear tables a report names so. A stress of 0
+/// is one no check worked out.
+inline bool BarsBelowYield(double As, double fs, double fy) {
+    return As > 0 && fs > 0 && fs < fy;
+}
+
 /// True where the code formulas take the bars of station `s` for moment sign `sign` below fy
-/// (c/ds beyond 0.6); never under strain compatibility, whose tables print no fs.
+/// (BarsBelowYield); never under strain compatibility, whose tables print no fs.
 bool FlexureBarsBelowYield(const CKordelDoc& doc, int s, int sign);
 
 /// The lines after a flexure table that name its rows whose bars are below fy with the stress
