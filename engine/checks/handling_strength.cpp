@@ -98,7 +98,7 @@ double HandlingMrMcrRatio(double Mr, double Mcr) {
 }
 
 double HandlingPhiMnMuRatio(double phiMn, double Mu) {
-    return FlexureMrMuRatio(phiMn, Mu);
+    return FlexureMrMuRatio(phiMn, Mu, MomentSide(Mu));
 }
 
 void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
