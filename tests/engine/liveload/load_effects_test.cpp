@@ -312,8 +312,9 @@ TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
         // The girder alone on its bearings: w x (L - x) / 2 plus the straight line between the
         // support moments -w a^2 / 2 and -w b^2 / 2; -w s^2 / 2 on an overhang, s from the end;
         // the reactions by the lever rule, w (L + a - b) (L + a + b) / (2 L).
-        for (const auto& [k, w] :
+        for (const auto& [k, load] :
              {std::pair{kCaseGirder, d->m_dBeamWeight}, std::pair{kCaseDeck, d->m_dDeckWeight}}) {
+            const double w = load;  // klf
             const auto span = [&](double xi) {
                 return w * xi * (L - xi) / 2.0 - w * a * a / 2.0 * (L - xi) / L -
                        w * b * b / 2.0 * xi / L;
@@ -362,9 +363,10 @@ TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
         // The composite loads on the chain 106-120-106 ft: the overhang a past the abutment
         // hangs M0 = -w a^2 / 2 on it; the three-moment equation with M3 = 0 gives the pier
         // moments, and the abutment takes w L1 / 2 + (M1 - M0) / L1 + w a.
-        for (const auto& [k, value, w] :
+        for (const auto& [k, value, load] :
              {std::tuple{kCaseBarriers, kSpanBarrier, d->m_dBarrierLoad},
               std::tuple{kCaseWearingSurface, kSpanWearingSurface, d->m_dWearingSurfaceLoad}}) {
+            const double w = load;  // klf
             ASSERT_GT(w, 0.0);
             const double M0 = -w * a * a / 2.0;
             // M0 L1 + 2 M1 (L1 + L2) + M2 L2 = -w (L1^3 + L2^3) / 4
