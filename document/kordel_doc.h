@@ -197,12 +197,16 @@ class CKordelDoc : public platform::Document,
     /// Models the chain of m_nSpans spans as a plane frame (a node at every tenth point, the
     /// composite section at mid-span, a pin at the left end, rollers at the other supports) and
     /// loads it. `kind` kBeamStaticLoad: a uniform load `w` (klf, downward positive) on every
-    /// span, one solution left in the frame result tables. Any other kind: the moving loads of
+    /// span and on the girder's overhangs past the chain's first and last supports, `overhangLeft`
+    /// and `overhangRight` ft long (0 for none), which hang their cantilever moments, -w a^2 / 2,
+    /// and their loads w a on those supports; one solution left in the frame result tables, the
+    /// end reactions carrying the overhangs. Any other kind: the moving loads of
     /// m_recCurrentVehicle (`w` ignored), enveloped per span and tenth point into
     /// m_aMovingLoadEnvelope and per support into m_aFrameSupportEnvelope. A chain it cannot
     /// model (span count, a span length, the section or Ec, a load that is not a number) shows a
     /// message and leaves every result 0 with m_bFrameSolveFailed set.
-    void AnalyzeContinuousBeam(int kind, double w);
+    void AnalyzeContinuousBeam(int kind, double w, double overhangLeft = 0.0,
+                               double overhangRight = 0.0);
 
     // ---- Handling statics -------------------------------------------------------------------
     /// Moment M (kip-ft), shear right of the section V and left of it V2 (kip) at `x` (ft from
@@ -229,6 +233,10 @@ class CKordelDoc : public platform::Document,
     /// of the left bearing of span 1 or right of the right bearing of the last span, on the
     /// overhang that no span of the continuous-beam model holds.
     bool StationPastEndBearing(int station) const;
+    /// True when station `station` lies on the centreline of a bearing at an end of the chain
+    /// (either bearing of a simple span): a simple support, where the girder's sections keep the
+    /// side of the span's moment (SectionSide).
+    bool StationOverEndBearing(int station) const;
     /// The current span's slot when it is one of the spans of the chain (1 to m_nSpans), else 0.
     int CurrentSpanSlot() const;
     /// The last span slot that the span tables and the moving-load envelopes may hold values in:

@@ -8,9 +8,9 @@ namespace kordel {
 
 /// Tables of m_adDeflectionResults: one deflection diagram per load.
 enum DeflectionTable : int {
-    kDeflPretension = 0,         ///< pretensioning at release, Eci, girder, girder length
-    kDeflPostTension = 1,        ///< post-tensioning (0 without it), Eci, girder, girder length
-    kDeflGirder = 2,             ///< girder self weight, Eci, girder, release span
+    kDeflPretension = 0,         ///< pretensioning at release, Eci, girder, release supports
+    kDeflPostTension = 1,        ///< post-tensioning (0 without it), Eci, girder, release supports
+    kDeflGirder = 2,             ///< girder self weight, Eci, girder, release supports
     kDeflDeck = 3,               ///< deck, Ec, girder, design span
     kDeflOverlay = 4,            ///< overlay, Ec, section case 1, design span
     kDeflDiaphragms = 5,         ///< diaphragms, Ec, girder, design span
@@ -62,8 +62,9 @@ inline constexpr int kDeflectionSummaryCount = 30;
 
 /// Entries of m_adSupportPrestress, radian.
 enum SupportPrestressEntry : int {
-    kSupportPretensionLeft = 0,   ///< minus the left-end rotation of the pretensioning camber
-    kSupportPretensionRight = 1,  ///< right-end rotation of the pretensioning camber
+    /// minus the rotation of the pretensioning camber over the left release support
+    kSupportPretensionLeft = 0,
+    kSupportPretensionRight = 1,  ///< its rotation over the right release support
     kSupportPostTensionLeft = 3,  ///< the same for post-tensioning, only with post-tensioning
     kSupportPostTensionRight = 4,
 };

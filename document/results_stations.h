@@ -70,7 +70,11 @@ struct StationResults {
     // ---- Analysis stations ----------------------------------------------------------------------
     /// Station positions along the girder from the left bearing centreline, ft [AnalysisStation].
     double m_adStationX[kStationCount] = {};
-    double m_dEndDistance = 0;     ///< e = (G - L) / 2, girder end to its bearing centreline, ft
+    /// eL, the girder's left end to its left bearing centreline, ft: the span row's left pad
+    /// offset on a continuous chain whose row places the girder designed, else (G - L) / 2.
+    double m_dEndDistance = 0;
+    /// eR, the right bearing centreline to the girder's right end, ft: G - L - eL.
+    double m_dEndDistanceRight = 0;
     double m_dTransferLength = 0;  ///< strand transfer length lt, ft
     /// hc = girder + haunch + deck + overlay - integral wearing surface, in, whatever the
     /// composite flag.

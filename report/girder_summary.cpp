@@ -6,6 +6,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_stress_limits.h"
+#include "engine/core/moment_sign.h"
 #include "platform/text_format.h"
 #include "report/text_report.h"
 
@@ -238,7 +239,6 @@ void CKordelDoc::BuildGirderSummary() {
     }
     if (continuous) {
         s.push_back(" Flexure (-M Envelope)");
-        constexpr double kRealNegative = -0.000001;
         for (const int i : {0, 100}) {
             const char* end =
                 i == 0 ? "  Left End                    " : "  Right End                   ";
@@ -249,9 +249,9 @@ void CKordelDoc::BuildGirderSummary() {
             if (m_bIncludeStrengthII) {
                 const double muI = m_aMuStrengthIEnd[i][kStrengthMomentNegativeComposite];
                 const double muII = m_aMuStrengthIIEnd[i][kStrengthMomentNegativeComposite];
-                if (muI < kRealNegative) strengthLine(end, std::fabs(mr / muI), mrMcr);
-                if (muII < kRealNegative) strengthLine(endII, std::fabs(mr / muII), mrMcr);
-            } else if (m_aFactoredMomentEnvelope[i][kStrengthINegative] < kRealNegative) {
+                if (IsHogging(muI)) strengthLine(end, std::fabs(mr / muI), mrMcr);
+                if (IsHogging(muII)) strengthLine(endII, std::fabs(mr / muII), mrMcr);
+            } else if (IsHogging(m_aFactoredMomentEnvelope[i][kStrengthINegative])) {
                 strengthLine(end, m_aFlexureMrMuRatio[i][kNeg], mrMcr);
             }
         }

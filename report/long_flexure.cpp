@@ -6,6 +6,7 @@
 
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/core/moment_sign.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
 #include "report/text_report.h"
@@ -321,6 +322,12 @@ bool FlexureBarsBelowYield(const CKordelDoc& doc, int s, int sign) {
     return BarsBelowYield(As, fs, doc.m_dLongitudinalFy);
 }
 
+FlexureBarStress FlexureBarStressAt(const CKordelDoc& doc, int s, int sign, int row,
+                                    double location) {
+    return {row, location, doc.m_aFlexureFs[s][sign],
+            MildSteelHeldAtLimit(doc.m_aFlexureC[s][sign], doc.m_aFlexureDs[s][sign])};
+}
+
 void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows) {
     const bool metric = ctx.metric;
     auto printed = [metric](double fs) {
@@ -331,7 +338,7 @@ void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarSt
     for (std::size_t i = 0; i < rows.size();) {
         std::size_t j = i;
         while (j + 1 < rows.size() && rows[j + 1].row == rows[j].row + 1 &&
-               printed(rows[j + 1].fs) == printed(rows[i].fs)) {
+               printed(rows[j + 1].fs) == printed(rows[i].fs) && rows[j + 1].held == rows[i].held) {
             ++j;
         }
         const double from = Fin(rows[i].location * fLen);
@@ -340,8 +347,12 @@ void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarSt
             i == j ? FormatCells(metric ? "at %6.2f m" : "at %6.2f ft", from)
                    : FormatCells(metric ? "from %6.2f to %6.2f m" : "from %6.2f to %6.2f ft", from,
                                  to);
-        ctx.Add("Note: c/ds exceeds 0.6 " + where + ": fs=" + printed(rows[i].fs) +
-                (metric ? " MPa" : " ksi") + " from the strains, below fy=" + fy +
+        // Beyond the limit the bars take the stress of their strain; at it, where c stands at
+        // 0.6 ds, the stress that balances the block.
+        const bool held = rows[i].held;
+        ctx.Add(std::string(held ? "Note: c/ds held at 0.6 " : "Note: c/ds exceeds 0.6 ") + where +
+                ": fs=" + printed(rows[i].fs) + (metric ? " MPa" : " ksi") +
+                (held ? " from equilibrium" : " from the strains") + ", below fy=" + fy +
                 (metric ? " MPa." : " ksi."));
         i = j + 1;
     }
@@ -487,7 +498,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
         // there is negative moment (elsewhere Mr/Mu has no demand to compare and would read 0), a
         // strain-compatibility row where the force balance converged.
         for (int s : kTenthStations) {
-            if (negative && !(d.m_aFactoredMomentEnvelope[s][kStrengthINegative] < -0.000001)) {
+            if (negative && !IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative])) {
                 continue;
             }
             const double location = d.m_adStationX[s] + offset;
@@ -500,7 +511,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
             for (double& v : values) v = Fin(v);
             ctx.Add(FormatCellsOf(format, values));
             if (FlexureBarsBelowYield(d, s, sign))
-                barsShortOfYield.push_back({row, location, d.m_aFlexureFs[s][sign]});
+                barsShortOfYield.push_back(FlexureBarStressAt(d, s, sign, row, location));
             ++row;
         }
     };
@@ -524,13 +535,13 @@ void WriteFlexureBlock(ReportContext& ctx) {
         const int blanks = strain ? (strengthII ? 50 : 39) : (strengthII ? 38 : 29);
         const bool pierLines =
             !(metric && strain && tableIndex > 1);  // metric strain tables: Q1, Q2 only
-        if (pierLines && d.m_dLeftPierMoment < -0.000001) {
+        if (pierLines && IsHogging(d.m_dLeftPierMoment)) {
             ctx.Add(FormatCells("%6.2f (CL of Left Pier)", 0.0) +
                     std::string(static_cast<std::size_t>(blanks), ' ') +
                     FormatCells("%6.0f", Fin(d.m_dLeftPierMoment * fMoment)));
         }
         rows(negative, kFlexureNegative);
-        if (pierLines && d.m_dRightPierMoment < -0.000001) {
+        if (pierLines && IsHogging(d.m_dRightPierMoment)) {
             ctx.Add(FormatCells("%6.2f (CL of Right Pier)", Fin(d.m_adSpanLength[span] * fLen)) +
                     std::string(static_cast<std::size_t>(blanks - 1), ' ') +
                     FormatCells("%6.0f", Fin(d.m_dRightPierMoment * fMoment)));

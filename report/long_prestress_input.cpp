@@ -103,13 +103,14 @@ std::string CentroidLine(const ReportContext& ctx, bool indented) {
     const double eEnd = Conv(ctx, d.m_dSectionYb - d.m_dStrandCgEnd, kInToM);
     const double cgMid = Conv(ctx, d.m_dStrandCgMid, kInToM);
     const double eMid = Conv(ctx, d.m_dSectionYb - d.m_dStrandCgMid, kInToM);
+    // A centroid at the section's own (yb - cg round-off of 0) prints its eccentricity as 0.
     if (ctx.metric) {
-        return Format(
+        return FormatCells(
             indented ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
                      : "@Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
             cgEnd, eEnd, cgMid, eMid);
     }
-    return Format(
+    return FormatCells(
         indented ? "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in"
                  : "@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
         cgEnd, eEnd, cgMid, eMid);
@@ -629,10 +630,11 @@ void WritePostTensioning(ReportContext& ctx) {
                    d.m_nPtStrandCount, Conv(ctx, d.m_dPtStrandArea, kSqInToSqMm),
                    Conv(ctx, d.m_adPtForce[kStationMidspan], kKipToKn)));
     const double cgEnd = d.m_adPtCg[kStationLeftBearing], cgMid = d.m_adPtCg[kStationMidspan];
-    ctx.Add(
-        Format(m ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
-                 : "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
-               in(cgEnd), in(d.m_dSectionYb - cgEnd), in(cgMid), in(d.m_dSectionYb - cgMid)));
+    // The tendons' centroid at the section's own prints its eccentricity as 0, without a sign.
+    ctx.Add(FormatCells(
+        m ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
+          : "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+        in(cgEnd), in(d.m_dSectionYb - cgEnd), in(cgMid), in(d.m_dSectionYb - cgMid)));
     ctx.Add(" ");
     ctx.Add("Post-Tensioning Losses @ Midspan");
     ctx.Add("--------------------------------");

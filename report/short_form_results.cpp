@@ -6,6 +6,7 @@
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_stress_limits.h"
+#include "engine/core/moment_sign.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
 #include "report/short_form_common.h"
@@ -187,10 +188,10 @@ void WriteStrandPattern(ReportContext& ctx) {
                        Fin(d.m_adStrandForceSummary[kSummaryJackingForce] * kKipToKn),
                        Fin(d.m_adStrandForceSummary[kSummaryReleaseForce] * kKipToKn),
                        Fin(d.m_adStrandStressFinal[kFinalStrandForce] * kKipToKn)));
-            ctx.Add(
-                Format("  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
-                       Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
-                       Fin(eccMid * in)));
+            ctx.Add(FormatCells(
+                "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
+                Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
+                Fin(eccMid * in)));
         } else {
             ctx.Add(Format(
                 "  Total No.=%3d, Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, Pj=%6.1f kip, "
@@ -199,7 +200,7 @@ void WriteStrandPattern(ReportContext& ctx) {
                 Fin(d.m_dStrandStressJacking), Fin(d.m_adStrandForceSummary[kSummaryJackingForce]),
                 Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
                 Fin(d.m_adStrandStressFinal[kFinalStrandForce])));
-            ctx.Add(Format(
+            ctx.Add(FormatCells(
                 "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
                 Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
             ctx.Add(Format(
@@ -219,8 +220,8 @@ void WriteStrandPattern(ReportContext& ctx) {
         Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
         Fin(d.m_adStrandStressFinal[kFinalStrandForce]), Fin(d.m_dStrandArea),
         Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking)));
-    ctx.Add(Format("@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
-                   Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
+    ctx.Add(FormatCells("@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+                        Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
     ctx.Add(" ");
 }
 
@@ -747,8 +748,8 @@ void WriteFlexure(ReportContext& ctx) {
     AddFlexureHeadings(ctx);
     AddFlexureRow(ctx, kStationMidspan, kFlexurePositive);
     if (FlexureBarsBelowYield(d, kStationMidspan, kFlexurePositive)) {
-        AddFlexureBarStressNotes(ctx, {{0, d.m_adStationX[kStationMidspan],
-                                        d.m_aFlexureFs[kStationMidspan][kFlexurePositive]}});
+        AddFlexureBarStressNotes(ctx, {FlexureBarStressAt(d, kStationMidspan, kFlexurePositive, 0,
+                                                          d.m_adStationX[kStationMidspan])});
     }
     if (m) ctx.Add("");
     if (!d.m_bContinuous) return;
@@ -760,10 +761,11 @@ void WriteFlexure(ReportContext& ctx) {
     std::vector<FlexureBarStress> belowYield;
     int row = 0;
     for (int s : {kStationLeftBearing, kStationRightBearing}) {
-        if (d.m_aFactoredMomentEnvelope[s][kStrengthINegative] < -0.000001) {
+        if (IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative])) {
             AddFlexureRow(ctx, s, kFlexureNegative);
             if (FlexureBarsBelowYield(d, s, kFlexureNegative))
-                belowYield.push_back({row, d.m_adStationX[s], d.m_aFlexureFs[s][kFlexureNegative]});
+                belowYield.push_back(
+                    FlexureBarStressAt(d, s, kFlexureNegative, row, d.m_adStationX[s]));
             ++row;
         }
     }

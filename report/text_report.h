@@ -93,6 +93,8 @@ struct FlexureBarStress {
     int row = 0;
     double location = 0;
     double fs = 0;
+    /// c held at 0.6 ds, fs from equilibrium (MildSteelHeldAtLimit); else fs from the strains
+    bool held = false;
 };
 
 /// True where bars of area `As` (in2) were taken at a stress `fs` (ksi) below their yield `fy`
@@ -106,9 +108,15 @@ inline bool BarsBelowYield(double As, double fs, double fy) {
 /// (BarsBelowYield); never under strain compatibility, whose tables print no fs.
 bool FlexureBarsBelowYield(const CKordelDoc& doc, int s, int sign);
 
+/// The row `row` at `location` (ft) of station `s` and sign `sign` whose bars are below fy, with
+/// their stress and how it was taken.
+FlexureBarStress FlexureBarStressAt(const CKordelDoc& doc, int s, int sign, int row,
+                                    double location);
+
 /// The lines after a flexure table that name its rows whose bars are below fy with the stress
 /// they were taken at: one line for each run of neighbouring rows that print the same stress,
-/// "Note: c/ds exceeds 0.6 at X ft: ..." or "... from X to Y ft: ...".
+/// taken alike, "Note: c/ds exceeds 0.6 at X ft: fs= ... from the strains, ..." or, where c stands
+/// at the limit, "Note: c/ds held at 0.6 ... from equilibrium, ..."; "from X to Y ft" for a run.
 void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows);
 
 // ---- Blocks ------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
 #include "drawing/sheet_elements.h"
+#include "engine/core/moment_sign.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -316,7 +317,8 @@ StrengthRatio SmallestStrengthRatio(const GraphSeries& mu, const GraphSeries& ph
                                     const GraphSeries& stationX) {
     StrengthRatio r;
     for (int i = 0; i < kGraphPoints; ++i) {
-        if (mu[i] == 0.0) continue;
+        // A moment of no size (round-off of either sign) asks nothing of the section.
+        if (!IsHogging(mu[i]) && !IsSagging(mu[i])) continue;
         const double ratio = phiMn[i] / mu[i];
         if (ratio < r.ratio) {
             r.ratio = ratio;

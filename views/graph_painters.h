@@ -71,8 +71,9 @@ double MomentGraphHalfHeight(double largest);
 /// above it.
 double ShearGraphTop(double largest);
 
-/// The smallest strength ratio phi Mn / Mu over stations 0 to 100 where Mu is not 0, and the
-/// station's position (ratio 999999.9 at position 0 when no station qualifies).
+/// The smallest strength ratio phi Mn / Mu over stations 0 to 100 where Mu is a moment (not a
+/// round-off of 0, IsHogging or IsSagging), and the station's position (ratio 999999.9 at
+/// position 0 when no station qualifies).
 struct StrengthRatio {
     double ratio = 999999.9;
     double position = 0.0;

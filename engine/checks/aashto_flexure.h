@@ -93,6 +93,13 @@ inline constexpr double kMildSteelYieldDepthRatio = 0.6;
 /// AASHTO LRFD 6th ed. Art. 5.7.2.1 and 5.7.3.1.1 (fs in Eq. 5.7.3.1.1-3 and -4)
 double MildSteelStressAtNominal(double ds, double fy, double Es, double c);
 
+/// True where the neutral axis at depth `c` (in) stands at 0.6 of the depth `ds` (in) of bars
+/// below yield, or short of it: the block StressBlockWithBars holds at the limit, the bars taking
+/// the stress that balances it (from equilibrium, not from their strain).
+inline bool MildSteelHeldAtLimit(double c, double ds) {
+    return ds > 0 && !(c > kMildSteelYieldDepthRatio * ds);
+}
+
 /// The stress block of the strands (their force Aps fpu and the strand term `strand`, k Aps fpu
 /// / dp, both 0 where no strand is counted) with the bars As at ds: first with fs = fy
 /// (FlexureStressBlock of As fy + Aps fpu). Where that puts c beyond 0.6 ds and the bars would

@@ -83,11 +83,11 @@ double LookupB5(const double (&table)[kShearStressAxisCount][kShearStrainAxisCou
     return Interpolate(stressAxis[stressLower], r, stressAxis[stressUpper], s, vfc);
 }
 
-double GeneralProcedureStrain(double Mu, double Vu, double Vp, double dv, double As, double Aps,
-                              double fpo, double Es, double Ep, bool strands) {
+double GeneralProcedureStrain(double Mu, int side, double Vu, double Vp, double dv, double As,
+                              double Aps, double fpo, double Es, double Ep, bool strands) {
     constexpr double kNoSteel = 0.001;  // es with no tension steel
     const double M = std::max(std::fabs(Mu) * 12.0, std::fabs(Vu - Vp) * dv);  // k-in
-    if (!IsHogging(Mu)) {
+    if (side != kFlexureNegative) {
         if (!strands) return kNoSteel;
         return QuotientOr(QuotientOr(M, dv, 0.0) + std::fabs(Vu - Vp) - Aps * fpo,
                           Es * As + Ep * Aps, kNoSteel);
@@ -96,12 +96,12 @@ double GeneralProcedureStrain(double Mu, double Vu, double Vp, double dv, double
     return kNoSteel;
 }
 
-double AppendixB5Strain(double Mu, double Vu, double Vp, double dv, double cot, double As,
+double AppendixB5Strain(double Mu, int side, double Vu, double Vp, double dv, double cot, double As,
                         double Aps, double fpo, double Es, double Ep, double Ec, double Ac,
                         bool strands) {
     constexpr double kNoSteel = 0.001;  // ex with no tension steel, and its upper limit
     double ex = kNoSteel;
-    if (!IsHogging(Mu)) {
+    if (side != kFlexureNegative) {
         const double n =
             QuotientOr(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot - Aps * fpo;
         ex = strands ? QuotientOr(n, 2.0 * (Es * As + Ep * Aps), kNoSteel) : kNoSteel;

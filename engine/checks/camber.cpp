@@ -5,6 +5,7 @@
 #include "engine/checks/camber.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "document/kordel_doc.h"
@@ -61,6 +62,79 @@ bool IntegrateMomentArea(double E, const double* I, const double* M, double L,
 
 namespace {
 
+/// The integrals of the curvature k and of k t over the first `s` ft of a segment that starts at
+/// `t1` with the curvature `k1` and runs on at the slope `m` (per ft).
+struct CurvatureIntegrals {
+    double A = 0;  ///< integral of k dt
+    double B = 0;  ///< integral of k t dt
+};
+CurvatureIntegrals SegmentIntegrals(double t1, double k1, double m, double s) {
+    return {s * (k1 + m * s / 2.0), s * (k1 * t1 + s * ((k1 + m * t1) / 2.0 + m * s / 3.0))};
+}
+
+/// The integrals from the first sample to `u`, with the sums `prefix` at the samples.
+CurvatureIntegrals IntegralsTo(std::span<const CurvatureSample> p, const CurvatureIntegrals* prefix,
+                               double u) {
+    const std::size_t n = p.size();
+    if (u <= p[0].u) {
+        const double s = u - p[0].u;  // ft, not above 0
+        return {p[0].k * s, p[0].k * s * (u + p[0].u) / 2.0};
+    }
+    std::size_t j = 0;
+    while (j + 1 < n && p[j + 1].u < u) ++j;
+    const CurvatureIntegrals& at = prefix[j];
+    const double s = u - p[j].u;  // ft
+    double m = 0.0;               // slope of k, per ft; 0 beyond the last sample
+    if (j + 1 < n) m = (p[j + 1].k - p[j].k) / (p[j + 1].u - p[j].u);
+    const CurvatureIntegrals part = SegmentIntegrals(p[j].u, p[j].k, m, s);
+    return {at.A + part.A, at.B + part.B};
+}
+
+}  // namespace
+
+bool IntegrateOnSupports(std::span<const CurvatureSample> samples, double uA, double uB,
+                         std::span<const int> query, double* deflection, double rotation[2]) {
+    for (std::size_t q = 0; q < query.size(); ++q) deflection[q] = 0.0;
+    rotation[0] = rotation[1] = 0.0;
+    const std::size_t n = samples.size();
+    bool usable =
+        n > 0 && n <= kMaxCurvatureSamples && uB > uA && std::isfinite(uA) && std::isfinite(uB);
+    for (std::size_t j = 0; j < n && usable; ++j)
+        usable = std::isfinite(samples[j].u) && std::isfinite(samples[j].k);
+    if (!usable) return false;
+
+    constexpr double kIn2PerFt2 = 144.0;   // ft2/in2 of kip-ft2 / (ksi in4) to radian
+    constexpr double kIn3PerFt3 = 1728.0;  // ft3/in2 of kip-ft3 / (ksi in4) to in
+    CurvatureIntegrals prefix[kMaxCurvatureSamples];
+    for (std::size_t j = 1; j < n; ++j) {
+        const double h = samples[j].u - samples[j - 1].u;  // ft
+        const double dk = samples[j].k - samples[j - 1].k;
+        const CurvatureIntegrals part =
+            h > 0.0 ? SegmentIntegrals(samples[j - 1].u, samples[j - 1].k, dk / h, h)
+                    : CurvatureIntegrals{};
+        prefix[j] = {prefix[j - 1].A + part.A, prefix[j - 1].B + part.B};
+    }
+    const CurvatureIntegrals atA = IntegralsTo(samples, prefix, uA);
+    const CurvatureIntegrals atB = IntegralsTo(samples, prefix, uB);
+    // F(u): the integral of k (u - t) from uA to u.
+    const auto F = [&](double u, const CurvatureIntegrals& at) {
+        return u * (at.A - atA.A) - (at.B - atA.B);
+    };
+    const double span = uB - uA;              // ft
+    const double thetaA = F(uB, atB) / span;  // ft/in2
+    rotation[0] = thetaA * kIn2PerFt2;
+    rotation[1] = (atB.A - atA.A - thetaA) * kIn2PerFt2;
+    for (std::size_t q = 0; q < query.size(); ++q) {
+        const int j = query[q];
+        if (j < 0 || static_cast<std::size_t>(j) >= n) continue;
+        const double u = samples[j].u;
+        deflection[q] = (F(u, prefix[j]) - thetaA * (u - uA)) * kIn3PerFt3;
+    }
+    return true;
+}
+
+namespace {
+
 constexpr int kStationQuarter = 25;  ///< quarter point of the design span
 
 /// Integrates one load's diagram into its deflection table; an unusable span or section shows
@@ -80,6 +154,81 @@ bool StoreDeflection(CKordelDoc& d, int table, const char* load, double E, int s
             platform::ShowMessage(std::string("The deflection under the ") + load +
                                   " cannot be computed: the span, the modulus of elasticity or "
                                   "the moment of inertia is not positive. It is taken as 0.");
+        }
+    }
+    return ok;
+}
+
+/// The girder as it rests on its release supports: its stations along it, sorted from its left
+/// end, and the supports, (G - Lr) / 2 from each end. The loads at release bend the whole girder,
+/// its ends past the supports included, and the deflections are measured from the supports.
+struct ReleaseGirder {
+    int station[kStationCount] = {};  ///< stations on the girder, by their place along it
+    double u[kStationCount] = {};     ///< their distance from the girder's left end, ft
+    int count = 0;
+    int query[kHundredthStations] = {};  ///< sample of stations 0 to 100 (after the left end's)
+    double G = 0;                        ///< girder length, ft
+    double uA = 0, uB = 0;               ///< the release supports, ft from the left end
+};
+
+ReleaseGirder ReleaseGirderOf(const CKordelDoc& d) {
+    ReleaseGirder g;
+    g.G = d.m_dGirderLength;
+    g.uA = d.m_adReleaseSpanShift[kReleaseSupportFromEnd];
+    g.uB = g.uA + d.m_dReleaseSpan;
+    // The fixed stations (0.1 ft from the left bearing) mark no point of the girder: taken in,
+    // they would sample one end finer than the other.
+    for (int i = 0; i < kStationFixed1; ++i) {
+        const double u = d.m_adStationX[i] + d.m_dEndDistance;  // ft from the left end
+        if (PositionBefore(u, 0.0) || PositionBeyond(u, g.G)) continue;
+        // Insertion by place along the girder; a station at the place of another follows it.
+        int at = g.count++;
+        for (; at > 0 && g.u[at - 1] > u; --at) {
+            g.u[at] = g.u[at - 1];
+            g.station[at] = g.station[at - 1];
+        }
+        g.u[at] = u;
+        g.station[at] = i;
+    }
+    for (int p = 0; p < g.count; ++p) {
+        if (g.station[p] < kHundredthStations) g.query[g.station[p]] = p + 1;
+    }
+    return g;
+}
+
+/// Integrates the moment `M` (kip-ft, at every station) of a load at release on the girder on
+/// its release supports into its deflection table, as StoreDeflection does. The girder's ends are
+/// free of moment (`freeEnds`: its weight, and the strands, which carry no force at the end face)
+/// or hold the moment of the station nearest to them (the tendons anchored there).
+bool StoreReleaseDeflection(CKordelDoc& d, const ReleaseGirder& g, int table, const char* load,
+                            double E, int sectionCase, const double* M, bool freeEnds,
+                            double rotation[2]) {
+    CurvatureSample samples[kStationCount + 2];
+    bool usable = E > 0.0 && g.count > 0;
+    bool loaded = false;
+    for (int p = 0; p < g.count; ++p) {
+        const int i = g.station[p];
+        const double I = d.m_adInertiaAtStation[i][sectionCase];  // in4
+        usable = usable && I > 0.0;
+        loaded = loaded || M[i] != 0.0;
+        samples[p + 1] = {g.u[p], usable ? M[i] / (E * I) : 0.0};
+    }
+    const int n = g.count + 2;
+    samples[0] = {0.0, freeEnds || g.count == 0 ? 0.0 : samples[1].k};
+    samples[n - 1] = {g.G, freeEnds || g.count == 0 ? 0.0 : samples[n - 2].k};
+    double deflection[kHundredthStations];
+    const bool ok = usable && IntegrateOnSupports(std::span(samples, n), g.uA, g.uB, g.query,
+                                                  deflection, rotation);
+    double* out = d.m_adDeflectionResults[table];
+    for (int i = 0; i < kStationCount; ++i)
+        out[i] = ok && i < kHundredthStations ? deflection[i] : 0.0;
+    if (!ok) {
+        rotation[0] = rotation[1] = 0.0;
+        if (loaded) {
+            platform::ShowMessage(std::string("The deflection under the ") + load +
+                                  " cannot be computed: the release span, the modulus of "
+                                  "elasticity or the moment of inertia is not positive. It is "
+                                  "taken as 0.");
         }
     }
     return ok;
@@ -146,25 +295,29 @@ void CKordelDoc::ComputeCamber() {
 
     // 2. Pretensioning at release: the developed force less the release loss, on the
     //    eccentricity of the strands in the girder section at release.
+    //    The prestress and the girder's weight bend the girder on its release supports, along
+    //    its whole length; their deflections and rotations are measured from those supports.
+    const ReleaseGirder girder = ReleaseGirderOf(*this);
+    double Mr[kStationCount];                   // kip-ft, at every station
     const double fpj = m_dStrandStressJacking;  // ksi
     const double share = fpj > 0.0 ? 1.0 - m_adTotalLoss[kTotalLossRelease] / fpj : 0.0;
-    for (int i = 0; i < kHundredthStations; ++i) {
-        M[i] = -share * m_adJackingForceAtStation[i] *
-               m_adStrandEccentricity[i][kEccentricityRelease] / 12.0;
+    for (int i = 0; i < kStationCount; ++i) {
+        Mr[i] = -share * m_adJackingForceAtStation[i] *
+                m_adStrandEccentricity[i][kEccentricityRelease] / 12.0;
     }
-    StoreDeflection(*this, kDeflPretension, "pretensioning", Eci, kSectionCaseGirder, M,
-                    m_dGirderLength, rotation);
+    StoreReleaseDeflection(*this, girder, kDeflPretension, "pretensioning", Eci, kSectionCaseGirder,
+                           Mr, true, rotation);
     m_adSupportPrestress[kSupportPretensionLeft] = -rotation[0];
     m_adSupportPrestress[kSupportPretensionRight] = rotation[1];
 
     // 3. Post-tensioning, when there is any.
     for (double& v : m_adDeflectionResults[kDeflPostTension]) v = 0.0;
     if (HasPostTensioning(m_nPrestressType, m_nTendonCount)) {
-        for (int i = 0; i < kHundredthStations; ++i) {
-            M[i] = -m_adPtEffForce1[i] * m_adPtEccentricity[i][kEccentricityRelease] / 12.0;
+        for (int i = 0; i < kStationCount; ++i) {
+            Mr[i] = -m_adPtEffForce1[i] * m_adPtEccentricity[i][kEccentricityRelease] / 12.0;
         }
-        StoreDeflection(*this, kDeflPostTension, "post-tensioning", Eci, kSectionCaseGirder, M,
-                        m_dGirderLength, rotation);
+        StoreReleaseDeflection(*this, girder, kDeflPostTension, "post-tensioning", Eci,
+                               kSectionCaseGirder, Mr, false, rotation);
         m_adSupportPrestress[kSupportPostTensionLeft] = -rotation[0];
         m_adSupportPrestress[kSupportPostTensionRight] = rotation[1];
     }
@@ -184,9 +337,9 @@ void CKordelDoc::ComputeCamber() {
         {kDeflWearingSurface, kCaseWearingSurface, kSectionCaseOverlay, "future wearing surface"},
         {kDeflOtherComposite, kCaseOtherComposite, kSectionCaseOverlay, "other composite load"},
     };
-    for (int i = 0; i < kHundredthStations; ++i) M[i] = m_aMoment[i][kCaseGirderRelease];
-    StoreDeflection(*this, kDeflGirder, "girder's weight", Eci, kSectionCaseGirder, M,
-                    m_dReleaseSpan, rotation);
+    for (int i = 0; i < kStationCount; ++i) Mr[i] = m_aMoment[i][kCaseGirderRelease];
+    StoreReleaseDeflection(*this, girder, kDeflGirder, "girder's weight", Eci, kSectionCaseGirder,
+                           Mr, true, rotation);
     for (const auto& load : loads) {
         const bool fromBeamModel = m_bContinuous != 0 && load.table >= kDeflBarriers;
         if (fromBeamModel) continue;

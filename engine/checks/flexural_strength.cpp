@@ -14,8 +14,8 @@ double FlexureMrMcrRatio(double Mr, double Mcr) {
     return Mcr != 0 ? std::fabs(Mr / Mcr) : kFlexureRatioNoMcr;
 }
 
-double FlexureMrMuRatio(double Mr, double Mu) {
-    if (Mu == 0) return 0.0;
+double FlexureMrMuRatio(double Mr, double Mu, int side) {
+    if (!IsFlexureDemand(Mu, side)) return 0.0;
     const double ratio = std::fabs(Mr / Mu);
     return ratio > kFlexureRatioLimit ? kFlexureRatioCap : ratio;
 }
@@ -150,14 +150,23 @@ void SetCompressionZone(CKordelDoc& d, const FlexureStage& st, int i, int sign, 
 
 void SetCompressionZones(CKordelDoc& d, const FlexureStage& st) {
     for (int i = 0; i < kStationCount; ++i) {
-        // Positive moment: the bottom face where the factored moment is hogging (MomentSide).
-        // Negative moment: the bottom face wherever NegativeMomentAt forms its strength.
-        const double Mu = d.m_aMuFlexure[i][kStrengthIPositive];                 // k-ft
+        // Positive moment: the bottom face where the factored moment is hogging, but over a
+        // simple support (SectionSide). Negative moment: the bottom face wherever
+        // NegativeMomentAt forms its strength.
         const double Mneg = d.m_aFactoredMomentEnvelope[i][kStrengthINegative];  // k-ft
-        SetCompressionZone(d, st, i, kFlexurePositive, IsHogging(Mu), true);
-        SetCompressionZone(d, st, i, kFlexureNegative, Mneg < 0, false);
+        SetCompressionZone(d, st, i, kFlexurePositive,
+                           PositiveSectionSide(d, i) == kFlexureNegative, true);
+        SetCompressionZone(d, st, i, kFlexureNegative, IsHogging(Mneg), false);
     }
 }
+
+}  // namespace
+
+int PositiveSectionSide(const CKordelDoc& d, int i) {
+    return SectionSide(d.m_aMuFlexure[i][kStrengthIPositive], d.StationOverEndBearing(i));
+}
+
+namespace {
 
 // Section of station `i` and `sign` with the steel still to be set.
 FlexureSection SectionOf(const CKordelDoc& d, const FlexureStage& st, int i, int sign) {
@@ -217,12 +226,12 @@ double PositiveCrackingMomentAt(const CKordelDoc& d, const FlexureStage& st, int
 }
 
 // Positive moment at station `i`: strands and the lower bars; the upper bars against the bottom
-// flange where the governing moment is hogging (MomentSide).
+// flange where the governing moment is hogging, but over a simple support (SectionSide).
 void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     const double yps = d.m_adDevelopedStrandCg[i];  // in above the girder bottom
     const double h = st.h;
     FlexureSection s = SectionOf(d, st, i, kFlexurePositive);
-    if (IsHogging(d.m_aMuFlexure[i][kStrengthIPositive])) {
+    if (PositiveSectionSide(d, i) == kFlexureNegative) {
         s.Aps = 0;
         s.dp = yps;
         s.As = d.m_aGirderBarArea[i][kBarsAtOrAbove];
@@ -253,7 +262,8 @@ void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     d.m_aFlexureDepthRatio[i][P] = p.cde;
     d.m_aFlexureMcr[i][P] = PositiveCrackingMomentAt(d, st, i);
     d.m_aFlexureMrMcrRatio[i][P] = FlexureMrMcrRatio(p.Mr, d.m_aFlexureMcr[i][P]);
-    d.m_aFlexureMrMuRatio[i][P] = FlexureMrMuRatio(p.Mr, d.m_aMuFlexure[i][kStrengthIPositive]);
+    d.m_aFlexureMrMuRatio[i][P] =
+        FlexureMrMuRatio(p.Mr, d.m_aMuFlexure[i][kStrengthIPositive], PositiveSectionSide(d, i));
 }
 
 // Negative moment at station `i` of a continuous girder: the deck bars in tension.
@@ -264,7 +274,7 @@ void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     d.m_aFlexureDp[i][N] = d.m_adDevelopedStrandCg[i];
     d.m_aFlexureFps[i][N] = 0;
     d.m_aFlexureAs[i][N] = d.m_adDeckBarArea[i];
-    if (Mneg < 0) {
+    if (IsHogging(Mneg)) {
         d.m_adDeckBarDepth[i] = d.m_dCompositeHeight - (st.tDeck - d.m_adDeckBarCentroid[i]);
         FlexureSection n = SectionOf(d, st, i, N);
         n.As = d.m_adDeckBarArea[i];
@@ -289,7 +299,7 @@ void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
         st.designCode, Mc, d.m_aServiceStress[i][kServicePermanent][kServiceDeckTop], st.frDeck,
         st.Std50, st.gamma1, st.gamma2, st.gamma3);
     d.m_aFlexureMrMcrRatio[i][N] = FlexureMrMcrRatio(d.m_aFlexureMr[i][N], d.m_aFlexureMcr[i][N]);
-    d.m_aFlexureMrMuRatio[i][N] = FlexureMrMuRatio(d.m_aFlexureMr[i][N], Mneg);
+    d.m_aFlexureMrMuRatio[i][N] = FlexureMrMuRatio(d.m_aFlexureMr[i][N], Mneg, N);
 }
 
 // Smallest Mr / Mu of a positive factored moment up to the right bearing, and its station.

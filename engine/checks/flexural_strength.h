@@ -10,12 +10,17 @@
 
 namespace kordel {
 
+class CKordelDoc;
+
 /// |Mr / Mcr|, or kFlexureRatioNoMcr when Mcr is 0. (The cracking moments above are 0 where
 /// their terms cancel to round-off.)
 double FlexureMrMcrRatio(double Mr, double Mcr);
 
-/// |Mr / Mu|, 0 when Mu is 0, kFlexureRatioCap when above kFlexureRatioLimit.
-double FlexureMrMuRatio(double Mr, double Mu);
+/// |Mr / Mu| of a section read on the side `side` (FlexureSign: the side its Mr was worked on),
+/// kFlexureRatioCap when above kFlexureRatioLimit; 0 where Mu is no demand on that side
+/// (IsFlexureDemand: no moment, a round-off of either sign, or the overhang's moment on the
+/// section of a simple support, which keeps the span's side), which leaves nothing to compare.
+double FlexureMrMuRatio(double Mr, double Mu, int side);
 
 /// True when the factored moment `Mu` (k-ft, sagging positive) asks something of the resistance
 /// to moment of sign `sign` (FlexureSign): a sagging Mu of the positive-moment resistance, a
@@ -31,6 +36,11 @@ bool IsFlexureDemand(double Mu, int sign);
 /// the other sign asks for no strength and no minimum reinforcement.
 bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
                        bool minimumReinforcement);
+
+/// The side the positive-moment section at station `i` of `d` is read on: that of its governing
+/// positive-group moment, the span's over a simple support (SectionSide). The flexure table and
+/// the strain-compatibility solution take the same face there.
+int PositiveSectionSide(const CKordelDoc& d, int i);
 
 /// Deck bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station:
 /// start <= x <= end with x = `stationX`[i] + `offset` (ft). A row's area is its bar count times

@@ -98,7 +98,7 @@ double HandlingMrMcrRatio(double Mr, double Mcr) {
 }
 
 double HandlingPhiMnMuRatio(double phiMn, double Mu) {
-    return FlexureMrMuRatio(phiMn, Mu);
+    return FlexureMrMuRatio(phiMn, Mu, MomentSide(Mu));
 }
 
 void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
@@ -138,8 +138,8 @@ void CKordelDoc::GetGirderBarsBySide(int rowCount, const double (*rows)[kRebarRo
                                      double (&area)[kStationCount][kGirderBarSideCount],
                                      double (&centroid)[kStationCount][kGirderBarSideCount],
                                      double level) const {
-    GirderBarsBySide(rows, rowCount, m_adBarTable, m_adStationX,
-                     (m_dGirderLength - m_dDesignSpan) / 2, level, area, centroid);
+    GirderBarsBySide(rows, rowCount, m_adBarTable, m_adStationX, m_dEndDistance, level, area,
+                     centroid);
 }
 
 void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, double l,
@@ -148,7 +148,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                                          const double (&Sb)[kStationCount],
                                          const double (&St)[kStationCount]) {
     const double h = m_dSectionHeight;
-    R.m_dEndOffset = (m_dGirderLength - m_dDesignSpan) / 2;
+    R.m_dEndOffset = m_dEndDistance;
 
     // Moments of the weight and of each impact direction at every station, k-ft.
     double M0[kStationCount] = {};

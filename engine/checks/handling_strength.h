@@ -75,7 +75,8 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.
 double HandlingMrMcrRatio(double Mr, double Mcr);
 
-/// |phi Mn / Mu|, 0 when Mu is 0, kHandlingRatioCap when above kHandlingRatioLimit.
+/// |phi Mn / Mu| on the side Mu puts in tension (MomentSide), kHandlingRatioCap when above
+/// kHandlingRatioLimit; 0 where Mu is no moment (IsFlexureDemand).
 double HandlingPhiMnMuRatio(double phiMn, double Mu);
 
 /// Girder bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station, split

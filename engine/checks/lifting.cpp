@@ -51,7 +51,7 @@ void CKordelDoc::CheckLifting() {
     const double b = m_dLiftSupportRight;
     const double l = L - a - b;
     const double fci = m_dStripFci;
-    const double endOffset = (L - m_dDesignSpan) / 2;
+    const double endOffset = m_dEndDistance;  // ft, left girder end to station 0
 
     const int sectionCase = HandlingSectionCase(m_nTransformStrandsMode, false);
     const HandlingSections sec = HandlingSectionsOf(*this, sectionCase);

@@ -69,7 +69,7 @@ void CKordelDoc::CheckShipping() {
     const double l = L - a - b;
     const bool useFc = m_bShipUseFc == 1;
     const double fc = useFc ? m_dBeamFc : m_dStripFci;
-    const double endOffset = (L - m_dDesignSpan) / 2;
+    const double endOffset = m_dEndDistance;  // ft, left girder end to station 0
 
     const HandlingStressLimits limits = HandlingStageLimits(
         DesignCode(), m_nBeamConcreteType, m_dLambdaGirder, m_dReleaseTensionCoef,

@@ -411,7 +411,11 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
     d.m_aFlexureMn[station][sign] = phiMn;
     d.m_aFlexureMr[station][sign] = Mr;
     d.m_aFlexureDepthRatio[station][sign] = b.dt != 0.0 ? c / b.dt : 0.0;
-    d.m_aFlexureMrMuRatio[station][sign] = Mu == 0.0 ? kFlexureRatioCap : capped(std::abs(Mr / Mu));
+    // The side the solution took its face by (PositiveSectionSide; the negative moment's own).
+    const int side = sign == kFlexurePositive ? PositiveSectionSide(d, station)
+                     : IsSagging(Mu)          ? kFlexurePositive
+                                              : kFlexureNegative;
+    d.m_aFlexureMrMuRatio[station][sign] = FlexureMrMuRatio(Mr, Mu, side);
     double mrMcr = kFlexureRatioCap;
     if (Mcr != 0.0) mrMcr = capped(sign == kFlexurePositive ? Mr / Mcr : std::abs(Mr / Mcr));
     d.m_aFlexureMrMcrRatio[station][sign] = mrMcr;
@@ -453,12 +457,12 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
                 clear(i, sign);
                 continue;
             }
-            // Positive moment takes the top face unless the factored moment is hogging there;
-            // negative moment the bottom face unless its moment is sagging there. A round-off
-            // moment is none and leaves each its own face, so that the shear reads the arm of the
-            // side it takes at the station (MomentSide).
+            // Positive moment takes the top face unless the factored moment is hogging there
+            // (but over a simple support, PositiveSectionSide); negative moment the bottom face
+            // unless its moment is sagging there. A round-off moment is none and leaves each its
+            // own face, so that the shear reads the arm of the side it takes at the station.
             const bool top = sign == kFlexurePositive
-                                 ? !IsHogging(d.m_aMuFlexure[i][kStrengthIPositive])
+                                 ? PositiveSectionSide(d, i) == kFlexurePositive
                                  : IsSagging(d.m_aFactoredMomentEnvelope[i][kStrengthINegative]);
             // A station that does not balance keeps the code-formula strength.
             if (!SolveStation(d, i, sign, top, D)) ++d.m_nStrainCompatFailures;

@@ -201,7 +201,7 @@ void CKordelDoc::CheckStripping() {
         m_abStripCaseTensionSteel[k] = 0;
     }
     const double L = m_dGirderLength;
-    m_dStripEndOffset = (L - m_dDesignSpan) / 2;
+    m_dStripEndOffset = m_dEndDistance;
 
     const HandlingSections sec =
         HandlingSectionsOf(*this, HandlingSectionCase(m_nTransformStrandsMode, false));

@@ -62,7 +62,7 @@ void SetCompressionZone(CKordelDoc& d, int s) {
     double beta1 = d.m_dBeta1Girder;
     double hf = d.m_dTopFlangeThickness;
     double b = d.m_dTopFlangeWidth;
-    if (IsHogging(d.m_adMu[s])) {
+    if (ShearSectionSide(d, s) == kFlexureNegative) {
         hf = d.m_dBottomFlangeThickness;
         b = d.m_dBottomFlangeWidth;
     } else if (d.m_bCompositeDeck) {
@@ -116,7 +116,7 @@ void ComputeShearDepth(CKordelDoc& d) {
     const double phiV = d.m_dPhiShear;
     for (int s = 0; s < kStationCount; ++s) {
         SetCompressionZone(d, s);
-        const int side = MomentSide(d.m_adMu[s]);
+        const int side = ShearSectionSide(d, s);
         const bool positive = side == kFlexurePositive;
 
         // Tension side.
@@ -256,9 +256,10 @@ void LongitudinalReinforcementAt(CKordelDoc& d, int s) {
                               d.m_aFactoredForShear2[s][kShearDesignGoverning]};
     double withRequired = 0.0;
     double withProvided = 0.0;
+    const bool simpleSupport = d.StationOverEndBearing(s);
     for (int pair = 0; pair < 2; ++pair) {
         const double M = moments[pair];
-        const double phiM = d.m_aFlexurePhi[s][MomentSide(M)];
+        const double phiM = d.m_aFlexurePhi[s][SectionSide(M, simpleSupport)];
         const double flexure = shear::LongitudinalFlexureForce(M, phiM, dv);
         const double shearTerm = shear::LongitudinalShearForce(shears[pair], d.m_dPhiShear, Vp);
         const double Freq =

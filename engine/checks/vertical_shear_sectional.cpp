@@ -27,6 +27,7 @@ void ComputeSectionalModelVc(CKordelDoc& d, double lambda) {
 
     for (int s = 0; s < kStationCount; ++s) {
         const double Mu = d.m_adMu[s];
+        const int side = ShearSectionSide(d, s);
         const double Vu = d.m_adVu[s];
         const double Vp = d.m_adShearVp[s];
         const double dv = d.m_adShearDv[s];
@@ -38,7 +39,7 @@ void ComputeSectionalModelVc(CKordelDoc& d, double lambda) {
 
         if (!appendixB5) {
             const double es =
-                shear::GeneralProcedureStrain(Mu, Vu, Vp, dv, As, ApsT, fpo, Es, Ep, strands);
+                shear::GeneralProcedureStrain(Mu, side, Vu, Vp, dv, As, ApsT, fpo, Es, Ep, strands);
             const shear::ThetaBeta tb = shear::ThetaBetaByFormula(es);
             d.m_adShearEs[s] = tb.es;
             theta = tb.theta;
@@ -54,7 +55,7 @@ void ComputeSectionalModelVc(CKordelDoc& d, double lambda) {
             for (int pass = 0; pass < kMaxShearThetaIterations; ++pass) {
                 d.m_dShearThetaPrev = theta;
                 const double cot = Cot(theta);
-                ex = shear::AppendixB5Strain(Mu, Vu, Vp, dv, cot, As, ApsT, fpo, Es, Ep, Ec,
+                ex = shear::AppendixB5Strain(Mu, side, Vu, Vp, dv, cot, As, ApsT, fpo, Es, Ep, Ec,
                                              d.m_adShearAc[s], strands);
 
                 index[kShearStrainLower] =

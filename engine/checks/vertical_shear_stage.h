@@ -47,8 +47,14 @@ inline double TendonForce(const CKordelDoc& d, int station) {
     return detailed ? d.m_adPtForce[station] : d.m_adPtEffForce2[station];
 }
 
+// The side the shear section at station `s` is read on: that of its factored moment Mu, the
+// span's over a simple support (SectionSide).
+inline int ShearSectionSide(const CKordelDoc& d, int s) {
+    return SectionSide(d.m_adMu[s], d.StationOverEndBearing(s));
+}
+
 // Lever arm of the strain-compatibility solution at station `s` for the moment sign `sign`
-// (MomentSide of the station's moment: the solver took the same side there), or 0 where the
+// (SectionSide of the station: the solver took the same side there), or 0 where the
 // station was not solved (the code-formula lever arm then stands).
 inline double StrainCompatArm(const CKordelDoc& d, int s, int sign) {
     if (d.m_bStrainCompatibility != 1) return 0.0;

@@ -78,7 +78,7 @@ void ComputeSimplifiedVc(CKordelDoc& d, double lambda) {
     const double fr = double(d.m_fFrShear) * shear::SqrtKsi(fc);
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);
-        d.m_adShearMcr[s] = !IsHogging(d.m_adMu[s])
+        d.m_adShearMcr[s] = ShearSectionSide(d, s) == kFlexurePositive
                                 ? PositiveCrackingMoment(d, s, fr, kStressOtherNonComposite)
                                 : NegativeCrackingMoment(d, s);
         d.m_adShearD[s] = d.m_adShearDv[s];
@@ -110,13 +110,14 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);
         // Mcr = (I / Yt)(6 sqrt(f'c) + fpe - fd).
-        d.m_adShearMcr[s] = !IsHogging(d.m_adMu[s])
+        d.m_adShearMcr[s] = ShearSectionSide(d, s) == kFlexurePositive
                                 ? PositiveCrackingMoment(d, s, shear::StandardCrackingStress(fc),
                                                          kStressOtherComposite)
                                 : NegativeCrackingMoment(d, s);
 
         // Depth d: to the strands; to the deck bars where the moment is negative.
-        const int side = MomentSide(d.m_aMuFlexure[s][kStrengthINegative]);
+        const int side =
+            SectionSide(d.m_aMuFlexure[s][kStrengthINegative], d.StationOverEndBearing(s));
         const double depth =
             shear::StandardShearDepth(side == kFlexurePositive ? d.m_aFlexureDp[s][kFlexurePositive]
                                                                : hc - (deckDepth - deckBarCg[s]),

@@ -146,7 +146,7 @@ void CKordelDoc::BuildModel3D() {
 
     // A line per strand: level from the end to the hold-down point, level between the two
     // hold-down points, which lie symmetric about mid-length. A pair adds its mirror image.
-    const double a = (L - m_dDesignSpan) / 2.0 + m_adStationX[kStationLeftDrape];  // ft
+    const double a = m_dEndDistance + m_adStationX[kStationLeftDrape];  // ft
     const int groupCount = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
     for (int g = 0; g < groupCount; ++g) {
         const StrandGroup& group = m_aStrandGroup[g];

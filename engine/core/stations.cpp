@@ -17,6 +17,30 @@ namespace {
 constexpr int kSpanEndCases[] = {kCaseBarriers, kCaseWearingSurface, kCaseOtherComposite,
                                  kCasePedestrian, kCaseLiveLoad};
 
+/// Lengths along the girder that agree within this are one length, as the rules between fields
+/// weigh them.
+constexpr double kRowAgreement = 0.001;  // ft
+
+/// The girder's left end distance eL (ft, its left end to its left bearing centreline). A span
+/// row of a continuous chain places its girder, each end at its own distance past its bearing;
+/// where the current span's row describes the girder designed (its pad offsets add up to G - L),
+/// its left pad offset is eL. A simple span, and a row that describes another girder (a file
+/// whose row was never matched to the girder), put the bearings half the difference from the
+/// ends, as such designs were always analysed.
+double LeftEndDistance(const CKordelDoc& d) {
+    const double G = d.m_dGirderLength;  // ft
+    const double L = d.m_dDesignSpan;    // ft
+    const double symmetric = (G - L) / 2.0;
+    const int s = d.m_nCurrentSpan;
+    if (d.m_bContinuous == 0 || s < 1 || s > std::min(d.m_nSpans, kMaxSpans)) return symmetric;
+    const double left = d.m_adPadOffsetLeft[s];    // ft
+    const double right = d.m_adPadOffsetRight[s];  // ft
+    const bool placesGirder = std::fabs(left + right - (G - L)) <= kRowAgreement &&
+                              std::fabs(d.m_adSpanGirderLength[s] - G) <= kRowAgreement;
+    if (!placesGirder || !(left >= 0.0) || !(G - L - left >= 0.0)) return symmetric;
+    return left;
+}
+
 }  // namespace
 
 void CKordelDoc::ComputeStations() {
@@ -29,12 +53,13 @@ void CKordelDoc::ComputeStations() {
     x[kStationLeftBearingFace] = m_dBearingPadLength / 2.0 / 12.0;
     x[kStationRightBearingFace] = L - x[kStationLeftBearingFace];
 
-    m_dEndDistance = (G - L) / 2.0;
+    m_dEndDistance = LeftEndDistance(*this);
+    m_dEndDistanceRight = G - L - m_dEndDistance;
     m_dTransferLength = StrandTransferLength(m_dTransferLengthFactor, m_dStrandDiameter);
     // Not clamped: a transfer length shorter than the end distance ends between the girder end
-    // and the bearing, left of station 0.
+    // and the bearing, left of station 0. The right one lies as far from the girder's right end.
     x[kStationLeftTransfer] = m_dTransferLength - m_dEndDistance;
-    x[kStationRightTransfer] = L - x[kStationLeftTransfer];
+    x[kStationRightTransfer] = L - (m_dTransferLength - m_dEndDistanceRight);
 
     m_dCompositeHeight = m_dSectionHeight + m_dHaunchThickness + m_dDeckThickness +
                          m_dOverlayThickness - m_dWearingSurfaceThickness;
@@ -61,14 +86,18 @@ void CKordelDoc::ComputeStations() {
         }
     }
     x[kStationLeftDrape] = m_dDrapeFraction > 0.0 ? m_dDrapeFraction * L : x[kStationMidspan];
-    x[kStationRightDrape] = L - x[kStationLeftDrape];
+    // The strands are draped alike from both girder ends: the right hold-down point lies as far
+    // from the right end as the left one from the left end (the mirror about mid-span where the
+    // ends are equal).
+    x[kStationRightDrape] = L - (x[kStationLeftDrape] + (m_dEndDistance - m_dEndDistanceRight));
 
     // Handling supports are entered from the girder ends; here they are taken to the bearing
-    // coordinate and kept on the design span.
-    x[kStationLeftLift] = std::max(m_dLiftSupportLeft - m_dEndDistance, 0.0);
-    x[kStationRightLift] = std::min(G - m_dLiftSupportRight - m_dEndDistance, L);
-    x[kStationLeftShip] = std::max(m_dShipSupportLeft - m_dEndDistance, 0.0);
-    x[kStationRightShip] = std::min(G - m_dShipSupportRight - m_dEndDistance, L);
+    // coordinate. A support nearer the end than the bearing is a station of its own on the
+    // overhang, where the girder hangs from it.
+    x[kStationLeftLift] = m_dLiftSupportLeft - m_dEndDistance;
+    x[kStationRightLift] = G - m_dLiftSupportRight - m_dEndDistance;
+    x[kStationLeftShip] = m_dShipSupportLeft - m_dEndDistance;
+    x[kStationRightShip] = G - m_dShipSupportRight - m_dEndDistance;
     x[kStationFixed1] = 0.1;
     x[kStationFixed2] = 0.1;
 

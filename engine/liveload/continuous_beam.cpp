@@ -238,6 +238,29 @@ void BuildFrameModel(CKordelDoc& d) {
     }
 }
 
+/// The overhangs of the girders past the chain's first and last supports, `a` and `b` ft long
+/// under `w` klf: each a nodal load on its support, its weight w a (downward, which only the
+/// support's reaction shows) and the moment of that weight about the support, w a^2 / 2,
+/// counter-clockwise at the left end and clockwise at the right end, which puts -w a^2 / 2 on
+/// the span there. Statics of a cantilever, e.g. Hibbeler, Structural Analysis, ch. 4.
+void AddEndOverhangs(CKordelDoc& d, double w, double a, double b) {
+    const auto add = [&d](int node, int direction, double value) {
+        if (value == 0.0 || d.m_nFramePointLoads >= kMaxFramePointLoads) return;
+        double* load = d.m_aFramePointLoad[++d.m_nFramePointLoads];
+        load[kPointLoadNode] = node;
+        load[kPointLoadDirection] = direction;
+        load[kPointLoadValue] = value;
+    };
+    if (a > 0.0) {
+        add(1, kFrameDirY, -w * a);
+        add(1, kFrameDirRotation, w * a * a / 2.0);
+    }
+    if (b > 0.0) {
+        add(d.m_nFrameNodes, kFrameDirY, -w * b);
+        add(d.m_nFrameNodes, kFrameDirRotation, -w * b * b / 2.0);
+    }
+}
+
 /// No model and no results: what the callers find when the beam cannot be analysed.
 void ClearFrameModel(CKordelDoc& d) {
     d.m_nFrameNodes = d.m_nFrameMembers = d.m_nFrameSupports = 0;
@@ -340,11 +363,16 @@ struct MovingLoadStorage {
 
 using namespace continuous_beam;
 
-void CKordelDoc::AnalyzeContinuousBeam(int kind, double w) {
+void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
+                                       double overhangRight) {
     if (kind == kBeamStaticLoad) {
         std::string problem = ModelProblem(*this);
         if (problem.empty() && !std::isfinite(w)) {
             problem = std::string("The uniform load on the continuous beam is not a number.") +
+                      kResultsZeroed;
+        }
+        if (problem.empty() && !(std::isfinite(overhangLeft) && std::isfinite(overhangRight))) {
+            problem = std::string("A girder's overhang past an end of the chain is not a number.") +
                       kResultsZeroed;
         }
         if (!problem.empty()) {
@@ -362,6 +390,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w) {
             load[kMemberLoadValue] = -w;  // klf, local y is up
             load[kMemberLoadDistance] = 0.0;
         }
+        AddEndOverhangs(*this, w, overhangLeft, overhangRight);
         SolveFrame();
         if (m_bFrameSolveFailed) {
             platform::ShowMessage(std::string("The continuous-beam model could not be solved.") +

@@ -53,6 +53,15 @@ bool CKordelDoc::StationPastEndBearing(int station) const {
            (s != 0 && s == m_nSpans && PositionBeyond(x, m_dDesignSpan));
 }
 
+bool CKordelDoc::StationOverEndBearing(int station) const {
+    const double x = m_adStationX[station];  // ft from the left bearing
+    const bool left = !PositionBefore(x, 0.0) && !PositionBeyond(x, 0.0);
+    const bool right = !PositionBefore(x, m_dDesignSpan) && !PositionBeyond(x, m_dDesignSpan);
+    if (m_bContinuous == 0) return left || right;
+    const int s = CurrentSpanSlot();
+    return (s == 1 && left) || (s != 0 && s == m_nSpans && right);
+}
+
 int CKordelDoc::UsedSpanSlots() {
     m_nSpanSlotsUsed = std::clamp(std::max(m_nSpanSlotsUsed, m_nSpans), 0, kMaxSpans);
     return m_nSpanSlotsUsed;
@@ -256,7 +265,8 @@ class GirderDeadLoads {
           Lr(doc.m_dReleaseSpan),
           shift(doc.m_adReleaseSpanShift[kReleaseStationShift]),
           ar(std::max(doc.m_adReleaseSpanShift[kReleaseSupportFromEnd], 0.0)),
-          e(OverhangPastBearing(doc.m_dEndDistance, doc.m_dBearingPadLength)) {
+          eL(OverhangPastBearing(doc.m_dEndDistance, doc.m_dBearingPadLength)),
+          eR(OverhangPastBearing(doc.m_dEndDistanceRight, doc.m_dBearingPadLength)) {
         const bool transformed = d.m_nTransformStrandsMode == kTransformAll ||
                                  d.m_nTransformStrandsMode == kTransformAllButLiveLoad;
         const double* I50 = d.m_adInertiaAtStation[kStationMidspan];
@@ -359,14 +369,15 @@ class GirderDeadLoads {
     /// reactions and end rotations of case k.
     void UniformOnDesignSpan(int k, double w) {
         for (int i = 0; i < kStationCount; ++i) {
-            const BeamSection section = UniformLoadWithOverhangs(w, L, e, e, x[i]);
+            const BeamSection section = UniformLoadWithOverhangs(w, L, eL, eR, x[i]);
             d.m_aMoment[i][k] = section.M;
             d.m_aShear[i][k] = section.V;
         }
-        ReactionLeft()[k] = ReactionRight()[k] = UniformLoadWithOverhangsReaction(w, L, e, e);
-        RotationLeft()[k] = UniformLoadWithOverhangsLeftRotation(w, L, e, e, Ec, Ib);
+        ReactionLeft()[k] = UniformLoadWithOverhangsReaction(w, L, eL, eR);
+        ReactionRight()[k] = UniformLoadWithOverhangsReaction(w, L, eR, eL);
+        RotationLeft()[k] = UniformLoadWithOverhangsLeftRotation(w, L, eL, eR, Ec, Ib);
         Lost(w, Ec, Ib);
-        RotationRight()[k] = -RotationLeft()[k];
+        RotationRight()[k] = -UniformLoadWithOverhangsLeftRotation(w, L, eR, eL, Ec, Ib);
     }
 
     /// Loads P at a and span - a, a <= span / 2, added to case k; stations are shifted by
@@ -390,7 +401,7 @@ class GirderDeadLoads {
     double Lr;               ///< release span, ft
     double shift;            ///< stations onto the release span, ft
     double ar;               ///< overhang past each release support, ft
-    double e;                ///< overhang past each bearing, ft
+    double eL, eR;           ///< overhang past the left and the right bearing, ft
     double Ia = 0, Ib = 0;   ///< girder inertia at release and in place, in4
     double Eci = 0, Ec = 0;  ///< ksi
     bool rotationsLost = false;
@@ -430,11 +441,28 @@ std::pair<int, int> PositiveMomentRegion(const CKordelDoc& d, bool frameUsable, 
     return {ia, ib};
 }
 
+/// How far the girders at the two ends of the chain run past their end bearings (ft, 0 where a
+/// girder ends over its pad, OverhangPastBearing): the girder designed where it is one of them,
+/// else the span row of span 1 or of the last span.
+struct ChainOverhangs {
+    double left = 0;
+    double right = 0;
+};
+ChainOverhangs ChainEndOverhangs(const CKordelDoc& d) {
+    const int s = d.CurrentSpanSlot();
+    const int n = std::clamp(d.m_nSpans, 1, kMaxSpans);
+    const double pad = d.m_dBearingPadLength;  // in
+    const double left = s == 1 ? d.m_dEndDistance : d.m_adPadOffsetLeft[1];
+    const double right = s == n ? d.m_dEndDistanceRight : d.m_adPadOffsetRight[n];
+    return {OverhangPastBearing(left, pad), OverhangPastBearing(right, pad)};
+}
+
 /// The composite dead loads on the continuous-beam model, interpolated to the stations, with
 /// their deflections and, for a current span, its reactions and end rotations. A load of 0 has
-/// the solution 0; the model is not solved for it. A station on the overhang past a bearing at
-/// an end of the chain, which the model's spans do not hold, takes the cantilever of the load on
-/// the overhang: the deck and what lies on it run to the girder's end.
+/// the solution 0; the model is not solved for it. The deck and what lies on it run to the
+/// girders' ends: the overhangs past the end bearings of the chain carry these loads too, and
+/// hang their cantilever moments and loads on the end supports of the model. A station on such
+/// an overhang, which the model's spans do not hold, takes the cantilever of the load on it.
 void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
     struct CompositeLoad {
         int value;     ///< SpanEnvelopeValue
@@ -449,16 +477,19 @@ void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
          d.m_adOtherCompositeDeflection},
     };
     const int s = d.CurrentSpanSlot();
+    const ChainOverhangs chain = ChainEndOverhangs(d);
+    // The designed girder's own overhangs, for its stations past an end bearing.
+    const double eL = OverhangPastBearing(d.m_dEndDistance, d.m_dBearingPadLength);       // ft
+    const double eR = OverhangPastBearing(d.m_dEndDistanceRight, d.m_dBearingPadLength);  // ft
     for (const CompositeLoad& load : loads) {
         const bool solve = frameUsable && load.w != 0.0;
-        if (solve) d.AnalyzeContinuousBeam(kBeamStaticLoad, load.w);
+        if (solve) d.AnalyzeContinuousBeam(kBeamStaticLoad, load.w, chain.left, chain.right);
         d.StoreStaticBeamSolution(load.value, solve && !d.m_bFrameSolveFailed);
         const int k = load.loadCase;
         for (int i = 0; i < kStationCount; ++i) {
             if (d.StationPastEndBearing(i)) {
-                const double e = OverhangPastBearing(d.m_dEndDistance, d.m_dBearingPadLength);
                 const BeamSection overhang =
-                    UniformLoadWithOverhangs(load.w, d.m_dDesignSpan, e, e, d.m_adStationX[i]);
+                    UniformLoadWithOverhangs(load.w, d.m_dDesignSpan, eL, eR, d.m_adStationX[i]);
                 d.m_aMoment[i][k] = overhang.M;
                 d.m_aShear[i][k] = overhang.V;
             } else {

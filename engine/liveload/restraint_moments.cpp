@@ -454,10 +454,13 @@ void CKordelDoc::ComputeContinuityRestraint() {
     const double leftMax = maxOf[leftRow], rightMax = maxOf[rightRow];  // row 0 holds 0
     const double leftMin = minOf[leftRow], rightMin = minOf[rightRow];
 
+    // The restraint moments act between the supports of the chain: the overhang past an end
+    // bearing, free at its end, carries none of them.
     for (int i = 0; i < kStationCount; ++i) {
+        const bool overhang = StationPastEndBearing(i);
         const double u = m_dDesignSpan != 0.0 ? m_adStationX[i] / m_dDesignSpan : 0.0;
-        m_aMoment[i][kCaseRestraintPositive] = leftMax + u * (rightMax - leftMax);
-        m_aMoment[i][kCaseRestraintNegative] = leftMin + u * (rightMin - leftMin);
+        m_aMoment[i][kCaseRestraintPositive] = overhang ? 0.0 : leftMax + u * (rightMax - leftMax);
+        m_aMoment[i][kCaseRestraintNegative] = overhang ? 0.0 : leftMin + u * (rightMin - leftMin);
     }
     // The end values belong to the current span alone: another span's supports take other
     // restraint moments, and its abutment none, so its entries stay 0.

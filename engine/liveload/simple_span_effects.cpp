@@ -146,8 +146,8 @@ void ClearLoadsOfNoSpan(CKordelDoc& d, bool fatigue) {
 /// bearings carry these loads too.
 void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
     const double L = d.m_dDesignSpan;  // ft
-    const double e =
-        OverhangPastBearing(d.m_dEndDistance, d.m_dBearingPadLength);  // ft, past each bearing
+    const double eL = OverhangPastBearing(d.m_dEndDistance, d.m_dBearingPadLength);  // ft
+    const double eR = OverhangPastBearing(d.m_dEndDistanceRight, d.m_dBearingPadLength);
     const StationPositions x(d.m_adStationX, kStationCount);
     const bool transformed = d.m_nTransformStrandsMode == kTransformAll ||
                              d.m_nTransformStrandsMode == kTransformAllButLiveLoad;
@@ -163,16 +163,18 @@ void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
     bool rotationsLost = false;
     for (const auto& [k, w] : composite) {
         for (int i = 0; i < kStationCount; ++i) {
-            const BeamSection section = UniformLoadWithOverhangs(w, L, e, e, x[i]);
+            const BeamSection section = UniformLoadWithOverhangs(w, L, eL, eR, x[i]);
             d.m_aMoment[i][k] = section.M;
             d.m_aShear[i][k] = section.V;
         }
-        const double R = UniformLoadWithOverhangsReaction(w, L, e, e);  // kip
-        d.m_aSupportEffect[kSupportLeftReaction][k] = R;
-        d.m_aSupportEffect[kSupportRightReaction][k] = R;
+        d.m_aSupportEffect[kSupportLeftReaction][k] =
+            UniformLoadWithOverhangsReaction(w, L, eL, eR);
+        d.m_aSupportEffect[kSupportRightReaction][k] =
+            UniformLoadWithOverhangsReaction(w, L, eR, eL);
         d.m_aSupportEffect[kSupportLeftRotation][k] =
-            UniformLoadWithOverhangsLeftRotation(w, L, e, e, Ec, I);
-        d.m_aSupportEffect[kSupportRightRotation][k] = -d.m_aSupportEffect[kSupportLeftRotation][k];
+            UniformLoadWithOverhangsLeftRotation(w, L, eL, eR, Ec, I);
+        d.m_aSupportEffect[kSupportRightRotation][k] =
+            -UniformLoadWithOverhangsLeftRotation(w, L, eR, eL, Ec, I);
         rotationsLost = rotationsLost || (w != 0.0 && !(Ec * I > 0.0));
     }
     if (rotationsLost) {

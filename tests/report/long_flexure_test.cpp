@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/checks/check_marks.h"
@@ -426,6 +427,15 @@ TEST_F(LongFlexureTest, NegativeEnvelopeLocationsFromThePier) {
 // pier's row shows c 46.98 in (1.193 m), c/ds 0.62 and Mr 8670 k-ft of the bars at fs = 53.7 ksi
 // (87 (76 / 46.98 - 1)), and one line after the table names the rows and the stress, in either unit
 // system (370.5 of 413.7 MPa). With the example's own bars, which yield, no such line stands.
+/// Where the negative-moment rows of example 3's first span run, in the report's units: from
+/// station 10 to the pier's bearing (station 100), measured from the span's left support line.
+std::pair<double, double> NegativeRowsRunning(const CKordelDoc& doc, bool metric) {
+    const int span = doc.m_nCurrentSpan;
+    const double offset = doc.m_adGirderOffsetLeft[span] + doc.m_adPadOffsetLeft[span];  // ft
+    const double unit = metric ? 0.3048 : 1.0;
+    return {(doc.m_adStationX[10] + offset) * unit, (doc.m_adStationX[100] + offset) * unit};
+}
+
 TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
     for (int bars : {0, 40}) {
         for (int units : {kUnitsUS, kUnitsMetric}) {
@@ -440,11 +450,7 @@ TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
             ASSERT_GE(note, 0);
             EXPECT_EQ(FindPrefix(lines, "Note: c/ds exceeds 0.6 ", note + 1), -1);
             const bool metric = units == kUnitsMetric;
-            const int span = doc->m_nCurrentSpan;
-            const double offset =
-                doc->m_adGirderOffsetLeft[span] + doc->m_adPadOffsetLeft[span];  // ft
-            const double from = (doc->m_adStationX[10] + offset) * (metric ? 0.3048 : 1.0);
-            const double x = (doc->m_adStationX[100] + offset) * (metric ? 0.3048 : 1.0);
+            const auto [from, x] = NegativeRowsRunning(*doc, metric);
             EXPECT_EQ(lines[note],
                       metric ? Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f m: fs= 370.5 "
                                       "MPa from the strains, below fy= 413.7 MPa.",
@@ -463,6 +469,34 @@ TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
                 << lines[row];
             EXPECT_NE(lines[row].find(" 0.62 "), std::string::npos) << lines[row];
         }
+    }
+}
+
+// 36 #9 bars over the pier (36 in2): at fy they pull 2160 kip, more than the block holds short
+// of 0.6 ds = 45.6 in (flanges 0.85 x 6 x 20 x 10.5 = 1071 kip and the web 0.85 x 6 x 0.75 x
+// 6 x 45.6 = 1046.5 kip: 2117.5 kip); at the strain of c = 0.6 ds, 29000 x 0.003 x 30.4 /
+// 45.6 = 58.0 ksi, less. c stays at 0.6 ds and the bars take 2117.5 / 36 = 58.82 ksi (405.6 MPa),
+// from equilibrium: the note says so, not "from the strains".
+TEST_F(LongFlexureTest, TheNoteSaysHowTheStressWasTakenWhereCIsHeld) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(testing::Message() << "units " << units);
+        const bool metric = units == kUnitsMetric;
+        auto doc = Example3WithDeckBars(36, 9, units);
+        ASSERT_NEAR(doc->m_aFlexureC[100][kFlexureNegative], 0.6 * 76.0, 1e-9);
+        ASSERT_NEAR(doc->m_aFlexureFs[100][kFlexureNegative], 2117.5 / 36.0, 0.05);
+        const std::vector<std::string> lines = Lines(*doc);
+        EXPECT_EQ(FindPrefix(lines, "Note: c/ds exceeds 0.6 "), -1);
+        const int note = FindPrefix(lines, "Note: c/ds held at 0.6 ");
+        ASSERT_GE(note, 0);
+        EXPECT_EQ(FindPrefix(lines, "Note: c/ds held at 0.6 ", note + 1), -1);
+        const auto [from, x] = NegativeRowsRunning(*doc, metric);
+        EXPECT_EQ(lines[note],
+                  metric ? Format("Note: c/ds held at 0.6 from %6.2f to %6.2f m: fs= 405.6 MPa "
+                                  "from equilibrium, below fy= 413.7 MPa.",
+                                  from, x)
+                         : Format("Note: c/ds held at 0.6 from %6.2f to %6.2f ft: fs= 58.8 ksi "
+                                  "from equilibrium, below fy= 60.0 ksi.",
+                                  from, x));
     }
 }
 

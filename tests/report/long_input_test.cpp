@@ -543,6 +543,31 @@ TEST_F(LongInputTest, LossPercentagesOfANullJackingStressPrintZero) {
     EXPECT_NE(ptLine.find("( 0.00%,  0.00%)"), std::string::npos) << ptLine;
 }
 
+// A centroid at the section's own height, its yb - cg a round-off of 0 of either sign: the
+// eccentricity prints as 0 without a sign, on the strands' and the tendons' lines, in both units.
+TEST_F(LongInputTest, ACentroidAtTheSectionsOwnPrintsNoSignedZero) {
+    auto doc = AnalysedExample(4);
+    ASSERT_GT(doc->m_nTendonCount, 0);
+    for (const double roundOff : {-1e-12, 1e-12}) {
+        doc->m_adPtCg[kStationLeftBearing] = doc->m_dSectionYb - roundOff;
+        doc->m_dStrandCgEnd = doc->m_dSectionYb - roundOff;
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(testing::Message() << roundOff << (metric ? " metric" : " US"));
+            const auto lines = BlockLines(*doc, WritePrestressInputBlock, metric);
+            int centroidLines = 0;
+            for (const std::string& line : lines) {
+                if (line.find("@Beam End: cg=") == std::string::npos) continue;
+                ++centroidLines;
+                EXPECT_EQ(line.find("ecc=-0.0"), std::string::npos) << line;
+                EXPECT_EQ(line.find("ecc= -0.0"), std::string::npos) << line;
+                EXPECT_NE(line.find(metric ? "ecc= 0.000 m" : "ecc=  0.00 in"), std::string::npos)
+                    << line;
+            }
+            EXPECT_EQ(centroidLines, 2) << "the strands' line and the tendons' line";
+        }
+    }
+}
+
 TEST_F(LongInputTest, ALossMethodWithoutLinesWritesOnlyTheHeading) {
     auto doc = AnalysedExample(1);
     for (int method : {0, 5}) {

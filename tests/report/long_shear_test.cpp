@@ -1,6 +1,10 @@
 // Long form: vertical shear tables and the pretensioned anchorage zone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,6 +207,156 @@ TEST_F(LongShearTest, BarStressRowWhereTheBarsDoNotYield) {
             const int dv = FindPrefix(lines, metric ? "dv,m         " : "dv,in        ", row);
             ASSERT_GE(dv, 0);
             EXPECT_EQ(lines[dv].substr(lines[dv].size() - 7), metric ? "  1.737" : "  68.40");
+        }
+    }
+}
+
+// ---- The bearings' columns ------------------------------------------------------------------
+
+/// What the long report prints at the bearings: the CL-brng and Fc-brng cells of every row of
+/// both shear half tables and every number of the flexure rows at a bearing, each with the label
+/// of its row, so that a row that comes or goes shows too.
+struct BearingPrint {
+    std::vector<std::string> label;
+    std::vector<double> value;
+    std::vector<int> decimals;  ///< digits printed after the point
+};
+
+/// Adds the number `cell` prints (marks and blanks around it dropped), if it prints one.
+void AddCell(BearingPrint& p, const std::string& label, std::string cell) {
+    cell.erase(std::remove_if(cell.begin(), cell.end(),
+                              [](char c) { return c == ' ' || c == '*' || c == '#'; }),
+               cell.end());
+    if (cell.empty()) return;
+    char* end = nullptr;
+    const double v = std::strtod(cell.c_str(), &end);
+    if (end == cell.c_str() || *end != '\0') return;
+    const std::size_t point = cell.find('.');
+    p.label.push_back(label);
+    p.value.push_back(v);
+    p.decimals.push_back(point == std::string::npos ? 0 : int(cell.size() - point - 1));
+}
+
+/// The print at the bearings of simple supports: both of a simple span's design span `L`, the
+/// left one alone (`leftOnly`) of the first span of a chain; the rows of the negative-moment
+/// table there with `negative`.
+BearingPrint BearingColumns(const std::vector<std::string>& lines, double L, bool leftOnly,
+                            bool negative) {
+    BearingPrint p;
+    // Shear half tables: 13 characters of label, then cells of 9 (7 and a mark or blanks).
+    int half = -1;  // 0 left, 1 right, while in a half table
+    for (const std::string& line : lines) {
+        if (line.rfind("             CL-brng", 0) == 0) {
+            half = 0;
+            continue;
+        }
+        if (line.size() > 20 && line.compare(line.size() - 7, 7, "CL-brng") == 0 &&
+            line.find("0.6L") != std::string::npos) {
+            half = leftOnly ? -1 : 1;
+            continue;
+        }
+        if (half < 0) continue;
+        if (line == " " || line.empty()) {
+            half = -1;
+            continue;
+        }
+        if (line.rfind("Location:", 0) == 0) continue;
+        const std::string label = line.substr(0, 13);
+        for (int c : half == 0 ? std::vector<int>{0, 1} : std::vector<int>{8, 9}) {
+            const std::size_t at = 13 + 9 * static_cast<std::size_t>(c);
+            if (line.size() > at) AddCell(p, label, line.substr(at, 9));
+        }
+    }
+    // Flexure tables: the rows at a bearing, located 0.00 or L.
+    bool flexure = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("Strength Limit State: Flexure", 0) == 0) {
+            flexure = negative || line.find("(+M") != std::string::npos;
+            if (!flexure) continue;
+            p.label.push_back(line);  // the table's heading, so that its rows read as its own
+            p.value.push_back(0.0);
+            p.decimals.push_back(0);
+            continue;
+        }
+        if (!flexure) continue;
+        if (line.rfind("Load Rating", 0) == 0 || line.rfind("---page", 0) == 0) flexure = false;
+        char* end = nullptr;
+        const double x = std::strtod(line.c_str(), &end);
+        const bool bearing = std::fabs(x) < 0.005 || (!leftOnly && std::fabs(x - L) < 0.005);
+        if (end == line.c_str() || !bearing) continue;
+        std::size_t from = 0;
+        while (from < line.size()) {
+            const std::size_t start = line.find_first_not_of(' ', from);
+            if (start == std::string::npos) break;
+            const std::size_t stop = std::min(line.find(' ', start), line.size());
+            AddCell(p, "flexure row at " + line.substr(0, 6), line.substr(start, stop - start));
+            from = stop;
+        }
+    }
+    return p;
+}
+
+/// Compares the bearings' print of neighbouring designs of a series: the same rows, and every
+/// number within a few units of its last digit or 3 % of its size. The stirrups' largest spacing
+/// is the code's step (24 in, or 12 in from v = 0.125 f'c on) and may take it.
+void ExpectMovesContinuously(const BearingPrint& a, const BearingPrint& b,
+                             const std::string& step) {
+    ASSERT_EQ(a.label, b.label) << step << ": rows came or went at a bearing";
+    for (std::size_t i = 0; i < a.value.size(); ++i) {
+        if (a.label[i].rfind("Max_spc", 0) == 0) continue;
+        const double unit = std::pow(10.0, -std::max(a.decimals[i], b.decimals[i]));
+        const double allowed =
+            2.5 * unit + 0.03 * std::max(std::fabs(a.value[i]), std::fabs(b.value[i]));
+        EXPECT_LE(std::fabs(a.value[i] - b.value[i]), allowed)
+            << step << ", " << a.label[i] << ": " << a.value[i] << " -> " << b.value[i];
+    }
+}
+
+// The girder's end stepped across half of its 12-in pad, where its own cantilever starts to hang
+// on the bearing (-w e^2 / 2, some tenths of a k-ft): the simple span of example 1 at both ends,
+// example 3's girder at its abutment. Every number printed in the shear tables' bearing columns
+// and the positive-moment row at the bearing moves with the input, by the size of that moment:
+// no shear column turns to the deck steel and no Mr(+) drops to 0. (Past the pad's edge the
+// chain's composite loads hang on the abutment too: a negative moment of a few k-ft there, which
+// the negative-moment table then checks.) And example 3's other composite load stepped by
+// 0.02 klf, over the abutment where the negative-moment envelope is a round-off zero
+// (+-1e-12 k-ft): no negative-moment row comes and goes there, and nothing else flips.
+TEST_F(LongShearTest, BearingColumnsMoveContinuouslyWithTheInput) {
+    struct Series {
+        const char* what;
+        int example;
+        std::vector<double> values;
+        bool negative;  ///< the negative-moment table's rows too
+        std::function<void(CKordelDoc&, double)> set;
+    };
+    const std::vector<double> ends = {0.497, 0.498, 0.499, 0.5, 0.501, 0.502, 0.503};
+    std::vector<double> loads;
+    for (int k = 0; k <= 10; ++k) loads.push_back(0.02 * k);
+    const Series series[] = {
+        {"example 1, both ends", 1, ends, true,
+         [](CKordelDoc& d, double e) { d.m_dGirderLength = d.m_dReleaseSpan = 105.0 + 2.0 * e; }},
+        {"example 3, the abutment end", 3, ends, false,
+         [](CKordelDoc& d, double e) {
+             d.m_dGirderLength = d.m_dReleaseSpan = d.m_adSpanGirderLength[1] = 105.5 + e;
+             d.m_adGirderOffsetLeft[1] = -e;
+             d.m_adPadOffsetLeft[1] = e;
+         }},
+        {"example 3, other composite load", 3, loads, true,
+         [](CKordelDoc& d, double w) { d.m_dOtherCompositeLoad = w; }},
+    };
+    for (const Series& s : series) {
+        SCOPED_TRACE(s.what);
+        BearingPrint before;
+        for (std::size_t k = 0; k < s.values.size(); ++k) {
+            auto doc = Example(s.example, kUnitsUS, [&](CKordelDoc& d) {
+                d.m_nReportForm = kReportLongForm;
+                s.set(d, s.values[k]);
+            });
+            const BearingPrint now =
+                BearingColumns(doc->Report(), doc->m_dDesignSpan, s.example == 3, s.negative);
+            ASSERT_GT(now.value.size(), 40u);
+            if (k > 0) ExpectMovesContinuously(before, now, "at " + std::to_string(s.values[k]));
+            before = now;
         }
     }
 }

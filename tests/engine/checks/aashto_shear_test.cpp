@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "engine/core/moment_sign.h"
+
 namespace kordel::test {
 namespace {
 
@@ -129,16 +131,23 @@ TEST(LongitudinalStrainTest, GeneralProcedureAndAppendixB5) {
     //   Mu = 4000 k-ft: (48000 / 60 + 300 - 945) / (28500 x 5) = 155 / 142500 = 0.00108772;
     //   Mu = 100 k-ft: 1200 k-in is less than |Vu - Vp| dv = 18000 k-in, which is taken:
     //   (300 + 300 - 945) / 142500 = -0.00242105.
-    EXPECT_NEAR(GeneralProcedureStrain(4000, 300, 0, 60, 0, 5, 189, 29000, 28500, true), 0.00108772,
-                1e-8);
-    EXPECT_NEAR(GeneralProcedureStrain(100, 300, 0, 60, 0, 5, 189, 29000, 28500, true), -0.00242105,
-                1e-8);
+    EXPECT_NEAR(
+        GeneralProcedureStrain(4000, MomentSide(4000), 300, 0, 60, 0, 5, 189, 29000, 28500, true),
+        0.00108772, 1e-8);
+    EXPECT_NEAR(
+        GeneralProcedureStrain(100, MomentSide(100), 300, 0, 60, 0, 5, 189, 29000, 28500, true),
+        -0.00242105, 1e-8);
     // Negative moment on As = 4 in2 of bars (Es 29000 ksi), M = 18000 k-in either way:
     // (300 + 300) / 116000 = 0.00517241. No tension steel: 0.001.
-    EXPECT_NEAR(GeneralProcedureStrain(-1500, 300, 0, 60, 4, 5, 189, 29000, 28500, true),
-                0.00517241, 1e-8);
-    EXPECT_EQ(GeneralProcedureStrain(4000, 300, 0, 60, 0, 5, 189, 29000, 28500, false), 0.001);
-    EXPECT_EQ(GeneralProcedureStrain(-1500, 300, 0, 60, 0, 5, 189, 29000, 28500, true), 0.001);
+    EXPECT_NEAR(
+        GeneralProcedureStrain(-1500, MomentSide(-1500), 300, 0, 60, 4, 5, 189, 29000, 28500, true),
+        0.00517241, 1e-8);
+    EXPECT_EQ(
+        GeneralProcedureStrain(4000, MomentSide(4000), 300, 0, 60, 0, 5, 189, 29000, 28500, false),
+        0.001);
+    EXPECT_EQ(
+        GeneralProcedureStrain(-1500, MomentSide(-1500), 300, 0, 60, 0, 5, 189, 29000, 28500, true),
+        0.001);
 
     // Appendix B5 at theta = 30 degrees (cot 1.7320508), Ec = 5000 ksi, Ac = 400 in2:
     //   Mu = 4000: (800 + 0.5 x 300 x 1.7320508 - 945) / (2 x 142500) = 114.80762 / 285000
@@ -147,11 +156,14 @@ TEST(LongitudinalStrainTest, GeneralProcedureAndAppendixB5) {
     //   2 (5000 x 400 + 142500) = 4285000: -0.000113230;
     //   Mu = 10000: 1314.80762 / 285000 = 0.00461336, held to 0.001.
     const double cot = 1.7320508075688774;
-    EXPECT_NEAR(AppendixB5Strain(4000, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
+    EXPECT_NEAR(AppendixB5Strain(4000, MomentSide(4000), 300, 0, 60, cot, 0, 5, 189, 29000, 28500,
+                                 5000, 400, true),
                 0.000402834, 1e-9);
-    EXPECT_NEAR(AppendixB5Strain(1000, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
+    EXPECT_NEAR(AppendixB5Strain(1000, MomentSide(1000), 300, 0, 60, cot, 0, 5, 189, 29000, 28500,
+                                 5000, 400, true),
                 -0.000113230, 1e-9);
-    EXPECT_EQ(AppendixB5Strain(10000, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
+    EXPECT_EQ(AppendixB5Strain(10000, MomentSide(10000), 300, 0, 60, cot, 0, 5, 189, 29000, 28500,
+                               5000, 400, true),
               0.001);
 
     // No moment (a bearing: exactly 0, or round-off of either sign) is read on the strand side,
@@ -159,14 +171,20 @@ TEST(LongitudinalStrainTest, GeneralProcedureAndAppendixB5) {
     //   general procedure: M = |Vu - Vp| dv, (300 + 300 - 945) / 142500 = -0.00242105;
     //   Appendix B5: n = 0 + 259.80762 - 945 = -685.19238 over 4285000 = -0.000159905.
     for (const double none : {0.0, -2e-13, 2e-13}) {
-        EXPECT_NEAR(GeneralProcedureStrain(none, 300, 0, 60, 0, 5, 189, 29000, 28500, true),
+        EXPECT_NEAR(GeneralProcedureStrain(none, MomentSide(none), 300, 0, 60, 0, 5, 189, 29000,
+                                           28500, true),
                     -0.00242105, 1e-8)
             << none;
-        EXPECT_NEAR(
-            AppendixB5Strain(none, 300, 0, 60, cot, 0, 5, 189, 29000, 28500, 5000, 400, true),
-            -0.000159905, 1e-9)
+        EXPECT_NEAR(AppendixB5Strain(none, MomentSide(none), 300, 0, 60, cot, 0, 5, 189, 29000,
+                                     28500, 5000, 400, true),
+                    -0.000159905, 1e-9)
             << none;
     }
+    // Over a simple support the section keeps the strand side under the small hogging moment
+    // of the girder's overhang: -0.3 k-ft read on the positive side is the case of no moment.
+    EXPECT_NEAR(
+        GeneralProcedureStrain(-0.3, kFlexurePositive, 300, 0, 60, 0, 5, 189, 29000, 28500, true),
+        -0.00242105, 1e-8);
 }
 
 TEST(VciVcwTest, FormulasAndTheirLowerBounds) {

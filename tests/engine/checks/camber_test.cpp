@@ -128,12 +128,11 @@ TEST_F(CamberTest, Example1ReleaseCamberMatchesHandCalculation) {
     const double ec = D.m_adStrandEccentricity[m][kEccentricityRelease];              // in
     const double ee = D.m_adStrandEccentricity[0][kEccentricityRelease];              // in
     const double straight = P * ec / 12 * G * G / 8 / (D.m_dBeamEci * I / 144) * 12;  // in
-    // Two-point drape: the diagram of stations 0 to 100 spread over the girder length G, so the
-    // drape point sits at a = G x X104 / L = 106 x 47.25 / 105 = 47.7 ft. With P = 1014.9 kip,
-    // e_e = 24.90 in, e_c = 32.38 in, Eci I = 4287 x 545894 / 144 = 1.6252e7 kip-ft2:
-    // P [e_e G^2/8 + (e_c - e_e)(G^2/8 - a^2/6)] / 12 / EI = 0.2219 ft = 2.663 in; the transfer
-    // length at the ends takes off a little.
-    const double a = G * D.m_adStationX[kStationLeftDrape] / D.m_dDesignSpan;  // ft
+    // Two-point drape, the drape point a = X104 + e = 47.25 + 0.5 = 47.75 ft from the girder's
+    // end. With P = 1014.9 kip, e_e = 24.90 in, e_c = 32.38 in, Eci I = 4287 x 545894 / 144 =
+    // 1.6252e7 kip-ft2: P [e_e G^2/8 + (e_c - e_e)(G^2/8 - a^2/6)] / 12 / EI = 0.2219 ft =
+    // 2.663 in; the transfer length at the ends takes off a little.
+    const double a = D.m_adStationX[kStationLeftDrape] + D.m_dEndDistance;  // ft
     const double harped = P * (ee * G * G / 8 + (ec - ee) * (G * G / 8 - a * a / 6)) / 12 /
                           (D.m_dBeamEci * I / 144) * 12;  // in
     EXPECT_NEAR(D.m_adCamberSummary[kCamberPretension], harped, 0.01 * harped)
@@ -147,6 +146,66 @@ TEST_F(CamberTest, Example1ReleaseCamberMatchesHandCalculation) {
     EXPECT_NEAR(D.m_adCamberSummary[kCamberGirderFinal], 2.40 * D.m_adCamberSummary[kCamberGirder],
                 1e-12);
     EXPECT_GT(D.m_adCamberSummary[kCamberPretension], 0.0);
+}
+
+// Example 1 on girders of 105 ft + 2 e, e = 0.5 to 10 ft past each bearing, prestressed by one
+// straight force (1100 kip at 9 in above the bottom, which takes the transfer length lt from each
+// end), resting at release on supports ar = (G - Lr) / 2 from its ends: the release span equal to
+// the girder, shorter than it, and shorter than the design span. By hand, for the curvature
+// k = P e / Eci I of the released force, rising linearly over lt from each end, and mid-span
+// (station 50, at G / 2) measured from the supports:
+//   camber   = k [integral from ar to G/2 of f(u) (u - ar) du], f = min(u / lt, 1):
+//              k Lr^2 / 8 where ar >= lt, else
+//              k [(lt^3 - ar^3) / (3 lt) - ar (lt^2 - ar^2) / (2 lt) + ((G/2 - ar)^2 - (lt - ar)^2)
+//              / 2];
+//   rotation = k [integral from ar to G/2 of f(u) du] over each support;
+//   girder   = -(5 w Lr^4 / 384 - w ar^2 Lr^2 / 16) / Eci I, the overhangs' moments -w ar^2 / 2
+//              lifting the span.
+// Example 1's own girder (e = 0.5, Lr = G = 106 ft) is the first row.
+TEST_F(CamberTest, ReleaseCamberOnTheSupportsTheGirderRestsOn) {
+    struct Case {
+        double e;   // ft, girder end to bearing
+        double ar;  // ft, girder end to release support
+    };
+    const Case cases[] = {{0.5, 0.0}, {2.0, 0.0},  {2.0, 1.0},  {2.0, 4.5},  {5.0, 0.0},
+                          {5.0, 2.5}, {10.0, 0.0}, {10.0, 5.0}, {10.0, 12.0}};
+    for (const Case& c : cases) {
+        const double G = 105.0 + 2.0 * c.e;  // ft
+        const double Lr = G - 2.0 * c.ar;    // ft
+        SCOPED_TRACE("e = " + std::to_string(c.e) + " ft, release span " + std::to_string(Lr));
+        const auto d = Example(1, kUnitsUS, [&](CKordelDoc& doc) {
+            doc.m_dGirderLength = G;
+            doc.m_dReleaseSpan = Lr;
+            doc.m_nPretensionEntryMode = kEntryPrestressForce;
+            doc.m_dPForceJacking = 1100.0;
+            doc.m_dPForceCgEnd = doc.m_dPForceCgMid = 9.0;
+            doc.m_nTransformStrandsMode = kTransformNone;
+        });
+        const CKordelDoc& D = *d;
+        ASSERT_NEAR(D.m_adStationX[kStationMidspan] + D.m_dEndDistance, G / 2.0, 1e-12);
+        const double EI = D.m_dBeamEci * D.m_adInertiaAtStation[50][kSectionCaseGirder];  // k-in2
+        const double lt = D.m_dTransferLength;                                            // ft
+        const double P = (1.0 - D.m_adTotalLoss[kTotalLossRelease] / D.m_dStrandStressJacking) *
+                         D.m_adJackingForceAtStation[50];  // kip
+        const double k = P * D.m_adStrandEccentricity[50][kEccentricityRelease] / 12.0 / EI;
+        const double ar = c.ar, m = G / 2.0;                                                  // ft
+        const double area = ar >= lt ? m - ar : (lt * lt - ar * ar) / (2.0 * lt) + (m - lt);  // ft
+        const double moment = ar >= lt
+                                  ? (m - ar) * (m - ar) / 2.0
+                                  : (lt * lt * lt - ar * ar * ar) / (3.0 * lt) -
+                                        ar * (lt * lt - ar * ar) / (2.0 * lt) +
+                                        ((m - ar) * (m - ar) - (lt - ar) * (lt - ar)) / 2.0;  // ft2
+        const double camber = k * moment * 1728.0;                                            // in
+        EXPECT_NEAR(D.m_adCamberSummary[kCamberPretension], camber, 0.0005) << "camber";
+        EXPECT_NEAR(D.m_adSupportPrestress[kSupportPretensionLeft], k * area * 144.0,
+                    1e-4 * k * area * 144.0);
+        EXPECT_NEAR(D.m_adSupportPrestress[kSupportPretensionRight], -k * area * 144.0,
+                    1e-4 * k * area * 144.0);
+        const double w = D.m_dBeamWeight;  // klf
+        const double girder = -(5.0 * w * std::pow(Lr, 4) / 384.0 - w * ar * ar * Lr * Lr / 16.0) /
+                              EI * 1728.0;  // in
+        EXPECT_NEAR(D.m_adCamberSummary[kCamberGirder], girder, 0.0005) << "girder weight";
+    }
 }
 
 TEST_F(CamberTest, AllExamplesGiveFiniteResults) {

@@ -28,16 +28,25 @@ namespace {
 TEST(FlexuralStrengthTest, Ratios) {
     struct Case {
         const char* name;
-        double Mr, Mu, ratio;
+        double Mr, Mu;
+        int side;  // the side the section is read on
+        double ratio;
     };
     const Case muCases[] = {
-        {"no factored moment", 500, 0, 0.0},
-        {"exactly 100 stays", 1000, 10, 100.0},
-        {"above 100 is capped", 1000.1, 10, 99.99},
-        {"negative moment as a magnitude", 1200, -1000, 1.2},
+        {"no factored moment", 500, 0, kFlexurePositive, 0.0},
+        {"exactly 100 stays", 1000, 10, kFlexurePositive, 100.0},
+        {"above 100 is capped", 1000.1, 10, kFlexurePositive, 99.99},
+        {"negative moment as a magnitude", 1200, -1000, kFlexureNegative, 1.2},
+        // No demand on the section's side leaves nothing to compare, whatever its size: a
+        // round-off moment of either sign (it printed 99.99 at example 3's abutment, 0.00 where
+        // the moment was exactly 0), and the overhang's moment on the section of a simple
+        // support, which is read on the span's side, read 0 alike.
+        {"round-off below a bearing", 4490, -1e-12, kFlexureNegative, 0.0},
+        {"round-off above a bearing", 4490, 1e-12, kFlexurePositive, 0.0},
+        {"an overhang's moment over a simple support", 1000, -0.3, kFlexurePositive, 0.0},
     };
     for (const Case& k : muCases)
-        EXPECT_NEAR(FlexureMrMuRatio(k.Mr, k.Mu), k.ratio, 1e-12) << k.name;
+        EXPECT_NEAR(FlexureMrMuRatio(k.Mr, k.Mu, k.side), k.ratio, 1e-12) << k.name;
     EXPECT_EQ(FlexureMrMcrRatio(500, 0), 9.99);
     EXPECT_NEAR(FlexureMrMcrRatio(-500, 400), 1.25, 1e-12);
 }
@@ -266,12 +275,12 @@ TEST_F(FlexuralStrengthStageTest, SimpleSpanHasNoNegativeMomentStrength) {
         const double Mcr = d->m_aFlexureMcr[i][kFlexureNegative];
         EXPECT_EQ(d->m_aFlexureMrMcrRatio[i][kFlexureNegative], Mcr == 0 ? 9.99 : 0.0) << i;
     }
-    // The smallest positive ratio: over stations 0 to 100 with Mu > 0.
+    // The smallest positive ratio: over stations 0 to 100 with a sagging Mu (IsFlexureDemand).
     const int at = MinFlexureRatioStation(d->m_adMinFlexureRatio);
     ASSERT_GE(at, 0);
     ASSERT_LE(at, kStationRightBearing);
     for (int i = 0; i <= kStationRightBearing; ++i) {
-        if (d->m_aMuFlexure[i][kStrengthIPositive] > 0) {
+        if (IsFlexureDemand(d->m_aMuFlexure[i][kStrengthIPositive], kFlexurePositive)) {
             EXPECT_GE(d->m_aFlexureMrMuRatio[i][kFlexurePositive],
                       d->m_adMinFlexureRatio[kMinRatioValue]);
         }

@@ -69,6 +69,37 @@ TEST_F(LiftingTest, StressesAtMidspanWithImpactBothWays) {
     EXPECT_EQ(R.m_dEndOffset, 0.5);
 }
 
+// The same girder on a 110 ft design span (10 ft from each end to its bearing), lifted by
+// devices 5 ft from its ends, outside the bearings: each device is a station of its own,
+// x = 5 - 10 = -5 ft and 130 - 5 - 10 = 115 ft, and its stresses and strength rows are those of
+// the section the girder hangs from: M = -w 5^2 / 2 = -9.9875 k-ft, x 1.25 down (-12.484375) and
+// x 0.75 up (-7.490625); not the bearing's -w 10^2 / 2 (1 + impact).
+TEST_F(LiftingTest, DevicesOutsideTheBearingsAreCheckedWhereTheyHold) {
+    doc->m_dDesignSpan = 110.0;
+    doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = 5.0;
+    doc->ComputeStations();
+    RunHandlingChecks();
+    const HandlingStrengthArrays& R = doc->m_LiftingArrays;
+    const double St = kI / kYt, Sb = kI / kYb;
+    EXPECT_EQ(R.m_dEndOffset, 10.0);
+    EXPECT_NEAR(doc->m_adStationX[kStationLeftLift] + R.m_dEndOffset, 5.0, 1e-12);
+    EXPECT_NEAR(doc->m_adStationX[kStationRightLift] + R.m_dEndOffset, 125.0, 1e-12);
+    const double M[] = {-1.25 * 0.799 * 12.5, -0.75 * 0.799 * 12.5};
+    for (int s : {kStationLeftLift, kStationRightLift}) {
+        for (int j = 0; j < kImpactDirectionCount; ++j) {
+            SCOPED_TRACE("station " + std::to_string(s) + ", impact " + std::to_string(j));
+            EXPECT_NEAR(R.m_adMoment[s][j], M[j], 1e-9);
+            EXPECT_NEAR(R.m_adMu[s][j], doc->m_dStrengthIDeadLoadFactor * M[j], 1e-9);
+            EXPECT_NEAR(R.m_adStressTop[s][HandlingStressSlot(j, kHandlingStressTotal)],
+                        -0.635235 + 12 * M[j] / St, 1e-6);
+            EXPECT_NEAR(R.m_adStressBottom[s][HandlingStressSlot(j, kHandlingStressTotal)],
+                        3.282009 - 12 * M[j] / Sb, 1e-6);
+            // Hogging there: the strength row takes the bottom flange in compression.
+            EXPECT_EQ(doc->m_aHandlingB[s][kHandlingNegative], doc->m_dBottomFlangeWidth);
+        }
+    }
+}
+
 TEST(HangingStabilityTest, EdgeCasesOfTheMethod) {
     HangingGirder g;
     g.L = 100;

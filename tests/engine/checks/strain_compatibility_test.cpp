@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/checks/flexural_strength.h"
 #include "test_support.h"
 
 namespace kordel {
@@ -178,15 +179,16 @@ TEST_F(StrainCompat, EveryStationOfTheExamplesBalances) {
         const double smallest = doc->m_adMinFlexureRatio[kMinRatioValue];
         EXPECT_EQ(smallest, doc->m_aFlexureMrMuRatio[at][kFlexurePositive]);
         for (int i = 0; i <= kStationRightBearing; ++i) {
-            if (doc->m_aMuFlexure[i][kStrengthIPositive] > 0.0) {
+            if (IsFlexureDemand(doc->m_aMuFlexure[i][kStrengthIPositive], kFlexurePositive)) {
                 EXPECT_GE(doc->m_aFlexureMrMuRatio[i][kFlexurePositive], smallest) << i;
             }
         }
     }
 }
 
-// On a simple span the negative-moment entries hold no strength; a zero factored moment gives
-// Mr/Mu 99.99 (station 0 of example 1 sits on the bearing).
+// On a simple span the negative-moment entries hold no strength; a zero factored moment is no
+// demand, and its Mr/Mu reads 0 as the code formulas' does (station 0 of example 1 sits on the
+// bearing).
 TEST_F(StrainCompat, SimpleSpanNegativeEntriesAndZeroMoment) {
     auto doc = Analysed(1);
     for (int i = 0; i < kStationCount; ++i) {
@@ -197,7 +199,7 @@ TEST_F(StrainCompat, SimpleSpanNegativeEntriesAndZeroMoment) {
         EXPECT_EQ(doc->m_aStrainCompat[i].m_anConverged[kFlexureNegative], 0) << i;
     }
     ASSERT_EQ(doc->m_aMuFlexure[kStationLeftBearing][kStrengthIPositive], 0.0);
-    EXPECT_EQ(doc->m_aFlexureMrMuRatio[kStationLeftBearing][kFlexurePositive], 99.99);
+    EXPECT_EQ(doc->m_aFlexureMrMuRatio[kStationLeftBearing][kFlexurePositive], 0.0);
 }
 
 // Under the Standard Specifications phi stays the design's phi for flexure (0.95 here, which

@@ -1,6 +1,7 @@
 // Analysis stations of a simple span and of a girder whose design span equals its length, the
-// drape point rules, the handling-support clamps, the span layout of a simple span, and the end
-// values of the current span on hand-filled shear tables.
+// drape point rules, the handling supports as stations of their own, each end of a girder that a
+// continuous row places, the span layout of a simple span, and the end values of the current span
+// on hand-filled shear tables.
 #include <cmath>
 #include <limits>
 
@@ -130,14 +131,16 @@ TEST_F(StationsTest, TransferLengthShorterThanTheEndDistance) {
     EXPECT_NEAR(doc->m_adStationX[kStationRightTransfer], 106.25, 1e-12);
 }
 
-TEST_F(StationsTest, HandlingSupportsStayOnTheSpan) {
+TEST_F(StationsTest, HandlingSupportsAreStationsOfTheirOwn) {
+    // A support nearer the girder end than the bearing (e = 0.5 ft) stands on the overhang, where
+    // the girder hangs from it: its own station, not the bearing's.
     auto doc = SimpleSpan();
-    doc->m_dLiftSupportLeft = 0.2;   // nearer the end than the bearing (e = 0.5): 0.2 - 0.5 < 0
-    doc->m_dShipSupportRight = 0.1;  // 106 - 0.1 - 0.5 = 105.4 > L
+    doc->m_dLiftSupportLeft = 0.2;   // 0.2 - 0.5 = -0.3 ft, past the left bearing
+    doc->m_dShipSupportRight = 0.1;  // 106 - 0.1 - 0.5 = 105.4 ft, past the right bearing
     doc->m_dShipSupportLeft = 0.5;   // exactly at the bearing
     doc->ComputeStations();
-    EXPECT_EQ(doc->m_adStationX[kStationLeftLift], 0.0);
-    EXPECT_EQ(doc->m_adStationX[kStationRightShip], 105.0);
+    EXPECT_NEAR(doc->m_adStationX[kStationLeftLift], -0.3, 1e-12);
+    EXPECT_NEAR(doc->m_adStationX[kStationRightShip], 105.4, 1e-12);
     EXPECT_EQ(doc->m_adStationX[kStationLeftShip], 0.0);
 }
 
@@ -218,6 +221,59 @@ TEST_F(StationsTest, DrapeMessageOnASpanOfZeroShowsEveryValueWhole) {
                              "turned into a fraction of the span. The drape fraction is left at "
                              "%.3f.",
                              c.distance, c.fraction));
+    }
+}
+
+// A span row of a continuous chain places its girder, each end at its own distance past its
+// bearing; the stations measured from the ends (transfer, drape, handling) follow each end.
+TEST_F(StationsTest, ContinuousRowPlacesEachEndOfTheGirder) {
+    struct Case {
+        const char* what;
+        double G, L;                   // ft, the girder designed
+        double rowGirder, padL, padR;  // ft, the current span's row
+        double eL, eR;                 // ft, expected
+    };
+    const Case cases[] = {
+        // Span 1 of example 3 placed 10 ft past its abutment bearing, 0.5 ft past the other.
+        {"10 and 0.5 ft", 115.5, 105, 115.5, 10, 0.5, 10, 0.5},
+        {"one end only", 111, 105, 111, 6, 0, 6, 0},
+        {"equal ends", 111, 105, 111, 3, 3, 3, 3},
+        // Pads adding up to G - L within the thousandth of a foot the rules weigh lengths by.
+        {"pads within a thousandth", 115.5, 105, 115.5, 10.0004, 0.5, 10.0004, 0.4996},
+        // A row that describes another girder (a file whose row was never matched to the
+        // girder designed): the bearings half the difference from the ends, as always.
+        {"row of another length", 120, 105, 106, 0.5, 0.5, 7.5, 7.5},
+        {"pads of another design span", 115.5, 105, 115.5, 9, 0.5, 5.25, 5.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = SimpleSpan();
+        doc->m_bContinuous = 1;
+        doc->m_nSpans = 3;
+        doc->m_nCurrentSpan = 1;
+        doc->m_dGirderLength = c.G;
+        doc->m_dDesignSpan = c.L;
+        doc->m_adSpanLength[1] = 106;
+        doc->m_adSpanGirderLength[1] = c.rowGirder;
+        doc->m_adGirderOffsetLeft[1] = -c.padL;
+        doc->m_adPadOffsetLeft[1] = c.padL;
+        doc->m_adPadOffsetRight[1] = c.padR;
+        doc->ComputeStations();
+        EXPECT_NEAR(doc->m_dEndDistance, c.eL, 1e-12);
+        EXPECT_NEAR(doc->m_dEndDistanceRight, c.eR, 1e-12);
+        EXPECT_NEAR(doc->m_dEndDistance + c.L + doc->m_dEndDistanceRight, c.G, 1e-12);
+        // lt = 2.5 ft from each end; the drape point 0.4 L = 42 ft from the left bearing, the
+        // strands draped alike from the right end; lifting 5 ft, shipping 8 and 10 ft from the
+        // ends.
+        const double eL = c.eL, eR = c.eR;
+        ExpectStations(*doc, {{kStationLeftTransfer, 2.5 - eL},
+                              {kStationRightTransfer, c.L + eR - 2.5},
+                              {kStationLeftDrape, 42.0},
+                              {kStationRightDrape, c.G - 2.0 * eL - 42.0},
+                              {kStationLeftLift, 5.0 - eL},
+                              {kStationRightLift, c.L + eR - 5.0},
+                              {kStationLeftShip, 8.0 - eL},
+                              {kStationRightShip, c.L + eR - 10.0}});
     }
 }
 

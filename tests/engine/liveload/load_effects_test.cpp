@@ -269,6 +269,140 @@ TEST_F(LoadEffectsTest, ContinuousGirderOverhangingItsEndBearing) {
     EXPECT_NE(d->m_aMoment[kStationRightTransfer][kCaseLiveLoadNegative], 0.0);
 }
 
+// Example 3 with span 1's girder placed by its row of the span layout, each end at its own
+// distance past its bearing, on the same 105-ft design span (bearings at 0 and 105 ft from the
+// abutment line, the pier at 106 ft). Against statics: the girder alone (weight, deck) on its
+// bearings and at release on its release supports, the composite loads (barriers 0.167 klf,
+// wearing surface 0.195 klf) on the continuous chain with the overhang past the abutment bearing,
+// and the restraint moments, which the overhang does not carry.
+TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
+    struct Layout {
+        const char* what;
+        double eL, eR;  // ft, girder ends past the bearings
+        double Lr;      // ft, release span (0: the girder length)
+    };
+    const Layout layouts[] = {
+        {"equal ends, 3 ft", 3.0, 3.0, 0.0},
+        {"placed girder, 10 and 0.5 ft", 10.0, 0.5, 0.0},
+        {"one end only, 6 ft", 6.0, 0.0, 0.0},
+        {"10 and 0.5 ft on a release span 4 ft short of the girder", 10.0, 0.5, 111.5},
+        {"10 and 0.5 ft on a release span shorter than the design span", 10.0, 0.5, 95.5},
+    };
+    const double L = 105.0;               // ft, bearing to bearing
+    const double L1 = 106.0, L2 = 120.0;  // ft, the model's spans 1 (and 3) and 2
+    const double half = 0.5;              // ft, half the 12-in pad
+    const auto past = [&](double e) { return e > half ? e : 0.0; };
+    for (const Layout& c : layouts) {
+        SCOPED_TRACE(c.what);
+        const double G = L + c.eL + c.eR;
+        const double Lr = c.Lr > 0.0 ? c.Lr : G;
+        const auto d = Example(3, kUnitsUS, [&](CKordelDoc& doc) {
+            doc.m_dGirderLength = doc.m_adSpanGirderLength[1] = G;
+            doc.m_dReleaseSpan = Lr;
+            doc.m_adGirderOffsetLeft[1] = -c.eL;
+            doc.m_adPadOffsetLeft[1] = c.eL;
+            doc.m_adPadOffsetRight[1] = c.eR;
+        });
+        ASSERT_DOUBLE_EQ(d->m_dEndDistance, c.eL);
+        ASSERT_DOUBLE_EQ(d->m_dEndDistanceRight, c.eR);
+        const double a = past(c.eL), b = past(c.eR);  // ft, the overhangs the bearings carry
+        const double Lt = d->m_dTransferLength;       // ft
+        const double* x = d->m_adStationX;
+
+        // The girder alone on its bearings: w x (L - x) / 2 plus the straight line between the
+        // support moments -w a^2 / 2 and -w b^2 / 2; -w s^2 / 2 on an overhang, s from the end;
+        // the reactions by the lever rule, w (L + a - b) (L + a + b) / (2 L).
+        for (const auto& [k, load] :
+             {std::pair{kCaseGirder, d->m_dBeamWeight}, std::pair{kCaseDeck, d->m_dDeckWeight}}) {
+            const double w = load;  // klf
+            const auto span = [&](double xi) {
+                return w * xi * (L - xi) / 2.0 - w * a * a / 2.0 * (L - xi) / L -
+                       w * b * b / 2.0 * xi / L;
+            };
+            EXPECT_TRUE(NearRelative(d->m_aMoment[0][k], -w * a * a / 2.0)) << "case " << k;
+            EXPECT_TRUE(NearRelative(d->m_aMoment[100][k], -w * b * b / 2.0)) << "case " << k;
+            EXPECT_TRUE(NearRelative(d->m_aMoment[10][k], span(10.5))) << "case " << k;
+            EXPECT_TRUE(NearRelative(d->m_aMoment[50][k], span(52.5))) << "case " << k;
+            if (x[kStationLeftTransfer] < 0.0) {
+                EXPECT_TRUE(NearRelative(d->m_aMoment[kStationLeftTransfer][k], -w * Lt * Lt / 2))
+                    << "case " << k;
+            }
+            EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][k],
+                                     w * (L + a - b) * (L + a + b) / (2.0 * L)))
+                << "case " << k;
+            EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportRightReaction][k],
+                                     w * (L + b - a) * (L + a + b) / (2.0 * L)))
+                << "case " << k;
+        }
+        // The placed girder, w = 0.799 klf: -w 10^2 / 2 = -39.95 k-ft at the left bearing; its
+        // right end, 0.5 ft past the bearing, rests on the 12-in pad and hangs nothing on it;
+        // 0.1 L: 396.37 - 39.95 x 94.5 / 105 = 360.4 k-ft.
+        if (c.eL == 10.0 && c.Lr == 0.0) {
+            EXPECT_NEAR(d->m_aMoment[0][kCaseGirder], -39.95, 0.01);
+            EXPECT_EQ(d->m_aMoment[100][kCaseGirder], 0.0);
+            EXPECT_NEAR(d->m_aMoment[10][kCaseGirder], 360.4, 0.1);
+        }
+
+        // At release on supports ar = (G - Lr) / 2 from the ends: a station u = x + eL from the
+        // left end lies X = u - ar into the release span.
+        const double wg = d->m_dBeamWeight;
+        const double ar = (G - Lr) / 2.0;
+        const auto release = [&](double u) {
+            const double X = u - ar;
+            if (X < 0.0) return -wg * u * u / 2.0;
+            if (X > Lr) return -wg * (G - u) * (G - u) / 2.0;
+            return wg * X * (Lr - X) / 2.0 - wg * ar * ar / 2.0;
+        };
+        for (int i : {0, 10, 50, 100, int(kStationLeftTransfer)}) {
+            EXPECT_TRUE(NearRelative(d->m_aMoment[i][kCaseGirderRelease], release(x[i] + c.eL)))
+                << "station " << i;
+        }
+        EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][kCaseGirderRelease],
+                                 wg * G / 2.0));
+
+        // The composite loads on the chain 106-120-106 ft: the overhang a past the abutment
+        // hangs M0 = -w a^2 / 2 on it; the three-moment equation with M3 = 0 gives the pier
+        // moments, and the abutment takes w L1 / 2 + (M1 - M0) / L1 + w a.
+        for (const auto& [k, value, load] :
+             {std::tuple{kCaseBarriers, kSpanBarrier, d->m_dBarrierLoad},
+              std::tuple{kCaseWearingSurface, kSpanWearingSurface, d->m_dWearingSurfaceLoad}}) {
+            const double w = load;  // klf
+            ASSERT_GT(w, 0.0);
+            const double M0 = -w * a * a / 2.0;
+            // M0 L1 + 2 M1 (L1 + L2) + M2 L2 = -w (L1^3 + L2^3) / 4
+            // M1 L2 + 2 M2 (L2 + L1)          = -w (L2^3 + L1^3) / 4
+            const double r = -w * (L1 * L1 * L1 + L2 * L2 * L2) / 4.0;
+            const double p = 2.0 * (L1 + L2);
+            const double M1 = ((r - M0 * L1) * p - r * L2) / (p * p - L2 * L2);
+            const double R0 = w * L1 / 2.0 + (M1 - M0) / L1 + w * a;
+            const auto chain = [&](double X) {
+                return w * X * (L1 - X) / 2.0 + M0 * (L1 - X) / L1 + M1 * X / L1;
+            };
+            EXPECT_TRUE(NearRelative(d->m_aMoment[0][k], M0, 1e-6)) << "case " << k;
+            EXPECT_TRUE(NearRelative(d->m_aSpanEnvelope1[1][5][value], chain(53.0), 1e-6));
+            EXPECT_TRUE(NearRelative(d->m_aSpanEnvelope1[1][10][value], M1, 1e-6));
+            EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][k], R0, 1e-6))
+                << "case " << k;
+            if (x[kStationLeftTransfer] < 0.0) {
+                EXPECT_TRUE(NearRelative(d->m_aMoment[kStationLeftTransfer][k], -w * Lt * Lt / 2))
+                    << "case " << k;
+            }
+        }
+
+        // The restraint moments act between the supports: none at the abutment bearing, none on
+        // the overhang past it.
+        EXPECT_EQ(d->m_aMoment[0][kCaseRestraintNegative], 0.0);
+        EXPECT_NE(d->m_aMoment[100][kCaseRestraintNegative], 0.0);
+        for (int i = 0; i < kStationCount; ++i) {
+            if (!d->StationPastEndBearing(i)) continue;
+            EXPECT_EQ(d->m_aMoment[i][kCaseRestraintPositive], 0.0) << "station " << i;
+            EXPECT_EQ(d->m_aMoment[i][kCaseRestraintNegative], 0.0) << "station " << i;
+        }
+        // The right transfer point lies on the girder, 0.5 ft or less past the right bearing.
+        EXPECT_NEAR(x[kStationRightTransfer], L + c.eR - Lt, 1e-9);
+    }
+}
+
 // ---- Composite dead loads -----------------------------------------------------------------------
 
 TEST_F(LoadEffectsTest, PerGirderBarrierAndWearingSurfaceLoads) {
