@@ -117,6 +117,7 @@ void CMainFrame::OnInputGeometry() {
             std::copy_n(doc.m_adPadOffsetLeft, kMaxSpanSlots, dlg.m_adPadOffsetLeft);
             std::copy_n(doc.m_adPadOffsetRight, kMaxSpanSlots, dlg.m_adPadOffsetRight);
             dlg.m_pDoc = &doc;
+            dlg.m_dUserEffWidth = doc.m_nEffWidthMethod == kEffWidthUser ? doc.m_dUserEffWidth : 0;
             dlg.m_strProgramFolder = doc.m_strProgramFolder;
             dlg.m_strSectionLibraryFile = doc.m_strSectionLibraryFile;
             dlg.m_strSectionLibraryTag = doc.m_strSectionLibraryTag;

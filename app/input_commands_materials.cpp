@@ -122,6 +122,20 @@ void CMainFrame::OnInputMaterials() {
             // OK refuses a strand that the pattern's pulls exceed (the pulls are set in
             // Prestressing (Pretensioning)).
             dlg.m_checkPulls = [&doc](int strandKind) { return StrandPullFault(doc, strandKind); };
+            // And a transfer length longer than half the girder: the strand's diameter is the
+            // design's own unless another strand is chosen.
+            dlg.m_checkTransfer = [&doc](double factor, int strandType) {
+                const double diameter = strandType == doc.m_nStrandType
+                                            ? doc.m_dStrandDiameter
+                                            : StrandOfType(strandType, false).diameter;
+                return TransferLengthFault(factor, diameter, doc.m_dGirderLength,
+                                           doc.m_nUnits == kUnitsMetric);
+            };
+            dlg.m_checkVolumeToSurface = [&doc](double ratio) {
+                return VolumeToSurfaceFault(ratio, doc.m_dSectionHeight,
+                                            SectionWidth(PropertiesOf(doc)),
+                                            doc.m_nUnits == kUnitsMetric);
+            };
             dlg.m_nPrestressType = doc.m_nPrestressType;
             dlg.m_bCompositeDeck = doc.m_bCompositeDeck;
             dlg.m_nSectionType = doc.m_nSectionType;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/code_edition.h"
+#include "document/field_declarations.h"
 #include "document/field_ranges.h"
 #include "document/input_ranges.h"
 #include "document/model_loads.h"
@@ -88,6 +89,16 @@ std::string Length(double v, const char* unit) {
     return FormatNumber(v) + " " + unit;
 }
 
+/// `us`, a value of `field` in US units, as the design shows it, with its unit: "-80 in",
+/// "-2032 mm".
+std::string Held(const platform::DeclaredField& field, double us, bool metric) {
+    const std::string unit = field.unit.Name(metric);
+    return FormatNumber(field.unit.Shown(us, metric)) + (unit.empty() ? "" : " " + unit);
+}
+
+/// kLengthToleranceFt in inches.
+constexpr double kLengthToleranceIn = 12.0 * kLengthToleranceFt;
+
 /// The vehicle rules over `count` axle rows read by `axle(i)` as {min, max}.
 template <class Axle>
 std::optional<RuleFault> AxleRowsFault(const std::string& what, int count, Axle axle,
@@ -132,6 +143,8 @@ SectionProperties PropertiesOf(const SectionModel& s) {
     p.bottomFlangeThickness = s.m_dBottomFlangeThickness;
     p.outlineWidth =
         OutlineWidth(s.m_adOutline, std::clamp(s.m_nOutlinePointCount, 0, kMaxOutlinePoints));
+    p.webCount = s.m_nWebCount;
+    p.webWidth = s.m_dWebWidth;
     return p;
 }
 
@@ -202,6 +215,30 @@ std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& s, bool
                              w.Area(h * width) + ").",
                          kSectionRuleArea);
     }
+
+    // The webs carry the shear (its stress is the shear over their width): they have a width,
+    // and side by side they fit the section.
+    const bool one = s.webCount == 1;
+    const std::string webs = one ? "web" : "webs";
+    if (s.webCount < 1)
+        return Fault("The section has " + std::to_string(s.webCount) +
+                         " webs: its webs carry the shear; a section has one or more, each of a "
+                         "width above 0.",
+                     kSectionRuleWebWidth);
+    if (!(s.webWidth > 0))
+        return Fault("The section's " + (one ? webs : std::to_string(s.webCount) + " " + webs) +
+                         (one ? " is " : " are ") + w.Length(s.webWidth) + " wide: its " + webs +
+                         (one ? " carries" : " carry") + " the shear, of a width above 0.",
+                     kSectionRuleWebWidth);
+    const double across = SectionWidth(s);
+    const double allWebs = s.webCount * s.webWidth;
+    if (across > 0 && allWebs > across * (1 + kRoundingAllowance))
+        return Fault("The section's " + (one ? webs : std::to_string(s.webCount) + " " + webs) +
+                         " of " + w.Length(s.webWidth) +
+                         (one ? " is" : " take " + w.Length(allWebs) + ",") +
+                         " wider than the section, " + w.Length(across) +
+                         ": the webs lie within the section.",
+                     kSectionRuleWebWidth);
 
     // The inertia of the area about its centroid: at most with the area at the top and the
     // bottom in the ratio that puts the centroid at yb (the variance of a distribution on
@@ -391,12 +428,24 @@ std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpa
 
 std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
                                                double girderLength, const char* unit) {
-    if (!(girderLength > 0) || left + right < girderLength) return std::nullopt;
-    return Fault(std::string(what) + " " + Length(left, unit) + " from the left end and " +
-                     Length(right, unit) + " from the right end leave no length of the " +
-                     Length(girderLength, unit) +
-                     " girder between them: Left + Right must be less than the girder length.",
-                 0);
+    if (!(girderLength > 0)) return std::nullopt;
+    const std::string pair = std::string(what) + " " + Length(left, unit) +
+                             " from the left end and " + Length(right, unit) +
+                             " from the right end";
+    if (!(left + right < girderLength))
+        return Fault(pair + " leave no length of the " + Length(girderLength, unit) +
+                         " girder between them: Left + Right must be less than the girder length.",
+                     kSupportRuleBetween);
+    // Each support on its own half: one past the middle would stand beyond the other end's
+    // bearing, where the analysis takes it at that bearing, out of order with its partner.
+    const double half = WithRoundOff(girderLength / 2.0);
+    if (left > half || right > half)
+        return Fault(pair + ": the " + (left > half ? "left" : "right") +
+                         " support lies past mid-length of the " + Length(girderLength, unit) +
+                         " girder; each support lies within half the girder (" +
+                         Length(girderLength / 2.0, unit) + ") from its own end.",
+                     left > half ? kSupportRuleLeft : kSupportRuleRight);
+    return std::nullopt;
 }
 
 std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
@@ -456,6 +505,255 @@ std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonde
                      " strands is debonded at the girder ends (a debonded length at the end in "
                      "every strand group): cannot debond 100% of strands.",
                  0);
+}
+
+// ---- The deck and the girders across the bridge -------------------------------------------------
+
+double SectionWidth(const SectionProperties& section) {
+    if (section.outlineWidth > 0) return section.outlineWidth;
+    return std::max(section.topFlangeWidth, section.bottomFlangeWidth);
+}
+
+double DeckWidthHeld(int beams, bool exterior, double spacingFt, double overhangFt,
+                     double bridgeWidthFt) {
+    if (beams <= 1) return 12.0 * bridgeWidthFt;
+    const double spacing = 12.0 * spacingFt;  // in
+    return exterior ? std::max(spacing, spacing / 2.0 + 12.0 * overhangFt) : spacing;
+}
+
+std::optional<RuleFault> DeckFault(const DeckValues& d, bool metric) {
+    const auto held = [metric](const platform::DeclaredField& f, double v) {
+        return Held(f, v, metric);
+    };
+    if (!(d.wearingSurface < d.deckThickness))
+        return Fault("The wearing surface of " +
+                         held(decl::kWearingSurfaceThickness, d.wearingSurface) +
+                         " takes the whole " + held(decl::kDeckThickness, d.deckThickness) +
+                         " deck: an integral wearing surface is part of the deck, thinner than it, "
+                         "and the rest of the deck acts with the girder.",
+                     kDeckRuleWearingSurface);
+    // A negative haunch sets the girder's top into the deck: the deck is taken out around the
+    // flange, so the girder goes no deeper than the flange, nor through the structural deck.
+    const double structural = d.deckThickness - d.wearingSurface;  // in
+    const bool flange = d.topFlangeThickness > 0;
+    const double deepest = flange ? std::min(structural, d.topFlangeThickness) : structural;  // in
+    if (d.haunchThickness < -WithRoundOff(deepest)) {
+        const bool byFlange = flange && d.topFlangeThickness < structural;
+        return Fault(
+            "The haunch of " + held(decl::kHaunchThickness, d.haunchThickness) +
+                " sets the girder " + held(decl::kHaunchThickness, -d.haunchThickness) +
+                " into the deck, deeper than " +
+                (byFlange
+                     ? "its top flange of " + held(decl::kHaunchThickness, d.topFlangeThickness)
+                     : "the structural deck of " + held(decl::kDeckThickness, structural)) +
+                ": a negative haunch is at most as deep as the girder's top flange and the deck "
+                "(less its wearing surface).",
+            kDeckRuleHaunch);
+    }
+    const double least = d.webWidth;  // in
+    const double most = WithRoundOff(d.widthHeld) + kLengthToleranceIn;
+    const auto width = [&](const platform::DeclaredField& f, double v,
+                           int field) -> std::optional<RuleFault> {
+        if (v > 0 && v >= least - kRoundOff && v <= most) return std::nullopt;
+        return Fault(std::string("The ") + (field == kDeckRuleDeckWidth ? "deck" : "haunch") +
+                         " width of " + held(f, v) + " is not between the webs' " + held(f, least) +
+                         " and the " + held(f, d.widthHeld) +
+                         " the beam spacing gives the girder: a composite deck and its haunch "
+                         "bear on the girder's webs and reach no further than the spacing.",
+                     field);
+    };
+    if (auto f = width(decl::kDeckWidth, d.deckWidth, kDeckRuleDeckWidth)) return f;
+    if (d.haunchThickness != 0) {
+        if (auto f = width(decl::kHaunchWidth, d.haunchWidth, kDeckRuleHaunchWidth)) return f;
+    }
+    return std::nullopt;
+}
+
+std::optional<RuleFault> UserEffectiveWidthFault(double effectiveWidth, double deckWidth,
+                                                 bool metric) {
+    if (effectiveWidth <= WithRoundOff(deckWidth)) return std::nullopt;
+    return Fault("The user-specified effective width of " +
+                     Held(decl::kUserEffWidth, effectiveWidth, metric) +
+                     " is wider than the deck width of " +
+                     Held(decl::kDeckWidth, deckWidth, metric) +
+                     " that belongs to the girder: the effective width is a part of that deck.",
+                 0);
+}
+
+std::optional<RuleFault> GirderSpacingFault(int beams, double spacingFt, double sectionWidthIn,
+                                            bool metric) {
+    if (beams <= 1) return std::nullopt;
+    const double needed = sectionWidthIn * (1 - kRoundingAllowance);  // in
+    if (spacingFt > 0 && 12.0 * spacingFt >= needed - kRoundOff) return std::nullopt;
+    return Fault("The beam spacing of " + Held(decl::kBeamSpacing, spacingFt, metric) +
+                     " sets the " + std::to_string(beams) + " girders, each " +
+                     Held(decl::kTopFlangeWidth, sectionWidthIn, metric) +  // a section's width
+                     " wide, into one another: girders stand side by side, a spacing at least "
+                     "their width apart.",
+                 0);
+}
+
+std::optional<RuleFault> CurbToCurbFault(double curbToCurbFt, double bridgeWidthFt, bool metric) {
+    if (curbToCurbFt <= WithRoundOff(bridgeWidthFt) + kLengthToleranceFt) return std::nullopt;
+    return Fault("The curb-to-curb width of " + Held(decl::kCurbToCurb, curbToCurbFt, metric) +
+                     " is more than the bridge width of " +
+                     Held(decl::kBridgeWidth, bridgeWidthFt, metric) +
+                     ": the roadway lies within the bridge.",
+                 0);
+}
+
+std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
+                                           double webLocationIn, bool metric) {
+    const double most = overhangFt;                                                // ft
+    const double least = overhangFt - bridgeWidthFt / 2.0 - webLocationIn / 12.0;  // ft
+    if (deFt <= most + kLengthToleranceFt && deFt >= least - kLengthToleranceFt)
+        return std::nullopt;
+    return Fault("de of " + Held(decl::kDe, deFt, metric) + " puts the curb " +
+                     (deFt > most ? "beyond the edge of the deck" : "past the bridge's middle") +
+                     ": with an overhang of " + Held(decl::kOverhang, overhangFt, metric) +
+                     " on a bridge " + Held(decl::kBridgeWidth, bridgeWidthFt, metric) +
+                     " wide, de lies from " + Held(decl::kDe, least, metric) + " to " +
+                     Held(decl::kDe, most, metric) + ".",
+                 0);
+}
+
+std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double heightIn, double widthIn,
+                                              bool metric) {
+    const double least = widthIn > 0 ? std::min(heightIn, widthIn) : heightIn;  // in
+    if (!(least > 0) || ratioIn <= WithRoundOff(least / 2.0)) return std::nullopt;
+    return Fault("The girder's V/S of " + Held(decl::kVolumeToSurface, ratioIn, metric) +
+                     " is more than half its section's least dimension, " +
+                     Held(decl::kVolumeToSurface, least, metric) +
+                     ": a section's area over its perimeter is at most " +
+                     Held(decl::kVolumeToSurface, least / 2.0, metric) + ".",
+                 0);
+}
+
+// ---- The girder ends ----------------------------------------------------------------------------
+
+std::optional<RuleFault> EndBlockFault(int sectionType, double width, double length,
+                                       double transition, double webWidthIn, double sectionWidthIn,
+                                       double girderLengthFt, bool metric) {
+    const bool iGirder = sectionType == kSectionIGirder;
+    const bool solidEnds = sectionType == kSectionUBeam || sectionType == kSectionBoxBeam ||
+                           sectionType == kSectionSlab;
+    if (!iGirder && !solidEnds) return std::nullopt;
+    if (iGirder) {
+        // The block widens the web: from the web's own width out to the section's.
+        const double widest =
+            sectionWidthIn > 0 ? sectionWidthIn * (1 + kRoundingAllowance) : kLargestDimensionIn;
+        if (width < webWidthIn - kRoundOff || width > widest)
+            return Fault(
+                "The end block width of " + Held(decl::kEndBlockWidth, width, metric) +
+                    " is not between the web's " + Held(decl::kEndBlockWidth, webWidthIn, metric) +
+                    " and the section's " + Held(decl::kEndBlockWidth, sectionWidthIn, metric) +
+                    ": an end block widens the web, at most to the section's width.",
+                kEndBlockRuleWidth);
+    }
+    const double zone = iGirder ? length + transition : length;  // ft
+    if (zone <= WithRoundOff(girderLengthFt / 2.0)) return std::nullopt;
+    return Fault("The end block" +
+                     (iGirder ? " of " + Held(decl::kEndBlockLength, length, metric) +
+                                    " with its transition of " +
+                                    Held(decl::kEndBlockTransition, transition, metric) +
+                                    " takes " + Held(decl::kEndBlockLength, zone, metric)
+                              : " of " + Held(decl::kEndBlockLength, length, metric)) +
+                     " at each end, more than half of the " +
+                     Held(decl::kGirderLength, girderLengthFt, metric) +
+                     " girder: the end zones of the two ends do not overlap.",
+                 kEndBlockRuleLength);
+}
+
+double CompositeHeight(const ProjectModel& project, const SectionModel& section) {
+    if (project.m_bCompositeDeck == 0) return section.m_dSectionHeight;
+    return section.m_dSectionHeight + project.m_dHaunchThickness + project.m_dDeckThickness +
+           project.m_dOverlayThickness - project.m_dWearingSurfaceThickness;
+}
+
+std::optional<RuleFault> BearingPadFault(double padIn, double designSpanFt, bool metric) {
+    const double most = 12.0 * designSpanFt / 10.0;  // in
+    // (A design not built yet has no span to hold the pad to.)
+    if (!(designSpanFt > 0) || padIn <= WithRoundOff(most)) return std::nullopt;
+    return Fault("The bearing pad of " + Held(decl::kBearingPadLength, padIn, metric) +
+                     " is longer than a tenth of the " +
+                     Held(decl::kDesignSpan, designSpanFt, metric) + " design span (" +
+                     Held(decl::kBearingPadLength, most, metric) +
+                     "): a bearing's face lies within the span's end twentieth (0.05L), ahead "
+                     "of the stations the span is checked at.",
+                 0);
+}
+
+std::optional<RuleFault> GirderDepthFault(double heightIn, double padIn, double designSpanFt,
+                                          bool metric) {
+    const double reach = heightIn + padIn / 2.0;  // in from each bearing
+    const double halfSpan = 6.0 * designSpanFt;   // in
+    if (!(designSpanFt > 0) || reach <= WithRoundOff(halfSpan)) return std::nullopt;
+    return Fault("The girder with its deck, " + Held(decl::kBearingPadLength, heightIn, metric) +
+                     " deep, and half the bearing pad reach " +
+                     Held(decl::kBearingPadLength, reach, metric) +
+                     " from each bearing, past mid-span of the " +
+                     Held(decl::kDesignSpan, designSpanFt, metric) +
+                     " design span: the shear near a bearing is checked within a girder's depth "
+                     "of the pad's face, before mid-span.",
+                 0);
+}
+
+std::optional<RuleFault> TransferLengthFault(double factor, double diameterIn,
+                                             double girderLengthFt, bool metric) {
+    const double transfer = factor * diameterIn;  // in
+    // (A girder of no length yet has nothing to transfer into.)
+    if (!(girderLengthFt > 0) || transfer <= WithRoundOff(6.0 * girderLengthFt))
+        return std::nullopt;
+    return Fault("The transfer length of " + FormatNumber(factor) + " strand diameters of " +
+                     Held(decl::kStrandDiameter, diameterIn, metric) + ", " +
+                     Held(decl::kStrandDiameter, transfer, metric) + ", is more than half of the " +
+                     Held(decl::kGirderLength, girderLengthFt, metric) +
+                     " girder: the strands take their stress from each end before mid-length.",
+                 0);
+}
+
+// ---- Tendons and bars in the section ------------------------------------------------------------
+
+platform::NumberRange TendonCentroidRange(double heightIn) {
+    return heightIn > 0 ? platform::Between(0, heightIn) : decl::kTendonCgEnd.range;
+}
+
+std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid,
+                                             double sectionHeightIn) {
+    const platform::NumberRange within = TendonCentroidRange(sectionHeightIn);
+    const struct {
+        const char* where;
+        double cg;
+    } points[] = {{"the end", cgEnd}, {"midspan", cgMid}};
+    for (int k = 0; k < 2; ++k) {
+        if (within.Holds(points[k].cg)) continue;
+        return Fault("Tendon " + std::to_string(tendon) + " lies " + FormatNumber(points[k].cg) +
+                         " in up at " + points[k].where + ", outside the section height of " +
+                         FormatNumber(sectionHeightIn) +
+                         " in: a tendon runs within the girder, its centroid 0 to " +
+                         FormatNumber(sectionHeightIn) + " in up.",
+                     k);
+    }
+    return std::nullopt;
+}
+
+std::optional<RuleFault> BarRowPlaceFault(const std::string& what, bool deck, double heightIn,
+                                          double topIn, double startFt, double girderLengthFt,
+                                          bool metric) {
+    const char* part = deck ? "deck" : "girder";
+    if (topIn >= 0 && !(heightIn >= 0 && heightIn <= WithRoundOff(topIn)))
+        return Fault(what + " lies " + Held(decl::kBarRowHeight, heightIn, metric) +
+                         " up, outside the " + Held(decl::kBarRowHeight, topIn, metric) + " " +
+                         part + ": a " + part + " row lies 0 to " +
+                         Held(decl::kBarRowHeight, topIn, metric) + " above the " + part +
+                         "'s bottom.",
+                     kBarRowRuleHeight);
+    if (startFt < girderLengthFt - kLengthToleranceFt) return std::nullopt;
+    return Fault(what + " starts at " + Held(decl::kBarRowStart, startFt, metric) +
+                     ", beyond the end of the " +
+                     Held(decl::kGirderLength, girderLengthFt, metric) +
+                     " girder: a row starts on the girder.",
+                 kBarRowRuleStart);
 }
 
 // ---- The bridge, the materials and the factors ------------------------------------------------
@@ -700,6 +998,58 @@ std::optional<std::string> DesignAgreementFault(
                                            : project.m_dDeckThickness,
                                     metric ? "mm" : "in"))
         return f->reason;
+    // The roadway within the bridge, the girders side by side, the deck on its girder.
+    const SectionProperties shape = PropertiesOf(section);
+    if (auto f = CurbToCurbFault(project.m_dCurbToCurb, project.m_dBridgeWidth, metric))
+        return f->reason;
+    if (auto f = GirderSpacingFault(project.m_nBeams, project.m_dBeamSpacing, SectionWidth(shape),
+                                    metric))
+        return f->reason;
+    if (project.m_nBeams > 1 && project.m_nGirderLocation == kGirderExterior) {
+        if (auto f = CurbDistanceFault(project.m_dDe, project.m_dOverhang, project.m_dBridgeWidth,
+                                       section.m_dWebLocation, metric))
+            return f->reason;
+    }
+    if (auto f = VolumeToSurfaceFault(section.m_dVolumeToSurface, section.m_dSectionHeight,
+                                      SectionWidth(shape), metric))
+        return f->reason;
+    const bool composite = project.m_bCompositeDeck != 0;
+    if (composite) {
+        const DeckValues deck{
+            .deckThickness = project.m_dDeckThickness,
+            .wearingSurface = project.m_dWearingSurfaceThickness,
+            .haunchThickness = project.m_dHaunchThickness,
+            .deckWidth = project.m_dDeckWidth,
+            .haunchWidth = project.m_dHaunchWidth,
+            .topFlangeThickness = section.m_dTopFlangeThickness,
+            .webWidth = shape.webCount * shape.webWidth,
+            .widthHeld =
+                DeckWidthHeld(project.m_nBeams, project.m_nGirderLocation == kGirderExterior,
+                              project.m_dBeamSpacing, project.m_dOverhang, project.m_dBridgeWidth)};
+        if (auto f = DeckFault(deck, metric)) return f->reason;
+        if (options.m_nEffWidthMethod == kEffWidthUser) {
+            if (auto f =
+                    UserEffectiveWidthFault(options.m_dUserEffWidth, project.m_dDeckWidth, metric))
+                return f->reason;
+        }
+    }
+
+    // The girder ends: the end blocks, the bearings and the strands' transfer.
+    if (section.m_bIncludeEndBlocks != 0) {
+        if (auto f = EndBlockFault(section.m_nSectionType, section.m_dEndBlockWidth,
+                                   section.m_dEndBlockLength, section.m_dEndBlockTransition,
+                                   section.m_dWebWidth, SectionWidth(shape),
+                                   project.m_dGirderLength, metric))
+            return f->reason;
+    }
+    if (auto f = BearingPadFault(project.m_dBearingPadLength, project.m_dDesignSpan, metric))
+        return f->reason;
+    if (auto f = GirderDepthFault(CompositeHeight(project, section), project.m_dBearingPadLength,
+                                  project.m_dDesignSpan, metric))
+        return f->reason;
+    if (auto f = TransferLengthFault(materials.m_dTransferLengthFactor, materials.m_dStrandDiameter,
+                                     project.m_dGirderLength, metric))
+        return f->reason;
 
     if (auto f = ReleaseStrengthFault(
             metric ? ConvertKsiMpa(1, materials.m_dBeamFc) : materials.m_dBeamFc,
@@ -732,24 +1082,37 @@ std::optional<std::string> DesignAgreementFault(
             for (int p = 0; p < kTendonProfilePoints; ++p)
                 profile[p][kProfileX] = Ft(prestress.m_aTendons[t].m_adProfile[p][kProfileX]);
             if (auto f = TendonProfileFault(t + 1, profile, girder, ft)) return f->reason;
+            const auto& cg = prestress.m_aTendons[t].m_adProfile;
+            if (auto f =
+                    TendonCentroidFault(t + 1, cg[kProfileStart][kProfileCg],
+                                        cg[kProfileVertex][kProfileCg], section.m_dSectionHeight))
+                return f->reason;
         }
     }
 
+    // The bar rows, each in its part of the girder: a deck row in a deck that acts with it.
     const struct {
         const char* name;
         int count;
         const double (*rows)[kRebarRowValueCount];
+        bool deck;
+        double top;  // in; negative: no part to lie in
     } layouts[] = {
-        {"Girder bar row ", prestress.m_nGirderRebarRowCount, prestress.m_adGirderRebarRows},
-        {"Deck bar row ", prestress.m_nDeckRebarRowCount, prestress.m_adDeckRebarRows},
+        {"Girder bar row ", prestress.m_nGirderRebarRowCount, prestress.m_adGirderRebarRows, false,
+         section.m_dSectionHeight},
+        {"Deck bar row ", prestress.m_nDeckRebarRowCount, prestress.m_adDeckRebarRows, true,
+         composite ? project.m_dDeckThickness : -1.0},
     };
     for (const auto& l : layouts) {
         const int rows = std::clamp(l.count, 0, kMaxLongitRebarRows);
         for (int r = 0; r < rows; ++r) {
-            if (!(l.rows[r][kRebarRowBars] >= 1)) continue;  // a row of no bars lays none
-            if (auto f =
-                    BarLengthFault(l.name + std::to_string(r + 1), Ft(l.rows[r][kRebarRowStart]),
-                                   Ft(l.rows[r][kRebarRowEnd]), ft))
+            const double* row = l.rows[r];
+            if (!(row[kRebarRowBars] >= 1)) continue;  // a row of no bars lays none
+            const std::string name = l.name + std::to_string(r + 1);
+            if (auto f = BarLengthFault(name, Ft(row[kRebarRowStart]), Ft(row[kRebarRowEnd]), ft))
+                return f->reason;
+            if (auto f = BarRowPlaceFault(name, l.deck, row[kRebarRowElevation], l.top,
+                                          row[kRebarRowStart], project.m_dGirderLength, metric))
                 return f->reason;
         }
     }

@@ -48,6 +48,7 @@ enum SectionRuleField : int {
     kSectionRuleTemplateRow,  ///< a template row outside the section's height
     kSectionRuleName,         ///< a name longer than a section's name may be
     kSectionRuleProperties,   ///< a property out of the range Section Properties gives it
+    kSectionRuleWebWidth,     ///< webs of no width, or wider together than the section
 };
 
 /// What the section rule reads of a section, in inches and their powers.
@@ -61,6 +62,8 @@ struct SectionProperties {
     double bottomFlangeWidth = 0;
     double bottomFlangeThickness = 0;
     double outlineWidth = 0;  ///< across the outline; 0 when the section has no outline
+    int webCount = 0;
+    double webWidth = 0;  ///< of one web
 };
 
 /// The section properties of a design's section.
@@ -75,8 +78,9 @@ double OutlineWidth(const double (*points)[kPointValueCount], int count);
 /// between that of the area packed in a full-width band about the centroid (A^3 / 12 w^2) and
 /// that of the area split between the top and the bottom (A yb (h - yb), at most A h^2 / 4). A
 /// section with no height, area, inertia or centroid at all is the empty section of a design
-/// not built yet, and passes. The reason words the values in the units of a metric design when
-/// `metric` (m, m2, m4).
+/// not built yet, and passes. Its webs, which carry the shear, have a width, and together they
+/// fit the width of the section (of the outline, else of its wider flange). The reason words
+/// the values in the units of a metric design when `metric` (m, m2, m4).
 std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& inches, bool metric);
 
 /// Every rule the design file reader holds a design's girder section to, in the order it
@@ -151,10 +155,16 @@ std::optional<RuleFault> TemplateRowFault(int row, double elevation, double heig
 std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpan,
                                           const char* unit);
 
+/// The fields of the handling-supports rule.
+enum SupportRuleField : int { kSupportRuleBetween, kSupportRuleLeft, kSupportRuleRight };
+
 /// Two supports of the girder in handling, `left` from its left end and `right` from its right
-/// end, leave a length of girder between them: Left + Right is less than `girderLength` (a
-/// girder of no length yet passes). `what` names the pair as Stripping and Handling shows it
-/// ("Lifting/Handling supports", "Shipping supports"). Any unit.
+/// end, leave a length of girder between them: Left + Right is less than `girderLength`
+/// (kSupportRuleBetween); and each lies in the half of the girder at its own end, at most half
+/// the girder from it, so that the left support stays left of the right one wherever the
+/// analysis places them on the span (a girder of no length yet passes). `what` names the pair
+/// as Stripping and Handling shows it ("Lifting/Handling supports", "Shipping supports"). Any
+/// unit.
 std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
                                                double girderLength, const char* unit);
 
@@ -180,6 +190,143 @@ std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[
 /// debonded length at the ends and none stays bonded there (a design with no strands yet has
 /// nothing to debond, and passes).
 std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded);
+
+// ---- The deck and the girders across the bridge -------------------------------------------------
+//
+// These rules take the design's values in its US units (in and ft, as the design holds them) and
+// word them in the units the design shows when `metric`, each value named by its declaration
+// (field_declarations.h); a dialog hands in what it shows converted back. A limit one rule holds
+// a value to is met by a value that reaches it to round-off.
+
+/// The fields of the deck rule.
+enum DeckRuleField : int {
+    kDeckRuleWearingSurface,
+    kDeckRuleHaunch,
+    kDeckRuleDeckWidth,
+    kDeckRuleHaunchWidth,
+};
+
+/// The widths of a composite deck that bears on a girder: the deck width belonging to the girder
+/// the spacing and the overhang hold (`beams`, `exterior`; spacing, overhang and bridge width in
+/// ft), in: an interior girder takes a spacing, an exterior one the larger of a spacing and half
+/// a spacing with the overhang, a girder alone the bridge's width.
+double DeckWidthHeld(int beams, bool exterior, double spacingFt, double overhangFt,
+                     double bridgeWidthFt);
+
+/// What the deck rule reads of a design, in (the widths held and the web's from the cross-section
+/// and the section).
+struct DeckValues {
+    double deckThickness = 0;
+    double wearingSurface = 0;
+    double haunchThickness = 0;
+    double deckWidth = 0;
+    double haunchWidth = 0;
+    double topFlangeThickness = 0;  ///< the girder's; 0 where the section gives none
+    double webWidth = 0;            ///< of all the webs together
+    double widthHeld = 0;           ///< DeckWidthHeld
+};
+
+/// A composite deck that bears on its girder: an integral wearing surface thinner than the deck
+/// it wears (what is left, the structural deck, acts with the girder); a haunch that, where it is
+/// negative (the girder's top set into the deck), sinks the girder no deeper than the structural
+/// deck, nor than its own top flange, which the deck is taken out around; a deck width, and a
+/// haunch width where the haunch has a thickness, between the width of the webs and the width the
+/// spacing holds. The caller applies it to a composite deck only.
+std::optional<RuleFault> DeckFault(const DeckValues& deck, bool metric);
+
+/// The user's effective deck width (in) is part of the deck width belonging to the girder (in):
+/// at most that. Applied where the effective width is the user's, under a composite deck.
+std::optional<RuleFault> UserEffectiveWidthFault(double effectiveWidth, double deckWidth,
+                                                 bool metric);
+
+/// Girders that stand side by side without overlapping: with more than one beam, a spacing (ft)
+/// above 0 and at least the section's width (in, that of its outline, else its wider flange),
+/// to within the rounding of a library width (box beams and decked bulb-tees abut at a spacing
+/// equal to their width). A section of no width yet has nothing to hold the spacing to.
+std::optional<RuleFault> GirderSpacingFault(int beams, double spacingFt, double sectionWidthIn,
+                                            bool metric);
+
+/// The curb-to-curb width lies within the bridge width (both ft). A design not built yet, with
+/// neither, passes.
+std::optional<RuleFault> CurbToCurbFault(double curbToCurbFt, double bridgeWidthFt, bool metric);
+
+/// de, the distance (ft) from the exterior girder's web to the curb, as the curb can lie: the curb
+/// within the bridge, between its edge and its middle, so de at most the overhang (the curb at
+/// the deck's edge) and at least the overhang less half the bridge width and the web's distance
+/// from the girder's centre line (`webLocationIn`, in). Within 0.001 ft. The caller applies it to
+/// an exterior girder of several, whose distribution factor takes de.
+std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
+                                           double webLocationIn, bool metric);
+
+/// The girder's volume-to-surface ratio (in) at most half the section's least dimension (its
+/// height and its width, in): an area over its perimeter is never more. A section of no size yet
+/// has nothing to hold it to.
+std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double heightIn, double widthIn,
+                                              bool metric);
+
+/// The width of a girder section, in: across its outline, else its wider flange.
+double SectionWidth(const SectionProperties& section);
+
+// ---- The girder ends ----------------------------------------------------------------------------
+
+/// The fields of the end-block rule.
+enum EndBlockRuleField : int { kEndBlockRuleWidth, kEndBlockRuleLength };
+
+/// End blocks of a section of `sectionType` (an I-girder's of `width` in, with a `transition`
+/// ft; the solid ends of a U-beam, box beam or slab, which take the length alone): an I-girder's
+/// block at least as wide as its web and at most as wide as the section, and the end zone (the
+/// block and its transition) at most half of the girder (ft), so that the two ends do not
+/// overlap. The caller applies it where the end blocks are included; a shape that takes none
+/// passes.
+std::optional<RuleFault> EndBlockFault(int sectionType, double width, double length,
+                                       double transition, double webWidthIn, double sectionWidthIn,
+                                       double girderLengthFt, bool metric);
+
+/// The bearing pad (in) at most a tenth of the design span (ft) long: the face of each bearing
+/// lies within the span's end twentieth, so that the stations near each bearing keep their order
+/// (the bearing, its face, the twentieth point) and the two ends' never cross.
+std::optional<RuleFault> BearingPadFault(double padIn, double designSpanFt, bool metric);
+
+/// The height of the girder with its deck, in: its section's height, with the haunch, the deck
+/// and the overlay less the integral wearing surface where the deck is composite.
+double CompositeHeight(const ProjectModel& project, const SectionModel& section);
+
+/// The girder no deeper than its span allows: its height with the deck (in, CompositeHeight) and
+/// half the bearing pad (in) reach at most to mid-span from each bearing, so that the section a
+/// girder's depth from each bearing's face, where the shear near it is checked, lies on that
+/// bearing's half of the design span (ft).
+std::optional<RuleFault> GirderDepthFault(double heightIn, double padIn, double designSpanFt,
+                                          bool metric);
+
+/// The transfer length of the pretensioned strands, `factor` strand diameters of `diameterIn`,
+/// at most half of the girder (ft): the strands reach their stress from each end before they
+/// meet at mid-length.
+std::optional<RuleFault> TransferLengthFault(double factor, double diameterIn,
+                                             double girderLengthFt, bool metric);
+
+// ---- Tendons and bars in the section ------------------------------------------------------------
+
+/// The heights a tendon's centroid takes in a section `heightIn` high: 0 to the height (the
+/// tendon grid ranges its centroid cells by it). A section of no height yet takes the
+/// declared range.
+platform::NumberRange TendonCentroidRange(double heightIn);
+/// A tendon's profile within the section: its centroid at the end and at midspan (in, whatever
+/// the design's units, as the tendon grid shows them) within TendonCentroidRange. `tendon` is
+/// numbered from 1; the field is 0 (the end) or 1 (midspan).
+std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid,
+                                             double sectionHeightIn);
+
+/// The fields of the bar-row rule.
+enum BarRowRuleField : int { kBarRowRuleHeight, kBarRowRuleStart };
+
+/// A layout row of bars (`what`: "Girder bar row 2") within its part of the girder: its height
+/// (in) 0 to `topIn` above the bottom of its part, the girder's height for a girder row, the
+/// deck's thickness for a deck row (`deck`; no limit where `topIn` is negative, a deck that does
+/// not act with the girder), and its start (ft) on the girder, before its end at `girderLengthFt`
+/// (a row may run on beyond it, into a diaphragm or over a pier).
+std::optional<RuleFault> BarRowPlaceFault(const std::string& what, bool deck, double heightIn,
+                                          double topIn, double startFt, double girderLengthFt,
+                                          bool metric);
 
 // ---- The bridge, the materials and the factors ------------------------------------------------
 

@@ -179,7 +179,7 @@ inline constexpr DeclaredField kRelativeHumidity{"Relative humidity", kPercentUn
 /// The creep and shrinkage of the code take a power of the age at transfer: above 0.
 inline constexpr DeclaredField kTransferAge{"Pretension transfer", kDays, kLoadingAgeDays};
 inline constexpr DeclaredField kFinalAge{"Final time", kDays, kAgeDays};         // m_dFinalAge
-inline constexpr DeclaredField kAnchorSet{"Anchor set", kInches, kDimensionIn};  // m_dPtAnchorSet
+inline constexpr DeclaredField kAnchorSet{"Anchor set", kInches, kAnchorSetIn};  // m_dPtAnchorSet
 inline constexpr DeclaredField kWobble{"Wobble coefficient (K)", kPerFoot, kWobblePerFt};
 inline constexpr DeclaredField kFriction{"Curvature coefficient (mu)", kNoUnit, kFraction};
 inline constexpr DeclaredField kDeckForcePercent{"% Deck force", kPercentUnit, kPercent};

@@ -116,6 +116,11 @@ inline constexpr NumberRange kCodeMultiplier = platform::Above(0, 5.0);
 inline constexpr NumberRange kShrinkageStrain = platform::Between(0, 10000.0);
 /// An ultimate creep coefficient: 0 to 10 (concrete's lie from about 1.3 to 4).
 inline constexpr NumberRange kCreepCoefficient = platform::Between(0, 10.0);
+/// The anchor set of a tendon's anchorage, in: the wedges of a strand anchorage seat 1/4 to 3/8
+/// in as the jack releases (a bar's nut less), and 1 in leaves room for any anchorage. The set
+/// draws the tendon back over a length that grows with it: a set of inches or feet would take
+/// back more stress than the jack gave, a loss no girder has.
+inline constexpr NumberRange kAnchorSetIn = platform::Between(0, 1.0);
 /// The wobble coefficient of a tendon, per ft: 0 to 0.01 (the design codes' tables give 0.0002
 /// to 0.002).
 inline constexpr NumberRange kWobblePerFt = platform::Between(0, 0.01);
@@ -177,8 +182,11 @@ inline constexpr NumberRange kZoneSteelAreaIn2PerFt = platform::Between(0, 100.0
 
 /// The self-weight multiplier: above 0 (a girder has a weight), at most 1,000.
 inline constexpr NumberRange kSelfWeightMultiplier = platform::Between(0.01, 1000.0);
-/// The transfer length factor, strand diameters: 1 to 999.
-inline constexpr NumberRange kTransferLengthFactor = platform::Between(1.0, 999.0);
+/// The transfer length factor, strand diameters: the design codes take 50 (the Standard
+/// Specifications) and 60 (LRFD), and tests of strand that bonds poorly measure about twice that;
+/// 1 to 200. A factor of hundreds would carry the transfer of the strands' stress past the
+/// sections the stresses are checked at, along most of a girder.
+inline constexpr NumberRange kTransferLengthFactor = platform::Between(1.0, 200.0);
 /// An age at which the concrete is loaded, days: above 0 (the creep and shrinkage of the code
 /// take a power of it).
 inline constexpr NumberRange kLoadingAgeDays = platform::Above(0, kAgeDays.max);

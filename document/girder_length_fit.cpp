@@ -311,15 +311,22 @@ void CheckHandlingSupports(const OptionsModel& o, const GirderLengthChange& c,
         {"shipping supports", o.m_dShipSupportLeft, o.m_dShipSupportRight},
     };
     for (const auto& s : pairs) {
-        const double both = s.left + s.right;  // ft
-        if (both < c.fromLength && both >= c.toLength)
-            notes.push_back(Note(LayoutInput::HandlingSupports,
-                                 std::string("The ") + s.name + ", " + Len(s.left, c) +
-                                     " from the left end and " + Len(s.right, c) +
-                                     " from the right end, could not follow the new length: "
-                                     "they leave no length of the " +
-                                     LenOf(c.toLength, c) + " girder between them.",
-                                 "They are left as they were."));
+        // Supports that stood on the girder before and do not on the new one: no length of it
+        // left between them, or one past its middle.
+        if (HandlingSupportsFault(s.name, s.left, s.right, c.fromLength, "ft")) continue;
+        const std::optional<RuleFault> after =
+            HandlingSupportsFault(s.name, s.left, s.right, c.toLength, "ft");
+        if (!after) continue;
+        const std::string why =
+            after->field == kSupportRuleBetween
+                ? "they leave no length of the " + LenOf(c.toLength, c) + " girder between them."
+                : std::string("the ") + (after->field == kSupportRuleLeft ? "left" : "right") +
+                      " support lies past mid-length of the " + LenOf(c.toLength, c) + " girder.";
+        notes.push_back(Note(LayoutInput::HandlingSupports,
+                             std::string("The ") + s.name + ", " + Len(s.left, c) +
+                                 " from the left end and " + Len(s.right, c) +
+                                 " from the right end, could not follow the new length: " + why,
+                             "They are left as they were."));
     }
 }
 

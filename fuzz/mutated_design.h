@@ -126,37 +126,63 @@ inline void SetLanes(CKordelDoc& d, double n) {
     if (!LaneCountFault(lanes, d.m_dCurbToCurb, false)) d.m_nLanes = lanes;
 }
 
-/// The beam spacing `s` (ft), with the overhang that makes the bridge width with it, as Geometry
-/// works it out; a spacing the width cannot hold (an overhang below 0) is not taken.
+/// Whether `beams` girders at `spacing` (ft) stand side by side, as Geometry's OK has them.
+inline bool GirdersApart(const CKordelDoc& d, int beams, double spacing) {
+    return !GirderSpacingFault(beams, spacing, SectionWidth(PropertiesOf(d)), false);
+}
+
+/// The deck width of a composite deck as Geometry works it out from the spacing: an interior
+/// girder's the spacing, an exterior one's half the spacing and the overhang (in).
+inline void FollowDeckWidth(CKordelDoc& d) {
+    if (d.m_bCompositeDeck == 0) return;
+    const bool exterior = d.m_nGirderLocation == kGirderExterior;
+    d.m_dDeckWidth = 12.0 * (exterior ? 0.5 * d.m_dBeamSpacing + d.m_dOverhang : d.m_dBeamSpacing);
+}
+
+/// The beam spacing `s` (ft), with the overhang that makes the bridge width with it and the
+/// deck width, as Geometry works them out; a spacing the width cannot hold (an overhang below 0)
+/// or that sets the girders into one another is not taken.
 inline void SetSpacing(CKordelDoc& d, double s) {
-    if (d.m_nBeams < 2) return;
+    if (d.m_nBeams < 2 || !GirdersApart(d, d.m_nBeams, s)) return;
     const double overhang = (d.m_dBridgeWidth - (d.m_nBeams - 1) * s) / 2;
     if (overhang < 0) return;
     d.m_dBeamSpacing = s;
     d.m_dOverhang = overhang;
+    FollowDeckWidth(d);
 }
 
-/// The deck overhang `o` (ft), with the spacing that makes the bridge width with it, as Geometry
-/// works it out; an overhang that leaves a spacing below 0 is not taken (nor any with one beam,
-/// whose overhang is half the width).
+/// The deck overhang `o` (ft), with the spacing that makes the bridge width with it and the deck
+/// width, as Geometry works them out; an overhang that leaves a spacing below 0, or one that
+/// sets the girders into one another, is not taken (nor any with one beam, whose overhang is
+/// half the width).
 inline void SetOverhang(CKordelDoc& d, double o) {
     if (d.m_nBeams < 2) return;
     const double spacing = (d.m_dBridgeWidth - 2 * o) / (d.m_nBeams - 1);
-    if (spacing < 0) return;
+    if (spacing < 0 || !GirdersApart(d, d.m_nBeams, spacing)) return;
     d.m_dOverhang = o;
     d.m_dBeamSpacing = spacing;
+    FollowDeckWidth(d);
 }
 
-/// The beams (rounded), with the spacing the overhang leaves, the girder designed among them, as
-/// Geometry's spin sets them; a count that leaves a spacing below 0 is not taken.
+/// The beams (rounded), with the spacing the overhang leaves, the deck width and the girder
+/// designed among them, as Geometry's spin sets them; a count that leaves a spacing below 0, or
+/// one that sets the girders into one another, is not taken.
 inline void SetBeams(CKordelDoc& d, double n) {
     const int beams = static_cast<int>(std::lround(n));
     if (beams < 2) return;
     const double spacing = (d.m_dBridgeWidth - 2 * d.m_dOverhang) / (beams - 1);
-    if (spacing < 0) return;
+    if (spacing < 0 || !GirdersApart(d, beams, spacing)) return;
     d.m_nBeams = beams;
     d.m_dBeamSpacing = spacing;
     d.m_nCurrentGirder = std::clamp(d.m_nCurrentGirder, 1, beams);
+    FollowDeckWidth(d);
+}
+
+/// The girder's location (rounded: 1 interior, 2 exterior), with the deck width Geometry gives
+/// a girder there.
+inline void SetLocation(CKordelDoc& d, double location) {
+    d.m_nGirderLocation = static_cast<int>(std::lround(location));
+    FollowDeckWidth(d);
 }
 
 /// The loss method (rounded): a post-tensioned girder takes none of the LRFD 6th edition's,
@@ -179,10 +205,11 @@ inline void SetFci(CKordelDoc& d, double fci) {
 }
 
 /// A handling support (`member`) at `x` ft from its end, taken only where a length of girder
-/// stays between it and its partner (`other`), as Stripping and Handling has it.
+/// stays between it and its partner (`other`) and it lies within half the girder from its end,
+/// as Stripping and Handling has it.
 template <double OptionsModel::*member, double OptionsModel::*other>
 void SetSupport(CKordelDoc& d, double x) {
-    if (x + d.*other < d.m_dGirderLength) d.*member = x;
+    if (!HandlingSupportsFault("Supports", x, d.*other, d.m_dGirderLength, "ft")) d.*member = x;
 }
 
 /// A plain member of the document as an input.
@@ -222,7 +249,8 @@ inline const MutableInput kMutableInputs[] = {
     {"beams", 3, 12, [](const CKordelDoc& d) { return double(d.m_nBeams); }, detail::SetBeams},
     {"design lanes", 1, 4, [](const CKordelDoc& d) { return double(d.m_nLanes); },
      detail::SetLanes},
-    detail::Whole<&CKordelDoc::m_nGirderLocation>("girder location (1 interior, 2 exterior)", 1, 2),
+    {"girder location (1 interior, 2 exterior)", 1, 2,
+     [](const CKordelDoc& d) { return double(d.m_nGirderLocation); }, detail::SetLocation},
     {"girder f'c, ksi", 4, 15, [](const CKordelDoc& d) { return d.m_dBeamFc; }, detail::SetFc},
     {"girder f'ci, ksi", 3, 10, [](const CKordelDoc& d) { return d.m_dBeamFci; }, detail::SetFci},
     detail::Member<&CKordelDoc::m_dDeckFc>("deck f'c, ksi", 3, 8),

@@ -454,6 +454,10 @@ void CheckUBeamB(const GeneratorInput& in, TypeChecks& c) {
                   " carries the flanges past the centreline: two of them are wider than the "
                   "top, B1 of " +
                   c.L(b1) + ".");
+    // The webs' thickness, which carries the shear, fits the beam twice over.
+    c.Require(2 * c.V(B5) <= b1, B5,
+              c.H(B5) + " makes the two webs wider than the U-beam: 2 x B5 is at most B1, " +
+                  c.L(b1) + ".");
     if (c.Failed()) return;
     const double m = (d1 - d2 - d3) / (b1 / 2 - b2 / 2 - b3);  // slope of the webs, rise per run
     // The left web between its outer face (up from the bottom corner, the chamfer under the

@@ -21,6 +21,23 @@ void WriteEffWidthMethodLine(ReportContext& ctx) {
     }
 }
 
+namespace {
+
+/// How the analysis takes a negative haunch under a composite deck, which the deck rule holds
+/// within the girder's top flange: the top set into the deck, the deck taken out around it.
+void WriteHaunchIntoDeckLine(ReportContext& ctx) {
+    const CKordelDoc& d = ctx.doc;
+    if (d.m_bCompositeDeck == 0 || !(d.m_dHaunchThickness < 0)) return;
+    const double into = -d.m_dHaunchThickness;  // in
+    ctx.Add(Format(ctx.metric ? "Haunch    : Girder top set %.3f m into the deck; the deck is "
+                                "taken out over the haunch width"
+                              : "Haunch    : Girder top set %.2f in into the deck; the deck is "
+                                "taken out over the haunch width",
+                   Conv(ctx, into, kInToM)));
+}
+
+}  // namespace
+
 void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
@@ -96,6 +113,7 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
         m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
         in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2)));
     if (form.effWidthMethod) WriteEffWidthMethodLine(ctx);
+    WriteHaunchIntoDeckLine(ctx);
     ctx.Add(" ");
     ctx.Add("");
 }
@@ -125,6 +143,7 @@ void WriteSimpleSpanDeck(ReportContext& ctx, bool effWidthMethod) {
                  Conv(ctx, d.m_dBearingPadLength, kInToMm));
     ctx.Add(std::move(effWidth));
     if (effWidthMethod) WriteEffWidthMethodLine(ctx);
+    WriteHaunchIntoDeckLine(ctx);
     ctx.Add(" ");
 }
 

@@ -92,11 +92,25 @@ class ShearHalf {
             text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)));
     }
 
-    /// The factored maximum resistance, phi x Vr,max.
+    /// The factored maximum resistance, phi x Vr,max, each cell followed by the asterisk mark
+    /// where the factored shear Vu exceeds it: a web no stirrups can make strong enough, which the
+    /// section (its web width, its depth, its concrete) must answer. An unmarked row reads as a
+    /// plain row.
     void PhiRow(const char* usLabel, const char* siLabel) {
-        double phiVr[kStationCount];
-        for (int s = 0; s < kStationCount; ++s) phiVr[s] = m_d.m_dPhiShear * m_d.m_adShearVrMax[s];
-        Row(usLabel, "%7.1f", siLabel, "%7.1f", phiVr, kKipToKn);
+        const bool metric = m_ctx.metric;
+        std::string line = Pad13(metric ? siLabel : usLabel);
+        line.reserve(128);
+        const bool marks = m_ctx.strAsteriskMark == "*";
+        bool marked = false;  // the cell before
+        for (int i = 0; i < 10; ++i) {
+            if (i > 0) line += marked ? "* " : "  ";
+            const int s = m_stations[i];
+            const double phiVr = m_d.m_dPhiShear * m_d.m_adShearVrMax[s];  // kip
+            AppendRowCell(line, "%7.1f", Out(phiVr, metric ? kKipToKn : 1.0));
+            marked = marks && std::fabs(m_d.m_adVu[s]) > phiVr;
+        }
+        if (marked) line += '*';
+        m_ctx.Add(std::move(line));
     }
 
   private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/input/add_vehicles_dlg.h"
+#include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
 #include "document/kordel_doc.h"
@@ -202,6 +203,22 @@ bool CAnalysisOptionsDlg::OnInitDialog() {
         EnableItem(IDC_SHEAR_APPENDIX_B5, m_nShearMethod == kShearLrfdSectional);
     EnableRatingControls();
     return true;
+}
+
+void CAnalysisOptionsDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    // The rule the design file reader holds the user's effective width to: part of the deck that
+    // belongs to the girder, where a composite deck takes it.
+    if (m_pDoc && m_pDoc->m_bCompositeDeck != 0 && m_nEffWidthMethod == kEffWidthUser) {
+        if (const std::optional<RuleFault> fault =
+                UserEffectiveWidthFault(kInchesAsMetres.Stored(m_dUserEffWidth, Metric()),
+                                        m_pDoc->m_dDeckWidth, Metric())) {
+            MessageBox(fault->reason, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+            GotoDlgCtrl(IDC_USER_EFF_WIDTH);
+            return;
+        }
+    }
+    EndDialog(kIdOk);
 }
 
 void CAnalysisOptionsDlg::EnableRatingControls() {

@@ -56,6 +56,7 @@ class CAnalysisOptionsDlg : public platform::ui::Dialog {
   public:
     CAnalysisOptionsDlg();
     bool OnInitDialog() override;
+    void OnOK() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     static const platform::ui::DialogTemplate& Template();
     /// The number fields: control, name, member, unit, range and the design's member.

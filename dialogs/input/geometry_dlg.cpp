@@ -712,6 +712,11 @@ void CGeometryDlg::OnOK() {
          platform::MsgIcon::Error, IDC_GEOM_BRIDGE_WIDTH},
     };
     if (!PassChecks(checks)) return;
+    if (const std::optional<RuleFault> fault = GirderFault()) {
+        MessageBox(fault->reason, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        GotoDlgCtrl(fault->field);
+        return;
+    }
     if (m_checkLengths) {
         if (const std::optional<std::string> why = m_checkLengths()) {
             MessageBox(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
@@ -720,6 +725,70 @@ void CGeometryDlg::OnOK() {
         }
     }
     EndDialog(kIdOk);
+}
+
+std::optional<RuleFault> CGeometryDlg::GirderFault() const {
+    // The rules the design file reader holds the girder, its deck and its ends to, on the values
+    // as shown taken back to the design's units; the field of a fault is the edit to mend.
+    const bool metric = Metric();
+    const auto ft = [metric](double shown) { return kFeet.Stored(shown, metric); };
+    const auto in = [metric](double shown) { return kInches.Stored(shown, metric); };
+    const auto at = [](std::optional<RuleFault> fault, int edit) {
+        if (fault) fault->field = edit;
+        return fault;
+    };
+    const SectionProperties shape = PropertiesOf(m_section);
+    const double sectionWidth = SectionWidth(shape);
+    if (auto f = CurbToCurbFault(ft(m_dCurbToCurb), ft(m_dBridgeWidth), metric))
+        return at(f, IDC_GEOM_CURB_TO_CURB);
+    if (auto f = GirderSpacingFault(m_nBeams, ft(m_dBeamSpacing), sectionWidth, metric))
+        return at(f, IDC_GEOM_BEAM_SPACING);
+    if (m_nBeams > 1 && m_nGirderLocation == kGirderExterior) {
+        if (auto f = CurbDistanceFault(ft(m_dDe), ft(m_dOverhang), ft(m_dBridgeWidth),
+                                       m_section.m_dWebLocation, metric))
+            return at(f, IDC_GEOM_DE);
+    }
+    const bool composite = m_bCompositeDeck != 0;
+    if (composite) {
+        const DeckValues deck{
+            .deckThickness = in(m_dDeckThickness),
+            .wearingSurface = in(m_dWearingSurfaceThickness),
+            .haunchThickness = in(m_dHaunchThickness),
+            .deckWidth = in(m_dDeckWidth),
+            .haunchWidth = in(m_dHaunchWidth),
+            .topFlangeThickness = m_section.m_dTopFlangeThickness,
+            .webWidth = shape.webCount * shape.webWidth,
+            .widthHeld = DeckWidthHeld(m_nBeams, m_nGirderLocation == kGirderExterior,
+                                       ft(m_dBeamSpacing), ft(m_dOverhang), ft(m_dBridgeWidth))};
+        if (auto f = DeckFault(deck, metric)) {
+            const int edits[] = {IDC_GEOM_WEARING_SURFACE, IDC_GEOM_HAUNCH_THICKNESS,
+                                 IDC_GEOM_DECK_WIDTH, IDC_GEOM_HAUNCH_WIDTH};
+            return at(f, edits[f->field]);
+        }
+        if (m_dUserEffWidth > 0) {
+            if (auto f = UserEffectiveWidthFault(m_dUserEffWidth, deck.deckWidth, metric))
+                return at(f, IDC_GEOM_DECK_WIDTH);
+        }
+    }
+    if (m_bIncludeEndBlocks != 0) {
+        if (auto f =
+                EndBlockFault(m_section.m_nSectionType, in(m_dEndBlockWidth), ft(m_dEndBlockLength),
+                              ft(m_dEndBlockTransition), m_section.m_dWebWidth, sectionWidth,
+                              ft(m_dGirderLength), metric))
+            return at(f, f->field == kEndBlockRuleWidth ? IDC_GEOM_END_BLOCK_WIDTH
+                                                        : IDC_GEOM_END_BLOCK_LENGTH);
+    }
+    if (auto f = BearingPadFault(in(m_dBearingPadLength), ft(m_dDesignSpan), metric))
+        return at(f, IDC_GEOM_PAD_LENGTH);
+    ProjectModel deck;
+    deck.m_bCompositeDeck = m_bCompositeDeck;
+    deck.m_dHaunchThickness = in(m_dHaunchThickness);
+    deck.m_dDeckThickness = in(m_dDeckThickness);
+    deck.m_dOverlayThickness = in(m_dOverlayThickness);
+    deck.m_dWearingSurfaceThickness = in(m_dWearingSurfaceThickness);
+    return at(GirderDepthFault(CompositeHeight(deck, m_section), in(m_dBearingPadLength),
+                               ft(m_dDesignSpan), metric),
+              IDC_GEOM_DESIGN_SPAN);
 }
 
 double CGeometryDlg::Shown(int id, double member) const {

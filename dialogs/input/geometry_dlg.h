@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/code_edition.h"
 #include "document/model_limits.h"
 #include "document/model_prestress.h"
@@ -171,6 +172,9 @@ class CGeometryDlg : public platform::ui::Dialog {
     double m_adPadOffsetLeft[kMaxSpanSlots] = {};
     double m_adPadOffsetRight[kMaxSpanSlots] = {};
     CKordelDoc* m_pDoc = nullptr;  ///< handed on to the segments dialog
+    /// The user's effective deck width of Analysis Options, in, which a composite deck holds;
+    /// 0 where the effective width is not the user's.
+    double m_dUserEffWidth = 0;
     /// The command's check of the girder lengths OK hands back: why the design cannot take
     /// them (what lies along the girder and cannot follow its new length), or nullopt.
     std::function<std::optional<std::string>()> m_checkLengths;
@@ -191,6 +195,9 @@ class CGeometryDlg : public platform::ui::Dialog {
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }
+    /// The first rule between the fields of the girder, its deck and its ends that the values
+    /// shown break, with the edit to mend as its field; nullopt when they agree.
+    std::optional<RuleFault> GirderFault() const;
     /// A dimension of the section record (in) as a length shown (ft | m).
     double SectionLengthShown(double inches) const;
     /// Inches (mm for metric) per unit of length shown (ft | m).

@@ -20,15 +20,17 @@ namespace {
 
 constexpr double kDefaultBarSpacing = 2.0;  ///< in, when no design gives its own
 
-/// Runs the layout dialog `Layout` on a group's rows; on OK takes the rows back and answers
-/// true.
+/// Runs the layout dialog `Layout` on a group's rows, placed in the girder of `doc` where there
+/// is one; on OK takes the rows back and answers true.
 template <class Layout>
-bool RunLayout(int units, int& rowCount, double (&rows)[kMaxLongitRebarRows][kRebarRowValueCount]) {
+bool RunLayout(int units, const CKordelDoc* doc, int& rowCount,
+               double (&rows)[kMaxLongitRebarRows][kRebarRowValueCount]) {
     Layout sub;
     return RunSubDialog(
         sub,
         [&](Layout& d) {
             d.m_nUnits = units;
+            if (doc) d.PlaceIn(*doc);
             d.m_nLevels = std::clamp(rowCount, 0, kMaxLongitRebarRows);
             std::copy(&rows[0][0], &rows[0][0] + kMaxLongitRebarRows * kRebarRowValueCount,
                       &d.m_aRows[0][0]);
@@ -167,7 +169,7 @@ void CLongitRebarPat::ExpandDeckRows() {
 
 void CLongitRebarPat::OnGirderLayout() {
     UpdateData(true);
-    if (!RunLayout<CGirderRebarDlg>(m_nUnits, m_nGirderRowCount, m_aGirderRows)) return;
+    if (!RunLayout<CGirderRebarDlg>(m_nUnits, m_pDoc, m_nGirderRowCount, m_aGirderRows)) return;
     ExpandGirderRows();
     m_bGirderBarsFromRows = 1;
     InvalidateItem(kIdStatic);
@@ -175,7 +177,7 @@ void CLongitRebarPat::OnGirderLayout() {
 
 void CLongitRebarPat::OnDeckLayout() {
     UpdateData(true);
-    if (!RunLayout<CDeckRebarDlg>(m_nUnits, m_nDeckRowCount, m_aDeckRows)) return;
+    if (!RunLayout<CDeckRebarDlg>(m_nUnits, m_pDoc, m_nDeckRowCount, m_aDeckRows)) return;
     ExpandDeckRows();
     m_bDeckBarsFromRows = 1;
     InvalidateItem(kIdStatic);

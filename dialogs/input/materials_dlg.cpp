@@ -632,6 +632,24 @@ void CMaterialsDlg::OnOK() {
         GotoDlgCtrl(IDC_MAT_LOSS_LRFD3);
         return;
     }
+    // A V/S (Parameters...) the section cannot have.
+    if (m_checkVolumeToSurface) {
+        if (const std::optional<RuleFault> fault =
+                m_checkVolumeToSurface(kInches.Stored(m_dVolumeToSurface, Metric()))) {
+            MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);
+            GotoDlgCtrl(IDC_MAT_PARAMETERS);
+            return;
+        }
+    }
+    // A transfer length the girder cannot hold.
+    if (m_checkTransfer) {
+        if (const std::optional<RuleFault> fault =
+                m_checkTransfer(m_dTransferLengthFactor, m_nStrandType)) {
+            MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);
+            GotoDlgCtrl(IDC_MAT_LT_FACTOR);
+            return;
+        }
+    }
     // A strand pulled less than the pattern's pulls: they are lowered first, where they are set.
     if (m_checkPulls) {
         if (const std::optional<RuleFault> fault =

@@ -203,7 +203,7 @@ class CMaterialsDlg : public platform::ui::Dialog {
     double m_dSpecifiedReleaseLoss = 0;  ///< percent
     double m_dSpecifiedFinalLoss = 0;    ///< percent
     double m_dDevLengthFactor = 0;
-    double m_dTransferLengthFactor = 0;  ///< strand diameters, 1 to 999
+    double m_dTransferLengthFactor = 0;  ///< strand diameters, 1 to 200
     int m_nPTStrandType = kStrandTypeHalfInch270Lr;
     int m_nPostTensionLossMode = kLossesComputed;  ///< 1 computed, 2 specified
     double m_dPTSpecifiedReleaseLoss = 0;          ///< percent
@@ -237,6 +237,12 @@ class CMaterialsDlg : public platform::ui::Dialog {
     /// The command's check of the pretensioning strand OK hands back: why the design's pulls
     /// exceed what a strand of that kind (m_nStrandKind) takes, or nullopt.
     std::function<std::optional<RuleFault>(int strandKind)> m_checkPulls;
+    /// The command's check of the transfer length OK hands back, `factor` strand diameters of
+    /// the strand of list row `strandType`: why the girder cannot take it, or nullopt.
+    std::function<std::optional<RuleFault>(double factor, int strandType)> m_checkTransfer;
+    /// The command's check of the girder's V/S OK hands back (in): why the section cannot have
+    /// it, or nullopt.
+    std::function<std::optional<RuleFault>(double ratioIn)> m_checkVolumeToSurface;
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }

@@ -7,6 +7,7 @@
 #include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
+#include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
 
 namespace kordel {
@@ -51,23 +52,33 @@ const DialogTemplate& CDeckRebarDlg::Template() {
 
 CGirderRebarDlg::CGirderRebarDlg()
     : CRebarLayoutDlg(Template(), IDC_GIRDER_REBAR_LEVELS, IDC_GIRDER_REBAR_GRID,
-                      decl::kGirderBarRows, kGirderRebarMaxLevels, true) {}
+                      decl::kGirderBarRows, kGirderRebarMaxLevels, true, false) {}
 
 CDeckRebarDlg::CDeckRebarDlg()
     : CRebarLayoutDlg(Template(), IDC_DECK_REBAR_LEVELS, IDC_DECK_REBAR_GRID, decl::kDeckBarRows,
-                      kDeckRebarMaxLevels, false) {}
+                      kDeckRebarMaxLevels, false, true) {}
 
 CRebarLayoutDlg::CRebarLayoutDlg(const DialogTemplate& tmpl, int levelsId, int gridId,
                                  const platform::DeclaredField& levels, int maxLevels,
-                                 bool readGridOnOk)
+                                 bool readGridOnOk, bool deck)
     : Dialog(tmpl),
       m_levelsId(levelsId),
       m_gridId(gridId),
       m_levels(levels),
       m_maxLevels(maxLevels),
-      m_readGridOnOk(readGridOnOk) {
+      m_readGridOnOk(readGridOnOk),
+      m_deck(deck) {
     OnSpin(IDC_REBAR_LEVELS_SPIN, [this](int pos, int delta) { return OnLevelsSpin(pos, delta); });
     NameCountBox(IDC_REBAR_LEVELS_SPIN, levels);
+}
+
+void CRebarLayoutDlg::PlaceIn(const CKordelDoc& design) {
+    m_dGirderLengthFt = design.m_dGirderLength;
+    if (!m_deck) {
+        m_dTopIn = design.m_dSectionHeight;
+    } else {
+        m_dTopIn = design.m_bCompositeDeck != 0 ? design.m_dDeckThickness : -1.0;
+    }
 }
 
 void CRebarLayoutDlg::DoDataExchange(DataExchange& dx) {
@@ -201,14 +212,24 @@ void CRebarLayoutDlg::OnOK() {
     if (ShowCellRefusal(*this, m_gridId, m_grid,
                         FirstCellOutOfRange(m_nLevels, CellRules(), value)))
         return;
-    // Each row's bars start before they end: the rule the design file reader applies (a row
-    // of no bars has none to lay).
+    // Each row's bars start before they end, on the girder, at a height within their part of
+    // it: the rules the design file reader applies (a row of no bars has none to lay).
+    const bool metric = m_nUnits != kUnitsUS;
     for (int r = 0; r < std::min(m_nLevels, kMaxLongitRebarRows); ++r) {
-        if (!(m_aRows[r][kRebarRowBars] >= 1)) continue;
+        const double* row = m_aRows[r];
+        if (!(row[kRebarRowBars] >= 1)) continue;
+        const std::string name = "Row " + std::to_string(r + 1);
         if (const std::optional<RuleFault> fault =
-                BarLengthFault("Row " + std::to_string(r + 1), m_aRows[r][kRebarRowStart],
-                               m_aRows[r][kRebarRowEnd], kFeet.Name(m_nUnits != kUnitsUS))) {
+                BarLengthFault(name, row[kRebarRowStart], row[kRebarRowEnd], kFeet.Name(metric))) {
             ShowCellRefusal(*this, m_gridId, m_grid, GridCellRefusal{r + 1, 4, fault->reason});
+            return;
+        }
+        if (!(m_dGirderLengthFt > 0)) continue;  // no girder given to place the row in
+        if (const std::optional<RuleFault> fault = BarRowPlaceFault(
+                name, m_deck, kInchesAsMetres.Stored(row[kRebarRowElevation], metric), m_dTopIn,
+                kFeet.Stored(row[kRebarRowStart], metric), m_dGirderLengthFt, metric)) {
+            const int column = fault->field == kBarRowRuleHeight ? 3 : 4;
+            ShowCellRefusal(*this, m_gridId, m_grid, GridCellRefusal{r + 1, column, fault->reason});
             return;
         }
     }

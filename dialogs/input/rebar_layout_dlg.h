@@ -12,6 +12,8 @@
 
 namespace kordel {
 
+class CKordelDoc;
+
 inline constexpr int IDD_DECK_REBAR = 203;
 inline constexpr int IDD_GIRDER_REBAR = 204;
 inline constexpr int IDC_REBAR_LEVELS_SPIN = 1365;
@@ -38,13 +40,23 @@ class CRebarLayoutDlg : public platform::ui::Dialog, public GridOwner {
 
     int m_nUnits = kUnitsUS;  ///< 1 US customary, 2 metric
     int m_nLevels = 0;
+    /// The part of the girder the rows lie in, in the design's US units: the height above its
+    /// bottom a row takes at most (in; negative: none given) and the girder's length (ft; 0:
+    /// none given), where a row starts.
+    double m_dTopIn = -1;
+    double m_dGirderLengthFt = 0;
+    /// The part of `design` the rows lie in: the girder for girder rows, the composite deck for
+    /// deck rows (a deck that does not act with the girder gives no height).
+    void PlaceIn(const CKordelDoc& design);
     /// The rows [row][RebarRowValue]: height in (m), start and end ft (m), area in2 (mm2).
     double m_aRows[kMaxLongitRebarRows][kRebarRowValueCount] = {};
     CGridCtrl m_grid;
 
   protected:
+    /// `deck`: the rows of the deck, else of the girder.
     CRebarLayoutDlg(const platform::ui::DialogTemplate& tmpl, int levelsId, int gridId,
-                    const platform::DeclaredField& levels, int maxLevels, bool readGridOnOk);
+                    const platform::DeclaredField& levels, int maxLevels, bool readGridOnOk,
+                    bool deck);
 
   private:
     void FillGrid();
@@ -59,6 +71,7 @@ class CRebarLayoutDlg : public platform::ui::Dialog, public GridOwner {
     const platform::DeclaredField& m_levels;  ///< the count of rows, as the design declares it
     int m_maxLevels;
     bool m_readGridOnOk;
+    bool m_deck;
 };
 
 /// "Girder Rebar": heights above the girder bottom; OK reads the grid once more.

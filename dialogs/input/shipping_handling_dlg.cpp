@@ -156,25 +156,32 @@ bool Dlg::OnInitDialog() {
     return true;
 }
 
-bool Dlg::SupportsLeaveALength(double left, double right, const char* what, int edit) {
+bool Dlg::SupportsLeaveALength(double left, double right, const char* what, int leftEdit,
+                               int rightEdit) {
     // The rule the design file reader holds the supports to, on the lengths as shown.
     const double shownLength = kFeet.Shown(m_dGirderLength, Metric());
-    if (!HandlingSupportsFault(what, left, right, shownLength, kFeet.Name(Metric()))) return true;
-    const std::string length =
-        Metric() ? FormatValue("%.3f m", shownLength) : FormatValue("%.2f ft", shownLength);
-    MessageBox(std::string(what) + ": Left + Right must be less than the girder length (" + length +
-               "), so that a length of girder lies between the supports.");
-    GotoDlgCtrl(edit);
+    const std::optional<RuleFault> fault =
+        HandlingSupportsFault(what, left, right, shownLength, kFeet.Name(Metric()));
+    if (!fault) return true;
+    if (fault->field == kSupportRuleBetween) {
+        const std::string length =
+            Metric() ? FormatValue("%.3f m", shownLength) : FormatValue("%.2f ft", shownLength);
+        MessageBox(std::string(what) + ": Left + Right must be less than the girder length (" +
+                   length + "), so that a length of girder lies between the supports.");
+    } else {
+        MessageBox(fault->reason);
+    }
+    GotoDlgCtrl(fault->field == kSupportRuleRight ? rightEdit : leftEdit);
     return false;
 }
 
 void Dlg::OnOK() {
     if (!UpdateData(true)) return;
     if (!SupportsLeaveALength(m_dLiftSupportLeft, m_dLiftSupportRight, "Lifting/Handling supports",
-                              IDC_LIFT_SUPPORT_LEFT))
+                              IDC_LIFT_SUPPORT_LEFT, IDC_LIFT_SUPPORT_RIGHT))
         return;
     if (!SupportsLeaveALength(m_dShipSupportLeft, m_dShipSupportRight, "Shipping supports",
-                              IDC_SHIP_SUPPORT_LEFT))
+                              IDC_SHIP_SUPPORT_LEFT, IDC_SHIP_SUPPORT_RIGHT))
         return;
     EndDialog(kIdOk);
 }

@@ -76,8 +76,10 @@ class CShippingAndHandlingDlg : public platform::ui::Dialog {
   private:
     bool Metric() const;
     /// Refuses supports at `left` and `right` (in the units shown) that leave no length of the
-    /// girder between them; `what` names the row.
-    bool SupportsLeaveALength(double left, double right, const char* what, int edit);
+    /// girder between them, or stand past its middle from their own end (HandlingSupportsFault),
+    /// with the focus on the edit of the support to mend; `what` names the row.
+    bool SupportsLeaveALength(double left, double right, const char* what, int leftEdit,
+                              int rightEdit);
 };
 
 }  // namespace kordel

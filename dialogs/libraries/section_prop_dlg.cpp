@@ -308,6 +308,9 @@ bool CSectionPropDlg::SectionAgrees() {
         case kSectionRuleName:
             control = IDC_SECTION_NAME;
             break;
+        case kSectionRuleWebWidth:
+            control = IDC_SECTION_WEB_WIDTH;
+            break;
         default:  // the height, and a template row above it: a section made lower than its
                   // template is sent back to its height
             break;

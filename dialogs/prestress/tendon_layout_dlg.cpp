@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/in_place_edit.h"
+#include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
 #include "document/strand_groups.h"
@@ -24,17 +25,6 @@ std::string Format(const char* format, double value) {
 std::string FormatInt(int value) {
     return FormatCount("%2d", value);
 }
-
-/// What each column typed into takes, in the inches the grid shows: a whole count of strands
-/// a file can hold, a duct and centroid heights that exist, and offsets either way.
-const GridCellRange kTendonCells[] = {
-    GridCellRange::Of(kTendonColStrands, decl::kTendonStrands, false),
-    GridCellRange::Of(kTendonColDuct, decl::kDuctDiameter, false),
-    GridCellRange::Of(kTendonColCgEnd, decl::kTendonCgEnd, false),
-    GridCellRange::Of(kTendonColCgMid, decl::kTendonCgMid, false),
-    GridCellRange::Of(kTendonColLocation, decl::kTendonLocation, false),
-    GridCellRange::Of(kTendonColZ, decl::kTendonZ, false),
-};
 
 /// Takes cell (`row`, `col`) into `value` when its text is no longer the value as shown.
 template <typename T>
@@ -125,7 +115,7 @@ bool CGirderTendonLayoutDlg::OnInitDialog() {
 
     m_grid.Attach(CreateControlWindow(IDC_TENDON_GRID, m_grid), IDC_TENDON_GRID);
     m_grid.SetOwner(this);
-    CheckCells(m_grid, [] { return CellRules(); });
+    CheckCells(m_grid, [this] { return CellRules(); });
     m_grid.SetRowCount(m_nTendonCount + 1);
     m_grid.SetColumnCount(kTendonColumnCount);
     m_grid.SetFixedRowCount(1);
@@ -218,10 +208,21 @@ void CGirderTendonLayoutDlg::ReadGrid() {
     for (int t = 1; t < n; ++t) m_aTendons[t].m_strStressingEnd = m_aTendons[0].m_strStressingEnd;
 }
 
-GridCellRules CGirderTendonLayoutDlg::CellRules() {
+GridCellRules CGirderTendonLayoutDlg::CellRules() const {
+    // What each column typed into takes, in the inches the grid shows: a whole count of strands
+    // a file can hold, a duct that exists, centroids within the section's height, and offsets
+    // either way.
+    const platform::NumberRange within = TendonCentroidRange(m_dSectionHeight);
     GridCellRules rules;
     rules.rowName = "Tendon";
-    rules.cells.assign(std::begin(kTendonCells), std::end(kTendonCells));
+    rules.cells = {
+        GridCellRange::Of(kTendonColStrands, decl::kTendonStrands, false),
+        GridCellRange::Of(kTendonColDuct, decl::kDuctDiameter, false),
+        GridCellRange::Of(kTendonColCgEnd, decl::kTendonCgEnd, false, within),
+        GridCellRange::Of(kTendonColCgMid, decl::kTendonCgMid, false, within),
+        GridCellRange::Of(kTendonColLocation, decl::kTendonLocation, false),
+        GridCellRange::Of(kTendonColZ, decl::kTendonZ, false),
+    };
     // The stressing end is chosen from its list; a text pasted there is one of them too.
     static const char* const kEnds[] = {"L", "R", "B"};
     GridCellRange end{kTendonColStressEnd, "stressing end", {}, ""};

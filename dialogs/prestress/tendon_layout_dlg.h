@@ -62,6 +62,7 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
 
     CGridCtrl m_grid;
     double m_dGirderLength = 0;             ///< ft
+    double m_dSectionHeight = 0;            ///< in: the tendons' centroids lie within it
     double m_dPTStrandUnitArea = 0;         ///< in2
     double m_dPTStrandFpy = 0;              ///< ksi
     double m_dPTStrandFpu = 0;              ///< ksi
@@ -80,7 +81,7 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
     /// The first cell typed outside its column's range, if any.
     std::optional<GridCellRefusal> FirstRefusedCell() const;
     /// What the cells take: the checks of a typed cell and of OK.
-    static GridCellRules CellRules();
+    GridCellRules CellRules() const;
     bool OnTendonsDeltaPos(int pos, int delta);
 };
 

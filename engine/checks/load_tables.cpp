@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "document/agreement_rules.h"
 #include "document/design_inputs.h"
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
@@ -422,11 +423,24 @@ std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest&
     for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
         const double s = request.spacing[p];  // ft
         if (!(s > 0.0)) continue;
-        if (LoadTableGirderCount(doc.m_dBridgeWidth, s) > kMaxBeams)
+        const int girders = LoadTableGirderCount(doc.m_dBridgeWidth, s);
+        if (girders > kMaxBeams)
             return Format(
                 "A spacing of %.3f ft gives more girders across the bridge width of "
                 "%.2f ft than the %d a cross-section holds. Enter a wider spacing.",
                 s, doc.m_dBridgeWidth, kMaxBeams);
+        // Nor girders set into one another, nor a shortest span too short for the girder with
+        // that slab, or for its bearing pad.
+        if (const auto fault =
+                GirderSpacingFault(girders, s, SectionWidth(PropertiesOf(doc)), false))
+            return fault->reason + " Enter a wider spacing.";
+        ProjectModel deck = doc;
+        deck.m_dDeckThickness = request.slab[p];
+        if (const auto fault = BearingPadFault(doc.m_dBearingPadLength, request.spanMin, false))
+            return fault->reason + " Enter a longer shortest span.";
+        if (const auto fault = GirderDepthFault(CompositeHeight(deck, doc), doc.m_dBearingPadLength,
+                                                request.spanMin, false))
+            return fault->reason + " Enter a longer shortest span.";
     }
     return {};
 }
@@ -443,14 +457,23 @@ double LoadTableOverhang(double width, double s) {
     return (width - (LoadTableGirderCount(width, s) - 1) * s) / 2.0;
 }
 
-void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
-    d.m_dBeamSpacing = s;
-    if (d.m_bCompositeDeck != 0) d.m_dDeckWidth = 12.0 * s;  // in
-    d.m_nBeams = LoadTableGirderCount(d.m_dBridgeWidth, s);
+namespace {
+
+/// The cross-section of a load-table spacing `s` (ft) with slab `slab` (in), into `p`.
+void PutLoadTableSpacing(ProjectModel& p, double s, double slab) {
+    p.m_dBeamSpacing = s;
+    if (p.m_bCompositeDeck != 0) p.m_dDeckWidth = 12.0 * s;  // in
+    p.m_nBeams = LoadTableGirderCount(p.m_dBridgeWidth, s);
     // The girder designed stays one of the bridge's, as Geometry keeps it.
-    d.m_nCurrentGirder = std::min(d.m_nCurrentGirder, d.m_nBeams);
-    d.m_dDeckThickness = slab;
-    d.m_dOverhang = LoadTableOverhang(d.m_dBridgeWidth, s);
+    p.m_nCurrentGirder = std::min(p.m_nCurrentGirder, p.m_nBeams);
+    p.m_dDeckThickness = slab;
+    p.m_dOverhang = LoadTableOverhang(p.m_dBridgeWidth, s);
+}
+
+}  // namespace
+
+void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
+    PutLoadTableSpacing(d, s, slab);
     d.m_bLoadEffectsDirty = 1;
 }
 
@@ -589,6 +612,25 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
         platform::ShowMessage(GirderLengthRefusal(*after, misfits), platform::MsgButtons::Ok,
                               platform::MsgIcon::Error);
         return false;
+    }
+    // A row whose design breaks a rule between fields (girders closer than their width, a span
+    // too short for the girder's depth) is refused with the rule's reason, as a dialog's OK and a
+    // save refuse it.
+    {
+        auto after = std::make_unique<DesignInputs>(doc);
+        const ProjectModel before = *after;
+        PutLoadTableSpan(*after, table.m_adSpan[r]);
+        FollowGirderLength(before, LengthDependents(*after));
+        PutLoadTableSpacing(*after, table.m_dSpacing, table.m_dSlab);
+        if (const std::optional<std::string> why =
+                DesignAgreementFault(*after, *after, *after, *after, *after, *after)) {
+            platform::ShowMessage(
+                Format("The row of a %.2f ft span at a %.2f ft spacing cannot be made the design: ",
+                       table.m_adSpan[r], table.m_dSpacing) +
+                    *why,
+                platform::MsgButtons::Ok, platform::MsgIcon::Error);
+            return false;
+        }
     }
     const LoadTableChecks checks = set.m_checks;
     const std::vector<LayoutFitNote> notes = SetLoadTableSpan(doc, table.m_adSpan[r]);

@@ -13,14 +13,20 @@
 #include <variant>
 #include <vector>
 
+#include "dialogs/input/analysis_options_dlg.h"
 #include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/load_resist_factors_dlg.h"
+#include "dialogs/input/longit_rebar_dlg.h"
+#include "dialogs/input/loss_params_pre_dlg.h"
 #include "dialogs/input/materials_dlg.h"
+#include "dialogs/input/rebar_layout_dlg.h"
 #include "dialogs/input/shipping_handling_dlg.h"
 #include "dialogs/libraries/section_prop_dlg.h"
+#include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_template_dlg.h"
+#include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/design_file.h"
 #include "document/design_inputs.h"
 #include "document/design_layout.h"
@@ -55,7 +61,7 @@ struct Contradiction {
     bool metric;             ///< the design shown in metric units
     const char* reason;      ///< the reader's and the save's
     int command;             ///< the input command whose dialog guards it; 0: no dialog makes it
-    const char* dialogSays;  ///< the dialog's message on OK
+    const char* dialogSays;  ///< the dialog's message on OK; nullptr: the reader's reason
     int focus;               ///< the control OK puts the focus on; 0: OK moves no focus
     /// The buttons that open the guarding dialog from the command's (each dialog they open is
     /// cancelled after the guarding one).
@@ -113,6 +119,29 @@ std::function<void*(CKordelDoc&)> SegmentLength(int i) {
 }
 std::function<void*(CKordelDoc&)> TendonPoint(int t, int p) {
     return [t, p](CKordelDoc& d) -> void* { return &d.m_aTendons[t].m_adProfile[p][kProfileX]; };
+}
+
+std::function<void*(CKordelDoc&)> TendonCg(int t, int p) {
+    return [t, p](CKordelDoc& d) -> void* { return &d.m_aTendons[t].m_adProfile[p][kProfileCg]; };
+}
+
+/// Example 1's girder bar row 1: 2 bars of size 5, `height` in up, from `start` to `end` ft.
+std::vector<Value> GirderRow(double height, double start, double end) {
+    return {{At(&CKordelDoc::m_nGirderRebarRowCount), std::int32_t{1}},
+            {GirderBarRow(0, kRebarRowBars), 2.0},
+            {GirderBarRow(0, kRebarRowBarSize), 5.0},
+            {GirderBarRow(0, kRebarRowElevation), height},
+            {GirderBarRow(0, kRebarRowStart), start},
+            {GirderBarRow(0, kRebarRowEnd), end},
+            {GirderBarRow(0, kRebarRowArea), 0.62}};
+}
+
+/// Example 1's end blocks included: `width` in, `length` and `transition` ft.
+std::vector<Value> EndBlocks(double width, double length, double transition) {
+    return {{At(&CKordelDoc::m_bIncludeEndBlocks), std::int32_t{1}},
+            {At(&CKordelDoc::m_dEndBlockWidth), width},
+            {At(&CKordelDoc::m_dEndBlockLength), length},
+            {At(&CKordelDoc::m_dEndBlockTransition), transition}};
 }
 
 /// Example 1's outline made three points on one line.
@@ -673,6 +702,282 @@ const std::vector<Contradiction>& Contradictions() {
          0,
          nullptr,
          0},
+        // ---- A girder that exists: its deck on it, its girders apart, its ends apart, its
+        // tendons and bars within it. (These designs opened and reported a negative composite
+        // area, a tenth of the live load, losses above the jacking stress and stations out of
+        // order, with no word.)
+        {"a haunch of -80 in on a 72 in girder",
+         1,
+         {{At(&CKordelDoc::m_dHaunchThickness), -80.0}},
+         false,
+         "The haunch of -80 in sets the girder 80 in into the deck, deeper than its top flange of "
+         "2.5 in: a negative haunch is at most as deep as the girder's top flange and the deck "
+         "(less its wearing surface).",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_HAUNCH_THICKNESS},
+        {"a haunch of -9 in under an 8 in deck, shown in mm",
+         1,
+         {{At(&CKordelDoc::m_dHaunchThickness), -9.0}},
+         true,
+         "The haunch of -228.6 mm sets the girder 228.6 mm into the deck, deeper than its top "
+         "flange of 63.5 mm: a negative haunch is at most as deep as the girder's top flange and "
+         "the deck (less its wearing surface).",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_HAUNCH_THICKNESS},
+        {"a haunch below the whole girder of a chain",
+         3,
+         {{At(&CKordelDoc::m_dHaunchThickness), -80.0}},
+         false,
+         "The haunch of -80 in sets the girder 80 in into the deck, deeper than its top flange of "
+         "2.5 in: a negative haunch is at most as deep as the girder's top flange and the deck "
+         "(less its wearing surface).",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_HAUNCH_THICKNESS},
+        {"a haunch below the whole spliced girder, shown in mm",
+         4,
+         {{At(&CKordelDoc::m_dHaunchThickness), -100.0}},
+         true,
+         "The haunch of -2540 mm sets the girder 2540 mm into the deck, deeper than its top "
+         "flange of 76.2 mm: a negative haunch is at most as deep as the girder's top flange and "
+         "the deck (less its wearing surface).",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_HAUNCH_THICKNESS},
+        {"a wearing surface thicker than the deck",
+         1,
+         {{At(&CKordelDoc::m_dWearingSurfaceThickness), 9.0}},
+         false,
+         "The wearing surface of 9 in takes the whole 8 in deck: an integral wearing surface is "
+         "part of the deck, thinner than it, and the rest of the deck acts with the girder.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_WEARING_SURFACE},
+        {"a wearing surface as thick as the deck, shown in mm",
+         1,
+         {{At(&CKordelDoc::m_dWearingSurfaceThickness), 8.0}},
+         true,
+         "The wearing surface of 203.2 mm takes the whole 203.2 mm deck: an integral wearing "
+         "surface is part of the deck, thinner than it, and the rest of the deck acts with the "
+         "girder.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_WEARING_SURFACE},
+        {"a web of no width",
+         1,
+         {{At(&CKordelDoc::m_dWebWidth), 0.0}},
+         false,
+         "The section's web is 0 in wide: its web carries the shear, of a width above 0.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_SECTION_WEB_WIDTH,
+         {IDC_GEOM_PROPERTIES}},
+        {"a web of 900 in in a section 42 in wide, shown in m",
+         1,
+         {{At(&CKordelDoc::m_dWebWidth), 900.0}},
+         true,
+         "The section's web of 22.86 m is wider than the section, 1.0668 m: the webs lie within "
+         "the section.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_SECTION_WEB_WIDTH,
+         {IDC_GEOM_PROPERTIES}},
+        // Two overhangs of 21 ft make the 42 ft bridge: five beams in one place.
+        {"five beams at a spacing of 0 between overhangs of 21 ft",
+         1,
+         {{At(&CKordelDoc::m_dBeamSpacing), 0.0}, {At(&CKordelDoc::m_dOverhang), 21.0}},
+         false,
+         "The beam spacing of 0 ft sets the 5 girders, each 42 in wide, into one another: girders "
+         "stand side by side, a spacing at least their width apart.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_BEAM_SPACING},
+        {"a deck of no width",
+         1,
+         {{At(&CKordelDoc::m_dDeckWidth), 0.0}},
+         false,
+         "The deck width of 0 in is not between the webs' 6 in and the 108 in the beam spacing "
+         "gives the girder: a composite deck and its haunch bear on the girder's webs and reach "
+         "no further than the spacing.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_DECK_WIDTH},
+        {"a deck 1 in wide, shown in mm",
+         1,
+         {{At(&CKordelDoc::m_dDeckWidth), 1.0}},
+         true,
+         "The deck width of 25.4 mm is not between the webs' 152.4 mm and the 2743.2 mm the beam "
+         "spacing gives the girder: a composite deck and its haunch bear on the girder's webs and "
+         "reach no further than the spacing.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_DECK_WIDTH},
+        {"a haunch 1000 in wide",
+         1,
+         {{At(&CKordelDoc::m_dHaunchThickness), 2.0}, {At(&CKordelDoc::m_dHaunchWidth), 1000.0}},
+         false,
+         "The haunch width of 1000 in is not between the webs' 6 in and the 108 in the beam "
+         "spacing gives the girder: a composite deck and its haunch bear on the girder's webs and "
+         "reach no further than the spacing.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_HAUNCH_WIDTH},
+        {"an effective width of 1000 in on a 9 ft spacing",
+         1,
+         {{At(&CKordelDoc::m_nEffWidthMethod), std::int32_t{kEffWidthUser}},
+          {At(&CKordelDoc::m_dUserEffWidth), 1000.0}},
+         false,
+         "The user-specified effective width of 1000 in is wider than the deck width of 108 in "
+         "that belongs to the girder: the effective width is a part of that deck.",
+         ID_INPUT_ANALYSIS_OPTIONS,
+         nullptr,
+         IDC_USER_EFF_WIDTH},
+        {"eleven lanes on a 42 ft bridge",
+         1,
+         {{At(&CKordelDoc::m_nLanes), std::int32_t{11}}, {At(&CKordelDoc::m_dCurbToCurb), 132.0}},
+         false,
+         "The curb-to-curb width of 132 ft is more than the bridge width of 42 ft: the roadway "
+         "lies within the bridge.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_CURB_TO_CURB},
+        {"eleven lanes on a chain's 42 ft bridge, shown in m",
+         3,
+         {{At(&CKordelDoc::m_nLanes), std::int32_t{11}}, {At(&CKordelDoc::m_dCurbToCurb), 132.0}},
+         true,
+         "The curb-to-curb width of 40.2336 m is more than the bridge width of 12.8016 m: the "
+         "roadway lies within the bridge.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_CURB_TO_CURB},
+        {"a tendon's centroid 195 in up a 95 in girder",
+         4,
+         {{TendonCg(0, kProfileStart), 195.0}},
+         false,
+         "Tendon 1 lies 195 in up at the end, outside the section height of 95 in: a tendon runs "
+         "within the girder, its centroid 0 to 95 in up.",
+         ID_INPUT_POST_TENSIONING,
+         "Tendon 1, CG at the end: enter a number between 0 and 95 in.",
+         IDC_TENDON_GRID,
+         {IDC_PT_EDIT_PATTERN}},
+        {"a tendon's centroid above the girder at midspan, shown in m",
+         4,
+         {{TendonCg(2, kProfileVertex), 120.0}},
+         true,
+         "Tendon 3 lies 120 in up at midspan, outside the section height of 95 in: a tendon runs "
+         "within the girder, its centroid 0 to 95 in up.",
+         ID_INPUT_POST_TENSIONING,
+         "Tendon 3, CG at midspan: enter a number between 0 and 95 in.",
+         IDC_TENDON_GRID,
+         {IDC_PT_EDIT_PATTERN}},
+        {"an anchor set of 1000 in",
+         4,
+         {{At(&CKordelDoc::m_dPtAnchorSet), 1000.0}},
+         false,
+         "Anchor set is 1000 in: enter a number between 0 and 1 in.",
+         ID_INPUT_MATERIALS,
+         "Anchor set: enter a number between 0 and 1 in.",
+         IDC_LOSS_ANCHOR_SET,
+         {IDC_MAT_PARAMETERS}},
+        {"an anchor set of 30 mm",
+         4,
+         {{At(&CKordelDoc::m_dPtAnchorSet), 30 / 25.4}},
+         true,
+         "Anchor set is 30 mm: enter a number between 0 and 25.4 mm.",
+         ID_INPUT_MATERIALS,
+         "Anchor set: enter a number between 0 and 25.4 mm.",
+         IDC_LOSS_ANCHOR_SET,
+         {IDC_MAT_PARAMETERS}},
+        {"a bearing pad of 763 in on a 105 ft span",
+         1,
+         {{At(&CKordelDoc::m_dBearingPadLength), 763.0}},
+         false,
+         "The bearing pad of 763 in is longer than a tenth of the 105 ft design span (126 in): a "
+         "bearing's face lies within the span's end twentieth (0.05L), ahead of the stations the "
+         "span is checked at.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_PAD_LENGTH},
+        {"end blocks of no width", 1, EndBlocks(0, 3, 2), false,
+         "The end block width of 0 in is not between the web's 6 in and the section's 42 in: an "
+         "end block widens the web, at most to the section's width.",
+         ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_WIDTH},
+        {"end blocks longer than half the girder, shown in m", 1, EndBlocks(26, 50, 5), true,
+         "The end block of 15.24 m with its transition of 1.524 m takes 16.764 m at each end, "
+         "more than half of the 32.3088 m girder: the end zones of the two ends do not overlap.",
+         ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_LENGTH},
+        {"a transfer length of 999 strand diameters",
+         1,
+         {{At(&CKordelDoc::m_dTransferLengthFactor), 999.0}},
+         false,
+         "Lt Fact is 999: enter a number between 1 and 200.",
+         ID_INPUT_MATERIALS,
+         "Lt Fact: enter a number between 1 and 200.",
+         IDC_MAT_LT_FACTOR},
+        {"lifting points 0.2 ft apart near the left end",
+         1,
+         {{At(&CKordelDoc::m_dLiftSupportLeft), 0.1},
+          {At(&CKordelDoc::m_dLiftSupportRight), 105.7}},
+         false,
+         "Lifting/Handling supports 0.1 ft from the left end and 105.7 ft from the right end: the "
+         "right support lies past mid-length of the 106 ft girder; each support lies within half "
+         "the girder (53 ft) from its own end.",
+         ID_INPUT_STRIPPING_HANDLING,
+         nullptr,
+         IDC_LIFT_SUPPORT_RIGHT},
+        {"de wider than the bridge, on the exterior girder",
+         1,
+         {{At(&CKordelDoc::m_nCurrentGirder), std::int32_t{1}},
+          {At(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
+          {At(&CKordelDoc::m_dDe), 50.0}},
+         false,
+         "de of 50 ft puts the curb beyond the edge of the deck: with an overhang of 3 ft on a "
+         "bridge 42 ft wide, de lies from -18 ft to 3 ft.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_DE},
+        {"a V/S of 500 in",
+         1,
+         {{At(&CKordelDoc::m_dVolumeToSurface), 500.0}},
+         false,
+         "The girder's V/S of 500 in is more than half its section's least dimension, 42 in: a "
+         "section's area over its perimeter is at most 21 in.",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_PARAMETERS},
+        {"a V/S of 30 in, shown in mm",
+         1,
+         {{At(&CKordelDoc::m_dVolumeToSurface), 30.0}},
+         true,
+         "The girder's V/S of 762 mm is more than half its section's least dimension, 1066.8 mm: "
+         "a section's area over its perimeter is at most 533.4 mm.",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_PARAMETERS},
+        {"a girder bar row 272 in up a 72 in girder",
+         1,
+         GirderRow(272, 1, 105),
+         false,
+         "Girder bar row 1 lies 272 in up, outside the 72 in girder: a girder row lies 0 to 72 in "
+         "above the girder's bottom.",
+         ID_INPUT_REBAR_LONGITUDINAL,
+         "Row 1 lies 272 in up, outside the 72 in girder: a girder row lies 0 to 72 in above the "
+         "girder's bottom.",
+         IDC_GIRDER_REBAR_GRID,
+         {IDC_LONGIT_GIRDER_LAYOUT}},
+        {"a girder bar row from 206 to 306 ft on a 106 ft girder, shown in m",
+         1,
+         GirderRow(3, 206, 306),
+         true,
+         "Girder bar row 1 starts at 62.7888 m, beyond the end of the 32.3088 m girder: a row "
+         "starts on the girder.",
+         ID_INPUT_REBAR_LONGITUDINAL,
+         "Row 1 starts at 62.7888 m, beyond the end of the 32.3088 m girder: a row starts on the "
+         "girder.",
+         IDC_GIRDER_REBAR_GRID,
+         {IDC_LONGIT_GIRDER_LAYOUT}},
     };
     return rows;
 }
@@ -723,7 +1028,11 @@ class RulesInFilesTest : public DesktopTest {
             if (const double* x = std::get_if<double>(&v.value)) Poke(bytes, at, *x);
             if (const std::int32_t* n = std::get_if<std::int32_t>(&v.value)) {
                 // A flag is one byte, an integer four.
-                const bool flag = v.member(*example) == &example->m_bStirrupsSymmetric;
+                const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) {
+                    return f.member == v.member(*example);
+                });
+                const bool flag =
+                    field != fields.end() && field->type == design_file::FieldType::Byte;
                 if (flag) {
                     bytes[at] = static_cast<std::uint8_t>(*n);
                 } else {
@@ -813,7 +1122,7 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
             d.Ok();
             EXPECT_FALSE(d.Ended()) << "OK refused";
             ASSERT_EQ(Messages().size(), 1u);
-            EXPECT_EQ(Messages()[0], c.dialogSays);
+            EXPECT_EQ(Messages()[0], c.dialogSays ? c.dialogSays : c.reason);
             if (c.focus != 0) {
                 EXPECT_EQ(d.FocusId(), c.focus);
             }

@@ -3,6 +3,7 @@
 // section the generator makes, and every example design, passes.
 #include "document/agreement_rules.h"
 
+#include "document/field_declarations.h"
 #include "libraries/section_generator.h"
 #include "test_support.h"
 
@@ -32,6 +33,8 @@ SectionProperties Bt72() {
     p.bottomFlangeWidth = 26;
     p.bottomFlangeThickness = 10.5;
     p.outlineWidth = 42;
+    p.webCount = 1;
+    p.webWidth = 6;
     return p;
 }
 
@@ -77,6 +80,23 @@ TEST(SectionRule, PropertiesThatNoShapeCanHaveAreRefusedNamingTheFieldToMend) {
              p.inertia = 21000;
          },
          -1},
+        // The webs carry the shear (bv): a web of no width gives a shear stress of nothing.
+        {"a web of no width", [](SectionProperties& p) { p.webWidth = 0; }, kSectionRuleWebWidth},
+        {"no web", [](SectionProperties& p) { p.webCount = 0; }, kSectionRuleWebWidth},
+        {"a web of 900 in", [](SectionProperties& p) { p.webWidth = 900; }, kSectionRuleWebWidth},
+        {"a web as wide as the section", [](SectionProperties& p) { p.webWidth = 42; }, -1},
+        {"two webs of 22 in in 42 in",
+         [](SectionProperties& p) {
+             p.webCount = 2;
+             p.webWidth = 22;
+         },
+         kSectionRuleWebWidth},
+        {"no outline: the webs within the wider flange",
+         [](SectionProperties& p) {
+             p.outlineWidth = 0;
+             p.webWidth = 43;
+         },
+         kSectionRuleWebWidth},
     };
     for (const Case& c : cases) {
         SectionProperties p = Bt72();
@@ -110,6 +130,8 @@ TEST(SectionRule, EverySectionTheGeneratorMakesAgrees) {
         p.bottomFlangeWidth = s.bottomFlangeWidth;
         p.bottomFlangeThickness = s.bottomFlangeThickness;
         p.outlineWidth = OutlineWidth(s.outline, s.outlineCount);
+        p.webCount = s.webCount;
+        p.webWidth = s.webWidth;
         const std::optional<RuleFault> fault = SectionPropertiesFault(p, false);
         EXPECT_FALSE(fault) << fault->reason;
     }
@@ -122,12 +144,16 @@ TEST_F(DesignRulesTest, EveryExampleDesignAgrees) {
         frame.m_nSeedChoice = example;
         auto doc = NewDoc();
         ASSERT_TRUE(doc->OnNewDocument());
-        // Weighed in either unit system, as the design shows it.
-        for (int units : {kUnitsUS, kUnitsMetric}) {
-            doc->m_nUnits = units;
-            const std::optional<std::string> fault =
-                DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
-            EXPECT_FALSE(fault) << "example " << example << ", units " << units << ": " << *fault;
+        // Weighed in either unit system, as the design shows it, and under either design code.
+        for (bool standard : {false, true}) {
+            if (standard) UseStandardSpecifications(*doc);
+            for (int units : {kUnitsUS, kUnitsMetric}) {
+                doc->m_nUnits = units;
+                const std::optional<std::string> fault =
+                    DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
+                EXPECT_FALSE(fault) << "example " << example << ", units " << units
+                                    << (standard ? ", Standard Specifications: " : ": ") << *fault;
+            }
         }
     }
 }
@@ -448,6 +474,228 @@ TEST_F(DesignRulesTest, ADesignOfStressRelievedStrandPulledAsLowRelaxationDisagr
     EXPECT_NE(fault->find("stress-relieved strand is pulled to at most 0.70 fpu"),
               std::string::npos)
         << *fault;
+}
+
+/// Example 1's composite deck on its PCI_BT_72, an interior girder at a 9 ft spacing, in.
+DeckValues Example1Deck() {
+    return {.deckThickness = 8,
+            .wearingSurface = 0,
+            .haunchThickness = 0,
+            .deckWidth = 108,
+            .haunchWidth = 42,
+            .topFlangeThickness = 2.5,
+            .webWidth = 6,
+            .widthHeld = 108};
+}
+
+TEST(DeckRules, ACompositeDeckBearsOnItsGirderWithinItsSpacing) {
+    struct Case {
+        const char* what;
+        void (*change)(DeckValues&);
+        int field;  // -1: accepted
+    };
+    const Case cases[] = {
+        {"example 1", [](DeckValues&) {}, -1},
+        {"a wearing surface of half an inch", [](DeckValues& d) { d.wearingSurface = 0.5; }, -1},
+        {"a wearing surface as thick as the deck", [](DeckValues& d) { d.wearingSurface = 8; },
+         kDeckRuleWearingSurface},
+        {"a wearing surface thicker than the deck", [](DeckValues& d) { d.wearingSurface = 9; },
+         kDeckRuleWearingSurface},
+        // The girder's top set into the deck as deep as its flange, and no deeper.
+        {"a haunch of -2.5 in, the flange's depth", [](DeckValues& d) { d.haunchThickness = -2.5; },
+         -1},
+        {"a haunch of -2.6 in", [](DeckValues& d) { d.haunchThickness = -2.6; }, kDeckRuleHaunch},
+        {"a haunch of -9 in below an 8 in deck", [](DeckValues& d) { d.haunchThickness = -9; },
+         kDeckRuleHaunch},
+        {"a haunch of -80 in", [](DeckValues& d) { d.haunchThickness = -80; }, kDeckRuleHaunch},
+        // A box's 5.5 in top flange in a deck of 8 in with 1 in of wearing surface: 7 in to set
+        // it into, the flange the deeper.
+        {"a box's 5.5 in flange set into the 7 in structural deck",
+         [](DeckValues& d) {
+             d.topFlangeThickness = 5.5;
+             d.wearingSurface = 1;
+             d.haunchThickness = -5.5;
+         },
+         -1},
+        {"a section with no flange given, 7 in into the 8 in deck",
+         [](DeckValues& d) {
+             d.topFlangeThickness = 0;
+             d.haunchThickness = -7;
+         },
+         -1},
+        {"a haunch of 2 in", [](DeckValues& d) { d.haunchThickness = 2; }, -1},
+        {"a deck of no width", [](DeckValues& d) { d.deckWidth = 0; }, kDeckRuleDeckWidth},
+        {"a deck 1 in wide", [](DeckValues& d) { d.deckWidth = 1; }, kDeckRuleDeckWidth},
+        {"a deck as wide as the web", [](DeckValues& d) { d.deckWidth = 6; }, -1},
+        {"a deck 1000 in wide on a 9 ft spacing", [](DeckValues& d) { d.deckWidth = 1000; },
+         kDeckRuleDeckWidth},
+        {"a deck a thousandth of a foot over the spacing",
+         [](DeckValues& d) { d.deckWidth = 108.012; }, -1},
+        {"a haunch 1000 in wide, 2 in thick",
+         [](DeckValues& d) {
+             d.haunchThickness = 2;
+             d.haunchWidth = 1000;
+         },
+         kDeckRuleHaunchWidth},
+        {"a haunch of no width, 2 in thick",
+         [](DeckValues& d) {
+             d.haunchThickness = 2;
+             d.haunchWidth = 0;
+         },
+         kDeckRuleHaunchWidth},
+        {"a haunch of no thickness: its width is read by nothing",
+         [](DeckValues& d) { d.haunchWidth = 1000; }, -1},
+    };
+    for (const Case& c : cases) {
+        DeckValues d = Example1Deck();
+        c.change(d);
+        ExpectFault(DeckFault(d, false), c.field, c.what);
+    }
+    // The values in the units a metric design shows the deck in.
+    DeckValues deep = Example1Deck();
+    deep.haunchThickness = -9;
+    EXPECT_EQ(DeckFault(deep, true)->reason,
+              "The haunch of -228.6 mm sets the girder 228.6 mm into the deck, deeper than its top "
+              "flange of 63.5 mm: a negative haunch is at most as deep as the girder's top flange "
+              "and the deck (less its wearing surface).");
+
+    // The deck a girder's spacing holds: an interior girder's spacing, an exterior girder's
+    // spacing or half of it with the overhang, a girder alone the bridge.
+    EXPECT_EQ(DeckWidthHeld(5, false, 9, 3, 42), 108);
+    EXPECT_EQ(DeckWidthHeld(5, true, 9, 6, 42), 126);
+    EXPECT_EQ(DeckWidthHeld(5, true, 9, 3, 42), 108);
+    EXPECT_EQ(DeckWidthHeld(1, false, 0, 21, 42), 504);
+    EXPECT_FALSE(UserEffectiveWidthFault(108, 108, false));
+    EXPECT_TRUE(UserEffectiveWidthFault(1000, 108, false));
+}
+
+TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
+    struct Case {
+        int beams;
+        double spacing;  // ft
+        double width;    // in
+        bool refused;
+    };
+    const Case cases[] = {
+        {5, 9, 42, false},    {5, 0, 42, true},  {5, 3, 42, true},
+        {1, 0, 42, false},    {7, 4, 48, false},  // example 2's boxes, side by side
+        {7, 3.99, 48, false},                     // within the rounding of a library width
+        {7, 3.9, 48, true},   {7, 4, 0, false},   // a section of no width yet
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GirderSpacingFault(c.beams, c.spacing, c.width, false).has_value(), c.refused)
+            << c.beams << " beams " << c.spacing << " ft apart, " << c.width << " in wide";
+    }
+    EXPECT_EQ(GirderSpacingFault(5, 0, 42, true)->reason,
+              "The beam spacing of 0 m sets the 5 girders, each 1.0668 m wide, into one another: "
+              "girders stand side by side, a spacing at least their width apart.");
+
+    // de from the exterior web to a curb within the bridge: example 1's 1.5 ft, example 2's
+    // -1.29 ft beside box webs 21.5 in from their centre line.
+    EXPECT_FALSE(CurbDistanceFault(1.5, 3, 42, 0, false));
+    EXPECT_FALSE(CurbDistanceFault(3, 3, 42, 0, false)) << "the curb at the deck's edge";
+    EXPECT_TRUE(CurbDistanceFault(3.01, 3, 42, 0, false));
+    EXPECT_FALSE(CurbDistanceFault(-1.29, 2, 28, 21.5, false));
+    EXPECT_FALSE(CurbDistanceFault(-13.79, 2, 28, 21.5, false)) << "the curb at mid-width";
+    EXPECT_TRUE(CurbDistanceFault(-14, 2, 28, 21.5, false));
+    EXPECT_TRUE(CurbDistanceFault(50, 3, 42, 0, false));
+
+    // A V/S at most half the section's least dimension: example 1's 3.01 in in its 42 in wide,
+    // 72 in high section.
+    EXPECT_FALSE(VolumeToSurfaceFault(3.01, 72, 42, false));
+    EXPECT_FALSE(VolumeToSurfaceFault(21, 72, 42, false));
+    EXPECT_TRUE(VolumeToSurfaceFault(21.1, 72, 42, false));
+    EXPECT_TRUE(VolumeToSurfaceFault(500, 72, 0, false)) << "no outline: its height";
+    EXPECT_FALSE(VolumeToSurfaceFault(500, 0, 0, false)) << "no section yet";
+
+    EXPECT_FALSE(CurbToCurbFault(39, 42, false));
+    EXPECT_FALSE(CurbToCurbFault(42, 42, false));
+    EXPECT_FALSE(CurbToCurbFault(0, 0, false)) << "a design not built yet";
+    EXPECT_TRUE(CurbToCurbFault(132, 42, false));
+    EXPECT_TRUE(CurbToCurbFault(42.01, 42, false));
+}
+
+TEST(GirderEndRules, EndBlocksPadsTransferAndSupportsLeaveTheEndsApart) {
+    struct Case {
+        const char* what;
+        std::optional<RuleFault> fault;
+        int field;  // -1: accepted
+    };
+    const Case cases[] = {
+        // PCI_BT_72: a 6 in web in a 42 in section, 106 ft long.
+        {"an end block of 26 in, 3 ft and 2 ft",
+         EndBlockFault(kSectionIGirder, 26, 3, 2, 6, 42, 106, false), -1},
+        {"an end block of no width", EndBlockFault(kSectionIGirder, 0, 3, 2, 6, 42, 106, false),
+         kEndBlockRuleWidth},
+        {"an end block narrower than the web",
+         EndBlockFault(kSectionIGirder, 5, 3, 2, 6, 42, 106, false), kEndBlockRuleWidth},
+        {"an end block wider than the section",
+         EndBlockFault(kSectionIGirder, 50, 3, 2, 6, 42, 106, false), kEndBlockRuleWidth},
+        {"end zones meeting at mid-length",
+         EndBlockFault(kSectionIGirder, 26, 50, 3, 6, 42, 106, false), -1},
+        {"end zones past mid-length", EndBlockFault(kSectionIGirder, 26, 50, 4, 6, 42, 106, false),
+         kEndBlockRuleLength},
+        // A box's solid end takes its length alone.
+        {"a box's solid ends meeting", EndBlockFault(kSectionBoxBeam, 0, 48, 9, 10, 48, 96, false),
+         -1},
+        {"a box's solid ends past mid-length",
+         EndBlockFault(kSectionBoxBeam, 0, 48.5, 0, 10, 48, 96, false), kEndBlockRuleLength},
+        {"a channel takes no end blocks",
+         EndBlockFault(kSectionChannel, 0, 99, 0, 10, 48, 96, false), -1},
+        // A pad a tenth of the span long at most: its face within the twentieth at its end.
+        {"example 1's 12 in pad", BearingPadFault(12, 105, false), -1},
+        {"a pad of a tenth of the span", BearingPadFault(126, 105, false), -1},
+        {"a pad of 763 in", BearingPadFault(763, 105, false), 0},
+        // The strands take their stress from each end before mid-length.
+        {"60 diameters of 0.6 in strand", TransferLengthFault(60, 0.6, 106, false), -1},
+        {"999 diameters on a 106 ft girder", TransferLengthFault(999, 0.6, 106, false), -1},
+        {"999 diameters on a 96 ft girder", TransferLengthFault(999, 0.6, 96, false), 0},
+        // Each handling support on its own half of the girder.
+        {"supports 9 ft from the ends", HandlingSupportsFault("Supports", 9, 9, 106, "ft"), -1},
+        {"supports 0.2 ft apart near the left end",
+         HandlingSupportsFault("Supports", 0.1, 105.7, 106, "ft"), kSupportRuleRight},
+        {"supports 0.2 ft apart at mid-length",
+         HandlingSupportsFault("Supports", 52.9, 52.9, 106, "ft"), -1},
+        {"a left support past mid-length", HandlingSupportsFault("Supports", 60, 9, 106, "ft"),
+         kSupportRuleLeft},
+        {"supports that leave no girder between them",
+         HandlingSupportsFault("Supports", 53, 53, 106, "ft"), kSupportRuleBetween},
+    };
+    for (const Case& c : cases) ExpectFault(c.fault, c.field, c.what);
+}
+
+TEST(SectionPlaceRules, TendonsAndBarRowsLieWithinTheirPartOfTheGirder) {
+    // BT_95 of example 4, 193 ft long; the tendons' centroids in inches in either units.
+    EXPECT_FALSE(TendonCentroidFault(1, 12, 6, 95));
+    EXPECT_FALSE(TendonCentroidFault(1, 95, 0, 95));
+    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 95)->field, 0);
+    EXPECT_EQ(TendonCentroidFault(2, 12, -1, 95)->field, 1);
+    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 95)->reason,
+              "Tendon 1 lies 195 in up at the end, outside the section height of 95 in: a tendon "
+              "runs within the girder, its centroid 0 to 95 in up.");
+    EXPECT_EQ(TendonCentroidRange(95).max, 95);
+    EXPECT_EQ(TendonCentroidRange(0).max, decl::kTendonCgEnd.range.max) << "no section yet";
+
+    struct Case {
+        const char* what;
+        bool deck;
+        double height, top, start;
+        int field;  // -1: accepted
+    };
+    const Case cases[] = {
+        {"a girder row 3 in up", false, 3, 72, 0, -1},
+        {"a girder row at the girder's top", false, 72, 72, 0, -1},
+        {"a girder row 272 in up", false, 272, 72, 0, kBarRowRuleHeight},
+        {"a girder row from 206 ft", false, 3, 72, 206, kBarRowRuleStart},
+        {"a row starting at the girder's end", false, 3, 72, 106, kBarRowRuleStart},
+        {"a deck row at mid-depth", true, 4, 8, 0, -1},
+        {"a deck row above the deck", true, 9, 8, 0, kBarRowRuleHeight},
+        {"a deck row of a deck that does not act", true, 40, -1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        ExpectFault(BarRowPlaceFault("Row 1", c.deck, c.height, c.top, c.start, 106, false),
+                    c.field, c.what);
+    }
 }
 
 TEST(VehicleRules, AxleSpacingsInOrderAndATandemsAxlesApart) {

@@ -581,6 +581,30 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dLoadModDuctility = 1.05;
     d.m_dLoadModRedundancy = 0.95;
     d.m_dLoadModImportance = 1.1;
+    // Two webs within the outline, a V/S the section can have and de within the overhang; a
+    // composite deck thicker than its wearing surface, as wide
+    // as the spacing holds at most and the user's effective width within it; tendons and bar
+    // rows within the section, the deck's rows within the deck, each starting on the girder.
+    d.m_dWebWidth = 6.25;
+    d.m_dVolumeToSurface = 3.125;
+    d.m_dDe = 1.75;  // the exterior web to the curb, within the overhang
+    d.m_dDeckThickness = 7.75;
+    d.m_dWearingSurfaceThickness = 0.625;
+    d.m_dDeckWidth = 96.25;
+    d.m_dHaunchWidth = 40.5;
+    d.m_dUserEffWidth = 84.75;
+    for (int t = 0; t < d.m_nTendonCount; ++t) {
+        d.m_aTendons[t].m_adProfile[kProfileStart][kProfileCg] = 30.25 + 2.5 * t;
+        d.m_aTendons[t].m_adProfile[kProfileVertex][kProfileCg] = 4.75 + 0.5 * t;
+    }
+    for (int r = 0; r < d.m_nGirderRebarRowCount; ++r) {
+        d.m_adGirderRebarRows[r][kRebarRowElevation] = 2.75 + 3.0 * r;
+        d.m_adGirderRebarRows[r][kRebarRowStart] = 1.25 + 0.5 * r;
+    }
+    for (int r = 0; r < d.m_nDeckRebarRowCount; ++r) {
+        d.m_adDeckRebarRows[r][kRebarRowElevation] = 2.375 + 3.0 * r;
+        d.m_adDeckRebarRows[r][kRebarRowStart] = 0.375 + 0.5 * r;
+    }
     for (int s = 1; s <= d.m_nSpans; ++s) {
         d.m_adSpanLength[s] = 100.5 + 10.0 * s;
         d.m_adSpanGirderLength[s] = d.m_adSpanLength[s] - 1.25;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "document/agreement_rules.h"
 #include "document/kordel_doc.h"
 #include "document/model_section.h"
 #include "document/strand_pattern_reset.h"
@@ -43,11 +44,21 @@ inline void TakeGeneratedSection(CKordelDoc& doc, const GeneratedSection& g) {
 
 /// Example design 1 shown in `units` with generated section `g` taken (TakeGeneratedSection)
 /// and what the section's type leaves out of a design left out (a decked bulb tee's flange is
-/// the deck, so Geometry takes the cast-in-place deck away; end blocks are an I-girder's),
-/// analysed.
+/// the deck, so Geometry takes the cast-in-place deck away; end blocks are an I-girder's), its
+/// girders spaced wider where the section is wider than the example's 9 ft, as an engineer
+/// would in Geometry (the overhangs kept, the bridge and its roadway widened, the deck the
+/// spacing's), analysed.
 inline std::unique_ptr<CKordelDoc> DesignTaking(const GeneratedSection& g, int units) {
     auto doc = Example(SeedSimpleSpan, units);
     TakeGeneratedSection(*doc, g);
+    const double width = SectionWidth(PropertiesOf(*doc)) / 12.0;  // ft
+    if (width > doc->m_dBeamSpacing) {
+        const double wider = (doc->m_nBeams - 1) * (width - doc->m_dBeamSpacing);  // ft
+        doc->m_dBeamSpacing = width;
+        doc->m_dBridgeWidth += wider;
+        doc->m_dCurbToCurb += wider;
+        doc->m_dDeckWidth = 12.0 * width;
+    }
     if (doc->m_nSectionType == kSectionDeckedBulbTee) {
         doc->m_bCompositeDeck = 0;
         doc->m_dDeckThickness = doc->m_dHaunchThickness = doc->m_dOverlayThickness = 0;

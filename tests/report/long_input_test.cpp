@@ -224,6 +224,46 @@ TEST_F(LongInputTest, DesignVariantsMatchTheirGoldenFiles) {
 // ---- The continuity block
 // ------------------------------------------------------------------------
 
+// A negative haunch, which the deck rule holds within the girder's top flange, sets the girder's
+// top into the deck: the deck tables of the simple span and of a chain, in both forms and units,
+// say so under the widths; a haunch of 0 or more says nothing.
+TEST_F(LongInputTest, AGirderTopSetIntoTheDeckIsSaidUnderTheDeckTable) {
+    struct Case {
+        int example;
+        int units;
+        int form;
+        double haunch;  // in
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, kUnitsUS, kReportLongForm, -2.0,
+         "Haunch    : Girder top set 2.00 in into the deck; the deck is taken out over the "
+         "haunch width"},
+        {1, kUnitsMetric, kReportShortForm, -2.0,
+         "Haunch    : Girder top set 0.051 m into the deck; the deck is taken out over the "
+         "haunch width"},
+        {3, kUnitsUS, kReportLongForm, -1.5,
+         "Haunch    : Girder top set 1.50 in into the deck; the deck is taken out over the "
+         "haunch width"},
+        {1, kUnitsUS, kReportLongForm, 1.0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.example << " " << c.units << " " << c.haunch);
+        auto doc = Example(c.example, c.units, [&c](CKordelDoc& d) {
+            d.m_nReportForm = c.form;
+            d.m_dHaunchThickness = c.haunch;
+        });
+        const int at = IndexStartingWith(doc->Report(), "Haunch    :");
+        if (!c.line) {
+            EXPECT_EQ(at, -1);
+            continue;
+        }
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(doc->Report()[static_cast<std::size_t>(at)], c.line);
+        EXPECT_EQ(doc->Report()[static_cast<std::size_t>(at) - 1].rfind("Eff. Width:", 0), 0u);
+    }
+}
+
 TEST_F(LongInputTest, ContinuityBlockEndsWithOnePageBreakBeforeTheGirderDesign) {
     // The block closes its last table with its own " ", "---page break---"; the frame adds none,
     // so the page after the restraint table is not an empty one.

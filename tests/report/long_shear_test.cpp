@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/checks/check_marks.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
 
@@ -145,6 +146,70 @@ TEST_F(LongShearTest, ShortfallsAreMarkedOnlyWhenStrictAndShown) {
         EXPECT_EQ(lines[stirrups].substr(13, 9), c.stirrupCell);
         EXPECT_EQ(lines[longit].substr(13, 9), c.longCell);
     }
+}
+
+// A section that no stirrups can make carry its shear (Vu above phi Vn,max: the crushing of its
+// web) is marked in the maximum-resistance row of each method, the last cell of a row too; a
+// row with no such station reads as a plain row, and nothing is marked with asterisks off. The
+// mark judges Vu against phi x Vr_max as stored (phi 0.9: 100 kip against 90 kip).
+TEST_F(LongShearTest, AResistanceBelowTheShearItCannotReachIsMarked) {
+    struct Case {
+        int method;
+        const char* label;
+        int show;
+        double vu;        // kip, at stations 0 (the first cell) and 50 (the last)
+        const char* row;  // from column 13
+    };
+    const char* marked =
+        "   90.0*     0.0      0.0      0.0      0.0      0.0      0.0      0.0 "
+        "     0.0     90.0*";
+    const char* plain =
+        "   90.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0 "
+        "     0.0     90.0";
+    const Case cases[] = {
+        {kShearLrfdSectional, "Vr_max,k", 1, 100.0, marked},
+        {kShearLrfdSimplified, "Vr_max,k", 1, 100.0, marked},
+        {kShearStandardVciVcw, "phiVn_max,k", 1, 100.0, marked},
+        {kShearLrfdSectional, "Vr_max,k", 1, 90.0, plain},   // equal: it carries it
+        {kShearLrfdSectional, "Vr_max,k", 0, 100.0, plain},  // asterisks off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " " << c.vu << " " << c.show);
+        auto doc = NewDoc();
+        doc->m_nUnits = kUnitsUS;
+        doc->m_nShearMethod = c.method;
+        doc->m_bShowAsterisks = c.show;
+        doc->m_dPhiShear = 0.9;
+        for (int s : {0, 50}) {
+            doc->m_adShearVrMax[s] = 100.0;
+            doc->m_adVu[s] = c.vu;
+        }
+        const std::vector<std::string> lines = Lines(*doc);
+        const int row = FindPrefix(lines, c.label);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(lines[row].substr(13), c.row);
+    }
+}
+
+// Example 1 with a web of half an inch: bv is 0.5 in, phi Vn,max falls below Vu near the
+// bearings, and the report marks it there (a failure, never a clean report), as a check the
+// design tools name, alike in both unit systems.
+TEST_F(LongShearTest, AWebTooThinToCarryTheShearIsAMarkedCheck) {
+    std::vector<std::string> where[2];
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        auto doc = Example(1, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_dWebWidth = 0.5;
+        });
+        for (const MarkedCheck& m : MarkedChecks(doc->Report())) {
+            // Where: the table's half and the column, after the row's label in its units.
+            if (m.check.find("Vr_max") != std::string::npos)
+                where[units - 1].push_back(
+                    m.key.substr(m.key.find('\x1F', m.key.find('\x1F') + 1)));
+        }
+        EXPECT_FALSE(where[units - 1].empty()) << "units " << units;
+    }
+    EXPECT_EQ(where[0], where[1]);
 }
 
 // The metric right half of the simplified procedure marks a shortfall like every other half: a

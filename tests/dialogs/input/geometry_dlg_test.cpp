@@ -139,7 +139,7 @@ TEST_F(GeometryDlgTest, TheGirderSpinDecidesTheLocationAndTheDeckWidth) {
 TEST_F(GeometryDlgTest, AnyChangeOfTheBeamCountGivesTheGirderItsLocationAgain) {
     NewDesign();
     Doc()->m_nCurrentGirder = 3;
-    Geometry([](DialogDriver& d) {
+    Geometry([this](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_GEOM_LOCATION), "Interior");
         d.Spin(IDC_GEOM_BEAMS_SPIN, false);
         EXPECT_EQ(d.Text(IDC_GEOM_BEAMS), "4");
@@ -171,8 +171,19 @@ TEST_F(GeometryDlgTest, AnyChangeOfTheBeamCountGivesTheGirderItsLocationAgain) {
         EXPECT_EQ(d.Text(IDC_GEOM_LOCATION), "Exterior");
         EXPECT_TRUE(d.IsEnabled(IDC_GEOM_BEAM_SPACING));
         EXPECT_EQ(d.Text(IDC_GEOM_BEAM_SPACING), "0") << "42 - 2 x 21";
+        // Two girders in one place: OK sends the spacing back.
+        d.Ok();
+        ASSERT_FALSE(d.Ended());
+        EXPECT_EQ(Messages(), std::vector<std::string>{
+                                  "The beam spacing of 0 ft sets the 2 girders, each 42 in wide, "
+                                  "into one another: girders stand side by side, a spacing at "
+                                  "least their width apart."});
+        EXPECT_EQ(d.FocusId(), IDC_GEOM_BEAM_SPACING);
+        d.Type(IDC_GEOM_BEAM_SPACING, "36");
         d.Ok();
     });
+    EXPECT_EQ(Doc()->m_dBeamSpacing, 36);
+    EXPECT_EQ(Doc()->m_dOverhang, 3);
     EXPECT_EQ(Doc()->m_nBeams, 2);
     EXPECT_EQ(Doc()->m_nCurrentGirder, 1);
     EXPECT_EQ(Doc()->m_nGirderLocation, kGirderExterior);

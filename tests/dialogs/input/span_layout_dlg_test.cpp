@@ -50,6 +50,8 @@ class SpanLayoutDlgTest : public DesktopTest {
         r.m_dCentroid = centroid;
         r.m_dHeight = height;
         r.m_dVolumeToSurface = 3.5;  // in
+        r.m_nWebCount = 1;
+        r.m_dWebWidth = 7;  // in
         r.m_nSectionType = kSectionIGirder;
         platform::Archive ar;
         SerializeSectionLibRecord(ar, r);

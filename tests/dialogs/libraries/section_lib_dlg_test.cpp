@@ -135,6 +135,7 @@ TEST_F(SectionLibDlgTest, MaintenanceNewSavesASectionThatIsListedAtOnce) {
              d.Type(IDC_SECTION_AREA, "700");
              d.Type(IDC_SECTION_IXX, "300000");
              d.Type(IDC_SECTION_VS, "3.5");
+             d.Type(IDC_SECTION_WEB_WIDTH, "7");
              d.Ok();
          }});
     EXPECT_EQ(host.FileDialogsShown(), 1);

@@ -697,6 +697,19 @@ TEST_F(LoadTablesTest, ASpacingOfMoreGirdersThanACrossSectionHoldsIsRefused) {
     EXPECT_EQ(Bytes(*doc), before);
 }
 
+TEST_F(LoadTablesTest, ASpacingThatSetsTheGirdersIntoOneAnotherIsRefused) {
+    // Example 1's girders are 42 in wide: at 3 ft they would overlap, in the tables and in a row
+    // made the design.
+    auto doc = Example1();
+    LoadTableRequest request = DefaultRequest();
+    request.spacing[2] = 3.0;
+    EXPECT_EQ(LoadTableRequestError(*doc, request),
+              "The beam spacing of 3 ft sets the 14 girders, each 42 in wide, into one another: "
+              "girders stand side by side, a spacing at least their width apart. Enter a wider "
+              "spacing.");
+    EXPECT_EQ(GenerateLoadTables(*doc, request).m_nTables, 0);
+}
+
 TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
     struct Case {
         const char* name;
@@ -712,7 +725,14 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
         {"101 spans", 1, 101, 1, 0.6,
          "The span range gives more than 100 spans; a load table holds at most 100 rows. Enter "
          "a larger increment or a shorter range."},
-        {"100 spans", 1, 100, 1, 0.6, nullptr},
+        {"100 spans", 20, 119, 1, 0.6, nullptr},
+        // A 10 ft span of the 72 in girder with its 8 in slab: the shear near each bearing
+        // would be checked past mid-span.
+        {"a shortest span too short for the girder", 10, 100, 2, 0.6,
+         "The girder with its deck, 80 in deep, and half the bearing pad reach 86 in from each "
+         "bearing, past mid-span of the 10 ft design span: the shear near a bearing is checked "
+         "within a girder's depth of the pad's face, before mid-span. Enter a longer shortest "
+         "span."},
         {"no release coefficient", 90, 140, 4, 0,
          "The release compression coefficient of the stress limits must be greater than zero "
          "to find the required f'ci."},
