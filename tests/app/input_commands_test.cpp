@@ -925,7 +925,10 @@ TEST_F(TypedCountTest, TheLargestCountTypedCostsOneArrowStep) {
             });
             if (!offered || boxes.empty()) continue;
             dialogs.insert(row.what);
-            for (const auto& [box, spin] : boxes) {
+            for (const std::pair<int, int>& boxAndSpin : boxes) {
+                // Named: clang before version 16 cannot capture a structured binding.
+                const int box = boxAndSpin.first;
+                const int spin = boxAndSpin.second;
                 SCOPED_TRACE(std::string(row.what) + ", count box " + std::to_string(box) +
                              ", example " + std::to_string(example));
                 int largest = 0;
