@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/grid_ctrl.h"
+#include "platform/text_format.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/toolkit.h"
 
@@ -74,7 +75,7 @@ bool CGridCtrl::CutSelectedText(bool tell) {
         if (tell) TellRefusal(cell.row, cell.col, *refusal);
         return false;
     }
-    for (const CCellID& cell : cells) SetCellTextChecked(cell.row, cell.col, "");
+    SetCellTextsChecked(cells, std::vector<std::string>(cells.size()));
     return true;
 }
 
@@ -86,17 +87,26 @@ bool CGridCtrl::PasteText(CCellID target, std::string_view block, bool selectPas
     std::vector<CCellID> cells;
     std::vector<std::string> fields;
     int l = 0;
+    int lines = 0;  // the lines of the block, and those the grid has rows for
+    int linesTaken = 0;
     size_t lineStart = 0;
     while (lineStart <= text.size()) {
         const size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
         std::string_view rest = text.substr(lineStart, lineEnd - lineStart);
         lineStart = lineEnd + 1;
+        // A line break that ends the block starts no line of its own.
+        if (lineEnd == text.size() && !text.empty() && rest.empty() && lines > 0) break;
+        ++lines;
         int row = target.row + l;
         while (row < m_nRows && m_aRowHeight[static_cast<size_t>(row)] == 0) {
             ++l;
             ++row;
         }
-        if (row >= m_nRows) break;  // what is left falls below the grid
+        if (row >= m_nRows) {  // what is left falls below the grid
+            if (lineEnd == text.size()) break;
+            continue;
+        }
+        ++linesTaken;
         int c = 0;
         while (!rest.empty()) {
             int col = target.col + c;
@@ -115,18 +125,9 @@ bool CGridCtrl::PasteText(CCellID target, std::string_view block, bool selectPas
         ++l;
         if (lineEnd == text.size()) break;
     }
-    std::vector<CCellID> editable;
-    std::vector<std::string> taken;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (!IsCellEditable(cells[i])) continue;
-        editable.push_back(cells[i]);
-        taken.push_back(fields[i]);
-    }
-    if (!CheckTexts(editable, taken)) return false;
+    if (SetCellTextsChecked(cells, fields) < 0) return false;
     CCellRange pasted{target.row, target.col, -1, -1};
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const auto [row, col] = cells[i];
-        SetCellTextChecked(row, col, fields[i]);
+    for (const auto& [row, col] : cells) {
         SetCellState(row, col, GetCellState(row, col) & ~kGridCellStateSelected);
         pasted.maxRow = std::max(pasted.maxRow, row);
         pasted.maxCol = std::max(pasted.maxCol, col);
@@ -136,6 +137,14 @@ bool CGridCtrl::PasteText(CCellID target, std::string_view block, bool selectPas
     } else {
         ClearSelection();
         RefreshGrid();
+    }
+    // Rows are the table's own (a dialog's count sets them): the lines below its last are
+    // left out, and the user is told.
+    if (linesTaken < lines) {
+        platform::ShowMessage(platform::Format("Pasted %d of the %d rows: the table has no more "
+                                               "rows, and a paste adds none.",
+                                               linesTaken, lines),
+                              platform::MsgButtons::Ok, platform::MsgIcon::Information);
     }
     return true;
 }

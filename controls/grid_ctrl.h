@@ -220,6 +220,14 @@ class CGridCtrl : public platform::ui::ControlHandler {
     /// changed text stays only when the cell and the owner accept it. True when the cell took
     /// the text.
     bool SetCellTextChecked(int row, int col, const std::string& text);
+    /// The guarded change of many cells at once (a paste, a cut), `texts` in step with
+    /// `cells`: every text of a cell that may be edited is checked before any is stored (the
+    /// first refused is shown, and nothing changes: -1); a cell the owner does not agree to edit
+    /// or whose own check rejects its text keeps it; the owner hears of the cells changed once,
+    /// by OnGridEndEdit of the first, and rejecting them keeps every cell as it was (0). The
+    /// number of cells changed otherwise.
+    int SetCellTextsChecked(const std::vector<CCellID>& cells,
+                            const std::vector<std::string>& texts);
     /// The one commit of an in-place edit: the editor ended with `text` and the key that ended
     /// it (0: none), pressed with `modifiers`. A text the cell check refuses is not taken: with
     /// `tell` the refusal is shown (it names the cell) and the focus cell is the edited one;
@@ -282,9 +290,10 @@ class CGridCtrl : public platform::ui::ControlHandler {
     bool CutSelectedText(bool tell = true);
     /// Pastes a text block (it may hold NUL bytes; it ends at the first) at `cell`: lines go
     /// down, fields split at tabs and commas go right, hidden rows and columns are skipped and
-    /// what falls outside the grid is dropped. All or nothing: a field the cell check refuses
-    /// is told and nothing is pasted. False when the cell is not valid or editable, or a field
-    /// was refused.
+    /// what falls outside the grid is dropped (lines below its last row are told: "Pasted 12 of
+    /// the 30 rows: ..."). All or nothing: a field the cell check refuses is told and nothing
+    /// is pasted. The owner hears of the cells pasted once (SetCellTextsChecked). False when
+    /// the cell is not valid or editable, or a field was refused.
     bool PasteText(CCellID cell, std::string_view block, bool selectPasted);
     virtual void OnEditCopy();
     virtual void OnEditCut();

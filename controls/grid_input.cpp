@@ -138,6 +138,61 @@ bool CGridCtrl::SetCellTextChecked(int row, int col, const std::string& text) {
     return StoreCheckedText(row, col, text);
 }
 
+int CGridCtrl::SetCellTextsChecked(const std::vector<CCellID>& cells,
+                                   const std::vector<std::string>& texts) {
+    // The cells the change may touch, every text checked before any is stored.
+    std::vector<CCellID> editable;
+    std::vector<std::string> taken;
+    for (size_t i = 0; i < cells.size() && i < texts.size(); ++i) {
+        if (!IsCellEditable(cells[i])) continue;
+        editable.push_back(cells[i]);
+        taken.push_back(texts[i]);
+    }
+    if (!CheckTexts(editable, taken)) return -1;
+    struct Old {
+        CCellID cell;
+        std::string text;
+        unsigned state;
+    };
+    std::vector<Old> stored;
+    const bool oldModified = m_bModified;
+    const int oldSortColumn = m_nSortColumn;
+    const auto restore = [this](const Old& old) {
+        if (CGridCellBase* cell = GetCell(old.cell.row, old.cell.col)) {
+            cell->SetText(old.text);
+            cell->SetState(old.state);
+        }
+    };
+    for (size_t i = 0; i < editable.size(); ++i) {
+        const auto [row, col] = editable[i];
+        if (m_pOwner && !m_pOwner->OnGridBeginEdit(*this, {row, col})) continue;
+        CGridCellBase* cell = GetCell(row, col);
+        if (!cell || cell->GetText() == taken[i]) continue;
+        Old old{{row, col}, cell->GetText(), cell->GetState()};
+        SetCellText(row, col, taken[i]);
+        if (!ValidateEdit(row, col, taken[i])) {
+            restore(old);
+            continue;
+        }
+        stored.push_back(std::move(old));
+    }
+    // The owner takes the cells at once: it reads and refills its table once, whatever the
+    // number of cells. A change it rejects leaves every cell, and the grid, as they were.
+    if (!stored.empty() && m_pOwner && !m_pOwner->OnGridEndEdit(*this, stored.front().cell)) {
+        for (auto it = stored.rbegin(); it != stored.rend(); ++it) restore(*it);
+        m_bModified = oldModified;
+        if (m_nSortColumn != oldSortColumn) SetSortColumn(oldSortColumn);
+        return 0;
+    }
+    for (const Old& old : stored) {
+        SetModified(true, old.cell.row, old.cell.col);
+        if (!m_pOwner) RepaintCell(old.cell.row, old.cell.col);
+    }
+    // The owner writes the cells that follow from the texts taken: they show with them.
+    if (m_pOwner && !stored.empty()) RefreshGrid();
+    return static_cast<int>(stored.size());
+}
+
 // ---- Selection steps --------------------------------------------------------------------------
 
 void CGridCtrl::SelectColumnRange(CCellID cell, bool forceRepaint, bool select) {

@@ -129,8 +129,9 @@ class GridOwner {
     virtual void OnGridSelectionChanged(CGridCtrl&, CCellID) {}
     /// Before a cell's text is edited, cut or pasted over; false refuses.
     virtual bool OnGridBeginEdit(CGridCtrl&, CCellID) { return true; }
-    /// A cell's new text from an edit, a cut or a paste is in the cell; false rejects it and
-    /// the old text comes back.
+    /// A cell's new text from an edit is in the cell; false rejects it and the old text comes
+    /// back. A cut or a paste is told once, by the first cell it changed, with every cell's new
+    /// text in place: false rejects them all.
     virtual bool OnGridEndEdit(CGridCtrl&, CCellID) { return true; }
     /// A drag of the selection starts; the top-left selected cell.
     virtual void OnGridBeginDrag(CGridCtrl&, CCellID) {}

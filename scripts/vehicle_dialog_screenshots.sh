@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The vehicle dialogs on a virtual display: "Vehicle Properties" on HL-93 in US and in metric
-# units and "Truck Library Maintenance" on a library that holds HL-93, one screenshot each;
-# each dialog is closed with Escape and must end its program.
+# units (and with 99 axles typed into No. Axles, taken by Return, which leaves the dialog open)
+# and "Truck Library Maintenance" on a library that holds HL-93, one screenshot each; each dialog
+# is closed with Escape and must end its program.
 #
 #   scripts/vehicle_dialog_screenshots.sh DEMO-PROGRAM OUTPUT-FOLDER
 set -euo pipefail
@@ -23,13 +24,19 @@ not_blank() {
     fi
 }
 
-# shoot MODE TITLE FILE: shows the dialog, keeps its picture, closes it with Escape.
+# shoot MODE TITLE FILE [KEYS...]: shows the dialog, types KEYS (xdotool key names) into it,
+# keeps its picture, closes it with Escape.
 shoot() {
     "$PROGRAM" "$1" >"$WORK/demo.log" 2>&1 &
     APP_PID=$!
     local window
     window=$(wait_for "^$2\$")
     sleep 0.5
+    if [ $# -gt 3 ]; then
+        xdotool windowfocus --sync "$window"
+        xdotool key "${@:4}"
+        sleep 0.5
+    fi
     import -window "$window" "$OUT/$3"
     not_blank "$OUT/$3"
     xdotool windowfocus --sync "$window"
@@ -41,6 +48,8 @@ shoot() {
 
 shoot properties-us "Vehicle Properties" vehicle-properties-us.png
 shoot properties-metric "Vehicle Properties" vehicle-properties-metric.png
+# Alt+X: the No. Axles box; 99 typed over its count and taken by Return.
+shoot properties-us "Vehicle Properties" vehicle-properties-99-axles.png alt+x 9 9 Return
 shoot maintenance "Truck Library Maintenance" truck-library-maintenance.png
 echo "vehicle dialogs: $OUT/vehicle-properties-us.png, $OUT/vehicle-properties-metric.png," \
-    "$OUT/truck-library-maintenance.png"
+    "$OUT/vehicle-properties-99-axles.png, $OUT/truck-library-maintenance.png"

@@ -156,7 +156,7 @@ const DialogTemplate& CGeometryDlg::Template() {
             MakeControl(ControlKind::Edit, IDC_GEOM_BEAM_SPACING, "", c2 + 82, row(3), 56, 12),
             MakeControl(ControlKind::Label, kIdStatic, "No. Beams:", c2 + 6, row(4) + 2, 74, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_BEAMS, "", c2 + 82, row(4), 26, 12,
-                        kStyleReadOnly | kStyleNumber),
+                        kStyleNumber),
             MakeControl(ControlKind::Spin, IDC_GEOM_BEAMS_SPIN, "", c2 + 108, row(4), 10, 12),
             MakeControl(ControlKind::Label, kIdStatic, "No. Lanes:", c2 + 6, row(5) + 2, 74, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_LANES, "", c2 + 82, row(5), 26, 12,
@@ -243,6 +243,7 @@ CGeometryDlg::CGeometryDlg() : Dialog(Template()) {
     OnSpin(IDC_GEOM_SPAN_SPIN, [this](int pos, int delta) { return OnSpanSpin(pos, delta); });
     OnSpin(IDC_GEOM_GIRDER_SPIN, [this](int pos, int delta) { return OnGirderSpin(pos, delta); });
     OnSpin(IDC_GEOM_BEAMS_SPIN, [this](int pos, int delta) { return OnBeamsSpin(pos, delta); });
+    NameCountBox(IDC_GEOM_BEAMS_SPIN, decl::kBeams);
     OnSpin(IDC_GEOM_GIRDER_LENGTH_SPIN,
            [this](int, int delta) { return OnGirderLengthSpin(delta); });
 }
@@ -455,8 +456,11 @@ void CGeometryDlg::SetNonComposite() {
     SwapCompositeType(false);
 }
 
+// What follows from a field the focus leaves follows only from typing there: a field the focus
+// merely passed through leaves every value as it was (a metric value recomputed from another
+// would come back changed in its last bits).
 void CGeometryDlg::OnBridgeWidthKillFocus() {
-    if (!ReadTyped()) return;
+    if (!IsEdited(IDC_GEOM_BRIDGE_WIDTH) || !ReadTyped()) return;
     m_dCurbToCurb = m_dBridgeWidth - kFeet.Shown(kBarriersWidthFt, Metric());
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
     if (m_nBeams == 1) m_dOverhang = m_dBridgeWidth / 2.0;
@@ -466,7 +470,7 @@ void CGeometryDlg::OnBridgeWidthKillFocus() {
 }
 
 void CGeometryDlg::OnCurbToCurbKillFocus() {
-    if (!ReadTyped()) return;
+    if (!IsEdited(IDC_GEOM_CURB_TO_CURB) || !ReadTyped()) return;
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
@@ -478,7 +482,7 @@ void CGeometryDlg::OnBeamsKillFocus() {
 }
 
 void CGeometryDlg::OnOverhangKillFocus() {
-    if (!ReadTyped()) return;
+    if (!IsEdited(IDC_GEOM_OVERHANG) || !ReadTyped()) return;
     SpacingFromOverhang();
     SetDeckWidth(false);
     const double webLocation = SectionLengthShown(m_section.m_dWebLocation);
@@ -489,7 +493,7 @@ void CGeometryDlg::OnOverhangKillFocus() {
 }
 
 void CGeometryDlg::OnSpacingKillFocus() {
-    if (!ReadTyped()) return;
+    if (!IsEdited(IDC_GEOM_BEAM_SPACING) || !ReadTyped()) return;
     const double overhang = (m_dBridgeWidth - (m_nBeams - 1) * m_dBeamSpacing) / 2.0;
     if (overhang < 0.0) {
         MessageBox(kSpacingTooLarge, platform::MsgButtons::Ok, platform::MsgIcon::None);

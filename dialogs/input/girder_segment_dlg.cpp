@@ -154,8 +154,11 @@ bool CGirderSegementDetailsDlg::OnCountSpin(int pos, int delta) {
         }
         UpdateData(false);
     } else {
-        m_adSegments[k - 1][0] = 0.0;
-        m_adSegments[k - 1][1] = 0.0;
+        // The segments coming into use start empty.
+        for (int s = std::max(m_nSegments, 0); s < k; ++s) {
+            m_adSegments[s][0] = 0.0;
+            m_adSegments[s][1] = 0.0;
+        }
         m_nSegments = k;
     }
     m_grid.SetRowCount(m_nSegments + 1);

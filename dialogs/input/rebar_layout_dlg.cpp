@@ -160,9 +160,11 @@ bool CRebarLayoutDlg::OnLevelsSpin(int pos, int delta) {
     const int p = pos + delta;
     if (p < 0 || p > m_maxLevels) return true;
     if (delta > 0) {
-        // Only the row coming into use starts afresh; a longer step brings in rows as they were.
-        ResetRow(m_nLevels);
-        m_aRows[m_nLevels][kRebarRowArea] = 0;
+        // Only the rows coming into use start afresh.
+        for (int r = std::max(m_nLevels, 0); r < p; ++r) {
+            ResetRow(r);
+            m_aRows[r][kRebarRowArea] = 0;
+        }
         m_nLevels = p;
     } else {
         m_nLevels = p;

@@ -266,8 +266,8 @@ bool CTransverseRebarPatDlg::OnZonesSpin(int pos, int delta) {
     if (p < 0 || p > MostZones()) return true;
     m_bChanged = true;
     if (delta > 0) {
-        // Only the zone coming into use starts afresh.
-        ResetZone(m_nZoneCount);
+        // Only the zones coming into use start afresh, each after the one before it.
+        for (int k = std::max(m_nZoneCount, 0); k < p; ++k) ResetZone(k);
         m_nZoneCount = p;
     } else {
         m_nZoneCount = p;

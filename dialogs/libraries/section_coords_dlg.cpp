@@ -259,18 +259,16 @@ bool CSectionCoordsDlg::OnCountSpin(int which, int pos, int delta) {
     int& n = which == kOutline ? m_nOutlinePointCount
              : which == kVoid  ? m_nVoidPointCount
                                : m_nCircularVoidCount;
-    double* entry = nullptr;
-    int values = kPointValueCount;
-    // The new last row starts at zero; lowering to none zeroes the first entry.
-    const int zeroed = delta > 0 ? n : (count == 0 ? 0 : -1);
-    if (zeroed >= 0) {
-        if (which == kOutline) entry = m_adOutline[zeroed];
-        if (which == kVoid) entry = m_adVoidOutline[zeroed];
-        if (which == kCircles) {
-            entry = m_adCircularVoid[zeroed];
-            values = kCircularVoidValueCount;
-        }
-        for (int k = 0; k < values; ++k) entry[k] = 0;
+    // The rows coming into use start at zero; lowering to none zeroes the first entry.
+    const auto zero = [&](int row) {
+        if (which == kOutline) std::fill_n(m_adOutline[row], kPointValueCount, 0.0);
+        if (which == kVoid) std::fill_n(m_adVoidOutline[row], kPointValueCount, 0.0);
+        if (which == kCircles) std::fill_n(m_adCircularVoid[row], kCircularVoidValueCount, 0.0);
+    };
+    if (delta > 0) {
+        for (int row = std::max(n, 0); row < count; ++row) zero(row);
+    } else if (count == 0) {
+        zero(0);
     }
     n = count;
     // A section of other points has other properties.

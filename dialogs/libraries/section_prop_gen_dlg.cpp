@@ -830,9 +830,12 @@ void CSectionPropGenDlg::OnFillets(int& option, int checkId) {
 bool CSectionPropGenDlg::OnCircleCountSpin(int pos, int delta) {
     const int count = pos + delta;
     if (count < 0 || count > kMaxSlabVoids) return false;
+    // Each step up zeroes the slot after its new last circle.
+    if (delta > 0) {
+        for (int slot = std::max(m_nCircularVoidCount, 0) + 1; slot <= count; ++slot)
+            std::fill_n(m_adCircularVoid[slot], kCircularVoidValueCount, 0.0);
+    }
     m_nCircularVoidCount = count;
-    if (delta > 0)
-        for (double& v : m_adCircularVoid[count]) v = 0;
     UpdateData(false);
     const char* format = "%6.2f";
     m_gridCircularVoids.SetRowCount(count + 1);

@@ -126,8 +126,9 @@ const DialogTemplate& CTruckPropDlg::Template() {
         d.controls = {
             MakeControl(ControlKind::Label, kIdStatic, "Vehicle &Name:", 7, 9, 64, 9),
             MakeControl(ControlKind::Edit, IDC_VEHICLE_NAME, "", 73, 7, 100, 12),
-            MakeControl(ControlKind::Label, kIdStatic, "No. A&xles:", 179, 9, 50, 9),
-            MakeControl(ControlKind::Edit, IDC_AXLE_COUNT, "", 229, 7, 16, 12),
+            // The count box holds the 100 axles of a library vehicle.
+            MakeControl(ControlKind::Label, kIdStatic, "No. A&xles:", 179, 9, 43, 9),
+            MakeControl(ControlKind::Edit, IDC_AXLE_COUNT, "", 223, 7, 22, 12),
             MakeControl(ControlKind::Spin, IDC_AXLE_COUNT_SPIN, "", 245, 7, 10, 12, kStyleBuddyInt),
 
             MakeControl(ControlKind::GroupBox, IDC_AXLE_WEIGHT_GROUP, "Axle Weight,Kip", 7, 25, 100,

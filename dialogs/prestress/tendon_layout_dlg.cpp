@@ -241,8 +241,10 @@ std::optional<GridCellRefusal> CGirderTendonLayoutDlg::FirstRefusedCell() const 
 bool CGirderTendonLayoutDlg::OnTendonsDeltaPos(int pos, int delta) {
     const int n = pos + delta;
     if (n < 0 || n > kTendonSpinMax) return false;
+    // The tendons coming into use start as new ones.
+    for (int t = std::max(m_nTendonCount, 0); t < n; ++t)
+        m_aTendons[t] = NewTendon(t + 1, m_dGirderLength);
     m_nTendonCount = n;
-    if (delta > 0) m_aTendons[n - 1] = NewTendon(n, m_dGirderLength);
     // A fraction typed and not yet read is kept rather than overwritten by the member.
     if (const auto typed = ParseNumber(GetDlgItemText(IDC_TENDON_JACKING_FRACTION)))
         m_dPtJackingFraction = *typed;

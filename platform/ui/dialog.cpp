@@ -475,6 +475,7 @@ int Dialog::DoModal() {
     if (!peer) return kIdCancel;
     m_peer = peer.get();
     m_ended = false;
+    m_edited.clear();
     m_result = kIdCancel;
     int result = kIdCancel;
     {
@@ -525,6 +526,10 @@ void Dialog::NotifyCommand(int id) {
 }
 
 void Dialog::Notify(Notification what, int id) {
+    // An ended dialog's members are what it closed on: the focus leaving a control as the
+    // window goes changes none of them.
+    if (m_ended) return;
+    if (what == Notification::Change) m_edited.insert(id);
     // A count typed into a box the focus leaves is taken, or kept as typed for a later check.
     if (what == Notification::KillFocus) {
         if (const int spin = CountBoxSpin(id); spin != kIdStatic) TakeTypedCount(spin, false);
@@ -591,23 +596,18 @@ bool Dialog::TakeTypedCount(int spinId, bool tell) {
     const int lower = std::min(a, b);
     const int upper = std::max(a, b);
     if (typed && *typed >= lower && *typed <= upper) {
+        // The whole change in one step, whatever the count: the dialog reads its controls once,
+        // starts every row coming into use as its arrow would, refills and redraws once.
         m_takingCount = true;
-        // One step at a time, as the arrows go; from beyond the range (a count a file held
-        // that the arrows do not reach) straight to the count typed.
-        const bool within = held >= lower && held <= upper;
-        int pos = held;
-        while (pos != *typed) {
-            const int delta = within ? (*typed > pos ? 1 : -1) : *typed - pos;
-            if (!StepSpin(spinId, pos, delta) || GetSpinPos(spinId) == pos) break;
-            pos = GetSpinPos(spinId);
-        }
+        const bool moved = StepSpin(spinId, held, *typed - held);
         m_takingCount = false;
-        if (pos == *typed) {
-            if (ParseInteger(GetDlgItemText(box)) != pos) SetDlgItemText(box, std::to_string(pos));
+        if (moved && GetSpinPos(spinId) == *typed) {
+            if (ParseInteger(GetDlgItemText(box)) != *typed)
+                SetDlgItemText(box, std::to_string(*typed));
             return true;
         }
-        // The dialog stopped a step (and said why): the box keeps the count typed, for the
-        // next step to try again.
+        // The dialog refused the change (and said why): the box keeps the count typed, for the
+        // next try.
         SetDlgItemText(box, text);
         if (tell) GotoDlgCtrl(box);
         return false;
@@ -620,6 +620,17 @@ bool Dialog::TakeTypedCount(int spinId, bool tell) {
         GotoDlgCtrl(box);
     }
     return false;
+}
+
+bool Dialog::CountPending(int spinId) const {
+    const int box = SpinBuddy(m_template, spinId);
+    if (!m_peer || m_takingCount || !IsItemEnabled(box) || !IsItemVisible(box)) return false;
+    const std::optional<int> typed = ParseInteger(GetDlgItemText(box));
+    if (typed && *typed == GetSpinPos(spinId)) return false;
+    // A named box refuses any other text itself; another takes what its spin reaches.
+    if (m_countNames.count(spinId) != 0) return true;
+    const auto [a, b] = GetSpinRange(spinId);
+    return typed && *typed >= std::min(a, b) && *typed <= std::max(a, b);
 }
 
 bool Dialog::TakeTypedCounts() {
@@ -684,6 +695,12 @@ bool Dialog::ClickItem(int id) {
 }
 
 void Dialog::NotifyReturn() {
+    // Return in a count box takes the count typed there, as Tab does, and stays in the dialog:
+    // the rows it brings are looked at before the dialog is closed on them (by the next Return).
+    if (const int spin = CountBoxSpin(GetFocusItem()); spin != kIdStatic && CountPending(spin)) {
+        TakeTypedCount(spin, true);
+        return;
+    }
     // The button is pressed where it is: the focus stays in the field, so that a refused OK
     // gives it back to the control the user was in.
     auto press = [this](int id) {
@@ -787,6 +804,7 @@ void Dialog::EndDialog(int result) {
 }
 
 void Dialog::SetDlgItemText(int id, const std::string& text) {
+    m_edited.erase(id);
     if (m_peer) m_peer->SetItemText(id, text);
 }
 

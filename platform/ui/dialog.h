@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -267,6 +268,8 @@ class Dialog : public CommandTarget {
     /// A button or check box was clicked (its state already changed).
     void NotifyCommand(int id);
     void NotifyDrawItem(int id, DC& dc, Size clientSize) { OnDrawItem(id, dc, clientSize); }
+    /// Runs the handler of `what` on control `id` (a focus lost takes a count typed first);
+    /// nothing once the dialog has ended, whose members are what it closed on.
     void Notify(Notification what, int id);
     /// An arrow of spin `id` was pressed (`up`: the upper arrow, or the Up key in its buddy). A
     /// count typed into its box is taken first (see CountBoxSpin).
@@ -280,7 +283,9 @@ class Dialog : public CommandTarget {
     /// hidden or disabled.
     bool ClickItem(int id);
     /// Return: presses the push button with the focus, else the default button (when enabled
-    /// and shown), leaving the focus where it is. Return in a control window's own edit field
+    /// and shown), leaving the focus where it is. Return in a count box that holds a count
+    /// typed and not yet taken takes it and presses nothing (CountBoxSpin): the next Return
+    /// presses the button. Return in a control window's own edit field
     /// (a grid cell being edited) is the field's: the backends give it there, not here.
     void NotifyReturn();
     /// F1: the dialog's page of the user guide (DialogHelpPage), or the guide's contents when it
@@ -302,11 +307,12 @@ class Dialog : public CommandTarget {
     /// The spin whose count box `id` is, or kIdStatic. A count box is an edit the user can type
     /// into, of digits only (kStyleNumber) or written by its spin (kStyleBuddyInt), followed in
     /// the template by the spin that steps it ("No. Levels:", "Zones:"): a count is typed there
-    /// as well as stepped. A count typed is taken as Tab leaves the box,
-    /// before an arrow steps it, before a push button other than Cancel acts (OK, Return) and,
-    /// quietly, when the focus goes elsewhere: the spin steps to it one step at a time through
-    /// its OnSpin handler, as the arrows would, so every row coming into use starts as the
-    /// arrows start it (from a count beyond the spin's range, a count a file held, in one step).
+    /// as well as stepped. A count typed is taken as Tab leaves the box or Return is pressed in
+    /// it (Return then stays in the dialog), before an arrow steps it, before a push button
+    /// other than Cancel acts (OK) and, quietly, when the focus goes elsewhere: its OnSpin
+    /// handler is told the whole change in one step (from 3 to 99: pos 3, delta 96), so that
+    /// the dialog reads its controls, refills and redraws once whatever the count, and starts
+    /// every row coming into use as the arrows start it.
     /// A count outside the spin's range is refused in the words of the box's declaration
     /// (NameCountBox), its text kept and the focus back in the box; it is never refused as the
     /// focus merely leaves, so Cancel is never held up. A box not named is left to the dialog's
@@ -315,6 +321,9 @@ class Dialog : public CommandTarget {
 
     // ---- Operations on the controls ------------------------------------------------------
     bool UpdateData(bool save = true);
+    /// Whether the user changed the text of edit `id` since the dialog last wrote it (a
+    /// handler of the focus leaving a field follows a value typed there, and only that).
+    bool IsEdited(int id) const { return m_edited.count(id) != 0; }
     /// Reads what the controls hold into the members as a handler needs it while the user
     /// types (a value worked out as the focus leaves a field): a field refused keeps its
     /// member, with no message; OK's UpdateData tells. False when a field was refused.
@@ -380,9 +389,11 @@ class Dialog : public CommandTarget {
   protected:
     /// Runs `handler` when the user makes `what` happen to control `id`.
     void OnNotify(Notification what, int id, std::function<void()> handler);
-    /// Runs `handler` before spin `id` steps, with its position and the step (+1 or -1; the
-    /// upper arrow steps towards the upper end of the range). The spin moves only when the
-    /// handler answers true and the new position lies within its range.
+    /// Runs `handler` before spin `id` moves, with its position and the change: +1 or -1 for
+    /// an arrow (the upper arrow steps towards the upper end of the range), the whole
+    /// difference for a count typed into its box (CountBoxSpin), which brings every row between
+    /// into use at once. The spin moves only when the handler answers true and the new position
+    /// lies within its range.
     void OnSpin(int id, std::function<bool(int pos, int delta)> handler);
     /// Names the count box of spin `spinId` (CountBoxSpin) by the declaration of the count it
     /// holds: a count typed outside the spin's range (the declared range, or the part of it the
@@ -391,13 +402,16 @@ class Dialog : public CommandTarget {
     void NameCountBox(int spinId, const DeclaredField& field);
 
   private:
-    /// Steps spin `id` from `pos` by `delta` through its handler; false when it did not move.
+    /// Moves spin `id` from `pos` by `delta` through its handler; false when it did not move.
     bool StepSpin(int id, int pos, int delta);
     /// Takes the count typed into the box of spin `spinId` (see CountBoxSpin); false when it is
-    /// refused (told, the focus back in the box, when `tell`) or the dialog stopped a step.
+    /// refused (told, the focus back in the box, when `tell`) or the dialog refused the change.
     bool TakeTypedCount(int spinId, bool tell);
     /// The counts typed into every count box, in template order, each told when refused.
     bool TakeTypedCounts();
+    /// Whether the box of spin `spinId` holds a count typed and not taken yet that the box
+    /// takes or refuses itself (see CountBoxSpin).
+    bool CountPending(int spinId) const;
 
     const DialogTemplate& m_template;
     DialogPeer* m_peer = nullptr;
@@ -407,8 +421,10 @@ class Dialog : public CommandTarget {
     std::map<int, std::function<bool(int, int)>> m_spins;
     /// The names of the count boxes, by spin id.
     std::map<int, std::string> m_countNames;
-    /// A typed count is being taken: the steps' own updates take nothing more.
+    /// A typed count is being taken: the handler's own updates take nothing more.
     bool m_takingCount = false;
+    /// The edits the user changed since the dialog last wrote them.
+    std::set<int> m_edited;
     /// The handlers of the control windows made for this run, by control id.
     std::map<int, ControlHandler*> m_controlWindows;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/headless_toolkit.h"
 
@@ -40,6 +41,11 @@ int HeadlessDialog::RunModal() {
     // A dialog the script leaves open is closed with its close box.
     if (!m_ended) m_dialog.NotifyCommand(kIdCancel);
     if (!m_ended) EndModal(kIdCancel);
+    // The window goes, and the control with the focus hears that it lost it, as on the desktop.
+    if (const int focus = std::exchange(m_focus, kIdStatic); focus != kIdStatic) {
+        if (HeadlessControl* window = ControlWindow(focus)) window->LoseFocus();
+        m_dialog.Notify(Notification::KillFocus, focus);
+    }
     return m_result;
 }
 
@@ -53,11 +59,13 @@ bool HeadlessDialog::HasControl(int id) const {
 }
 
 HeadlessDialog::ControlState* HeadlessDialog::State(int id) {
+    ++m_calls[id];
     auto it = m_controls.find(id);
     return it == m_controls.end() ? nullptr : &it->second;
 }
 
 const HeadlessDialog::ControlState* HeadlessDialog::State(int id) const {
+    ++m_calls[id];
     auto it = m_controls.find(id);
     return it == m_controls.end() ? nullptr : &it->second;
 }
@@ -281,6 +289,17 @@ int HeadlessDialog::Invalidations(int id) const {
     return it == m_invalidations.end() ? 0 : it->second;
 }
 
+std::map<int, int> HeadlessDialog::TakeCalls() {
+    std::map<int, int> calls;
+    calls.swap(m_calls);
+    for (const auto& [id, window] : m_windows) {
+        int& taken = m_windowRepaintsTaken[window];
+        calls[id] += window->Invalidations() - taken;
+        taken = window->Invalidations();
+    }
+    return calls;
+}
+
 const ControlTemplate* DialogDriver::Usable(int id) const {
     if (m_peer.Ended() || !m_peer.HasControl(id)) return nullptr;
     if (!m_peer.IsItemEnabled(id) || !m_peer.IsItemVisible(id)) return nullptr;
@@ -468,6 +487,10 @@ Bitmap DialogDriver::Picture(int id) const {
 
 std::vector<std::string> DialogDriver::UpdatedTexts(int id) const {
     return m_peer.UpdatedTexts(id);
+}
+
+std::map<int, int> DialogDriver::TakeCalls() {
+    return m_peer.TakeCalls();
 }
 
 std::unique_ptr<RecordingDC> DialogDriver::Paint(int id) {

@@ -279,6 +279,10 @@ class DialogDriver {
     HeadlessControl* ControlWindow(int id) const;
     /// The texts control `id` showed each time the dialog repainted at once (UpdateNow).
     std::vector<std::string> UpdatedTexts(int id) const;
+    /// How much the dialog has done with each control since the last call: its reads and
+    /// writes (texts, lists, states, spins, pictures) and the repaints it asked for (a
+    /// control window's too), by control id. What a test does through the driver counts too.
+    std::map<int, int> TakeCalls();
     bool Ended() const;
     int Result() const;
     Dialog& Target() { return m_dialog; }
@@ -313,7 +317,10 @@ class HeadlessDialog : public DialogPeer {
     void SetFocusItem(int id) override;
     int FocusItem() const override { return m_focus; }
     void SetLimitText(int id, int maxChars) override;
-    void InvalidateItem(int id) override { ++m_invalidations[id]; }
+    void InvalidateItem(int id) override {
+        ++m_invalidations[id];
+        ++m_calls[id];
+    }
     /// Keeps the text of every control at this moment, as the user would see it.
     void UpdateNow() override;
     Size ItemClientSize(int id) const override;
@@ -351,6 +358,8 @@ class HeadlessDialog : public DialogPeer {
     int Invalidations(int id) const;
     /// The texts control `id` showed at each UpdateNow, in order.
     std::vector<std::string> UpdatedTexts(int id) const;
+    /// See DialogDriver::TakeCalls.
+    std::map<int, int> TakeCalls();
     HeadlessControl* ControlWindow(int id) const;
 
   private:
@@ -379,6 +388,10 @@ class HeadlessDialog : public DialogPeer {
     std::vector<std::map<int, std::string>> m_updates;  ///< the texts at each UpdateNow
     std::map<int, HeadlessControl*> m_windows;          ///< the control windows that still exist
     std::map<int, GlCanvasHandler*> m_glCanvases;       ///< the OpenGL canvases made
+    /// The reads and writes of each control, and the repaints of the control windows counted
+    /// already, for TakeCalls.
+    mutable std::map<int, int> m_calls;
+    std::map<const HeadlessControl*, int> m_windowRepaintsTaken;
     int m_focus = kIdStatic;
     bool m_ended = false;
     int m_result = kIdCancel;

@@ -109,12 +109,17 @@ class TabbedList : public wxWindow {
 
     /// The window of the lines, which takes the focus and sends the list's events.
     wxWindow* Box() const { return m_lines; }
+    /// The lines changed: the box takes their count once the dialog's handler is done (or
+    /// before a line is selected), not at every line added, which would measure every line
+    /// again each time.
     void Reload() {
-        m_lines->SetItemCount(items.size());
-        m_lines->Refresh();
+        if (m_reloadPending) return;
+        m_reloadPending = true;
+        CallAfter([this] { TakeCount(); });
     }
     int GetSelection() const { return m_lines->GetSelection(); }
     void SetSelection(int index) {
+        TakeCount();
         m_lines->SetSelection(index);
         if (index != wxNOT_FOUND) m_lines->ScrollToRow(static_cast<size_t>(index));
     }
@@ -124,6 +129,15 @@ class TabbedList : public wxWindow {
     }
 
   private:
+    void TakeCount() {
+        if (!m_reloadPending) return;
+        m_reloadPending = false;
+        if (m_lines->GetItemCount() != items.size()) m_lines->SetItemCount(items.size());
+        m_lines->Refresh();
+    }
+
+    bool m_reloadPending = false;
+
     class LineBox : public wxVListBox {
       public:
         LineBox(TabbedList* owner, int id)
@@ -168,9 +182,15 @@ class TabbedList : public wxWindow {
                 start = tab + 1;
             }
         }
-        wxCoord OnMeasureItem(size_t) const override { return GetCharHeight() + 2; }
+        // Every line is as high as the font's characters: measured once, not once a line each
+        // time the box takes its count (the toolkit lays the font out for each measure).
+        wxCoord OnMeasureItem(size_t) const override {
+            if (m_lineHeight == 0) m_lineHeight = GetCharHeight() + 2;
+            return m_lineHeight;
+        }
 
         TabbedList* m_owner;
+        mutable wxCoord m_lineHeight = 0;
     };
 
     LineBox* m_lines;
@@ -419,16 +439,20 @@ class DialogPeerImpl : public DialogPeer {
         if (m_window && m_window->IsModal()) m_window->EndModal(result);
     }
     void SetItemText(int id, const std::string& text) override {
+        // A text written again as it stands (the data exchange writes every field) leaves the
+        // widget alone: setting it lays the widget out anew.
         if (auto f = m_frames.find(id); f != m_frames.end()) {
-            f->second->SetText(text);
+            if (f->second->Text() != text) f->second->SetText(text);
         } else if (wxWindow* w = Control(id)) {
+            const wxString value = ToWx(text);
             if (auto* t = dynamic_cast<wxTextCtrl*>(w)) {
-                t->ChangeValue(ToWx(text));
+                if (t->GetValue() != value) t->ChangeValue(value);
             } else if (auto* cb = dynamic_cast<wxComboBox*>(w)) {
-                cb->ChangeValue(ToWx(text));
+                if (cb->GetValue() != value) cb->ChangeValue(value);
             } else if (auto* s = dynamic_cast<wxStaticText*>(w)) {
+                if (s->GetLabel() == value) return;
                 // A new text (a metric label, an edition's) wraps within the label's place.
-                s->SetLabel(ToWx(text));
+                s->SetLabel(value);
                 s->Wrap(s->GetSize().x);
             } else if (!dynamic_cast<wxChoice*>(w)) {
                 w->SetLabel(ToWx(text));

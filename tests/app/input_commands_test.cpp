@@ -2,7 +2,8 @@
 // Project Settings does to the design after OK, Span Layout's girder of the designed span and
 // what follows its length, Cancel leaving the design as it was to the last byte, the Input
 // Wizard's order, results after a change equal to a fresh analysis, a metric design through every
-// dialog unchanged, and a dialog's button that runs a menu command.
+// dialog unchanged (OK or Return in any box), a count typed costing one arrow step, and a
+// dialog's button that runs a menu command.
 #include "app/input_commands.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "dialogs/input/add_vehicles_dlg.h"
@@ -727,10 +729,23 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
            ", first difference at byte " + std::to_string(ia - a.begin());
 }
 
+/// The edit boxes a user can type into in a dialog as it opens.
+std::vector<int> TypableBoxes(DialogDriver& d) {
+    std::vector<int> boxes;
+    for (const platform::ui::ControlTemplate& c : d.Target().Template().controls) {
+        if (c.kind == platform::ui::ControlKind::Edit &&
+            !(c.style & platform::ui::kStyleReadOnly) && d.IsEnabled(c.id) && d.IsVisible(c.id))
+            boxes.push_back(c.id);
+    }
+    return boxes;
+}
+
 class OkChangesNothingTest : public InputCommandTest {
   protected:
     /// The script of the dialog at `depth` of `row`: the next button pressed (its dialog then
-    /// plays the next script), then OK. A button the dialog does not offer cancels the row.
+    /// plays the next script), then OK. A button the dialog does not offer cancels the row. The
+    /// innermost dialog is closed by Return in box m_returnIn when one is set, and it tells its
+    /// boxes.
     std::function<void(DialogDriver&)> Script(const OkRow& row, std::size_t depth) {
         return [this, &row, depth](DialogDriver& d) {
             m_captions.push_back(d.Caption());
@@ -745,6 +760,15 @@ class OkChangesNothingTest : public InputCommandTest {
                 const std::size_t shown = toolkit.DialogsShown().size();
                 EXPECT_TRUE(d.Click(button));
                 EXPECT_GT(toolkit.DialogsShown().size(), shown) << "the button opens a dialog";
+            } else {
+                m_boxes = TypableBoxes(d);
+                if (m_returnIn != platform::ui::kIdStatic) {
+                    // With nothing typed, Return presses OK in a count box too.
+                    EXPECT_TRUE(d.Focus(m_returnIn));
+                    EXPECT_TRUE(d.PressKey(platform::ui::kKeyReturn));
+                    EXPECT_TRUE(d.Ended()) << d.Caption() << " took Return as OK";
+                    return;
+                }
             }
             EXPECT_TRUE(d.Ok());
             EXPECT_TRUE(d.Ended()) << d.Caption() << " took its OK";
@@ -752,9 +776,11 @@ class OkChangesNothingTest : public InputCommandTest {
     }
     std::vector<std::string> m_captions;
     bool m_offered = true;
+    int m_returnIn = platform::ui::kIdStatic;
+    std::vector<int> m_boxes;  ///< the typable boxes of the innermost dialog shown last
 };
 
-TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedAsShownSavesTheSameFile) {
+TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedAsShownByOkOrReturnInAnyBoxSavesTheSameFile) {
     struct Example {
         const char* what;
         int radio;
@@ -790,40 +816,168 @@ TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedAsShownSavesTheSameFile) {
             const std::string bytes = ReadFileBytes(base);
             ASSERT_FALSE(bytes.empty());
             for (const OkRow& row : EveryInputDialog()) {
-                SCOPED_TRACE(std::string(example.what) + (metric ? ", metric: " : ", US: ") +
-                             row.what);
-                Doc()->SetModifiedFlag(false);
-                host.QueueFileName(base);
-                ASSERT_TRUE(Choose(ID_FILE_OPEN));
-                const std::vector<std::string> report = Doc()->Report();
-                if (!Query(row.command).enabled) continue;
-                m_captions.clear();
-                m_offered = true;
-                toolkit.QueueDialog(Script(row, 0));
-                ASSERT_TRUE(Choose(row.command));
-                if (!m_offered) continue;
-                confirmed.insert(row.what);
-                EXPECT_EQ(m_captions.size(), row.buttons.size() + 1) << "every dialog on the way";
-                EXPECT_TRUE(Doc()->IsModified()) << "OK marks the design modified";
-                const std::vector<std::string> after = Doc()->Report();
-                EXPECT_EQ(after.size(), report.size()) << "report lines";
-                int shown = 0;
-                for (std::size_t i = 0; i < std::min(after.size(), report.size()); ++i) {
-                    if (after[i] != report[i] && shown++ < 3) {
-                        ADD_FAILURE() << "report line " << i << ":\n  " << after[i] << "\nwas\n  "
-                                      << report[i];
+                // Closed by OK, then once by Return in each box of the innermost dialog. The
+                // design is opened again only after a closing that changed it.
+                m_returnIn = platform::ui::kIdStatic;
+                m_boxes.clear();
+                std::vector<int> closings{platform::ui::kIdStatic};
+                bool reopen = true;
+                std::vector<std::string> report;
+                for (std::size_t k = 0; k < closings.size(); ++k) {
+                    m_returnIn = closings[k];
+                    SCOPED_TRACE(std::string(example.what) + (metric ? ", metric: " : ", US: ") +
+                                 row.what +
+                                 (k ? ", Return in box " + std::to_string(m_returnIn) : ""));
+                    if (reopen) {
+                        Doc()->SetModifiedFlag(false);
+                        host.QueueFileName(base);
+                        ASSERT_TRUE(Choose(ID_FILE_OPEN));
+                        report = Doc()->Report();
                     }
+                    Doc()->SetModifiedFlag(false);
+                    if (!Query(row.command).enabled) break;
+                    m_captions.clear();
+                    m_offered = true;
+                    toolkit.QueueDialog(Script(row, 0));
+                    ASSERT_TRUE(Choose(row.command));
+                    if (!m_offered) break;
+                    if (k == 0) closings.insert(closings.end(), m_boxes.begin(), m_boxes.end());
+                    confirmed.insert(row.what);
+                    EXPECT_EQ(m_captions.size(), row.buttons.size() + 1)
+                        << "every dialog on the way";
+                    EXPECT_TRUE(Doc()->IsModified()) << "OK marks the design modified";
+                    const std::vector<std::string> after = Doc()->Report();
+                    EXPECT_EQ(after.size(), report.size()) << "report lines";
+                    int shown = 0;
+                    for (std::size_t i = 0; i < std::min(after.size(), report.size()); ++i) {
+                        if (after[i] != report[i] && shown++ < 3) {
+                            ADD_FAILURE() << "report line " << i << ":\n  " << after[i]
+                                          << "\nwas\n  " << report[i];
+                        }
+                    }
+                    // The file saved after OK; the design as it would be saved after Return.
+                    std::string saved;
+                    if (k == 0) {
+                        host.QueueFileName(again);
+                        Choose(ID_FILE_SAVE_AS);
+                        saved = ReadFileBytes(again);
+                    } else {
+                        const std::vector<std::uint8_t> held = DesignBytes();
+                        saved.assign(held.begin(), held.end());
+                    }
+                    reopen = saved != bytes || after != report;
+                    EXPECT_TRUE(saved == bytes)
+                        << "the file saved is the same: " << FirstDifference(saved, bytes);
                 }
-                host.QueueFileName(again);
-                Choose(ID_FILE_SAVE_AS);
-                const std::string saved = ReadFileBytes(again);
-                EXPECT_TRUE(saved == bytes)
-                    << "the file saved is the same: " << FirstDifference(saved, bytes);
             }
         }
     }
     for (const OkRow& row : EveryInputDialog())
         EXPECT_TRUE(confirmed.count(row.what)) << row.what << " is offered by some example";
+}
+
+class TypedCountTest : public InputCommandTest {
+  protected:
+    /// Runs `row`'s command, reaches its innermost dialog through its buttons, plays `inner`
+    /// there and cancels every dialog on the way. False when a button on the way is not offered.
+    bool Reach(const OkRow& row, const std::function<void(DialogDriver&)>& inner) {
+        bool offered = true;
+        std::function<std::function<void(DialogDriver&)>(std::size_t)> script;
+        script = [&](std::size_t depth) {
+            return [&, depth](DialogDriver& d) {
+                if (depth == row.buttons.size()) {
+                    inner(d);
+                } else if (const int button = row.buttons[depth];
+                           d.IsEnabled(button) && d.IsVisible(button)) {
+                    toolkit.QueueDialog(script(depth + 1));
+                    d.Click(button);
+                } else {
+                    offered = false;
+                }
+                if (!d.Ended()) d.Cancel();
+            };
+        };
+        toolkit.QueueDialog(script(0));
+        EXPECT_TRUE(Choose(row.command));
+        return offered;
+    }
+};
+
+// A count typed costs what one step of the arrow costs: the dialog reads its controls, refills
+// its lists or grid and redraws its pictures once, whatever the count. Counted on every count
+// box of every dialog the Input menu opens, with the largest count each takes: what the dialog
+// does with each control (reads, writes, repaints) as it takes the count from the one it opened
+// with, against what one arrow step to that count does.
+TEST_F(TypedCountTest, TheLargestCountTypedCostsOneArrowStep) {
+    std::set<std::string> dialogs;  // those with a count box, on some example
+    for (const int example :
+         {IDC_SEED_SIMPLE_SPAN, IDC_SEED_ADJACENT_BOX, IDC_SEED_CONTINUOUS, IDC_SEED_SPLICED}) {
+        FreshDesign(example);
+        for (const OkRow& row : EveryInputDialog()) {
+            if (!Query(row.command).enabled) continue;
+            std::vector<std::pair<int, int>> boxes;  // box, spin
+            const bool offered = Reach(row, [&boxes](DialogDriver& d) {
+                for (const int box : TypableBoxes(d)) {
+                    if (const int spin = d.Target().CountBoxSpin(box);
+                        spin != platform::ui::kIdStatic)
+                        boxes.emplace_back(box, spin);
+                }
+            });
+            if (!offered || boxes.empty()) continue;
+            dialogs.insert(row.what);
+            for (const std::pair<int, int>& boxAndSpin : boxes) {
+                // Named: clang before version 16 cannot capture a structured binding.
+                const int box = boxAndSpin.first;
+                const int spin = boxAndSpin.second;
+                SCOPED_TRACE(std::string(row.what) + ", count box " + std::to_string(box) +
+                             ", example " + std::to_string(example));
+                int largest = 0;
+                std::map<int, int> typed;
+                std::map<int, int> stepped;
+                Reach(row, [&](DialogDriver& d) {
+                    const auto [a, b] = d.SpinRange(spin);
+                    largest = std::max(a, b);
+                    EXPECT_NE(d.SpinPos(spin), largest) << "the dialog opens below the largest";
+                    d.Type(box, std::to_string(largest));
+                    d.TakeCalls();
+                    EXPECT_TRUE(d.PressKey(platform::ui::kKeyTab));
+                    typed = d.TakeCalls();
+                    EXPECT_EQ(d.SpinPos(spin), largest) << "taken";
+                    EXPECT_NE(d.FocusId(), box) << "Tab went on";
+                });
+                Reach(row, [&](DialogDriver& d) {
+                    const auto [a, b] = d.SpinRange(spin);
+                    d.Type(box, std::to_string(largest - 1));
+                    d.PressKey(platform::ui::kKeyTab);
+                    d.Focus(box);
+                    d.TakeCalls();
+                    d.Spin(spin, b >= a);
+                    d.PressKey(platform::ui::kKeyTab);
+                    stepped = d.TakeCalls();
+                    EXPECT_EQ(d.SpinPos(spin), largest) << "one step up";
+                });
+                EXPECT_TRUE(Messages().empty()) << Messages().front();
+                // The box and its spin are read a few times more as the count is taken, and a
+                // field or two once more where the state the count left differs.
+                for (const auto& [id, calls] : typed) {
+                    const int slack = id == box || id == spin ? 4 : 2;
+                    EXPECT_LE(calls, stepped[id] + slack) << "control " << id;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dialogs, (std::set<std::string>{
+                           "Span Layout",
+                           "Geometry",
+                           "Geometry, Properties..., Template...",
+                           "Geometry, Properties..., Coordinates...",
+                           "Geometry, Segments...",
+                           "Loads, vehicle 1 Properties...",
+                           "Pretensioning, Layout and Pull..., template",
+                           "Longitudinal Rebar, girder layout",
+                           "Longitudinal Rebar, deck layout",
+                           "Transverse Rebar",
+                       }));
 }
 
 /// A dialog whose one button carries the About command of the main window.

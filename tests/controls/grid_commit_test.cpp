@@ -32,10 +32,11 @@ std::optional<std::string> Check(int row, int col, const std::string& text) {
 
 struct EndEdits : GridOwner {
     std::vector<std::string> heard;
+    bool reject = false;
     bool OnGridEndEdit(CGridCtrl& g, CCellID c) override {
         heard.push_back(std::to_string(c.row) + "," + std::to_string(c.col) + " " +
                         g.GetCellText(c.row, c.col));
-        return true;
+        return !reject;
     }
 };
 
@@ -210,6 +211,37 @@ TEST_F(GridCommitTest, PasteAndCutTakeAllTheirCellsOrNone) {
     grid.SetSelection(3, 3, 3, 3);
     window->KeyDown(ui::kKeyDelete);
     EXPECT_EQ(grid.GetCellText(3, 3), "");
+}
+
+TEST_F(GridCommitTest, APasteOrACutIsToldOnceAndLinesBelowTheLastRowAreCounted) {
+    // Five lines into the four rows from row 2: three taken, the owner told once, by the first
+    // cell changed, with every cell in place (an owner reads and refills its table once).
+    ASSERT_TRUE(grid.PasteText({2, 1}, "1\t1.5\n2\t2.5\n3\t3.5\n4\t4.5\n5\t5.5\n", true));
+    EXPECT_EQ(owner.heard, std::vector<std::string>{"2,1 1"});
+    EXPECT_EQ(grid.GetCellText(4, 2), "3.5");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Pasted 3 of the 5 rows: the table has no more "
+                                                   "rows, and a paste adds none."});
+    // A paste that fits says nothing.
+    host.ClearMessages();
+    owner.heard.clear();
+    ASSERT_TRUE(grid.PasteText({1, 1}, "9\t9.5\n", true));
+    EXPECT_EQ(owner.heard, std::vector<std::string>{"1,1 9"});
+    EXPECT_TRUE(Messages().empty());
+    // An owner that rejects the change keeps every cell as it was.
+    owner.heard.clear();
+    owner.reject = true;
+    grid.PasteText({1, 1}, "7\t7.5\n8\t8.5", true);
+    EXPECT_EQ(owner.heard.size(), 1u);
+    EXPECT_EQ(grid.GetCellText(1, 1), "9");
+    EXPECT_EQ(grid.GetCellText(2, 2), "1.5");
+    // A cut of a column of text is told once too.
+    owner.heard.clear();
+    owner.reject = false;
+    grid.SetFocusCell(1, 3);
+    grid.SetSelection(1, 3, 4, 3);
+    window->KeyDown(ui::kKeyDelete);
+    EXPECT_EQ(owner.heard, std::vector<std::string>{"1,3 "});
+    EXPECT_EQ(grid.GetCellText(4, 3), "");
 }
 
 }  // namespace

@@ -93,6 +93,29 @@ TEST_F(GeometryDlgTest, SpacingAndOverhangFollowEachOtherAndASpacingTooLargeIsPu
     });
 }
 
+TEST_F(GeometryDlgTest, NoBeamsTypedIsTakenAtOnceOrRefusedWithItsRange) {
+    NewDesign();
+    Geometry([this](DialogDriver& d) {
+        EXPECT_TRUE(d.Type(IDC_GEOM_BEAMS, "120"));
+        d.PressKey(platform::ui::kKeyTab);
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"No. Beams: enter a whole number between 1 and 99."}));
+        EXPECT_EQ(d.FocusId(), IDC_GEOM_BEAMS);
+        EXPECT_EQ(d.Text(IDC_GEOM_BEAMS), "120") << "kept as typed";
+        EXPECT_EQ(d.SpinPos(IDC_GEOM_BEAMS_SPIN), 5);
+        // 99 beams on 42 ft with 3 ft overhangs: (42 - 2 x 3) / 98 = 0.3673 ft apart.
+        d.Type(IDC_GEOM_BEAMS, "99");
+        d.PressKey(platform::ui::kKeyTab);
+        EXPECT_EQ(d.SpinPos(IDC_GEOM_BEAMS_SPIN), 99);
+        EXPECT_EQ(d.Text(IDC_GEOM_BEAM_SPACING), "0.367346939");
+        EXPECT_EQ(d.SpinRange(IDC_GEOM_GIRDER_SPIN), (std::pair{1, 99}));
+        d.Ok();
+    });
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Doc()->m_nBeams, 99);
+    EXPECT_DOUBLE_EQ(Doc()->m_dBeamSpacing, 36.0 / 98.0);
+}
+
 TEST_F(GeometryDlgTest, TheGirderSpinDecidesTheLocationAndTheDeckWidth) {
     struct Case {
         bool metric;

@@ -184,7 +184,7 @@ TEST_F(TransverseRebarDlgTest, ACountTypedIntoZonesOrLegsIsTakenOrRefusedWithIts
     const char* legs = "Legs/loc: enter a whole number between 1 and 4.";
     const Case cases[] = {
         {"5 zones of the half", 1, IDC_TRANSVERSE_ZONES, "5", kKeyTab, nullptr},
-        {"2 zones, and Return at once", 1, IDC_TRANSVERSE_ZONES, "2", kKeyReturn, nullptr},
+        {"5 zones, and Return", 1, IDC_TRANSVERSE_ZONES, "5", kKeyReturn, nullptr},
         {"no zones", 1, IDC_TRANSVERSE_ZONES, "0", kKeyTab, nullptr},
         {"11 zones of the half", 1, IDC_TRANSVERSE_ZONES, "11", kKeyTab, zones10},
         {"99 zones of the whole girder", 0, IDC_TRANSVERSE_ZONES, "99", kKeyTab,
@@ -217,10 +217,11 @@ TEST_F(TransverseRebarDlgTest, ACountTypedIntoZonesOrLegsIsTakenOrRefusedWithIts
             }
             EXPECT_TRUE(Messages().empty());
             if (c.key == kKeyReturn) {
-                EXPECT_TRUE(d.Ended()) << "OK took the count and closed";
-                return;
+                EXPECT_FALSE(d.Ended()) << "Return took the count and stays";
+                EXPECT_EQ(d.FocusId(), c.box);
+            } else {
+                EXPECT_NE(d.FocusId(), c.box) << "Tab went on";
             }
-            EXPECT_NE(d.FocusId(), c.box) << "Tab went on";
             if (c.box == IDC_TRANSVERSE_ZONES) {
                 const int n = std::stoi(c.typed);
                 ASSERT_EQ(dlg.m_grid.GetRowCount(), n + 1);
@@ -231,6 +232,11 @@ TEST_F(TransverseRebarDlgTest, ACountTypedIntoZonesOrLegsIsTakenOrRefusedWithIts
                               (std::vector<std::string>{" 0.000", "    4", "    0", "12.00"}))
                         << "zone " << row;
                 }
+            }
+            if (c.key == kKeyReturn) {
+                d.PressKey(kKeyReturn);
+                EXPECT_TRUE(d.Ended()) << "the next Return is OK's";
+                return;
             }
             d.Ok();
         });

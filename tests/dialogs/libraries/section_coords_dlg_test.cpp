@@ -115,6 +115,38 @@ TEST_F(SectionCoordsTest, CalcInMetricShowsMetresUnroundedAndCoordinatesOfNoArea
     EXPECT_EQ(line.DoModal(), platform::ui::kIdCancel);
 }
 
+TEST_F(SectionCoordsTest, ACountTypedStartsItsNewRowsAtZeroAndAPasteIsTakenAtOnce) {
+    CSectionCoordsDlg dlg;
+    Square(dlg);  // four points, and a fifth row held beyond them
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        d.Type(IDC_COORDS_OUTLINE_COUNT, "6");
+        d.PressKey(platform::ui::kKeyTab);
+        ASSERT_EQ(dlg.m_gridOutline.GetRowCount(), 7);
+        EXPECT_EQ(dlg.m_gridOutline.GetCellText(4, 1), "  6.000");
+        for (int row : {5, 6}) {
+            EXPECT_EQ(dlg.m_gridOutline.GetCellText(row, 1), "  0.000") << "row " << row;
+            EXPECT_EQ(dlg.m_gridOutline.GetCellText(row, 2), "  0.000") << "row " << row;
+        }
+        // 150 points pasted into the 99 rows: the 99 taken together, the sketch drawn once,
+        // the rest told.
+        d.Type(IDC_COORDS_OUTLINE_COUNT, "99");
+        d.PressKey(platform::ui::kKeyTab);
+        std::string block;
+        for (int i = 1; i <= 150; ++i)
+            block += std::to_string(i) + "\t" + std::to_string(2 * i) + "\n";
+        d.TakeCalls();
+        EXPECT_TRUE(dlg.m_gridOutline.PasteText({1, 1}, block, true));
+        EXPECT_EQ(d.TakeCalls()[IDC_COORDS_SKETCH], 1);
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"Pasted 99 of the 150 rows: the table "
+                                                        "has no more rows, and a paste adds "
+                                                        "none."}));
+        EXPECT_EQ(dlg.m_adOutline[98][kPointX], 99.0);
+        EXPECT_EQ(dlg.m_adOutline[98][kPointY], 198.0);
+        d.Cancel();
+    });
+    dlg.DoModal();
+}
+
 TEST_F(SectionCoordsTest, AGridEditMakesOkRefuseUntilTheNewPropertiesAreUsed) {
     CSectionCoordsDlg dlg;
     Square(dlg, 5);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "dialogs/libraries/truck_prop_dlg.h"
 #include "platform/file_io.h"
 #include "tests/dialogs/libraries/truck_dialog_fixture.h"
@@ -84,6 +86,40 @@ TEST_F(TruckLibMaintDlgTest, NewStartsFromTheHl93DesignTruckAndWritesItBackInUsU
         EXPECT_EQ(written.m_aAxles[2], (VehicleAxle{32, 0, 0}));
         EXPECT_EQ(written, StandardVehicle()) << "0.64 klf and 4 ft exactly, whatever the units";
     }
+}
+
+TEST_F(TruckLibMaintDlgTest, TheLargestAxleCountTypedIntoNewWithReturnIsShownBeforeItIsSaved) {
+    // Return in No. Axles takes the count and stays in the dialog: the rows of a vehicle of 100
+    // axles are shown (refilled and drawn once) before anything is saved; the next Return is OK.
+    const std::string file = platform::JoinPath(library, "HL-93.ktl");
+    std::filesystem::remove(file);
+    const auto properties = [&](DialogDriver& d) {
+        d.Type(IDC_AXLE_COUNT, "100");
+        const int pictures = toolkit.BitmapsRendered();
+        d.TakeCalls();
+        EXPECT_TRUE(d.PressKey(platform::ui::kKeyReturn));
+        std::map<int, int> calls = d.TakeCalls();
+        EXPECT_FALSE(d.Ended()) << "the dialog stays open";
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing saved yet";
+        EXPECT_EQ(d.FocusId(), IDC_AXLE_COUNT);
+        EXPECT_EQ(d.Text(IDC_AXLE_COUNT), "100");
+        const Lines weights = d.Items(IDC_AXLE_WEIGHT_LIST);
+        const Lines spacings = d.Items(IDC_AXLE_SPACING_LIST);
+        ASSERT_EQ(weights.size(), 100u);
+        ASSERT_EQ(spacings.size(), 99u);
+        EXPECT_EQ(weights[2], " 3\t32.00") << "HL-93's axles kept";
+        EXPECT_EQ(weights[99], "100\t 0.00");
+        EXPECT_EQ(spacings[98], "99-100\t 0.00\t 0.00");
+        EXPECT_EQ(toolkit.BitmapsRendered(), pictures + 1) << "the axle picture drawn once";
+        // Each list emptied, filled a line at a time and selected once, no more.
+        EXPECT_LE(calls[IDC_AXLE_WEIGHT_LIST], 100 + 5);
+        EXPECT_LE(calls[IDC_AXLE_SPACING_LIST], 99 + 5);
+        d.PressKey(platform::ui::kKeyReturn);
+        EXPECT_TRUE(d.Ended()) << "the next Return is OK's";
+    };
+    Run([](DialogDriver& d) { d.Click(IDC_TRUCK_NEW); }, {properties});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Read("HL-93.ktl").m_nAxleCount, 100);
 }
 
 TEST_F(TruckLibMaintDlgTest, NewAsksBeforeReplacingAVehicleOfTheSameName) {

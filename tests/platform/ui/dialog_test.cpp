@@ -426,8 +426,8 @@ const DialogTemplate& RowsTemplate() {
     return t;
 }
 
-/// Rows the arrows bring into use one at a time (up to 10 of the 20 declared), and columns whose
-/// box the dialog's own exchange checks.
+/// Rows the arrows bring into use one at a time and a count typed all at once (up to 10 of the
+/// 20 declared), and columns whose box the dialog's own exchange checks.
 class RowsDialog : public Dialog {
   public:
     RowsDialog() : Dialog(RowsTemplate()) {
@@ -476,17 +476,25 @@ class CountBoxTest : public DialogTest {
     RowsDialog rows;
 };
 
-TEST_F(CountBoxTest, ACountTypedIsTakenStepByStepAsTabLeavesTheBoxAsAnArrowOrOkActs) {
+TEST_F(CountBoxTest, ACountTypedIsTakenInOneStepByTabOrReturnInTheBoxAnArrowOrOk) {
     RunRows([&](DialogDriver& d) {
         EXPECT_EQ(d.FocusId(), kRowsBox);
-        d.Type(kRowsBox, "4");
+        d.Type(kRowsBox, "9");
         EXPECT_EQ(rows.rows, 1) << "nothing taken while the box is typed into";
         EXPECT_TRUE(d.PressKey(kKeyTab));
         EXPECT_EQ(d.FocusId(), kPlainBox);
+        EXPECT_EQ(rows.rows, 9);
+        EXPECT_EQ(d.SpinPos(kRowsSpin), 9);
+        EXPECT_EQ(rows.steps, (std::vector<std::pair<int, int>>{{1, 8}}))
+            << "the dialog hears of the whole change at once";
+        // Return in the box takes the count typed and stays.
+        rows.steps.clear();
+        d.Type(kRowsBox, "4");
+        EXPECT_TRUE(d.PressKey(kKeyReturn));
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), kRowsBox);
         EXPECT_EQ(rows.rows, 4);
-        EXPECT_EQ(d.SpinPos(kRowsSpin), 4);
-        EXPECT_EQ(rows.steps, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}}))
-            << "each row comes in as the arrow brings it";
+        EXPECT_EQ(rows.steps, (std::vector<std::pair<int, int>>{{9, -5}}));
         // The arrows step from the count typed: 7, then up to 8.
         rows.steps.clear();
         d.Type(kRowsBox, "7");
@@ -504,8 +512,11 @@ TEST_F(CountBoxTest, ACountTypedIsTakenStepByStepAsTabLeavesTheBoxAsAnArrowOrOkA
         d.Focus(kPlainBox);
         EXPECT_TRUE(d.PressKey(kKeyTab, kModShift));
         EXPECT_EQ(d.FocusId(), kRowsBox);
-        // Return presses OK, which takes the count first.
+        // With the count taken, the next Return in the box presses OK.
         d.Type(kRowsBox, "0");
+        d.PressKey(kKeyReturn);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(rows.rows, 0);
         d.PressKey(kKeyReturn);
         EXPECT_TRUE(d.Ended());
     });
@@ -533,8 +544,10 @@ TEST_F(CountBoxTest, ACountOutsideTheRangeIsRefusedWithItsNameAndRangeButNeverHo
                   EXPECT_FALSE(d.Ended());
                   EXPECT_EQ(d.FocusId(), kRowsBox);
                   EXPECT_EQ(Messages(), (std::vector<std::string>(4, refusal)));
-                  d.Type(kRowsBox, "99");
-                  d.Cancel();
+                  // Escape in the box: the focus leaves it only as the window goes, when the
+                  // dialog takes nothing more.
+                  d.Type(kRowsBox, "5");
+                  d.PressKey(kKeyEscape);
               }),
               kIdCancel);
     EXPECT_EQ(Messages().size(), 4u) << "Cancel is never held up";
@@ -581,22 +594,23 @@ TEST_F(CountBoxTest, ACountBeyondTheArrowsIsKeptUntilACountTypedReplacesItInOneS
     EXPECT_TRUE(rows.steps.empty());
 }
 
-TEST_F(CountBoxTest, AStepTheDialogRefusesStopsTheCountWhereItIs) {
-    rows.refusedRows = 3;
+TEST_F(CountBoxTest, ACountTheDialogRefusesLeavesTheCountWhereItWas) {
+    rows.refusedRows = 5;
     RunRows([&](DialogDriver& d) {
         d.Type(kRowsBox, "5");
         d.Ok();
         EXPECT_FALSE(d.Ended()) << "OK waits for the count typed";
         EXPECT_EQ(d.FocusId(), kRowsBox);
         EXPECT_EQ(d.Text(kRowsBox), "5");
-        EXPECT_EQ(rows.rows, 2) << "the rows the steps before it brought";
+        EXPECT_EQ(d.SpinPos(kRowsSpin), 1);
+        EXPECT_EQ(rows.rows, 1) << "nothing of the change taken";
         rows.refusedRows = -1;
         d.Ok();
         EXPECT_TRUE(d.Ended());
     });
     EXPECT_EQ(rows.rows, 5);
     // A count refused as the focus leaves is tried again by OK, which then stops.
-    rows.refusedRows = 3;
+    rows.refusedRows = 5;
     rows.rows = 1;
     RunRows([&](DialogDriver& d) {
         d.Type(kRowsBox, "5");
