@@ -109,11 +109,21 @@ TEST_F(GeometryDlgTest, NoBeamsTypedIsTakenAtOnceOrRefusedWithItsRange) {
         EXPECT_EQ(d.SpinPos(IDC_GEOM_BEAMS_SPIN), 99);
         EXPECT_EQ(d.Text(IDC_GEOM_BEAM_SPACING), "0.367346939");
         EXPECT_EQ(d.SpinRange(IDC_GEOM_GIRDER_SPIN), (std::pair{1, 99}));
+        // Girders 4.4 in apart would stand inside one another: OK refuses the count taken.
+        d.Ok();
+        ASSERT_EQ(Messages().size(), 2u);
+        EXPECT_EQ(Messages().back(),
+                  "The beam spacing of 0.367347 ft sets the 99 girders, each 42 in wide, into one "
+                  "another: girders stand side by side, a spacing at least their width apart.");
+        // 9 beams on the same bridge: (42 - 2 x 3) / 8 = 4.5 ft apart.
+        d.Type(IDC_GEOM_BEAMS, "9");
+        d.PressKey(platform::ui::kKeyTab);
+        EXPECT_EQ(d.Text(IDC_GEOM_BEAM_SPACING), "4.5");
         d.Ok();
     });
-    EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Doc()->m_nBeams, 99);
-    EXPECT_DOUBLE_EQ(Doc()->m_dBeamSpacing, 36.0 / 98.0);
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Doc()->m_nBeams, 9);
+    EXPECT_DOUBLE_EQ(Doc()->m_dBeamSpacing, 4.5);
 }
 
 TEST_F(GeometryDlgTest, TheGirderSpinDecidesTheLocationAndTheDeckWidth) {
