@@ -12,7 +12,7 @@ namespace {
 
 /// A section with a value in most members, so that a refused load that changed one shows; one a
 /// design can take, as a store requires (a triangle 13 in wide and 72 in high holds its area
-/// and inertia, and a section has a V/S).
+/// and inertia, a section has a V/S, and its web a width within it).
 kordel::SectionLibRecord Previous() {
     kordel::SectionLibRecord r;
     r.m_strName = "PCI_BT_72";
@@ -22,6 +22,7 @@ kordel::SectionLibRecord Previous() {
     r.m_dHeight = 72;
     r.m_dVolumeToSurface = 3.01;
     r.m_nWebCount = 1;
+    r.m_dWebWidth = 6;
     r.m_nSectionType = kordel::kSectionIGirder;
     r.m_nOutlinePointCount = 3;
     r.m_adOutline[1][kordel::kPointY] = 72;
