@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "platform/text_format.h"
@@ -548,6 +549,7 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool metric = ctx.metric;
     const bool standard = d.DesignCode().IsStandard();
+    const CodeFactors factors = FactorsInUse(d);
     ctx.Add("---page break---");
     ctx.Add(" ");
     ctx.Add("Load Rating");
@@ -558,8 +560,8 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
         ctx.Add("Inventory Rating");
         ctx.Add("----------------");
         ctx.Add(FormatCells("Load Factors: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                            d.m_dStrengthIDeadLoadFactor, d.m_dStrengthIWearingSurfaceFactor,
-                            d.m_dStrengthILiveLoadFactor));
+                            factors.strengthIDead, factors.strengthIWearing,
+                            factors.strengthILiveLoad));
         ctx.Add(metric ? "Stress-tens      Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    "
                          "0.7L    0.8L    0.9L      Lt"
                        : "Stress-Tens      Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    "
@@ -616,8 +618,8 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
         ctx.Add("Operating Rating");
         ctx.Add("----------------");
         ctx.Add(FormatCells("Load Factors: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                            d.m_dStrengthIIDeadLoadFactor, d.m_dStrengthIIWearingSurfaceFactor,
-                            d.m_dStrengthIILiveLoadFactor));
+                            factors.strengthIIDead, factors.strengthIIWearing,
+                            factors.strengthIILiveLoad));
         if (standard) {
             ctx.Add(
                 "Strand Stress    Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    "

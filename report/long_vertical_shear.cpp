@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
@@ -95,7 +96,8 @@ class ShearHalf {
     /// The factored maximum resistance, phi x Vr,max.
     void PhiRow(const char* usLabel, const char* siLabel) {
         double phiVr[kStationCount];
-        for (int s = 0; s < kStationCount; ++s) phiVr[s] = m_d.m_dPhiShear * m_d.m_adShearVrMax[s];
+        const double phiV = FactorsInUse(m_d).phiShear;
+        for (int s = 0; s < kStationCount; ++s) phiVr[s] = phiV * m_d.m_adShearVrMax[s];
         Row(usLabel, "%7.1f", siLabel, "%7.1f", phiVr, kKipToKn);
     }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/design_file.h"
+#include "document/design_inputs.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/mark_list_checks.h"
 #include "platform/text_format.h"
@@ -713,6 +714,7 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
          "The span range gives more than 100 spans; a load table holds at most 100 rows. Enter "
          "a larger increment or a shorter range."},
         {"100 spans", 1, 100, 1, 0.6, nullptr},
+        // Specified as 0: the rule of the code would give 0.6 f'ci.
         {"no release coefficient", 90, 140, 4, 0,
          "The release compression coefficient of the stress limits must be greater than zero "
          "to find the required f'ci."},
@@ -728,6 +730,7 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
     auto doc = Example1();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        doc->m_nReleaseCompressionLimit = kCompressionSpecified;
         doc->m_dReleaseCompressionCoef = c.releaseCoef;
         LoadTableRequest request = DefaultRequest();
         request.spanMin = c.spanMin;
@@ -736,9 +739,10 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
         request.checks = c.checks;
         EXPECT_EQ(LoadTableRequestError(*doc, request), c.message ? c.message : "");
         if (!c.message) continue;
-        const std::vector<std::uint8_t> before = Bytes(*doc);
+        // (A coefficient of 0 is one no file holds: the design is compared, not its file.)
+        const auto before = std::make_unique<DesignInputs>(*doc);
         EXPECT_EQ(GenerateLoadTables(*doc, request).m_nTables, 0);
-        EXPECT_EQ(Bytes(*doc), before);
+        EXPECT_TRUE(*std::make_unique<DesignInputs>(*doc) == *before);
     }
 }
 
