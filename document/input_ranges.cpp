@@ -225,12 +225,12 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     if (r.On(severalBeams)) r(d.m_dBeamSpacing, decl::kBeamSpacing);
     r(d.m_dReleaseSpan, decl::kReleaseSpan);
     if (r.On(d.m_nSpecification == kSpecLrfd)) r(d.m_dSkewAngle, decl::kSkewAngle);
-    // A decked bulb-tee's flange is taken as the deck, with the rest of the deck entered.
     if (r.On(HasCompositeDeck(d))) {
         r(d.m_dDeckThickness, decl::kDeckThickness);
         r(d.m_dHaunchThickness, decl::kHaunchThickness);
         r(d.m_dDeckWidth, decl::kDeckWidth);
     }
+    // A decked bulb-tee's flange is taken as its deck, with the rest of the deck entered.
     if (r.On(MayHaveCompositeDeck(d))) {
         r(d.m_dHaunchWidth, decl::kHaunchWidth);
         r(d.m_dOverlayThickness, decl::kOverlayThickness);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "document/model_materials.h"
-#include "document/rebar_layout.h"
 #include "engine/core/moment_sign.h"
 
 namespace kordel::shear {
@@ -171,7 +170,7 @@ double StandardVcw(double lambda, double fc, double fpc, double bv, double d, do
 }
 
 double StirrupAreaAt(const double (*zones)[kStirrupZoneValueCount], int zoneCount, bool barLayout,
-                     int legs, double xg) {
+                     double xg) {
     const int count = std::clamp(zoneCount, 0, kMaxStirrupZones);
     int j = 0;
     while (j < count && zones[j][kZoneEnd] < xg) ++j;
@@ -179,7 +178,7 @@ double StirrupAreaAt(const double (*zones)[kStirrupZoneValueCount], int zoneCoun
 
     const double* zone = zones[j];
     const double end = zone[kZoneEnd];
-    const double own = StirrupZoneArea(zone, barLayout, legs);
+    const double own = zone[kZoneArea];
     if (!barLayout) {
         return (end - zone[kZoneLength] <= xg && xg <= end) ? own : 0.0;
     }
@@ -189,7 +188,7 @@ double StirrupAreaAt(const double (*zones)[kStirrupZoneValueCount], int zoneCoun
     if (xg >= end - L) return own;
 
     // In the gap ahead of the bars: the bars of the previous zone reach into its first part.
-    const double previous = j > 0 ? StirrupZoneArea(zones[j - 1], barLayout, legs) : own;
+    const double previous = j > 0 ? zones[j - 1][kZoneArea] : own;
     const double start = end - gap - L;
     if (gap <= 2.0) return xg < start + gap / 2.0 ? previous : own;
     if (xg <= start + 1.0) return previous;

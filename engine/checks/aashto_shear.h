@@ -311,11 +311,11 @@ inline ShearResistance StandardNominalShearResistance(double Vc, double Vs, doub
 
 /// Stirrup area (in2/ft) the zones provide at `xg` ft from the girder's left end. The zone is
 /// the first whose end is not below xg. Bar layouts: a point within the bars gets the zone's
-/// area (that of its stirrups of `legs` legs, StirrupZoneArea); a point in the zone's leading gap
-/// gets the previous zone's area in the first half of a gap of 2 ft or less, or within 1 ft of
-/// the start of a longer gap, the zone's own area in the second half of a short gap or within
-/// 1 ft of the zone end, else 0. Steel-area zones: the zone's area within its length, else 0.
+/// area; a point in the zone's leading gap gets the previous zone's area in the first half of a
+/// gap of 2 ft or less, or within 1 ft of the start of a longer gap, the zone's own area in the
+/// second half of a short gap or within 1 ft of the zone end, else 0. Steel-area zones: the
+/// zone's area within its length, else 0.
 double StirrupAreaAt(const double (*zones)[kStirrupZoneValueCount], int zoneCount, bool barLayout,
-                     int legs, double xg);
+                     double xg);
 
 }  // namespace kordel::shear

@@ -6,6 +6,7 @@
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "document/rebar_layout.h"
 #include "engine/checks/aashto_shear.h"
 #include "engine/checks/vertical_shear_stage.h"
 #include "engine/core/aashto_coefficients.h"
@@ -31,6 +32,15 @@ void PrepareShearStations(CKordelDoc& d) {
     d.m_dStrandSlopeAngle = run > 0.0 ? Degrees(std::atan(rise / run)) : 0.0;
     const double sinSlope = std::sin(Radians(d.m_dStrandSlopeAngle));
 
+    // The stirrup zones as the analysis takes them: a layout's areas those of its stirrups.
+    double zones[kMaxStirrupZones][kStirrupZoneValueCount];
+    const int zoneCount = std::clamp(d.m_nStirrupZoneCount, 0, kMaxStirrupZones);
+    for (int z = 0; z < zoneCount; ++z) {
+        std::copy_n(d.m_adStirrupZones[z], kStirrupZoneValueCount, zones[z]);
+        zones[z][kZoneArea] =
+            StirrupZoneArea(d.m_adStirrupZones[z], StirrupsLaidOut(d), d.m_nStirrupLegs);
+    }
+
     const double xHoldDownLeft = d.m_adStationX[kStationLeftDrape];
     const double xHoldDownRight = d.m_adStationX[kStationRightDrape];
     for (int s = 0; s < kStationCount; ++s) {
@@ -54,8 +64,7 @@ void PrepareShearStations(CKordelDoc& d) {
         d.m_adShearVp[s] = Vp;
 
         d.m_adAvProvided[s] =
-            shear::StirrupAreaAt(d.m_adStirrupZones, d.m_nStirrupZoneCount, StirrupsLaidOut(d),
-                                 d.m_nStirrupLegs, x + d.m_dEndDistance);
+            shear::StirrupAreaAt(zones, zoneCount, StirrupsLaidOut(d), x + d.m_dEndDistance);
     }
 }
 

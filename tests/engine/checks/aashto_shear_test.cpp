@@ -211,13 +211,11 @@ TEST(StirrupAreaTest, BarLayoutZonesAndTheirGaps) {
     // Zone 0: no gap, 10 spaces at 6 in = 5 ft of bars, ending 5 ft from the girder end.
     // Zone 1: a 1.5 ft gap, 20 spaces at 12 in = 20 ft, ending at 26.5 ft (gap from 5.0 to 6.5).
     // Zone 2: a 4 ft gap, 10 spaces at 12 in = 10 ft, ending at 40.5 ft (gap from 26.5 to 30.5).
-    // Stirrups of one leg: #4 at 6 in 0.20 x 12 / 6 = 0.40 in2/ft, at 12 in 0.20, #5 at 12 in
-    // 0.31. Columns: gap, bar, spaces, spacing, end, area, length; the area stored beside the
-    // stirrups (here 9) is read by nothing.
+    // Columns: gap, bar, spaces, spacing, end, area, length.
     const double zones[3][kStirrupZoneValueCount] = {
-        {0.0, 4, 10, 6.0, 5.0, 9, 0},
-        {1.5, 4, 20, 12.0, 26.5, 9, 0},
-        {4.0, 5, 10, 12.0, 40.5, 9, 0},
+        {0.0, 4, 10, 6.0, 5.0, 0.40, 0},
+        {1.5, 4, 20, 12.0, 26.5, 0.20, 0},
+        {4.0, 4, 10, 12.0, 40.5, 0.30, 0},
     };
     struct Case {
         double xg;
@@ -232,18 +230,17 @@ TEST(StirrupAreaTest, BarLayoutZonesAndTheirGaps) {
         {6.5, 0.20, "first bar of zone 1"},
         {27.0, 0.20, "first foot of a 4 ft gap: the previous zone's bars"},
         {28.0, 0.0, "middle of the long gap: no stirrups"},
-        {30.5, 0.31, "first bar of zone 2"},
+        {30.5, 0.30, "first bar of zone 2"},
         {41.0, 0.0, "beyond the last zone"},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 3, true, 1, c.xg), c.area) << c.what;
+        EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 3, true, c.xg), c.area) << c.what;
     }
 
     // A first zone with a gap of its own takes its own area in the whole short gap.
     const double gapFirst[1][kStirrupZoneValueCount] = {{1.0, 4, 10, 6.0, 6.0, 0.40, 0}};
-    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(gapFirst, 1, true, 1, 0.2), 0.40);
-    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(gapFirst, 1, true, 2, 0.2), 0.80);  // two legs
-    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 0, true, 1, 3.0), 0.0);      // no zones
+    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(gapFirst, 1, true, 0.2), 0.40);
+    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 0, true, 3.0), 0.0);  // no zones
 }
 
 TEST(StirrupAreaTest, SteelAreaZonesCoverTheirLengthOnly) {
@@ -252,11 +249,11 @@ TEST(StirrupAreaTest, SteelAreaZonesCoverTheirLengthOnly) {
         {0, 0, 0, 0, 10.0, 0.40, 10.0},
         {0, 0, 0, 0, 30.0, 0.20, 15.0},
     };
-    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 2, 5.0), 0.40);
-    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 2, 12.0), 0.0);
-    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 2, 15.0), 0.20);
-    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 2, 30.0), 0.20);
-    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 2, 30.01), 0.0);
+    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 5.0), 0.40);
+    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 12.0), 0.0);
+    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 15.0), 0.20);
+    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 30.0), 0.20);
+    EXPECT_DOUBLE_EQ(shear::StirrupAreaAt(zones, 2, false, 30.01), 0.0);
 }
 
 TEST(LrfdStirrupTest, ShearTheStirrupsMustCarryAndCarry) {
