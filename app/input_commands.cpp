@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "app/child_frame.h"
@@ -16,6 +17,7 @@
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
+#include "document/stress_limit_rules.h"
 #include "document/unit_conversions.h"
 #include "platform/text_format.h"
 #include "platform/ui/toolkit.h"
@@ -37,14 +39,20 @@ void SwitchSeventhEdition(CKordelDoc& doc, int oldEdition, int newEdition) {
         for (int* type : {&doc.m_nBeamConcreteType, &doc.m_nDeckConcreteType}) {
             if (*type == kConcreteLightweight) *type = kConcreteAllLightweight;
         }
-        doc.m_dReleaseCompressionCoef = 0.6;
     } else if (!wasSeventh && isSeventh) {
         doc.m_dEcFactor = 120.0;
         doc.m_dEctFactor = 120.0;
         for (int* type : {&doc.m_nBeamConcreteType, &doc.m_nDeckConcreteType}) {
             if (*type != kConcreteNormalWeight) *type = kConcreteLightweight;
         }
-        doc.m_dReleaseCompressionCoef = 0.65;
+    }
+    // The release compression rule's coefficient as Stress Limits shows it for the new edition
+    // (the analysis takes the rule's own whatever is stored); one specified stays the user's.
+    if (wasSeventh != isSeventh) {
+        if (const std::optional<double> rule =
+                StressLimitRuleCoefficient(kLimitReleaseCompression, doc.m_nReleaseCompressionLimit,
+                                           false, CodeEdition::OfEdition(newEdition)))
+            doc.m_dReleaseCompressionCoef = *rule;
     }
 }
 

@@ -13,35 +13,13 @@
 #include "dialogs/input/shipping_handling_dlg.h"
 #include "dialogs/input/stress_lim_dlg.h"
 #include "document/kordel_doc.h"
+#include "document/stress_limit_rules.h"
 #include "document/unit_conversions.h"
 #include "resources/resource_ids.h"
 
 namespace kordel {
 
 namespace {
-
-/// The stress-limit codes and coefficients of the design [StressLimit].
-int& LimitCode(CKordelDoc& doc, int limit) {
-    int* codes[kStressLimitCount] = {&doc.m_nReleaseTensionLimit,
-                                     &doc.m_nReleaseCompressionLimit,
-                                     &doc.m_nFinalTensionLimitPermanent,
-                                     &doc.m_nFinalTensionLimitAllLoads,
-                                     &doc.m_nFinalCompressionLimitPermanent,
-                                     &doc.m_nFinalCompressionLimitAllLoads,
-                                     &doc.m_nFinalCompressionLimitHalfPermanentLL};
-    return *codes[limit];
-}
-
-double& LimitCoefficient(CKordelDoc& doc, int limit) {
-    double* coefficients[kStressLimitCount] = {&doc.m_dReleaseTensionCoef,
-                                               &doc.m_dReleaseCompressionCoef,
-                                               &doc.m_dFinalTensionCoefPermanent,
-                                               &doc.m_dFinalTensionCoefAllLoads,
-                                               &doc.m_dFinalCompressionCoefPermanent,
-                                               &doc.m_dFinalCompressionCoefAllLoads,
-                                               &doc.m_dFinalCompressionCoefHalfPermanentLL};
-    return *coefficients[limit];
-}
 
 /// The analysis-option switches that the dialog and the design share.
 template <class Dlg, class Doc>
@@ -88,6 +66,7 @@ void CMainFrame::OnInputLoadResistFactors() {
             dlg.m_bAutoFactors = doc.m_bAutoFactors;
             dlg.m_designCode = doc.DesignCode();
             dlg.m_nLossMethod = doc.m_nLossMethod;
+            dlg.m_nBeamConcreteType = doc.m_nBeamConcreteType;
             platform::ui::CopyFieldsIn(dlg, doc, CLoadResistFactorsDlg::Fields(), false);
         },
         [&dlg](CKordelDoc& doc) {
@@ -107,8 +86,8 @@ void CMainFrame::OnInputStressLimits() {
             dlg.m_designCode = doc.DesignCode();
             const bool metric = doc.m_nUnits == kUnitsMetric;
             for (int limit = 0; limit < kStressLimitCount; ++limit) {
-                dlg.Code(limit) = LimitCode(doc, limit);
-                const double stored = LimitCoefficient(doc, limit);
+                dlg.Code(limit) = StressLimitCode(doc, limit);
+                const double stored = StoredStressLimitCoefficient(doc, limit);
                 dlg.Coefficient(limit) = metric ? stored * StressLimitTensionFactor(limit) : stored;
             }
         },
@@ -117,8 +96,8 @@ void CMainFrame::OnInputStressLimits() {
             for (int limit = 0; limit < kStressLimitCount; ++limit) {
                 const int code = dlg.Code(limit);
                 const double shown = dlg.Coefficient(limit);
-                double& stored = LimitCoefficient(doc, limit);
-                LimitCode(doc, limit) = code;
+                double& stored = StoredStressLimitCoefficient(doc, limit);
+                StressLimitCode(doc, limit) = code;
                 const double factor = metric ? StressLimitTensionFactor(limit) : 1.0;
                 // A value shown as it came keeps its bits; a fixed rule stores its own US
                 // coefficient, whatever the units it was chosen in.

@@ -25,12 +25,6 @@ namespace {
 // AASHTO Standard Specifications 17th ed. Art. 8.3.2 (fy not to exceed 60,000 psi)
 constexpr double kStandardSpecsMaxFy = 60.0;
 
-/// Resistance factors for shear by the girder's concrete.
-// AASHTO LRFD 6th ed. Art. 5.5.4.2.1 (shear: 0.90 normal weight, 0.70 lightweight concrete);
-// AASHTO LRFD 7th ed. Art. 5.5.4.2 (0.90 with the density factor lambda)
-constexpr double kPhiShearNormalWeight = 0.9;
-constexpr double kPhiShearLightweight = 0.7;
-
 void ApplyStrand(CKordelDoc& doc, bool postTensioning) {
     const StrandTableRow s =
         StrandOfType(postTensioning ? doc.m_nPTStrandType : doc.m_nStrandType, postTensioning);
@@ -178,19 +172,11 @@ void CMainFrame::OnInputMaterials() {
             }
             if (strandChosen) ApplyStrand(doc, false);
             if (ptStrandChosen) ApplyStrand(doc, true);
+            // The shear factor shown follows the concrete, as the code's factors take it.
             if (concreteChosen && doc.DesignCode().IsLrfd()) {
-                switch (doc.m_nBeamConcreteType) {
-                    case kConcreteSandLightweight:
-                    case kConcreteAllLightweight:
-                        doc.m_dPhiShear = kPhiShearLightweight;
-                        break;
-                    case kConcreteNormalWeight:
-                    case kConcreteLightweight:
-                        doc.m_dPhiShear = kPhiShearNormalWeight;
-                        break;
-                    default:
-                        break;
-                }
+                doc.m_dPhiShear =
+                    AutomaticFactors(doc.DesignCode(), doc.m_nBeamConcreteType, doc.m_nLossMethod)
+                        .phiShear;
             }
         });
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/kordel_doc.h"
+#include "document/stress_limit_rules.h"
 
 namespace kordel {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 struct CodeDefaults {
     double Ep;                  // strand modulus, ksi
     double ltFactor;            // transfer length, strand diameters
-    double fcCoefPermanent;     // final compression limit, prestress + permanent loads, x f'c
     int shearMethod;            // m_nShearMethod
     double serviceIIILiveLoad;  // Service III, LL
     double serviceILiveLoad;    // Service I, LL
@@ -29,12 +29,11 @@ struct CodeDefaults {
     double strengthIILiveLoad;  // Strength II, LL + IM (permit vehicle)
 };
 
-// AASHTO LRFD 6th ed. Art. 5.4.4.2 (Ep), Art. 5.11.4.1 (60 db), Table 5.9.4.2.1-1 (0.45 f'c),
-// Tables 3.4.1-1 and 3.4.1-2 (load factors), Art. 5.5.4.2.1 (phi).
+// AASHTO LRFD 6th ed. Art. 5.4.4.2 (Ep), Art. 5.11.4.1 (60 db), Tables 3.4.1-1 and 3.4.1-2 (load
+// factors), Art. 5.5.4.2.1 (phi).
 const CodeDefaults kLrfdDefaults = {
     .Ep = 28500,
     .ltFactor = 60,
-    .fcCoefPermanent = 0.45,
     .shearMethod = kShearLrfdSectional,
     .serviceIIILiveLoad = 0.8,
     .serviceILiveLoad = 1.0,
@@ -49,12 +48,11 @@ const CodeDefaults kLrfdDefaults = {
     .strengthIILiveLoad = 1.35,
 };
 
-// AASHTO Standard Specifications 17th ed. Art. 9.20.2.4 (50 db), Art. 9.15.2.2 (0.40 f'c),
-// Art. 3.22 Group I (1.3 D, 1.3 x 1.67 (L + I) = 2.171), Art. 9.14 (phi); Ep 28000 ksi.
+// AASHTO Standard Specifications 17th ed. Art. 9.20.2.4 (50 db), Art. 3.22 Group I (1.3 D,
+// 1.3 x 1.67 (L + I) = 2.171), Art. 9.14 (phi); Ep 28000 ksi.
 const CodeDefaults kStandardDefaults = {
     .Ep = 28000,
     .ltFactor = 50,
-    .fcCoefPermanent = 0.40,
     .shearMethod = kShearStandardVciVcw,
     .serviceIIILiveLoad = 1.0,
     .serviceILiveLoad = 1.0,
@@ -69,6 +67,16 @@ const CodeDefaults kStandardDefaults = {
     .strengthIILiveLoad = 1.3,
 };
 
+/// Resistance factor for shear of sand- and all-lightweight concrete under LRFD before the 7th
+/// edition, which takes 0.90 for every concrete with the density factor lambda.
+// AASHTO LRFD 6th ed. Art. 5.5.4.2.1 (shear: 0.90 normal weight, 0.70 lightweight concrete);
+// AASHTO LRFD 7th ed. Art. 5.5.4.2 (0.90 with the density factor lambda)
+constexpr double kLrfdPhiShearLightweight = 0.7;
+
+const CodeDefaults& DefaultsOf(CodeEdition designCode) {
+    return designCode.IsLrfd() ? kLrfdDefaults : kStandardDefaults;
+}
+
 }  // namespace
 
 double TensionTieSteelStress(CodeEdition designCode, double fy /* ksi */, int longitudinalGrade) {
@@ -79,35 +87,79 @@ double TensionTieSteelStress(CodeEdition designCode, double fy /* ksi */, int lo
 }
 
 double DefaultRestraintFactor(CodeEdition designCode) {
-    return designCode.IsLrfd() ? kLrfdDefaults.strengthIRestraint
-                               : kStandardDefaults.strengthIRestraint;
+    return DefaultsOf(designCode).strengthIRestraint;
 }
 
-CodeFactors AutomaticFactors(CodeEdition designCode) {
-    const CodeDefaults& d = designCode.IsLrfd() ? kLrfdDefaults : kStandardDefaults;
-    return {d.serviceILiveLoad,  d.serviceIIILiveLoad, d.strengthIDead,     d.strengthIWearing,
-            d.strengthILiveLoad, d.strengthIIDead,     d.strengthIIWearing, d.strengthIILiveLoad,
-            d.phiShear,          d.phiFlexure};
+CodeFactors TableFactors(CodeEdition designCode) {
+    const CodeDefaults& d = DefaultsOf(designCode);
+    return {.serviceILiveLoad = d.serviceILiveLoad,
+            .serviceIIILiveLoad = d.serviceIIILiveLoad,
+            .strengthIDead = d.strengthIDead,
+            .strengthIWearing = d.strengthIWearing,
+            .strengthILiveLoad = d.strengthILiveLoad,
+            .strengthIIDead = d.strengthIIDead,
+            .strengthIIWearing = d.strengthIIWearing,
+            .strengthIILiveLoad = d.strengthIILiveLoad,
+            .phiShear = d.phiShear,
+            .phiFlexure = d.phiFlexure,
+            .strengthIRestraint = d.strengthIRestraint};
+}
+
+CodeFactors AutomaticFactors(CodeEdition designCode, int beamConcreteType, int lossMethod) {
+    CodeFactors f = TableFactors(designCode);
+    const bool lightweight =
+        beamConcreteType == kConcreteSandLightweight || beamConcreteType == kConcreteAllLightweight;
+    if (designCode.IsLrfd() && designCode.Before(Edition::Lrfd7th) && lightweight) {
+        f.phiShear = kLrfdPhiShearLightweight;
+    }
+    // AASHTO LRFD 7th ed. Art. 3.4.1, Table 3.4.1-4: Service III live load 1.0 where the
+    // time-dependent losses are found by the refined method, 0.8 otherwise.
+    if (designCode.Is(Edition::Lrfd7th))
+        f.serviceIIILiveLoad = lossMethod == kLossLrfd6thDetailed ? 1.0 : 0.8;
+    return f;
+}
+
+CodeFactors FactorsInUse(const CKordelDoc& d) {
+    const CodeEdition designCode = d.DesignCode();
+    if (!FactorsEntered(d.m_bAutoFactors))
+        return AutomaticFactors(designCode, d.m_nBeamConcreteType, d.m_nLossMethod);
+    return {.serviceILiveLoad = d.m_dServiceILiveLoadFactor,
+            .serviceIIILiveLoad = d.m_dServiceIIILiveLoadFactor,
+            .strengthIDead = d.m_dStrengthIDeadLoadFactor,
+            .strengthIWearing = d.m_dStrengthIWearingSurfaceFactor,
+            .strengthILiveLoad = d.m_dStrengthILiveLoadFactor,
+            .strengthIIDead = d.m_dStrengthIIDeadLoadFactor,
+            .strengthIIWearing = d.m_dStrengthIIWearingSurfaceFactor,
+            .strengthIILiveLoad = d.m_dStrengthIILiveLoadFactor,
+            .phiShear = d.m_dPhiShear,
+            .phiFlexure = d.m_dPhiFlexure,
+            .strengthIRestraint = DefaultRestraintFactor(designCode)};
 }
 
 void CKordelDoc::SetDefaultFactors() {
-    const CodeDefaults& d = DesignCode().IsLrfd() ? kLrfdDefaults : kStandardDefaults;
+    const CodeEdition designCode = DesignCode();
+    const CodeDefaults& d = DefaultsOf(designCode);
 
     m_dStrandEp = d.Ep;
     m_dTransferLengthFactor = d.ltFactor;
     m_dTensionTieSteelStress =
-        TensionTieSteelStress(DesignCode(), m_dLongitudinalFy, m_nLongitudinalGrade);
-    if (m_nFinalCompressionLimitPermanent == kCompressionBySpecification) {
-        m_dFinalCompressionCoefPermanent = d.fcCoefPermanent;
+        TensionTieSteelStress(designCode, m_dLongitudinalFy, m_nLongitudinalGrade);
+    // What the stress-limit dialog shows beside the code's rule for this edition.
+    if (const auto rule =
+            StressLimitRuleCoefficient(kLimitFinalCompressionPermanent,
+                                       m_nFinalCompressionLimitPermanent, false, designCode)) {
+        m_dFinalCompressionCoefPermanent = *rule;
     }
-    if (m_bAutoFactors != 0) {
-        const CodeFactors f = AutomaticFactors(DesignCode());
+    // The code's table of factors; the analysis derives the factors it takes each time it runs
+    // (FactorsInUse), and reads none of these while they are automatic.
+    if (!FactorsEntered(m_bAutoFactors)) {
+        const CodeFactors f = TableFactors(designCode);
         m_dServiceIIILiveLoadFactor = f.serviceIIILiveLoad;
         m_dServiceILiveLoadFactor = f.serviceILiveLoad;
         m_dStrengthIDeadLoadFactor = f.strengthIDead;
         m_dStrengthIWearingSurfaceFactor = f.strengthIWearing;
         m_dStrengthILiveLoadFactor = f.strengthILiveLoad;
-        m_dStrengthIRestraintFactor = d.strengthIRestraint;
+        m_dStrengthIRestraintFactor = f.strengthIRestraint;
         m_dPhiShear = f.phiShear;
         m_dPhiFlexure = f.phiFlexure;
         m_dStrengthIIDeadLoadFactor = f.strengthIIDead;

@@ -1,15 +1,17 @@
-// Specification defaults that more than the factor routine needs.
+// The values the design code gives a design: the load and resistance factors that automatic
+// factors take, and the specification defaults that more than the factor routine needs.
 #pragma once
 
 #include "document/code_edition.h"
 
 namespace kordel {
 
+class CKordelDoc;
+
 /// Strength I factor on the time-dependent restraint moments under the design code `designCode`.
 double DefaultRestraintFactor(CodeEdition designCode);
 
-/// The load and resistance factors that automatic factors take under the design code
-/// `designCode`: those SetDefaultFactors sets.
+/// A set of load and resistance factors.
 struct CodeFactors {
     double serviceILiveLoad;    // Service I, LL
     double serviceIIILiveLoad;  // Service III, LL
@@ -21,8 +23,29 @@ struct CodeFactors {
     double strengthIILiveLoad;  // Strength II, LL + IM
     double phiShear;            // resistance factor, shear
     double phiFlexure;          // resistance factor, flexure
+    double strengthIRestraint;  // Strength I, time-dependent restraint moments
 };
-CodeFactors AutomaticFactors(CodeEdition designCode);
+
+/// The factors the tables of the design code `designCode` give (those SetDefaultFactors stores).
+CodeFactors TableFactors(CodeEdition designCode);
+
+/// The factors of the design code `designCode`, which automatic factors take, for a girder of
+/// concrete density class `beamConcreteType` whose time-dependent losses are found by
+/// `lossMethod` (an m_nLossMethod): the table's, but for the shear factor of lightweight concrete
+/// and the 7th edition's Service III factor, which follow them.
+CodeFactors AutomaticFactors(CodeEdition designCode, int beamConcreteType, int lossMethod);
+
+/// Whether a design's load and resistance factors are those entered (`autoFactors`, its
+/// m_bAutoFactors, 0), not the design code's: the one test of the choice.
+constexpr bool FactorsEntered(int autoFactors) {
+    return autoFactors == 0;
+}
+
+/// The factors the analysis applies to `design`: those entered where they are
+/// (FactorsEntered), else the design code's, derived now from the design's code, concrete and
+/// loss method; the factors stored beside automatic factors are read by nothing. The factor on
+/// the restraint moments, which no dialog enters, is always the code's.
+CodeFactors FactorsInUse(const CKordelDoc& design);
 
 /// Stress of the bonded bars that take the tension at release, ksi, under the design code
 /// `designCode`, for bars of yield stress `fy` (ksi) and grade `longitudinalGrade`.

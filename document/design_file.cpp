@@ -122,6 +122,7 @@ class LayoutWalker : public RecordWalker {
         // A number in use beyond its bounds is refused by its field's range, in the design's
         // units (RequireDialogRanges); the bounds refuse what no field ranges.
         DeferBounds();
+        StoredNumbersOnly();
     }
 
     using RecordWalker::Direction;

@@ -31,6 +31,8 @@ struct DesignInputs : ProjectModel,
         static_cast<PrestressModel&>(doc) = *this;
         static_cast<OptionsModel&>(doc) = *this;
     }
+
+    bool operator==(const DesignInputs&) const = default;
 };
 
 /// A design as it was before a command tried a proposal on it: its whole input and whether it

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <tuple>
 
+#include "document/default_factors.h"
 #include "document/field_declarations.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/stored_design.h"
+#include "document/stress_limit_rules.h"
 
 namespace kordel {
 
@@ -217,15 +220,18 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
 
     // ---- Geometry
     const bool severalBeams = d.m_nBeams > 1;
-    const bool exterior = d.m_nGirderLocation == kGirderExterior;
+    const bool exterior = IsExteriorGirder(d);
     r(d.m_dDesignSpan, decl::kDesignSpan);
     if (r.On(severalBeams)) r(d.m_dBeamSpacing, decl::kBeamSpacing);
     r(d.m_dReleaseSpan, decl::kReleaseSpan);
     if (r.On(d.m_nSpecification == kSpecLrfd)) r(d.m_dSkewAngle, decl::kSkewAngle);
-    if (r.On(d.m_bCompositeDeck != 0)) {
+    if (r.On(HasCompositeDeck(d))) {
         r(d.m_dDeckThickness, decl::kDeckThickness);
         r(d.m_dHaunchThickness, decl::kHaunchThickness);
         r(d.m_dDeckWidth, decl::kDeckWidth);
+    }
+    // A decked bulb-tee's flange is taken as its deck, with the rest of the deck entered.
+    if (r.On(MayHaveCompositeDeck(d))) {
         r(d.m_dHaunchWidth, decl::kHaunchWidth);
         r(d.m_dOverlayThickness, decl::kOverlayThickness);
         r(d.m_dWearingSurfaceThickness, decl::kWearingSurfaceThickness);
@@ -275,7 +281,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dBeamFc, decl::kBeamFc);
     r(d.m_dBeamFci, decl::kBeamFci);
     r(d.m_dBeamDensity, decl::kBeamDensity);
-    if (r.On(d.m_bCompositeDeck != 0 || d.m_nSectionType == kSectionDeckedBulbTee)) {
+    if (r.On(MayHaveCompositeDeck(d))) {
         r(d.m_dDeckFc, decl::kDeckFc);
         r(d.m_dDeckDensity, decl::kDeckDensity);
     }
@@ -327,9 +333,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dSelfWeightMultiplier, decl::kSelfWeightMultiplier);
     if (r.On(d.m_bDiaphragmAtUserLocation != 0))
         r(d.m_dDiaphragmUserLocation, decl::kDiaphragmLocation);
-    if (r.On(d.m_bDiaphragmAtUserLocation != 0 || d.m_bDiaphragmAtQuarter != 0 ||
-             d.m_bDiaphragmAtThird != 0 || d.m_bDiaphragmAtHalf != 0))
-        r(d.m_dDiaphragmWeight, decl::kDiaphragmWeight);
+    if (r.On(HasDiaphragms(d))) r(d.m_dDiaphragmWeight, decl::kDiaphragmWeight);
     r(d.m_dOtherNonCompositeLoad, decl::kOtherNonCompositeLoad);
     if (r.On(d.m_nBarrierLoadMode == kLoadConstant)) r(d.m_dBarrierLoad, decl::kBarrierLoad);
     if (r.On(d.m_nBarrierLoadMode != kLoadConstant)) {
@@ -339,7 +343,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     if (r.On(d.m_nFwsLoadMode == kLoadConstant))
         r(d.m_dWearingSurfaceLoad, decl::kWearingSurfaceLoad);
     if (r.On(d.m_nFwsLoadMode != kLoadConstant)) r(d.m_dFwsPressure, decl::kFwsPressure);
-    if (r.On(d.m_bCompositeDeck != 0)) r(d.m_dOtherCompositeLoad, decl::kOtherCompositeLoad);
+    if (r.On(MayHaveCompositeDeck(d))) r(d.m_dOtherCompositeLoad, decl::kOtherCompositeLoad);
     if (r.On(d.m_recVehicle1.m_bIncluded != 0 && d.m_nVehicle1ImpactMode == kValueSpecified)) {
         r(d.m_dVehicle1ImpactSpecified, decl::kVehicle1Impact);
     }
@@ -385,24 +389,22 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_adCamberMultiplierInput[i], decl::kCamberMultipliers[i]);
 
     // ---- Stress limits: the coefficients of sqrt(f'c) or of f'c
-    // (Only a limit "specified" takes its coefficient as entered.)
-    if (r.On(d.m_nReleaseTensionLimit == kReleaseTensionSpecified))
-        r(d.m_dReleaseTensionCoef, decl::kReleaseTensionCoef);
-    if (r.On(d.m_nReleaseCompressionLimit == kCompressionSpecified))
-        r(d.m_dReleaseCompressionCoef, decl::kReleaseCompressionCoef);
-    if (r.On(d.m_nFinalTensionLimitPermanent == kFinalTensionSpecified))
-        r(d.m_dFinalTensionCoefPermanent, decl::kFinalTensionCoefPermanent);
-    if (r.On(d.m_nFinalTensionLimitAllLoads == kFinalTensionSpecified))
-        r(d.m_dFinalTensionCoefAllLoads, decl::kFinalTensionCoefAllLoads);
-    if (r.On(d.m_nFinalCompressionLimitPermanent == kCompressionSpecified))
-        r(d.m_dFinalCompressionCoefPermanent, decl::kFinalCompressionCoefPermanent);
-    if (r.On(d.m_nFinalCompressionLimitAllLoads == kCompressionSpecified))
-        r(d.m_dFinalCompressionCoefAllLoads, decl::kFinalCompressionCoefAllLoads);
-    if (r.On(d.m_nFinalCompressionLimitHalfPermanentLL == kCompressionSpecified))
-        r(d.m_dFinalCompressionCoefHalfPermanentLL, decl::kFinalCompressionCoefHalfPermanentLL);
+    // (A rule of the design code takes the code's coefficient; only one entered is read.)
+    static const DeclaredField* const kCoefficients[kStressLimitCount] = {
+        &decl::kReleaseTensionCoef,
+        &decl::kReleaseCompressionCoef,
+        &decl::kFinalTensionCoefPermanent,
+        &decl::kFinalTensionCoefAllLoads,
+        &decl::kFinalCompressionCoefPermanent,
+        &decl::kFinalCompressionCoefAllLoads,
+        &decl::kFinalCompressionCoefHalfPermanentLL};
+    for (int limit = 0; limit < kStressLimitCount; ++limit) {
+        if (r.On(StressLimitCoefficientEntered(limit, StressLimitCode(d, limit))))
+            r(StoredStressLimitCoefficient(d, limit), *kCoefficients[limit]);
+    }
 
     // ---- Load and resistance factors (entered unless the code's are taken), analysis options
-    if (r.On(d.m_bAutoFactors == 0)) {
+    if (r.On(FactorsEntered(d.m_bAutoFactors))) {
         r(d.m_dServiceILiveLoadFactor, decl::kServiceILiveLoadFactor);
         r(d.m_dServiceIIILiveLoadFactor, decl::kServiceIIILiveLoadFactor);
         r(d.m_dStrengthIDeadLoadFactor, decl::kStrengthIDeadLoadFactor);
@@ -417,7 +419,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dLoadModDuctility, decl::kLoadModDuctility);
     r(d.m_dLoadModRedundancy, decl::kLoadModRedundancy);
     r(d.m_dLoadModImportance, decl::kLoadModImportance);
-    if (r.On(d.m_nEffWidthMethod == kEffWidthUser)) r(d.m_dUserEffWidth, decl::kUserEffWidth);
+    if (r.On(MayHaveCompositeDeck(d) && d.m_nEffWidthMethod == kEffWidthUser))
+        r(d.m_dUserEffWidth, decl::kUserEffWidth);
     r(d.m_dRestrainingMomentFactor, decl::kRestrainingMomentFactor);
 
     // ---- Stripping, handling and shipping
@@ -439,7 +442,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     const int strandKind = d.m_nStrandKind;
     r(d.m_dTopPullFraction, decl::kTopPullFraction, "", TopPullFractionRange(strandKind));
     r(d.m_dPullFraction, decl::kBalancePullFraction, "", PullFractionRange(strandKind));
-    if (r.On(d.m_nPatternType == kPatternDraped)) {
+    if (r.On(IsDraped(d))) {
         if (r.On(d.m_nDrapePointMode == kDrapeByDistance))
             r(d.m_dDrapePointDistance, decl::kDrapeDistance);
         if (r.On(d.m_nDrapePointMode != kDrapeByDistance))
@@ -515,16 +518,16 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     // ---- Transverse Rebar: zones as a stirrup layout or as steel areas
     r(d.m_nStirrupZoneCount, decl::kStirrupZones);
     // The legs of a stirrup count where the zones are a stirrup layout.
-    if (r.On(d.m_bStirrupLayout != 0)) r(d.m_nStirrupLegs, decl::kStirrupLegs);
+    if (r.On(StirrupsLaidOut(d))) r(d.m_nStirrupLegs, decl::kStirrupLegs);
     for (int z = 0; z < Used(d.m_nStirrupZoneCount, kMaxStirrupZones); ++z) {
         const double* zone = d.m_adStirrupZones[z];
         const FieldName place{"Stirrup zone #", z + 1};
-        if (r.On(d.m_bStirrupLayout != 0)) {
+        if (r.On(StirrupsLaidOut(d))) {
             r(zone[kZoneGap], decl::kZoneGap, place);
             r(zone[kZoneSpaces], decl::kZoneSpaces, place);
             if (r.On(zone[kZoneSpaces] > 0)) r(zone[kZoneSpacing], decl::kZoneSpacing, place);
         }
-        if (r.On(d.m_bStirrupLayout == 0)) {
+        if (r.On(!StirrupsLaidOut(d))) {
             r(zone[kZoneArea], decl::kZoneArea, place);
             r(zone[kZoneLength], decl::kZoneLength, place);
         }

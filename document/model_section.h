@@ -27,7 +27,7 @@ struct SectionModel {
     /// Horizontal centroid of the net section from the leftmost outline point, in; computed from
     /// the outline when 1 or less.
     double m_dSectionXbar = 0;
-    double m_dOutlineWidth = 0;           ///< overall outline width, in; computed when 1 or less
+    double m_dOutlineWidth = 0;           ///< overall outline width, in; the analysis derives it
     double m_dSectionHeight = 0;          ///< overall girder height, in
     double m_dTopFlangeThickness = 0;     ///< top flange thickness, in
     double m_dTopFlangeWidth = 0;         ///< top flange width, in

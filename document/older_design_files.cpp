@@ -66,7 +66,9 @@ constexpr double kHeaderlessPhiShear = 0.9;
 class FieldReader : public RecordWalker {
   public:
     FieldReader(Archive& ar, OlderLayout layout)
-        : RecordWalker(WalkDirection::Load, &ar, nullptr), m_ar(ar), m_layout(layout) {}
+        : RecordWalker(WalkDirection::Load, &ar, nullptr), m_ar(ar), m_layout(layout) {
+        StoredNumbersOnly();
+    }
 
     /// Layout B stores the age at transfer in days and leaves the splitting steel stress alone;
     /// the others store hours and set the stress.

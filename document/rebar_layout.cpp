@@ -96,6 +96,13 @@ double StirrupAreaPerLength(int size, double spacing, int legs, bool metric) {
     return std::isfinite(area) ? area : 0.0;
 }
 
+double StirrupZoneArea(const double* zone, bool laidOut, int legs) {
+    if (!laidOut) return zone[kZoneArea];
+    if (!(zone[kZoneSpaces] > 0)) return 0.0;
+    return StirrupAreaPerLength(static_cast<int>(zone[kZoneBarSize]), zone[kZoneSpacing], legs,
+                                false);
+}
+
 double StirrupZoneEnd(const double (*zones)[kStirrupZoneValueCount], int k, bool stirrups,
                       bool metric) {
     double end = 0.0;

@@ -47,6 +47,12 @@ double RebarRowArea(double quantity, double size, bool metric);
 /// `metric`; 0 for a spacing of 0 or a size outside the bar table.
 double StirrupAreaPerLength(int size, double spacing, int legs, bool metric);
 
+/// Steel area per length of stirrup zone `zone` of a design, in2/ft, as the analysis takes it:
+/// in a stirrup layout (`laidOut`) that of its stirrups, `legs` legs of its bar size at its
+/// spacing (none in a zone of no spaces), which the area stored beside them only shows; in zones
+/// of steel areas, the area entered.
+double StirrupZoneArea(const double* zone, bool laidOut, int legs);
+
 /// End of zone `k` from the girder's left end: the sum over zones 0 to k of gap plus spaces x
 /// spacing (stirrup layout) or of the zone lengths (steel areas).
 double StirrupZoneEnd(const double (*zones)[kStirrupZoneValueCount], int k, bool stirrups,

@@ -7,6 +7,7 @@
 // library files report it.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -84,16 +85,22 @@ class RecordWalker {
     }
 
     /// A result that every analysis writes again, or a value that no computation reads: any
-    /// bit pattern is carried unchanged.
+    /// bit pattern is carried unchanged, but where the record holds only numbers
+    /// (StoredNumbersOnly) one that is not finite is read as 0.
     void StoredFloat64(double& v) {
-        Pass(v, ArchivedType::Float64, &platform::Archive::ReadFloat64,
-             &platform::Archive::WriteFloat64);
+        PassFloat64(v);
+        if (m_storedNumbersOnly && m_direction == WalkDirection::Load && !std::isfinite(v)) v = 0.0;
     }
+
+    /// Has the walk hold the record's stored values (StoredFloat64) to numbers: a design keeps
+    /// only numbers, its results (which the next analysis writes again) and the values no
+    /// computation reads among them.
+    void StoredNumbersOnly() { m_storedNumbersOnly = true; }
 
     /// A number the design uses as it stands: finite, and within the range of its quantity.
     void Float64(double& v, Quantity q, const FieldName& name) {
         m_bounding = true;
-        StoredFloat64(v);
+        PassFloat64(v);
         m_bounding = false;
         RequireInRange(static_cast<double>(v), q, name, &v);
     }
@@ -108,7 +115,7 @@ class RecordWalker {
     /// refuses as a load does (worded in the record's US units).
     void Float64(double& v, Quantity q, const platform::DeclaredField& field,
                  const FieldName& place) {
-        StoredFloat64(v);
+        PassFloat64(v);
         if (m_direction == WalkDirection::Describe) return;
         const std::string name = platform::NameAtPlace(place.Text(), field.name);
         if (!field.Takes(v)) {
@@ -209,6 +216,11 @@ class RecordWalker {
     }
 
   private:
+    void PassFloat64(double& v) {
+        Pass(v, ArchivedType::Float64, &platform::Archive::ReadFloat64,
+             &platform::Archive::WriteFloat64);
+    }
+
     /// Reads `v` with `read` or writes it with `write`, by the direction, and tells of it.
     template <class T, class Read, class Write>
     void Pass(T& v, ArchivedType type, Read (platform::Archive::*read)(),
@@ -246,7 +258,8 @@ class RecordWalker {
     Listener m_note = nullptr;
     void* m_context = nullptr;
     bool m_deferBounds = false;
-    bool m_bounding = false;  ///< the value passing is a number the design uses
+    bool m_bounding = false;           ///< the value passing is a number the design uses
+    bool m_storedNumbersOnly = false;  ///< a stored value that is not finite is read as 0
     BoundFault m_deferredBound{nullptr, 0.0, {}};
 };
 

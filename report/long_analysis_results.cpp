@@ -2,6 +2,7 @@
 // shears of every load at thirteen stations, then the reactions and rotations at the girder ends.
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
@@ -115,15 +116,16 @@ void WriteLoadEffectTables(ReportContext& ctx) {
         int loadCase;
         bool shown;
     };
+    const DeckInUse deck = DeckOf(d);
     const DeadLoadRow deadLoads[] = {
         {" Beam       M:  ", kCaseGirder, true},
-        {" Deck       M:  ", kCaseDeck, d.m_bCompositeDeck != 0},
-        {" Diaphragms M:  ", kCaseDiaphragms, d.m_dDiaphragmWeight > 0.0},
+        {" Deck       M:  ", kCaseDeck, HasCompositeDeck(d)},
+        {" Diaphragms M:  ", kCaseDiaphragms, HasDiaphragms(d) && d.m_dDiaphragmWeight > 0.0},
         {" Other NC   M:  ", kCaseOtherNonComposite, d.m_dOtherNonCompositeLoad > 0.0},
-        {" Overlay    M:  ", kCaseOverlay, d.m_dOverlayThickness > 0.0},
+        {" Overlay    M:  ", kCaseOverlay, deck.overlay > 0.0},
         {" Barriers   M:  ", kCaseBarriers, d.m_dBarrierLoad > 0.0},
         {" FWS        M:  ", kCaseWearingSurface, d.m_dWearingSurfaceLoad > 0.0},
-        {" Other C    M:  ", kCaseOtherComposite, d.m_dOtherCompositeLoad > 0.0},
+        {" Other C    M:  ", kCaseOtherComposite, deck.otherComposite > 0.0},
     };
     ctx.Add("Dead Load:");
     for (const DeadLoadRow& r : deadLoads) {
@@ -209,12 +211,13 @@ void WriteSupportTable(ReportContext& ctx) {
     };
     plain("Girder Weight           ", kCaseGirder);
     if (d.m_bCompositeDeck) plain("Slab+Haunch             ", kCaseDeck);
-    if (d.m_dDiaphragmWeight > 0.0) plain("Diaphragm(s)            ", kCaseDiaphragms);
+    if (HasDiaphragms(d) && d.m_dDiaphragmWeight > 0.0)
+        plain("Diaphragm(s)            ", kCaseDiaphragms);
     if (d.m_dOtherNonCompositeLoad > 0.0) plain("Non-Composite Uniform   ", kCaseOtherNonComposite);
-    if (d.m_dOverlayThickness > 0.0) plain("Supplemental Overlay    ", kCaseOverlay);
+    if (DeckOf(d).overlay > 0.0) plain("Supplemental Overlay    ", kCaseOverlay);
     if (d.m_dBarrierLoad > 0.0) split("Barrier(s)              ", kCaseBarriers);
     if (d.m_dWearingSurfaceLoad > 0.0) split("Future Wearing Surface  ", kCaseWearingSurface);
-    if (d.m_dOtherCompositeLoad > 0.0) split("Composite Uniform       ", kCaseOtherComposite);
+    if (DeckOf(d).otherComposite > 0.0) split("Composite Uniform       ", kCaseOtherComposite);
     if (d.m_dPedestrianLoad > 0.0 && d.m_bContinuous)
         split("Pedestrian              ", kCasePedestrian);
     split("Design Live Load (Max)  ", kCaseLiveLoad);

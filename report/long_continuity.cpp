@@ -4,6 +4,7 @@
 // restraint moments. Everything printed is a result of the live-load and continuity stages.
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
@@ -84,7 +85,7 @@ void WriteChainLoads(ReportContext& ctx) {
     ctx.Add(FormatCells(m ? "  FWS=     %6.3f kN/m" : "  FWS=     %6.3f klf",
                         klf(d.m_dWearingSurfaceLoad)));
     ctx.Add(FormatCells(m ? "  Other=   %6.3f kN/m" : "  Other=   %6.3f klf",
-                        klf(d.m_dOtherCompositeLoad)));
+                        klf(DeckOf(d).otherComposite)));
     ctx.Add("");
     ctx.Add("Composite Live Load:");
     ctx.Add(FormatCells(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf",
@@ -404,7 +405,7 @@ void WriteContinuityBlock(ReportContext& ctx) {
         "        |------------- Barriers ---------------|  |---------------- FWS "
         "-----------------|",
         kSpanBarrier, kSpanWearingSurface);
-    if (d.m_dPedestrianLoad != 0.0 || d.m_dOtherCompositeLoad != 0.0) {
+    if (d.m_dPedestrianLoad != 0.0 || DeckOf(d).otherComposite != 0.0) {
         WriteStaticTable(ctx,
                          "        |------------- Other DL --------------|  |------------ "
                          "Pedestrian --------------|",

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/moment_sign.h"
@@ -559,6 +560,7 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool metric = ctx.metric;
     const bool standard = d.DesignCode().IsStandard();
+    const CodeFactors factors = FactorsInUse(d);
     ctx.Add("---page break---");
     ctx.Add(" ");
     ctx.Add("Load Rating");
@@ -569,8 +571,8 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
         ctx.Add("Inventory Rating");
         ctx.Add("----------------");
         ctx.Add(FormatCells("Load Factors: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                            d.m_dStrengthIDeadLoadFactor, d.m_dStrengthIWearingSurfaceFactor,
-                            d.m_dStrengthILiveLoadFactor));
+                            factors.strengthIDead, factors.strengthIWearing,
+                            factors.strengthILiveLoad));
         ctx.Add(metric ? "Stress-tens      Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    "
                          "0.7L    0.8L    0.9L      Lt"
                        : "Stress-Tens      Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    "
@@ -627,8 +629,8 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
         ctx.Add("Operating Rating");
         ctx.Add("----------------");
         ctx.Add(FormatCells("Load Factors: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                            d.m_dStrengthIIDeadLoadFactor, d.m_dStrengthIIWearingSurfaceFactor,
-                            d.m_dStrengthIILiveLoadFactor));
+                            factors.strengthIIDead, factors.strengthIIWearing,
+                            factors.strengthIILiveLoad));
         if (standard) {
             ctx.Add(
                 "Strand Stress    Lt    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    "

@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "document/rebar_layout.h"
 #include "engine/checks/aashto_flexure.h"
 #include "platform/text_format.h"
+#include "report/report_units.h"
 
 namespace kordel::long_input {
 
@@ -87,9 +91,10 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
         ctx.Add(Format(m ? "Beam Spacing       : %5.2f m" : "Beam Spacing       : %5.2f ft",
                        ft(d.m_dBeamSpacing)));
     }
-    ctx.Add(Format(m ? "Overhang Length    : %5.2f m   de:%5.2f m"
-                     : "Overhang Length    : %5.2f ft   de:%5.2f ft",
-                   ft(d.m_dOverhang), ft(d.m_dDe)));
+    // An interior girder has no de: "--".
+    ctx.Add(FormatCells(m ? "Overhang Length    : %5.2f m   de:%5.2f m"
+                          : "Overhang Length    : %5.2f ft   de:%5.2f ft",
+                        ft(d.m_dOverhang), IfInUse(IsExteriorGirder(d), ft(d.m_dDe))));
     ctx.Add(" ");
     ctx.Add("Miscellaneous:");
     ctx.Add("--------------");
@@ -98,17 +103,17 @@ void WriteChainBridgeData(ReportContext& ctx, const ChainBridgeDataForm& form) {
                    Conv(ctx, d.m_dBearingPadLength, kInToMm)));
     ctx.Add(" ");
 
+    const DeckInUse deck = DeckOf(d);
     ctx.Add(m ? "Cast-In-Place Deck,m:" : "Cast-In-Place Deck,in:");
     ctx.Add("----------------------");
     ctx.Add(m || form.usWearingHeading ? "             Haunch     Deck  Overlay  Wearing"
                                        : "             Haunch     Deck  Overlay");
     ctx.Add(FormatCells(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f"
                           : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f",
-                        in(d.m_dHaunchThickness), in(d.m_dDeckThickness), in(d.m_dOverlayThickness),
-                        in(d.m_dWearingSurfaceThickness)));
+                        in(deck.haunch), in(deck.deck), in(deck.overlay), in(deck.wearingSurface)));
     ctx.Add(
         FormatCells(m ? "Width     :  %6.3f   %6.3f   %6.3f" : "Width     :  %6.2f   %6.2f   %6.2f",
-                    in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth)));
+                    in(deck.haunchWidth), in(deck.deckWidth), in(deck.haunchWidth)));
     ctx.Add(FormatCells(
         m ? "Eff. Width:           %6.3f   %6.3f" : "Eff. Width:           %6.2f   %6.2f",
         in(d.m_dEffFlangeWidth), in(d.m_dEffFlangeWidth2)));
@@ -122,16 +127,16 @@ void WriteSimpleSpanDeck(ReportContext& ctx, bool effWidthMethod) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     auto in = [&](double x) { return Conv(ctx, x, kInToM); };
+    const DeckInUse deck = DeckOf(d);
     ctx.Add(m ? "Cast-In-Place Deck,m:" : "Cast-In-Place Deck,in:");
     ctx.Add("----------------------");
     ctx.Add("             Haunch     Deck  Overlay  Wearing      Miscellaneous:");
     ctx.Add(FormatCells(m ? "Thickness :  %6.3f   %6.3f   %6.3f   %6.3f      --------------"
                           : "Thickness :  %6.2f   %6.2f   %6.2f   %6.2f      --------------",
-                        in(d.m_dHaunchThickness), in(d.m_dDeckThickness), in(d.m_dOverlayThickness),
-                        in(d.m_dWearingSurfaceThickness)));
+                        in(deck.haunch), in(deck.deck), in(deck.overlay), in(deck.wearingSurface)));
     ctx.Add(FormatCells(m ? "Width     :  %6.3f   %6.3f   %6.3f               Specification   : %s"
                           : "Width     :  %6.2f   %6.2f   %6.2f               Specification   : %s",
-                        in(d.m_dHaunchWidth), in(d.m_dDeckWidth), in(d.m_dHaunchWidth),
+                        in(deck.haunchWidth), in(deck.deckWidth), in(deck.haunchWidth),
                         d.CodeEditionName().c_str()));
     // The bearing pad beside the table is a named value, as printf writes it.
     std::string effWidth = FormatCells(
@@ -168,18 +173,19 @@ void WriteStirrupZoneRows(ReportContext& ctx) {
     const int zones = ClampCount(d.m_nStirrupZoneCount, kMaxStirrupZones);
     for (int z = 0; z < zones; ++z) {
         const double* v = d.m_adStirrupZones[z];
-        if (d.m_bStirrupLayout) {
+        const double area = StirrupZoneArea(v, StirrupsLaidOut(d), d.m_nStirrupLegs);
+        if (StirrupsLaidOut(d)) {
             // The spaces take five places ending under "Spaces": a zone holds up to 10,000.
             ctx.Add(FormatCells(
                 m ? "%2d     %7.3f     %2.0f       %5.0f    @   %6.0f       %7.3f       %7.3f"
                   : "%2d     %6.2f     %2.0f       %5.0f     @   %6.2f       %6.2f       %6.2f",
                 z + 1, Conv(ctx, v[kZoneGap], kFtToM), Fin(v[kZoneBarSize]), Fin(v[kZoneSpaces]),
                 Conv(ctx, v[kZoneSpacing], kInToMm), Conv(ctx, v[kZoneEnd], kFtToM),
-                Conv(ctx, v[kZoneArea], kSqInPerFtToSqMmPerMm)));
+                Conv(ctx, area, kSqInPerFtToSqMmPerMm)));
         } else {
             ctx.Add(FormatCells(
                 "%2d        %6.2f       %6.2f      %6.2f      %6.2f", z + 1,
-                Conv(ctx, v[kZoneArea], kSqInPerFtToSqMmPerMm), Conv(ctx, v[kZoneLength], kFtToM),
+                Conv(ctx, area, kSqInPerFtToSqMmPerMm), Conv(ctx, v[kZoneLength], kFtToM),
                 Conv(ctx, v[kZoneEnd] - v[kZoneLength], kFtToM), Conv(ctx, v[kZoneEnd], kFtToM)));
         }
     }
@@ -260,6 +266,7 @@ void WriteCombinationNote(ReportContext& ctx, bool threeCases) {
 
 void WriteLoadAndResistanceFactors(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
+    const CodeFactors f = FactorsInUse(d);
     ctx.Add("Load and Resistance Factors:");
     ctx.Add("----------------------------");
     if (d.DesignCode().IsLrfd()) {
@@ -268,28 +275,25 @@ void WriteLoadAndResistanceFactors(ReportContext& ctx) {
                        Fin(d.m_adAllowableStress[kServiceTensionLiveLoadFactor])));
         ctx.Add(Format(
             "              : Strength I : Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-            Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthIWearingSurfaceFactor),
-            Fin(d.m_dStrengthILiveLoadFactor)));
+            Fin(f.strengthIDead), Fin(f.strengthIWearing), Fin(f.strengthILiveLoad)));
         if (d.m_bIncludeStrengthII) {
             ctx.Add(Format(
                 "              : Strength II: Dead Load(DC)=%5.2f, FWS(DW)=%5.2f, Live Load=%5.2f",
-                Fin(d.m_dStrengthIIDeadLoadFactor), Fin(d.m_dStrengthIIWearingSurfaceFactor),
-                Fin(d.m_dStrengthIILiveLoadFactor)));
+                Fin(f.strengthIIDead), Fin(f.strengthIIWearing), Fin(f.strengthIILiveLoad)));
         }
     } else {
         ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
-                       Fin(d.m_dStrengthIDeadLoadFactor), Fin(d.m_dStrengthILiveLoadFactor)));
+                       Fin(f.strengthIDead), Fin(f.strengthILiveLoad)));
     }
     // Under the Standard Specifications, piers treated as reinforced take the factor of
     // reinforced concrete, which no table of the report prints.
     if (d.DesignCode().IsStandard() && d.m_bContinuous && d.m_bInteriorPiersReinforced == 1) {
         ctx.Add(
             Format("Resist Factors: phi-M=%5.2f (interior piers, reinforced: %4.2f), phi-V=%5.2f",
-                   Fin(d.m_dPhiFlexure), kStandardReinforcedFlexurePhi, Fin(d.m_dPhiShear)));
+                   Fin(f.phiFlexure), kStandardReinforcedFlexurePhi, Fin(f.phiShear)));
         return;
     }
-    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(d.m_dPhiFlexure),
-                   Fin(d.m_dPhiShear)));
+    ctx.Add(Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f", Fin(f.phiFlexure), Fin(f.phiShear)));
 }
 
 }  // namespace kordel::long_input

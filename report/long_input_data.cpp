@@ -2,9 +2,11 @@
 // design data of the girder; it computes nothing but a few sums of stored values.
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
+#include "report/report_units.h"
 #include "report/text_report.h"
 
 namespace kordel {
@@ -44,11 +46,14 @@ void WriteSimpleSpanData(ReportContext& ctx) {
                      : "Release Span : %8.2f ft      Bridge Width:%6.2f ft     No. Beams:  %2d     "
                        "Overhang  : %5.2f ft",
                    ft(d.m_dReleaseSpan), ft(d.m_dBridgeWidth), d.m_nBeams, ft(d.m_dOverhang)));
-    ctx.Add(Format(m ? "Design Span  : %8.2f m       Curb-to-Curb:%6.3f m      No. Lanes:  %2d     "
-                       "de        : %5.3f m "
-                     : "Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
-                       "de        : %5.2f ft",
-                   ft(d.m_dDesignSpan), ft(d.m_dCurbToCurb), d.m_nLanes, ft(d.m_dDe)));
+    // An interior girder has no de: "--".
+    ctx.Add(FormatCells(
+        m ? "Design Span  : %8.2f m       Curb-to-Curb:%6.3f m      No. Lanes:  %2d     "
+            "de        : %5.3f m "
+          : "Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
+            "de        : %5.2f ft",
+        ft(d.m_dDesignSpan), ft(d.m_dCurbToCurb), d.m_nLanes,
+        IfInUse(IsExteriorGirder(d), ft(d.m_dDe))));
     if (d.DesignCode().IsLrfd()) {
         ctx.Add(Format(m ? "                                Beam Spacing: %5.3f m      Beam Loc : "
                            "%s     Skew Angle: %5.3f deg"
@@ -128,7 +133,7 @@ void WritePropertyTable(ReportContext& ctx) {
     const auto& I = d.m_adInertiaAtStation;
     const auto& S = d.m_adSectionModulusAtStation;
     const double h = d.m_dSectionHeight, hc = d.m_dCompositeHeight;
-    const double hDeck = hc - d.m_dOverlayThickness;
+    const double hDeck = hc - DeckOf(d).overlay;
     const PropertyRow rows[] = {
         {"Height,in: ", "Height,m : ", 2, 3, kInToM, {h, hDeck, hc, h}, {h, h, hDeck, hc}},
         {"Area,in2 : ",
@@ -246,16 +251,20 @@ void WriteMaterials(ReportContext& ctx) {
     ctx.Add("Material Properties:");
     ctx.Add("--------------------");
     ctx.Add("             Beam(rel)  Beam(fin)      Deck   Overlay");
+    // The deck and overlay columns of a girder without a deck show "--".
+    const bool deck = HasCompositeDeck(d);
+    const double deckFc = IfInUse(deck, ksi(d.m_dDeckFc));
+    const double deckDensity = IfInUse(deck, kcf(d.m_dDeckDensity));
+    const double deckEc = IfInUse(deck, ksi(d.m_dDeckEc));
     ctx.Add(FormatCells(m ? "f'c,MPa      : %6.2f     %6.2f     %6.2f   %6.2f"
                           : "f'c,ksi    :   %6.3f     %6.3f     %6.3f   %6.3f",
-                        ksi(d.m_dBeamFci), ksi(d.m_dBeamFc), ksi(d.m_dDeckFc), ksi(d.m_dDeckFc)));
+                        ksi(d.m_dBeamFci), ksi(d.m_dBeamFc), deckFc, deckFc));
     ctx.Add(FormatCells(m ? "Density,kg/m3: %6.1f     %6.1f     %6.1f   %6.1f"
                           : "Density,kcf:   %6.3f     %6.3f     %6.3f   %6.3f",
-                        kcf(d.m_dBeamDensity), kcf(d.m_dBeamDensity), kcf(d.m_dDeckDensity),
-                        kcf(d.m_dDeckDensity)));
+                        kcf(d.m_dBeamDensity), kcf(d.m_dBeamDensity), deckDensity, deckDensity));
     ctx.Add(FormatCells(m ? "Ec,MPa       : %6.0f     %6.0f     %6.0f   %6.0f"
                           : "Ec,ksi     :   %6.1f     %6.1f     %6.1f   %6.1f",
-                        ksi(d.m_dBeamEci), ksi(d.m_dBeamEc), ksi(d.m_dDeckEc), ksi(d.m_dDeckEc)));
+                        ksi(d.m_dBeamEci), ksi(d.m_dBeamEc), deckEc, deckEc));
     if (d.m_nEcMethod == kEcByHsFormula) {
         ctx.Add(Format(m ? "Ec method    : HS for Eci,Ec; Spec for Ect:mult=%6.2f, wct=%6.3f kg/m3"
                          : "Ec method  : HS for Eci,Ec; Spec for Ect:mult=%6.2f, wct=%6.3f kcf",
@@ -341,9 +350,7 @@ void WriteLoads(ReportContext& ctx) {
                                              Conv(ctx, d.m_dDiaphragmUserLocation, kFtToM))
                                     : std::string();
     // No diaphragm at any position: the weight entered has nothing to act on.
-    const double diaphragm = d.m_strDiaphragmAtQuarter == "NONE" && !d.m_bDiaphragmAtUserLocation
-                                 ? 0.0
-                                 : d.m_dDiaphragmWeight;
+    const double diaphragm = HasDiaphragms(d) ? d.m_dDiaphragmWeight : 0.0;
     // The metric weight is in kN and says so, as the short form does.
     ctx.Add(Format(m ? "                  Diaphragms: Weight=%6.3f kN  Locations: Std: %s%s%s%s"
                      : "                  Diaphragms: Weight=%6.3f kip  Locations: Std: %s%s%s%s",
@@ -355,7 +362,7 @@ void WriteLoads(ReportContext& ctx) {
     ctx.Add(Format(m ? "   Composite    : Barriers=%6.3f kN/m, FWS=%6.3f kN/m, Other=%6.3f kN/m"
                      : "   Composite    : Barriers=%6.3f klf, FWS=%6.3f klf, Other=%6.3f klf",
                    klf(d.m_dBarrierLoad), klf(d.m_dWearingSurfaceLoad),
-                   klf(d.m_dOtherCompositeLoad)));
+                   klf(DeckOf(d).otherComposite)));
     ctx.Add("Live Load:");
     ctx.Add(Format(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf",
                    klf(d.m_dPedestrianLoad)));

@@ -3,6 +3,7 @@
 // strand summary, loss and post-tensioning stages, the rest are inputs.
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
@@ -147,7 +148,7 @@ void WriteStrandPattern(ReportContext& ctx) {
         ctx.Add(Format(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
                          : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
                        Conv(ctx, d.m_adStationX[kStationLeftDrape], kFtToM),
-                       Fin(d.m_dDrapeFraction)));
+                       Fin(DrapeFractionInUse(d))));
         ctx.Add("  @ beam end:");
         WritePatternEntries(ctx, d.m_aEndRows, kMaxPatternRows, kRowDrapedCount,
                             kRowStraightElevation);
@@ -159,7 +160,7 @@ void WriteStrandPattern(ReportContext& ctx) {
                        Conv(ctx, d.m_adHoldDownSummary[kHoldDownForce], kKipToKn)));
         const double loc1 = Conv(ctx, d.m_adHoldDownSummary[kHoldDownFirstPoint], kFtToM);
         const double loc2 = Conv(ctx, d.m_adHoldDownSummary[kHoldDownSecondPoint], kFtToM);
-        if (d.m_dDrapeFraction == 0.5) {
+        if (DrapeFractionInUse(d) == 0.5) {
             ctx.Add(Format(m ? "  Loc1=%7.3f m" : "  Loc1=%7.3f ft", loc1));
         } else {
             ctx.Add(Format(m ? "  Loc1=%7.3f m, Loc2=%7.3f m" : "  Loc1=%7.3f ft, Loc2=%7.3f ft",

@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "platform/text_format.h"
+#include "report/report_units.h"
 #include "report/stress_cells.h"
 #include "report/text_report.h"
 
@@ -194,7 +196,7 @@ void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
         t.LoadCaseTopBottom("Deck  t:", "      b:", kStressDeck);
         blank();
     }
-    if (d.m_dDiaphragmWeight > 0) {
+    if (HasDiaphragms(d) && d.m_dDiaphragmWeight > 0) {
         t.LoadCaseTopBottom("Diaph t:", "      b:", kStressDiaphragms);
         blank();
     }
@@ -209,7 +211,7 @@ void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
                 [&](int s) { return d.m_aPrestressLossStress[s][kLossStressToDeckBottom]; });
         blank();
     }
-    if (d.m_dOverlayThickness > 0) {
+    if (DeckOf(d).overlay > 0) {
         t.LoadCaseDeckTopBottom("Ovrly d:", "      t:", "      b:", kStressOverlay);
         blank();
     }
@@ -254,7 +256,7 @@ void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
             blank();
         }
     }
-    if (d.m_dOtherCompositeLoad > 0) {
+    if (DeckOf(d).otherComposite > 0) {
         t.LoadCaseDeckTopBottom("OC    d:", "      t:", "      b:", kStressOtherComposite);
         blank();
     }
@@ -301,11 +303,11 @@ void WriteCombinations(ReportContext& ctx, StressTable& t) {
     ctx.Add(FormatCells("STRESS COMBOS @ FINAL: Allowable tension :P+prm=%s,P+prm+LL=%s%s",
                         t.StressText(tPerm).c_str(), t.StressText(tAll).c_str(),
                         kFinalTensionNote));
-    ctx.Add(
-        FormatCells("                       Allowable compress:P+prm=%s,.5(P+prm)+LL=%s,"
-                    "P+prm+LL=%s; Deck=%s",
-                    t.StressText(cPerm).c_str(), t.StressText(cHalf).c_str(),
-                    t.StressText(cAll).c_str(), t.StressText(d.m_dAllowDeckCompression).c_str()));
+    ctx.Add(FormatCells(
+        "                       Allowable compress:P+prm=%s,.5(P+prm)+LL=%s,"
+        "P+prm+LL=%s; Deck=%s",
+        t.StressText(cPerm).c_str(), t.StressText(cHalf).c_str(), t.StressText(cAll).c_str(),
+        t.StressText(IfInUse(HasCompositeDeck(d), d.m_dAllowDeckCompression)).c_str()));
 
     // Prestress and permanent loads.
     if (composite) t.Plain("P+Pm  d:", combo(kServicePermanent, kServiceDeckTop));

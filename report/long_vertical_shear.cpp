@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
@@ -102,10 +103,11 @@ class ShearHalf {
         line.reserve(128);
         const bool marks = m_ctx.strAsteriskMark == "*";
         bool marked = false;  // the cell before
+        const double phiV = FactorsInUse(m_d).phiShear;
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += marked ? "* " : "  ";
             const int s = m_stations[i];
-            const double phiVr = m_d.m_dPhiShear * m_d.m_adShearVrMax[s];  // kip
+            const double phiVr = phiV * m_d.m_adShearVrMax[s];  // kip
             AppendRowCell(line, "%7.1f", Out(phiVr, metric ? kKipToKn : 1.0));
             marked = marks && std::fabs(m_d.m_adVu[s]) > phiVr;
         }

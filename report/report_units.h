@@ -1,9 +1,10 @@
 // The metric form of the reports: the factors that turn a stored US value into the printed
-// metric value (document/unit_conversions.h), and the guards that keep a non-finite value out of
-// a printed line.
+// metric value (document/unit_conversions.h), the guards that keep a non-finite value out of a
+// printed line, and the mark of a cell whose quantity is out of use.
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 #include "document/unit_conversions.h"
 
@@ -17,6 +18,13 @@ inline double Fin(double x) {
 /// `value` times `factor` ready to print: 0 when the product is not finite.
 inline double Out(double value, double factor = 1.0) {
     return Fin(value * factor);
+}
+
+/// `x` where `inUse`; else a value that is no number, which a table's cells (FormatCells) show as
+/// "--": the cell of a quantity that the design's choices leave out of use (the deck concrete of
+/// a girder without a deck, the de of an interior girder), whatever the design holds there.
+inline double IfInUse(bool inUse, double x) {
+    return inUse ? x : std::numeric_limits<double>::quiet_NaN();
 }
 
 /// Count `n` clamped to 0 to `hi`, so that a count out of range never indexes past an array.

@@ -3,9 +3,11 @@
 // members; the metric form multiplies the stored US value at print time.
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
+#include "report/report_units.h"
 #include "report/short_form_common.h"
 #include "report/text_report.h"
 
@@ -40,7 +42,7 @@ void WriteContinuousOpening(ReportContext& ctx) {
     const char* unit = m ? "kN/m" : "klf";
     ctx.Add(Format("  Barriers=%6.3f %s", Fin(d.m_dBarrierLoad * klf), unit));
     ctx.Add(Format("  FWS=     %6.3f %s", Fin(d.m_dWearingSurfaceLoad * klf), unit));
-    ctx.Add(Format("  Other=   %6.3f %s", Fin(d.m_dOtherCompositeLoad * klf), unit));
+    ctx.Add(Format("  Other=   %6.3f %s", Fin(DeckOf(d).otherComposite * klf), unit));
     ctx.Add("");
     ctx.Add("Composite Live Load:");
     // The US form names the vehicle the moving-load analysis took last, the metric form vehicle
@@ -82,6 +84,8 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
 
     ctx.Add("Span Length:                    Framing:");
     ctx.Add("------------                    --------");
+    const double de =
+        IfInUse(IsExteriorGirder(d), Fin(d.m_dDe * ft));  // none for an interior girder
     if (m) {
         ctx.Add(Format("Girder Length: %8.2f m       Super Type  : %s", Fin(d.m_dGirderLength * ft),
                        d.m_strSuperstructureType.c_str()));
@@ -90,10 +94,10 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
                    "Overhang  : %5.3f m ",
                    Fin(d.m_dReleaseSpan * ft), Fin(d.m_dBridgeWidth * ft), d.m_nBeams,
                    Fin(d.m_dOverhang * ft)));
-        ctx.Add(Format(
+        ctx.Add(FormatCells(
             "Design Span  : %8.2f m       Curb-to-Curb:%6.3f m      No. Lanes:  %2d     "
             "de        : %5.3f m ",
-            Fin(d.m_dDesignSpan * ft), Fin(d.m_dCurbToCurb * ft), d.m_nLanes, Fin(d.m_dDe * ft)));
+            Fin(d.m_dDesignSpan * ft), Fin(d.m_dCurbToCurb * ft), d.m_nLanes, de));
         if (d.DesignCode().IsLrfd()) {
             ctx.Add(Format(
                 "                                Beam Spacing: %5.3f m      Beam Loc : %s"
@@ -112,10 +116,10 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
             Format("Release Span : %8.2f ft      Bridge Width:%6.2f ft     No. Beams:  %2d     "
                    "Overhang  : %5.2f ft",
                    Fin(d.m_dReleaseSpan), Fin(d.m_dBridgeWidth), d.m_nBeams, Fin(d.m_dOverhang)));
-        ctx.Add(
-            Format("Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
-                   "de        : %5.2f ft",
-                   Fin(d.m_dDesignSpan), Fin(d.m_dCurbToCurb), d.m_nLanes, Fin(d.m_dDe)));
+        ctx.Add(FormatCells(
+            "Design Span  : %8.2f ft      Curb-to-Curb:%6.2f ft     No. Lanes:  %2d     "
+            "de        : %5.2f ft",
+            Fin(d.m_dDesignSpan), Fin(d.m_dCurbToCurb), d.m_nLanes, de));
         if (d.DesignCode().IsLrfd()) {
             ctx.Add(
                 Format("                                Beam Spacing: %5.2f ft     Beam Loc : %s"
@@ -185,7 +189,7 @@ void WriteSectionProperties(ReportContext& ctx) {
 
     // Seven section cases at mid-span, in the order of SectionCase.
     const int s = kStationMidspan;
-    const double hDeck = d.m_dCompositeHeight - d.m_dOverlayThickness;
+    const double hDeck = d.m_dCompositeHeight - DeckOf(d).overlay;
     const double heights[kSectionCaseCount] = {
         d.m_dSectionHeight, hDeck, d.m_dCompositeHeight, d.m_dSectionHeight,
         d.m_dSectionHeight, hDeck, d.m_dCompositeHeight};
@@ -246,14 +250,18 @@ void WriteMaterialProperties(ReportContext& ctx) {
     ctx.Add("Material Properties:");
     ctx.Add("--------------------");
     ctx.Add("             Beam(rel)  Beam(fin)      Deck   Overlay");
+    // The deck and overlay columns of a girder without a deck show "--".
+    const bool deck = HasCompositeDeck(d);
+    const double deckFc = IfInUse(deck, Fin(d.m_dDeckFc * ksi));
+    const double deckDensity = IfInUse(deck, Fin(d.m_dDeckDensity * kcf));
+    const double deckEc = IfInUse(deck, Fin(d.m_dDeckEc * ksi));
     ctx.Add(FormatCells(m ? "f'c,MPa      : %6.2f     %6.2f     %6.2f   %6.2f"
                           : "f'c,ksi    :   %6.3f     %6.3f     %6.3f   %6.3f",
-                        Fin(d.m_dBeamFci * ksi), Fin(d.m_dBeamFc * ksi), Fin(d.m_dDeckFc * ksi),
-                        Fin(d.m_dDeckFc * ksi)));
+                        Fin(d.m_dBeamFci * ksi), Fin(d.m_dBeamFc * ksi), deckFc, deckFc));
     ctx.Add(FormatCells(m ? "Density,kg/m3: %6.1f     %6.1f     %6.1f   %6.1f"
                           : "Density,kcf:   %6.3f     %6.3f     %6.3f   %6.3f",
-                        Fin(d.m_dBeamDensity * kcf), Fin(d.m_dBeamDensity * kcf),
-                        Fin(d.m_dDeckDensity * kcf), Fin(d.m_dDeckDensity * kcf)));
+                        Fin(d.m_dBeamDensity * kcf), Fin(d.m_dBeamDensity * kcf), deckDensity,
+                        deckDensity));
     std::string note;
     if (d.m_nEcMethod == kEcByHsFormula) {
         note = Format(m ? "(HS for Eci,Ec; Spec for Ect:mult=%6.2f,wc=%6.1f kg/m3)"
@@ -268,8 +276,8 @@ void WriteMaterialProperties(ReportContext& ctx) {
     }
     ctx.Add(FormatCells(m ? "Ec,MPa       : %6.0f     %6.0f     %6.0f   %6.0f  %s"
                           : "Ec,ksi     :   %6.1f     %6.1f     %6.1f   %6.1f  %s",
-                        Fin(d.m_dBeamEci * ksi), Fin(d.m_dBeamEc * ksi), Fin(d.m_dDeckEc * ksi),
-                        Fin(d.m_dDeckEc * ksi), note.c_str()));
+                        Fin(d.m_dBeamEci * ksi), Fin(d.m_dBeamEc * ksi), deckEc, deckEc,
+                        note.c_str()));
     ctx.Add(Format("Type       :  %7s    %7s    %7s  %7s", ctx.strBeamDensity.c_str(),
                    ctx.strBeamDensity.c_str(), ctx.strDeckDensity.c_str(),
                    ctx.strDeckDensity.c_str()));
@@ -330,9 +338,7 @@ void WriteLoads(ReportContext& ctx) {
         userLocation = m ? Format(" User loc:%6.3f m", Fin(d.m_dDiaphragmUserLocation * kFtToM))
                          : Format(" User loc:%5.1f ft", Fin(d.m_dDiaphragmUserLocation));
     }
-    const bool noDiaphragm =
-        d.m_strDiaphragmAtQuarter == "NONE" && d.m_bDiaphragmAtUserLocation == 0;
-    const double diaphragmWeight = noDiaphragm ? 0.0 : d.m_dDiaphragmWeight;
+    const double diaphragmWeight = HasDiaphragms(d) ? d.m_dDiaphragmWeight : 0.0;
     // The metric weight is in kN and says so.
     ctx.Add(Format(m ? "                  Diaphragms: Weight=%6.3f kN  Locations: Std: %s%s%s%s"
                      : "                  Diaphragms: Weight=%6.3f kip  Locations: Std: %s%s%s%s",
@@ -345,7 +351,7 @@ void WriteLoads(ReportContext& ctx) {
     ctx.Add(Format(m ? "   Composite    : Barriers=%6.3f kN/m, FWS=%6.3f kN/m, Other=%6.3f kN/m"
                      : "   Composite    : Barriers=%6.3f klf, FWS=%6.3f klf, Other=%6.3f klf",
                    Fin(d.m_dBarrierLoad * klf), Fin(d.m_dWearingSurfaceLoad * klf),
-                   Fin(d.m_dOtherCompositeLoad * klf)));
+                   Fin(DeckOf(d).otherComposite * klf)));
     ctx.Add("Live Load:");
     ctx.Add(Format(m ? "   Pedest   = %5.3f kN/m" : "   Pedest   = %5.3f klf",
                    Fin(d.m_dPedestrianLoad * klf)));

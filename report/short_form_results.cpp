@@ -3,6 +3,7 @@
 // the metric form multiplies the stored US value at print time and marks by the US values.
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_stress_limits.h"
@@ -108,7 +109,8 @@ void WriteStrandPattern(ReportContext& ctx) {
         if (d.m_nDrapedStrandRows != 0) {
             ctx.Add(Format(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
                              : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
-                           Fin(d.m_adStationX[kStationLeftDrape] * ft), Fin(d.m_dDrapeFraction)));
+                           Fin(d.m_adStationX[kStationLeftDrape] * ft),
+                           Fin(DrapeFractionInUse(d))));
             ctx.Add("  @ beam end:");
             {
                 // The draped strands at the girder end sit at the row's draped elevation, the
@@ -134,7 +136,7 @@ void WriteStrandPattern(ReportContext& ctx) {
             ctx.Add("Hold-Down Forces:");
             ctx.Add(Format(m ? "  Force =%7.3f kN" : "  Force =%7.3f kip",
                            Fin(d.m_adHoldDownSummary[kHoldDownForce] * (m ? kKipToKn : 1.0))));
-            if (d.m_dDrapeFraction == 0.5) {
+            if (DrapeFractionInUse(d) == 0.5) {
                 ctx.Add(Format(m ? "  Loc1=%7.3f m" : "  Loc1=%7.3f ft",
                                Fin(d.m_adHoldDownSummary[kHoldDownFirstPoint] * ft)));
             } else {

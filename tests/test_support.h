@@ -13,6 +13,7 @@
 
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
+#include "document/stress_limit_rules.h"
 #include "platform/archive.h"
 #include "platform/headless_host.h"
 #include "tests/platform/platform_test_support.h"
@@ -46,6 +47,13 @@ inline void UseStandardSpecifications(CKordelDoc& doc) {
     doc.m_nSpecification = kSpecStandard;
     doc.m_strSpecCode = "STND";
     doc.SetDefaultFactors();
+}
+
+/// `coefficient` specified for stress limit `limit` (a StressLimit) of `doc`, as "Specify:" of
+/// the Stress Limits dialog leaves it: the coefficient the analysis then takes.
+inline void SpecifyStressLimit(CKordelDoc& doc, int limit, double coefficient) {
+    StressLimitCode(doc, limit) = kStressLimitSpecifyCode[limit];
+    StoredStressLimitCoefficient(doc, limit) = coefficient;
 }
 
 /// The design as its file holds it: the bytes a save writes.

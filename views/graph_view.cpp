@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/results_stations.h"
@@ -320,9 +321,10 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
 
     Heading(dc, y, "Vertical Shear Strength");
     y -= 2 * c;
-    const Series provided([&](int i) { return doc.m_dPhiShear * doc.m_adShearVr[i]; });
+    const double phiV = FactorsInUse(doc).phiShear;
+    const Series provided([&](int i) { return phiV * doc.m_adShearVr[i]; });
     const Series vu([&](int i) { return doc.m_adVuStrengthI[i]; });
-    const Series maximum([&](int i) { return doc.m_dPhiShear * doc.m_adShearVrMax[i]; });
+    const Series maximum([&](int i) { return phiV * doc.m_adShearVrMax[i]; });
     const Series vu2([&](int i) { return strengthII ? doc.m_adVuStrengthII[i] : 0.0; });
     // The columns of both halves of the report's shear tables.
     std::vector<int> shearStations(std::begin(kShearStationsLeft), std::end(kShearStationsLeft));

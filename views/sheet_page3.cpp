@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "document/rebar_layout.h"
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
 
@@ -175,7 +176,8 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
                        Format(metric ? "%2.0f sp. @ %5.0f" : "%2.0f sp. @ %5.2f", zone[kZoneSpaces],
                               zone[kZoneSpacing] * sheet.Factor(kUnitInches)));
             dc.TextOut({c + 285, y}, FormatValue(length, zone[kZoneEnd] * fFt));
-            dc.TextOut({c + 355, y}, FormatValue(area, zone[kZoneArea] * fArea));
+            dc.TextOut({c + 355, y},
+                       FormatValue(area, StirrupZoneArea(zone, true, doc.m_nStirrupLegs) * fArea));
         } else {
             dc.TextOut({c + 40, y}, Format("%2d", i + 1));
             dc.TextOut({c + 120, y}, FormatValue(area, zone[kZoneArea] * fArea));

@@ -7,7 +7,6 @@
 #include "document/field_declarations.h"
 #include "document/field_units.h"
 #include "document/kordel_doc.h"
-#include "engine/core/aashto_load_combinations.h"
 
 namespace kordel {
 
@@ -182,12 +181,10 @@ bool CLoadResistFactorsDlg::OnInitDialog() {
 }
 
 void CLoadResistFactorsDlg::ShowFactors(bool manual) {
-    const CodeFactors f = AutomaticFactors(m_designCode);
-    // The Service III factor as the tension check takes it, which under the 7th edition follows
-    // the loss method.
-    const double serviceIII =
-        ServiceIIILiveLoadFactor(m_designCode, true, m_nLossMethod, f.serviceIIILiveLoad);
-    const double automatic[10] = {f.serviceILiveLoad,  serviceIII,           f.strengthIDead,
+    // The factors as the analysis takes them: the Service III factor of the 7th edition follows
+    // the loss method, the shear factor the girder concrete.
+    const CodeFactors f = AutomaticFactors(m_designCode, m_nBeamConcreteType, m_nLossMethod);
+    const double automatic[10] = {f.serviceILiveLoad,  f.serviceIIILiveLoad, f.strengthIDead,
                                   f.strengthIWearing,  f.strengthILiveLoad,  f.strengthIIDead,
                                   f.strengthIIWearing, f.strengthIILiveLoad, f.phiShear,
                                   f.phiFlexure};

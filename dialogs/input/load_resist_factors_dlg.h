@@ -61,6 +61,8 @@ class CLoadResistFactorsDlg : public platform::ui::Dialog {
     /// the design's loss method, which the automatic Service III factor of the LRFD 7th edition
     /// follows
     int m_nLossMethod = kChoiceNotSet;
+    /// the girder concrete's density class, which the automatic shear factor follows
+    int m_nBeamConcreteType = kChoiceNotSet;
     double m_dServiceILiveLoadFactor = 0;
     double m_dServiceIIILiveLoadFactor = 0;
     double m_dStrengthIDeadLoadFactor = 0;

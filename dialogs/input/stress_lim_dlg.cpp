@@ -13,61 +13,12 @@ using namespace platform::ui;
 
 namespace {
 
-/// The coefficient of a fixed rule in each unit system.
-struct Rule {
-    double us;
-    double metric;
-};
-
-// AASHTO LRFD 6th ed. Table 5.9.4.1.2-1 (release tension 0.0948 sqrt(f'ci) <= 0.2 ksi, or 0.24
-// sqrt(f'ci) with bonded reinforcement; in MPa 0.25 and 0.63), Art. 5.9.4.1.1 (release
-// compression 0.60 f'ci; LRFD 7th ed. 0.65 f'ci), Table 5.9.4.2.2-1 (final tension 0.0948 and
-// 0.19 sqrt(f'c); in MPa 0.25 and 0.50), Table 5.9.4.2.1-1 (final compression 0.45, 0.60 and
-// 0.40 f'c); AASHTO Standard Specifications 17th ed. Art. 9.15.2.2 (0.40 f'c permanent).
-constexpr Rule kReleaseTension[] = {{-0.0948, -0.25}, {-0.24, -0.63}};
-constexpr Rule kFinalTension[] = {{0, 0}, {-0.0948, -0.25}, {-0.19, -0.5}};
-
 template <int Limit>
 double& CoefficientOf(CStressLimDlg& dlg) {
     return dlg.Coefficient(Limit);
 }
 
 }  // namespace
-
-double StressLimitTensionFactor(int limit) {
-    switch (limit) {
-        case kLimitReleaseTension:
-            return kReleaseTensionKsiToMpa;
-        case kLimitFinalTensionPermanent:
-        case kLimitFinalTensionAllLoads:
-            return kFinalTensionKsiToMpa;
-        default:
-            return 1.0;
-    }
-}
-
-std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric,
-                                                 CodeEdition designCode) {
-    if (limit < 0 || limit >= kStressLimitCount || code < kLimitFirstCode ||
-        code >= CStressLimDlg::kLimits[limit].specifyCode)
-        return std::nullopt;
-    const auto pick = [metric](const Rule& r) { return metric ? r.metric : r.us; };
-    switch (limit) {
-        case kLimitReleaseTension:
-            return pick(kReleaseTension[code - kLimitFirstCode]);
-        case kLimitReleaseCompression:
-            return designCode.Is(Edition::Lrfd7th) ? 0.65 : 0.6;
-        case kLimitFinalTensionPermanent:
-        case kLimitFinalTensionAllLoads:
-            return pick(kFinalTension[code - kLimitFirstCode]);
-        case kLimitFinalCompressionPermanent:
-            return designCode.IsLrfd() ? 0.45 : 0.40;
-        case kLimitFinalCompressionAllLoads:
-            return 0.6;
-        default:
-            return 0.4;
-    }
-}
 
 const CStressLimDlg::LimitControls CStressLimDlg::kLimits[kStressLimitCount] = {
     {{0, IDC_RELEASE_TENSION_1, IDC_RELEASE_TENSION_2, IDC_RELEASE_TENSION_SPECIFY, 0},

@@ -7,11 +7,11 @@
 // opening command converts them (StressLimitTensionFactor).
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "document/code_edition.h"
 #include "document/model_loads.h"
+#include "document/stress_limit_rules.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/field_table.h"
 
@@ -60,29 +60,6 @@ inline constexpr int IDC_ALL_COMPRESSION_COEF = 1125;
 inline constexpr int IDC_HALF_COMPRESSION_1 = 1042;
 inline constexpr int IDC_HALF_COMPRESSION_SPECIFY = 1043;
 inline constexpr int IDC_HALF_COMPRESSION_COEF = 1126;
-
-/// The seven limits, in the order of CStressLimDlg::Limit.
-enum StressLimit : int {
-    kLimitReleaseTension,
-    kLimitReleaseCompression,
-    kLimitFinalTensionPermanent,
-    kLimitFinalTensionAllLoads,
-    kLimitFinalCompressionPermanent,
-    kLimitFinalCompressionAllLoads,
-    kLimitFinalCompressionHalfPermanentLL,
-    kStressLimitCount,
-};
-
-/// What the opening command multiplies a stored (ksi) tension coefficient of `limit` by to show
-/// it for a metric design (MPa); 1 for the compression limits, which are fractions of f'c.
-double StressLimitTensionFactor(int limit);
-
-/// The coefficient that fixed rule `code` of `limit` sets, in the units shown (`metric`: MPa
-/// for the tension rules), for the design code `designCode`; none for "Specify:" and
-/// for codes the limit does not have. A fixed rule has one value in each unit system: the
-/// metric one is the rule as written for MPa, not the US one converted.
-std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric,
-                                                 CodeEdition designCode);
 
 class CStressLimDlg : public platform::ui::Dialog {
   public:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "platform/text_format.h"
@@ -289,10 +290,11 @@ std::vector<ResultColumn> ResultColumns(const CKordelDoc& d, const std::string& 
             break;
         case 17: {
             const bool strengthII = d.m_bIncludeStrengthII != 0;
+            const double phiV = FactorsInUse(d).phiShear;
             cols.push_back(
-                Force("Provided Vr", [&d](int i) { return d.m_dPhiShear * d.m_adShearVr[i]; }));
+                Force("Provided Vr", [&d, phiV](int i) { return phiV * d.m_adShearVr[i]; }));
             cols.push_back(
-                Force("Max Allow Vr", [&d](int i) { return d.m_dPhiShear * d.m_adShearVrMax[i]; }));
+                Force("Max Allow Vr", [&d, phiV](int i) { return phiV * d.m_adShearVrMax[i]; }));
             cols.push_back(Force(strengthII ? "Vu StrengthI" : "Vu",
                                  [&d](int i) { return d.m_adVuStrengthI[i]; }));
             if (strengthII)

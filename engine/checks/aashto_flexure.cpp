@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/model_materials.h"
+#include "engine/core/aashto_creep_shrinkage.h"
 #include "platform/round_off.h"
 
 namespace kordel {
@@ -28,7 +29,7 @@ double MaxReinforcementFactor(double beta1) {
     return 0.36 * beta1 - 0.08 * beta1 * beta1;
 }
 
-constexpr double kCrushingStrain = 0.003;  // ecu
+constexpr double kCrushingStrain = kConcreteUsableStrain;  // ecu
 
 // The positive root of A c^2 + B c - D = 0 with D > 0 (in), worked so that neither form
 // subtracts nearly equal numbers; 0 where the stiffness A is not positive (a zero width or

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/strand_development.h"
@@ -93,9 +95,9 @@ struct FlexureStage {
 FlexureStage FlexureStageOf(const CKordelDoc& d) {
     FlexureStage st;
     st.designCode = d.DesignCode();
-    st.composite = d.m_bCompositeDeck != 0;
+    st.composite = HasCompositeDeck(d);
     st.h = st.composite ? d.m_dCompositeHeight : d.m_dSectionHeight;
-    st.tDeck = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;
+    st.tDeck = DeckOf(d).Structural();
     st.gamma1 = static_cast<double>(d.m_fMcrGamma1);
     st.gamma2 = static_cast<double>(d.m_fMcrGamma2);
     st.gamma3 = static_cast<double>(d.m_fMcrGamma3);
@@ -103,7 +105,7 @@ FlexureStage FlexureStageOf(const CKordelDoc& d) {
     st.Sbc50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];
     st.Std50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)];
     st.rule.designCode = st.designCode;
-    st.rule.phiDefault = d.m_dPhiFlexure;
+    st.rule.phiDefault = FactorsInUse(d).phiFlexure;
     st.rule.cdtCompression = d.m_dCdtCompressionLimit;
     st.rule.cdtTension = d.m_dCdtTensionLimit;
     return st;
@@ -116,7 +118,7 @@ void SetRuptureStresses(CKordelDoc& d, FlexureStage& st) {
     st.frGirder = ModulusOfRupture(RuptureCoefficient(st.designCode, d.m_nBeamConcreteType, user),
                                    d.m_dLambdaGirder, d.m_dBeamFc);
     st.frDeck = ModulusOfRupture(RuptureCoefficient(st.designCode, d.m_nDeckConcreteType, user),
-                                 d.m_dLambdaDeck, d.m_dDeckFc);
+                                 d.m_dLambdaDeck, DeckOf(d).fc);
     d.m_dRuptureStressGirder = -st.frGirder;
     d.m_dRuptureStressDeck = -st.frDeck;
 }
@@ -135,10 +137,11 @@ void SetCompressionZone(CKordelDoc& d, const FlexureStage& st, int i, int sign, 
         hf = d.m_dTopFlangeThickness;
         b = d.m_dTopFlangeWidth;
     } else {
-        fc = d.m_dDeckFc;
+        const DeckInUse deck = DeckOf(d);
+        fc = deck.fc;
         beta1 = d.m_dBeta1Deck;
         hf = st.tDeck;
-        if (addTopFlange && d.m_dDeckWidth == d.m_dTopFlangeWidth) hf += d.m_dTopFlangeThickness;
+        if (addTopFlange && deck.deckWidth == d.m_dTopFlangeWidth) hf += d.m_dTopFlangeThickness;
         b = d.m_dEffFlangeWidth2;
     }
     d.m_aFlexureFc[i][sign] = fc;
@@ -326,10 +329,10 @@ void CKordelDoc::ComputeFlexuralStrength() {
     FlexureStage st = FlexureStageOf(*this);
 
     for (int i = 0; i < kStationCount; ++i) {
-        for (int j = 0; j < kFlexureSignCount; ++j) m_aFlexurePhi[i][j] = m_dPhiFlexure;
+        for (int j = 0; j < kFlexureSignCount; ++j) m_aFlexurePhi[i][j] = st.rule.phiDefault;
     }
     m_dBeta1Girder = StressBlockBeta1(m_dBeamFc);
-    m_dBeta1Deck = StressBlockBeta1(m_dDeckFc);
+    m_dBeta1Deck = StressBlockBeta1(DeckOf(*this).fc);
     m_dFpsFactorK = FpsFactorK(m_nStrandKind);
     SetCompressionZones(*this, st);
     DevelopStrands(*this, st);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_coefficients.h"
@@ -222,7 +223,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     in.fc = fc;
     in.alpha1 = alpha1;
     in.beta1 = beta1;
-    in.phiFlexure = m_dPhiFlexure;
+    const CodeFactors factors = FactorsInUse(*this);
+    in.phiFlexure = factors.phiFlexure;
     in.designCode = DesignCode();
     in.CL = m_dCdtCompressionLimit;
     in.TL = m_dCdtTensionLimit;
@@ -230,7 +232,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     for (int j = 0; j < kImpactDirectionCount; ++j) {
         for (int i = 0; i < kStationCount; ++i) {
             const double M = M0[i] + Mi[j][i];
-            const double Mu = m_dStrengthIDeadLoadFactor * M;
+            const double Mu = factors.strengthIDead * M;
             const int s =
                 MomentSide(Mu) == kFlexurePositive ? kHandlingPositive : kHandlingNegative;
             in.hf = s == kHandlingPositive ? m_dTopFlangeThickness : m_dBottomFlangeThickness;

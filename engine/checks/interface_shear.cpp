@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_interface_shear.h"
 #include "platform/host.h"
@@ -39,7 +41,7 @@ struct InterfaceProblems {
 
 void CKordelDoc::ComputeInterfaceShear() {
     InterfaceProblems problems;
-    const double phi = m_dPhiShear;
+    const double phi = FactorsInUse(*this).phiShear;
     const double bf = m_dTopFlangeWidth;  // interface width, in
     if (phi <= 0.0) problems.phi = true;
     if (bf <= 0.0) problems.width = true;
@@ -50,7 +52,7 @@ void CKordelDoc::ComputeInterfaceShear() {
         const InterfaceFactors f = LrfdInterfaceFactors(m_nInterfaceSurface, m_nBeamConcreteType);
         const double Acv = 12.0 * bf;  // in2/ft
         const double avfMin = LrfdMinimumInterfaceSteel(Acv, fy);
-        const double fc = m_dDeckFc;  // ksi
+        const double fc = DeckOf(*this).fc;  // ksi
 
         m_strInterfaceSurface = f.rough ? "Rough " : "Smooth";
         double* P = m_adInterfaceParams;

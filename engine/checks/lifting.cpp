@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
@@ -71,7 +72,7 @@ void CKordelDoc::CheckLifting() {
         platform::ShowMessage("Lifting check: " + problem +
                               ". The girder is not checked for lifting; its factor of safety is "
                               "shown as 0.");
-        ClearHandlingStrength(m_LiftingArrays, m_dPhiFlexure, endOffset);
+        ClearHandlingStrength(m_LiftingArrays, FactorsInUse(*this).phiFlexure, endOffset);
         ClearHangingStability(*this);
         return;
     }

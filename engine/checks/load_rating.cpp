@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_rating.h"
 #include "engine/checks/flexural_strength.h"
@@ -72,6 +73,7 @@ struct RatingStage {
     RatingEffects effects;
     RatingLoadFactors strengthI;      // inventory
     RatingLoadFactors strengthII;     // operating
+    double phiShear = 0;              // resistance factor for shear
     double gammaLL = 0;               // service live-load factor of the tension and strand ratings
     int ybCase = kSectionCaseGirder;  // section carrying the dead-load stresses at the strands
     double liveStressScale = 0;       // ksi
@@ -102,13 +104,15 @@ RatingStage RatingStageOf(const CKordelDoc& d) {
     st.effects.eta = LoadModifier(d.DesignCode(), d.m_dLoadModDuctility, d.m_dLoadModRedundancy,
                                   d.m_dLoadModImportance);
     st.effects.ignoreFws = d.m_bRatingIgnoreFws != 0;
-    st.strengthI.DC = d.m_dStrengthIDeadLoadFactor;
-    st.strengthI.DW = d.m_dStrengthIWearingSurfaceFactor;
-    st.strengthI.LL = d.m_dStrengthILiveLoadFactor;
+    const CodeFactors f = FactorsInUse(d);
+    st.strengthI.DC = f.strengthIDead;
+    st.strengthI.DW = f.strengthIWearing;
+    st.strengthI.LL = f.strengthILiveLoad;
     st.strengthI.restraint = d.m_dRestrainingMomentFactor;
-    st.strengthII.DC = d.m_dStrengthIIDeadLoadFactor;
-    st.strengthII.DW = d.m_dStrengthIIWearingSurfaceFactor;
-    st.strengthII.LL = d.m_dStrengthIILiveLoadFactor;
+    st.strengthII.DC = f.strengthIIDead;
+    st.strengthII.DW = f.strengthIIWearing;
+    st.strengthII.LL = f.strengthIILiveLoad;
+    st.phiShear = f.phiShear;
     st.strengthII.restraint = d.m_dRestrainingMomentFactor;
     st.gammaLL = d.m_adAllowableStress[kServiceTensionLiveLoadFactor];
     if (TransformsStrandsForDeadLoads(d.m_nTransformStrandsMode)) {
@@ -194,7 +198,7 @@ StationRatingInput StationRatingInputOf(const CKordelDoc& d, const RatingStage& 
         .fse = EffectiveStrandStress(d, i),
         .MrPos = d.m_aFlexureMr[i][kFlexurePositive],
         .MrNeg = d.m_aFlexureMr[i][kFlexureNegative],
-        .phiVn = d.m_dPhiShear * d.m_adShearVr[i],
+        .phiVn = st.phiShear * d.m_adShearVr[i],
         .M = WithoutRoundOffLiveLoad(d.m_aMoment[i], st.liveMomentScale),
         .V = WithoutRoundOffLiveLoad(d.m_aShear[i], st.liveShearScale),
     };

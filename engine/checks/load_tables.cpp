@@ -13,6 +13,7 @@
 #include "document/kordel_doc.h"
 #include "document/pattern_totals.h"
 #include "document/results_stations.h"
+#include "document/stress_limit_rules.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/strand_design.h"
 #include "engine/core/aashto_stress_limits.h"
@@ -146,20 +147,22 @@ double ReleaseStrengthNeeded(const CKordelDoc& d) {
     // The limit with bonded reinforcement at f'ci = 1 ksi: its factor on sqrt(f'ci), negative.
     const double withSteel =
         ReleaseTensionLimitWithSteel(d.DesignCode(), d.m_nBeamConcreteType, d.m_dLambdaGirder, 1.0);
+    const double tensionCoef = StressLimitCoefficient(d, kLimitReleaseTension, d.DesignCode());
+    const double compressionCoef =
+        StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode());
     double fci = 0.0;  // ksi
     for (const int station : kStressStations) {
         const double* s = d.m_aServiceStress[station][kServiceRelease];
         for (const int fibre : {kServiceBottom, kServiceTop}) {
             const double f = s[fibre];  // ksi
-            double tension = ReleaseStrengthForTension(f, d.m_dReleaseTensionCoef,
-                                                       d.m_dLambdaGirder, d.m_nReleaseTensionLimit);
+            double tension = ReleaseStrengthForTension(f, tensionCoef, d.m_dLambdaGirder,
+                                                       d.m_nReleaseTensionLimit);
             // As ReleasePassesEverywhere: only a top tension over a compressed bottom, where the
             // analysis sizes the bonded reinforcement, is carried by it.
             const bool steel = fibre == kServiceTop && f < 0.0 && withSteel < 0.0 &&
                                d.m_dTensionTieSteelStress > 0.0 && s[kServiceBottom] > 0.0;
             if (steel) tension = std::min(tension, (f / withSteel) * (f / withSteel));
-            fci = std::max(
-                {fci, ReleaseStrengthForCompression(f, d.m_dReleaseCompressionCoef), tension});
+            fci = std::max({fci, ReleaseStrengthForCompression(f, compressionCoef), tension});
         }
     }
     return fci;
@@ -413,7 +416,7 @@ std::optional<LoadTableSettingsFault> LoadTableSettingsError(const LoadTableRequ
 
 std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request) {
     if (const auto fault = LoadTableSettingsError(request)) return fault->why;
-    if (!(doc.m_dReleaseCompressionCoef > 0.0))
+    if (!(StressLimitCoefficient(doc, kLimitReleaseCompression, doc.DesignCode()) > 0.0))
         return "The release compression coefficient of the stress limits must be greater than "
                "zero to find the required f'ci.";
     if (!(doc.m_dBridgeWidth > 0.0))

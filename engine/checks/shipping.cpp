@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
+#include "document/stress_limit_rules.h"
 #include "engine/checks/aashto_handling.h"
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
@@ -72,8 +74,9 @@ void CKordelDoc::CheckShipping() {
     const double endOffset = m_dEndDistance;  // ft, left girder end to station 0
 
     const HandlingStressLimits limits = HandlingStageLimits(
-        DesignCode(), m_nBeamConcreteType, m_dLambdaGirder, m_dReleaseTensionCoef,
-        m_nReleaseTensionLimit, m_dReleaseCompressionCoef, fc);
+        DesignCode(), m_nBeamConcreteType, m_dLambdaGirder,
+        StressLimitCoefficient(*this, kLimitReleaseTension, DesignCode()), m_nReleaseTensionLimit,
+        StressLimitCoefficient(*this, kLimitReleaseCompression, DesignCode()), fc);
     m_dShipTensionAllowable = limits.tension;
     m_dShipCompressionAllowable = limits.compression;
     m_dShipRuptureStress = limits.rupture;
@@ -96,7 +99,7 @@ void CKordelDoc::CheckShipping() {
         platform::ShowMessage("Shipping check: " + problem +
                               ". The girder is not checked for shipping; its factors of safety are "
                               "shown as 0.");
-        ClearHandlingStrength(m_ShippingArrays, m_dPhiFlexure, endOffset);
+        ClearHandlingStrength(m_ShippingArrays, FactorsInUse(*this).phiFlexure, endOffset);
         ClearRollStability(*this);
         return;
     }

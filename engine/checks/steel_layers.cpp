@@ -3,6 +3,7 @@
 // every girder and deck bar row with its area reduced near the bar ends by its development length.
 #include <algorithm>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/bar_development.h"
 
@@ -82,10 +83,11 @@ void CKordelDoc::BuildSteelLayers() {
     // AASHTO LRFD 6th ed. Art. 5.11.2.1 and 5.11.2.2; AASHTO Standard Specifications 17th ed.
     // Art. 8.25 and 8.26
     auto addBarRows = [&](int rowCount, const double(*rows)[kRebarRowValueCount], bool deck) {
+        if (deck && !HasCompositeDeck(*this)) return;  // a deck's bars: none without a deck
         const int n = std::clamp(rowCount, 0, kMaxLongitRebarRows);
         // Deck rows are given above the bottom of the deck.
-        const double base = deck ? m_dSectionHeight + m_dHaunchThickness : 0.0;  // in
-        const double fc = deck ? m_dDeckFc : m_dBeamFc;                          // ksi
+        const double base = deck ? m_dSectionHeight + DeckOf(*this).haunch : 0.0;  // in
+        const double fc = deck ? DeckOf(*this).fc : m_dBeamFc;                     // ksi
         const int densityClass = deck ? m_nDeckConcreteType : m_nBeamConcreteType;
         const double lambda = deck ? m_dLambdaDeck : m_dLambdaGirder;
         for (int r = 0; r < n; ++r) {

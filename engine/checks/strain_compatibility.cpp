@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_flexure.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/core/aashto_creep_shrinkage.h"
 
 namespace kordel {
 namespace {
@@ -38,13 +41,10 @@ struct CompressionZone {
 };
 
 /// Height of the section's top compression face: the deck less its integral wearing surface on a
-/// composite girder, else the girder top less the wearing surface, in.
+/// composite girder, else the girder top, in.
 double SectionTop(const CKordelDoc& d) {
-    if (d.m_bCompositeDeck != 0) {
-        return d.m_dSectionHeight + d.m_dHaunchThickness + d.m_dDeckThickness -
-               d.m_dWearingSurfaceThickness;
-    }
-    return d.m_dSectionHeight - d.m_dWearingSurfaceThickness;
+    const DeckInUse deck = DeckOf(d);
+    return d.m_dSectionHeight + deck.haunch + deck.Structural();
 }
 
 /// True where the girder's voids are open: outside the solid end zones when end blocks are
@@ -179,7 +179,7 @@ int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool t
     if (!(z.c > 0.0)) return 1;
     const double lo = top ? y0 : 0.0;      // in
     const double hi = top ? z.yFace : y0;  // in
-    const double ecu = d.m_dConcreteUltimateStrain;
+    const double ecu = kConcreteUsableStrain;
 
     // Girder: the outline less its voids where they are open.
     double yMin = outline[0][kPointY];
@@ -210,12 +210,13 @@ int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool t
                     m_aConcrete[kGirderCurve], girderWidth, force, moment);
 
     // Haunch and deck of a composite girder, with the deck concrete.
-    if (d.m_bCompositeDeck != 0) {
+    if (HasCompositeDeck(d)) {
+        const DeckInUse deck = DeckOf(d);
         const double G = d.m_dSectionHeight;
-        const double H = std::max(0.0, d.m_dHaunchThickness);
-        const double t = std::max(0.0, d.m_dDeckThickness);
-        const double bh = d.m_dHaunchWidth;
-        const double bd = d.m_dDeckWidth;
+        const double H = std::max(0.0, deck.haunch);
+        const double t = std::max(0.0, deck.deck);
+        const double bh = deck.haunchWidth;
+        const double bd = deck.deckWidth;
         IntegrateRegion(
             std::max(lo, G), std::min(hi, G + H), slice, z, ecu, m_aConcrete[kDeckCurve],
             [bh](double) { return bh; }, force, moment);
@@ -241,7 +242,7 @@ StrainForceBalance StrainCompatibility::SumSteelForces(CKordelDoc& d, int sign, 
                                                        int station, bool top, double D) {
     StrainForceBalance b;
     StrainCompatResult& rec = d.m_aStrainCompat[station];
-    const double ecu = d.m_dConcreteUltimateStrain;
+    const double ecu = kConcreteUsableStrain;
     const double G = d.m_dSectionHeight;
     const double sectionTop = SectionTop(d);
 
@@ -394,7 +395,7 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
     FlexurePhiRule rule;
     rule.designCode = d.DesignCode();
     rule.reinforced = sign == kFlexureNegative && d.m_bInteriorPiersReinforced == 1;
-    rule.phiDefault = d.m_dPhiFlexure;
+    rule.phiDefault = m_dPhiFlexure;
     rule.cdtCompression = d.m_dCdtCompressionLimit;
     rule.cdtTension = d.m_dCdtTensionLimit;
     const double phi = FlexureResistanceFactor(rule, c, b.dt);
@@ -431,8 +432,9 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
     for (auto& rec : d.m_aStrainCompat) rec = StrainCompatResult{};
     d.m_nStrainCompatFailures = 0;
 
+    m_dPhiFlexure = FactorsInUse(d).phiFlexure;
     m_aConcrete[kGirderCurve] = ConcreteCurve::Of(d.m_dBeamFc, d.m_dBeamEc);
-    m_aConcrete[kDeckCurve] = ConcreteCurve::Of(d.m_dDeckFc, d.m_dDeckEc);
+    m_aConcrete[kDeckCurve] = ConcreteCurve::Of(DeckOf(d).fc, d.m_dDeckEc);
     m_nConcreteCount = kCurveCount;
 
     const int nLayers = std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers);
@@ -440,9 +442,9 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
     const double D = SectionTop(d);  // depth of the section below its top face, in
 
     // A station with no steel to pull, or a simple span's negative moment, has no strength here.
-    auto clear = [&d](int i, int sign) {
+    auto clear = [this, &d](int i, int sign) {
         d.m_aFlexureC[i][sign] = 0.0;
-        d.m_aFlexurePhi[i][sign] = d.m_dPhiFlexure;
+        d.m_aFlexurePhi[i][sign] = m_dPhiFlexure;
         d.m_aFlexureMn[i][sign] = 0.0;
         d.m_aFlexureMr[i][sign] = 0.0;
         d.m_aFlexureMrMuRatio[i][sign] = 0.0;

@@ -87,7 +87,8 @@ class StrainCompatibility {
     static constexpr int kCurveCount = 2;
     ConcreteCurve m_aConcrete[kCurveCount];  ///< [0] girder, [1] deck
     int m_nConcreteCount = 0;                ///< curves in use
-    double m_dTopDepth = 0;  ///< depth reference of the pass under way: D, or 0 (bottom face), in
+    double m_dPhiFlexure = 0;  ///< the design's phi for flexure of a prestressed section
+    double m_dTopDepth = 0;    ///< depth reference of the pass under way: D, or 0 (bottom face), in
 };
 
 /// The program's one strain-compatibility solver.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "document/stress_limit_rules.h"
 #include "engine/checks/aashto_handling.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_stress_limits.h"
@@ -42,7 +43,7 @@ std::string StrippingProblem(const CKordelDoc& d, const HandlingSections& sec) {
     if (badStation >= 0) {
         return Format("the section properties at station %d are not positive", badStation);
     }
-    if (!(d.m_dReleaseCompressionCoef > 0)) {
+    if (!(StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode()) > 0)) {
         return "the release compression coefficient is not positive";
     }
     if (!(d.m_dTensionTieSteelStress > 0)) {
@@ -125,7 +126,8 @@ double CaseStrengthNeeded(const StripStresses& r, int k, double coef) {
 // second pass. The pass limit guards the search all the same.
 void SettleCaseStrength(CKordelDoc& d, const StripStresses& r, int k, double& largest) {
     const double fci = d.m_dBeamFci;
-    const double need = CaseStrengthNeeded(r, k, d.m_dReleaseCompressionCoef);
+    const double need = CaseStrengthNeeded(
+        r, k, StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode()));
     double f = fci;
     for (int pass = 1; pass <= 20; ++pass) {
         f = std::max(f, need);
@@ -180,8 +182,9 @@ void StripCaseResults(CKordelDoc& d, const HandlingSections& sec, const StripStr
 
 void CKordelDoc::SetReleaseAllowables() {
     const HandlingStressLimits limits = HandlingStageLimits(
-        DesignCode(), m_nBeamConcreteType, m_dLambdaGirder, m_dReleaseTensionCoef,
-        m_nReleaseTensionLimit, m_dReleaseCompressionCoef, m_dStripFci);
+        DesignCode(), m_nBeamConcreteType, m_dLambdaGirder,
+        StressLimitCoefficient(*this, kLimitReleaseTension, DesignCode()), m_nReleaseTensionLimit,
+        StressLimitCoefficient(*this, kLimitReleaseCompression, DesignCode()), m_dStripFci);
     m_dReleaseTensionAllowable = limits.tension;
     m_dReleaseCompressionAllowable = limits.compression;
     m_dReleaseRuptureStress = limits.rupture;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "document/rebar_layout.h"
 #include "engine/checks/aashto_shear.h"
 #include "engine/checks/vertical_shear_stage.h"
 #include "engine/core/aashto_coefficients.h"
@@ -24,10 +27,19 @@ void PrepareShearStations(CKordelDoc& d) {
         dmax = std::max(dmax, double(d.m_aTendons[k].m_fDuctDiameter));
 
     // Slope of the draped strand centroid from the girder end to the hold-down point.
-    const double run = d.m_dDrapeFraction * d.m_dDesignSpan + d.m_dEndDistance;  // ft
-    const double rise = (d.m_dStrandCgEnd - d.m_dStrandCgMid) / 12.0;            // ft
+    const double run = DrapeFractionInUse(d) * d.m_dDesignSpan + d.m_dEndDistance;  // ft
+    const double rise = (d.m_dStrandCgEnd - d.m_dStrandCgMid) / 12.0;               // ft
     d.m_dStrandSlopeAngle = run > 0.0 ? Degrees(std::atan(rise / run)) : 0.0;
     const double sinSlope = std::sin(Radians(d.m_dStrandSlopeAngle));
+
+    // The stirrup zones as the analysis takes them: a layout's areas those of its stirrups.
+    double zones[kMaxStirrupZones][kStirrupZoneValueCount];
+    const int zoneCount = std::clamp(d.m_nStirrupZoneCount, 0, kMaxStirrupZones);
+    for (int z = 0; z < zoneCount; ++z) {
+        std::copy_n(d.m_adStirrupZones[z], kStirrupZoneValueCount, zones[z]);
+        zones[z][kZoneArea] =
+            StirrupZoneArea(d.m_adStirrupZones[z], StirrupsLaidOut(d), d.m_nStirrupLegs);
+    }
 
     const double xHoldDownLeft = d.m_adStationX[kStationLeftDrape];
     const double xHoldDownRight = d.m_adStationX[kStationRightDrape];
@@ -51,8 +63,8 @@ void PrepareShearStations(CKordelDoc& d) {
         }
         d.m_adShearVp[s] = Vp;
 
-        d.m_adAvProvided[s] = shear::StirrupAreaAt(d.m_adStirrupZones, d.m_nStirrupZoneCount,
-                                                   d.m_bStirrupLayout != 0, x + d.m_dEndDistance);
+        d.m_adAvProvided[s] =
+            shear::StirrupAreaAt(zones, zoneCount, StirrupsLaidOut(d), x + d.m_dEndDistance);
     }
 }
 
@@ -65,10 +77,11 @@ void SetCompressionZone(CKordelDoc& d, int s) {
     if (ShearSectionSide(d, s) == kFlexureNegative) {
         hf = d.m_dBottomFlangeThickness;
         b = d.m_dBottomFlangeWidth;
-    } else if (d.m_bCompositeDeck) {
-        fc = d.m_dDeckFc;
+    } else if (HasCompositeDeck(d)) {
+        const DeckInUse deck = DeckOf(d);
+        fc = deck.fc;
         beta1 = d.m_dBeta1Deck;
-        hf = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;
+        hf = deck.Structural();
         b = d.m_dEffFlangeWidth2;
     }
     d.m_adShearFcAvg[s] = fc;
@@ -83,7 +96,7 @@ void SetCompressionZone(CKordelDoc& d, int s) {
 
 void ComputeShearDepth(CKordelDoc& d) {
     const double hc = d.m_dCompositeHeight;
-    const double deckDepth = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;  // in
+    const double deckDepth = DeckOf(d).Structural();  // in
 
     for (int s = 0; s < kStationCount; ++s) {
         d.m_adShearAc[s] = d.GetAreaBelow(s, hc / 2.0);
@@ -113,7 +126,8 @@ void ComputeShearDepth(CKordelDoc& d) {
     d.ComputeStrandDevelopment(d.m_dSectionHeight, d.m_aStrandGroup, d.m_adShearApsAll,
                                d.m_adShearStrandCgAll, lt, fpe, ld, ldDebonded, fpsMid);
 
-    const double phiV = d.m_dPhiShear;
+    const CodeFactors factors = FactorsInUse(d);
+    const double phiV = factors.phiShear;
     for (int s = 0; s < kStationCount; ++s) {
         SetCompressionZone(d, s);
         const int side = ShearSectionSide(d, s);
@@ -159,7 +173,7 @@ void ComputeShearDepth(CKordelDoc& d) {
         fs.bw = d.m_adWebWidthAtStation[s];
         fs.hf = d.m_adShearHf[s];
         fs.h = hc;
-        sec.phiF = d.m_dPhiFlexure;
+        sec.phiF = factors.phiFlexure;
         const ShearDepthFlexure f = ComputeShearDepthFlexure(sec);
         d.m_adShearC[s] = f.c;
         d.m_adShearA[s] = f.a;
@@ -192,7 +206,7 @@ void ComputeShearDepth(CKordelDoc& d) {
 // Stirrups at station `s`: the shear they must carry and carry, the areas, the resistance with
 // the stirrups provided and the spacing limit. The simplified procedure takes theta from cot theta
 // where Vci governs, 45 degrees where Vcw does.
-void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
+void StirrupsAt(CKordelDoc& d, int s, int method, double lambda, double phiV) {
     const bool vcHoldsVp = method != kShearLrfdSectional;  // the simplified procedure's Vcw
     const double fc = d.m_dBeamFc;
     const double fyv = d.m_dStirrupFy;
@@ -201,7 +215,7 @@ void StirrupsAt(CKordelDoc& d, int s, int method, double lambda) {
     const double dv = d.m_adShearDv[s];
     const double bv = d.m_adShearBv[s];
     const double Av = d.m_adAvProvided[s];
-    const double demand = Quotient(d.m_adVu[s], d.m_dPhiShear);  // Vu / phi, kip
+    const double demand = Quotient(d.m_adVu[s], phiV);  // Vu / phi, kip
 
     const double Vs = shear::RequiredStirrupShear(demand, Vc, Vp, vcHoldsVp);
     d.m_adShearVs[s] = Vs;
@@ -246,7 +260,7 @@ int ThetaStationOf(const CKordelDoc& d, int s) {
 // Longitudinal reinforcement at station `s`: the larger demand of the governing moment with its
 // concurrent shear and the governing shear with its concurrent moment, with the stirrups
 // required and with those provided, and the tension the steel there can carry.
-void LongitudinalReinforcementAt(CKordelDoc& d, int s) {
+void LongitudinalReinforcementAt(CKordelDoc& d, int s, double phiV) {
     const double cot = Cot(d.m_adShearTheta[ThetaStationOf(d, s)]);
     const double dv = d.m_adShearDv[s];
     const double Vp = d.m_adShearVp[s];
@@ -261,7 +275,7 @@ void LongitudinalReinforcementAt(CKordelDoc& d, int s) {
         const double M = moments[pair];
         const double phiM = d.m_aFlexurePhi[s][SectionSide(M, simpleSupport)];
         const double flexure = shear::LongitudinalFlexureForce(M, phiM, dv);
-        const double shearTerm = shear::LongitudinalShearForce(shears[pair], d.m_dPhiShear, Vp);
+        const double shearTerm = shear::LongitudinalShearForce(shears[pair], phiV, Vp);
         const double Freq =
             shear::LongitudinalTensionDemand(flexure, shearTerm, d.m_adShearVs[s], cot);
         const double Fprov =
@@ -331,25 +345,26 @@ void CrackAtBearings(CKordelDoc& d) {
 
 // At the bearing faces of a simple span the moment is nil: the demand there is that of the
 // critical section's shear.
-void LongitudinalAtSimpleSpanBearings(CKordelDoc& d) {
+void LongitudinalAtSimpleSpanBearings(CKordelDoc& d, double phiV) {
     const int faces[2] = {kStationLeftBearingFace, kStationRightBearingFace};
     const int critical[2] = {kStationLeftCritical, kStationRightCritical};
     for (int side = 0; side < 2; ++side) {
         const int c = critical[side];
         const double cot = Cot(d.m_adShearTheta[c]);
         d.m_adLongReqVsMin[faces[side]] = shear::LongitudinalTensionAtBearing(
-            d.m_adVu[c], d.m_dPhiShear, d.m_adShearVp[c], d.m_adShearVs[c], cot);
+            d.m_adVu[c], phiV, d.m_adShearVp[c], d.m_adShearVs[c], cot);
         d.m_adLongReqVsProvided[faces[side]] = shear::LongitudinalTensionAtBearing(
-            d.m_adVu[c], d.m_dPhiShear, d.m_adShearVp[c], d.m_adShearVsProvided[c], cot);
+            d.m_adVu[c], phiV, d.m_adShearVp[c], d.m_adShearVsProvided[c], cot);
     }
 }
 
 void ComputeLrfdStirrups(CKordelDoc& d, int method, double lambda) {
     d.m_adShearPtParams[kShearSpacingThreshold] = shear::StirrupSpacingStressLimit(d.m_dBeamFc);
-    for (int s = 0; s < kStationCount; ++s) StirrupsAt(d, s, method, lambda);
-    for (int s = 0; s < kStationCount; ++s) LongitudinalReinforcementAt(d, s);
+    const double phiV = FactorsInUse(d).phiShear;
+    for (int s = 0; s < kStationCount; ++s) StirrupsAt(d, s, method, lambda, phiV);
+    for (int s = 0; s < kStationCount; ++s) LongitudinalReinforcementAt(d, s, phiV);
     CrackAtBearings(d);
-    if (!d.m_bContinuous) LongitudinalAtSimpleSpanBearings(d);
+    if (!d.m_bContinuous) LongitudinalAtSimpleSpanBearings(d, phiV);
 }
 
 }  // namespace

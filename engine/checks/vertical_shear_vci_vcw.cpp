@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_shear.h"
 #include "engine/checks/vertical_shear_stage.h"
@@ -24,7 +26,7 @@ double CrackingMoment(double fr, double existing, double S) {
 double NegativeCrackingMoment(const CKordelDoc& d, int s) {
     const LoadCaseStress& f = d.m_aLoadCaseStress[s];
     const double* S = d.m_adSectionModulusAtStation[s];
-    const double frDeck = 6.0 * shear::SqrtPsiInKsi(d.m_dDeckFc);
+    const double frDeck = 6.0 * shear::SqrtPsiInKsi(DeckOf(d).fc);
     const double frGirder = 6.0 * shear::SqrtPsiInKsi(d.m_dBeamFc);
     const double fpeTop = d.m_aPrestressStress[s][kPrestressFinalTop];
 
@@ -100,8 +102,8 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
     const double fc = d.m_dBeamFc;
     const double hc = d.m_dCompositeHeight;
     const double fyv = d.m_dStirrupFy;
-    const double phiV = d.m_dPhiShear;
-    const double deckDepth = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;  // in
+    const double phiV = FactorsInUse(d).phiShear;
+    const double deckDepth = DeckOf(d).Structural();  // in
 
     double deckBarArea[kStationCount] = {};
     double deckBarCg[kStationCount] = {};

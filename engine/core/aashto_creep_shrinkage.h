@@ -55,6 +55,11 @@ std::optional<double> ConcreteDensityFactor(double wc);
 
 // ---- Strain limits of nonprestressed reinforcement ----------------------------------------------
 
+/// Usable strain of the concrete at the extreme compression fibre, on which the strength of a
+/// section is found: a constant of the code, whatever the design file holds beside it.
+// AASHTO LRFD 6th ed. Art. 5.7.2.1; AASHTO Standard Specifications 17th ed. Art. 8.16.2.3
+inline constexpr double kConcreteUsableStrain = 0.003;
+
 /// Compression- and tension-controlled strain limits of the reinforcement.
 struct ReinforcementStrainLimits {
     double eps_cl;  ///< compression-controlled strain limit

@@ -1,27 +1,13 @@
-// Load combinations: the live-load factor of the service tension check, and for the strength
-// limit states the load modifier and the factored effects of one strength group, from the
-// unfactored effects (kip-ft or kip) and their load factors. Pure functions, inline: the
-// strength stage calls them at every station of every group.
+// Load combinations of the strength limit states: the load modifier and the factored effects of
+// one strength group, from the unfactored effects (kip-ft or kip) and their load factors. Pure
+// functions, inline: the strength stage calls them at every station of every group.
 #pragma once
 
 #include <cmath>
 
 #include "document/code_edition.h"
-#include "document/model_materials.h"
 
 namespace kordel {
-
-/// Service III live-load factor of the final tension check. Automatic factors under the LRFD 7th
-/// edition take 1.0 where the time-dependent losses are found by the refined method
-/// (`lossMethod` kLossLrfd6thDetailed) and 0.8 otherwise; anywhere else the factor is `entered`,
-/// the design's own (what automatic factors set under any other code, or what the user typed).
-// AASHTO LRFD 7th ed. Art. 3.4.1, Table 3.4.1-4
-inline double ServiceIIILiveLoadFactor(CodeEdition designCode, bool automatic, int lossMethod,
-                                       double entered) {
-    if (automatic && designCode.Is(Edition::Lrfd7th))
-        return lossMethod == kLossLrfd6thDetailed ? 1.0 : 0.8;
-    return entered;
-}
 
 /// Load modifier eta = eta_D eta_R eta_I of an LRFD design (ductility, redundancy, operational
 /// importance); 1 under the Standard Specifications, which have none.

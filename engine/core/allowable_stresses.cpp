@@ -2,7 +2,9 @@
 // carry the tension zone at the girder top wherever the release stresses pass the fixed limit.
 #include <cmath>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "document/stress_limit_rules.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "platform/host.h"
 
@@ -11,19 +13,22 @@ namespace kordel {
 void CKordelDoc::ComputeAllowableStresses() {
     const double lambda = m_dLambdaGirder;
     const CodeEdition designCode = DesignCode();
+    // The coefficient of each limit: the code's for a rule of the code, else the one entered.
+    const auto coef = [&](int limit) { return StressLimitCoefficient(*this, limit, designCode); };
     m_dAllowReleaseTension =
-        ReleaseTensionLimit(m_dReleaseTensionCoef, lambda, m_dBeamFci, m_nReleaseTensionLimit);
-    m_dAllowReleaseCompression = m_dReleaseCompressionCoef * m_dBeamFci;
+        ReleaseTensionLimit(coef(kLimitReleaseTension), lambda, m_dBeamFci, m_nReleaseTensionLimit);
+    m_dAllowReleaseCompression = coef(kLimitReleaseCompression) * m_dBeamFci;
     m_adAllowableStress[kAllowReleaseTensionWithSteel] =
         ReleaseTensionLimitWithSteel(designCode, m_nBeamConcreteType, lambda, m_dBeamFci);
     m_dAllowFinalTensionAllLoads =
-        FinalTensionLimit(m_dFinalTensionCoefAllLoads, lambda, m_dBeamFc, designCode);
+        FinalTensionLimit(coef(kLimitFinalTensionAllLoads), lambda, m_dBeamFc, designCode);
     m_dAllowFinalTensionPermanent =
-        FinalTensionLimit(m_dFinalTensionCoefPermanent, lambda, m_dBeamFc, designCode);
-    m_dAllowFinalCompressionPermanent = m_dFinalCompressionCoefPermanent * m_dBeamFc;
-    m_dAllowFinalCompressionAllLoads = m_dFinalCompressionCoefAllLoads * m_dBeamFc;
-    m_dAllowFinalCompressionHalfPermanentLL = m_dFinalCompressionCoefHalfPermanentLL * m_dBeamFc;
-    m_dAllowDeckCompression = m_dFinalCompressionCoefHalfPermanentLL * m_dDeckFc;
+        FinalTensionLimit(coef(kLimitFinalTensionPermanent), lambda, m_dBeamFc, designCode);
+    m_dAllowFinalCompressionPermanent = coef(kLimitFinalCompressionPermanent) * m_dBeamFc;
+    m_dAllowFinalCompressionAllLoads = coef(kLimitFinalCompressionAllLoads) * m_dBeamFc;
+    const double halfPermanentLL = coef(kLimitFinalCompressionHalfPermanentLL);
+    m_dAllowFinalCompressionHalfPermanentLL = halfPermanentLL * m_dBeamFc;
+    m_dAllowDeckCompression = halfPermanentLL * DeckOf(*this).fc;  // none without a deck
 }
 
 void CKordelDoc::ComputeReleaseTensionSteel() {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_creep_shrinkage.h"
 #include "platform/host.h"
@@ -17,7 +18,6 @@
 namespace kordel {
 
 namespace {
-
 
 /// The deck V/S as it is kept: to 0.01 in, the whole part of (V/S + 0.005) x 100 over 100;
 /// nullopt when there is none or it is not finite.
@@ -158,14 +158,8 @@ void CKordelDoc::ComputeCreepShrinkage() {
     const ReinforcementStrainLimits limits = StrainLimits(m_dLongitudinalFy);
     m_dStrainLimitCompression = limits.eps_cl;
     m_dStrainLimitTension = limits.eps_tl;
-    const double eps_cu = m_dConcreteUltimateStrain;
-    const std::string cdtMessage = Format(
-        "The usable concrete strain ecu = %g gives no c/dt limits for flexure; they are taken "
-        "as 0.",
-        eps_cu);
-    m_dCdtCompressionLimit =
-        messages.Take(DepthRatioAtStrain(eps_cu, limits.eps_cl), 0.0, cdtMessage);
-    m_dCdtTensionLimit = messages.Take(DepthRatioAtStrain(eps_cu, limits.eps_tl), 0.0, cdtMessage);
+    m_dCdtCompressionLimit = DepthRatioAtStrain(kConcreteUsableStrain, limits.eps_cl).value_or(0.0);
+    m_dCdtTensionLimit = DepthRatioAtStrain(kConcreteUsableStrain, limits.eps_tl).value_or(0.0);
 
     // Moduli of elasticity, unless entered.
     if (m_nEcMethod != kEcSpecified) {
@@ -188,7 +182,8 @@ void CKordelDoc::ComputeCreepShrinkage() {
             m_dBeamEci = byCode("Eci", m_dBeamFci, m_dEcUnitWeight, m_dEcFactor);
             m_dBeamEc = byCode("Ec", m_dBeamFc, m_dEcUnitWeight, m_dEcFactor);
         }
-        m_dDeckEc = byCode("Ect", m_dDeckFc, m_dWct, m_dEctFactor);
+        // A girder without a deck has no deck modulus.
+        m_dDeckEc = HasCompositeDeck(*this) ? byCode("Ect", m_dDeckFc, m_dWct, m_dEctFactor) : 0.0;
     }
 
     // Concrete density modification factors: the 7th edition's lambda, else 1.0.
@@ -200,7 +195,7 @@ void CKordelDoc::ComputeCreepShrinkage() {
                                         w));
         };
         m_dLambdaGirder = lambda(m_dBeamDensity);
-        m_dLambdaDeck = lambda(m_dDeckDensity);
+        m_dLambdaDeck = HasCompositeDeck(*this) ? lambda(m_dDeckDensity) : 1.0;
     } else {
         m_dLambdaGirder = 1.0;
         m_dLambdaDeck = 1.0;
@@ -210,11 +205,10 @@ void CKordelDoc::ComputeCreepShrinkage() {
     // other method the records keep what they hold.
     if (m_nLossMethod != kLossLrfd6thDetailed) return;
 
-    const double ti = m_dTransferAge;                  // girder age at transfer, days
-    const double td = m_dAgeAtDeckCasting;             // girder age at deck placement, days
-    const double tf = m_dFinalAge;                     // girder age at the end of service, days
-    const double fci = m_dBeamFci;                     // ksi
-    const double fciDeck = kDeckFciShare * m_dDeckFc;  // ksi
+    const double ti = m_dTransferAge;       // girder age at transfer, days
+    const double td = m_dAgeAtDeckCasting;  // girder age at deck placement, days
+    const double tf = m_dFinalAge;          // girder age at the end of service, days
+    const double fci = m_dBeamFci;          // ksi
     RecordBuilder build(messages, m_dRelativeHumidity, fci, edition);
 
     m_recCreepGirderFinalFromTransfer = build.Creep(tf - ti, ti, m_dVolumeToSurface, fci);
@@ -226,7 +220,7 @@ void CKordelDoc::ComputeCreepShrinkage() {
         build.Store(static_cast<double>(m_recShrinkGirderTransferToFinal.m_fStrain) -
                     static_cast<double>(m_recShrinkGirderTransferToDeck.m_fStrain));
 
-    if (m_bCompositeDeck == 0) return;
+    if (!HasCompositeDeck(*this)) return;
     if (m_nDeckVolumeToSurfaceMode != kDeckVolumeToSurfaceEntered) {
         m_dDeckVolumeToSurface = messages.Take(
             RoundDeckVolumeToSurface(
@@ -236,6 +230,7 @@ void CKordelDoc::ComputeCreepShrinkage() {
                    "top flange %g in wide; V/S is taken as 0.",
                    m_dDeckWidth, m_dDeckThickness, m_dTopFlangeWidth));
     }
+    const double fciDeck = kDeckFciShare * m_dDeckFc;  // ksi
     m_recCreepDeckFinal = build.Creep(tf - ti, ti, m_dDeckVolumeToSurface, fciDeck);
     m_recShrinkDeckToFinal = build.Shrinkage(tf - td, m_dDeckVolumeToSurface, fciDeck);
 }

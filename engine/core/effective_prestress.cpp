@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/fibre_stress.h"
 #include "engine/core/prestress_messages.h"
@@ -81,7 +82,8 @@ void CKordelDoc::ComputePrestressStresses() {
     const int finalCase = transformed ? kSectionCaseFinal : kSectionCaseGirder;
 
     // Deck shrinkage force, applied at the centroid of the deck and overlay.
-    const double t = m_dDeckThickness + m_dOverlayThickness - m_dWearingSurfaceThickness;  // in
+    const DeckInUse deck = DeckOf(*this);
+    const double t = deck.Structural() + deck.overlay;  // in
     const double Fd = static_cast<double>(m_fDeckForcePercent) / 100.0 * m_dDeckShrinkageForce;
 
     // Stress of force P at eccentricity e on section case c at station i, fibre `fibre`; 0 after

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_load_combinations.h"
 #include "engine/core/moment_sign.h"
@@ -40,12 +41,11 @@ double LargerPreferSecond(double a, double b) {
 /// The factors of the four strength groups, by StrengthGroup.
 std::array<GroupFactors, kStrengthGroupCount> GroupFactorsOf(const CKordelDoc& d, double eta) {
     const double gRM = d.m_dRestrainingMomentFactor;
-    const StrengthLoadFactors strengthI{eta, d.m_dStrengthIDeadLoadFactor,
-                                        d.m_dStrengthIWearingSurfaceFactor,
-                                        d.m_dStrengthILiveLoadFactor, gRM};
-    const StrengthLoadFactors strengthII{eta, d.m_dStrengthIIDeadLoadFactor,
-                                         d.m_dStrengthIIWearingSurfaceFactor,
-                                         d.m_dStrengthIILiveLoadFactor, gRM};
+    const CodeFactors f = FactorsInUse(d);
+    const StrengthLoadFactors strengthI{eta, f.strengthIDead, f.strengthIWearing,
+                                        f.strengthILiveLoad, gRM};
+    const StrengthLoadFactors strengthII{eta, f.strengthIIDead, f.strengthIIWearing,
+                                         f.strengthIILiveLoad, gRM};
     return {{
         {strengthI, kCaseRestraintPositive},
         {strengthII, kCaseRestraintPositive},
@@ -249,6 +249,7 @@ void CKordelDoc::ComputeFactoredEffects() {
 void CKordelDoc::ComputePierMoments() {
     const int s = CurrentSpanSlot();
     if (s == 0) return;
+    const CodeFactors f = FactorsInUse(*this);
     auto pierMoment = [&](int point) {
         const double* S = m_aSpanEnvelope1[s][point];
         double LL = S[kSpanDesignMin];  // kip-ft
@@ -257,11 +258,11 @@ void CKordelDoc::ComputePierMoments() {
             const double v2 = m_aSpanEnvelope9[s][point][kSpanDesignMin];
             LL = std::abs(v1) > std::abs(v2) ? v1 : v2;
         }
-        return m_dStrengthIDeadLoadFactor * (S[kSpanBarrier] + S[kSpanOtherComposite]) +
-               m_dStrengthIWearingSurfaceFactor * S[kSpanWearingSurface] +
+        return f.strengthIDead * (S[kSpanBarrier] + S[kSpanOtherComposite]) +
+               f.strengthIWearing * S[kSpanWearingSurface] +
                m_dRestrainingMomentFactor * S[kSpanValue17] +
-               m_dStrengthILiveLoadFactor * (LL + S[kSpanPedestrian]) +
-               m_dStrengthIRestraintFactor * S[kSpanValue14];
+               f.strengthILiveLoad * (LL + S[kSpanPedestrian]) +
+               f.strengthIRestraint * S[kSpanValue14];
     };
     m_dLeftPierMoment = pierMoment(0);
     m_dRightPierMoment = pierMoment(kSpanTenthPoints - 1);

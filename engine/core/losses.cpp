@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_losses.h"
 #include "engine/core/aashto_section.h"
@@ -271,9 +272,10 @@ void LossRun::DetailedDeckShrinkage(DeckToFinal& t, double epc) {
     const double Ac = d.m_adAreaAtStation[kStationMidspan][kSectionCaseOverlay];
     const double Ic2 = d.m_adInertiaAtStation[kStationMidspan][kSectionCaseOverlay];
     const double yb2 = d.m_adCentroidAtStation[kStationMidspan][kSectionCaseOverlay];
-    const ShrinkingDeck deck = ShrinkingDeckOf(
-        d.m_dDeckThickness, d.m_dOverlayThickness, d.m_dWearingSurfaceThickness,
-        d.m_dEffFlangeWidth2, d.m_dHaunchWidth, d.m_dHaunchThickness, d.m_dCompositeHeight, yb2);
+    const DeckInUse entered = DeckOf(d);
+    const ShrinkingDeck deck =
+        ShrinkingDeckOf(entered.deck, entered.overlay, entered.wearingSurface, d.m_dEffFlangeWidth2,
+                        entered.haunchWidth, entered.haunch, d.m_dCompositeHeight, yb2);
     d.m_adLossApprox[kApproxDeckArea] = deck.Ad;
     d.m_adLossApprox[kApproxDeckEccentricity] = deck.ed;
     const double force = Take(DeckShrinkageForce(epsDdf, deck.Ad, d.m_dDeckEc, psiDeck), 0.0,

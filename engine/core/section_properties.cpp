@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_section.h"
 #include "platform/host.h"
@@ -81,16 +82,16 @@ struct DeckLayers {
 
 /// The heights of the design, once the deck modular ratio is known.
 SectionGeometry SectionGeometryOf(const CKordelDoc& d) {
-    const double ts = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;  // structural deck, in
-    return {d.m_dSectionHeight,         ts,
-            ts + d.m_dOverlayThickness, d.m_dHaunchThickness,
-            d.m_dCompositeHeight,       d.m_dDeckModularRatio};
+    const DeckInUse deck = DeckOf(d);
+    const double ts = deck.Structural();  // structural deck, in
+    return {d.m_dSectionHeight,   ts, ts + deck.overlay, deck.haunch, d.m_dCompositeHeight,
+            d.m_dDeckModularRatio};
 }
 
 /// The haunch on the girder top and the deck (or the deck with the overlay) on the haunch, at
 /// the effective widths.
 DeckLayers DeckLayersOf(const CKordelDoc& d, const SectionGeometry& g) {
-    return {TransformedLayer(d.m_dHaunchWidth, g.th, g.h, g.nd),
+    return {TransformedLayer(DeckOf(d).haunchWidth, g.th, g.h, g.nd),
             TransformedLayer(d.m_dEffFlangeWidth, g.ts, g.h + g.th, g.nd),
             TransformedLayer(d.m_dEffFlangeWidth2, g.t2, g.h + g.th, g.nd)};
 }
@@ -130,7 +131,7 @@ void StoreModularRatios(CKordelDoc& d, StageMessages& messages) {
                              d.m_dBeamEc));
         d.m_dTransformFactorFinal = 0.0;
     }
-    if (const auto n = DeckModularRatio(d.m_dDeckEc, d.m_dBeamEc, d.m_bCompositeDeck != 0)) {
+    if (const auto n = DeckModularRatio(d.m_dDeckEc, d.m_dBeamEc, HasCompositeDeck(d))) {
         d.m_dDeckModularRatio = *n;
     } else {
         messages.Show(SectionMessage::DeckRatio,
@@ -151,8 +152,13 @@ void StoreDevelopedStrandArea(CKordelDoc& d) {
                                lt + kDevelopmentMargin, fe0 + kDevelopmentMargin);
 }
 
-/// The effective deck widths by the chosen method; an unknown method leaves them as they were.
+/// The effective deck widths by the chosen method (none without a deck); an unknown method leaves
+/// them as they were.
 void StoreEffectiveWidths(CKordelDoc& d, const SectionGeometry& g, StageMessages& messages) {
+    if (!HasCompositeDeck(d)) {
+        d.m_dEffFlangeWidth = d.m_dEffFlangeWidth2 = 0.0;
+        return;
+    }
     switch (d.m_nEffWidthMethod) {
         case kEffWidthAashto: {
             const EffectiveWidths w =
@@ -163,9 +169,8 @@ void StoreEffectiveWidths(CKordelDoc& d, const SectionGeometry& g, StageMessages
             break;
         }
         case kEffWidthCaltrans: {
-            const CaltransDeck deck{d.m_dDesignSpan,     d.m_dBeamSpacing,
-                                    d.m_dSkewAngle,      d.m_nGirderLocation == kGirderExterior,
-                                    d.m_dDeckWidth,      g.ts,
+            const CaltransDeck deck{d.m_dDesignSpan,     d.m_dBeamSpacing, d.m_dSkewAngle,
+                                    IsExteriorGirder(d), d.m_dDeckWidth,   g.ts,
                                     d.m_dTopFlangeWidth, d.m_dBwo};
             if (const auto w = CaltransEffectiveWidth(deck)) {
                 d.m_dEffFlangeWidth = *w;
@@ -322,12 +327,13 @@ void ComputeStationSections(CKordelDoc& d, int i, const SectionGeometry& g,
 }
 
 /// The net section about its vertical axis, while it is not given; Iyy to the nearest whole in4,
-/// halves going up, whether computed or given.
+/// halves going up, whether computed or given. The outline's width is the outline's, every time:
+/// what a file holds there is read by nothing.
 void StoreWeakAxisSection(CKordelDoc& d, StageMessages& messages) {
     const WeakAxisParts weak =
         WeakAxisPartsOf(d.m_nOutlinePointCount, d.m_adOutline, d.m_nVoidPointCount,
                         d.m_adVoidOutline, d.m_nCircularVoidCount, d.m_adCircularVoid);
-    if (NeedsComputing(d.m_dOutlineWidth)) d.m_dOutlineWidth = weak.width;
+    d.m_dOutlineWidth = weak.width;
     bool haveXbar = true;
     if (NeedsComputing(d.m_dSectionXbar)) {
         const std::optional<double> xbar = WeakAxisCentroid(weak);

@@ -2,8 +2,8 @@
 // of the load cases added up at every station into the release state, the final states with and
 // without live load, and the fatigue states; with the live-load factors they use and the most
 // tensile bottom stress of the girder in service.
+#include "document/default_factors.h"
 #include "document/kordel_doc.h"
-#include "engine/core/aashto_load_combinations.h"
 
 namespace kordel {
 namespace {
@@ -16,11 +16,10 @@ constexpr double kNoWorstStress = 999999.9;
 void CKordelDoc::CombineServiceStresses() {
     // Live-load factor of the tension check: Service III, or Service I when asked with automatic
     // factors. The factor used is the result; the design's own factors stay as entered.
-    const bool automatic = m_bAutoFactors == 1;
-    const double serviceIII = ServiceIIILiveLoadFactor(DesignCode(), automatic, m_nLossMethod,
-                                                       m_dServiceIIILiveLoadFactor);
-    const double gammaLL =
-        automatic && m_bServiceComboI == 1 ? m_dServiceILiveLoadFactor : serviceIII;
+    const CodeFactors factors = FactorsInUse(*this);
+    const double gammaLL = !FactorsEntered(m_bAutoFactors) && m_bServiceComboI == 1
+                               ? factors.serviceILiveLoad
+                               : factors.serviceIIILiveLoad;
     m_adAllowableStress[kServiceTensionLiveLoadFactor] = gammaLL;
 
     // Fatigue I with the single fatigue truck under LRFD (AASHTO LRFD 6th ed. Table 3.4.1-1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_section.h"
 #include "engine/core/aashto_strand_bond.h"
@@ -41,6 +42,27 @@ double LeftEndDistance(const CKordelDoc& d) {
     return left;
 }
 
+/// Keeps the drape point's fraction of the span `L` (ft) and its distance from the bearing
+/// consistent with each other, the one the design places it by taken as given.
+void KeepDrapePointConsistent(CKordelDoc& d, double L) {
+    if (d.m_nDrapePointMode == kDrapeByFraction) {
+        d.m_dDrapePointDistance = d.m_dDrapeFraction > 0.0 ? d.m_dDrapeFraction * L : 0.0;
+    } else if (d.m_nDrapePointMode == kDrapeByDistance) {
+        if (0.5 * L < d.m_dDrapePointDistance) {
+            d.m_dDrapeFraction = 0.5;
+            d.m_dDrapePointDistance = 0.5 * L;
+        } else if (L != 0.0) {
+            d.m_dDrapeFraction = d.m_dDrapePointDistance / L;
+        } else {
+            platform::ShowMessage(
+                Format("The design span is 0 ft: the drape point at %.2f ft cannot be turned "
+                       "into a fraction of the span. The drape fraction is left at %.3f.",
+                       d.m_dDrapePointDistance, d.m_dDrapeFraction),
+                platform::MsgButtons::Ok);
+        }
+    }
+}
+
 }  // namespace
 
 void CKordelDoc::ComputeStations() {
@@ -61,35 +83,28 @@ void CKordelDoc::ComputeStations() {
     x[kStationLeftTransfer] = m_dTransferLength - m_dEndDistance;
     x[kStationRightTransfer] = L - (m_dTransferLength - m_dEndDistanceRight);
 
-    m_dCompositeHeight = m_dSectionHeight + m_dHaunchThickness + m_dDeckThickness +
-                         m_dOverlayThickness - m_dWearingSurfaceThickness;
+    const DeckInUse deck = DeckOf(*this);
+    m_dCompositeHeight =
+        m_dSectionHeight + deck.haunch + deck.deck + deck.overlay - deck.wearingSurface;
     x[kStationLeftCritical] = (CriticalSectionDepthFactor(DesignCode()) * m_dCompositeHeight +
                                m_dBearingPadLength / 2.0) /
                               12.0;
     x[kStationRightCritical] = L - x[kStationLeftCritical];
 
-    // The drape point: fraction and distance are kept consistent with each other.
-    if (m_nDrapePointMode == kDrapeByFraction) {
-        m_dDrapePointDistance = m_dDrapeFraction > 0.0 ? m_dDrapeFraction * L : 0.0;
-    } else if (m_nDrapePointMode == kDrapeByDistance) {
-        if (0.5 * L < m_dDrapePointDistance) {
-            m_dDrapeFraction = 0.5;
-            m_dDrapePointDistance = 0.5 * L;
-        } else if (L != 0.0) {
-            m_dDrapeFraction = m_dDrapePointDistance / L;
-        } else {
-            platform::ShowMessage(
-                Format("The design span is 0 ft: the drape point at %.2f ft cannot be turned "
-                       "into a fraction of the span. The drape fraction is left at %.3f.",
-                       m_dDrapePointDistance, m_dDrapeFraction),
-                platform::MsgButtons::Ok);
-        }
+    // The drape point of draped strands: fraction and distance are kept consistent with each
+    // other. Straight strands have none; their drape-point stations stand at mid-span.
+    if (IsDraped(*this)) KeepDrapePointConsistent(*this, L);
+    const double drape = DrapeFractionInUse(*this);
+    if (drape > 0.0) {
+        x[kStationLeftDrape] = drape * L;
+        // The strands are draped alike from both girder ends: the right hold-down point lies as
+        // far from the right end as the left one from the left end (the mirror about mid-span
+        // where the ends are equal).
+        x[kStationRightDrape] = L - (x[kStationLeftDrape] + (m_dEndDistance - m_dEndDistanceRight));
+    } else {
+        x[kStationLeftDrape] = x[kStationMidspan];
+        x[kStationRightDrape] = x[kStationMidspan];
     }
-    x[kStationLeftDrape] = m_dDrapeFraction > 0.0 ? m_dDrapeFraction * L : x[kStationMidspan];
-    // The strands are draped alike from both girder ends: the right hold-down point lies as far
-    // from the right end as the left one from the left end (the mirror about mid-span where the
-    // ends are equal).
-    x[kStationRightDrape] = L - (x[kStationLeftDrape] + (m_dEndDistance - m_dEndDistanceRight));
 
     // Handling supports are entered from the girder ends; here they are taken to the bearing
     // coordinate. A support nearer the end than the bearing is a station of its own on the

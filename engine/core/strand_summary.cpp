@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "engine/core/aashto_stress_limits.h"
@@ -98,7 +99,7 @@ void CKordelDoc::SummarizeStrandPattern() {
     }
 
     const double Pmid = m_adJackingForceAtStation[kStationMidspan];  // kip
-    if (m_nPatternType == kPatternDraped) {
+    if (IsDraped(*this)) {
         const double drapeRun = m_dDrapeFraction * m_dDesignSpan + e;  // ft
         m_dStrandDrapeAngle =
             drapeRun != 0.0

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/liveload/aashto_distribution.h"
 #include "engine/liveload/aashto_standard_distribution.h"
@@ -439,14 +440,14 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     t.W = doc.m_dBridgeWidth;
     t.lanes = static_cast<double>(doc.m_nLanes);
     t.oneLane = doc.m_nLanes == 1;
-    t.interior = doc.m_nGirderLocation == kGirderInterior;
+    t.interior = !IsExteriorGirder(doc);
     t.L = LrfdSpanLengths(doc);
     t.LR = LeverRuleExterior(t.S, deLever);
 
     const LongitudinalStiffness kg = ComputeLongitudinalStiffness(
         doc.m_dSectionHeight, doc.m_adCentroidAtStation[kStationMidspan][kSectionCaseGirder],
-        doc.m_dSectionIxx, doc.m_dSectionArea, doc.m_dDeckModularRatio, doc.m_bCompositeDeck != 0,
-        doc.m_dHaunchThickness, ts, doc.m_dOverlayThickness);
+        doc.m_dSectionIxx, doc.m_dSectionArea, doc.m_dDeckModularRatio, HasCompositeDeck(doc),
+        DeckOf(doc).haunch, ts, DeckOf(doc).overlay);
     doc.m_adDfKgTerms[kDfEg] = kg.eg;
     doc.m_adDfKgTerms[kDfN] = kg.n;
     doc.m_adDfKgTerms[kDfKg] = kg.Kg;
@@ -512,7 +513,7 @@ void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
     const double L = doc.m_dDesignSpan;
     const int code = doc.m_nSuperstructureType;
     const bool composite = doc.m_bCompositeDeck != 0;
-    const bool interior = doc.m_nGirderLocation == kGirderInterior;
+    const bool interior = !IsExteriorGirder(doc);
     doc.m_dDfWork2 = lanes;
     doc.m_adDfStandardTerms[kDfStdBeams] = Nb;
     doc.m_strSuperstructureType = StandardSectionTypeName(code, composite);
@@ -696,8 +697,8 @@ void CKordelDoc::ComputeDistributionFactorsForLanes() {
 
     m_bDfApprox = 1;
     m_bDfJLow = 0;
-    const double ts = m_bCompositeDeck != 0 ? m_dDeckThickness - m_dWearingSurfaceThickness
-                                            : m_dTopFlangeThickness;  // in
+    const double ts =
+        HasCompositeDeck(*this) ? DeckOf(*this).Structural() : m_dTopFlangeThickness;  // in
     const double bfac = AdjacentBoxShearWidthFactor(m_dTopFlangeWidth);
     const double deLever = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0;  // ft
 

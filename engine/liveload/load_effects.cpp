@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "engine/liveload/beam_formulas.h"
@@ -313,12 +314,13 @@ class GirderDeadLoads {
 
     /// Deck and haunch, and the overlay, on the girder alone.
     void DeckAndOverlay() {
-        d.m_dDeckWeight = (d.m_dDeckWidth * d.m_dDeckThickness / kSquareInchesPerSquareFoot +
-                           d.m_dHaunchWidth * d.m_dHaunchThickness / kSquareInchesPerSquareFoot) *
-                          d.m_dDeckDensity;
+        const DeckInUse deck = DeckOf(d);  // none, no weight, on a girder without a deck
+        d.m_dDeckWeight = (deck.deckWidth * deck.deck / kSquareInchesPerSquareFoot +
+                           deck.haunchWidth * deck.haunch / kSquareInchesPerSquareFoot) *
+                          deck.density;
         UniformOnDesignSpan(kCaseDeck, d.m_dDeckWeight);
         d.m_dOverlayWeight =
-            d.m_dDeckWidth * d.m_dOverlayThickness / kSquareInchesPerSquareFoot * d.m_dDeckDensity;
+            deck.deckWidth * deck.overlay / kSquareInchesPerSquareFoot * deck.density;
         UniformOnDesignSpan(kCaseOverlay, d.m_dOverlayWeight);
     }
 
@@ -473,7 +475,7 @@ void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
     const CompositeLoad loads[] = {
         {kSpanBarrier, kCaseBarriers, d.m_dBarrierLoad, d.m_adBarrierDeflection},
         {kSpanWearingSurface, kCaseWearingSurface, d.m_dWearingSurfaceLoad, d.m_adFwsDeflection},
-        {kSpanOtherComposite, kCaseOtherComposite, d.m_dOtherCompositeLoad,
+        {kSpanOtherComposite, kCaseOtherComposite, DeckOf(d).otherComposite,
          d.m_adOtherCompositeDeflection},
     };
     const int s = d.CurrentSpanSlot();

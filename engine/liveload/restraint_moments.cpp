@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "engine/core/prestress_messages.h"
@@ -102,9 +103,13 @@ RestraintInputs RestraintInputsOf(const CKordelDoc& d) {
     in.relaxation = StrandRelaxationConstants(d.m_nStrandKind == kStrandLowRelaxation);
     in.Ec = ConcreteModulusPsi(d.m_dBeamFc * 1000.0, d.m_dBeamDensity * 1000.0);
     in.Eci = ConcreteModulusPsi(d.m_dBeamFci * 1000.0, d.m_dBeamDensity * 1000.0);
-    in.Ecdk = ConcreteModulusPsi(d.m_dDeckFc * 1000.0, d.m_dDeckDensity * 1000.0);
-    in.wcd = d.m_dDeckDensity * 1000.0;
-    in.fcDeck = d.m_dDeckFc * 1000.0;
+    // A girder without a deck has no deck to shrink: a deck of no thickness, of the girder's
+    // concrete, which adds nothing.
+    const DeckInUse deck = DeckOf(d);
+    const bool hasDeck = HasCompositeDeck(d);
+    in.fcDeck = (hasDeck ? deck.fc : d.m_dBeamFc) * 1000.0;
+    in.wcd = (hasDeck ? deck.density : d.m_dBeamDensity) * 1000.0;
+    in.Ecdk = ConcreteModulusPsi(in.fcDeck, in.wcd);
 
     in.A = d.m_dSectionArea;
     in.yb = d.m_dSectionYb;
@@ -133,13 +138,13 @@ RestraintInputs RestraintInputsOf(const CKordelDoc& d) {
               12000.0;  // the future wearing surface is left out
     const double wall = d.m_dBeamWeight + d.m_dDeckWeight + d.m_dOverlayWeight +
                         d.m_dOtherNonCompositeLoad + d.m_dWearingSurfaceLoad + d.m_dBarrierLoad +
-                        d.m_dOtherCompositeLoad;                                  // klf
+                        deck.otherComposite;                                      // klf
     const double G = 2.0 * (d.m_adGirderOffsetLeft[2] + d.m_adPadOffsetLeft[2]);  // ft
     in.c = RelativeConnectionWidth(in.spans, G, in.L);
     in.H = wall * in.L * G / 2.0;
-    in.tdk = d.m_dDeckThickness - d.m_dWearingSurfaceThickness;
+    in.tdk = deck.Structural();
     in.S = d.m_dBeamSpacing;
-    in.drapeFraction = d.m_dDrapeFraction;
+    in.drapeFraction = DrapeFractionInUse(d);
     return in;
 }
 

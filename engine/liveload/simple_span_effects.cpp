@@ -9,6 +9,7 @@
 #include <cmath>
 #include <span>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/liveload/aashto_distribution.h"
 #include "engine/liveload/aashto_live_load.h"
@@ -158,7 +159,7 @@ void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
     const std::pair<int, double> composite[] = {
         {kCaseBarriers, d.m_dBarrierLoad},
         {kCaseWearingSurface, d.m_dWearingSurfaceLoad},
-        {kCaseOtherComposite, d.m_dOtherCompositeLoad},
+        {kCaseOtherComposite, DeckOf(d).otherComposite},
     };
     bool rotationsLost = false;
     for (const auto& [k, w] : composite) {

@@ -213,7 +213,7 @@ TEST_F(DebondTypedDesignTest, TheToolLeavesTheDesignTypedIn) {
          [](CKordelDoc& d) {
              d.m_dReleaseTensionCoef = -1.0;
              d.m_nReleaseTensionLimit = 0;
-             d.m_dReleaseCompressionCoef = 1.0;
+             SpecifyStressLimit(d, kLimitReleaseCompression, 1.0);
          },
          "Debonding not necessary."},
         {"example 1 at 120 ft, f'c 5 ksi", IDC_SEED_SIMPLE_SPAN,

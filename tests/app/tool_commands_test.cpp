@@ -132,8 +132,8 @@ TEST_F(ToolCommandTest, RefusedRequestsGenerateNothing) {
         });
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
     }
-    // A release compression coefficient of 0 (the stress limits allow it) would divide by 0.
-    Doc()->m_dReleaseCompressionCoef = 0;
+    // A release compression coefficient of 0 specified (which no file holds) would divide by 0.
+    SpecifyStressLimit(*Doc(), kLimitReleaseCompression, 0);
     host.ClearMessages();
     LoadTables([&](DialogDriver& d) {
         ASSERT_TRUE(d.Click(IDC_LT_GENERATE));

@@ -723,8 +723,9 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     });
     // A release compression limit of 0.05 f'ci is exceeded at every section the debonding
     // design tries.
-    const std::string tightRelease =
-        Design(1, "tight.kdx", [](CKordelDoc& d) { d.m_dReleaseCompressionCoef = 0.05; });
+    const std::string tightRelease = Design(1, "tight.kdx", [](CKordelDoc& d) {
+        SpecifyStressLimit(d, kLimitReleaseCompression, 0.05);
+    });
     // Final stresses that fail before the debonding design, whose row of bonded reinforcement
     // reads "--" in every column after it.
     const std::string weak = Design(1, "weak.kdx", [](CKordelDoc& d) {

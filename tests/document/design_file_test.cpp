@@ -1101,12 +1101,16 @@ TEST_F(DamagedFileTest, NumbersThatAreNotFiniteAreRefused) {
         {"restraining moment factor NaN", &d.m_dRestrainingMomentFactor, nan, false},
     };
     ExpectNumbersRefused(cases);
-    // Results that every analysis writes again are carried as they are.
+    // Results that every analysis writes again are carried as they are, but as numbers: one that
+    // is not finite is read as 0, as a save then writes it.
     Bytes results = Save(*filled);
     Poke(results, OffsetOf(fields, &d.m_dBeamWeight), nan);
     Poke(results, OffsetOf(fields, &d.m_adCamberSummary[7]), inf);
     auto loaded = Load(results);
-    EXPECT_TRUE(std::isnan(loaded->m_dBeamWeight));
+    EXPECT_EQ(loaded->m_dBeamWeight, 0.0);
+    EXPECT_EQ(loaded->m_adCamberSummary[7], 0.0);
+    Poke(results, OffsetOf(fields, &d.m_dBeamWeight), 0.0);
+    Poke(results, OffsetOf(fields, &d.m_adCamberSummary[7]), 0.0);
     EXPECT_EQ(Save(*loaded), results);
 }
 

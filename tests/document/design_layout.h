@@ -55,4 +55,17 @@ void Poke(std::vector<std::uint8_t>& bytes, std::size_t offset, T value) {
     std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
 
+/// Writes `value` over the bytes at `offset` as a member of its kind holds it: an int32
+/// (`integer`), a float (`single`) or a double.
+inline void PokeNumber(std::vector<std::uint8_t>& bytes, std::size_t offset, double value,
+                       bool integer, bool single) {
+    if (integer) {
+        Poke(bytes, offset, static_cast<std::int32_t>(value));
+    } else if (single) {
+        Poke(bytes, offset, static_cast<float>(value));
+    } else {
+        Poke(bytes, offset, value);
+    }
+}
+
 }  // namespace kordel::test

@@ -287,13 +287,7 @@ std::vector<std::size_t> OffsetsOf(const std::vector<design_file::LayoutField>& 
 
 /// `bytes` with `value` written at `at` as `v`'s member holds it.
 Bytes PokedAs(const RangedValue& v, Bytes bytes, std::size_t at, double value) {
-    if (v.integer) {
-        Poke(bytes, at, static_cast<std::int32_t>(value));
-    } else if (v.single) {
-        Poke(bytes, at, static_cast<float>(value));
-    } else {
-        Poke(bytes, at, value);
-    }
+    PokeNumber(bytes, at, value, v.integer, v.single);
     return bytes;
 }
 

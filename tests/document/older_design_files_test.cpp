@@ -640,6 +640,30 @@ TEST_F(OlderDesignFileTest, OlderFilesSaveInTheCurrentLayoutAndLoadBackWithoutLo
     }
 }
 
+// A result every analysis writes again is carried as the file holds it, but a design holds only
+// numbers: in a file of any layout one that is no number, or infinite, is read as 0 (the camber
+// of the pretensioning at erection, the release tension allowed), and a finite one as it is.
+TEST_F(OlderDesignFileTest, AStoredResultThatIsNoNumberIsReadAsZeroInEveryLayout) {
+    source->m_adCamberSummary[kCamberSummaryPretension] = 1.25;
+    source->m_adCamberSummary[1] = std::numeric_limits<double>::quiet_NaN();
+    source->m_dAllowReleaseTension = -std::numeric_limits<double>::infinity();
+    auto unused = NewExpected();
+    const std::pair<const char*, Bytes> files[] = {
+        {"before 3.0", WritePre30(*source, *unused, "2.5").Written()},
+        {"headerless A", WriteHeaderless(*source, *unused, OlderLayout::HeaderlessA).Written()},
+        {"headerless B", WriteHeaderless(*source, *unused, OlderLayout::HeaderlessB).Written()},
+        {"current", Save(*source)},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        auto loaded = Load(bytes);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->m_adCamberSummary[1], 0.0);
+        EXPECT_EQ(loaded->m_dAllowReleaseTension, 0.0);
+        EXPECT_EQ(loaded->m_adCamberSummary[kCamberSummaryPretension], 1.25);
+    }
+}
+
 TEST_F(OlderDesignFileTest, OlderFilesOfAnExampleDesignOpenAndAnalyse) {
     frame.m_nSeedChoice = SeedSimpleSpan;
     auto example = NewDoc();

@@ -344,16 +344,17 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
         ReportNumber(report, "Strength Limit State: Vertical Shear", "Vr_max,k", 9);
     const double vc = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vc,kip", 9);
     const double vp = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vp,kip", 9);
-    // The provided resistance counts every stirrup provided: Vs = Av fy dv / (12 tan theta) =
-    // 0.27 x 60 x 73.79 / (12 tan 31.15) = 164.8 kip, not Vs_prv (82.1 kip), which the report
-    // holds to Vu / phi for the longitudinal reinforcement.
+    // The provided resistance counts every stirrup provided (two legs of #4 at 18 in, 2 x 0.20 x
+    // 12 / 18 = 0.2667 in2/ft, printed 0.267): Vs = Av fy dv / (12 tan theta) = 0.267 x 60 x 73.79
+    // / (12 tan 31.15) = 163.0 kip, not Vs_prv (82.1 kip), which the report holds to Vu / phi for
+    // the longitudinal reinforcement.
     const double av =
         ReportNumber(report, "Strength Limit State: Vertical Shear", "Av_prv,in2/ft", 9);
     const double dv = ReportNumber(report, "Strength Limit State: Vertical Shear", "dv,in", 9);
     const double theta =
         ReportNumber(report, "Strength Limit State: Vertical Shear", "theta,deg", 9);
     const double vs = av * doc.m_dStirrupFy * dv / (12.0 * std::tan(Radians(theta)));
-    EXPECT_NEAR(vs, 164.8, 0.3);
+    EXPECT_NEAR(vs, 163.0, 0.3);
     {
         const double y = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kips)");
         double largest = 0.0;

@@ -492,7 +492,7 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto doc = Example1();
-        doc->m_dReleaseCompressionCoef = c.compressionCoef;
+        SpecifyStressLimit(*doc, kLimitReleaseCompression, c.compressionCoef);
         AnalyseWithReleaseTension(*doc, c.tensionCoef);
         doc->m_dDebondLengthStep = c.step;
         const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
@@ -608,7 +608,7 @@ TEST_F(DebondExample2Test, TheLimitThatStopsItIsNamed) {
     // ends stays with as many of the 27 strands debonded as 25% of all allows.
     auto doc = Example2();
     ASSERT_EQ(doc->m_nStrandCount, 27);
-    doc->m_dReleaseCompressionCoef = 0.45;
+    SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.45);
     const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);
     ExpectTruthful(*doc, o, undebonded);
@@ -700,7 +700,7 @@ TEST_F(DebondExample2Test, EachCheckIsListedWhereItBelongs) {
          }},
         // Stopped by the limit of 25% of all strands.
         {"example 2, release compression 0.45 f'ci", Example2Rows,
-         [](CKordelDoc& d) { d.m_dReleaseCompressionCoef = 0.45; }},
+         [](CKordelDoc& d) { SpecifyStressLimit(d, kLimitReleaseCompression, 0.45); }},
         // A debonding that breaks the longitudinal reinforcement at the critical section for
         // shear.
         {"example 2, limits 60% and 70%", Example2Rows,
@@ -852,7 +852,7 @@ TEST_F(DebondDesignDocTest, AGirderOfSegmentsTakesNoDebonding) {
     auto doc = NewDoc();
     doc->BuildExampleDesign(SeedSpliced);
     ASSERT_GT(doc->m_nSegments, 1);
-    doc->m_dReleaseCompressionCoef = 0.05;
+    SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.05);
     doc->RunAnalysis();
     const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);

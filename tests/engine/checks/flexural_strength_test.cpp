@@ -381,6 +381,7 @@ TEST_F(FlexuralStrengthStageTest, CompressionFlangeOfTheDeck) {
 TEST_F(FlexuralStrengthStageTest, StandardSpecificationsKeepPhiAndCapMr) {
     auto d = Example(1);
     d->m_nSpecification = kSpecStandard;
+    d->m_bAutoFactors = 0;  // a phi entered
     d->m_dPhiFlexure = 0.95;
     d->ComputeFlexuralStrength();
     for (int i = 0; i < kStationCount; ++i) {

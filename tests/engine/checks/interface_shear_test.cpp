@@ -20,6 +20,7 @@ class InterfaceShearStageTest : public EngineTest {
         host.ClearMessages();
         ASSERT_EQ(doc->m_bCompositeDeck, 1);
         doc->m_dTopFlangeWidth = 42;  // in
+        doc->m_bAutoFactors = 0;      // the factor the cases enter
         doc->m_dPhiShear = 0.9;
         doc->m_dDeckFc = 4;  // ksi
         for (int i = 0; i < kStationCount; ++i) {

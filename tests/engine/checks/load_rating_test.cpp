@@ -213,6 +213,7 @@ TEST_F(LoadRatingStageTest, LrfdFactorsAtMidspanAndCriticalSection) {
 TEST_F(LoadRatingStageTest, StandardSpecificationsRowsWithoutLoadModifiers) {
     CKordelDoc& d = *doc;
     d.m_nSpecification = kSpecStandard;
+    d.m_bAutoFactors = 0;                // the factors entered here
     d.m_dStrengthIDeadLoadFactor = 1.3;  // Group I: 1.3 D + 2.17 (L + I)
     d.m_dStrengthIWearingSurfaceFactor = 1.3;
     d.m_dStrengthILiveLoadFactor = 2.17;
@@ -404,11 +405,12 @@ TEST_F(LoadRatingExampleTest, AgreesWithTheFactoredEffectsUnderBothSpecification
 // resistance with every stirrup provided, Vc + Vs + Vp within 0.25 f'c bv dv + Vp, whatever the
 // demand. f'c 6 ksi, bv 6 in, fy 60 ksi, phi_v 0.9; Strength I DC 1.25, DW 1.5, LL 1.75, and
 // Strength II LL 1.35.
-//   0.5L (station 50): Vc = 87.29 kip, theta = 31.15 degrees, dv = 73.79 in, Av = 0.27 in2/ft,
-//   Vp = 0: Vs = 0.27 x 60 x 73.79 / (12 tan 31.15) = 164.8 kip, Vn = 252.1 kip (below
-//   0.25 x 6 x 6 x 73.79 = 664.1). No dead-load shear at mid-span; VLL = 42.22 kip:
-//   inventory 0.9 x 252.1 / (1.75 x 42.22) = 226.9 / 73.89 = 3.07,
-//   operating 226.9 / (1.35 x 42.22) = 3.98.
+//   0.5L (station 50): Vc = 87.29 kip, theta = 31.15 degrees, dv = 73.79 in, Av = 0.2667 in2/ft
+//   (two legs of #4 at 18 in, 2 x 0.20 x 12 / 18), Vp = 0: Vs = 0.2667 x 60 x 73.79 /
+//   (12 tan 31.15) = 162.8 kip, Vn = 250.1 kip (below 0.25 x 6 x 6 x 73.79 = 664.1). No
+//   dead-load shear at mid-span; VLL = 42.22 kip:
+//   inventory 0.9 x 250.1 / (1.75 x 42.22) = 225.1 / 73.89 = 3.05,
+//   operating 225.1 / (1.35 x 42.22) = 3.95.
 //   h/2 (station 103): Vc = 93.54 kip, theta = 21.83 degrees, dv = 67.64 in, Av = 0.40 in2/ft,
 //   Vp = 11.35 kip: Vs = 0.40 x 60 x 67.64 / (12 tan 21.83) = 337.7 kip, Vn = 442.6 kip (below
 //   620.1); VDC = 88.07, VDW = 9.20, VLL = 98.84 kip:
@@ -432,7 +434,8 @@ TEST_F(LoadRatingExampleTest, ShearRatingCountsEveryStirrupProvided) {
         double Vs, Vn, inventory, operating;
     };
     const Case cases[] = {
-        {"0.5L", kStationMidspan, 87.29, 31.15, 73.79, 0.27, 0.0, 42.22, 164.8, 252.1, 3.07, 3.98},
+        {"0.5L", kStationMidspan, 87.29, 31.15, 73.79, 2 * 0.20 * 12 / 18.0, 0.0, 42.22, 162.8,
+         250.1, 3.05, 3.95},
         {"h/2", kStationLeftCritical, 93.54, 21.83, 67.64, 0.40, 11.35, 98.84, 337.7, 442.6, 1.59,
          2.06},
     };

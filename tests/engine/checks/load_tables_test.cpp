@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/design_file.h"
+#include "document/design_inputs.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/mark_list_checks.h"
 #include "platform/text_format.h"
@@ -733,6 +734,7 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
          "bearing, past mid-span of the 10 ft design span: the shear near a bearing is checked "
          "within a girder's depth of the pad's face, before mid-span. Enter a longer shortest "
          "span."},
+        // Specified as 0: the rule of the code would give 0.6 f'ci.
         {"no release coefficient", 90, 140, 4, 0,
          "The release compression coefficient of the stress limits must be greater than zero "
          "to find the required f'ci."},
@@ -748,6 +750,7 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
     auto doc = Example1();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        doc->m_nReleaseCompressionLimit = kCompressionSpecified;
         doc->m_dReleaseCompressionCoef = c.releaseCoef;
         LoadTableRequest request = DefaultRequest();
         request.spanMin = c.spanMin;
@@ -756,9 +759,10 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
         request.checks = c.checks;
         EXPECT_EQ(LoadTableRequestError(*doc, request), c.message ? c.message : "");
         if (!c.message) continue;
-        const std::vector<std::uint8_t> before = Bytes(*doc);
+        // (A coefficient of 0 is one no file holds: the design is compared, not its file.)
+        const auto before = std::make_unique<DesignInputs>(*doc);
         EXPECT_EQ(GenerateLoadTables(*doc, request).m_nTables, 0);
-        EXPECT_EQ(Bytes(*doc), before);
+        EXPECT_TRUE(*std::make_unique<DesignInputs>(*doc) == *before);
     }
 }
 

@@ -211,6 +211,7 @@ TEST_F(StrainCompat, StandardSpecificationsKeepTheDesignPhi) {
     doc->m_nSpecification = kSpecStandard;
     doc->m_nSpecEdition = 0;
     doc->SetDefaultFactors();
+    doc->m_bAutoFactors = 0;  // a phi entered
     doc->m_dPhiFlexure = 0.95;
     doc->m_bStrainCompatibility = 1;
     doc->RunAnalysis();

@@ -484,8 +484,9 @@ TEST_F(StrandDesignTest, OnlyShortenedAnalysesRunBetweenTheFirstAndTheLastFullOn
 
 TEST_F(StrandDesignTest, ReleaseWithinLimitsAfterGrowthKeepsTheDrapedStrandsWhereTheyGrew) {
     auto doc = Example1();
-    // Release limits so wide that no end stress reaches them: 0.9 f'ci and -1.0 sqrt(f'ci) ksi
-    // without the 0.2 ksi cap.
+    // Release limits so wide that no end stress reaches them: 0.9 f'ci specified and
+    // -1.0 sqrt(f'ci) ksi with no rule chosen, without the 0.2 ksi cap.
+    doc->m_nReleaseCompressionLimit = kCompressionSpecified;
     doc->m_dReleaseCompressionCoef = 0.9;
     doc->m_dReleaseTensionCoef = -1.0;
     doc->m_nReleaseTensionLimit = 0;
@@ -811,7 +812,7 @@ TEST_F(StrandDesignTest, WhereRaisingCannotMendTheReleaseTheGrowthGoesOn) {
     // design grows on in its own order and raises again: 26 strands fail too, 28 pass (the top
     // at -0.219 ksi, which the bonded reinforcement the report sizes there carries).
     auto doc = Bt95Girder(120);
-    doc->m_dReleaseTensionCoef = -0.03;  // x sqrt(f'ci), ksi
+    SpecifyStressLimit(*doc, kLimitReleaseTension, -0.03);  // x sqrt(f'ci), ksi
     doc->RunAnalysis();
 
     // Where the growth's own checks stop, and the next pattern of the growth.
@@ -1112,6 +1113,7 @@ TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
     doc->m_nPatternType = kPatternStraight;
     doc->m_nTemplateRowCount = 1;
     doc->m_adStrandTemplate[0][kTemplatePositions] = 1e9;
+    doc->m_bAutoFactors = 0;
     doc->m_dStrengthILiveLoadFactor = 100.0;
     doc->DesignStrandPattern();
     ASSERT_EQ(host.Messages().size(), 2u);

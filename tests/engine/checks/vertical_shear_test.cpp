@@ -200,8 +200,9 @@ TEST_F(VerticalShearExample1, SectionalModelByFormula) {
     // beta = 4.8 / (1 + 750 x 2.888e-4) = 3.9454; theta = 29 + 3500 x 2.888e-4 = 30.011.
     // Vc = 0.0316 x 3.9454 x 2.44949 x 6 x 70.467 = 129.12 kip.
     // Vs = 196.063 / 0.9 - 129.12 - 11.353 = 77.38 kip; Av,req = 12 x 77.38 tan 30.011 /
-    // (60 x 70.467) = 0.1269 in2/ft; Vs,prov = 0.27 x 60 x 70.467 / (12 tan 30.011) = 164.70;
-    // Vr = 129.12 + 164.70 + 11.353 = 305.17 kip. v = 0.488 < 0.75: spacing 0.8 dv -> 24 in.
+    // (60 x 70.467) = 0.1269 in2/ft; the stirrups there, two legs of #4 at 18 in, 2 x 0.20 x 12
+    // / 18 = 0.2667 in2/ft: Vs,prov = 0.2667 x 60 x 70.467 / (12 tan 30.011) = 162.66;
+    // Vr = 129.12 + 162.66 + 11.353 = 303.14 kip. v = 0.488 < 0.75: spacing 0.8 dv -> 24 in.
     const int q = kQuarter;
     EXPECT_NEAR(d.m_adShearDv[q], 70.467, 0.01);
     EXPECT_NEAR(d.m_adShearEs[q], 2.888e-4, 0.002e-4);
@@ -210,8 +211,8 @@ TEST_F(VerticalShearExample1, SectionalModelByFormula) {
     EXPECT_NEAR(d.m_adShearVc[q], 129.12, 0.05);
     EXPECT_NEAR(d.m_adShearVs[q], 77.38, 0.05);
     EXPECT_NEAR(d.m_adShearAvRequired[q], 0.1269, 0.0005);
-    EXPECT_NEAR(d.m_adShearVsProvided[q], 164.70, 0.05);
-    EXPECT_NEAR(d.m_adShearVr[q], 305.17, 0.1);
+    EXPECT_NEAR(d.m_adShearVsProvided[q], 162.66, 0.05);
+    EXPECT_NEAR(d.m_adShearVr[q], 303.14, 0.1);
     EXPECT_EQ(d.m_adShearMaxSpacing[q], 24.0);
     // Av,min = 12 x 0.0316 x sqrt(6) x 6 / 60 = 0.09288 in2/ft; the design area is the larger.
     EXPECT_NEAR(d.m_adShearAvMin[q], 0.09288, 0.00001);
@@ -219,13 +220,13 @@ TEST_F(VerticalShearExample1, SectionalModelByFormula) {
 
     // Mid-span, where the stirrups provided exceed the demand: Vu / phi = 73.887 / 0.9 = 82.10
     // kip. Vs,prov, the longitudinal reinforcement's, is held to it; the resistance counts every
-    // stirrup: Vs = 0.27 x 60 x 73.788 / (12 tan 33.137) = 152.6 kip, Vr = 87.20 + 152.6 + 0 =
-    // 239.8 kip (below 0.25 x 6 x 6 x 73.788 = 664.1).
+    // stirrup: Vs = 0.2667 x 60 x 73.788 / (12 tan 33.137) = 150.7 kip, Vr = 87.20 + 150.7 + 0 =
+    // 237.9 kip (below 0.25 x 6 x 6 x 73.788 = 664.1).
     const int m = kStationMidspan;
     EXPECT_NEAR(d.m_adShearTheta[m], 33.137, 0.001);
     EXPECT_NEAR(d.m_adShearVc[m], 87.20, 0.005);
     EXPECT_NEAR(d.m_adShearVsProvided[m], 82.10, 0.005);
-    EXPECT_NEAR(d.m_adShearVr[m], 239.8, 0.05);
+    EXPECT_NEAR(d.m_adShearVr[m], 237.9, 0.05);
 }
 
 TEST_F(VerticalShearExample1, SectionalModelByAppendixB5) {
@@ -253,10 +254,10 @@ TEST_F(VerticalShearExample1, SectionalModelByAppendixB5) {
         shear::FindFirstNotBelow(shear::kStressAxis, d.m_adShearStressRatio[q], 7));
     EXPECT_NEAR(d.m_adShearTheta[q], tableTheta, 1e-9);
     // Vs = 217.85 - 99.8 - 11.35 = 106.7 kip; Vr = Vc + Vs,prov + Vp with
-    // Vs,prov = 0.27 x 60 x 70.467 / (12 tan 25.36) = 200.7 kip.
+    // Vs,prov = 0.2667 x 60 x 70.467 / (12 tan 25.36) = 198.2 kip.
     EXPECT_NEAR(d.m_adShearVs[q], 106.7, 0.3);
-    EXPECT_NEAR(d.m_adShearVsProvided[q], 200.7, 0.3);
-    EXPECT_NEAR(d.m_adShearVr[q], 99.8 + 200.7 + 11.35, 0.5);
+    EXPECT_NEAR(d.m_adShearVsProvided[q], 198.2, 0.3);
+    EXPECT_NEAR(d.m_adShearVr[q], 99.8 + 198.2 + 11.35, 0.5);
 }
 
 TEST_F(VerticalShearExample1, SimplifiedProcedureCountsVpOnce) {
@@ -297,8 +298,8 @@ TEST_F(VerticalShearExample1, SimplifiedProcedureCountsVpOnce) {
     // fpc = 1.12268 - 861.091 x 29.0549 / 28919 + 12 x 1756.03 / 28919 = 0.9862 ksi;
     // Vcw = (0.146969 + 0.29586) x 6 x 70.467 + 11.353 = 198.58 kip = Vc (just below Vci).
     // Vs = 217.85 - 198.58 = 19.27 kip. cot theta = 1 + 3 x 0.9862 / 2.44949 = 2.208 -> 1.8,
-    // theta = atan(1 / 1.8) = 29.05 degrees; Vs,prov = 1.8 x 0.27 x 60 x 70.467 / 12 = 171.23.
-    // Vr = 198.58 + 171.23 = 369.82 kip.
+    // theta = atan(1 / 1.8) = 29.05 degrees; Vs,prov = 1.8 x 0.2667 x 60 x 70.467 / 12 = 169.12.
+    // Vr = 198.58 + 169.12 = 367.70 kip.
     const int q = kQuarter;
     EXPECT_NEAR(d.m_adShearMcr[q], 3158.4, 0.5);
     EXPECT_NEAR(d.m_adShearVci[q], 199.33, 0.05);
@@ -306,8 +307,8 @@ TEST_F(VerticalShearExample1, SimplifiedProcedureCountsVpOnce) {
     EXPECT_NEAR(d.m_adShearVc[q], 198.58, 0.05);
     EXPECT_NEAR(d.m_adShearVs[q], 19.27, 0.05);
     EXPECT_NEAR(d.m_adShearTheta[q], 29.0546, 0.001);
-    EXPECT_NEAR(d.m_adShearVsProvided[q], 171.23, 0.05);
-    EXPECT_NEAR(d.m_adShearVr[q], 369.82, 0.1);
+    EXPECT_NEAR(d.m_adShearVsProvided[q], 169.12, 0.05);
+    EXPECT_NEAR(d.m_adShearVr[q], 367.70, 0.1);
 
     // Mid-span: Vci (65.07) below Vcw, so theta 45 and Vs,prov = Av fy dv / 12.
     const int m = kStationMidspan;
@@ -348,15 +349,15 @@ TEST_F(VerticalShearExample1, StandardSpecificationsVciVcw) {
     // Quarter point: d = 72.455 in; Mcr = (0.464758 + 2.80009 - 1.63520) x 1682.546 = 2741.97;
     // Vci = 0.6 x 0.077460 x 6 x 72.455 + 54.100 + 141.963 x 2741.97 / 3601.07 = 182.40 kip = Vc
     // (Vcw = (0.271109 + 0.29586) x 434.73 + 11.353 = 257.83). Vs = 217.85 - 182.40 = 35.45;
-    // Av,req = 12 x 35.45 / (60 x 72.455) = 0.0979; Vs,prov = 0.27 x 60 x 72.455 / 12 = 97.81;
-    // Vr = 280.21 kip. Vs below 4 sqrt(f'c) b' d = 134.7: spacing 24 in.
+    // Av,req = 12 x 35.45 / (60 x 72.455) = 0.0979; Vs,prov = 0.2667 x 60 x 72.455 / 12 = 96.61;
+    // Vr = 279.01 kip. Vs below 4 sqrt(f'c) b' d = 134.7: spacing 24 in.
     const int q = kQuarter;
     EXPECT_NEAR(d.m_adShearVci[q], 182.40, 0.05);
     EXPECT_NEAR(d.m_adShearVcw[q], 257.83, 0.05);
     EXPECT_NEAR(d.m_adShearVs[q], 35.45, 0.05);
     EXPECT_NEAR(d.m_adShearAvRequired[q], 0.0979, 0.0005);
-    EXPECT_NEAR(d.m_adShearVsProvided[q], 97.81, 0.05);
-    EXPECT_NEAR(d.m_adShearVr[q], 280.21, 0.1);
+    EXPECT_NEAR(d.m_adShearVsProvided[q], 96.61, 0.05);
+    EXPECT_NEAR(d.m_adShearVr[q], 279.01, 0.1);
     EXPECT_EQ(d.m_adShearMaxSpacing[q], 24.0);
 
     // Left bearing, 1.86 in2/ft: Vs,prov = 1.86 x 60 x 68.301 / 12 = 635.2 kip, more than the
@@ -459,6 +460,7 @@ TEST_F(VerticalShearFlangedExample4, MidSpanStressBlockThroughTheDeck) {
     // phi Mn, the arm 76.53 in fell below 0.9 de and dv was 78.589.)
     auto reduced = NewDoc();
     ASSERT_TRUE(reduced->BuildExampleDesign(4));
+    reduced->m_bAutoFactors = 0;
     reduced->m_dPhiFlexure = 0.95;
     reduced->RunAnalysis();
     EXPECT_NEAR(reduced->m_adShearMr[s], 0.95 * 26890.9, 0.5);
@@ -479,7 +481,11 @@ TEST_F(VerticalShearFinite, NoNaNOrInfinityInAnyResult) {
     const Variant variants[] = {
         {"as built", [](CKordelDoc&) {}},
         {"stirrup fy 0", [](CKordelDoc& d) { d.m_dStirrupFy = 0; }},
-        {"phi for shear 0", [](CKordelDoc& d) { d.m_dPhiShear = 0; }},
+        {"phi for shear 0",
+         [](CKordelDoc& d) {
+             d.m_bAutoFactors = 0;
+             d.m_dPhiShear = 0;
+         }},
         {"no stirrup zones", [](CKordelDoc& d) { d.m_nStirrupZoneCount = 0; }},
         {"dv by all steel", [](CKordelDoc& d) { d.m_bDvAllSteel = 1; }},
     };

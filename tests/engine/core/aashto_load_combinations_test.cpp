@@ -1,6 +1,6 @@
-// The load combinations against hand calculations: the Service III live-load factor of the tension
-// check, the load modifier by design code, the factored dead loads, the factored moment and shear
-// of a group and the negative composite moment of a girder made continuous.
+// The load combinations against hand calculations: the load modifier by design code, the factored
+// dead loads, the factored moment and shear of a group and the negative composite moment of a
+// girder made continuous.
 #include "engine/core/aashto_load_combinations.h"
 
 #include <gtest/gtest.h>
@@ -9,30 +9,6 @@
 
 namespace kordel {
 namespace {
-
-TEST(AashtoLoadCombinationsTest, ServiceIIILiveLoadFactorOfTheSeventhEditionFollowsTheLosses) {
-    const CodeEdition seventh = CodeEdition::OfEdition(kEditionLrfd7th);
-    struct Case {
-        const char* what;
-        CodeEdition code;
-        bool automatic;
-        int lossMethod;
-        double entered, expected;
-    } const cases[] = {
-        // LRFD 7th ed. Table 3.4.1-4: 1.0 with refined losses, 0.8 with approximate ones.
-        {"7th, automatic, refined", seventh, true, kLossLrfd6thDetailed, 0.8, 1.0},
-        {"7th, automatic, approximate", seventh, true, kLossLrfd6thApproximate, 1.0, 0.8},
-        {"7th, automatic, LRFD 3rd ed. losses", seventh, true, kLossLrfd3rd, 1.0, 0.8},
-        {"7th, manual", seventh, false, kLossLrfd6thDetailed, 0.9, 0.9},
-        {"6th, automatic", test::kLrfd, true, kLossLrfd6thDetailed, 0.7, 0.7},
-        {"Standard, automatic", test::kStandard, true, kLossStandardSpecs, 1.0, 1.0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ServiceIIILiveLoadFactor(c.code, c.automatic, c.lossMethod, c.entered),
-                  c.expected)
-            << c.what;
-    }
-}
 
 TEST(AashtoLoadCombinationsTest, LoadModifierByDesignCode) {
     // LRFD: 0.95 x 1.05 x 1.05 = 1.047375; the Standard Specifications have no modifier.

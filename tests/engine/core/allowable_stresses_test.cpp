@@ -56,21 +56,48 @@ TEST_F(AllowableStressesTest, Example1StandardSpecifications) {
     doc->ComputeAllowableStresses();
     // 7.5 sqrt(5000 psi) = 530.33 psi: -(7.5 / sqrt(1000)) sqrt(5)
     EXPECT_NEAR(doc->m_adAllowableStress[kAllowReleaseTensionWithSteel], -0.5303301, kTol);
-    // The coefficient limits do not depend on the design code.
+    // The tension rules do not depend on the design code; the permanent-load compression rule
+    // does: Standard Specifications Art. 9.15.2.2, 0.40 f'c = 0.40 x 6 = 2.4 ksi.
     EXPECT_NEAR(doc->m_dAllowReleaseTension, -0.2, kTol);
     EXPECT_NEAR(doc->m_dAllowFinalTensionAllLoads, -0.4654031, kTol);
-    EXPECT_NEAR(doc->m_dAllowFinalCompressionPermanent, 2.7, kTol);
+    EXPECT_NEAR(doc->m_dAllowFinalCompressionPermanent, 2.4, kTol);
 }
 
 TEST_F(AllowableStressesTest, SeventhEditionBoundsTheFinalTension) {
     doc->m_nSpecEdition = 4;
     doc->m_dBeamFc = 10.0;
     doc->m_dLambdaGirder = 1.0;
-    doc->m_dFinalTensionCoefAllLoads = -0.19;
-    doc->m_dFinalTensionCoefPermanent = -0.0948;
+    doc->m_nFinalTensionLimitAllLoads = kFinalTensionModerateCorrosion;
+    doc->m_nFinalTensionLimitPermanent = kFinalTensionSevereCorrosion;
     doc->ComputeAllowableStresses();
     EXPECT_NEAR(doc->m_dAllowFinalTensionAllLoads, -0.6, kTol);         // -0.19 sqrt(10) = -0.6008
     EXPECT_NEAR(doc->m_dAllowFinalTensionPermanent, -0.2997839, kTol);  // -0.0948 sqrt(10)
+}
+
+// A limit by a rule of the code takes the rule's coefficient for the design's edition, whatever
+// the design stores beside it; a coefficient entered is taken as stored.
+TEST_F(AllowableStressesTest, ARuleOfTheCodeTakesTheCoefficientOfTheDesignsEdition) {
+    // Example 1 moved to the 7th edition keeps the 0.60 its dialog stored under the 6th:
+    // LRFD 7th ed. Art. 5.9.4.1.1 allows 0.65 f'ci = 0.65 x 5 = 3.25 ksi at release.
+    doc->m_nSpecEdition = kEditionLrfd7th;
+    ASSERT_EQ(doc->m_dReleaseCompressionCoef, 0.6);
+    doc->ComputeAllowableStresses();
+    EXPECT_NEAR(doc->m_dAllowReleaseCompression, 3.25, kTol);
+
+    // Coefficients no rule has: 5 f'c of compression and a positive "tension" are read by
+    // nothing under the code's rules: 0.45 x 6 = 2.7 ksi, -0.0948 sqrt(5) held to -0.2 ksi.
+    doc->m_nSpecEdition = kEditionLrfd6th;
+    doc->m_dFinalCompressionCoefPermanent = 5;
+    doc->m_dReleaseTensionCoef = 0.5;
+    doc->ComputeAllowableStresses();
+    EXPECT_NEAR(doc->m_dAllowFinalCompressionPermanent, 2.7, kTol);
+    EXPECT_NEAR(doc->m_dAllowReleaseTension, -0.2, kTol);
+
+    // Entered ("Specify:"): as stored, 0.5 x 6 = 3 ksi.
+    doc->m_nFinalCompressionLimitPermanent = kCompressionSpecified;
+    doc->m_dFinalCompressionCoefPermanent = 0.5;
+    doc->ComputeAllowableStresses();
+    EXPECT_NEAR(doc->m_dAllowFinalCompressionPermanent, 3.0, kTol);
 }
 
 TEST_F(AllowableStressesTest, ReleaseTensionSteelByStation) {

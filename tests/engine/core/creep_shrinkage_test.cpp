@@ -144,9 +144,9 @@ class CreepShrinkageTest : public EngineTest {
 
 TEST_F(CreepShrinkageTest, YieldCapsAndStrainLimits) {
     // fy above 100 ksi is capped to 100 in the model; the strain limits follow the capped fy;
-    // c/dt = ecu / (ecu + eps).
+    // c/dt = ecu / (ecu + eps) with the code's ecu of 0.003, whatever the design file holds.
     struct Case {
-        double fy, stirrupFy, ecu;
+        double fy, stirrupFy, ecuHeld;
         double fyAfter, stirrupAfter, eps_cl, eps_tl, cdt_cl, cdt_tl;
     };
     const Case cases[] = {
@@ -155,14 +155,15 @@ TEST_F(CreepShrinkageTest, YieldCapsAndStrainLimits) {
         {80, 80, 0.003, 80, 80, 0.003, 0.0056, 0.5, 0.348837},          // 0.003/0.0086
         {100, 100, 0.003, 100, 100, 0.004, 0.008, 0.428571, 0.272727},  // 0.003/0.007, /0.011
         {120, 150, 0.003, 100, 100, 0.004, 0.008, 0.428571, 0.272727},  // both capped
-        {60, 60, 0.0035, 60, 60, 0.002, 0.005, 0.636364, 0.411765},     // 0.0035/0.0055, /0.0085
+        {60, 60, 0.0035, 60, 60, 0.002, 0.005, 0.6, 0.375},             // 0.0035 read by nothing
+        {60, 60, -0.002, 60, 60, 0.002, 0.005, 0.6, 0.375},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "fy " << c.fy << ", ecu " << c.ecu);
+        SCOPED_TRACE(::testing::Message() << "fy " << c.fy << ", ecu held " << c.ecuHeld);
         auto d = Design();
         d->m_dLongitudinalFy = c.fy;
         d->m_dStirrupFy = c.stirrupFy;
-        d->m_dConcreteUltimateStrain = c.ecu;
+        d->m_dConcreteUltimateStrain = c.ecuHeld;
         d->ComputeCreepShrinkage();
         EXPECT_EQ(d->m_dLongitudinalFy, c.fyAfter);
         EXPECT_EQ(d->m_dStirrupFy, c.stirrupAfter);
@@ -518,15 +519,6 @@ TEST_F(CreepShrinkageTest, InputsTheEquationsCannotTakeAreReportedAndGiveNeutral
          [](const CKordelDoc& d) {
              return d.m_dDeckVolumeToSurface == 0 && d.m_recCreepDeckFinal.m_fKvs == 1.45f;
          }},
-        {"usable strain 0", [](CKordelDoc& d) { d.m_dConcreteUltimateStrain = 0; },
-         "The usable concrete strain ecu = 0 gives no c/dt limits",
-         [](const CKordelDoc& d) {
-             return d.m_dCdtCompressionLimit == 0 && d.m_dCdtTensionLimit == 0;
-         }},
-        {"usable strain -eps_cl: c/dt denominator 0",
-         [](CKordelDoc& d) { d.m_dConcreteUltimateStrain = -0.002; },
-         "The usable concrete strain ecu = -0.002 gives no c/dt limits",
-         [](const CKordelDoc& d) { return d.m_dCdtCompressionLimit == 0; }},
         {"negative strength in the code equation", [](CKordelDoc& d) { d.m_dBeamFc = -6; },
          "Ec cannot be computed for a strength of -6 ksi and a unit weight of 0.15 kcf",
          [](const CKordelDoc& d) { return d.m_dBeamEc == 0 && d.m_dBeamEci > 4000; }},

@@ -155,7 +155,8 @@ TEST_F(DeckedBulbTeeTest, OtherSectionTypesAreNeverAdjusted) {
     doc->m_nSectionType = kSectionIGirder;
     const UserValues user = Snapshot(*doc);
     doc->RunAnalysis();
-    EXPECT_EQ(doc->m_dCompositeHeight, 61.5);  // 60 + 1.5 + 0
+    // A girder without a deck: hc = 60 in, the haunch of 1.5 in read by nothing.
+    EXPECT_EQ(doc->m_dCompositeHeight, 60.0);
     EXPECT_EQ(doc->m_dDrawingSectionHeight, 60.0);
     ExpectRestored(*doc, user);
 }

@@ -181,7 +181,9 @@ TEST_F(FactoredEffectsTest, LoadModifierUnderEachSpecification) {
     EXPECT_NEAR(doc->m_aMuFlexure[kStationMidspan][kStrengthIPositive], 0.9975 * kMuMidspan, kTol);
     EXPECT_NEAR(doc->m_adVu[kStationLeftCritical], 0.9975 * 240.0, kTol);
 
-    doc->m_nSpecification = kSpecStandard;  // eta = 1 whatever the modifiers say
+    // eta = 1 whatever the modifiers say; the LRFD factors kept as entered, not the code's.
+    doc->m_bAutoFactors = 0;
+    doc->m_nSpecification = kSpecStandard;
     doc->ComputeFactoredEffects();
     EXPECT_NEAR(doc->m_aMuFlexure[kStationMidspan][kStrengthIPositive], kMuMidspan, kTol);
 }

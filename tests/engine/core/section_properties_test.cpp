@@ -504,23 +504,18 @@ TEST_F(SectionPropertiesTest, EffectiveWidthByMethodAndSpecification) {
     ExpectClose(d->m_adAreaAtStation[kStationMidspan][kSectionCaseDeck], 767 + 195.959179, "A1");
 }
 
-TEST_F(SectionPropertiesTest, NonCompositeDeckEntersWithRatioOne) {
+// Example 1 without a composite deck keeps its 8 in deck, 108 in wide, in the file: a girder
+// without a deck has none, and the deck cases repeat the girder (A 767 in2, yb 36.6 in, I 545,894
+// in4) with a modular ratio of 1.
+TEST_F(SectionPropertiesTest, AGirderWithoutACompositeDeckComposesNoDeck) {
     auto d = SectionStageExample();
     d->m_bCompositeDeck = 0;
     d->RunAnalysis();
     EXPECT_EQ(d->m_dDeckModularRatio, 1.0);
-    // Case 1 at midspan with n_d = 1: A = 767 + 108 x 8 = 1631;
-    // yb = (28072.2 + 864 x 76)/1631 = 93736.2/1631 = 57.4716125;
-    // I = 545894 + 767 x 20.8716125^2 + 4608 + 864 x 18.5283875^2
-    //   = 545894 + 334123.768 + 4608 + 296612.188 = 1181237.96;
-    // deck top modulus I/((80 - yb) x 1).
-    const int i = kStationMidspan;
-    const double y = 93736.2 / 1631;
-    const double I = 545894 + 767 * (y - 36.6) * (y - 36.6) + 4608 + 864 * (76 - y) * (76 - y);
-    ExpectClose(y, 57.4716125, "hand yb");
-    ExpectClose(I, 1181237.96, "hand I");
-    ExpectStation(*d, i, {{kSectionCaseDeck, 1631, y, I}, {kSectionCaseOverlay, 1631, y, I}},
-                  {{6, I / (80 - y)}, {11, I / (80 - y)}});
+    EXPECT_EQ(d->m_dCompositeHeight, 72.0);
+    ExpectStation(*d, kStationMidspan,
+                  {{kSectionCaseDeck, 767, 36.6, 545894}, {kSectionCaseOverlay, 767, 36.6, 545894}},
+                  {});
 }
 
 // ---- What the stage leaves alone --------------------------------------------------------------
@@ -564,7 +559,7 @@ TEST_F(SectionPropertiesTest, WeakAxisComputedWhileNotGivenAndRounded) {
         {"Iyy 1 is computed", 1, 21, 42, 37634, 21, 42},
         // A given centroid 1 in off the centreline: Iyy = 37634.333 + 767 x 1^2 = 38401.333.
         {"given xbar moves the axis", 0, 22, 42, 38401, 22, 42},
-        {"given width is kept", 0, 0, 40, 37634, 21, 40},
+        {"a width held is the outline's again", 0, 0, 40, 37634, 21, 42},
         {"a width of 1 is computed", 0, 0, 1, 37634, 21, 42},
         {"not a number is computed", std::nan(""), std::nan(""), std::nan(""), 37634, 21, 42},
     };

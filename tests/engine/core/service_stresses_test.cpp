@@ -182,8 +182,9 @@ TEST_F(ServiceStressesTest, FatigueCombinationsWithTheSingleTruck) {
 }
 
 TEST_F(ServiceStressesTest, LiveLoadFactorOfTheTensionCheck) {
-    // The factor the check uses is the result; the design's own Service III factor stays as it
-    // was entered, whatever the 7th edition's automatic factor is.
+    // The factor the check uses is the result; the design's own factors stay as stored. With
+    // automatic factors the code's stand in for them (LRFD 6th ed. Table 3.4.1-1: Service I 1.0,
+    // Service III 0.8; 7th ed. Table 3.4.1-4: Service III 1.0 with refined losses).
     struct Case {
         const char* what;
         int autoFactors, edition, lossMethod, comboI;
@@ -192,8 +193,9 @@ TEST_F(ServiceStressesTest, LiveLoadFactorOfTheTensionCheck) {
     } const cases[] = {
         {"7th ed., refined losses: Service III 1.0", 1, 4, kLossLrfd6thDetailed, 0, 1.0, 0.5, 1.0},
         {"7th ed., approximate losses: Service III 0.8", 1, 4, 2, 0, 1.0, 1.0, 0.8},
-        {"7th ed., Service I chosen", 1, 4, 2, 1, 0.95, 1.0, 0.95},
-        {"6th ed.: the design's Service III", 1, 2, kLossLrfd6thDetailed, 0, 1.0, 0.7, 0.7},
+        {"7th ed., Service I chosen: the code's 1.0", 1, 4, 2, 1, 0.95, 1.0, 1.0},
+        {"6th ed.: the code's Service III, not the 0.7 stored", 1, 2, kLossLrfd6thDetailed, 0, 1.0,
+         0.7, 0.8},
         {"manual factors: Service III whatever Service I says", 0, 4, 2, 1, 1.0, 0.9, 0.9},
     };
     for (const Case& c : cases) {

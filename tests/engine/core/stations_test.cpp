@@ -13,8 +13,9 @@ namespace {
 class StationsTest : public EngineTest {
   protected:
     /// A 106 ft girder on a 105 ft design span (e = 0.5 ft), 12 in pads, 0.5 in strands with a
-    /// transfer length of 60 db (2.5 ft), a 72 in girder with an 8 in deck (hc = 80 in), LRFD,
-    /// drape at 0.4 L, lifting 5 ft and shipping 8 and 10 ft from the ends.
+    /// transfer length of 60 db (2.5 ft), a 72 in girder with an 8 in composite deck (hc = 80 in),
+    /// LRFD, draped strands with the drape at 0.4 L, lifting 5 ft and shipping 8 and 10 ft from
+    /// the ends.
     std::unique_ptr<CKordelDoc> SimpleSpan() {
         auto doc = NewDoc();
         doc->m_nSpecification = kSpecLrfd;
@@ -25,7 +26,9 @@ class StationsTest : public EngineTest {
         doc->m_dStrandDiameter = 0.5;
         doc->m_dTransferLengthFactor = 60;
         doc->m_dSectionHeight = 72;
+        doc->m_bCompositeDeck = 1;
         doc->m_dDeckThickness = 8;
+        doc->m_nPatternType = kPatternDraped;
         doc->m_nDrapePointMode = kDrapeByFraction;
         doc->m_dDrapeFraction = 0.4;
         doc->m_dLiftSupportLeft = 5;
@@ -153,9 +156,15 @@ TEST_F(StationsTest, DrapePoint) {
         double fractionAfter;  // kept in the design
         double distanceAfter;  // ft
         double x104;           // ft; L = 105
+        int pattern = kPatternDraped;
     };
     const Case cases[] = {
         {"fraction 0.4", kDrapeByFraction, 0.4, 7.0, 0.4, 42.0, 42.0},
+        // Straight strands have no drape point: the stations at mid-span, whatever the
+        // fraction or distance held (read by nothing, left as they were).
+        {"straight, fraction 0.4", kDrapeByFraction, 0.4, 7.0, 0.4, 7.0, 52.5, kPatternStraight},
+        {"straight, distance 42 ft", kDrapeByDistance, 0.1, 42.0, 0.1, 42.0, 52.5,
+         kPatternStraight},
         {"fraction 0: midspan, distance 0", kDrapeByFraction, 0.0, 7.0, 0.0, 0.0, 52.5},
         {"distance 42 ft", kDrapeByDistance, 0.1, 42.0, 0.4, 42.0, 42.0},
         // 0.6 L = 63 ft lies beyond midspan: moved to midspan.
@@ -167,6 +176,7 @@ TEST_F(StationsTest, DrapePoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto doc = SimpleSpan();
+        doc->m_nPatternType = c.pattern;
         doc->m_nDrapePointMode = c.mode;
         doc->m_dDrapeFraction = c.fraction;
         doc->m_dDrapePointDistance = c.distance;

@@ -67,6 +67,7 @@ class StrandDevelopmentTest : public EngineTest {
         auto doc = NewDoc();
         doc->m_dGirderLength = 100;
         doc->m_dDesignSpan = 100;
+        doc->m_nPatternType = kPatternDraped;
         doc->m_nDrapePointMode = kDrapeByFraction;
         doc->m_dDrapeFraction = 0.4;
         doc->m_dStrandUnitArea = kAs;

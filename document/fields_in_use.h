@@ -1,0 +1,103 @@
+// When a stored number is in use. A design's choices put some of its numbers out of use: the deck
+// of a girder that has none, the drape point of straight strands, the stirrup areas of a stirrup
+// layout, the diaphragm weight where there are no diaphragms, the de of an interior girder. Each
+// such choice is stated once here, and the walk of ranges (input_ranges.cpp) ranges a number
+// only where it is in use while the analysis and the reports read it only there: elsewhere
+// nothing reads it, whatever it holds. (The load and resistance factors and the stress-limit
+// coefficients that the design code gives are decided beside their rules, default_factors.h and
+// stress_limit_rules.h.)
+//
+// Each question takes any design that holds the members it names: the document, or the copy a
+// load reads into.
+#pragma once
+
+#include "document/model_limits.h"
+#include "document/model_prestress.h"
+#include "document/model_project.h"
+
+namespace kordel {
+
+/// Whether the girder is an exterior one, whose de and overhang the distribution factors take:
+/// any location but interior, as the Geometry dialog shows it.
+template <class Design>
+constexpr bool IsExteriorGirder(const Design& d) {
+    return d.m_nGirderLocation != kGirderInterior;
+}
+
+/// Whether the girder carries a cast-in-place deck acting with it: only then does the analysis
+/// take a deck's thicknesses, widths, concrete and composite loads. While an analysis runs, a
+/// decked bulb-tee's top flange stands in as such a deck (CKordelDoc::AdjustDeckedBulbTee).
+template <class Design>
+constexpr bool HasCompositeDeck(const Design& d) {
+    return d.m_bCompositeDeck != 0;
+}
+
+/// Whether the analysis may find a composite deck on the girder: one entered, or the flange of a
+/// decked bulb-tee, which takes the haunch width, overlay, wearing surface, other composite load
+/// and deck concrete entered with the flange's own thickness and width.
+template <class Design>
+constexpr bool MayHaveCompositeDeck(const Design& d) {
+    return HasCompositeDeck(d) || d.m_nSectionType == kSectionDeckedBulbTee;
+}
+
+/// The deck as the analysis takes it: the thicknesses, widths, other composite load and concrete
+/// entered for a composite deck; for a girder without one, none: every value 0, whatever the
+/// design holds there.
+struct DeckInUse {
+    double haunch = 0;          ///< haunch thickness, in
+    double deck = 0;            ///< deck thickness, wearing surface included, in
+    double overlay = 0;         ///< overlay thickness, in
+    double wearingSurface = 0;  ///< integral wearing surface, in
+    double deckWidth = 0;       ///< in
+    double haunchWidth = 0;     ///< in
+    double otherComposite = 0;  ///< other uniform load on the composite section, klf
+    double fc = 0;              ///< deck concrete f'c, ksi
+    double density = 0;         ///< deck concrete unit weight, kcf
+
+    /// The structural deck: its thickness less the integral wearing surface, in.
+    double Structural() const { return deck - wearingSurface; }
+};
+template <class Design>
+DeckInUse DeckOf(const Design& d) {
+    if (!HasCompositeDeck(d)) return {};
+    return {.haunch = d.m_dHaunchThickness,
+            .deck = d.m_dDeckThickness,
+            .overlay = d.m_dOverlayThickness,
+            .wearingSurface = d.m_dWearingSurfaceThickness,
+            .deckWidth = d.m_dDeckWidth,
+            .haunchWidth = d.m_dHaunchWidth,
+            .otherComposite = d.m_dOtherCompositeLoad,
+            .fc = d.m_dDeckFc,
+            .density = d.m_dDeckDensity};
+}
+
+/// Whether a diaphragm stands anywhere along the girder, whose weight the loads then take.
+template <class Design>
+constexpr bool HasDiaphragms(const Design& d) {
+    return d.m_bDiaphragmAtUserLocation != 0 || d.m_bDiaphragmAtQuarter != 0 ||
+           d.m_bDiaphragmAtThird != 0 || d.m_bDiaphragmAtHalf != 0;
+}
+
+/// Whether the strands are draped, with a drape point the design places by its fraction of the
+/// span or its distance from the bearing.
+template <class Design>
+constexpr bool IsDraped(const Design& d) {
+    return d.m_nPatternType == kPatternDraped;
+}
+
+/// The drape point as a fraction of the design span from the left bearing: the design's for
+/// draped strands; straight strands have none, and the two drape-point stations stand at
+/// mid-span (0.5).
+template <class Design>
+constexpr double DrapeFractionInUse(const Design& d) {
+    return IsDraped(d) ? d.m_dDrapeFraction : 0.5;
+}
+
+/// Whether the stirrup zones are a layout of stirrups (bar size, spaces and spacing, the area
+/// following from them) rather than steel areas over lengths.
+template <class Design>
+constexpr bool StirrupsLaidOut(const Design& d) {
+    return d.m_bStirrupLayout != 0;
+}
+
+}  // namespace kordel

@@ -1,0 +1,102 @@
+#include "document/stress_limit_rules.h"
+
+#include "document/unit_conversions.h"
+
+namespace kordel {
+namespace {
+
+/// The coefficient of a fixed rule in each unit system.
+struct Rule {
+    double us;
+    double metric;
+};
+
+// AASHTO LRFD 6th ed. Table 5.9.4.1.2-1 (release tension 0.0948 sqrt(f'ci) <= 0.2 ksi, or 0.24
+// sqrt(f'ci) with bonded reinforcement; in MPa 0.25 and 0.63), Art. 5.9.4.1.1 (release
+// compression 0.60 f'ci; LRFD 7th ed. 0.65 f'ci), Table 5.9.4.2.2-1 (final tension 0.0948 and
+// 0.19 sqrt(f'c); in MPa 0.25 and 0.50), Table 5.9.4.2.1-1 (final compression 0.45, 0.60 and
+// 0.40 f'c); AASHTO Standard Specifications 17th ed. Art. 9.15.2.2 (0.40 f'c permanent).
+constexpr Rule kReleaseTension[] = {{-0.0948, -0.25}, {-0.24, -0.63}};
+constexpr Rule kFinalTension[] = {{0, 0}, {-0.0948, -0.25}, {-0.19, -0.5}};
+
+/// The members that hold each limit's code and coefficient [StressLimit].
+struct LimitMembers {
+    int LoadsModel::*code;
+    double LoadsModel::*coefficient;
+};
+constexpr LimitMembers kLimitMembers[kStressLimitCount] = {
+    {&LoadsModel::m_nReleaseTensionLimit, &LoadsModel::m_dReleaseTensionCoef},
+    {&LoadsModel::m_nReleaseCompressionLimit, &LoadsModel::m_dReleaseCompressionCoef},
+    {&LoadsModel::m_nFinalTensionLimitPermanent, &LoadsModel::m_dFinalTensionCoefPermanent},
+    {&LoadsModel::m_nFinalTensionLimitAllLoads, &LoadsModel::m_dFinalTensionCoefAllLoads},
+    {&LoadsModel::m_nFinalCompressionLimitPermanent, &LoadsModel::m_dFinalCompressionCoefPermanent},
+    {&LoadsModel::m_nFinalCompressionLimitAllLoads, &LoadsModel::m_dFinalCompressionCoefAllLoads},
+    {&LoadsModel::m_nFinalCompressionLimitHalfPermanentLL,
+     &LoadsModel::m_dFinalCompressionCoefHalfPermanentLL},
+};
+
+}  // namespace
+
+double StressLimitTensionFactor(int limit) {
+    switch (limit) {
+        case kLimitReleaseTension:
+            return kReleaseTensionKsiToMpa;
+        case kLimitFinalTensionPermanent:
+        case kLimitFinalTensionAllLoads:
+            return kFinalTensionKsiToMpa;
+        default:
+            return 1.0;
+    }
+}
+
+std::optional<double> StressLimitRuleCoefficient(int limit, int code, bool metric,
+                                                 CodeEdition designCode) {
+    if (limit < 0 || limit >= kStressLimitCount || code < kLimitFirstCode ||
+        code >= kStressLimitSpecifyCode[limit])
+        return std::nullopt;
+    const auto pick = [metric](const Rule& r) { return metric ? r.metric : r.us; };
+    switch (limit) {
+        case kLimitReleaseTension:
+            return pick(kReleaseTension[code - kLimitFirstCode]);
+        case kLimitReleaseCompression:
+            return designCode.Is(Edition::Lrfd7th) ? 0.65 : 0.6;
+        case kLimitFinalTensionPermanent:
+        case kLimitFinalTensionAllLoads:
+            return pick(kFinalTension[code - kLimitFirstCode]);
+        case kLimitFinalCompressionPermanent:
+            return designCode.IsLrfd() ? 0.45 : 0.40;
+        case kLimitFinalCompressionAllLoads:
+            return 0.6;
+        default:
+            return 0.4;
+    }
+}
+
+bool StressLimitCoefficientEntered(int limit, int code) {
+    return code < kLimitFirstCode || code >= kStressLimitSpecifyCode[limit];
+}
+
+int& StressLimitCode(LoadsModel& loads, int limit) {
+    return loads.*kLimitMembers[limit].code;
+}
+
+int StressLimitCode(const LoadsModel& loads, int limit) {
+    return loads.*kLimitMembers[limit].code;
+}
+
+double& StoredStressLimitCoefficient(LoadsModel& loads, int limit) {
+    return loads.*kLimitMembers[limit].coefficient;
+}
+
+const double& StoredStressLimitCoefficient(const LoadsModel& loads, int limit) {
+    return loads.*kLimitMembers[limit].coefficient;
+}
+
+double StressLimitCoefficient(const LoadsModel& loads, int limit, CodeEdition designCode) {
+    const int code = StressLimitCode(loads, limit);
+    // The dialog stores a rule's US coefficient whatever the units it was chosen in.
+    const std::optional<double> rule = StressLimitRuleCoefficient(limit, code, false, designCode);
+    return rule ? *rule : StoredStressLimitCoefficient(loads, limit);
+}
+
+}  // namespace kordel
