@@ -161,7 +161,7 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
         }
         ctx.Add(std::move(line));
     }
-    ctx.Add(std::string(98, '-'));
+    ctx.AddRule(98);
 }
 
 void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
@@ -342,7 +342,7 @@ void WriteStressBlock(ReportContext& ctx) {
     WriteHandlingBlock(ctx);
     ctx.Add(ctx.metric ? "Service Limit State: Stresses (MPa)"
                        : "Service Limit State: Stresses (ksi)");
-    ctx.Add(std::string(35, '-'));
+    ctx.AddRule(35);
     StressTable table(ctx);
     if (d.m_bCheckStripping == 0) WriteReleaseTable(ctx, table);
     WriteFinalLoadCases(ctx, table);
