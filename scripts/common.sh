@@ -87,9 +87,14 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool xclip imagemagick)
 
 # The first command's build (scripts/run.sh): the whole program, the desktop program with it,
 # without the tests and benchmarks. It leaves the program at $RELEASE_TREE/kordel, the path the
-# README names (tests/app/first_command_check.sh holds the two together).
+# README names (tests/app/first_command_check.sh holds the two together). Its compiler flags are
+# CMake's own for a Release tree, written out as RELEASE_CXX_FLAGS so that CI's plain tree
+# (scripts/check.sh) compiles with the very same, warnings as errors: a warning the first command
+# would show fails CI.
 RELEASE_TREE=build/release
-RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DKORDEL_TESTS=OFF -DKORDEL_BENCH=OFF -DKORDEL_DESKTOP=ON)
+RELEASE_CXX_FLAGS="-O3 -DNDEBUG"
+RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_FLAGS"
+    -DKORDEL_TESTS=OFF -DKORDEL_BENCH=OFF -DKORDEL_DESKTOP=ON)
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
