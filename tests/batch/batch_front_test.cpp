@@ -252,10 +252,44 @@ TEST(BatchFront, TheDesktopCommandLineIsCheckedBeforeTheWindowSystemStarts) {
         {{"x.kdx", "--print-to"},
          kBatchUsage,
          "kordel: --print-to takes a printer's name\n" + usage},
+        // One design at a time: the first is opened (or printed), the others are said to be left.
+        {{"a.kdx", "b.kdx"},
+         kBatchOk,
+         "kordel: one design at a time: a.kdx is opened, b.kdx is not\n"},
+        {{"a.kdx", "--nosplash", "b.kdx", "c.kdx"},
+         kBatchOk,
+         "kordel: one design at a time: a.kdx is opened, b.kdx and c.kdx are not\n"},
+        {{"-p", "a.kdx", "b.kdx"},
+         kBatchOk,
+         "kordel: one design at a time: a.kdx is printed, b.kdx is not\n"},
+        {{"--register", "a.kdx", "b.kdx"}, kBatchOk, ""},  // registering opens none
     };
     for (const Case& c : cases) {
         std::ostringstream err;
         EXPECT_EQ(CheckDesktopCommandLine(c.args, err), c.status);
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+// A program built without the desktop program says why it stops when the desktop program is
+// asked for, with or without a design; a wrong argument is refused as it always is.
+TEST(BatchFront, AProgramWithoutTheDesktopSaysWhyItStops) {
+    const std::string usage = BatchUsage() + "\n";
+    const std::string why =
+        "kordel: this kordel is built without the desktop program (KORDEL_DESKTOP=OFF): give "
+        "--batch to analyse a design with no window\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{}, why + usage},
+        {{"x.kdx"}, why + usage},
+        {{"--nosplash", "a.kdx", "b.kdx"}, why + usage},
+        {{"--frobnicate"}, "kordel: unknown option --frobnicate\n" + usage},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream err;
+        EXPECT_EQ(RefuseWithoutDesktop(c.args, err), kBatchUsage);
         EXPECT_EQ(err.str(), c.err);
     }
 }
