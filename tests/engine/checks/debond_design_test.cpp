@@ -639,7 +639,7 @@ TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
     EXPECT_TRUE(std::any_of(m.broken.begin(), m.broken.end(), [](const std::string& name) {
         return name.rfind("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl-prov,k",
                           0) == 0 &&
-               name.find(" at CritV (2.84FT)") != std::string::npos;
+               name.find(" at CritV (2.84 ft)") != std::string::npos;
     })) << o.text;
     EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
     const DebondShares s = SharesOf(*doc);
