@@ -112,9 +112,8 @@ class StressTable {
 void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
     const CKordelDoc& d = ctx.doc;
     const bool postTensioning = d.m_nPrestressType == kPostTensioned;
-    const char* title = postTensioning && d.m_nTendonCount > 0
-                            ? "CONCRETE STRESSES AT POST-TENSIONING"
-                            : "CONCRETE STRESSES AT RELEASE ";
+    const char* title = FirstStressedAtPostTensioning(d) ? "CONCRETE STRESSES AT POST-TENSIONING"
+                                                         : "CONCRETE STRESSES AT RELEASE ";
     ctx.Add(FormatCells("%s (Allowable: tens=%s/%s, comp=%s)", title,
                         t.StressText(d.m_dAllowReleaseTension).c_str(),
                         t.StressText(d.m_adAllowableStress[kAllowReleaseTensionWithSteel]).c_str(),
