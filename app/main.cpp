@@ -14,14 +14,13 @@ int main(int argc, char** argv) {
     // The batch front (and --help, --version) is decided first: it never starts the window
     // system, and neither does a desktop command line that is refused.
     if (kordel::IsBatchCommandLine(args)) return kordel::RunBatch(args, std::cout, std::cerr);
+#if KORDEL_DESKTOP
     if (const int status = kordel::CheckDesktopCommandLine(args, std::cerr);
         status != kordel::kBatchOk)
         return status;
-#if KORDEL_DESKTOP
     kordel::CKordelApp app;
     return platform::wx::RunApplication(app, argc, argv);
 #else
-    std::cerr << kordel::BatchUsage() << '\n';
-    return kordel::kBatchUsage;
+    return kordel::RefuseWithoutDesktop(args, std::cerr);
 #endif
 }

@@ -15,6 +15,7 @@
 #include "platform/folders.h"
 #include "platform/host.h"
 #include "platform/ini.h"
+#include "platform/text_format.h"
 #include "platform/ui/help.h"
 #include "platform/ui/toolkit.h"
 #include "report/results_export.h"
@@ -278,7 +279,7 @@ std::vector<std::string> CMainFrame::WindowListTexts() const {
         // A '&' of the title is doubled so it does not mark a mnemonic.
         std::string title;
         for (char c : frame->GetTitle()) title += c == '&' ? std::string("&&") : std::string(1, c);
-        texts.push_back("&" + std::to_string(texts.size() + 1) + " " + title);
+        texts.push_back(Format("&%zu %s", texts.size() + 1, title.c_str()));
     }
     return texts;
 }

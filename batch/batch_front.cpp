@@ -237,6 +237,16 @@ const std::string& BatchUsage() {
     return platform::CommandLineUsage();
 }
 
+namespace {
+
+/// Refuses the command line: why, then the usage.
+int Refuse(const std::string& why, std::ostream& err) {
+    err << "kordel: " << why << '\n' << BatchUsage() << '\n';
+    return kBatchUsage;
+}
+
+}  // namespace
+
 bool IsBatchCommandLine(const std::vector<std::string>& args) {
     for (const std::string& a : args) {
         const platform::CommandLineOption* o = platform::FindOption(a);
@@ -248,18 +258,46 @@ bool IsBatchCommandLine(const std::vector<std::string>& args) {
 int CheckDesktopCommandLine(const std::vector<std::string>& args, std::ostream& err) {
     const platform::ReadArguments read =
         platform::ReadCommandLine(args, platform::OptionFront::Desktop);
-    if (read.fault.empty()) return kBatchOk;
-    err << "kordel: " << read.fault << '\n' << BatchUsage() << '\n';
-    return kBatchUsage;
+    if (!read.fault.empty()) return Refuse(read.fault, err);
+    // The program holds one design at a time: the first named is opened (or printed), and each
+    // one after it is said to be left.
+    std::vector<std::string> designs;
+    bool print = false, registration = false;
+    for (const platform::GivenArgument& a : read.given) {
+        const std::string_view name = a.option ? a.option->name : "";
+        if (!a.option) {
+            designs.push_back(a.text);
+        } else if (name == "--print" || name == "--print-to") {
+            print = true;
+        } else if (name == "--register" || name == "--unregister") {
+            registration = true;
+        }
+    }
+    // Registering opens none of them.
+    if (designs.size() > 1 && (print || !registration)) {
+        err << "kordel: one design at a time: " << designs[0]
+            << (print ? " is printed, " : " is opened, ");
+        for (std::size_t i = 1; i < designs.size(); ++i)
+            err << (i == 1 ? "" : i + 1 == designs.size() ? " and " : ", ") << designs[i];
+        err << (designs.size() == 2 ? " is not" : " are not") << '\n';
+    }
+    return kBatchOk;
+}
+
+int RefuseWithoutDesktop(const std::vector<std::string>& args, std::ostream& err) {
+    const platform::ReadArguments read =
+        platform::ReadCommandLine(args, platform::OptionFront::Desktop);
+    return Refuse(read.fault.empty() ? "this kordel is built without the desktop program "
+                                       "(KORDEL_DESKTOP=OFF): give --batch to analyse a design "
+                                       "with no window"
+                                     : read.fault,
+                  err);
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     BatchOptions o;
     Request request = Request::Run;
-    if (std::string error = Parse(args, o, request); !error.empty()) {
-        err << "kordel: " << error << '\n' << BatchUsage() << '\n';
-        return kBatchUsage;
-    }
+    if (std::string error = Parse(args, o, request); !error.empty()) return Refuse(error, err);
     if (request == Request::Help) {
         out << platform::CommandLineHelp();
         return kBatchOk;

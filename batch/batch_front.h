@@ -31,8 +31,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 /// Checks the arguments of the desktop program (no option of the batch front among them)
 /// before the window system starts: an unknown option, an option of the batch front or a
-/// missing value is told on `err` with the usage, and the status is kBatchUsage; else kBatchOk.
+/// missing value is told on `err` with the usage, and the status is kBatchUsage; else kBatchOk,
+/// and where more than one design is named, `err` is told that only the first is opened (or
+/// printed).
 int CheckDesktopCommandLine(const std::vector<std::string>& args, std::ostream& err);
+
+/// The desktop program's arguments given to a program built without it: `err` is told why the
+/// program stops (after what CheckDesktopCommandLine tells), with the usage; kBatchUsage.
+int RefuseWithoutDesktop(const std::vector<std::string>& args, std::ostream& err);
 
 /// The usage lines printed after wrong arguments, one per form of the command line.
 const std::string& BatchUsage();

@@ -26,9 +26,10 @@ void FillCountedGroups(kordel::CKordelDoc& d) {
             bar->m_nBarSize = 5;
             bar->m_adStart[kordel::kBarX] = 0.5;  // ft: a bar runs along the girder
             bar->m_adEnd[kordel::kBarX] = 105.5;
-            bar->m_strTag1 = bar->m_strTag2 = "S";
-            bar->m_strTag3 = "B";
-            bar->m_strTag4 = "X";
+            bar->m_strTag1.assign(1, 'S');
+            bar->m_strTag2.assign(1, 'S');
+            bar->m_strTag3.assign(1, 'B');
+            bar->m_strTag4.assign(1, 'X');
         }
     }
     d.m_nRatingVehicleCount = 5;

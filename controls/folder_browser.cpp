@@ -15,6 +15,7 @@
 
 #include "platform/folders.h"
 #include "platform/text_encoding.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -31,7 +32,7 @@ std::string FolderLabel(const std::string& folder, std::size_t maxChars) {
 namespace {
 
 std::string Quoted(const std::string& path) {
-    return "\"" + platform::PathText(path) + "\"";
+    return Format("\"%s\"", platform::PathText(path).c_str());
 }
 
 std::string CannotRead(const std::string& folder, int error) {

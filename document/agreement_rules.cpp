@@ -804,9 +804,14 @@ std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double
 std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder) {
     if (beams == 0 && currentGirder == 0) return std::nullopt;  // a design not built yet
     if (currentGirder >= 1 && currentGirder <= beams) return std::nullopt;
+    std::string must = "it must be one of the beams of the bridge";
+    if (beams == 1)
+        must = "it must be girder 1, the bridge's one beam";
+    else if (beams > 1)
+        must += ", girder 1 to " + std::to_string(beams);
     return Fault("The girder designed is girder " + std::to_string(currentGirder) +
                      " of a cross-section of " + std::to_string(beams) +
-                     (beams == 1 ? " beam" : " beams") + ": it is one of the beams of the bridge.",
+                     (beams == 1 ? " beam" : " beams") + ": " + must + ".",
                  0);
 }
 

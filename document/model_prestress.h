@@ -132,6 +132,13 @@ struct PrestressModel {
     bool operator==(const PrestressModel&) const = default;
 };
 
+/// Whether the girder's first stresses are those at post-tensioning: a post-tensioned girder
+/// with tendons is stressed by them and its strands together, and its report's first stress
+/// table is "CONCRETE STRESSES AT POST-TENSIONING" (else "... AT RELEASE").
+inline bool FirstStressedAtPostTensioning(const PrestressModel& p) {
+    return p.m_nPrestressType == kPostTensioned && p.m_nTendonCount > 0;
+}
+
 /// The debonding limits of agency "None", percent of the pattern and of one row.
 /// AASHTO LRFD 6th ed. Art. 5.11.4.3 (the Standard Specifications set no such limit)
 inline constexpr double kLrfdDebondLimits[2] = {25.0, 40.0};

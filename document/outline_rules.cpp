@@ -10,6 +10,7 @@
 #include "document/model_section.h"
 #include "document/plane_geometry.h"
 #include "document/quantity_bounds.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -163,7 +164,9 @@ class Words {
     std::string Length(double in) const {
         return m_metric ? FormatNumber(in * 0.0254) + " m" : FormatNumber(in) + " in";
     }
-    std::string At(const Point& p) const { return "(" + Length(p.x) + ", " + Length(p.y) + ")"; }
+    std::string At(const Point& p) const {
+        return Format("(%s, %s)", Length(p.x).c_str(), Length(p.y).c_str());
+    }
 
   private:
     bool m_metric;

@@ -269,12 +269,37 @@ std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
     const bool atEnd = groups.end.FirstDifference(rows.end).has_value();
     const StrandLevels& g = atEnd ? groups.end : groups.drape;
     const StrandLevels& r = atEnd ? rows.end : rows.drape;
+    const char* const place = atEnd ? "at the girder end" : "at the drape point";
+    const std::string head = "The strand groups (" + Strands(groups.end.Total()) +
+                             ") do not match the strand pattern (" + Strands(rows.end.Total()) +
+                             "): ";
+    // A level moved out of the section is named, with the section's height.
+    const double h = section.m_dSectionHeight;  // in
+    const bool draped = p.m_nPatternType == kPatternDraped;
+    for (int row = 0; row < TemplateRows(section); ++row) {
+        const StrandPatternRow& level = atEnd ? p.m_aEndRows[row] : p.m_aDrapeRows[row];
+        const struct {
+            int strands;
+            double elevation;  // in
+            const char* kind;
+        } sets[] = {
+            {WholeCount(level[kRowStraightCount]), level[kRowStraightElevation], "straight"},
+            {draped ? WholeCount(level[kRowDrapedCount]) : 0, level[kRowDrapedElevation],
+             "draped"}};
+        for (const auto& set : sets) {
+            if (set.strands <= 0 || (set.elevation >= 0.0 && set.elevation <= h)) continue;
+            return head + "level " + std::to_string(row + 1) + " holds " +
+                   std::to_string(set.strands) + " " + set.kind +
+                   (set.strands == 1 ? " strand " : " strands ") + place + " at " +
+                   FormatNumber(set.elevation) +
+                   " in above the girder bottom, outside the section height of " + FormatNumber(h) +
+                   " in, where the groups hold " + StrandsThere(g.At(set.elevation)) + ".";
+        }
+    }
     const double y = *g.FirstDifference(r);
-    return "The strand groups (" + Strands(groups.end.Total()) +
-           ") do not match the strand pattern (" + Strands(rows.end.Total()) + "): at " +
-           FormatNumber(y) + " in above the girder bottom " +
-           (atEnd ? "at the girder end" : "at the drape point") + " the groups hold " +
-           StrandsThere(g.At(y)) + ", the pattern " + StrandsThere(r.At(y)) + ".";
+    return head + "at " + FormatNumber(y) + " in above the girder bottom " + place +
+           " the groups hold " + StrandsThere(g.At(y)) + ", the pattern " + StrandsThere(r.At(y)) +
+           ".";
 }
 
 void DerivePatternTotals(const SectionModel& section, PrestressModel& p) {

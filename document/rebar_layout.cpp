@@ -43,13 +43,13 @@ int ExpandRebarRows(const double (*rows)[kRebarRowValueCount], int rowCount, dou
             bar.m_adStart[kBarX] = row[kRebarRowStart];
             bar.m_adStart[kBarY] = y;
             bar.m_adStart[kBarZ] = z;
-            bar.m_strTag1 = kExpandedBarTags[0];
+            bar.m_strTag1.assign(1, kExpandedBarTags[0]);
             bar.m_adEnd[kBarX] = row[kRebarRowEnd];
             bar.m_adEnd[kBarY] = y;
             bar.m_adEnd[kBarZ] = z;
-            bar.m_strTag2 = kExpandedBarTags[1];
-            bar.m_strTag3 = kExpandedBarTags[2];
-            bar.m_strTag4 = kExpandedBarTags[3];
+            bar.m_strTag2.assign(1, kExpandedBarTags[1]);
+            bar.m_strTag3.assign(1, kExpandedBarTags[2]);
+            bar.m_strTag4.assign(1, kExpandedBarTags[3]);
         };
         double c = inch * kEvenRowFirstOffset;
         if (count % 2 != 0) {

@@ -14,7 +14,7 @@ namespace kordel {
 /// lies this far either side of the centreline, in.
 inline constexpr double kEvenRowFirstOffset = 1.0;
 /// The tags of an expanded bar, in the order of RebarBar's four strings.
-inline constexpr const char* kExpandedBarTags[4] = {"S", "S", "B", "X"};
+inline constexpr char kExpandedBarTags[4] = {'S', 'S', 'B', 'X'};
 
 /// The bars `rowCount` layout rows call for: the whole part of every quantity above 0. A
 /// quantity too large to count gives a total above kMaxRebarBars rather than overflowing.

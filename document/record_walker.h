@@ -15,6 +15,7 @@
 #include "document/quantity_bounds.h"
 #include "platform/archive.h"
 #include "platform/declared_field.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -43,7 +44,7 @@ struct FieldName {
     bool numbered = false;  ///< `a` follows the pattern (when positive) instead of filling '#'
 
     std::string Text() const {
-        if (numbered) return std::string(pattern) + (a > 0 ? " " + std::to_string(a) : "");
+        if (numbered) return a > 0 ? platform::Format("%s %d", pattern, a) : std::string(pattern);
         std::string text;
         int next = 0;
         for (const char* p = pattern; *p != '\0'; ++p) {

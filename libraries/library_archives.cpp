@@ -21,11 +21,11 @@ constexpr int kEarlyTemplateValues = kTemplateFirstLocation;
 /// cannot read.
 SectionLibRecord ReadSectionArchiveRecord(RecordWalker& w, bool format3) {
     SectionLibRecord r;
-    if (format3) {
-        WalkSectionRecordCore(w, r, kMaxPatternColumns);
-        WalkGeneratorAndLayout(w, r);
-    } else {
-        WalkSectionRecordCore(w, r, kEarlyTemplateValues);
+    WalkSectionRecordCore(w, r, format3 ? kMaxPatternColumns : kEarlyTemplateValues);
+    if (format3) WalkGeneratorAndLayout(w, r);
+    // A number out of its bounds is refused before the conversion below reads it.
+    RequireSectionBounds(w, r);
+    if (!format3) {
         // Converted as a format-3 record: the generator tables stay 0, and the template rows
         // take their locations on the 2-in grid from their numbers of positions, as a design
         // file of that time takes them.
@@ -102,6 +102,7 @@ LegacyArchiveRead ReadLegacySectionArchive(
     }
     const bool format3 = LeadingVersionNumber(h.formatVersion) >= kLegacySectionFormat3;
     RecordWalker w(ar, "section");
+    w.DeferBounds();  // a number beyond its bounds is named as its field (RequireSectionBounds)
     return ReadRecords(
         h.sectionCount, [&] { return ReadSectionArchiveRecord(w, format3); }, take);
 }

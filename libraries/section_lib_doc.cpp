@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/agreement_rules.h"
+#include "document/input_ranges.h"
 #include "document/model_section.h"
 #include "document/record_walker.h"
 #include "libraries/section_record_layout.h"
@@ -39,6 +40,13 @@ void WalkRecord(RecordWalker& w, SectionLibRecord& r, double version) {
         w.Float64(r.m_dDeckingThickness, Quantity::Dimension, "Decking thickness (in)");
 }
 
+/// `reason` headed by the section's name: "Section PCI_BT_72: ...".
+std::string OfSection(const SectionLibRecord& r, const std::string& reason) {
+    return (r.m_strName.empty() ? std::string("The section")
+                                : "Section " + platform::EscapedText(r.m_strName)) +
+           ": " + reason;
+}
+
 }  // namespace
 
 std::optional<std::string> SectionRecordFault(const SectionLibRecord& r) {
@@ -49,13 +57,24 @@ std::optional<std::string> SectionRecordFault(const SectionLibRecord& r) {
     if (!fault) return std::nullopt;
     // A name too long to be a section's is named by the reason itself.
     if (fault->field == kSectionRuleName) return fault->reason;
-    return (r.m_strName.empty() ? std::string("The section")
-                                : "Section " + platform::EscapedText(r.m_strName)) +
-           ": " + fault->reason;
+    return OfSection(r, fault->reason);
 }
 
 void RequireSectionRules(const SectionLibRecord& r) {
     if (std::optional<std::string> why = SectionRecordFault(r)) throw platform::ArchiveError(*why);
+}
+
+void RequireSectionBounds(const RecordWalker& w, const SectionLibRecord& r) {
+    if (!w.DeferredBound()) return;
+    SectionModel section;
+    CopySectionToDesign(r, section);
+    // In the order the record holds them: the properties, the template, the coordinates.
+    for (const SectionInputGroup part : {SectionInputGroup::Properties, SectionInputGroup::Template,
+                                         SectionInputGroup::Coordinates}) {
+        if (std::optional<std::string> why = FirstSectionValueOutOfRange(section, part, false))
+            throw platform::ArchiveError(OfSection(r, *why));
+    }
+    w.RequireBounds();
 }
 
 void SerializeSectionLibRecord(platform::Archive& ar, SectionLibRecord& r) {
@@ -70,7 +89,9 @@ void SerializeSectionLibRecord(platform::Archive& ar, SectionLibRecord& r) {
     const double version = ar.ReadFloat64();
     if (!std::isfinite(version)) throw platform::ArchiveError("The section has no format version.");
     SectionLibRecord read;
+    w.DeferBounds();
     WalkRecord(w, read, version);
+    RequireSectionBounds(w, read);
     RequireSectionRules(read);
     r = std::move(read);
 }

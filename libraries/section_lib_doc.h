@@ -41,6 +41,7 @@
 
 namespace kordel {
 
+class RecordWalker;
 struct SectionModel;
 
 /// Format a store writes; a load reads any version, older ones without the items they lack.
@@ -108,6 +109,12 @@ void SerializeSectionLibRecord(platform::Archive& ar, SectionLibRecord& r);
 
 /// Throws ArchiveError with SectionRecordFault's reason when `r` has one.
 void RequireSectionRules(const SectionLibRecord& r);
+
+/// After a load of `r` by `w` that kept numbers beyond the bounds of their kind
+/// (RecordWalker::DeferBounds): throws ArchiveError for the first, in the words of the field of
+/// a dialog that takes it where one in use does, as the design file reader words it ("Section
+/// X: cg is -1 in: enter a number greater than 0 and less than 72 in."), else in the layout's.
+void RequireSectionBounds(const RecordWalker& w, const SectionLibRecord& r);
 
 /// The record as a document of its own, opened from and saved to a .ksl file by the document
 /// framework ("Unexpected file format." for a file the load refuses).

@@ -22,24 +22,49 @@ std::string Digits(double value, int digits) {
     return text;
 }
 
-/// An end of a range as a message shows it: six significant digits, or every digit a whole
-/// number needs rather than an exponent (1000000, not 1e+06).
-std::string Number(double value) {
-    return Digits(value, 6);
+/// An end of a range as a message shows it: six significant digits (or `digits`), or every
+/// digit a whole number needs rather than an exponent (1000000, not 1e+06).
+std::string Number(double value, int digits = 6) {
+    return Digits(value, digits);
 }
 
-/// "`name`: enter `what` between 1 and 4 `unit`." with the range's ends as they are open or not.
+/// "`name`: enter `what` between 1 and 4 `unit`." with the range's ends as they are open or not,
+/// each to `digits` significant digits.
 std::string Refusal(const std::string& name, const std::string& what, const NumberRange& range,
-                    const std::string& unit) {
+                    const std::string& unit, int digits = 6) {
     const std::string suffix = unit.empty() ? std::string() : " " + unit;
     std::string text = name + ": enter " + what + " ";
     if (!range.minOpen && !range.maxOpen) {
-        text += "between " + Number(range.min) + " and " + Number(range.max);
+        text += "between " + Number(range.min, digits) + " and " + Number(range.max, digits);
     } else {
-        text += (range.minOpen ? "greater than " : "at least ") + Number(range.min) +
-                (range.maxOpen ? " and less than " : " and at most ") + Number(range.max);
+        text += (range.minOpen ? "greater than " : "at least ") + Number(range.min, digits) +
+                (range.maxOpen ? " and less than " : " and at most ") + Number(range.max, digits);
     }
     return text + suffix + ".";
+}
+
+/// Whether `range` refuses `v`, a count (`whole`) refusing a fraction too.
+bool Refuses(const NumberRange& range, double v, bool whole) {
+    return !range.Holds(v) || (whole && v != std::floor(v));
+}
+
+/// The significant digits that print the ends of `range` beside the value `held` (as a refusal
+/// prints it) so that the ends printed refuse the value printed too: six, or more where six
+/// round an end past the value. A range converted to metric units has ends that print rounded
+/// (0.01 per ft is 0.0328083989... per m, "0.0328084"), and a value held just beyond such an end
+/// may print as the rounded end itself.
+int EndDigits(const std::string& held, const NumberRange& range, bool whole) {
+    char* end = nullptr;
+    const double printed = std::strtod(held.c_str(), &end);
+    if (end == held.c_str()) return 6;  // "not a number", "infinite"
+    int digits = 6;
+    for (; digits < 17; ++digits) {
+        NumberRange shown = range;
+        shown.min = std::strtod(Number(range.min, digits).c_str(), nullptr);
+        shown.max = std::strtod(Number(range.max, digits).c_str(), nullptr);
+        if (Refuses(shown, printed, whole)) break;
+    }
+    return digits;
 }
 
 }  // namespace
@@ -97,15 +122,17 @@ std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRa
                              const std::string& name, double usValue, bool metric) {
     const std::string unit = field.unit.Name(metric);
     const double shown = field.unit.Shown(usValue, metric);
-    const std::string held = HeldNumber(shown, field.unit.Shown(usRange, metric), field.whole) +
-                             (std::isfinite(shown) && !unit.empty() ? " " + unit : "");
-    return FieldRefusal(field, usRange, name + " is " + held, metric);
+    const NumberRange shownRange = field.unit.Shown(usRange, metric);
+    const std::string held = HeldNumber(shown, shownRange, field.whole);
+    return Refusal(name + " is " + held + (std::isfinite(shown) && !unit.empty() ? " " + unit : ""),
+                   field.whole ? "a whole number" : "a number", shownRange, unit,
+                   EndDigits(held, shownRange, field.whole));
 }
 
 std::string HeldNumber(double value, const NumberRange& range, bool whole) {
     if (std::isnan(value)) return "not a number";
     if (std::isinf(value)) return value > 0 ? "infinite" : "negative and infinite";
-    const auto refused = [&](double v) { return !range.Holds(v) || (whole && v != std::floor(v)); };
+    const auto refused = [&](double v) { return Refuses(range, v, whole); };
     // Six digits, or as many more as it takes for the number printed to be refused too: the
     // 17 of a double tell any two apart.
     std::string text = Number(value);

@@ -70,7 +70,10 @@ std::string FieldRefusal(const DeclaredField& field, const NumberRange& usRange,
 /// The refusal of the value `usValue` a design or a file holds in `field`, named `name`, in the
 /// units the design shows: the dialog's refusal with the value held ("Design span is 99999 ft:
 /// enter a number greater than 0 and at most 1000 ft."), its digits enough to show it outside
-/// the range (HeldNumber).
+/// the range (HeldNumber), and the range's ends with as many more digits as it takes for the
+/// value printed to lie outside them as printed too (an end converted to metric units prints
+/// rounded: "Wobble coefficient (K) is 0.0328084 per m: enter a number between 0 and 0.032808399
+/// per m.").
 std::string HeldValueRefusal(const DeclaredField& field, const std::string& name, double usValue,
                              bool metric);
 std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRange,

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "platform/text_encoding.h"
+#include "platform/text_format.h"
 
 namespace platform {
 
@@ -231,7 +232,7 @@ std::string TemporaryName(const std::string& name, const std::string& folder) {
         // Back to the first byte of a character: not inside a UTF-8 sequence.
         while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
     }
-    return "." + name.substr(0, keep) + ".XXXXXX";
+    return Format(".%s.XXXXXX", name.substr(0, keep).c_str());
 }
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {

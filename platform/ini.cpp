@@ -352,14 +352,20 @@ bool CIni::WriteString(const char* section, const char* key, const char* value) 
         // After the section's last non-blank line, so that blank lines before the next section
         // stay where they are.
         const Line& after = location.lastFilled;
-        std::string added = std::string(keyName) + "=" + std::string(text) + std::string(eol);
-        if (!after.terminated) added.insert(0, eol);
+        std::string added(after.terminated ? std::string_view() : eol);
+        added += keyName;
+        added += '=';
+        added += text;
+        added += eol;
         updated = content;
         updated.insert(after.next, added);
     } else {
         updated = content;
         if (!updated.empty() && updated.back() != '\n') updated += eol;
-        updated += "[" + std::string(sectionName) + "]" + std::string(eol);
+        updated += '[';
+        updated += sectionName;
+        updated += ']';
+        updated += eol;
         updated += std::string(keyName) + "=" + std::string(text) + std::string(eol);
     }
 

@@ -172,9 +172,10 @@ void WriteSupportTable(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const LoadEffectRecord* E = d.m_aSupportEffect;
     auto kip = [&](double x) { return Conv(ctx, x, kKipToKn); };
-    ctx.Add(
-        "                        |-------------- Reaction (k) -------------|    |---- Rotation "
-        "(rad) ---|");
+    ctx.Add(ctx.metric ? "                        |------------- Reaction (kN) -------------|    "
+                         "|---- Rotation (rad) ---|"
+                       : "                        |-------------- Reaction (k) -------------|    "
+                         "|---- Rotation (rad) ---|");
     ctx.Add(
         "Component               L Bearing  (Bk/Curr)   R Bearing  (Curr/Ah)        L End        R "
         "End");

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/default_factors.h"
@@ -266,18 +267,19 @@ std::string MetricUnitsLine(const std::string& us, int nth = 0, const char* nthM
         }
         std::size_t j = us.find(' ', i);
         if (j == std::string::npos) j = us.size();
-        std::string word = us.substr(i, j - i);
-        if (word == "ft")
+        const std::string_view usWord(us.data() + i, j - i);
+        std::string_view word = usWord;
+        if (usWord == "ft")
             word = "m";
-        else if (word == "in2")
+        else if (usWord == "in2")
             word = "mm2";
-        else if (word == "in")
+        else if (usWord == "in")
             word = "m";
-        else if (word == "ksi")
+        else if (usWord == "ksi")
             word = "MPa";
-        else if (word == "k")
+        else if (usWord == "k")
             word = "kN";
-        else if (word == "k-ft") {
+        else if (usWord == "k-ft") {
             ++moments;
             word = (nthMoment && moments == nth) ? nthMoment : "kN-m";
         }
@@ -303,7 +305,7 @@ std::string MetricRowFormat(const char* us, bool strain) {
         const bool depth =
             cell == 3 || cell == 5 || (strain ? cell >= 7 && cell <= 9 : cell == 6 || cell == 7);
         if (cell == 2 || cell == 4) {
-            f.replace(i, 5, "%5.0f");
+            f.replace(i, 5, std::string_view("%5.0f"));
         } else if (depth) {
             f.replace(i + 3, 1, "3");  // "%6.2f" -> "%6.3f", "%5.2f" -> "%5.3f"
         }

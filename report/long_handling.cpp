@@ -262,7 +262,7 @@ void WriteStrengthHeading(ReportContext& ctx) {
                 : "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   k-ft"
                   " (>1.2) (<0.42)  (>1)");
     }
-    ctx.Add(std::string(101, '-'));
+    ctx.AddRule(101);
 }
 
 /// One strength row of record H at station s with the impact in direction dir.

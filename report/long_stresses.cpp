@@ -114,9 +114,8 @@ class StressTable {
 void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
     const CKordelDoc& d = ctx.doc;
     const bool postTensioning = d.m_nPrestressType == kPostTensioned;
-    const char* title = postTensioning && d.m_nTendonCount > 0
-                            ? "CONCRETE STRESSES AT POST-TENSIONING"
-                            : "CONCRETE STRESSES AT RELEASE ";
+    const char* title = FirstStressedAtPostTensioning(d) ? "CONCRETE STRESSES AT POST-TENSIONING"
+                                                         : "CONCRETE STRESSES AT RELEASE ";
     ctx.Add(FormatCells("%s (Allowable: tens=%s/%s, comp=%s)", title,
                         t.StressText(d.m_dAllowReleaseTension).c_str(),
                         t.StressText(d.m_adAllowableStress[kAllowReleaseTensionWithSteel]).c_str(),
@@ -163,7 +162,7 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
         }
         ctx.Add(std::move(line));
     }
-    ctx.Add(std::string(98, '-'));
+    ctx.AddRule(98);
 }
 
 void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
@@ -344,7 +343,7 @@ void WriteStressBlock(ReportContext& ctx) {
     WriteHandlingBlock(ctx);
     ctx.Add(ctx.metric ? "Service Limit State: Stresses (MPa)"
                        : "Service Limit State: Stresses (ksi)");
-    ctx.Add(std::string(35, '-'));
+    ctx.AddRule(35);
     StressTable table(ctx);
     if (d.m_bCheckStripping == 0) WriteReleaseTable(ctx, table);
     WriteFinalLoadCases(ctx, table);

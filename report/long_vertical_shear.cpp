@@ -374,10 +374,11 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
     ctx.Add(" ");
     ctx.Add("Service Limit State: Pretensioned Anchorage Zone");
     ctx.Add("------------------------------------------------");
-    ctx.Add(
-        std::string("Vertical stirrups resisting 4% of total P/S force must be placed within ") +
-        (d.DesignCode().IsLrfd() ? "h/4 of girder ends (LRFD 5.10.10.1)"
-                                 : "d/4 of girder ends (STD 9.22.1)"));
+    ctx.Add(d.DesignCode().IsLrfd()
+                ? "Vertical stirrups resisting 4% of total P/S force must be placed within h/4 of "
+                  "girder ends (LRFD 5.10.10.1)"
+                : "Vertical stirrups resisting 4% of total P/S force must be placed within d/4 of "
+                  "girder ends (STD 9.22.1)");
     const double* a = d.m_adAnchorZone;
     if (ctx.metric) {
         ctx.Add(FormatCells("P,anchor=%6.1f kN, As,anchor=%5.0f mm2, Anchor Zone End=%5.0f mm",

@@ -16,7 +16,7 @@ constexpr int kNoticeWidth = 88;
 constexpr size_t kFileNameLineWidth = 87;
 
 std::string TwoDigits(int v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    return Format("%02d", v);
 }
 
 }  // namespace

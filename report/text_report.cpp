@@ -153,7 +153,7 @@ void CKordelDoc::BuildTextReport() {
     m_bTextReportDue = 0;
     ReportContext ctx{*this, m_saReport, false, {}, {}, {}, {}, {}};
     ctx.switches = m_bReportAllSections != 0 ? ReportSwitches{} : ReadReportSwitches();
-    ctx.strAsteriskMark = m_bShowAsterisks ? "*" : " ";
+    ctx.strAsteriskMark.assign(1, m_bShowAsterisks ? '*' : ' ');
     m_saReport.clear();
     if (m_bCheckSingleLane) {
         ctx.strGoverningLanes = m_anDfGoverningLaneCount[0] == 1 ? ", Governing # lanes: 1"
@@ -184,8 +184,8 @@ void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines, boo
         const double span = m_dDesignSpan * 12.0;  // in
         const double ratio = IsRoundOffZero(controlling, span) ? 9999.0 : span / controlling;
         const char* status = m_dDeflLimitRatio <= ratio ? "OK" : "NG";
-        lines.push_back(" ");
-        lines.push_back("Live Load Deflection Ratio (LRFD 2.5.2.6.2):");
+        lines.emplace_back(" ");
+        lines.emplace_back("Live Load Deflection Ratio (LRFD 2.5.2.6.2):");
         lines.push_back(FormatCells(" %s: %s", label, name.c_str()));
         if (metric) {
             lines.push_back(

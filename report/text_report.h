@@ -2,7 +2,9 @@
 // blocks print, and the block writers the report frame calls in order.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/results_stations.h"
@@ -50,8 +52,13 @@ struct ReportContext {
     std::string strBeamDensity;     ///< density class of the girder concrete, 7 characters
     std::string strDeckDensity;     ///< density class of the deck concrete, 7 characters
 
-    /// Appends one line.
-    void Add(std::string line) { lines.push_back(std::move(line)); }
+    /// Appends one line. A line of fixed text is made in its place in the report: moving a
+    /// string made of it in would copy its characters again.
+    void Add(const char* line) { lines.emplace_back(line); }
+    void Add(std::string&& line) { lines.push_back(std::move(line)); }
+    void Add(const std::string& line) { lines.push_back(line); }
+    /// Appends a rule of `width` dashes.
+    void AddRule(std::size_t width) { lines.emplace_back(width, '-'); }
     /// Appends " ", "---page break---", " ".
     void PageBreak();
 };

@@ -9,9 +9,13 @@ source "$(dirname "$0")/common.sh"
 
 FUZZ_SECONDS=${KORDEL_FUZZ_SECONDS:-20}
 B=$KORDEL_ROOT/build
-# Line tables only in the CI builds: enough for the sanitizers' and a crash's stack traces, and
-# a third cheaper to compile than full debug information.
-PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# Line tables only in the CI builds: enough for the sanitizers' and a crash's stack traces, a
+# third cheaper to compile than full debug information, and no change to any warning. The plain
+# tree compiles with the first command's flags (RELEASE_CXX_FLAGS of common.sh: -O3, whose
+# analyses warn of what -O2 does not see), so that a warning the README's first command would
+# show fails CI here (tests/app/first_command_check.sh holds the two together).
+PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_FLAGS -g1")
+FUZZ_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # Every CI tree treats our warnings as errors, so a new warning fails CI where it is seen.
 WERROR=(-DKORDEL_WERROR=ON)
 
@@ -48,7 +52,7 @@ stage "sanitizer tests"
 run_tests "$B/ci-asan"
 
 stage "fuzz build"
-CC=clang CXX=clang++ build_tree "$B/ci-fuzz" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" -DKORDEL_FUZZ=ON \
+CC=clang CXX=clang++ build_tree "$B/ci-fuzz" "${FUZZ_FLAGS[@]}" "${WERROR[@]}" -DKORDEL_FUZZ=ON \
     -DKORDEL_TESTS=OFF -DKORDEL_BENCH=OFF -DKORDEL_DESKTOP=OFF -- kordel_fuzz_targets
 stage "fuzz targets, ${FUZZ_SECONDS} s each, $(jobs) at a time"
 export FUZZ_SECONDS

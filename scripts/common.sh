@@ -16,28 +16,33 @@ package_installed() {
 }
 
 # The package manager's locks: another apt-get or dpkg run (the system's own updates at first
-# boot, a second install) holds them for as long as it runs. apt-get waits for them up to
-# APT_LOCK_TIMEOUT seconds: apt-get install through its DPkg::Lock::Timeout option, and apt-get
-# update, which waits on no option for the lock of the package lists, by trying again every
-# APT_LOCK_RETRY seconds while it fails for a lock only.
+# boot, a second install) holds them for as long as it runs. apt-get is run with no wait of its
+# own (DPkg::Lock::Timeout=0, which it would spend in silence behind -qq): while it fails for a
+# lock only (the dpkg lock of an install, the lock of the package lists of an update), it is
+# tried again every APT_LOCK_RETRY seconds, up to APT_LOCK_TIMEOUT seconds, and the wait is
+# told once, naming the lock.
 APT_LOCK_TIMEOUT=${APT_LOCK_TIMEOUT:-600}
 APT_LOCK_RETRY=${APT_LOCK_RETRY:-5}
 
 # apt_get ARGS...: apt-get ARGS as root, waiting for the package manager's locks as above. Its
 # messages go to standard error when it ends.
 apt_get() {
-    local log status start=$SECONDS
+    local log status start=$SECONDS told=""
     log=$(mktemp)
     while :; do
         status=0
-        as_root apt-get -o DPkg::Lock::Timeout="$APT_LOCK_TIMEOUT" "$@" 2>"$log" || status=$?
-        cat "$log" >&2
+        as_root apt-get -o DPkg::Lock::Timeout=0 "$@" 2>"$log" || status=$?
+        if [ "$status" -ne 0 ] && [ -z "$told" ] && grep -q "Could not get lock" "$log"; then
+            echo "== waiting up to $APT_LOCK_TIMEOUT s for the package manager's lock, which" \
+                "another run holds: $(grep -m 1 "Could not get lock" "$log")" >&2
+            told=1
+        fi
         if [ "$status" -eq 0 ] || ! grep -q "Could not get lock" "$log" ||
             ((SECONDS - start >= APT_LOCK_TIMEOUT)); then
+            cat "$log" >&2
             rm -f "$log"
             return "$status"
         fi
-        echo "== waiting for the package manager's lock, which another run holds" >&2
         sleep "$APT_LOCK_RETRY"
     done
 }
@@ -87,9 +92,14 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool xclip imagemagick)
 
 # The first command's build (scripts/run.sh): the whole program, the desktop program with it,
 # without the tests and benchmarks. It leaves the program at $RELEASE_TREE/kordel, the path the
-# README names (tests/app/first_command_check.sh holds the two together).
+# README names (tests/app/first_command_check.sh holds the two together). Its compiler flags are
+# CMake's own for a Release tree, written out as RELEASE_CXX_FLAGS so that CI's plain tree
+# (scripts/check.sh) compiles with the very same, warnings as errors: a warning the first command
+# would show fails CI.
 RELEASE_TREE=build/release
-RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DKORDEL_TESTS=OFF -DKORDEL_BENCH=OFF -DKORDEL_DESKTOP=ON)
+RELEASE_CXX_FLAGS="-O3 -DNDEBUG"
+RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_FLAGS"
+    -DKORDEL_TESTS=OFF -DKORDEL_BENCH=OFF -DKORDEL_DESKTOP=ON)
 
 jobs() { nproc 2>/dev/null || echo 2; }
 

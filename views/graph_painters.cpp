@@ -216,11 +216,11 @@ void AllowableLines(DC& dc, int x, const StressGraphScale& s, double tension, do
 std::vector<std::string> StressTextBlock(bool metric, const StressGraphScale& s, double tension,
                                          double compression) {
     return {metric ? "Stress Range,MPa:" : "Stress Range,ksi:",
-            " " + Format("min = %6.3f", s.smallest),
-            " " + Format("max = %6.3f", s.largest),
+            Format(" min = %6.3f", s.smallest),
+            Format(" max = %6.3f", s.largest),
             metric ? "Allowables,MPa:" : "Allowables,ksi:",
-            " " + Format("tens = %6.3f", tension),
-            " " + Format("comp = %6.3f", compression),
+            Format(" tens = %6.3f", tension),
+            Format(" comp = %6.3f", compression),
             "",
             "Sign Convention:",
             " + = compression",
@@ -443,12 +443,11 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     Range(m.v, points, muMin, muMax);
     // A design span of 0 has no fraction of it to show.
     const double fraction = designSpan != 0.0 ? ratio.position / designSpan : 0.0;
-    block.TextBlock(80,
-                    {metric ? "Range,kN-m:" : "Range,k-ft:", " " + Format("Mu,max = %7.1f", muMax),
-                     " " + Format("Mu,min = %7.1f", muMin),
-                     "Min. S.F.:", " " + Format("Mr/Mu = %6.3f", ratio.ratio),
-                     " " + (metric ? Format("@%6.3f m (%4.2fL)", kFtToM * ratio.position, fraction)
-                                   : Format("@%6.3f ft (%4.2fL)", ratio.position, fraction))});
+    block.TextBlock(
+        80, {metric ? "Range,kN-m:" : "Range,k-ft:", Format(" Mu,max = %7.1f", muMax),
+             Format(" Mu,min = %7.1f", muMin), "Min. S.F.:", Format(" Mr/Mu = %6.3f", ratio.ratio),
+             metric ? Format(" @%6.3f m (%4.2fL)", kFtToM * ratio.position, fraction)
+                    : Format(" @%6.3f ft (%4.2fL)", ratio.position, fraction)});
 }
 
 void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphSeries& provided,
@@ -497,14 +496,14 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     double vuMax = -kNoSmallest;
     Range(vu.v, points, vuMin, vuMax);
     std::vector<std::string> lines{
-        metric ? "Ranges, kN:" : "Ranges, kips:", " " + Format("VuI,max = %6.1f", vuMax),
-        " " + Format("VuI,min = %6.1f", vuMin)};
+        metric ? "Ranges, kN:" : "Ranges, kips:", Format(" VuI,max = %6.1f", vuMax),
+        Format(" VuI,min = %6.1f", vuMin)};
     if (withStrengthII) {
         double min2 = kNoSmallest;
         double max2 = -kNoSmallest;
         Range(vu2.v, points, min2, max2);
-        lines.push_back(" " + Format("VuII,max = %6.1f", max2));
-        lines.push_back(" " + Format("VuII,min = %6.1f", min2));
+        lines.push_back(Format(" VuII,max = %6.1f", max2));
+        lines.push_back(Format(" VuII,min = %6.1f", min2));
     }
     block.TextBlock(100, lines);
 }

@@ -201,12 +201,14 @@ std::string CSpanLayoutDlg::SpanLine(int s) const {
     const double right = m_adSpanLength[s] - m_adGirderLength[s] - m_adGirderOffsetLeft[s];
     const std::string& id =
         s - 1 < static_cast<int>(m_saGirderIds.size()) ? m_saGirderIds[s - 1] : std::string();
-    return "\t" + FormatSpan(s) + "\t" + FormatSpan(s + 1) + "\t" + FormatSpan(s) + "\t" +
-           FormatValue("%6.3f", m_adSpanLength[s]) + "\t" + id + "\t" +
-           FormatValue("%6.3f", m_adGirderLength[s]) + "\t" +
-           FormatValue("%6.3f", m_adGirderOffsetLeft[s]) + "\t" + FormatValue("%6.3f", right) +
-           "\t" + FormatValue("%6.3f", m_adPadOffsetLeft[s]) + "\t" +
-           FormatValue("%6.3f", m_adPadOffsetRight[s]);
+    std::string line(1, '\t');
+    line += FormatSpan(s) + "\t" + FormatSpan(s + 1) + "\t" + FormatSpan(s) + "\t" +
+            FormatValue("%6.3f", m_adSpanLength[s]) + "\t" + id + "\t" +
+            FormatValue("%6.3f", m_adGirderLength[s]) + "\t" +
+            FormatValue("%6.3f", m_adGirderOffsetLeft[s]) + "\t" + FormatValue("%6.3f", right) +
+            "\t" + FormatValue("%6.3f", m_adPadOffsetLeft[s]) + "\t" +
+            FormatValue("%6.3f", m_adPadOffsetRight[s]);
+    return line;
 }
 
 void CSpanLayoutDlg::FillGirderPicker() {

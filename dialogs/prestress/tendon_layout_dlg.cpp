@@ -43,7 +43,7 @@ PostTensioningTendon NewTendon(int number, double girderLength) {
     t.m_adProfile[kProfileVertex][kProfileX] = girderLength / 2.0;
     t.m_adProfile[kProfileEnd][kProfileX] = girderLength;
     t.m_fZ = 0.75f;  // in
-    t.m_strStressingEnd = "L";
+    t.m_strStressingEnd.assign(1, 'L');
     return t;
 }
 

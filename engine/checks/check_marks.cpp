@@ -308,6 +308,18 @@ struct TableState {
     }
 };
 
+/// A location as a name gives it, in one form whatever the table prints: the number, a blank
+/// and the unit in small letters ("5.30 ft", "1.615 m"), from a location with its unit glued to
+/// it ("5.30FT", "1.615m") or one under a unit the table names apart (`unit`, "ft" of "Loc(ft)").
+std::string PlaceText(const std::string& location, const std::string& unit) {
+    std::size_t digits = location.size();
+    while (digits > 0 && IsAlpha(location[digits - 1])) --digits;
+    std::string glued = location.substr(digits);
+    for (char& c : glued) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string& named = glued.empty() ? unit : glued;
+    return named.empty() ? location : location.substr(0, digits) + ' ' + named;
+}
+
 /// True when `line` holds column headings: three words or more, none of them a value ("2.00",
 /// "0.50FT", or one glued to its name as in "P+prm=18.616", which the metric allowables print
 /// when they fill their width; station names such as "0.1L" and "(>1)" may stand among them),
@@ -509,18 +521,15 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
                 const std::string location =
                     t.locations.empty() ? std::string() : WordOverCell(t.locations, cells, cell);
                 if (!location.empty()) {
-                    const std::string place =
-                        t.locationUnit.empty() ? location : location + ' ' + t.locationUnit;
+                    const std::string place = PlaceText(location, t.locationUnit);
                     at = station.empty() || station == location ? place
                                                                 : station + " (" + place + ")";
                 } else if (!rowHasLabel && f.index > 0) {
                     // A table whose rows begin with their location ("Loc" over "ft").
                     const Span first = numbers[0];
+                    const bool located = t.Heading(0, first).rfind("Loc", 0) == 0;
                     at = line.substr(first.begin, first.end - first.begin);
-                    if (t.Heading(0, first).rfind("Loc", 0) == 0) {
-                        const std::string unit = t.Heading(1, first);
-                        if (!unit.empty()) at += ' ' + unit;
-                    }
+                    if (located) at = PlaceText(at, t.Heading(1, first));
                 } else if (!station.empty()) {
                     at = station;
                 }

@@ -93,7 +93,10 @@ class DebondSteps {
   public:
     DebondSteps(CKordelDoc& d, const DebondOrder& order, double step, double maxLength)
         : m_d(d), m_order(order), m_step(step) {
-        m_maxSteps = maxLength >= step ? static_cast<long>(std::floor(maxLength / step)) : 0;
+        m_maxSteps =
+            maxLength >= step
+                ? static_cast<long>(std::min(std::floor(maxLength / step), kMaxDebondSections))
+                : 0;
         while (m_maxSteps > 0 && static_cast<double>(m_maxSteps) * step > maxLength) --m_maxSteps;
     }
 
@@ -101,6 +104,8 @@ class DebondSteps {
     /// fewest more steps that lessen its force there: up to the end of its transfer zone when it
     /// is wholly bonded there, else past the station. None when a group was lengthened.
     Stop Relieve(const ReleaseCell& cell) {
+        // Where not one step fits, no group could be debonded whatever the limits allow.
+        if (m_maxSteps == 0) return Stop::Reach;
         const double x = m_d.m_adStationX[kStressStations[cell.column]] + m_d.m_dEndDistance;
         for (int k = 0; k < m_order.count; ++k) {
             const int g = m_order.groups[k];
@@ -155,13 +160,15 @@ std::string LengthText(const CKordelDoc& d, double ft) {
 }
 
 /// "The release stress PS+Bm t at Lt (2.00 ft), -0.254 ksi, is beyond its limit of -0.200 ksi":
-/// the stress, where the report prints it, and the limit it is beyond.
+/// the stress, where the report prints it (its first table, at release or, where tendons stress
+/// the girder with its strands, at post-tensioning), and the limit it is beyond.
 std::string CellText(const CKordelDoc& d, const ReleaseCell& c) {
     const int s = kStressStations[c.column];
+    const char* const stress =
+        FirstStressedAtPostTensioning(d) ? "The stress at post-tensioning" : "The release stress";
     if (!std::isfinite(c.stress))
-        return Format("The release stress PS+Bm %s at %s (%s) could not be worked out",
-                      c.top ? "t" : "b", kColumnNames[c.column],
-                      LengthText(d, d.m_adStationX[s]).c_str());
+        return Format("%s PS+Bm %s at %s (%s) could not be worked out", stress, c.top ? "t" : "b",
+                      kColumnNames[c.column], LengthText(d, d.m_adStationX[s]).c_str());
     double limit = d.m_dAllowReleaseCompression;  // ksi
     std::string which = "its limit";
     if (c.stress < d.m_dAllowReleaseCompression) {
@@ -174,53 +181,71 @@ std::string CellText(const CKordelDoc& d, const ReleaseCell& c) {
             which = "its limit without bonded reinforcement";
         }
     }
-    return Format("The release stress PS+Bm %s at %s (%s), %s, is beyond %s of %s",
-                  c.top ? "t" : "b", kColumnNames[c.column],
-                  LengthText(d, d.m_adStationX[s]).c_str(), StressText(d, c.stress).c_str(),
-                  which.c_str(), StressText(d, limit).c_str());
+    return Format("%s PS+Bm %s at %s (%s), %s, is beyond %s of %s", stress, c.top ? "t" : "b",
+                  kColumnNames[c.column], LengthText(d, d.m_adStationX[s]).c_str(),
+                  StressText(d, c.stress).c_str(), which.c_str(), StressText(d, limit).c_str());
+}
+
+/// The limits of debonded strands that left groups out of the debonding order: "the limit of
+/// 25% of all strands", "the limits of 25% of all strands and 40% of the strands of a row";
+/// empty where neither did.
+std::string LimitsText(const DebondOrder& order, double totalLimit, double rowLimit) {
+    if (order.totalLimited && order.rowLimited)
+        return Format("the limits of %.0f%% of all strands and %.0f%% of the strands of a row",
+                      totalLimit, rowLimit);
+    if (order.totalLimited) return Format("the limit of %.0f%% of all strands", totalLimit);
+    if (order.rowLimited) return Format("the limit of %.0f%% of the strands of a row", rowLimit);
+    return {};
+}
+
+/// How far from a girder end debonding may reach, and why: "half the girder length, 20.50 ft,
+/// less the development length of debonded strands (the report's Ld-debond), 14.22 ft".
+std::string ReachText(const CKordelDoc& d, double ldDebonded) {
+    return "half the girder length, " + LengthText(d, d.m_dGirderLength / 2.0) +
+           ", less the development length of debonded strands (the report's Ld-debond), " +
+           LengthText(d, ldDebonded);
 }
 
 /// Why the design stopped at `c`: the cell, then what kept it from relieving it. `step` is the
-/// debonding length step and `maxLength` the longest debonding allowed, ft.
+/// debonding length step and `ldDebonded` the development length of debonded strands of the
+/// analysis, ft, which leaves debonding `maxLength` ft from the girder end at most.
 std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
                        const DebondOrder& order, double totalLimit, double rowLimit, double step,
-                       double maxLength) {
+                       double ldDebonded, double maxLength) {
     std::string text = CellText(d, c);
+    const std::string limits = LimitsText(order, totalLimit, rowLimit);
+    // Every group left out of the order by the limits: not one may be debonded.
+    const std::string noGroup = order.count == 0 && !limits.empty()
+                                    ? "not one strand group may be debonded within " + limits
+                                    : std::string();
     switch (why) {
         case Stop::Limits:
-            if (order.totalLimited && order.rowLimited)
-                return text + Format(
-                                  " with as many strands debonded there as the limits of %.0f%% "
-                                  "of all strands and %.0f%% of the strands of a row allow.",
-                                  totalLimit, rowLimit);
-            if (order.totalLimited)
-                return text + Format(
-                                  " with as many strands debonded there as the limit of %.0f%% "
-                                  "of all strands allows.",
-                                  totalLimit);
-            if (order.rowLimited)
-                return text + Format(
-                                  " with as many strands debonded there as the limit of %.0f%% "
-                                  "of the strands of a row allows.",
-                                  rowLimit);
+            if (!noGroup.empty()) return text + "; " + noGroup + ".";
+            if (!limits.empty())
+                return text + " with as many strands debonded there as " + limits +
+                       (order.totalLimited && order.rowLimited ? " allow." : " allows.");
             return text + " with every strand debonded there that may be.";
         case Stop::Reach:
-            // Not one step fits where the debonded strands develop their stress over more than
-            // half the girder, or where the step is longer than the debonding allowed.
+            // Not one step fits where the debonded strands develop their stress over half the
+            // girder or more, or where the step is longer than the debonding allowed.
+            if (!std::isfinite(ldDebonded))
+                return text +
+                       "; the development length of debonded strands, which bounds their "
+                       "debonding, could not be worked out.";
             if (!(maxLength > 0.0))
                 return text +
-                       "; no strand may be debonded on this girder: the development "
-                       "length of debonded strands, " +
-                       LengthText(d, d.m_dGirderLength / 2.0 - maxLength) +
-                       ", is at least half the girder length.";
+                       "; no strand may be debonded on this girder: the development length of "
+                       "debonded strands (the report's Ld-debond), " +
+                       LengthText(d, ldDebonded) + ", is at least half the girder length, " +
+                       LengthText(d, d.m_dGirderLength / 2.0) +
+                       (noGroup.empty() ? "" : ", and " + noGroup) + ".";
             if (maxLength < step)
                 return text + "; the debonding length step of " + LengthText(d, step) +
                        " is longer than the " + LengthText(d, maxLength) +
-                       " from the girder end that debonding may reach, half the girder length "
-                       "less the development length of debonded strands.";
+                       " from the girder end that debonding may reach: " +
+                       ReachText(d, ldDebonded) + ".";
             return text + "; relieving it would debond strands past " + LengthText(d, maxLength) +
-                   " from the girder end, half the girder length less the development length of "
-                   "debonded strands.";
+                   " from the girder end: " + ReachText(d, ldDebonded) + ".";
         case Stop::NotAnalysed:
             return text + (d.m_nSegments > 1
                                ? "; the analysis takes no debonding for a girder of several "
@@ -236,11 +261,6 @@ std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
 }
 
 }  // namespace
-
-double DebondDevelopmentLength(double K, double fpu, double db) {
-    const double fpe = 0.6 * fpu;  // ksi, estimated
-    return StrandDevelopmentLength(K, fpu, fpe, db);
-}
 
 ReleaseMark ReleaseStressMark(double v, double tension, double compression, double withSteel,
                               double steelArea) {
@@ -327,12 +347,13 @@ bool CKordelDoc::DesignDebonding() {
             "from 0 to 100.\nThe debonding design is not run.");
         return false;
     }
-    // Debonded strands develop their stress over twice the length of bonded ones; their
-    // debonding ends that length before mid-length at the latest.
-    const double maxLength =
-        m_dGirderLength / 2.0 - DebondDevelopmentLength(kDebondedStrandDevelopmentFactor,
-                                                        m_dStrandFpu, m_dStrandDiameter);  // ft
-    if (maxLength > 0.0 && !(maxLength / step <= kMaxDebondSections)) {
+    // Debonded strands develop their stress over their own development length (the report's
+    // Ld-debond, of the analysis); their debonding ends that length before mid-length at the
+    // latest. The design analysed as it stands bounds the steps the design may take.
+    const double ldNow = m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
+    const double reachNow =
+        m_dGirderLength / 2.0 - (std::isfinite(ldNow) && ldNow > 0.0 ? ldNow : 0.0);  // ft
+    if (reachNow > 0.0 && !(reachNow / step <= kMaxDebondSections)) {
         platform::ShowMessage(
             "The debonding length step is too small for the length of the girder.\n"
             "The debonding design is not run.");
@@ -347,6 +368,11 @@ bool CKordelDoc::DesignDebonding() {
     const int count = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
     for (int g = 0; g < count; ++g) m_aStrandGroup[g][kGroupDebondEnd] = 0.0;
     RunAnalysis();
+    // The development length of the pattern with no end debonding, which the debonding this
+    // design gives leaves as it is: it ends that length before mid-length, where the strength
+    // of the girder and its losses are worked out.
+    const double ldDebonded = m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
+    const double maxLength = m_dGirderLength / 2.0 - ldDebonded;             // ft
 
     // Only a one-piece girder whose prestress is its strand pattern takes debonding.
     const bool analysed = m_nSegments <= 1 && m_nPretensionEntryMode == kEntryStrandPattern;
@@ -407,14 +433,15 @@ bool CKordelDoc::DesignDebonding() {
     } else if (!found) {
         outcome = std::string("Preliminary debonding pattern could not be found.\n") +
                   (debonded ? "" : noneDebonded) +
-                  StopReason(*this, *failing, stop, order, totalLimit, rowLimit, step, maxLength);
+                  StopReason(*this, *failing, stop, order, totalLimit, rowLimit, step, ldDebonded,
+                             maxLength);
     } else if (debonded) {
         outcome = "Preliminary debonding pattern found.\nPlease review it.";
     } else {
         // The pattern with no debonding, whose release tension the bonded reinforcement carries
         // and the design could not relieve: the nearest such stress tells why.
         outcome = noneDebonded + StopReason(*this, marked.front(), firstStop, order, totalLimit,
-                                            rowLimit, step, maxLength);
+                                            rowLimit, step, ldDebonded, maxLength);
     }
 
     // The lists of checks: those the design broke, those that still fail, and the release

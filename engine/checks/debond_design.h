@@ -1,17 +1,13 @@
 // The preliminary end-debonding design: the release stresses judged as the report marks them,
-// the order in which groups are debonded within the limits on debonded strands, and the reach of
-// end debonding.
+// and the order in which groups are debonded within the limits on debonded strands. How far
+// from a girder end debonding may reach is the analysis's: half the girder length less the
+// development length of debonded strands the report gives (Ld-debond).
 #pragma once
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
 
 namespace kordel {
-
-/// Development length of a strand of diameter `db` (in) with factor `K`, estimated at fpe =
-/// 0.6 fpu: K (fpu - 2/3 x 0.6 fpu) db / 12, ft. K = 2.0 gives the length of debonded strands,
-/// which bounds how far from the girder end their debonding may run.
-double DebondDevelopmentLength(double K, double fpu, double db);
 
 /// How the report marks a stress at release (ksi, compression positive).
 enum class ReleaseMark {

@@ -8,6 +8,7 @@
 #include "document/kordel_doc.h"
 #include "engine/checks/aashto_interface_shear.h"
 #include "platform/host.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -23,9 +24,7 @@ struct InterfaceProblems {
     void Report() const {
         std::string why;
         const auto add = [&](bool on, const char* text) {
-            if (!on) return;
-            if (!why.empty()) why += ", ";
-            why += text;
+            if (on) AppendFormat(why, why.empty() ? "%s" : ", %s", text);
         };
         add(fy, "the reinforcement yield strength");
         add(phi, "the resistance factor for shear");

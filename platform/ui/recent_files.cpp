@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text_encoding.h"
+#include "platform/text_format.h"
 #include "platform/ui/settings_store.h"
 
 namespace platform::ui {
@@ -41,7 +42,7 @@ std::string RecentFileList::MenuText(int index, const std::string& homeFolder,
     std::string path = (*this)[index];
     if (!homeFolder.empty() && path.size() > homeFolder.size() &&
         path.compare(0, homeFolder.size(), homeFolder) == 0 && path[homeFolder.size()] == '/') {
-        path = "~" + path.substr(homeFolder.size());
+        path = Format("~%s", path.c_str() + homeFolder.size());
     }
     // Program text from here on, so that a cut never splits a character.
     path = PathText(path);
@@ -60,7 +61,7 @@ std::string RecentFileList::MenuText(int index, const std::string& homeFolder,
         escaped += c;
         if (c == '&') escaped += '&';
     }
-    return "&" + std::to_string(index + 1) + " " + escaped;
+    return Format("&%d %s", index + 1, escaped.c_str());
 }
 
 }  // namespace platform::ui

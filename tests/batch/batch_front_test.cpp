@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -252,10 +253,44 @@ TEST(BatchFront, TheDesktopCommandLineIsCheckedBeforeTheWindowSystemStarts) {
         {{"x.kdx", "--print-to"},
          kBatchUsage,
          "kordel: --print-to takes a printer's name\n" + usage},
+        // One design at a time: the first is opened (or printed), the others are said to be left.
+        {{"a.kdx", "b.kdx"},
+         kBatchOk,
+         "kordel: one design at a time: a.kdx is opened, b.kdx is not\n"},
+        {{"a.kdx", "--nosplash", "b.kdx", "c.kdx"},
+         kBatchOk,
+         "kordel: one design at a time: a.kdx is opened, b.kdx and c.kdx are not\n"},
+        {{"-p", "a.kdx", "b.kdx"},
+         kBatchOk,
+         "kordel: one design at a time: a.kdx is printed, b.kdx is not\n"},
+        {{"--register", "a.kdx", "b.kdx"}, kBatchOk, ""},  // registering opens none
     };
     for (const Case& c : cases) {
         std::ostringstream err;
         EXPECT_EQ(CheckDesktopCommandLine(c.args, err), c.status);
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+// A program built without the desktop program says why it stops when the desktop program is
+// asked for, with or without a design; a wrong argument is refused as it always is.
+TEST(BatchFront, AProgramWithoutTheDesktopSaysWhyItStops) {
+    const std::string usage = BatchUsage() + "\n";
+    const std::string why =
+        "kordel: this kordel is built without the desktop program (KORDEL_DESKTOP=OFF): give "
+        "--batch to analyse a design with no window\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{}, why + usage},
+        {{"x.kdx"}, why + usage},
+        {{"--nosplash", "a.kdx", "b.kdx"}, why + usage},
+        {{"--frobnicate"}, "kordel: unknown option --frobnicate\n" + usage},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream err;
+        EXPECT_EQ(RefuseWithoutDesktop(c.args, err), kBatchUsage);
         EXPECT_EQ(err.str(), c.err);
     }
 }
@@ -785,9 +820,11 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     EXPECT_TRUE(someUnsolved);
 }
 
-// A debonding length step longer than any debonding the girder allows (7.00 ft from the ends of
-// a 41 ft girder of 0.5 in strands) debonds nothing: the tool says so and why, and the status is
-// 3 only where a release stress still fails.
+// A debonding length step longer than any debonding the girder allows debonds nothing: the tool
+// says so and why, and the status is 3 only where a release stress still fails. Debonding may
+// reach half the girder length less the development length of debonded strands, which the
+// message gives as the report does (its Ld-debond): 20.50 - 14.37 = 6.13 ft from the ends of a
+// 41 ft girder of 0.5 in strands, and 20.50 - 14.22 = 6.28 ft with f'c 9 ksi.
 TEST_F(BatchToolsTest, ADebondingStepLongerThanTheGirderAllowsDebondsNothing) {
     const auto girder41 = [](double fc, double fci) {
         return [=](CKordelDoc& d) {
@@ -800,10 +837,12 @@ TEST_F(BatchToolsTest, ADebondingStepLongerThanTheGirderAllowsDebondsNothing) {
             d.m_dDebondLengthStep = 8;  // ft
         };
     };
-    const std::string reach =
-        "; the debonding length step of 8.00 ft is longer than the 7.00 ft from the girder end "
-        "that debonding may reach, half the girder length less the development length of "
-        "debonded strands.\n";
+    const auto reach = [](const char* reached, const char* ld) {
+        return std::string("; the debonding length step of 8.00 ft is longer than the ") + reached +
+               " ft from the girder end that debonding may reach: half the girder length, 20.50 "
+               "ft, less the development length of debonded strands (the report's Ld-debond), " +
+               ld + " ft.\n";
+    };
     struct Case {
         std::string design;
         int status;
@@ -814,20 +853,25 @@ TEST_F(BatchToolsTest, ADebondingStepLongerThanTheGirderAllowsDebondsNothing) {
         {Design(1, "failing.kdx", girder41(0, 0)), kBatchNoSolution,
          "kordel: Preliminary debonding pattern could not be found. No strand was debonded. The "
          "release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit of 3.000 ksi" +
-             reach},
-        // f'ci 8 ksi: only tension that the bonded reinforcement carries.
+             reach("6.13", "14.37")},
+        // f'c 9 and f'ci 8 ksi: only tension that the bonded reinforcement carries.
         {Design(1, "reminder.kdx", girder41(9, 8)), kBatchOk,
          "kordel: No strand was debonded. The release stress PS+Bm t at Lt (2.00 ft), -0.347 ksi, "
          "is beyond its limit without bonded reinforcement of -0.200 ksi" +
-             reach},
+             reach("6.28", "14.22")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.design);
         const BatchRun r = Batch({"--batch", c.design, "--design", "debond", "--export", "-"});
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.first);
-        // The design is reported with no end debonding.
+        // The design is reported with no end debonding, and with the development length the
+        // message gives.
         EXPECT_NE(r.out.find("\r\nDebonding: NONE\r\n"), std::string::npos);
+        std::smatch said, reported;
+        ASSERT_TRUE(std::regex_search(r.err, said, std::regex("Ld-debond\\), ([0-9.]+ ft)")));
+        ASSERT_TRUE(std::regex_search(r.out, reported, std::regex("Ld-debond= *([0-9.]+ ft)")));
+        EXPECT_EQ(said[1].str(), reported[1].str());
     }
 }
 

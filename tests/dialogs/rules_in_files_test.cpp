@@ -314,11 +314,11 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_nBeams), std::int32_t{1}}},
          false,
-         "The girder designed is girder 2 of a cross-section of 1 beam: it is one of the beams "
-         "of the bridge.",
+         "The girder designed is girder 2 of a cross-section of 1 beam: it must be girder 1, "
+         "the bridge's one beam.",
          ID_INPUT_GEOMETRY,
-         "The girder designed is girder 2 of a cross-section of 1 beam: it is one of the beams "
-         "of the bridge.",
+         "The girder designed is girder 2 of a cross-section of 1 beam: it must be girder 1, "
+         "the bridge's one beam.",
          IDC_GEOM_CURRENT_GIRDER},
         // ---- Rules a dialog held and a file did not; counts declared and read by no reader.
         // Geometry's girder arrows take 1 to the number of beams.
@@ -326,11 +326,11 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_nCurrentGirder), std::int32_t{0}}},
          false,
-         "The girder designed is girder 0 of a cross-section of 5 beams: it is one of the beams "
-         "of the bridge.",
+         "The girder designed is girder 0 of a cross-section of 5 beams: it must be one of the "
+         "beams of the bridge, girder 1 to 5.",
          ID_INPUT_GEOMETRY,
-         "The girder designed is girder 0 of a cross-section of 5 beams: it is one of the beams "
-         "of the bridge.",
+         "The girder designed is girder 0 of a cross-section of 5 beams: it must be one of the "
+         "beams of the bridge, girder 1 to 5.",
          IDC_GEOM_CURRENT_GIRDER},
         // Spacings 0.0005 ft short of 9 ft miss the 42 ft width by 0.002 ft (0.6 mm), which the
         // design shown in feet refuses too.

@@ -6,15 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "document/input_ranges.h"
 #include "document/model_section.h"
 #include "libraries/library_fixtures.h"
 #include "libraries/outline_properties.h"
+#include "platform/declared_field.h"
 #include "platform/file_io.h"
+#include "platform/text_format.h"
 #include "test_support.h"
 #include "tests/libraries/i_shape_listings.h"
 #include "tests/libraries/traced_outlines.h"
@@ -294,6 +301,93 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
         PokeF64(bytes, c.offset, c.value);
         EXPECT_EQ(Refusal(bytes), std::string("Unexpected file format.\nSection Bad: ") + c.reason);
     }
+}
+
+/// The .ksl bytes of `r`, written as a save writes them.
+Bytes Stored(SectionLibRecord r) {
+    platform::Archive ar;
+    SerializeSectionLibRecord(ar, r);
+    return ar.Bytes();
+}
+
+/// Where the .ksl bytes `good` of `r` hold the number `v` of its section's `part` enters: the
+/// one place where `good` holds that number and the bytes of `r` with it the next larger number
+/// it takes hold the larger number.
+std::size_t OffsetOf(const SectionLibRecord& r, SectionInputGroup part, const RangedValue& v,
+                     const Bytes& good) {
+    SectionModel section;
+    CopySectionToDesign(r, section);
+    const std::vector<RangedValue> values = RangedValues(section, part, RangeScope::Every);
+    const auto same = std::find_if(values.begin(), values.end(), [&](const RangedValue& w) {
+        return w.field == v.field && w.Name() == v.Name();
+    });
+    const double inf = std::numeric_limits<double>::infinity();
+    // The next number a field takes: a count one more.
+    const double larger = v.whole()  ? v.value + 1
+                          : v.single ? static_cast<double>(std::nextafter(
+                                           static_cast<float>(v.value), static_cast<float>(inf)))
+                                     : std::nextafter(v.value, inf);
+    same->Set(larger);
+    SectionLibRecord changed = r;
+    CopySectionFromDesign(section, changed);
+    const Bytes other = Stored(changed);
+    const auto holds = [](const Bytes& bytes, std::size_t at, double value) {
+        return std::memcmp(bytes.data() + at, &value, sizeof value) == 0;
+    };
+    for (std::size_t at = 0; at + sizeof(double) <= good.size(); ++at) {
+        if (holds(good, at, v.value) && holds(other, at, larger)) return at;
+    }
+    ADD_FAILURE() << v.Name() << " is nowhere in the file";
+    return 0;
+}
+
+// Each number of a library section that a dialog takes, in a .ksl file just outside its range at
+// either end, not a number or infinite, is refused naming the field as its dialog does, with the
+// range it takes there, as the design file's reader words it ("Section Bad: cg is -1 in: enter a
+// number greater than 0 and less than 72 in."), not in the words of the file's layout
+// ("Centroid height yb (in) of the section is -1, outside 0 to 100000.").
+TEST_F(SectionLibDocTest, EachFieldOutsideItsRangeIsRefusedByItsDeclaredName) {
+    const Bytes good = KslFixture(1.03, "Bad", 1.03);
+    CSectionLibDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(Write("good.ksl", good)));
+    const SectionLibRecord sound = opened;
+    SectionModel section;
+    CopySectionToDesign(sound, section);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    int refused = 0;
+    for (const SectionInputGroup part : {SectionInputGroup::Properties, SectionInputGroup::Template,
+                                         SectionInputGroup::Coordinates}) {
+        std::set<const platform::DeclaredField*> seen;
+        for (const RangedValue& v : RangedValues(section, part, RangeScope::InUse)) {
+            // The counts are read as the fields they are at once; the first value of each field.
+            if (v.integer || !seen.insert(v.field).second) continue;
+            const std::size_t at = OffsetOf(sound, part, v, good);
+            const platform::NumberRange& r = v.range;
+            const double step = std::max(std::fabs(r.max), 1.0) * (v.single ? 1e-4 : 1e-6);
+            for (const double outside : {r.maxOpen ? r.max : r.max + step,
+                                         r.minOpen ? r.min : r.min - step, -1e300, nan, inf}) {
+                SCOPED_TRACE(v.Name() + " at " + platform::Format("%.17g", outside));
+                Bytes bytes = good;
+                PokeF64(bytes, at, outside);
+                // As the section holds it: a float's value for a float.
+                const double held =
+                    v.single ? static_cast<double>(static_cast<float>(outside)) : outside;
+                platform::Archive ar(bytes);
+                SectionLibRecord read;
+                std::string refusal;
+                try {
+                    SerializeSectionLibRecord(ar, read);
+                } catch (const platform::ArchiveError& e) {
+                    refusal = e.what();
+                }
+                EXPECT_EQ(refusal, "Section Bad: " + platform::HeldValueRefusal(
+                                                         *v.field, r, v.Name(), held, false));
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 100) << "the section's fields in use";
 }
 
 // An outline listed twice or three times over crosses nothing but goes round as many times, and

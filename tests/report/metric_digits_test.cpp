@@ -354,5 +354,130 @@ TEST_F(MetricDigitsTest, EveryMetricCellOfTheExamplesCarriesTheDigitsOfItsUsCell
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
+// ---- The units the headings name --------------------------------------------------------------
+
+/// A US unit and the metric units a heading of the metric form may name in its place.
+struct UnitPair {
+    const char* us;
+    std::set<std::string> metric;
+};
+const UnitPair kUnitPairs[] = {
+    {"ft", {"m", "mm"}},    {"in", {"m", "mm"}},
+    {"in2", {"mm2", "m2"}}, {"in3", {"m3", "mm3"}},
+    {"in4", {"m4", "mm4"}}, {"k", {"kn"}},
+    {"kip", {"kn"}},        {"kips", {"kn"}},
+    {"ksi", {"mpa"}},       {"klf", {"kn/m"}},
+    {"kcf", {"kg/m3"}},     {"k-ft", {"kn-m"}},
+    {"kip-ft", {"kn-m"}},   {"k-in", {"kn-mm", "kn-m"}},
+    {"in2/ft", {"mm2/mm"}}, {"in2/f", {"mm2/mm"}},
+};
+
+/// Texts that read as a unit in a heading and are none, taken out of a line before its units
+/// are read.
+struct NoUnit {
+    const char* text;
+    const char* why;
+};
+const NoUnit kNoUnits[] = {
+    {"LRFD(k)", "the cross-section type (k) of the LRFD distribution-factor tables"},
+};
+
+/// The units `line` names where a heading names them: a unit word right after an opening
+/// parenthesis or a comma ("Reaction (k)", "(kN-m,kN)", "Fl-prov,k", "Loc(ft)", "Height,in:"),
+/// in lower case, in the order of the line.
+std::vector<std::string> HeadingUnits(std::string line) {
+    for (const NoUnit& n : kNoUnits) {
+        for (std::size_t at = line.find(n.text); at != std::string::npos; at = line.find(n.text))
+            line.replace(at, std::strlen(n.text), " ");
+    }
+    std::vector<std::string> units;
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        if (line[p] != '(' && line[p] != ',') continue;
+        std::size_t q = p + 1;
+        while (q < line.size() && std::strchr(" ),(:", line[q]) == nullptr) ++q;
+        std::string word;
+        for (std::size_t k = p + 1; k < q; ++k)
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(line[k])));
+        const bool us = std::any_of(std::begin(kUnitPairs), std::end(kUnitPairs),
+                                    [&](const UnitPair& u) { return word == u.us; });
+        if (us || UnitWords().count(word)) units.push_back(word);
+    }
+    return units;
+}
+
+/// What is wrong with the units the metric twin `metric` of the US line `us` names, empty when
+/// nothing is: a US unit left standing in the metric line, or a unit of the US line named by a
+/// metric unit of another kind.
+std::string HeadingUnitFault(const std::string& us, const std::string& metric) {
+    const std::vector<std::string> a = HeadingUnits(us);
+    const std::vector<std::string> b = HeadingUnits(metric);
+    const auto usPair = [](const std::string& word) -> const UnitPair* {
+        for (const UnitPair& u : kUnitPairs)
+            if (word == u.us) return &u;
+        return nullptr;
+    };
+    for (const std::string& word : b) {
+        if (usPair(word)) return "names the US unit \"" + word + "\"";
+    }
+    if (a.size() != b.size()) return {};  // the metric line names its units elsewhere
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const UnitPair* u = usPair(a[k]);
+        if (u ? u->metric.count(b[k]) == 0 : a[k] != b[k])
+            return "names \"" + b[k] + "\" where the US line names \"" + a[k] + "\"";
+    }
+    return {};
+}
+
+TEST_F(MetricDigitsTest, FindsHeadingsThatNameAnotherUnit) {
+    const struct {
+        const char* us;
+        const char* metric;
+        bool sound;
+    } cases[] = {
+        {"|-------------- Reaction (k) -------------|",
+         "|------------- Reaction (kN) -------------|", true},
+        {"|-------------- Reaction (k) -------------|",
+         "|-------------- Reaction (k) -------------|", false},
+        {"FINAL (k-ft,k)   Brng", "FINAL (kN-m,kN)   Brng", true},
+        {"FINAL (k-ft,k)   Brng", "FINAL (kN-m,MPa)   Brng", false},
+        {"Height,in:    72.00", "Height,m :    1.829", true},
+        {"Loc(ft)   2.00", "Loc(ft)   0.610", false},
+        {"Avf,in2/F    0.420", "Avf,mm2/mm   0.889", true},
+        {"Super Type  : LRFD(k) I-Beam comp", "Super Type  : LRFD(k) I-Beam comp", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HeadingUnitFault(c.us, c.metric).empty(), c.sound) << c.metric;
+    }
+}
+
+// Each heading of the metric forms of the four examples names the metric unit of the US unit its
+// US twin names, and no US unit: "Reaction (kN)" over the reactions in kN.
+TEST_F(MetricDigitsTest, EveryMetricHeadingNamesTheUnitsOfItsValues) {
+    int headings = 0;
+    for (int example = 1; example <= 4; ++example) {
+        for (int form : {kReportShortForm, kReportLongForm}) {
+            const std::string report = "example " + std::to_string(example) +
+                                       (form == kReportShortForm ? " short form" : " long form");
+            const std::vector<std::string> us = AnalysedExample(example, kUnitsUS, form)->Report();
+            const std::vector<std::string> metric =
+                AnalysedExample(example, kUnitsMetric, form)->Report();
+            std::vector<bool> paired(metric.size(), false);
+            for (const auto& [i, j] : PairedLines(us, metric)) {
+                paired[j] = true;
+                if (!HeadingUnits(metric[j]).empty()) ++headings;
+                const std::string fault = HeadingUnitFault(us[i], metric[j]);
+                EXPECT_TRUE(fault.empty()) << report << ": \"" << metric[j] << "\" " << fault
+                                           << " (US \"" << us[i] << "\")";
+            }
+            for (std::size_t j = 0; j < metric.size(); ++j) {
+                if (paired[j]) continue;
+                const std::string fault = HeadingUnitFault(std::string(), metric[j]);
+                EXPECT_TRUE(fault.empty()) << report << ": \"" << metric[j] << "\" " << fault;
+            }
+        }
+    }
+    EXPECT_GT(headings, 100);
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -14,6 +14,7 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
+#include "engine/checks/mark_list_checks.h"
 #include "fuzz/mutated_design.h"
 #include "platform/headless_host.h"
 
@@ -64,9 +65,9 @@ std::vector<std::string> NamesOf(const std::vector<MarkedCheck>& marks) {
 TEST(CheckMarksTest, MarksAndTheirNames) {
     const std::vector<std::string> expected = {
         // The formula's star multiplies: no mark.
-        "Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at CL-brng (0.00FT)",
-        "Strength Limit State: Vertical Shear: Fl-prov,k 153.9* at Fc-brng (0.50FT)",
-        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84FT)",
+        "Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at CL-brng (0.00 ft)",
+        "Strength Limit State: Vertical Shear: Fl-prov,k 153.9* at Fc-brng (0.50 ft)",
+        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84 ft)",
         // Tension within reach of the bonded reinforcement sized in its column is a reminder;
         // a '#' is beyond even that, and compression is never answered by it.
         "[Astt] Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm t "
@@ -211,7 +212,7 @@ TEST(CheckMarksTest, OnlyChecksThatPassedBeforeAreNewlyFailing) {
     // no failure, in the list of neither.
     const auto after = MarkedChecks(Excerpt("404.2*", "-0.091*", "239*", "NG"));
     const std::vector<std::string> expected = {
-        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84FT)",
+        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84 ft)",
         "Strength Limit State: Flexure (+M Envelope): Mr 239* at 0.00 ft",
         "Strength Limit State: Flexure (+M Envelope): Debonding Limit Check (LRFD 5.11.4.3) NG",
     };
@@ -223,8 +224,8 @@ TEST(CheckMarksTest, OnlyChecksThatPassedBeforeAreNewlyFailing) {
               "\n\nChecks that passed before and fail now:\n  " + expected[0] + "\n  " +
                   expected[1] + "\n  " + expected[2] +
                   "\n\nChecks that the full analysis still marks as failing:\n"
-                  "  Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at CL-brng (0.00FT), "
-                  "153.9* at Fc-brng (0.50FT)\n"
+                  "  Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at CL-brng (0.00 ft), "
+                  "153.9* at Fc-brng (0.50 ft)\n"
                   "  Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm b "
                   "3.114* at Lt (2.00 ft)"
                   "\n\nRelease tension that needs the bonded reinforcement (Astt) the report "
@@ -328,10 +329,11 @@ TEST(CheckMarksTest, TheOutcomeTextListsFailuresApartFromReminders) {
         "Location:     0.00FT   0.50FT   2.84FT",
         "Fl-prov,k       77.2*   153.9*   404.2*",
     };
-    EXPECT_EQ(MarkedChecksText(MarkedChecks(twice)),
-              "\n\nChecks that the full analysis still marks as failing:\n"
-              "  Fl-prov,k 77.2* at CL-brng (0.00FT), 153.9* at Fc-brng (0.50FT), 404.2* at CritV "
-              "(2.84FT)");
+    EXPECT_EQ(
+        MarkedChecksText(MarkedChecks(twice)),
+        "\n\nChecks that the full analysis still marks as failing:\n"
+        "  Fl-prov,k 77.2* at CL-brng (0.00 ft), 153.9* at Fc-brng (0.50 ft), 404.2* at CritV "
+        "(2.84 ft)");
 }
 
 /// Every value mark of the examples' long reports, in both unit systems, is named with the
@@ -354,6 +356,9 @@ TEST(CheckMarksTest, EveryMarkOfTheExamplesSaysWhere) {
             for (const MarkedCheck& m : marks) {
                 if (m.where == "NG") continue;
                 EXPECT_NE(m.name.find(" at "), std::string::npos) << m.name;
+                // A shear table's "5.30FT" and a stress table's "2.00" under "Loc(ft)" alike.
+                const std::string location = test::LocationOf(m);
+                EXPECT_TRUE(location.empty() || test::InTheOneForm(location)) << m.name;
             }
         }
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "document/strand_groups.h"
+#include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
@@ -36,13 +37,6 @@ constexpr const char* kFound = "Preliminary debonding pattern found.\nPlease rev
 constexpr const char* kNotNecessary = "Debonding not necessary.";
 constexpr const char* kNotFound = "Preliminary debonding pattern could not be found.\n";
 constexpr const char* kNoneDebonded = "No strand was debonded.\n";
-
-TEST(DebondDesignTest, DevelopmentLengthsAtTheEstimatedEffectiveStress) {
-    // fpe = 0.6 x 270 = 162 ksi; fpu - 2/3 fpe = 270 - 108 = 162 ksi; db = 0.6 in:
-    // K = 1.6: 1.6 x 162 x 0.6 / 12 = 12.96 ft; debonded K = 2.0: 16.2 ft.
-    EXPECT_NEAR(DebondDevelopmentLength(1.6, 270.0, 0.6), 12.96, 1e-12);
-    EXPECT_NEAR(DebondDevelopmentLength(2.0, 270.0, 0.6), 16.2, 1e-12);
-}
 
 TEST(DebondDesignTest, ReleaseStressMarkedAsTheReportMarksIt) {
     // Limits -0.200 ksi without and -0.537 ksi with bonded reinforcement, 3.000 ksi compression;
@@ -389,7 +383,8 @@ class DebondDesignDocTest : public EngineTest {
                 << o.text;
             // The reason names a release stress the report marks as failing, as it prints it.
             static const std::regex reason(
-                "The release stress (PS\\+Bm [tb]) at (\\S+ \\([^)]*\\)), (-?[0-9.]+) ");
+                "The (?:release stress|stress at post-tensioning) (PS\\+Bm [tb]) at "
+                "(\\S+ \\([^)]*\\)), (-?[0-9.]+) ");
             std::smatch r;
             ASSERT_TRUE(std::regex_search(m.head, r, reason)) << m.head;
             const std::string cell = r[1].str() + " " + r[3].str();
@@ -435,6 +430,23 @@ class DebondDesignDocTest : public EngineTest {
         // The judgement of the release stresses is the report's.
         EXPECT_EQ(JudgedCells(d), ReportedCells(o.marks));
 
+        // The lengths the message gives are the report's: its development length of debonded
+        // strands (Ld-debond), half the girder, and the reach they leave.
+        const bool metric = d.m_nUnits == kUnitsMetric;
+        const auto lengthText = [metric](double ft) {
+            return metric ? PrintfText("%.3f m", ft * kFtToM) : PrintfText("%.2f ft", ft);
+        };
+        std::smatch ld;
+        if (std::regex_search(
+                m.head, ld, std::regex("\\(the report's Ld-debond\\), ([^,.]+\\.[0-9]+ [a-z]+)"))) {
+            EXPECT_EQ(ld[1].str(), lengthText(d.m_adDevelopmentLengths[kDevelopmentDebonded]));
+        }
+        std::smatch half;
+        if (std::regex_search(m.head, half,
+                              std::regex("half the girder length, ([0-9.]+ [a-z]+)"))) {
+            EXPECT_EQ(half[1].str(), lengthText(d.m_dGirderLength / 2.0));
+        }
+
         // Within the limits, in whole steps.
         const DebondShares s = SharesOf(d);
         EXPECT_LE(s.total, d.m_adDebondSummary[kDebondLimitPattern]);
@@ -468,7 +480,8 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
         // -0.1 x sqrt(5) = -0.224 ksi: the top fibre at the transfer point (-0.256 ksi) is
         // beyond it; the lowest strands relieve it.
         {"tight tension limit", -0.1, 0.6, 5.0, kFound, true},
-        // A step longer than the girder: the first would debond the strands past 53 - 13.5 ft.
+        // A step longer than the girder: the first would debond the strands past 53 - 13.43 ft,
+        // the development length of debonded strands the report gives.
         // The tension at the transfer point is within the 0.537 ksi the bonded reinforcement
         // sized there carries: a reminder to provide it, and the pattern passes as it is.
         // Nothing is debonded, and the message says so and why.
@@ -476,17 +489,18 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
          "No strand was debonded.\n"
          "The release stress PS+Bm t at Lt (2.00 ft), -0.256 ksi, is beyond its limit without "
          "bonded reinforcement of -0.224 ksi; the debonding length step of 106.00 ft is longer "
-         "than the 39.50 ft from the girder end that debonding may reach, half the girder length "
-         "less the development length of debonded strands.",
+         "than the 39.57 ft from the girder end that debonding may reach: half the girder "
+         "length, 53.00 ft, less the development length of debonded strands (the report's "
+         "Ld-debond), 13.43 ft.",
          false},
         // 0.5 x 5 = 2.5 ksi: compression at the bottom, which no reinforcement answers.
         {"no room for a step, a failure left", -0.1, 0.5, 106.0,
          "Preliminary debonding pattern could not be found.\n"
          "No strand was debonded.\n"
          "The release stress PS+Bm b at Lt (2.00 ft), 2.956 ksi, is beyond its limit of 2.500 "
-         "ksi; the debonding length step of 106.00 ft is longer than the 39.50 ft from the girder "
-         "end that debonding may reach, half the girder length less the development length of "
-         "debonded strands.",
+         "ksi; the debonding length step of 106.00 ft is longer than the 39.57 ft from the girder "
+         "end that debonding may reach: half the girder length, 53.00 ft, less the development "
+         "length of debonded strands (the report's Ld-debond), 13.43 ft.",
          false},
     };
     for (const Case& c : cases) {
@@ -639,7 +653,7 @@ TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
     EXPECT_TRUE(std::any_of(m.broken.begin(), m.broken.end(), [](const std::string& name) {
         return name.rfind("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl-prov,k",
                           0) == 0 &&
-               name.find(" at CritV (2.84FT)") != std::string::npos;
+               name.find(" at CritV (2.84 ft)") != std::string::npos;
     })) << o.text;
     EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
     const DebondShares s = SharesOf(*doc);
@@ -759,43 +773,58 @@ TEST_F(DebondExample2Test, EachCheckIsListedWhereItBelongs) {
 }
 
 // A debonding length step longer than any debonding allowed on the girder debonds nothing, and
-// the message says so and why; the tool fails only where a release stress still fails. Debonded
-// 0.5 in strands develop over 2.0 x (270 - 2/3 x 0.6 x 270) x 0.5 / 12 = 13.50 ft, so on a girder
-// of 41 ft debonding may reach 41 / 2 - 13.50 = 7.00 ft from its end, and on one of 27 ft none.
+// the message says so and why; the tool fails only where a release stress still fails. Debonding
+// may reach half the girder length less the development length of debonded strands, which the
+// message gives as the report gives it (Ld-debond): 20.50 - 14.37 = 6.13 ft from the ends of a
+// girder of 41 ft of 0.5 in strands (14.22 ft and 6.28 ft with f'c 9 ksi), and none on one of
+// 27 ft (14.31 ft against 13.50 ft) nor on one of 26 ft of 0.6 in strands (15.08 ft against
+// 13.00 ft).
 TEST_F(DebondDesignDocTest, AStepLongerThanAnyDebondingAllowedDebondsNothing) {
     struct Case {
         const char* name;
         double span;       // ft, the girder 1 ft longer
         double fc, fci;    // ksi, 0 for the example's own
         double step;       // ft
+        bool sixStrands;   // six straight 0.6 in strands in the bottom row, for the example's own
         const char* head;  ///< the message's first lines, up to the stress's value
         const char* why;   ///< the end of its first paragraph
         bool ended;
     };
-    const char* const reach =
-        "; the debonding length step of 8.00 ft is longer than the 7.00 ft from the girder end "
-        "that debonding may reach, half the girder length less the development length of "
-        "debonded strands.";
     const Case cases[] = {
         // The compression at the bottom at 0.1L, 3.016 ksi, is beyond 0.6 x 5 = 3.000 ksi.
-        {"41 ft, the release failing", 40, 0, 0, 8,
+        {"41 ft, the release failing", 40, 0, 0, 8, false,
          "Preliminary debonding pattern could not be found.\nNo strand was debonded.\n"
          "The release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit of 3.000 "
          "ksi",
-         reach, false},
+         "; the debonding length step of 8.00 ft is longer than the 6.13 ft from the girder end "
+         "that debonding may reach: half the girder length, 20.50 ft, less the development "
+         "length of debonded strands (the report's Ld-debond), 14.37 ft.",
+         false},
         // f'ci 8 ksi: the tension at the top is within -0.24 sqrt(8) = -0.679 ksi, which the
         // bonded reinforcement sized there carries, beyond the -0.200 ksi without it.
-        {"41 ft, only bonded reinforcement wanted", 40, 9, 8, 8,
+        {"41 ft, only bonded reinforcement wanted", 40, 9, 8, 8, false,
          "No strand was debonded.\nThe release stress PS+Bm t at Lt (2.00 ft), -0.347 ksi, is "
          "beyond its limit without bonded reinforcement of -0.200 ksi",
-         reach, true},
+         "; the debonding length step of 8.00 ft is longer than the 6.28 ft from the girder end "
+         "that debonding may reach: half the girder length, 20.50 ft, less the development "
+         "length of debonded strands (the report's Ld-debond), 14.22 ft.",
+         true},
         // Any step: the tension at the top near mid-span is beyond even -0.679 ksi.
-        {"27 ft", 26, 9, 8, 1,
+        {"27 ft", 26, 9, 8, 1, false,
          "Preliminary debonding pattern could not be found.\nNo strand was debonded.\n"
          "The release stress PS+Bm t at ",
          "; no strand may be debonded on this girder: the development length of debonded "
-         "strands, 13.50 ft, is at least half the girder length.",
+         "strands (the report's Ld-debond), 14.31 ft, is at least half the girder length, 13.50 "
+         "ft.",
          false},
+        // Six strands in pairs: a pair is 2 / 6 = 33% of the strands, beyond the limit of 25%,
+        // so not one group may be debonded either. Ld-debond = 2.0 (fps - 2/3 fpe) 0.6 / 12 =
+        // 0.1 x 150.8 ksi of the analysis.
+        {"26 ft, six 0.6 in strands", 25, 0, 0, 1, true, "",
+         "; no strand may be debonded on this girder: the development length of debonded "
+         "strands (the report's Ld-debond), 15.08 ft, is at least half the girder length, 13.00 "
+         "ft, and not one strand group may be debonded within the limit of 25% of all strands.",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -808,6 +837,17 @@ TEST_F(DebondDesignDocTest, AStepLongerThanAnyDebondingAllowedDebondsNothing) {
         if (c.fc > 0) {
             doc->m_dBeamFc = c.fc;
             doc->m_dBeamFci = c.fci;
+        }
+        if (c.sixStrands) {
+            doc->m_dStrandDiameter = 0.6;    // in
+            doc->m_dStrandUnitArea = 0.217;  // in2
+            doc->m_nPatternType = kPatternStraight;
+            for (int r = 0; r < kMaxPatternRows; ++r)
+                doc->m_aEndRows[r][kRowStraightCount] = doc->m_aEndRows[r][kRowDrapedCount] =
+                    doc->m_aDrapeRows[r][kRowStraightCount] =
+                        doc->m_aDrapeRows[r][kRowDrapedCount] = 0;
+            doc->m_aEndRows[0][kRowStraightCount] = doc->m_aDrapeRows[0][kRowStraightCount] = 6;
+            doc->RebuildStrandGroups();
         }
         doc->m_dDebondLengthStep = c.step;
         doc->RunAnalysis();
@@ -862,6 +902,17 @@ TEST_F(DebondDesignDocTest, AGirderOfSegmentsTakesNoDebonding) {
     EXPECT_NE(head.find("; the analysis takes no debonding for a girder of several segments."),
               std::string::npos)
         << head;
+    // Its tendons stress it with its strands: the stress is named as the table the report prints
+    // it in, "CONCRETE STRESSES AT POST-TENSIONING", names it.
+    EXPECT_NE(head.find("No strand was debonded.\nThe stress at post-tensioning PS+Bm "),
+              std::string::npos)
+        << head;
+    const std::vector<std::string> report = doc->Report();
+    EXPECT_NE(std::find_if(report.begin(), report.end(),
+                           [](const std::string& line) {
+                               return line.starts_with("CONCRETE STRESSES AT POST-TENSIONING");
+                           }),
+              report.end());
     EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
 }
 

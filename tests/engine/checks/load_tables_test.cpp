@@ -290,12 +290,12 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
     const MarkedCheck strength =
         mark("Strength Limit State: Flexure (+M Envelope)", "Mr", "2523* at 56.00 ft");
     const MarkedCheck stirrups =
-        mark("Strength Limit State: Vertical Shear", "Av_prv,in2/ft", "0.200* at CritV (2.84FT)");
+        mark("Strength Limit State: Vertical Shear", "Av_prv,in2/ft", "0.200* at CritV (2.84 ft)");
     const MarkedCheck longitudinal =
         mark("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5)", "Fl-prov,k",
-             "110.7* at CL-brng (0.00FT)");
+             "110.7* at CL-brng (0.00 ft)");
     const MarkedCheck interface =
-        mark("Strength Limit State: Interface Shear", "Avf", "0.12* at 0.1L (9.50FT)");
+        mark("Strength Limit State: Interface Shear", "Avf", "0.12* at 0.1L (9.50 ft)");
     const MarkedCheck deflection = mark(
         "Service Limit State: Camber & Deflections, Live Load Deflection Ratio (LRFD 2.5.2.6.2)",
         "Vehicle1: HL-93, Truck", "NG");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,10 +74,30 @@ inline bool PrintsHeadings(const std::vector<std::string>& lines, const MarkedCh
     return block && table && subheading;
 }
 
+/// The location where `m` names it, as it reads: "2.00 ft" of "-0.464* at Lt (2.00 ft)" and of
+/// "2523* at 2.00 ft"; empty where it names a station alone or nothing.
+inline std::string LocationOf(const MarkedCheck& m) {
+    const std::size_t at = m.where.find(" at ");
+    if (at == std::string::npos) return {};
+    const std::string place = m.where.substr(at + 4);
+    const std::size_t open = place.find('(');
+    if (open != std::string::npos && place.back() == ')')
+        return place.substr(open + 1, place.size() - open - 2);
+    const char c = place.empty() ? ' ' : place[0];
+    return (c >= '0' && c <= '9') || c == '-' || c == '.' ? place : std::string();
+}
+
+/// Whether `location` reads in the one form every list gives a location in: the number, a blank
+/// and its unit, "5.30 ft" or "1.615 m" (never "5.30FT" or "1.615m").
+inline bool InTheOneForm(const std::string& location) {
+    static const std::regex form("-?[0-9]*\\.?[0-9]+ (ft|m)");
+    return std::regex_match(location, form);
+}
+
 /// Checks the lists of failing checks in `message`, the message of a design tool that left `doc`
 /// as it is, analysed: each mark of its report (MarkedChecks of MarkedReportLines) is listed once,
 /// under its check (cells that print one value at one place, one entry); every entry is such a
-/// mark; and each name starts
+/// mark; every location reads in one form (InTheOneForm); and each name starts
 /// with its block's heading, which with the table's title and the sub-heading is printed in the
 /// long-form export of the design, or, for a mark that only the girder summary holds, in the
 /// girder summary.
@@ -100,6 +121,9 @@ inline void ExpectMarkListNamesEachMarkOnce(CKordelDoc& doc, const std::string& 
         named.insert({m.check, m.where});
         checks.insert(m.check);
         EXPECT_FALSE(m.block.empty()) << "a mark outside every block";
+        const std::string location = LocationOf(m);
+        EXPECT_TRUE(location.empty() || InTheOneForm(location))
+            << "a location in a form of its own: " << m.where;
         EXPECT_EQ(m.check.rfind(m.block, 0), 0u) << "the name does not start with its block";
         EXPECT_TRUE(std::any_of(m.table.begin(), m.table.end(),
                                 [](char c) { return c >= 'A' && c <= 'Z'; }) ||

@@ -1,0 +1,70 @@
+// The refusal of a value a design or a file holds: the value printed with the digits that show it
+// outside the range printed beside it, in US units and converted to metric units, where the
+// range's ends no longer print exactly.
+#include "platform/declared_field.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "tests/document/printed_refusal.h"
+
+namespace platform {
+namespace {
+
+/// A coefficient per foot, shown per metre in a metric design.
+double PerFootPerMetre(int toMetric, double v) {
+    return toMetric != 0 ? v / 0.3048 : v * 0.3048;
+}
+constexpr DeclaredField kWobble{
+    "Wobble coefficient (K)", {"per ft", "per m", &PerFootPerMetre}, Between(0, 0.01)};
+
+/// A length in feet, shown in metres in a metric design.
+double FeetMetres(int toMetric, double v) {
+    return toMetric != 0 ? v * 0.3048 : v / 0.3048;
+}
+constexpr DeclaredField kSpan{"Design span", {"ft", "m", &FeetMetres}, Above(0, 1000)};
+
+TEST(DeclaredFieldTest, AValueHeldIsPrintedBeyondTheBoundPrinted) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const DeclaredField* field;
+        double usValue;
+        bool metric;
+        const char* refusal;
+    } cases[] = {
+        {&kSpan, 99999, false,
+         "Design span is 99999 ft: enter a number greater than 0 and at most 1000 ft."},
+        // Just beyond: the digits that show it beyond, not "1000 ft".
+        {&kSpan, 1000.001, false,
+         "Design span is 1000.001 ft: enter a number greater than 0 and at most 1000 ft."},
+        {&kSpan, nan, true,
+         "Design span is not a number: enter a number greater than 0 and at "
+         "most 304.8 m."},
+        // 0.0328084 per m, as a metric design is typed, is 0.0100000003 per ft, beyond the
+        // 0.01 per ft (0.032808399 per m) the range takes; the range's end printed to six
+        // digits, 0.0328084, would be the value itself, so it is printed to the digits that keep
+        // the value beyond it.
+        {&kWobble, 0.0328084 * 0.3048, true,
+         "Wobble coefficient (K) is 0.0328084 per m: enter a number between 0 and 0.032808399 "
+         "per m."},
+        // Far beyond: the end keeps its six digits.
+        {&kWobble, 0.02, true,
+         "Wobble coefficient (K) is 0.0656168 per m: enter a number between 0 and 0.0328084 per "
+         "m."},
+        {&kWobble, 0.0100001, false,
+         "Wobble coefficient (K) is 0.0100001 per ft: enter a number between 0 and 0.01 per ft."},
+    };
+    for (const auto& c : cases) {
+        const std::string refusal = HeldValueRefusal(*c.field, c.field->name, c.usValue, c.metric);
+        EXPECT_EQ(refusal, c.refusal);
+        const std::optional<kordel::test::PrintedRefusal> printed =
+            kordel::test::ReadRefusal(refusal);
+        ASSERT_TRUE(printed) << refusal;
+        EXPECT_TRUE(printed->ValueOutsideRange()) << refusal;
+    }
+}
+
+}  // namespace
+}  // namespace platform
