@@ -324,6 +324,11 @@ TEST_F(InputRangesTest, EachDeclaredFieldOutsideItsRangeIsRefusedAlikeByTheReade
         const bool metric = design.units == kUnitsMetric;
         const Bytes good = Save(*doc);
         const auto fields = design_file::DescribeLayout(*doc, kDesignFileVersion);
+        // One copy of the design takes each value in turn for the save, and has it put back
+        // after the save refused it: a refused save changes nothing, so the next value meets
+        // the design as it was.
+        auto changed = Example(design.example, design.units);
+        const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::InUse);
         std::set<const platform::DeclaredField*> seen;
         for (const RangedValue& v : RangedValues(*doc, RangeScope::InUse)) {
             // The first value of each field in this design.
@@ -343,8 +348,6 @@ TEST_F(InputRangesTest, EachDeclaredFieldOutsideItsRangeIsRefusedAlikeByTheReade
                 EXPECT_EQ(opened, nullptr);
                 EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
 
-                auto changed = Example(design.example, design.units);
-                const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::InUse);
                 const auto same =
                     std::find_if(values.begin(), values.end(), [&](const RangedValue& w) {
                         return w.field == v.field && w.Name() == v.Name();
@@ -355,6 +358,7 @@ TEST_F(InputRangesTest, EachDeclaredFieldOutsideItsRangeIsRefusedAlikeByTheReade
                 EXPECT_FALSE(changed->DoSave(temp.Path("refused.kdx")));
                 ASSERT_EQ(host.Messages().size(), 1u);
                 EXPECT_EQ(host.Messages()[0].text, "Failed to save document. " + refusal);
+                same->Set(same->value);
             }
             refused.insert(v.field);
         }
@@ -404,6 +408,7 @@ TEST_F(InputRangesTest, AFieldNotInUseHoldingNoNumberIsRefusedByItsDeclaredName)
                 EXPECT_FALSE(changed->DoSave(temp.Path("refused.kdx")));
                 ASSERT_EQ(host.Messages().size(), 1u);
                 EXPECT_EQ(host.Messages()[0].text, "Failed to save document. " + refusal);
+                same->Set(same->value);
             }
             refused.insert(v.field);
         }
