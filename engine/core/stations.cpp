@@ -95,7 +95,7 @@ void CKordelDoc::ComputeStations() {
     // other. Straight strands have none; their drape-point stations stand at mid-span.
     if (IsDraped(*this)) KeepDrapePointConsistent(*this, L);
     const double drape = DrapeFractionInUse(*this);
-    if (drape > 0.0) {
+    if (IsDraped(*this) && drape > 0.0) {
         x[kStationLeftDrape] = drape * L;
         // The strands are draped alike from both girder ends: the right hold-down point lies as
         // far from the right end as the left one from the left end (the mirror about mid-span

@@ -284,6 +284,11 @@ TEST_F(StationsTest, ContinuousRowPlacesEachEndOfTheGirder) {
                               {kStationRightLift, c.L + eR - 5.0},
                               {kStationLeftShip, 8.0 - eL},
                               {kStationRightShip, c.L + eR - 10.0}});
+        // Straight strands have no drape point, whatever the ends: both of its stations stand
+        // at mid-span.
+        doc->m_nPatternType = kPatternStraight;
+        doc->ComputeStations();
+        ExpectStations(*doc, {{kStationLeftDrape, c.L / 2.0}, {kStationRightDrape, c.L / 2.0}});
     }
 }
 
