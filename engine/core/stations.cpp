@@ -93,10 +93,10 @@ void CKordelDoc::ComputeStations() {
 
     // The drape point of draped strands: fraction and distance are kept consistent with each
     // other. Straight strands have none; their drape-point stations stand at mid-span.
-    if (IsDraped(*this)) KeepDrapePointConsistent(*this, L);
-    const double drape = DrapeFractionInUse(*this);
-    if (IsDraped(*this) && drape > 0.0) {
-        x[kStationLeftDrape] = drape * L;
+    const bool draped = IsDraped(*this);
+    if (draped) KeepDrapePointConsistent(*this, L);
+    if (draped && m_dDrapeFraction > 0.0) {
+        x[kStationLeftDrape] = m_dDrapeFraction * L;
         // The strands are draped alike from both girder ends: the right hold-down point lies as
         // far from the right end as the left one from the left end (the mirror about mid-span
         // where the ends are equal).
