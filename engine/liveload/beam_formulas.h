@@ -57,7 +57,10 @@ double OverhangPastBearing(double e, double pad);
 
 /// Left reaction (kip) of the same girder: the whole load w (a + L + b) shared by the lever rule,
 /// w (L + a - b) (L + a + b) / (2 L); the right reaction is the same call with `a` and `b`
-/// swapped. w L / 2 with no overhang. 0 when L is not above 0.
+/// swapped. w L / 2 with no overhang; a negative overhang counts as none. 0 when L is not above 0.
+/// The reactions of a girder on its bearings take its whole ends here, an end over its pad too
+/// (which OverhangPastBearing leaves out of the moments), so that they grow with the end
+/// distance without a step at the pad's edge.
 double UniformLoadWithOverhangsReaction(double w, double L, double a, double b);
 
 /// Left end rotation (radian) of the span of the same girder with modulus `E` (ksi) and inertia

@@ -255,8 +255,11 @@ void SetReleaseSpanShift(CKordelDoc& d) {
 /// every uniform load is a load per foot of girder that the overhangs carry as well: the
 /// self-weight, and the deck and haunch, the overlay and the other non-composite load, which lie on
 /// the girder to its ends. A station past a support takes the cantilever of the overhang; the span
-/// takes the support moments the overhangs hang on it, and the reactions the whole load. Diaphragms
-/// and end blocks stand on the span and give nothing past a support.
+/// takes the support moments the overhangs hang on it. The reactions take the whole load by the
+/// statics of the whole girder, its ends included wherever they lie: an end over its pad hangs no
+/// moment on the span, but its weight rests on the bearing all the same, so that a reaction grows
+/// smoothly with the end distance across the pad's edge. Diaphragms and end blocks stand on the
+/// span and give nothing past a support.
 class GirderDeadLoads {
   public:
     explicit GirderDeadLoads(CKordelDoc& doc)
@@ -267,7 +270,9 @@ class GirderDeadLoads {
           shift(doc.m_adReleaseSpanShift[kReleaseStationShift]),
           ar(std::max(doc.m_adReleaseSpanShift[kReleaseSupportFromEnd], 0.0)),
           eL(OverhangPastBearing(doc.m_dEndDistance, doc.m_dBearingPadLength)),
-          eR(OverhangPastBearing(doc.m_dEndDistanceRight, doc.m_dBearingPadLength)) {
+          eR(OverhangPastBearing(doc.m_dEndDistanceRight, doc.m_dBearingPadLength)),
+          endL(doc.m_dEndDistance),
+          endR(doc.m_dEndDistanceRight) {
         const bool transformed = d.m_nTransformStrandsMode == kTransformAll ||
                                  d.m_nTransformStrandsMode == kTransformAllButLiveLoad;
         const double* I50 = d.m_adInertiaAtStation[kStationMidspan];
@@ -375,8 +380,8 @@ class GirderDeadLoads {
             d.m_aMoment[i][k] = section.M;
             d.m_aShear[i][k] = section.V;
         }
-        ReactionLeft()[k] = UniformLoadWithOverhangsReaction(w, L, eL, eR);
-        ReactionRight()[k] = UniformLoadWithOverhangsReaction(w, L, eR, eL);
+        ReactionLeft()[k] = UniformLoadWithOverhangsReaction(w, L, endL, endR);
+        ReactionRight()[k] = UniformLoadWithOverhangsReaction(w, L, endR, endL);
         RotationLeft()[k] = UniformLoadWithOverhangsLeftRotation(w, L, eL, eR, Ec, Ib);
         Lost(w, Ec, Ib);
         RotationRight()[k] = -UniformLoadWithOverhangsLeftRotation(w, L, eR, eL, Ec, Ib);
@@ -404,6 +409,7 @@ class GirderDeadLoads {
     double shift;            ///< stations onto the release span, ft
     double ar;               ///< overhang past each release support, ft
     double eL, eR;           ///< overhang past the left and the right bearing, ft
+    double endL, endR;       ///< the girder's left and right end past its bearing, ft
     double Ia = 0, Ib = 0;   ///< girder inertia at release and in place, in4
     double Eci = 0, Ec = 0;  ///< ksi
     bool rotationsLost = false;
@@ -443,12 +449,13 @@ std::pair<int, int> PositiveMomentRegion(const CKordelDoc& d, bool frameUsable, 
     return {ia, ib};
 }
 
-/// How far the girders at the two ends of the chain run past their end bearings (ft, 0 where a
-/// girder ends over its pad, OverhangPastBearing): the girder designed where it is one of them,
-/// else the span row of span 1 or of the last span.
+/// How far the girders at the two ends of the chain run past their end bearings: the girder
+/// designed where it is one of them, else the span row of span 1 or of the last span.
 struct ChainOverhangs {
-    double left = 0;
-    double right = 0;
+    double left = 0;      ///< ft, the overhang hung on the first support (OverhangPastBearing)
+    double right = 0;     ///< ft, the same at the last support
+    double leftEnd = 0;   ///< ft, the whole end past the first support, an end over its pad too
+    double rightEnd = 0;  ///< ft, the same at the last support
 };
 ChainOverhangs ChainEndOverhangs(const CKordelDoc& d) {
     const int s = d.CurrentSpanSlot();
@@ -456,7 +463,18 @@ ChainOverhangs ChainEndOverhangs(const CKordelDoc& d) {
     const double pad = d.m_dBearingPadLength;  // in
     const double left = s == 1 ? d.m_dEndDistance : d.m_adPadOffsetLeft[1];
     const double right = s == n ? d.m_dEndDistanceRight : d.m_adPadOffsetRight[n];
-    return {OverhangPastBearing(left, pad), OverhangPastBearing(right, pad)};
+    return {OverhangPastBearing(left, pad), OverhangPastBearing(right, pad), std::max(left, 0.0),
+            std::max(right, 0.0)};
+}
+
+/// The load `w` (klf) on an end of the chain that ends over its pad: the model hangs nothing of
+/// it on the span, as the moments take it, but its weight rests on the end support, whose
+/// reaction (support `value` of m_aSpanSummary) takes it, so that the reaction grows with the
+/// end distance without a step at the pad's edge. Past the pad the model carries the overhang.
+void AddEndsOverPads(CKordelDoc& d, const ChainOverhangs& chain, int value, double w) {
+    const int n = std::clamp(d.m_nSpans, 1, kMaxSpans);
+    d.m_aSpanSummary[1][value] += w * (chain.leftEnd - chain.left);
+    d.m_aSpanSummary[n + 1][value] += w * (chain.rightEnd - chain.right);
 }
 
 /// The composite dead loads on the continuous-beam model, interpolated to the stations, with
@@ -486,7 +504,9 @@ void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
     for (const CompositeLoad& load : loads) {
         const bool solve = frameUsable && load.w != 0.0;
         if (solve) d.AnalyzeContinuousBeam(kBeamStaticLoad, load.w, chain.left, chain.right);
-        d.StoreStaticBeamSolution(load.value, solve && !d.m_bFrameSolveFailed);
+        const bool solved = solve && !d.m_bFrameSolveFailed;
+        d.StoreStaticBeamSolution(load.value, solved);
+        if (solved) AddEndsOverPads(d, chain, load.value, load.w);
         const int k = load.loadCase;
         for (int i = 0; i < kStationCount; ++i) {
             if (d.StationPastEndBearing(i)) {

@@ -144,11 +144,14 @@ void ClearLoadsOfNoSpan(CKordelDoc& d, bool fatigue) {
 /// its bearings: their moments and shears at the stations, reactions and end rotations, the
 /// rotations on the composite section with the strands transformed as the dead-load stresses
 /// take them. The deck and what lies on it run to the girder's ends, so the overhangs past the
-/// bearings carry these loads too.
+/// bearings carry these loads too, and the reactions the load on the whole girder, an end over
+/// its pad included (as the loads on the girder alone).
 void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
-    const double L = d.m_dDesignSpan;  // ft
+    const double L = d.m_dDesignSpan;                                                // ft
     const double eL = OverhangPastBearing(d.m_dEndDistance, d.m_dBearingPadLength);  // ft
     const double eR = OverhangPastBearing(d.m_dEndDistanceRight, d.m_dBearingPadLength);
+    const double endL = d.m_dEndDistance;       // ft, the whole end past the left bearing
+    const double endR = d.m_dEndDistanceRight;  // ft
     const StationPositions x(d.m_adStationX, kStationCount);
     const bool transformed = d.m_nTransformStrandsMode == kTransformAll ||
                              d.m_nTransformStrandsMode == kTransformAllButLiveLoad;
@@ -169,9 +172,9 @@ void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
             d.m_aShear[i][k] = section.V;
         }
         d.m_aSupportEffect[kSupportLeftReaction][k] =
-            UniformLoadWithOverhangsReaction(w, L, eL, eR);
+            UniformLoadWithOverhangsReaction(w, L, endL, endR);
         d.m_aSupportEffect[kSupportRightReaction][k] =
-            UniformLoadWithOverhangsReaction(w, L, eR, eL);
+            UniformLoadWithOverhangsReaction(w, L, endR, endL);
         d.m_aSupportEffect[kSupportLeftRotation][k] =
             UniformLoadWithOverhangsLeftRotation(w, L, eL, eR, Ec, I);
         d.m_aSupportEffect[kSupportRightRotation][k] =

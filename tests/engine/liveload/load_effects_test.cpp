@@ -62,13 +62,15 @@ TEST_F(LoadEffectsTest, GirderAndDeckOfExample1ByHand) {
         EXPECT_TRUE(NearRelative(d->m_aShear[r.station][r.k], r.V, 1e-9));
     }
 
-    // Reactions, and end rotations -w L^3 / (24 E I) on the girder alone (the section stage's I at
-    // mid-span, held in single precision; Eci at release, Ec after).
+    // Reactions of the whole 106-ft girder, its 0.5-ft ends over the pads included, w G / 2 =
+    // 42.34 and 47.70 kip; end rotations -w L^3 / (24 E I) on the girder alone (the section
+    // stage's I at mid-span, held in single precision; Eci at release, Ec after).
     const double I = d->m_adInertiaAtStation[kStationMidspan][kSectionCaseGirder];  // in4
     const LoadEffectRecord* end = d->m_aSupportEffect;
     EXPECT_TRUE(NearRelative(end[kSupportLeftReaction][kCaseGirderRelease], wg * Lr / 2.0));
-    EXPECT_TRUE(NearRelative(end[kSupportRightReaction][kCaseGirder], wg * L / 2.0));
-    EXPECT_TRUE(NearRelative(end[kSupportLeftReaction][kCaseDeck], wd * L / 2.0));
+    const double G = 106.0;  // ft, the girder
+    EXPECT_TRUE(NearRelative(end[kSupportRightReaction][kCaseGirder], wg * G / 2.0));
+    EXPECT_TRUE(NearRelative(end[kSupportLeftReaction][kCaseDeck], wd * G / 2.0));
     EXPECT_TRUE(NearRelative(end[kSupportLeftRotation][kCaseGirderRelease],
                              -wg * Lr * Lr * Lr / 24.0 * 144.0 / (d->m_dBeamEci * I), 1e-6));
     EXPECT_TRUE(NearRelative(end[kSupportLeftRotation][kCaseGirder],
@@ -155,8 +157,9 @@ TEST_F(LoadEffectsTest, EndBlocksActAtHalfTheirLengthFromEachSupport) {
     EXPECT_TRUE(NearRelative(d->m_aShear[0][kCaseGirder], wg * L / 2.0 + P));
     EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseGirder], wg * L * L / 8.0 + P * a));
     EXPECT_TRUE(NearRelative(d->m_aShear[100][kCaseGirder], -wg * L / 2.0 - P));
+    // The reaction: the whole 106-ft girder and the block.
     EXPECT_TRUE(
-        NearRelative(d->m_aSupportEffect[kSupportLeftReaction][kCaseGirder], wg * L / 2.0 + P));
+        NearRelative(d->m_aSupportEffect[kSupportLeftReaction][kCaseGirder], wg * 53.0 + P));
     const double I = d->m_adInertiaAtStation[kStationMidspan][kSectionCaseGirder];
     EXPECT_TRUE(NearRelative(
         d->m_aSupportEffect[kSupportLeftRotation][kCaseGirder],
@@ -237,6 +240,42 @@ TEST_F(LoadEffectsTest, GirderThatOverhangsItsSupportsByHand) {
         1e-6));
 }
 
+// A simple span's bearings take the whole girder whatever its ends: example 1 on its 105-ft
+// span and 12-in pads with girders 105.996, 106 and 106.004 ft long (ends 0.498 ft, over the pad;
+// 0.5 ft, at its edge; 0.502 ft, just past it, where the overhang starts to hang its moment):
+// each bearing takes w G / 2 of the girder, the deck and the composite loads, of the girder
+// 0.798958 (106) / 2 = 42.34 kip at 106 ft, and the reactions grow by w 0.002 a step, with no
+// step of w e at the pad's edge.
+TEST_F(LoadEffectsTest, SimpleSpanReactionsTakeTheWholeGirderAcrossThePadEdge) {
+    double last = 0.0;  // kip, the girder's left reaction of the girder before
+    for (const double G : {105.996, 106.0, 106.004}) {
+        SCOPED_TRACE(testing::Message() << "girder " << G << " ft");
+        const auto d = Example(1, kUnitsUS, [G](CKordelDoc& doc) {
+            doc.m_dGirderLength = G;
+            doc.m_dReleaseSpan = G;
+        });
+        ASSERT_DOUBLE_EQ(d->m_dEndDistance, (G - 105.0) / 2.0);
+        for (const auto& [k, w] :
+             {std::pair{kCaseGirder, d->m_dBeamWeight}, std::pair{kCaseDeck, d->m_dDeckWeight},
+              std::pair{kCaseBarriers, d->m_dBarrierLoad},
+              std::pair{kCaseWearingSurface, d->m_dWearingSurfaceLoad}}) {
+            ASSERT_GT(w, 0.0);
+            EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][k], w * G / 2.0))
+                << "case " << k;
+            EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportRightReaction][k], w * G / 2.0))
+                << "case " << k;
+        }
+        const double R = d->m_aSupportEffect[kSupportLeftReaction][kCaseGirder];  // kip
+        if (G == 106.0) {
+            EXPECT_NEAR(R, 42.34, 0.005);
+        }
+        if (last > 0.0) {
+            EXPECT_NEAR(R - last, d->m_dBeamWeight * 0.002, 1e-9);
+        }
+        last = R;
+    }
+}
+
 TEST_F(LoadEffectsTest, ContinuousGirderOverhangingItsEndBearing) {
     // Example 3, span 1 of three, its girder 120 ft long on the 105-ft design span: the transfer
     // point at x = -5 lies past the abutment bearing, 2.5 ft from the girder's end, where the
@@ -274,7 +313,9 @@ TEST_F(LoadEffectsTest, ContinuousGirderOverhangingItsEndBearing) {
 // abutment line, the pier at 106 ft). Against statics: the girder alone (weight, deck) on its
 // bearings and at release on its release supports, the composite loads (barriers 0.167 klf,
 // wearing surface 0.195 klf) on the continuous chain with the overhang past the abutment bearing,
-// and the restraint moments, which the overhang does not carry.
+// and the restraint moments, which the overhang does not carry. An end over its 12-in pad (0.5 ft
+// or less) hangs no moment on the span, but the reactions take its weight all the same: they are
+// the statics of the whole girder and grow with the end across the pad's edge without a step.
 TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
     struct Layout {
         const char* what;
@@ -287,8 +328,12 @@ TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
         {"one end only, 6 ft", 6.0, 0.0, 0.0},
         {"10 and 0.5 ft on a release span 4 ft short of the girder", 10.0, 0.5, 111.5},
         {"10 and 0.5 ft on a release span shorter than the design span", 10.0, 0.5, 95.5},
+        {"both ends over their pads, 0.498 and 0.5 ft", 0.498, 0.5, 0.0},
+        {"the left end at the pad's edge, 0.5 ft", 0.5, 0.5, 0.0},
+        {"the left end just past the pad, 0.502 ft", 0.502, 0.5, 0.0},
     };
-    const double L = 105.0;               // ft, bearing to bearing
+    double lastR0 = 0.0;     // kip, the barriers' abutment reaction of the layout before
+    const double L = 105.0;  // ft, bearing to bearing
     const double L1 = 106.0, L2 = 120.0;  // ft, the model's spans 1 (and 3) and 2
     const double half = 0.5;              // ft, half the 12-in pad
     const auto past = [&](double e) { return e > half ? e : 0.0; };
@@ -303,15 +348,16 @@ TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
             doc.m_adPadOffsetLeft[1] = c.eL;
             doc.m_adPadOffsetRight[1] = c.eR;
         });
-        ASSERT_DOUBLE_EQ(d->m_dEndDistance, c.eL);
-        ASSERT_DOUBLE_EQ(d->m_dEndDistanceRight, c.eR);
+        ASSERT_NEAR(d->m_dEndDistance, c.eL, 1e-12);
+        ASSERT_NEAR(d->m_dEndDistanceRight, c.eR, 1e-12);
         const double a = past(c.eL), b = past(c.eR);  // ft, the overhangs the bearings carry
         const double Lt = d->m_dTransferLength;       // ft
         const double* x = d->m_adStationX;
 
         // The girder alone on its bearings: w x (L - x) / 2 plus the straight line between the
         // support moments -w a^2 / 2 and -w b^2 / 2; -w s^2 / 2 on an overhang, s from the end;
-        // the reactions by the lever rule, w (L + a - b) (L + a + b) / (2 L).
+        // the reactions by the lever rule with the whole ends, w (L + eL - eR) (L + eL + eR) /
+        // (2 L), the whole girder's weight between them.
         for (const auto& [k, load] :
              {std::pair{kCaseGirder, d->m_dBeamWeight}, std::pair{kCaseDeck, d->m_dDeckWeight}}) {
             const double w = load;  // klf
@@ -327,11 +373,16 @@ TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
                 EXPECT_TRUE(NearRelative(d->m_aMoment[kStationLeftTransfer][k], -w * Lt * Lt / 2))
                     << "case " << k;
             }
+            const double eL = c.eL, eR = c.eR;  // ft
             EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][k],
-                                     w * (L + a - b) * (L + a + b) / (2.0 * L)))
+                                     w * (L + eL - eR) * (L + eL + eR) / (2.0 * L)))
                 << "case " << k;
             EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportRightReaction][k],
-                                     w * (L + b - a) * (L + a + b) / (2.0 * L)))
+                                     w * (L + eR - eL) * (L + eL + eR) / (2.0 * L)))
+                << "case " << k;
+            EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][k] +
+                                         d->m_aSupportEffect[kSupportRightReaction][k],
+                                     w * G))
                 << "case " << k;
         }
         // The placed girder, w = 0.799 klf: -w 10^2 / 2 = -39.95 k-ft at the left bearing; its
@@ -362,7 +413,8 @@ TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
 
         // The composite loads on the chain 106-120-106 ft: the overhang a past the abutment
         // hangs M0 = -w a^2 / 2 on it; the three-moment equation with M3 = 0 gives the pier
-        // moments, and the abutment takes w L1 / 2 + (M1 - M0) / L1 + w a.
+        // moments, and the abutment takes w L1 / 2 + (M1 - M0) / L1 + w eL, the whole end's
+        // load, an end over its pad too.
         for (const auto& [k, value, load] :
              {std::tuple{kCaseBarriers, kSpanBarrier, d->m_dBarrierLoad},
               std::tuple{kCaseWearingSurface, kSpanWearingSurface, d->m_dWearingSurfaceLoad}}) {
@@ -374,7 +426,7 @@ TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
             const double r = -w * (L1 * L1 * L1 + L2 * L2 * L2) / 4.0;
             const double p = 2.0 * (L1 + L2);
             const double M1 = ((r - M0 * L1) * p - r * L2) / (p * p - L2 * L2);
-            const double R0 = w * L1 / 2.0 + (M1 - M0) / L1 + w * a;
+            const double R0 = w * L1 / 2.0 + (M1 - M0) / L1 + w * c.eL;
             const auto chain = [&](double X) {
                 return w * X * (L1 - X) / 2.0 + M0 * (L1 - X) / L1 + M1 * X / L1;
             };
@@ -383,6 +435,15 @@ TEST_F(LoadEffectsTest, ContinuousGirderPlacedByItsRowAgainstStatics) {
             EXPECT_TRUE(NearRelative(d->m_aSpanEnvelope1[1][10][value], M1, 1e-6));
             EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftReaction][k], R0, 1e-6))
                 << "case " << k;
+            // Across the pad's edge (0.5 to 0.502 ft) the reaction grows by the end's load,
+            // w 0.002 = 0.0003 kip, and by the moment now hung, about w 0.502^2 / 2 / L1 =
+            // 0.0002 kip: no step, where the end's whole load w 0.5 = 0.08 kip was one.
+            const double R = d->m_aSupportEffect[kSupportLeftReaction][k];  // kip
+            if (k == kCaseBarriers && c.eL == 0.502) {
+                EXPECT_GT(R - lastR0, 0.0);
+                EXPECT_LT(R - lastR0, 0.001);
+            }
+            if (k == kCaseBarriers) lastR0 = R;
             if (x[kStationLeftTransfer] < 0.0) {
                 EXPECT_TRUE(NearRelative(d->m_aMoment[kStationLeftTransfer][k], -w * Lt * Lt / 2))
                     << "case " << k;
@@ -529,7 +590,9 @@ TEST_F(LoadEffectsTest, CompositeDeadLoadsOnThreeContinuousSpansByThreeMoments) 
     EXPECT_TRUE(NearRelative(span1[10][kSpanBarrier], MB, 1e-6));
     EXPECT_TRUE(NearRelative(span1[5][kSpanBarrier], M1(53.0), 1e-6));
     EXPECT_TRUE(NearRelative(d->m_aSpanEnvelope2[1][0][kSpanBarrier], RA, 1e-6));
-    EXPECT_TRUE(NearRelative(d->m_aSpanSummary[1][kSpanBarrier], RA, 1e-6));
+    // The abutment also takes the load on the girder's end over its pad, 0.5 ft past the
+    // bearing, which hangs nothing on the span: RA + 0.5 w = 6.925 kip.
+    EXPECT_TRUE(NearRelative(d->m_aSpanSummary[1][kSpanBarrier], RA + 0.5 * w, 1e-6));
     EXPECT_TRUE(NearRelative(d->m_aSpanSummary[2][kSpanBarrier], RB, 1e-6));
     // Mid-span of the girder, station 50: X = 52.5 ft in span 1, between tenth points 4 (42.4 ft)
     // and 5 (53 ft): 139.95 + (10.1 / 10.6) (128.03 - 139.95) = 128.59 kip-ft.
@@ -541,7 +604,7 @@ TEST_F(LoadEffectsTest, CompositeDeadLoadsOnThreeContinuousSpansByThreeMoments) 
     const double EI = d->m_dBeamEc * 144.0 *
                       d->m_adInertiaAtStation[kStationMidspan][kSectionCaseOverlay] / 20736.0;
     const LoadEffectRecord* end = d->m_aSupportEffect;
-    EXPECT_TRUE(NearRelative(end[kSupportLeftReaction][kCaseBarriers], RA, 1e-6));
+    EXPECT_TRUE(NearRelative(end[kSupportLeftReaction][kCaseBarriers], RA + 0.5 * w, 1e-6));
     EXPECT_TRUE(NearRelative(end[kSupportRightReaction][kCaseBarriers], RB, 1e-6));
     EXPECT_TRUE(NearRelative(end[kSupportLeftRotation][kCaseBarriers],
                              -(w * L1 * L1 * L1 / 24.0 + MB * L1 / 6.0) / EI, 1e-6));

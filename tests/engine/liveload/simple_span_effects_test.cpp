@@ -44,7 +44,8 @@ TEST_F(SimpleSpanEffectsTest, CompositeDeadLoadsByTheUniformLoadFormulas) {
         EXPECT_TRUE(NearRelative(d->m_aMoment[50][r.k], r.w * kL * kL / 8.0));  // 230.16, 268.73
         EXPECT_TRUE(NearRelative(d->m_aShear[0][r.k], r.w * kL / 2.0));         // 8.77, 10.24
         EXPECT_TRUE(NearRelative(d->m_aShear[100][r.k], -r.w * kL / 2.0));
-        EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportRightReaction][r.k], r.w * kL / 2.0));
+        // The reaction takes the whole 106-ft girder, its 0.5-ft ends over the pads too.
+        EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportRightReaction][r.k], r.w * 53.0));
         // -w L^3 / (24 E I), w in kip/in and L in in.
         const double theta = -(r.w / 12.0) * std::pow(12.0 * kL, 3) / (24.0 * EI);
         EXPECT_TRUE(NearRelative(d->m_aSupportEffect[kSupportLeftRotation][r.k], theta, 1e-12));
