@@ -290,8 +290,8 @@ class CKordelDoc : public platform::Document,
     /// the Standard Specifications.
     double StrengthLoadModifier() const;
     /// Factored Strength I moments at the left and right piers of the current span of a
-    /// continuous girder into m_dLeftPierMoment and m_dRightPierMoment; untouched when the
-    /// current span is not one of the chain.
+    /// continuous girder into m_dLeftPierMoment and m_dRightPierMoment, 0 at an end of the chain
+    /// (no pier); untouched when the current span is not one of the chain.
     void ComputePierMoments();
 
     // ---- Flexural strength and bar development --------------------------------------------------

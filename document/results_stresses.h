@@ -179,8 +179,10 @@ struct StressResults {
     double m_aFactoredWork2[kStationCount][kStrengthGroupCount] = {};
     /// Mu with the moment concurrent with the governing shear (19) [station][StrengthGroup].
     double m_aFactoredWork3[kStationCount][kStrengthGroupCount] = {};
-    /// Continuous girders: negative Mu on the composite section [station][StrengthGroup]; only
-    /// [2] (Strength I, after the Strength II step the governing one) and [3] are written.
+    /// Negative Mu of the negative-moment check [station][StrengthGroup]: the loads on the
+    /// composite section with the hogging of the girder alone (NegativeMomentComponentLoad); on a
+    /// simple span only where it hogs (over its overhangs), else 0. Only [2] (Strength I, after
+    /// the Strength II step the governing one) and [3] are written.
     double m_aFactoredMomentEnvelope[kStationCount][kStrengthGroupCount] = {};
     double m_adVuStrengthI[kStationCount] = {};   ///< Strength I |Vu|, kip [station]
     double m_adMuStrengthI[kStationCount] = {};   ///< Strength I design Mu, kip-ft [station]
@@ -198,9 +200,10 @@ struct StressResults {
     double m_aMuStrengthI[kStationCount][kStrengthMomentEntryCount] = {};
     /// Strength II positive Mu [station][StrengthMomentEntry]; [0] only.
     double m_aMuStrengthII[kStationCount][kStrengthMomentEntryCount] = {};
-    /// Strength I negative composite Mu [station][StrengthMomentEntry]; [1] only.
+    /// Strength I negative Mu (m_aFactoredMomentEnvelope) [station][StrengthMomentEntry]; [1] only.
     double m_aMuStrengthIEnd[kStationCount][kStrengthMomentEntryCount] = {};
-    /// Strength II negative composite Mu [station][StrengthMomentEntry]; [1] only.
+    /// Strength II negative Mu (m_aFactoredMomentEnvelope) [station][StrengthMomentEntry]; [1]
+    /// only.
     double m_aMuStrengthIIEnd[kStationCount][kStrengthMomentEntryCount] = {};
     double m_dLeftPierMoment = 0;   ///< continuous girders: Strength I Mu at the left pier, kip-ft
     double m_dRightPierMoment = 0;  ///< continuous girders: Strength I Mu at the right pier, kip-ft

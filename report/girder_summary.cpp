@@ -2,9 +2,11 @@
 // at the transfer points and mid-span against their allowables, live-load deflection, debonding
 // limits, flexural strength ratios). Always in US customary units.
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "engine/core/moment_sign.h"
 #include "platform/text_format.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr int kLeftTransfer = 102;
 constexpr int kMidSpan = 50;
 constexpr int kRightTransfer = 107;
+/// A cell with no number: FormatCells prints "--" in its width.
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 const char* SectionTypeWord(int sectionType) {
     switch (sectionType) {
@@ -221,23 +225,34 @@ void CKordelDoc::BuildGirderSummary() {
     s.push_back("---------------------------");
     s.push_back(" Flexure (+M Envelope)        Mr/Mu   Mr/Mcr");
     constexpr int kPos = kFlexurePositive, kNeg = kFlexureNegative;
-    auto ratioOf = [](double mr, double mu) { return mu == 0 ? 99.99 : std::fabs(mr / mu); };
+    // Mr/Mu of a moment that asks something of Mr on its side; 99.99 where it asks nothing.
+    auto ratioOf = [](double mr, double mu, int side) {
+        return IsFlexureDemand(mu, side) ? FlexureMrMuRatio(mr, mu, side) : kFlexureRatioCap;
+    };
     auto strengthLine = [&](const char* label, double ratio, double mrMcr) {
         s.push_back(
             FormatCells("%s%5.2f   %5.2f   %s", label, Printable(ratio), Printable(mrMcr), "  "));
     };
     const double mrMid = m_aFlexureMr[kMidSpan][kPos];
     const double mrMcrMid = m_aFlexureMrMcrRatio[kMidSpan][kPos];
+    const int sideMid = PositiveSectionSide(*this, kMidSpan);
     if (m_bIncludeStrengthII) {
         strengthLine("  Midspan                     ",
-                     ratioOf(mrMid, m_aMuStrengthI[kMidSpan][kStrengthMomentPositive]), mrMcrMid);
-        strengthLine("  Midspan (Strength II)       ",
-                     ratioOf(mrMid, m_aMuStrengthII[kMidSpan][kStrengthMomentPositive]), mrMcrMid);
-    } else {
-        strengthLine("  Midspan                     ", m_aFlexureMrMuRatio[kMidSpan][kPos],
+                     ratioOf(mrMid, m_aMuStrengthI[kMidSpan][kStrengthMomentPositive], sideMid),
                      mrMcrMid);
+        strengthLine("  Midspan (Strength II)       ",
+                     ratioOf(mrMid, m_aMuStrengthII[kMidSpan][kStrengthMomentPositive], sideMid),
+                     mrMcrMid);
+    } else {
+        strengthLine("  Midspan                     ",
+                     ratioOf(mrMid, m_aMuFlexure[kMidSpan][kStrengthIPositive], sideMid), mrMcrMid);
     }
-    if (continuous) {
+    // The negative envelope of a continuous girder, and of a simple span that hogs over an
+    // overhang: checked where the negative-moment check takes it, else named as not checked.
+    const bool checked = ChecksNegativeMoment(*this);
+    const bool hogging = IsHogging(m_aFactoredMomentEnvelope[0][kStrengthINegative]) ||
+                         IsHogging(m_aFactoredMomentEnvelope[100][kStrengthINegative]);
+    if (continuous || hogging) {
         s.push_back(" Flexure (-M Envelope)");
         for (const int i : {0, 100}) {
             const char* end =
@@ -246,11 +261,16 @@ void CKordelDoc::BuildGirderSummary() {
                 i == 0 ? "  Left End (Strength II)      " : "  Right End (Strength II)     ";
             const double mr = m_aFlexureMr[i][kNeg];
             const double mrMcr = m_aFlexureMrMcrRatio[i][kNeg];
-            if (m_bIncludeStrengthII) {
+            if (!checked) {
+                if (IsHogging(m_aFactoredMomentEnvelope[i][kStrengthINegative])) {
+                    s.push_back(FormatCells("%s%5.2f   %5.2f   %s", end, kNoNumber, kNoNumber,
+                                            "  hogging not checked"));
+                }
+            } else if (m_bIncludeStrengthII) {
                 const double muI = m_aMuStrengthIEnd[i][kStrengthMomentNegativeComposite];
                 const double muII = m_aMuStrengthIIEnd[i][kStrengthMomentNegativeComposite];
-                if (IsHogging(muI)) strengthLine(end, std::fabs(mr / muI), mrMcr);
-                if (IsHogging(muII)) strengthLine(endII, std::fabs(mr / muII), mrMcr);
+                if (IsHogging(muI)) strengthLine(end, ratioOf(mr, muI, kNeg), mrMcr);
+                if (IsHogging(muII)) strengthLine(endII, ratioOf(mr, muII, kNeg), mrMcr);
             } else if (IsHogging(m_aFactoredMomentEnvelope[i][kStrengthINegative])) {
                 strengthLine(end, m_aFlexureMrMuRatio[i][kNeg], mrMcr);
             }

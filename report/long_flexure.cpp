@@ -1,11 +1,15 @@
 // Long form: flexure and load rating.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/moment_sign.h"
@@ -361,6 +365,21 @@ void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarSt
     }
 }
 
+void AddUncheckedHoggingNotes(ReportContext& ctx, std::span<const int> stations) {
+    const CKordelDoc& d = ctx.doc;
+    const bool metric = ctx.metric;
+    const char* why = HasCompositeDeck(d) ? "the deck holds no bars to resist it"
+                                          : "no composite deck holds bars to resist it";
+    for (const int s : stations) {
+        const double Mu = d.m_aFactoredMomentEnvelope[s][kStrengthINegative];  // k-ft
+        if (!IsHogging(Mu)) continue;
+        ctx.Add(FormatCells(metric ? "Note: hogging Mu=%6.0f kN-m at %6.2f m not checked: %s."
+                                   : "Note: hogging Mu=%6.0f k-ft at %6.2f ft not checked: %s.",
+                            Fin(Mu * (metric ? kKipFtToKnM : 1.0)),
+                            Fin(d.m_adStationX[s] * (metric ? kFtToM : 1.0)), why));
+    }
+}
+
 void WriteFlexureBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool metric = ctx.metric;
@@ -381,17 +400,18 @@ void WriteFlexureBlock(ReportContext& ctx) {
     const double fMoment = metric ? kKipFtToKnM : 1.0;
     static const int kTenthStations[11] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
-    auto parameterLine = [&](int sign) {
+    // The compression zone of station `s` (mid-span unless given).
+    auto parameterLine = [&](int sign, int s = kStationMidspan) {
         if (strain) {
             ctx.Add("Using strain compatibility");
             return;
         }
         // b, bw and hf are stored in inches: metres are inches x 0.0254.
-        const double fc = Fin(d.m_aFlexureFc[50][sign] * fStress);
-        const double beta1 = Fin(d.m_aFlexureBeta1[50][sign]);
-        const double b = Fin(d.m_aFlexureB[50][sign] * fIn);
-        const double bw = Fin(d.m_adWebWidthAtStation[50] * fIn);
-        const double hf = Fin(d.m_aFlexureHf[50][sign] * fIn);
+        const double fc = Fin(d.m_aFlexureFc[s][sign] * fStress);
+        const double beta1 = Fin(d.m_aFlexureBeta1[s][sign]);
+        const double b = Fin(d.m_aFlexureB[s][sign] * fIn);
+        const double bw = Fin(d.m_adWebWidthAtStation[s] * fIn);
+        const double hf = Fin(d.m_aFlexureHf[s][sign] * fIn);
         if (code != FlexureCode::kStandard) {
             ctx.Add(Format(
                 metric
@@ -512,6 +532,8 @@ void WriteFlexureBlock(ReportContext& ctx) {
             }
             std::vector<double> values = rowValues(s, sign, location);
             for (double& v : values) v = Fin(v);
+            // Mr/Mu, the last cell: none where the row's moment asks nothing of its Mr.
+            values.back() = IfInUse(FlexureRowHasDemand(d, s, sign), values.back());
             ctx.Add(FormatCellsOf(format, values));
             if (FlexureBarsBelowYield(d, s, sign))
                 barsShortOfYield.push_back(FlexureBarStressAt(d, s, sign, row, location));
@@ -526,18 +548,28 @@ void WriteFlexureBlock(ReportContext& ctx) {
     tableHead(positive, false);
     rows(positive, kFlexurePositive);
     AddFlexureBarStressNotes(ctx, barsShortOfYield);
+    // A simple span hogs only over its overhangs: the first of its stations that hogs, if any.
+    const int* const firstHogging =
+        d.m_bContinuous
+            ? std::end(kTenthStations)
+            : std::find_if(std::begin(kTenthStations), std::end(kTenthStations), [&d](int s) {
+                  return IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative]);
+              });
+    const bool simpleHogging = firstHogging != std::end(kTenthStations);
+    if (simpleHogging && !ChecksNegativeMoment(d)) AddUncheckedHoggingNotes(ctx, kTenthStations);
 
     auto writeNegativeEnvelope = [&]() {
         ctx.Add(" ");
         ctx.Add("Strength Limit State: Flexure (-M Envelope)");
         ctx.Add("-------------------------------------------");
-        parameterLine(kFlexureNegative);
+        // A continuous girder's compression zone at mid-span, a simple span's where it hogs.
+        parameterLine(kFlexureNegative, simpleHogging ? *firstHogging : int{kStationMidspan});
         const FlexureTable& negative =
             strain ? kStrainNegative[tableIndex] : kCodeNegative[tableIndex];
         tableHead(negative, true);
         const int blanks = strain ? (strengthII ? 50 : 39) : (strengthII ? 38 : 29);
         const bool pierLines =
-            !(metric && strain && tableIndex > 1);  // metric strain tables: Q1, Q2 only
+            d.m_bContinuous && !(metric && strain && tableIndex > 1);  // metric strain: Q1, Q2
         if (pierLines && IsHogging(d.m_dLeftPierMoment)) {
             ctx.Add(FormatCells("%6.2f (CL of Left Pier)", 0.0) +
                     std::string(static_cast<std::size_t>(blanks), ' ') +
@@ -552,7 +584,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
         AddFlexureBarStressNotes(ctx, barsShortOfYield);
     };
 
-    if (d.m_bContinuous) writeNegativeEnvelope();
+    if (d.m_bContinuous || (simpleHogging && ChecksNegativeMoment(d))) writeNegativeEnvelope();
     // The metric form closes the flexure section with a blank line, whether or not the load
     // rating follows.
     if (metric) ctx.Add(" ");

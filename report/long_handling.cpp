@@ -279,6 +279,10 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const bool falls = IsFlexureDemand(Mu, kFlexurePositive) && Mr < Mu;
     const char* mark = falls && d.m_bShowAsterisks != 0 ? "*" : " ";
     const double last = d.DesignCode().IsLrfd() ? H.m_adPhi[s][dir] : H.m_adDepthRatio[s][dir];
+    // No ratio where Mu is no moment.
+    const std::string mrMu = IsFlexureDemand(Mu, MomentSide(Mu))
+                                 ? Ratio(H.m_adPhiMnMuRatio[s][dir], kHandlingRatioCap, 6, 2)
+                                 : Num(std::numeric_limits<double>::quiet_NaN(), 6, 2);
     ctx.Add(Num((d.m_adStationX[s] + H.m_dEndOffset) * ft, 6, 2) + " " +
             Num(H.m_adAps[s][dir] * in2, 5, m ? 0 : 2) + " " + Num(H.m_adDp[s][dir] * in, 6, 2) +
             " " + Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
@@ -287,7 +291,7 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
             Num(Mu * kft, 6, 0) + " " + Num(H.m_adPhiMn[s][dir] * kft, 6, 0) + " " +
             Num(Mr * kft, 6, 0) + mark + Num(H.m_adMcr[s][dir] * kft, 6, 0) + " " +
             Ratio(H.m_adMrMcrRatio[s][dir], kHandlingRatioNoMcr, 6, 2) + " " + Num(last, 6, 3) +
-            " " + Ratio(H.m_adPhiMnMuRatio[s][dir], kHandlingRatioCap, 6, 2));
+            " " + mrMu);
 }
 
 // The title, the stress table and the strength rows of one handling stage (lifting, or shipping

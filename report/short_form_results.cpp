@@ -1,6 +1,8 @@
 // Short form: strand pattern, reinforcement, release and final stresses, camber, vertical shear,
 // the anchorage zone, interface shear and flexure. The report formats what the analysis stored;
 // the metric form multiplies the stored US value at print time and marks by the US values.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "document/fields_in_use.h"
@@ -53,10 +55,12 @@ class NumberRow {
   public:
     explicit NumberRow(std::string label = "") : m_text(std::move(label)) {}
 
-    void Num(int width, int decimals, double value) {
+    void Num(int width, int decimals, double value) { NumIf(true, width, decimals, value); }
+    /// A number where `inUse`, else "--" in its width (IfInUse).
+    void NumIf(bool inUse, int width, int decimals, double value) {
         if (!m_glued) m_text += ' ';
         m_glued = false;
-        AppendFormatCells(m_text, "%*.*f", width, decimals, Fin(value));
+        AppendFormatCells(m_text, "%*.*f", width, decimals, IfInUse(inUse, Fin(value)));
     }
     void Mark(char c) {
         m_text += c;
@@ -671,6 +675,7 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
                                : d.m_aFactoredMomentEnvelope[s][kStrengthINegative];
     const double mr = d.m_aFlexureMr[s][k];
     const double ratio = d.m_aFlexureMrMuRatio[s][k];
+    const bool demand = FlexureRowHasDemand(d, s, k);  // else Mr/Mu prints no ratio
     // The mark behind Mr: Mr/Mu below 1 where Mu is a demand of the table's sign, in either unit
     // system.
     const bool falls = FlexureFallsShort(k, ratio, mu, mr, d.m_aFlexureMcr[s][k], false);
@@ -715,7 +720,7 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
             row.Num(6, 2, d.m_aFlexureMrMcrRatio[s][k]);
             row.Num(6, 3, phiOrDepth);
         }
-        row.Num(6, 2, ratio);
+        row.NumIf(demand, 6, 2, ratio);
     } else {
         const StrainCompatResult& sc = d.m_aStrainCompat[s];
         row.Num(5, areaDecimals, sc.m_adTensionArea[k] * in2);
@@ -738,7 +743,7 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
         row.Num(6, 0, d.m_aFlexureMcr[s][k] * kipFt);
         row.Num(5, 2, d.m_aFlexureMrMcrRatio[s][k]);
         row.Num(6, 3, phiOrDepth);
-        row.Num(5, 2, ratio);
+        row.NumIf(demand, 5, 2, ratio);
     }
     ctx.Add(row.Text());
 }
@@ -753,8 +758,16 @@ void WriteFlexure(ReportContext& ctx) {
         AddFlexureBarStressNotes(ctx, {FlexureBarStressAt(d, kStationMidspan, kFlexurePositive, 0,
                                                           d.m_adStationX[kStationMidspan])});
     }
+    // A simple span hogs only over its overhangs: its negative-moment rows where the check takes
+    // that hogging, else the hogging named as not checked.
+    constexpr int kEnds[] = {kStationLeftBearing, kStationRightBearing};
+    const bool hogging = std::any_of(std::begin(kEnds), std::end(kEnds), [&d](int s) {
+        return IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative]);
+    });
+    if (!d.m_bContinuous && hogging && !ChecksNegativeMoment(d))
+        AddUncheckedHoggingNotes(ctx, kEnds);
     if (m) ctx.Add("");
-    if (!d.m_bContinuous) return;
+    if (!d.m_bContinuous && !(hogging && ChecksNegativeMoment(d))) return;
 
     ctx.Add("STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
     AddFlexureHeadings(ctx);
@@ -762,7 +775,7 @@ void WriteFlexure(ReportContext& ctx) {
     // demand to compare and would read 0.
     std::vector<FlexureBarStress> belowYield;
     int row = 0;
-    for (int s : {kStationLeftBearing, kStationRightBearing}) {
+    for (int s : kEnds) {
         if (IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative])) {
             AddFlexureRow(ctx, s, kFlexureNegative);
             if (FlexureBarsBelowYield(d, s, kFlexureNegative))

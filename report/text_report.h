@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +126,13 @@ FlexureBarStress FlexureBarStressAt(const CKordelDoc& doc, int s, int sign, int 
 /// taken alike, "Note: c/ds exceeds 0.6 at X ft: fs= ... from the strains, ..." or, where c stands
 /// at the limit, "Note: c/ds held at 0.6 ... from equilibrium, ..."; "from X to Y ft" for a run.
 void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows);
+
+/// The lines after the positive-moment flexure table of a simple span whose hogging over its
+/// overhangs the negative-moment check does not take (ChecksNegativeMoment: no bars of a
+/// composite deck): one for each station of `stations` where the negative envelope hogs, "Note:
+/// hogging Mu=  -131 k-ft at   0.00 ft not checked: " and why, so that the moment is named and
+/// never read against the positive resistance.
+void AddUncheckedHoggingNotes(ReportContext& ctx, std::span<const int> stations);
 
 // ---- Blocks ------------------------------------------------------------------------------
 // Each writes its lines in US or metric units as ctx.metric says.

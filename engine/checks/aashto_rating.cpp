@@ -6,6 +6,7 @@
 #include "document/results_flexure.h"
 #include "document/results_rating.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/core/aashto_load_combinations.h"
 
 namespace kordel {
 
@@ -74,8 +75,9 @@ double NegativeFlexureRating(double Mr, const LoadEffectRecord& M, const RatingL
     const double ped = IsHogging(M[kCasePedestrian]) ? M[kCasePedestrian] : 0.0;
     const double LL = (M[kCaseLiveLoadNegative] + ped) * e.eta;
     if (!IsFlexureDemand(LL, kFlexureNegative)) return kRatingNoLiveLoad;
-    // Only the loads on the composite section make negative moment over a pier.
-    const double DC = (M[kCaseBarriers] + M[kCaseOtherComposite]) * e.eta;
+    // The loads on the composite section, and the girder alone where it hogs (over an overhang):
+    // the dead load the negative-moment check takes.
+    const double DC = NegativeMomentComponentLoad(M) * e.eta;
     const double demand = g.restraint * M[kCaseRestraintNegative] + g.DW * DW + g.DC * DC;
     return RatingFactor(-Mr - demand, g.LL * LL);
 }

@@ -61,7 +61,8 @@ double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const RatingL
                              const RatingEffects& e);
 
 /// Flexure rating for negative moment with resistance `Mr` given as a positive value (k-ft):
-/// (-Mr - (gR M20 + gDW DW + gDC (M6 + M8))) / (gLL LL), LL the negative live load plus a negative
+/// (-Mr - (gR M20 + gDW DW + gDC DC)) / (gLL LL), DC the composite loads 6 and 8 with the hogging
+/// part of loads 1 to 5 (NegativeMomentComponentLoad), LL the negative live load plus a negative
 /// pedestrian moment, the dead and live moments times eta. A live-load moment that is not
 /// negative is no demand on the negative resistance: nothing to rate (kRatingNoLiveLoad).
 // AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1

@@ -169,6 +169,16 @@ int PositiveSectionSide(const CKordelDoc& d, int i) {
     return SectionSide(d.m_aMuFlexure[i][kStrengthIPositive], d.StationOverEndBearing(i));
 }
 
+bool ChecksNegativeMoment(const CKordelDoc& d) {
+    return d.m_bContinuous != 0 || (HasCompositeDeck(d) && d.m_nDeckRebarRowCount > 0);
+}
+
+bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign) {
+    if (sign == kFlexureNegative)
+        return IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative]);
+    return IsFlexureDemand(d.m_aMuFlexure[s][kStrengthIPositive], PositiveSectionSide(d, s));
+}
+
 namespace {
 
 // Section of station `i` and `sign` with the steel still to be set.

@@ -42,6 +42,20 @@ bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
 /// the strain-compatibility solution take the same face there.
 int PositiveSectionSide(const CKordelDoc& d, int i);
 
+/// True where the negative-moment check (the deck bars in tension, the bottom face in
+/// compression) takes the hogging moments of `d`: on a continuous girder, and on a simple span,
+/// which hogs over its overhangs, where the design holds what the check's resistance is made of,
+/// the bars of a composite deck. A simple span without them has its hogging named in the reports
+/// as not checked: never divided into the positive resistance, nor given a resistance the design
+/// does not state (the top strands and girder bars are no part of this check).
+bool ChecksNegativeMoment(const CKordelDoc& d);
+
+/// True where the flexure row of sign `sign` (FlexureSign) at station `s` of `d` has a demand to
+/// divide its resistance by (IsFlexureDemand): the positive group's moment on the side the
+/// section is read on (PositiveSectionSide), or a hogging negative envelope. Elsewhere the row's
+/// Mr/Mu is no ratio, and the reports print none.
+bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign);
+
 /// Deck bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station:
 /// start <= x <= end with x = `stationX`[i] + `offset` (ft). A row's area is its bar count times
 /// the area of its bar size (truncated) in `barTable`; sizes outside the table count nothing.

@@ -441,7 +441,8 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
     d.m_nSteelLayers = nLayers;
     const double D = SectionTop(d);  // depth of the section below its top face, in
 
-    // A station with no steel to pull, or a simple span's negative moment, has no strength here.
+    // A station with no steel to pull, or a simple span's negative moment but where the
+    // negative-moment check takes its hogging (ChecksNegativeMoment), has no strength here.
     auto clear = [this, &d](int i, int sign) {
         d.m_aFlexureC[i][sign] = 0.0;
         d.m_aFlexurePhi[i][sign] = m_dPhiFlexure;
@@ -451,11 +452,16 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
         d.m_aFlexureDepthRatio[i][sign] = 0.0;
         d.m_aFlexureMrMcrRatio[i][sign] = 0.0;
     };
+    const bool negativeChecked = ChecksNegativeMoment(d);
     auto pass = [&](int sign) {
         for (int i = 0; i < kStationCount; ++i) {
             double tension = 0.0;  // in2
             for (int k = 0; k < nLayers; ++k) tension += d.m_aSteelLayer[k].m_adTensionArea[i];
-            if (tension == 0.0 || !(D > kShallowestC)) {
+            const bool checked = sign == kFlexurePositive ||
+                                 (negativeChecked &&
+                                  (d.m_bContinuous != 0 ||
+                                   IsHogging(d.m_aFactoredMomentEnvelope[i][kStrengthINegative])));
+            if (!checked || tension == 0.0 || !(D > kShallowestC)) {
                 clear(i, sign);
                 continue;
             }
@@ -472,11 +478,7 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
     };
 
     pass(kFlexurePositive);
-    if (d.m_bContinuous == 1) {
-        pass(kFlexureNegative);
-    } else {
-        for (int i = 0; i < kStationCount; ++i) clear(i, kFlexureNegative);
-    }
+    pass(kFlexureNegative);
 
     // Smallest positive-moment Mr / Mu over the span's stations with a positive Mu.
     double smallest = kMinFlexureRatioNone;

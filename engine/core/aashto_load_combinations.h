@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "document/code_edition.h"
+#include "document/model_records.h"
 
 namespace kordel {
 
@@ -55,9 +56,22 @@ inline double FactoredShearMagnitude(const StrengthLoadFactors& f, double factor
     return f.eta * std::abs(factoredDead + f.gammaLL * LL);
 }
 
-/// Factored negative moment over the supports of a girder made continuous, from the loads the
-/// composite girder carries: eta (gamma_DC M_DC + gamma_DW M_DW + gamma_RM M_RM + gamma_LL M_LL),
-/// M_DC the composite component loads, M_RM the negative restraint moment.
+/// The component dead-load moment (kip-ft) of the negative-moment check at a section whose
+/// moments are `M`: that of the loads on the composite girder (barriers, other composite load)
+/// with the hogging part of that of the loads on the girder alone (self-weight, deck and haunch,
+/// overlay, diaphragms, other non-composite load). Placed on simple spans, the girder and deck
+/// make no moment over an interior pier, and their sagging elsewhere cannot be counted on against
+/// a hogging one; but where they hog (over an overhang and at the bearing it hangs on, before any
+/// continuity) the section carries that moment too.
+inline double NegativeMomentComponentLoad(const LoadEffectRecord& M) {
+    const double nonComposite = M[kCaseGirder] + M[kCaseDeck] + M[kCaseOverlay] +
+                                M[kCaseDiaphragms] + M[kCaseOtherNonComposite];  // kip-ft
+    return M[kCaseBarriers] + M[kCaseOtherComposite] + (nonComposite < 0.0 ? nonComposite : 0.0);
+}
+
+/// Factored negative moment of a girder, over the supports of one made continuous and over its
+/// overhangs: eta (gamma_DC M_DC + gamma_DW M_DW + gamma_RM M_RM + gamma_LL M_LL), M_DC the
+/// component loads of NegativeMomentComponentLoad, M_RM the negative restraint moment.
 // AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; Art. 5.14.1.4 (girders made
 // continuous)
 inline double FactoredNegativeCompositeMoment(const StrengthLoadFactors& f, double DC, double DW,

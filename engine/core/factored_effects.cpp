@@ -1,7 +1,8 @@
 // Factored strength effects: Strength I (design live load and pedestrian load) and Strength II
 // (vehicle 2 alone), each with the positive and the negative live load, at every station; the
 // moment and shear that act together for the shear design; the shears near the supports held at
-// the critical sections; and, on continuous girders, the negative composite moments and the
+// the critical sections; the negative moments of the negative-moment check (on continuous
+// girders, and where a simple span hogs over its overhangs); and, on continuous girders, the
 // factored moments at the piers of the current span.
 // AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; Standard Specifications
 // Art. 3.22, Table 3.22.1A
@@ -133,16 +134,20 @@ void HoldShearsAtCriticalSections(CKordelDoc& d, int j) {
     }
 }
 
-/// The factored negative moments of a continuous girder's composite section at every station,
-/// for the negative group j (Strength I with the design live load, Strength II with vehicle 2).
-void ComputeNegativeCompositeMoments(CKordelDoc& d, int j, const StrengthLoadFactors& f) {
+/// The factored negative moments at every station for the negative group j (Strength I with the
+/// design live load, Strength II with vehicle 2): on a continuous girder the loads on the
+/// composite section with the hogging of the girder alone (NegativeMomentComponentLoad); on a
+/// simple span, which hogs only over its overhangs and at the bearings they hang on, the same sum
+/// where it hogs and 0 elsewhere.
+void ComputeNegativeMoments(CKordelDoc& d, int j, const StrengthLoadFactors& f, bool continuous) {
     for (int i = 0; i < kStationCount; ++i) {
         const LoadEffectRecord& M = d.m_aMoment[i];
         const double LL = j == kStrengthINegative ? M[kCaseLiveLoadNegative]
                                                   : d.m_aVehicle2Moment[i][kVehicleNegative];
-        d.m_aFactoredMomentEnvelope[i][j] = FactoredNegativeCompositeMoment(
-            f, M[kCaseBarriers] + M[kCaseOtherComposite], M[kCaseWearingSurface],
-            M[kCaseRestraintNegative], LL + M[kCasePedestrian]);
+        const double Mneg = FactoredNegativeCompositeMoment(
+            f, NegativeMomentComponentLoad(M), M[kCaseWearingSurface], M[kCaseRestraintNegative],
+            LL + M[kCasePedestrian]);
+        d.m_aFactoredMomentEnvelope[i][j] = continuous || IsHogging(Mneg) ? Mneg : 0.0;
     }
 }
 
@@ -231,13 +236,9 @@ void CKordelDoc::ComputeFactoredEffects() {
     for (int j = 0; j < kStrengthGroupCount; ++j) {
         ComputeGroupEffects(*this, j, factors[j]);
         HoldShearsAtCriticalSections(*this, j);
-        if (!continuous) continue;
-        if (j == kStrengthINegative) {
-            ComputeNegativeCompositeMoments(*this, j, factors[j].f);
-            ComputePierMoments();
-        } else if (j == kStrengthIINegative) {
-            ComputeNegativeCompositeMoments(*this, j, factors[j].f);
-        }
+        if (j == kStrengthINegative || j == kStrengthIINegative)
+            ComputeNegativeMoments(*this, j, factors[j].f, continuous);
+        if (continuous && j == kStrengthINegative) ComputePierMoments();
     }
 
     for (int i = 0; i < kStationCount; ++i) {
@@ -264,8 +265,10 @@ void CKordelDoc::ComputePierMoments() {
                f.strengthILiveLoad * (LL + S[kSpanPedestrian]) +
                f.strengthIRestraint * S[kSpanValue14];
     };
-    m_dLeftPierMoment = pierMoment(0);
-    m_dRightPierMoment = pierMoment(kSpanTenthPoints - 1);
+    // The supports at the ends of the chain are no piers: there the moment is the end bearing's,
+    // which the girder's own stations carry, the hogging of its overhang with the rest.
+    m_dLeftPierMoment = s == 1 ? 0.0 : pierMoment(0);
+    m_dRightPierMoment = s == m_nSpans ? 0.0 : pierMoment(kSpanTenthPoints - 1);
 }
 
 }  // namespace kordel

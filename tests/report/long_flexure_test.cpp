@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -498,6 +499,232 @@ TEST_F(LongFlexureTest, TheNoteSaysHowTheStressWasTakenWhereCIsHeld) {
                                   "from equilibrium, below fy= 60.0 ksi.",
                                   from, x));
     }
+}
+
+/// The line of `lines` that starts with `prefix` from line `from` on, or an empty text.
+std::string LineStarting(const std::vector<std::string>& lines, const std::string& prefix,
+                         std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].rfind(prefix, 0) == 0) return lines[i];
+    }
+    return {};
+}
+
+/// The blank-separated cells of `line`.
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; in >> cell;) cells.push_back(cell);
+    return cells;
+}
+
+/// The rows of every capacity-ratio table of `lines` (a units line ending "(>1)"), as their
+/// cells, with the places of Mu and Mr in them from the heading above the units line. A table's
+/// rows run to the first blank line; lines between them that are no row of the table (a rule, an
+/// impact heading, a pier line) are passed over.
+struct RatioRow {
+    std::vector<std::string> cells;
+    std::size_t mu, mr;  // places of Mu and Mr; Mr/Mu is the last cell
+};
+std::vector<RatioRow> CapacityRatioRows(const std::vector<std::string>& lines) {
+    std::vector<RatioRow> rows;
+    for (std::size_t u = 1; u < lines.size(); ++u) {
+        const std::vector<std::string> units = Cells(lines[u]);
+        if (units.empty() || units.back() != "(>1)") continue;
+        const std::vector<std::string> heading = Cells(lines[u - 1]);
+        const auto mu = std::find(heading.begin(), heading.end(), "Mu");
+        const auto mr = std::find(heading.begin(), heading.end(), "Mr");
+        if (mu == heading.end() || mr == heading.end()) continue;
+        for (std::size_t i = u + 1; i < lines.size(); ++i) {
+            std::vector<std::string> cells = Cells(lines[i]);
+            if (cells.empty()) break;
+            if (cells.size() != heading.size()) continue;
+            rows.push_back({std::move(cells), static_cast<std::size_t>(mu - heading.begin()),
+                            static_cast<std::size_t>(mr - heading.begin())});
+        }
+    }
+    return rows;
+}
+
+// Every capacity ratio the four examples print, long and short forms, US and metric, the
+// handling tables among them, has a demand: where Mu prints 0 Mr/Mu prints "--", and a printed
+// 0.00 is a resistance of 0 against a demand. Example 1's bearings (0.00 and 105.00 ft) and
+// example 3's abutment bearing carry no moment. The girder summary prints no Mr/Mu of 0 either.
+TEST_F(LongFlexureTest, EveryCapacityRatioOfTheExamplesHasADemand) {
+    int rows = 0, none = 0;
+    for (int n = 1; n <= 4; ++n) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            for (int form : {kReportLongForm, kReportShortForm}) {
+                SCOPED_TRACE(testing::Message()
+                             << "example " << n << ", units " << units << ", form " << form);
+                const auto doc = AnalysedExample(n, units, form);
+                for (const RatioRow& r : CapacityRatioRows(doc->Report())) {
+                    ++rows;
+                    const std::string& mu = r.cells[r.mu];
+                    std::string mr = r.cells[r.mr];
+                    if (!mr.empty() && mr.back() == '*') mr.pop_back();
+                    const std::string& ratio = r.cells.back();
+                    if (mu == "0") {
+                        EXPECT_EQ(ratio, "--") << r.cells[0];
+                    }
+                    if (ratio == "0.00") {
+                        EXPECT_EQ(mr, "0") << r.cells[0];
+                    }
+                    none += ratio == "--" ? 1 : 0;
+                }
+                if (units != kUnitsUS || form != kReportLongForm) continue;
+                const std::vector<std::string>& summary = doc->GirderSummary();
+                const int from = FindPrefix(summary, " Flexure (+M Envelope)");
+                ASSERT_GE(from, 0);
+                for (auto l = summary.begin() + from + 1; l != summary.end(); ++l) {
+                    if (l->rfind(" Flexure", 0) == 0) continue;
+                    const std::vector<std::string> cells = Cells(*l);
+                    ASSERT_GE(cells.size(), 3u) << *l;
+                    EXPECT_NE(cells[cells.size() - 2], "0.00") << *l;
+                }
+            }
+        }
+    }
+    EXPECT_GT(rows, 100) << "the tables were found";
+    // example 1's two bearings and example 3's abutment bearing, in both units (long form)
+    EXPECT_GE(none, 6);
+}
+
+// ---- Hogging at a girder's overhanging ends --------------------------------------------------
+
+/// Example 1 on its 105-ft span with 125-ft girders, 10 ft past each bearing, in `units` and
+/// report form `form`; with `deckBars`, 20 #7 bars (12 in2) at mid-depth of its 8-in deck along
+/// the whole girder. Each bearing hogs by statics 1.25 (-0.799 - 0.9 - 0.167) 10^2 / 2 + 1.5
+/// (-0.195) 10^2 / 2 = -131.2 k-ft (-177.9 kN-m): the girder, its deck and the composite loads
+/// over a 10-ft cantilever, no live load.
+std::unique_ptr<CKordelDoc> Example1WithTenFootEnds(int units, bool deckBars, int strain = 0,
+                                                    int form = kReportLongForm) {
+    return Example(1, units, [=](CKordelDoc& d) {
+        d.m_dGirderLength = 125.0;
+        d.m_nReportForm = form;
+        d.m_bStrainCompatibility = strain;
+        if (!deckBars) return;
+        d.m_nDeckRebarRowCount = 1;
+        double* row = d.m_adDeckRebarRows[0];
+        row[kRebarRowBars] = 20;
+        row[kRebarRowBarSize] = 7;
+        row[kRebarRowElevation] = d.m_dDeckThickness / 2.0;
+        row[kRebarRowStart] = 0.0;
+        row[kRebarRowEnd] = 125.0;
+        row[kRebarRowArea] = 12.0;
+    });
+}
+
+// A simple girder hogs over its 10-ft ends, -131 k-ft at each bearing. Its positive-moment rows
+// there divide nothing into the positive Mr (Mr/Mu "--"). Example 1 holds no deck bars, so the
+// negative-moment check has no resistance to take: the report names the hogging as not checked
+// after the table (long and short forms, US and metric) and the girder summary says so; it prints
+// no negative-moment table. With deck bars the negative-moment table checks it at both bearings,
+// by the code formulas and by strain compatibility: 12 in2 at ds = 72 + 4 = 76 in, a = 12 (60) /
+// (0.85 (6) 26) = 5.43 in in the bottom flange, give Mr = 1.0 (12) 60 (76 - 5.43 / 2) / 12 =
+// 4397 k-ft (phi of the prestressed section, the piers not treated as reinforced), Mr/Mu 33.5.
+TEST_F(LongFlexureTest, SimpleSpanHoggingOverItsEndsIsCheckedOrNamed) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        const bool metric = units == kUnitsMetric;
+        SCOPED_TRACE(testing::Message() << "units " << units);
+        const auto bare = Example1WithTenFootEnds(units, false);
+        ASSERT_NEAR(bare->m_aFactoredMomentEnvelope[0][kStrengthINegative], -131.2, 0.05);
+        std::vector<std::string> lines = Lines(*bare);
+        for (const char* at : {"  0.00 ", "105.00 "}) {
+            const std::string x = metric ? (at[0] == ' ' ? "  0.00 " : " 32.00 ") : at;
+            const std::vector<std::string> row = Cells(LineStarting(lines, x));
+            ASSERT_FALSE(row.empty()) << x;
+            EXPECT_EQ(row[8], metric ? "-178" : "-131") << "Mu";
+            EXPECT_EQ(row.back(), "--") << "Mr/Mu";
+        }
+        EXPECT_EQ(LineStarting(lines, "Note: hogging"),
+                  metric ? "Note: hogging Mu=  -178 kN-m at   0.00 m not checked: the deck holds "
+                           "no bars to resist it."
+                         : "Note: hogging Mu=  -131 k-ft at   0.00 ft not checked: the deck holds "
+                           "no bars to resist it.");
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("Note: hogging", 0) == 0; }),
+            2);
+        EXPECT_EQ(FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)"), -1);
+
+        const auto shortForm = Example1WithTenFootEnds(units, false, 0, kReportShortForm);
+        const std::vector<std::string>& report = shortForm->Report();
+        EXPECT_EQ(
+            std::count_if(report.begin(), report.end(),
+                          [](const std::string& l) { return l.rfind("Note: hogging", 0) == 0; }),
+            2);
+        EXPECT_EQ(FindPrefix(report, "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)"), -1);
+        if (!metric) {
+            const std::vector<std::string>& summary = bare->GirderSummary();
+            EXPECT_EQ(LineStarting(summary, "  Left End"),
+                      "  Left End                       --      --     hogging not checked");
+        }
+
+        for (int strain : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "strain compatibility " << strain);
+            const auto barred = Example1WithTenFootEnds(units, true, strain);
+            lines = Lines(*barred);
+            EXPECT_EQ(FindPrefix(lines, "Note: hogging"), -1);
+            const int negative = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
+            ASSERT_GE(negative, 0);
+            EXPECT_TRUE(std::none_of(lines.begin() + negative, lines.end(), [](const auto& l) {
+                return l.find("Pier") != std::string::npos;
+            }));
+            for (int s : {0, 100}) {
+                const double Mr = barred->m_aFlexureMr[s][kFlexureNegative];  // k-ft
+                EXPECT_GT(Mr, 3500.0);
+                if (strain == 0) {
+                    EXPECT_NEAR(Mr, 4397.1, 0.05);
+                }
+                const double ratio = barred->m_aFlexureMrMuRatio[s][kFlexureNegative];
+                EXPECT_NEAR(ratio, Mr / 131.2, 0.1);
+                const std::string x =
+                    Format("%6.2f ", barred->m_adStationX[s] * (metric ? 0.3048 : 1.0));
+                const std::vector<std::string> row =
+                    Cells(LineStarting(lines, x, static_cast<std::size_t>(negative)));
+                ASSERT_FALSE(row.empty()) << x;
+                EXPECT_EQ(row.back(), Format("%.2f", ratio)) << "Mr/Mu of the negative resistance";
+            }
+            if (!metric && strain == 0) {
+                const std::vector<std::string>& summary = barred->GirderSummary();
+                const std::vector<std::string> left = Cells(LineStarting(summary, "  Left End"));
+                ASSERT_EQ(left.size(), 4u);
+                EXPECT_EQ(left[2],
+                          Format("%.2f", barred->m_aFlexureMrMuRatio[0][kFlexureNegative]));
+            }
+        }
+    }
+}
+
+// The end bearing of a continuous girder run 10 ft past it (example 3's span 1) hogs by the
+// cantilever of every dead load, -131 k-ft by statics (the girder -39.95, deck -45.00, barriers
+// -8.35 at 1.25, the wearing surface -9.75 at 1.5); the negative-moment table, the positive-moment
+// table and the shear table print that one Mu there, and no pier line stands at the abutment.
+TEST_F(LongFlexureTest, ContinuousGirderEndBearingPrintsOneMomentInEveryTable) {
+    const auto doc = Example(3, kUnitsUS, [](CKordelDoc& d) {
+        d.m_dGirderLength = d.m_adSpanGirderLength[1] = 115.5;
+        d.m_adGirderOffsetLeft[1] = -10.0;
+        d.m_adPadOffsetLeft[1] = 10.0;
+    });
+    const std::vector<std::string>& report = doc->Report();
+    const int positive = FindPrefix(report, "Strength Limit State: Flexure (+M Envelope)");
+    const int negative = FindPrefix(report, "Strength Limit State: Flexure (-M Envelope)");
+    ASSERT_GE(positive, 0);
+    ASSERT_GT(negative, positive);
+    const std::vector<std::string> plus =
+        Cells(LineStarting(report, "  0.00 ", static_cast<std::size_t>(positive)));
+    const std::vector<std::string> minus =
+        Cells(LineStarting(report, "  0.00 ", static_cast<std::size_t>(negative)));
+    const std::vector<std::string> shear = Cells(LineStarting(report, "Mu,kip-ft"));
+    ASSERT_GE(plus.size(), 9u);
+    ASSERT_GE(minus.size(), 9u);
+    ASSERT_GE(shear.size(), 2u);
+    EXPECT_EQ(plus[8], "-131");
+    EXPECT_EQ(plus.back(), "--");
+    EXPECT_EQ(minus[8], "-131");
+    EXPECT_EQ(shear[1], "-131");
+    EXPECT_EQ(FindPrefix(report, "  0.00 (CL of Left Pier)"), -1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Factored strength effects from hand load-effect tables on example design 1 (LRFD defaults:
 // Strength I 1.25 DC, 1.5 DW, 1.75 LL; Strength II 1.25, 1.5, 1.35; restraint 0.5): Strength I
 // at midspan and at the critical section, the shears held near the supports, Strength II only
-// when asked, the load modifier, the shear-design pairs and the continuous-girder moments.
+// when asked, the load modifier, the shear-design pairs and the continuous-girder moments; the
+// hogging of a simple span's overhangs; and the end bearings of example 3's end spans run past
+// their bearings, against statics.
+#include "engine/core/moment_sign.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -188,28 +191,46 @@ TEST_F(FactoredEffectsTest, LoadModifierUnderEachSpecification) {
     EXPECT_NEAR(doc->m_aMuFlexure[kStationMidspan][kStrengthIPositive], kMuMidspan, kTol);
 }
 
-TEST_F(FactoredEffectsTest, SimpleSpanLeavesTheNegativeMomentsAlone) {
+// A simple span's negative envelope is its hogging alone: 0 where the span sags, the whole
+// factored dead load where it hogs over an overhang; its pier moments are none of its business.
+// At the left bearing: girder -39.95, deck -45, barriers -8.35, wearing surface -9.75 (the
+// cantilever of a 10-ft end, -w 10^2 / 2): 1.25 (-93.3) + 1.5 (-9.75) = -131.25.
+TEST_F(FactoredEffectsTest, SimpleSpanHogsOnlyOverItsOverhangs) {
     doc->m_dLeftPierMoment = 123.0;
     doc->m_dRightPierMoment = 456.0;
+    LoadEffectRecord& M = doc->m_aMoment[kStationLeftBearing];
+    M[kCaseGirder] = -39.95;
+    M[kCaseDeck] = -45.0;
+    M[kCaseBarriers] = -8.35;
+    M[kCaseWearingSurface] = -9.75;
     doc->ComputeFactoredEffects();
-    for (int i = 0; i < kStationCount; ++i)
+    for (int i = 0; i < kStationCount; ++i) {
+        if (i == kStationLeftBearing) continue;
         for (int j = 0; j < kStrengthGroupCount; ++j)
             EXPECT_EQ(doc->m_aFactoredMomentEnvelope[i][j], 0.0) << i << " " << j;
+    }
+    const double* Mneg = doc->m_aFactoredMomentEnvelope[kStationLeftBearing];
+    EXPECT_NEAR(Mneg[kStrengthINegative], -131.25, kTol);
+    EXPECT_NEAR(Mneg[kStrengthIINegative], -131.25, kTol);
+    // the same moment as the positive envelope and the shear design's at that station
+    EXPECT_NEAR(doc->m_aMuFlexure[kStationLeftBearing][kStrengthIPositive], -131.25, kTol);
+    EXPECT_NEAR(doc->m_adMu[kStationLeftBearing], -131.25, kTol);
     EXPECT_EQ(doc->m_dLeftPierMoment, 123.0);
     EXPECT_EQ(doc->m_dRightPierMoment, 456.0);
 }
 
+// The middle span of three, between two piers.
 TEST_F(FactoredEffectsTest, ContinuousGirderNegativeMoments) {
-    ASSERT_EQ(doc->m_nSpans, 1);
-    ASSERT_EQ(doc->m_nCurrentSpan, 1);
     doc->m_bContinuous = 1;
+    doc->m_nSpans = 3;
+    doc->m_nCurrentSpan = 2;
     LoadEffectRecord& M = doc->m_aMoment[kStationMidspan];
     M[kCaseLiveLoadNegative] = -3000.0;
     M[kCaseRestraintPositive] = 50.0;
     M[kCaseRestraintNegative] = -100.0;
     // Left pier: S0 -100, S1 -50, S2 -10, S12 -800, S13 -20, S17 -30; right pier: S12 -600.
-    double* left = doc->m_aSpanEnvelope1[1][0];
-    double* right = doc->m_aSpanEnvelope1[1][kSpanTenthPoints - 1];
+    double* left = doc->m_aSpanEnvelope1[2][0];
+    double* right = doc->m_aSpanEnvelope1[2][kSpanTenthPoints - 1];
     for (int k = 0; k < kSpanEnvelopeValues; ++k) left[k] = right[k] = 0.0;
     left[kSpanBarrier] = -100.0;
     left[kSpanWearingSurface] = -50.0;
@@ -239,13 +260,104 @@ TEST_F(FactoredEffectsTest, ContinuousGirderNegativeMoments) {
 
     // With Strength II the pier takes the larger vehicle: vehicle 2's -900 over vehicle 1's -700.
     doc->m_bIncludeStrengthII = 1;
-    doc->m_aSpanEnvelope5[1][0][kSpanDesignMin] = -700.0;
-    doc->m_aSpanEnvelope9[1][0][kSpanDesignMin] = -900.0;
+    doc->m_aSpanEnvelope5[2][0][kSpanDesignMin] = -700.0;
+    doc->m_aSpanEnvelope9[2][0][kSpanDesignMin] = -900.0;
     doc->ComputeFactoredEffects();
     // -137.5 - 75 - 15 + 1.75 x (-920) = -1837.5
     EXPECT_NEAR(doc->m_dLeftPierMoment, -1837.5, kTol);
     // the governing negative composite moment: the smaller of -4434.21525 and 775.78475
     EXPECT_NEAR(doc->m_aFactoredMomentEnvelope[m][kStrengthINegative], -4434.21525, kTol);
+
+    // The first span of the chain: its left support is an abutment, no pier, and gives none.
+    doc->m_nCurrentSpan = 1;
+    doc->m_aSpanEnvelope1[1][0][kSpanDesignMin] = -800.0;
+    doc->ComputeFactoredEffects();
+    EXPECT_EQ(doc->m_dLeftPierMoment, 0.0);
+    // and the last span's right support
+    doc->m_nCurrentSpan = 3;
+    doc->m_aSpanEnvelope1[3][kSpanTenthPoints - 1][kSpanDesignMin] = -600.0;
+    doc->ComputeFactoredEffects();
+    EXPECT_EQ(doc->m_dRightPierMoment, 0.0);
+}
+
+// The negative envelope takes the loads on the girder alone where they hog, and only there:
+// over a pier the girder and deck, placed on simple spans, hog only by the overhang of the
+// girder's end past its bearing; at midspan their sagging (1101.064 + 1240.3125) is not set
+// against the hogging of the composite loads. At the right bearing, a 1-ft end past the pad:
+// girder -0.4, deck -0.45, barriers -20 (continuity), wearing surface -25, restraint -10,
+// live -300: 1.25 (-20.85) + 1.5 (-25) + 0.5 (-10) + 1.75 (-300) = -593.5625.
+TEST_F(FactoredEffectsTest, ContinuousGirderTakesTheHoggingOfTheGirderAlone) {
+    doc->m_bContinuous = 1;
+    LoadEffectRecord& M = doc->m_aMoment[kStationRightBearing];
+    M[kCaseGirder] = -0.4;
+    M[kCaseDeck] = -0.45;
+    M[kCaseBarriers] = -20.0;
+    M[kCaseWearingSurface] = -25.0;
+    M[kCaseRestraintNegative] = -10.0;
+    M[kCaseLiveLoadNegative] = -300.0;
+    doc->ComputeFactoredEffects();
+    EXPECT_NEAR(doc->m_aFactoredMomentEnvelope[kStationRightBearing][kStrengthINegative], -593.5625,
+                kTol);
+    // midspan: 1.25 x 230.147 + 1.5 x 268.734 + 1.75 x 100 = 865.78475, no girder or deck
+    EXPECT_NEAR(doc->m_aFactoredMomentEnvelope[kStationMidspan][kStrengthINegative], 865.78475,
+                kTol);
+}
+
+/// Example 3 with the girder of end span `span` (1 or 3, the one designed) run `e` ft past its
+/// end bearing (span 1's left end, span 3's right end), on the same 105-ft design span; its end
+/// at the pier stays 0.5 ft past that bearing, over the 12-in pad.
+std::unique_ptr<CKordelDoc> Example3WithEnd(int span, double e) {
+    return Example(3, kUnitsUS, [span, e](CKordelDoc& d) {
+        const double G = 105.0 + 0.5 + e;
+        d.m_nCurrentSpan = span;
+        d.m_dGirderLength = d.m_adSpanGirderLength[span] = G;
+        if (span == 1) {
+            d.m_adGirderOffsetLeft[1] = -e;  // the abutment bearing on the support line
+            d.m_adPadOffsetLeft[1] = e;
+        } else {
+            d.m_adPadOffsetRight[span] = e;  // the abutment bearing on the support line
+        }
+    });
+}
+
+class OverhangingEndTest : public EngineTest {};
+
+// At the end bearing of a continuous girder every dead load hangs its cantilever, by statics
+// -w a^2 / 2, a = e past the pad (0 for an end over its 12-in pad, e = 0.5 ft), the girder and
+// deck on the girder alone and the composite loads on the chain, which takes the same moment on
+// its end support (the three-moment equation with M0 = -w a^2 / 2 given); no live load,
+// pedestrian load or restraint moment acts there. Strength I: eta (1.25 (girder + deck +
+// barriers) + 1.5 wearing surface); for e = 10 ft, w = 0.799, 0.9, 0.167 and 0.195 klf:
+// 1.25 (-39.95 - 45.00 - 8.35) + 1.5 (-9.75) = -131.2 k-ft; for 7.5 ft 0.5625 of it, -73.8; for
+// 3 ft 0.09 of it, -11.8. The negative envelope, the positive envelope and the shear design's
+// moment are that one moment there, and the abutment gives no pier moment.
+TEST_F(OverhangingEndTest, ContinuousGirderEndBearingByStatics) {
+    struct Case {
+        double e;     // ft, the girder's end past its end bearing
+        double hand;  // k-ft, the printed hand value
+    };
+    const Case cases[] = {{0.5, 0.0}, {3.0, -11.8}, {7.5, -73.8}, {10.0, -131.2}};
+    for (int span : {1, 3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "span " << span << ", end " << c.e << " ft");
+            const auto d = Example3WithEnd(span, c.e);
+            ASSERT_EQ(d->StrengthLoadModifier(), 1.0);
+            ASSERT_EQ(d->m_dStrengthIDeadLoadFactor, 1.25);
+            ASSERT_EQ(d->m_dStrengthIWearingSurfaceFactor, 1.5);
+            const int i = span == 1 ? kStationLeftBearing : kStationRightBearing;
+            const double a = c.e > 0.5 ? c.e : 0.0;  // ft, the overhang past the pad
+            const double wDC = d->m_dBeamWeight + d->m_dDeckWeight + d->m_dBarrierLoad;  // klf
+            const double statics =
+                1.25 * (-wDC * a * a / 2.0) + 1.5 * (-d->m_dWearingSurfaceLoad * a * a / 2.0);
+            EXPECT_NEAR(statics, c.hand, 0.05) << "the hand value of the weights";
+            const double Mneg = d->m_aFactoredMomentEnvelope[i][kStrengthINegative];
+            EXPECT_NEAR(Mneg, statics, 1e-6);
+            EXPECT_NEAR(d->m_aMuFlexure[i][kStrengthIPositive], Mneg, 1e-6);
+            EXPECT_NEAR(d->m_adMu[i], Mneg, 1e-6);
+            EXPECT_EQ(IsHogging(Mneg), c.e > 0.5);
+            EXPECT_EQ(span == 1 ? d->m_dLeftPierMoment : d->m_dRightPierMoment, 0.0);
+        }
+    }
 }
 
 }  // namespace
