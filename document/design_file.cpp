@@ -1036,10 +1036,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         // A file of the layout this program writes ends with the design: bytes after it are no
         // part of it. Files of the older layouts are read up to their last field only, as the
         // programs that wrote them read them, whatever follows.
-        if (*version == kCurrentVersion && !ar.AtEnd())
-            throw ArchiveError("The file holds " + std::to_string(ar.Remaining()) +
-                               (ar.Remaining() == 1 ? " byte" : " bytes") +
-                               " after the design: it is damaged.");
+        if (*version == kCurrentVersion) RequireEndOfFile(ar, "design");
     }
 
     ConvertOlderPattern(*design, older);
