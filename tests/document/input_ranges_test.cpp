@@ -154,6 +154,18 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
          "Level 1, elevation at the drape point is -0.0762 m: enter a number between 0 and 1.8288 "
          "m.",
          false, kUnitsMetric},
+        // Round-off below 0 of a metric design: the digits that show it below the range (it
+        // printed "-3.28083989501312e-07 per m").
+        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_dPtWobbleK; }, -1e-7,
+         "Wobble coefficient (K) is -0.0000003 per m: enter a number between 0 and 0.0328084 per "
+         "m.",
+         false, kUnitsMetric},
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aStrandGroup[3][kGroupDebondEnd]; },
+         -1e-9,
+         "Strand group 4, debonded length at the end is -0.0000000003 m: enter a number between 0 "
+         "and 304.8 m.",
+         false, kUnitsMetric},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
