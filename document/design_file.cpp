@@ -1038,7 +1038,10 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         // A file of the layout this program writes ends with the design: bytes after it are no
         // part of it. Files of the older layouts are read up to their last field only, as the
         // programs that wrote them read them, whatever follows.
-        if (*version == kCurrentVersion) RequireEndOfFile(ar, "design");
+        if (*version == kCurrentVersion && !ar.AtEnd())
+            throw ArchiveError("The file holds " +
+                               Counted(static_cast<long long>(ar.Remaining()), "byte", "bytes") +
+                               " after the design: it is damaged.");
     }
 
     ConvertOlderPattern(*design, older);
