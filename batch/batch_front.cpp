@@ -106,6 +106,10 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
     for (const platform::GivenArgument& a : read.given) {
         if (!a.option) {
             if (!o.designPath.empty()) return "more than one design file given";
+            // "-" is standard output for the text outputs; a design is read from a file only
+            // (a file of that name is "./-").
+            if (a.text == "-")
+                return "a design is read from a file: standard input (-) is not read as a design";
             o.designPath = a.text;
             continue;
         }
@@ -309,6 +313,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     BatchHost host(err);
     platform::ScopedHost hostGuard(host);
+    // A run tells each message once, however many analyses meet it (the design tools run many).
+    const platform::MessagesOnce once;
     CMainFrameState frame;
     frame.m_strProgramFolder = platform::ProgramFolder();
     ScopedMainFrame frameGuard(frame);
@@ -334,6 +340,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (o.units != kChoiceNotSet && o.units != doc->m_nUnits) {
         doc->m_nUnits = o.units;
         frame.m_nUnits = o.units;
+        // The analysis of the opening told what it met, in the design's own units; the same
+        // analysis again, for the report in the units asked, tells it no second time.
+        platform::HeadlessHost quiet;
+        const platform::ScopedHost quietGuard(quiet);
         doc->RunAnalysis();
     }
 
@@ -357,17 +367,31 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!o.loadTablesPath.empty())
         tables = FormatLoadTablesText(GenerateLoadTables(*doc, tableRequest));
 
-    bool written = true;
+    // Each output is written whatever became of the one before; when one failed, what was
+    // written is said after the failures, so that no one takes a file written by this run for one
+    // left from before it (or looks for one that was not written).
+    std::vector<std::string> done;  // what was written, a sentence each
+    bool failed = false;
+    const auto tell = [&](bool ok, const std::string& what, const std::string& path) {
+        if (!ok) {
+            failed = true;
+        } else {
+            done.push_back(what + (path == "-" ? "standard output." : path + "."));
+        }
+    };
     if (!o.exportPath.empty())
-        written = WriteOutput(o.exportPath, ResultsExportFile(*doc), out,
-                              "The export could not be written to standard output.") &&
-                  written;
+        tell(WriteOutput(o.exportPath, ResultsExportFile(*doc), out,
+                         "The export could not be written to standard output."),
+             "The export was written to ", o.exportPath);
     if (!o.loadTablesPath.empty())
-        written = WriteOutput(o.loadTablesPath, tables, out,
-                              "The load tables could not be written to standard output.") &&
-                  written;
-    if (!o.savePath.empty()) written = doc->DoSave(o.savePath) && written;
-    if (!written) return kBatchFailed;
+        tell(WriteOutput(o.loadTablesPath, tables, out,
+                         "The load tables could not be written to standard output."),
+             "The load tables were written to ", o.loadTablesPath);
+    if (!o.savePath.empty()) tell(doc->DoSave(o.savePath), "The design was saved to ", o.savePath);
+    if (failed) {
+        for (const std::string& line : done) err << "kordel: " << line << '\n';
+        return kBatchFailed;
+    }
     return solved ? kBatchOk : kBatchNoSolution;
 }
 

@@ -392,7 +392,9 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_adPadOffsetLeft, Quantity::Length, "Left bearing offset of span # (ft)");
     w.Float64(d.m_adPadOffsetRight, Quantity::Length, "Right bearing offset of span # (ft)");
     w.Index(d.m_nCurrentSpan, 0, d.m_nSpans, "Current span");
-    w.Index(d.m_nCurrentGirder, 0, kMaxBeams, "Current girder");
+    // Any number is read: the girder rule (CurrentGirderFault, with the other rules between
+    // fields once the whole design is read) refuses a girder that is no beam of the bridge.
+    w.StoredInt32(d.m_nCurrentGirder);
 
     // ---- Group 2: girder section
     w.StoredInt32(d.m_nSectionAuxValue);
@@ -1037,8 +1039,8 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
         // part of it. Files of the older layouts are read up to their last field only, as the
         // programs that wrote them read them, whatever follows.
         if (*version == kCurrentVersion && !ar.AtEnd())
-            throw ArchiveError("The file holds " + std::to_string(ar.Remaining()) +
-                               (ar.Remaining() == 1 ? " byte" : " bytes") +
+            throw ArchiveError("The file holds " +
+                               Counted(static_cast<long long>(ar.Remaining()), "byte", "bytes") +
                                " after the design: it is damaged.");
     }
 

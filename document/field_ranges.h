@@ -165,6 +165,15 @@ inline constexpr NumberRange kTopPullFraction = TopPullFractionRange(kStrandLowR
 /// at most midspan.
 inline constexpr NumberRange kDrapeFraction = platform::Above(0, 0.5);
 
+/// The elevation of a pattern's level at the drape point, in above the girder's bottom, where the
+/// level holds draped strands there: within the section, 0 to its height `sectionHeightIn` (a
+/// design with no section yet, the bound of a dimension).
+constexpr NumberRange DrapePointElevationRange(double sectionHeightIn) {
+    return sectionHeightIn > 0 && sectionHeightIn <= kLargestDimensionIn
+               ? platform::Between(0, sectionHeightIn)
+               : kDimensionIn;
+}
+
 /// Strands in one level of a pattern: 0 to 999.
 inline constexpr NumberRange kStrandsInALevel = platform::Between(0, 999.0);
 

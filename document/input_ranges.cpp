@@ -454,7 +454,11 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
             r(d.m_aEndRows[row][kRowStraightCount], decl::kStraightStrands, level);
             r(d.m_aEndRows[row][kRowDrapedCount], decl::kDrapedStrandsAtEnd, level);
             r(d.m_aDrapeRows[row][kRowDrapedCount], decl::kDrapedStrandsAtDrapePoint, level);
-            r(d.m_aDrapeRows[row][kRowDrapedElevation], decl::kDrapePointElevation, level);
+            // The elevation places the level's draped strands at the drape point: in use where
+            // it holds some, within the section.
+            if (r.On(d.m_aDrapeRows[row][kRowDrapedCount] > 0))
+                r(d.m_aDrapeRows[row][kRowDrapedElevation], decl::kDrapePointElevation, level,
+                  DrapePointElevationRange(d.m_dSectionHeight));
         }
     }
     if (r.On(d.m_nPretensionEntryMode != kEntryStrandPattern)) {

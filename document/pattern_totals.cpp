@@ -10,6 +10,7 @@
 #include "document/model_section.h"
 #include "document/quantity_bounds.h"
 #include "document/strand_groups.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 namespace design_file {
@@ -112,8 +113,14 @@ int GroupsUsed(const PrestressModel& p) {
     return std::clamp(p.m_nStrandGroupCount, 0, kMaxStrandGroups);
 }
 
+/// A count of `noun` (in the singular) as a message gives it: "1 strand", "0 strands", "2.5
+/// strands".
+std::string CountOf(double n, const std::string& noun) {
+    return n == 1.0 ? "1 " + noun : FormatNumber(n) + " " + noun + "s";
+}
+
 std::string Strands(double n) {
-    return n == 1.0 ? std::string("1 strand") : FormatNumber(n) + " strands";
+    return CountOf(n, "strand");
 }
 
 /// The strands at one place, "none" for none.
@@ -149,9 +156,9 @@ std::string UnplacedFault(const GroupLayout& layout, const StrandPatternRow* end
             break;
         }
     }
-    return "Level " + std::to_string(row + 1) + " takes at most " + std::to_string(takes) + " " +
-           (kind == kUnplacedStraight ? "straight" : "draped") +
-           " strands at the girder end: with " + std::to_string(entered) +
+    return "Level " + std::to_string(row + 1) + " takes at most " +
+           Counted(takes, kind == kUnplacedStraight ? "straight strand" : "draped strand") +
+           " at the girder end: with " + std::to_string(entered) +
            ", two strands would stand in one place of the strand template.";
 }
 
@@ -172,27 +179,33 @@ std::string PatternCapacityFault(int rows, const StrandPatternRow* endRows,
         const double positions = strandTemplate[r][kTemplatePositions];
         const double drapedPositions = strandTemplate[r][kTemplateDrapedPositions];
         const std::string level = "Level " + std::to_string(r + 1) + ": ";
-        struct Counted {
+        // "1 straight strand at the girder end is more than the 0 positions the level holds."
+        const auto moreThanHeld = [&](double count, const std::string& strand, const char* place,
+                                      double capacity) {
+            return level + design_file::CountOf(count, strand) + " " + place +
+                   (count == 1.0 ? " is" : " are") + " more than the " +
+                   design_file::CountOf(std::max(0.0, capacity), "position") + " the level holds.";
+        };
+        struct Count {
             double value;
             double capacity;
-            const char* what;
+            const char* kind;
+            const char* place;
         };
-        const Counted counts[] = {
-            {endRows[r][kRowStraightCount], positions, "straight strands at the girder end"},
-            {endRows[r][kRowDrapedCount], drapedPositions, "draped strands at the girder end"},
-            {drapeRows[r][kRowDrapedCount], drapedPositions, "draped strands at the drape point"},
+        const Count counts[] = {
+            {endRows[r][kRowStraightCount], positions, "straight", "at the girder end"},
+            {endRows[r][kRowDrapedCount], drapedPositions, "draped", "at the girder end"},
+            {drapeRows[r][kRowDrapedCount], drapedPositions, "draped", "at the drape point"},
         };
-        for (const Counted& c : counts) {
+        for (const Count& c : counts) {
             if (!(c.value >= 0.0) || c.value != std::trunc(c.value))
-                return level + "the number of " + c.what + " must be a whole number of 0 or more.";
+                return level + "the number of " + c.kind + " strands " + c.place +
+                       " must be a whole number of 0 or more.";
             if (c.value > c.capacity)
-                return level + FormatNumber(c.value) + " " + c.what + " are more than the " +
-                       FormatNumber(std::max(0.0, c.capacity)) + " positions the level holds.";
+                return moreThanHeld(c.value, std::string(c.kind) + " strand", c.place, c.capacity);
         }
         const double atEnd = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
-        if (atEnd > positions)
-            return level + FormatNumber(atEnd) + " strands at the girder end are more than the " +
-                   FormatNumber(std::max(0.0, positions)) + " positions the level holds.";
+        if (atEnd > positions) return moreThanHeld(atEnd, "strand", "at the girder end", positions);
     }
     return {};
 }
@@ -214,8 +227,9 @@ std::optional<std::string> StrandPatternFault(const SectionModel& section,
         const double end = p.m_aEndRows[r][kRowStraightCount];
         const double drape = p.m_aDrapeRows[r][kRowStraightCount];
         if (end != drape)
-            return "Level " + std::to_string(r + 1) + " holds " + FormatNumber(end) +
-                   " straight strands at the girder end and " + FormatNumber(drape) +
+            return "Level " + std::to_string(r + 1) + " holds " +
+                   design_file::CountOf(end, "straight strand") + " at the girder end and " +
+                   FormatNumber(drape) +
                    " at the drape point: straight strands run the girder's length.";
     }
     if (std::string fault =
@@ -235,8 +249,8 @@ std::optional<std::string> StrandPatternFault(const SectionModel& section,
         for (std::size_t k; (k = rule.find("\n ")) != std::string::npos;) rule.replace(k, 2, " ");
         for (std::size_t k; (k = rule.find('\n')) != std::string::npos;) rule[k] = ' ';
         rule[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rule[0])));
-        return atEnd != atDrape ? "The strand pattern holds " + FormatNumber(atEnd) +
-                                      " strands at the girder end and " + FormatNumber(atDrape) +
+        return atEnd != atDrape ? "The strand pattern holds " + design_file::Strands(atEnd) +
+                                      " at the girder end and " + FormatNumber(atDrape) +
                                       " at the drape point: " + rule
                                 : "The strand pattern holds no strand: " + rule;
     }

@@ -267,9 +267,9 @@ class RecordWalker {
 /// Refuses a file with bytes after its one record, which `what` names ("section").
 inline void RequireEndOfFile(const platform::Archive& ar, const char* what) {
     if (ar.AtEnd()) return;
-    throw platform::ArchiveError("The file holds " + std::to_string(ar.Remaining()) +
-                                 (ar.Remaining() == 1 ? " byte" : " bytes") + " after the " + what +
-                                 ": it is damaged.");
+    throw platform::ArchiveError("The file holds " +
+                                 Counted(static_cast<long long>(ar.Remaining()), "byte") +
+                                 " after the " + what + ": it is damaged.");
 }
 
 }  // namespace kordel

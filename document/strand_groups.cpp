@@ -381,13 +381,14 @@ void CKordelDoc::RebuildStrandGroups() {
     if (work->m_bGroupLimitReached != 0) {
         platform::ShowMessage(
             Format("The strand pattern needs more than %d strand groups. Only the first %d "
-                   "groups are analysed: %d strands of the pattern are left out.",
-                   kMaxStrandGroups, kMaxStrandGroups, work->m_nStrandsLeftOut),
+                   "groups are analysed: %s of the pattern %s left out.",
+                   kMaxStrandGroups, kMaxStrandGroups,
+                   Counted(work->m_nStrandsLeftOut, "strand").c_str(),
+                   work->m_nStrandsLeftOut == 1 ? "is" : "are"),
             platform::MsgButtons::Ok);
     }
     if (const std::string text = UnplacedStrandsText(*work); !text.empty()) {
-        platform::ShowMessage(text + " They are left out of the analysis.",
-                              platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
     }
 }
 
@@ -396,10 +397,14 @@ std::string UnplacedStrandsText(const StrandGroups& b) {
         for (const UnplacedKind kind : {kUnplacedStraight, kUnplacedDraped}) {
             const int n = b.m_anUnplaced[r][kind];
             if (n == 0) continue;
+            const bool one = n == 1;
             return Format(
-                "Level %d: %d %s strand%s of the pattern find no place of their own in "
-                "the strand template.",
-                r + 1, n, kind == kUnplacedStraight ? "straight" : "draped", n == 1 ? "" : "s");
+                "Level %d: %s of the pattern %s in the strand template. %s left out "
+                "of the analysis.",
+                r + 1,
+                Counted(n, kind == kUnplacedStraight ? "straight strand" : "draped strand").c_str(),
+                one ? "finds no place of its own" : "find no place of their own",
+                one ? "It is" : "They are");
         }
     }
     return {};

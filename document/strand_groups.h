@@ -168,8 +168,9 @@ std::unique_ptr<StrandGroups> BuildStrandGroups(const GroupLayout& layout,
 std::unique_ptr<StrandGroups> BuildStrandGroups(const SectionModel& section,
                                                 const PrestressModel& p);
 
-/// The first level (from the bottom) with strands that `b` left without a place, as a sentence
-/// for the user; empty when every strand of the pattern has its place.
+/// The first level (from the bottom) with strands that `b` left without a place, as sentences
+/// for the user that say they are left out of the analysis; empty when every strand of the
+/// pattern has its place.
 std::string UnplacedStrandsText(const StrandGroups& b);
 
 }  // namespace kordel

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/text_format.h"
+
 namespace platform {
 
 namespace {
@@ -98,8 +100,8 @@ const std::uint8_t* Archive::Take(std::size_t n) {
     RequireLoading(IsLoading());
     if (n > Remaining())
         throw ArchiveError("The file ends at byte " + std::to_string(m_bytes.size()) +
-                           ", short of a value of " + std::to_string(n) + " bytes at byte " +
-                           std::to_string(m_pos) + ".");
+                           ", short of a value of " + Counted(static_cast<long long>(n), "byte") +
+                           " at byte " + std::to_string(m_pos) + ".");
     const std::uint8_t* p = m_bytes.data() + m_pos;
     m_pos += n;
     return p;
@@ -175,9 +177,10 @@ std::string Archive::ReadString() {
     // must not ask for gigabytes.
     const std::size_t charBytes = wide ? 2 : 1;
     if (n > Remaining() / charBytes)
-        throw ArchiveError("A text of " + std::to_string(n) + " characters at byte " +
-                           std::to_string(m_pos) + " runs past the end of the file (" +
-                           std::to_string(Remaining()) + " bytes left).");
+        throw ArchiveError("A text of " + Counted(static_cast<long long>(n), "character") +
+                           " at byte " + std::to_string(m_pos) +
+                           " runs past the end of the file (" +
+                           Counted(static_cast<long long>(Remaining()), "byte") + " left).");
     const std::uint8_t* p = Take(n * charBytes);
     if (!wide) return std::string(reinterpret_cast<const char*>(p), n);
 

@@ -1,5 +1,6 @@
 #include "platform/declared_field.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -133,6 +134,24 @@ std::string HeldNumber(double value, const NumberRange& range, bool whole) {
     if (std::isnan(value)) return "not a number";
     if (std::isinf(value)) return value > 0 ? "infinite" : "negative and infinite";
     const auto refused = [&](double v) { return Refuses(range, v, whole); };
+    // A number so near 0 that six digits would print it with an exponent (round-off beside a
+    // range from 0, converted to metric units) is printed with the decimals of the range's ends,
+    // and as many more as it takes to be refused as printed and not to print as 0:
+    // "-0.0000003", not "-3.28083989501312e-07".
+    if (value != 0 && std::fabs(value) < 1e-4) {
+        const auto decimals = [](const std::string& end) {
+            const std::size_t point = end.find('.');
+            return point == std::string::npos || end.find('e') != std::string::npos
+                       ? 0
+                       : static_cast<int>(end.size() - point - 1);
+        };
+        for (int d = std::max(decimals(Number(range.min)), decimals(Number(range.max))); d <= 20;
+             ++d) {
+            const std::string fixed = Format("%.*f", d, value);
+            const double printed = std::strtod(fixed.c_str(), nullptr);
+            if (printed != 0 && refused(printed)) return fixed;
+        }
+    }
     // Six digits, or as many more as it takes for the number printed to be refused too: the
     // 17 of a double tell any two apart.
     std::string text = Number(value);

@@ -248,6 +248,20 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
+/// The refusal of a new file in the folder of `target`, the file `path` names (or the end of its
+/// links), which the system refused with `err`. A folder that is there but takes no new file
+/// (/proc, which answers "no such file") is told as such, not as a folder not found.
+FileError NewFileError(int err, const std::string& path, const std::string& target) {
+    struct stat st {};
+    const std::string folder = FolderOf(target);
+    if (err != ENOENT || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return MakeError(err, path, Direction::Write);
+    const std::string whose =
+        target == path ? "The folder of " + PathText(path)
+                       : PathText(path) + " is a link to " + PathText(target) + ", whose folder";
+    return FileError(FileError::Cause::AccessDenied, path, whose + " cannot be written.");
+}
+
 /// Writes the regular file `target` all or nothing: a temporary file in its folder, renamed over
 /// it only when everything was written and flushed. `old` is the file replaced, nullptr for a new
 /// one. Messages name `path`, the name the caller gave.
@@ -261,7 +275,7 @@ void ReplaceRegularFile(const std::string& path, const std::string& target, cons
     std::string tempName =
         target.substr(0, nameAt) + TemporaryName(target.substr(nameAt), FolderOf(target));
     const int fd = ::mkstemp(tempName.data());
-    if (fd < 0) throw MakeError(errno, path, Direction::Write);
+    if (fd < 0) throw NewFileError(errno, path, target);
     FdGuard guard(fd);
 
     auto removeTemporary = [&] {

@@ -1,6 +1,8 @@
 #include "platform/host.h"
 
 #include <ctime>
+#include <set>
+#include <string>
 
 #include "platform/headless_host.h"
 
@@ -12,6 +14,13 @@ HeadlessHost& BuiltInHost() {
     return host;
 }
 Host* g_host = nullptr;
+
+/// The MessagesOnce guards alive, and the texts shown since the outermost began.
+int g_onceGuards = 0;
+std::set<std::string>& ShownOnce() {
+    static std::set<std::string> shown;
+    return shown;
+}
 }  // namespace
 
 Host& GetHost() {
@@ -25,7 +34,17 @@ Host* SetHost(Host* host) {
 }
 
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
+    if (g_onceGuards > 0 && buttons == MsgButtons::Ok && !ShownOnce().insert(text).second)
+        return MsgResult::Ok;
     return GetHost().MessageBox(text, kProgramCaption, buttons, icon);
+}
+
+MessagesOnce::MessagesOnce() {
+    if (g_onceGuards++ == 0) ShownOnce().clear();
+}
+
+MessagesOnce::~MessagesOnce() {
+    if (--g_onceGuards == 0) ShownOnce().clear();
 }
 
 LocalTime SystemNow() {

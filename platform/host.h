@@ -55,9 +55,23 @@ Host& GetHost();
 /// previous one.
 Host* SetHost(Host* host);
 
-/// Convenience: a message box through the installed host with the program's caption.
+/// Convenience: a message box through the installed host with the program's caption. While a
+/// MessagesOnce guard lives, a box with only an OK button whose text was shown since the first
+/// guard began is not shown again (it is answered OK).
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::Warning);
+
+/// Tells each message of a run once: an analysis that meets one fault in several of its stages,
+/// or a design tool or a batch run that analyses the design many times, shows the message the
+/// first time only. Guards nest; the texts shown are forgotten when the outermost ends. A
+/// question (any box with more than an OK button) is always asked.
+class MessagesOnce {
+  public:
+    MessagesOnce();
+    ~MessagesOnce();
+    MessagesOnce(const MessagesOnce&) = delete;
+    MessagesOnce& operator=(const MessagesOnce&) = delete;
+};
 
 /// The caption of every message box of the program.
 inline constexpr const char* kProgramCaption = "Kordel";

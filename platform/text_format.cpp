@@ -826,6 +826,10 @@ std::string WithoutNegativeZeros(std::string text) {
     return text;
 }
 
+std::string Counted(long long count, const std::string& noun, const std::string& plural) {
+    return std::to_string(count) + " " + (count == 1 ? noun : plural.empty() ? noun + "s" : plural);
+}
+
 std::string PadToWidth(const std::string& text, int width) {
     if (width <= 0) return std::string();
     std::string padded = text + std::string(static_cast<size_t>(width), ' ');

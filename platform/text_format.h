@@ -54,12 +54,18 @@ std::string WithoutNegativeZeros(std::string text);
 /// `text` padded with blanks on the right and cut to exactly `width` characters.
 std::string PadToWidth(const std::string& text, int width);
 
+/// A count and the noun it counts, the noun in the singular for one: Counted(1, "byte") is
+/// "1 byte", Counted(0, "byte") "0 bytes"; a noun whose plural is not formed with an "s" gives
+/// it.
+std::string Counted(long long count, const std::string& noun, const std::string& plural = {});
+
 }  // namespace platform
 
 // The program's own code (namespace kordel) names the formatter unqualified.
 namespace kordel {
 using platform::AppendFormat;
 using platform::AppendFormatCells;
+using platform::Counted;
 using platform::Format;
 using platform::FormatCells;
 using platform::FormatCellsOf;

@@ -135,8 +135,9 @@ void WriteStaticTable(ReportContext& ctx, const char* headingUs, const char* hea
             };
             const auto a = values(first), b = values(second);
             const double x = TenthPointX(ctx, i, k);
+            // A deflection to 0.1 mm (0.004 in), as fine as the US cell's 0.01 in.
             ctx.Add(m ? FormatCells(
-                            "%6.2f %7.1f %6.1f    %5.0f  %8.5f         %7.1f %6.1f    %5.0f  %8.5f",
+                            "%6.2f %7.1f %6.1f    %5.1f  %8.5f         %7.1f %6.1f    %5.1f  %8.5f",
                             x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro)
                       : FormatCells(
                             "%6.2f %7.1f %6.1f    %5.2f  %8.5f         %7.1f %6.1f    %5.2f  %8.5f",

@@ -229,12 +229,14 @@ void WriteSectionProperties(ReportContext& ctx) {
                in(d.m_dBottomFlangeThickness)));
     const double iyy = Conv(ctx, d.m_dSectionIyy, kIn4ToM4);
     if (d.DesignCode().IsLrfd()) {
-        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%8.6f m4   V/S=%6.4f "
+        const std::string J = m ? SmallMetricCell(d.m_dTorsionConstant * kIn4ToM4, 8, 6)
+                                : Format("%7.0f", Fin(d.m_dTorsionConstant));
+        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%s m4   V/S=%6.4f "
                            "m   Iyy=%8.5f m4"
-                         : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%7.0f in4   "
+                         : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%s in4   "
                            "V/S=%6.3f in   Iyy=%8.0fin4",
-                       in(d.m_dWebWidth), d.m_nWebCount, in(d.m_dBwo),
-                       Conv(ctx, d.m_dTorsionConstant, kIn4ToM4), in(d.m_dVolumeToSurface), iyy));
+                       in(d.m_dWebWidth), d.m_nWebCount, in(d.m_dBwo), J.c_str(),
+                       in(d.m_dVolumeToSurface), iyy));
     } else {
         ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m   Iyy=%8.5f m4"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   Iyy=%8.0fin4",

@@ -170,11 +170,13 @@ void WriteSectionProperties(ReportContext& ctx) {
                Fin(d.m_dTopFlangeWidth * in), Fin(d.m_dTopFlangeThickness * in),
                Fin(d.m_dBottomFlangeWidth * in), Fin(d.m_dBottomFlangeThickness * in)));
     if (d.DesignCode().IsLrfd()) {
-        ctx.Add(Format(
-            m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%8.6f m4  V/S=%6.4f m"
-              : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   J=%7.0f in4  V/S=%6.3f in",
-            Fin(d.m_dWebWidth * in), d.m_nWebCount, Fin(d.m_dBwo * in),
-            Fin(d.m_dTorsionConstant * (m ? kIn4ToM4 : 1.0)), Fin(d.m_dVolumeToSurface * in)));
+        const std::string J = m ? SmallMetricCell(d.m_dTorsionConstant * kIn4ToM4, 8, 6)
+                                : Format("%7.0f", Fin(d.m_dTorsionConstant));
+        ctx.Add(
+            Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%s m4  V/S=%6.4f m"
+                     : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   J=%s in4  V/S=%6.3f in",
+                   Fin(d.m_dWebWidth * in), d.m_nWebCount, Fin(d.m_dBwo * in), J.c_str(),
+                   Fin(d.m_dVolumeToSurface * in)));
     } else {
         ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in",

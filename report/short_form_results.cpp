@@ -413,12 +413,14 @@ void WriteCamber(ReportContext& ctx) {
 
     ctx.Add("SERVICE LIMIT STATE: CAMBER & DEFLECTIONS");
     if (m) {
+        // To 0.1 mm (0.004 in), as fine as the US cell's 0.01 in, a sign and a metre included:
+        // a camber of -0.02 in printed "0.000 m".
         ctx.Add(
-            FormatCells("  Beam+Prestress  : QTR PT: @release=%6.3f m @erect=%6.3f m,  MID PT: "
-                        "@release=%6.3f m  @erect=%6.3f m",
+            FormatCells("  Beam+Prestress  : QTR PT: @release=%7.4f m @erect=%7.4f m,  MID PT: "
+                        "@release=%7.4f m  @erect=%7.4f m",
                         Fin(qRelease * kInToM), Fin(qErect * kInToM), Fin(mRelease * kInToM),
                         Fin(mErect * kInToM)));
-        ctx.Add(FormatCells("  Beam+P/S+Slab+DL: QTR PT: @final=%6.3f m,  MID PT: @final=%6.3f m",
+        ctx.Add(FormatCells("  Beam+P/S+Slab+DL: QTR PT: @final=%7.4f m,  MID PT: @final=%7.4f m",
                             Fin(qFinal * kInToM), Fin(mFinal * kInToM)));
     } else {
         ctx.Add(

@@ -124,8 +124,9 @@ GridCellRules CStrandPatternLayoutDlg::CellRules(int which) const {
     quantity.blankIsZero = true;
     rules.cells.push_back(quantity);
     if (which == kDrapedAtDrapePoint)
-        rules.cells.push_back(
-            GridCellRange::Of(kLayoutColumnElevation, decl::kDrapePointElevation, metric));
+        rules.cells.push_back(GridCellRange::Of(
+            kLayoutColumnElevation, decl::kDrapePointElevation, metric,
+            DrapePointElevationRange(kInchesAsMetres.Stored(m_dSectionHeight, metric))));
     // The grids list the levels top down: grid row k is level n - k + 1.
     rules.rowNumber = [n = m_nRowCount](int row) { return n - row + 1; };
     return rules;

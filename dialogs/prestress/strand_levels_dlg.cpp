@@ -174,8 +174,16 @@ std::span<const StrandLevelsField> CStrandPatDlg::Fields() {
         {IDC_LEVELS_STRAIGHT_QTY, &decl::kStraightStrands, &D::m_dStraightQty},
         {IDC_LEVELS_END_DRAPED_QTY, &decl::kDrapedStrandsAtEnd, &D::m_dDrapedEndQty},
         {IDC_LEVELS_DRAPE_QTY, &decl::kDrapedStrandsAtDrapePoint, &D::m_dDrapePointQty},
-        // Held up from the girder's bottom.
-        {IDC_LEVELS_DRAPE_ELEV, &decl::kDrapePointElevation, &D::m_dDrapePointElev},
+        // Held up from the girder's bottom: within the section where the level holds draped
+        // strands at the drape point.
+        {IDC_LEVELS_DRAPE_ELEV,
+         &decl::kDrapePointElevation,
+         &D::m_dDrapePointElev,
+         {},
+         nullptr,
+         [](const D& d) {
+             return DrapePointElevationRange(d.m_dDrapePointQty > 0 ? d.m_dSectionHeightIn : 0);
+         }},
     };
     return fields;
 }
@@ -223,6 +231,7 @@ void CStrandPatDlg::CopyIn(CKordelDoc& doc) {
     m_dDrapeFraction = doc.m_dDrapeFraction;
     m_strSectionName = doc.m_strSectionName;
     m_strStrandName = doc.m_strStrandName;
+    m_dSectionHeightIn = doc.m_dSectionHeight;
 }
 
 void CStrandPatDlg::CopyBack(CKordelDoc& doc, bool topPull) const {

@@ -101,6 +101,8 @@ class CStrandPatDlg : public platform::ui::Dialog {
     double m_dDrapeFraction = 0;
     double m_dStraightQty = 0, m_dDrapedEndQty = 0, m_dDrapePointQty = 0;
     double m_dDrapePointElev = 0;  ///< in | m
+    double m_dSectionHeightIn =
+        0;  ///< in, whatever the units shown: the drape point's levels lie within it
     std::string m_strSectionName, m_strStrandName;
     std::string m_strStraightLev, m_strStraightCap, m_strStraightElev;
     std::string m_strEndDrapedLev, m_strEndDrapedCap, m_strEndDrapedElev;

@@ -333,6 +333,8 @@ void CKordelDoc::AnalyseReleaseStresses() {
 }
 
 bool CKordelDoc::DesignDebonding() {
+    // The many analyses of the design tell what they meet once.
+    const platform::MessagesOnce once;
     const double step = m_dDebondLengthStep;  // ft
     if (!(step > 0.0) || !std::isfinite(step)) {
         platform::ShowMessage(

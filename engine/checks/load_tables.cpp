@@ -517,6 +517,8 @@ std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& d, double L) {
 
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress) {
+    // The many analyses of the tables tell what they meet once.
+    const platform::MessagesOnce once;
     LoadTableSet set;
     if (!LoadTableRequestError(doc, request).empty()) return set;
     set.m_checks = request.checks;

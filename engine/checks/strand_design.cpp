@@ -550,6 +550,7 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing) {
 // ---- The document's design routines -------------------------------------------------------------
 
 void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
+    const platform::MessagesOnce once;
     // The stages below see the same section as the full analysis: a decked bulb-tee is adjusted
     // for them and restored after, as RunAnalysis does.
     const bool deckedBulbTee = m_nSectionType == kSectionDeckedBulbTee;
@@ -584,6 +585,8 @@ void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
 }
 
 bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
+    // The many analyses of the growth tell what they meet once.
+    const platform::MessagesOnce once;
     StrandPatternGrowth growth(*this);
     // The growth stops on the strength check the outcome judges: the smallest Mr / Mu of the
     // girder, not the one at mid-span only.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "document/kordel_doc.h"
+#include "platform/host.h"
 
 namespace kordel {
 
@@ -26,6 +27,9 @@ void CKordelDoc::RunPrestressStages() {
 }
 
 void CKordelDoc::RunAnalysis() {
+    // A fault several stages meet (a strand stress of 0 in the section properties and in the
+    // shear) is told once.
+    const platform::MessagesOnce once;
     m_bAnalyzing = 1;
     ShowProgress();
 

@@ -38,13 +38,15 @@ void ShowDevelopmentMessage(const std::string& text) {
     platform::ShowMessage(text, platform::MsgButtons::Ok);
 }
 
-/// The strands of `group` as the messages name them: "the 4 strands at 2.00 in", with their
-/// debonding ("..., debonded 10.00 ft at each end and 5.00 ft either side of mid-length").
+/// The strands of `group` as the messages name them: "the 2 strands at 2.00 in" ("the 1 strand
+/// at ..."), with their debonding ("..., debonded 10.00 ft at each end and 5.00 ft either side of
+/// mid-length").
 std::string StrandsText(const StrandGroup& group) {
     const double dE = group[kGroupDebondEnd];  // ft
     const double dM = group[kGroupDebondMid];  // ft
     std::string text =
-        Format("the %.0f strands at %.2f in", group[kGroupStrands], group[kGroupElevationEnd]);
+        Format("the %.0f %s at %.2f in", group[kGroupStrands],
+               group[kGroupStrands] == 1.0 ? "strand" : "strands", group[kGroupElevationEnd]);
     switch (DebondCaseOf(dE, dM)) {
         case DebondCase::None:
             break;
@@ -237,17 +239,19 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                 if (!classOnGirder[c]) {
                     ShowDevelopmentMessage(
                         Format("The section %.2f ft from the left girder end lies off the girder, "
-                               "which is %.2f ft long: %s are taken there as developed as the "
+                               "which is %.2f ft long: %s %s taken there as developed as the "
                                "strands before them.",
-                               x, G, StrandsText(grp).c_str()));
+                               x, G, StrandsText(grp).c_str(), n == 1.0 ? "is" : "are"));
                 } else if (fps != 0.0) {
                     F = classFraction[c];
                 } else {
                     if (!fpsZeroShown) {
+                        // 0 (fps == 0 here) in the unit the design shows.
                         ShowDevelopmentMessage(
-                            "The stress of a fully developed strand (fpu, or fps where the "
-                            "strength is computed) is 0 ksi: the strands are taken as "
-                            "undeveloped, with no area at any section.");
+                            Format("The stress of a fully developed strand (fpu, or fps where "
+                                   "the strength is computed) is 0 %s: the strands are taken as "
+                                   "undeveloped, with no area at any section.",
+                                   m_nUnits == kUnitsMetric ? "MPa" : "ksi"));
                         fpsZeroShown = true;
                     }
                     F = 0.0;

@@ -292,6 +292,146 @@ TEST(UserGuide, IsFoundBesideTheProgramOrWhereTheInstallPutsIt) {
               (root / "bin/help" / kUserGuideProject).string());
 }
 
+// ---- Every page is HTML the viewer and a browser show as written -----------------------------
+
+/// The elements the guide is written with, all of which the help viewer and a browser show; a
+/// name not among them is an unknown tag, which both drop with what it held ("<first>" in a
+/// quoted message was shown as nothing).
+const std::set<std::string> kGuideElements = {
+    "html", "head", "meta", "title", "body", "h1",     "h2",  "h3", "p",  "a",     "b",
+    "i",    "em",   "code", "pre",   "sub",  "sup",    "ul",  "ol", "li", "table", "tr",
+    "th",   "td",   "br",   "div",   "span", "strong", "img", "hr", "dl", "dt",    "dd"};
+/// The elements with no content and no end tag.
+const std::set<std::string> kVoidElements = {"meta", "br", "img", "hr"};
+/// The named character references the pages may use (a numeric one, "&#39;", is always taken).
+const std::set<std::string> kGuideEntities = {
+    "amp",    "lt",    "gt",    "quot",  "nbsp",  "minus",  "middot", "rsquo", "lsquo",
+    "ldquo",  "rdquo", "ndash", "mdash", "deg",   "plusmn", "times",  "le",    "ge",
+    "Delta",  "delta", "eta",   "gamma", "mu",    "phi",    "alpha",  "beta",  "epsilon",
+    "lambda", "sigma", "theta", "psi",   "omega", "pi",     "rho",    "Sigma"};
+
+/// What is wrong with `html` as a page of the guide, one line for each fault ("line 22: <first> is
+/// no element of the guide"): a '<' that starts no tag, a tag of an unknown element, a '&' that
+/// starts no character reference, an end tag that closes no open element or an element left
+/// open.
+std::vector<std::string> HtmlFaults(const std::string& html) {
+    std::vector<std::string> faults;
+    std::vector<std::pair<std::string, int>> open;  // element, line of its start tag
+    int line = 1;
+    const auto fault = [&](const std::string& what) {
+        faults.push_back("line " + std::to_string(line) + ": " + what);
+    };
+    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '&') {
+            const size_t semi = html.find(';', i);
+            const std::string name =
+                semi == std::string::npos ? "" : html.substr(i + 1, semi - i - 1);
+            const bool numeric = name.size() > 1 && name[0] == '#' &&
+                                 std::all_of(name.begin() + 1, name.end(), [](char d) {
+                                     return std::isdigit(static_cast<unsigned char>(d));
+                                 });
+            if (!numeric && !kGuideEntities.count(name))
+                fault("'&' starts no character reference (write &amp;)");
+        } else if (c == '<') {
+            if (html.compare(i, 4, "<!--") == 0) {
+                const size_t end = html.find("-->", i);
+                if (end == std::string::npos) {
+                    fault("a comment is not closed");
+                    break;
+                }
+                line += static_cast<int>(std::count(html.begin() + i, html.begin() + end, '\n'));
+                i = end + 2;
+                continue;
+            }
+            if (html.compare(i, 9, "<!DOCTYPE") == 0) {
+                i = html.find('>', i);
+                if (i == std::string::npos) {
+                    fault("the DOCTYPE is not closed");
+                    break;
+                }
+                continue;
+            }
+            const bool end = i + 1 < html.size() && html[i + 1] == '/';
+            size_t at = i + (end ? 2 : 1);
+            std::string name;
+            while (at < html.size() && isName(html[at])) name += html[at++];
+            if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) {
+                fault("a '<' starts no tag (write &lt;)");
+                continue;
+            }
+            // The rest of the tag, its attributes' quoted values whole.
+            char quote = 0;
+            for (; at < html.size() && (quote || html[at] != '>'); ++at) {
+                if (html[at] == '\n') ++line;
+                if (quote ? html[at] == quote : html[at] == '"' || html[at] == '\'')
+                    quote = quote ? 0 : html[at];
+            }
+            if (at == html.size()) {
+                fault("<" + name + " is not closed by '>'");
+                break;
+            }
+            for (char& n : name) n = static_cast<char>(std::tolower(static_cast<unsigned char>(n)));
+            if (!kGuideElements.count(name)) {
+                fault("<" + std::string(end ? "/" : "") + name + "> is no element of the guide");
+            } else if (end) {
+                if (open.empty() || open.back().first != name) {
+                    fault("</" + name + "> closes " +
+                          (open.empty() ? "nothing" : "<" + open.back().first + ">"));
+                } else {
+                    open.pop_back();
+                }
+            } else if (!kVoidElements.count(name) && html[at - 1] != '/') {
+                open.push_back({name, line});
+            }
+            i = at;
+        }
+    }
+    for (const auto& [name, from] : open)
+        faults.push_back("line " + std::to_string(from) + ": <" + name + "> is not closed");
+    return faults;
+}
+
+TEST(UserGuide, EveryPageIsHtmlShownAsWritten) {
+    int pages = 0;
+    for (const auto& entry : fs::directory_iterator(kGuide)) {
+        if (entry.path().extension() != ".html") continue;
+        ++pages;
+        for (const std::string& f : HtmlFaults(ReadText(entry.path())))
+            ADD_FAILURE() << entry.path().filename().string() << " " << f;
+    }
+    EXPECT_GT(pages, 20);
+}
+
+// The check itself: a page it takes, and one fault of each kind it must find.
+TEST(UserGuide, APageIsCheckedAsHtml) {
+    EXPECT_EQ(HtmlFaults("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>T</title>"
+                         "</head>\n<body><!-- a <note> -->\n<p class=\"a>b\">&lt;design&gt; "
+                         "&amp; &#39;x&#39;<br/><br>&gamma;</p></body></html>"),
+              std::vector<std::string>{});
+    const std::pair<const char*, const char*> wrong[] = {
+        {"<p>\"one design at a time: <first> is opened\"</p>",
+         "line 1: <first> is no element of the guide"},
+        {"<p>\nf'c < 10 ksi</p>", "line 2: a '<' starts no tag (write &lt;)"},
+        {"<p>a <= b</p>", "line 1: a '<' starts no tag (write &lt;)"},
+        {"<p>Loads & factors</p>", "line 1: '&' starts no character reference (write &amp;)"},
+        {"<p><b>x</p></b>", "line 1: </p> closes <b>"},
+        {"<ul>\n<li>x</ul>", "line 2: </ul> closes <li>"},
+        {"<p>x", "line 1: <p> is not closed"},
+        {"<p>x</p></td>", "line 1: </td> closes nothing"},
+    };
+    for (const auto& [html, fault] : wrong) {
+        const std::vector<std::string> faults = HtmlFaults(html);
+        EXPECT_FALSE(faults.empty()) << html;
+        if (!faults.empty()) {
+            EXPECT_EQ(faults.front(), fault) << html;
+        }
+    }
+}
+
 // ---- What a dialog's page names ---------------------------------------------------------------
 
 /// A text as the guide names it: without the mnemonic '&', the closing ':' and "...", its spaces

@@ -139,6 +139,12 @@ TEST(BatchFront, ArgumentsGiveTheirStatusAndMessage) {
          kBatchUsage,
          "",
          "kordel: more than one design file given\n" + usage},
+        // "-" stands for standard input nowhere: a design is read from a file.
+        {{"--batch", "-", "--export", "a.txt"},
+         kBatchUsage,
+         "",
+         "kordel: a design is read from a file: standard input (-) is not read as a design\n" +
+             usage},
         {{"--batch", "--example", "1", "--export", ""},
          kBatchUsage,
          "",
@@ -337,6 +343,12 @@ TEST(BatchFront, UnreadableOrUnwritableDesignFailsNamingTheFile) {
               "kordel: The folder of " + temp.Path("no/dir/x.kdx") + " was not found.\n");
     BatchRun noExport = Batch({"--batch", "--example", "2", "--export", temp.Path("no/dir/x.txt")});
     EXPECT_EQ(noExport.status, kBatchFailed);
+    // A folder that is there but takes no new file.
+    if (std::filesystem::is_directory("/proc/self")) {
+        BatchRun proc = Batch({"--batch", "--example", "2", "--save", "/proc/x.kdx"});
+        EXPECT_EQ(proc.status, kBatchFailed);
+        EXPECT_EQ(proc.err, "kordel: The folder of /proc/x.kdx cannot be written.\n");
+    }
 }
 
 TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
@@ -378,6 +390,24 @@ TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(platform_test::IsCharDevice(full));
     EXPECT_TRUE(platform_test::IsCharDevice(null));
+
+    // One output fails, the others are written all the same: the run fails, and says what it
+    // wrote, so that no file it made is taken for one left from before (or the other way).
+    const std::string saved = temp.Path("ok.kdx");
+    const std::string tables = temp.Path("tables.txt");
+    const BatchRun some = Batch(
+        {"--batch", "--example", "1", "--export", full, "--load-tables", tables, "--save", saved});
+    EXPECT_EQ(some.status, kBatchFailed);
+    EXPECT_EQ(some.err, "kordel: " + full + " could not be written: the disk is full.\n" +
+                            "kordel: The load tables were written to " + tables + ".\n" +
+                            "kordel: The design was saved to " + saved + ".\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(saved));
+    EXPECT_TRUE(std::filesystem::is_regular_file(tables));
+    const BatchRun toOut = Batch({"--batch", "--example", "1", "--export", "-", "--save", folder});
+    EXPECT_EQ(toOut.status, kBatchFailed);
+    EXPECT_EQ(toOut.err, "kordel: " + folder + " is a folder, not a file.\n" +
+                             "kordel: The export was written to standard output.\n");
+    EXPECT_FALSE(toOut.out.empty());
 
     // Standard output that cannot be written.
     std::ostream broken(nullptr);
@@ -683,6 +713,34 @@ TEST(BatchFront, ADesignWithANameOfTheLongestLengthSaves) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temp.Root()))
         ++files;
     EXPECT_EQ(files, 3u) << "no temporary file left";
+}
+
+// A design of the older headerless layout (a seed of the design-file fuzz target) whose strands
+// develop no stress at mid-span: its analysis meets the stress of 0 at two developments, the
+// strand design at each of its many analyses, and a report in other units at the analysis that
+// rebuilds it. The run tells it once, in the units of the design (a metric one): it used to tell
+// it twice, about 8 times with the strand design, and in ksi.
+TEST(BatchFront, AWarningIsToldOnceARunInTheDesignsUnits) {
+    const std::string design =
+        std::string(KORDEL_SOURCE_DIR) + "/fuzz/corpus/design_file/headerless-a.kdx";
+    const std::string warning =
+        "The stress of a fully developed strand (fpu, or fps where the strength is computed) is 0 "
+        "MPa: the strands are taken as undeveloped, with no area at any section.";
+    const std::vector<std::string> runs[] = {
+        {"--batch", design, "--export", "/dev/null"},
+        {"--batch", design, "--units", "us", "--export", "/dev/null"},
+        {"--batch", design, "--design", "strands", "--export", "/dev/null"},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args[args.size() - 3]);
+        const BatchRun r = Batch(args);
+        std::size_t told = 0;
+        for (std::size_t at = r.err.find("fully developed strand"); at != std::string::npos;
+             at = r.err.find("fully developed strand", at + 1))
+            ++told;
+        EXPECT_EQ(told, 1u) << r.err;
+        EXPECT_NE(r.err.find(warning), std::string::npos) << r.err;
+    }
 }
 
 std::string FileText(const std::string& path) {

@@ -332,6 +332,18 @@ const std::vector<Contradiction>& Contradictions() {
          "The girder designed is girder 0 of a cross-section of 5 beams: it must be one of the "
          "beams of the bridge, girder 1 to 5.",
          IDC_GEOM_CURRENT_GIRDER},
+        // Beyond the beams a bridge may have: the girder rule's words, not the file's ("Current
+        // girder is 255, outside 0 to 99.").
+        {"girder 255 designed",
+         1,
+         {{At(&CKordelDoc::m_nCurrentGirder), std::int32_t{255}}},
+         false,
+         "The girder designed is girder 255 of a cross-section of 5 beams: it must be one of the "
+         "beams of the bridge, girder 1 to 5.",
+         ID_INPUT_GEOMETRY,
+         "The girder designed is girder 255 of a cross-section of 5 beams: it must be one of the "
+         "beams of the bridge, girder 1 to 5.",
+         IDC_GEOM_CURRENT_GIRDER},
         // Spacings 0.0005 ft short of 9 ft miss the 42 ft width by 0.002 ft (0.6 mm), which the
         // design shown in feet refuses too.
         {"a metric cross-section 0.002 ft short of the bridge width",

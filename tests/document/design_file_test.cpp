@@ -1286,12 +1286,11 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
          "The design span of 106 ft does not lie within the girder length of 106 ft: design "
          "span must be less than overall length."},
         // The draped strands of the bottom level moved above the girder at the drape point,
-        // the groups left where they were: the level is named, with the section's height.
+        // the groups left where they were: the level is named, with the section's height, the
+        // range of its elevation.
         {SeedSimpleSpan,
          {{[](CKordelDoc& d) { return &d.m_aDrapeRows[0][kRowDrapedElevation]; }, 80}},
-         "The strand groups (36 strands) do not match the strand pattern (36 strands): level 1 "
-         "holds 2 draped strands at the drape point at 80 in above the girder bottom, outside the "
-         "section height of 72 in, where the groups hold none."},
+         "Level 1, elevation at the drape point is 80 in: enter a number between 0 and 72 in."},
         {SeedSimpleSpan,
          {{[](CKordelDoc& d) { return &d.m_adStrandTemplate[3][kTemplateElevation]; }, 200}},
          "Template row 4 lies at 200 in, outside the section height of 72 in: a row lies "

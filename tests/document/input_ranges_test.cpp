@@ -98,6 +98,7 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
         double value;
         const char* message;  ///< after "Unexpected file format.\n"
         bool single = false;  ///< a float field
+        int units = kUnitsUS;
     };
     const Case cases[] = {
         // Example 3's chain with a span of 99,999 ft analysed into numbers up to 5.5e10.
@@ -143,10 +144,32 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dPhiFlexure; },
          std::numeric_limits<double>::quiet_NaN(),
          "Phi for moment is not a number: enter a number greater than 0 and at most 1."},
+        // A level at the drape point lies within the section, 72 in (1.8288 m) high.
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aDrapeRows[0][kRowDrapedElevation]; },
+         -3, "Level 1, elevation at the drape point is -3 in: enter a number between 0 and 72 in."},
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aDrapeRows[0][kRowDrapedElevation]; },
+         -3,
+         "Level 1, elevation at the drape point is -0.0762 m: enter a number between 0 and 1.8288 "
+         "m.",
+         false, kUnitsMetric},
+        // Round-off below 0 of a metric design: the digits that show it below the range (it
+        // printed "-3.28083989501312e-07 per m").
+        {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_dPtWobbleK; }, -1e-7,
+         "Wobble coefficient (K) is -0.0000003 per m: enter a number between 0 and 0.0328084 per "
+         "m.",
+         false, kUnitsMetric},
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_aStrandGroup[3][kGroupDebondEnd]; },
+         -1e-9,
+         "Strand group 4, debonded length at the end is -0.0000000003 m: enter a number between 0 "
+         "and 304.8 m.",
+         false, kUnitsMetric},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        auto example = Example(c.example);
+        auto example = Example(c.example, c.units);
         const Bytes good = Save(*example);
         CKordelDoc* opened = nullptr;
         std::string message;

@@ -176,6 +176,39 @@ TEST_F(PatternTotalsTest, GroupsAsEditedOpenAsSavedAndACrowdedLevelNeither) {
     EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
 }
 
+// A level's refusal counts its strands and positions, one in the singular, the verb agreeing.
+TEST(PatternCapacity, ARefusalCountsOneInTheSingular) {
+    struct Case {
+        double straight, draped, drapedAtDrape;  // the level's counts
+        double positions, drapedPositions;       // what its template row holds
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 0,
+         "Level 1: 1 straight strand at the girder end is more than the 0 positions the level "
+         "holds."},
+        {2, 0, 0, 1, 1,
+         "Level 1: 2 straight strands at the girder end are more than the 1 position the level "
+         "holds."},
+        {0, 0, 1, 2, 0,
+         "Level 1: 1 draped strand at the drape point is more than the 0 positions the level "
+         "holds."},
+        {1, 1, 1, 1, 1,
+         "Level 1: 2 strands at the girder end are more than the 1 position the level holds."},
+        {0, 0, 0, 1, 1, ""},
+    };
+    for (const Case& c : cases) {
+        StrandPatternRow end{}, drape{};
+        StrandTemplate strandTemplate{};
+        end[kRowStraightCount] = drape[kRowStraightCount] = c.straight;
+        end[kRowDrapedCount] = c.draped;
+        drape[kRowDrapedCount] = c.drapedAtDrape;
+        strandTemplate[0][kTemplatePositions] = c.positions;
+        strandTemplate[0][kTemplateDrapedPositions] = c.drapedPositions;
+        EXPECT_EQ(PatternCapacityFault(1, &end, &drape, strandTemplate), c.refusal);
+    }
+}
+
 // The losses and the effective prestress take Aps from the strands analysed, those of the groups,
 // whatever count a dialog or a file left: an analysis gives what a second one gives. So does the
 // restraint of a continuous girder, whose stage comes before the prestress stages recount.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <new>
 
@@ -294,6 +295,41 @@ TEST(ArchiveRecord, EveryTruncationIsRefused) {
             ArchiveError)
             << "file cut to " << n << " of " << full.size() << " bytes";
         EXPECT_LE(load.Position(), n) << "read past the end of " << n << " bytes";
+    }
+}
+
+// The message of a file cut short counts its bytes and characters, one in the singular.
+TEST(ArchiveRecord, ATruncationSaysWhereAndHowMuchIsMissing) {
+    struct Case {
+        Bytes bytes;
+        std::function<void(Archive&)> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{},
+         [](Archive& a) { a.ReadByte(); },
+         "The file ends at byte 0, short of a value of 1 byte at byte 0."},
+        {{0x01},
+         [](Archive& a) { a.ReadUInt16(); },
+         "The file ends at byte 1, short of a value of 2 bytes at byte 0."},
+        {{0x01, 0x02},
+         [](Archive& a) { a.ReadFloat64(); },
+         "The file ends at byte 2, short of a value of 8 bytes at byte 0."},
+        {{0x01},
+         [](Archive& a) { a.ReadString(); },
+         "A text of 1 character at byte 1 runs past the end of the file (0 bytes left)."},
+        {{0x03, 'a'},
+         [](Archive& a) { a.ReadString(); },
+         "A text of 3 characters at byte 1 runs past the end of the file (1 byte left)."},
+    };
+    for (const Case& c : cases) {
+        Archive load(c.bytes);
+        try {
+            c.read(load);
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const ArchiveError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
     }
 }
 

@@ -55,6 +55,19 @@ TEST(DeclaredFieldTest, AValueHeldIsPrintedBeyondTheBoundPrinted) {
          "m."},
         {&kWobble, 0.0100001, false,
          "Wobble coefficient (K) is 0.0100001 per ft: enter a number between 0 and 0.01 per ft."},
+        // Round-off below 0: the decimals of the range's ends, as many more as show it below
+        // (it printed "-3.28083989501312e-07 per m"), and never a 0 that hides it.
+        {&kWobble, -1e-7, true,
+         "Wobble coefficient (K) is -0.0000003 per m: enter a number between 0 and 0.0328084 "
+         "per m."},
+        {&kWobble, -1e-7, false,
+         "Wobble coefficient (K) is -0.0000001 per ft: enter a number between 0 and 0.01 per "
+         "ft."},
+        {&kSpan, -1e-9, true,
+         "Design span is -0.0000000003 m: enter a number greater than 0 and at most 304.8 m."},
+        // Beyond 20 decimals: the short exponent form.
+        {&kSpan, -1e-300, false,
+         "Design span is -1e-300 ft: enter a number greater than 0 and at most 1000 ft."},
     };
     for (const auto& c : cases) {
         const std::string refusal = HeldValueRefusal(*c.field, c.field->name, c.usValue, c.metric);

@@ -440,6 +440,25 @@ TEST(FileIoWrite, MissingFolderFailsWithoutCreatingAnything) {
     EXPECT_TRUE(dir.Entries().empty());
 }
 
+// /proc is a folder that takes no new file, and the system answers "no such file": the folder
+// is there, so the message says it cannot be written (it used to say it was not found), directly
+// and through a link.
+TEST(FileIoWrite, AFolderThatTakesNoNewFileIsNotTakenForOneMissing) {
+    if (!std::filesystem::is_directory("/proc/self")) GTEST_SKIP() << "no /proc";
+    TempFolder dir;
+    Symlink("/proc/x.kdx", dir / "to-proc.kdx");
+    std::string what;
+    EXPECT_EQ(CauseOf([&] { WriteFileAtomically("/proc/x.kdx", std::string("x")); }, &what),
+              FileError::Cause::AccessDenied);
+    EXPECT_EQ(what, "The folder of /proc/x.kdx cannot be written.");
+    EXPECT_EQ(CauseOf([&] { WriteFileAtomically(dir / "to-proc.kdx", std::string("x")); }, &what),
+              FileError::Cause::AccessDenied);
+    EXPECT_EQ(what,
+              dir / "to-proc.kdx" + " is a link to /proc/x.kdx, whose folder cannot be written.");
+    EXPECT_FALSE(std::filesystem::exists("/proc/x.kdx"));
+    EXPECT_EQ(dir.Entries(), std::set<std::string>{"to-proc.kdx"});
+}
+
 TEST(FileIoWrite, FailureWhileWritingRemovesTheTemporaryFileAndKeepsTheTarget) {
     // A file-size limit of 4 bytes makes the write of the temporary file fail half way.
     TempFolder dir;

@@ -5,7 +5,8 @@
 // last digit may be worth at most ten units of the US cell's last digit in US units: a metric
 // cell may print one digit fewer than its US cell, never two (0.27 m for 10.62 in, 0.3 m2 for
 // 405.0 in2 and 32.0 m for 105.00 ft are such cells). Where a US cell prints more than four
-// significant digits (an inertia of 545894 in4) the metric cell need carry four.
+// significant digits (an inertia of 545894 in4) the metric cell need carry four. A value the US
+// cell shows never prints as 0 in its metric cell.
 //
 // The conversion of each column is the one factor that turns its US values into its metric
 // values (among the report's factors: ft to m, in to m or mm, kip to kN and so on, or none),
@@ -246,6 +247,10 @@ std::string CellFault(const CellPair& c, const Factor& f) {
     if (std::abs(back - c.us.value) > slack)
         return "converts back (" + std::string(f.name) + ") to " + std::to_string(back) + ", not " +
                c.usText;
+    // A value the US cell shows may not print as 0: that is no figure of it at all (a deflection
+    // of -0.02 in printed "0" mm).
+    if (c.metric.value == 0 && c.us.value != 0)
+        return "prints 0 for a value its US cell shows (" + c.usText + ")";
     const double digit = std::max(usUnit, 1e-4 * std::abs(c.us.value));
     if (metricUnit > 10.0 * digit * (1 + 1e-9))
         return "its last digit is worth " + std::to_string(metricUnit) +
@@ -272,6 +277,14 @@ TEST_F(MetricDigitsTest, FindsCellsWithTooFewDigitsAndWrongConversions) {
     EXPECT_NE(CellFault(area, *ColumnFactor({area})), "");
     const CellPair station{"x", Numbers("105.00FT")[0], Numbers("32.0m")[0], "105.00", "32.0"};
     EXPECT_NE(CellFault(station, *ColumnFactor({station})), "");
+    // A deflection column (in to mm): whole mm print a small deflection as 0.
+    const CellPair deflection{"Def", Numbers("-0.86")[0], Numbers("-21.8")[0], "-0.86", "-21.8"};
+    ASSERT_NE(ColumnFactor({deflection}), nullptr);
+    EXPECT_STREQ(ColumnFactor({deflection})->name, "in to mm");
+    const CellPair small{"Def", Numbers("-0.02")[0], Numbers("0")[0], "-0.02", "0"};
+    EXPECT_NE(CellFault(small, *ColumnFactor({deflection})), "") << "0 mm for -0.02 in";
+    const CellPair tenth{"Def", Numbers("-0.02")[0], Numbers("-0.5")[0], "-0.02", "-0.5"};
+    EXPECT_EQ(CellFault(tenth, *ColumnFactor({deflection})), "") << "-0.5 mm for -0.02 in";
     EXPECT_EQ(Numbers("Method (5.8.3.4.3) 1.5e6 -0.25*").size(), 2u);
     EXPECT_EQ(Numbers("1.5e6")[0].unit, 1e5);
     EXPECT_EQ(Shape("Vs_req,kip  296.9  272.5"), Shape("Vs-req,kN  1320.6  1212.1"));

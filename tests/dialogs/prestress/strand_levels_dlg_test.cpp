@@ -177,10 +177,17 @@ TEST_F(StrandLevelsTest, OkRefusesAPullOrAnElevationOutsideItsRange) {
     const Refusal cases[] = {
         {"a balance pull above 0.75 fpu", IDC_LEVELS_BALANCE_PULL, "0.9",
          "Balance pull fraction: enter a number greater than 0 and at most 0.75."},
+        // The level lies within the section, 72 in high.
         {"a drape point below the girder", IDC_LEVELS_DRAPE_ELEV, "-3",
-         "Elevation at the drape point: enter a number between 0 and 1000 in."},
+         "Elevation at the drape point: enter a number between 0 and 72 in."},
+        {"a drape point above the girder", IDC_LEVELS_DRAPE_ELEV, "72.5",
+         "Elevation at the drape point: enter a number between 0 and 72 in."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_STRAND_PATTERN, c);
+    Doc()->m_nUnits = kUnitsMetric;
+    ExpectRefused(ID_INPUT_STRAND_PATTERN,
+                  {"a drape point below the girder, metric", IDC_LEVELS_DRAPE_ELEV, "-0.1",
+                   "Elevation at the drape point: enter a number between 0 and 1.8288 m."});
 }
 
 TEST_F(StrandLevelsTest, DesignPatternRunsTheDesignWithTheConstraintsAsked) {

@@ -4,6 +4,7 @@
 // the pattern totals.
 #include "engine/core/strand_development.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -389,12 +390,13 @@ TEST_F(StrandDevelopmentTest, TendonsJoinTheStrandsOfAOnePieceGirder) {
 TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) {
     // A 100 ft girder on a 102 ft design span (e = -1 ft): station 0 lies 1 ft before the girder
     // and station 100 1 ft beyond it. One group of each debonding case; each message names the
-    // section, the girder length and the group's strands with their debonding.
+    // section, the girder length and the group's strands with their debonding (one strand in the
+    // singular).
     auto doc = Girder();
     doc->m_dDesignSpan = 102;
     doc->ComputeStations();
     doc->m_nStrandGroupCount = 4;
-    SetGroup(doc->m_aStrandGroup[0], 2, 2, 2, 0);
+    SetGroup(doc->m_aStrandGroup[0], 1, 2, 2, 0);
     SetGroup(doc->m_aStrandGroup[1], 2, 4, 4, 5);
     SetGroup(doc->m_aStrandGroup[2], 2, 6, 6, 0);
     doc->m_aStrandGroup[2][kGroupDebondMid] = 5;
@@ -402,10 +404,10 @@ TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) 
     doc->m_aStrandGroup[3][kGroupDebondMid] = 5;
     Develop(*doc);
     const std::string strands[4] = {
-        "the 2 strands at 2.00 in", "the 2 strands at 4.00 in, debonded 5.00 ft at each end",
-        "the 2 strands at 6.00 in, debonded 5.00 ft either side of mid-length",
+        "the 1 strand at 2.00 in is", "the 2 strands at 4.00 in, debonded 5.00 ft at each end are",
+        "the 2 strands at 6.00 in, debonded 5.00 ft either side of mid-length are",
         "the 2 strands at 8.00 in, debonded 5.00 ft at each end and 5.00 ft either side of "
-        "mid-length"};
+        "mid-length are"};
     // Several stations lie off the girder, some of them at the same section, and each shows its
     // messages: compare the texts said, not their count.
     std::set<std::string> expected;
@@ -414,7 +416,7 @@ TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) 
             expected.insert(std::string("The section ") + x +
                             " ft from the left girder end lies off the girder, which is 100.00 "
                             "ft long: " +
-                            s + " are taken there as developed as the strands before them.");
+                            s + " taken there as developed as the strands before them.");
         }
     }
     std::set<std::string> said;
@@ -428,14 +430,43 @@ TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) 
 }
 
 TEST_F(StrandDevelopmentTest, NoFullStressIsReportedNotDividedBy) {
-    auto doc = Girder();
-    doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 3.0, 0.0, 3.01, 3.01,
-                                  0.0);
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text,
-              "The stress of a fully developed strand (fpu, or fps where the strength is computed) "
-              "is 0 ksi: the strands are taken as undeveloped, with no area at any section.");
-    for (int i = 0; i < kStationCount; ++i) EXPECT_EQ(area[i], 0.0) << "station " << i;
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        auto doc = Girder();
+        doc->m_nUnits = units;
+        host.ClearMessages();
+        doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 3.0, 0.0, 3.01,
+                                      3.01, 0.0);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  std::string("The stress of a fully developed strand (fpu, or fps where the "
+                              "strength is computed) is 0 ") +
+                      (units == kUnitsUS ? "ksi" : "MPa") +
+                      ": the strands are taken as undeveloped, with no area at any section.");
+        for (int i = 0; i < kStationCount; ++i) EXPECT_EQ(area[i], 0.0) << "station " << i;
+    }
+}
+
+// Example 1 with strands of fpu 0 (as a file of an older layout may hold): the shear meets the
+// stress of 0 at two of its developments, and the strand design in each of its many analyses.
+// Each run tells it once: an analysis, and a design with all its analyses.
+TEST_F(StrandDevelopmentTest, AStrandStressOfZeroIsToldOnceARun) {
+    const std::string said =
+        "The stress of a fully developed strand (fpu, or fps where the strength is computed) is 0 "
+        "ksi: the strands are taken as undeveloped, with no area at any section.";
+    const auto times = [&] {
+        return std::count_if(host.Messages().begin(), host.Messages().end(),
+                             [&](const auto& m) { return m.text == said; });
+    };
+    auto doc = Example(SeedSimpleSpan);
+    doc->m_dStrandFpu = 0;
+    host.ClearMessages();
+    doc->RunAnalysis();
+    EXPECT_EQ(times(), 1);
+    doc->RunAnalysis();
+    EXPECT_EQ(times(), 2) << "a second analysis is a run of its own";
+    host.ClearMessages();
+    doc->DesignStrandPattern();
+    EXPECT_EQ(times(), 1);
 }
 
 TEST_F(StrandDevelopmentTest, PatternTotalsAndDebondTest) {

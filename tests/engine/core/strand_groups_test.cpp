@@ -426,6 +426,13 @@ TEST_F(StrandGroupsTest, DocumentRebuildLeavesOutStrandsWithoutAPlaceAndSaysWher
         const StrandGroup& a = doc->m_aStrandGroup[g];
         EXPECT_FALSE(a[kGroupStrands] == 2.0 && a[kGroupLocation] == 0.0) << "group " << g;
     }
+    // One strand left out (a single strand whose centreline place is taken) is told of in the
+    // singular.
+    auto one = std::make_unique<StrandGroups>();
+    one->m_anUnplaced[2][kUnplacedDraped] = 1;
+    EXPECT_EQ(UnplacedStrandsText(*one),
+              "Level 3: 1 draped strand of the pattern finds no place of its own in the strand "
+              "template. It is left out of the analysis.");
 }
 
 }  // namespace
