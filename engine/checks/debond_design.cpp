@@ -100,13 +100,18 @@ class DebondSteps {
         while (m_maxSteps > 0 && static_cast<double>(m_maxSteps) * step > maxLength) --m_maxSteps;
     }
 
-    /// Debonds the next group of the order that is still bonded at the station of `cell`, by the
-    /// fewest more steps that lessen its force there: up to the end of its transfer zone when it
-    /// is wholly bonded there, else past the station. None when a group was lengthened.
+    /// Debonds the next group of the order that is still bonded at the station of `cell` and can
+    /// be debonded within the reach, by the fewest more steps that lessen its force there: up to
+    /// the end of its transfer zone when it is wholly bonded there, else past the station. A
+    /// group partly bonded there needs more than one wholly bonded: where it cannot be debonded
+    /// within the reach, the next group of the order is tried. None when a group was lengthened;
+    /// Reach when a group bonded there could not be lengthened within the reach and no later one
+    /// was; Limits when every group the limits allow is debonded there.
     Stop Relieve(const ReleaseCell& cell) {
         // Where not one step fits, no group could be debonded whatever the limits allow.
         if (m_maxSteps == 0) return Stop::Reach;
         const double x = m_d.m_adStationX[kStressStations[cell.column]] + m_d.m_dEndDistance;
+        bool beyondReach = false;
         for (int k = 0; k < m_order.count; ++k) {
             const int g = m_order.groups[k];
             const double f0 = BondedAt(g, x, m_steps[g]);
@@ -124,12 +129,15 @@ class DebondSteps {
             while (m <= m_maxSteps &&
                    !(whole ? BondedAt(g, x, m) < f0 : !(BondedAt(g, x, m) > 0.0)))
                 ++m;
-            if (m > m_maxSteps) return Stop::Reach;
+            if (m > m_maxSteps) {
+                beyondReach = true;
+                continue;
+            }
             m_steps[g] = m;
             m_d.m_aStrandGroup[g][kGroupDebondEnd] = static_cast<double>(m) * m_step;
             return Stop::None;
         }
-        return Stop::Limits;
+        return beyondReach ? Stop::Reach : Stop::Limits;
     }
 
   private:
