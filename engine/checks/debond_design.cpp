@@ -3,8 +3,8 @@
 // as the report marks them. While a stress there is marked, the nearest station from a girder
 // end that debonding can still relieve gets the least more debonding that relieves it: the next
 // group of the debonding order (lowest strands first, within the limits on debonded strands in
-// all and per row) that is still bonded there is debonded up to it, in whole steps, and the design
-// is analysed again. The message tells the outcome of that analysis (a pattern found, no strand
+// all and per row) that is still bonded there and can be debonded up to it within the reach is,
+// in whole steps, and the design is analysed again. The message tells the outcome of that analysis (a pattern found, no strand
 // debonded, or none that passes), names what stopped the design, and lists every check the
 // report of the design left still marks, those the design broke first.
 #include "engine/checks/debond_design.h"
