@@ -1,4 +1,5 @@
-// Every numeric cell of a report stays in its column whatever value it holds: the short form, the
+// Every numeric cell of a report stays in its column whatever value it holds, with a blank before
+// it (never run into a label's colon or a mark): the short form, the
 // long form and the girder summary of the four examples and of designs pushed to extreme
 // stresses (-99 MPa and 99 ksi written into every stress result, and girders of long spans), in
 // both unit systems. A cell lies under its heading (between the headings beside it, over its
@@ -225,6 +226,28 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
     return faults;
 }
 
+/// The rows of a table in `lines` (RowCells) with a cell that has no blank before it: a value
+/// run into the label's colon ("b:20.954") or into the mark of the cell before ("6.287*5.330").
+std::vector<std::string> CellsWithoutABlankBefore(const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    std::string heading;
+    for (const std::string& line : lines) {
+        if (IsHeadingLine(line)) {
+            heading = line;
+            continue;
+        }
+        for (const Span& c : RowCells(heading, line)) {
+            const char before = c.begin > 0 ? line[c.begin - 1] : ' ';
+            if (before == ':' || before == '*' || before == '#') {
+                faults.push_back("no blank before cell at column " + std::to_string(c.begin) +
+                                 ":\n  " + heading + "\n  " + line);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 /// What pairs a line with its twin in a report of other values: the text before its first cell
 /// (a wider first cell takes blanks from it) and how many cells follow.
 std::string Shape(const std::string& line) {
@@ -372,6 +395,13 @@ TEST_F(ReportColumnsTest, CheckersFindACellOutOfItsColumn) {
     const std::vector<std::string> once = {"      b:-0.780 -5.590 -9.815 -12.833"};
     EXPECT_EQ(CellsThatMoved({aligned[1]}, once).size(), 1u);
     EXPECT_EQ(CellsThatMoved({aligned[1]}, {"      b:-9.999 -1.2e7 -99.82 -682.6"}).size(), 0u);
+    // A value run into the label's colon or into the mark of the cell before it has no blank
+    // before it, whatever column it keeps.
+    const std::string heading = "(+M Env)     Lt    0.1L    0.2L";
+    EXPECT_EQ(CellsWithoutABlankBefore({heading, "      b:  0.780*  5.590  -9.815*"}).size(), 0u);
+    EXPECT_EQ(CellsWithoutABlankBefore({heading, "      b:-10.780  5.590  -9.815*"}).size(), 1u);
+    EXPECT_EQ(CellsWithoutABlankBefore({heading, "      b:  0.780*-15.59  -9.815*"}).size(), 1u);
+    EXPECT_EQ(CellsWithoutABlankBefore({heading, "      b:  0.780  5.590#-19.81 "}).size(), 1u);
 
     // Rows of an input table: headings of several words, an "@" column, a note beyond the table,
     // a row with an empty column. A value pushing the rest along is found, under a heading of
@@ -415,6 +445,8 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
                 own.push_back(Lines(*doc, k.form, k.summary));
                 for (const std::string& f : CellsOutsideColumns(own.back(), rows))
                     ADD_FAILURE() << f;
+                for (const std::string& f : CellsWithoutABlankBefore(own.back()))
+                    ADD_FAILURE() << f;
             }
             InjectExtremeStresses(*doc);
             for (std::size_t i = 0; i < std::size(kinds); ++i) {
@@ -423,6 +455,7 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
                              (units == kUnitsUS ? ", US" : ", metric"));
                 const std::vector<std::string> extreme = Lines(*doc, k.form, k.summary);
                 for (const std::string& f : CellsOutsideColumns(extreme, rows)) ADD_FAILURE() << f;
+                for (const std::string& f : CellsWithoutABlankBefore(extreme)) ADD_FAILURE() << f;
                 for (const std::string& f : CellsThatMoved(own[i], extreme)) ADD_FAILURE() << f;
             }
         }
@@ -591,7 +624,9 @@ std::string ValueRunningIntoItsLabel(const std::string& a, const std::string& b)
 // the tables the examples leave out (the other shear methods, Strength II, handling, rating,
 // detensioning, a girder without a composite deck), in both unit systems. A value that fills its
 // cell takes fewer decimals rather than the label's blank: "FlReqVsPrv,kN 17797", never
-// "FlReqVsPrv,kN17797.1". (The stress rows end their labels with a colon, "t:14.384".)
+// "FlReqVsPrv,kN17797.1". Every cell of a table keeps a blank before it too, after a label's
+// colon and after the mark of the cell before it: " t: 14.38", " 6.287* 5.330", never
+// "t:14.384" or "6.287*5.330".
 TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue) {
     struct Variant {
         const char* what;
@@ -663,6 +698,9 @@ TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue)
                             if (!fault.empty())
                                 ADD_FAILURE() << "no blank before the value:\n  " << fault;
                         }
+                        for (const auto* lines : {&a, &b})
+                            for (const std::string& f : CellsWithoutABlankBefore(*lines))
+                                ADD_FAILURE() << f;
                     }
                 }
             }
