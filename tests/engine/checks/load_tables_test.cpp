@@ -372,6 +372,9 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
         "Vehicle1: HL-93, Truck", "NG");
     const MarkedCheck unknown =
         mark("Girder Summary", "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
+    MarkedCheck stripping =
+        mark("ANALYSIS RESULTS, STRIPPING ANALYSIS, Case B", "PS+Bm b", "3.041* at Lt (2.50 ft)");
+    stripping.caseName = "Case B";
 
     struct Case {
         const char* name;
@@ -423,6 +426,13 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
          {strength},
          kLoadTableBothChecks,
          "Strength Limit State: Flexure (+M Envelope): Mr at 56.00 ft",
+         false,
+         false,
+         0},
+        {"a check of a case is named with its table and case",
+         {stripping},
+         kLoadTableBothChecks,
+         "STRIPPING ANALYSIS, Case B: PS+Bm b at Lt",
          false,
          false,
          0},
