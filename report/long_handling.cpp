@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "platform/text_format.h"
@@ -467,7 +468,7 @@ void WriteDetensioning(ReportContext& ctx) {
 
 void WriteHandlingBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
-    if (d.m_bCheckStripping == 1 && d.m_nPrestressType != kPostTensioned) WriteStripping(ctx);
+    if (StrippingTableHoldsRelease(d)) WriteStripping(ctx);
     if (d.m_bCheckHandling == 1) {
         WriteHandling(ctx);
         WriteShipping(ctx);

@@ -371,7 +371,7 @@ void WriteStressBlock(ReportContext& ctx) {
                        : "Service Limit State: Stresses (ksi)");
     ctx.AddRule(35);
     StressTable table(ctx);
-    if (d.m_bCheckStripping == 0) WriteReleaseTable(ctx, table);
+    if (!StrippingTableHoldsRelease(d)) WriteReleaseTable(ctx, table);
     WriteFinalLoadCases(ctx, table);
     WriteCombinations(ctx, table);
 }

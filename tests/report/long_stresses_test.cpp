@@ -138,6 +138,14 @@ TEST_F(LongStressesTest, PostTensioningRowsAndTitle) {
     ASSERT_GT(doc->m_nTendonCount, 0);
     std::vector<std::string> lines = Lines(*doc);
     EXPECT_NE(FindPrefix(lines, "CONCRETE STRESSES AT POST-TENSIONING (Allowable: tens="), -1);
+    // The stripping check leaves a post-tensioned girder without its stripping table: the
+    // stresses at post-tensioning stay in their own table, or the report would print them nowhere.
+    doc->m_bCheckStripping = 1;
+    doc->RunAnalysis();
+    lines = Lines(*doc);
+    EXPECT_EQ(FindPrefix(lines, "STRIPPING ANALYSIS"), -1);
+    EXPECT_NE(FindPrefix(lines, "CONCRETE STRESSES AT POST-TENSIONING (Allowable: tens="), -1);
+    doc->m_bCheckStripping = 0;
 
     doc->m_nTendonCount = 0;
     lines = Lines(*doc);

@@ -575,6 +575,37 @@ TEST_F(DebondDesignDocTest, AGroupPartlyBondedPastTheReachLeavesTheNextGroupToRe
     EXPECT_FALSE(AnyFailingRelease(o.marks));
 }
 
+TEST_F(DebondDesignDocTest, WithTheStrippingCheckTheStressIsCitedWhereTheStrippingTablePrintsIt) {
+    // With the stripping check on, the report prints the stresses at release in the stripping
+    // table, whose stations are measured from the girder's end, not in the release table (whose
+    // stations are measured from the bearing): the message cites the stress at the place that
+    // table prints, 2.50 ft for the transfer point 2.00 ft past the bearing, in both unit systems
+    // (the message once cited the release table's 2.00 ft).
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = Example1();
+        doc->m_nUnits = units;
+        doc->m_bCheckStripping = 1;
+        AnalyseWithReleaseTension(*doc, -0.1);
+        doc->m_dDebondLengthStep = 106.0;
+        const Outcome o = Design(*doc);
+        const bool metric = units == kUnitsMetric;
+        EXPECT_EQ(Parse(o.text).head.rfind(
+                      std::string("No strand was debonded.\nThe release stress PS+Bm t at Lt (") +
+                          (metric ? "0.762 m), -1.765 MPa," : "2.50 ft), -0.256 ksi,"),
+                      0),
+                  0u)
+            << o.text;
+        const std::vector<std::string>& lines = doc->Report();
+        const auto table = std::find(lines.begin(), lines.end(), "STRIPPING ANALYSIS");
+        ASSERT_NE(table, lines.end());
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "CONCRETE STRESSES AT RELEASE "),
+                  lines.end());
+        EXPECT_EQ((table + 3)->rfind(metric ? "Loc(m)    0.762 " : "Loc(ft)    2.50 ", 0), 0u)
+            << *(table + 3);
+    }
+}
+
 TEST_F(DebondDesignDocTest, StepThatCannotAdvanceTheSearchIsRefused) {
     struct Case {
         double step;  // ft
