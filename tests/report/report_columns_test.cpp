@@ -192,8 +192,10 @@ std::vector<std::string> TableRows(const std::vector<std::string>& lines) {
 /// the heading to its left ends, ends before the heading to its right starts, and lies over its
 /// own heading. A row of fewer cells (an empty column, a column of words) has no cell under two
 /// columns (CheckCellsByColumn). `rows` counts the rows so checked.
-std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lines, int& rows) {
-    std::vector<std::string> faults;
+/// Calls `visit(heading, line, cells)` for each row of a table in `lines`: each line with cells
+/// (RowCells) under the last heading line above it.
+template <class Visit>
+void ForEachTableRow(const std::vector<std::string>& lines, Visit&& visit) {
     std::string heading;
     for (const std::string& line : lines) {
         if (IsHeadingLine(line)) {
@@ -201,7 +203,14 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
             continue;
         }
         const std::vector<Span> cells = RowCells(heading, line);
-        if (cells.empty()) continue;
+        if (!cells.empty()) visit(heading, line, cells);
+    }
+}
+
+std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lines, int& rows) {
+    std::vector<std::string> faults;
+    ForEachTableRow(lines, [&](const std::string& heading, const std::string& line,
+                               const std::vector<Span>& cells) {
         std::vector<Span> columns;
         for (const Span& w : Words(heading)) {
             if (w.end > cells.front().begin) columns.push_back(w);
@@ -209,7 +218,7 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
         ++rows;
         if (columns.size() != cells.size()) {
             CheckCellsByColumn(heading, line, cells, faults);
-            continue;
+            return;
         }
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const Span& c = cells[k];
@@ -222,7 +231,7 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
                 break;
             }
         }
-    }
+    });
     return faults;
 }
 
@@ -230,13 +239,9 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
 /// run into the label's colon ("b:20.954") or into the mark of the cell before ("6.287*5.330").
 std::vector<std::string> CellsWithoutABlankBefore(const std::vector<std::string>& lines) {
     std::vector<std::string> faults;
-    std::string heading;
-    for (const std::string& line : lines) {
-        if (IsHeadingLine(line)) {
-            heading = line;
-            continue;
-        }
-        for (const Span& c : RowCells(heading, line)) {
+    ForEachTableRow(lines, [&](const std::string& heading, const std::string& line,
+                               const std::vector<Span>& cells) {
+        for (const Span& c : cells) {
             const char before = c.begin > 0 ? line[c.begin - 1] : ' ';
             if (before == ':' || before == '*' || before == '#') {
                 faults.push_back("no blank before cell at column " + std::to_string(c.begin) +
@@ -244,7 +249,7 @@ std::vector<std::string> CellsWithoutABlankBefore(const std::vector<std::string>
                 break;
             }
         }
-    }
+    });
     return faults;
 }
 
