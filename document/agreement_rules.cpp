@@ -572,10 +572,12 @@ std::optional<RuleFault> DeckFault(const DeckValues& d, bool metric) {
 std::optional<RuleFault> UserEffectiveWidthFault(double effectiveWidth, double deckWidth,
                                                  bool metric) {
     if (effectiveWidth <= WithRoundOff(deckWidth)) return std::nullopt;
+    // Both widths in the unit the effective width is entered in (the deck's width is entered in
+    // mm in a metric design, the effective width in m): one unit compares them.
     return Fault("The user-specified effective width of " +
                      Held(decl::kUserEffWidth, effectiveWidth, metric) +
                      " is wider than the deck width of " +
-                     Held(decl::kDeckWidth, deckWidth, metric) +
+                     Held(decl::kUserEffWidth, deckWidth, metric) +
                      " that belongs to the girder: the effective width is a part of that deck.",
                  0);
 }

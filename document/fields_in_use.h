@@ -100,4 +100,13 @@ constexpr bool StirrupsLaidOut(const Design& d) {
     return d.m_bStirrupLayout != 0;
 }
 
+/// Whether the report prints the stresses at release in the stripping table, each station
+/// measured from the girder's end, in place of its release table: the stripping check is on and
+/// the girder is one the stripping check analyses, pretensioned only (a post-tensioned girder
+/// keeps its table of the stresses at release or at post-tensioning).
+template <class Design>
+constexpr bool StrippingTableHoldsRelease(const Design& d) {
+    return d.m_bCheckStripping == 1 && d.m_nPrestressType != kPostTensioned;
+}
+
 }  // namespace kordel

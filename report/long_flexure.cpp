@@ -124,36 +124,36 @@ constexpr FlexureTable kCodePositive[6] = {
      "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft (>1.2)    "
      "      (>1)",
      103,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f %6.2f %6.3f "
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f %6.2f %6.3f "
      "%6.2f"},
     {"   Loc   Aps     dp    As     ds     c     a   fps   MuI  MuII    Mu     Mr    Mcr  Mr/    "
      "phi  Mr/Mu",
      "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft  Mcr      "
      "    (>1)",
      101,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f %5.2f %6.3f "
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f %5.2f %6.3f "
      "%5.2f"},
     {"   Loc   Aps     dp    As     ds     c     a  f*su   MuI  MuII    Mu Mr,cmp     Mr    Mcr "
      "Mr/Mcr    c/d  Mr/Mu",
      "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft   k-ft "
      "(>1.2) (<0.42)  (>1)",
      110,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f %6.0f%c%6.0f %6.3f "
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f %6.0f%c %5.0f %6.3f "
      "%6.2f %6.2f"},
     {"   Loc   Aps     dp    As     ds     c     a     fps     Mu     Mr    Mcr Mr/Mcr    phi  "
      "Mr/Mu",
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft (>1.2)          "
      "(>1)",
-     94, "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c%6.0f %6.2f %6.3f %6.2f"},
+     94, "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c %5.0f %6.2f %6.3f %6.2f"},
     {"   Loc   Aps     dp    As     ds     c     a     fps     Mu     Mr    Mcr   Mr/   phi  Mr/Mu",
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   Mcr         (>1)",
-     92, "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c%6.0f %5.2f %6.3f %5.2f"},
+     92, "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c %5.0f %5.2f %6.3f %5.2f"},
     {"   Loc   Aps     dp    As     ds     c     a    f*su     Mu Mr,cmp     Mr    Mcr Mr/Mcr    "
      "c/d  Mr/Mu",
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   k-ft (>1.2) "
      "(<0.42)  (>1)",
      101,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f %6.0f%c%6.0f %6.2f %6.3f %6.2f"},
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f %6.0f%c %5.0f %6.2f %6.3f %6.2f"},
 };
 
 constexpr FlexureTable kStrainPositive[6] = {
@@ -162,43 +162,43 @@ constexpr FlexureTable kStrainPositive[6] = {
      "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
      "k-ft (>1.2)        (>1)",
      113,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
+     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f "
      "%5.2f %6.3f %5.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
      "Mcr   Mr/   phi Mr/Mu",
      "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
      "k-ft   Mcr        (>1)",
      112,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
+     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f "
      "%5.2f %5.2f %5.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
      "Mcr Mr/Mcr   c/d Mr/Mu",
      "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
      "k-ft (>1.2)(<0.42) (>1)",
      113,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
-     "%5.2f %6.3f%c%5.2f"},
+     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f "
+     "%5.2f %6.3f%c %4.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr Mr/Mcr  "
      "phi Mr/Mu",
      "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft (>1.2)   "
      "    (>1)",
      102,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f %5.2f "
+     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c %5.0f %5.2f %5.2f "
      "%5.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps    Mu     Mr    Mcr   Mr/   "
      "phi Mr/Mu",
      "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft   k-ft   k-ft   Mcr     "
      "   (>1)",
      100,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %6.0f%c%6.0f %5.2f %5.2f "
+     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %6.0f%c %5.0f %5.2f %5.2f "
      "%5.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr Mr/Mcr   "
      "c/d Mr/Mu",
      "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft "
      "(>1.2)(<0.42) (>1)",
      102,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f "
-     "%6.3f%c%5.2f"},
+     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c %5.0f %5.2f "
+     "%6.3f%c %4.2f"},
 };
 
 // Negative envelope by code formulas, in the order of the positive tables: the Standard
@@ -209,14 +209,14 @@ constexpr FlexureTable kCodeNegative[6] = {
      "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft (>1.2) "
      "(<0.6)       (>1)",
      107,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f %6.2f %5.2f "
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f %6.2f %5.2f "
      "%5.2f %5.2f"},
     {"   Loc   Aps     dp    As     ds     c     a   fps   MuI  MuII    Mu     Mr    Mcr   Mr/  "
      "c/ds   phi Mr/Mu",
      "    ft   in2     in   in2     in    in    in   ksi  k-ft  k-ft  k-ft   k-ft   k-ft   Mcr "
      "(<0.6)       (>1)",
      106,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f %5.2f %5.2f "
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f %5.2f %5.2f "
      "%5.2f %5.2f"},
     kCodePositive[2],
     {"   Loc   Aps     dp    As     ds     c     a     fps     Mu     Mr    Mcr Mr/Mcr  c/ds   phi "
@@ -224,13 +224,13 @@ constexpr FlexureTable kCodeNegative[6] = {
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft (>1.2) (<0.6)      "
      "   (>1)",
      100,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c%6.0f %6.2f %5.2f %6.3f %6.2f"},
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c %5.0f %6.2f %5.2f %6.3f %6.2f"},
     {"   Loc   Aps     dp    As     ds     c     a     fps     Mu     Mr    Mcr   Mr/  c/ds   phi  "
      "Mr/Mu",
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   Mcr (<0.6)       "
      " (>1)",
      98,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c%6.0f %5.2f %5.2f %6.3f %5.2f"},
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f%c %5.0f %5.2f %5.2f %6.3f %5.2f"},
     kCodePositive[5],
 };
 
@@ -243,7 +243,7 @@ constexpr FlexureTable kStrainNegative[6] = {
      "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
      "k-ft (>1.2)       (>1)",
      112,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c%6.0f "
+     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f "
      "%5.2f %5.2f %5.2f"},
     kStrainPositive[1],
     kStrainPositive[2],
@@ -253,7 +253,7 @@ constexpr FlexureTable kStrainNegative[6] = {
      "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft   Mcr    "
      "     (>1)",
      102,
-     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c%6.0f %5.2f %6.3f "
+     "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c %5.0f %5.2f %6.3f "
      "%5.2f"},
     kStrainPositive[5],
 };

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "platform/text_format.h"
@@ -110,8 +111,10 @@ class HandlingTable {
     }
 
   private:
+    /// A stress cell, keeping a blank before its value after the label and after the mark of
+    /// the cell before.
     std::string Cell(int c, double v) const {
-        return IsNarrowColumn(c) ? Num(v, 6, 2) : Num(v, 7, 3);
+        return IsNarrowColumn(c) ? SpacedNum(v, 6, 2) : SpacedNum(v, 7, 3);
     }
 
     ReportContext& m_ctx;
@@ -289,7 +292,7 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
             Num(H.m_adDs[s][dir] * in, 6, 2) + " " + Num(H.m_adC[s][dir] * in, 5, 2) + " " +
             Num(H.m_adA[s][dir] * in, 5, 2) + " " + Num(H.m_adFps[s][dir] * ksi, 7, 1) + " " +
             Num(Mu * kft, 6, 0) + " " + Num(H.m_adPhiMn[s][dir] * kft, 6, 0) + " " +
-            Num(Mr * kft, 6, 0) + mark + Num(H.m_adMcr[s][dir] * kft, 6, 0) + " " +
+            Num(Mr * kft, 6, 0) + mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " +
             Ratio(H.m_adMrMcrRatio[s][dir], kHandlingRatioNoMcr, 6, 2) + " " + Num(last, 6, 3) +
             " " + mrMu);
 }
@@ -416,9 +419,9 @@ void WriteDetensioning(ReportContext& ctx) {
     ctx.Add(FormatCells("DETENSIONING (%s, Allowable: tens=%s, comp=%s)", m ? "MPa" : "ksi",
                         StressText(ctx, d.m_dAllowReleaseTension).c_str(),
                         StressText(ctx, d.m_dAllowReleaseCompression).c_str()));
-    ctx.Add("Grp Str  C.G.  Loc     Lt");
-    std::string heading = m ? "          mm    m :" : "          in   ft :";
-    for (int i = 0; i < sections; ++i) heading += Num(d.m_adDetensionSection[i] * ft, 6, 2) + " ";
+    ctx.Add("Grp Str   C.G.  Loc      Lt");
+    std::string heading = m ? "           mm    m :" : "           in   ft :";
+    for (int i = 0; i < sections; ++i) heading += SpacedNum(d.m_adDetensionSection[i] * ft, 7, 2);
     ctx.Add(heading);
 
     for (int j = 0; j < groups; ++j) {
@@ -434,14 +437,14 @@ void WriteDetensioning(ReportContext& ctx) {
                                           ? FormatCells("%1d", static_cast<int>(n))
                                           : "-";
             top = FormatCells("%3d  %s E%s   t:", g, count.c_str(),
-                              Num(G[kGroupElevationEnd] * in, 6, 3).c_str());
-            bottom =
-                FormatCells("       M%s   b:", Num(G[kGroupElevationDrape] * in, 6, 3).c_str());
+                              SpacedNum(G[kGroupElevationEnd] * in, 7, 3).c_str());
+            bottom = FormatCells("       M%s   b:",
+                                 SpacedNum(G[kGroupElevationDrape] * in, 7, 3).c_str());
         } else {
             top = FormatCells("%3s  %s E%s   t:", "--", "-",
-                              Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
+                              SpacedNum(std::numeric_limits<double>::quiet_NaN(), 7, 3).c_str());
             bottom = FormatCells("       M%s   b:",
-                                 Num(std::numeric_limits<double>::quiet_NaN(), 6, 3).c_str());
+                                 SpacedNum(std::numeric_limits<double>::quiet_NaN(), 7, 3).c_str());
         }
         // Past the first section whose bottom fibre is in tension, the stresses are left out.
         auto cells = [&](std::string& line, int table) {
@@ -449,12 +452,12 @@ void WriteDetensioning(ReportContext& ctx) {
             for (int i = 0; i < sections; ++i) {
                 if (d.m_aDetensionStress[kDetensionBottom][j][i] < 0) {
                     if (tensionSeen) {
-                        line += "  --   ";
+                        line += SpacedNum(std::numeric_limits<double>::quiet_NaN(), 7, 3);
                         continue;
                     }
                     tensionSeen = true;
                 }
-                line += Num(d.m_aDetensionStress[table][j][i] * ksi, 6, 3) + " ";
+                line += SpacedNum(d.m_aDetensionStress[table][j][i] * ksi, 7, 3);
             }
         };
         cells(top, kDetensionTop);
@@ -469,7 +472,7 @@ void WriteDetensioning(ReportContext& ctx) {
 
 void WriteHandlingBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
-    if (d.m_bCheckStripping == 1 && d.m_nPrestressType != kPostTensioned) WriteStripping(ctx);
+    if (StrippingTableHoldsRelease(d)) WriteStripping(ctx);
     if (d.m_bCheckHandling == 1) {
         WriteHandling(ctx);
         WriteShipping(ctx);

@@ -19,6 +19,15 @@ namespace {
 
 constexpr int kColumns = 13;
 
+/// The names of the columns, over the stations of kStressStations.
+constexpr const char* kColumnNames[kColumns] = {"Lt",    "0.1L", "0.2L",  "0.3L", "0.4L",
+                                                "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
+                                                "0.8L",  "0.9L", "Lt"};
+
+/// Each cell of a row is eight characters: a blank, the value in six and its mark (or a blank),
+/// so that a value never runs into the label's colon or the mark of the cell before it.
+constexpr int kValueWidth = 6;
+
 /// A value of a row at one analysis station, ksi (or in2).
 using StationValue = std::function<double(int station)>;
 
@@ -42,39 +51,68 @@ class StressTable {
     double Stress(double ksi) const { return ksi * m_ksi; }
     std::string StressText(double ksi) const { return Num(Stress(ksi), 6, 3); }
 
-    /// "Loc(ft)" or "Loc(m)" row of the column stations.
-    void LocationRow() {
-        std::string line = m_ctx.metric ? "Loc(m) " : "Loc(ft)";
+    /// The column headings after the eight characters of `lead`: each name over its value.
+    void HeadingRow(const char* lead) {
+        std::string line = lead;
         for (int c = 0; c < kColumns; ++c) {
-            const double x = m_d.m_adStationX[kStressStations[c]];
-            line += ' ';
-            line += m_ctx.metric ? Num(x * kFtToM, 6, 3) : Num(x, 6, 2);
+            line += FormatCells("%*s", kValueWidth + 1, kColumnNames[c]);
+            if (c + 1 < kColumns) line += ' ';
         }
         m_ctx.Add(std::move(line));
     }
 
-    /// Eight-character label, then the thirteen stresses "%6.3f" one blank apart.
+    /// "Loc(ft)" or "Loc(m)" row of the column stations.
+    void LocationRow() {
+        std::string line = m_ctx.metric ? "Loc(m)  " : "Loc(ft) ";
+        for (int c = 0; c < kColumns; ++c) {
+            const double x = m_d.m_adStationX[kStressStations[c]];
+            line += m_ctx.metric ? SpacedNum(x * kFtToM, kValueWidth + 1, 3)
+                                 : SpacedNum(x, kValueWidth + 1, 2);
+            if (c + 1 < kColumns) line += ' ';
+        }
+        m_ctx.Add(std::move(line));
+    }
+
+    /// Eight-character label, then the thirteen stresses, each cell a blank, the stress and a
+    /// blank where the marked rows print the mark.
     void Plain(const char* label, const StationValue& value) {
         std::string line = label;
         line.reserve(128);  // one allocation for the whole row
         for (int c = 0; c < kColumns; ++c) {
-            if (c > 0) line += ' ';
-            line += StressText(value(kStressStations[c]));
+            line += StressCell(value(kStressStations[c]));
+            if (c + 1 < kColumns) line += ' ';
         }
         m_ctx.Add(std::move(line));
     }
 
-    /// Eight-character label, then each stress "%6.3f" followed at once by its mark.
+    /// Eight-character label, then each stress followed at once by its mark.
     void Marked(const char* label, const StationValue& value, const CellCheck& check) {
         std::string line = label;
         line.reserve(128);  // one allocation for the whole row
         for (int c = 0; c < kColumns; ++c) {
             const double v = value(kStressStations[c]);
-            line += StressText(v);
+            line += StressCell(v);
             line += Mark(v, check);
         }
         m_ctx.Add(std::move(line));
     }
+
+    /// The bonded reinforcement row "Astt,in2" (mm2) of the areas `area` gives, "--" where none
+    /// is needed.
+    void TensionSteelRow(const StationValue& area) {
+        std::string line = m_ctx.metric ? "Astt,mm2" : "Astt,in2";
+        for (int c = 0; c < kColumns; ++c) {
+            const double As = area(kStressStations[c]);  // in2
+            line += As > 0 ? SpacedNum(Out(As, m_ctx.metric ? kSqInToSqMm : 1.0), kValueWidth + 1,
+                                       m_ctx.metric ? 1 : 3)
+                           : FormatCells("%*s", kValueWidth + 1, "--");
+            line += ' ';
+        }
+        m_ctx.Add(std::move(line));
+    }
+
+    /// The width of the table's rule.
+    static constexpr std::size_t kRuleWidth = 8 + kColumns * (kValueWidth + 2);
 
     /// The two rows of a load case's girder stresses, top then bottom.
     void LoadCaseTopBottom(const char* topLabel, const char* bottomLabel, int stressCase) {
@@ -93,6 +131,8 @@ class StressTable {
     }
 
   private:
+    std::string StressCell(double ksi) const { return SpacedNum(Stress(ksi), kValueWidth + 1, 3); }
+
     char Mark(double v, const CellCheck& check) const {
         switch (check.kind) {
             case CellCheck::kCompression:
@@ -120,9 +160,7 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
                         t.StressText(d.m_dAllowReleaseTension).c_str(),
                         t.StressText(d.m_adAllowableStress[kAllowReleaseTensionWithSteel]).c_str(),
                         t.StressText(d.m_dAllowReleaseCompression).c_str()));
-    ctx.Add(
-        "            Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L   0.7L   0.8L"
-        "   0.9L     Lt   ");
+    t.HeadingRow("        ");
     t.LocationRow();
 
     t.Plain("P/S   t:", [&](int s) { return d.m_aPrestressStress[s][kPrestressReleaseTop]; });
@@ -150,19 +188,9 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
 
     if (d.m_bReleaseTensionSteelRequired != 0) {
         ctx.Add(" ");
-        std::string line = ctx.metric ? "Astt,mm2" : "Astt,in2";
-        for (int c = 0; c < kColumns; ++c) {
-            const double As = d.m_adReleaseTensionSteel[kStressStations[c]];  // in2
-            if (As > 0) {
-                AppendRowCell(line, 6, ctx.metric ? 1 : 3, Out(As, ctx.metric ? kSqInToSqMm : 1.0));
-                line += ' ';
-            } else {
-                line += "    -- ";
-            }
-        }
-        ctx.Add(std::move(line));
+        t.TensionSteelRow([&](int s) { return d.m_adReleaseTensionSteel[s]; });
     }
-    ctx.AddRule(98);
+    ctx.AddRule(StressTable::kRuleWidth);
 }
 
 void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
@@ -176,9 +204,7 @@ void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
     auto blank = [&] { ctx.Add(" "); };
 
     ctx.Add("CONCRETE STRESSES @ FINAL:");
-    ctx.Add(std::string("(+M Env)    Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L"
-                        "   0.7L   0.8L   0.9L     Lt") +
-            (ctx.metric ? "   " : ""));
+    t.HeadingRow("(+M Env)");
     t.LocationRow();
 
     t.Plain("P/S   t:", [&](int s) { return d.m_aPrestressStress[s][kPrestressFinalTop]; });
@@ -345,7 +371,7 @@ void WriteStressBlock(ReportContext& ctx) {
                        : "Service Limit State: Stresses (ksi)");
     ctx.AddRule(35);
     StressTable table(ctx);
-    if (d.m_bCheckStripping == 0) WriteReleaseTable(ctx, table);
+    if (!StrippingTableHoldsRelease(d)) WriteReleaseTable(ctx, table);
     WriteFinalLoadCases(ctx, table);
     WriteCombinations(ctx, table);
 }

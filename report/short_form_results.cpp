@@ -13,6 +13,7 @@
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
 #include "report/short_form_common.h"
+#include "report/stress_cells.h"
 #include "report/text_report.h"
 
 namespace kordel {
@@ -50,7 +51,9 @@ class EntryLines {
 };
 
 /// A row of numbers separated by one blank, after an optional label; a mark character takes the
-/// place of the blank before the next number.
+/// place of the blank before the next number. A number right after the label or a mark keeps a
+/// blank before it within its width (a value that would fill it takes fewer decimals); one that
+/// opens the line needs none.
 class NumberRow {
   public:
     explicit NumberRow(std::string label = "") : m_text(std::move(label)) {}
@@ -58,9 +61,14 @@ class NumberRow {
     void Num(int width, int decimals, double value) { NumIf(true, width, decimals, value); }
     /// A number where `inUse`, else "--" in its width (IfInUse).
     void NumIf(bool inUse, int width, int decimals, double value) {
-        if (!m_glued) m_text += ' ';
+        const double shown = IfInUse(inUse, Fin(value));
+        if (m_glued && !m_text.empty()) {
+            m_text += SpacedNum(shown, width, decimals);
+        } else {
+            if (!m_glued) m_text += ' ';
+            AppendFormatCells(m_text, "%*.*f", width, decimals, shown);
+        }
         m_glued = false;
-        AppendFormatCells(m_text, "%*.*f", width, decimals, IfInUse(inUse, Fin(value)));
     }
     void Mark(char c) {
         m_text += c;
@@ -291,8 +299,9 @@ void AddStressRow(ReportContext& ctx, const char* label, int combination, int en
     std::string line = label;
     for (int c = 0; c < 13; ++c) {
         const double f = d.m_aServiceStress[kStressStations[c]][combination][entry];
-        line += NarrowStressColumn(c) ? FormatCells("%6.2f", Fin(f * ksi))
-                                      : FormatCells("%7.3f", Fin(f * ksi));
+        // Each value keeps a blank before it, after the label and after the mark before it.
+        line +=
+            NarrowStressColumn(c) ? SpacedNum(Fin(f * ksi), 6, 2) : SpacedNum(Fin(f * ksi), 7, 3);
         const bool beyond = (checkTension && f <= tension) || f >= compression;
         line += d.m_bShowAsterisks && beyond ? '*' : ' ';
     }

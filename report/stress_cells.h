@@ -18,6 +18,14 @@ inline std::string Num(double v, int width, int precision) {
     return FormatCells("%*.*f", width, precision, v);
 }
 
+/// A cell of `width` characters that keeps a blank before its value whatever the value: a blank,
+/// then `v` as Num prints it in `width` - 1. Where a value would fill the whole cell it takes
+/// fewer decimals, so that it never runs into the label's colon or the mark of the cell before
+/// it; a value that leaves the cell's first place blank prints as "%<width>.<precision>f" does.
+inline std::string SpacedNum(double v, int width, int precision) {
+    return ' ' + Num(v, width - 1, precision);
+}
+
 /// `v` as Num prints it, with `sentinel` in place of a value that is not finite: the fixed value
 /// the checks store for a ratio that has no meaning.
 inline std::string Ratio(double v, double sentinel, int width, int precision) {

@@ -260,6 +260,7 @@ struct TableState {
     std::string heading;     ///< the block's underlined heading
     std::string title;       ///< the table's title in capitals
     std::string subheading;  ///< a line of words ending in ':' ("Negative Moment Envelope")
+    std::string caseName;    ///< the case the rows are of ("Case A", "(+25.00% Impact)")
     /// The lines of column headings over the rows: names or stations, then units
     /// ("Loc  Aps ... Mr" over "ft  in2 ... k-ft").
     std::vector<std::string> headers;
@@ -284,6 +285,7 @@ struct TableState {
     /// and locations printed above it ("STRESS COMBOS @ FINAL" under the final stresses).
     void NewTable() {
         subheading.clear();
+        caseName.clear();
         groupParts.clear();
         groupLines.clear();
         occurrences.clear();
@@ -299,7 +301,7 @@ struct TableState {
     }
     std::string Scope() const {
         std::string scope = heading;
-        for (const std::string* part : {&title, &subheading}) {
+        for (const std::string* part : {&title, &subheading, &caseName}) {
             if (part->empty()) continue;
             if (!scope.empty()) scope += ", ";
             scope += *part;
@@ -327,17 +329,62 @@ std::string PlaceText(const std::string& location, const std::string& unit) {
 bool IsHeaderLine(const std::string& line, const std::vector<Span>& numbers) {
     const std::vector<Span> words = Words(line);
     if (words.size() < 3) return false;
+    // Headings stand over their columns, apart: a line whose words are one blank apart is a
+    // sentence ("Using strain compatibility", "Strength Limit State: Flexure"), not headings.
+    bool apart = false;
+    for (std::size_t k = 1; k < words.size(); ++k)
+        apart = apart || words[k].begin - words[k - 1].end >= 2;
+    if (!apart) return false;
     for (const Span& w : words) {
         if (IsMissingValue(line, w)) return false;
     }
     for (const Span& s : numbers) {
         if (line[s.end - 1] == 'L') continue;
-        if (s.begin > 0 && line[s.begin - 1] == '=') return false;
+        // A value glued to its name, a label's colon or the mark of the value before it
+        // ("P+prm=18.616", "b:43.343", "6.287*5.330") makes the line a row.
+        if (s.begin > 0) {
+            const char before = line[s.begin - 1];
+            if (before == '=' || before == ':' || before == '*' || before == '#') return false;
+        }
+        if (s.end < line.size() && (line[s.end] == '*' || line[s.end] == '#')) return false;
         for (const Span& w : words) {
             if (s.begin == w.begin) return false;
         }
     }
     return true;
+}
+
+/// True for a line that names the case the rows below it are of: "Case" and the case's letter
+/// ("Case A" of the stripping cases), or a note wholly in parentheses ("(+25.00% Impact)" over
+/// the rows of a handling impact).
+bool IsCaseLine(const std::string& text) {
+    if (text.size() == 6 && text.rfind("Case ", 0) == 0 && IsUpper(text[5])) return true;
+    return text.size() > 2 && text.front() == '(' && text.back() == ')' &&
+           text.find_first_of("()", 1) == text.size() - 1;
+}
+
+/// True for the line a page break prints ("---page break---"): words between dashes.
+bool IsPageBreak(const std::string& text) {
+    return text.size() > 6 && text.rfind("---", 0) == 0 &&
+           text.compare(text.size() - 3, 3, "---") == 0 &&
+           std::any_of(text.begin(), text.end(), IsAlpha);
+}
+
+/// `lines` without their page breaks, each with the blank lines a break puts around it: a break
+/// that falls inside a row group ("P+Pm d:" and "t:" on one page, "b:" on the next) leaves the
+/// group whole.
+std::vector<std::string> WithoutPageBreaks(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    kept.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!IsPageBreak(Trimmed(lines[i]))) {
+            kept.push_back(lines[i]);
+            continue;
+        }
+        if (!kept.empty() && Trimmed(kept.back()).empty()) kept.pop_back();
+        if (i + 1 < lines.size() && Trimmed(lines[i + 1]).empty()) ++i;
+    }
+    return kept;
 }
 
 /// True when `text` names what the lines below it are about: a word and a colon, then words
@@ -385,7 +432,8 @@ std::vector<FoundMark> MarksIn(const std::string& line, const std::vector<Span>&
 
 }  // namespace
 
-std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
+std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
+    const std::vector<std::string> lines = WithoutPageBreaks(printed);
     std::vector<MarkedCheck> marks;
     TableState t;
     // The value marks of the current table, for the bonded reinforcement row below them.
@@ -418,6 +466,13 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
         // A table's rule, also one in pieces under its columns ("-----      -----" over a sum):
         // no title, whatever its dashes look like.
         if (text.find_first_not_of("- ") == std::string::npos) continue;
+        if (IsCaseLine(text)) {
+            t.caseName = text;
+            t.groupParts.clear();
+            t.groupLines.clear();
+            t.lastWasHeader = false;
+            continue;
+        }
         const std::vector<Span> numbers = NumberSpans(line);
         std::string title;
         if (TitleOf(line, title)) {
@@ -454,6 +509,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
             if (!t.lastWasHeader) {
                 t.headers.clear();
                 t.subheading.clear();
+                t.caseName.clear();
                 t.locations.clear();
                 t.locationUnit.clear();
                 t.groupParts.clear();
@@ -540,6 +596,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines) {
             m.block = t.heading;
             m.table = t.title;
             m.subheading = t.subheading;
+            m.caseName = t.caseName;
             m.where = where;
             m.name = m.check.empty() ? where : m.check + ' ' + where;
             // Only a top fibre's tension is the bonded reinforcement's to carry.
@@ -560,7 +617,8 @@ namespace {
 /// block heading and the table title (the sub-heading, the row and its occurrence, the value's
 /// column).
 std::string KeyWithinBlock(const MarkedCheck& m) {
-    return m.subheading + m.key.substr(std::min(m.key.find('\x1f'), m.key.size()));
+    return m.subheading + '\x1f' + m.caseName +
+           m.key.substr(std::min(m.key.find('\x1f'), m.key.size()));
 }
 
 }  // namespace

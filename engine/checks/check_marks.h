@@ -16,12 +16,12 @@ struct MarkedReportText;
 struct MarkedCheck {
     /// Identifies the check across two reports of the same design whatever the values, of this
     /// row or of any other, and whichever mark it has: the block heading, the table and its
-    /// sub-heading, the row and its occurrence there, and the column of the marked value in the
-    /// row (or "NG").
+    /// sub-heading and case, the row and its occurrence there, and the column of the marked value
+    /// in the row (or "NG").
     std::string key;
-    /// What the user reads, as the report prints it: "<block heading>, <table>, <sub-heading>:
-    /// <row> <marked value>", then "at <station> (<location>)" where the table names its columns'
-    /// stations and locations, or "at <location>" where the row begins with it.
+    /// What the user reads, as the report prints it: "<block heading>, <table>, <sub-heading>,
+    /// <case>: <row> <marked value>", then "at <station> (<location>)" where the table names its
+    /// columns' stations and locations, or "at <location>" where the row begins with it.
     std::string name;
     /// The first part of the name, what is checked: "<block heading>, <table>, <sub-heading>:
     /// <row>" (the column's heading for a row of values; for the word "NG", the line's words
@@ -39,6 +39,10 @@ struct MarkedCheck {
     std::string block;
     std::string table;
     std::string subheading;
+    /// The case of the table the row is of, as the report prints it over the rows ("Case A" of
+    /// the stripping cases, "(+25.00% Impact)" of handling and shipping); empty where there is
+    /// none. It follows the sub-heading in the name.
+    std::string caseName;
 };
 
 /// Every mark of `lines` (a text report or a girder summary), in the order of the lines. A star

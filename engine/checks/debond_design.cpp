@@ -3,10 +3,10 @@
 // as the report marks them. While a stress there is marked, the nearest station from a girder
 // end that debonding can still relieve gets the least more debonding that relieves it: the next
 // group of the debonding order (lowest strands first, within the limits on debonded strands in
-// all and per row) that is still bonded there is debonded up to it, in whole steps, and the design
-// is analysed again. The message tells the outcome of that analysis (a pattern found, no strand
-// debonded, or none that passes), names what stopped the design, and lists every check the
-// report of the design left still marks, those the design broke first.
+// all and per row) that is still bonded there and can be debonded up to it within the reach is,
+// in whole steps, and the design is analysed again. The message tells the outcome of that analysis
+// (a pattern found, no strand debonded, or none that passes), names what stopped the design, and
+// lists every check the report of the design left still marks, those the design broke first.
 #include "engine/checks/debond_design.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
@@ -100,13 +101,18 @@ class DebondSteps {
         while (m_maxSteps > 0 && static_cast<double>(m_maxSteps) * step > maxLength) --m_maxSteps;
     }
 
-    /// Debonds the next group of the order that is still bonded at the station of `cell`, by the
-    /// fewest more steps that lessen its force there: up to the end of its transfer zone when it
-    /// is wholly bonded there, else past the station. None when a group was lengthened.
+    /// Debonds the next group of the order that is still bonded at the station of `cell` and can
+    /// be debonded within the reach, by the fewest more steps that lessen its force there: up to
+    /// the end of its transfer zone when it is wholly bonded there, else past the station. A
+    /// group partly bonded there needs more than one wholly bonded: where it cannot be debonded
+    /// within the reach, the next group of the order is tried. None when a group was lengthened;
+    /// Reach when a group bonded there could not be lengthened within the reach and no later one
+    /// was; Limits when every group the limits allow is debonded there.
     Stop Relieve(const ReleaseCell& cell) {
         // Where not one step fits, no group could be debonded whatever the limits allow.
         if (m_maxSteps == 0) return Stop::Reach;
         const double x = m_d.m_adStationX[kStressStations[cell.column]] + m_d.m_dEndDistance;
+        bool beyondReach = false;
         for (int k = 0; k < m_order.count; ++k) {
             const int g = m_order.groups[k];
             const double f0 = BondedAt(g, x, m_steps[g]);
@@ -124,12 +130,15 @@ class DebondSteps {
             while (m <= m_maxSteps &&
                    !(whole ? BondedAt(g, x, m) < f0 : !(BondedAt(g, x, m) > 0.0)))
                 ++m;
-            if (m > m_maxSteps) return Stop::Reach;
+            if (m > m_maxSteps) {
+                beyondReach = true;
+                continue;
+            }
             m_steps[g] = m;
             m_d.m_aStrandGroup[g][kGroupDebondEnd] = static_cast<double>(m) * m_step;
             return Stop::None;
         }
-        return Stop::Limits;
+        return beyondReach ? Stop::Reach : Stop::Limits;
     }
 
   private:
@@ -161,14 +170,17 @@ std::string LengthText(const CKordelDoc& d, double ft) {
 
 /// "The release stress PS+Bm t at Lt (2.00 ft), -0.254 ksi, is beyond its limit of -0.200 ksi":
 /// the stress, where the report prints it (its first table, at release or, where tendons stress
-/// the girder with its strands, at post-tensioning), and the limit it is beyond.
+/// the girder with its strands, at post-tensioning; with the stripping check, the stripping
+/// table, whose stations are measured from the girder's end), and the limit it is beyond.
 std::string CellText(const CKordelDoc& d, const ReleaseCell& c) {
     const int s = kStressStations[c.column];
+    const double at =
+        d.m_adStationX[s] + (StrippingTableHoldsRelease(d) ? d.m_dStripEndOffset : 0.0);
     const char* const stress =
         FirstStressedAtPostTensioning(d) ? "The stress at post-tensioning" : "The release stress";
     if (!std::isfinite(c.stress))
         return Format("%s PS+Bm %s at %s (%s) could not be worked out", stress, c.top ? "t" : "b",
-                      kColumnNames[c.column], LengthText(d, d.m_adStationX[s]).c_str());
+                      kColumnNames[c.column], LengthText(d, at).c_str());
     double limit = d.m_dAllowReleaseCompression;  // ksi
     std::string which = "its limit";
     if (c.stress < d.m_dAllowReleaseCompression) {
@@ -182,7 +194,7 @@ std::string CellText(const CKordelDoc& d, const ReleaseCell& c) {
         }
     }
     return Format("%s PS+Bm %s at %s (%s), %s, is beyond %s of %s", stress, c.top ? "t" : "b",
-                  kColumnNames[c.column], LengthText(d, d.m_adStationX[s]).c_str(),
+                  kColumnNames[c.column], LengthText(d, at).c_str(),
                   StressText(d, c.stress).c_str(), which.c_str(), StressText(d, limit).c_str());
 }
 

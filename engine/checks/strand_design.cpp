@@ -282,6 +282,25 @@ bool StrandPatternGrowth::Judge(DrapeSearch search, const std::function<void()>&
     return judged();
 }
 
+bool StrandPatternGrowth::RaisingBearsOnTheGrowth() const {
+    return Draped() && m_doc.m_bContinuous != 0 && m_doc.m_bComputeRestraintMoments != 0;
+}
+
+bool StrandPatternGrowth::EnoughAsRaised(DesignAnalysis kind, DrapeSearch search,
+                                         const std::function<bool()>& enough) {
+    if (!RaisingBearsOnTheGrowth()) return enough();
+    StrandPatternRow grown[kMaxPatternRows];
+    std::copy(std::begin(m_doc.m_aEndRows), std::end(m_doc.m_aEndRows), grown);
+    RaiseDrapedStrands(search);
+    m_doc.RunDesignAnalysis(kind);
+    const bool passes = enough();
+    // Back to the pattern as grown, analysed as such: the growth and the raising of the proposal
+    // go on from it.
+    std::copy(std::begin(grown), std::end(grown), m_doc.m_aEndRows);
+    m_doc.RunDesignAnalysis(kind);
+    return passes;
+}
+
 void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeSearch search,
                                  const std::function<bool()>& enough,
                                  const std::function<void()>& grown,
@@ -295,7 +314,7 @@ void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeS
     // The shortened analyses steer the growth to the first pattern they find enough; the
     // patterns they pass over are kept, to be judged in full should no later one pass.
     std::vector<Pattern> passedOver;
-    while (!enough()) {
+    while (!EnoughAsRaised(kind, search, enough)) {
         passedOver.push_back(Current());
         if (AddStrands(stopAboveKern) != GrowthStep::Added) {
             passedOver.pop_back();  // the growth ended on that pattern: it is judged below
@@ -558,23 +577,47 @@ void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
         Notify(AnalysisStage::AdjustDeckedBulbTee);
         AdjustDeckedBulbTee(1);
     }
+    // The growth judges the final stresses at mid-span and the strength of the girder as the full
+    // analysis gives them: every stage of it that follows the pattern and bears on them runs, in
+    // the full analysis's order. The restraint moments of a continuous chain and the tendons'
+    // losses and stresses follow the strands' force, the factored moments take the restraint
+    // moments, and strain compatibility replaces the code formulas' strength where the design
+    // asks for it. The stages that do not follow the pattern (the stations, the loads, the
+    // distribution factors, the stress limits) keep what the last full analysis gave them.
+    // Raising the draped strands judges the release stresses at the transfer point alone.
     const bool loads = kind != DesignAnalysis::DrapeRaising;
     const bool loadTable = kind == DesignAnalysis::LoadTableGrowth;
+    const bool restraint = loads && m_bContinuous != 0 && m_bComputeRestraintMoments != 0;
+    const bool tendons = HasPostTensioning(m_nPrestressType, m_nTendonCount);
 
     RebuildStrandGroups();
     RunStage(AnalysisStage::SummarizeStrandPattern, &CKordelDoc::SummarizeStrandPattern);
     if (loadTable)
         RunStage(AnalysisStage::ComputeCreepShrinkage, &CKordelDoc::ComputeCreepShrinkage);
     RunStage(AnalysisStage::ComputeSectionProperties, &CKordelDoc::ComputeSectionProperties);
+    if (restraint)
+        RunStage(AnalysisStage::ComputeContinuityRestraint,
+                 &CKordelDoc::ComputeContinuityRestraint);
     if (loads)
         RunStage(AnalysisStage::ComputeLoadCaseStresses, &CKordelDoc::ComputeLoadCaseStresses);
     RunStage(AnalysisStage::ComputeStrandForceReduction, &CKordelDoc::ComputeStrandForceReduction);
+    if (tendons)
+        RunStage(AnalysisStage::ComputeTendonEccentricity, &CKordelDoc::ComputeTendonEccentricity);
     RunStage(AnalysisStage::ComputeLosses, &CKordelDoc::ComputeLosses);
     RunStage(AnalysisStage::ComputeEffectivePrestress, &CKordelDoc::ComputeEffectivePrestress);
+    if (tendons) RunStage(AnalysisStage::ComputeTendonForces, &CKordelDoc::ComputeTendonForces);
     RunStage(AnalysisStage::ComputePrestressStresses, &CKordelDoc::ComputePrestressStresses);
+    if (tendons) RunStage(AnalysisStage::ComputeTendonStresses, &CKordelDoc::ComputeTendonStresses);
     RunStage(AnalysisStage::CombineServiceStresses, &CKordelDoc::CombineServiceStresses);
-    if (loads)
+    if (loads) {
+        if (restraint)
+            RunStage(AnalysisStage::ComputeFactoredEffects, &CKordelDoc::ComputeFactoredEffects);
         RunStage(AnalysisStage::ComputeFlexuralStrength, &CKordelDoc::ComputeFlexuralStrength);
+        if (m_bStrainCompatibility == 1) {
+            RunStage(AnalysisStage::BuildSteelLayers, &CKordelDoc::BuildSteelLayers);
+            RunStage(AnalysisStage::StrainCompatibility, &CKordelDoc::ComputeStrainCompatibility);
+        }
+    }
     if (loadTable) RunStage(AnalysisStage::ComputeCamber, &CKordelDoc::ComputeCamber);
     RunStage(AnalysisStage::ShowDesignStatus, &CKordelDoc::ShowDesignStatus);
 

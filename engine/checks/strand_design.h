@@ -93,6 +93,16 @@ class StrandPatternGrowth {
     };
     Pattern Current() const;
     void Restore(const Pattern& p);
+    /// True where the final stresses and the strength the growth judges follow the draped
+    /// strands' elevation at the girder end as well as at mid-span: the restraint moments of a
+    /// continuous chain take the strands' centroid at the ends. Elsewhere raising the strands
+    /// changes only the strength near the ends, and only lowers it.
+    bool RaisingBearsOnTheGrowth() const;
+    /// `enough` of the pattern as grown, analysed by a shortened analysis of `kind`, judged as
+    /// the proposal would be: where the raising bears on it, on the pattern with its draped
+    /// strands raised (the pattern as grown is put back and analysed again after).
+    bool EnoughAsRaised(DesignAnalysis kind, DrapeSearch search,
+                        const std::function<bool()>& enough);
     /// Judges the pattern as grown, analysed by a shortened analysis: `grown`, the draped strands
     /// raised, a full analysis, then `judged`.
     bool Judge(DrapeSearch search, const std::function<void()>& grown,

@@ -567,6 +567,14 @@ TEST(DeckRules, ACompositeDeckBearsOnItsGirderWithinItsSpacing) {
     EXPECT_EQ(DeckWidthHeld(1, false, 0, 21, 42), 504);
     EXPECT_FALSE(UserEffectiveWidthFault(108, 108, false));
     EXPECT_TRUE(UserEffectiveWidthFault(1000, 108, false));
+    // Both widths in the effective width's unit: in, or m in a metric design (the deck width is
+    // entered in mm there).
+    EXPECT_EQ(UserEffectiveWidthFault(98, 93.5, false)->reason,
+              "The user-specified effective width of 98 in is wider than the deck width of "
+              "93.5 in that belongs to the girder: the effective width is a part of that deck.");
+    EXPECT_EQ(UserEffectiveWidthFault(98, 93.5, true)->reason,
+              "The user-specified effective width of 2.4892 m is wider than the deck width of "
+              "2.3749 m that belongs to the girder: the effective width is a part of that deck.");
 }
 
 TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {

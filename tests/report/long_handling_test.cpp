@@ -360,7 +360,7 @@ TEST_F(LongHandlingTest, StabilityLines) {
 }
 
 // Detensioning: past the first section of a stage whose bottom fibre is in tension, both lines
-// of the stage print "  --   ".
+// of the stage print "--" in its cells.
 TEST_F(LongHandlingTest, DetensioningLeavesOutSectionsPastTheFirstTensileOne) {
     auto doc = CheckedExample(1);
     doc->m_bCheckStripping = 0;
@@ -377,19 +377,19 @@ TEST_F(LongHandlingTest, DetensioningLeavesOutSectionsPastTheFirstTensileOne) {
     doc->m_aDetensionStress[kDetensionBottom][0][3] = 0.0;  // 0 is not tension
 
     const std::vector<std::string> lines = Lines(*doc);
-    const int heading = FindPrefix(lines, "          in   ft :");
+    const int heading = FindPrefix(lines, "           in   ft :");
     ASSERT_GT(heading, 0);
     EXPECT_EQ(lines[heading],
-              "          in   ft :  1.00   2.00   3.00   4.00   5.00   6.00   7.00   8.00 ");
+              "           in   ft :   1.00   2.00   3.00   4.00   5.00   6.00   7.00   8.00");
     const std::string top = lines[heading + 1];
     const std::string bottom = lines[heading + 2];
     const int g = doc->m_anDetensionCutOrder[0];
     const StrandGroup& G = doc->m_aStrandGroup[g - 1];
-    EXPECT_EQ(top.substr(0, 19), Format("%3d  %1d E%6.3f   t:", g,
+    EXPECT_EQ(top.substr(0, 20), Format("%3d  %1d E %6.3f   t:", g,
                                         static_cast<int>(G[kGroupStrands]), G[kGroupElevationEnd]));
-    EXPECT_EQ(top.substr(19), " 0.100  0.200  0.300  0.400   --    0.600   --    0.800 ");
-    EXPECT_EQ(bottom.substr(0, 19), Format("       M%6.3f   b:", G[kGroupElevationDrape]));
-    EXPECT_EQ(bottom.substr(19), " 0.500  0.500 -0.250  0.000   --    0.500   --    0.500 ");
+    EXPECT_EQ(top.substr(20), "  0.100  0.200  0.300  0.400     --  0.600     --  0.800");
+    EXPECT_EQ(bottom.substr(0, 20), Format("       M %6.3f   b:", G[kGroupElevationDrape]));
+    EXPECT_EQ(bottom.substr(20), "  0.500  0.500 -0.250  0.000     --  0.500     --  0.500");
 }
 
 // A cutting order that names no group in use prints "--" for the group and reads no record
@@ -405,11 +405,11 @@ TEST_F(LongHandlingTest, DetensioningOrderOutsideTheGroupsPrintsDashes) {
         SCOPED_TRACE(testing::Message() << "order entry " << bad);
         doc->m_anDetensionCutOrder[1] = bad;
         const std::vector<std::string> lines = Lines(*doc);
-        const int heading = FindPrefix(lines, "          in   ft :");
+        const int heading = FindPrefix(lines, "           in   ft :");
         ASSERT_GT(heading, 0);
         // Stage 1 (second pair of lines).
-        EXPECT_EQ(lines[heading + 3].substr(0, 19), " --  - E    --   t:");
-        EXPECT_EQ(lines[heading + 4].substr(0, 19), "       M    --   b:");
+        EXPECT_EQ(lines[heading + 3].substr(0, 20), " --  - E     --   t:");
+        EXPECT_EQ(lines[heading + 4].substr(0, 20), "       M     --   b:");
         // The other stages still print their groups.
         EXPECT_EQ(lines[heading + 1].substr(0, 3), Format("%3d", doc->m_anDetensionCutOrder[0]));
     }
@@ -429,7 +429,7 @@ TEST_F(LongHandlingTest, DetensioningWithNoGroups) {
     const std::vector<std::string> lines = Lines(*doc);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "DETENSIONING (MPa, Allowable: tens=-1.379, comp=20.684)",
-                         "Grp Str  C.G.  Loc     Lt", "          mm    m :  3.05   6.10 ", " ",
+                         "Grp Str   C.G.  Loc      Lt", "           mm    m :   3.05   6.10", " ",
                          kPageBreakLine, " "}));
 }
 

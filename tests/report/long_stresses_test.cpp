@@ -41,10 +41,15 @@ class LongStressesTest : public ReportTest {
         return out;
     }
 
-    /// The mark after column `c` of a marked row whose cells are `width` + 1 characters.
-    static char MarkOf(const std::string& line, int c, int width = 6) {
-        return line.at(8 + static_cast<std::size_t>(c) * (width + 1) + width);
+    /// Where cell `c` of a row begins: after the eight-character label, cells of eight
+    /// characters, a blank, the value in six and the mark.
+    static std::size_t CellAt(int c) { return 8 + static_cast<std::size_t>(c) * 8; }
+    /// The value of column `c` of a row, as printed in its six characters.
+    static std::string ValueOf(const std::string& line, int c) {
+        return line.substr(CellAt(c) + 1, 6);
     }
+    /// The mark after column `c` of a marked row.
+    static char MarkOf(const std::string& line, int c) { return line.at(CellAt(c) + 7); }
 };
 
 // The four examples, US and metric. Each golden was read once line by line against the report's
@@ -133,6 +138,14 @@ TEST_F(LongStressesTest, PostTensioningRowsAndTitle) {
     ASSERT_GT(doc->m_nTendonCount, 0);
     std::vector<std::string> lines = Lines(*doc);
     EXPECT_NE(FindPrefix(lines, "CONCRETE STRESSES AT POST-TENSIONING (Allowable: tens="), -1);
+    // The stripping check leaves a post-tensioned girder without its stripping table: the
+    // stresses at post-tensioning stay in their own table, or the report would print them nowhere.
+    doc->m_bCheckStripping = 1;
+    doc->RunAnalysis();
+    lines = Lines(*doc);
+    EXPECT_EQ(FindPrefix(lines, "STRIPPING ANALYSIS"), -1);
+    EXPECT_NE(FindPrefix(lines, "CONCRETE STRESSES AT POST-TENSIONING (Allowable: tens="), -1);
+    doc->m_bCheckStripping = 0;
 
     doc->m_nTendonCount = 0;
     lines = Lines(*doc);
@@ -213,7 +226,7 @@ TEST_F(LongStressesTest, ReleaseMarks) {
                 EXPECT_EQ(MarkOf(lines[top + 1], 6), mark) << lines[top + 1];
                 // The value itself: 3.0 ksi x 6.8948 = 20.684 MPa, and so on.
                 const double factor = units == kUnitsMetric ? 6.8948 : 1.0;
-                EXPECT_NEAR(std::stod(lines[top].substr(8 + 6 * 7, 6)), c.v * factor, 0.0005);
+                EXPECT_NEAR(std::stod(ValueOf(lines[top], 6)), c.v * factor, 0.0005);
             }
         }
     }
@@ -258,8 +271,8 @@ TEST_F(LongStressesTest, OverhangingGirderMarksNoReleaseStressTheCantileverDoesN
     const int top = FindPrefix(lines, "PS+Bm t:");
     ASSERT_GT(top, 0);
     EXPECT_EQ(lines[top],
-              "PS+Bm t:-0.335*-0.164 -0.019  0.057  0.064  0.042  0.051  0.042  0.064 "
-              " 0.057 -0.019 -0.164 -0.335*");
+              "PS+Bm t: -0.335* -0.164  -0.019   0.057   0.064   0.042   0.051   0.042   0.064 "
+              "  0.057  -0.019  -0.164  -0.335*");
     for (int c = 1; c < 12; ++c) {
         EXPECT_EQ(MarkOf(lines[top], c), ' ') << lines[top];
         EXPECT_EQ(MarkOf(lines[top + 1], c), ' ') << lines[top + 1];
@@ -317,9 +330,8 @@ TEST_F(LongStressesTest, CombinationMarks) {
             int at = combos;
             for (int k = 0; k <= r.occurrence; ++k) at = FindPrefix(lines, r.label, at + 1);
             ASSERT_GT(at, combos);
-            const int width = 6;
-            EXPECT_EQ(MarkOf(lines[at], 0, width), r.tension) << lines[at];
-            EXPECT_EQ(MarkOf(lines[at], 1, width), '*') << lines[at];
+            EXPECT_EQ(MarkOf(lines[at], 0), r.tension) << lines[at];
+            EXPECT_EQ(MarkOf(lines[at], 1), '*') << lines[at];
         }
     }
 }
@@ -339,13 +351,14 @@ TEST_F(LongStressesTest, NonFiniteValuesPrintAsDashes) {
     const int final = FindPrefix(lines, "CONCRETE STRESSES @ FINAL:");
     const int beam = FindPrefix(lines, "Beam  t:", final);
     ASSERT_GT(beam, final);
-    EXPECT_EQ(lines[beam].substr(8 + 2 * 7, 6), "    --");
+    EXPECT_EQ(ValueOf(lines[beam], 2), "    --");
     EXPECT_EQ(lines[beam].size(), lines[beam + 1].size());
     const int combos = FindPrefix(lines, "STRESS COMBOS @ FINAL:");
     EXPECT_NE(lines[combos + 1].find("; Deck=    --"), std::string::npos) << lines[combos + 1];
     // The infinite bottom stress is outside its range, so it is marked.
     const int bottom = FindPrefix(lines, "      b:", combos);
-    EXPECT_EQ(lines[bottom].substr(8 + 2 * 7, 7), "    --*");
+    EXPECT_EQ(ValueOf(lines[bottom], 2), "    --");
+    EXPECT_EQ(MarkOf(lines[bottom], 2), '*');
 }
 
 }  // namespace

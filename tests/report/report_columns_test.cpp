@@ -1,4 +1,5 @@
-// Every numeric cell of a report stays in its column whatever value it holds: the short form, the
+// Every numeric cell of a report stays in its column whatever value it holds, with a blank before
+// it (never run into a label's colon or a mark): the short form, the
 // long form and the girder summary of the four examples and of designs pushed to extreme
 // stresses (-99 MPa and 99 ksi written into every stress result, and girders of long spans), in
 // both unit systems. A cell lies under its heading (between the headings beside it, over its
@@ -191,8 +192,10 @@ std::vector<std::string> TableRows(const std::vector<std::string>& lines) {
 /// the heading to its left ends, ends before the heading to its right starts, and lies over its
 /// own heading. A row of fewer cells (an empty column, a column of words) has no cell under two
 /// columns (CheckCellsByColumn). `rows` counts the rows so checked.
-std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lines, int& rows) {
-    std::vector<std::string> faults;
+/// Calls `visit(heading, line, cells)` for each row of a table in `lines`: each line with cells
+/// (RowCells) under the last heading line above it.
+template <class Visit>
+void ForEachTableRow(const std::vector<std::string>& lines, Visit&& visit) {
     std::string heading;
     for (const std::string& line : lines) {
         if (IsHeadingLine(line)) {
@@ -200,7 +203,14 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
             continue;
         }
         const std::vector<Span> cells = RowCells(heading, line);
-        if (cells.empty()) continue;
+        if (!cells.empty()) visit(heading, line, cells);
+    }
+}
+
+std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lines, int& rows) {
+    std::vector<std::string> faults;
+    ForEachTableRow(lines, [&](const std::string& heading, const std::string& line,
+                               const std::vector<Span>& cells) {
         std::vector<Span> columns;
         for (const Span& w : Words(heading)) {
             if (w.end > cells.front().begin) columns.push_back(w);
@@ -208,7 +218,7 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
         ++rows;
         if (columns.size() != cells.size()) {
             CheckCellsByColumn(heading, line, cells, faults);
-            continue;
+            return;
         }
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const Span& c = cells[k];
@@ -221,7 +231,25 @@ std::vector<std::string> CellsOutsideColumns(const std::vector<std::string>& lin
                 break;
             }
         }
-    }
+    });
+    return faults;
+}
+
+/// The rows of a table in `lines` (RowCells) with a cell that has no blank before it: a value
+/// run into the label's colon ("b:20.954") or into the mark of the cell before ("6.287*5.330").
+std::vector<std::string> CellsWithoutABlankBefore(const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    ForEachTableRow(lines, [&](const std::string& heading, const std::string& line,
+                               const std::vector<Span>& cells) {
+        for (const Span& c : cells) {
+            const char before = c.begin > 0 ? line[c.begin - 1] : ' ';
+            if (before == ':' || before == '*' || before == '#') {
+                faults.push_back("no blank before cell at column " + std::to_string(c.begin) +
+                                 ":\n  " + heading + "\n  " + line);
+                break;
+            }
+        }
+    });
     return faults;
 }
 
@@ -372,6 +400,13 @@ TEST_F(ReportColumnsTest, CheckersFindACellOutOfItsColumn) {
     const std::vector<std::string> once = {"      b:-0.780 -5.590 -9.815 -12.833"};
     EXPECT_EQ(CellsThatMoved({aligned[1]}, once).size(), 1u);
     EXPECT_EQ(CellsThatMoved({aligned[1]}, {"      b:-9.999 -1.2e7 -99.82 -682.6"}).size(), 0u);
+    // A value run into the label's colon or into the mark of the cell before it has no blank
+    // before it, whatever column it keeps.
+    const std::string heading = "(+M Env)     Lt    0.1L    0.2L";
+    EXPECT_EQ(CellsWithoutABlankBefore({heading, "      b:  0.780*  5.590  -9.815*"}).size(), 0u);
+    EXPECT_EQ(CellsWithoutABlankBefore({heading, "      b:-10.780  5.590  -9.815*"}).size(), 1u);
+    EXPECT_EQ(CellsWithoutABlankBefore({heading, "      b:  0.780*-15.59  -9.815*"}).size(), 1u);
+    EXPECT_EQ(CellsWithoutABlankBefore({heading, "      b:  0.780  5.590#-19.81 "}).size(), 1u);
 
     // Rows of an input table: headings of several words, an "@" column, a note beyond the table,
     // a row with an empty column. A value pushing the rest along is found, under a heading of
@@ -415,6 +450,8 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
                 own.push_back(Lines(*doc, k.form, k.summary));
                 for (const std::string& f : CellsOutsideColumns(own.back(), rows))
                     ADD_FAILURE() << f;
+                for (const std::string& f : CellsWithoutABlankBefore(own.back()))
+                    ADD_FAILURE() << f;
             }
             InjectExtremeStresses(*doc);
             for (std::size_t i = 0; i < std::size(kinds); ++i) {
@@ -423,6 +460,7 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
                              (units == kUnitsUS ? ", US" : ", metric"));
                 const std::vector<std::string> extreme = Lines(*doc, k.form, k.summary);
                 for (const std::string& f : CellsOutsideColumns(extreme, rows)) ADD_FAILURE() << f;
+                for (const std::string& f : CellsWithoutABlankBefore(extreme)) ADD_FAILURE() << f;
                 for (const std::string& f : CellsThatMoved(own[i], extreme)) ADD_FAILURE() << f;
             }
         }
@@ -591,7 +629,9 @@ std::string ValueRunningIntoItsLabel(const std::string& a, const std::string& b)
 // the tables the examples leave out (the other shear methods, Strength II, handling, rating,
 // detensioning, a girder without a composite deck), in both unit systems. A value that fills its
 // cell takes fewer decimals rather than the label's blank: "FlReqVsPrv,kN 17797", never
-// "FlReqVsPrv,kN17797.1". (The stress rows end their labels with a colon, "t:14.384".)
+// "FlReqVsPrv,kN17797.1". Every cell of a table keeps a blank before it too, after a label's
+// colon and after the mark of the cell before it: " t: 14.38", " 6.287* 5.330", never
+// "t:14.384" or "6.287*5.330".
 TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue) {
     struct Variant {
         const char* what;
@@ -663,6 +703,9 @@ TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue)
                             if (!fault.empty())
                                 ADD_FAILURE() << "no blank before the value:\n  " << fault;
                         }
+                        for (const auto* lines : {&a, &b})
+                            for (const std::string& f : CellsWithoutABlankBefore(*lines))
+                                ADD_FAILURE() << f;
                     }
                 }
             }

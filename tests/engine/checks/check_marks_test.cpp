@@ -15,6 +15,7 @@
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/mark_list_checks.h"
+#include "engine/checks/strand_design.h"
 #include "fuzz/mutated_design.h"
 #include "platform/headless_host.h"
 
@@ -481,6 +482,186 @@ TEST(CheckMarksTest, MetricMarksOfA140FtGirderNameTheirColumns) {
         if (us.located) {
             EXPECT_NEAR(us.location * kFtToM, metric.location, 0.06);
         }
+    }
+}
+
+/// The names of `lines`' marks, Astt reminders marked.
+std::vector<std::string> NamesOfLines(const std::vector<std::string>& lines) {
+    return NamesOf(MarkedChecks(lines));
+}
+
+TEST(CheckMarksTest, EachMarkNamedWithItsCaseRowAndUnit) {
+    // The stripping cases and the handling impacts print the same rows under a line that names
+    // the case: each mark is the check of its case, so the same cell of two cases is two checks,
+    // each listed, and the bonded reinforcement of a case answers the tension of that case only.
+    const std::vector<std::string> stripping = {
+        "STRIPPING ANALYSIS",
+        "Service Limit State: Stresses (ksi), f'ci = 5.000 ksi (Case C controls, "
+        "tens=-0.200/-0.537, "
+        "comp= 3.000)",
+        "             Lt    Lift   0.2L",
+        "Loc(ft)    2.50    9.00  21.50",
+        "Case A",
+        "PS+Bm t: -0.256* -0.133   0.03 ",
+        "      b:  2.956   2.828   2.66 ",
+        "Astt,in2  0.748      --     -- ",
+        "Case B",
+        "PS+Bm t: -0.256* -0.429*  0.03 ",
+        "      b:  3.041*  3.135*  2.97 ",
+        "HANDLING ANALYSIS",
+        "Service Limit State: Stresses (ksi, Allowable: tens=-0.200/-0.537, comp= 3.000)",
+        "             Lt    Lift   0.2L",
+        "Loc(ft)    2.50    9.00  21.50",
+        "(+25.00% Impact)",
+        "PS+Bm t: -0.339* -0.436* -0.20 ",
+        "(-25.00% Impact)",
+        "PS+Bm t: -0.338* -0.423* -0.33*",
+    };
+    const std::vector<MarkedCheck> marks = MarkedChecks(stripping);
+    EXPECT_EQ(NamesOf(marks),
+              (std::vector<std::string>{
+                  "[Astt] STRIPPING ANALYSIS, Case A: PS+Bm t -0.256* at Lt (2.50 ft)",
+                  "STRIPPING ANALYSIS, Case B: PS+Bm t -0.256* at Lt (2.50 ft)",
+                  "STRIPPING ANALYSIS, Case B: PS+Bm t -0.429* at Lift (9.00 ft)",
+                  "STRIPPING ANALYSIS, Case B: PS+Bm b 3.041* at Lt (2.50 ft)",
+                  "STRIPPING ANALYSIS, Case B: PS+Bm b 3.135* at Lift (9.00 ft)",
+                  "HANDLING ANALYSIS, (+25.00% Impact): PS+Bm t -0.339* at Lt (2.50 ft)",
+                  "HANDLING ANALYSIS, (+25.00% Impact): PS+Bm t -0.436* at Lift (9.00 ft)",
+                  "HANDLING ANALYSIS, (-25.00% Impact): PS+Bm t -0.338* at Lt (2.50 ft)",
+                  "HANDLING ANALYSIS, (-25.00% Impact): PS+Bm t -0.423* at Lift (9.00 ft)",
+                  "HANDLING ANALYSIS, (-25.00% Impact): PS+Bm t -0.33* at 0.2L (21.50 ft)",
+              }));
+    EXPECT_EQ(marks[1].caseName, "Case B");
+    EXPECT_NE(marks[0].key, marks[1].key);
+    // One mark in one list: the reminder of case A apart from the failure of case B at the same
+    // cell, whose equal value is listed too.
+    const std::string text = MarkedChecksText(marks);
+    EXPECT_NE(text.find("  STRIPPING ANALYSIS, Case B: PS+Bm t -0.256* at Lt (2.50 ft), -0.429* at "
+                        "Lift (9.00 ft)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("gives:\n  STRIPPING ANALYSIS, Case A: PS+Bm t -0.256* at Lt (2.50 ft)"),
+              std::string::npos)
+        << text;
+
+    // A page break inside a row group leaves the group whole; a note over the column headings
+    // ("Using strain compatibility") is no heading: the flexure row's mark is named by its
+    // column and its location's unit.
+    EXPECT_EQ(NamesOfLines({
+                  "Service Limit State: Stresses (ksi)",
+                  "-----------------------------------",
+                  "STRESS COMBOS @ FINAL: Allowable tension :P+prm=-0.465,P+prm+LL=-0.465",
+                  "(+M Env)     Lt    0.1L",
+                  "Loc(ft)    2.00   10.50",
+                  "P+Pm  d:  0.006   0.029",
+                  "      t:  1.010   1.200 ",
+                  " ",
+                  "---page break---",
+                  " ",
+                  "      b:  2.545   2.796*",
+              }),
+              (std::vector<std::string>{"Service Limit State: Stresses (ksi), STRESS COMBOS @ "
+                                        "FINAL: P+Pm b 2.796* at 0.1L (10.50 ft)"}));
+    EXPECT_EQ(NamesOfLines({
+                  "Strength Limit State: Flexure (+M Envelope)",
+                  "-------------------------------------------",
+                  "Using strain compatibility",
+                  "   Loc   Ast    dst     Mu     Mr",
+                  "    ft   in2     in   k-ft   k-ft",
+                  "--------------------------------",
+                  " 94.50  5.49  69.96   2774   8408",
+                  "105.00  0.64  68.30   1500   1193*",
+              }),
+              (std::vector<std::string>{
+                  "Strength Limit State: Flexure (+M Envelope): Mr 1193* at 105.00 ft"}));
+
+    // A row whose values run together, as a metric report once printed them, is a row: every
+    // mark of it is read and named by its row.
+    const std::vector<MarkedCheck> glued = MarkedChecks({
+        "Service Limit State: Stresses (MPa)",
+        "-----------------------------------",
+        "STRESS COMBOS @ FINAL: Allowable tension :P+prm= 0.000,P+prm+LL=-3.448",
+        "(+M Env)    Lt   0.1L   0.2L",
+        "Loc(m)   0.610  3.200  6.401",
+        "(S I) b:43.343*38.547*35.123*",
+    });
+    ASSERT_EQ(glued.size(), 3u);
+    for (const MarkedCheck& m : glued)
+        EXPECT_EQ(m.check, "Service Limit State: Stresses (MPa), STRESS COMBOS @ FINAL: (S I) b");
+    EXPECT_EQ(glued[2].where, "35.123* at 0.2L (6.401 m)");
+}
+
+/// What identifies a mark in both unit systems: its table, sub-heading and case, whether the
+/// bonded reinforcement answers it, and its row (the label up to a unit after a comma, "Av_prv"
+/// of the one and "Av-prv" of the other alike), the row's occurrence and the column of its cell.
+std::string UnitFreeIdentity(const MarkedCheck& m) {
+    const std::size_t scopeEnd = m.key.find('\x1f');
+    std::string rest = scopeEnd == std::string::npos ? std::string() : m.key.substr(scopeEnd + 1);
+    const std::size_t rowEnd = rest.find('\x1f');
+    std::string row = rest.substr(0, rowEnd);
+    row = row.substr(0, row.find(','));
+    std::replace(row.begin(), row.end(), '_', '-');
+    return m.table + "|" + m.subheading + "|" + m.caseName + "|" +
+           (m.answeredByBondedSteel ? "Astt|" : "|") + row + "|" +
+           (rowEnd == std::string::npos ? std::string() : rest.substr(rowEnd + 1));
+}
+
+TEST(CheckMarksTest, MetricReportNamesEveryCheckTheUsReportNames) {
+    // The examples with the stripping, handling and shipping tables and strain compatibility,
+    // and example 2 on 40 ft, f'c 4 ksi, under Service I with every strand of its template, whose
+    // metric bottom stresses at final pass their limit of 16.5 MPa in every column ("(S I) b:
+    // 22.831* 22.017* ...") and once ran together with their marks ("(S I) b:22.831*22.017*"), a
+    // row the tools then took for column headings: the metric report marks the same checks as
+    // the US one, each named by the same table, case and row at the same column, and a tool's
+    // message lists them alike.
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    std::vector<fuzz::MutatedDesign> designs;
+    for (int example = 1; example <= 4; ++example)
+        designs.push_back({example, fuzz::kOptionHandling | fuzz::kOptionStrain, {}});
+    designs.push_back(
+        {2, 0, {{"design span, ft", 40}, {"girder f'c, ksi", 4}, {"girder f'ci, ksi", 3.5}}});
+    for (std::size_t k = 0; k < designs.size(); ++k) {
+        SCOPED_TRACE(fuzz::Describe(designs[k]));
+        auto doc = CKordelDoc::CreateObject();
+        ASSERT_TRUE(fuzz::Build(*doc, designs[k]));
+        if (k + 1 == designs.size()) {
+            doc->m_bServiceComboI = 1;
+            StrandPatternGrowth growth(*doc);
+            while (growth.AddStrands(false) == GrowthStep::Added) {
+            }
+            doc->RebuildStrandGroups();
+        }
+        std::vector<MarkedCheck> marks[2];
+        std::string text[2];
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            doc->m_nUnits = units;
+            doc->RunAnalysis();
+            marks[units - 1] = MarkedChecks(doc->MarkedReportLines());
+            text[units - 1] = MarkedChecksText(marks[units - 1]);
+        }
+        if (k + 1 == designs.size()) {
+            // The case of the complaint: the bottom row at final marked in every column.
+            int serviceI = 0;
+            for (const MarkedCheck& m : marks[1])
+                serviceI += m.check.find("(S I) b") != std::string::npos ? 1 : 0;
+            EXPECT_EQ(serviceI, 13);
+        }
+        ASSERT_EQ(marks[0].size(), marks[1].size());
+        for (std::size_t i = 0; i < marks[0].size(); ++i)
+            EXPECT_EQ(UnitFreeIdentity(marks[0][i]), UnitFreeIdentity(marks[1][i]))
+                << marks[0][i].name << "\n"
+                << marks[1][i].name;
+        const auto count = [](const std::string& t, const char* what) {
+            std::size_t n = 0;
+            for (std::size_t at = t.find(what); at != std::string::npos; at = t.find(what, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count(text[0], "\n"), count(text[1], "\n")) << text[0] << "\n" << text[1];
+        EXPECT_EQ(count(text[0], " at "), count(text[1], " at ")) << text[0] << "\n" << text[1];
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -540,6 +541,69 @@ TEST_F(DebondDesignDocTest, TheLeastDebondingAtTheNearestMarkedStationFirst) {
     }
     EXPECT_EQ(strands, 2);
     EXPECT_FALSE(AnyFailingRelease(o.marks));
+}
+
+TEST_F(DebondDesignDocTest, AGroupPartlyBondedPastTheReachLeavesTheNextGroupToRelieveIt) {
+    // Example 1 with its hold-down point at 0.3295 L (34.60 ft from the bearing, 35.10 ft from
+    // the girder end), groups 9 to 12 debonded 10 ft about mid-length (so that the bottom
+    // compression at 0.4L and 0.5L is well within its limit) and the release compression limit
+    // 0.50 f'ci = 2.500 ksi. Debonding may reach 39.99 ft from the end (53 ft less the report's
+    // Ld-debond of 13.01 ft). The bottom at the hold-down points (2.726 ksi) needs two groups:
+    // group 17, debonded to 35 ft, is still bonded there over 0.1 ft of its transfer length, and
+    // taking it off there would debond it to 40 ft, past the reach; the next group of the
+    // order, 16, wholly bonded there, is
+    // debonded to 35 ft instead, within the reach, and the release table then marks no failure.
+    // (The design once stopped at group 17 and said no debonding fits.)
+    auto doc = Example1();
+    doc->m_dDrapeFraction = 0.3295;
+    SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.50);
+    doc->RunAnalysis();
+    for (int g = 9; g <= 12; ++g) doc->m_aStrandGroup[g][kGroupDebondMid] = 10.0;
+    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const Outcome o = Design(*doc);
+    EXPECT_EQ(Parse(o.text).head, kFound);
+    ExpectTruthful(*doc, o, undebonded);
+    std::map<int, double> debonded;
+    for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
+        const double length = doc->m_aStrandGroup[g][kGroupDebondEnd];  // ft
+        if (length > 0) debonded[g] = length;
+        EXPECT_LE(length,
+                  doc->m_dGirderLength / 2 - doc->m_adDevelopmentLengths[kDevelopmentDebonded])
+            << "group " << g;
+    }
+    EXPECT_EQ(debonded, (std::map<int, double>{{13, 5.0}, {16, 35.0}, {17, 35.0}}));
+    EXPECT_FALSE(AnyFailingRelease(o.marks));
+}
+
+TEST_F(DebondDesignDocTest, WithTheStrippingCheckTheStressIsCitedWhereTheStrippingTablePrintsIt) {
+    // With the stripping check on, the report prints the stresses at release in the stripping
+    // table, whose stations are measured from the girder's end, not in the release table (whose
+    // stations are measured from the bearing): the message cites the stress at the place that
+    // table prints, 2.50 ft for the transfer point 2.00 ft past the bearing, in both unit systems
+    // (the message once cited the release table's 2.00 ft).
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = Example1();
+        doc->m_nUnits = units;
+        doc->m_bCheckStripping = 1;
+        AnalyseWithReleaseTension(*doc, -0.1);
+        doc->m_dDebondLengthStep = 106.0;
+        const Outcome o = Design(*doc);
+        const bool metric = units == kUnitsMetric;
+        EXPECT_EQ(Parse(o.text).head.rfind(
+                      std::string("No strand was debonded.\nThe release stress PS+Bm t at Lt (") +
+                          (metric ? "0.762 m), -1.765 MPa," : "2.50 ft), -0.256 ksi,"),
+                      0),
+                  0u)
+            << o.text;
+        const std::vector<std::string>& lines = doc->Report();
+        const auto table = std::find(lines.begin(), lines.end(), "STRIPPING ANALYSIS");
+        ASSERT_NE(table, lines.end());
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "CONCRETE STRESSES AT RELEASE "),
+                  lines.end());
+        EXPECT_EQ((table + 3)->rfind(metric ? "Loc(m)    0.762 " : "Loc(ft)    2.50 ", 0), 0u)
+            << *(table + 3);
+    }
 }
 
 TEST_F(DebondDesignDocTest, StepThatCannotAdvanceTheSearchIsRefused) {

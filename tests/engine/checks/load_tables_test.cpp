@@ -17,6 +17,7 @@
 #include "document/design_inputs.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/mark_list_checks.h"
+#include "engine/checks/strand_design.h"
 #include "platform/text_format.h"
 #include "report/text_report.h"
 #include "test_support.h"
@@ -267,6 +268,76 @@ TEST_F(LoadTablesTest, ASpanThatFailsAwayFromMidSpanIsLeftOutWithTheCheck) {
     EXPECT_EQ(table.m_asLeftOutCheck[1], "STRESS COMBOS @ FINAL: P+Pm b at Lt");
 }
 
+/// The strand count of the first pattern of the load-table growth on `d` (its span and spacing
+/// set) that the full analysis passes on both checks, each pattern judged as the row's design
+/// judges it: the pattern as grown, a shortened analysis, its draped strands raised, a full
+/// analysis, the final stresses at mid-span and Mr / Mu over the girder; 0 where none passes.
+int FirstLoadTablePatternThatPasses(CKordelDoc& d) {
+    StrandPatternGrowth growth(d);
+    growth.Start();
+    d.RebuildStrandGroups();
+    d.RunAnalysis();
+    for (;;) {
+        growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
+        d.RunAnalysis();
+        if (FinalTensionOk(d) && StrengthOk(d)) return d.m_nStrandCount;
+        growth.LowerDrapedStrands();
+        if (growth.AddStrands(true) != GrowthStep::Added) return 0;
+        d.RunDesignAnalysis(DesignAnalysis::LoadTableGrowth);
+    }
+}
+
+TEST_F(LoadTablesTest, WithStrainCompatibilityARowHasTheFirstPatternTheFullAnalysisPasses) {
+    // With strain compatibility on, the rows' growth judges the strength as the report gives it
+    // (it once judged it by the code formulas and gave these rows 22 strands). Each row has the
+    // first pattern of its growth that the full analysis passes, and at the row's f'ci (found
+    // from the least the table allows, here none) its report marks nothing a row may not carry.
+    struct Case {
+        const char* name;
+        int example;
+        double spacing;  // ft
+        double span;     // ft
+        int strands;
+    };
+    const Case cases[] = {
+        {"example 1", SeedSimpleSpan, 7.5, 88, 20},
+        {"example 2", SeedAdjacentBox, 4, 84, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto example = [&] {
+            return Example(c.example, kUnitsUS,
+                           [](CKordelDoc& d) { d.m_bStrainCompatibility = 1; });
+        };
+        auto doc = example();
+        LoadTableRequest request = LoadTableRequestOf(*doc);
+        for (int p = 1; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        request.spacing[1] = c.spacing;
+        request.spanMin = request.spanMax = c.span;
+        request.fciMin = 0;
+        const LoadTableSet set = GenerateLoadTables(*doc, request);
+        ASSERT_EQ(set.m_nTables, 1);
+        const LoadTable& table = set.m_aTables[1];
+        ASSERT_EQ(table.m_nRows, 1);
+        EXPECT_EQ(table.m_anStrands[1], c.strands);
+
+        auto walk = example();
+        SetLoadTableSpacing(*walk, c.spacing, table.m_dSlab);
+        SetLoadTableSpan(*walk, c.span);
+        EXPECT_EQ(FirstLoadTablePatternThatPasses(*walk), c.strands);
+
+        auto row = example();
+        SetLoadTableSpacing(*row, c.spacing, table.m_dSlab);
+        SetLoadTableSpan(*row, c.span);
+        EXPECT_EQ(row->DesignLoadTableStrands(set.m_checks), 1);
+        EXPECT_EQ(row->m_nStrandCount, c.strands);
+        row->m_dBeamFci = table.m_adFci[1];
+        row->RunAnalysis();
+        const RowReading reading = ReadRow(*row, set.m_checks);
+        EXPECT_TRUE(reading.failing.empty()) << Lines(reading.failing);
+    }
+}
+
 TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
     // A mark as MarkedChecks gives it: the scope leads its key and its check.
     const auto mark = [](const std::string& scope, const std::string& row, const std::string& where,
@@ -301,6 +372,9 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
         "Vehicle1: HL-93, Truck", "NG");
     const MarkedCheck unknown =
         mark("Girder Summary", "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
+    MarkedCheck stripping =
+        mark("ANALYSIS RESULTS, STRIPPING ANALYSIS, Case B", "PS+Bm b", "3.041* at Lt (2.50 ft)");
+    stripping.caseName = "Case B";
 
     struct Case {
         const char* name;
@@ -352,6 +426,13 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
          {strength},
          kLoadTableBothChecks,
          "Strength Limit State: Flexure (+M Envelope): Mr at 56.00 ft",
+         false,
+         false,
+         0},
+        {"a check of a case is named with its table and case",
+         {stripping},
+         kLoadTableBothChecks,
+         "STRIPPING ANALYSIS, Case B: PS+Bm b at Lt",
          false,
          false,
          0},

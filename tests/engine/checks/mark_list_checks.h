@@ -53,7 +53,8 @@ inline bool IsTableRow(const std::string& text) {
 
 /// Whether `lines` print `block` as an underlined heading (with or without a colon after it), a
 /// line of words, never a row of a table that happens to stand over a rule; `table` at the start
-/// of a line, as a title in capitals does; and `subheading` before a colon.
+/// of a line, as a title in capitals does; `subheading` before a colon; and the case as a line
+/// of its own.
 inline bool PrintsHeadings(const std::vector<std::string>& lines, const MarkedCheck& m) {
     if (IsTableRow(m.block)) return false;
     const auto trimmed = [](const std::string& s) {
@@ -61,7 +62,8 @@ inline bool PrintsHeadings(const std::vector<std::string>& lines, const MarkedCh
         if (first == std::string::npos) return std::string();
         return s.substr(first, s.find_last_not_of(' ') - first + 1);
     };
-    bool block = m.block.empty(), table = m.table.empty(), subheading = m.subheading.empty();
+    bool block = m.block.empty(), table = m.table.empty(), subheading = m.subheading.empty(),
+         caseLine = m.caseName.empty();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string text = trimmed(lines[i]);
         if (!block && (text == m.block || text == m.block + ":") && i + 1 < lines.size()) {
@@ -70,8 +72,9 @@ inline bool PrintsHeadings(const std::vector<std::string>& lines, const MarkedCh
         }
         if (!table && text.rfind(m.table, 0) == 0) table = true;
         if (!subheading && text.rfind(m.subheading + ":", 0) == 0) subheading = true;
+        if (!caseLine && text == m.caseName) caseLine = true;
     }
-    return block && table && subheading;
+    return block && table && subheading && caseLine;
 }
 
 /// The location where `m` names it, as it reads: "2.00 ft" of "-0.464* at Lt (2.00 ft)" and of
@@ -132,7 +135,8 @@ inline void ExpectMarkListNamesEachMarkOnce(CKordelDoc& doc, const std::string& 
         const bool summaryOnly = reportKeys.count(m.key) == 0;
         EXPECT_TRUE(PrintsHeadings(summaryOnly ? text.summary : exported, m))
             << (summaryOnly ? "the girder summary" : "the export") << " does not print block \""
-            << m.block << "\", table \"" << m.table << "\", sub-heading \"" << m.subheading << "\"";
+            << m.block << "\", table \"" << m.table << "\", sub-heading \"" << m.subheading
+            << "\", case \"" << m.caseName << "\"";
     }
 
     // The entries of the lists: "  <check> <where>, <where>", under one of the list headings.

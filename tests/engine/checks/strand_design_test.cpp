@@ -3,13 +3,16 @@
 // analyses between the full ones, whole designs of example 1 that pass and that cannot, the
 // continuous and spliced designs that the full analysis makes grow on, a sweep over the examples
 // and spans that compares every proposal with a fresh full analysis of it, generated sections
-// whose whole growth is judged in full against the design's outcome, the patterns the shortened
-// analyses pass over, and the raising of the draped strands by bisection against the row walk.
+// whose whole growth is judged in full against the design's outcome, designs with strain
+// compatibility whose proposal is the first pattern of the growth the full analysis passes, the
+// patterns the shortened analyses pass over, and the raising of the draped strands by bisection
+// against the row walk.
 #include "engine/checks/strand_design.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "engine/checks/design_loop_snapshot.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
+#include "fuzz/mutated_design.h"
 #include "test_support.h"
 #include "tests/libraries/generated_section.h"
 
@@ -924,8 +928,8 @@ TEST_F(StrandDesignTest, SweepOfGeneratedSectionsEndsOnlyWhereNoNextPatternPasse
 /// design's judgement, each judged as the design judges its proposal: the pattern as the growth
 /// makes it from the starting one, a shortened analysis of it, its draped strands raised by the
 /// design's raising, a full analysis, the five checks of the outcome. Every pattern up to the
-/// last the template holds is judged.
-std::vector<int> PassingPatternsOfTheGrowth(CKordelDoc& design) {
+/// last the template holds is judged; with `firstOnly`, the walk ends at the first that passes.
+std::vector<int> PassingPatternsOfTheGrowth(CKordelDoc& design, bool firstOnly = false) {
     auto walk = FreshlyAnalysedCopy(design);
     StrandPatternGrowth growth(*walk);
     growth.Start();
@@ -934,11 +938,91 @@ std::vector<int> PassingPatternsOfTheGrowth(CKordelDoc& design) {
         walk->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
         growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
         walk->RunAnalysis();
-        if (JudgeStrandDesign(*walk).Pass()) passing.push_back(walk->m_nStrandCount);
+        if (JudgeStrandDesign(*walk).Pass()) {
+            passing.push_back(walk->m_nStrandCount);
+            if (firstOnly) break;
+        }
         growth.LowerDrapedStrands();
         if (growth.AddStrands(false) != GrowthStep::Added) break;
     }
     return passing;
+}
+
+/// The strand count of the first pattern of the strand design's growth on `design` that the full
+/// analysis passes, as PassingPatternsOfTheGrowth judges it; 0 where none passes.
+int FirstPatternThatPasses(CKordelDoc& design) {
+    const std::vector<int> passing = PassingPatternsOfTheGrowth(design, true);
+    return passing.empty() ? 0 : passing.front();
+}
+
+TEST_F(StrandDesignTest, WithStrainCompatibilityTheProposalIsTheFirstPatternTheFullAnalysisPasses) {
+    // The growth judges each pattern by the strength the report gives: with strain compatibility
+    // on, Mr by strain compatibility, which the design's shortened analyses once left out,
+    // judging the growth by the code formulas' Mr / Mu (0.94 to 0.96 where strain compatibility
+    // gives 1.25) and walking past the patterns that pass. The design proposes the first pattern
+    // of its growth that the full analysis passes, its message what a full analysis of it says.
+    struct Case {
+        const char* name;
+        fuzz::MutatedDesign design;
+        int strands;  // the proposal (once 27, 106, 106 and 35)
+    };
+    const Case cases[] = {
+        {"example 2", {2, fuzz::kOptionStrain, {}}, 25},
+        // Under the Standard Specifications, with rating and detensioning: the whole template
+        // was proposed, its release stresses failing at every f'ci.
+        {"example 4, Standard Specifications, pedestrian load",
+         {4,
+          29u,
+          {{"pedestrian load, klf", 0.46790397155564278},
+           {"lifting devices a quarter of the girder from each end", -9.1513385670259596e-07},
+           {"girder ultimate shrinkage, x 10^6", 640.05814576521516},
+           {"f'ci equal to f'c", -1.5999095817096531e-07}}},
+         30},
+        {"example 4, Standard Specifications, exterior girder",
+         {4,
+          61u,
+          {{"specification edition index", 0.60425673704594374},
+           {"deck concrete class", 2.3983254274353385},
+           {"girder location (1 interior, 2 exterior)", 1.9944306809920818},
+           {"pedestrian load, klf", 0.12318738293834031}}},
+         4},
+        {"example 2, wearing surface",
+         {2, 52u, {{"wearing surface load, klf", 0.078315819846466}}},
+         33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, c.design));
+        ASSERT_EQ(doc->m_bStrainCompatibility, 1);
+        doc->RunAnalysis();
+        const int first = FirstPatternThatPasses(*doc);
+        EXPECT_TRUE(DesignAndConfirm(host, *doc, kStrandDesign));
+        EXPECT_EQ(doc->m_nStrandCount, c.strands);
+        EXPECT_EQ(doc->m_nStrandCount, first);
+    }
+}
+
+TEST_F(StrandDesignTest, RandomDesignsWithStrainCompatibilityProposeTheFirstPatternThatPasses) {
+    // Mutated examples with strain compatibility on (and any other option): no smaller pattern
+    // of the growth passes the full analysis than the one proposed, and where none is proposed,
+    // none passes.
+    std::mt19937 rng(20240611);
+    int found = 0;
+    for (int i = 0; i < 10; ++i) {
+        fuzz::MutatedDesign m = fuzz::RandomDesign(rng);
+        m.options |= fuzz::kOptionStrain;
+        SCOPED_TRACE(fuzz::Describe(m));
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, m));
+        doc->RunAnalysis();
+        const int first = FirstPatternThatPasses(*doc);
+        host.ClearMessages();
+        const bool proposed = doc->DesignStrandPattern();
+        EXPECT_EQ(proposed ? doc->m_nStrandCount : 0, first);
+        found += proposed ? 1 : 0;
+    }
+    EXPECT_GT(found, 5);
 }
 
 TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
@@ -946,8 +1030,8 @@ TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
     // 4.5 ksi, 0.5 in strands, draped, the exterior girder) and on example 1's simple span, a box
     // beam and a voided slab with the straight pattern of example 2.
     // Each growth is walked in full here: the design finds a pattern exactly where one of them
-    // passes, and proposes one of those; in both unit systems, its message lists every check the
-    // report marks once, under the report's headings.
+    // passes, and proposes the first of those; in both unit systems, its message lists every check
+    // the report marks once, under the report's headings.
     const auto bulbTee = [](double depth) {
         GeneratorInput in = DefaultGeneratorInput(kGenIGirder, kUnitsUS);
         in.depths[1] = depth;  // D1, in; the other dimensions the generator's
@@ -972,9 +1056,9 @@ TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
         // -0.465 ksi), and the template ends at 62 strands.
         {"54 in bulb-tee, continuous, exterior", SeedContinuous, bulbTee(54), 0, 0, kGirderExterior,
          0, false},
-        // The shortened analyses find 40 strands enough; the full analysis of 40 fails, and the
-        // shortened analyses, keeping its restraint moments, once grew on to 48 strands before a
-        // full analysis judged again: 42 and 44 fail in full, 46 passes.
+        // 46 strands are the first pattern the full analysis passes. The shortened analyses once
+        // kept the restraint moments of the last full analysis: they found 40 strands enough,
+        // and when the full analysis of 40 failed, grew on to 48 strands before judging again.
         {"64 in bulb-tee, continuous, exterior", SeedContinuous, bulbTee(64), 0, 0, kGirderExterior,
          46, false},
         // Here, once the first full analysis had failed, the shortened analyses never found a
@@ -1016,8 +1100,8 @@ TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
         const std::string shownUs = host.Messages().back().text;
         EXPECT_EQ(found, !passing.empty()) << "patterns that pass: " << passing.size();
         if (found) {
-            EXPECT_NE(std::find(passing.begin(), passing.end(), us->m_nStrandCount), passing.end())
-                << us->m_nStrandCount << " strands, a pattern that fails";
+            EXPECT_EQ(us->m_nStrandCount, passing.front())
+                << "the first pattern of the growth that passes";
             EXPECT_TRUE(JudgeStrandDesign(*us).Pass());
         }
         if (c.strands >= 0) {
@@ -1124,29 +1208,51 @@ TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
 
 TEST_F(StrandDesignTest, ShortenedAnalysisAgreesWithTheFullOneOnTheStressesItRecomputes) {
     // After a change of the pattern the growth analysis must give the stresses and the strength
-    // that a full analysis gives, or the loop steers by wrong numbers. A decked bulb-tee is
-    // analysed with the top slice of its flange taken as a deck: the shortened analysis must
-    // take it so too, and leave the section as entered.
-    for (const int sectionType : {kSectionIGirder, kSectionDeckedBulbTee}) {
-        SCOPED_TRACE(sectionType);
-        auto doc = Example1();
-        doc->m_nSectionType = sectionType;
+    // that a full analysis gives, or the loop steers by wrong numbers: on example 1, and with it
+    // a decked bulb-tee, analysed with the top slice of its flange taken as a deck (the shortened
+    // analysis must take it so too, and leave the section as entered); with strain
+    // compatibility, whose strength replaces the code formulas'; on the continuous example 3,
+    // whose restraint moments follow the strands; and on the post-tensioned example 4.
+    struct Case {
+        const char* name;
+        int example;
+        int sectionType;  // 0 keeps the example's
+        bool strain;
+    };
+    const Case cases[] = {
+        {"example 1", SeedSimpleSpan, 0, false},
+        {"example 1, decked bulb-tee", SeedSimpleSpan, kSectionDeckedBulbTee, false},
+        {"example 1, strain compatibility", SeedSimpleSpan, 0, true},
+        {"example 2, strain compatibility", SeedAdjacentBox, 0, true},
+        {"example 3", SeedContinuous, 0, false},
+        {"example 4, strain compatibility", SeedSpliced, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(c.example);
+        if (c.sectionType != 0) doc->m_nSectionType = c.sectionType;
+        doc->m_bStrainCompatibility = c.strain ? 1 : 0;
         doc->RunAnalysis();
         const double height = doc->m_dSectionHeight;  // in
-        doc->m_aEndRows[5][kRowStraightCount] = doc->m_aDrapeRows[5][kRowStraightCount] = 2;
+        // Two strands more in the lowest row with room for them.
+        StrandPatternGrowth growth(*doc);
+        ASSERT_EQ(growth.AddStrands(false), GrowthStep::Added);
         doc->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
         EXPECT_EQ(doc->m_dSectionHeight, height);
         const double* fin = doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
         const double* rel = doc->m_aServiceStress[kStationLeftTransfer][kServiceRelease];
-        const double shortened[] = {fin[kServiceBottom], fin[kServiceTop], rel[kServiceBottom],
-                                    rel[kServiceTop],
-                                    doc->m_aFlexureMr[kStationMidspan][kFlexurePositive]};
+        const auto values = [&] {
+            return std::vector<double>{fin[kServiceBottom],
+                                       fin[kServiceTop],
+                                       rel[kServiceBottom],
+                                       rel[kServiceTop],
+                                       doc->m_aFlexureMr[kStationMidspan][kFlexurePositive],
+                                       doc->m_adMinFlexureRatio[kMinRatioValue]};
+        };
+        const std::vector<double> shortened = values();
         doc->RunAnalysis();
-        const double full[] = {fin[kServiceBottom], fin[kServiceTop], rel[kServiceBottom],
-                               rel[kServiceTop],
-                               doc->m_aFlexureMr[kStationMidspan][kFlexurePositive]};
-        for (int k = 0; k < 5; ++k)
-            EXPECT_NEAR(shortened[k], full[k], 1e-9 * std::max(1.0, std::abs(full[k]))) << k;
+        EXPECT_EQ(shortened, values());
     }
 }
 
