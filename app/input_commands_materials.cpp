@@ -130,7 +130,18 @@ void CMainFrame::OnInputMaterials() {
                                             SectionWidth(PropertiesOf(doc)),
                                             doc.m_nUnits == kUnitsMetric);
             };
+            // And a strand too thick for the template's places, where a pattern takes them.
+            dlg.m_checkStrandPitch = [&doc](int strandType) -> std::optional<RuleFault> {
+                if (doc.m_nPretensionEntryMode != kEntryStrandPattern) return std::nullopt;
+                const double diameter = strandType == doc.m_nStrandType
+                                            ? doc.m_dStrandDiameter
+                                            : StrandOfType(strandType, false).diameter;
+                return StrandPitchFault(doc.m_adStrandTemplate, doc.m_nTemplateRowCount,
+                                        doc.m_nTemplateColumnCount, diameter,
+                                        doc.m_nUnits == kUnitsMetric);
+            };
             dlg.m_nPrestressType = doc.m_nPrestressType;
+            dlg.m_bTendons = doc.m_nTendonCount > 0 ? 1 : 0;
             dlg.m_bCompositeDeck = doc.m_bCompositeDeck;
             dlg.m_nSectionType = doc.m_nSectionType;
             dlg.m_bContinuous = doc.m_bContinuous;

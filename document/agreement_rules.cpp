@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
@@ -16,6 +18,7 @@
 #include "document/outline_rules.h"
 #include "document/pattern_totals.h"
 #include "document/quantity_bounds.h"
+#include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "platform/text_encoding.h"
 #include "platform/text_format.h"
@@ -484,19 +487,15 @@ std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneVal
 std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
                                             double girderLength, const char* unit) {
     const double start = profile[kProfileStart][kProfileX];
-    const double vertex = profile[kProfileVertex][kProfileX];
     const double end = profile[kProfileEnd][kProfileX];
     const double tolerance = LengthTolerance(unit);  // in the design's unit
-    const bool onGirder = start >= -tolerance && end <= girderLength + tolerance;
-    const bool inOrder =
-        start <= vertex + tolerance && vertex <= end + tolerance && end - start > tolerance;
-    if (onGirder && inOrder) return std::nullopt;
-    return Fault("Tendon " + std::to_string(tendon) + " runs from " + Length(start, unit) +
-                     " through " + Length(vertex, unit) + " to " + Length(end, unit) + " on the " +
-                     Length(girderLength, unit) +
-                     " girder: a tendon runs along the girder, from its start through its "
-                     "vertex to its end.",
-                 0);
+    const bool fromLeftEnd = std::fabs(start) <= tolerance;
+    if (fromLeftEnd && std::fabs(end - girderLength) <= tolerance) return std::nullopt;
+    return Fault("Tendon " + std::to_string(tendon) + " runs from " + Length(start, unit) + " to " +
+                     Length(end, unit) + " on the " + Length(girderLength, unit) +
+                     " girder: the analysis takes a tendon from the girder's left end (0 " + unit +
+                     ") to its right end (" + Length(girderLength, unit) + ").",
+                 fromLeftEnd ? kProfileEnd : kProfileStart);
 }
 
 std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded) {
@@ -720,21 +719,34 @@ platform::NumberRange TendonCentroidRange(double heightIn) {
     return heightIn > 0 ? platform::Between(0, heightIn) : decl::kTendonCgEnd.range;
 }
 
-std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid,
+std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
                                              double sectionHeightIn) {
     const platform::NumberRange within = TendonCentroidRange(sectionHeightIn);
+    const std::string name = "Tendon " + std::to_string(tendon);
+    const std::string height = FormatNumber(sectionHeightIn) + " in";
     const struct {
         const char* where;
+        const platform::DeclaredField& field;
         double cg;
-    } points[] = {{"the end", cgEnd}, {"midspan", cgMid}};
+    } points[] = {{"the end", decl::kTendonCgEnd, cgEnd}, {"midspan", decl::kTendonCgMid, cgMid}};
     for (int k = 0; k < 2; ++k) {
         if (within.Holds(points[k].cg)) continue;
-        return Fault("Tendon " + std::to_string(tendon) + " lies " + FormatNumber(points[k].cg) +
-                         " in up at " + points[k].where + ", outside the section height of " +
-                         FormatNumber(sectionHeightIn) +
-                         " in: a tendon runs within the girder, its centroid 0 to " +
-                         FormatNumber(sectionHeightIn) + " in up.",
-                     k);
+        return Fault(name + " lies " + FormatNumber(points[k].cg) + " in up at " + points[k].where +
+                         ", outside the section height of " + height +
+                         ": a tendon runs within the girder, its centroid 0 to " + height + " up.",
+                     k == 0 ? kTendonRuleCgEnd : kTendonRuleCgMid);
+    }
+    // Where the analysis lays it: the parabola through both, raised by Z.
+    for (const auto& p : points) {
+        const double laid = p.cg + z;  // in
+        if (within.Holds(laid)) continue;
+        return Fault(name + " lies " + FormatNumber(laid) + " in up at " + p.where + ", its " +
+                         p.field.name + " of " + FormatNumber(p.cg) + " in raised by its " +
+                         decl::kTendonZ.name + " of " + FormatNumber(z) +
+                         " in, outside the section height of " + height +
+                         ": a tendon with its offset Z runs within the girder, 0 to " + height +
+                         " up.",
+                     kTendonRuleZ);
     }
     return std::nullopt;
 }
@@ -908,6 +920,208 @@ std::optional<RuleFault> StrandPullFault(const PrestressModel& prestress, int st
     return std::nullopt;
 }
 
+std::optional<RuleFault> StrandAreaFault(const platform::DeclaredField& area, double areaIn2,
+                                         const platform::DeclaredField& diameter, double diameterIn,
+                                         bool metric) {
+    const double circle = std::numbers::pi * diameterIn * diameterIn / 4.0;  // in2
+    // The tables' areas are rounded to a thousandth of a square inch.
+    const double most = circle * (1 + kRoundingAllowance);
+    const double least = circle / 2.0 * (1 - kRoundingAllowance);
+    if (areaIn2 >= least && areaIn2 <= most) return std::nullopt;
+    const bool large = !(areaIn2 < least);
+    return Fault(
+        std::string(area.name) + " of " + Held(area, areaIn2, metric) + " on a " +
+            Held(diameter, diameterIn, metric) + " strand (" + diameter.name + ") is " +
+            (large ? "more than the " + Held(area, circle, metric) + " its diameter's circle holds"
+                   : "less than half the " + Held(area, circle, metric) +
+                         " of its diameter's circle") +
+            ": a strand's area lies within its nominal diameter, a seven-wire strand "
+            "filling about 0.77 of its circle and a compact strand about 0.9.",
+        kStrandRuleArea);
+}
+
+TemplatePitch LeastTemplatePitch(const double (*strandTemplate)[kMaxPatternColumns], int rows,
+                                 int columns) {
+    const int usedRows = std::clamp(rows, 0, kMaxPatternRows);
+    const int usedColumns = std::clamp(columns, 0, kMaxTemplateLocations);
+    // The levels that hold places, each with the places across it: the centreline's single
+    // strand and a pair at each location.
+    struct Level {
+        double y;
+        int row;
+        std::vector<double> x;
+    };
+    std::vector<Level> levels;
+    for (int r = 0; r < usedRows; ++r) {
+        const double* row = strandTemplate[r];
+        if (!(row[kTemplatePositions] > 0)) continue;
+        const double y = row[kTemplateElevation];
+        auto level = std::find_if(levels.begin(), levels.end(), [y](const Level& l) {
+            return std::fabs(l.y - y) <= kRowElevationTolerance;
+        });
+        if (level == levels.end()) {
+            levels.push_back({y, r + 1, {0.0}});
+            level = levels.end() - 1;
+        }
+        for (int c = 0; c < usedColumns; ++c) {
+            const double x = std::fabs(row[kTemplateFirstLocation + c]);
+            if (x <= kRowElevationTolerance) continue;  // the centreline, or no location
+            level->x.push_back(x);
+            level->x.push_back(-x);
+        }
+    }
+    TemplatePitch least;
+    const auto take = [&least](double distance, int level, int other) {
+        if (!(distance > kRowElevationTolerance)) return;  // one place, named twice
+        if (least.distance > 0 && !(distance < least.distance)) return;
+        least = {distance, level, other};
+    };
+    for (Level& l : levels) {
+        std::sort(l.x.begin(), l.x.end());
+        for (std::size_t k = 1; k < l.x.size(); ++k) take(l.x[k] - l.x[k - 1], l.row, l.row);
+    }
+    // Every level has its centreline place: the nearest of another level is straight above it.
+    std::sort(levels.begin(), levels.end(),
+              [](const Level& a, const Level& b) { return a.y < b.y; });
+    for (std::size_t k = 1; k < levels.size(); ++k)
+        take(levels[k].y - levels[k - 1].y, levels[k - 1].row, levels[k].row);
+    return least;
+}
+
+std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPatternColumns],
+                                          int rows, int columns, double diameterIn, bool metric) {
+    const TemplatePitch pitch = LeastTemplatePitch(strandTemplate, rows, columns);
+    if (!(pitch.distance > 0) || diameterIn <= pitch.distance + kRowElevationTolerance)
+        return std::nullopt;
+    const platform::DeclaredField& d = decl::kStrandDiameter;
+    return Fault(
+        std::string(d.name) + " of " + Held(d, diameterIn, metric) + " is more than the " +
+            Held(d, pitch.distance, metric) +
+            " between neighbouring places of the strand template (" +
+            (pitch.level == pitch.otherLevel ? "along row " + std::to_string(pitch.level)
+                                             : "rows " + std::to_string(pitch.level) + " and " +
+                                                   std::to_string(pitch.otherLevel)) +
+            "): strands at neighbouring places would overlap.",
+        kStrandRuleDiameter);
+}
+
+platform::NumberRange StrandCentroidRange(double heightIn) {
+    return heightIn > 0 ? platform::Between(0, heightIn) : decl::kForceCgEnd.range;
+}
+
+std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
+                                           const PrestressModel& prestress, bool metric) {
+    const double h = section.m_dSectionHeight;  // in
+    if (!(h > 0)) return std::nullopt;
+    const platform::NumberRange within = StrandCentroidRange(h);
+    const std::string height = Held(decl::kForceCgEnd, h, metric) +
+                               ": the strands lie within the girder, 0 to " +
+                               Held(decl::kForceCgEnd, h, metric) + " up.";
+    if (prestress.m_nPretensionEntryMode != kEntryStrandPattern) {
+        const struct {
+            const platform::DeclaredField& field;
+            double cg;
+        } centroids[] = {{decl::kForceCgEnd, prestress.m_dPForceCgEnd},
+                         {decl::kForceCgMid, prestress.m_dPForceCgMid}};
+        for (int k = 0; k < 2; ++k) {
+            const auto& c = centroids[k];
+            if (within.Holds(c.cg)) continue;
+            return Fault("The force entry's " + std::string(c.field.name) + " of " +
+                             Held(c.field, c.cg, metric) + " lies outside the section height of " +
+                             height,
+                         k);
+        }
+        return std::nullopt;
+    }
+    const bool draped = prestress.m_nPatternType == kPatternDraped;
+    const int rows = std::clamp(section.m_nTemplateRowCount, 0, kMaxPatternRows);
+    for (int r = 0; r < rows; ++r) {
+        const struct {
+            const StrandPatternRow& row;
+            const char* where;
+        } places[] = {{prestress.m_aEndRows[r], "at the girder end"},
+                      {prestress.m_aDrapeRows[r], "at the drape point"}};
+        for (const auto& p : places) {
+            const struct {
+                double strands, elevation;
+                const char* kind;
+            } sets[] = {
+                {p.row[kRowStraightCount], p.row[kRowStraightElevation], "straight"},
+                {draped ? p.row[kRowDrapedCount] : 0.0, p.row[kRowDrapedElevation], "draped"}};
+            for (const auto& set : sets) {
+                if (!(set.strands > 0) || within.Holds(set.elevation)) continue;
+                return Fault("Level " + std::to_string(r + 1) + " holds " +
+                                 FormatNumber(set.strands) + " " + set.kind + " strands " +
+                                 p.where + " " +
+                                 Held(decl::kDrapePointElevation, set.elevation, metric) +
+                                 " up, outside the section height of " + height,
+                             r);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Time ---------------------------------------------------------------------------------------
+
+GirderAges AgesOf(const MaterialsModel& m, bool continuous, bool postTensioned) {
+    GirderAges a;
+    a.transfer = m.m_dTransferAge;
+    a.deck = m.m_dAgeAtDeckCasting;
+    a.continuity = m.m_dAgeAtContinuity;
+    a.final = m.m_dFinalAge;
+    const bool detailed = m.m_nLossMethod == kLossLrfd6thDetailed;
+    a.stressingRead = postTensioned &&
+                      (m.m_nLossMode == kLossesComputed || m.m_nTendonLossMode == kLossesComputed);
+    a.continuityRead = continuous;
+    a.deckRead = continuous || a.stressingRead || detailed;
+    a.finalRead = detailed;
+    return a;
+}
+
+std::optional<RuleFault> GirderAgesFault(const GirderAges& ages) {
+    const auto days = [](double d) { return FormatNumber(d) + " days"; };
+    const auto named = [&days](const platform::DeclaredField& f, double d) {
+        return std::string(f.name) + " of " + days(d);
+    };
+    // The ages read, in the order of the girder's life: a later rank comes after every age of
+    // an earlier one (continuity and the deck share a rank).
+    const double stressing = ages.deck - kTendonStressingBeforeDeck;  // days
+    const struct {
+        int rank;
+        bool read;
+        double age;
+        std::string subject;  ///< as the later of two ages
+        std::string object;   ///< as the earlier
+        int field;
+    } life[] = {
+        {0, true, ages.transfer, "", named(decl::kTransferAge, ages.transfer), -1},
+        {1, ages.stressingRead, stressing,
+         named(decl::kAgeAtDeckCasting, ages.deck) + " stresses the tendons " +
+             days(kTendonStressingBeforeDeck) + " before it, at " + days(stressing) + ",",
+         "the tendons' stressing at " + days(stressing), kAgeRuleDeck},
+        {2, ages.continuityRead, ages.continuity,
+         named(decl::kAgeAtContinuity, ages.continuity) + " is",
+         named(decl::kAgeAtContinuity, ages.continuity), kAgeRuleContinuity},
+        {2, ages.deckRead, ages.deck, named(decl::kAgeAtDeckCasting, ages.deck) + " is",
+         named(decl::kAgeAtDeckCasting, ages.deck), kAgeRuleDeck},
+        {3, ages.finalRead, ages.final, named(decl::kFinalAge, ages.final) + " is", "",
+         kAgeRuleFinal},
+    };
+    for (const auto& later : life) {
+        if (!later.read) continue;
+        for (const auto& earlier : life) {
+            if (!earlier.read || earlier.rank >= later.rank || later.age > earlier.age) continue;
+            return Fault(later.subject + " not after " + earlier.object +
+                             ": a girder's ages run in order, its release first, then the "
+                             "stressing of its tendons, continuity and the deck's casting, then "
+                             "its final time.",
+                         later.field);
+        }
+    }
+    return std::nullopt;
+}
+
 // ---- Vehicles -----------------------------------------------------------------------------------
 
 std::optional<RuleFault> AxleSpacingFault(int axle, double minSpacing, double maxSpacing,
@@ -1063,11 +1277,34 @@ std::optional<std::string> DesignAgreementFault(
             metric ? ConvertKsiMpa(1, materials.m_dBeamFci) : materials.m_dBeamFci,
             metric ? "MPa" : "ksi"))
         return f->reason;
+    // Each strand of an area its diameter holds, the tendons' of a post-tensioned girder too.
+    if (auto f = StrandAreaFault(decl::kStrandArea, materials.m_dStrandUnitArea,
+                                 decl::kStrandDiameter, materials.m_dStrandDiameter, metric))
+        return f->reason;
+    const bool postTensioned = prestress.m_nPrestressType == kPostTensioned;
+    if (postTensioned) {
+        if (auto f =
+                StrandAreaFault(decl::kTendonStrandArea, materials.m_dPTStrandUnitArea,
+                                decl::kTendonStrandDiameter, materials.m_dPTStrandDiameter, metric))
+            return f->reason;
+    }
+    // The ages of the girder's life in their order.
+    if (auto f = GirderAgesFault(AgesOf(materials, project.m_bContinuous != 0,
+                                        FirstStressedAtPostTensioning(prestress))))
+        return f->reason;
 
     if (auto f = LossMethodFault(prestress.m_nPrestressType, materials.m_nLossMethod))
         return f->reason;
     if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) return f->reason;
     if (auto f = StrandPatternFault(section, prestress)) return *f;
+    // The strands within the section, and strands of their diameter at the template's places.
+    if (auto f = StrandLevelsFault(section, prestress, metric)) return f->reason;
+    if (prestress.m_nPretensionEntryMode == kEntryStrandPattern) {
+        if (auto f = StrandPitchFault(section.m_adStrandTemplate, section.m_nTemplateRowCount,
+                                      section.m_nTemplateColumnCount, materials.m_dStrandDiameter,
+                                      metric))
+            return f->reason;
+    }
 
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
     double strands = 0.0, debonded = 0.0;
@@ -1083,16 +1320,17 @@ std::optional<std::string> DesignAgreementFault(
     if (auto f = EveryStrandDebondedFault(strands, debonded)) return f->reason;
 
     // The tendons of a post-tensioned girder, their positions as the design shows them.
-    if (prestress.m_nPrestressType == kPostTensioned) {
+    if (postTensioned) {
         for (int t = 0; t < std::clamp(prestress.m_nTendonCount, 0, kMaxTendons); ++t) {
+            const PostTensioningTendon& tendon = prestress.m_aTendons[t];
             double profile[kTendonProfilePoints][kTendonProfileValueCount] = {};
             for (int p = 0; p < kTendonProfilePoints; ++p)
-                profile[p][kProfileX] = Ft(prestress.m_aTendons[t].m_adProfile[p][kProfileX]);
+                profile[p][kProfileX] = Ft(tendon.m_adProfile[p][kProfileX]);
             if (auto f = TendonProfileFault(t + 1, profile, girder, ft)) return f->reason;
-            const auto& cg = prestress.m_aTendons[t].m_adProfile;
-            if (auto f =
-                    TendonCentroidFault(t + 1, cg[kProfileStart][kProfileCg],
-                                        cg[kProfileVertex][kProfileCg], section.m_dSectionHeight))
+            const auto& cg = tendon.m_adProfile;
+            if (auto f = TendonCentroidFault(
+                    t + 1, cg[kProfileStart][kProfileCg], cg[kProfileVertex][kProfileCg],
+                    static_cast<double>(tendon.m_fZ), section.m_dSectionHeight))
                 return f->reason;
         }
     }

@@ -14,6 +14,7 @@
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
+#include "platform/declared_field.h"
 #include "platform/number_range.h"
 
 namespace kordel {
@@ -180,9 +181,14 @@ enum StirrupRuleField : int { kStirrupRuleBeyond, kStirrupRuleBackwards };
 std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
                                            bool symmetric, double girderLength, const char* unit);
 
-/// A tendon's profile on the girder: its start, vertex and end (ft from the girder's left end,
-/// `profile` [point][TendonProfileValue]) lie on the girder, in that order, the start before the
-/// end (within 0.001). `tendon` numbers it from 1 in the reason. Any unit for the positions.
+/// A tendon's profile as the analysis lays it: from the girder's left end to its right end
+/// (`profile` [point][TendonProfileValue], ft from the girder's left end, within 0.001). The
+/// analysis takes every tendon so: its parabola from the left end over the girder's length with
+/// its vertex at mid-length, its force at every station, the friction and anchor set of a tendon
+/// the girder's length long (the Post-Tensioning dialog gives each tendon the girder's length). A
+/// tendon anchored anywhere else is not the tendon analysed, and is refused; the vertex's stored
+/// position is read by nothing. `tendon` numbers it from 1 in the reason; the field is the
+/// profile point to mend (TendonProfilePoint). Any unit for the positions.
 std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
                                             double girderLength, const char* unit);
 
@@ -310,10 +316,14 @@ std::optional<RuleFault> TransferLengthFault(double factor, double diameterIn,
 /// tendon grid ranges its centroid cells by it). A section of no height yet takes the
 /// declared range.
 platform::NumberRange TendonCentroidRange(double heightIn);
+/// The fields of the tendon centroid rule.
+enum TendonRuleField : int { kTendonRuleCgEnd, kTendonRuleCgMid, kTendonRuleZ };
 /// A tendon's profile within the section: its centroid at the end and at midspan (in, whatever
-/// the design's units, as the tendon grid shows them) within TendonCentroidRange. `tendon` is
-/// numbered from 1; the field is 0 (the end) or 1 (midspan).
-std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid,
+/// the design's units, as the tendon grid shows them) within TendonCentroidRange, and the tendon
+/// where the analysis lays it, those centroids raised by its offset `z` (in), within the section
+/// at both: the parabola between them, at every station, lies within it too. `tendon` is
+/// numbered from 1.
+std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
                                              double sectionHeightIn);
 
 /// The fields of the bar-row rule.
@@ -392,6 +402,79 @@ inline constexpr int kPullRuleTop = -2;
 inline constexpr int kPullRuleBalance = -1;
 std::optional<RuleFault> StrandPullFault(const PrestressModel& prestress, int strandKind);
 
+/// The fields of the strand rule.
+enum StrandRuleField : int { kStrandRuleArea, kStrandRuleDiameter };
+
+/// The area of a strand (in2, `area` names it) that its nominal diameter (in, `diameter`) can
+/// hold: at most the diameter's circle, pi d^2 / 4 (a wire is the whole of it), and at least
+/// half of it. A seven-wire strand fills about 0.77 of its circle, a compact (drawn) strand about
+/// 0.9, a three-wire strand about 0.65; an area outside these bounds is no strand of that
+/// diameter (a slip of the decimal point, an area of the whole pattern), and would give a force
+/// and a transfer length that belong to different strands. The values are worded in the design's
+/// units by their declarations.
+std::optional<RuleFault> StrandAreaFault(const platform::DeclaredField& area, double areaIn2,
+                                         const platform::DeclaredField& diameter, double diameterIn,
+                                         bool metric);
+
+/// The least distance between two places of a strand template where strands stand, in: rows
+/// apart in height, and along a row the pairs at their locations either side of the centreline
+/// and the single strand on it. Rows of no positions and locations past the template's columns
+/// hold none; rows at one elevation are one level. 0 where no two places differ.
+struct TemplatePitch {
+    double distance = 0;  ///< in
+    int level = 0;        ///< template row (from 1) of the place, the lower of two rows
+    int otherLevel = 0;   ///< template row (from 1) of the other place; `level` along a row
+};
+TemplatePitch LeastTemplatePitch(const double (*strandTemplate)[kMaxPatternColumns], int rows,
+                                 int columns);
+/// Strands of `diameterIn` that fit the strand template: the diameter at most the least
+/// distance between two of its places (LeastTemplatePitch), or strands at neighbouring places
+/// would overlap. A template of one place, or no strand yet, passes.
+std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPatternColumns],
+                                          int rows, int columns, double diameterIn, bool metric);
+
+/// The heights the pretensioned strands take in a section `heightIn` high: 0 to the height (the
+/// force entry's centroids are ranged by it). A section of no height yet takes the declared
+/// range.
+platform::NumberRange StrandCentroidRange(double heightIn);
+/// The pretensioned strands within the section: a force entry's centroids at the end and at
+/// midspan within StrandCentroidRange, a pattern's levels that hold strands at the girder end
+/// and at the drape point within the section's height. Worded in the design's units.
+std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
+                                           const PrestressModel& prestress, bool metric);
+
+// ---- Time ---------------------------------------------------------------------------------------
+
+/// The ages of a girder's life the analysis reads (days), and which of them it reads.
+struct GirderAges {
+    double transfer = 0;    ///< the pretension's transfer (release): always read
+    double deck = 0;        ///< the deck's casting
+    double continuity = 0;  ///< continuity made
+    double final = 0;       ///< the end of service
+    bool deckRead = false;
+    bool continuityRead = false;
+    bool finalRead = false;
+    /// The tendons stressed, kTendonStressingBeforeDeck (model_prestress.h) days before the deck
+    /// is cast.
+    bool stressingRead = false;
+};
+/// The ages of `materials` and which of them the analysis reads for a design of `continuous`
+/// spans, `postTensioned` with tendons: the deck's casting where the restraint moments, the
+/// losses with post-tensioning (computed, either the strands' or the tendons') or the LRFD 6th
+/// edition's detailed losses take it, continuity for continuous spans, the end of service for
+/// the detailed losses, the tendons' stressing for the losses with post-tensioning.
+GirderAges AgesOf(const MaterialsModel& materials, bool continuous, bool postTensioned);
+/// The fields of the ages rule: the later of the two ages out of order.
+enum AgeRuleField : int {
+    kAgeRuleDeck,
+    kAgeRuleContinuity,
+    kAgeRuleFinal,
+};
+/// The ages read in the order of a girder's life: the release, then the tendons' stressing, then
+/// continuity and the deck (either first), then the end of service, each after the ones before.
+/// The reason names the two ages out of order by their declarations.
+std::optional<RuleFault> GirderAgesFault(const GirderAges& ages);
+
 // ---- Vehicles -----------------------------------------------------------------------------------
 
 /// The fields of the vehicle rule: the axle row of the fault, or the tandem spacing.
@@ -420,8 +503,10 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleAxle
 /// gives it: the design code, the section with its strand template (SectionFault), the design and
 /// release spans, the spans of a
 /// continuous layout, the segments, the cross-section and its deck, the
-/// concrete strengths, the pulls of the strands, the debonded lengths and the strands debonded,
-/// the bars, the stirrup zones, the handling supports, the load modifiers and the vehicles.
+/// concrete strengths, the strands' areas, the ages, the pulls of the strands, the strands'
+/// levels and their template's places, the debonded lengths and the strands debonded, the
+/// tendons, the bars, the stirrup zones, the handling supports, the load modifiers and the
+/// vehicles.
 std::optional<std::string> DesignAgreementFault(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);

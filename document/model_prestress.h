@@ -132,6 +132,10 @@ struct PrestressModel {
     bool operator==(const PrestressModel&) const = default;
 };
 
+/// The tendons of a post-tensioned girder are taken as stressed this long before the deck is
+/// cast, days: the timing of the losses with post-tensioning that the report prints.
+inline constexpr double kTendonStressingBeforeDeck = 30.0;
+
 /// Whether the girder's first stresses are those at post-tensioning: a post-tensioned girder
 /// with tendons is stressed by them and its strands together, and its report's first stress
 /// table is "CONCRETE STRESSES AT POST-TENSIONING" (else "... AT RELEASE").

@@ -644,9 +644,9 @@ void WritePostTensioning(ReportContext& ctx) {
     if (computed) {
         ctx.Add(d.DesignCode().IsLrfd() ? "Method: LRFD Specs (3rd edition)"
                                         : "Method: Standard Specs (17th ed.)");
-        // The tendons are taken as stressed 30 days before the deck is cast.
         ctx.Add(Format("Timing: Stressing of Tendons= %2.0f days, Casting of Deck= %2.0f days",
-                       Fin(d.m_dAgeAtDeckCasting - 30.0), Fin(d.m_dAgeAtDeckCasting)));
+                       Fin(d.m_dAgeAtDeckCasting - kTendonStressingBeforeDeck),
+                       Fin(d.m_dAgeAtDeckCasting)));
         ctx.Add("                @PT Stressing        @Final");
         // The loss columns keep their cells; the notes after them are named values.
         if (m) {

@@ -784,6 +784,13 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
     }
     if (auto f = BearingPadFault(in(m_dBearingPadLength), ft(m_dDesignSpan), metric))
         return at(f, IDC_GEOM_PAD_LENGTH);
+    // The design's strands fit between the places of the section's template.
+    if (m_pDoc && m_pDoc->m_nPretensionEntryMode == kEntryStrandPattern) {
+        if (auto f = StrandPitchFault(m_section.m_adStrandTemplate, m_section.m_nTemplateRowCount,
+                                      m_section.m_nTemplateColumnCount, m_pDoc->m_dStrandDiameter,
+                                      metric))
+            return at(f, IDC_GEOM_PROPERTIES);
+    }
     ProjectModel deck;
     deck.m_bCompositeDeck = m_bCompositeDeck;
     deck.m_dHaunchThickness = in(m_dHaunchThickness);

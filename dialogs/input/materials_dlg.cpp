@@ -650,6 +650,37 @@ void CMaterialsDlg::OnOK() {
             return;
         }
     }
+    // The ages of the girder's life, here and in Parameters..., in their order.
+    {
+        MaterialsModel times;
+        times.m_dTransferAge = m_dTransferAge;
+        times.m_dAgeAtDeckCasting = m_dAgeAtDeckCasting;
+        times.m_dAgeAtContinuity = m_dAgeAtContinuity;
+        times.m_dFinalAge = m_dFinalAge;
+        times.m_nLossMode = m_nLossMode;
+        times.m_nTendonLossMode = m_nPostTensionLossMode;
+        times.m_nLossMethod = m_nLossMethod;
+        const bool postTensioned = m_nPrestressType == kPostTensioned && m_bTendons != 0;
+        if (const std::optional<RuleFault> fault =
+                GirderAgesFault(AgesOf(times, m_bContinuous != 0, postTensioned))) {
+            MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);
+            // The restraint moments' ages stand here for continuous spans, every age in
+            // Parameters...
+            GotoDlgCtrl(fault->field == kAgeRuleContinuity ? IDC_MAT_AGE_CONTINUITY
+                        : fault->field == kAgeRuleDeck && m_bContinuous != 0
+                            ? IDC_MAT_AGE_DECK_CASTING
+                            : IDC_MAT_PARAMETERS);
+            return;
+        }
+    }
+    // A strand too thick for the places of the strand template.
+    if (m_checkStrandPitch) {
+        if (const std::optional<RuleFault> fault = m_checkStrandPitch(m_nStrandType)) {
+            MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);
+            GotoDlgCtrl(IDC_MAT_STRAND_TYPE);
+            return;
+        }
+    }
     // A strand pulled less than the pattern's pulls: they are lowered first, where they are set.
     if (m_checkPulls) {
         if (const std::optional<RuleFault> fault =

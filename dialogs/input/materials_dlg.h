@@ -243,6 +243,11 @@ class CMaterialsDlg : public platform::ui::Dialog {
     /// The command's check of the girder's V/S OK hands back (in): why the section cannot have
     /// it, or nullopt.
     std::function<std::optional<RuleFault>(double ratioIn)> m_checkVolumeToSurface;
+    /// The command's check of the pretensioning strand of list row `strandType` OK hands back:
+    /// why the strand template's places cannot take it, or nullopt.
+    std::function<std::optional<RuleFault>(int strandType)> m_checkStrandPitch;
+    /// In: the girder is post-tensioned with tendons, stressed before the deck is cast.
+    int m_bTendons = 0;
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }

@@ -8,6 +8,7 @@
 #include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_list_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
+#include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
 #include "document/kordel_doc.h"
@@ -168,11 +169,25 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
         PullFractionField<D>(IDC_PRETENSION_BALANCE_PULL, false),
         // A force entry is the whole prestress: its force must exist.
         {IDC_PRETENSION_PJACK, &decl::kJackingForce, &D::m_dPjack},
-        // Centroids measured up from the girder's bottom.
-        {IDC_PRETENSION_CG_END, &decl::kForceCgEnd, &D::m_dPForceCgEnd},
-        {IDC_PRETENSION_CG_MID, &decl::kForceCgMid, &D::m_dPForceCgMid},
+        // Centroids measured up from the girder's bottom, within its section.
+        {IDC_PRETENSION_CG_END,
+         &decl::kForceCgEnd,
+         &D::m_dPForceCgEnd,
+         {},
+         nullptr,
+         &D::ForceCentroidRange},
+        {IDC_PRETENSION_CG_MID,
+         &decl::kForceCgMid,
+         &D::m_dPForceCgMid,
+         {},
+         nullptr,
+         &D::ForceCentroidRange},
     };
     return fields;
+}
+
+platform::NumberRange CStrandPatDlgV3::ForceCentroidRange(const CStrandPatDlgV3& d) {
+    return StrandCentroidRange(kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()));
 }
 
 void CStrandPatDlgV3::DoDataExchange(DataExchange& dx) {
@@ -453,6 +468,7 @@ void CStrandPatDlgV3::OnLayoutAndPull() {
             l.m_nUnits = m_nUnits;
             l.m_dWebLocation = m_dWebLocation;
             l.m_dSectionHeight = m_dSectionHeight;
+            if (m_pDoc) l.m_dStrandDiameter = m_pDoc->m_dStrandDiameter;
             l.m_dTopPull = m_dTopPull;
             l.m_dBalancePull = m_dBalancePull;
             l.m_nStrandKind = m_nStrandKind;

@@ -165,6 +165,8 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void DrawSection(platform::ui::DC& dc, platform::ui::Size client, bool atEnd);
 
     bool Metric() const { return m_nUnits != kUnitsUS; }
+    /// The heights a force entry's centroid takes (in): within the section.
+    static platform::NumberRange ForceCentroidRange(const CStrandPatDlgV3& d);
 };
 
 }  // namespace kordel

@@ -248,6 +248,7 @@ void CStrandPatternLayoutDlg::OnEditTemplate() {
             t.m_nRowCount = m_nRowCount;
             t.m_dWebLocation = m_dWebLocation;
             t.m_dSectionHeight = m_dSectionHeight;
+            t.m_dStrandDiameter = m_dStrandDiameter;
             t.m_nColumnCount = m_nColumnCount;
             t.m_nLocation = m_nTemplateLayout;
             const int columns = std::clamp(m_nColumnCount + 3, 0, kMaxPatternColumns);

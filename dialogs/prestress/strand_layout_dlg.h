@@ -66,6 +66,8 @@ class CStrandPatternLayoutDlg : public platform::ui::Dialog, public GridOwner {
     int m_nUnits = kUnitsUS;
     double m_dWebLocation = 0;    ///< in | m
     double m_dSectionHeight = 0;  ///< in | m: the template's rows lie within it (0: not known)
+    /// in: the design's strand, which the template's places take (0: not known)
+    double m_dStrandDiameter = 0;
     int m_bNewTemplate = 0;
     double m_dTopPull = 0;
     double m_dBalancePull = 0;

@@ -327,6 +327,19 @@ void CStrandTemplateDlgV3::OnOK() {
     if (!UpdateData(true) || !CountsWithinLimits() || !ReadGrid()) return;
     SetRows(m_nRowsEdit);
     UpdateData(false);
+    // The design's strands fit between the places, weighed in inches.
+    if (m_dStrandDiameter > 0) {
+        const UnitExchange units(m_nUnits);
+        double inches[kMaxPatternRows][kMaxPatternColumns] = {};
+        for (int r = 0; r < kMaxPatternRows; ++r)
+            TemplateRowInUs(units, m_adTemplate[r], inches[r]);
+        if (const std::optional<RuleFault> fault = StrandPitchFault(
+                inches, m_nRowCount, m_nColumnCount, m_dStrandDiameter, m_nUnits == kUnitsMetric)) {
+            MessageBox(fault->reason, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+            GotoDlgCtrl(IDC_TEMPLATE_GRID);
+            return;
+        }
+    }
     m_bNewTemplate = TemplateChanged() ? 1 : 0;
     EndDialog(kIdOk);
 }

@@ -59,6 +59,8 @@ class CStrandTemplateDlgV3 : public platform::ui::Dialog, public GridOwner {
     double m_dWebLocation = 0;  ///< in | m
     /// The section's height, in | m: the template's rows lie within it (0: not known).
     double m_dSectionHeight = 0;
+    /// The design's strand, in: its diameter fits between the template's places (0: not known).
+    double m_dStrandDiameter = 0;
     int m_nLocation = kTemplateFromCentreline;  ///< 1 "Interior", 2 "Exterior" (in and back)
     int m_bNewTemplate = 0;  ///< set by OK when the template is not the one handed in
     /// [row][TemplateValue]; elevations and locations in in | m.

@@ -269,6 +269,21 @@ bool CGirderTendonLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
 void CGirderTendonLayoutDlg::OnOK() {
     if (ShowCellRefusal(*this, IDC_TENDON_GRID, m_grid, FirstRefusedCell())) return;
     ReadGrid();
+    // Each tendon where the analysis lays it, its centroids raised by Z, within the section.
+    for (int t = 0; t < UsedTendons(); ++t) {
+        const PostTensioningTendon& T = m_aTendons[t];
+        const auto& p = T.m_adProfile;
+        if (const std::optional<RuleFault> fault = TendonCentroidFault(
+                t + 1, p[kProfileStart][kProfileCg], p[kProfileVertex][kProfileCg],
+                static_cast<double>(T.m_fZ), m_dSectionHeight)) {
+            const int column = fault->field == kTendonRuleCgEnd   ? kTendonColCgEnd
+                               : fault->field == kTendonRuleCgMid ? kTendonColCgMid
+                                                                  : kTendonColZ;
+            ShowCellRefusal(*this, IDC_TENDON_GRID, m_grid,
+                            GridCellRefusal{t + 1, column, fault->reason});
+            return;
+        }
+    }
     Dialog::OnOK();
 }
 

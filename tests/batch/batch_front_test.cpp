@@ -543,19 +543,10 @@ TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
     TempFolder temp;
     const std::string design = temp.Path("ex3.kdx");
     ASSERT_EQ(Batch({"--batch", "--example", "3", "--save", design}).status, kBatchOk);
-    auto bytes = platform::ReadWholeFile(design);
-    {
-        platform::HeadlessHost host;
-        platform::ScopedHost hostGuard(host);
-        CMainFrameState frame;
-        ScopedMainFrame frameGuard(frame);
-        auto doc = CKordelDoc::CreateObject();
-        platform::Archive ar(bytes);
-        doc->Serialize(ar);
-        const std::size_t offset = OffsetOf(design_file::DescribeLayout(*doc, kDesignFileVersion),
-                                            &doc->m_adSpanLength[1]);
-        Poke(bytes, offset, 99999.0);
-    }
+    const auto bytes = WrittenOver(
+        platform::ReadWholeFile(design), [](CKordelDoc& doc, const auto& fields, auto& file) {
+            Poke(file, OffsetOf(fields, &doc.m_adSpanLength[1]), 99999.0);
+        });
     platform::WriteFileAtomically(design, bytes);
     const BatchRun r = Batch({"--batch", design, "--export", "-"});
     EXPECT_EQ(r.status, kBatchFailed);

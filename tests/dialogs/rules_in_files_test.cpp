@@ -45,7 +45,7 @@ using platform::ui::DialogDriver;
 /// One value written over the example's: a number, a whole number or a text of the same length.
 struct Value {
     std::function<void*(CKordelDoc&)> member;
-    std::variant<double, std::int32_t, std::string> value;
+    std::variant<double, std::int32_t, std::string, float> value;
 };
 
 /// `member` of the document (of one of its model parts) as a Value's member.
@@ -123,6 +123,17 @@ std::function<void*(CKordelDoc&)> TendonPoint(int t, int p) {
 
 std::function<void*(CKordelDoc&)> TendonCg(int t, int p) {
     return [t, p](CKordelDoc& d) -> void* { return &d.m_aTendons[t].m_adProfile[p][kProfileCg]; };
+}
+std::function<void*(CKordelDoc&)> TendonZ(int t) {
+    return [t](CKordelDoc& d) -> void* { return &d.m_aTendons[t].m_fZ; };
+}
+
+/// Example 1's prestress entered as a force of 1000 kip with its centroids at `end` and `mid` in.
+std::vector<Value> ForceEntry(double end, double mid) {
+    return {{At(&CKordelDoc::m_nPretensionEntryMode), std::int32_t{kEntryPrestressForce}},
+            {At(&CKordelDoc::m_dPForceJacking), 1000.0},
+            {At(&CKordelDoc::m_dPForceCgEnd), end},
+            {At(&CKordelDoc::m_dPForceCgMid), mid}};
 }
 
 /// Example 1's girder bar row 1: 2 bars of size 5, `height` in up, from `start` to `end` ft.
@@ -656,8 +667,8 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonPoint(0, kProfileEnd), 386.0}},
          false,
-         "Tendon 1 runs from 0 ft through 96.5 ft to 386 ft on the 193 ft girder: a tendon runs "
-         "along the girder, from its start through its vertex to its end.",
+         "Tendon 1 runs from 0 ft to 386 ft on the 193 ft girder: the analysis takes a tendon "
+         "from the girder's left end (0 ft) to its right end (193 ft).",
          0,
          nullptr,
          0},
@@ -665,11 +676,165 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonPoint(1, kProfileStart), -50.0}},
          false,
-         "Tendon 2 runs from -50 ft through 96.5 ft to 193 ft on the 193 ft girder: a tendon runs "
-         "along the girder, from its start through its vertex to its end.",
+         "Tendon 2 runs from -50 ft to 193 ft on the 193 ft girder: the analysis takes a tendon "
+         "from the girder's left end (0 ft) to its right end (193 ft).",
          0,
          nullptr,
          0},
+        // ---- Prestress and time: tendons, strands and ages as the analysis takes them. (These
+        // designs opened and reported a tendon centroid above the girder, losses of more than
+        // the jacking stress and a negative stressing age, with no word.)
+        // The analysis lays every tendon from the girder's left end over its whole length; no
+        // dialog places a tendon elsewhere.
+        {"a 2 ft tendon at mid-span",
+         4,
+         {{TendonPoint(2, kProfileStart), 95.5}, {TendonPoint(2, kProfileEnd), 97.5}},
+         false,
+         "Tendon 3 runs from 95.5 ft to 97.5 ft on the 193 ft girder: the analysis takes a "
+         "tendon from the girder's left end (0 ft) to its right end (193 ft).",
+         0,
+         nullptr,
+         0},
+        {"a tendon from 0 to 96.5 ft, shown in m",
+         4,
+         {{TendonPoint(0, kProfileEnd), 96.5}},
+         true,
+         "Tendon 1 runs from 0 m to 29.4132 m on the 58.8264 m girder: the analysis takes a "
+         "tendon from the girder's left end (0 m) to its right end (58.8264 m).",
+         0,
+         nullptr,
+         0},
+        {"a tendon's offset Z raising it above the girder",
+         4,
+         {{TendonZ(5), 14.0f}},
+         false,
+         "Tendon 6 lies 96 in up at the end, its CG at the end of 82 in raised by its Z of 14 in, "
+         "outside the section height of 95 in: a tendon with its offset Z runs within the "
+         "girder, 0 to 95 in up.",
+         ID_INPUT_POST_TENSIONING,
+         nullptr,
+         IDC_TENDON_GRID,
+         {IDC_PT_EDIT_PATTERN}},
+        {"a tendon's offset Z of 300 in, in a metric design",
+         4,
+         {{TendonZ(0), 300.0f}},
+         true,
+         "Tendon 1 lies 312 in up at the end, its CG at the end of 12 in raised by its Z of 300 "
+         "in, outside the section height of 95 in: a tendon with its offset Z runs within the "
+         "girder, 0 to 95 in up.",
+         ID_INPUT_POST_TENSIONING,
+         nullptr,
+         IDC_TENDON_GRID,
+         {IDC_PT_EDIT_PATTERN}},
+        // The strand list gives every strand's area and diameter: no dialog types them.
+        {"a strand area of 5 in2 on a 0.5 in strand",
+         1,
+         {{At(&CKordelDoc::m_dStrandUnitArea), 5.0}},
+         false,
+         "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.19635 in2 "
+         "its diameter's circle holds: a strand's area lies within its nominal diameter, a "
+         "seven-wire strand filling about 0.77 of its circle and a compact strand about 0.9.",
+         0,
+         nullptr,
+         0},
+        {"a tendon strand of a tenth of its area, shown in mm2",
+         4,
+         {{At(&CKordelDoc::m_dPTStrandUnitArea), 0.0217}},
+         true,
+         "Tendon strand area of 14 mm2 on a 15.24 mm strand (Tendon strand diameter) is less than "
+         "half the 182.415 mm2 of its diameter's circle: a strand's area lies within its nominal "
+         "diameter, a seven-wire strand filling about 0.77 of its circle and a compact strand "
+         "about 0.9.",
+         0,
+         nullptr,
+         0},
+        // A 3 in strand of a 3 in strand's area, at the template's places 2 in apart (1 in from
+        // the single strand on the centreline): Materials, whose strand it is, and Geometry,
+        // whose section it is, refuse it.
+        {"a 3 in strand in a template of a 2 in pitch",
+         1,
+         {{At(&CKordelDoc::m_dStrandDiameter), 3.0}, {At(&CKordelDoc::m_dStrandUnitArea), 5.5}},
+         false,
+         "Strand diameter of 3 in is more than the 1 in between neighbouring places of the strand "
+         "template (along row 1): strands at neighbouring places would overlap.",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_STRAND_TYPE},
+        {"a 3 in strand in a template of a 2 in pitch, shown in mm",
+         1,
+         {{At(&CKordelDoc::m_dStrandDiameter), 3.0}, {At(&CKordelDoc::m_dStrandUnitArea), 5.5}},
+         true,
+         "Strand diameter of 76.2 mm is more than the 25.4 mm between neighbouring places of the "
+         "strand template (along row 1): strands at neighbouring places would overlap.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_PROPERTIES},
+        // Template rows 0.4 in apart under 0.5 in strands: the template's own dialog refuses it.
+        {"template rows closer than the strands' diameter",
+         1,
+         {{TemplateValue(1, kTemplateElevation), 2.4}},
+         false,
+         "Strand diameter of 0.5 in is more than the 0.4 in between neighbouring places of the "
+         "strand template (rows 1 and 2): strands at neighbouring places would overlap.",
+         ID_INPUT_PRETENSIONING,
+         nullptr,
+         IDC_TEMPLATE_GRID,
+         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
+        {"a force entry's centroid of 200 in on a 72 in girder", 1, ForceEntry(200, 10), false,
+         "The force entry's CG at end of 200 in lies outside the section height of 72 in: the "
+         "strands lie within the girder, 0 to 72 in up.",
+         ID_INPUT_PRETENSIONING, "CG at end: enter a number between 0 and 72 in.",
+         IDC_PRETENSION_CG_END},
+        {"a force entry's centroid above the girder at mid, shown in m", 1, ForceEntry(12, 80),
+         true,
+         "The force entry's CG at mid of 2.032 m lies outside the section height of 1.8288 m: "
+         "the strands lie within the girder, 0 to 1.8288 m up.",
+         ID_INPUT_PRETENSIONING, "CG at mid: enter a number between 0 and 1.8288 m.",
+         IDC_PRETENSION_CG_MID},
+        // The ages, in Materials and its Parameters...: the tendons are stressed 30 days before
+        // the deck is cast.
+        {"example 4's deck cast at day 0",
+         4,
+         {{At(&CKordelDoc::m_dAgeAtDeckCasting), 0.0}},
+         false,
+         "Age at deck casting of 0 days stresses the tendons 30 days before it, at -30 days, not "
+         "after Pretension transfer of 0.75 days"
+         ": a girder's ages run in order, its release first, then the stressing of its "
+         "tendons, continuity and the deck's casting, then its final time.",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_PARAMETERS},
+        {"example 4 released at day 100, shown in m",
+         4,
+         {{At(&CKordelDoc::m_dTransferAge), 100.0}},
+         true,
+         "Age at deck casting of 90 days stresses the tendons 30 days before it, at 60 days, not "
+         "after Pretension transfer of 100 days"
+         ": a girder's ages run in order, its release first, then the stressing of its "
+         "tendons, continuity and the deck's casting, then its final time.",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_PARAMETERS},
+        {"continuity before transfer",
+         3,
+         {{At(&CKordelDoc::m_dAgeAtContinuity), 0.5}},
+         false,
+         "Age at continuity of 0.5 days is not after Pretension transfer of 0.75 days"
+         ": a girder's ages run in order, its release first, then the stressing of its "
+         "tendons, continuity and the deck's casting, then its final time.",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_AGE_CONTINUITY},
+        {"transfer at day 100 with the deck at day 60",
+         3,
+         {{At(&CKordelDoc::m_dTransferAge), 100.0}, {At(&CKordelDoc::m_dAgeAtContinuity), 120.0}},
+         false,
+         "Age at deck casting of 60 days is not after Pretension transfer of 100 days"
+         ": a girder's ages run in order, its release first, then the stressing of its "
+         "tendons, continuity and the deck's casting, then its final time.",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_AGE_DECK_CASTING},
         {"no design lane",
          1,
          {{At(&CKordelDoc::m_nLanes), std::int32_t{0}}},
@@ -1003,6 +1168,7 @@ void Apply(CKordelDoc& doc, const std::vector<Value>& values) {
             *static_cast<int*>(member) = *n;
         if (const std::string* s = std::get_if<std::string>(&v.value))
             *static_cast<std::string*>(member) = *s;
+        if (const float* f = std::get_if<float>(&v.value)) *static_cast<float*>(member) = *f;
     }
 }
 
@@ -1038,6 +1204,7 @@ class RulesInFilesTest : public DesktopTest {
         for (const Value& v : c.values) {
             const std::size_t at = OffsetOf(fields, v.member(*example));
             if (const double* x = std::get_if<double>(&v.value)) Poke(bytes, at, *x);
+            if (const float* f = std::get_if<float>(&v.value)) Poke(bytes, at, *f);
             if (const std::int32_t* n = std::get_if<std::int32_t>(&v.value)) {
                 // A flag is one byte, an integer four.
                 const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) {

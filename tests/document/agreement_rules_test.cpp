@@ -6,20 +6,10 @@
 #include "document/field_declarations.h"
 #include "libraries/section_generator.h"
 #include "test_support.h"
+#include "tests/document/rule_fault_expect.h"
 
 namespace kordel::test {
 namespace {
-
-/// `fault` is none when `field` is -1, else a fault of that field; `what` names the case.
-void ExpectFault(const std::optional<RuleFault>& fault, int field, const char* what) {
-    if (field < 0) {
-        EXPECT_FALSE(fault) << what << ": " << fault->reason;
-    } else if (!fault) {
-        ADD_FAILURE() << what << ": accepted";
-    } else {
-        EXPECT_EQ(fault->field, field) << what << ": " << fault->reason;
-    }
-}
 
 /// PCI_BT_72 as example 1 holds it: 72 in high, 42 in wide.
 SectionProperties Bt72() {
@@ -674,11 +664,11 @@ TEST(GirderEndRules, EndBlocksPadsTransferAndSupportsLeaveTheEndsApart) {
 
 TEST(SectionPlaceRules, TendonsAndBarRowsLieWithinTheirPartOfTheGirder) {
     // BT_95 of example 4, 193 ft long; the tendons' centroids in inches in either units.
-    EXPECT_FALSE(TendonCentroidFault(1, 12, 6, 95));
-    EXPECT_FALSE(TendonCentroidFault(1, 95, 0, 95));
-    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 95)->field, 0);
-    EXPECT_EQ(TendonCentroidFault(2, 12, -1, 95)->field, 1);
-    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 95)->reason,
+    EXPECT_FALSE(TendonCentroidFault(1, 12, 6, 0, 95));
+    EXPECT_FALSE(TendonCentroidFault(1, 95, 0, 0, 95));
+    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 95)->field, 0);
+    EXPECT_EQ(TendonCentroidFault(2, 12, -1, 0, 95)->field, 1);
+    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 95)->reason,
               "Tendon 1 lies 195 in up at the end, outside the section height of 95 in: a tendon "
               "runs within the girder, its centroid 0 to 95 in up.");
     EXPECT_EQ(TendonCentroidRange(95).max, 95);

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "document/design_file.h"
+#include "document/kordel_doc.h"
+#include "document/main_frame_state.h"
+#include "platform/archive.h"
+#include "platform/headless_host.h"
 
 namespace kordel::test {
 
@@ -66,6 +70,23 @@ inline void PokeNumber(std::vector<std::uint8_t>& bytes, std::size_t offset, dou
     } else {
         Poke(bytes, offset, value);
     }
+}
+
+/// `bytes`, a design file of the present layout, with values written over its fields by
+/// `write(doc, fields, bytes)`: `doc` is the design read from it (under a host and a main frame
+/// of its own, so that the reading shows nothing), `fields` its layout, whose offsets name where
+/// each member stands in `bytes`.
+template <class Write>
+std::vector<std::uint8_t> WrittenOver(std::vector<std::uint8_t> bytes, Write write) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    auto doc = CKordelDoc::CreateObject();
+    platform::Archive ar(bytes);
+    doc->Serialize(ar);
+    write(*doc, design_file::DescribeLayout(*doc, kDesignFileVersion), bytes);
+    return bytes;
 }
 
 }  // namespace kordel::test

@@ -563,11 +563,12 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dOverhang = 3.25;
     d.m_dBeamSpacing = 8.75;
     d.m_dBridgeWidth = 2 * 3.25 + 5 * 8.75;
-    // Tendons along the girder, each with its vertex a little off mid-length.
+    // Tendons from end to end of the girder, their vertex at mid-length, as the analysis lays
+    // them.
     for (int t = 0; t < d.m_nTendonCount; ++t) {
-        d.m_aTendons[t].m_adProfile[kProfileStart][kProfileX] = 0.25 * t;
-        d.m_aTendons[t].m_adProfile[kProfileVertex][kProfileX] = 60.25 + 0.5 * t;
-        d.m_aTendons[t].m_adProfile[kProfileEnd][kProfileX] = 120.5 - 0.25 * t;
+        d.m_aTendons[t].m_adProfile[kProfileStart][kProfileX] = 0;
+        d.m_aTendons[t].m_adProfile[kProfileVertex][kProfileX] = 60.25;
+        d.m_aTendons[t].m_adProfile[kProfileEnd][kProfileX] = 120.5;
     }
     // A post-tensioned girder takes the LRFD 3rd edition's losses.
     d.m_nLossMethod = kLossLrfd3rd;
@@ -596,7 +597,29 @@ inline void FillDesign(CKordelDoc& d) {
     for (int t = 0; t < d.m_nTendonCount; ++t) {
         d.m_aTendons[t].m_adProfile[kProfileStart][kProfileCg] = 30.25 + 2.5 * t;
         d.m_aTendons[t].m_adProfile[kProfileVertex][kProfileCg] = 4.75 + 0.5 * t;
+        d.m_aTendons[t].m_fZ = 0.75f + 0.25f * static_cast<float>(t);
     }
+    // The pattern's levels of strands, and the groups that hold them, within the section.
+    for (int r = 0; r < 12; ++r) {
+        d.m_aEndRows[r][kRowStraightElevation] = 2.5 + 2.0 * r;
+        d.m_aDrapeRows[r][kRowStraightElevation] = 2.75 + 2.0 * r;
+    }
+    for (int g = 0; g < d.m_nStrandGroupCount; ++g) {
+        d.m_aStrandGroup[g][kGroupElevationEnd] = d.m_aEndRows[g / 2][kRowStraightElevation];
+        d.m_aStrandGroup[g][kGroupElevationDrape] = d.m_aDrapeRows[g / 2][kRowStraightElevation];
+    }
+    // Strands of areas their diameters hold, the force entry's centroids within the section,
+    // and the ages in the order of the girder's life.
+    d.m_dStrandUnitArea = 0.15625;
+    d.m_dStrandDiameter = 0.5;
+    d.m_dPTStrandUnitArea = 0.109375;
+    d.m_dPTStrandDiameter = 0.4375;
+    d.m_dPForceCgEnd = 20.25;
+    d.m_dPForceCgMid = 10.75;
+    d.m_dTransferAge = 1.75;
+    d.m_dAgeAtContinuity = 28.5;
+    d.m_dAgeAtDeckCasting = 35.5;
+    d.m_dFinalAge = 9000.5;
     for (int r = 0; r < d.m_nGirderRebarRowCount; ++r) {
         d.m_adGirderRebarRows[r][kRebarRowElevation] = 2.75 + 3.0 * r;
         d.m_adGirderRebarRows[r][kRebarRowStart] = 1.25 + 0.5 * r;

@@ -6,6 +6,7 @@
 // analysis finds positive areas, inertias and heights at every station, its stations in order,
 // every number of its report finite, and says nothing to the user. A fixed seed and a bounded
 // count keep the draws the same on every run and cheap.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -123,9 +124,34 @@ const std::vector<Group>& Groups() {
                      r.Of(decl::kTendonCgEnd, cg[kProfileStart][kProfileCg]);
                  cg[kProfileVertex][kProfileCg] =
                      r.Of(decl::kTendonCgMid, cg[kProfileVertex][kProfileCg]);
+                 d.m_aTendons[t].m_fZ = static_cast<float>(
+                     r.Of(decl::kTendonZ, static_cast<double>(d.m_aTendons[t].m_fZ)));
              }
          },
          [](const CKordelDoc& d) { return d.m_nPrestressType == kPostTensioned; }},
+        {"strands and ages",
+         [](CKordelDoc& d, Draws& r) {
+             d.m_dStrandUnitArea = r.Of(decl::kStrandArea, d.m_dStrandUnitArea);
+             d.m_dStrandDiameter = r.Of(decl::kStrandDiameter, d.m_dStrandDiameter);
+             d.m_dPTStrandUnitArea = r.Of(decl::kTendonStrandArea, d.m_dPTStrandUnitArea);
+             d.m_dPTStrandDiameter = r.Of(decl::kTendonStrandDiameter, d.m_dPTStrandDiameter);
+             d.m_dTransferAge = r.Of(decl::kTransferAge, d.m_dTransferAge);
+             d.m_dAgeAtDeckCasting = r.Of(decl::kAgeAtDeckCasting, d.m_dAgeAtDeckCasting);
+             d.m_dAgeAtContinuity = r.Of(decl::kAgeAtContinuity, d.m_dAgeAtContinuity);
+             d.m_dFinalAge = r.Of(decl::kFinalAge, d.m_dFinalAge);
+             // A third of the pretensioned girders with the detailed losses, which read every age.
+             if (d.m_nPrestressType != kPostTensioned && r.Pick(3) == 0)
+                 d.m_nLossMethod = kLossLrfd6thDetailed;
+         }},
+        // A force of 1,000 kip, as the examples' girders carry, with its centroids drawn.
+        {"a force entry's centroids",
+         [](CKordelDoc& d, Draws& r) {
+             d.m_nPretensionEntryMode = kEntryPrestressForce;
+             d.m_dPForceJacking = 1000.0;
+             d.m_dPForceCgEnd = r.Of(decl::kForceCgEnd, 12.0);
+             d.m_dPForceCgMid = r.Of(decl::kForceCgMid, 6.0);
+         },
+         [](const CKordelDoc& d) { return d.m_nPrestressType != kPostTensioned; }},
         {"bar rows",
          [](CKordelDoc& d, Draws& r) {
              const auto rows = [&r, &d](double(*row)[kRebarRowValueCount], int& count,
@@ -191,6 +217,21 @@ std::string AnalysisFault(const CKordelDoc& d) {
         if (x[left] > x[right] + 1e-9)
             return "station " + std::to_string(left) + " at " + std::to_string(x[left]) +
                    " beyond station " + std::to_string(right) + " at " + std::to_string(x[right]);
+    }
+    // The tendons within the section at every station, where the analysis lays them.
+    for (int t = 0; t < std::clamp(d.m_nTendonCount, 0, kMaxTendons); ++t) {
+        if (d.m_nPrestressType != kPostTensioned) break;
+        for (int i = 0; i < kStationCount; ++i) {
+            const double y = d.m_adTendonElevation[t][i];
+            if (!(y >= 0 && y <= d.m_dSectionHeight))
+                return "tendon " + std::to_string(t + 1) + " at " + std::to_string(y) +
+                       " in at station " + std::to_string(i);
+        }
+    }
+    // The strands' losses between none and their jacking stress.
+    for (int k : {kTotalLossReleasePercent, kTotalLossFinalPercent}) {
+        const double loss = d.m_adTotalLoss[k];
+        if (!(loss >= 0 && loss <= 100)) return "a strand loss of " + std::to_string(loss) + " %";
     }
     if (HoldsNonFinite(d.Report())) return "a number of the report that is not finite";
     if (HoldsNonFinite(d.GirderSummary())) return "a number of the summary that is not finite";

@@ -13,6 +13,8 @@
 #include "dialogs/input/fr_factors_dlg.h"
 #include "dialogs/input/loss_params_pre_dlg.h"
 #include "dialogs/input/mcr_factors_dlg.h"
+#include "document/agreement_rules.h"
+#include "document/field_declarations.h"
 #include "document/model_project.h"
 #include "document/unit_conversions.h"
 #include "tests/app/desktop_test_support.h"
@@ -195,6 +197,22 @@ TEST_F(MaterialsDlgTest, OkRefusesANumberOutsideItsFieldsRangeAndChangesNothing)
     ExpectRefused(ID_INPUT_MATERIALS,
                   {"metric f'c, range in MPa", IDC_MAT_BEAM_FC, "-30",
                    "Beam f'c: enter a number greater than 0 and at most 689.48 MPa."});
+}
+
+// Every strand the lists offer, for pretensioning and for the tendons, is one the rule of a
+// strand's area and diameter takes, whichever the design's units.
+TEST(MaterialsStrandList, EveryStrandOfTheListsHasTheAreaItsDiameterHolds) {
+    for (bool tendons : {false, true}) {
+        for (int type = 0; type < kStrandTypeCount; ++type) {
+            const StrandTableRow strand = StrandOfType(type, tendons);
+            for (bool metric : {false, true}) {
+                const std::optional<RuleFault> fault = StrandAreaFault(
+                    decl::kStrandArea, strand.area, decl::kStrandDiameter, strand.diameter, metric);
+                EXPECT_FALSE(fault)
+                    << strand.name << (tendons ? ", tendons" : "") << ": " << fault->reason;
+            }
+        }
+    }
 }
 
 TEST_F(MaterialsDlgTest, OkRefusesAReleaseStrengthAboveThe28Day) {

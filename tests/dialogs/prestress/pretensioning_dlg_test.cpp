@@ -268,19 +268,19 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
         {"no jacking force", IDC_PRETENSION_PJACK, "0",
          "Pjack: enter a number greater than 0 and at most 1000000 kip.", force},
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
-         "CG at mid: enter a number between 0 and 1000 in.", withForce},
+         "CG at mid: enter a number between 0 and 72 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
          "Drape fraction: enter a number greater than 0 and at most 0.5."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_PRETENSIONING, c);
-    // In a metric design the force is kN and the centroid metres: 1e6 kip x 4.4482, 1000 in
-    // x 0.0254.
+    // In a metric design the force is kN and the centroid metres, within the section: 1e6 kip
+    // x 4.4482, 72 in x 0.0254.
     Doc()->m_nUnits = kUnitsMetric;
     const Refusal metric[] = {
         {"a negative metric force", IDC_PRETENSION_PJACK, "-100",
          "Pjack: enter a number greater than 0 and at most 4448200 kN.", force},
-        {"a metric centroid above any girder", IDC_PRETENSION_CG_END, "30",
-         "CG at end: enter a number between 0 and 25.4 m.", withForce},
+        {"a metric centroid above the girder", IDC_PRETENSION_CG_END, "1.9",
+         "CG at end: enter a number between 0 and 1.8288 m.", withForce},
     };
     for (const Refusal& c : metric) ExpectRefused(ID_INPUT_PRETENSIONING, c);
 }
