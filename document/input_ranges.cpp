@@ -506,9 +506,12 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         }
     };
     r(d.m_nGirderRebarRowCount, decl::kGirderBarRows, "Girder Rebar");
-    r(d.m_nDeckRebarRowCount, decl::kDeckBarRows, "Deck Rebar");
     rebarRows(d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "Girder bar row #");
-    rebarRows(d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "Deck bar row #");
+    // The deck's rows are a composite deck's.
+    if (r.On(HasCompositeDeck(d))) {
+        r(d.m_nDeckRebarRowCount, decl::kDeckBarRows, "Deck Rebar");
+        rebarRows(d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "Deck bar row #");
+    }
     // The individual bars' places across the girder (Edit Rebar List).
     for (int i = 0; i < Used(d.m_nGirderBarCount, kMaxRebarBars); ++i) {
         r(d.m_aGirderBars[i].m_adStart[kBarZ], decl::kBarTransverseLocation,
@@ -519,7 +522,9 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_nStirrupZoneCount, decl::kStirrupZones);
     // The legs of a stirrup count where the zones are a stirrup layout.
     if (r.On(StirrupsLaidOut(d))) r(d.m_nStirrupLegs, decl::kStirrupLegs);
-    for (int z = 0; z < Used(d.m_nStirrupZoneCount, kMaxStirrupZones); ++z) {
+    // The right half of a symmetric pattern mirrors its left half: only the left half is entered.
+    const int zones = Used(d.m_nStirrupZoneCount, kMaxStirrupZones);
+    for (int z = 0; z < (r.On(!MirroredStirrupZones(d)) ? zones : zones / 2); ++z) {
         const double* zone = d.m_adStirrupZones[z];
         const FieldName place{"Stirrup zone #", z + 1};
         if (r.On(StirrupsLaidOut(d))) {

@@ -146,7 +146,7 @@ void ClearLoadsOfNoSpan(CKordelDoc& d, bool fatigue) {
 /// take them. The deck and what lies on it run to the girder's ends, so the overhangs past the
 /// bearings carry these loads too.
 void CompositeDeadLoadsOnSpan(CKordelDoc& d) {
-    const double L = d.m_dDesignSpan;  // ft
+    const double L = d.m_dDesignSpan;                                                // ft
     const double eL = OverhangPastBearing(d.m_dEndDistance, d.m_dBearingPadLength);  // ft
     const double eR = OverhangPastBearing(d.m_dEndDistanceRight, d.m_dBearingPadLength);
     const StationPositions x(d.m_adStationX, kStationCount);
@@ -371,7 +371,7 @@ void VehicleOnSpan(CKordelDoc& d, int v, const SearchPositions& search, bool fat
 /// moment and, apart, the one of the larger shear magnitude, each with its concurrent value; the
 /// permit vehicle (vehicle 2) in one lane with vehicle 1 in the others; or vehicle 1 alone.
 void CombineVehicles(CKordelDoc& d) {
-    switch (d.m_nVehicleCombineMode) {
+    switch (VehicleCombinationInUse(d)) {
         case kCombineGoverning:
             for (int i = 0; i < kStationCount; ++i) {
                 const bool moment1 = d.m_aVehicle1Moment[i][kVehiclePositive] >
@@ -442,7 +442,7 @@ void CKordelDoc::ComputeSimpleSpanLoadEffects() {
     ComputeCompositeLineLoads();
     // The permit-vehicle combination divides the envelopes by the factors they were distributed
     // with: the one-lane factors are set up before any vehicle is distributed.
-    if (m_nVehicleCombineMode == kCombineOverload) UseSingleLaneFactors();
+    if (VehicleCombinationInUse(*this) == kCombineOverload) UseSingleLaneFactors();
     ClearVehicleEnvelopes(*this);
     if (!(L > 0.0) || !std::isfinite(L)) {
         ClearLoadsOfNoSpan(*this, fatigue);

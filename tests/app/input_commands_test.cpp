@@ -413,6 +413,29 @@ TEST_F(InputCommandTest, EveryAgencyOnAPostTensionedDesignLeavesADesignMaterials
     }
 }
 
+// "Pretensioning only" chosen in Project Settings on example 4 keeps its six tendons, which
+// nothing reads then: the report is that of the same girder without tendons (no tendon, no
+// post-tensioning loss), and the design saves and opens with it.
+TEST_F(InputCommandTest, PretensioningOnlyLeavesTheTendonsOutOfUse) {
+    FreshDesign(IDC_SEED_SPLICED);
+    ProjectSettings([](DialogDriver& d) { d.Click(IDC_PRETENSIONING_ONLY); });
+    ASSERT_EQ(Doc()->m_nPrestressType, kPretensionOnly);
+    ASSERT_EQ(Doc()->m_nTendonCount, 6);
+    Doc()->SetReportForm(kReportLongForm);
+    const std::vector<std::string> report = Doc()->Report();
+    const std::string path = temp / "pretensioned.kdx";
+    host.QueueFileName(path);
+    Choose(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    // The same girder without tendons, analysed in the same document (the same page headers).
+    Doc()->m_nTendonCount = 0;
+    Doc()->RunAnalysis();
+    EXPECT_EQ(Doc()->Report(), report);
+    auto opened = CKordelDoc::CreateObject();
+    ASSERT_TRUE(opened->OnOpenDocument(path));
+    EXPECT_EQ(opened->m_nTendonCount, 6);
+}
+
 TEST_F(InputCommandTest, CancelLeavesTheDesignAsItWasToTheLastByte) {
     const std::string path = SavedDesign("cancel.kdx");
     Doc()->m_nAgency = kAgencyCaltrans;  // a design that is not the example's any more
