@@ -42,17 +42,6 @@ struct Variant {
     void (*choices)(CKordelDoc&) = nullptr;
 };
 
-/// Example 1's stirrup zones given as steel areas over the lengths the layout gave them.
-void StirrupsAsSteelAreas(CKordelDoc& d) {
-    double start = 0;  // ft
-    for (int z = 0; z < d.m_nStirrupZoneCount; ++z) {
-        double* zone = d.m_adStirrupZones[z];
-        zone[kZoneLength] = zone[kZoneEnd] - start;
-        start = zone[kZoneEnd];
-    }
-    d.m_bStirrupLayout = 0;
-}
-
 // Between them every choice the walk of ranges asks puts a field out of use: a girder without a
 // composite deck, of one piece, pretensioned only, on a simple span; straight strands, a drape
 // point by its distance; the code's factors and stress limits; moduli, losses and impact

@@ -79,17 +79,6 @@ struct FileCase {
 
 void NoChange(CKordelDoc&) {}
 
-/// Example 1's stirrup zones given as steel areas over the lengths the layout gave them.
-void StirrupsAsSteelAreas(CKordelDoc& d) {
-    double start = 0;  // ft
-    for (int z = 0; z < d.m_nStirrupZoneCount; ++z) {
-        double* zone = d.m_adStirrupZones[z];
-        zone[kZoneLength] = zone[kZoneEnd] - start;
-        start = zone[kZoneEnd];
-    }
-    d.m_bStirrupLayout = 0;
-}
-
 const FileCase kFileCases[] = {
     // Loads sets the combination to "governing" while a vehicle is left out.
     {"vehicle combination 1 while vehicle 2 is left out", SeedSimpleSpan,
