@@ -6,7 +6,6 @@
 #include "document/stored_numbers.h"
 
 #include <algorithm>
-#include <source_location>
 #include <type_traits>
 #include <unordered_set>
 
@@ -49,29 +48,26 @@ class Inventory {
     }
 
     /// An input (every entry of an array) in use where `inUse` and, for a field a dialog
-    /// takes, the walk of ranges have it in use.
+    /// takes, the walk of ranges have it in use. `line` is the line of the call, for messages.
     template <class T>
-    void Input(const T& v, bool inUse = true,
-               std::source_location at = std::source_location::current()) {
+    void Input(const T& v, bool inUse = true, int line = __builtin_LINE()) {
         Each(v, [&](const void* p) {
             const bool ranged = m_ranged.count(p) != 0;
-            Add(p, StoredClass::Input, inUse && (!ranged || m_inUse.count(p) != 0), nullptr, at);
+            Add(p, StoredClass::Input, inUse && (!ranged || m_inUse.count(p) != 0), nullptr, line);
         });
     }
     /// An input no computation and no report reads, whatever the design: carried as it is.
     template <class T>
-    void Carried(const T& v, std::source_location at = std::source_location::current()) {
-        Input(v, false, at);
+    void Carried(const T& v, int line = __builtin_LINE()) {
+        Input(v, false, line);
     }
     template <class T>
-    void Derived(const T& v, const char* how,
-                 std::source_location at = std::source_location::current()) {
-        Each(v, [&](const void* p) { Add(p, StoredClass::Derived, false, how, at); });
+    void Derived(const T& v, const char* how, int line = __builtin_LINE()) {
+        Each(v, [&](const void* p) { Add(p, StoredClass::Derived, false, how, line); });
     }
     template <class T>
-    void Result(const T& v, const char* stage,
-                std::source_location at = std::source_location::current()) {
-        Each(v, [&](const void* p) { Add(p, StoredClass::Result, false, stage, at); });
+    void Result(const T& v, const char* stage, int line = __builtin_LINE()) {
+        Each(v, [&](const void* p) { Add(p, StoredClass::Result, false, stage, line); });
     }
 
     std::vector<StoredNumber> numbers;
@@ -87,9 +83,8 @@ class Inventory {
         }
     }
 
-    void Add(const void* p, StoredClass kind, bool inUse, const char* how,
-             const std::source_location& at) {
-        numbers.push_back({p, kind, inUse, how, static_cast<int>(at.line())});
+    void Add(const void* p, StoredClass kind, bool inUse, const char* how, int line) {
+        numbers.push_back({p, kind, inUse, how, line});
     }
 
     std::unordered_set<const void*> m_ranged;

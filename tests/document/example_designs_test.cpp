@@ -1084,7 +1084,10 @@ TEST_F(ExampleDesignTest, OtherChoicesKeepTheConstructorsDesignWhichAnalysesAndN
         ASSERT_TRUE(doc->OnNewDocument());
         EXPECT_EQ(observer.runs, 1);
         ASSERT_NE(observer.snapshot, nullptr);
+        // The constructor's design, but for what the analysis derives: it is a simple span, whose
+        // girder is in span 1.
         const auto fresh = NewDoc();
+        fresh->m_nCurrentSpan = 1;
         ExpectSameModel(*observer.snapshot, ModelSnapshot(*fresh));
         EXPECT_TRUE(host.Messages().empty());
 

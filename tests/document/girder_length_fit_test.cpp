@@ -582,7 +582,8 @@ TEST(DeriveStirrupZoneEnds, TheEndsAndAStaleRightHalfAreWorkedOutForTheGirdersLe
             const double* zone = c.m->m_adStirrupZones[k];
             EXPECT_NEAR(zone[kZoneEnd], kSymmetric106[static_cast<std::size_t>(k)].end, 1e-9)
                 << "zone " << k + 1;
-            EXPECT_EQ(zone[kZoneGap], kSymmetric106[static_cast<std::size_t>(k)].gap)
+            // (The gap between the halves of a symmetric pattern is worked out too.)
+            EXPECT_NEAR(zone[kZoneGap], kSymmetric106[static_cast<std::size_t>(k)].gap, 1e-9)
                 << "zone " << k + 1;
         }
     }
