@@ -14,6 +14,8 @@
 #include "dialogs/input/design_options_dlg.h"
 #include "dialogs/input/job_dlg.h"
 #include "dialogs/input/span_layout_dlg.h"
+#include "document/design_file.h"
+#include "document/design_inputs.h"
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
@@ -233,6 +235,30 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
         doc.m_nLossMethod = doc.DesignCode().IsLrfd() ? kLossLrfd3rd : kLossStandardSpecs;
 }
 
+std::optional<std::string> ProjectSettingsFault(CKordelDoc& doc, const CDesignOptionsDlg& dlg) {
+    const DesignSnapshot before(doc);
+    CMainFrameState scratch;
+    ApplyProjectSettings(doc, dlg, scratch);
+    // A new design code leaves the cross-section type to be chosen again in Geometry, whose OK
+    // asks for it: the rest of the design is weighed with the type it had, or the new code's
+    // first where the new list lacks it.
+    if (doc.m_nSuperstructureType == kNoSuperstructureType) {
+        const int kept = before.inputs->m_nSuperstructureType;
+        const bool listed =
+            doc.DesignCode().IsLrfd() ? IsLrfdSectionType(kept) : IsStandardSectionType(kept);
+        doc.m_nSuperstructureType = listed ? kept : 0;
+    }
+    std::optional<std::string> why;
+    try {
+        design_file::WriteDesign(doc, kDesignFileVersion);
+    } catch (const platform::ArchiveError& e) {
+        why =
+            std::string("These settings would leave a design that cannot be saved:\n\n") + e.what();
+    }
+    before.Restore(doc);
+    return why;
+}
+
 // ---- The commands -------------------------------------------------------------------------------
 
 CKordelDoc* CMainFrame::ActiveDesign() const {
@@ -316,7 +342,7 @@ void CMainFrame::OnInputProjectSettings() {
     CDesignOptionsDlg dlg;
     RunInputDialog(
         dlg,
-        [&dlg](const CKordelDoc& doc) {
+        [&dlg](CKordelDoc& doc) {
             dlg.m_designCode = doc.DesignCode();
             dlg.m_nUnits = doc.m_nUnits;
             dlg.m_bContinuous = doc.m_bContinuous;
@@ -328,6 +354,12 @@ void CMainFrame::OnInputProjectSettings() {
             dlg.m_nSpecEdition = doc.m_nSpecEdition;
             dlg.m_saSpecEditions = doc.m_saSpecEditions;
             dlg.m_bAgencyChanged = 0;
+            // OK refuses choices that would leave a design no save takes: a value they bring
+            // into use (a tendon of a girder pretensioned until now, the span rows a simple span
+            // kept) that breaks a rule.
+            dlg.m_checkSettings = [&doc](const CDesignOptionsDlg& shown) {
+                return ProjectSettingsFault(doc, shown);
+            };
         },
         [this, &dlg](CKordelDoc& doc) { ApplyProjectSettings(doc, dlg, *this); });
 }

@@ -29,6 +29,10 @@ void JobFieldBack(std::string& stored, const std::string& shown, int width);
 /// Specs" it takes the edition "LRFD 6th", so that the design code still follows the edition.
 void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFrameState& frame);
 
+/// Why the design could not be saved were `dlg`'s choices applied to it (the reason a save
+/// would give), or nothing: the choices are tried on the design and its input put back as it was.
+std::optional<std::string> ProjectSettingsFault(CKordelDoc& doc, const CDesignOptionsDlg& dlg);
+
 /// Writes the presets of agency `agency` (m_nAgency) into the design; every member the
 /// agency does not preset keeps its value. Caltrans's LRFD is left to the edition.
 void ApplyAgencyPresets(CKordelDoc& doc, int agency);

@@ -19,6 +19,7 @@
 #include "document/pattern_totals.h"
 #include "document/quantity_bounds.h"
 #include "document/strand_groups.h"
+#include "document/rebar_layout.h"
 #include "document/unit_conversions.h"
 #include "platform/text_encoding.h"
 #include "platform/text_format.h"
@@ -829,6 +830,24 @@ std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder) {
                  0);
 }
 
+std::optional<RuleFault> UnitsFault(int units, int specification) {
+    if (units == kUnitsUS || units == kUnitsMetric) return std::nullopt;
+    if (units == kChoiceNotSet && specification == kChoiceNotSet) return Fault(kNothingEntered, 0);
+    return Fault(
+        "The units are " + std::to_string(units) + "; a design holds 1 (US) or 2 (metric).", 0);
+}
+
+std::optional<RuleFault> CurrentSpanFault(bool continuous, int spans, int currentSpan) {
+    if (!continuous || (currentSpan >= 1 && currentSpan <= spans)) return std::nullopt;
+    const std::string must = spans == 1
+                                 ? "it must lie in span 1, the chain's one span"
+                                 : "it must lie in one of them, span 1 to " + std::to_string(spans);
+    return Fault("The girder designed lies in span " + std::to_string(currentSpan) +
+                     " of a chain of " + std::to_string(spans) + (spans == 1 ? " span" : " spans") +
+                     ": " + must + ".",
+                 0);
+}
+
 std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness,
                                             const char* unit) {
     if (!composite || deckThickness != 0.0) return std::nullopt;
@@ -1173,6 +1192,7 @@ std::optional<std::string> DesignAgreementFault(
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options) {
     // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
     // design's segments agree within a thousandth of a metre), and say them so.
+    if (auto f = UnitsFault(project.m_nUnits, project.m_nSpecification)) return f->reason;
     const bool metric = project.m_nUnits == kUnitsMetric;
     const char* ft = metric ? "m" : "ft";
     const auto Ft = [metric](double v) { return metric ? ConvertFeetMeters(1, v) : v; };
@@ -1211,6 +1231,9 @@ std::optional<std::string> DesignAgreementFault(
     if (auto f = LaneCountFault(project.m_nLanes, Ft(project.m_dCurbToCurb), metric))
         return f->reason;
     if (auto f = CurrentGirderFault(project.m_nBeams, project.m_nCurrentGirder)) return f->reason;
+    if (auto f =
+            CurrentSpanFault(project.m_bContinuous != 0, project.m_nSpans, project.m_nCurrentSpan))
+        return f->reason;
     if (auto f = CrossSectionFault(project.m_nBeams, Ft(project.m_dBridgeWidth),
                                    Ft(project.m_dOverhang), Ft(project.m_dBeamSpacing), metric))
         return f->reason;
@@ -1335,18 +1358,19 @@ std::optional<std::string> DesignAgreementFault(
         }
     }
 
-    // The bar rows, each in its part of the girder: a deck row in a deck that acts with it.
+    // The bar rows, each in its part of the girder: a deck row in a deck that acts with it (a
+    // girder without one takes no deck rows and no deck bars).
     const struct {
         const char* name;
         int count;
         const double (*rows)[kRebarRowValueCount];
         bool deck;
-        double top;  // in; negative: no part to lie in
+        double top;  // in
     } layouts[] = {
         {"Girder bar row ", prestress.m_nGirderRebarRowCount, prestress.m_adGirderRebarRows, false,
          section.m_dSectionHeight},
-        {"Deck bar row ", prestress.m_nDeckRebarRowCount, prestress.m_adDeckRebarRows, true,
-         composite ? project.m_dDeckThickness : -1.0},
+        {"Deck bar row ", composite ? prestress.m_nDeckRebarRowCount : 0,
+         prestress.m_adDeckRebarRows, true, project.m_dDeckThickness},
     };
     for (const auto& l : layouts) {
         const int rows = std::clamp(l.count, 0, kMaxLongitRebarRows);
@@ -1367,7 +1391,7 @@ std::optional<std::string> DesignAgreementFault(
         const RebarBar* bars;
     } lists[] = {
         {"Girder bar ", prestress.m_nGirderBarCount, prestress.m_aGirderBars},
-        {"Deck bar ", prestress.m_nDeckBarCount, prestress.m_aDeckBars},
+        {"Deck bar ", composite ? prestress.m_nDeckBarCount : 0, prestress.m_aDeckBars},
     };
     for (const auto& l : lists) {
         const int bars = std::clamp(l.count, 0, kMaxRebarBars);
@@ -1379,11 +1403,11 @@ std::optional<std::string> DesignAgreementFault(
         }
     }
 
-    // The stirrup zones, their ends in the units the design shows.
+    // The stirrup zones, their ends as the analysis works them out, in the units the design shows.
+    const StirrupZonesInUse taken = StirrupZonesOf(prestress, project.m_dGirderLength);
     double zones[kMaxStirrupZones][kStirrupZoneValueCount] = {};
-    const int zoneCount = std::clamp(prestress.m_nStirrupZoneCount, 0, kMaxStirrupZones);
-    for (int z = 0; z < zoneCount; ++z)
-        zones[z][kZoneEnd] = Ft(prestress.m_adStirrupZones[z][kZoneEnd]);
+    const int zoneCount = taken.count;
+    for (int z = 0; z < zoneCount; ++z) zones[z][kZoneEnd] = Ft(taken.zones[z][kZoneEnd]);
     if (auto f =
             StirrupZonesFault(zones, zoneCount, prestress.m_bStirrupsSymmetric != 0, girder, ft))
         return f->reason;
@@ -1404,8 +1428,13 @@ std::optional<std::string> DesignAgreementFault(
         return f->reason;
 
     // Vehicles keep their spacings in ft whatever the units: their order is the same in m.
-    if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1)) return f->reason;
-    if (auto f = VehicleFault("Vehicle 2", loads.m_recVehicle2)) return f->reason;
+    // A vehicle left out of the analysis is read by nothing.
+    if (loads.m_recVehicle1.m_bIncluded != 0) {
+        if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1)) return f->reason;
+    }
+    if (loads.m_recVehicle2.m_bIncluded != 0) {
+        if (auto f = VehicleFault("Vehicle 2", loads.m_recVehicle2)) return f->reason;
+    }
     const int rating = std::clamp(loads.m_nRatingVehicleCount, 0, kMaxAdditionalVehicles);
     for (int v = 0; v < rating; ++v) {
         if (auto f =

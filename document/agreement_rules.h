@@ -363,6 +363,21 @@ std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double
 /// with neither, passes.
 std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder);
 
+/// The refusal of the design the program's constructor makes, with nothing entered.
+inline constexpr const char* kNothingEntered =
+    "The design holds nothing entered: no units, no design code and no girder.";
+
+/// A design shows its numbers in US (1) or metric (2) units. The constructor's design, with
+/// neither units nor a specification chosen, holds nothing entered: no girder to analyse, save
+/// or open (kNothingEntered).
+std::optional<RuleFault> UnitsFault(int units, int specification);
+
+/// The span of the girder designed, `currentSpan` (from 1), is one of the `spans` of a continuous
+/// chain: 1 to `spans`, as Geometry's span arrows take it. The analysis takes its live loads and
+/// its support values from that span; a simple span is span 1 whatever it holds
+/// (CurrentSpanInUse), and passes.
+std::optional<RuleFault> CurrentSpanFault(bool continuous, int spans, int currentSpan);
+
 /// A composite deck has a thickness: a deck that acts with the girder is not 0 thick. Any unit.
 std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness, const char* unit);
 

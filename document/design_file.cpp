@@ -5,6 +5,7 @@
 // walk where a load applies them.
 #include "document/design_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -15,15 +16,17 @@
 #include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/field_declarations.h"
-#include "document/girder_length_fit.h"
+#include "document/fields_in_use.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/older_design_files.h"
 #include "document/pattern_totals.h"
 #include "document/quantity_bounds.h"
+#include "document/rebar_layout.h"
 #include "document/record_walker.h"
 #include "document/stored_design.h"
+#include "document/stored_numbers.h"
 #include "platform/archive.h"
 #include "platform/text_encoding.h"
 
@@ -211,9 +214,10 @@ class LayoutWalker : public RecordWalker {
 
   private:
     static void List(void* walker, ArchivedType type, const void* member, std::size_t textLength,
-                     bool bounded) {
+                     bool bounded, const QuantityRange* held) {
         auto* self = static_cast<LayoutWalker*>(walker);
-        self->m_fields->push_back({type, self->m_gate, member, textLength, bounded});
+        self->m_fields->push_back({type, self->m_gate, member, textLength, bounded,
+                                   held ? std::optional<QuantityRange>(*held) : std::nullopt});
     }
 
     int m_version;
@@ -372,17 +376,12 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Index(d.m_nSpecification, 0, kSpecStandard + 1, "Specification");
     w.String(d.m_strSpecCode);
     w.StoredInt32(d.m_nUnits);
-    // The units are US or metric; only the constructor's design, which has no specification
-    // chosen either, has none yet.
-    w.Require(d.m_nUnits == kUnitsUS || d.m_nUnits == kUnitsMetric ||
-                  (d.m_nUnits == kChoiceNotSet && d.m_nSpecification == kChoiceNotSet),
-              [&] {
-                  return "The units are " + std::to_string(d.m_nUnits) +
-                         "; a design holds 1 (US) or 2 (metric).";
-              });
+    // The units are US or metric. The constructor's design, which has neither units nor a
+    // specification chosen, holds no girder yet: there is nothing to analyse, save or open.
+    const std::optional<RuleFault> units = UnitsFault(d.m_nUnits, d.m_nSpecification);
+    w.Require(!units, [&] { return units->reason; });
     w.Flag(d.m_bTransformPsStrand);
     w.Flag(d.m_bContinuous);
-    // The constructor's design has no spans yet and no current span; it saves and loads too.
     w.Count(d.m_nSpans, kMaxSpans, "Number of spans");
     w.StringList(d.m_saSpanSectionNames, d.m_nSpans);
     w.Float64(d.m_adSpanLength, Quantity::Dimension, "Length of span # (ft)");
@@ -638,8 +637,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
                     "Girder bar row");
     w.Count(d.m_nDeckRebarRowCount, kMaxLongitRebarRows, decl::kDeckBarRows, "Deck Rebar");
     w.Float64(d.m_adDeckRebarRows, kRebarRowColumns, "Deck bar row #");
-    RequireBarSizes(w, d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, kRebarRowBarSize,
-                    "Deck bar row");
+    RequireBarSizes(w, d.m_adDeckRebarRows, DeckBarRowsInUse(d), kRebarRowBarSize, "Deck bar row");
     w.Flag(d.m_bStirrupsSymmetric);
     w.Count(d.m_nStirrupZoneCount, kMaxStirrupZones, decl::kStirrupZones);
     w.Index(d.m_nStirrupLegs, 0, kMaxStirrupLegs, "Number of stirrup legs");
@@ -817,7 +815,6 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         for (int z = kStirrupZonesBase; z < kMaxStirrupZones; ++z)
             w.Float64(d.m_adStirrupZones[z], kStirrupZoneColumns, "Stirrup zone #", z + 1);
     }
-    RequireBarSizes(w, d.m_adStirrupZones, d.m_nStirrupZoneCount, kZoneBarSize, "Stirrup zone");
 
     if (w.Reads(kGateSectionFlags)) {
         w.Flag(d.m_bSectionFlag1);
@@ -873,6 +870,14 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         d.m_bCheckStripping = d.m_bCheckProduction;
         d.m_bCheckHandling = d.m_bCheckProduction;
         d.m_dRestrainingMomentFactor = kRestrainingMomentFactorDefault;
+    }
+
+    // The bar sizes of a stirrup layout's zones, those entered (a symmetric pattern's right half
+    // mirrors its left half); zones of steel areas have none.
+    if (StirrupsLaidOut(d)) {
+        const int zones = std::clamp(d.m_nStirrupZoneCount, 0, kMaxStirrupZones);
+        RequireBarSizes(w, d.m_adStirrupZones, MirroredStirrupZones(d) ? zones / 2 : zones,
+                        kZoneBarSize, "Stirrup zone");
     }
 
     RequireDialogRanges(w, d);
@@ -1047,11 +1052,12 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     ConvertOlderPattern(*design, older);
     RequireStrandPattern(*design);
     RequireGroupsMatchPattern(*design, older);
-    // The right half of a symmetric stirrup pattern is the mirror of its left half on the
-    // girder's length. A file saved after the girder length changed by a program that did not
-    // lay it out again holds the old girder's right half, short of (or beyond) the right end:
-    // it is laid out again from the left half, as the transverse-reinforcement dialog does.
-    RebuildMirroredStirrups(*design, design->m_dGirderLength);
+    // What the design works out from its inputs replaces what the file holds there
+    // (stored_numbers.h): a symmetric stirrup pattern's right half, for one, laid out again for
+    // the girder's length, as the transverse-reinforcement dialog lays it out (a file saved after
+    // the girder length changed by a program that did not lay it out again holds the old
+    // girder's).
+    DeriveStoredValues(*design, *design);
     // The values agree with one another as the dialogs' OK has them agree.
     RequireAgreement(*design);
 
@@ -1064,6 +1070,9 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     // carries stays the program's own, but for a design from a headerless file.
     design->MoveInto(doc);
     doc.m_strFileSignature = kDesignFileSignature;
+    // The moving loads the document kept are another design's: the next analysis works this
+    // design's out.
+    doc.m_bLoadEffectsDirty = 1;
     FinishOlderDesign(doc, older);
     DerivePatternTotals(doc, doc);
     // The file does not hold the Strength I factor on the restraint moments. A design opened

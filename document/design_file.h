@@ -91,6 +91,10 @@ struct LayoutField {
     /// A number the design uses, held within the bounds of its quantity; else a value carried as
     /// it is (a result every analysis writes again, or one no computation reads).
     bool bounded = false;
+    /// The range the layout walk refuses any value outside of, whatever else the file holds: a
+    /// number's bounds, an index's or a count's values; none for a flag, a text or a value carried
+    /// as it is.
+    std::optional<QuantityRange> held;
 };
 
 // ---- Saving and loading -------------------------------------------------------------------------

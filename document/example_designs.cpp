@@ -14,6 +14,7 @@
 #include "document/design_vehicle.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
+#include "document/rebar_layout.h"
 
 namespace kordel {
 namespace {
@@ -184,9 +185,9 @@ constexpr ExampleElevationRun kLowAndHighDrapeElevations[] = {{0, 8, 2}, {9, 14,
 
 /// Stirrup zones of a 106-ft PCI_BT_72 girder, symmetric about mid-length.
 constexpr ExampleStirrupZone kBt72StirrupZones[] = {
-    // gap ft, bar, spaces, spacing in, end ft, area in2/ft
-    {0.15, 5, 3, 4, 1.15, 1.86},   {0.5, 4, 20, 12, 21.65, 0.4}, {1, 4, 20, 18, 52.65, 0.27},
-    {0.7, 4, 20, 18, 83.35, 0.27}, {1, 4, 20, 12, 104.35, 0.4},  {0.5, 5, 3, 4, 105.85, 1.86},
+    // gap ft, bar, spaces, spacing in, area in2/ft (the ends follow from them)
+    {0.15, 5, 3, 4, 1.86},  {0.5, 4, 20, 12, 0.4}, {1, 4, 20, 18, 0.27},
+    {0.7, 4, 20, 18, 0.27}, {1, 4, 20, 12, 0.4},   {0.5, 5, 3, 4, 1.86},
 };
 
 // ---- Example 1: simple-span composite I-girder --------------------------------------------------
@@ -289,11 +290,11 @@ constexpr ExampleStrandGroup kEx2Groups[] = {
     {2, 2, 2, 5, 6},  {2, 2, 2, 5, 4},    {2, 2, 2, 5, 2},  {1, 2, 2, 5, 0},
 };
 constexpr ExampleStirrupZone kEx2StirrupZones[] = {
-    // gap ft, bar, spaces, spacing in, end ft, area in2/ft
-    {0.17, 4, 4, 3, 1.17, 1.6},
-    {2, 4, 22, 24, 47.17, 0.2},
-    {1.66, 4, 22, 24, 92.83, 0.2},
-    {2, 4, 4, 3, 95.83, 1.6},
+    // gap ft, bar, spaces, spacing in, area in2/ft (the ends follow from them)
+    {0.17, 4, 4, 3, 1.6},
+    {2, 4, 22, 24, 0.2},
+    {1.66, 4, 22, 24, 0.2},
+    {2, 4, 4, 3, 1.6},
 };
 constexpr ExampleLoadTableSpacing kEx2LoadTableSpacings[] = {{4, 0}};
 constexpr ExampleLoadTables kEx2LoadTables = {
@@ -449,9 +450,9 @@ constexpr ExampleStrandGroup kEx4Groups[] = {
 };
 /// Zones 4 to 6 mirror zones 1 to 3 about mid-length of the 193-ft girder.
 constexpr ExampleStirrupZone kEx4StirrupZones[] = {
-    // gap ft, bar, spaces, spacing in, end ft, area in2/ft
-    {0.15, 5, 3, 4, 1.15, 1.86},     {0.5, 4, 20, 12, 21.65, 0.4}, {1, 4, 20, 18, 52.65, 0.27},
-    {87.7, 4, 20, 18, 170.35, 0.27}, {1, 4, 20, 12, 191.35, 0.4},  {0.5, 5, 3, 4, 192.85, 1.86},
+    // gap ft, bar, spaces, spacing in, area in2/ft (the ends follow from them)
+    {0.15, 5, 3, 4, 1.86},   {0.5, 4, 20, 12, 0.4}, {1, 4, 20, 18, 0.27},
+    {87.7, 4, 20, 18, 0.27}, {1, 4, 20, 12, 0.4},   {0.5, 5, 3, 4, 1.86},
 };
 constexpr ExampleTendon kEx4Tendons[] = {
     // cg at the ends, cg at mid-length, in
@@ -970,9 +971,9 @@ bool CKordelDoc::BuildExampleDesign(int example) {
         to[kZoneBarSize] = zone.barSize;
         to[kZoneSpaces] = zone.spaces;
         to[kZoneSpacing] = zone.spacing;
-        to[kZoneEnd] = zone.end;
         to[kZoneArea] = zone.area;
     }
+    DeriveStirrupZoneEnds(*this, m_dGirderLength);
 
     // 18. Camber multipliers; the analysis rewrites the camber summary.
     std::copy_n(kCamberMultiplierInput, kCamberMultiplierCount, m_adCamberMultiplierInput);

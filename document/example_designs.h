@@ -217,7 +217,6 @@ struct ExampleStirrupZone {
     double barSize;
     double spaces;
     double spacing;  ///< in
-    double end;      ///< from the girder's left end, ft
     double area;     ///< in2/ft
 };
 

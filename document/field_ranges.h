@@ -174,6 +174,14 @@ constexpr NumberRange DrapePointElevationRange(double sectionHeightIn) {
                : kDimensionIn;
 }
 
+/// Whether a level's elevation at the drape point is in use: where the level holds draped strands
+/// there, and on a draped pattern wherever the level's template row has draped positions, since
+/// the strand design drapes strands there at that elevation.
+constexpr bool DrapePointElevationInUse(bool drapedPattern, double drapedAtDrapePoint,
+                                        double templateDrapedPositions) {
+    return drapedAtDrapePoint > 0 || (drapedPattern && templateDrapedPositions >= 1);
+}
+
 /// Strands in one level of a pattern: 0 to 999.
 inline constexpr NumberRange kStrandsInALevel = platform::Between(0, 999.0);
 

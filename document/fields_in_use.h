@@ -1,6 +1,8 @@
 // When a stored number is in use. A design's choices put some of its numbers out of use: the deck
 // of a girder that has none, the drape point of straight strands, the stirrup areas of a stirrup
-// layout, the diaphragm weight where there are no diaphragms, the de of an interior girder. Each
+// layout, the diaphragm weight where there are no diaphragms, the de of an interior girder, the
+// tendons of a girder pretensioned only, the combination of one vehicle, the current span of a
+// simple span. Each
 // such choice is stated once here, and the walk of ranges (input_ranges.cpp) ranges a number
 // only where it is in use while the analysis and the reports read it only there: elsewhere
 // nothing reads it, whatever it holds. (The load and resistance factors and the stress-limit
@@ -11,7 +13,10 @@
 // load reads into.
 #pragma once
 
+#include <algorithm>
+
 #include "document/model_limits.h"
+#include "document/model_loads.h"
 #include "document/model_prestress.h"
 #include "document/model_project.h"
 
@@ -93,6 +98,15 @@ constexpr double DrapeFractionInUse(const Design& d) {
     return IsDraped(d) ? d.m_dDrapeFraction : 0.5;
 }
 
+/// The zones of a symmetric stirrup pattern whose right half mirrors its left half: an even
+/// number of zones, the first half entered, the second worked out from it on the girder's
+/// length (MirrorRightHalf). Any other pattern is entered zone by zone.
+template <class Design>
+constexpr bool MirroredStirrupZones(const Design& d) {
+    return d.m_bStirrupsSymmetric != 0 && d.m_nStirrupZoneCount >= 2 &&
+           d.m_nStirrupZoneCount % 2 == 0 && d.m_nStirrupZoneCount <= kMaxStirrupZones;
+}
+
 /// Whether the stirrup zones are a layout of stirrups (bar size, spaces and spacing, the area
 /// following from them) rather than steel areas over lengths.
 template <class Design>
@@ -107,6 +121,47 @@ constexpr bool StirrupsLaidOut(const Design& d) {
 template <class Design>
 constexpr bool StrippingTableHoldsRelease(const Design& d) {
     return d.m_bCheckStripping == 1 && d.m_nPrestressType != kPostTensioned;
+}
+
+/// The tendons the analysis takes: those of a post-tensioned girder. "Pretensioning only" leaves
+/// the tendons a design keeps out of use, with the post-tensioning losses and their inputs.
+template <class Design>
+constexpr int TendonsInUse(const Design& d) {
+    return d.m_nPrestressType == kPostTensioned ? std::clamp(d.m_nTendonCount, 0, kMaxTendons) : 0;
+}
+
+/// The deck's layout rows of bars the analysis takes: those of a composite deck.
+template <class Design>
+constexpr int DeckBarRowsInUse(const Design& d) {
+    return HasCompositeDeck(d) ? std::clamp(d.m_nDeckRebarRowCount, 0, kMaxLongitRebarRows) : 0;
+}
+
+/// Whether both live-load vehicles take part in the analysis, which then combines them by the
+/// design's combination.
+template <class Design>
+constexpr bool BothVehiclesIncluded(const Design& d) {
+    return d.m_recVehicle1.m_bIncluded != 0 && d.m_recVehicle2.m_bIncluded != 0;
+}
+
+/// How the two vehicles' results are combined: the design's combination while both take part;
+/// with one vehicle, the governing results, which are that vehicle's, as Loads sets it then.
+template <class Design>
+constexpr int VehicleCombinationInUse(const Design& d) {
+    return BothVehiclesIncluded(d) ? d.m_nVehicleCombineMode : kCombineGoverning;
+}
+
+/// The span of the girder designed: the design's among the spans of a continuous chain; a simple
+/// span is span 1, whatever a file holds there.
+template <class Design>
+constexpr int CurrentSpanInUse(const Design& d) {
+    return d.m_bContinuous != 0 ? d.m_nCurrentSpan : 1;
+}
+
+/// Whether the time-dependent restraint moments are computed: only a continuous girder has
+/// them.
+template <class Design>
+constexpr bool ComputesRestraintMoments(const Design& d) {
+    return d.m_bContinuous != 0 && d.m_bComputeRestraintMoments != 0;
 }
 
 }  // namespace kordel

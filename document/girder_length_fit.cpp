@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <span>
 
 #include "document/agreement_rules.h"
 #include "document/design_inputs.h"
-#include "document/rebar_layout.h"
 #include "document/unit_conversions.h"
 #include "platform/text_format.h"
 
@@ -441,44 +439,6 @@ std::optional<std::string> GirderLengthChangeFault(const CKordelDoc& design,
         return std::nullopt;
     if (!notes.empty()) return GirderLengthRefusal(*after, notes);
     return DesignAgreementFault(*after, *after, *after, *after, *after, *after);
-}
-
-bool RebuildMirroredStirrups(PrestressModel& m, double girderLength) {
-    const int count = m.m_nStirrupZoneCount;
-    if (m.m_bStirrupsSymmetric == 0 || count < 2 || count % 2 != 0 || count > kMaxStirrupZones)
-        return false;
-    const int n = count / 2;
-    double(*zones)[kStirrupZoneValueCount] = m.m_adStirrupZones;
-    const bool stirrups = m.m_bStirrupLayout != 0;
-    constexpr double kRoundOff = 1e-6;  // ft, in, in2/ft
-    // Only a left half laid out as its own values say (each zone ending where its gap, spaces
-    // and spacing, or its length, put it) and within half the girder is mirrored; any other is
-    // left as it was read, for the rules to judge.
-    for (int k = 0; k < n; ++k) {
-        const double end = zones[k][kZoneEnd];
-        if (!(end <= girderLength / 2.0 + kLengthTol)) return false;
-        if (!(std::fabs(StirrupZoneEnd(zones, k, stirrups, false) - end) <= kRoundOff))
-            return false;
-    }
-    double mirror[kMaxStirrupZones][kStirrupZoneValueCount];
-    std::copy(&zones[0][0], &zones[0][0] + kMaxStirrupZones * kStirrupZoneValueCount,
-              &mirror[0][0]);
-    MirrorRightHalf(mirror, n, stirrups, false, girderLength);
-    // The values the mirror works out; the stored ones stand when they agree to round-off.
-    static constexpr int kStirrupValues[] = {kZoneGap,     kZoneBarSize, kZoneSpaces,
-                                             kZoneSpacing, kZoneEnd,     kZoneArea};
-    static constexpr int kAreaValues[] = {kZoneLength, kZoneEnd, kZoneArea};
-    const std::span<const int> values =
-        stirrups ? std::span<const int>(kStirrupValues) : std::span<const int>(kAreaValues);
-    bool stale = false;
-    for (int j = n; j < count; ++j) {
-        for (int v : values) stale = stale || !(std::fabs(zones[j][v] - mirror[j][v]) <= kRoundOff);
-    }
-    if (!stale) return false;
-    for (int j = n; j < count; ++j) {
-        for (int v : values) zones[j][v] = mirror[j][v];
-    }
-    return true;
 }
 
 }  // namespace kordel

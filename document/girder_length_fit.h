@@ -110,12 +110,4 @@ std::string GirderLengthRefusal(const ProjectModel& after, const std::vector<Lay
 std::optional<std::string> GirderLengthChangeFault(const CKordelDoc& design,
                                                    const ProjectModel& proposed);
 
-/// A symmetric stirrup pattern (an even number of zones) whose stored right half is not the
-/// mirror of its left half on a girder `girderLength` ft long (laid out for another length)
-/// gets that mirror (MirrorRightHalf), as the transverse-reinforcement dialog makes it; a left
-/// half that does not fit in half the girder, or whose stored zone ends are not those its gaps,
-/// spaces and spacings (or lengths) give, is left as it stands for the rules to judge. Returns
-/// whether the zones changed.
-bool RebuildMirroredStirrups(PrestressModel& m, double girderLength);
-
 }  // namespace kordel

@@ -454,9 +454,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
             r(d.m_aEndRows[row][kRowStraightCount], decl::kStraightStrands, level);
             r(d.m_aEndRows[row][kRowDrapedCount], decl::kDrapedStrandsAtEnd, level);
             r(d.m_aDrapeRows[row][kRowDrapedCount], decl::kDrapedStrandsAtDrapePoint, level);
-            // The elevation places the level's draped strands at the drape point: in use where
-            // it holds some, within the section.
-            if (r.On(d.m_aDrapeRows[row][kRowDrapedCount] > 0))
+            // The elevation places the level's draped strands at the drape point, within the
+            // section.
+            if (r.On(DrapePointElevationInUse(IsDraped(d), d.m_aDrapeRows[row][kRowDrapedCount],
+                                              d.m_adStrandTemplate[row][kTemplateDrapedPositions])))
                 r(d.m_aDrapeRows[row][kRowDrapedElevation], decl::kDrapePointElevation, level,
                   DrapePointElevationRange(d.m_dSectionHeight));
         }
@@ -510,9 +511,12 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         }
     };
     r(d.m_nGirderRebarRowCount, decl::kGirderBarRows, "Girder Rebar");
-    r(d.m_nDeckRebarRowCount, decl::kDeckBarRows, "Deck Rebar");
     rebarRows(d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "Girder bar row #");
-    rebarRows(d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "Deck bar row #");
+    // The deck's rows are a composite deck's.
+    if (r.On(HasCompositeDeck(d))) {
+        r(d.m_nDeckRebarRowCount, decl::kDeckBarRows, "Deck Rebar");
+        rebarRows(d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "Deck bar row #");
+    }
     // The individual bars' places across the girder (Edit Rebar List).
     for (int i = 0; i < Used(d.m_nGirderBarCount, kMaxRebarBars); ++i) {
         r(d.m_aGirderBars[i].m_adStart[kBarZ], decl::kBarTransverseLocation,
@@ -523,7 +527,9 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_nStirrupZoneCount, decl::kStirrupZones);
     // The legs of a stirrup count where the zones are a stirrup layout.
     if (r.On(StirrupsLaidOut(d))) r(d.m_nStirrupLegs, decl::kStirrupLegs);
-    for (int z = 0; z < Used(d.m_nStirrupZoneCount, kMaxStirrupZones); ++z) {
+    // The right half of a symmetric pattern mirrors its left half: only the left half is entered.
+    const int zones = Used(d.m_nStirrupZoneCount, kMaxStirrupZones);
+    for (int z = 0; z < (r.On(!MirroredStirrupZones(d)) ? zones : zones / 2); ++z) {
         const double* zone = d.m_adStirrupZones[z];
         const FieldName place{"Stirrup zone #", z + 1};
         if (r.On(StirrupsLaidOut(d))) {

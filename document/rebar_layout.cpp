@@ -1,14 +1,26 @@
 #include "document/rebar_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "document/fields_in_use.h"
 #include "document/model_prestress.h"
 #include "document/unit_conversions.h"
 
 namespace kordel {
 
 namespace {
+
+/// Works the ends of `count` zones out from the rest of their values, and where `mirrored` the
+/// right half from the left half on a girder of `length` ft; US units.
+void WorkOutZoneEnds(double (*zones)[kStirrupZoneValueCount], int count, bool stirrups,
+                     bool mirrored, double length) {
+    const int entered = mirrored ? count / 2 : count;
+    for (int k = 0; k < entered; ++k)
+        zones[k][kZoneEnd] = StirrupZoneEnd(zones, k, stirrups, false);
+    if (mirrored) MirrorRightHalf(zones, count / 2, stirrups, false, length);
+}
 
 /// Feet in a spacing unit's worth of zone length: 12 in a foot, 1000 mm in a metre.
 double SpacingsPerLength(bool metric) {
@@ -168,6 +180,23 @@ void MirrorRightHalf(double (*zones)[kStirrupZoneValueCount], int n, bool stirru
         for (int j = n; j < 2 * n; ++j)
             zones[j][kZoneEnd] = StirrupZoneEnd(zones, j, false, metric) + offset;
     }
+}
+
+StirrupZonesInUse StirrupZonesOf(const PrestressModel& p, double girderLength) {
+    StirrupZonesInUse in;
+    in.count = std::clamp(p.m_nStirrupZoneCount, 0, kMaxStirrupZones);
+    std::copy(&p.m_adStirrupZones[0][0],
+              &p.m_adStirrupZones[0][0] + in.count * kStirrupZoneValueCount, &in.zones[0][0]);
+    const bool stirrups = StirrupsLaidOut(p);
+    WorkOutZoneEnds(in.zones, in.count, stirrups, MirroredStirrupZones(p), girderLength);
+    for (int k = 0; k < in.count; ++k)
+        in.zones[k][kZoneArea] = StirrupZoneArea(in.zones[k], stirrups, p.m_nStirrupLegs);
+    return in;
+}
+
+void DeriveStirrupZoneEnds(PrestressModel& p, double girderLength) {
+    WorkOutZoneEnds(p.m_adStirrupZones, std::clamp(p.m_nStirrupZoneCount, 0, kMaxStirrupZones),
+                    StirrupsLaidOut(p), MirroredStirrupZones(p), girderLength);
 }
 
 }  // namespace kordel

@@ -10,6 +10,8 @@
 
 namespace kordel {
 
+struct PrestressModel;
+
 /// Bar pitch of an expanded row is the design's m_dBarSpacing; the first pair of an even row
 /// lies this far either side of the centreline, in.
 inline constexpr double kEvenRowFirstOffset = 1.0;
@@ -74,5 +76,23 @@ void MirrorStirrupZones(double (*zones)[kStirrupZoneValueCount], int& count, int
 /// between the halves and its ends are worked out. n must be at most kMaxStirrupZones / 2.
 void MirrorRightHalf(double (*zones)[kStirrupZoneValueCount], int n, bool stirrups, bool metric,
                      double length);
+
+/// The stirrup zones as the analysis and the reports take them, in US units: worked out from what
+/// is entered; the ends and areas a design holds beside them only show these.
+struct StirrupZonesInUse {
+    int count = 0;  ///< zones used
+    double zones[kMaxStirrupZones][kStirrupZoneValueCount] = {};
+};
+
+/// The zones of the transverse reinforcement `p` of a girder of `girderLength` ft, as the analysis
+/// takes them: the right half of a symmetric pattern mirrored from its left half
+/// (MirroredStirrupZones, MirrorRightHalf), each zone's end from its gap, spaces and spacing, or
+/// its length, and the zones before it (StirrupZoneEnd), a layout's areas those of its stirrups
+/// (StirrupZoneArea).
+StirrupZonesInUse StirrupZonesOf(const PrestressModel& p, double girderLength);
+
+/// Rewrites the ends of `p`'s zones, and the right half of a symmetric pattern, as StirrupZonesOf
+/// works them out: what a design file holds there is not read.
+void DeriveStirrupZoneEnds(PrestressModel& p, double girderLength);
 
 }  // namespace kordel

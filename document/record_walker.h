@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,7 @@ class RecordWalker {
     /// A number the design uses as it stands: finite, and within the range of its quantity.
     void Float64(double& v, Quantity q, const FieldName& name) {
         m_bounding = true;
+        m_held = RangeOf(q);
         PassFloat64(v);
         m_bounding = false;
         RequireInRange(static_cast<double>(v), q, name, &v);
@@ -128,6 +130,7 @@ class RecordWalker {
 
     void Float32(float& v, Quantity q, const FieldName& name) {
         m_bounding = true;
+        m_held = RangeOf(q);
         Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
              &platform::Archive::WriteFloat32);
         m_bounding = false;
@@ -149,6 +152,7 @@ class RecordWalker {
     /// (input_ranges.h) holds the count to that range.
     void Count(int& n, int max, const platform::DeclaredField& field, const FieldName& place,
                const platform::NumberRange& range) {
+        m_held = QuantityRange{0.0, static_cast<double>(max)};
         StoredInt32(n);
         Require(n >= 0 && n <= max, [&] {
             return platform::HeldValueRefusal(
@@ -163,6 +167,7 @@ class RecordWalker {
     /// An int32 that indexes an array, counts or codes something: `lo` to `hi`. `what` names it
     /// in the message, followed by `item` when that is positive.
     void Index(int& v, int lo, int hi, const char* what, int item = 0) {
+        m_held = QuantityRange{static_cast<double>(lo), static_cast<double>(hi)};
         StoredInt32(v);
         Require(v >= lo && v <= hi, [&] {
             return FieldName::Item(what, item).Text() + Subject() + " is " + std::to_string(v) +
@@ -200,10 +205,12 @@ class RecordWalker {
     }
 
   protected:
-    /// Has `note(context, ...)` told of every value the walk passes: its type, the member and,
-    /// for a text, its length.
+    /// Has `note(context, ...)` told of every value the walk passes: its type, the member, for a
+    /// text its length, whether it is a number the design uses held within the bounds of its
+    /// quantity, and the range the walk refuses any value outside of whatever else the record
+    /// holds (`held`: a number's bounds, an index's or a count's values; nullptr for none).
     using Listener = void (*)(void* context, ArchivedType type, const void* member,
-                              std::size_t textLength, bool bounded);
+                              std::size_t textLength, bool bounded, const QuantityRange* held);
     void Listen(Listener note, void* context) {
         m_note = note;
         m_context = context;
@@ -213,7 +220,9 @@ class RecordWalker {
     platform::Archive* Ar() const { return m_ar; }
 
     void Note(ArchivedType type, const void* member, std::size_t textLength = 0) {
-        if (m_note != nullptr) m_note(m_context, type, member, textLength, m_bounding);
+        if (m_note != nullptr)
+            m_note(m_context, type, member, textLength, m_bounding, m_held ? &*m_held : nullptr);
+        m_held.reset();
     }
 
   private:
@@ -259,8 +268,9 @@ class RecordWalker {
     Listener m_note = nullptr;
     void* m_context = nullptr;
     bool m_deferBounds = false;
-    bool m_bounding = false;           ///< the value passing is a number the design uses
-    bool m_storedNumbersOnly = false;  ///< a stored value that is not finite is read as 0
+    bool m_bounding = false;              ///< the value passing is a number the design uses
+    std::optional<QuantityRange> m_held;  ///< the range the value passing is refused outside
+    bool m_storedNumbersOnly = false;     ///< a stored value that is not finite is read as 0
     BoundFault m_deferredBound{nullptr, 0.0, {}};
 };
 

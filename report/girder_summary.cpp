@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_stress_limits.h"
@@ -91,7 +92,7 @@ void CKordelDoc::BuildGirderSummary() {
     m_bGirderSummaryDue = 0;
     std::vector<std::string>& s = m_saGirderSummary;
     s.clear();
-    const bool pt = m_nPrestressType == kPostTensioned && m_nTendonCount > 0;
+    const bool pt = TendonsInUse(*this) > 0;
     const bool composite = m_bCompositeDeck != 0;
     const bool continuous = m_bContinuous != 0;
 

@@ -419,7 +419,7 @@ void WriteContinuityBlock(ReportContext& ctx) {
     if (d.m_recVehicle2.m_bIncluded) WriteVehicleTables(ctx, 2);
     if (ctx.metric) WriteMetricSummaries(ctx);
 
-    if (d.m_bComputeRestraintMoments) WriteTimeDependent(ctx);
+    if (ComputesRestraintMoments(d)) WriteTimeDependent(ctx);
 }
 
 }  // namespace kordel

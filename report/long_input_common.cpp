@@ -155,6 +155,7 @@ void WriteSimpleSpanDeck(ReportContext& ctx, bool effWidthMethod) {
 void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount], int count,
                     const char* firstLead) {
     const bool m = ctx.metric;
+    // A row's area is that of its bars, whatever the design holds beside them.
     for (int r = 0; r < ClampCount(count, kMaxLongitRebarRows); ++r) {
         const double* v = rows[r];
         // The count takes three places ending under "Qty": a row holds up to 201 bars.
@@ -163,17 +164,20 @@ void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount
               : "%s%3.0f     %2.0f      %6.2f       %6.2f     %6.2f      %6.2f ",
             r == 0 ? firstLead : "        ", Fin(v[kRebarRowBars]), Fin(v[kRebarRowBarSize]),
             Conv(ctx, v[kRebarRowElevation], kInToM), Conv(ctx, v[kRebarRowStart], kFtToM),
-            Conv(ctx, v[kRebarRowEnd], kFtToM), Conv(ctx, v[kRebarRowArea], kSqInToSqMm)));
+            Conv(ctx, v[kRebarRowEnd], kFtToM),
+            Conv(ctx, RebarRowArea(v[kRebarRowBars], v[kRebarRowBarSize], false), kSqInToSqMm)));
     }
 }
 
 void WriteStirrupZoneRows(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    const int zones = ClampCount(d.m_nStirrupZoneCount, kMaxStirrupZones);
-    for (int z = 0; z < zones; ++z) {
-        const double* v = d.m_adStirrupZones[z];
-        const double area = StirrupZoneArea(v, StirrupsLaidOut(d), d.m_nStirrupLegs);
+    // The zones as the analysis takes them: their ends, a layout's areas and the mirrored half
+    // of a symmetric pattern worked out from what is entered.
+    const StirrupZonesInUse zones = StirrupZonesOf(d, d.m_dGirderLength);
+    for (int z = 0; z < zones.count; ++z) {
+        const double* v = zones.zones[z];
+        const double area = v[kZoneArea];
         if (StirrupsLaidOut(d)) {
             // The spaces take five places ending under "Spaces": a zone holds up to 10,000.
             ctx.Add(FormatCells(

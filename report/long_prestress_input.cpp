@@ -141,20 +141,19 @@ void WriteStrandPattern(ReportContext& ctx) {
         return;
     }
 
+    // The pattern's levels are the template's rows: a row beyond them is none.
+    const int levels = ClampCount(d.m_nTemplateRowCount, kMaxTemplateRows);
     ctx.Add("Straight Strands:");
-    WritePatternEntries(ctx, d.m_aEndRows, ClampCount(d.m_nTemplateRowCount, kMaxPatternRows),
-                        kRowStraightCount, kRowStraightElevation);
+    WritePatternEntries(ctx, d.m_aEndRows, levels, kRowStraightCount, kRowStraightElevation);
     if (d.m_nDrapedStrandRows != 0) {
         ctx.Add(Format(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
                          : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
                        Conv(ctx, d.m_adStationX[kStationLeftDrape], kFtToM),
                        Fin(DrapeFractionInUse(d))));
         ctx.Add("  @ beam end:");
-        WritePatternEntries(ctx, d.m_aEndRows, kMaxPatternRows, kRowDrapedCount,
-                            kRowStraightElevation);
+        WritePatternEntries(ctx, d.m_aEndRows, levels, kRowDrapedCount, kRowStraightElevation);
         ctx.Add("  @ drape point:");
-        WritePatternEntries(ctx, d.m_aDrapeRows, kMaxPatternRows, kRowDrapedCount,
-                            kRowDrapedElevation);
+        WritePatternEntries(ctx, d.m_aDrapeRows, levels, kRowDrapedCount, kRowDrapedElevation);
         ctx.Add("Hold-Down Forces:");
         ctx.Add(Format(m ? "  Force =%7.3f kN" : "  Force =%7.3f kip",
                        Conv(ctx, d.m_adHoldDownSummary[kHoldDownForce], kKipToKn)));
@@ -241,7 +240,7 @@ void WriteSpecificationMethodLosses(ReportContext& ctx) {
                                     : "Method: Standard Specs (17th ed.)");
     // The loss columns keep their cells; the notes after them are named values, as printf
     // writes them.
-    if (d.m_nTendonCount > 0) {
+    if (TendonsInUse(d) > 0) {
         ctx.Add("                      Release        @PT Stressing          Final");
         ctx.Add(
             FormatCells(m ? "Elastic Shortening  %6.2f MPa         %6.2f MPa          %6.2f MPa   "
@@ -574,7 +573,7 @@ void WritePretensioningLosses(ReportContext& ctx) {
     const double release = Conv(ctx, T[kTotalLossRelease], kKsiToMpa);
     const double releasePct = Fin(T[kTotalLossReleasePercent]);
     ctx.Add("User-Specified Values:");
-    if (d.m_nTendonCount > 0) {
+    if (TendonsInUse(d) > 0) {
         ctx.Add(Format(m ? "  Total Loss @ P/T    = %6.3f MPa(%6.3f%%)"
                          : "  Total Loss @ P/T    = %6.3f ksi(%6.3f%%)",
                        release, releasePct));
@@ -593,7 +592,7 @@ void WritePostTensioning(ReportContext& ctx) {
     const bool m = ctx.metric;
     auto ksi = [&](double x) { return Conv(ctx, x, kKsiToMpa); };
     auto in = [&](double x) { return Conv(ctx, x, kInToM); };
-    if (d.m_nTendonCount <= 0) {
+    if (TendonsInUse(d) <= 0) {
         ctx.Add("Post-Tensioning Pattern: NONE");
         ctx.Add("-----------------------------");
         return;
@@ -608,7 +607,7 @@ void WritePostTensioning(ReportContext& ctx) {
                 "Area(mm2)  Pjack(kN)"
               : "Tendon  Strands  Duct Dia(in)  CG End(in)  CG Mid(in)  Z(in)  Stressing End  "
                 "Area(in2)  Pjack(k)");
-    const int tendons = ClampCount(d.m_nTendonCount, kMaxTendons);
+    const int tendons = TendonsInUse(d);
     for (int t = 0; t < tendons; ++t) {
         const PostTensioningTendon& T = d.m_aTendons[t];
         // The strands take three places ending under "Strands": a tendon holds up to 100.
@@ -739,7 +738,9 @@ void WritePostTensioning(ReportContext& ctx) {
 void WriteMildReinforcement(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    if (d.m_nGirderRebarRowCount != 0 || d.m_nDeckRebarRowCount != 0) {
+    // The deck's rows are a composite deck's only.
+    const int deckRows = DeckBarRowsInUse(d);
+    if (d.m_nGirderRebarRowCount != 0 || deckRows != 0) {
         if (m) {
             ctx.Add("Longitudinal Reinforcing (rebar):");
             ctx.Add("         Qty  Bar Size    Ht.(m)     Start(m)    End(m)  Nominal Area(mm2)");
@@ -750,7 +751,7 @@ void WriteMildReinforcement(ReportContext& ctx) {
             ctx.Add("         Qty  Bar Size   Ht.(in)    Start(ft)   End(ft)  Nominal Area(in2)");
         }
         WriteRebarRows(ctx, d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "In Beam:");
-        WriteRebarRows(ctx, d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "In Deck:");
+        WriteRebarRows(ctx, d.m_adDeckRebarRows, deckRows, "In Deck:");
         ctx.Add(" ");
     }
     if (d.m_nStirrupZoneCount == 0) return;

@@ -285,7 +285,7 @@ void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
         t.LoadCaseDeckTopBottom("OC    d:", "      t:", "      b:", kStressOtherComposite);
         blank();
     }
-    if (d.m_bComputeRestraintMoments) {
+    if (ComputesRestraintMoments(d)) {
         t.LoadCaseDeckTopBottom("+RM   d:", "      t:", "      b:", kStressRestraintPositive);
         t.LoadCaseDeckTopBottom("-RM   d:", "      t:", "      b:", kStressRestraintNegative);
         blank();

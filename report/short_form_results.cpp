@@ -96,8 +96,8 @@ void WriteStrandPattern(ReportContext& ctx) {
     const double in = m ? kInToM : 1.0;
 
     ctx.Add(m ? "STRAND PATTERN: (No. @ Elev.(m))" : "STRAND PATTERN:");
-    // The metric form always lists the pattern.
-    const bool pattern = m || d.m_nPretensionEntryMode == kEntryStrandPattern;
+    // A force entry stands for the pattern: its rows and groups are out of use.
+    const bool pattern = d.m_nPretensionEntryMode == kEntryStrandPattern;
     auto rowEntry = [&](double count, double elevation) {
         return m ? Format(" %2.0f@%5.3f", Fin(count), Fin(elevation * kInToM))
                  : Format(" %2.0f@%4.2f", Fin(count), Fin(elevation));
@@ -106,10 +106,11 @@ void WriteStrandPattern(ReportContext& ctx) {
     const double eccMid = d.m_dSectionYb - d.m_dStrandCgMid;
 
     if (pattern) {
+        // The pattern's levels are the template's rows: a row beyond them is none.
+        const int rows = ClampCount(d.m_nTemplateRowCount, kMaxTemplateRows);
         ctx.Add("Straight Strands:");
         {
             EntryLines lines(ctx, 8);
-            const int rows = ClampCount(d.m_nTemplateRowCount, kMaxPatternRows);
             for (int r = 0; r < rows; ++r) {
                 const StrandPatternRow& row = d.m_aEndRows[r];
                 if (row[kRowStraightCount] != 0) {
@@ -128,7 +129,8 @@ void WriteStrandPattern(ReportContext& ctx) {
                 // The draped strands at the girder end sit at the row's draped elevation, the
                 // one the strand groups are built from.
                 EntryLines lines(ctx, 8);
-                for (const StrandPatternRow& row : d.m_aEndRows) {
+                for (int r = 0; r < rows; ++r) {
+                    const StrandPatternRow& row = d.m_aEndRows[r];
                     if (row[kRowDrapedCount] != 0) {
                         lines.Append(rowEntry(row[kRowDrapedCount], row[kRowDrapedElevation]));
                     }
@@ -138,7 +140,8 @@ void WriteStrandPattern(ReportContext& ctx) {
             ctx.Add("  @ drape point:");
             {
                 EntryLines lines(ctx, 8);
-                for (const StrandPatternRow& row : d.m_aDrapeRows) {
+                for (int r = 0; r < rows; ++r) {
+                    const StrandPatternRow& row = d.m_aDrapeRows[r];
                     if (row[kRowDrapedCount] != 0) {
                         lines.Append(rowEntry(row[kRowDrapedCount], row[kRowDrapedElevation]));
                     }
@@ -228,14 +231,20 @@ void WriteStrandPattern(ReportContext& ctx) {
     }
 
     ctx.Add("Method: Prestressing specified as total jacking force @ CGend, CGmid");
+    const double force = m ? kKipToKn : 1.0;
     ctx.Add(Format(
-        "Pj=%6.1f kip, Pr=%6.1f kip, Pf=%6.1f kip  Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, ",
-        Fin(d.m_adStrandForceSummary[kSummaryJackingForce]),
-        Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
-        Fin(d.m_adStrandStressFinal[kFinalStrandForce]), Fin(d.m_dStrandArea),
-        Fin(100.0 * d.m_dPullFraction), Fin(d.m_dStrandStressJacking)));
-    ctx.Add(FormatCells("@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
-                        Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
+        m ? "Pj=%6.1f kN, Pr=%6.1f kN, Pf=%6.1f kN  Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, "
+          : "Pj=%6.1f kip, Pr=%6.1f kip, Pf=%6.1f kip  Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f ksi, ",
+        Fin(d.m_adStrandForceSummary[kSummaryJackingForce] * force),
+        Fin(d.m_adStrandForceSummary[kSummaryReleaseForce] * force),
+        Fin(d.m_adStrandStressFinal[kFinalStrandForce] * force),
+        Fin(d.m_dStrandArea * (m ? kSqInToSqMm : 1.0)), Fin(100.0 * d.m_dPullFraction),
+        Fin(d.m_dStrandStressJacking * (m ? kKsiToMpa : 1.0))));
+    ctx.Add(
+        FormatCells(m ? "@Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
+                      : "@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+                    Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
+                    Fin(eccMid * in)));
     ctx.Add(" ");
 }
 
@@ -244,13 +253,15 @@ void WriteStrandPattern(ReportContext& ctx) {
 void WriteLongitudinalRebar(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    if (d.m_nGirderRebarRowCount == 0 && d.m_nDeckRebarRowCount == 0) return;
+    // The deck's rows are a composite deck's only.
+    const int deckRows = DeckBarRowsInUse(d);
+    if (d.m_nGirderRebarRowCount == 0 && deckRows == 0) return;
 
     ctx.Add("LONGITUDINAL REINFORCING (REBAR):");
     ctx.Add(m ? "         Qty  Bar Size    Ht.(m)     Start(m)    End(m)  Nominal Area(mm2)"
               : "         Qty  Bar Size   Ht.(in)    Start(ft)   End(ft)  Nominal Area(in2)");
     long_input::WriteRebarRows(ctx, d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "In Beam:");
-    long_input::WriteRebarRows(ctx, d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "In Deck:");
+    long_input::WriteRebarRows(ctx, d.m_adDeckRebarRows, deckRows, "In Deck:");
 }
 
 void WriteTransverseRebar(ReportContext& ctx) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/liveload/aashto_distribution.h"
 #include "platform/host.h"
@@ -160,7 +161,8 @@ void CKordelDoc::BuildTextReport() {
                                                                  : ", Governing # lanes: 2 or more";
     }
     ctx.strBeamDensity = ConcreteDensityWord(m_nBeamConcreteType);
-    ctx.strDeckDensity = ConcreteDensityWord(m_nDeckConcreteType);
+    // A girder without a composite deck has no deck concrete: its type shows "--" as its f'c does.
+    ctx.strDeckDensity = HasCompositeDeck(*this) ? ConcreteDensityWord(m_nDeckConcreteType) : "--";
 
     if (m_nUnits != kUnitsUS && m_nUnits != kUnitsMetric) return;
     ctx.metric = m_nUnits == kUnitsMetric;

@@ -49,6 +49,18 @@ inline void UseStandardSpecifications(CKordelDoc& doc) {
     doc.SetDefaultFactors();
 }
 
+/// The stirrup zones of `d` (a stirrup layout) given as steel areas over the lengths the layout
+/// gave them, as "Use shear steel area" of Transverse Rebar takes a zone of no length.
+inline void StirrupsAsSteelAreas(CKordelDoc& d) {
+    double start = 0;  // ft
+    for (int z = 0; z < d.m_nStirrupZoneCount; ++z) {
+        double* zone = d.m_adStirrupZones[z];
+        zone[kZoneLength] = zone[kZoneEnd] - start;
+        start = zone[kZoneEnd];
+    }
+    d.m_bStirrupLayout = 0;
+}
+
 /// `coefficient` specified for stress limit `limit` (a StressLimit) of `doc`, as "Specify:" of
 /// the Stress Limits dialog leaves it: the coefficient the analysis then takes.
 inline void SpecifyStressLimit(CKordelDoc& doc, int limit, double coefficient) {

@@ -192,7 +192,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
         y -= h;
     }
 
-    // Draped strands at the beam end and at the drape point: every row of each pattern.
+    // Draped strands at the beam end and at the drape point: every level of each pattern.
     DrawTableFrame(dc, {525, K - 1150, 725, K - 1610});
     DrawRule(dc, {525, K - 1170}, {725, K - 1170});
     DrawRule(dc, {525, K - 1190}, {725, K - 1190});
@@ -213,7 +213,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
         const StrandPatternRow* pattern = c == 0 ? doc.m_aEndRows : doc.m_aDrapeRows;
         y = K - 1192;
         n = 0;
-        for (int i = 0; i < kMaxPatternRows; ++i) {
+        for (int i = 0; i < rows; ++i) {
             const StrandPatternRow& row = pattern[i];
             if (row[kRowDrapedCount] == 0.0) continue;
             dc.TextOut({545 + c, y}, Format("%2d", ++n));

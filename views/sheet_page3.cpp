@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
 #include "drawing/drawing_style.h"
@@ -75,7 +76,8 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
         dc.TextOut({605, y}, FormatValue(length, row[kRebarRowStart] * sheet.Factor(kUnitFeet)));
         dc.TextOut({665, y}, FormatValue(length, row[kRebarRowEnd] * sheet.Factor(kUnitFeet)));
         dc.TextOut({720, y}, Format(metric ? "%5.0f" : "%5.2f",
-                                    row[kRebarRowArea] * sheet.Factor(kUnitSquareInches)));
+                                    RebarRowArea(row[kRebarRowBars], row[kRebarRowBarSize], false) *
+                                        sheet.Factor(kUnitSquareInches)));
         y -= step;
     }
     dc.SetTextAlign(kAlignLeft | kAlignTop);
@@ -113,10 +115,12 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectPen(drawing::kBlackPen);
     const int Hs = ToLogical(0.95 * s * height);
     const int Yb = ToLogical(0.05 * s * height) + Y;
-    const int zones = std::clamp(doc.m_nStirrupZoneCount, 0, kMaxStirrupZones);
+    // The zones as the analysis takes them, their ends worked out from what is entered.
+    const StirrupZonesInUse taken = StirrupZonesOf(doc, doc.m_dGirderLength);
+    const int zones = taken.count;
     double x = 15.0;
     for (int i = 0; i < zones; ++i) {
-        const double* zone = doc.m_adStirrupZones[i];
+        const double* zone = taken.zones[i];
         x = layout ? x + s * zone[kZoneGap] * 12.0
                    : (zone[kZoneEnd] - zone[kZoneLength]) * s * 12.0 + 15.0;
         DrawRule(dc, {ToLogical(x), Yb}, {ToLogical(x), Yb + Hs});
@@ -167,7 +171,7 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     int y = K - 2137;
     int counter = 0;
     for (int i = 0; i < zones; ++i) {
-        const double* zone = doc.m_adStirrupZones[i];
+        const double* zone = taken.zones[i];
         if (layout) {
             dc.TextOut({c + 35, y}, Format("%2d", i + 1));
             dc.TextOut({c + 85, y}, FormatValue(length, zone[kZoneGap] * fFt));
@@ -176,8 +180,7 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
                        Format(metric ? "%2.0f sp. @ %5.0f" : "%2.0f sp. @ %5.2f", zone[kZoneSpaces],
                               zone[kZoneSpacing] * sheet.Factor(kUnitInches)));
             dc.TextOut({c + 285, y}, FormatValue(length, zone[kZoneEnd] * fFt));
-            dc.TextOut({c + 355, y},
-                       FormatValue(area, StirrupZoneArea(zone, true, doc.m_nStirrupLegs) * fArea));
+            dc.TextOut({c + 355, y}, FormatValue(area, zone[kZoneArea] * fArea));
         } else {
             dc.TextOut({c + 40, y}, Format("%2d", i + 1));
             dc.TextOut({c + 120, y}, FormatValue(area, zone[kZoneArea] * fArea));
@@ -223,7 +226,8 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
         }
     };
     bars(doc.m_aGirderBars, doc.m_nGirderBarCount);
-    bars(doc.m_aDeckBars, doc.m_nDeckBarCount);
+    // A girder without a composite deck has no deck bars.
+    bars(doc.m_aDeckBars, HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0);
     dc.SelectPen(drawing::kBlackPen);
     if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, Y, s);
 }
@@ -240,7 +244,8 @@ void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {
     DrawDeck(dc, doc, 102, Y, s);
     const double xs = doc.m_adStationX[kStationLeftBearingFace] + doc.m_dEndDistance;
     DrawCutBars(dc, doc.m_aGirderBars, doc.m_nGirderBarCount, xs, 102, Y, s);
-    DrawCutBars(dc, doc.m_aDeckBars, doc.m_nDeckBarCount, xs, 102, Y, s);
+    const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
+    DrawCutBars(dc, doc.m_aDeckBars, deckBars, xs, 102, Y, s);
 
     // The two sections side by side in frames of one height.
     DrawBox(dc, {200, K - 2435, 385, K - 2720}, "Midspan", {292, K - 2705});
@@ -248,7 +253,7 @@ void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {
     DrawDeck(dc, doc, 292, Y, s);
     const double xm = doc.m_adStationX[kStationMidspan] + doc.m_dEndDistance;
     DrawCutBars(dc, doc.m_aGirderBars, doc.m_nGirderBarCount, xm, 292, Y, s);
-    DrawCutBars(dc, doc.m_aDeckBars, doc.m_nDeckBarCount, xm, 292, Y, s);
+    DrawCutBars(dc, doc.m_aDeckBars, deckBars, xm, 292, Y, s);
 }
 
 void DrawRebarTables(DC& dc, const SheetDrawing& sheet, int K) {
@@ -262,7 +267,7 @@ void DrawRebarTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawLayoutTable(dc, sheet, doc.m_adGirderRebarRows, doc.m_nGirderRebarRowCount, K - 2445,
                     K - 2605, K - 2447, K - 2461);
     DrawCentredText(dc, {562, K - 2608}, "Longitudinal Rebar (Deck)");
-    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, doc.m_nDeckRebarRowCount, K - 2623, K - 2720,
+    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, DeckBarRowsInUse(doc), K - 2623, K - 2720,
                     K - 2623, K - 2640);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
@@ -14,7 +15,7 @@ using namespace platform::ui;
 namespace {
 
 int TendonCount(const CKordelDoc& doc) {
-    return std::clamp(doc.m_nTendonCount, 0, kMaxTendons);
+    return TendonsInUse(doc);
 }
 
 /// Each tendon's duct, in the cyan brush, at its profile point `point` (the start or the

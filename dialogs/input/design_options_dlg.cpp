@@ -92,6 +92,11 @@ void CDesignOptionsDlg::OnAgencyPicked() {
 }
 
 void CDesignOptionsDlg::OnOK() {
+    // What OK leaves, weighed before the dialog closes; a refusal puts back what OK changed.
+    const int currentSpan = m_nCurrentSpan;
+    const int lossMethod = m_nLossMethod;
+    const int specEdition = m_nSpecEdition;
+    const int specEditionChanged = m_bSpecEditionChanged;
     if (m_bContinuous == 0) m_nCurrentSpan = 1;
     if (m_nPrestressType == kPostTensioned)
         m_nLossMethod = m_designCode.IsLrfd() ? kLossLrfd3rd : kLossStandardSpecs;
@@ -99,6 +104,16 @@ void CDesignOptionsDlg::OnOK() {
     if (edition >= 0 && edition != m_nSpecEdition) {
         m_nSpecEdition = edition;
         m_bSpecEditionChanged = 1;
+    }
+    if (m_checkSettings) {
+        if (const std::optional<std::string> why = m_checkSettings(*this)) {
+            m_nCurrentSpan = currentSpan;
+            m_nLossMethod = lossMethod;
+            m_nSpecEdition = specEdition;
+            m_bSpecEditionChanged = specEditionChanged;
+            MessageBox(*why, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+            return;
+        }
     }
     EndDialog(kIdOk);
 }

@@ -4,6 +4,8 @@
 // was picked); what follows from them is the Project Settings command's work.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ class CDesignOptionsDlg : public platform::ui::Dialog {
     int m_bAgencyChanged = 0;                    ///< out: an agency was picked (the same one too)
     std::vector<std::string> m_saSpecEditions;   ///< the choices of the edition list
     int m_nSpecEdition = kEditionStandardSpecs;  ///< index into m_saSpecEditions
+    /// in: the rule the design would break with the choices as OK leaves them, or nothing; OK
+    /// refuses choices it names (the dialog stays open, the choices as they were at opening).
+    std::function<std::optional<std::string>(const CDesignOptionsDlg&)> m_checkSettings;
 
   private:
     void OnAgencyPicked();

@@ -382,10 +382,16 @@ void CTransverseRebarPatDlg::OnOK() {
     ReadGrid();
     if (!ZonesInRange()) return;
     // The rule the design file reader holds the zones to: a symmetric pattern's left half (the
-    // zones shown) within half the girder, any other within the girder.
+    // zones shown) within half the girder, any other within the girder; each zone ending where
+    // its values put it, as the analysis takes it, whatever end the design held.
     const bool symmetric = m_bSymmetric && m_nZoneCount > 0;
+    double judged[kMaxStirrupZones][kStirrupZoneValueCount];
+    std::copy(&m_aZones[0][0], &m_aZones[0][0] + kMaxStirrupZones * kStirrupZoneValueCount,
+              &judged[0][0]);
+    for (int k = 0; k < std::clamp(m_nZoneCount, 0, kMaxStirrupZones); ++k)
+        judged[k][kZoneEnd] = StirrupZoneEnd(judged, k, m_bStirrupLayout != 0, Metric());
     if (const std::optional<RuleFault> fault =
-            StirrupZonesFault(m_aZones, symmetric ? 2 * m_nZoneCount : m_nZoneCount, symmetric,
+            StirrupZonesFault(judged, symmetric ? 2 * m_nZoneCount : m_nZoneCount, symmetric,
                               m_dGirderLength, kFeet.Name(Metric()))) {
         const bool beyond = fault->field == kStirrupRuleBeyond;
         MessageBox(beyond ? (symmetric ? kBeyondMidspan : kBeyondRightEnd) : fault->reason,

@@ -174,15 +174,23 @@ std::span<const StrandLevelsField> CStrandPatDlg::Fields() {
         {IDC_LEVELS_STRAIGHT_QTY, &decl::kStraightStrands, &D::m_dStraightQty},
         {IDC_LEVELS_END_DRAPED_QTY, &decl::kDrapedStrandsAtEnd, &D::m_dDrapedEndQty},
         {IDC_LEVELS_DRAPE_QTY, &decl::kDrapedStrandsAtDrapePoint, &D::m_dDrapePointQty},
-        // Held up from the girder's bottom: within the section where the level holds draped
-        // strands at the drape point.
+        // Held up from the girder's bottom: within the section where the level's draped strands
+        // stand at the drape point, or the strand design would drape them.
         {IDC_LEVELS_DRAPE_ELEV,
          &decl::kDrapePointElevation,
          &D::m_dDrapePointElev,
          {},
          nullptr,
          [](const D& d) {
-             return DrapePointElevationRange(d.m_dDrapePointQty > 0 ? d.m_dSectionHeightIn : 0);
+             const int row = d.RowOfLine(d.m_nDrapePointLevel);
+             const double positions = row >= 0 && row < kMaxPatternRows
+                                          ? d.m_adTemplate[row][kTemplateDrapedPositions]
+                                          : 0;
+             return DrapePointElevationRange(
+                 DrapePointElevationInUse(d.m_nPatternType == kPatternDraped, d.m_dDrapePointQty,
+                                          positions)
+                     ? d.m_dSectionHeightIn
+                     : 0);
          }},
     };
     return fields;

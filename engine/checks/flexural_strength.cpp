@@ -350,7 +350,7 @@ void CKordelDoc::ComputeFlexuralStrength() {
     // Mild steel crossing each station.
     GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aGirderBarArea,
                         m_aGirderBarCentroid, st.h / 2);
-    GetDeckBarsAtStations(m_nDeckRebarRowCount, m_adDeckRebarRows, m_adDeckBarArea,
+    GetDeckBarsAtStations(DeckBarRowsInUse(*this), m_adDeckRebarRows, m_adDeckBarArea,
                           m_adDeckBarCentroid);
 
     SetRuptureStresses(*this, st);

@@ -57,8 +57,7 @@ void CKordelDoc::BuildSteelLayers() {
     const int strandKind = m_dStrandFpu == 250.0 ? kLayerStrand250 : kLayerStrand;
     for (int g = 0; g < nGroups; ++g) addDeveloped(m_aStrandRowDevelopment[g], strandKind);
     // The development routine fills the tendon records of a post-tensioned design only.
-    const int nTendons =
-        m_nPrestressType == kPostTensioned ? std::clamp(m_nTendonCount, 0, kMaxTendons) : 0;
+    const int nTendons = TendonsInUse(*this);
     const int tendonKind = m_dPTStrandFpu == 250.0 ? kLayerTendon250 : kLayerTendon;
     for (int t = 0; t < nTendons; ++t) addDeveloped(m_aTendonDevelopment[t], tendonKind);
 
@@ -120,7 +119,7 @@ void CKordelDoc::BuildSteelLayers() {
         }
     };
     addBarRows(m_nGirderRebarRowCount, m_adGirderRebarRows, false);
-    addBarRows(m_nDeckRebarRowCount, m_adDeckRebarRows, true);
+    addBarRows(DeckBarRowsInUse(*this), m_adDeckRebarRows, true);
 }
 
 }  // namespace kordel

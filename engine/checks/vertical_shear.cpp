@@ -22,7 +22,7 @@ namespace {
 void PrepareShearStations(CKordelDoc& d) {
     // Shear width: the ducts of post-tensioning tendons take a quarter of their diameter per web.
     double dmax = 0.0;  // largest duct diameter, in
-    const int tendons = std::clamp(d.m_nTendonCount, 0, kMaxTendons);
+    const int tendons = TendonsInUse(d);
     for (int k = 0; k < tendons; ++k)
         dmax = std::max(dmax, double(d.m_aTendons[k].m_fDuctDiameter));
 
@@ -32,14 +32,9 @@ void PrepareShearStations(CKordelDoc& d) {
     d.m_dStrandSlopeAngle = run > 0.0 ? Degrees(std::atan(rise / run)) : 0.0;
     const double sinSlope = std::sin(Radians(d.m_dStrandSlopeAngle));
 
-    // The stirrup zones as the analysis takes them: a layout's areas those of its stirrups.
-    double zones[kMaxStirrupZones][kStirrupZoneValueCount];
-    const int zoneCount = std::clamp(d.m_nStirrupZoneCount, 0, kMaxStirrupZones);
-    for (int z = 0; z < zoneCount; ++z) {
-        std::copy_n(d.m_adStirrupZones[z], kStirrupZoneValueCount, zones[z]);
-        zones[z][kZoneArea] =
-            StirrupZoneArea(d.m_adStirrupZones[z], StirrupsLaidOut(d), d.m_nStirrupLegs);
-    }
+    // The stirrup zones as the analysis takes them: their ends worked out from what is entered,
+    // a layout's areas those of its stirrups.
+    const StirrupZonesInUse zones = StirrupZonesOf(d, d.m_dGirderLength);
 
     const double xHoldDownLeft = d.m_adStationX[kStationLeftDrape];
     const double xHoldDownRight = d.m_adStationX[kStationRightDrape];
@@ -63,8 +58,8 @@ void PrepareShearStations(CKordelDoc& d) {
         }
         d.m_adShearVp[s] = Vp;
 
-        d.m_adAvProvided[s] =
-            shear::StirrupAreaAt(zones, zoneCount, StirrupsLaidOut(d), x + d.m_dEndDistance);
+        d.m_adAvProvided[s] = shear::StirrupAreaAt(zones.zones, zones.count, StirrupsLaidOut(d),
+                                                   x + d.m_dEndDistance);
     }
 }
 
@@ -108,7 +103,7 @@ void ComputeShearDepth(CKordelDoc& d) {
                           girderBarCg, hc / 2.0);
     double deckBarArea[kStationCount] = {};
     double deckBarCg[kStationCount] = {};
-    d.GetDeckBarsFromSupport(d.m_nDeckRebarRowCount, d.m_adDeckRebarRows, deckBarArea, deckBarCg);
+    d.GetDeckBarsFromSupport(DeckBarRowsInUse(d), d.m_adDeckRebarRows, deckBarArea, deckBarCg);
 
     // Developed strands: those in the tension half at their full stress, the same weighted for
     // the fpo term, and all strands.

@@ -107,7 +107,7 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
 
     double deckBarArea[kStationCount] = {};
     double deckBarCg[kStationCount] = {};
-    d.GetDeckBarsFromSupport(d.m_nDeckRebarRowCount, d.m_adDeckRebarRows, deckBarArea, deckBarCg);
+    d.GetDeckBarsFromSupport(DeckBarRowsInUse(d), d.m_adDeckRebarRows, deckBarArea, deckBarCg);
 
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);

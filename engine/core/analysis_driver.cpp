@@ -3,8 +3,10 @@
 // options decide which stages run (some test for 1, others for nonzero).
 #include <iterator>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "platform/host.h"
+#include "document/stored_numbers.h"
 
 namespace kordel {
 
@@ -35,6 +37,8 @@ void CKordelDoc::RunAnalysis() {
 
     // The drawing height starts from the full girder on every run, whatever the last run left.
     m_dDrawingSectionHeight = m_dSectionHeight;
+    // The values the design derives from its inputs, as they now stand (a command changed them).
+    DeriveStoredValues(*this, *this);
 
     const bool deckedBulbTee = m_nSectionType == kSectionDeckedBulbTee;
     if (deckedBulbTee) {
@@ -53,7 +57,7 @@ void CKordelDoc::RunAnalysis() {
                  &CKordelDoc::ComputeSimpleSpanLoadEffects);
     }
     RunStage(AnalysisStage::ComputeSpanEndValues, &CKordelDoc::ComputeSpanEndValues);
-    if (m_bContinuous != 0 && m_bComputeRestraintMoments != 0) {
+    if (ComputesRestraintMoments(*this)) {
         RunStage(AnalysisStage::ComputeContinuityRestraint,
                  &CKordelDoc::ComputeContinuityRestraint);
     }

@@ -406,7 +406,7 @@ void CKordelDoc::ComputeLosses() {
         Aps = m_dPForceJacking / fpj;
     m_dStrandArea = Aps;
 
-    if (m_nPrestressType == kPostTensioned && m_nTendonCount > 0) {
+    if (TendonsInUse(*this) > 0) {
         ComputeLossesWithPostTensioning();
     } else if (fpj == 0.0) {
         // Nothing is jacked: no loss can be put against a jacking stress. A girder that has strands

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_losses.h"
 #include "engine/core/aashto_post_tensioning.h"
@@ -312,7 +313,7 @@ void ComputeTendonLosses(CKordelDoc& d, const RunSettings& run, const MidspanVal
     const TendonFrictionAnchorSet& f = q.friction;
     const double fcgpt = messages.Take(StressAtStrands(q.Ppt, s.A, s.I, s.ept, s.M0), 0.0,
                                        SectionMessage("the concrete stress at the tendons"));
-    const int N = std::clamp(d.m_nTendonCount, 0, kMaxTendons);
+    const int N = TendonsInUse(d);
     const double ESt =
         messages.Take(TendonElasticShortening(N, d.m_dStrandEp, d.m_dBeamEc, fcgpt), 0.0,
                       "Prestress losses with post-tensioning: Ec of the girder is "

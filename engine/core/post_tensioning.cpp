@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_post_tensioning.h"
 #include "engine/core/fibre_stress.h"
@@ -33,7 +34,8 @@ void CKordelDoc::ComputeTendonGeometry() {
     m_nPtStrandCount = 0;
     m_dPtStrandArea = 0.0;
 
-    const int nTendons = std::clamp(m_nTendonCount, 0, kMaxTendons);
+    // The tendons of a girder pretensioned only are out of use: none is laid.
+    const int nTendons = TendonsInUse(*this);
     for (int k = 0; k < nTendons; ++k) {
         const PostTensioningTendon& tendon = m_aTendons[k];
         const double area = tendon.m_nStrands * m_dPTStrandUnitArea;  // in2

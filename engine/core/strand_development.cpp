@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "platform/host.h"
@@ -109,8 +110,7 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
     forceResultant[kGroupElevationDrape] = m_dPForceCgMid;  // in
     if (forceEntry) groups = &forceResultant;
     const int nGroups = forceEntry ? 1 : std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
-    const int nTendons =
-        m_nPrestressType == kPostTensioned ? std::clamp(m_nTendonCount, 0, kMaxTendons) : 0;
+    const int nTendons = TendonsInUse(*this);
     const int nSegments = std::clamp(m_nSegments, 0, kMaxSegmentSlots);
     // A one-piece girder is one segment of length G: the drape and the debonding apply. Only a
     // girder of several segments is developed segment by segment.

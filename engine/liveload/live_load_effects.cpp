@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "engine/liveload/aashto_distribution.h"
@@ -648,7 +649,7 @@ void FirstVehicleOnly(CKordelDoc& d) {
 
 /// The two vehicles combined by the design's combination mode.
 void CombineVehicleEnvelopes(CKordelDoc& d) {
-    switch (d.m_nVehicleCombineMode) {
+    switch (VehicleCombinationInUse(d)) {
         case kCombineGoverning:
             GoverningVehicle(d);
             break;
@@ -765,7 +766,7 @@ void CKordelDoc::ComputeLiveLoadEffects(int ia, int ib, bool modelUsable) {
 
     // The permit-vehicle combination divides the envelopes by the factors they were distributed
     // with: the one-lane factors are set up before any vehicle is distributed.
-    if (m_nVehicleCombineMode == kCombineOverload) UseSingleLaneFactors();
+    if (VehicleCombinationInUse(*this) == kCombineOverload) UseSingleLaneFactors();
 
     // The moving-load analysis, while the inputs that change it have changed.
     if (m_bLoadEffectsDirty != 0) {

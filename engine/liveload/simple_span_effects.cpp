@@ -374,7 +374,7 @@ void VehicleOnSpan(CKordelDoc& d, int v, const SearchPositions& search, bool fat
 /// moment and, apart, the one of the larger shear magnitude, each with its concurrent value; the
 /// permit vehicle (vehicle 2) in one lane with vehicle 1 in the others; or vehicle 1 alone.
 void CombineVehicles(CKordelDoc& d) {
-    switch (d.m_nVehicleCombineMode) {
+    switch (VehicleCombinationInUse(d)) {
         case kCombineGoverning:
             for (int i = 0; i < kStationCount; ++i) {
                 const bool moment1 = d.m_aVehicle1Moment[i][kVehiclePositive] >
@@ -445,7 +445,7 @@ void CKordelDoc::ComputeSimpleSpanLoadEffects() {
     ComputeCompositeLineLoads();
     // The permit-vehicle combination divides the envelopes by the factors they were distributed
     // with: the one-lane factors are set up before any vehicle is distributed.
-    if (m_nVehicleCombineMode == kCombineOverload) UseSingleLaneFactors();
+    if (VehicleCombinationInUse(*this) == kCombineOverload) UseSingleLaneFactors();
     ClearVehicleEnvelopes(*this);
     if (!(L > 0.0) || !std::isfinite(L)) {
         ClearLoadsOfNoSpan(*this, fatigue);

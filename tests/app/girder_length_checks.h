@@ -11,6 +11,7 @@
 
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
+#include "document/rebar_layout.h"
 #include "engine/checks/check_marks.h"
 
 namespace kordel::test {
@@ -44,10 +45,12 @@ inline void ExpectStirrupsOnTheWholeGirder(CKordelDoc& doc, const PrestressModel
     EXPECT_NEAR(doc.m_dGirderLength - z[count - 1][kZoneEnd],
                 beforeLength - was[count - 1][kZoneEnd], 1e-9)
         << "the last zone ends as far from the right end";
-    if (doc.m_bStirrupsSymmetric) {
-        auto mirrored = std::make_unique<PrestressModel>(doc);
-        EXPECT_FALSE(RebuildMirroredStirrups(*mirrored, doc.m_dGirderLength))
-            << "the right half is the mirror of the left half on the girder's length";
+    // The zones as they stand are those the analysis works out: ends, and a symmetric pattern's
+    // right half the mirror of its left half on the girder's length.
+    const StirrupZonesInUse taken = StirrupZonesOf(doc, doc.m_dGirderLength);
+    for (int k = 0; k < count; ++k) {
+        for (int v : {kZoneGap, kZoneSpaces, kZoneSpacing, kZoneEnd, kZoneLength})
+            EXPECT_NEAR(z[k][v], taken.zones[k][v], 1e-9) << "zone " << k + 1 << " value " << v;
     }
     EXPECT_GT(doc.m_adAvProvided[kStationRightBearing], 0.0);
     EXPECT_EQ(doc.m_adAvProvided[kStationRightBearing], doc.m_adAvProvided[kStationLeftBearing]);

@@ -77,7 +77,7 @@ TEST_F(RebarCommandTest, MetricDialogsShowConvertedLengthsAndTheStirrupSizeAsItI
     NewDesign();  // example 1
     CKordelDoc& doc = *Doc();
     doc.m_nGirderRebarRowCount = 1;
-    const double row[] = {2, 5, 3, 10, 96, 1};  // a row area of 1 in2
+    const double row[] = {2, 5, 3, 10, 96, 0.62};  // two #5 bars, 0.62 in2
     std::copy(row, row + kRebarRowValueCount, doc.m_adGirderRebarRows[0]);
     doc.m_nGirderBarCount = 1;
     doc.m_aGirderBars[0] = {.m_nBarSize = 5,
@@ -93,7 +93,7 @@ TEST_F(RebarCommandTest, MetricDialogsShowConvertedLengthsAndTheStirrupSizeAsItI
         auto& dlg = static_cast<CLongitRebarPat&>(d.Target());
         EXPECT_EQ(dlg.m_aGirderBars[0].m_adStart[kBarX], 3.048) << "10 ft";
         EXPECT_NEAR(dlg.m_aGirderBars[0].m_adStart[kBarY], 0.0762, 1e-15) << "3 in";
-        EXPECT_EQ(dlg.m_aGirderRows[0][kRebarRowArea], 645.16) << "1 in2";
+        EXPECT_NEAR(dlg.m_aGirderRows[0][kRebarRowArea], 399.9992, 1e-9) << "0.62 in2";
         EXPECT_EQ(dlg.m_aGirderRows[0][kRebarRowBarSize], 5);
         d.Cancel();
     });

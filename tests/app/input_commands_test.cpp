@@ -29,6 +29,7 @@
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
+#include "document/design_file.h"
 #include "document/design_inputs.h"
 #include "document/filled_design.h"
 #include "libraries/truck_lib_doc.h"
@@ -411,6 +412,29 @@ TEST_F(InputCommandTest, EveryAgencyOnAPostTensionedDesignLeavesADesignMaterials
         EXPECT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_TRUE(std::filesystem::exists(path));
     }
+}
+
+// "Pretensioning only" chosen in Project Settings on example 4 keeps its six tendons, which
+// nothing reads then: the report is that of the same girder without tendons (no tendon, no
+// post-tensioning loss), and the design saves and opens with it.
+TEST_F(InputCommandTest, PretensioningOnlyLeavesTheTendonsOutOfUse) {
+    FreshDesign(IDC_SEED_SPLICED);
+    ProjectSettings([](DialogDriver& d) { d.Click(IDC_PRETENSIONING_ONLY); });
+    ASSERT_EQ(Doc()->m_nPrestressType, kPretensionOnly);
+    ASSERT_EQ(Doc()->m_nTendonCount, 6);
+    Doc()->SetReportForm(kReportLongForm);
+    const std::vector<std::string> report = Doc()->Report();
+    const std::string path = temp / "pretensioned.kdx";
+    host.QueueFileName(path);
+    Choose(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    // The same girder without tendons, analysed in the same document (the same page headers).
+    Doc()->m_nTendonCount = 0;
+    Doc()->RunAnalysis();
+    EXPECT_EQ(Doc()->Report(), report);
+    auto opened = CKordelDoc::CreateObject();
+    ASSERT_TRUE(opened->OnOpenDocument(path));
+    EXPECT_EQ(opened->m_nTendonCount, 6);
 }
 
 TEST_F(InputCommandTest, CancelLeavesTheDesignAsItWasToTheLastByte) {
@@ -978,6 +1002,80 @@ TEST_F(TypedCountTest, TheLargestCountTypedCostsOneArrowStep) {
                            "Longitudinal Rebar, deck layout",
                            "Transverse Rebar",
                        }));
+}
+
+TEST_F(InputCommandTest, ProjectSettingsRefusesChoicesThatLeaveADesignNoSaveTakes) {
+    // A value kept out of use (a tendon of a girder pretensioned only, the rows of spans a simple
+    // span keeps) comes into use with the choice: OK names it, and the design stays as it was.
+    struct Case {
+        const char* what;
+        int example;
+        std::function<void(CKordelDoc&)> prepare;
+        int radio;
+        const char* reason;  ///< the rule's reason, after the message's first line
+    };
+    const Case cases[] = {
+        {"a tendon beyond the girder, post-tensioning chosen again", IDC_SEED_SPLICED,
+         [](CKordelDoc& d) {
+             d.m_nPrestressType = kPretensionOnly;
+             d.m_aTendons[0].m_adProfile[kProfileEnd][kProfileX] = 1000.0;  // ft
+         },
+         IDC_POST_TENSIONING,
+         "Tendon 1 runs from 0 ft to 1000 ft on the 193 ft girder: the analysis takes a tendon "
+         "from the girder's left end (0 ft) to its right end (193 ft)."},
+        {"a girder longer than its span in the row of span 2, continuous chosen",
+         IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) {
+             d.m_nSpans = 2;
+             d.m_adSpanLength[2] = 50.0;  // ft
+             d.m_adSpanGirderLength[2] = 100.0;
+             d.m_adPadOffsetLeft[2] = d.m_adPadOffsetRight[2] = 0.5;
+         },
+         IDC_CONTINUOUS,
+         "Span 2: the girder of 100 ft bears 49.5 ft beyond the span's right support line: with "
+         "its offset and bearings it is at most 50.5 ft long in a span of 50 ft."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshDesign(c.example);
+        c.prepare(*Doc());
+        ASSERT_NO_THROW(design_file::WriteDesign(*Doc(), kDesignFileVersion))
+            << "the value out of use is saved as it is";
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            EXPECT_TRUE(d.Click(c.radio));
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            ASSERT_EQ(Messages().size(), 1u);
+            const std::string text = Messages().back();
+            EXPECT_EQ(text,
+                      std::string("These settings would leave a design that cannot be saved:\n\n") +
+                          c.reason);
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_PROJECT_SETTINGS));
+        EXPECT_TRUE(DesignBytes() == before) << "the design unchanged";
+    }
+
+    // Every switch of prestressing and structure type of each example leaves a design that saves.
+    for (int example :
+         {IDC_SEED_SIMPLE_SPAN, IDC_SEED_ADJACENT_BOX, IDC_SEED_CONTINUOUS, IDC_SEED_SPLICED}) {
+        for (int prestressing : {IDC_PRETENSIONING_ONLY, IDC_POST_TENSIONING}) {
+            for (int structure : {IDC_SIMPLE_SPAN, IDC_CONTINUOUS}) {
+                SCOPED_TRACE(testing::Message() << "example " << example << ", radios "
+                                                << prestressing << " and " << structure);
+                FreshDesign(example);
+                host.ClearMessages();
+                ProjectSettings([&](DialogDriver& d) {
+                    d.Click(prestressing);
+                    d.Click(structure);
+                });
+                EXPECT_TRUE(Messages().empty());
+                EXPECT_NO_THROW(design_file::WriteDesign(*Doc(), kDesignFileVersion));
+            }
+        }
+    }
 }
 
 /// A dialog whose one button carries the About command of the main window.

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 
+#include "document/agreement_rules.h"
 #include "document/design_file.h"
 #include "document/design_layout.h"
 #include "engine/checks/load_tables.h"
@@ -554,6 +555,38 @@ TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
                          ": Unexpected file format. Span 1, span length is 99999 ft: enter a "
                          "number greater than 0 and at most 1000 ft.\n");
     EXPECT_TRUE(r.out.empty());
+}
+
+// The constructor's design, nothing entered (no units, no design code, a girder of 0 ft), used
+// to export a page header alone with exit 0, to repeat the strand design's warnings and then
+// propose a "solution", to make metric load tables and to save with units 1: every door refuses
+// it, saying why, and writes nothing.
+TEST(BatchFront, TheConstructorsDesignIsRefusedAtEveryDoor) {
+    TempFolder temp;
+    const std::string design = temp.Path("nothing.kdx");
+    {
+        platform::HeadlessHost host;
+        platform::ScopedHost hostGuard(host);
+        CMainFrameState frame;
+        ScopedMainFrame frameGuard(frame);
+        platform::WriteFileAtomically(design, UncheckedDesignFile(*CKordelDoc::CreateObject()));
+    }
+    const std::string saved = temp.Path("saved.kdx");
+    const std::vector<std::string> doors[] = {
+        {"--export", "-"},      {"--design", "strands"}, {"--design", "debond"},
+        {"--load-tables", "-"}, {"--save", saved},
+    };
+    for (const auto& door : doors) {
+        SCOPED_TRACE(door[0]);
+        std::vector<std::string> args = {"--batch", design};
+        args.insert(args.end(), door.begin(), door.end());
+        const BatchRun r = Batch(args);
+        EXPECT_EQ(r.status, kBatchFailed);
+        EXPECT_EQ(r.err,
+                  "kordel: " + design + ": Unexpected file format. " + kNothingEntered + "\n");
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
 }
 
 /// Runs `checks` in a child process that the system ends after `seconds`: a run that waits or

@@ -78,8 +78,10 @@ std::vector<Value> EveryGroupDebonded() {
     return values;
 }
 
-std::function<void*(CKordelDoc&)> ZoneEnd(int zone) {
-    return [zone](CKordelDoc& d) -> void* { return &d.m_adStirrupZones[zone][kZoneEnd]; };
+/// The spaces of stirrup zone `zone`, which with its gap and spacing and the zones before it
+/// place its end.
+std::function<void*(CKordelDoc&)> ZoneSpaces(int zone) {
+    return [zone](CKordelDoc& d) -> void* { return &d.m_adStirrupZones[zone][kZoneSpaces]; };
 }
 
 /// Value `k` of outline point `i`, of circular void `i`, of pattern row `r` at the end and at the
@@ -225,33 +227,25 @@ const std::vector<Contradiction>& Contradictions() {
          "Shipping supports: Left + Right must be less than the girder length (106.00 ft), so "
          "that a length of girder lies between the supports.",
          IDC_SHIP_SUPPORT_LEFT},
+        // Zone 3's 25 spaces at 18 in end it 7.5 ft past its 52.65 ft.
         {"a zone of the symmetric half ending past mid-length",
          1,
-         {{ZoneEnd(2), 60.0}},
+         {{ZoneSpaces(2), 25.0}},
          false,
-         "Stirrup zone 3 ends at 60 ft, beyond mid-length of the 106 ft girder (53 ft): "
+         "Stirrup zone 3 ends at 60.15 ft, beyond mid-length of the 106 ft girder (53 ft): "
          "symmetric patterns cannot extend beyond midspan.",
          ID_INPUT_REBAR_TRANSVERSE,
          "Symmetric patterns cannot extend beyond midspan.",
          0},
+        // Zone 6's 15 spaces at 4 in end it 4 ft past its 105.85 ft.
         {"a zone of an asymmetric pattern ending past the girder",
          1,
-         {{At(&CKordelDoc::m_bStirrupsSymmetric), std::int32_t{0}}, {ZoneEnd(5), 110.0}},
+         {{At(&CKordelDoc::m_bStirrupsSymmetric), std::int32_t{0}}, {ZoneSpaces(5), 15.0}},
          false,
-         "Stirrup zone 6 ends at 110 ft, beyond the right end of the 106 ft girder: asymmetric "
+         "Stirrup zone 6 ends at 109.85 ft, beyond the right end of the 106 ft girder: asymmetric "
          "patterns cannot extend beyond R end of beam.",
          ID_INPUT_REBAR_TRANSVERSE,
          "Asymmetric patterns cannot extend beyond R end of beam.",
-         0},
-        {"zone ends that run backwards",
-         1,
-         {{ZoneEnd(1), 0.5}},
-         false,
-         "Stirrup zone 2 ends at 0.5 ft, before zone 1, which ends at 1.15 ft: the zones follow "
-         "one another from the left end.",
-         ID_INPUT_REBAR_TRANSVERSE,
-         "Stirrup zone 2 ends at 0.5 ft, before zone 1, which ends at 1.15 ft: the zones follow "
-         "one another from the left end.",
          0},
         {"every strand debonded", 1, EveryGroupDebonded(), false,
          "Every one of the 36 strands is debonded at the girder ends (a debonded length at the "

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "document/agreement_rules.h"
 #include "document/design_layout.h"
 #include "document/filled_design.h"
 #include "document/girder_length_fit.h"
@@ -95,21 +96,35 @@ TEST_F(DesignFileTest, FilledDesignLoadsBackMemberForMemberAndSavesToTheSameByte
     EXPECT_EQ(frame.m_nUnits, kUnitsMetric);
 }
 
-TEST_F(DesignFileTest, ConstructorAndNewDesignsSaveAndLoadBack) {
-    // The constructor's design, with no spans and no current span yet, loads back as it was
-    // but for the one load rewrite that touches it: a self-weight multiplier of 0 reads as 1.
+TEST_F(DesignFileTest, NewDesignsSaveAndLoadBackAndTheConstructorsDesignNeither) {
+    // The constructor's design, with no units, no design code and no girder yet, holds nothing
+    // entered: the save refuses it, and a file of it (written as the layout lists it) is refused
+    // for the same reason.
     auto fresh = NewDoc();
-    ASSERT_EQ(fresh->m_nSpans, 0);
-    ASSERT_EQ(fresh->m_nCurrentSpan, 0);
-    ASSERT_EQ(fresh->m_dSelfWeightMultiplier, 0.0);
-    StoredGroups expected(*fresh);
-    expected.m_dSelfWeightMultiplier = 1.0;
-    EXPECT_TRUE(SameGroups(StoredGroups(*Load(Save(*fresh))), expected));
+    EXPECT_THROW(
+        {
+            try {
+                Save(*fresh);
+            } catch (const platform::ArchiveError& e) {
+                EXPECT_EQ(std::string(e.what()), kNothingEntered);
+                throw;
+            }
+        },
+        platform::ArchiveError);
+    EXPECT_THROW(
+        {
+            try {
+                Load(UncheckedDesignFile(*fresh));
+            } catch (const platform::ArchiveError& e) {
+                EXPECT_EQ(std::string(e.what()), kNothingEntered);
+                throw;
+            }
+        },
+        platform::ArchiveError);
 
-    // A new design as the new-design road builds and analyses it, for every choice: it saves
-    // and loads, and its file comes back byte for byte (after that rewrite, where it applies).
-    const int choices[] = {0, SeedSimpleSpan, SeedAdjacentBox, SeedContinuous, SeedSpliced};
-    for (int choice : choices) {
+    // A new design as the new-design road builds and analyses it, for every example: it saves
+    // and loads, and its file comes back byte for byte.
+    for (int choice : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous, SeedSpliced}) {
         SCOPED_TRACE("choice " + std::to_string(choice));
         frame.m_nSeedChoice = choice;
         auto doc = NewDoc();
@@ -119,13 +134,9 @@ TEST_F(DesignFileTest, ConstructorAndNewDesignsSaveAndLoadBack) {
         std::unique_ptr<CKordelDoc> loaded;
         ASSERT_NO_THROW(loaded = Load(saved));
         const Bytes resaved = Save(*loaded);
-        if (doc->m_dSelfWeightMultiplier != 0.0) {
-            EXPECT_EQ(resaved, saved);
-        }
+        EXPECT_EQ(resaved, saved);
         EXPECT_EQ(Save(*Load(resaved)), resaved);
-        // Shown in metric units the design holds the same (US) numbers, within every bound. (The
-        // constructor's design has no units: given some, it would be a design with no span.)
-        if (choice == 0) continue;
+        // Shown in metric units the design holds the same (US) numbers, within every bound.
         doc->m_nUnits = kUnitsMetric;
         EXPECT_NO_THROW(Load(Save(*doc)));
     }
@@ -596,13 +607,10 @@ TEST_F(DesignFileTest, LayoutWritesEveryFieldOfTheFormatInOrder) {
 }
 
 TEST_F(DesignFileTest, SavedSizeIsWhatTheLayoutImplies) {
-    auto fresh = NewDoc();
-    for (const CKordelDoc* doc : {fresh.get(), filled.get()}) {
-        for (const char* version : {"3.0", "3.1", "4.0", "4.3", "4.62"}) {
-            const Bytes bytes = design_file::WriteDesign(*doc, version);
-            EXPECT_EQ(bytes.size(), LayoutBytes(design_file::DescribeLayout(*doc, version)))
-                << "version " << version;
-        }
+    for (const char* version : {"3.0", "3.1", "4.0", "4.3", "4.62"}) {
+        const Bytes bytes = design_file::WriteDesign(*filled, version);
+        EXPECT_EQ(bytes.size(), LayoutBytes(design_file::DescribeLayout(*filled, version)))
+            << "version " << version;
     }
     // The save of the document writes exactly the current layout.
     EXPECT_EQ(Save(*filled).size(), LayoutBytes(design_file::DescribeLayout(*filled, "4.62")));
@@ -745,10 +753,10 @@ void ApplyMissingGates(StoredGroups& e, const CKordelDoc& fresh, int gatesRead) 
         e.m_bCheckHandling = e.m_bCheckProduction;
         e.m_dRestrainingMomentFactor = 0.5;
     }
-    // A file before the stirrup layout's gate reads its zones in the default layout: the right
-    // half of its symmetric pattern is laid out again from the left half in that layout, as every
-    // load lays out a right half that is not the mirror of its left.
-    RebuildMirroredStirrups(e, e.m_dGirderLength);
+    // A file before the stirrup layout's gate reads its zones in the default layout: their ends,
+    // and the right half of its symmetric pattern, are worked out in that layout, as every load
+    // works them out.
+    DeriveStirrupZoneEnds(e, e.m_dGirderLength);
     // What every load derives from the pattern and the groups read (a strand pattern's
     // centroids among them where the file lacks the force entry).
     design_file::DerivePatternTotals(e, e);
@@ -1059,6 +1067,7 @@ TEST_F(DamagedFileTest, CountsAndIndicesOutsideTheirArraysAreRefused) {
 }
 
 TEST_F(DamagedFileTest, BarSizesOutsideTheBarTableAreRefused) {
+    filled->m_bStirrupLayout = 1;  // zones of stirrups, which have a bar size
     const CKordelDoc& d = *filled;
     struct Case {
         const char* what;
@@ -1077,11 +1086,17 @@ TEST_F(DamagedFileTest, BarSizesOutsideTheBarTableAreRefused) {
         Poke(bytes, OffsetOf(fields, c.member), c.value);
         ExpectRefused(bytes, c.what);
     }
-    // Rows and zones not in use may hold anything.
+    // Rows and zones not in use may hold anything: those past the counts, the right half of a
+    // symmetric pattern (the mirror of its left half), zones of steel areas.
     Bytes unused = Save(*filled);
     Poke(unused, OffsetOf(fields, &d.m_adGirderRebarRows[5][kRebarRowBarSize]), 99.0);
     Poke(unused, OffsetOf(fields, &d.m_adStirrupZones[16][kZoneBarSize]), -3.0);
+    Poke(unused, OffsetOf(fields, &d.m_adStirrupZones[8][kZoneBarSize]), -3.0);
     EXPECT_NO_THROW(Load(unused));
+    filled->m_bStirrupLayout = 0;
+    Bytes areas = Save(*filled);
+    Poke(areas, OffsetOf(fields, &d.m_adStirrupZones[0][kZoneBarSize]), 20.0);
+    EXPECT_NO_THROW(Load(areas));
 }
 
 TEST_F(DamagedFileTest, NumbersThatAreNotFiniteAreRefused) {
@@ -1491,10 +1506,8 @@ TEST_F(DesignFileTest, ReadOnlyDesignFileOpens) {
 /// KORDEL_WRITE_DESIGN_SEEDS set to a folder, the test writes them there first.
 TEST_F(DesignFileTest, FuzzSeedsAreDesignsThatLoad) {
     if (const char* folder = std::getenv("KORDEL_WRITE_DESIGN_SEEDS")) {
-        auto fresh = NewDoc();
         filled->m_strProject = "Route 7";  // keeps the seeds small
         const std::pair<const char*, Bytes> seeds[] = {
-            {"constructor-4.62.kdx", design_file::WriteDesign(*fresh, "4.62")},
             {"filled-4.62.kdx", design_file::WriteDesign(*filled, "4.62")},
             {"filled-4.1.kdx", design_file::WriteDesign(*filled, "4.1")},
             {"filled-3.0.kdx", design_file::WriteDesign(*filled, "3.0")},

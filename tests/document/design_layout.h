@@ -89,4 +89,40 @@ std::vector<std::uint8_t> WrittenOver(std::vector<std::uint8_t> bytes, Write wri
     return bytes;
 }
 
+/// The design file of `doc` in the current layout as its members stand, written value by value as
+/// the layout lists them, without the checks a save makes first: a file holding what no save
+/// writes (the constructor's design, a value a rule refuses), as a damaged or hand-made file can.
+inline std::vector<std::uint8_t> UncheckedDesignFile(const CKordelDoc& doc) {
+    platform::Archive ar;
+    int headers = 0;
+    for (const design_file::LayoutField& f : design_file::DescribeLayout(doc, kDesignFileVersion)) {
+        switch (f.type) {
+            case design_file::FieldType::Int32:
+                ar.WriteInt32(*static_cast<const int*>(f.member));
+                break;
+            case design_file::FieldType::Byte:
+                ar.WriteBool(*static_cast<const int*>(f.member));
+                break;
+            case design_file::FieldType::Float32:
+                ar.WriteFloat32(*static_cast<const float*>(f.member));
+                break;
+            case design_file::FieldType::Float64:
+                ar.WriteFloat64(*static_cast<const double*>(f.member));
+                break;
+            case design_file::FieldType::String:
+                // The signature and the version, then the names of spans without one.
+                if (f.member == nullptr) {
+                    ar.WriteString(headers == 0   ? kDesignFileSignature
+                                   : headers == 1 ? kDesignFileVersion
+                                                  : "");
+                    ++headers;
+                } else {
+                    ar.WriteString(*static_cast<const std::string*>(f.member));
+                }
+                break;
+        }
+    }
+    return ar.Bytes();
+}
+
 }  // namespace kordel::test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/batch_front.h"
+#include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "platform/file_io.h"
 #include "test_support.h"
@@ -888,9 +889,14 @@ TEST_F(ExampleDesignTest, StirrupZones) {
         for (int z = 0; z < doc->m_nStirrupZoneCount; ++z) {
             const double* zone = doc->m_adStirrupZones[z];
             for (int v = 0; v < 6; ++v) {
-                EXPECT_EQ(zone[v],
-                          (*zones)[static_cast<std::size_t>(z)][static_cast<std::size_t>(v)])
-                    << "zone " << z + 1 << " value " << v;
+                const double expected =
+                    (*zones)[static_cast<std::size_t>(z)][static_cast<std::size_t>(v)];
+                // The ends, and the gap between the halves, are worked out from the rest.
+                if (v == kZoneEnd || v == kZoneGap) {
+                    EXPECT_NEAR(zone[v], expected, 1e-9) << "zone " << z + 1 << " value " << v;
+                } else {
+                    EXPECT_EQ(zone[v], expected) << "zone " << z + 1 << " value " << v;
+                }
             }
             EXPECT_EQ(zone[kZoneLength], 0) << "zone " << z + 1;
             const double length = zone[kZoneSpaces] * zone[kZoneSpacing] / 12;  // ft
@@ -1064,7 +1070,9 @@ TEST_F(ExampleDesignTest, NewDocumentBuildsTheExampleHandsItOnAndAnalysesOnce) {
     }
 }
 
-TEST_F(ExampleDesignTest, OtherChoicesKeepTheConstructorsDesignWhichAnalysesAndSaves) {
+// The constructor's design holds nothing entered: it analyses to nothing, and no save writes it
+// (nor does a file of it open: tests/document/stored_numbers_test.cpp).
+TEST_F(ExampleDesignTest, OtherChoicesKeepTheConstructorsDesignWhichAnalysesAndNoSaveWrites) {
     TempFolder temp;
     for (int choice : {0, 5, 998, 1000, -1}) {
         SCOPED_TRACE("choice " + std::to_string(choice));
@@ -1076,15 +1084,20 @@ TEST_F(ExampleDesignTest, OtherChoicesKeepTheConstructorsDesignWhichAnalysesAndS
         ASSERT_TRUE(doc->OnNewDocument());
         EXPECT_EQ(observer.runs, 1);
         ASSERT_NE(observer.snapshot, nullptr);
+        // The constructor's design, but for what the analysis derives: it is a simple span, whose
+        // girder is in span 1.
         const auto fresh = NewDoc();
+        fresh->m_nCurrentSpan = 1;
         ExpectSameModel(*observer.snapshot, ModelSnapshot(*fresh));
         EXPECT_TRUE(host.Messages().empty());
 
         const std::string path = temp.Path("choice" + std::to_string(choice) + ".kdx");
-        ASSERT_TRUE(doc->DoSave(path));
-        auto reopened = NewDoc();
-        EXPECT_TRUE(reopened->OnOpenDocument(path));
-        EXPECT_TRUE(host.Messages().empty()) << host.Messages().front().text;
+        EXPECT_FALSE(doc->DoSave(path));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_NE(host.Messages()[0].text.find(kNothingEntered), std::string::npos)
+            << host.Messages()[0].text;
+        EXPECT_FALSE(std::filesystem::exists(path));
+        host.ClearMessages();
     }
 }
 

@@ -1,17 +1,19 @@
-// A number the design's choices put out of use is read by nothing (document/fields_in_use.h, and
-// the factors and stress limits the design code gives): each declared field that the walk of
-// ranges takes only under a choice, set in a design whose choices leave it out of use to 0, a
-// negative number, just beyond its range, a huge number and no number, leaves the long and short
-// reports of the design as they were, or its file is refused with one line; the design tools
-// (strand design, debonding design, load tables) on a fixed sample of those files propose what
-// they propose for the design as it was.
+// A number of the design file that nothing may read is read by nothing (document/stored_numbers.h:
+// an input the design's choices put out of use, fields_in_use.h and the factors and stress limits
+// the design code gives; a derived value; a result): each, set in a file to 0, -1, a huge number
+// and no number (a field a dialog takes also to a small negative number and to one just beyond
+// its range), leaves the long and short reports of the design as they were, or the file is
+// refused with one line; the design tools (strand design, debonding design, load tables) on a
+// fixed sample of those files propose what they propose for the design as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -19,6 +21,7 @@
 #include "document/design_layout.h"
 #include "document/field_declarations.h"
 #include "document/input_ranges.h"
+#include "document/stored_numbers.h"
 #include "engine/checks/load_tables.h"
 #include "platform/text_format.h"
 #include "report/load_table_text.h"
@@ -38,17 +41,6 @@ struct Variant {
     int units = kUnitsUS;
     void (*choices)(CKordelDoc&) = nullptr;
 };
-
-/// Example 1's stirrup zones given as steel areas over the lengths the layout gave them.
-void StirrupsAsSteelAreas(CKordelDoc& d) {
-    double start = 0;  // ft
-    for (int z = 0; z < d.m_nStirrupZoneCount; ++z) {
-        double* zone = d.m_adStirrupZones[z];
-        zone[kZoneLength] = zone[kZoneEnd] - start;
-        start = zone[kZoneEnd];
-    }
-    d.m_bStirrupLayout = 0;
-}
 
 // Between them every choice the walk of ranges asks puts a field out of use: a girder without a
 // composite deck, of one piece, pretensioned only, on a simple span; straight strands, a drape
@@ -79,6 +71,22 @@ const Variant kVariants[] = {
          d.m_nGirderLocation = kGirderExterior;
          d.m_nBarrierLoadMode = kLoadVariable;
          d.m_nFwsLoadMode = kLoadVariable;
+     }},
+    // Its tendons, their losses and their strand out of use, as Project Settings leaves them.
+    {"example 4, pretensioning only", SeedSpliced, kUnitsUS,
+     [](CKordelDoc& d) { d.m_nPrestressType = kPretensionOnly; }},
+    // Its deck bars out of use with the deck.
+    {"example 3 without a composite deck", SeedContinuous, kUnitsMetric,
+     [](CKordelDoc& d) { d.m_bCompositeDeck = 0; }},
+    // The pattern, its groups and its debonding out of use: the force and its centroids stand
+    // for them.
+    {"example 1 by a force entry, in metric units", SeedSimpleSpan, kUnitsMetric,
+     [](CKordelDoc& d) {
+         d.RunAnalysis();
+         d.m_dPForceJacking = d.m_adStrandForceSummary[kSummaryJackingForce];
+         d.m_dPForceCgEnd = d.m_dStrandCgEnd;
+         d.m_dPForceCgMid = d.m_dStrandCgMid;
+         d.m_nPretensionEntryMode = kEntryPrestressForce;
      }},
 };
 
@@ -112,31 +120,135 @@ std::string Difference(const Lines& was, const Lines& now) {
     return text;
 }
 
-/// The values put into a field out of use: 0, a negative number, one just beyond its range, a
-/// huge one and, for a number that is no count, one that is no number.
-std::vector<double> ValuesFor(const RangedValue& v) {
-    const platform::NumberRange& r = v.range;
-    if (v.integer) return {0, -1, r.max + 1, 1e6};
-    const double step = std::max(std::fabs(r.max), 1.0) * (v.single ? 1e-4 : 1e-6);
-    return {0, -0.001, r.max + step, 1e6, std::numeric_limits<double>::quiet_NaN()};
+/// One number of a design file that nothing may read: an input the design's choices put out of
+/// use, a derived value or a result, with every place the layout writes it (a few factors are
+/// written twice).
+struct Target {
+    const StoredNumber* number;
+    const design_file::LayoutField* field;
+    const RangedValue* ranged;  ///< the field a dialog takes it as, or nullptr
+    bool rangedInUse;           ///< the walk of ranges ranges it in this design
+    std::vector<std::size_t> offsets;
+
+    bool integer() const { return field->type == design_file::FieldType::Int32; }
+    bool flag() const { return field->type == design_file::FieldType::Byte; }
+    bool single() const { return field->type == design_file::FieldType::Float32; }
+
+    /// Where it stands, for a failure message.
+    std::string What() const {
+        const char* kinds[] = {"an input out of use", "a derived value", "a result"};
+        std::string text = ranged ? ranged->Name() : "the number";
+        return text + " at byte " + std::to_string(offsets.front()) + ", " +
+               kinds[static_cast<int>(number->kind)] +
+               " (stored_numbers.cpp:" + std::to_string(number->line) + ")";
+    }
+};
+
+/// The kinds of value put into such a number.
+enum class Put { Zero, MinusOne, Huge, NotANumber, JustNegative, JustBeyond };
+constexpr Put kPuts[] = {Put::Zero,       Put::MinusOne,     Put::Huge,
+                         Put::NotANumber, Put::JustNegative, Put::JustBeyond};
+
+/// The value of kind `put` for `t`: 0, -1, 1e6 and no number for every number (a count or a code
+/// takes no NaN, a flag only 0 and 1), and for a field a dialog takes a small negative number and
+/// one just beyond its range; nullopt where the kind does not apply.
+std::optional<double> ValueFor(const Target& t, Put put) {
+    if (t.flag()) {
+        if (put == Put::Zero) return 0.0;
+        if (put == Put::MinusOne) return 1.0;  // a byte of 0xFF reads as set
+        return std::nullopt;
+    }
+    switch (put) {
+        case Put::Zero:
+            return 0.0;
+        case Put::MinusOne:
+            return -1.0;
+        case Put::Huge:
+            return 1e6;
+        case Put::NotANumber:
+            if (t.integer()) return std::nullopt;
+            return std::numeric_limits<double>::quiet_NaN();
+        case Put::JustNegative:
+            if (!t.ranged || t.integer()) return std::nullopt;
+            return -0.001;
+        case Put::JustBeyond: {
+            if (!t.ranged) return std::nullopt;
+            const platform::NumberRange& r = t.ranged->range;
+            if (t.integer()) return r.max + 1;
+            return r.max + std::max(std::fabs(r.max), 1.0) * (t.single() ? 1e-4 : 1e-6);
+        }
+    }
+    return std::nullopt;
 }
 
-/// `bytes` with `value` written, as `v`'s member holds it, wherever the layout writes the member
-/// (a few factors are written twice).
-Bytes PokedAs(const RangedValue& v, const std::vector<design_file::LayoutField>& layout,
-              Bytes bytes, double value) {
-    std::size_t offset = 0;
-    for (const design_file::LayoutField& f : layout) {
-        if (f.member == v.member) PokeNumber(bytes, offset, value, v.integer, v.single);
-        offset += FieldWidth(f);
+/// Whether the reader refuses `value` in `t` whatever the rest of the file holds: a number beyond
+/// the bounds of what it measures, an index or a count beyond its values (the layout walk), a
+/// value outside the range of a field the walk of ranges ranges in the design (a few fields out
+/// of use are ranged, as their dialog ranges them whatever the choices).
+bool RefusedAlways(const Target& t, double value) {
+    const double held = t.single() ? static_cast<double>(static_cast<float>(value)) : value;
+    if (t.field->held && !(held >= t.field->held->min && held <= t.field->held->max)) return true;
+    if (!t.rangedInUse) return false;
+    RangedValue v = *t.ranged;
+    v.value = held;
+    return !v.InRange();
+}
+
+/// `bytes` with `value` written over every place of every target of `group`.
+Bytes Poked(Bytes bytes, const std::vector<const Target*>& group, Put put) {
+    for (const Target* t : group) {
+        const double value = *ValueFor(*t, put);
+        for (std::size_t offset : t->offsets) {
+            if (t->flag()) {
+                bytes[offset] = value != 0 ? 0xFF : 0x00;
+            } else {
+                PokeNumber(bytes, offset, value, t->integer(), t->single());
+            }
+        }
     }
     return bytes;
 }
 
-/// A design file out of whose fields one holds a value it does not use.
+/// The numbers of the design `layout` describes that nothing may read, by the inventory.
+std::vector<Target> TargetsOf(const CKordelDoc& doc, const std::vector<StoredNumber>& numbers,
+                              const std::vector<design_file::LayoutField>& layout,
+                              const std::vector<RangedValue>& ranged) {
+    std::map<const void*, const StoredNumber*> byMember;
+    for (const StoredNumber& n : numbers) byMember[n.member] = &n;
+    std::map<const void*, const RangedValue*> rangedByMember;
+    for (const RangedValue& v : ranged) rangedByMember[v.member] = &v;
+    std::set<const void*> rangedInUse;
+    for (const RangedValue& v : RangedValues(doc, RangeScope::InUse)) rangedInUse.insert(v.member);
+    std::map<const void*, Target> targets;
+    std::vector<const void*> order;
+    std::size_t offset = 0;
+    for (const design_file::LayoutField& f : layout) {
+        const auto n = byMember.find(f.member);
+        if (f.type != design_file::FieldType::String && n != byMember.end() &&
+            !(n->second->kind == StoredClass::Input && n->second->inUse)) {
+            auto [at, added] = targets.try_emplace(f.member);
+            if (added) {
+                const auto r = rangedByMember.find(f.member);
+                at->second = {n->second,
+                              &f,
+                              r != rangedByMember.end() ? r->second : nullptr,
+                              rangedInUse.count(f.member) != 0,
+                              {}};
+                order.push_back(f.member);
+            }
+            at->second.offsets.push_back(offset);
+        }
+        offset += FieldWidth(f);
+    }
+    std::vector<Target> list;
+    for (const void* member : order) list.push_back(targets[member]);
+    return list;
+}
+
+/// A design file out of whose numbers some that nothing may read hold other values.
 struct Mutation {
     const Variant* variant;
-    std::string what;  ///< the field at its place and the value
+    std::string what;  ///< the numbers and the value
     Bytes bytes;
 };
 
@@ -206,6 +318,7 @@ TEST_F(FieldsInUseTest, ANumberItsChoicesLeaveOutOfUseChangesNoReportAndNoPropos
     std::vector<Mutation> accepted;
     int files = 0;  // read, refused or not
     std::set<const platform::DeclaredField*> walked;
+    std::map<StoredClass, int> poked;
     std::map<const Variant*, Bytes> good;
     for (const Variant& variant : kVariants) {
         SCOPED_TRACE(variant.name);
@@ -218,31 +331,86 @@ TEST_F(FieldsInUseTest, ANumberItsChoicesLeaveOutOfUseChangesNoReportAndNoPropos
         ASSERT_NE(opened, nullptr) << refusal;
         const Reports before = ReportsOf(*opened);
 
+        const std::vector<StoredNumber> numbers = StoredNumbers(*doc);
+        const std::vector<RangedValue> ranged = RangedValues(*doc, RangeScope::Every);
+        const std::vector<Target> targets = TargetsOf(*doc, numbers, layout, ranged);
+        for (const Target& t : targets) {
+            ++poked[t.number->kind];
+            if (t.ranged) walked.insert(t.ranged->field);
+        }
+
         // One document reads every file of the variant, as a design opened after another; the
-        // analysis gives the report of a fresh document.
+        // analysis gives the report of a fresh document. The numbers go in together: a group the
+        // reader refuses is halved until each number it refuses stands alone, refused in one
+        // line; the rest together are analysed, and where they change a report, halved until the
+        // number that does it stands alone.
         auto mutated = NewDoc();
-        std::set<const void*> inUse;
-        for (const RangedValue& v : RangedValues(*doc, RangeScope::InUse)) inUse.insert(v.member);
-        for (const RangedValue& v : RangedValues(*doc, RangeScope::Every)) {
-            if (inUse.count(v.member)) continue;
-            walked.insert(v.field);
-            for (const double value : ValuesFor(v)) {
-                const std::string what = v.Name() + " at " + platform::Format("%g", value);
-                SCOPED_TRACE(what);
-                Bytes bytes = PokedAs(v, layout, saved, value);
-                ++files;
-                if (!Read(bytes, *mutated, refusal)) {
-                    EXPECT_EQ(refusal.find('\n'), std::string::npos) << refusal;
-                    EXPECT_FALSE(refusal.empty());
-                    continue;
-                }
-                const Reports after = ReportsOf(*mutated);
-                EXPECT_TRUE(after.longForm == before.longForm)
-                    << "long form" << Difference(before.longForm, after.longForm);
-                EXPECT_TRUE(after.shortForm == before.shortForm)
-                    << "short form" << Difference(before.shortForm, after.shortForm);
-                if (after == before) accepted.push_back({&variant, what, std::move(bytes)});
+        using Group = std::vector<const Target*>;
+        const auto valueText = [](const Group& group, Put put) {
+            return platform::Format("%g", *ValueFor(*group.front(), put));
+        };
+        const auto halves = [](const Group& group) {
+            const auto half = group.begin() + static_cast<std::ptrdiff_t>(group.size() / 2);
+            return std::pair<Group, Group>{{group.begin(), half}, {half, group.end()}};
+        };
+        const std::function<void(const Group&, Put, Group&)> read = [&](const Group& group, Put put,
+                                                                        Group& taken) {
+            ++files;
+            if (Read(Poked(saved, group, put), *mutated, refusal)) {
+                taken.insert(taken.end(), group.begin(), group.end());
+            } else if (group.size() == 1) {
+                EXPECT_EQ(refusal.find('\n'), std::string::npos)
+                    << group.front()->What() << " at " << valueText(group, put) << ": " << refusal;
+                EXPECT_FALSE(refusal.empty());
+            } else {
+                const auto [left, right] = halves(group);
+                read(left, put, taken);
+                read(right, put, taken);
             }
+        };
+        const std::function<void(const Group&, Put)> analyse = [&](const Group& group, Put put) {
+            Bytes bytes = Poked(saved, group, put);
+            ++files;
+            if (!Read(bytes, *mutated, refusal)) {
+                // Taken alone, refused together: each half on its own.
+                ASSERT_GT(group.size(), 1u) << refusal;
+            } else {
+                const Reports after = ReportsOf(*mutated);
+                if (after == before) {
+                    accepted.push_back(
+                        {&variant, std::to_string(group.size()) + " numbers", std::move(bytes)});
+                    return;
+                }
+                if (group.size() == 1) {
+                    SCOPED_TRACE(group.front()->What() + " at " + valueText(group, put));
+                    EXPECT_TRUE(after.longForm == before.longForm)
+                        << "long form" << Difference(before.longForm, after.longForm);
+                    EXPECT_TRUE(after.shortForm == before.shortForm)
+                        << "short form" << Difference(before.shortForm, after.shortForm);
+                    return;
+                }
+            }
+            const auto [left, right] = halves(group);
+            analyse(left, put);
+            analyse(right, put);
+        };
+        for (const Put put : kPuts) {
+            // A value the reader refuses whatever else the file holds: all such at once, refused
+            // in one line.
+            Group refused, free;
+            for (const Target& t : targets) {
+                const std::optional<double> value = ValueFor(t, put);
+                if (!value) continue;
+                (RefusedAlways(t, *value) ? refused : free).push_back(&t);
+            }
+            if (!refused.empty()) {
+                ++files;
+                EXPECT_FALSE(Read(Poked(saved, refused, put), *mutated, refusal));
+                EXPECT_EQ(refusal.find('\n'), std::string::npos) << refusal;
+            }
+            Group taken;
+            if (!free.empty()) read(free, put, taken);
+            if (!taken.empty()) analyse(taken, put);
         }
     }
     // The choices above leave the deck, the drape point, the stirrup areas, the factors and the
@@ -251,9 +419,11 @@ TEST_F(FieldsInUseTest, ANumberItsChoicesLeaveOutOfUseChangesNoReportAndNoPropos
          {&decl::kDeckThickness, &decl::kDeckFc, &decl::kOtherCompositeLoad, &decl::kDrapeFraction,
           &decl::kZoneArea, &decl::kZoneSpacing, &decl::kPhiShear, &decl::kStrengthILiveLoadFactor,
           &decl::kReleaseCompressionCoef, &decl::kFinalTensionCoefPermanent, &decl::kDe,
-          &decl::kDiaphragmWeight, &decl::kEcFactor, &decl::kBarrierLoad}) {
+          &decl::kDiaphragmWeight, &decl::kEcFactor, &decl::kBarrierLoad, &decl::kTendonZ}) {
         EXPECT_TRUE(walked.count(f)) << f->name << " is in use in every design walked";
     }
+    for (const StoredClass kind : {StoredClass::Input, StoredClass::Derived, StoredClass::Result})
+        EXPECT_GT(poked[kind], 0);
     const auto walkedAt = std::chrono::steady_clock::now();
 
     // The design tools on a fixed sample of the files: the strand and debonding designs on six,

@@ -639,14 +639,25 @@ inline void FillDesign(CKordelDoc& d) {
     FitIntoDialogRanges(d);
     // The stirrup zones of a symmetric pattern: a left half of seven zones of steel areas within
     // half the girder, and the right half mirrored from it (after the ranges: the mirror copies the
-    // left half's areas as they stand).
+    // left half's areas as they stand). A file without the layout flag reads them as a stirrup
+    // layout: their gaps, spaces and spacings keep them within half the girder too.
     for (int z = 0; z < 7; ++z) {
-        d.m_adStirrupZones[z][kZoneLength] = 2.25 + 0.5 * z;
-        d.m_adStirrupZones[z][kZoneEnd] = StirrupZoneEnd(d.m_adStirrupZones, z, false, false);
+        double* zone = d.m_adStirrupZones[z];
+        zone[kZoneLength] = 2.25 + 0.5 * z;
+        zone[kZoneGap] = 0.25 + 0.125 * z;
+        zone[kZoneSpaces] = 2 + z;
+        zone[kZoneSpacing] = 3 + z;
+        zone[kZoneEnd] = StirrupZoneEnd(d.m_adStirrupZones, z, false, false);
     }
     int zones = 7;
     MirrorStirrupZones(d.m_adStirrupZones, zones, d.m_nStirrupLegs, false, false,
                        d.m_dGirderLength);
+    // A bar row's area is that of its bars, as a load works it out.
+    for (auto* rows : {d.m_adGirderRebarRows, d.m_adDeckRebarRows}) {
+        for (int r = 0; r < kMaxLongitRebarRows; ++r)
+            rows[r][kRebarRowArea] =
+                RebarRowArea(rows[r][kRebarRowBars], rows[r][kRebarRowBarSize], false);
+    }
     // The file does not hold the tie steel's stress: a load derives it from the bars' yield
     // stress and grade, so the filled design carries the value a load gives.
     d.m_dTensionTieSteelStress =

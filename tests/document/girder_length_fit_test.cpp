@@ -529,7 +529,10 @@ TEST_F(GirderLengthChangeFaultTest, NamesWhatCannotFollowOrTheRuleTheDesignWould
 // ---- The mirrored half of a symmetric pattern
 // ----------------------------------------------------
 
-TEST(RebuildMirroredStirrups, AStaleRightHalfIsMirroredForTheGirdersLength) {
+// The zones' ends, and a symmetric pattern's right half, are worked out for the girder's length
+// whatever the design holds there (a file saved after the girder length changed by a program that
+// did not lay the stirrups out again, an end typed into a file).
+TEST(DeriveStirrupZoneEnds, TheEndsAndAStaleRightHalfAreWorkedOutForTheGirdersLength) {
     const double areas[] = {1.86, 0.4, 0.27, 0.27, 0.4, 1.86};  // in2/ft as entered
     const auto pattern = [&](const std::vector<Zone>& zones, bool symmetric, bool stirrups) {
         auto m = WithZones(zones, symmetric, stirrups);
@@ -540,7 +543,7 @@ TEST(RebuildMirroredStirrups, AStaleRightHalfIsMirroredForTheGirdersLength) {
     // 15 ft, 0.7 + 15 = 15.7 ft, and the last stirrup lies 0.15 ft from the new right end.
     auto stale = pattern(kSymmetric106, true, true);
     const auto left = std::make_unique<PrestressModel>(*stale);
-    EXPECT_TRUE(RebuildMirroredStirrups(*stale, 121));
+    DeriveStirrupZoneEnds(*stale, 121);
     const double(*z)[kStirrupZoneValueCount] = stale->m_adStirrupZones;
     EXPECT_NEAR(z[3][kZoneGap], 15.7, 1e-9);
     const double ends[] = {98.35, 119.35, 120.85};
@@ -551,35 +554,45 @@ TEST(RebuildMirroredStirrups, AStaleRightHalfIsMirroredForTheGirdersLength) {
         EXPECT_EQ(z[k][kZoneSpaces], z[5 - k][kZoneSpaces]);
         EXPECT_EQ(z[k][kZoneSpacing], z[5 - k][kZoneSpacing]);
     }
-    EXPECT_TRUE(std::equal(&z[0][0], &z[3][0], &left->m_adStirrupZones[0][0]))
-        << "the left half to the bit";
+    for (int k = 0; k < 3; ++k) {
+        for (int v : {kZoneGap, kZoneBarSize, kZoneSpaces, kZoneSpacing, kZoneArea})
+            EXPECT_EQ(z[k][v], left->m_adStirrupZones[k][v]) << "the left half as entered";
+    }
 
-    // What is left as it stands, to the bit.
-    struct Kept {
+    // The ends alone worked out again: a pattern that is the mirror already, one entered zone by
+    // zone, an odd count; an end typed apart from its zone (zone 2 ending at 30 ft where its
+    // gap, spaces and spacing end it at 21.65 ft).
+    struct Case {
         const char* name;
         std::unique_ptr<PrestressModel> m;
         double length;  // ft
     };
-    Kept kept[] = {
+    Case cases[] = {
         {"the mirror already", pattern(kSymmetric106, true, true), 106},
-        {"a left half beyond mid-length (the rules judge it)", pattern(kSymmetric106, true, true),
-         100},
         {"an unsymmetric pattern", pattern(kSymmetric106, false, true), 121},
         {"an odd count", pattern({kSymmetric106.begin(), kSymmetric106.end() - 1}, true, true),
          121},
+        {"an end apart from its zone", pattern(kSymmetric106, true, true), 106},
     };
-    for (const Kept& k : kept) {
-        SCOPED_TRACE(k.name);
-        const auto before = std::make_unique<PrestressModel>(*k.m);
-        EXPECT_FALSE(RebuildMirroredStirrups(*k.m, k.length));
-        EXPECT_TRUE(*k.m == *before);
+    cases[3].m->m_adStirrupZones[1][kZoneEnd] = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeriveStirrupZoneEnds(*c.m, c.length);
+        for (int k = 0; k < c.m->m_nStirrupZoneCount; ++k) {
+            const double* zone = c.m->m_adStirrupZones[k];
+            EXPECT_NEAR(zone[kZoneEnd], kSymmetric106[static_cast<std::size_t>(k)].end, 1e-9)
+                << "zone " << k + 1;
+            // (The gap between the halves of a symmetric pattern is worked out too.)
+            EXPECT_NEAR(zone[kZoneGap], kSymmetric106[static_cast<std::size_t>(k)].gap, 1e-9)
+                << "zone " << k + 1;
+        }
     }
 
     // Steel areas of 10 and 5 ft from each end of a 100-ft girder, on a 120-ft one.
     auto steel = WithZones(
         {{0, 4, 0, 0, 10, 10}, {0, 4, 0, 0, 15, 5}, {0, 4, 0, 0, 90, 5}, {0, 4, 0, 0, 100, 10}},
         true, false);
-    EXPECT_TRUE(RebuildMirroredStirrups(*steel, 120));
+    DeriveStirrupZoneEnds(*steel, 120);
     const double steelEnds[] = {10, 15, 110, 120};
     for (int k = 0; k < 4; ++k)
         EXPECT_NEAR(steel->m_adStirrupZones[k][kZoneEnd], steelEnds[k], 1e-9);

@@ -215,7 +215,7 @@ TEST_F(DocumentRoadsTest, OpenReadsRunsOneAnalysisAndStaysUnmodified) {
 }
 
 TEST_F(DocumentRoadsTest, SaveRunsNoAnalysisAndNamesTheFileInTheHeader) {
-    auto doc = NewDoc();
+    auto doc = BuiltExample(SeedSimpleSpan);
     CountingObserver counter;
     doc->m_pAnalysisObserver = &counter;
     doc->SetModifiedFlag();
@@ -286,7 +286,7 @@ TEST_F(DocumentRoadsTest, CloseJobSavePrompt) {
     for (const Case& c : cases) {
         const std::string target = temp.Path("answer.kdx");
         std::filesystem::remove(target);
-        frame.m_nSeedChoice = 0;
+        frame.m_nSeedChoice = SeedSimpleSpan;
         ASSERT_NE(manager.NewDocument(), nullptr);
         Active()->SetModifiedFlag();
         host.ClearMessages();

@@ -352,6 +352,10 @@ class OlderDesignFileTest : public EngineTest {
         source->m_nDeckRebarRowCount = 1;
         const double deckRow[6] = {2, 5.0, 2.0, 0.0, 30.0, 0.62};
         std::memcpy(source->m_adDeckRebarRows[0], deckRow, sizeof deckRow);
+        // A row's area is that of its bars, as a load works it out (0.93 in2 to round-off).
+        for (double* row : {source->m_adGirderRebarRows[0], source->m_adGirderRebarRows[1],
+                            source->m_adDeckRebarRows[0]})
+            row[kRebarRowArea] = RebarRowArea(row[kRebarRowBars], row[kRebarRowBarSize], false);
         source->m_bEcAuxFlag = 1;
         // The groups of that pattern, as a design entered as one holds them, with debonded
         // lengths of their own.
@@ -415,6 +419,9 @@ class OlderDesignFileTest : public EngineTest {
         e.m_dPForceJacking = 0;
         e.RebuildStrandGroups();
         design_file::DerivePatternTotals(e, e);
+        // Every load works out the zones' ends, and the right half of a symmetric pattern, for
+        // the girder's length.
+        DeriveStirrupZoneEnds(e, e.m_dGirderLength);
     }
 
     /// `bytes` refused into an open design, which stays as it was, and refused as a file to
@@ -969,6 +976,9 @@ TEST_F(OlderDesignFileTest, OlderFilesCutShortAreRefused) {
 }
 
 TEST_F(OlderDesignFileTest, CountsNumbersAndExpansionsOutsideTheirArraysAreRefused) {
+    // Zones of stirrups, whose bar sizes are in use (the older layouts do not hold the choice: a
+    // file of them takes the open design's).
+    source->m_bStirrupLayout = 1;
     const CKordelDoc& s = *source;
     struct Case {
         const char* what;

@@ -181,7 +181,9 @@ const Variant kVariants[] = {
          d.m_dPForceJacking = 1100.0;
          d.m_dPForceCgEnd = 9.0;
          d.m_dPForceCgMid = 4.0;
+         // Six zones of 10 ft from the left end, zone by zone.
          d.m_bStirrupLayout = 0;
+         d.m_bStirrupsSymmetric = 0;
          for (int z = 0; z < d.m_nStirrupZoneCount; ++z) {
              d.m_adStirrupZones[z][kZoneArea] = 0.4 + 0.1 * z;
              d.m_adStirrupZones[z][kZoneLength] = 10.0;

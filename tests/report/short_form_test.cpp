@@ -102,7 +102,9 @@ void UseInputBranches(CKordelDoc& d) {
     d.m_bDiaphragmAtUserLocation = 1;
     d.m_dDiaphragmUserLocation = 30.0;
     d.m_dDiaphragmWeight = 2.5;
+    // Zone by zone, each as long as the stirrups' zone it replaces, gaps included.
     d.m_bStirrupLayout = 0;
+    d.m_bStirrupsSymmetric = 0;
     for (int z = 0; z < d.m_nStirrupZoneCount; ++z) {
         d.m_adStirrupZones[z][kZoneLength] =
             d.m_adStirrupZones[z][kZoneEnd] - (z == 0 ? 0.0 : d.m_adStirrupZones[z - 1][kZoneEnd]);
@@ -566,9 +568,9 @@ TEST_F(ShortFormTest, BarsBelowYieldAreNamedAfterTheFlexureTable) {
     }
 }
 
-/// Prestress given as one jacking force: the US form prints the force lines in place of the
-/// pattern; the metric form always lists the pattern.
-TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInUsUnitsOnly) {
+/// Prestress given as one jacking force: both forms print the force lines in place of the
+/// pattern, whose rows and groups the force entry puts out of use.
+TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInBothUnits) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
         auto doc = AnalysedExample(1, units, kReportShortForm);
@@ -578,10 +580,7 @@ TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInUsUnitsOnly) {
             units == kUnitsUS ? "STRAND PATTERN:" : "STRAND PATTERN: (No. @ Elev.(m))";
         const std::vector<std::string> next = LinesAfter(doc->Report(), heading, 1);
         ASSERT_EQ(next.size(), 1u);
-        EXPECT_EQ(next[0],
-                  units == kUnitsUS
-                      ? "Method: Prestressing specified as total jacking force @ CGend, CGmid"
-                      : "Straight Strands:");
+        EXPECT_EQ(next[0], "Method: Prestressing specified as total jacking force @ CGend, CGmid");
     }
 }
 

@@ -610,7 +610,7 @@ TEST_F(SheetTest, ThePatternTablesListOnlyRowsWithStrandsNumberedWithoutGaps) {
     for (auto& row : m_doc->m_aDrapeRows) row = {};
     m_doc->m_nTemplateRowCount = 4;
     // Row 0 straight only, row 1 empty, row 2 both, row 3 straight; row 5 lies past the
-    // template's rows: the draped table still lists it, the straight table does not.
+    // template's rows: no table lists it.
     m_doc->m_aEndRows[0] = {{2.0, 6, 0, 0}};
     m_doc->m_aEndRows[2] = {{6.0, 4, 8.0, 2}};
     m_doc->m_aEndRows[3] = {{10.0, 2, 0, 0}};
@@ -636,8 +636,8 @@ TEST_F(SheetTest, ThePatternTablesListOnlyRowsWithStrandsNumberedWithoutGaps) {
     EXPECT_EQ(column(420), (std::vector<std::string>{" 1", " 2", " 3"}));
     EXPECT_EQ(column(445), (std::vector<std::string>{" 6", " 4", " 2"}));
     EXPECT_EQ(column(495), (std::vector<std::string>{" 2.00", " 6.00", "10.00"}));
-    EXPECT_EQ(column(545), (std::vector<std::string>{" 1", " 2"}));
-    EXPECT_EQ(column(620), (std::vector<std::string>{" 8.00", "40.00"}));
+    EXPECT_EQ(column(545), (std::vector<std::string>{" 1"}));
+    EXPECT_EQ(column(620), (std::vector<std::string>{" 8.00"}));
     EXPECT_EQ(column(645), (std::vector<std::string>{" 1"}));
     EXPECT_EQ(column(720), (std::vector<std::string>{" 4.00"}));
 }
@@ -743,9 +743,10 @@ TEST_F(SheetTest, CastingDataPrintsHoldDownForcesOnlyForADrapedPattern) {
 TEST_F(SheetTest, ZonesElevenToTwentyFillTheRightTableAndAreaZonesStartAtEndLessLength) {
     Example(1);
     m_doc->m_bStirrupLayout = 0;
+    m_doc->m_bStirrupsSymmetric = 0;
     m_doc->m_nStirrupZoneCount = 12;
     for (int i = 0; i < 12; ++i) {
-        m_doc->m_adStirrupZones[i][kZoneEnd] = 5.0 * (i + 1);
+        m_doc->m_adStirrupZones[i][kZoneEnd] = 5.0 * (i + 1);  // not read: the lengths place them
         m_doc->m_adStirrupZones[i][kZoneLength] = 4.0;
         m_doc->m_adStirrupZones[i][kZoneArea] = 0.2;
     }
@@ -772,14 +773,15 @@ TEST_F(SheetTest, ZonesElevenToTwentyFillTheRightTableAndAreaZonesStartAtEndLess
     EXPECT_EQ(numbers["11"].y, numbers["1"].y);
     EXPECT_LT(numbers["1"].y, numbers["2"].y) << "zone 2 below zone 1";
     EXPECT_LT(numbers["11"].y, numbers["12"].y) << "zone 12 below zone 11";
-    // Zone 1 starts at 5 - 4 = 1 ft: the start column, and the first boundary at 1 ft.
-    EXPECT_TRUE(Has(dc->Texts(), "  1.00"));
+    // Zone 2 starts at 4 ft, where zone 1 of 4 ft ends: the start column, and a boundary at 4 ft.
+    EXPECT_TRUE(Has(dc->Texts(), "  4.00"));
     const double s = std::min(
         705.0 / (12.0 * m_doc->m_dGirderLength),
         65.0 / (m_doc->m_dSectionHeight + m_doc->m_dDeckThickness + m_doc->m_dHaunchThickness));
     const auto lines = dc->OpsOf(OpKind::Polyline);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingDC::Op& op) {
-        return op.points[0].x == std::trunc(12.0 * s + 15.0) && op.points[0].x == op.points[1].x;
+        return op.points[0].x == std::trunc(s * 4.0 * 12.0 + 15.0) &&
+               op.points[0].x == op.points[1].x;
     }));
 }
 

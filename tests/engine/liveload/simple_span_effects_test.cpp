@@ -327,16 +327,18 @@ TEST_F(SimpleSpanEffectsTest, TwoVehiclesCombined) {
     ASSERT_EQ(d->m_anDfOneLaneLeverFlags[kDfFamilyMoment], 0);
     EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseLiveLoad], M2 / g * g1 + M1 / g * (gm - g1)));
 
-    // Vehicle 1 left out, results of vehicle 1 only: nothing.
-    d->m_nVehicleCombineMode = kCombineNotCombined;
-    d->m_recVehicle1.m_bIncluded = 0;
-    d->RunAnalysis();
-    for (int i = 0; i < kStationCount; ++i) {
-        for (int k : {kCaseLiveLoad, kCaseLiveLoadGoverning, kCaseLiveLoadConcurrent}) {
-            ASSERT_EQ(d->m_aMoment[i][k], 0.0) << i << " " << k;
-            ASSERT_EQ(d->m_aShear[i][k], 0.0) << i << " " << k;
+    // Vehicle 1 left out: one vehicle combines with none, whatever combination the design holds
+    // (Loads sets the governing results then): the results are vehicle 2's, never nothing.
+    for (int mode : {kCombineNotCombined, kCombineOverload}) {
+        d->m_nVehicleCombineMode = mode;
+        d->m_recVehicle1.m_bIncluded = 0;
+        d->RunAnalysis();
+        for (int i = 0; i < kStationCount; ++i) {
+            ASSERT_EQ(d->m_aVehicle1Moment[i][kVehiclePositive], 0.0);
+            ASSERT_EQ(d->m_aMoment[i][kCaseLiveLoad], d->m_aVehicle2Moment[i][kVehiclePositive])
+                << i;
         }
-        ASSERT_EQ(d->m_aVehicle1Moment[i][kVehiclePositive], 0.0);
+        EXPECT_EQ(d->m_aMoment[50][kCaseLiveLoad], M2);
     }
     // Neither vehicle: the governing results are 0 as well.
     d->m_nVehicleCombineMode = kCombineGoverning;
