@@ -761,6 +761,7 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
             .deckWidth = in(m_dDeckWidth),
             .haunchWidth = in(m_dHaunchWidth),
             .topFlangeThickness = m_section.m_dTopFlangeThickness,
+            .topFlangeWidth = m_section.m_dTopFlangeWidth,
             .webWidth = shape.webCount * shape.webWidth,
             .widthHeld = DeckWidthHeld(m_nBeams, m_nGirderLocation == kGirderExterior,
                                        ft(m_dBeamSpacing), ft(m_dOverhang), ft(m_dBridgeWidth))};
@@ -783,6 +784,20 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
                                                         : IDC_GEOM_END_BLOCK_LENGTH);
     }
     if (auto f = BearingPadFault(in(m_dBearingPadLength), ft(m_dDesignSpan), metric))
+        return at(f, IDC_GEOM_PAD_LENGTH);
+    // The girder on its bearings as OK leaves it: the row of its span takes the girder's length
+    // (and keeps its bearings where they give the design span).
+    ProjectModel placed;
+    placed.m_bContinuous = 1;
+    placed.m_nSpans = m_nSpans;
+    placed.m_nCurrentSpan = m_nCurrentSpan;
+    placed.m_dGirderLength = ft(m_dGirderLength);
+    placed.m_dDesignSpan = ft(m_dDesignSpan);
+    std::copy_n(m_adPadOffsetLeft, kMaxSpanSlots, placed.m_adPadOffsetLeft);
+    std::copy_n(m_adPadOffsetRight, kMaxSpanSlots, placed.m_adPadOffsetRight);
+    if (m_nCurrentSpan >= 1 && m_nCurrentSpan < kMaxSpanSlots)
+        placed.m_adSpanGirderLength[m_nCurrentSpan] = placed.m_dGirderLength;
+    if (auto f = BearingPadEndFault(in(m_dBearingPadLength), GirderEndDistances(placed), metric))
         return at(f, IDC_GEOM_PAD_LENGTH);
     ProjectModel deck;
     deck.m_bCompositeDeck = m_bCompositeDeck;
