@@ -1199,6 +1199,8 @@ std::optional<std::string> DesignAgreementFault(
                     UserEffectiveWidthFault(options.m_dUserEffWidth, project.m_dDeckWidth, metric))
                 return f->reason;
         }
+        if (auto f = CompositeSectionFault(project, section, materials, options, metric))
+            return f->reason;
     }
 
     // The girder ends: the end blocks, the bearings and the strands' transfer.

@@ -270,6 +270,24 @@ inline constexpr double kWidthRoundingIn = 0.5;
 /// carries. The caller applies it to a composite deck only.
 std::optional<RuleFault> DeckFault(const DeckValues& deck, bool metric);
 
+/// The fields of the composite-section rule.
+enum CompositeRuleField : int { kCompositeRuleHaunch, kCompositeRuleOverlay };
+
+/// The girder with its composite deck keeps its centroid within the girder, below its top: the
+/// section the section-property stage composes (the girder with its haunch and its deck, and with
+/// the deck and its overlay, the deck in girder concrete at its effective width, all from the
+/// design's inputs as the analysis takes them) has its centroid under the girder's top fibre, so
+/// that the girder's top and the deck lie on the compressed side of a positive moment and every
+/// section modulus keeps its sign (the stress checks, the cracking moment and the deck's fibre
+/// take them so). A haunch or overlay no span's depth rule stops (1000 in on a 192 ft span) lifts
+/// the centroid out of the girder. The field is kCompositeRuleOverlay where the deck passes and
+/// the deck with its overlay does not. The caller applies it to a composite deck. Defined with the
+/// composite deck's provisions, in engine/core/composite_deck.cpp.
+std::optional<RuleFault> CompositeSectionFault(const ProjectModel& project,
+                                               const SectionModel& section,
+                                               const MaterialsModel& materials,
+                                               const OptionsModel& options, bool metric);
+
 /// The user's effective deck width (in) is part of the deck width belonging to the girder (in):
 /// at most that. Applied where the effective width is the user's, under a composite deck.
 std::optional<RuleFault> UserEffectiveWidthFault(double effectiveWidth, double deckWidth,

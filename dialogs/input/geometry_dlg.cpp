@@ -774,6 +774,25 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
             if (auto f = UserEffectiveWidthFault(m_dUserEffWidth, deck.deckWidth, metric))
                 return at(f, IDC_GEOM_DECK_WIDTH);
         }
+        // The composite section as the analysis composes it, the deck as shown on the design's
+        // concrete and effective width method.
+        if (m_pDoc != nullptr) {
+            ProjectModel shown = *m_pDoc;
+            shown.m_bCompositeDeck = m_bCompositeDeck;
+            shown.m_dDeckThickness = deck.deckThickness;
+            shown.m_dWearingSurfaceThickness = deck.wearingSurface;
+            shown.m_dHaunchThickness = deck.haunchThickness;
+            shown.m_dDeckWidth = deck.deckWidth;
+            shown.m_dHaunchWidth = deck.haunchWidth;
+            shown.m_dOverlayThickness = in(m_dOverlayThickness);
+            shown.m_dDesignSpan = ft(m_dDesignSpan);
+            shown.m_dBeamSpacing = ft(m_dBeamSpacing);
+            shown.m_dSkewAngle = m_dSkewAngle;
+            shown.m_nGirderLocation = m_nGirderLocation;
+            if (auto f = CompositeSectionFault(shown, m_section, *m_pDoc, *m_pDoc, metric))
+                return at(f, f->field == kCompositeRuleOverlay ? IDC_GEOM_OVERLAY
+                                                               : IDC_GEOM_HAUNCH_THICKNESS);
+        }
     }
     if (m_bIncludeEndBlocks != 0) {
         if (auto f =

@@ -1097,6 +1097,30 @@ const std::vector<Contradiction>& Contradictions() {
          nullptr,
          IDC_SECTION_WEB_WIDTH,
          {IDC_GEOM_PROPERTIES}},
+        // A haunch or overlay that lifts the composite centroid out of the girder (example 4's
+        // 192 ft span passes the depth rule with either).
+        {"a haunch of 1000 in on example 4",
+         4,
+         {{At(&CKordelDoc::m_dHaunchThickness), 1000.0}},
+         false,
+         "With a haunch of 1000 in, a deck of 8 in and an overlay of 0 in, the composite "
+         "section's centroid lies 585.166 in above the girder's bottom, above its top at 95 in: a "
+         "composite deck leaves the section's centroid within its girder, each section modulus of "
+         "its sign.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_HAUNCH_THICKNESS},
+        {"an overlay of 1000 in on example 4, shown in mm",
+         4,
+         {{At(&CKordelDoc::m_dOverlayThickness), 1000.0}},
+         true,
+         "With a haunch of 0 mm, a deck of 203.2 mm and an overlay of 25400 mm, the composite "
+         "section's centroid lies 14977.7 mm above the girder's bottom, above its top at 2413 mm: "
+         "a composite deck leaves the section's centroid within its girder, each section modulus "
+         "of its sign.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_OVERLAY},
         // Geometry and Span Layout keep the girder designed and its span's row alike: a file
         // alone holds them apart.
         {"a girder 136 ft long on its span's 106 ft row",

@@ -719,6 +719,41 @@ TEST(DeckRules, ACompositeDeckBearsOnItsGirderWithinItsSpacing) {
     EXPECT_TRUE(UserEffectiveWidthFault(1000, 108, false));
 }
 
+// The composite section keeps its centroid within the girder. Example 1's PCI_BT_72 (767 in2,
+// cg 36.6 in, 72 in high) under its 8 in deck 108 in wide, deck and girder of one modulus, a
+// haunch 42 in wide th thick: the centroid reaches the girder's top where
+// 767 (72 - 36.6) = 42 th th / 2 + 864 (4 + th), 21 th^2 + 864 th - 23695.8 = 0, th = 18.82 in.
+TEST_F(DesignRulesTest, ACompositeDeckLeavesTheCentroidWithinItsGirder) {
+    auto doc = BuiltExample(SeedSimpleSpan);
+    doc->m_nEcMethod = kEcSpecified;
+    doc->m_dBeamEci = 4000;
+    doc->m_dBeamEc = doc->m_dDeckEc = 4500;
+    doc->m_nEffWidthMethod = kEffWidthUser;
+    doc->m_dUserEffWidth = 108;
+    doc->m_dHaunchWidth = 42;
+    const auto fault = [&doc](double haunch, double overlay) {
+        doc->m_dHaunchThickness = haunch;
+        doc->m_dOverlayThickness = overlay;
+        return CompositeSectionFault(*doc, *doc, *doc, *doc, false);
+    };
+    EXPECT_FALSE(fault(0, 0)) << "example 1's deck";
+    EXPECT_FALSE(fault(18.7, 0));
+    ASSERT_TRUE(fault(18.9, 0));
+    EXPECT_EQ(fault(18.9, 0)->field, kCompositeRuleHaunch);
+    // The overlay, taken with the deck as one layer: 8 in of deck and 20 in of overlay 108 in
+    // wide, 767 (72 - 36.6) = 27150 < 3024 x 14 = 42336.
+    EXPECT_EQ(fault(0, 20)->field, kCompositeRuleOverlay);
+    EXPECT_FALSE(fault(0, 2)) << "a 2 in overlay";
+    // A deck of half the girder's modulus lifts the centroid half as much: 18.9 in stays within.
+    doc->m_dDeckEc = 2250;
+    EXPECT_FALSE(fault(18.9, 0));
+    doc->m_bCompositeDeck = 0;
+    EXPECT_FALSE(fault(1000, 1000)) << "no composite deck";
+    EXPECT_EQ(CompositeSectionFault(*BuiltExample(SeedSpliced), *BuiltExample(SeedSpliced),
+                                    *BuiltExample(SeedSpliced), *BuiltExample(SeedSpliced), false),
+              std::nullopt);
+}
+
 TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
     struct Case {
         int beams;
