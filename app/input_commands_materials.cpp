@@ -126,7 +126,7 @@ void CMainFrame::OnInputMaterials() {
                                            doc.m_nUnits == kUnitsMetric);
             };
             dlg.m_checkVolumeToSurface = [&doc](double ratio) {
-                return VolumeToSurfaceFault(ratio, doc.m_dSectionHeight,
+                return VolumeToSurfaceFault(ratio, doc.m_dSectionArea,
                                             SectionWidth(PropertiesOf(doc)),
                                             doc.m_nUnits == kUnitsMetric);
             };
@@ -224,6 +224,7 @@ void CMainFrame::OnInputLoads() {
             dlg.m_bCompositeDeck = doc.m_bCompositeDeck;
             dlg.m_bContinuous = doc.m_bContinuous;
             dlg.m_nBeams = doc.m_nBeams;
+            dlg.m_dDesignSpan = doc.m_dDesignSpan;
             dlg.m_strProgramFolder = doc.m_strProgramFolder;
             dlg.m_strVehicleLibraryFile = doc.m_strVehicleLibraryFile;
             platform::ui::CopyFieldsIn(dlg, doc, CLoadsDlg::Fields(), units.Metric());

@@ -15,7 +15,6 @@ void FillCountedGroups(kordel::CKordelDoc& d) {
     d.BuildExampleDesign(kordel::SeedContinuous);
     d.m_nSpans = 3;
     d.m_saSpanSectionNames = {"BT-72", "BT-72", "BT-72"};
-    d.m_nCurrentSpan = 2;
     d.m_nTendonCount = 6;
     for (int t = 0; t < d.m_nTendonCount; ++t)
         d.m_aTendons[t].m_strName = "Tendon " + std::to_string(t + 1);

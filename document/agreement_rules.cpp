@@ -17,6 +17,8 @@
 #include "document/model_section.h"
 #include "document/outline_rules.h"
 #include "document/pattern_totals.h"
+#include "document/plane_geometry.h"
+#include "document/polygon.h"
 #include "document/quantity_bounds.h"
 #include "document/strand_groups.h"
 #include "document/rebar_layout.h"
@@ -46,6 +48,10 @@ double LengthTolerance(const char* unit) {
 /// whatever the units shown, so that a design that agrees in one unit system agrees in the
 /// other (a thousandth of a metre is more than three thousandths of a foot).
 constexpr double kCrossSectionToleranceFt = 0.001;
+
+/// A girder's bearing stands at its support, within this share of the span from the support
+/// line: the span's end twentieth, ahead of the stations the span is checked at.
+constexpr double kBearingReachOfSpan = 0.05;
 
 /// A value converted to the units a design shows and back (a metric design's lengths in m)
 /// differs from what was typed in its last bits: a limit one of the dialogs holds exactly takes
@@ -99,9 +105,6 @@ std::string Held(const platform::DeclaredField& field, double us, bool metric) {
     const std::string unit = field.unit.Name(metric);
     return FormatNumber(field.unit.Shown(us, metric)) + (unit.empty() ? "" : " " + unit);
 }
-
-/// kLengthToleranceFt in inches.
-constexpr double kLengthToleranceIn = 12.0 * kLengthToleranceFt;
 
 /// The vehicle rules over `count` axle rows read by `axle(i)` as {min, max}.
 template <class Axle>
@@ -265,6 +268,88 @@ std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& s, bool
     return std::nullopt;
 }
 
+namespace {
+
+/// The share of the section's height within which its typed height and centroid are its
+/// outline's, with at least kWidthRoundingIn.
+constexpr double kOutlineAgreement = 0.01;
+/// What each web typed may exceed the outline's width through its centroid by, in: a width
+/// typed to the inch, and the shear key's recess (0.75 in deep) that a box beam's or slab's typed
+/// web leaves out where the key reaches the centroid's height.
+constexpr double kWebAllowanceIn = 1.0;
+
+/// What an outline gives of the section it draws, in.
+struct OutlineMeasures {
+    double bottom;    ///< lowest y of the outline
+    double top;       ///< highest y of the outline
+    double centroid;  ///< height of the net section's centroid
+    double webs;      ///< net width through that centroid
+};
+
+std::optional<OutlineMeasures> MeasureOutline(const SectionModel& s) {
+    const int n = std::clamp(s.m_nOutlinePointCount, 0, kMaxOutlinePoints);
+    if (n < 3) return std::nullopt;
+    const int nv = std::clamp(s.m_nVoidPointCount, 0, kMaxOutlinePoints);
+    const int circles = std::clamp(s.m_nCircularVoidCount, 0, kMaxCircularVoids);
+    OutlineMeasures m{s.m_adOutline[0][kPointY], s.m_adOutline[0][kPointY], 0, 0};
+    for (int k = 1; k < n; ++k) {
+        m.bottom = std::min(m.bottom, s.m_adOutline[k][kPointY]);
+        m.top = std::max(m.top, s.m_adOutline[k][kPointY]);
+    }
+    double A = 0, y = 0, Av = 0, yv = 0;  // in2, in
+    GetPointListAreaAndCentroid(n, s.m_adOutline, A, y);
+    if (nv >= 3) GetPointListAreaAndCentroid(nv, s.m_adVoidOutline, Av, yv);
+    double area = std::fabs(A) - std::fabs(Av);             // in2
+    double moment = std::fabs(A) * y - std::fabs(Av) * yv;  // in3
+    for (int c = 0; c < circles; ++c) {
+        const double* v = s.m_adCircularVoid[c];
+        const double a = kPi * v[kVoidRadius] * v[kVoidRadius];
+        area -= a;
+        moment -= a * v[kVoidCentreY];
+    }
+    if (!(area > 0)) return std::nullopt;
+    m.centroid = moment / area;
+    m.webs = NetWidthAt(PolygonEdges(n, s.m_adOutline), PolygonEdges(nv, s.m_adVoidOutline),
+                        s.m_adCircularVoid, circles, m.centroid);
+    return m;
+}
+
+}  // namespace
+
+std::optional<RuleFault> OutlinePropertiesFault(const SectionModel& s, bool metric) {
+    const std::optional<OutlineMeasures> m = MeasureOutline(s);
+    if (!m) return std::nullopt;
+    const SectionWords w(metric);
+    const double h = s.m_dSectionHeight;  // in
+    const double tolerance = std::max(kWidthRoundingIn, kOutlineAgreement * h);
+    const std::string within =
+        ": the properties typed are those of the shape drawn, within " + w.Length(tolerance) + ".";
+    if (std::fabs(m->top - h) > tolerance || std::fabs(m->bottom) > tolerance)
+        return Fault("The section's height of " + w.Length(h) + " is not its outline's: the " +
+                         "outline runs from " + w.Length(m->bottom) + " to " + w.Length(m->top) +
+                         " up" + within,
+                     kSectionRuleHeight);
+    if (std::fabs(m->centroid - s.m_dSectionYb) > tolerance)
+        return Fault("The centroid (cg) of " + w.Length(s.m_dSectionYb) +
+                         " is not the outline's, " + w.Length(m->centroid) + " above the bottom" +
+                         within,
+                     kSectionRuleCentroid);
+    const double webs = s.m_nWebCount * s.m_dWebWidth;  // in
+    const double most = m->webs + s.m_nWebCount * kWebAllowanceIn;
+    if (webs > most) {
+        const bool one = s.m_nWebCount == 1;
+        return Fault("The section's " +
+                         (one ? "web of " + w.Length(s.m_dWebWidth) + " is"
+                              : std::to_string(s.m_nWebCount) + " webs of " +
+                                    w.Length(s.m_dWebWidth) + " take " + w.Length(webs) + ",") +
+                         " wider than its outline through its centroid, " + w.Length(m->webs) +
+                         ": the webs typed are the outline's, at most " + w.Length(most) +
+                         " together.",
+                     kSectionRuleWebWidth);
+    }
+    return std::nullopt;
+}
+
 std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) {
     const std::string& name = section.m_strSectionName;
     if (name.size() > static_cast<std::size_t>(kMaxSectionNameChars))
@@ -297,7 +382,7 @@ std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) 
             }
         }
     }
-    return std::nullopt;
+    return OutlinePropertiesFault(section, metric);
 }
 
 // ---- Lengths along the girder -------------------------------------------------------------------
@@ -357,7 +442,41 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
                          Length(spanLength - offsetLeft + padRight, unit) + " long in a span of " +
                          Length(spanLength, unit) + ".",
                      kSpanRuleGirderLength);
+    // Each bearing at its support, within the span's end twentieth of the support line.
+    const double reach = kBearingReachOfSpan * spanLength + tolerance;
+    const bool leftAway = leftBearing > reach;
+    if (leftAway || rightBearing < spanLength - reach)
+        return Fault(head + "of " + Length(girderLength, unit) + " bears " +
+                         Length(leftAway ? leftBearing : spanLength - rightBearing, unit) +
+                         " short of the span's " + (leftAway ? "left" : "right") +
+                         " support line: a girder bears at its span's supports, within the span's "
+                         "end twentieth (" +
+                         Length(kBearingReachOfSpan * spanLength, unit) +
+                         ") of each support line, where the continuous beam carries it.",
+                     leftAway ? kSpanRuleGirderOffset : kSpanRuleGirderLength);
     return std::nullopt;
+}
+
+std::optional<RuleFault> CurrentSpanRowFault(const ProjectModel& p, bool metric) {
+    const int s = p.m_nCurrentSpan;
+    if (p.m_bContinuous == 0 || s < 1 || s > std::min(p.m_nSpans, kMaxSpanSlots - 1))
+        return std::nullopt;
+    const double G = p.m_dGirderLength, L = p.m_dDesignSpan;                      // ft
+    const double row = p.m_adSpanGirderLength[s];                                 // ft
+    const double left = p.m_adPadOffsetLeft[s], right = p.m_adPadOffsetRight[s];  // ft
+    if (std::fabs(row - G) <= kLengthToleranceFt &&
+        std::fabs(row - left - right - L) <= kLengthToleranceFt)
+        return std::nullopt;
+    const auto ft = [metric](const platform::DeclaredField& f, double v) {
+        return Held(f, v, metric);
+    };
+    return Fault("The girder designed, " + ft(decl::kGirderLength, G) +
+                     " long on a design span of " + ft(decl::kDesignSpan, L) +
+                     ", is not the girder of span " + std::to_string(s) + " in the span layout, " +
+                     ft(decl::kSpanGirderLength, row) + " long on bearings " +
+                     ft(decl::kPadOffsetLeft, left) + " and " + ft(decl::kPadOffsetRight, right) +
+                     " from its ends: the girder designed is the girder of its span.",
+                 0);
 }
 
 std::optional<RuleFault> DesignSpanFault(double girderLength, double designSpan, double releaseSpan,
@@ -550,22 +669,28 @@ std::optional<RuleFault> DeckFault(const DeckValues& d, bool metric) {
                 "(less its wearing surface).",
             kDeckRuleHaunch);
     }
-    const double least = d.webWidth;  // in
-    const double most = WithRoundOff(d.widthHeld) + kLengthToleranceIn;
-    const auto width = [&](const platform::DeclaredField& f, double v,
-                           int field) -> std::optional<RuleFault> {
-        if (v > 0 && v >= least - kRoundOff && v <= most) return std::nullopt;
-        return Fault(std::string("The ") + (field == kDeckRuleDeckWidth ? "deck" : "haunch") +
-                         " width of " + held(f, v) + " is not between the webs' " + held(f, least) +
-                         " and the " + held(f, d.widthHeld) +
-                         " the beam spacing gives the girder: a composite deck and its haunch "
-                         "bear on the girder's webs and reach no further than the spacing.",
-                     field);
-    };
-    if (auto f = width(decl::kDeckWidth, d.deckWidth, kDeckRuleDeckWidth)) return f;
-    if (d.haunchThickness != 0) {
-        if (auto f = width(decl::kHaunchWidth, d.haunchWidth, kDeckRuleHaunchWidth)) return f;
-    }
+    // The deck covers the girder's top: its top flange, or its webs where they are the wider
+    // (a U-beam's two narrow flanges) or the section gives no flange.
+    const bool byFlange = d.topFlangeWidth > d.webWidth;
+    const double covered = byFlange ? d.topFlangeWidth : d.webWidth;  // in
+    if (!(d.deckWidth > 0 && d.deckWidth >= covered - kWidthRoundingIn &&
+          d.deckWidth <= WithRoundOff(d.widthHeld) + kWidthRoundingIn))
+        return Fault("The deck width of " + held(decl::kDeckWidth, d.deckWidth) +
+                         " is not between the " +
+                         (byFlange ? "girder's top flange of " : "webs' ") +
+                         held(decl::kDeckWidth, covered) + " and the " +
+                         held(decl::kDeckWidth, d.widthHeld) +
+                         " the beam spacing gives the girder: a composite deck covers its "
+                         "girder's top and reaches no further than the spacing.",
+                     kDeckRuleDeckWidth);
+    // The haunch, where it has a thickness, stands on the webs under the deck it carries.
+    if (d.haunchThickness != 0 && !(d.haunchWidth > 0 && d.haunchWidth >= d.webWidth - kRoundOff &&
+                                    d.haunchWidth <= WithRoundOff(d.deckWidth)))
+        return Fault("The haunch width of " + held(decl::kHaunchWidth, d.haunchWidth) +
+                         " is not between the webs' " + held(decl::kHaunchWidth, d.webWidth) +
+                         " and the deck's " + held(decl::kHaunchWidth, d.deckWidth) +
+                         ": a haunch stands on the girder's webs, under the deck it carries.",
+                     kDeckRuleHaunchWidth);
     return std::nullopt;
 }
 
@@ -619,15 +744,18 @@ std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, doubl
                  0);
 }
 
-std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double heightIn, double widthIn,
+std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double areaIn2, double widthIn,
                                               bool metric) {
-    const double least = widthIn > 0 ? std::min(heightIn, widthIn) : heightIn;  // in
-    if (!(least > 0) || ratioIn <= WithRoundOff(least / 2.0)) return std::nullopt;
+    if (!(areaIn2 > 0 && widthIn > 0)) return std::nullopt;
+    const double most = areaIn2 / widthIn;  // in
+    if (ratioIn <= WithRoundOff(most)) return std::nullopt;
+    const SectionWords w(metric);
     return Fault("The girder's V/S of " + Held(decl::kVolumeToSurface, ratioIn, metric) +
-                     " is more than half its section's least dimension, " +
-                     Held(decl::kVolumeToSurface, least, metric) +
-                     ": a section's area over its perimeter is at most " +
-                     Held(decl::kVolumeToSurface, least / 2.0, metric) + ".",
+                     " is more than its section's area over its width, " +
+                     Held(decl::kVolumeToSurface, most, metric) + " (" + w.Area(areaIn2) +
+                     " over " + w.Length(widthIn) +
+                     "): V/S is the area over the surface exposed to drying, and a girder dries "
+                     "at least over its width, seen from below the bridge.",
                  0);
 }
 
@@ -664,6 +792,38 @@ std::optional<RuleFault> EndBlockFault(int sectionType, double width, double len
                      Held(decl::kGirderLength, girderLengthFt, metric) +
                      " girder: the end zones of the two ends do not overlap.",
                  kEndBlockRuleLength);
+}
+
+EndDistances GirderEndDistances(const ProjectModel& p) {
+    const double G = p.m_dGirderLength;  // ft
+    const double L = p.m_dDesignSpan;    // ft
+    const double symmetric = (G - L) / 2.0;
+    const int s = p.m_nCurrentSpan;
+    if (p.m_bContinuous == 0 || s < 1 || s > std::min(p.m_nSpans, kMaxSpans))
+        return {symmetric, symmetric};
+    const double left = p.m_adPadOffsetLeft[s];    // ft
+    const double right = p.m_adPadOffsetRight[s];  // ft
+    const bool placesGirder = std::fabs(left + right - (G - L)) <= kLengthToleranceFt &&
+                              std::fabs(p.m_adSpanGirderLength[s] - G) <= kLengthToleranceFt;
+    if (!placesGirder || !(left >= 0.0) || !(G - L - left >= 0.0)) return {symmetric, symmetric};
+    return {left, G - L - left};
+}
+
+std::optional<RuleFault> BearingPadEndFault(double padIn, const EndDistances& ends, bool metric) {
+    const double half = padIn / 2.0;               // in
+    const double left = 12.0 * ends.left;          // in
+    const double right = 12.0 * ends.right;        // in
+    const double nearest = std::min(left, right);  // in
+    if (half <= WithRoundOff(nearest)) return std::nullopt;
+    const auto in = [metric](double v) { return Held(decl::kBearingPadLength, v, metric); };
+    const bool both = half > WithRoundOff(std::max(left, right));
+    const std::string side = left < right ? "left" : "right";
+    return Fault("The bearing pad of " + in(padIn) + " reaches past the girder's " +
+                     (both ? "ends" : side + " end") + ": its half, " + in(half) +
+                     ", is more than the " + in(nearest) + " the girder reaches past " +
+                     (both ? "each bearing" : "its " + side + " bearing") +
+                     ". A bearing pad lies under its girder, centred on its bearing.",
+                 0);
 }
 
 double CompositeHeight(const ProjectModel& project, const SectionModel& section) {
@@ -1216,6 +1376,7 @@ std::optional<std::string> DesignAgreementFault(
                 Ft(project.m_adPadOffsetRight[s]), ft))
             return f->reason;
     }
+    if (auto f = CurrentSpanRowFault(project, metric)) return f->reason;
     const int segments = std::clamp(project.m_nSegments, 0, kMaxSegmentSlots);
     double shownSegments[kMaxSegmentSlots][2] = {};
     for (int i = 0; i < segments; ++i) {
@@ -1254,7 +1415,7 @@ std::optional<std::string> DesignAgreementFault(
                                        section.m_dWebLocation, metric))
             return f->reason;
     }
-    if (auto f = VolumeToSurfaceFault(section.m_dVolumeToSurface, section.m_dSectionHeight,
+    if (auto f = VolumeToSurfaceFault(section.m_dVolumeToSurface, section.m_dSectionArea,
                                       SectionWidth(shape), metric))
         return f->reason;
     const bool composite = project.m_bCompositeDeck != 0;
@@ -1266,6 +1427,7 @@ std::optional<std::string> DesignAgreementFault(
             .deckWidth = project.m_dDeckWidth,
             .haunchWidth = project.m_dHaunchWidth,
             .topFlangeThickness = section.m_dTopFlangeThickness,
+            .topFlangeWidth = section.m_dTopFlangeWidth,
             .webWidth = shape.webCount * shape.webWidth,
             .widthHeld =
                 DeckWidthHeld(project.m_nBeams, project.m_nGirderLocation == kGirderExterior,
@@ -1276,6 +1438,8 @@ std::optional<std::string> DesignAgreementFault(
                     UserEffectiveWidthFault(options.m_dUserEffWidth, project.m_dDeckWidth, metric))
                 return f->reason;
         }
+        if (auto f = CompositeSectionFault(project, section, materials, options, metric))
+            return f->reason;
     }
 
     // The girder ends: the end blocks, the bearings and the strands' transfer.
@@ -1287,6 +1451,9 @@ std::optional<std::string> DesignAgreementFault(
             return f->reason;
     }
     if (auto f = BearingPadFault(project.m_dBearingPadLength, project.m_dDesignSpan, metric))
+        return f->reason;
+    if (auto f =
+            BearingPadEndFault(project.m_dBearingPadLength, GirderEndDistances(project), metric))
         return f->reason;
     if (auto f = GirderDepthFault(CompositeHeight(project, section), project.m_dBearingPadLength,
                                   project.m_dDesignSpan, metric))

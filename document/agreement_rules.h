@@ -84,14 +84,29 @@ double OutlineWidth(const double (*points)[kPointValueCount], int count);
 /// the values in the units of a metric design when `metric` (m, m2, m4).
 std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& inches, bool metric);
 
+/// The properties typed for a section that has an outline are the outline's: the height its top
+/// (its bottom at 0), the centroid its net centroid (the outline less its voids) and the webs
+/// together no wider than the outline's net width through that centroid. Section Properties, the
+/// section library and the design files keep both, the properties as typed or published (an area
+/// to the square inch, a centroid to a hundredth) and the outline as drawn: the analysis takes
+/// the properties along the girder and the outline at its solid ends, in the strain
+/// compatibility and the handling checks, so that the two describe one girder. Deriving the
+/// properties from the outline would replace every library section's published values; they
+/// are held to it instead: the height and the centroid within 1 % of the height or half an inch
+/// (a dimension rounded to the inch), the webs within an inch a web (a width typed to the inch,
+/// and the shear key's recess that a box beam's or slab's typed web leaves out). A section with no
+/// outline passes.
+std::optional<RuleFault> OutlinePropertiesFault(const SectionModel& section, bool metric);
+
 /// Every rule the design file reader holds a design's girder section to, in the order it
 /// applies them: a name of at most kMaxSectionNameChars characters, the coordinates and the strand
 /// template within the ranges their dialogs give them (input_ranges.h, worded in inches as the
-/// reader words them), the properties a shape can have (SectionPropertiesFault) and the template
-/// rows within the height (TemplateRowFault, in the units of a metric design when `metric`). The
-/// section library's reader, the import of the older section archive, the section dialogs and the
-/// design file reader all apply it, so that a section a library or a dialog lets into a design is
-/// one the design saves and opens.
+/// reader words them), the properties a shape can have (SectionPropertiesFault), the template
+/// rows within the height (TemplateRowFault, in the units of a metric design when `metric`) and
+/// the properties its outline has (OutlinePropertiesFault). The section library's reader, the
+/// import of the older section archive, the section dialogs and the design file reader all apply
+/// it, so that a section a library or a dialog lets into a design is one the design saves and
+/// opens.
 std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric);
 
 // ---- Lengths along the girder -------------------------------------------------------------------
@@ -118,11 +133,23 @@ enum SpanRuleField : int {
 /// between them
 /// and stand within the span, from its left support line to its right one (`spanLength`): the
 /// girder starts `offsetLeft` into the span, so its left bearing lies at offsetLeft + padLeft
-/// and its right bearing at offsetLeft + girderLength - padRight. Within 0.001, in any unit. A
-/// span with no lengths at all is the span of a design not built yet, and passes.
+/// and its right bearing at offsetLeft + girderLength - padRight. Each bearing stands at its
+/// support, within the span's end twentieth of its support line (0.05 of the span): the
+/// continuous beam carries the spans on their support lines, and the girder takes the chain's
+/// effects from its bearings on, so a bearing away from its support would give the girder's end
+/// the chain's effects of a point within the span (the stations of a span are checked from its
+/// twentieth point on, ahead of which its bearings and their faces lie). Within 0.001, in any
+/// unit. A span with no lengths at all is the span of a design not built yet, and passes.
 std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double girderLength,
                                            double offsetLeft, double padLeft, double padRight,
                                            const char* unit);
+
+/// On a continuous chain, the girder designed is the girder of its span's row of the span layout
+/// (m_nCurrentSpan): the girder length the row's girder length and the design span the row's
+/// girder less its two pad offsets, within 0.001 ft, as Geometry and Span Layout keep them (a
+/// command that changes one gives the other its values). Lengths in ft, worded in the design's
+/// units. A simple span's row is the analysis's own, and passes.
+std::optional<RuleFault> CurrentSpanRowFault(const ProjectModel& project, bool metric);
 
 /// The design span within the girder: above 0 and below the girder's length (a span of 0 on a
 /// girder of 0 is the design not built yet, and passes). The reason names both lengths, and the
@@ -228,17 +255,44 @@ struct DeckValues {
     double deckWidth = 0;
     double haunchWidth = 0;
     double topFlangeThickness = 0;  ///< the girder's; 0 where the section gives none
+    double topFlangeWidth = 0;      ///< the girder's; 0 where the section gives none
     double webWidth = 0;            ///< of all the webs together
     double widthHeld = 0;           ///< DeckWidthHeld
 };
 
+/// A width typed to the inch, or made from a spacing typed to a hundredth of a foot (8.33 ft for
+/// 8 ft 4 in is 99.96 in), meets a width it is held to within half an inch, in: the deck rule
+/// takes its widths with this much to spare, as the spacing rule takes a section's width with
+/// 1 % to spare.
+inline constexpr double kWidthRoundingIn = 0.5;
+
 /// A composite deck that bears on its girder: an integral wearing surface thinner than the deck
 /// it wears (what is left, the structural deck, acts with the girder); a haunch that, where it is
 /// negative (the girder's top set into the deck), sinks the girder no deeper than the structural
-/// deck, nor than its own top flange, which the deck is taken out around; a deck width, and a
-/// haunch width where the haunch has a thickness, between the width of the webs and the width the
-/// spacing holds. The caller applies it to a composite deck only.
+/// deck, nor than its own top flange, which the deck is taken out around; a deck width that covers
+/// the girder's top flange (its webs, where they are the wider or it gives no flange) and reaches
+/// no further than the width the spacing holds (each within kWidthRoundingIn); and, where the
+/// haunch has a thickness, a haunch width between the width of the webs and the deck's, which it
+/// carries. The caller applies it to a composite deck only.
 std::optional<RuleFault> DeckFault(const DeckValues& deck, bool metric);
+
+/// The fields of the composite-section rule.
+enum CompositeRuleField : int { kCompositeRuleHaunch, kCompositeRuleOverlay };
+
+/// The girder with its composite deck keeps its centroid within the girder, below its top: the
+/// section the section-property stage composes (the girder with its haunch and its deck, and with
+/// the deck and its overlay, the deck in girder concrete at its effective width, all from the
+/// design's inputs as the analysis takes them) has its centroid under the girder's top fibre, so
+/// that the girder's top and the deck lie on the compressed side of a positive moment and every
+/// section modulus keeps its sign (the stress checks, the cracking moment and the deck's fibre
+/// take them so). A haunch or overlay no span's depth rule stops (1000 in on a 192 ft span) lifts
+/// the centroid out of the girder. The field is kCompositeRuleOverlay where the deck passes and
+/// the deck with its overlay does not. The caller applies it to a composite deck. Defined with the
+/// composite deck's provisions, in engine/core/composite_deck.cpp.
+std::optional<RuleFault> CompositeSectionFault(const ProjectModel& project,
+                                               const SectionModel& section,
+                                               const MaterialsModel& materials,
+                                               const OptionsModel& options, bool metric);
 
 /// The user's effective deck width (in) is part of the deck width belonging to the girder (in):
 /// at most that. Applied where the effective width is the user's, under a composite deck.
@@ -264,10 +318,14 @@ std::optional<RuleFault> CurbToCurbFault(double curbToCurbFt, double bridgeWidth
 std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
                                            double webLocationIn, bool metric);
 
-/// The girder's volume-to-surface ratio (in) at most half the section's least dimension (its
-/// height and its width, in): an area over its perimeter is never more. A section of no size yet
-/// has nothing to hold it to.
-std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double heightIn, double widthIn,
+/// The girder's volume-to-surface ratio (in) at most its section's area (in2) over its width
+/// (in). The code's V/S is the area over the surface exposed to drying, not the whole perimeter
+/// (a slab beam under a deck with grouted sides dries through its soffit alone, a V/S of its
+/// height): whatever the deck and the grout cover, what is seen from below the bridge stays open
+/// to the air, and that is at least as wide as the section. A section of no size yet has nothing
+/// to hold it to.
+// AASHTO LRFD 6th ed. Art. 5.4.2.3.2 and C5.4.2.3.2 (V/S of the surface exposed to drying)
+std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double areaIn2, double widthIn,
                                               bool metric);
 
 /// The width of a girder section, in: across its outline, else its wider flange.
@@ -292,6 +350,22 @@ std::optional<RuleFault> EndBlockFault(int sectionType, double width, double len
 /// lies within the span's end twentieth, so that the stations near each bearing keep their order
 /// (the bearing, its face, the twentieth point) and the two ends' never cross.
 std::optional<RuleFault> BearingPadFault(double padIn, double designSpanFt, bool metric);
+
+/// How far the girder reaches past each of its bearings, ft: its end distances, as the analysis
+/// places the bearings. A span row of a continuous chain places its girder, each end at its own
+/// distance past its bearing; where the current span's row describes the girder designed (its
+/// girder length the girder's, its pad offsets adding up to the girder length less the design
+/// span) its pad offsets are the end distances. A simple span, and a row that describes another
+/// girder, put the bearings half the difference from the ends.
+struct EndDistances {
+    double left = 0;
+    double right = 0;
+};
+EndDistances GirderEndDistances(const ProjectModel& project);
+
+/// The bearing pad (in) under its girder: a pad is centred on its bearing, and its half reaches
+/// no further than the girder's end past that bearing (`ends`, ft), within round-off.
+std::optional<RuleFault> BearingPadEndFault(double padIn, const EndDistances& ends, bool metric);
 
 /// The height of the girder with its deck, in: its section's height, with the haunch, the deck
 /// and the overlay less the integral wearing surface where the deck is composite.

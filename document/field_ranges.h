@@ -39,6 +39,12 @@ inline constexpr double kLongestSpanFt = 1000.0;
 inline constexpr NumberRange kSpanLengthFt = platform::Above(0, kLongestSpanFt);
 /// A position along a span from its start, ft.
 inline constexpr NumberRange kAlongSpanFt = platform::Between(0, kLongestSpanFt);
+/// A position along a design span `spanFt` long from either of its bearings, ft: 0 to the span
+/// (a span taken within kSpanLengthFt; one that is no number leaves a range that holds nothing).
+constexpr NumberRange WithinDesignSpan(double spanFt) {
+    const double L = spanFt < 0 ? 0.0 : spanFt > kLongestSpanFt ? kLongestSpanFt : spanFt;
+    return platform::Between(0, L);
+}
 /// An offset either way along the bridge, ft.
 inline constexpr NumberRange kOffsetFt = platform::Between(-kLongestSpanFt, kLongestSpanFt);
 /// A width across the bridge, ft.

@@ -331,8 +331,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
 
     // ---- Loads
     r(d.m_dSelfWeightMultiplier, decl::kSelfWeightMultiplier);
+    // The user's diaphragms stand on the span, at a distance from either bearing.
     if (r.On(d.m_bDiaphragmAtUserLocation != 0))
-        r(d.m_dDiaphragmUserLocation, decl::kDiaphragmLocation);
+        r(d.m_dDiaphragmUserLocation, decl::kDiaphragmLocation, "",
+          WithinDesignSpan(d.m_dDesignSpan));
     if (r.On(HasDiaphragms(d))) r(d.m_dDiaphragmWeight, decl::kDiaphragmWeight);
     r(d.m_dOtherNonCompositeLoad, decl::kOtherNonCompositeLoad);
     if (r.On(d.m_nBarrierLoadMode == kLoadConstant)) r(d.m_dBarrierLoad, decl::kBarrierLoad);

@@ -46,6 +46,10 @@ inline constexpr int kLoadTableLeftFciAboveFc = 7;
 /// The release stresses pass, but the full analysis marks another check of the row at every
 /// f'ci tried within the limits.
 inline constexpr int kLoadTableLeftMarked = 8;
+/// The design the span makes breaks a rule between fields (what lies along the girder cannot
+/// follow the span, a bearing pad longer than the girder's end, ...): the rule's words are the
+/// check.
+inline constexpr int kLoadTableLeftBreaksRule = 9;
 
 /// Checks the strands do not govern that the full analysis of a row still marks
 /// (LoadTable::m_anOtherMarks, bits): the row stands, and the tables say so.

@@ -1,11 +1,14 @@
-// Points in the plane of a girder section and the two questions both the section rules of the
-// design (outline_rules.h) and the section generator's checks ask of an outline: how far a point
-// lies from an edge, and whether it lies inside the outline.
+// Points in the plane of a girder section and the questions the section rules of the design
+// (outline_rules.h, agreement_rules.h), the section generator's checks and the analysis ask of
+// an outline: how far a point lies from an edge, whether it lies inside the outline, and how wide
+// the section is at a height.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <span>
+
+#include "document/model_limits.h"
 
 namespace kordel {
 
@@ -45,6 +48,69 @@ inline bool EvenOddInside(std::span<const PlanePoint> polygon, PlanePoint q) {
 inline bool OutlineEndsAwayFromItsStart(const double (*points)[2], int count) {
     if (points == nullptr || count < 3) return false;
     return points[count - 1][0] != points[0][0] || points[count - 1][1] != points[0][1];
+}
+
+/// The edges of a polygon that a horizontal line can cross, its level edges left out, so that
+/// the widths of the many slices through one outline read it once. Points beyond
+/// kMaxOutlinePoints are not read; fewer than three points have no edges.
+class PolygonEdges {
+  public:
+    PolygonEdges(int count, const double (*points)[2]) {
+        if (count < 3) return;
+        count = std::min(count, kMaxOutlinePoints);
+        for (int k = 0; k < count; ++k) {
+            const double* a = points[k];
+            const double* b = points[k + 1 < count ? k + 1 : 0];
+            if (a[kPointY] == b[kPointY]) continue;  // a level edge runs along the line
+            m_edges[m_count++] = {a[kPointY], b[kPointY], a[kPointX], b[kPointX] - a[kPointX],
+                                  b[kPointY] - a[kPointY]};
+        }
+    }
+
+    /// The width at height `y`: the crossings of the line in increasing x, summed in pairs.
+    double WidthAt(double y) const {
+        double xs[kMaxOutlinePoints];
+        int m = 0;
+        for (int k = 0; k < m_count; ++k) {
+            const Edge& e = m_edges[k];
+            // Half-open in y, so that a line through a vertex meets its two edges once in all.
+            const bool crosses = (e.ya <= y && y < e.yb) || (e.yb <= y && y < e.ya);
+            if (!crosses) continue;
+            const double x = e.xa + (y - e.ya) * e.dx / e.dy;
+            int i = m++;
+            for (; i > 0 && xs[i - 1] > x; --i) xs[i] = xs[i - 1];
+            xs[i] = x;
+        }
+        double w = 0.0;
+        for (int k = 0; k + 1 < m; k += 2) w += xs[k + 1] - xs[k];
+        return w;
+    }
+
+  private:
+    struct Edge {
+        double ya;  ///< height of the edge's first end, in
+        double yb;  ///< height of its second end, in
+        double xa;  ///< x of its first end, in
+        double dx;  ///< x of the second end less x of the first, in
+        double dy;  ///< yb - ya, never 0, in
+    };
+    Edge m_edges[kMaxOutlinePoints];
+    int m_count = 0;
+};
+
+/// The width of a section at height `y`: its outline's (`outline`) less its polygonal void's
+/// (`hole`) and the chords of its `circleCount` circular voids ([void][x, y, r]) there.
+inline double NetWidthAt(const PolygonEdges& outline, const PolygonEdges& hole,
+                         const double (*circles)[kCircularVoidValueCount], int circleCount,
+                         double y) {
+    double w = outline.WidthAt(y) - hole.WidthAt(y);
+    for (int k = 0; k < std::clamp(circleCount, 0, kMaxCircularVoids); ++k) {
+        const double* c = circles[k];
+        const double dy = y - c[kVoidCentreY];
+        const double r = c[kVoidRadius];
+        if (std::abs(dy) < r) w -= 2.0 * std::sqrt(r * r - dy * dy);
+    }
+    return w;
 }
 
 }  // namespace kordel

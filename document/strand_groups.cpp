@@ -51,12 +51,16 @@ int WholeCount(double v) {
     return static_cast<int>(std::clamp(v, -kLargest, kLargest));
 }
 
-void PatternOfOneStrand(const StrandTemplate& strandTemplate, StrandPatternRow* endRows,
-                        StrandPatternRow* drapeRows) {
+void PatternOfOneStrand(const StrandTemplate& strandTemplate, int rowCount,
+                        StrandPatternRow* endRows, StrandPatternRow* drapeRows) {
+    // The lowest row with a position: rows go up the section from row 0.
+    const int used = std::clamp(rowCount, 0, kMaxPatternRows);
+    int first = 0;
+    while (first < used && !(strandTemplate[first][kTemplatePositions] >= 1)) ++first;
     for (int r = 0; r < kMaxPatternRows; ++r) {
         const double elevation = strandTemplate[r][kTemplateElevation];  // in
         for (StrandPatternRow* rows : {endRows, drapeRows}) {
-            rows[r][kRowStraightCount] = r == 0 ? 1 : 0;
+            rows[r][kRowStraightCount] = r == first && first < used ? 1 : 0;
             rows[r][kRowDrapedCount] = 0;
             rows[r][kRowStraightElevation] = elevation;
             rows[r][kRowDrapedElevation] = elevation;

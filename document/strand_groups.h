@@ -30,11 +30,13 @@ int WholeCount(double v);
 /// centroid (in; 0 with no strands).
 void CountPatternStrands(const StrandPatternRow* rows, int rowCount, int& count, double& centroid);
 
-/// The pattern a new strand template starts with: one straight strand in the bottom row, and
-/// every row of the end and drape-point patterns (all kMaxPatternRows of each) at the elevation
-/// of its template row, its straight and draped strands alike.
-void PatternOfOneStrand(const StrandTemplate& strandTemplate, StrandPatternRow* endRows,
-                        StrandPatternRow* drapeRows);
+/// The pattern a new strand template of `rowCount` rows starts with: one straight strand in its
+/// lowest row that has a position (the bottom row, unless a section of an older library file
+/// left that row without positions; none in a template of no positions), and every row of the
+/// end and drape-point patterns (all kMaxPatternRows of each) at the elevation of its template
+/// row, its straight and draped strands alike.
+void PatternOfOneStrand(const StrandTemplate& strandTemplate, int rowCount,
+                        StrandPatternRow* endRows, StrandPatternRow* drapeRows);
 
 /// The locations of a template row laid in the exterior layout: `pairs` locations inward from
 /// `webLocation` at `pitch` (webLocation, webLocation - pitch, ...), into locations[0] on, as

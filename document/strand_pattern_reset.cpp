@@ -6,7 +6,8 @@
 namespace kordel {
 
 void ResetStrandPatternToOneStrand(CKordelDoc& doc) {
-    PatternOfOneStrand(doc.m_adStrandTemplate, doc.m_aEndRows, doc.m_aDrapeRows);
+    PatternOfOneStrand(doc.m_adStrandTemplate, doc.m_nTemplateRowCount, doc.m_aEndRows,
+                       doc.m_aDrapeRows);
     doc.RebuildStrandGroups();
     doc.GetStrandCountAndCentroid(doc.m_aEndRows, doc.m_nStrandCount, doc.m_dStrandCgEnd);
     doc.GetStrandCountAndCentroid(doc.m_aDrapeRows, doc.m_nStrandCount, doc.m_dStrandCgMid);

@@ -315,7 +315,8 @@ void BuildDoubleTee(const GeneratorInput& in, SectionShape& s) {
     s.height = d1;
     s.topFlangeThickness = d2;
     s.topFlangeWidth = b1;
-    s.webWidth = b3;
+    // The shear takes a leg at its least width: at its foot, unless it widens downward.
+    s.webWidth = std::min(b2, b3);
     s.bottomFlangeWidth = b2;
     s.bottomFlangeThickness = d1 - d2;
     s.bwo = b3;
@@ -464,8 +465,8 @@ GeneratorInput DefaultGeneratorInput(int type, int units) {
         {{0, 36, 5, 5, 3}, {0, 39, 5, 5, 3}},
         // U-beam Type A: B1 to B5, D1 to D7
         {{0, 59.06, 13.78, 2.95, 7.87, 2.95}, {0, 72.83, 1.97, 4.92, 4.92, 2.95, 6.89, 4}},
-        // U-beam Type B: B1 to B6, D1 to D6
-        {{0, 106, 56, 9, 16, 5.5, 3}, {0, 72, 7, 1, 21, 3, 10}},
+        // U-beam Type B: B1 to B6, D1 to D6 (B5, the web's thickness, as its faces draw it)
+        {{0, 106, 56, 9, 16, 3.75, 3}, {0, 72, 7, 1, 21, 3, 10}},
         // Slab: B1, D1
         {{0, 48}, {0, 21}},
         // Double tee: B1 to B6, D1, D2

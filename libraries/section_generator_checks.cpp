@@ -479,6 +479,15 @@ void CheckUBeamB(const GeneratorInput& in, TypeChecks& c) {
                   c.H(B4) + " leaves the web no thickness: its inner face reaches the outer face " +
                       c.L(room.y) + " above the bottom.");
     }
+    if (c.Failed()) return;
+    // The web that carries the shear is the one the faces draw: B5 is at most its width across,
+    // where it is narrowest, to the last digit the grid shows (0.01 in, 0.0001 m).
+    const double digit = in.units == kUnitsUS ? 0.01 : 0.0001;
+    c.Require(c.V(B5) <= room.across + digit, B5,
+              c.H(B5) + " is thicker than the web its faces draw, " + c.L(room.across) +
+                  " across " + c.L(room.y) +
+                  " above the bottom: the web's thickness is at most "
+                  "the drawing's.");
     // The webs stand apart at the bottom: the inner face with the haunch ends left of the
     // centreline.
     const double bottomInner = -b1 / 2 + b4 + (d1 - d4 - d5 - d6) / m + b6;

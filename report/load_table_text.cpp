@@ -94,6 +94,8 @@ std::string LeftOutWhy(int why, const std::string& check, const LoadTableLimits&
             return "not designed: a shorter span had no strand pattern";
         case kLoadTableLeftMarked:
             return "the full analysis marks " + (check.empty() ? std::string("a check") : check);
+        case kLoadTableLeftBreaksRule:
+            return check;
         default:
             return check;
     }

@@ -761,6 +761,7 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
             .deckWidth = in(m_dDeckWidth),
             .haunchWidth = in(m_dHaunchWidth),
             .topFlangeThickness = m_section.m_dTopFlangeThickness,
+            .topFlangeWidth = m_section.m_dTopFlangeWidth,
             .webWidth = shape.webCount * shape.webWidth,
             .widthHeld = DeckWidthHeld(m_nBeams, m_nGirderLocation == kGirderExterior,
                                        ft(m_dBeamSpacing), ft(m_dOverhang), ft(m_dBridgeWidth))};
@@ -772,6 +773,25 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
         if (m_dUserEffWidth > 0) {
             if (auto f = UserEffectiveWidthFault(m_dUserEffWidth, deck.deckWidth, metric))
                 return at(f, IDC_GEOM_DECK_WIDTH);
+        }
+        // The composite section as the analysis composes it, the deck as shown on the design's
+        // concrete and effective width method.
+        if (m_pDoc != nullptr) {
+            ProjectModel shown = *m_pDoc;
+            shown.m_bCompositeDeck = m_bCompositeDeck;
+            shown.m_dDeckThickness = deck.deckThickness;
+            shown.m_dWearingSurfaceThickness = deck.wearingSurface;
+            shown.m_dHaunchThickness = deck.haunchThickness;
+            shown.m_dDeckWidth = deck.deckWidth;
+            shown.m_dHaunchWidth = deck.haunchWidth;
+            shown.m_dOverlayThickness = in(m_dOverlayThickness);
+            shown.m_dDesignSpan = ft(m_dDesignSpan);
+            shown.m_dBeamSpacing = ft(m_dBeamSpacing);
+            shown.m_dSkewAngle = m_dSkewAngle;
+            shown.m_nGirderLocation = m_nGirderLocation;
+            if (auto f = CompositeSectionFault(shown, m_section, *m_pDoc, *m_pDoc, metric))
+                return at(f, f->field == kCompositeRuleOverlay ? IDC_GEOM_OVERLAY
+                                                               : IDC_GEOM_HAUNCH_THICKNESS);
         }
     }
     if (m_bIncludeEndBlocks != 0) {
@@ -791,6 +811,20 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
                                       metric))
             return at(f, IDC_GEOM_PROPERTIES);
     }
+    // The girder on its bearings as OK leaves it: the row of its span takes the girder's length
+    // (and keeps its bearings where they give the design span).
+    ProjectModel placed;
+    placed.m_bContinuous = 1;
+    placed.m_nSpans = m_nSpans;
+    placed.m_nCurrentSpan = m_nCurrentSpan;
+    placed.m_dGirderLength = ft(m_dGirderLength);
+    placed.m_dDesignSpan = ft(m_dDesignSpan);
+    std::copy_n(m_adPadOffsetLeft, kMaxSpanSlots, placed.m_adPadOffsetLeft);
+    std::copy_n(m_adPadOffsetRight, kMaxSpanSlots, placed.m_adPadOffsetRight);
+    if (m_nCurrentSpan >= 1 && m_nCurrentSpan < kMaxSpanSlots)
+        placed.m_adSpanGirderLength[m_nCurrentSpan] = placed.m_dGirderLength;
+    if (auto f = BearingPadEndFault(in(m_dBearingPadLength), GirderEndDistances(placed), metric))
+        return at(f, IDC_GEOM_PAD_LENGTH);
     ProjectModel deck;
     deck.m_bCompositeDeck = m_bCompositeDeck;
     deck.m_dHaunchThickness = in(m_dHaunchThickness);

@@ -269,7 +269,8 @@ void CStrandPatternLayoutDlg::OnEditTemplate() {
             }
             m_dWebLocation = t.m_dWebLocation;
         });
-    if (accepted && m_bNewTemplate) PatternOfOneStrand(m_adTemplate, m_aEndRows, m_aDrapeRows);
+    if (accepted && m_bNewTemplate)
+        PatternOfOneStrand(m_adTemplate, m_nRowCount, m_aEndRows, m_aDrapeRows);
     InvalidateItem(kIdStatic);
     RefreshGrids();
 }

@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "document/fields_in_use.h"
+#include "document/design_inputs.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/strand_design.h"
 #include "engine/core/aashto_losses.h"
 #include "engine/core/aashto_strand_bond.h"
 #include "engine/core/strand_force.h"
@@ -374,6 +376,8 @@ bool CKordelDoc::DesignDebonding() {
         return false;
     }
 
+    const DesignSnapshot snapshot(*this);
+
     // The checks the design fails as it stands, so that the outcome names any the proposal
     // breaks: debonding changes more than the release stresses (development, shear, the
     // longitudinal reinforcement near the ends).
@@ -429,6 +433,8 @@ bool CKordelDoc::DesignDebonding() {
         }
         marked = MarkedReleaseCells(*this);
     }
+
+    if (!DesignToolProposalAgrees(*this, snapshot, "debonding design")) return false;
 
     // The outcome is that of the analysis of the design left: the pattern found where strands
     // were debonded and no release stress fails; none where one still fails; and, where none was

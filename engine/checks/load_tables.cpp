@@ -420,40 +420,6 @@ std::optional<LoadTableSettingsFault> LoadTableSettingsError(const LoadTableRequ
     return std::nullopt;
 }
 
-std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request) {
-    if (const auto fault = LoadTableSettingsError(request)) return fault->why;
-    if (!(StressLimitCoefficient(doc, kLimitReleaseCompression, doc.DesignCode()) > 0.0))
-        return "The release compression coefficient of the stress limits must be greater than "
-               "zero to find the required f'ci.";
-    if (!(doc.m_dBridgeWidth > 0.0))
-        return "The bridge width must be greater than zero to find the number of girders.";
-    // A row made the design takes the girders its spacing gives: no more than a cross-section
-    // holds.
-    for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
-        const double s = request.spacing[p];  // ft
-        if (!(s > 0.0)) continue;
-        const int girders = LoadTableGirderCount(doc.m_dBridgeWidth, s);
-        if (girders > kMaxBeams)
-            return Format(
-                "A spacing of %.3f ft gives more girders across the bridge width of "
-                "%.2f ft than the %d a cross-section holds. Enter a wider spacing.",
-                s, doc.m_dBridgeWidth, kMaxBeams);
-        // Nor girders set into one another, nor a shortest span too short for the girder with
-        // that slab, or for its bearing pad.
-        if (const auto fault =
-                GirderSpacingFault(girders, s, SectionWidth(PropertiesOf(doc)), false))
-            return fault->reason + " Enter a wider spacing.";
-        ProjectModel deck = doc;
-        deck.m_dDeckThickness = request.slab[p];
-        if (const auto fault = BearingPadFault(doc.m_dBearingPadLength, request.spanMin, false))
-            return fault->reason + " Enter a longer shortest span.";
-        if (const auto fault = GirderDepthFault(CompositeHeight(deck, doc), doc.m_dBearingPadLength,
-                                                request.spanMin, false))
-            return fault->reason + " Enter a longer shortest span.";
-    }
-    return {};
-}
-
 int LoadTableGirderCount(double width, double s) {
     const double girders = std::floor((width - s) / s + 0.5) + 1.0;
     // A count far beyond any cross-section (a spacing next to 0) stops at one past the most a
@@ -495,23 +461,6 @@ void PutLoadTableSpan(ProjectModel& p, double L) {
     p.m_dGirderLength = p.m_dReleaseSpan = p.m_adSpanGirderLength[1] = L + 1.0;
 }
 
-/// What lies along the girder of `doc` that could not follow the span `L` of a row made the
-/// design, and would be left on the new girder where it no longer fits (stirrup zones kept from
-/// the ends, a bar, a handling support...). Debonding is not among them: the strand design lays
-/// a new pattern, all bonded; nor a drape point, which goes to mid-span. The design is not
-/// changed.
-std::vector<LayoutFitNote> LoadTableSpanMisfits(const CKordelDoc& doc, double L) {
-    auto trial = std::make_unique<DesignInputs>(doc);
-    const ProjectModel before = *trial;
-    PutLoadTableSpan(*trial, L);
-    std::vector<LayoutFitNote> misfits;
-    for (LayoutFitNote& note : FollowGirderLength(before, LengthDependents(*trial))) {
-        if (note.input != LayoutInput::Debonding && note.input != LayoutInput::DrapePoint)
-            misfits.push_back(std::move(note));
-    }
-    return misfits;
-}
-
 }  // namespace
 
 std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& d, double L) {
@@ -519,6 +468,66 @@ std::vector<LayoutFitNote> SetLoadTableSpan(CKordelDoc& d, double L) {
     PutLoadTableSpan(d, L);
     d.m_bLoadEffectsDirty = 1;
     return FollowGirderLength(before, LengthDependents(d));
+}
+
+std::optional<std::string> LoadTableCaseFault(const DesignInputs& design, double L, double s,
+                                              double slab) {
+    auto after = std::make_unique<DesignInputs>(design);
+    const ProjectModel before = *after;
+    PutLoadTableSpan(*after, L);
+    // What lies along the girder and cannot follow its span (the stirrup zones kept from its
+    // ends, a bar, a handling support, a diaphragm): not the debonding, which the new pattern
+    // replaces, nor a drape point, which goes to mid-span.
+    std::vector<LayoutFitNote> misfits;
+    for (LayoutFitNote& note : FollowGirderLength(before, LengthDependents(*after))) {
+        if (note.input != LayoutInput::Debonding && note.input != LayoutInput::DrapePoint)
+            misfits.push_back(std::move(note));
+    }
+    if (!misfits.empty()) return GirderLengthRefusal(*after, misfits);
+    PutLoadTableSpacing(*after, s, slab);
+    // The strand design lays a new pattern, its strands all bonded.
+    for (StrandGroup& group : after->m_aStrandGroup)
+        group[kGroupDebondEnd] = group[kGroupDebondMid] = 0;
+    return DesignAgreementFault(*after, *after, *after, *after, *after, *after);
+}
+
+std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request) {
+    if (const auto fault = LoadTableSettingsError(request)) return fault->why;
+    if (!(StressLimitCoefficient(doc, kLimitReleaseCompression, doc.DesignCode()) > 0.0))
+        return "The release compression coefficient of the stress limits must be greater than "
+               "zero to find the required f'ci.";
+    if (!(doc.m_dBridgeWidth > 0.0))
+        return "The bridge width must be greater than zero to find the number of girders.";
+    // A row made the design takes the girders its spacing gives: no more than a cross-section
+    // holds.
+    const auto design = std::make_unique<DesignInputs>(doc);
+    for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
+        const double s = request.spacing[p];  // ft
+        if (!(s > 0.0)) continue;
+        const int girders = LoadTableGirderCount(doc.m_dBridgeWidth, s);
+        if (girders > kMaxBeams)
+            return Format(
+                "A spacing of %.3f ft gives more girders across the bridge width of "
+                "%.2f ft than the %d a cross-section holds. Enter a wider spacing.",
+                s, doc.m_dBridgeWidth, kMaxBeams);
+        // Nor girders set into one another, nor a shortest span too short for the girder with
+        // that slab, or for its bearing pad.
+        if (const auto fault =
+                GirderSpacingFault(girders, s, SectionWidth(PropertiesOf(doc)), false))
+            return fault->reason + " Enter a wider spacing.";
+        ProjectModel deck = doc;
+        deck.m_dDeckThickness = request.slab[p];
+        if (const auto fault = BearingPadFault(doc.m_dBearingPadLength, request.spanMin, false))
+            return fault->reason + " Enter a longer shortest span.";
+        if (const auto fault = GirderDepthFault(CompositeHeight(deck, doc), doc.m_dBearingPadLength,
+                                                request.spanMin, false))
+            return fault->reason + " Enter a longer shortest span.";
+        // Nor a spacing or slab the design cannot take whatever the span: the design at its own
+        // span with them.
+        if (const auto why = LoadTableCaseFault(*design, design->m_dDesignSpan, s, request.slab[p]))
+            return *why + " Enter another spacing or slab.";
+    }
+    return {};
 }
 
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
@@ -557,6 +566,19 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
              L += request.spanInc) {
             if (!designing) {
                 leaveOut(L, kLoadTableLeftNotDesigned);
+                continue;
+            }
+            // The design the case makes is held to the rules before it is analysed.
+            if (const auto why = LoadTableCaseFault(saved->inputs, L, s, request.slab[p])) {
+                // One line of the tables: the refusal's paragraphs run on.
+                std::string line;
+                for (const char c : *why) {
+                    if (c != '\n')
+                        line += c;
+                    else if (!line.empty() && line.back() != ' ')
+                        line += ' ';
+                }
+                leaveOut(L, kLoadTableLeftBreaksRule, line);
                 continue;
             }
             if (progress) progress(s, L);
@@ -615,33 +637,18 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     if (t < 1 || t > std::min(set.m_nTables, kMaxLoadTables)) return false;
     const LoadTable& table = set.m_aTables[t];
     if (r < 1 || r > std::min(table.m_nRows, kMaxLoadTableRows)) return false;
-    // A span the design's layout cannot follow is refused, as Geometry refuses that length.
-    if (const std::vector<LayoutFitNote> misfits = LoadTableSpanMisfits(doc, table.m_adSpan[r]);
-        !misfits.empty()) {
-        auto after = std::make_unique<DesignInputs>(doc);
-        PutLoadTableSpan(*after, table.m_adSpan[r]);
-        platform::ShowMessage(GirderLengthRefusal(*after, misfits), platform::MsgButtons::Ok,
-                              platform::MsgIcon::Error);
+    // A row whose design breaks a rule (what lies along the girder cannot follow its span,
+    // girders closer than their width, a span too short for the girder's depth) is refused with
+    // the rule's words, as the tables leave such a case out and a dialog's OK and a save refuse
+    // it.
+    if (const auto why = LoadTableCaseFault(*std::make_unique<DesignInputs>(doc), table.m_adSpan[r],
+                                            table.m_dSpacing, table.m_dSlab)) {
+        platform::ShowMessage(
+            Format("The row of a %.2f ft span at a %.2f ft spacing cannot be made the design: ",
+                   table.m_adSpan[r], table.m_dSpacing) +
+                *why,
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return false;
-    }
-    // A row whose design breaks a rule between fields (girders closer than their width, a span
-    // too short for the girder's depth) is refused with the rule's reason, as a dialog's OK and a
-    // save refuse it.
-    {
-        auto after = std::make_unique<DesignInputs>(doc);
-        const ProjectModel before = *after;
-        PutLoadTableSpan(*after, table.m_adSpan[r]);
-        FollowGirderLength(before, LengthDependents(*after));
-        PutLoadTableSpacing(*after, table.m_dSpacing, table.m_dSlab);
-        if (const std::optional<std::string> why =
-                DesignAgreementFault(*after, *after, *after, *after, *after, *after)) {
-            platform::ShowMessage(
-                Format("The row of a %.2f ft span at a %.2f ft spacing cannot be made the design: ",
-                       table.m_adSpan[r], table.m_dSpacing) +
-                    *why,
-                platform::MsgButtons::Ok, platform::MsgIcon::Error);
-            return false;
-        }
     }
     const LoadTableChecks checks = set.m_checks;
     const std::vector<LayoutFitNote> notes = SetLoadTableSpan(doc, table.m_adSpan[r]);

@@ -16,6 +16,7 @@
 namespace kordel {
 
 class CKordelDoc;
+struct DesignInputs;
 struct MarkedCheck;
 struct OptionsModel;
 
@@ -55,9 +56,20 @@ struct LoadTableSettingsFault {
 std::optional<LoadTableSettingsFault> LoadTableSettingsError(const LoadTableRequest& request);
 
 /// Why `request` cannot be generated on `doc`, for the user; empty when it can: the settings
-/// (LoadTableSettingsError), then what the design must have, and spacings that give no more
-/// girders across the bridge width than a cross-section holds.
+/// (LoadTableSettingsError), then what the design must have, spacings that give no more girders
+/// across the bridge width than a cross-section holds, and spacings and slabs whose design breaks
+/// none of the rules between fields (agreement_rules.h) on the design's own span: girders side by
+/// side, a deck thicker than its wearing surface and deep enough for a negative haunch, de
+/// within the new overhang, the user's effective width within the new deck width, ...
 std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request);
+
+/// Why the design that a load-table case makes of `design` (span `L`, spacing `s` in ft, slab
+/// `slab` in, with the new strand pattern's strands all bonded) breaks a rule: what lies along
+/// the girder that cannot follow the span, else the first rule between fields it breaks, in the
+/// rules' words; nullopt when it agrees. The tables hold every case to it before designing it,
+/// and Set as Current Design every row.
+std::optional<std::string> LoadTableCaseFault(const DesignInputs& design, double L, double s,
+                                              double slab);
 
 /// Girders across the bridge width `width` at spacing `s` (ft), and the overhang that leaves.
 /// More girders than a cross-section holds count as kMaxBeams + 1 (LoadTableRequestError refuses

@@ -6,6 +6,7 @@
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "document/plane_geometry.h"
 #include "engine/checks/aashto_flexure.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_creep_shrinkage.h"
@@ -83,54 +84,6 @@ void IntegrateRegion(double lo, double hi, double slice, const CompressionZone& 
     }
 }
 
-/// The edges of a polygon that a horizontal line can cross, its level edges left out, so that
-/// the widths of the many slices through one outline read it once. Points beyond
-/// kMaxOutlinePoints are not read; fewer than three points have no edges.
-class PolygonEdges {
-  public:
-    PolygonEdges(int count, const double (*points)[2]) {
-        if (count < 3) return;
-        count = std::min(count, kMaxOutlinePoints);
-        for (int k = 0; k < count; ++k) {
-            const double* a = points[k];
-            const double* b = points[k + 1 < count ? k + 1 : 0];
-            if (a[kPointY] == b[kPointY]) continue;  // a level edge runs along the line
-            m_edges[m_count++] = {a[kPointY], b[kPointY], a[kPointX], b[kPointX] - a[kPointX],
-                                  b[kPointY] - a[kPointY]};
-        }
-    }
-
-    /// The width at height `y`: the crossings of the line in increasing x, summed in pairs.
-    double WidthAt(double y) const {
-        double xs[kMaxOutlinePoints];
-        int m = 0;
-        for (int k = 0; k < m_count; ++k) {
-            const Edge& e = m_edges[k];
-            // Half-open in y, so that a line through a vertex meets its two edges once in all.
-            const bool crosses = (e.ya <= y && y < e.yb) || (e.yb <= y && y < e.ya);
-            if (!crosses) continue;
-            const double x = e.xa + (y - e.ya) * e.dx / e.dy;
-            int i = m++;
-            for (; i > 0 && xs[i - 1] > x; --i) xs[i] = xs[i - 1];
-            xs[i] = x;
-        }
-        double w = 0.0;
-        for (int k = 0; k + 1 < m; k += 2) w += xs[k + 1] - xs[k];
-        return w;
-    }
-
-  private:
-    struct Edge {
-        double ya;  ///< height of the edge's first end, in
-        double yb;  ///< height of its second end, in
-        double xa;  ///< x of its first end, in
-        double dx;  ///< x of the second end less x of the first, in
-        double dy;  ///< yb - ya, never 0, in
-    };
-    Edge m_edges[kMaxOutlinePoints];
-    int m_count = 0;
-};
-
 }  // namespace
 
 ConcreteCurve ConcreteCurve::Of(double fc, double Ec) {
@@ -195,15 +148,7 @@ int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool t
     const PolygonEdges girderEdges(n, outline);
     const PolygonEdges voidEdges(nv, d.m_adVoidOutline);
     auto girderWidth = [&](double y) {
-        double w = girderEdges.WidthAt(y);
-        if (nv > 0) w -= voidEdges.WidthAt(y);
-        for (int k = 0; k < nCircles; ++k) {
-            const double* c = d.m_adCircularVoid[k];
-            const double dy = y - c[kVoidCentreY];
-            const double r = c[kVoidRadius];
-            if (std::abs(dy) < r) w -= 2.0 * std::sqrt(r * r - dy * dy);
-        }
-        return w;
+        return NetWidthAt(girderEdges, voidEdges, d.m_adCircularVoid, nCircles, y);
     };
     double moment = 0.0;  // kip-in about the girder bottom
     IntegrateRegion(std::max(lo, yMin), std::min(hi, yMax), slice, z, ecu,

@@ -9,9 +9,12 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "document/agreement_rules.h"
+#include "document/design_inputs.h"
 #include "document/kordel_doc.h"
 #include "document/results_stations.h"
 #include "document/strand_groups.h"
@@ -627,9 +630,21 @@ void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
     }
 }
 
+bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool) {
+    const std::optional<std::string> why = DesignAgreementFault(doc, doc, doc, doc, doc, doc);
+    if (!why) return true;
+    before.Restore(doc);
+    doc.RunAnalysis();
+    platform::ShowMessage(std::string("The ") + tool + " proposes a design that cannot be kept: " +
+                              *why + "\nThe design is left as it was.",
+                          platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    return false;
+}
+
 bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     // The many analyses of the growth tell what they meet once.
     const platform::MessagesOnce once;
+    const DesignSnapshot before(*this);
     StrandPatternGrowth growth(*this);
     // The growth stops on the strength check the outcome judges: the smallest Mr / Mu of the
     // girder, not the one at mid-span only.
@@ -639,6 +654,7 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
         DesignAnalysis::PatternGrowth, false, search,
         [this] { return FinalTensionOk(*this) && StrengthOk(*this); }, [] {},
         [this] { return JudgeStrandDesign(*this).Pass(); });
+    if (!DesignToolProposalAgrees(*this, before, "strand design")) return false;
 
     bool found = false;
     bool failing = false;

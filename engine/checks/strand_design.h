@@ -170,4 +170,14 @@ ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc);
 /// tells whether the full analysis still marks a failure.
 std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing);
 
+// ---- The design tools' hold on the designs they take and make -----------------------------------
+
+struct DesignSnapshot;
+
+/// Whether the proposal the design tool named `tool` left on `doc` agrees with the rules between
+/// fields. Where it does not, the design is put back as `before` holds it and analysed again,
+/// and a message gives the rule's words: a proposal the save would refuse is neither kept nor
+/// reported.
+bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool);
+
 }  // namespace kordel

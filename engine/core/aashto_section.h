@@ -13,7 +13,7 @@
 
 #include "document/code_edition.h"
 #include "document/model_limits.h"
-#include "engine/core/polygon.h"
+#include "document/polygon.h"
 
 namespace kordel {
 

@@ -12,6 +12,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_creep_shrinkage.h"
+#include "engine/core/composite_deck.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -161,29 +162,26 @@ void CKordelDoc::ComputeCreepShrinkage() {
     m_dCdtCompressionLimit = DepthRatioAtStrain(kConcreteUsableStrain, limits.eps_cl).value_or(0.0);
     m_dCdtTensionLimit = DepthRatioAtStrain(kConcreteUsableStrain, limits.eps_tl).value_or(0.0);
 
-    // Moduli of elasticity, unless entered.
+    // Moduli of elasticity, unless entered: a modulus the formula cannot give is said, and 0.
     if (m_nEcMethod != kEcSpecified) {
-        const auto byCode = [&](const char* name, double f, double w, double K) {
-            return messages.Take(ConcreteModulus(f, w, K, edition), 0.0,
-                                 Format("%s cannot be computed for a strength of %g ksi and a "
+        const bool composite = HasCompositeDeck(*this);
+        const bool hs = m_nEcMethod == kEcByHsFormula;
+        const ConcreteModuli E = ConcreteModuliOf(*this, edition, composite);
+        const auto take = [&](const std::optional<double>& modulus, const char* name, double f,
+                              double w, bool byHs) {
+            if (modulus) return *modulus;
+            messages.Show(byHs ? Format("%s cannot be computed by the HS formula for a strength "
+                                        "of %g ksi; %s is taken as 0.",
+                                        name, f, name)
+                               : Format("%s cannot be computed for a strength of %g ksi and a "
                                         "unit weight of %g kcf; %s is taken as 0.",
                                         name, f, w, name));
+            return 0.0;
         };
-        if (m_nEcMethod == kEcByHsFormula) {
-            const auto byHs = [&](const char* name, double f) {
-                return messages.Take(HighStrengthConcreteModulus(f), 0.0,
-                                     Format("%s cannot be computed by the HS formula for a "
-                                            "strength of %g ksi; %s is taken as 0.",
-                                            name, f, name));
-            };
-            m_dBeamEci = byHs("Eci", m_dBeamFci);
-            m_dBeamEc = byHs("Ec", m_dBeamFc);
-        } else {
-            m_dBeamEci = byCode("Eci", m_dBeamFci, m_dEcUnitWeight, m_dEcFactor);
-            m_dBeamEc = byCode("Ec", m_dBeamFc, m_dEcUnitWeight, m_dEcFactor);
-        }
+        m_dBeamEci = take(E.Eci, "Eci", m_dBeamFci, m_dEcUnitWeight, hs);
+        m_dBeamEc = take(E.Ec, "Ec", m_dBeamFc, m_dEcUnitWeight, hs);
         // A girder without a deck has no deck modulus.
-        m_dDeckEc = HasCompositeDeck(*this) ? byCode("Ect", m_dDeckFc, m_dWct, m_dEctFactor) : 0.0;
+        m_dDeckEc = composite ? take(E.EcDeck, "Ect", m_dDeckFc, m_dWct, false) : 0.0;
     }
 
     // Concrete density modification factors: the 7th edition's lambda, else 1.0.

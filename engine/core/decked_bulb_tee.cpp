@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "document/kordel_doc.h"
+#include "document/polygon.h"
 #include "engine/core/aashto_section.h"
-#include "engine/core/polygon.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "document/kordel_doc.h"
+#include "document/polygon.h"
 #include "engine/core/aashto_section.h"
-#include "engine/core/polygon.h"
 
 namespace kordel {
 namespace {

@@ -11,6 +11,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_section.h"
+#include "engine/core/composite_deck.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -159,38 +160,17 @@ void StoreEffectiveWidths(CKordelDoc& d, const SectionGeometry& g, StageMessages
         d.m_dEffFlangeWidth = d.m_dEffFlangeWidth2 = 0.0;
         return;
     }
-    switch (d.m_nEffWidthMethod) {
-        case kEffWidthAashto: {
-            const EffectiveWidths w =
-                AashtoEffectiveWidths(d.DesignCode(), d.m_dDesignSpan, d.m_dDeckWidth, g.ts, g.t2,
-                                      d.m_dTopFlangeThickness, d.m_dTopFlangeWidth, d.m_dBwo);
-            d.m_dEffFlangeWidth = w.deck;
-            d.m_dEffFlangeWidth2 = w.overlay;
-            break;
-        }
-        case kEffWidthCaltrans: {
-            const CaltransDeck deck{d.m_dDesignSpan,     d.m_dBeamSpacing, d.m_dSkewAngle,
-                                    IsExteriorGirder(d), d.m_dDeckWidth,   g.ts,
-                                    d.m_dTopFlangeWidth, d.m_dBwo};
-            if (const auto w = CaltransEffectiveWidth(deck)) {
-                d.m_dEffFlangeWidth = *w;
-            } else {
-                messages.Show(SectionMessage::CaltransSpan,
-                              Format("The Caltrans effective deck width needs a design span; "
-                                     "the deck width of %g in is taken.",
-                                     d.m_dDeckWidth));
-                d.m_dEffFlangeWidth = d.m_dDeckWidth;
-            }
-            d.m_dEffFlangeWidth2 = d.m_dEffFlangeWidth;
-            break;
-        }
-        case kEffWidthUser:
-            d.m_dEffFlangeWidth = d.m_dUserEffWidth;
-            d.m_dEffFlangeWidth2 = d.m_dUserEffWidth;
-            break;
-        default:
-            break;
+    bool spanless = false;
+    const std::optional<EffectiveWidths> w = EffectiveDeckWidths(d, d, d, g.ts, g.t2, spanless);
+    if (!w) return;
+    if (spanless) {
+        messages.Show(SectionMessage::CaltransSpan,
+                      Format("The Caltrans effective deck width needs a design span; the deck "
+                             "width of %g in is taken.",
+                             d.m_dDeckWidth));
     }
+    d.m_dEffFlangeWidth = w->deck;
+    d.m_dEffFlangeWidth2 = w->overlay;
 }
 
 /// The section cases of one station: their area, centroid and inertia, and the section moduli of

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/agreement_rules.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/core/aashto_section.h"
@@ -17,30 +18,6 @@ namespace {
 /// Load cases whose end values the span-end step fills, in the order it fills them.
 constexpr int kSpanEndCases[] = {kCaseBarriers, kCaseWearingSurface, kCaseOtherComposite,
                                  kCasePedestrian, kCaseLiveLoad};
-
-/// Lengths along the girder that agree within this are one length, as the rules between fields
-/// weigh them.
-constexpr double kRowAgreement = 0.001;  // ft
-
-/// The girder's left end distance eL (ft, its left end to its left bearing centreline). A span
-/// row of a continuous chain places its girder, each end at its own distance past its bearing;
-/// where the current span's row describes the girder designed (its pad offsets add up to G - L),
-/// its left pad offset is eL. A simple span, and a row that describes another girder (a file
-/// whose row was never matched to the girder), put the bearings half the difference from the
-/// ends, as such designs were always analysed.
-double LeftEndDistance(const CKordelDoc& d) {
-    const double G = d.m_dGirderLength;  // ft
-    const double L = d.m_dDesignSpan;    // ft
-    const double symmetric = (G - L) / 2.0;
-    const int s = d.m_nCurrentSpan;
-    if (d.m_bContinuous == 0 || s < 1 || s > std::min(d.m_nSpans, kMaxSpans)) return symmetric;
-    const double left = d.m_adPadOffsetLeft[s];    // ft
-    const double right = d.m_adPadOffsetRight[s];  // ft
-    const bool placesGirder = std::fabs(left + right - (G - L)) <= kRowAgreement &&
-                              std::fabs(d.m_adSpanGirderLength[s] - G) <= kRowAgreement;
-    if (!placesGirder || !(left >= 0.0) || !(G - L - left >= 0.0)) return symmetric;
-    return left;
-}
 
 /// Keeps the drape point's fraction of the span `L` (ft) and its distance from the bearing
 /// consistent with each other, the one the design places it by taken as given.
@@ -75,7 +52,7 @@ void CKordelDoc::ComputeStations() {
     x[kStationLeftBearingFace] = m_dBearingPadLength / 2.0 / 12.0;
     x[kStationRightBearingFace] = L - x[kStationLeftBearingFace];
 
-    m_dEndDistance = LeftEndDistance(*this);
+    m_dEndDistance = GirderEndDistances(*this).left;
     m_dEndDistanceRight = G - L - m_dEndDistance;
     m_dTransferLength = StrandTransferLength(m_dTransferLengthFactor, m_dStrandDiameter);
     // Not clamped: a transfer length shorter than the end distance ends between the girder end

@@ -546,7 +546,7 @@ TEST_F(GeometryCommandTest, WhatLiesAlongTheGirderFollowsItsNewLength) {
         {"example 1, 106 to 121 ft", IDC_SEED_SIMPLE_SPAN, "121", "121", "120", {}},
         {"example 1, 106 to 81 ft", IDC_SEED_SIMPLE_SPAN, "81", "81", "80", {}},
         {"example 2, 96 to 110 ft", IDC_SEED_ADJACENT_BOX, "110", "110", "109", {}},
-        {"example 3, span 1's girder 106 to 100 ft", IDC_SEED_CONTINUOUS, "100", "100", "99", {}},
+        {"example 3, span 1's girder 106 to 102 ft", IDC_SEED_CONTINUOUS, "102", "102", "101", {}},
         // Three segments of 53 ft with closures of 2 ft make the 163-ft girder.
         {"example 4, 193 to 163 ft", IDC_SEED_SPLICED, "163", "163", "162", {"53", "53", "53"}},
     };

@@ -565,21 +565,21 @@ TEST_F(InputCommandTest, SpanLayoutGivesTheDesignedGirderItsSpansGirderAndWhatLi
     toolkit.QueueDialog([](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Span Layout");
         EXPECT_EQ(d.Text(IDC_SPAN_NUMBER), " 1");
-        d.Type(IDC_SPAN_GIRDER_LENGTH, "100");
+        d.Type(IDC_SPAN_GIRDER_LENGTH, "102");
         d.Ok();
         EXPECT_TRUE(d.Ended());
     });
     ASSERT_TRUE(Choose(ID_INPUT_SPAN_LAYOUT));
-    EXPECT_EQ(doc.m_adSpanGirderLength[1], 100.0);
-    EXPECT_EQ(doc.m_dGirderLength, 100.0);
-    EXPECT_EQ(doc.m_dDesignSpan, 99.0) << "on bearings 0.5 ft from its ends";
-    EXPECT_EQ(doc.m_dReleaseSpan, 100.0) << "released on its ends, as the 106-ft girder was";
+    EXPECT_EQ(doc.m_adSpanGirderLength[1], 102.0);
+    EXPECT_EQ(doc.m_dGirderLength, 102.0);
+    EXPECT_EQ(doc.m_dDesignSpan, 101.0) << "on bearings 0.5 ft from its ends";
+    EXPECT_EQ(doc.m_dReleaseSpan, 102.0) << "released on its ends, as the 106-ft girder was";
     ExpectStirrupsOnTheWholeGirder(doc, *before, before->m_dGirderLength);
     // The deck bars from 0 to 109 ft end 3 ft beyond the right end still.
-    EXPECT_EQ(doc.m_adDeckRebarRows[0][kRebarRowEnd], 103.0);
+    EXPECT_EQ(doc.m_adDeckRebarRows[0][kRebarRowEnd], 105.0);
     toolkit.QueueDialog([](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_GEOM_GIRDER_LENGTH), "100");
-        EXPECT_EQ(d.Text(IDC_GEOM_DESIGN_SPAN), "99");
+        EXPECT_EQ(d.Text(IDC_GEOM_GIRDER_LENGTH), "102");
+        EXPECT_EQ(d.Text(IDC_GEOM_DESIGN_SPAN), "101");
         d.Cancel();
     });
     ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
@@ -595,7 +595,7 @@ TEST_F(InputCommandTest, SpanLayoutGivesTheDesignedGirderItsSpansGirderAndWhatLi
     });
     ASSERT_TRUE(Choose(ID_INPUT_SPAN_LAYOUT));
     EXPECT_EQ(doc.m_adSpanGirderLength[2], 118.0);
-    EXPECT_EQ(doc.m_dGirderLength, 100.0);
+    EXPECT_EQ(doc.m_dGirderLength, 102.0);
     EXPECT_TRUE(static_cast<PrestressModel&>(doc) == static_cast<PrestressModel&>(*fitted));
 }
 
@@ -603,11 +603,20 @@ TEST_F(InputCommandTest, SpanLayoutGivesTheDesignedGirderItsSpansGirderAndWhatLi
 // naming them; the dialog stays open and the design is as it was.
 TEST_F(InputCommandTest, SpanLayoutRefusesAGirderWhatLiesAlongItCannotFollow) {
     FreshDesign(IDC_SEED_CONTINUOUS);
+    // (The span made 30 ft long with it, so that the girder bears at its supports.)
     ExpectRefused(ID_INPUT_SPAN_LAYOUT,
                   {"span 1's girder 30 ft", IDC_SPAN_GIRDER_LENGTH, "30",
                    "The girder cannot be made 30.00 ft long on a design span of 29.00 ft:\n\n"
                    "The stirrup zones could not follow the new length: the 30.00-ft girder is too "
-                   "short for the zones kept from its ends (44.00 ft)."});
+                   "short for the zones kept from its ends (44.00 ft).",
+                   [](DialogDriver& d) { EXPECT_TRUE(d.Type(IDC_SPAN_LENGTH, "30")); }});
+    // A girder that would bear far short of its pier: the rule's words, with the focus on the
+    // girder's length.
+    ExpectRefused(ID_INPUT_SPAN_LAYOUT,
+                  {"span 1's girder 30 ft in its 106 ft span", IDC_SPAN_GIRDER_LENGTH, "30",
+                   "Span 1: the girder of 30 ft bears 77 ft short of the span's right support "
+                   "line: a girder bears at its span's supports, within the span's end twentieth "
+                   "(5.3 ft) of each support line, where the continuous beam carries it."});
 }
 
 /// The report of the open design once saved, and that of the same file opened afresh.

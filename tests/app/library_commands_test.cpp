@@ -142,5 +142,48 @@ TEST_F(LibraryCommandTest, ASectionThatContradictsItselfIsNotPickedIntoTheDesign
     EXPECT_FALSE(Doc()->IsModified());
 }
 
+// A library section whose bottom template row holds no position (the older layouts' files have
+// such rows): taken into the design, its pattern of one strand stands in the lowest row that has
+// a position, and the design saves and opens. (The strand once went into the empty row, and the
+// design could not be saved.)
+TEST_F(LibraryCommandTest, ASectionWhoseBottomRowHoldsNoPositionIsTakenIntoADesignThatSaves) {
+    const std::string library =
+        ResolveLibraryFolder(platform::kIniKeyLibraryFolder, kSectionLibraryDefaultSuffix);
+    platform::CreateFolders(library);
+    SectionLibRecord record;
+    CopySectionFromDesign(*BuiltExample(SeedSimpleSpan), record);
+    record.m_strName = "Empty bottom";
+    record.m_adStrandTemplate[0][kTemplatePositions] = 0;
+    record.m_adStrandTemplate[0][kTemplateDrapedPositions] = 0;
+    CSectionLibDoc file;
+    static_cast<SectionLibRecord&>(file) = record;
+    ASSERT_TRUE(file.OnSaveDocument(platform::JoinPath(library, "Empty bottom.ksl")));
+
+    NewDesign();
+    ThroughProperties([&](DialogDriver& properties) {
+        toolkit.QueueDialog([&](DialogDriver& lib) {
+            lib.Choose(IDC_SECLIB_FILES, "Empty bottom.ksl");
+            lib.Ok();
+            EXPECT_TRUE(lib.Ended());
+        });
+        EXPECT_TRUE(properties.Click(IDC_SECTION_LIBRARY));
+        properties.Ok();
+        EXPECT_TRUE(properties.Ended());
+    });
+    ASSERT_EQ(Doc()->m_strSectionName, "Empty bottom");
+    EXPECT_EQ(Doc()->m_aEndRows[0][kRowStraightCount], 0.0) << "the row of no position";
+    EXPECT_EQ(Doc()->m_aEndRows[1][kRowStraightCount], 1.0) << "the lowest with one";
+    EXPECT_EQ(Doc()->m_nStrandCount, 1);
+    const std::string path = temp / "empty-bottom.kdx";
+    host.QueueFileName(path);
+    host.ClearMessages();
+    ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    const std::string before = Export();
+    Open(path);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(Export() == before) << "the export after the save";
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -1041,6 +1041,17 @@ TEST_F(BatchToolsTest, LoadTablesRefuseADesignTheyDoNotTake) {
                 }),
          "kordel: --load-tables: the design's load-table settings give no girder spacing "
          "greater than 0.\n"},
+        // A slab of the tables no thicker than the design's wearing surface: each row would be a
+        // design the save refuses.
+        {Design(1, "slab_of_wearing_surface.kdx",
+                [](CKordelDoc& d) {
+                    d.m_dWearingSurfaceThickness = 0.5;
+                    d.m_adLoadTableSlab[1] = 0.5;
+                }),
+         "kordel: --load-tables: the design's load-table settings cannot be generated: The "
+         "wearing surface of 0.5 in takes the whole 0.5 in deck: an integral wearing surface is "
+         "part of the deck, thinner than it, and the rest of the deck acts with the girder. Enter "
+         "another spacing or slab.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.design);

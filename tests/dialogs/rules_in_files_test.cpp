@@ -16,11 +16,13 @@
 #include "dialogs/input/analysis_options_dlg.h"
 #include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/load_resist_factors_dlg.h"
+#include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/longit_rebar_dlg.h"
 #include "dialogs/input/loss_params_pre_dlg.h"
 #include "dialogs/input/materials_dlg.h"
 #include "dialogs/input/rebar_layout_dlg.h"
 #include "dialogs/input/shipping_handling_dlg.h"
+#include "dialogs/input/span_layout_dlg.h"
 #include "dialogs/libraries/section_prop_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
@@ -969,8 +971,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_dDeckWidth), 0.0}},
          false,
-         "The deck width of 0 in is not between the webs' 6 in and the 108 in the beam spacing "
-         "gives the girder: a composite deck and its haunch bear on the girder's webs and reach "
+         "The deck width of 0 in is not between the girder's top flange of 42 in and the 108 in "
+         "the beam spacing gives the girder: a composite deck covers its girder's top and reaches "
          "no further than the spacing.",
          ID_INPUT_GEOMETRY,
          nullptr,
@@ -979,9 +981,9 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_dDeckWidth), 1.0}},
          true,
-         "The deck width of 25.4 mm is not between the webs' 152.4 mm and the 2743.2 mm the beam "
-         "spacing gives the girder: a composite deck and its haunch bear on the girder's webs and "
-         "reach no further than the spacing.",
+         "The deck width of 25.4 mm is not between the girder's top flange of 1066.8 mm and the "
+         "2743.2 mm the beam spacing gives the girder: a composite deck covers its girder's top "
+         "and reaches no further than the spacing.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -989,9 +991,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_dHaunchThickness), 2.0}, {At(&CKordelDoc::m_dHaunchWidth), 1000.0}},
          false,
-         "The haunch width of 1000 in is not between the webs' 6 in and the 108 in the beam "
-         "spacing gives the girder: a composite deck and its haunch bear on the girder's webs and "
-         "reach no further than the spacing.",
+         "The haunch width of 1000 in is not between the webs' 6 in and the deck's 108 in: a "
+         "haunch stands on the girder's webs, under the deck it carries.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_WIDTH},
@@ -1113,8 +1114,9 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_dVolumeToSurface), 500.0}},
          false,
-         "The girder's V/S of 500 in is more than half its section's least dimension, 42 in: a "
-         "section's area over its perimeter is at most 21 in.",
+         "The girder's V/S of 500 in is more than its section's area over its width, 18.2619 in "
+         "(767 in2 over 42 in): V/S is the area over the surface exposed to drying, and a girder "
+         "dries at least over its width, seen from below the bridge.",
          ID_INPUT_MATERIALS,
          nullptr,
          IDC_MAT_PARAMETERS},
@@ -1122,8 +1124,9 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_dVolumeToSurface), 30.0}},
          true,
-         "The girder's V/S of 762 mm is more than half its section's least dimension, 1066.8 mm: "
-         "a section's area over its perimeter is at most 533.4 mm.",
+         "The girder's V/S of 762 mm is more than its section's area over its width, 463.852 mm "
+         "(0.494838 m2 over 1.0668 m): V/S is the area over the surface exposed to drying, and a "
+         "girder dries at least over its width, seen from below the bridge.",
          ID_INPUT_MATERIALS,
          nullptr,
          IDC_MAT_PARAMETERS},
@@ -1149,6 +1152,180 @@ const std::vector<Contradiction>& Contradictions() {
          "girder.",
          IDC_GIRDER_REBAR_GRID,
          {IDC_LONGIT_GIRDER_LAYOUT}},
+        // ---- A girder whose parts fit it: its deck on its top flange and its haunch under the
+        // deck, its pads under its ends, its diaphragms on its span, its section as its outline
+        // draws it, the girder designed its span's girder bearing at its supports. (These
+        // designs opened with a deck load a tenth of the deck's, a diaphragm dropped with a
+        // warning, the shear of a web three times the one drawn, the loads of another girder.)
+        {"a deck 6 in wide at a 9 ft spacing",
+         1,
+         {{At(&CKordelDoc::m_dDeckWidth), 6.0}},
+         false,
+         "The deck width of 6 in is not between the girder's top flange of 42 in and the 108 in "
+         "the beam spacing gives the girder: a composite deck covers its girder's top and reaches "
+         "no further than the spacing.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_DECK_WIDTH},
+        {"a deck narrower than the 42 in top flange, shown in mm",
+         1,
+         {{At(&CKordelDoc::m_dDeckWidth), 40.0}},
+         true,
+         "The deck width of 1016 mm is not between the girder's top flange of 1066.8 mm and the "
+         "2743.2 mm the beam spacing gives the girder: a composite deck covers its girder's top "
+         "and reaches no further than the spacing.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_DECK_WIDTH},
+        {"a haunch 108 in wide under a 42 in deck",
+         1,
+         {{At(&CKordelDoc::m_dHaunchThickness), 2.0},
+          {At(&CKordelDoc::m_dDeckWidth), 42.0},
+          {At(&CKordelDoc::m_dHaunchWidth), 108.0}},
+         false,
+         "The haunch width of 108 in is not between the webs' 6 in and the deck's 42 in: a haunch "
+         "stands on the girder's webs, under the deck it carries.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_HAUNCH_WIDTH},
+        {"a 42 in pad centred 6 in from the girder's ends",
+         1,
+         {{At(&CKordelDoc::m_dBearingPadLength), 42.0}},
+         false,
+         "The bearing pad of 42 in reaches past the girder's ends: its half, 21 in, is more than "
+         "the 6 in the girder reaches past each bearing. A bearing pad lies under its girder, "
+         "centred on its bearing.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_PAD_LENGTH},
+        {"a 42 in pad on a chain's girder, shown in mm",
+         3,
+         {{At(&CKordelDoc::m_dBearingPadLength), 42.0}},
+         true,
+         "The bearing pad of 1066.8 mm reaches past the girder's ends: its half, 533.4 mm, is "
+         "more than the 152.4 mm the girder reaches past each bearing. A bearing pad lies under "
+         "its girder, centred on its bearing.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_PAD_LENGTH},
+        {"a diaphragm at 406 ft on a 106 ft girder",
+         1,
+         {{At(&CKordelDoc::m_bDiaphragmAtUserLocation), std::int32_t{1}},
+          {At(&CKordelDoc::m_dDiaphragmUserLocation), 406.0},
+          {At(&CKordelDoc::m_dDiaphragmWeight), 5.0}},
+         false,
+         "Diaphragm location is 406 ft: enter a number between 0 and 105 ft.",
+         ID_INPUT_LOADS,
+         "Diaphragm location: enter a number between 0 and 105 ft.",
+         IDC_LOADS_DIAPHRAGM_LOCATION},
+        {"a diaphragm beyond the span, shown in m",
+         1,
+         {{At(&CKordelDoc::m_bDiaphragmAtUserLocation), std::int32_t{1}},
+          {At(&CKordelDoc::m_dDiaphragmUserLocation), 106.0},
+          {At(&CKordelDoc::m_dDiaphragmWeight), 5.0}},
+         true,
+         "Diaphragm location is 32.3088 m: enter a number between 0 and 32.004 m.",
+         ID_INPUT_LOADS,
+         "Diaphragm location: enter a number between 0 and 32.004 m.",
+         IDC_LOADS_DIAPHRAGM_LOCATION},
+        {"a section 100 in high on its 72 in outline",
+         1,
+         {{At(&CKordelDoc::m_dSectionHeight), 100.0}},
+         false,
+         "The section's height of 100 in is not its outline's: the outline runs from 0 in to 72 "
+         "in up: the properties typed are those of the shape drawn, within 1 in.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_SECTION_HEIGHT,
+         {IDC_GEOM_PROPERTIES}},
+        {"a centroid of 60 in on the outline's 36.6 in",
+         1,
+         {{At(&CKordelDoc::m_dSectionYb), 60.0}},
+         false,
+         "The centroid (cg) of 60 in is not the outline's, 36.6037 in above the bottom: the "
+         "properties typed are those of the shape drawn, within 0.72 in.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_SECTION_CG,
+         {IDC_GEOM_PROPERTIES}},
+        {"a web of 20 in on the 6 in web drawn, shown in m",
+         1,
+         {{At(&CKordelDoc::m_dWebWidth), 20.0}},
+         true,
+         "The section's web of 0.508 m is wider than its outline through its centroid, 0.1524 m: "
+         "the webs typed are the outline's, at most 0.1778 m together.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_SECTION_WEB_WIDTH,
+         {IDC_GEOM_PROPERTIES}},
+        {"two webs on an I-girder",
+         1,
+         {{At(&CKordelDoc::m_nWebCount), std::int32_t{2}}},
+         false,
+         "The section's 2 webs of 6 in take 12 in, wider than its outline through its centroid, 6 "
+         "in: the webs typed are the outline's, at most 8 in together.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_SECTION_WEB_WIDTH,
+         {IDC_GEOM_PROPERTIES}},
+        // A haunch or overlay that lifts the composite centroid out of the girder (example 4's
+        // 192 ft span passes the depth rule with either).
+        {"a haunch of 1000 in on example 4",
+         4,
+         {{At(&CKordelDoc::m_dHaunchThickness), 1000.0}},
+         false,
+         "With a haunch of 1000 in, a deck of 8 in and an overlay of 0 in, the composite "
+         "section's centroid lies 585.166 in above the girder's bottom, above its top at 95 in: a "
+         "composite deck leaves the section's centroid within its girder, each section modulus of "
+         "its sign.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_HAUNCH_THICKNESS},
+        {"an overlay of 1000 in on example 4, shown in mm",
+         4,
+         {{At(&CKordelDoc::m_dOverlayThickness), 1000.0}},
+         true,
+         "With a haunch of 0 mm, a deck of 203.2 mm and an overlay of 25400 mm, the composite "
+         "section's centroid lies 14977.7 mm above the girder's bottom, above its top at 2413 mm: "
+         "a composite deck leaves the section's centroid within its girder, each section modulus "
+         "of its sign.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_OVERLAY},
+        // Geometry and Span Layout keep the girder designed and its span's row alike: a file
+        // alone holds them apart.
+        {"a girder 136 ft long on its span's 106 ft row",
+         3,
+         {{At(&CKordelDoc::m_dGirderLength), 136.0},
+          {At(&CKordelDoc::m_dDesignSpan), 135.0},
+          {At(&CKordelDoc::m_dReleaseSpan), 136.0}},
+         false,
+         "The girder designed, 136 ft long on a design span of 135 ft, is not the girder of span "
+         "1 in the span layout, 106 ft long on bearings 0.5 ft and 0.5 ft from its ends: the "
+         "girder designed is the girder of its span.",
+         0,
+         nullptr,
+         0},
+        {"span 1 of 126 ft, its girder bearing 21 ft short of the pier",
+         3,
+         {{SpanValue(&ProjectModel::m_adSpanLength, 1), 126.0}},
+         false,
+         "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line: a "
+         "girder bears at its span's supports, within the span's end twentieth (6.3 ft) of each "
+         "support line, where the continuous beam carries it.",
+         ID_INPUT_SPAN_LAYOUT,
+         nullptr,
+         IDC_SPAN_GIRDER_LENGTH},
+        {"span 1 of 126 ft, shown in m",
+         3,
+         {{SpanValue(&ProjectModel::m_adSpanLength, 1), 126.0}},
+         true,
+         "Span 1: the girder of 32.3088 m bears 6.4008 m short of the span's right support line: "
+         "a girder bears at its span's supports, within the span's end twentieth (1.92024 m) of "
+         "each support line, where the continuous beam carries it.",
+         ID_INPUT_SPAN_LAYOUT,
+         nullptr,
+         IDC_SPAN_GIRDER_LENGTH},
     };
     return rows;
 }

@@ -28,6 +28,8 @@ SectionProperties Bt72() {
     return p;
 }
 
+class DesignRulesTest : public EngineTest {};
+
 TEST(SectionRule, PropertiesThatNoShapeCanHaveAreRefusedNamingTheFieldToMend) {
     struct Case {
         const char* what;
@@ -104,6 +106,64 @@ TEST(SectionRule, AMetricDesignReadsTheValuesInItsOwnUnits) {
               "1.8288 m: it lies above 0 and below 1.8288 m.");
 }
 
+// The properties typed agree with the outline drawn: example 1's PCI_BT_72, 72 in high with its
+// centroid 36.6 in up and a 6 in web, typed otherwise in Section Properties.
+TEST_F(DesignRulesTest, TypedPropertiesAreTheOutlinesWithinAnEngineersRounding) {
+    struct Case {
+        const char* what;
+        void (*change)(SectionModel&);
+        int field;  // -1: accepted
+    };
+    const Case cases[] = {
+        {"as drawn", [](SectionModel&) {}, -1},
+        {"a height of 100 in on the 72 in outline",
+         [](SectionModel& s) { s.m_dSectionHeight = 100; }, kSectionRuleHeight},
+        {"a height of 72.5 in, within half an inch",
+         [](SectionModel& s) { s.m_dSectionHeight = 72.5; }, -1},
+        {"the outline drawn from 5 in up",
+         [](SectionModel& s) {
+             for (int i = 0; i < s.m_nOutlinePointCount; ++i) s.m_adOutline[i][kPointY] += 5;
+         },
+         kSectionRuleHeight},
+        {"yb of 60 in", [](SectionModel& s) { s.m_dSectionYb = 60; }, kSectionRuleCentroid},
+        // 1 % of the height, 0.72 in, either side of the outline's 36.6 in.
+        {"yb of 37.2 in", [](SectionModel& s) { s.m_dSectionYb = 37.2; }, -1},
+        {"yb of 37.4 in", [](SectionModel& s) { s.m_dSectionYb = 37.4; }, kSectionRuleCentroid},
+        {"a web of 20 in on the 6 in web drawn", [](SectionModel& s) { s.m_dWebWidth = 20; },
+         kSectionRuleWebWidth},
+        {"two webs of 6 in on an I-girder", [](SectionModel& s) { s.m_nWebCount = 2; },
+         kSectionRuleWebWidth},
+        {"a web of 7 in, an inch over", [](SectionModel& s) { s.m_dWebWidth = 7; }, -1},
+        {"a web narrower than drawn", [](SectionModel& s) { s.m_dWebWidth = 5; }, -1},
+        {"no outline: nothing to agree with",
+         [](SectionModel& s) {
+             s.m_nOutlinePointCount = 0;
+             s.m_dSectionHeight = 80;
+         },
+         -1},
+    };
+    auto doc = BuiltExample(SeedSimpleSpan);
+    for (const Case& c : cases) {
+        SectionModel s = *doc;
+        c.change(s);
+        ExpectFault(OutlinePropertiesFault(s, false), c.field, c.what);
+    }
+    // The fault is the section's, at every door that takes a section.
+    SectionModel tall = *doc;
+    tall.m_dSectionHeight = 100;
+    EXPECT_EQ(SectionFault(tall, false)->reason,
+              "The section's height of 100 in is not its outline's: the outline runs from 0 in to "
+              "72 in up: the properties typed are those of the shape drawn, within 1 in.");
+    SectionModel wide = *doc;
+    wide.m_dWebWidth = 20;
+    EXPECT_EQ(SectionFault(wide, true)->reason,
+              "The section's web of 0.508 m is wider than its outline through its centroid, "
+              "0.1524 m: the webs typed are the outline's, at most 0.1778 m together.");
+    // Each example's section agrees with its outline.
+    for (int example : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous, SeedSpliced})
+        EXPECT_FALSE(OutlinePropertiesFault(*BuiltExample(example), false)) << example;
+}
+
 TEST(SectionRule, EverySectionTheGeneratorMakesAgrees) {
     for (int type = kGenIGirder; type <= kGenDeckedBulbTee; ++type) {
         SCOPED_TRACE(type);
@@ -126,8 +186,6 @@ TEST(SectionRule, EverySectionTheGeneratorMakesAgrees) {
         EXPECT_FALSE(fault) << fault->reason;
     }
 }
-
-class DesignRulesTest : public EngineTest {};
 
 TEST_F(DesignRulesTest, EveryExampleDesignAgrees) {
     for (int example : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous, SeedSpliced}) {
@@ -188,12 +246,57 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
         {"bearing before the left support line", 106, 100, -2, 0.5, 0.5, kSpanRuleGirderOffset},
         {"no length between the bearings", 106, 1, 0, 0.5, 0.5, kSpanRuleGirderLength},
         {"the empty span of a design not built yet", 0, 0, 0, 0, 0, -1},
+        // Each bearing at its support: within the span's end twentieth (5.3 ft of 106 ft) of its
+        // support line, where the continuous beam carries the span.
+        {"a bearing 5.3 ft short of the pier", 106, 101.7, -0.5, 0.5, 0.5, -1},
+        {"a bearing 5.4 ft short of the pier", 106, 101.6, -0.5, 0.5, 0.5, kSpanRuleGirderLength},
+        {"a bearing 21 ft short of the pier of a 126 ft span", 126, 106, -0.5, 0.5, 0.5,
+         kSpanRuleGirderLength},
+        {"a girder set 8 ft into its span", 106, 97, 8, 0.5, 0.5, kSpanRuleGirderOffset},
     };
     for (const Case& c : cases) {
         const std::optional<RuleFault> fault =
             GirderInSpanFault(1, c.span, c.girder, c.offset, c.padLeft, c.padRight, "ft");
         ExpectFault(fault, c.field, c.what);
     }
+    EXPECT_EQ(GirderInSpanFault(1, 126, 106, -0.5, 0.5, 0.5, "ft")->reason,
+              "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line: a "
+              "girder bears at its span's supports, within the span's end twentieth (6.3 ft) of "
+              "each support line, where the continuous beam carries it.");
+}
+
+TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
+    auto doc = BuiltExample(SeedContinuous);  // span 1: a 106 ft girder on bearings 0.5 ft in
+    EXPECT_FALSE(CurrentSpanRowFault(*doc, false));
+    struct Case {
+        const char* what;
+        void (*change)(ProjectModel&);
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the girder 136 ft long on its 106 ft row",
+         [](ProjectModel& p) { p.m_dGirderLength = 136, p.m_dDesignSpan = 135; }, true},
+        {"a design span the row's bearings do not give",
+         [](ProjectModel& p) { p.m_dDesignSpan = 104; }, true},
+        {"within a thousandth of a foot",
+         [](ProjectModel& p) { p.m_adSpanGirderLength[1] = 106.0009; }, false},
+        {"the girder of span 2 designed on span 1's row",
+         [](ProjectModel& p) { p.m_nCurrentSpan = 2; }, true},
+        {"a simple span: its row is the analysis's own",
+         [](ProjectModel& p) { p.m_bContinuous = 0, p.m_dGirderLength = 136; }, false},
+    };
+    for (const Case& c : cases) {
+        ProjectModel p = *doc;
+        c.change(p);
+        EXPECT_EQ(CurrentSpanRowFault(p, false).has_value(), c.refused) << c.what;
+    }
+    ProjectModel p = *doc;
+    p.m_dGirderLength = 136;
+    p.m_dDesignSpan = 135;
+    EXPECT_EQ(CurrentSpanRowFault(p, true)->reason,
+              "The girder designed, 41.4528 m long on a design span of 41.148 m, is not the girder "
+              "of span 1 in the span layout, 32.3088 m long on bearings 0.1524 m and 0.1524 m "
+              "from its ends: the girder designed is the girder of its span.");
 }
 
 TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
@@ -474,6 +577,7 @@ DeckValues Example1Deck() {
             .deckWidth = 108,
             .haunchWidth = 42,
             .topFlangeThickness = 2.5,
+            .topFlangeWidth = 42,
             .webWidth = 6,
             .widthHeld = 108};
 }
@@ -516,11 +620,50 @@ TEST(DeckRules, ACompositeDeckBearsOnItsGirderWithinItsSpacing) {
         {"a haunch of 2 in", [](DeckValues& d) { d.haunchThickness = 2; }, -1},
         {"a deck of no width", [](DeckValues& d) { d.deckWidth = 0; }, kDeckRuleDeckWidth},
         {"a deck 1 in wide", [](DeckValues& d) { d.deckWidth = 1; }, kDeckRuleDeckWidth},
-        {"a deck as wide as the web", [](DeckValues& d) { d.deckWidth = 6; }, -1},
+        // The deck covers the 42 in top flange; a width rounded to the inch is taken.
+        {"a deck 6 in wide, as the web", [](DeckValues& d) { d.deckWidth = 6; },
+         kDeckRuleDeckWidth},
+        {"a deck of 41 in", [](DeckValues& d) { d.deckWidth = 41; }, kDeckRuleDeckWidth},
+        {"a deck as wide as the top flange", [](DeckValues& d) { d.deckWidth = 42; }, -1},
+        {"a flange of 42.4 in under a deck typed 42 in",
+         [](DeckValues& d) {
+             d.topFlangeWidth = 42.4;
+             d.deckWidth = 42;
+         },
+         -1},
+        {"a U-beam's flanges narrower than its webs: the webs",
+         [](DeckValues& d) {
+             d.topFlangeWidth = 4;
+             d.deckWidth = 6;
+         },
+         -1},
         {"a deck 1000 in wide on a 9 ft spacing", [](DeckValues& d) { d.deckWidth = 1000; },
          kDeckRuleDeckWidth},
         {"a deck a thousandth of a foot over the spacing",
          [](DeckValues& d) { d.deckWidth = 108.012; }, -1},
+        // 8 ft 4 in typed as 8.33 ft holds 99.96 in; the deck is typed 100 in.
+        {"a deck of 100 in at a spacing typed 8.33 ft",
+         [](DeckValues& d) {
+             d.widthHeld = DeckWidthHeld(5, false, 8.33, 3, 42);
+             d.deckWidth = 100;
+         },
+         -1},
+        {"a deck an inch over the spacing", [](DeckValues& d) { d.deckWidth = 109; },
+         kDeckRuleDeckWidth},
+        // The haunch under the deck it carries.
+        {"a haunch 108 in wide under a 42 in deck",
+         [](DeckValues& d) {
+             d.haunchThickness = 2;
+             d.deckWidth = 42;
+             d.haunchWidth = 108;
+         },
+         kDeckRuleHaunchWidth},
+        {"a haunch as wide as its deck",
+         [](DeckValues& d) {
+             d.haunchThickness = 2;
+             d.haunchWidth = 108;
+         },
+         -1},
         {"a haunch 1000 in wide, 2 in thick",
          [](DeckValues& d) {
              d.haunchThickness = 2;
@@ -549,6 +692,13 @@ TEST(DeckRules, ACompositeDeckBearsOnItsGirderWithinItsSpacing) {
               "flange of 63.5 mm: a negative haunch is at most as deep as the girder's top flange "
               "and the deck (less its wearing surface).");
 
+    DeckValues narrow = Example1Deck();
+    narrow.deckWidth = 6;
+    EXPECT_EQ(DeckFault(narrow, true)->reason,
+              "The deck width of 152.4 mm is not between the girder's top flange of 1066.8 mm and "
+              "the 2743.2 mm the beam spacing gives the girder: a composite deck covers its "
+              "girder's top and reaches no further than the spacing.");
+
     // The deck a girder's spacing holds: an interior girder's spacing, an exterior girder's
     // spacing or half of it with the overhang, a girder alone the bridge.
     EXPECT_EQ(DeckWidthHeld(5, false, 9, 3, 42), 108);
@@ -565,6 +715,41 @@ TEST(DeckRules, ACompositeDeckBearsOnItsGirderWithinItsSpacing) {
     EXPECT_EQ(UserEffectiveWidthFault(98, 93.5, true)->reason,
               "The user-specified effective width of 2.4892 m is wider than the deck width of "
               "2.3749 m that belongs to the girder: the effective width is a part of that deck.");
+}
+
+// The composite section keeps its centroid within the girder. Example 1's PCI_BT_72 (767 in2,
+// cg 36.6 in, 72 in high) under its 8 in deck 108 in wide, deck and girder of one modulus, a
+// haunch 42 in wide th thick: the centroid reaches the girder's top where
+// 767 (72 - 36.6) = 42 th th / 2 + 864 (4 + th), 21 th^2 + 864 th - 23695.8 = 0, th = 18.82 in.
+TEST_F(DesignRulesTest, ACompositeDeckLeavesTheCentroidWithinItsGirder) {
+    auto doc = BuiltExample(SeedSimpleSpan);
+    doc->m_nEcMethod = kEcSpecified;
+    doc->m_dBeamEci = 4000;
+    doc->m_dBeamEc = doc->m_dDeckEc = 4500;
+    doc->m_nEffWidthMethod = kEffWidthUser;
+    doc->m_dUserEffWidth = 108;
+    doc->m_dHaunchWidth = 42;
+    const auto fault = [&doc](double haunch, double overlay) {
+        doc->m_dHaunchThickness = haunch;
+        doc->m_dOverlayThickness = overlay;
+        return CompositeSectionFault(*doc, *doc, *doc, *doc, false);
+    };
+    EXPECT_FALSE(fault(0, 0)) << "example 1's deck";
+    EXPECT_FALSE(fault(18.7, 0));
+    ASSERT_TRUE(fault(18.9, 0));
+    EXPECT_EQ(fault(18.9, 0)->field, kCompositeRuleHaunch);
+    // The overlay, taken with the deck as one layer: 8 in of deck and 20 in of overlay 108 in
+    // wide, 767 (72 - 36.6) = 27150 < 3024 x 14 = 42336.
+    EXPECT_EQ(fault(0, 20)->field, kCompositeRuleOverlay);
+    EXPECT_FALSE(fault(0, 2)) << "a 2 in overlay";
+    // A deck of half the girder's modulus lifts the centroid half as much: 18.9 in stays within.
+    doc->m_dDeckEc = 2250;
+    EXPECT_FALSE(fault(18.9, 0));
+    doc->m_bCompositeDeck = 0;
+    EXPECT_FALSE(fault(1000, 1000)) << "no composite deck";
+    EXPECT_EQ(CompositeSectionFault(*BuiltExample(SeedSpliced), *BuiltExample(SeedSpliced),
+                                    *BuiltExample(SeedSpliced), *BuiltExample(SeedSpliced), false),
+              std::nullopt);
 }
 
 TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
@@ -598,13 +783,21 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
     EXPECT_TRUE(CurbDistanceFault(-14, 2, 28, 21.5, false));
     EXPECT_TRUE(CurbDistanceFault(50, 3, 42, 0, false));
 
-    // A V/S at most half the section's least dimension: example 1's 3.01 in in its 42 in wide,
-    // 72 in high section.
-    EXPECT_FALSE(VolumeToSurfaceFault(3.01, 72, 42, false));
-    EXPECT_FALSE(VolumeToSurfaceFault(21, 72, 42, false));
-    EXPECT_TRUE(VolumeToSurfaceFault(21.1, 72, 42, false));
-    EXPECT_TRUE(VolumeToSurfaceFault(500, 72, 0, false)) << "no outline: its height";
+    // A V/S at most the section's area over its width, the least surface a girder dries over:
+    // example 1's 3.01 in in its 767 in2, 42 in wide section, at most 18.26 in.
+    EXPECT_FALSE(VolumeToSurfaceFault(3.01, 767, 42, false));
+    EXPECT_FALSE(VolumeToSurfaceFault(18.26, 767, 42, false));
+    EXPECT_TRUE(VolumeToSurfaceFault(18.27, 767, 42, false));
+    // A 12 x 48 in slab beam under a deck, its sides grouted to its neighbours': it dries through
+    // its soffit alone, 576 / 48 = 12 in, more than half its least dimension (6 in).
+    EXPECT_FALSE(VolumeToSurfaceFault(12, 576, 48, false));
+    EXPECT_TRUE(VolumeToSurfaceFault(12.1, 576, 48, false));
+    EXPECT_FALSE(VolumeToSurfaceFault(500, 767, 0, false)) << "no width to hold it to";
     EXPECT_FALSE(VolumeToSurfaceFault(500, 0, 0, false)) << "no section yet";
+    EXPECT_EQ(VolumeToSurfaceFault(500, 767, 42, false)->reason,
+              "The girder's V/S of 500 in is more than its section's area over its width, 18.2619 "
+              "in (767 in2 over 42 in): V/S is the area over the surface exposed to drying, and a "
+              "girder dries at least over its width, seen from below the bridge.");
 
     EXPECT_FALSE(CurbToCurbFault(39, 42, false));
     EXPECT_FALSE(CurbToCurbFault(42, 42, false));
@@ -644,6 +837,12 @@ TEST(GirderEndRules, EndBlocksPadsTransferAndSupportsLeaveTheEndsApart) {
         {"example 1's 12 in pad", BearingPadFault(12, 105, false), -1},
         {"a pad of a tenth of the span", BearingPadFault(126, 105, false), -1},
         {"a pad of 763 in", BearingPadFault(763, 105, false), 0},
+        // Centred on its bearing, the pad lies under the girder: example 1's ends reach 6 in past
+        // its bearings.
+        {"a 12 in pad, 6 in from each end", BearingPadEndFault(12, {0.5, 0.5}, false), -1},
+        {"a 42 in pad, 6 in from each end", BearingPadEndFault(42, {0.5, 0.5}, false), 0},
+        {"a 24 in pad, 6 in from the left end and 2 ft from the right",
+         BearingPadEndFault(24, {0.5, 2}, false), 0},
         // The strands take their stress from each end before mid-length.
         {"60 diameters of 0.6 in strand", TransferLengthFault(60, 0.6, 106, false), -1},
         {"999 diameters on a 106 ft girder", TransferLengthFault(999, 0.6, 106, false), -1},
@@ -660,6 +859,29 @@ TEST(GirderEndRules, EndBlocksPadsTransferAndSupportsLeaveTheEndsApart) {
          HandlingSupportsFault("Supports", 53, 53, 106, "ft"), kSupportRuleBetween},
     };
     for (const Case& c : cases) ExpectFault(c.fault, c.field, c.what);
+}
+
+TEST_F(DesignRulesTest, TheGirderReachesPastItsBearingsAsTheAnalysisPlacesThem) {
+    // A simple span: half the difference of girder and span at each end.
+    auto simple = BuiltExample(SeedSimpleSpan);
+    EXPECT_EQ(GirderEndDistances(*simple).left, 0.5);
+    EXPECT_EQ(GirderEndDistances(*simple).right, 0.5);
+    // A chain: the pad offsets of the girder's row, where they give its design span.
+    auto chain = BuiltExample(SeedContinuous);
+    chain->m_adPadOffsetLeft[1] = 0.25;
+    chain->m_adPadOffsetRight[1] = 0.75;
+    EXPECT_EQ(GirderEndDistances(*chain).left, 0.25);
+    EXPECT_EQ(GirderEndDistances(*chain).right, 0.75);
+    chain->m_adPadOffsetRight[1] = 2;  // another girder's bearings: half the difference
+    EXPECT_EQ(GirderEndDistances(*chain).left, 0.5);
+    EXPECT_EQ(BearingPadEndFault(42, GirderEndDistances(*simple), false)->reason,
+              "The bearing pad of 42 in reaches past the girder's ends: its half, 21 in, is more "
+              "than the 6 in the girder reaches past each bearing. A bearing pad lies under its "
+              "girder, centred on its bearing.");
+    EXPECT_EQ(BearingPadEndFault(24, {0.5, 2}, true)->reason,
+              "The bearing pad of 609.6 mm reaches past the girder's left end: its half, 304.8 mm, "
+              "is more than the 152.4 mm the girder reaches past its left bearing. A bearing pad "
+              "lies under its girder, centred on its bearing.");
 }
 
 TEST(SectionPlaceRules, TendonsAndBarRowsLieWithinTheirPartOfTheGirder) {

@@ -58,6 +58,15 @@ class Distinct {
     double m_next = 1.25;
 };
 
+/// The girder designed as its span's girder (span 2 of the filled design's chain): the row holds
+/// its length on bearings that give its design span, in a span 1.25 ft longer.
+inline void PlaceGirderInItsSpan(CKordelDoc& d) {
+    const int s = d.m_nCurrentSpan;
+    d.m_adSpanLength[s] = d.m_dGirderLength + 1.25;
+    d.m_adSpanGirderLength[s] = d.m_dGirderLength;
+    d.m_adPadOffsetLeft[s] = d.m_adPadOffsetRight[s] = (d.m_dGirderLength - d.m_dDesignSpan) / 2;
+}
+
 /// Sets every member the file carries to a value of its own, different from the constructor's
 /// where the member can hold one (flags flipped, counts within their arrays, numbers a dialog
 /// ranges within their ranges). The values are what a 4.62 load gives back: Es is 29000, the
@@ -635,6 +644,7 @@ inline void FillDesign(CKordelDoc& d) {
         d.m_adPadOffsetLeft[s] = 0.75;
         d.m_adPadOffsetRight[s] = 0.5;
     }
+    PlaceGirderInItsSpan(d);
 
     FitIntoDialogRanges(d);
     // The stirrup zones of a symmetric pattern: a left half of seven zones of steel areas within

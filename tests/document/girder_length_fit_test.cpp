@@ -513,7 +513,13 @@ TEST_F(GirderLengthChangeFaultTest, NamesWhatCannotFollowOrTheRuleTheDesignWould
         {"example 3, 121 ft", 3, 121, 120,
          "Span 1: the girder of 121 ft bears 14 ft beyond the span's right support line: with "
          "its offset and bearings it is at most 107 ft long in a span of 106 ft."},
-        {"example 3, 100 ft", 3, 100, 99, std::nullopt},
+        // A girder 3 ft short of its pier bears on it; one 7 ft short, beyond the span's end
+        // twentieth, does not.
+        {"example 3, 104 ft", 3, 104, 103, std::nullopt},
+        {"example 3, 100 ft", 3, 100, 99,
+         "Span 1: the girder of 100 ft bears 7 ft short of the span's right support line: a "
+         "girder bears at its span's supports, within the span's end twentieth (5.3 ft) of each "
+         "support line, where the continuous beam carries it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "document/girder_length_fit.h"
 #include "platform/file_io.h"
 #include "test_support.h"
 
@@ -183,7 +184,10 @@ class DocumentRoadsTest : public EngineTest {
         doc->m_adSpanLength[1] = 106.0;
         doc->m_adSpanLength[2] = 120.0;
         for (int s = 1; s <= 2; ++s) doc->m_adSpanGirderLength[s] = doc->m_adSpanLength[s] - 1.0;
+        // The girder of span 2 designed, as Geometry's span arrows make it.
+        const ProjectModel before = *doc;
         doc->m_nCurrentSpan = 2;
+        FollowGirderLength(before, LengthDependents(*doc));
         const std::string path = temp.Path(name);
         EXPECT_TRUE(doc->OnSaveDocument(path));
         return path;

@@ -328,6 +328,7 @@ class OlderDesignFileTest : public EngineTest {
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;
         source->m_dReleaseSpan = 101.25;
+        PlaceGirderInItsSpan(*source);
         // The last segment takes up the rest of the shorter girder, and the tendons run along it.
         source->m_adSegments[2][kSegmentLength] = 17.75;
         for (PostTensioningTendon& t : source->m_aTendons) {
@@ -1064,6 +1065,7 @@ TEST_F(OlderDesignFileTest, HeaderlessFilesMustHoldAPlausibleDesign) {
             doc->m_nTemplateRowCount = source->m_nTemplateRowCount;
             doc->m_dGirderLength = source->m_dGirderLength;
             doc->m_dDesignSpan = source->m_dDesignSpan;
+            PlaceGirderInItsSpan(*doc);
             c.change(*doc);
             auto unused = NewExpected();
             ExpectRefused(

@@ -251,12 +251,12 @@ TEST(SectionGenerator, PropertiesAndTorsionConstantOfTheDefaults) {
     ASSERT_TRUE(box.Ok());
     EXPECT_EQ(box.section.torsionConstant, 170910);
 
-    // U-beam B, open thin walls: Lw = sqrt(62^2 + 25^2); (56 x 10^3 + 2 Lw 5.5^3) / 3.
+    // U-beam B, open thin walls: Lw = sqrt(62^2 + 25^2); (56 x 10^3 + 2 Lw 3.75^3) / 3.
     const Generation ub = GenerateSection(DefaultGeneratorInput(kGenUBeamB, kUnitsUS));
-    ASSERT_TRUE(ub.Ok());
+    ASSERT_TRUE(ub.Ok()) << ub.error;
     const double lw = std::hypot(62.0, 25.0);
     EXPECT_EQ(ub.section.torsionConstant,
-              std::trunc((56 * 1000 + 2 * lw * 5.5 * 5.5 * 5.5) / 3 + 0.5));
+              std::trunc((56 * 1000 + 2 * lw * 3.75 * 3.75 * 3.75) / 3 + 0.5));
 
     // The double tee: (84 x 2^3 + 2 x 30 x 7^3) / 3 = 7084.
     const Generation tee = GenerateSection(DefaultGeneratorInput(kGenDoubleTee, kUnitsUS));

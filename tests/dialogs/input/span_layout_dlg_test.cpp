@@ -68,7 +68,7 @@ TEST_F(SpanLayoutDlgTest, TheListShowsEverySpanAndTheEditRowStoresIntoTheSpanItS
     const double lengths[] = {100, 120, 100};
     for (int s = 1; s <= 3; ++s) {
         doc.m_adSpanLength[s] = lengths[s - 1];
-        doc.m_adSpanGirderLength[s] = 98.5;
+        doc.m_adSpanGirderLength[s] = lengths[s - 1] - 1.5;
         doc.m_adGirderOffsetLeft[s] = 0.75;
     }
     doc.m_saSpanSectionNames = {"AASHTO Type III girder", "B", "C"};
@@ -76,20 +76,20 @@ TEST_F(SpanLayoutDlgTest, TheListShowsEverySpanAndTheEditRowStoresIntoTheSpanItS
         const std::vector<std::string> lines = d.Items(IDC_SPAN_LIST);
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0].find("\t 1\t 2\t 1\t100.000\tAASHTO Type III\t98.500\t 0.750\t"), 0u);
-        EXPECT_NE(lines[1].find("\t 2\t 3\t 2\t120.000\tB\t98.500\t 0.750\t20.750"),
+        EXPECT_NE(lines[1].find("\t 2\t 3\t 2\t120.000\tB\t118.500\t 0.750\t 0.750"),
                   std::string::npos);
         EXPECT_EQ(d.Selection(IDC_SPAN_LIST), 0) << "span 1 first, whatever the current span";
         EXPECT_EQ(d.Text(IDC_SPAN_GIRDER_OFFSET_RIGHT), " 0.750");
         EXPECT_EQ(d.Text(IDC_SPAN_PIER_RIGHT), " 2");
-        d.Type(IDC_SPAN_LENGTH, "105");
+        d.Type(IDC_SPAN_LENGTH, "101");
         d.Choose(IDC_SPAN_LIST, 2);
-        EXPECT_NE(d.Items(IDC_SPAN_LIST)[0].find("105.000"), std::string::npos)
+        EXPECT_NE(d.Items(IDC_SPAN_LIST)[0].find("101.000"), std::string::npos)
             << "the line of the span left is rewritten";
         EXPECT_EQ(d.Text(IDC_SPAN_NUMBER), " 3");
         d.Type(IDC_SPAN_PAD_RIGHT, "0.5");
         d.Ok();
     });
-    EXPECT_EQ(doc.m_adSpanLength[1], 105.0);
+    EXPECT_EQ(doc.m_adSpanLength[1], 101.0);
     EXPECT_EQ(doc.m_adPadOffsetRight[3], 0.5);
     EXPECT_EQ(doc.m_saSpanSectionNames, (std::vector<std::string>{"AASHTO Type III", "B", "C"}));
     EXPECT_TRUE(doc.IsModified());

@@ -73,7 +73,7 @@ class SectionLibDlgTest : public DesktopTest {
 TEST_F(SectionLibDlgTest, PickModeShowsTheCallersSectionAndReturnsTheFileClickedFreshlyLoaded) {
     SectionLibRecord other = Example1Section();
     other.m_strName = "Other";
-    other.m_dHeight = 80;
+    other.m_dHeight = 72.5;  // within the rounding of its outline's 72 in
     Write(other, "Other.ksl");
     CSectionLibDoc section;
     static_cast<SectionLibRecord&>(section) = Example1Section();
@@ -86,7 +86,7 @@ TEST_F(SectionLibDlgTest, PickModeShowsTheCallersSectionAndReturnsTheFileClicked
                 EXPECT_EQ(d.Items(IDC_SECLIB_FILES), (Lines{"[Up one directory]", "Other.ksl"}));
                 d.Choose(IDC_SECLIB_FILES, "Other.ksl");
                 EXPECT_EQ(d.Text(IDC_SECLIB_NAME), "Other");
-                EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  80.00");
+                EXPECT_EQ(d.Text(IDC_SECLIB_HEIGHT), "  72.50");
                 d.Ok();
             }}),
         kIdOk);
@@ -180,9 +180,9 @@ TEST_F(SectionLibDlgTest, EditAndSaveWritesTheSameBytesInEitherUnitsDeckingInclu
     deck.m_strName = "Decked";
     deck.m_nSectionType = kSectionDeckedBulbTee;
     deck.m_dDeckingThickness = 3.5;
-    deck.m_adGenDepth[8] = 8;  // the deck's depth
-    deck.m_dInertiaY = 0;      // a saved section carries none
-    deck.m_dCentroid = 35.123456789;
+    deck.m_adGenDepth[8] = 8;         // the deck's depth
+    deck.m_dInertiaY = 0;             // a saved section carries none
+    deck.m_dCentroid = 36.123456789;  // within the rounding of its outline's 36.6 in
     deck.m_adStrandTemplate[2][kTemplateFirstLocation] = 1.1;
     Write(deck, "Decked.ksl");
     std::vector<Bytes> saved;
@@ -289,10 +289,10 @@ TEST_F(SectionLibDlgTest, AFailedSaveSaysWhyAndKeepsTheDialogOpenWithItsEdits) {
     host.QueueFileName(std::optional<std::string>());  // then the save-as is cancelled
     host.ClearMessages();
     toolkit.QueueDialog([](DialogDriver& d) {
-        d.Type(IDC_SECTION_HEIGHT, "80");
+        d.Type(IDC_SECTION_HEIGHT, "72.5");
         d.Ok();
         EXPECT_FALSE(d.Ended()) << "not written";
-        EXPECT_EQ(d.Text(IDC_SECTION_HEIGHT), "80");
+        EXPECT_EQ(d.Text(IDC_SECTION_HEIGHT), "72.5");
         d.Ok();
         EXPECT_FALSE(d.Ended()) << "cancelled";
         d.Cancel();

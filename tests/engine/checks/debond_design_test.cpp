@@ -928,14 +928,14 @@ TEST_F(DebondDesignDocTest, AStepLongerThanAnyDebondingAllowedDebondsNothing) {
 }
 
 TEST_F(DebondExample2Test, AStressDebondingDoesNotRelieveEndsTheDesign) {
-    // Four strands in the top row only: near the ends they put the bottom fibre in tension
+    // Four strands in the two top rows only: near the ends they put the bottom fibre in tension
     // beyond the limit (no bonded reinforcement is sized for the bottom), which taking strands
     // out of the bottom rows could never relieve; nothing is debonded.
     auto doc = Example2();
     for (int r = 0; r < kMaxPatternRows; ++r)
         doc->m_aEndRows[r][kRowStraightCount] = doc->m_aDrapeRows[r][kRowStraightCount] = 0;
-    const int top = doc->m_nTemplateRowCount - 1;
-    doc->m_aEndRows[top][kRowStraightCount] = doc->m_aDrapeRows[top][kRowStraightCount] = 4;
+    for (const int r : {doc->m_nTemplateRowCount - 1, doc->m_nTemplateRowCount - 2})
+        doc->m_aEndRows[r][kRowStraightCount] = doc->m_aDrapeRows[r][kRowStraightCount] = 2;
     doc->RebuildStrandGroups();
     const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);
@@ -1016,7 +1016,11 @@ class DebondSweepTest : public DebondDesignDocTest {
     std::unique_ptr<CKordelDoc> Build(const Variant& v) {
         auto doc = NewDoc();
         doc->BuildExampleDesign(v.seed);
-        if (v.span > 0) SetLoadTableSpan(*doc, v.span);
+        // A girder too short for the stirrup zones kept from its ends has none.
+        if (v.span > 0) {
+            for (const LayoutFitNote& note : SetLoadTableSpan(*doc, v.span))
+                if (note.input == LayoutInput::StirrupZones) doc->m_nStirrupZoneCount = 0;
+        }
         if (v.fc > 0) {
             doc->m_dBeamFc = v.fc;
             doc->m_dBeamFci = v.fci;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/design_file.h"
 #include "document/design_inputs.h"
 #include "engine/checks/check_marks.h"
@@ -745,11 +746,113 @@ TEST_F(LoadTablesTest, ARowWhoseSpanTheLayoutCannotFollowIsNotMadeTheDesign) {
         EXPECT_FALSE(ApplyLoadTableCase(*doc, set, 1, 1));
         ASSERT_EQ(host.Messages().size(), 1u);
         const std::string said = host.Messages()[0].text;
-        EXPECT_EQ(said.rfind(c.heading, 0), 0u) << said;
+        EXPECT_EQ(said.rfind(Format("The row of a %.2f ft span at a %.2f ft spacing cannot be "
+                                    "made the design: %s",
+                                    c.span, doc->m_dBeamSpacing, c.heading),
+                             0),
+                  0u)
+            << said;
         EXPECT_NE(said.find("stirrup zones"), std::string::npos) << said;
         EXPECT_EQ(said.find("lifting/handling supports") != std::string::npos, c.supports) << said;
         EXPECT_EQ(Bytes(*doc), before);
     }
+}
+
+TEST_F(LoadTablesTest, ASpacingOrSlabWhoseDesignBreaksARuleIsRefusedAtEveryDoor) {
+    // Example 1 (a 42 ft bridge, 9 ft spacing, 3 ft overhang, de 1.5 ft, an 8 in deck 108 in
+    // wide) with each case's own change, which the design takes; a table of the spacing and slab
+    // would make a design the save refuses. The request is refused naming the rule, nothing is
+    // designed, and a row of that spacing and slab is not made the design.
+    struct Case {
+        const char* name;
+        void (*change)(CKordelDoc&);
+        double spacing;  // ft
+        double slab;     // in
+        const char* words;
+    };
+    const Case cases[] = {
+        {"a slab as thin as the wearing surface",
+         [](CKordelDoc& d) { d.m_dWearingSurfaceThickness = 0.5; }, 9, 0.5,
+         "wearing surface of 0.5 in takes the whole 0.5 in deck"},
+        {"a 1.5 in slab over a -2 in haunch", [](CKordelDoc& d) { d.m_dHaunchThickness = -2; }, 9,
+         1.5, "haunch of -2 in sets the girder 2 in into the deck"},
+        // 5.6 ft sets 8 girders across 42 ft, leaving a 1.4 ft overhang.
+        {"de beyond the overhang",
+         [](CKordelDoc& d) {
+             d.m_nGirderLocation = kGirderExterior;
+             d.m_strGirderLocation = "Ext";
+         },
+         5.6, 8, "de of 1.5 ft puts the curb beyond the edge of the deck"},
+        {"a user effective width beyond the deck's",
+         [](CKordelDoc& d) {
+             d.m_nEffWidthMethod = kEffWidthUser;
+             d.m_dUserEffWidth = 100;  // in
+         },
+         7.5, 8, "effective width of 100 in is wider than the deck width of 90 in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = Example1();
+        c.change(*doc);
+        const auto own = std::make_unique<DesignInputs>(*doc);
+        ASSERT_EQ(DesignAgreementFault(*own, *own, *own, *own, *own, *own), std::nullopt);
+        const std::vector<std::uint8_t> before = Bytes(*doc);
+
+        LoadTableRequest request = DefaultRequest();
+        for (int p = 1; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        request.spacing[1] = c.spacing;
+        request.slab[1] = c.slab;
+        const std::string why = LoadTableRequestError(*doc, request);
+        EXPECT_NE(why.find(c.words), std::string::npos) << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+        EXPECT_TRUE(why.ends_with(" Enter another spacing or slab.")) << why;
+        EXPECT_EQ(GenerateLoadTables(*doc, request).m_nTables, 0);
+        EXPECT_EQ(Bytes(*doc), before);
+
+        LoadTableSet set;
+        set.m_nTables = 1;
+        set.m_aTables[1].m_dSpacing = c.spacing;
+        set.m_aTables[1].m_dSlab = c.slab;
+        set.m_aTables[1].m_nRows = 1;
+        set.m_aTables[1].m_adSpan[1] = doc->m_dDesignSpan;
+        host.ClearMessages();
+        EXPECT_FALSE(ApplyLoadTableCase(*doc, set, 1, 1));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_NE(host.Messages()[0].text.find(c.words), std::string::npos)
+            << host.Messages()[0].text;
+        EXPECT_EQ(Bytes(*doc), before);
+    }
+}
+
+TEST_F(LoadTablesTest, ASpanTheLayoutCannotFollowIsLeftOutWithWhyAndTheRestDesigned) {
+    // Example 1's stirrup zones, kept from the ends of its 106 ft girder, need more than a 29 ft
+    // girder: the 28 ft span is left out in the rule's words, on one line, before anything is
+    // designed on it; the spans past it are designed as ever.
+    auto doc = Example1();
+    LoadTableRequest request = DefaultRequest();
+    for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+    request.spacing[1] = doc->m_dBeamSpacing;
+    request.slab[1] = doc->m_dDeckThickness;
+    request.spanMin = 28;
+    request.spanMax = 100;
+    request.spanInc = 72;
+    ASSERT_EQ(LoadTableRequestError(*doc, request), "");
+    const std::vector<std::uint8_t> before = Bytes(*doc);
+    const LoadTableSet set = GenerateLoadTables(*doc, request);
+    EXPECT_EQ(Bytes(*doc), before);
+    ASSERT_EQ(set.m_nTables, 1);
+    const LoadTable& table = set.m_aTables[1];
+    ASSERT_EQ(table.m_nLeftOut, 1);
+    EXPECT_EQ(table.m_adLeftOutSpan[1], 28);
+    EXPECT_EQ(table.m_anLeftOutWhy[1], kLoadTableLeftBreaksRule);
+    const std::string& why = table.m_asLeftOutCheck[1];
+    EXPECT_EQ(
+        why.rfind("The girder cannot be made 29.00 ft long on a design span of 28.00 ft: ", 0), 0u)
+        << why;
+    EXPECT_NE(why.find("stirrup zones"), std::string::npos) << why;
+    EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+    ASSERT_EQ(table.m_nRows, 1);
+    EXPECT_EQ(table.m_adSpan[1], 100);
 }
 
 TEST_F(LoadTablesTest, GirderCountAndOverhangAcrossTheBridgeWidth) {

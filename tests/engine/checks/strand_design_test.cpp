@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "document/design_inputs.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/design_loop_snapshot.h"
 #include "engine/checks/load_tables.h"
@@ -502,9 +504,10 @@ TEST_F(StrandDesignTest, ReleaseWithinLimitsAfterGrowthKeepsTheDrapedStrandsWher
             << "row " << r;
 }
 
-TEST_F(StrandDesignTest, StraightDesignAdequateWithTwoStrandsStopsThere) {
-    // A 12 ft span carries its loads with the starting two strands.
-    auto doc = Example1WithSpan(12.0);
+TEST_F(StrandDesignTest, StraightDesignStopsAtTheFirstPatternThatPasses) {
+    // A 15 ft span, about the shortest the girder's depth allows, carries its loads with one
+    // pair added to the starting two strands.
+    auto doc = Example1WithSpan(15.0);
     doc->m_nPatternType = kPatternStraight;
     StageRecorder recorder;
     doc->m_pAnalysisObserver = &recorder;
@@ -512,10 +515,10 @@ TEST_F(StrandDesignTest, StraightDesignAdequateWithTwoStrandsStopsThere) {
     doc->m_pAnalysisObserver = nullptr;
     EXPECT_EQ(
         host.Messages().back().text.rfind("Preliminary solution found.\nPlease review it.", 0), 0u);
-    EXPECT_EQ(doc->m_nStrandCount, 2);
-    EXPECT_EQ(Row(*doc, 0), std::make_pair(2, 0));
-    // Only the two full analyses ran.
-    EXPECT_EQ(std::count(recorder.stages.begin(), recorder.stages.end(), S::ShowDesignStatus), 2);
+    EXPECT_EQ(doc->m_nStrandCount, 4);
+    EXPECT_EQ(Row(*doc, 0), std::make_pair(4, 0));
+    // The growth ran on the shortened analyses: three full ones in all.
+    EXPECT_EQ(std::count(recorder.stages.begin(), recorder.stages.end(), S::ShowDesignStatus), 3);
 }
 
 TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
@@ -1199,11 +1202,17 @@ TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
     doc->m_adStrandTemplate[0][kTemplatePositions] = 1e9;
     doc->m_bAutoFactors = 0;
     doc->m_dStrengthILiveLoadFactor = 100.0;
+    // The pattern it ends on stands on a template no design file holds: it is not kept.
+    doc->RunAnalysis();
+    const auto before = std::make_unique<DesignInputs>(*doc);
     doc->DesignStrandPattern();
     ASSERT_EQ(host.Messages().size(), 2u);
     EXPECT_EQ(host.Messages()[0].text.rfind("Level 1: 2 straight strands", 0), 0u);
-    EXPECT_EQ(host.Messages()[1].text.rfind("No solution found. Status: \n", 0), 0u);
-    EXPECT_EQ(doc->m_nStrandGroupCount, 6);
+    EXPECT_EQ(host.Messages()[1].text,
+              "The strand design proposes a design that cannot be kept: Strand template row 1, "
+              "total positions is 1000000000: enter a whole number between 0 and 54.\nThe "
+              "design is left as it was.");
+    EXPECT_TRUE(*std::make_unique<DesignInputs>(*doc) == *before);
 }
 
 TEST_F(StrandDesignTest, ShortenedAnalysisAgreesWithTheFullOneOnTheStressesItRecomputes) {

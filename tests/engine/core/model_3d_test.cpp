@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/polygon.h"
+#include "document/polygon.h"
 #include "test_support.h"
 #include "tests/libraries/i_shape_listings.h"
 

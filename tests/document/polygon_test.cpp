@@ -1,6 +1,6 @@
 // Plane properties of point lists against hand calculations and a published girder section, and
 // the part of an outline or a circle below a cut.
-#include "engine/core/polygon.h"
+#include "document/polygon.h"
 
 #include <gtest/gtest.h>
 

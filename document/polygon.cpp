@@ -1,7 +1,7 @@
 // Plane properties of point lists, each a closed polygon: the region under each edge down to
 // y = 0, the closing edge among them, is a rectangle and a triangle whose signed areas add up to
 // the polygon's.
-#include "engine/core/polygon.h"
+#include "document/polygon.h"
 
 #include <algorithm>
 #include <cmath>

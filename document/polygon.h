@@ -1,7 +1,7 @@
 // Plane properties of section outlines given as point lists: area, centroid height, moment of
 // inertia about a horizontal axis, height, and the part of an outline or a circle below a
-// horizontal cut. Pure functions with no document, shared by the analysis stages and the section
-// library.
+// horizontal cut. Pure functions with no document, shared by the analysis stages, the rules that
+// hold a section's typed properties to its outline (agreement_rules.h) and the section library.
 //
 // A point list is `count` points (x, y) in inches, x across the section (0 on the girder
 // centreline), y up from the girder bottom. It describes a closed polygon, its last point joined
