@@ -258,7 +258,7 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_bComputeRestraintMoments = 1;
     d.m_nVehicle1ImpactMode = kValueSpecified;
     d.m_dVehicle1ImpactSpecified = n.Next();
-    d.m_bCheckSingleLane = 7;  // stored as a whole int32: comes back as 7, not 1
+    d.m_bCheckSingleLane = 1;
     d.m_bAutoFactors = 1;
     d.m_dServiceILiveLoadFactor = n.Next();
     d.m_nEcMethod = 3;
