@@ -481,7 +481,8 @@ inline double StoredValue(const std::vector<std::uint8_t>& bytes, const StoredNu
 }
 
 /// Writes `value` over the bytes of `n` as the file holds it: an int32 rounded and held to its
-/// range (no number as 0), a byte as its low eight bits, a float or a double as it is.
+/// range (no number as 0), a byte as its low eight bits (of the value held to an int64's range), a
+/// float or a double as it is.
 inline void WriteStored(std::vector<std::uint8_t>& bytes, const StoredNumber& n, double value) {
     std::uint8_t* at = bytes.data() + n.offset;
     switch (n.type) {
@@ -493,8 +494,11 @@ inline void WriteStored(std::vector<std::uint8_t>& bytes, const StoredNumber& n,
             return;
         }
         case design_file::FieldType::Byte:
+            // Held to what an int64 takes first: an infinite or huge value has no low bits.
             *at = static_cast<std::uint8_t>(
-                static_cast<std::int64_t>(std::isnan(value) ? 0.0 : value) & 0xFF);
+                static_cast<std::int64_t>(std::isnan(value) ? 0.0
+                                                            : std::clamp(value, -9e18, 9e18)) &
+                0xFF);
             return;
         case design_file::FieldType::Float32: {
             const auto v = static_cast<float>(value);
