@@ -357,6 +357,16 @@ std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) 
                          std::to_string(name.size()) + " characters; a section name has at most " +
                          std::to_string(kMaxSectionNameChars) + ".",
                      kSectionRuleName);
+    // The stages that follow a shape's own rules (the splitting steel's end zone, the end blocks,
+    // the distribution factors) have none for a section of no type: only the empty section of a
+    // design not built yet has none.
+    const int type = section.m_nSectionType;
+    if (section.m_dSectionHeight != 0 && !(type >= kSectionIGirder && type <= kLastSectionType))
+        return Fault("The section has type " + std::to_string(type) +
+                         ", no section type: a girder section is an I-girder, box beam, U-beam, "
+                         "slab, channel, decked bulb-tee or special section (1 to " +
+                         std::to_string(kLastSectionType) + ").",
+                     kSectionRuleType);
     const struct {
         SectionInputGroup part;
         int field;

@@ -50,6 +50,7 @@ enum SectionRuleField : int {
     kSectionRuleName,         ///< a name longer than a section's name may be
     kSectionRuleProperties,   ///< a property out of the range Section Properties gives it
     kSectionRuleWebWidth,     ///< webs of no width, or wider together than the section
+    kSectionRuleType,         ///< a section of a height with no section type
 };
 
 /// What the section rule reads of a section, in inches and their powers.
@@ -99,7 +100,8 @@ std::optional<RuleFault> SectionPropertiesFault(const SectionProperties& inches,
 std::optional<RuleFault> OutlinePropertiesFault(const SectionModel& section, bool metric);
 
 /// Every rule the design file reader holds a design's girder section to, in the order it
-/// applies them: a name of at most kMaxSectionNameChars characters, the coordinates and the strand
+/// applies them: a name of at most kMaxSectionNameChars characters, a type (1 to
+/// kLastSectionType) for a section of a height, the coordinates and the strand
 /// template within the ranges their dialogs give them (input_ranges.h, worded in inches as the
 /// reader words them), the properties a shape can have (SectionPropertiesFault), the template
 /// rows within the height (TemplateRowFault, in the units of a metric design when `metric`) and

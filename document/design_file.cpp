@@ -141,6 +141,14 @@ class LayoutWalker : public RecordWalker {
     /// A flag stored as a whole int32: 0 is no, any other value yes, and the value is kept.
     void WholeFlag(int& v) { StoredInt32(v); }
 
+    /// A yes-or-no stored as a whole int32: 0 is no, any other value yes, which a load reads as
+    /// 1, so that every reader of the flag takes it alike (the report printed a vehicle flagged
+    /// -1 as included, which the live loads, testing for 1, left out).
+    void WholeYesNo(int& v) {
+        StoredInt32(v);
+        if (IsLoading() && v != 0) v = 1;
+    }
+
     template <std::size_t N>
     void WholeFlag(int (&a)[N]) {
         for (int& v : a) WholeFlag(v);
@@ -494,7 +502,9 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Index(d.m_nLossMode, 0, kLossesSpecified, "Loss mode");
     w.Float64(d.m_dSpecifiedReleaseLoss, Quantity::Factor, "Specified loss at release (percent)");
     w.Float64(d.m_dSpecifiedFinalLoss, Quantity::Factor, "Specified final loss (percent)");
-    w.Index(d.m_nLossMethod, 0, kLossLrfd6thApproximate, "Loss method");
+    // Every design has a loss method (the constructor's too): with none the computed losses
+    // would be none.
+    w.Index(d.m_nLossMethod, kLossStandardSpecs, kLossLrfd6thApproximate, "Loss method");
     w.WholeFlag(d.m_nDeckVolumeToSurfaceMode);
     w.Float64(d.m_dDeckVolumeToSurface, Quantity::Dimension, "Deck volume-to-surface ratio (in)");
     w.Float64(d.m_dDevLengthFactor, Quantity::Factor, "Development length factor");
@@ -572,7 +582,9 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dWearingSurfaceLoad, Quantity::Force, "Wearing surface load (klf)");
     w.Float64(d.m_dBarrierLoad, Quantity::Force, "Barrier load (klf)");
     w.Float64(d.m_dOtherCompositeLoad, Quantity::Force, "Other composite dead load (klf)");
-    w.Index(d.m_nPTJackingBasis, 0, kJackingOfFpu, "Jacking basis");
+    // A tendon's jacking stress is a fraction of fpy or of fpu (the constructor's design takes
+    // fpy too): with no basis the tendons would carry no force.
+    w.Index(d.m_nPTJackingBasis, kJackingOfFpy, kJackingOfFpu, "Jacking basis");
 
     // ---- Group 6: vehicle 1 (its axle count after its axles) and live-load options
     w.String(d.m_recVehicle1.m_strName);
@@ -588,7 +600,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Flag(d.m_bComputeRestraintMoments);
     w.Index(d.m_nVehicle1ImpactMode, 0, kValueSpecified, "Impact mode of vehicle 1");
     w.Float64(d.m_dVehicle1ImpactSpecified, Quantity::Factor, "Specified impact of vehicle 1");
-    w.WholeFlag(d.m_bCheckSingleLane);
+    w.WholeYesNo(d.m_bCheckSingleLane);
     w.Flag(d.m_bAutoFactors);
     w.Float64(d.m_dServiceIIILiveLoadFactor, Quantity::Factor, "Service III live-load factor");
     w.Float64(d.m_dServiceILiveLoadFactor, Quantity::Factor, "Service I live-load factor");
@@ -711,7 +723,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Count(d.m_recVehicle2.m_nAxleCount, kMaxVehicleAxles, decl::kAxleCount, {"Vehicle #", 2});
     WalkAxles(w, d.m_recVehicle2.m_aAxles, 2);
     WalkVehicleLoads(w, d.m_recVehicle2, 2);
-    w.WholeFlag(d.m_recVehicle2.m_bIncluded);
+    w.WholeYesNo(d.m_recVehicle2.m_bIncluded);
     w.StoredInt32(d.m_recVehicle2.m_nAuxFlag);
     w.Index(d.m_nVehicleCombineMode, 0, kCombineNotCombined, "Vehicle combination");
     w.StoredInt32(d.m_nVehicleAuxOption);
@@ -740,11 +752,11 @@ void WalkDesign(LayoutWalker& w, Design& d) {
 
     if (w.Reads(kGateAgencyOptions)) {
         w.Index(d.m_nAgency, 0, kAgencyCount - 1, "Agency");
-        w.WholeFlag(d.m_bIncludeStrengthII);
-        w.WholeFlag(d.m_bCheckLowboy);
+        w.WholeYesNo(d.m_bIncludeStrengthII);
+        w.WholeYesNo(d.m_bCheckLowboy);
         w.StoredInt32(d.m_nAnalysisAuxOption);
         w.Index(d.m_nDeckConcreteType, 0, kConcreteLightweight, "Deck concrete type");
-        w.WholeFlag(d.m_recVehicle1.m_bIncluded);
+        w.WholeYesNo(d.m_recVehicle1.m_bIncluded);
         w.Index(d.m_nShearMethod, 0, kShearStandardVciVcw, "Shear method");
         w.Float64(d.m_dStrengthIIDeadLoadFactor, Quantity::Factor, "Strength II dead-load factor");
         w.Float64(d.m_dStrengthIIWearingSurfaceFactor, Quantity::Factor,
@@ -778,9 +790,9 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Float64(d.m_dBeamCgAboveRoad, Quantity::Length, "Girder centroid above the road (in)");
         w.Float64(d.m_dRollCenterAboveRoad, Quantity::Length, "Roll centre above the road (in)");
         w.Float64(d.m_dDualTireDistance, Quantity::Length, "Dual tire distance (in)");
-        w.WholeFlag(d.m_bIncludeLoadRating);
-        w.WholeFlag(d.m_bRatingInventory);
-        w.WholeFlag(d.m_bRatingOperating);
+        w.WholeYesNo(d.m_bIncludeLoadRating);
+        w.WholeYesNo(d.m_bRatingInventory);
+        w.WholeYesNo(d.m_bRatingOperating);
         w.Index(d.m_nEffWidthMethod, 0, kEffWidthUser, "Effective width method");
         w.Float64(d.m_dUserEffWidth, Quantity::Dimension, "Specified effective width (in)");
         w.Flag(d.m_bIncludeEndBlocks);

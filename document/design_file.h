@@ -97,6 +97,22 @@ struct LayoutField {
     std::optional<QuantityRange> held;
 };
 
+/// Bytes of one field in the file, from its encoding alone.
+constexpr std::size_t FieldWidth(const LayoutField& f) {
+    switch (f.type) {
+        case FieldType::Int32:
+        case FieldType::Float32:
+            return 4;
+        case FieldType::Byte:
+            return 1;
+        case FieldType::Float64:
+            return 8;
+        case FieldType::String:
+            return (f.textLength < 0xFF ? 1 : f.textLength < 0xFFFE ? 3 : 7) + f.textLength;
+    }
+    return 0;
+}
+
 // ---- Saving and loading -------------------------------------------------------------------------
 
 /// The design file of `doc` in the layout of `versionText` (a save passes kDesignFileVersion;

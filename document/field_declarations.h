@@ -131,9 +131,9 @@ inline constexpr DeclaredField kEcFactor{"Ec Factor", kNoUnit, kFormulaFactor}; 
 inline constexpr DeclaredField kEcUnitWeight{"wc", kKcf, kUnitWeightKcf};        // m_dEcUnitWeight
 inline constexpr DeclaredField kEctFactor{"Ect Factor", kNoUnit, kFormulaFactor};
 inline constexpr DeclaredField kWct{"wct", kKcf, kUnitWeightKcf};        // m_dWct
-inline constexpr DeclaredField kBeamEci{"Beam Eci", kKsi, kModulusKsi};  // m_dBeamEci
-inline constexpr DeclaredField kBeamEc{"Beam Ec", kKsi, kModulusKsi};    // m_dBeamEc
-inline constexpr DeclaredField kDeckEc{"Deck Ect", kKsi, kModulusKsi};   // m_dDeckEc
+inline constexpr DeclaredField kBeamEci{"Beam Eci", kKsi, kConcreteModulusKsi};  // m_dBeamEci
+inline constexpr DeclaredField kBeamEc{"Beam Ec", kKsi, kConcreteModulusKsi};    // m_dBeamEc
+inline constexpr DeclaredField kDeckEc{"Deck Ect", kKsi, kConcreteModulusKsi};   // m_dDeckEc
 inline constexpr DeclaredField kAgeAtContinuity{"Age at continuity", kDays, kAgeDays};
 /// m_dAgeAtDeckCasting, which Materials and Loss Parameters both show.
 inline constexpr DeclaredField kAgeAtDeckCasting{"Age at deck casting", kDays, kAgeDays};
@@ -162,14 +162,14 @@ inline constexpr DeclaredField kStrandArea{"Strand area", kSquareInches, kStrand
 inline constexpr DeclaredField kStrandDiameter{"Strand diameter", kInches, kStrandDiameterIn};
 inline constexpr DeclaredField kStrandFpu{"Strand fpu", kKsi, kSteelStrengthKsi};
 inline constexpr DeclaredField kStrandFpy{"Strand fpy", kKsi, kSteelStrengthKsi};
-inline constexpr DeclaredField kStrandEp{"Strand Ep", kKsi, kModulusKsi};
+inline constexpr DeclaredField kStrandEp{"Strand Ep", kKsi, kSteelModulusKsi};
 inline constexpr DeclaredField kTendonStrandArea{"Tendon strand area", kSquareInches,
                                                  kStrandAreaIn2};
 inline constexpr DeclaredField kTendonStrandDiameter{"Tendon strand diameter", kInches,
                                                      kStrandDiameterIn};
 inline constexpr DeclaredField kTendonStrandFpu{"Tendon strand fpu", kKsi, kSteelStrengthKsi};
 inline constexpr DeclaredField kTendonStrandFpy{"Tendon strand fpy", kKsi, kSteelStrengthKsi};
-inline constexpr DeclaredField kTendonStrandEp{"Tendon strand Ep", kKsi, kModulusKsi};
+inline constexpr DeclaredField kTendonStrandEp{"Tendon strand Ep", kKsi, kSteelModulusKsi};
 
 // Loss Parameters. (The girder's V/S, which Section Properties shows with the section, is the
 // design's by this declaration; a library section's by kSectionVolumeToSurface.)
@@ -208,21 +208,20 @@ inline constexpr DeclaredField kDiaphragmLocation{"Diaphragm location", kFeet, k
 inline constexpr DeclaredField kDiaphragmWeight{"Diaphragm weight", kKips,
                                                 NotNegative(Quantity::Force)};
 inline constexpr DeclaredField kOtherNonCompositeLoad{"Other uniform dead load", kKlf,
-                                                      AnyOf(Quantity::Force)};
-inline constexpr DeclaredField kBarrierLoad{"Barrier load", kKlf, NotNegative(Quantity::Force)};
-inline constexpr DeclaredField kBarrierWeight{"Barrier wt", kKlf, NotNegative(Quantity::Force)};
+                                                      kSignedLineLoadKlf};
+inline constexpr DeclaredField kBarrierLoad{"Barrier load", kKlf, kLineLoadKlf};
+inline constexpr DeclaredField kBarrierWeight{"Barrier wt", kKlf, kLineLoadKlf};
 inline constexpr DeclaredField kWearingSurfaceLoad{"Future wearing surface load", kKlf,
-                                                   NotNegative(Quantity::Force)};
+                                                   kLineLoadKlf};
 inline constexpr DeclaredField kFwsPressure{"Future wearing surface pressure", kKsf,
-                                            NotNegative(Quantity::Force)};
+                                            kSurfacePressureKsf};
 inline constexpr DeclaredField kOtherCompositeLoad{"Other uniform composite load", kKlf,
-                                                   AnyOf(Quantity::Force)};
+                                                   kSignedLineLoadKlf};
 inline constexpr DeclaredField kVehicle1Multiplier{"Vehicle 1 LL multiplier", kNoUnit, kLoadFactor};
 inline constexpr DeclaredField kVehicle1Impact{"Vehicle 1 DLA/Impact", kNoUnit, kImpactFraction};
 inline constexpr DeclaredField kVehicle2Multiplier{"Vehicle 2 LL multiplier", kNoUnit, kLoadFactor};
 inline constexpr DeclaredField kVehicle2Impact{"Vehicle 2 DLA/Impact", kNoUnit, kImpactFraction};
-inline constexpr DeclaredField kPedestrianLoad{"Pedestrian load", kKlf,
-                                               NotNegative(Quantity::Force)};
+inline constexpr DeclaredField kPedestrianLoad{"Pedestrian load", kKlf, kLineLoadKlf};
 /// The deflection limit is span / x.
 inline constexpr DeclaredField kDeflLimitRatio{"Deflection limit (span / x)", kNoUnit,
                                                kDeflectionRatio};
@@ -245,8 +244,8 @@ inline constexpr DeclaredField kTandemAxle1{"Tandem axle 1", kKips, kAxleWeightK
 inline constexpr DeclaredField kTandemAxle2{"Tandem axle 2", kKips, kAxleWeightKip};
 inline constexpr DeclaredField kTandemSpacing{"Tandem axle spacing", kFeet, kAxleSpacingFt};
 inline constexpr DeclaredField kLaneLoad{"Uniform lane load", kKlf, ::kordel::kLaneLoad};
-inline constexpr DeclaredField kLaneMomentLoad{"Lane load P-moment", kKips, ::kordel::kLaneLoad};
-inline constexpr DeclaredField kLaneShearLoad{"Lane load P-shear", kKips, ::kordel::kLaneLoad};
+inline constexpr DeclaredField kLaneMomentLoad{"Lane load P-moment", kKips, kLanePointLoadKip};
+inline constexpr DeclaredField kLaneShearLoad{"Lane load P-shear", kKips, kLanePointLoadKip};
 
 // ---- Prestressing and reinforcement (model_prestress.h) ---------------------------------------
 

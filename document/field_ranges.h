@@ -72,19 +72,30 @@ constexpr NumberRange WithinSectionHeight(double heightIn, bool open) {
 inline constexpr NumberRange kSignedDimensionIn =
     platform::Between(-kLargestDimensionIn, kLargestDimensionIn);
 
-/// Concrete and steel strengths, ksi: above 0 (the moduli and stress limits take their roots);
-/// 100 ksi is beyond any concrete, 1,000 ksi beyond any reinforcing or prestressing steel.
-inline constexpr NumberRange kConcreteStrengthKsi = platform::Above(0, 100.0);
+/// Concrete and steel strengths, ksi: 100 ksi is beyond any concrete, 1,000 ksi beyond any
+/// reinforcing or prestressing steel. The codes ask at least 2.4 ksi of structural concrete;
+/// 1 ksi leaves room for the old concrete a rating meets, and keeps out a strength of 1e-300 ksi,
+/// whose modulus of 1e-150 ksi made the deck's modular ratio 1e150 and the distribution factors
+/// 1e14 lanes. A steel's strength is above 0 (the stress limits take fractions of it).
+inline constexpr NumberRange kConcreteStrengthKsi = platform::Between(1.0, 100.0);
 inline constexpr NumberRange kSteelStrengthKsi = platform::Above(0, 1000.0);
-/// A modulus of elasticity, ksi: above 0, at most the bound of a stress.
-inline constexpr NumberRange kModulusKsi = Positive(Quantity::Stress);
+/// A concrete's modulus of elasticity, ksi: about 2,000 (lightweight, weak) to 7,000 (high
+/// strength); 1,000 to 15,000 leaves room. A modulus of a few ksi made the strands' elastic
+/// shortening alone take more than their jacking stress.
+inline constexpr NumberRange kConcreteModulusKsi = platform::Between(1000.0, 15000.0);
+/// The modulus of prestressing steel and bars, ksi: 27,000 to 29,000; 20,000 to 35,000 leaves
+/// room. A strand of 100,000 ksi took the elastic shortening past the jacking stress.
+inline constexpr NumberRange kSteelModulusKsi = platform::Between(20000.0, 35000.0);
 /// A strand's area, in2, and its diameter, in: above 0 (a strand without them has no force, and
 /// no transfer or development length); the largest strands are 0.7 in across with 0.294 in2, and
 /// 10 leaves room for any bar or strand a tendon takes.
 inline constexpr NumberRange kStrandAreaIn2 = platform::Above(0, 10.0);
 inline constexpr NumberRange kStrandDiameterIn = platform::Above(0, 10.0);
-/// A unit weight of concrete, kcf: above 0 and at most 1 kcf (steel is 0.49).
-inline constexpr NumberRange kUnitWeightKcf = platform::Above(0, 1.0);
+/// A unit weight of concrete, kcf: structural lightweight concrete weighs 0.09 kcf, normal
+/// weight concrete with its bars 0.155, the heaviest concretes 0.2 (steel is 0.49); 0.05 to 0.2.
+/// A girder of 1 kcf took its strands' losses past their jacking stress, and one of 1e-300 kcf
+/// had a modulus of 0.
+inline constexpr NumberRange kUnitWeightKcf = platform::Between(0.05, 0.2);
 
 /// A percentage: 0 to 100.
 inline constexpr NumberRange kPercent = platform::Between(0, 100.0);
@@ -111,10 +122,11 @@ inline constexpr NumberRange kDistributionFactor = platform::Between(0, 10.0);
 /// The x of a deflection limit of span / x: the design codes ask for 800 to 1000 (300 for a
 /// cantilever); 100 to 10,000.
 inline constexpr NumberRange kDeflectionRatio = platform::Between(100.0, 10000.0);
-/// A coefficient of a design-code formula that the user may set (the K of Ec, the factors of
-/// the cracking moment and of the development length): above 0; the codes' values run from
-/// about 1 to 120 (the K of the LRFD 7th edition's Ec), and 1,000 leaves room for its units.
-inline constexpr NumberRange kFormulaFactor = platform::Above(0, 1000.0);
+/// The K of the modulus formula, E = 1000 K wc^1.5 sqrt(f'c) (33 K1), or 1000 K wc^2 f'c^0.33
+/// in the LRFD 7th edition (120 K1), with K1 the correction of the aggregate, 1.0 unless tested:
+/// 15 to 300 holds either form with K1 from about a half to twice the code's. A K of 1 gave a
+/// concrete of 140 ksi, whose strands lost more than their jacking stress.
+inline constexpr NumberRange kFormulaFactor = platform::Between(15.0, 300.0);
 /// The factors of the cracking moment and of the development length, the codes' values about
 /// 1 to 1.6: above 0 and at most 5.
 inline constexpr NumberRange kCodeMultiplier = platform::Above(0, 5.0);
@@ -155,10 +167,16 @@ inline constexpr double kMaxPullOfFpuStressRelieved = 0.70;
 constexpr double MaxPullOfFpu(int strandKind) {
     return strandKind == kStrandStressRelieved ? kMaxPullOfFpuStressRelieved : kMaxPullOfFpu;
 }
-/// The pull of the strands that carry the prestress: above 0 and at most the strand's highest
+/// The least pull of the strands that carry the prestress, as a fraction of fpu: at 0.55 fpy
+/// (0.495 fpu of low-relaxation strand, 0.47 of stress-relieved) the strands start to relax
+/// before transfer, and below it the code's relaxation, (fpj / fpy - 0.55) fpj, turns into a
+/// gain; a pull that low leaves little the losses do not take. Strands that carry the prestress
+/// are pulled to 0.70 to 0.75 fpu; the top strands, which need not, have a range of their own.
+inline constexpr double kLeastPullOfFpu = 0.5;
+/// The pull of the strands that carry the prestress: kLeastPullOfFpu to the strand's highest
 /// pull.
 constexpr NumberRange PullFractionRange(int strandKind) {
-    return platform::Above(0, MaxPullOfFpu(strandKind));
+    return platform::Between(kLeastPullOfFpu, MaxPullOfFpu(strandKind));
 }
 /// The pull of the top strands, which may be left unstressed: 0 to the strand's highest pull.
 constexpr NumberRange TopPullFractionRange(int strandKind) {
@@ -203,16 +221,21 @@ inline constexpr NumberRange kStirrupSpaces = platform::Between(0, 10000.0);
 /// The steel area of a zone given by its area, in2 per ft: 0 to 100.
 inline constexpr NumberRange kZoneSteelAreaIn2PerFt = platform::Between(0, 100.0);
 
-/// The self-weight multiplier: above 0 (a girder has a weight), at most 1,000.
-inline constexpr NumberRange kSelfWeightMultiplier = platform::Between(0.01, 1000.0);
+/// The self-weight multiplier: the girder's weight over that of its section, about 1.0 to 1.1
+/// (bars, end blocks, inserts); 0.5 to 2. A girder 16 times its own weight lost more than its
+/// strands' jacking stress to creep.
+inline constexpr NumberRange kSelfWeightMultiplier = platform::Between(0.5, 2.0);
 /// The transfer length factor, strand diameters: the design codes take 50 (the Standard
 /// Specifications) and 60 (LRFD), and tests of strand that bonds poorly measure about twice that;
 /// 1 to 200. A factor of hundreds would carry the transfer of the strands' stress past the
 /// sections the stresses are checked at, along most of a girder.
 inline constexpr NumberRange kTransferLengthFactor = platform::Between(1.0, 200.0);
-/// An age at which the concrete is loaded, days: above 0 (the creep and shrinkage of the code
-/// take a power of it).
-inline constexpr NumberRange kLoadingAgeDays = platform::Above(0, kAgeDays.max);
+/// The age of the girder when its strands are released, days: the creep and shrinkage of the
+/// code take a power of it and the relaxation before transfer its logarithm, log10(24 t), which
+/// turns negative below an hour and takes the strands' stress up instead of down. No girder
+/// reaches its release strength in less than a few hours (steam curing takes 12 to 18): 0.1
+/// day (2.4 hours) to a 100-year life.
+inline constexpr NumberRange kLoadingAgeDays = platform::Between(0.1, kAgeDays.max);
 /// The ratio of the yield to the tensile strength of the reinforcement (gamma3): above 0 and at
 /// most 1.
 inline constexpr NumberRange kYieldToTensileRatio = platform::Above(0, 1.0);
@@ -240,19 +263,38 @@ inline constexpr double kHeaviestAxleKip = 500.0;
 inline constexpr NumberRange kAxleWeightKip = platform::Between(0, kHeaviestAxleKip);
 /// The spacing of two axles of a vehicle, ft: along a span.
 inline constexpr NumberRange kAxleSpacingFt = kAlongSpanFt;
-/// A lane load of a vehicle (uniform, klf, or concentrated, kip): it bears down.
-inline constexpr NumberRange kLaneLoad = NotNegative(Quantity::Force);
+/// A lane load of a vehicle (uniform, klf, or concentrated, kip): it bears down. The codes'
+/// lanes carry 0.64 klf with 18 to 26 kip; 20 klf, and a point load of the heaviest axle, leave
+/// room for any permit lane.
+inline constexpr double kHeaviestLineLoadKlf = 20.0;
+inline constexpr NumberRange kLaneLoad = platform::Between(0, kHeaviestLineLoadKlf);
+inline constexpr NumberRange kLanePointLoadKip = kAxleWeightKip;
+
+/// A uniform load on a girder, klf: it bears down. A girder's own weight is about 1 klf and its
+/// deck's another; no barrier, surfacing, utility or crowd puts kHeaviestLineLoadKlf on one
+/// girder, and a load of thousands of klf would take its strands past their jacking stress.
+inline constexpr NumberRange kLineLoadKlf = platform::Between(0, kHeaviestLineLoadKlf);
+/// The same either way: an "other" load may take off part of what the others put on.
+inline constexpr NumberRange kSignedLineLoadKlf =
+    platform::Between(-kHeaviestLineLoadKlf, kHeaviestLineLoadKlf);
+/// A wearing surface's weight per area, ksf: surfacings weigh 0.025 to 0.035 ksf, and 0.5 ksf
+/// is 3 ft of concrete.
+inline constexpr NumberRange kSurfacePressureKsf = platform::Between(0, 0.5);
 
 /// The highest jacking stress of a post-tensioning tendon, as a fraction of fpy.
 // AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (prior to seating, short-term: 0.90 fpy);
 // AASHTO Standard Specifications 17th ed. Art. 9.15.1 (at jacking: 0.90 fy*)
 inline constexpr double kMaxJackingOfFpy = 0.90;
 
+/// The least jacking fraction of a tendon, of its basis (fpy or fpu): tendons are jacked to
+/// about 0.8 fpu; at 0.05 the anchor set and friction took more than the jacking gave.
+inline constexpr double kLeastJackingFraction = 0.5;
+
 /// The jacking fraction a tendon takes of a stress `basis` (ksi) whose steel yields at `fpy`:
-/// above 0, and the stress it gives at most 0.90 fpy.
+/// kLeastJackingFraction, and the stress it gives at most 0.90 fpy.
 constexpr NumberRange JackingFractionRange(double basis, double fpy) {
     const double limit = basis > 0 && fpy > 0 ? kMaxJackingOfFpy * fpy / basis : kMaxJackingOfFpy;
-    return platform::Above(0, limit);
+    return platform::Between(kLeastJackingFraction, limit);
 }
 
 }  // namespace kordel

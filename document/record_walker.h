@@ -99,12 +99,14 @@ class RecordWalker {
     /// computation reads among them.
     void StoredNumbersOnly() { m_storedNumbersOnly = true; }
 
-    /// A number the design uses as it stands: finite, and within the range of its quantity.
+    /// A number the design uses as it stands: finite, and within the range of its quantity. A
+    /// zero is read without a sign (-0 would print as "-0.00").
     void Float64(double& v, Quantity q, const FieldName& name) {
         m_bounding = true;
         m_held = RangeOf(q);
         PassFloat64(v);
         m_bounding = false;
+        Unsigned(v);
         RequireInRange(static_cast<double>(v), q, name, &v);
     }
 
@@ -119,6 +121,7 @@ class RecordWalker {
     void Float64(double& v, Quantity q, const platform::DeclaredField& field,
                  const FieldName& place) {
         PassFloat64(v);
+        Unsigned(v);
         if (m_direction == WalkDirection::Describe) return;
         const std::string name = platform::NameAtPlace(place.Text(), field.name);
         if (!field.Takes(v)) {
@@ -134,6 +137,7 @@ class RecordWalker {
         Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
              &platform::Archive::WriteFloat32);
         m_bounding = false;
+        Unsigned(v);
         RequireInRange(static_cast<double>(v), q, name, &v);
     }
 
@@ -226,6 +230,12 @@ class RecordWalker {
     }
 
   private:
+    /// A zero read without its sign.
+    template <class T>
+    void Unsigned(T& v) const {
+        if (m_direction == WalkDirection::Load && v == T(0)) v = T(0);
+    }
+
     void PassFloat64(double& v) {
         Pass(v, ArchivedType::Float64, &platform::Archive::ReadFloat64,
              &platform::Archive::WriteFloat64);

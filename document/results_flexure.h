@@ -59,6 +59,8 @@ struct FlexureResults {
     // ----------------------------------------------------------------------
     /// Ld of bonded [0] and debonded [1] strands at the mid-span fps, ft [StrandDevelopmentEntry].
     double m_adDevelopmentLengths[kDevelopmentLengthCount] = {};
+    /// The strand stress those lengths take: the mid-span estimate of fps, ksi.
+    double m_dDevelopmentStrandStress = 0;
     // The developed strand area and its centroid per station are m_adDevelopedStrandArea and
     // m_adDevelopedStrandCg (SectionResults); this stage refills them.
 

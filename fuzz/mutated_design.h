@@ -23,8 +23,11 @@
 #include <vector>
 
 #include "document/agreement_rules.h"
+#include "document/design_file.h"
 #include "document/girder_length_fit.h"
+#include "document/input_ranges.h"
 #include "document/kordel_doc.h"
+#include "platform/archive.h"
 
 namespace kordel::fuzz {
 
@@ -410,6 +413,213 @@ inline std::string Describe(const MutatedDesign& m) {
         text += (i ? ", {\"" : "{\"") + std::string(m.values[i].input) + "\", " + value + "}";
     }
     return text + "}}";
+}
+
+// ---- The stored numbers of a design file, mutated -------------------------------------------
+// A design as a file would bring it: an example (with its options, a variant and a few typed
+// values as above) saved, then any of the numbers the file stores (every value the record walker
+// passes but the texts) written over in the bytes, within or beyond the range of its field, at
+// an extreme, or no number at all, and the file opened as the program opens one. What opens is
+// held to the girder invariants (engine/checks/girder_invariants.h).
+
+/// The designs an example stands for besides itself: under the Standard Specifications, under
+/// the LRFD 7th edition, or shown in metric units.
+enum DesignVariant : int { kVariantAsBuilt, kVariantStandard, kVariantSeventh, kVariantMetric };
+inline constexpr int kVariantCount = 4;
+
+inline void ApplyVariant(CKordelDoc& doc, int variant) {
+    if (variant == kVariantStandard) detail::SetEdition(doc, kEditionStandardSpecs);
+    if (variant == kVariantSeventh) detail::SetEdition(doc, kEditionLrfd7th);
+    if (variant == kVariantMetric) doc.m_nUnits = kUnitsMetric;
+}
+
+/// A number of the design file: where its bytes start, how it is held and the member it is
+/// read into.
+struct StoredNumber {
+    std::size_t offset;
+    design_file::FieldType type;
+    const void* member;
+};
+
+/// The numbers the file of `doc` stores, in file order.
+inline std::vector<StoredNumber> StoredNumbers(const CKordelDoc& doc) {
+    std::vector<StoredNumber> numbers;
+    std::size_t offset = 0;
+    for (const design_file::LayoutField& f : design_file::DescribeLayout(doc, kDesignFileVersion)) {
+        if (f.type != design_file::FieldType::String && f.member != nullptr)
+            numbers.push_back({offset, f.type, f.member});
+        offset += design_file::FieldWidth(f);
+    }
+    return numbers;
+}
+
+/// The value `n` holds in `bytes`.
+inline double StoredValue(const std::vector<std::uint8_t>& bytes, const StoredNumber& n) {
+    const std::uint8_t* at = bytes.data() + n.offset;
+    switch (n.type) {
+        case design_file::FieldType::Int32: {
+            std::int32_t v;
+            std::memcpy(&v, at, sizeof v);
+            return v;
+        }
+        case design_file::FieldType::Byte:
+            return *at;
+        case design_file::FieldType::Float32: {
+            float v;
+            std::memcpy(&v, at, sizeof v);
+            return static_cast<double>(v);
+        }
+        case design_file::FieldType::Float64: {
+            double v;
+            std::memcpy(&v, at, sizeof v);
+            return v;
+        }
+        case design_file::FieldType::String:
+            break;
+    }
+    return 0;
+}
+
+/// Writes `value` over the bytes of `n` as the file holds it: an int32 rounded and held to its
+/// range (no number as 0), a byte as its low eight bits (of the value held to an int64's range), a
+/// float or a double as it is.
+inline void WriteStored(std::vector<std::uint8_t>& bytes, const StoredNumber& n, double value) {
+    std::uint8_t* at = bytes.data() + n.offset;
+    switch (n.type) {
+        case design_file::FieldType::Int32: {
+            const double whole = std::isnan(value) ? 0.0 : std::round(value);
+            const auto v =
+                static_cast<std::int32_t>(std::clamp(whole, -2147483648.0, 2147483647.0));
+            std::memcpy(at, &v, sizeof v);
+            return;
+        }
+        case design_file::FieldType::Byte:
+            // Held to what an int64 takes first: an infinite or huge value has no low bits.
+            *at = static_cast<std::uint8_t>(
+                static_cast<std::int64_t>(std::isnan(value) ? 0.0
+                                                            : std::clamp(value, -9e18, 9e18)) &
+                0xFF);
+            return;
+        case design_file::FieldType::Float32: {
+            const auto v = static_cast<float>(value);
+            std::memcpy(at, &v, sizeof v);
+            return;
+        }
+        case design_file::FieldType::Float64:
+            std::memcpy(at, &value, sizeof value);
+            return;
+        case design_file::FieldType::String:
+            return;
+    }
+}
+
+/// Writes `value` into the member of `n` as WriteStored writes it into the file: the member of
+/// the document StoredNumbers was given, which must be one that may change.
+inline void SetStored(const StoredNumber& n, double value) {
+    std::vector<std::uint8_t> bytes(n.offset + 8);
+    WriteStored(bytes, n, value);
+    void* member = const_cast<void*>(n.member);
+    switch (n.type) {
+        case design_file::FieldType::Int32:
+            std::memcpy(member, bytes.data() + n.offset, sizeof(std::int32_t));
+            return;
+        case design_file::FieldType::Byte:
+            *static_cast<int*>(member) = bytes[n.offset];
+            return;
+        case design_file::FieldType::Float32:
+            std::memcpy(member, bytes.data() + n.offset, sizeof(float));
+            return;
+        case design_file::FieldType::Float64:
+            std::memcpy(member, bytes.data() + n.offset, sizeof(double));
+            return;
+        case design_file::FieldType::String:
+            return;
+    }
+}
+
+/// One stored number changed: its index among StoredNumbers and its new value.
+struct StoredChange {
+    std::size_t field;
+    double value;
+};
+
+/// A design file mutated: the mutated design saved, in its variant, with stored numbers changed.
+struct FileMutation {
+    MutatedDesign design;
+    int variant = kVariantAsBuilt;
+    std::vector<StoredChange> changes;
+};
+
+/// The design `m` builds (its example, options and typed values) in its variant, into `doc`.
+inline void BuildVariant(CKordelDoc& doc, const FileMutation& m) {
+    Build(doc, m.design);
+    ApplyVariant(doc, m.variant);
+}
+
+/// The file of the design `doc` with `changes` made (those naming no stored number left out);
+/// empty when the design does not save.
+inline std::vector<std::uint8_t> MutatedFile(const CKordelDoc& doc,
+                                             const std::vector<StoredChange>& changes) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = design_file::WriteDesign(doc, kDesignFileVersion);
+    } catch (const platform::ArchiveError&) {
+        return {};
+    }
+    const std::vector<StoredNumber> numbers = StoredNumbers(doc);
+    for (const StoredChange& c : changes) {
+        if (c.field < numbers.size()) WriteStored(bytes, numbers[c.field], c.value);
+    }
+    return bytes;
+}
+
+/// Opens `bytes` into `doc` as the program opens a file: true when it opens, else false with the
+/// reason in `why` (when given).
+inline bool Open(CKordelDoc& doc, const std::vector<std::uint8_t>& bytes,
+                 std::string* why = nullptr) {
+    platform::Archive ar(bytes);
+    try {
+        doc.Serialize(ar);
+    } catch (const platform::ArchiveError& e) {
+        if (why != nullptr) *why = e.what();
+        return false;
+    }
+    return true;
+}
+
+/// The name a refusal gives the member `member` of `doc` where a dialog takes it, else "".
+inline std::string StoredName(const CKordelDoc& doc, const void* member) {
+    for (const RangedValue& v : RangedValues(doc, RangeScope::Every)) {
+        if (v.member == member) return v.Name();
+    }
+    return "";
+}
+
+/// `m` for a finding: the design as C++ source for a replay table, and each stored number
+/// changed by its index, its name where a dialog takes it, its value and the value it replaced.
+inline std::string Describe(const FileMutation& m) {
+    std::string text = "design " + Describe(m.design) + ", variant " + std::to_string(m.variant);
+    auto doc = CKordelDoc::CreateObject();
+    BuildVariant(*doc, m);
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = design_file::WriteDesign(*doc, kDesignFileVersion);
+    } catch (const platform::ArchiveError&) {
+    }
+    const std::vector<StoredNumber> numbers = StoredNumbers(*doc);
+    for (const StoredChange& c : m.changes) {
+        char line[200];
+        if (c.field >= numbers.size() || bytes.empty()) continue;
+        const StoredNumber& n = numbers[c.field];
+        std::snprintf(line, sizeof line,
+                      "\n  field %zu (byte %zu of the document%s%s) = %.17g, was %.17g", c.field,
+                      static_cast<std::size_t>(static_cast<const char*>(n.member) -
+                                               reinterpret_cast<const char*>(doc.get())),
+                      StoredName(*doc, n.member).empty() ? "" : ", ",
+                      StoredName(*doc, n.member).c_str(), c.value, StoredValue(bytes, n));
+        text += line;
+    }
+    return text;
 }
 
 // ---- The report check ----------------------------------------------------------------------

@@ -1,25 +1,38 @@
-// Mutates the numbers of a valid design, not its bytes: the input chooses an example design, the
-// options that switch whole checks on, and a few numeric inputs with their new values (a scale
-// of the example's value, any value in the input's range, its low or high end, or zero), always
-// within what an engineer could enter. The design is analysed, and every line of its page header,
-// text report and girder summary, in both forms and both unit systems, must hold only finite
-// numbers with at most twelve digits before the decimal point, and no stress block or shear depth
-// may be one no section can have (StrengthProblem). A finding prints the design as a
-// row for the replay table of tests/fuzz/mutated_design_test.cpp.
+// Mutates the numbers of a valid design, not its bytes at random: the input chooses an example
+// design, the options that switch whole checks on, a variant (the Standard Specifications, the
+// LRFD 7th edition, metric units), a few numeric inputs changed as the dialogs change them (a
+// scale of the example's value, any value in the input's range, its ends or zero), and then any
+// of the numbers its design file stores, each written over in the saved file: anywhere in the
+// range of its field or at its ends, just beyond them, 0, -1, a scale or the negative of what it
+// held, a huge or tiny number, infinite or no number at all. The file is opened as the program
+// opens one, and a design that opens is analysed and must be a girder (AnalyseHeldToInvariants:
+// no message during the analysis, every invariant of engine/checks/girder_invariants.h), and every
+// line of its page header, text report and girder summary, in both forms and both unit systems,
+// must hold only finite numbers with at most twelve digits before the decimal point, and no
+// stress block or shear depth may be one no section can have (StrengthProblem). A finding prints
+// the mutation, from which a row of the replay tables of tests/fuzz/mutated_design_test.cpp is
+// written.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/checks/girder_invariants.h"
 #include "fuzz/fuzz_host.h"
 #include "fuzz/mutated_design.h"
 
 namespace {
 
-/// How a mutation picks the new value of an input.
+using kordel::fuzz::FileMutation;
+using kordel::fuzz::StoredNumber;
+
+/// How a mutation picks the new value of a typed input.
 enum class Pick { Scale, Anywhere, LowEnd, HighEnd, Zero };
 
 double NewValue(FuzzedDataProvider& in, const kordel::fuzz::MutableInput& input, double current) {
@@ -37,6 +50,93 @@ double NewValue(FuzzedDataProvider& in, const kordel::fuzz::MutableInput& input,
             break;
     }
     return 0.0;  // clamped to the low end where the range holds no zero
+}
+
+/// How a mutation picks the new value of a stored number.
+enum class StoredPick : std::uint8_t {
+    Anywhere,  ///< in the field's range (a scale of the value where no field ranges it)
+    LowEnd,    ///< the range's ends
+    HighEnd,
+    BelowRange,  ///< just beyond them
+    AboveRange,
+    Zero,
+    MinusOne,
+    One,
+    Scale,  ///< the value times 2^-4 to 2^4
+    Negate,
+    Nudge,  ///< a last-digit step away, or one for a whole number
+    Huge,   ///< 1e6 and beyond, either sign
+    Tiny,
+    NotANumber,
+    Infinite,
+    Count
+};
+
+/// The range a dialog gives each stored number that it takes, by member.
+using Ranges = std::unordered_map<const void*, platform::NumberRange>;
+
+Ranges RangesOf(const kordel::CKordelDoc& doc) {
+    Ranges ranges;
+    for (const kordel::RangedValue& v : RangedValues(doc, kordel::RangeScope::Every))
+        ranges.emplace(v.member, v.range);
+    return ranges;
+}
+
+double NewStoredValue(FuzzedDataProvider& in, const StoredNumber& n, double current,
+                      const Ranges& ranges) {
+    const auto found = ranges.find(n.member);
+    const bool ranged = found != ranges.end();
+    const platform::NumberRange range =
+        ranged ? found->second : platform::NumberRange{current - 1, current + 1};
+    const double step = std::max(std::fabs(range.max - range.min), 1.0) * 1e-6;
+    const bool whole = n.type == kordel::design_file::FieldType::Int32 ||
+                       n.type == kordel::design_file::FieldType::Byte;
+    const auto pick = static_cast<StoredPick>(
+        in.ConsumeIntegralInRange<int>(0, static_cast<int>(StoredPick::Count) - 1));
+    switch (pick) {
+        case StoredPick::Anywhere:
+            if (!ranged) return current * std::exp2(in.ConsumeFloatingPointInRange(-3.0, 3.0));
+            return in.ConsumeFloatingPointInRange(range.min, range.max);
+        case StoredPick::LowEnd:
+            return range.min;
+        case StoredPick::HighEnd:
+            return range.max;
+        case StoredPick::BelowRange:
+            return whole ? range.min - 1 : range.min - step;
+        case StoredPick::AboveRange:
+            return whole ? range.max + 1 : range.max + step;
+        case StoredPick::Zero:
+            return 0.0;
+        case StoredPick::MinusOne:
+            return -1.0;
+        case StoredPick::One:
+            return 1.0;
+        case StoredPick::Scale:
+            return current * std::exp2(in.ConsumeFloatingPointInRange(-4.0, 4.0));
+        case StoredPick::Negate:
+            return -current;
+        case StoredPick::Nudge:
+            if (whole) return current + (in.ConsumeBool() ? 1 : -1);
+            return in.ConsumeBool() ? std::nextafter(current, 1e308)
+                                    : std::nextafter(current, -1e308);
+        case StoredPick::Huge:
+            return (in.ConsumeBool() ? 1 : -1) * std::pow(10.0, in.ConsumeIntegralInRange(6, 308));
+        case StoredPick::Tiny:
+            return (in.ConsumeBool() ? 1 : -1) * std::pow(10.0, -in.ConsumeIntegralInRange(6, 308));
+        case StoredPick::NotANumber:
+            return std::numeric_limits<double>::quiet_NaN();
+        case StoredPick::Infinite:
+            return (in.ConsumeBool() ? 1 : -1) * std::numeric_limits<double>::infinity();
+        case StoredPick::Count:
+            break;
+    }
+    return current;
+}
+
+void Finding(const char* what, const std::string& text, const FileMutation& m) {
+    std::fprintf(stderr, "%s: %s\nMutation: %s\n", what, text.c_str(),
+                 kordel::fuzz::Describe(m).c_str());
+    __builtin_trap();
 }
 
 }  // namespace
@@ -62,31 +162,65 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kordel::fuzz;
     InstallFuzzHost();
     FuzzedDataProvider in(data, size);
-    MutatedDesign m;
-    m.example = in.ConsumeIntegralInRange(1, 4);
-    m.options = in.ConsumeIntegral<std::uint8_t>() & ((1u << kOptionBits) - 1);
-    auto doc = kordel::CKordelDoc::CreateObject();
-    BuildExample(*doc, m.example, m.options);
-    const int changes = in.ConsumeIntegralInRange(0, 6);
-    for (int k = 0; k < changes && in.remaining_bytes() > 0; ++k) {
+    FileMutation m;
+    m.design.example = in.ConsumeIntegralInRange(1, 4);
+    m.design.options = in.ConsumeIntegral<std::uint8_t>() & ((1u << kOptionBits) - 1);
+    m.variant = in.ConsumeIntegralInRange(0, kVariantCount - 1);
+    auto built = kordel::CKordelDoc::CreateObject();
+    BuildExample(*built, m.design.example, m.design.options);
+    const int typed = in.ConsumeIntegralInRange(0, 3);
+    for (int k = 0; k < typed && in.remaining_bytes() > 0; ++k) {
         const MutableInput& input =
             kMutableInputs[in.ConsumeIntegralInRange<std::size_t>(0, kMutableInputCount - 1)];
-        const double value = Clamped(input, NewValue(in, input, input.get(*doc)));
-        m.values.push_back({input.name, value});
-        ApplyValue(*doc, input, value);
+        const double value = Clamped(input, NewValue(in, input, input.get(*built)));
+        m.design.values.push_back({input.name, value});
+        ApplyValue(*built, input, value);
     }
-    doc->RunAnalysis();
+    ApplyVariant(*built, m.variant);
+
+    // The stored numbers to change: those a dialog takes where the design puts them in use, or
+    // any number of the file.
+    const std::vector<StoredNumber> numbers = StoredNumbers(*built);
+    std::vector<std::size_t> inUse;
+    {
+        std::unordered_map<const void*, std::size_t> index;
+        for (std::size_t i = 0; i < numbers.size(); ++i) index.emplace(numbers[i].member, i);
+        for (const kordel::RangedValue& v : RangedValues(*built, kordel::RangeScope::InUse)) {
+            const auto found = index.find(v.member);
+            if (found != index.end()) inUse.push_back(found->second);
+        }
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = kordel::design_file::WriteDesign(*built, kordel::kDesignFileVersion);
+    } catch (const platform::ArchiveError&) {
+        return 0;  // a typed change the save refuses (the save-and-open tests hold these)
+    }
+    const Ranges ranges = RangesOf(*built);
+    const int changes = in.ConsumeIntegralInRange(1, 6);
+    for (int k = 0; k < changes && in.remaining_bytes() > 0; ++k) {
+        const bool anyNumber = inUse.empty() || in.ConsumeBool();
+        const std::size_t field =
+            anyNumber ? in.ConsumeIntegralInRange<std::size_t>(0, numbers.size() - 1)
+                      : inUse[in.ConsumeIntegralInRange<std::size_t>(0, inUse.size() - 1)];
+        const double value =
+            NewStoredValue(in, numbers[field], StoredValue(bytes, numbers[field]), ranges);
+        WriteStored(bytes, numbers[field], value);
+        m.changes.push_back({field, value});
+    }
+
+    auto doc = kordel::CKordelDoc::CreateObject();
+    if (!Open(*doc, bytes)) return 0;
+    if (const auto broken = kordel::AnalyseHeldToInvariants(*doc)) {
+        Finding("No girder", broken->Text(), m);
+        return 0;
+    }
     const std::string problem = ReportsProblem(*doc);
     if (!problem.empty()) {
-        std::fprintf(stderr, "Unsound report line: \"%s\"\nDesign: %s\n", problem.c_str(),
-                     Describe(m).c_str());
-        __builtin_trap();
+        Finding("Unsound report line", "\"" + problem + "\"", m);
+        return 0;
     }
     const std::string strength = StrengthProblem(*doc);
-    if (!strength.empty()) {
-        std::fprintf(stderr, "Unsound strength: %s\nDesign: %s\n", strength.c_str(),
-                     Describe(m).c_str());
-        __builtin_trap();
-    }
+    if (!strength.empty()) Finding("Unsound strength", strength, m);
     return 0;
 }

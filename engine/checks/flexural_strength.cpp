@@ -207,6 +207,7 @@ void DevelopStrands(CKordelDoc& d, const FlexureStage& st) {
     mid.Aps = d.m_adDevelopedStrandArea[kStationMidspan];
     mid.dp = st.h - d.m_adDevelopedStrandCg[kStationMidspan];
     const double fps = DevelopmentStrandStress(mid);
+    d.m_dDevelopmentStrandStress = fps;
     d.m_adDevelopmentLengths[kDevelopmentBonded] =
         StrandDevelopmentLength(d.m_dDevLengthFactor, fps, fpe, db);
     d.m_adDevelopmentLengths[kDevelopmentDebonded] =

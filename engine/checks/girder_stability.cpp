@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/aashto_creep_shrinkage.h"
 #include "platform/round_off.h"
@@ -22,9 +23,12 @@ double SupportArcFactor(double l, double L) {
 }
 
 double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M) {
+    if (!(btf > 0) || !(Iyy > 0)) return 0.0;
+    const double margin = fr + ft;  // ksi the flange edge takes before it cracks
+    // With no moment at the section a tilt turns no load into lateral bending there.
+    if (M == 0.0) return margin > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     const double lateral = btf / 2 * 12.0 * std::fabs(M);  // flange edge stress per radian x Iyy
-    if (!(lateral > 0) || !(Iyy > 0)) return 0.0;
-    return (fr + ft) * Iyy / lateral;
+    return margin * Iyy / lateral;
 }
 
 HangingStability ComputeHangingStability(const HangingGirder& g) {
@@ -62,7 +66,13 @@ RollStability ComputeRollStability(const TruckGirder& g) {
         const double denominator = z * theta + s.ei + s.y * theta;
         return denominator > 0 ? std::max(0.0, (theta - g.alpha) * s.r / denominator) : 0.0;
     };
-    if (g.thetaMax > 0) s.fsCracking = factor(g.thetaMax, g.z0);
+    if (std::isinf(g.thetaMax) && g.thetaMax > 0) {
+        // No tilt cracks the flange: the factor's limit as theta_max grows without bound.
+        const double z = g.z0 + s.y;
+        s.fsCracking = z > 0 ? s.r / z : 0.0;
+    } else if (g.thetaMax > 0) {
+        s.fsCracking = factor(g.thetaMax, g.z0);
+    }
     s.thetaFailure = (g.zmax - g.hr * g.alpha) / s.r + g.alpha;
     s.z0Failure = (1 + 2.5 * s.thetaFailure) * g.z0;
     s.fsRollover = factor(s.thetaFailure, s.z0Failure);

@@ -23,8 +23,9 @@ double SupportArcFactor(double l, double L);
 /// `ft` (top-fibre stress with no tilt, ksi, compression positive) to the rupture stress `fr`
 /// (ksi, positive): (fr + ft) Iyy / (btf / 2) / (12 |M|), with the weak-axis inertia `Iyy` (in4),
 /// the top flange width `btf` (in) and the strong-axis moment at the section `M` (k-ft). The
-/// magnitude of M is taken: under a hogging moment the other flange edge cracks. 0 when M, Iyy
-/// or btf is 0.
+/// magnitude of M is taken: under a hogging moment the other flange edge cracks. With M of 0 no
+/// tilt cracks the flange (its lateral bending is that of M): +infinity, or 0 where the flange
+/// edge is cracked already (fr + ft not positive). 0 when Iyy or btf is not positive.
 /// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb.
 /// 1989
 double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M);
@@ -59,7 +60,8 @@ struct HangingStability {
 /// ei = (L / 10) 0.0625 r + 0.25 (half the sweep tolerance of 1/8 in per 10 ft, plus 1/4 in of
 /// device placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L) (0.1 l^5 - a'^2 l^3 +
 /// 3 a'^4 l + 1.2 a'^5) with a' = (a + b) / 2; theta_i = ei / yr (0 when yr is not positive);
-/// theta_max = CrackingTiltAngle; FS = 1 / (z0 / yr + theta_i / theta_max).
+/// theta_max = CrackingTiltAngle; FS = 1 / (z0 / yr + theta_i / theta_max), yr / z0 where no
+/// tilt cracks the flange (theta_max +infinity).
 /// FS is 0 where the girder has no margin: yr not positive (the roll axis through or below the
 /// centre of gravity, a girder that tips over on its devices), theta_max not positive (the
 /// flange edge is cracked before any tilt) or a denominator that is not positive. z0 and FS are
@@ -100,7 +102,8 @@ struct RollStability {
 /// FS cracking = (theta_max - alpha) r / (z0 theta_max + ei + y theta_max);
 /// theta'_max = (zmax - hr alpha) / r + alpha; z'0 = (1 + 2.5 theta'_max) z0;
 /// FS rollover = (theta'_max - alpha) r / (z'0 theta'_max + ei + y theta'_max).
-/// FS cracking is 0 when theta_max is not positive (the flange edge is cracked before any tilt);
+/// FS cracking is 0 when theta_max is not positive (the flange edge is cracked before any tilt),
+/// and r / (z0 + y), the limit of its formula, when theta_max is +infinity (no tilt cracks it);
 /// a factor whose denominator is not positive is 0, and so is one below 0 (the girder cracks or
 /// rolls over at the superelevation alone). Everything is 0 when L w or Ktheta is not positive.
 /// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 2, PCI Journal Jan.-Feb.

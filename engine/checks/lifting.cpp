@@ -18,7 +18,7 @@ namespace kordel {
 namespace {
 
 // Reasons, joined with "; ", why the hanging girder's stability cannot be computed.
-std::string HangingStabilityProblems(const CKordelDoc& d, const HandlingEffects& mid) {
+std::string HangingStabilityProblems(const CKordelDoc& d) {
     std::string problems;
     const auto add = [&](const std::string& text) {
         problems += (problems.empty() ? "" : "; ") + text;
@@ -27,10 +27,6 @@ std::string HangingStabilityProblems(const CKordelDoc& d, const HandlingEffects&
     if (!(d.m_dBeamDensity > 0)) add("the unit weight of the girder concrete is not positive");
     if (!(d.m_dSectionIyy > 0)) add("the weak-axis moment of inertia Iyy is not positive");
     if (!(d.m_dTopFlangeWidth > 0)) add("the top flange width is not positive");
-    if (IsRoundOffZero(mid.M, mid.Mscale)) {
-        add("the moment of the girder weight at mid-span is 0, so no tilt cracks the top flange "
-            "there");
-    }
     return problems;
 }
 
@@ -91,9 +87,11 @@ void CKordelDoc::CheckLifting() {
     const int mid = kStationMidspan;
     const HandlingEffects weight = HandlingEffectsOf(
         *this, m_adStationX[mid] + m_LiftingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
-    const double Mg = weight.M;                  // k-ft
+    // Devices a quarter of the girder from each end leave no moment at mid-span but round-off,
+    // and no tilt cracks the flange there.
+    const double Mg = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;  // k-ft
     const double yt = sec.I[mid] / sec.St[mid];  // centroid to the top fibre, in
-    const std::string problems = HangingStabilityProblems(*this, weight);
+    const std::string problems = HangingStabilityProblems(*this);
     if (!problems.empty()) {
         platform::ShowMessage("Lifting check: " + problems +
                               ". The stability of the hanging girder is not computed; its factor "

@@ -20,7 +20,7 @@ namespace kordel {
 namespace {
 
 // Reasons, joined with "; ", why the roll stability on the truck cannot be computed.
-std::string RollStabilityProblems(const CKordelDoc& d, const HandlingEffects& mid) {
+std::string RollStabilityProblems(const CKordelDoc& d) {
     std::string problems;
     const auto add = [&](const std::string& text) {
         problems += (problems.empty() ? "" : "; ") + text;
@@ -36,10 +36,6 @@ std::string RollStabilityProblems(const CKordelDoc& d, const HandlingEffects& mi
     if (!(d.m_dLiftLateralDeflection > 0)) {
         add("the lateral deflection of the hanging girder, from which the one on the truck is "
             "derived, is not known");
-    }
-    if (IsRoundOffZero(mid.M, mid.Mscale)) {
-        add("the moment of the girder weight at mid-span is 0, so no tilt cracks the top flange "
-            "there");
     }
     if (!std::isfinite(d.m_dImpactShipping)) add("the shipping impact is not a number");
     const double values[] = {d.m_dSuperElevation, d.m_dBeamCgAboveRoad, d.m_dRollCenterAboveRoad,
@@ -117,7 +113,7 @@ void CKordelDoc::CheckShipping() {
     const int mid = kStationMidspan;
     const HandlingEffects weight = HandlingEffectsOf(
         *this, m_adStationX[mid] + m_ShippingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
-    const std::string problems = RollStabilityProblems(*this, weight);
+    const std::string problems = RollStabilityProblems(*this);
     if (!problems.empty()) {
         platform::ShowMessage("Shipping check: " + problems +
                               ". The roll stability on the truck is not computed; its factors of "
@@ -133,7 +129,9 @@ void CKordelDoc::CheckShipping() {
     top.St = sec.St[mid];
     top.Iyy = m_dSectionIyy;
     top.btf = m_dTopFlangeWidth;
-    top.M = weight.M;
+    // Supports a quarter of the girder from each end leave no moment at mid-span but round-off,
+    // and no tilt cracks the flange there.
+    top.M = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;
     TruckGirder g;
     g.L = L;
     g.l = l;

@@ -111,7 +111,11 @@ void ComputeShearDepth(CKordelDoc& d) {
     const double fpe = d.m_adStrandStressFinal[kFinalStrandStress];
     const double ld = d.m_adDevelopmentLengths[kDevelopmentBonded];
     const double ldDebonded = d.m_adDevelopmentLengths[kDevelopmentDebonded];
-    const double fpsMid = d.m_aFlexureFps[kStationMidspan][kFlexurePositive];
+    // A strand's full stress is fps at mid-span; where the girder hogs there, its positive side
+    // counts no strands and has none, and the strands develop the stress their development
+    // lengths were found with.
+    const double fps50 = d.m_aFlexureFps[kStationMidspan][kFlexurePositive];
+    const double fpsMid = fps50 > 0 ? fps50 : d.m_dDevelopmentStrandStress;
     const double fpo = d.m_dStrandStressJacking;  // ksi
     d.m_adShearPtParams[kShearFpo] = fpo;
     d.ComputeStrandDevelopment(hc / 2.0, d.m_aStrandGroup, d.m_adShearApsAnchored,

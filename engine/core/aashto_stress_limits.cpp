@@ -90,6 +90,7 @@ double SplittingZoneLength(CodeEdition designCode, int sectionType, double h, do
         case kSectionIGirder:
         case kSectionChannel:
         case kSectionDeckedBulbTee:
+        case kSectionSpecial:  // any other shape: the general rule, a quarter of its height
             return h / 4.0;
         case kSectionBoxBeam:
         case kSectionUBeam:

@@ -69,7 +69,8 @@ double TensionZoneForce(double ft, double fb, double h, double tf, double bt, do
 double SplittingForce(double P);
 
 /// Length from the girder end over which the splitting steel is placed, in. LRFD: h / 4 for
-/// I-girders, channels and decked bulb-tees, the smaller of h and the width over 4 for boxes and
+/// I-girders, channels, decked bulb-tees and special sections (the general rule, h the member's
+/// dimension the splitting acts across), the smaller of h and the width over 4 for boxes and
 /// U-beams, the width over 4 for slabs. Standard Specifications: d / 4 with d = h - strand
 /// centroid at the end, d not less than 0.8 h. `known` is set false for an unknown LRFD section
 /// type, which takes h / 4.

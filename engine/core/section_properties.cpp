@@ -35,7 +35,6 @@ enum class SectionMessage {
     CaltransSpan,
     NoArea,
     Modulus,
-    WeakAxis,
     Count,
 };
 
@@ -308,8 +307,10 @@ void ComputeStationSections(CKordelDoc& d, int i, const SectionGeometry& g,
 
 /// The net section about its vertical axis, while it is not given; Iyy to the nearest whole in4,
 /// halves going up, whether computed or given. The outline's width is the outline's, every time:
-/// what a file holds there is read by nothing.
-void StoreWeakAxisSection(CKordelDoc& d, StageMessages& messages) {
+/// what a file holds there is read by nothing. A section given by its properties alone has no
+/// outline to take the weak axis from: its Iyy stays 0 unless given, as the report prints it,
+/// and the handling checks, the only ones that read it, say so where they need it.
+void StoreWeakAxisSection(CKordelDoc& d) {
     const WeakAxisParts weak =
         WeakAxisPartsOf(d.m_nOutlinePointCount, d.m_adOutline, d.m_nVoidPointCount,
                         d.m_adVoidOutline, d.m_nCircularVoidCount, d.m_adCircularVoid);
@@ -322,12 +323,6 @@ void StoreWeakAxisSection(CKordelDoc& d, StageMessages& messages) {
     }
     if (NeedsComputing(d.m_dSectionIyy)) {
         d.m_dSectionIyy = haveXbar ? WeakAxisInertia(weak, d.m_dSectionXbar) : 0.0;
-    }
-    if (!haveXbar) {
-        messages.Show(SectionMessage::WeakAxis,
-                      "The net girder section has no area: its horizontal centroid is taken as "
-                      "0, and so is its moment of inertia about the vertical axis unless it is "
-                      "given.");
     }
     d.m_dSectionIyy = std::floor(d.m_dSectionIyy + 0.5);
 }
@@ -347,7 +342,7 @@ void CKordelDoc::ComputeSectionProperties() {
     for (int i = 0; i < kStationCount; ++i)
         ComputeStationSections(*this, i, g, layers, steel, messages);
 
-    StoreWeakAxisSection(*this, messages);
+    StoreWeakAxisSection(*this);
 }
 
 }  // namespace kordel

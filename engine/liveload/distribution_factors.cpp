@@ -105,13 +105,6 @@ bool UnitForm(const CKordelDoc& doc) {
     return IsLrfdSectionType(doc.m_nSuperstructureType) && doc.DesignCode().Is(Edition::Lrfd7th);
 }
 
-/// The LRFD formulas of the design use I / J (the adjacent-box MA and VA formulas); the shear
-/// formulas of the adjacent beams use it in the S / D form as well.
-bool UsesIOverJ(const CKordelDoc& doc) {
-    const LrfdBranch branch = BranchOf(doc);
-    return branch == LrfdBranch::AdjacentComposite || branch == LrfdBranch::AdjacentNonComposite;
-}
-
 /// The LRFD formulas of the design use Kg (the I-beam formulas and their skew corrections).
 bool UsesKg(const CKordelDoc& doc) {
     const LrfdBranch branch = BranchOf(doc);
@@ -151,16 +144,13 @@ std::string UnusableInputs(const CKordelDoc& doc) {
     return {};
 }
 
-/// Inputs the computation replaces by a neutral value, one message each.
+/// Inputs the computation replaces by a neutral value, one message each. (A torsional constant
+/// J of 1.0 in^4 or less is none: where a formula divides by it, I / J comes from the preliminary
+/// K of the section, as the report says beside the factors with "(J may be too low)".)
 std::vector<std::string> SubstitutedInputs(const CKordelDoc& doc) {
     std::vector<std::string> messages;
     if (doc.m_nBeams == 1 || !Computed(doc) || !Lrfd(doc) || !UnusableInputs(doc).empty()) {
         return messages;
-    }
-    if (UsesIOverJ(doc) && !(doc.m_dTorsionConstant > 0.0)) {
-        messages.push_back(
-            "The torsional constant J of the girder is zero or less. The live-load distribution "
-            "factors take I/J from the preliminary K of the section.");
     }
     if (UsesKg(doc) && !(doc.m_dDeckModularRatio > 0.0)) {
         messages.push_back(
@@ -229,7 +219,7 @@ struct LrfdTerms {
     bool interior;  ///< m_nGirderLocation is 1
     double Kg;      ///< in^4
     double k;       ///< adjacent-box k
-    double IoverJ;  ///< I / J, from the preliminary K when J is zero or less
+    double IoverJ;  ///< I / J, from the preliminary K when J is kUsableTorsionConstant or less
     double LR;      ///< exterior lever rule with de_lever, lanes
     SpanLengths L;
 };
@@ -458,10 +448,13 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     const bool composite = doc.m_bCompositeDeck == 1;
     doc.m_strSuperstructureType = LrfdSectionTypeName(code, composite);
     const double preliminaryK = LrfdPreliminaryK(code);
-    // Where J gives I / J no value, the preliminary K of the type (of a box for type (f)) does.
+    // Where J gives I / J no value, the preliminary K of the type (of a box for type (f)) does:
+    // a J of kUsableTorsionConstant or less, as it gives K none (a J of 1e-300 in^4 took I / J to
+    // 1e306 and the factors to 1e18 lanes).
     const double boxK = LrfdPreliminaryK(kLrfdAdjacentBoxNonComposite);
-    t.IoverJ = doc.m_dTorsionConstant > 0.0 ? doc.m_dSectionIxx / doc.m_dTorsionConstant
-                                            : IOverJFromK(preliminaryK > 0.0 ? preliminaryK : boxK);
+    t.IoverJ = doc.m_dTorsionConstant > kUsableTorsionConstant
+                   ? doc.m_dSectionIxx / doc.m_dTorsionConstant
+                   : IOverJFromK(preliminaryK > 0.0 ? preliminaryK : boxK);
 
     switch (BranchOf(doc)) {
         case LrfdBranch::SpreadBox:

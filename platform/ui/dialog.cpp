@@ -229,7 +229,8 @@ std::optional<double> ParseNumber(const std::string& text) {
         return std::nullopt;
     }
     if (!std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
+    // A zero has no sign: "-0" and "-0.000" are 0, never the -0 that prints as "-0.00".
+    return negative && value != 0.0 ? -value : value;
 }
 
 std::optional<int> ParseInteger(const std::string& text) {

@@ -229,7 +229,7 @@ TEST_F(MaterialsCommandTest, AStressRelievedStrandTakesThePatternOnlyOnceItsPull
     EXPECT_EQ(Doc()->m_nStrandKind, kStrandStressRelieved);
     ExpectRefused(ID_INPUT_PRETENSIONING,
                   {"stress-relieved strand pulled to 0.75", IDC_LAYOUT_BALANCE_PULL, "0.75",
-                   "Balance pull fraction: enter a number greater than 0 and at most 0.7."},
+                   "Balance pull fraction: enter a number between 0.5 and 0.7."},
                   IDC_PRETENSION_LAYOUT);
 }
 

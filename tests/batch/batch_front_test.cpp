@@ -739,17 +739,13 @@ TEST(BatchFront, ADesignWithANameOfTheLongestLengthSaves) {
     EXPECT_EQ(files, 3u) << "no temporary file left";
 }
 
-// A design of the older headerless layout (a seed of the design-file fuzz target) whose strands
-// develop no stress at mid-span: its analysis meets the stress of 0 at two developments, the
-// strand design at each of its many analyses, and a report in other units at the analysis that
-// rebuilds it. The run tells it once, in the units of the design (a metric one): it used to tell
-// it twice, about 8 times with the strand design, and in ksi.
-TEST(BatchFront, AWarningIsToldOnceARunInTheDesignsUnits) {
+// A design of the older headerless layout (a seed of the design-file fuzz target): it opens,
+// is analysed, reported in other units and given a strand design, with no word of its strands. Its
+// strands used to develop no stress (a strand of no fpu, which the file now cannot hold), and the
+// run told that at each of its many analyses; a warning is told once a run (MessagesOnce).
+TEST(BatchFront, AnOlderDesignRunsWithItsStrandsDeveloped) {
     const std::string design =
         std::string(KORDEL_SOURCE_DIR) + "/fuzz/corpus/design_file/headerless-a.kdx";
-    const std::string warning =
-        "The stress of a fully developed strand (fpu, or fps where the strength is computed) is 0 "
-        "MPa: the strands are taken as undeveloped, with no area at any section.";
     const std::vector<std::string> runs[] = {
         {"--batch", design, "--export", "/dev/null"},
         {"--batch", design, "--units", "us", "--export", "/dev/null"},
@@ -758,12 +754,9 @@ TEST(BatchFront, AWarningIsToldOnceARunInTheDesignsUnits) {
     for (const auto& args : runs) {
         SCOPED_TRACE(args[args.size() - 3]);
         const BatchRun r = Batch(args);
-        std::size_t told = 0;
-        for (std::size_t at = r.err.find("fully developed strand"); at != std::string::npos;
-             at = r.err.find("fully developed strand", at + 1))
-            ++told;
-        EXPECT_EQ(told, 1u) << r.err;
-        EXPECT_NE(r.err.find(warning), std::string::npos) << r.err;
+        EXPECT_NE(r.status, 1) << r.err;
+        EXPECT_EQ(r.err.find("Unexpected file format"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("fully developed strand"), std::string::npos) << r.err;
     }
 }
 

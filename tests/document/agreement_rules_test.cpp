@@ -187,6 +187,26 @@ TEST(SectionRule, EverySectionTheGeneratorMakesAgrees) {
     }
 }
 
+// A section of a height has a type, which the splitting steel, the end blocks and the
+// distribution factors take their rules from; the empty section of a design not built yet has
+// neither.
+TEST_F(DesignRulesTest, ASectionOfAHeightHasAType) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnNewDocument());
+    const SectionModel& section = *doc;
+    for (const int type : {0, -1, kLastSectionType + 1}) {
+        doc->m_nSectionType = type;
+        ExpectFault(SectionFault(section, false), kSectionRuleType, "no section type");
+    }
+    doc->m_nSectionType = kSectionSpecial;
+    ExpectFault(SectionFault(section, false), -1, "a special section");
+    auto empty = NewDoc();
+    empty->m_nSectionType = 0;
+    empty->m_dSectionHeight = 0;
+    EXPECT_FALSE(SectionFault(*empty, false).has_value() &&
+                 SectionFault(*empty, false)->field == kSectionRuleType);
+}
+
 TEST_F(DesignRulesTest, EveryExampleDesignAgrees) {
     for (int example : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous, SeedSpliced}) {
         frame.m_nSeedChoice = example;

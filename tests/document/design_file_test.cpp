@@ -15,6 +15,7 @@
 
 #include "document/agreement_rules.h"
 #include "document/design_layout.h"
+#include "document/field_ranges.h"
 #include "document/filled_design.h"
 #include "document/girder_length_fit.h"
 #include "document/pattern_totals.h"
@@ -86,7 +87,6 @@ TEST_F(DesignFileTest, FilledDesignLoadsBackMemberForMemberAndSavesToTheSameByte
     EXPECT_TRUE(SameGroups(StoredGroups(*loaded), StoredGroups(*filled)));
     EXPECT_EQ(Save(*loaded), saved);
     // Spot checks of the quirks the groups would hide in a failure.
-    EXPECT_EQ(loaded->m_bCheckSingleLane, 7) << "an int32 flag keeps its whole value";
     EXPECT_EQ(loaded->m_saSpanSectionNames.size(), 3u);
     EXPECT_EQ(loaded->m_aRatingVehicles[2].m_nAxleCount, kMaxVehicleRecordAxles);
     EXPECT_EQ(loaded->m_strFileVersion, "4.62");
@@ -94,6 +94,16 @@ TEST_F(DesignFileTest, FilledDesignLoadsBackMemberForMemberAndSavesToTheSameByte
     EXPECT_EQ(frame.m_nStructureType, 1);
     EXPECT_EQ(frame.m_nPrestressType, kPostTensioned);
     EXPECT_EQ(frame.m_nUnits, kUnitsMetric);
+    // A yes-or-no stored as a whole int32 reads any value but 0 as 1, so that every reader of
+    // it takes it alike; the V/S mode, a flag stored whole too, keeps its value.
+    for (const int stored : {7, -1}) {
+        filled->m_bCheckSingleLane = filled->m_recVehicle2.m_bIncluded = stored;
+        filled->m_nDeckVolumeToSurfaceMode = stored;
+        auto yes = Load(Save(*filled));
+        EXPECT_EQ(yes->m_bCheckSingleLane, 1);
+        EXPECT_EQ(yes->m_recVehicle2.m_bIncluded, 1);
+        EXPECT_EQ(yes->m_nDeckVolumeToSurfaceMode, stored);
+    }
 }
 
 TEST_F(DesignFileTest, NewDesignsSaveAndLoadBackAndTheConstructorsDesignNeither) {
@@ -1158,7 +1168,7 @@ TEST_F(DamagedFileTest, NumbersBeyondAnyPhysicalMagnitudeAreRefused) {
     Poke(large, OffsetOf(fields, &d.m_aEndRows[3][kRowStraightCount]), 1e4);
     Poke(large, OffsetOf(fields, &d.m_adSpanLength[5]), 1e5);   // a span slot beyond the spans
     Poke(large, OffsetOf(fields, &d.m_dTorsionConstant), 1e9);  // (Ixx must suit the area)
-    Poke(large, OffsetOf(fields, &d.m_dStrandEp), 1e5);
+    Poke(large, OffsetOf(fields, &d.m_dStrandEp), kSteelModulusKsi.max);
     EXPECT_NO_THROW(Load(large));
 }
 
@@ -1195,9 +1205,9 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; },
          false, -999999,
          // A number in use beyond its bounds is refused by its field, as its dialog words it.
-         "Beam density is -999999 kcf: enter a number greater than 0 and at most 1 kcf."},
+         "Beam density is -999999 kcf: enter a number between 0.05 and 0.2 kcf."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, false, -6,
-         "Beam f'c is -6 ksi: enter a number greater than 0 and at most 100 ksi."},
+         "Beam f'c is -6 ksi: enter a number between 1 and 100 ksi."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_adSpanLength[1]; },
          false, 1e6,
          "Span 1, span length is 1000000 ft: enter a number greater than 0 and at most 1000 ft."},
@@ -1463,8 +1473,8 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
          "Failed to save document. Specification edition is 7, outside 0 to 4."},
         {"f'c NaN", [](CKordelDoc& d) { d.m_dBeamFc = std::nan(""); },
          // The filled design is metric: a number in use is refused as its dialog shows it.
-         "Failed to save document. Beam f'c is not a number: enter a number greater than 0 and "
-         "at most 689.48 MPa."},
+         "Failed to save document. Beam f'c is not a number: enter a number between 6.8948 "
+         "and 689.48 MPa."},
         {"span 1e300 ft", [](CKordelDoc& d) { d.m_adSpanLength[2] = 1e300; },
          "Failed to save document. Span 2, span length is 3.048e+299 m: enter a number greater "
          "than 0 and at most 304.8 m."},

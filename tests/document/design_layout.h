@@ -18,21 +18,7 @@
 
 namespace kordel::test {
 
-/// Bytes of one field, from its encoding alone.
-inline std::size_t FieldWidth(const design_file::LayoutField& f) {
-    switch (f.type) {
-        case design_file::FieldType::Int32:
-        case design_file::FieldType::Float32:
-            return 4;
-        case design_file::FieldType::Byte:
-            return 1;
-        case design_file::FieldType::Float64:
-            return 8;
-        case design_file::FieldType::String:
-            return (f.textLength < 0xFF ? 1 : f.textLength < 0xFFFE ? 3 : 7) + f.textLength;
-    }
-    return 0;
-}
+using design_file::FieldWidth;
 
 /// Bytes of a whole layout.
 inline std::size_t LayoutBytes(const std::vector<design_file::LayoutField>& fields) {

@@ -267,7 +267,7 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_bComputeRestraintMoments = 1;
     d.m_nVehicle1ImpactMode = kValueSpecified;
     d.m_dVehicle1ImpactSpecified = n.Next();
-    d.m_bCheckSingleLane = 7;  // stored as a whole int32: comes back as 7, not 1
+    d.m_bCheckSingleLane = 1;
     d.m_bAutoFactors = 1;
     d.m_dServiceILiveLoadFactor = n.Next();
     d.m_nEcMethod = 3;
@@ -625,7 +625,7 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dPTStrandDiameter = 0.4375;
     d.m_dPForceCgEnd = 20.25;
     d.m_dPForceCgMid = 10.75;
-    d.m_dTransferAge = 1.75;
+    d.m_dTransferAge = 2.75;  // days; an older layout reads it as hours, above 0.1 day
     d.m_dAgeAtContinuity = 28.5;
     d.m_dAgeAtDeckCasting = 35.5;
     d.m_dFinalAge = 9000.5;

@@ -113,9 +113,9 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
          131072,
          "Vehicle 1, axle 2, axle weight is 131072 kip: enter a number between 0 and 500 kip."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dPullFraction; }, 5,
-         "Balance pull fraction is 5: enter a number greater than 0 and at most 0.75."},
+         "Balance pull fraction is 5: enter a number between 0.5 and 0.75."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, 0,
-         "Beam f'c is 0 ksi: enter a number greater than 0 and at most 100 ksi."},
+         "Beam f'c is 0 ksi: enter a number between 1 and 100 ksi."},
         {SeedAdjacentBox,
          [](const CKordelDoc& d) -> const void* { return &d.m_adStirrupZones[1][kZoneSpaces]; },
          2.5, "Stirrup zone 2, spaces is 2.5: enter a whole number between 0 and 10000."},
@@ -221,8 +221,8 @@ TEST_F(InputRangesTest, AStressRelievedStrandIsPulledToAtMostSeventyPercentOfFpu
             EXPECT_EQ(message,
                       std::string("Unexpected file format.\n") +
                           (member == &example->m_dPullFraction
-                               ? "Balance pull fraction is 0.72: enter a number greater than 0 "
-                                 "and at most 0.7."
+                               ? "Balance pull fraction is 0.72: enter a number between 0.5 and "
+                                 "0.7."
                                : "Strand group 3, pull fraction is 0.72: enter a number between "
                                  "0 and 0.7."));
         }

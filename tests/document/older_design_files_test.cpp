@@ -676,6 +676,8 @@ TEST_F(OlderDesignFileTest, OlderFilesOfAnExampleDesignOpenAndAnalyse) {
     frame.m_nSeedChoice = SeedSimpleSpan;
     auto example = NewDoc();
     ASSERT_TRUE(example->OnNewDocument());
+    // The older layouts stored the age at transfer in hours: the example's 18 hours.
+    example->m_dTransferAge *= 24;
     auto unused = NewExpected();
     const std::pair<const char*, Bytes> files[] = {
         {"before 3.0", WritePre30(*example, *unused, "2.5").Written()},
@@ -688,7 +690,7 @@ TEST_F(OlderDesignFileTest, OlderFilesOfAnExampleDesignOpenAndAnalyse) {
         platform::WriteFileAtomically(path, bytes);
         platform::DocumentManager manager([] { return CKordelDoc::CreateObject(); });
         auto* doc = dynamic_cast<CKordelDoc*>(manager.OpenDocument(path));
-        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(doc, nullptr) << (host.Messages().empty() ? "" : host.Messages()[0].text);
         EXPECT_EQ(doc->m_dDesignSpan, example->m_dDesignSpan);
         EXPECT_EQ(doc->m_strSectionName, example->m_strSectionName);
         EXPECT_EQ(doc->m_adStationX[100], example->m_dDesignSpan) << "the stations were laid out";

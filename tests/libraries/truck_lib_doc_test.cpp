@@ -157,8 +157,7 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
          "Axle 1, maximum axle spacing of the vehicle is 1200 ft: enter a number between 0 and "
          "1000 ft."},
         {13 + 3 + 48, [](ByteWriter& v) { v.F64(-0.64); },
-         "Uniform lane load of the vehicle is -0.64 klf: enter a number between 0 and 1000000 "
-         "klf."},
+         "Uniform lane load of the vehicle is -0.64 klf: enter a number between 0 and 20 klf."},
         {38 + 3 + 48, [](ByteWriter& v) { v.F64(600.0); },
          "Tandem axle 1 of the vehicle is 600 kip: enter a number between 0 and 500 kip."},
     };

@@ -268,13 +268,12 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         const char* message;  // nullptr: accepted
     };
     const Case cases[] = {
-        {IDC_LOADS_SELF_WEIGHT, "0",
-         "Self-weight multiplier: enter a number between 0.01 and 1000."},
-        {IDC_LOADS_SELF_WEIGHT, "0.01", nullptr},
-        {IDC_LOADS_SELF_WEIGHT, "1000", nullptr},
+        {IDC_LOADS_SELF_WEIGHT, "0", "Self-weight multiplier: enter a number between 0.5 and 2."},
+        {IDC_LOADS_SELF_WEIGHT, "0.5", nullptr},
+        {IDC_LOADS_SELF_WEIGHT, "2", nullptr},
         {IDC_LOADS_BARRIER_LOAD, "heavy",
          "Barrier load: enter a plain number (digits with at most one point) between 0 and "
-         "1000000 klf."},
+         "20 klf."},
     };
     Doc()->m_nBarrierLoadMode = kLoadVariable;
     for (const Case& c : cases) {
@@ -407,7 +406,7 @@ TEST_F(LoadsDlgTest, OkRefusesANegativeMultiplierAndANoDeflectionLimitAndChanges
          "Vehicle 1 DLA/Impact: enter a number between 0 and 1.",
          [](DialogDriver& d) { d.Click(IDC_LOADS_V1_DLA_SPECIFY); }},
         {"a negative pedestrian load", IDC_LOADS_PEDESTRIAN, "-0.1",
-         "Pedestrian load: enter a number between 0 and 1000000 klf."},
+         "Pedestrian load: enter a number between 0 and 20 klf."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOADS, c);
     // The design's vehicle through its Properties...: a minimum spacing above the maximum.

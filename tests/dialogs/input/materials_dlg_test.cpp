@@ -167,25 +167,24 @@ TEST_F(MaterialsDlgTest, TheSeventhEditionShowsTheDensityClassOfTheDensityTyped)
 }
 
 TEST_F(MaterialsDlgTest, OkRefusesANumberOutsideItsFieldsRangeAndChangesNothing) {
-    constexpr const char* kFc = "Beam f'c: enter a number greater than 0 and at most 100 ksi.";
+    constexpr const char* kFc = "Beam f'c: enter a number between 1 and 100 ksi.";
     const Refusal cases[] = {
         {"f'c of 0", IDC_MAT_BEAM_FC, "0", kFc},
         {"f'c in exponent notation", IDC_MAT_BEAM_FC, "1e308",
-         "Beam f'c: enter a plain number (digits with at most one point) greater than 0 and at "
-         "most 100 ksi."},
+         "Beam f'c: enter a plain number (digits with at most one point) between 1 and 100 "
+         "ksi."},
         {"f'c beyond any concrete", IDC_MAT_BEAM_FC, "1000", kFc},
         {"negative f'ci", IDC_MAT_BEAM_FCI, "-1",
-         "Beam f'ci: enter a number greater than 0 and at most 100 ksi."},
-        {"deck f'c of 0", IDC_MAT_DECK_FC, "0",
-         "Deck f'c: enter a number greater than 0 and at most 100 ksi."},
+         "Beam f'ci: enter a number between 1 and 100 ksi."},
+        {"deck f'c of 0", IDC_MAT_DECK_FC, "0", "Deck f'c: enter a number between 1 and 100 ksi."},
         {"a density that is no number", IDC_MAT_BEAM_DENSITY, "0.15 kcf",
-         "Beam density: enter a plain number (digits with at most one point) greater than 0 and "
-         "at most 1 kcf."},
+         "Beam density: enter a plain number (digits with at most one point) between 0.05 and "
+         "0.2 kcf."},
         {"a specified loss above 100 %", IDC_MAT_RELEASE_LOSS, "120",
          "Pretensioning loss at release: enter a number between 0 and 100 %.",
          [](DialogDriver& d) { d.Click(IDC_MAT_LOSSES_SPECIFY); }},
         {"a specified modulus of 0", IDC_MAT_BEAM_EC, "0",
-         "Beam Ec: enter a number greater than 0 and at most 100000 ksi.",
+         "Beam Ec: enter a number between 1000 and 15000 ksi.",
          [](DialogDriver& d) { d.Click(IDC_MAT_EC_SPECIFY); }},
         {"a negative bar yield strength", IDC_MAT_LONG_FY, "-60",
          "Longitudinal fy: enter a number greater than 0 and at most 1000 ksi.",
@@ -194,9 +193,8 @@ TEST_F(MaterialsDlgTest, OkRefusesANumberOutsideItsFieldsRangeAndChangesNothing)
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_MATERIALS, c);
 
     Doc()->m_nUnits = kUnitsMetric;
-    ExpectRefused(ID_INPUT_MATERIALS,
-                  {"metric f'c, range in MPa", IDC_MAT_BEAM_FC, "-30",
-                   "Beam f'c: enter a number greater than 0 and at most 689.48 MPa."});
+    ExpectRefused(ID_INPUT_MATERIALS, {"metric f'c, range in MPa", IDC_MAT_BEAM_FC, "-30",
+                                       "Beam f'c: enter a number between 6.8948 and 689.48 MPa."});
 }
 
 // Every strand the lists offer, for pretensioning and for the tendons, is one the rule of a
@@ -301,7 +299,7 @@ TEST_F(MaterialsDlgTest, TheSubDialogsRefuseANumberOutsideItsRange) {
           "% Deck force: enter a number between 0 and 100 %.", pci}},
         {IDC_MAT_PARAMETERS,
          {"transfer at day 0", IDC_LOSS_TRANSFER_AGE, "0",
-          "Pretension transfer: enter a number greater than 0 and at most 36500 days.", pci}},
+          "Pretension transfer: enter a number between 0.1 and 36500 days.", pci}},
         // A factor of sqrt(f'c psi) typed where the ksi one belongs: 7.5 for 0.24.
         {IDC_MAT_FR_FACTORS,
          {"a factor of sqrt(psi)", IDC_FR_GENERIC, "7.5",

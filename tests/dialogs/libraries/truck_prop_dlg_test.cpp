@@ -233,7 +233,7 @@ TEST_F(TruckPropDlgTest, ALoadThatLiftsOrASpacingBeyondAnySpanIsRefused) {
         {kUnitsUS, IDC_AXLE_WEIGHT, "131072", "Axle weight: enter a number between 0 and 500 kip."},
         {kUnitsUS, IDC_TANDEM_AXLE1, "600", "Tandem axle 1: enter a number between 0 and 500 kip."},
         {kUnitsUS, IDC_LANE_LOAD, "-0.64",
-         "Uniform lane load: enter a number between 0 and 1000000 klf."},
+         "Uniform lane load: enter a number between 0 and 20 klf."},
         {kUnitsUS, IDC_MAX_SPACING, "1200",
          "Maximum axle spacing: enter a number between 0 and 1000 ft."},
         // 1000 ft = 304.8 m

@@ -103,12 +103,9 @@ TEST_F(PostTensioningDlgTest, AJackingStressAboveNinetyPercentOfFpyIsRefused) {
         const char* message;  // nullptr: taken
     };
     const Case cases[] = {
-        {IDC_TENDON_BASIS_FPY, "5",
-         "Jacking fraction: enter a number greater than 0 and at most 0.9."},
-        {IDC_TENDON_BASIS_FPY, "0",
-         "Jacking fraction: enter a number greater than 0 and at most 0.9."},
-        {IDC_TENDON_BASIS_FPU, "0.85",
-         "Jacking fraction: enter a number greater than 0 and at most 0.81."},
+        {IDC_TENDON_BASIS_FPY, "5", "Jacking fraction: enter a number between 0.5 and 0.9."},
+        {IDC_TENDON_BASIS_FPY, "0", "Jacking fraction: enter a number between 0.5 and 0.9."},
+        {IDC_TENDON_BASIS_FPU, "0.85", "Jacking fraction: enter a number between 0.5 and 0.81."},
         {IDC_TENDON_BASIS_FPY, "0.9", nullptr},
         {IDC_TENDON_BASIS_FPU, "0.81", nullptr},
     };

@@ -291,10 +291,10 @@ TEST_F(PretensioningTest, LayoutAndPullAndTheDesignConstraintsRefuseWhatTheirRan
         // A pull above the code's 0.75 fpu, and a balance of strands not pulled at all.
         {IDC_PRETENSION_LAYOUT,
          {"a pull above 0.75 fpu", IDC_LAYOUT_BALANCE_PULL, "0.8",
-          "Balance pull fraction: enter a number greater than 0 and at most 0.75."}},
+          "Balance pull fraction: enter a number between 0.5 and 0.75."}},
         {IDC_PRETENSION_LAYOUT,
          {"strands not pulled", IDC_LAYOUT_BALANCE_PULL, "0",
-          "Balance pull fraction: enter a number greater than 0 and at most 0.75."}},
+          "Balance pull fraction: enter a number between 0.5 and 0.75."}},
         {IDC_PRETENSION_LAYOUT,
          {"a negative top pull", IDC_LAYOUT_TOP_PULL, "-0.1",
           "Top pull fraction: enter a number between 0 and 0.75."}},

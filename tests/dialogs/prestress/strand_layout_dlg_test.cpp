@@ -171,7 +171,7 @@ TEST_F(StrandLayoutTest, ThePullsAreHeldToTheHighestPullOfTheStrand) {
         {"stress-relieved balance at 0.70", kStrandStressRelieved, IDC_LAYOUT_BALANCE_PULL, "0.7",
          ""},
         {"stress-relieved balance at 0.75", kStrandStressRelieved, IDC_LAYOUT_BALANCE_PULL, "0.75",
-         "Balance pull fraction: enter a number greater than 0 and at most 0.7."},
+         "Balance pull fraction: enter a number between 0.5 and 0.7."},
         {"stress-relieved top at 0.72", kStrandStressRelieved, IDC_LAYOUT_TOP_PULL, "0.72",
          "Top pull fraction: enter a number between 0 and 0.7."},
         {"low-relaxation top at 0.76", kStrandLowRelaxation, IDC_LAYOUT_TOP_PULL, "0.76",

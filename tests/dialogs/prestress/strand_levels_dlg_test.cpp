@@ -176,7 +176,7 @@ TEST_F(StrandLevelsTest, AMetricDesignIsEditedInMetresAndStoredInInches) {
 TEST_F(StrandLevelsTest, OkRefusesAPullOrAnElevationOutsideItsRange) {
     const Refusal cases[] = {
         {"a balance pull above 0.75 fpu", IDC_LEVELS_BALANCE_PULL, "0.9",
-         "Balance pull fraction: enter a number greater than 0 and at most 0.75."},
+         "Balance pull fraction: enter a number between 0.5 and 0.75."},
         // The level lies within the section, 72 in high.
         {"a drape point below the girder", IDC_LEVELS_DRAPE_ELEV, "-3",
          "Elevation at the drape point: enter a number between 0 and 72 in."},

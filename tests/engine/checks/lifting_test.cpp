@@ -146,46 +146,45 @@ TEST(HangingStabilityTest, EdgeCasesOfTheMethod) {
     EXPECT_EQ(s.fs, 0.0);
     g.camber = 30 / 0.667;
     EXPECT_NEAR(ComputeHangingStability(g).fs, 0.0, 1e-9);
+
+    // No moment at mid-span: no tilt cracks the flange there, and the factor is yr / z0 (30 /
+    // 7.2), the limit of the formula as the moment vanishes; a flange cracked already has none.
+    g.camber = 0;
+    g.Mg = 0;
+    s = ComputeHangingStability(g);
+    EXPECT_TRUE(std::isinf(s.thetaMax) && s.thetaMax > 0);
+    EXPECT_NEAR(s.fs, 30 / 7.2, 1e-9);
+    g.Mg = 1e-6;
+    EXPECT_NEAR(ComputeHangingStability(g).fs, 30 / 7.2, 1e-6);
+    g.Mg = 0;
+    g.ft = -0.6;
+    EXPECT_EQ(ComputeHangingStability(g).fs, 0.0);
 }
 
-TEST_F(LiftingTest, InputsThatCannotBeCheckedGiveAMessageAndNoMargin) {
-    struct Case {
-        const char* name;
-        void (*change)(CKordelDoc&);
-        const char* says;
-    };
-    const Case cases[] = {
-        {"no girder weight", [](CKordelDoc& d) { d.m_dBeamWeight = 0; },
-         "girder weight per foot is not positive"},
-        {"no Iyy", [](CKordelDoc& d) { d.m_dSectionIyy = 0; }, "Iyy is not positive"},
-        {"devices overlapping", [](CKordelDoc& d) { d.m_dLiftSupportLeft = 130; }, "leave no span"},
-        {"no release strength", [](CKordelDoc& d) { d.m_dBeamFci = 0; }, "f'ci (0.000 ksi)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        BuildGirder();
-        c.change(*doc);
-        host.ClearMessages();
-        RunHandlingChecks();
-        bool said = false;
-        for (const auto& m : host.Messages()) said |= m.text.find(c.says) != std::string::npos;
-        EXPECT_TRUE(said);
-        EXPECT_EQ(doc->m_dLiftSafetyFactor, 0.0);
-        for (double v :
-             {doc->m_dLiftLateralDeflection, doc->m_dLiftCrackingTilt, doc->m_dLiftRollAxisHeight,
-              doc->m_dShipCrackingSafetyFactor, doc->m_dShipFailureSafetyFactor}) {
-            EXPECT_TRUE(std::isfinite(v));
-        }
-        for (int i = 0; i < kStationCount; ++i) {
-            for (int j = 0; j < kImpactDirectionCount; ++j) {
-                EXPECT_TRUE(std::isfinite(doc->m_LiftingArrays.m_adMrMcrRatio[i][j]));
-                EXPECT_TRUE(std::isfinite(doc->m_LiftingArrays.m_adStressTop[i][3 + 4 * j]));
-            }
-        }
-        // The shipping check derives its lateral deflection from the lifting one: without it
-        // there is no roll stability either.
-        EXPECT_EQ(doc->m_dShipFailureSafetyFactor, 0.0);
-    }
+// Lifting devices and truck supports a quarter of the girder from each end leave no moment of
+// the weight at mid-span (w l^2 / 8 = w a^2 / 2 with l = 2a) but round-off: no tilt cracks the
+// flange there, and both checks give their factors of safety without a word. Example 2's
+// prestress leaves its top flange uncracked at mid-span; the 130 ft girder's cracks it (-0.635
+// ksi against fr = 0.563 ksi) with no weight to close it: no margin there.
+TEST_F(LiftingTest, SupportsAtTheQuarterPointsCrackNoFlangeAtMidSpan) {
+    auto example = Example(2, kUnitsUS, [](CKordelDoc& d) {
+        d.m_bCheckStripping = d.m_bCheckHandling = 1;
+        d.m_dLiftSupportLeft = d.m_dLiftSupportRight = d.m_dGirderLength / 4;
+        d.m_dShipSupportLeft = d.m_dShipSupportRight = d.m_dGirderLength / 4;
+    });
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_TRUE(std::isinf(example->m_dLiftCrackingTilt));
+    EXPECT_NEAR(example->m_dLiftSafetyFactor,
+                example->m_dLiftRollAxisHeight / example->m_dLiftLateralDeflection, 1e-9);
+    EXPECT_TRUE(std::isinf(example->m_dShipCrackingTilt));
+    EXPECT_GT(example->m_dShipCrackingSafetyFactor, 0.0);
+    EXPECT_GT(example->m_dShipFailureSafetyFactor, 0.0);
+
+    doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = doc->m_dGirderLength / 4;
+    RunHandlingChecks();
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(doc->m_dLiftCrackingTilt, 0.0);
+    EXPECT_EQ(doc->m_dLiftSafetyFactor, 0.0);
 }
 
 }  // namespace

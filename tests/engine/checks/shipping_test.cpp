@@ -1,6 +1,7 @@
 // The shipping check and the roll stability of the girder on the truck, worked by hand for the
 // 130 ft girder of the handling fixture.
 #include <cmath>
+#include <limits>
 
 #include "engine/checks/girder_stability.h"
 #include "handling_fixture.h"
@@ -116,6 +117,13 @@ TEST(RollStabilityTest, ZeroSuperelevationAndNoMargin) {
     g.thetaMax = 0.03;
     EXPECT_EQ(ComputeRollStability(g).fsCracking, 0.0);
     g.alpha = 0;
+    // No tilt cracks the flange (no moment at mid-span): the factor's limit as theta_max grows,
+    // r / (z0 + y) = 400 / (5 + 46) with the camber 0, which a large theta_max approaches.
+    g.thetaMax = std::numeric_limits<double>::infinity();
+    EXPECT_NEAR(ComputeRollStability(g).fsCracking, 400.0 / 51, 1e-12);
+    g.thetaMax = 1e9;
+    EXPECT_NEAR(ComputeRollStability(g).fsCracking, 400.0 / 51, 1e-6);
+    g.thetaMax = 0.1;
     // No truck stiffness: nothing to compute, nothing that is not a number.
     g.Ktheta = 0;
     s = ComputeRollStability(g);

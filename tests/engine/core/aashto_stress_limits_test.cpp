@@ -160,6 +160,8 @@ TEST(AashtoStressLimits, SplittingSteel) {
         {"LRFD box, h governs: 39 / 4", kLrfd, kSectionBoxBeam, 39.0, 48.0, 4.6, 9.75, true},
         {"LRFD U-beam, width governs: 48 / 4", kLrfd, kSectionUBeam, 60.0, 48.0, 4.6, 12.0, true},
         {"LRFD slab: width / 4", kLrfd, kSectionSlab, 18.0, 48.0, 3.0, 12.0, true},
+        {"LRFD special section, the general rule: h / 4", kLrfd, kSectionSpecial, 72.0, 42.0,
+         11.0, 18.0, true},
         {"LRFD unknown type: h / 4", kLrfd, 9, 72.0, 42.0, 11.0, 18.0, false},
         // d = 72 - 7.2 = 64.8 = 0.9 h, d / 4 = 16.2 = 0.225 h
         {"Standard, cg at 0.1 h", kStandard, kSectionIGirder, 72.0, 42.0, 7.2, 16.2, true},

@@ -573,6 +573,20 @@ TEST_F(SectionPropertiesTest, WeakAxisComputedWhileNotGivenAndRounded) {
         EXPECT_DOUBLE_EQ(d->m_dSectionXbar, r.xbarAfter);
         EXPECT_DOUBLE_EQ(d->m_dOutlineWidth, r.widthAfter);
     }
+
+    // A section given by its properties alone has no outline to take the weak axis from: a given
+    // Iyy is kept, none stays 0, and neither says a word (the handling checks, which read it,
+    // say so where they need it).
+    d->m_nOutlinePointCount = 0;
+    for (const double iyy : {37634.0, 0.0}) {
+        SCOPED_TRACE(iyy);
+        d->m_dSectionIyy = iyy;
+        d->m_dSectionXbar = 0;
+        host.ClearMessages();
+        d->RunAnalysis();
+        EXPECT_EQ(d->m_dSectionIyy, iyy);
+        EXPECT_TRUE(host.Messages().empty()) << host.Messages()[0].text;
+    }
 }
 
 // The I typed from any of three corners, with or without its first point repeated, in example

@@ -339,7 +339,8 @@ TEST_F(DistributionFactorsTest, LrfdAdjacentBoxesAndRectangularBeams) {
         d.m_bSufficientlyConnected = 0;
         d.m_dTorsionConstant = 0.5;
     };
-    const double lowIJ = 168367.0 / 0.5;
+    // A J of 1.0 in^4 or less is none: shear takes I / J from the preliminary K, as K does.
+    const double lowIJ = IOverJFromK(0.8);
     auto wideBoxes = [](CKordelDoc& d) {
         BuildAdjacentBoxBridge(d);
         d.m_dTopFlangeWidth = 60.0;  // b / 48 = 1.25
@@ -384,7 +385,7 @@ TEST_F(DistributionFactorsTest, LrfdAdjacentBoxesAndRectangularBeams) {
         {"(f) composite, interior, 1 lane: MA1, VA1; no K",
          adjacent(2, 1, 1, 0, 2),
          {MA1(k, b, L, IJ), VA1(b, L, IJ), MA1(k, b, L, IJ) / 1.2, {0, 0, 0}, 1, 0}},
-        {"(g) circular voids, J = 0.5: S / D with K = 0.8; I / J as given in shear",
+        {"(g) circular voids, J = 0.5: S / D with K = 0.8, and I / J from it in shear",
          voidedWithLowJ,
          {SD(S, 0.8, W, L, 2), VA2(b, L, lowIJ), SD(S, 0.8, W, L, 2) / 1.2, {0, 0, 0}, 1, 1}},
         {"(g) solid, connected, exterior, 2 lanes",
@@ -968,7 +969,7 @@ TEST_F(DistributionFactorsTest, UnusableDesignsGetNeutralFactorsAndAMessage) {
 
 TEST_F(DistributionFactorsTest, ZeroTorsionConstantTakesIOverJFromThePreliminaryK) {
     // Adjacent boxes (f) and (g) with J = 0: I / J from K = 1.0 of a box, 1 / 1.2; the flag
-    // warns as for any J of 1.0 in^4 or less.
+    // warns in the report as for any J of 1.0 in^4 or less, and nothing else does.
     for (int code : {kLrfdAdjacentBoxComposite, kLrfdAdjacentBoxNonComposite}) {
         SCOPED_TRACE(code);
         host.ClearMessages();
@@ -977,14 +978,22 @@ TEST_F(DistributionFactorsTest, ZeroTorsionConstantTakesIOverJFromThePreliminary
         doc->m_nSuperstructureType = code;
         doc->m_dTorsionConstant = 0.0;
         doc->ComputeDistributionFactors();
-        ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text,
-                  "The torsional constant J of the girder is zero or less. The live-load "
-                  "distribution factors take I/J from the preliminary K of the section.");
+        EXPECT_TRUE(host.Messages().empty());
         const double IJ = 1.0 / 1.2;
         EXPECT_NEAR(doc->m_dDfMoment, lrfd::MA2(kBoxK7, 48, 95, IJ), 1e-12);
         EXPECT_NEAR(doc->m_dDfShear, lrfd::VA2(48, 95, IJ), 1e-12);
         EXPECT_NEAR(doc->m_dDfFatigue, lrfd::MA1(kBoxK7, 48, 95, IJ) / 1.2, 1e-12);
+        EXPECT_EQ(doc->m_bDfJLow, 1);
+    }
+    // A J of 1.0 in^4 or less is as none (a J of 1e-300 in^4 took I / J to 1e306).
+    for (const double J : {1e-300, 0.5, 1.0}) {
+        SCOPED_TRACE(J);
+        doc = NewDoc();
+        BuildAdjacentBoxBridge(*doc);
+        doc->m_nSuperstructureType = kLrfdAdjacentBoxNonComposite;
+        doc->m_dTorsionConstant = J;
+        doc->ComputeDistributionFactors();
+        EXPECT_NEAR(doc->m_dDfMoment, lrfd::MA2(kBoxK7, 48, 95, 1.0 / 1.2), 1e-12);
         EXPECT_EQ(doc->m_bDfJLow, 1);
     }
     // Solid rectangular beams: K = 0.7, I / J = 0.49 / 1.2.
@@ -994,7 +1003,7 @@ TEST_F(DistributionFactorsTest, ZeroTorsionConstantTakesIOverJFromThePreliminary
     doc->m_nSuperstructureType = kLrfdSolidRectangular;
     doc->m_dTorsionConstant = -5.0;
     doc->ComputeDistributionFactors();
-    EXPECT_EQ(host.Messages().size(), 1u);
+    EXPECT_TRUE(host.Messages().empty());
     EXPECT_NEAR(doc->m_dDfMoment, lrfd::MA2(kBoxK7, 48, 95, 0.49 / 1.2), 1e-12);
 
     // J = 0 where no formula divides by it (channels by S / D): the preliminary K, no message.

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/picture.h"
@@ -274,6 +275,14 @@ TEST_F(DialogTest, OnlyPlainDecimalNumbersAreNumbers) {
     };
     for (auto [text, expected] : cases)
         EXPECT_EQ(ParseNumber(text), expected) << '"' << text << '"';
+    // A zero typed with a minus is 0, without the sign that prints as "-0.00".
+    const std::string underflow = "-0." + std::string(400, '0') + "1";  // too small to tell from 0
+    for (const std::string& zero : {std::string("-0"), std::string("-0.000"), std::string("-.0"),
+                                    underflow}) {
+        const std::optional<double> v = ParseNumber(zero);
+        ASSERT_TRUE(v) << zero;
+        EXPECT_FALSE(std::signbit(*v)) << zero;
+    }
     const std::pair<const char*, std::optional<int>> integers[] = {
         {" 42 ", 42},          {"-7", -7},         {"+3", 3},
         {"3.0", std::nullopt}, {"", std::nullopt}, {"2147483648", std::nullopt},

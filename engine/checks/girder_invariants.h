@@ -1,0 +1,62 @@
+// What every analysed design is, whatever its inputs: a girder. Each invariant is a physical
+// truth of a prestressed girder on its bearings, true of a girder that fails every check of the
+// code as much as of one that passes them; a design whose results break one is no girder, and the
+// inputs that made it should not have opened. The fuzz targets and the tests hold every design
+// they analyse to these; the program itself never asks them.
+//
+// The invariants, in the order they are asked:
+// - every number the invariants read, and every table of results the report prints, is finite;
+// - the stations lie on the girder (from its left end to its right end), the hundredth points
+//   of the design span in order, each station of a pair (the bearing faces, transfer points,
+//   critical sections, drape points, lifting and shipping supports in use) at or left of its
+//   partner, the bearing faces within the span;
+// - the girder's height, area and inertia, and those of every section case at every station
+//   (the composite ones included), are above 0; the height with the deck is at least the
+//   girder's; each centroid lies within the height of its section, and each section modulus has
+//   the sign of the distance from the centroid to its fibre;
+// - the pretensioned strands' centroid lies within the girder's height at every station they
+//   are anchored at, and so does each tendon's and the tendons' centroid;
+// - the jacking stress of the strands is above 0 and at most fpu; their loss at release and at
+//   final is at least 0 and below the jacking stress (the totals: the code's estimates of a part,
+//   such as the relaxation after transfer, may pass below 0), and the effective force at every
+//   station above 0 and at most the anchored jacking force there; the tendons likewise: their
+//   losses between 0 and their jacking stress, their stress and forces positive and at most
+//   the jacking ones;
+// - the ages come in order: release, then the stressing of the tendons, the continuity and the
+//   casting of the deck, then the end of service;
+// - the reactions carry the loads: on the girder alone the two bearings together carry each
+//   uniform load over the length of girder the span holds, and the continuous-beam model's
+//   supports together every composite load on the chain; a design live load gives each end
+//   bearing of the girder a reaction above 0;
+// - the distribution factors of the live load are above 0;
+// - the analysis showed no message (which the batch front prints on standard error).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kordel {
+
+class CKordelDoc;
+
+/// An invariant an analysed design breaks: which, where and the value that breaks it.
+struct BrokenInvariant {
+    std::string invariant;  ///< what should hold, "girder area above 0"
+    int station = -1;       ///< the analysis station where it breaks; -1 for none
+    double x = 0;           ///< that station's position, ft from the left bearing
+    double value = 0;       ///< the value that breaks it
+    std::string message;    ///< for a message shown during the analysis, its text
+
+    /// One line: "girder area above 0: 0 at station 50 (52.500 ft)".
+    std::string Text() const;
+};
+
+/// The first invariant that the analysed `doc` breaks; nullopt when it is a girder.
+std::optional<BrokenInvariant> FirstBrokenInvariant(const CKordelDoc& doc);
+
+/// Analyses `doc` and holds it to FirstBrokenInvariant. A message shown during the analysis (a
+/// warning of a value it could not take) breaks "no message during the analysis"; the message is
+/// passed on to the host installed, as it would be.
+std::optional<BrokenInvariant> AnalyseHeldToInvariants(CKordelDoc& doc);
+
+}  // namespace kordel

@@ -1,0 +1,127 @@
+// The invariants of a girder: the examples and their variants (the Standard Specifications, the
+// LRFD 7th edition, metric units) are girders, analysed without a word; and a result made
+// impossible after an analysis is named, with where it breaks and the value.
+#include "engine/checks/girder_invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "test_support.h"
+
+namespace kordel::test {
+namespace {
+
+class GirderInvariantsTest : public EngineTest {};
+
+struct Variant {
+    const char* name;
+    std::function<void(CKordelDoc&)> change;
+};
+
+const Variant kVariants[] = {
+    {"as built", [](CKordelDoc&) {}},
+    {"Standard Specifications", [](CKordelDoc& d) { UseStandardSpecifications(d); }},
+    {"LRFD 7th edition",
+     [](CKordelDoc& d) {
+         d.m_nSpecEdition = kEditionLrfd7th;
+         d.SetDefaultFactors();
+     }},
+    {"metric", [](CKordelDoc& d) { d.m_nUnits = kUnitsMetric; }},
+};
+
+TEST_F(GirderInvariantsTest, TheExamplesAndTheirVariantsAreGirders) {
+    for (int example = 1; example <= 4; ++example) {
+        for (const Variant& v : kVariants) {
+            auto doc = BuiltExample(example);
+            v.change(*doc);
+            const auto broken = AnalyseHeldToInvariants(*doc);
+            EXPECT_FALSE(broken) << "example " << example << ", " << v.name << ": "
+                                 << broken->Text();
+        }
+    }
+}
+
+// Each invariant, broken in the results of an analysed example, is named with its station and
+// value; the first one broken in the header's order is the one named.
+TEST_F(GirderInvariantsTest, AResultNoGirderHasIsNamedWhereItBreaks) {
+    struct Case {
+        int example;
+        const char* invariant;
+        int station;
+        void (*spoil)(CKordelDoc&);
+    };
+    const Case cases[] = {
+        {1, "effective prestress finite", 50,
+         [](CKordelDoc& d) {
+             d.m_adEffectivePrestress[50] = std::numeric_limits<double>::infinity();
+         }},
+        {1, "hundredth points in order along the span", 31,
+         [](CKordelDoc& d) { d.m_adStationX[31] = d.m_adStationX[30]; }},
+        {1, "station on the girder", kStationLeftTransfer,
+         [](CKordelDoc& d) { d.m_adStationX[kStationLeftTransfer] = -d.m_dEndDistance - 1; }},
+        {3, "section inertia above 0", 20,
+         [](CKordelDoc& d) { d.m_adInertiaAtStation[20][kSectionCaseTransformedDeck] = -1; }},
+        {1, "section centroid within its height", 70,
+         [](CKordelDoc& d) {
+             d.m_adCentroidAtStation[70][kSectionCaseFinal] = d.m_dSectionHeight + 1;
+         }},
+        {1, "girder top section modulus of the sign of its fibre's distance", 40,
+         [](CKordelDoc& d) {
+             d.m_adSectionModulusAtStation[40][SectionModulusSlot(kSectionCaseGirder,
+                                                                  kFibreGirderTop)] *= -1;
+         }},
+        {2, "strand centroid within the girder's height", 60,
+         [](CKordelDoc& d) { d.m_adStrandCgAtStation[60] = d.m_dSectionHeight + 0.5; }},
+        {4, "tendon 6 within the girder's height", 0,
+         [](CKordelDoc& d) { d.m_adTendonElevation[5][0] = 96; }},
+        {1, "final loss of the strands from 0 to below fpj", -1,
+         [](CKordelDoc& d) { d.m_adTotalLoss[kTotalLossFinal] = 1.5 * d.m_dStrandStressJacking; }},
+        {1, "loss at release of the strands from 0 to below fpj", -1,
+         [](CKordelDoc& d) { d.m_adTotalLoss[kTotalLossRelease] = -0.01; }},
+        {2, "effective strand force above 0 and at most the jacking force", 50,
+         [](CKordelDoc& d) { d.m_adEffectivePrestress[50] = -37651; }},
+        {4, "tendon loss from 0 to below their jacking stress", -1,
+         [](CKordelDoc& d) { d.m_adPtTotalLoss[kPtLossFinal] = 2000; }},
+        {4, "the deck cast after release", -1, [](CKordelDoc& d) { d.m_dAgeAtDeckCasting = 0; }},
+        {1, "the bearings carry load case 2", -1,
+         [](CKordelDoc& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseDeck] *= 0.5; }},
+        {3, "live-load reaction at each end bearing above 0", -1,
+         [](CKordelDoc& d) { d.m_aSupportEffect[kSupportRightReaction][kCaseLiveLoad] = 0; }},
+        {1, "moment distribution factor above 0", -1, [](CKordelDoc& d) { d.m_dDfMoment = 0; }},
+        {3, "section area finite", 10,
+         [](CKordelDoc& d) {
+             d.m_adAreaAtStation[10][kSectionCaseDeck] = std::numeric_limits<double>::quiet_NaN();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.invariant);
+        auto doc = Example(c.example);
+        ASSERT_FALSE(FirstBrokenInvariant(*doc));
+        c.spoil(*doc);
+        const auto broken = FirstBrokenInvariant(*doc);
+        ASSERT_TRUE(broken);
+        EXPECT_EQ(broken->invariant, c.invariant) << broken->Text();
+        EXPECT_EQ(broken->station, c.station) << broken->Text();
+    }
+}
+
+// A message the analysis shows breaks the last invariant, and still reaches the host.
+TEST_F(GirderInvariantsTest, AMessageDuringTheAnalysisIsNamedAndPassedOn) {
+    auto doc = BuiltExample(1);
+    doc->m_nBarrierLoadMode = kLoadVariable;
+    doc->m_nBarrierDistribution = kBarriersEqual;
+    doc->m_nBeams = 0;
+    const auto broken = AnalyseHeldToInvariants(*doc);
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->invariant, "no message during the analysis");
+    ASSERT_FALSE(host.Messages().empty());
+    EXPECT_EQ(broken->message, host.Messages()[0].text);
+    EXPECT_NE(broken->Text().find(host.Messages()[0].text), std::string::npos) << broken->Text();
+}
+
+}  // namespace
+}  // namespace kordel::test
