@@ -17,6 +17,7 @@
 #     local that would shadow it, a call that could resolve to it;
 #   - a using-declaration of one (using a::B;) names a word that the other uses unqualified,
 #     unless the other has the same using-declaration (itself or in one of its test headers);
+# an alias (using N = ...; namespace N = ...;) that both declare in the same words is no conflict;
 # and a file that opens a namespace at file scope with "using namespace" (itself or in one of its
 # test headers) is compiled alone.
 # A declaration at file scope is a line that starts in the first column (clang-format indents
@@ -74,6 +75,30 @@ function declare(file, name) {
     if (name == "" || name ~ /^[0-9]/ || ((file, name) in declared)) return
     declared[file, name] = 1
     names[file] = names[file] " " name
+}
+
+# An alias (using N = ...; namespace N = ...;) as written, blanks left out: two files that
+# declare the same alias in the same words may share a unit, as an alias may be declared again
+# to name what it names.
+function alias_of(file, name, text) {
+    gsub(/[ \t]+/, "", text)
+    alias[file, name] = text
+}
+
+# Whether the file, or one of its test headers, declares the alias `name` as `text`.
+function same_alias(file, name, text, n, i, parts) {
+    if (((file, name) in alias) && alias[file, name] == text) return 1
+    n = split(closure[file], parts, " ")
+    for (i = 1; i <= n; i++)
+        if (ours(parts[i]) && ((parts[i], name) in alias) && alias[parts[i], name] == text) return 1
+    return 0
+}
+
+# Whether a name that `a` declares would clash in `b`: `b` sees it, and does not declare the very
+# same alias.
+function clashes(a, name, b) {
+    if ((a, name) in alias && same_alias(b, name, alias[a, name])) return 0
+    return sees(b, name, 0)
 }
 
 # The last identifier of a declaration's text before its first "(", "=", "{", "[" or ";", with
@@ -217,6 +242,7 @@ function scan(file, line, code, raw_line, words, n, i, w, prev, pending, enum_op
             sub(/^namespace[ \t]+/, "", name)
             sub(/[ \t]*=.*$/, "", name)
             declare(file, name)
+            alias_of(file, name, code)
             continue
         }
         if (code ~ /^(inline[ \t]+)?namespace([^A-Za-z0-9_]|$)/) continue
@@ -225,6 +251,7 @@ function scan(file, line, code, raw_line, words, n, i, w, prev, pending, enum_op
             sub(/^using[ \t]+/, "", name)
             sub(/[ \t]*=.*$/, "", name)
             declare(file, name)
+            alias_of(file, name, code)
             continue
         }
         if (code ~ /^using[ \t]/) {
@@ -323,7 +350,7 @@ function brings(file, name, target, n, i, parts) {
 # Whether `a` could change the meaning of `b` (or clash with it) in one translation unit.
 function hurts(a, b, n, i, parts, m, j, hs, h) {
     n = split(names[a], parts, " ")
-    for (i = 1; i <= n; i++) if (sees(b, parts[i], 0)) return 1
+    for (i = 1; i <= n; i++) if (clashes(a, parts[i], b)) return 1
     n = split(uses[a], parts, " ")
     for (i = 1; i <= n; i++)
         if (sees(b, parts[i], 1) && !brings(b, parts[i], used[a, parts[i]])) return 1
@@ -332,7 +359,7 @@ function hurts(a, b, n, i, parts, m, j, hs, h) {
         h = hs[j]
         if (!ours(h) || ((b, h) in in_closure)) continue
         n = split(names[h], parts, " ")
-        for (i = 1; i <= n; i++) if (sees(b, parts[i], 0)) return 1
+        for (i = 1; i <= n; i++) if (clashes(h, parts[i], b)) return 1
         n = split(uses[h], parts, " ")
         for (i = 1; i <= n; i++)
             if (sees(b, parts[i], 1) && !brings(b, parts[i], used[h, parts[i]])) return 1
