@@ -589,10 +589,10 @@ double TorsionConstant(const GeneratorInput& in, double A, double Ixx, double Iy
     return us ? RoundWhole(J) : J;
 }
 
-StrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, double height,
-                                          double webLocation, int units) {
+SectionStrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, double height,
+                                                 double webLocation, int units) {
     const double g = InUnits(kTemplatePitchInches, units);
-    StrandTemplate t;
+    SectionStrandTemplate t;
     // A double tee's strands stand in its legs: laid from the centreline, they would stand
     // between them, in no concrete. Its web location is its legs' centreline (the outer legs'
     // of three), the one place a pair symmetric about the flange's centre finds in the legs
@@ -671,7 +671,7 @@ SectionModel SectionRecordOf(const GeneratedSection& g, int units) {
     for (int i = 0; i < kMaxCircularVoids; ++i)
         for (int c = 0; c < kCircularVoidValueCount; ++c)
             s.m_adCircularVoid[i][c] = shape.circles[i][c] * in;
-    const StrandTemplate& t = g.strandTemplate;
+    const SectionStrandTemplate& t = g.strandTemplate;
     s.m_nTemplateRowCount = t.rowCount;
     s.m_nTemplateColumnCount = t.columnCount;
     s.m_nTemplateLayout = t.layout;

@@ -109,7 +109,7 @@ struct SectionShape {
 
 /// The strand template of a section: rows of elevation, positions, draped positions and the
 /// horizontal locations ([row][TemplateValue]).
-struct StrandTemplate {
+struct SectionStrandTemplate {
     int rowCount = 0;
     int columnCount = 0;  ///< locations per row side
     int layout = 0;       ///< 1 "Interior" (from the centreline out), 2 "Exterior" (inward)
@@ -121,7 +121,7 @@ struct GeneratedSection {
     SectionShape shape;                   ///< repeated points removed from the outline
     OutlineSectionProperties properties;  ///< rounded for a US customary section
     double torsionConstant = 0;           ///< J; a whole number for a US customary section
-    StrandTemplate strandTemplate;
+    SectionStrandTemplate strandTemplate;
 };
 
 /// The generator's answer: the section, or the reason it refuses the dimensions, with the entry
@@ -187,7 +187,7 @@ double TorsionConstant(const GeneratorInput& in, double A, double Ixx, double Iy
 /// centreline), all of them 2n positions of which 2 may be draped.
 /// U-beams have that row only; the others rows up to (h - 2g) / g + 1 (at most 50, at least 1),
 /// each higher by g with 2 positions at g/2 or the web location, both may be draped.
-StrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, double height,
-                                          double webLocation, int units);
+SectionStrandTemplate BuildDefaultStrandTemplate(int type, double bottomFlangeWidth, double height,
+                                                 double webLocation, int units);
 
 }  // namespace kordel

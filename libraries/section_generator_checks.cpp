@@ -773,7 +773,7 @@ void CheckRounding(const GeneratorInput& in, const GeneratedSection& g, Refusal&
                              fault->reason);
 }
 
-void CheckStrandTemplate(const GeneratorInput& in, const StrandTemplate& t, Refusal& r) {
+void CheckStrandTemplate(const GeneratorInput& in, const SectionStrandTemplate& t, Refusal& r) {
     if (t.columnCount >= 1) return;
     // The dimension that makes room across the bottom row: the bottom flange's width, or the
     // width that places the webs (the legs of a double tee).

@@ -142,6 +142,6 @@ void CheckProperties(const GeneratorInput& in, const GeneratedSection& g, Refusa
 void CheckRounding(const GeneratorInput& in, const GeneratedSection& g, Refusal& r);
 /// The check of the default strand template: a pair of strand locations in its bottom row,
 /// where a design puts its first strand.
-void CheckStrandTemplate(const GeneratorInput& in, const StrandTemplate& t, Refusal& r);
+void CheckStrandTemplate(const GeneratorInput& in, const SectionStrandTemplate& t, Refusal& r);
 
 }  // namespace kordel::section_generator_detail

@@ -9,15 +9,18 @@ source "$(dirname "$0")/common.sh"
 
 FUZZ_SECONDS=${KORDEL_FUZZ_SECONDS:-20}
 B=$KORDEL_ROOT/build
-# Line tables only in the CI builds: enough for the sanitizers' and a crash's stack traces, a
-# third cheaper to compile than full debug information, and no change to any warning. The plain
-# tree compiles with the first command's flags (RELEASE_CXX_FLAGS of common.sh: -O3, whose
-# analyses warn of what -O2 does not see), so that a warning the README's first command would
-# show fails CI here (tests/app/first_command_check.sh holds the two together).
-PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_FLAGS -g1")
-FUZZ_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
-# Every CI tree treats our warnings as errors, so a new warning fails CI where it is seen.
+# The plain tree compiles with the first command's flags (RELEASE_CXX_FLAGS of common.sh: -O3,
+# whose analyses warn of what -O2 does not see), so that a warning the README's first command
+# would show fails CI here (tests/app/first_command_check.sh holds the two together). The
+# sanitizer tree takes line tables (-g1), enough for the sanitizers' stack traces and a third
+# cheaper to compile than full debug information; the plain tree, whose crashes print no stack
+# trace, takes none.
+PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_FLAGS")
+# Every CI tree treats our warnings as errors, so a new warning fails CI where it is seen, and
+# compiles the test files in groups, each group one translation unit (KORDEL_TEST_UNITY): a test
+# file's compile time is mostly GoogleTest's and our headers', which a group pays once.
 WERROR=(-DKORDEL_WERROR=ON)
+UNITY=(-DKORDEL_TEST_UNITY=ON)
 
 stage "install"
 ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
@@ -25,7 +28,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES
 ensure_clang_runtime
 
 stage "plain build"
-build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
+build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" "${UNITY[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "plain tests"
 run_tests "$B/ci-plain"
 
@@ -42,21 +45,20 @@ stage "desktop programs on a virtual display"
 
 # The sanitizer tree is built with clang, every target of it (the benchmarks too, built and not
 # run), so that the code stays portable C++20 that both compilers take with our warnings as
-# errors (the plain tree is GCC's).
-stage "sanitizer build, with clang"
+# errors (the plain tree is GCC's). It builds the fuzz targets as well (KORDEL_FUZZ): they and the
+# libraries they link take libFuzzer's coverage besides the sanitizers, and the tests link those
+# libraries as they are, so that no library is compiled twice with clang.
+stage "sanitizer build, with clang, the fuzz targets with it"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CC=clang CXX=clang++ build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DKORDEL_SANITIZE=ON "${WERROR[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
+    -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON "${WERROR[@]}" "${UNITY[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "sanitizer tests"
 run_tests "$B/ci-asan"
 
-stage "fuzz build"
-CC=clang CXX=clang++ build_tree "$B/ci-fuzz" "${FUZZ_FLAGS[@]}" "${WERROR[@]}" -DKORDEL_FUZZ=ON \
-    -DKORDEL_TESTS=OFF -DKORDEL_BENCH=OFF -DKORDEL_DESKTOP=OFF -- kordel_fuzz_targets
 stage "fuzz targets, ${FUZZ_SECONDS} s each, $(jobs) at a time"
 export FUZZ_SECONDS
-printf '%s\n' "$B"/ci-fuzz/fuzz/*_fuzz | xargs -P "$(jobs)" -I{} bash "$KORDEL_ROOT/scripts/fuzz_run.sh" {}
+printf '%s\n' "$B"/ci-asan/fuzz/*_fuzz | xargs -P "$(jobs)" -I{} bash "$KORDEL_ROOT/scripts/fuzz_run.sh" {}
 
 stage_end
 echo "== all checks passed"

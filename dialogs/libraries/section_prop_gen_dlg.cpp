@@ -769,7 +769,7 @@ void CSectionPropGenDlg::OnGenerateProperties() {
     m_dVolumeToSurface = p.volumeToSurface;
     m_dInertiaY = p.inertiaY;
     m_dTorsionConstant = g.section.torsionConstant;
-    const StrandTemplate& t = g.section.strandTemplate;
+    const SectionStrandTemplate& t = g.section.strandTemplate;
     m_nTemplateRowCount = t.rowCount;
     m_nTemplateColumnCount = t.columnCount;
     m_nTemplateLayout = t.layout;

@@ -2,9 +2,9 @@
 # Checks, without building, that the README's first command (scripts/run.sh) leaves the desktop
 # program at the path the README names: configures a scratch tree with the options run.sh builds
 # with (scripts/common.sh) and reads the build plan there: the program `kordel` at the top of the
-# tree, linked with wxWidgets, with the user guide copied beside it, compiled with the flags CI's
-# plain tree takes with its warnings as errors (scripts/check.sh), so that CI sees every warning
-# the first command would show. The README must start it at $RELEASE_TREE/kordel, open with
+# tree, linked with wxWidgets, with the user guide copied beside it, compiled with the very flags
+# CI's plain tree takes with its warnings as errors (scripts/check.sh), so that CI sees every
+# warning the first command would show. The README must start it at $RELEASE_TREE/kordel, open with
 # ./scripts/run.sh and name every package of a build by hand.
 #
 #   first_command_check.sh SCRATCH_FOLDER
@@ -30,13 +30,13 @@ link=$(ninja -C "$scratch" -t commands kordel | grep -E -- '-o kordel( |$)' || t
 grep -q 'wx_gtk3' <<<"$link" || fail "kordel is linked without wxWidgets: it is the batch front alone"
 ninja -C "$scratch" -t query help/kordel.hhp >/dev/null 2>&1 ||
     fail "run.sh's build does not copy the user guide beside the program"
-# The compiler flags of the program's sources: those of CI's plain tree, less its line tables.
+# The compiler flags of the program's sources: those of CI's plain tree.
 compile=$(ninja -C "$scratch" -t commands kordel | grep -m 1 -E -- ' -c [^ ]*/platform/archive\.cpp' || true)
 [ -n "$compile" ] || fail "no compile line of platform/archive.cpp"
 grep -qF -- " $RELEASE_CXX_FLAGS " <<<"$compile" ||
     fail "run.sh's build does not compile with $RELEASE_CXX_FLAGS: $compile"
 check=$KORDEL_ROOT/scripts/check.sh
-grep -qF -- 'PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_FLAGS -g1")' "$check" ||
+grep -qF -- 'PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_FLAGS")' "$check" ||
     fail "CI's plain tree is not built with the first command's flags ($RELEASE_CXX_FLAGS)"
 grep -qE -- '^build_tree "\$B/ci-plain" "\$\{PLAIN_FLAGS\[@\]\}" "\$\{WERROR\[@\]\}"' "$check" ||
     fail "CI does not build its plain tree with PLAIN_FLAGS and its warnings as errors"

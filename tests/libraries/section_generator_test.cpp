@@ -410,7 +410,7 @@ TEST(SectionGenerator, AFilletLargerThanItsEdgeFallsBackToTheEdgesEnd) {
 TEST(SectionGenerator, DefaultStrandTemplates) {
     // Bottom flange 26 and height 72 (US I-girder): 6 locations a side at 1, 3 ... 11; row 0 at
     // 2 with 12 positions, 2 draped; 34 rows more at 4 to 70, each 2 positions at 1, draped.
-    const StrandTemplate t = BuildDefaultStrandTemplate(kGenIGirder, 26, 72, 0, kUnitsUS);
+    const SectionStrandTemplate t = BuildDefaultStrandTemplate(kGenIGirder, 26, 72, 0, kUnitsUS);
     EXPECT_EQ(t.layout, 1);
     EXPECT_EQ(t.columnCount, 6);
     ASSERT_EQ(t.rowCount, 35);
@@ -432,7 +432,8 @@ TEST(SectionGenerator, DefaultStrandTemplates) {
     // A flange of 120 and a height of 120: 27 locations, not 29; 49 rows, not 59 (the rows a
     // template holds in the template dialog and in every file; 50 would be refused there), the
     // last at 2 + 48 x 2 = 98 in.
-    const StrandTemplate big = BuildDefaultStrandTemplate(kGenIGirder, 120, 120, 0, kUnitsUS);
+    const SectionStrandTemplate big =
+        BuildDefaultStrandTemplate(kGenIGirder, 120, 120, 0, kUnitsUS);
     EXPECT_EQ(big.columnCount, 27);
     EXPECT_EQ(big.values[0][kTemplatePositions], 54);
     EXPECT_EQ(big.rowCount, 49);
@@ -443,14 +444,14 @@ TEST(SectionGenerator, DefaultStrandTemplates) {
     EXPECT_EQ(BuildDefaultStrandTemplate(kGenUBeamB, 56, 72, 28, kUnitsUS).rowCount, 1);
     const Generation box = GenerateSection(DefaultGeneratorInput(kGenBoxBeam, kUnitsUS));
     ASSERT_TRUE(box.Ok());
-    const StrandTemplate& bt = box.section.strandTemplate;
+    const SectionStrandTemplate& bt = box.section.strandTemplate;
     EXPECT_EQ(bt.layout, 2);
     EXPECT_EQ(bt.columnCount, 8);
     for (int k = 0; k < 8; ++k) EXPECT_EQ(bt.values[0][kTemplateFirstLocation + k], 15.5 - 2 * k);
     EXPECT_EQ(bt.values[1][kTemplateFirstLocation], 15.5);
 
     // A metric template in steps of 0.0508 m.
-    const StrandTemplate m =
+    const SectionStrandTemplate m =
         BuildDefaultStrandTemplate(kGenIGirder, 26 * 0.0254, 72 * 0.0254, 0, 2);
     EXPECT_EQ(m.columnCount, 6);
     EXPECT_NEAR(m.values[0][kTemplateElevation], 0.0508, 1e-15);
@@ -533,7 +534,7 @@ TEST(SectionGenerator, EveryDefaultIsASectionADesignTakesWithItsStrandsInTheConc
     // centreline, where the bottom width alone would give 14 and a 14th at -0.526.
     const Generation a = GenerateSection(DefaultGeneratorInput(kGenUBeamA, kUnitsUS));
     ASSERT_TRUE(a.Ok());
-    const StrandTemplate& t = a.section.strandTemplate;
+    const SectionStrandTemplate& t = a.section.strandTemplate;
     EXPECT_EQ(t.columnCount, 13);
     EXPECT_EQ(t.values[0][kTemplatePositions], 26);
     EXPECT_NEAR(t.values[0][kTemplateFirstLocation], 25.4739, 5e-5);
@@ -566,7 +567,7 @@ TEST(SectionGenerator, DoubleTeeTemplateStandsInTheLegs) {
         in.widths[6] = c.legs;
         const Generation g = GenerateSection(in);
         ASSERT_TRUE(g.Ok()) << g.error;
-        const StrandTemplate& t = g.section.strandTemplate;
+        const SectionStrandTemplate& t = g.section.strandTemplate;
         EXPECT_EQ(t.layout, 2) << "from the web location";
         EXPECT_EQ(t.columnCount, 1);
         ASSERT_EQ(t.rowCount, 15) << "2 to 30 in, the top of the legs";

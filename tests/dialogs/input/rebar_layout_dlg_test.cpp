@@ -277,7 +277,6 @@ TEST_F(RebarLayoutDlgTest, RowsCallingForMoreBarsThanAGroupHoldsAreSentBack) {
         "These rows call for 202 bars; a group holds at most 201 bars.\nTake bars off a row.");
 }
 
-}  // namespace
 TEST_F(RebarLayoutDlgTest, OkRefusesARowNumberOutsideItsRangeAndNamesTheRow) {
     struct Case {
         int units;
@@ -319,4 +318,5 @@ TEST_F(RebarLayoutDlgTest, OkRefusesARowNumberOutsideItsRangeAndNamesTheRow) {
     }
 }
 
+}  // namespace
 }  // namespace kordel::test

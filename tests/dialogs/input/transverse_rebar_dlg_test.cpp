@@ -293,7 +293,6 @@ TEST_F(TransverseRebarDlgTest, TheProfileShowsEachZonesFirstAndLastStirrupOnBoth
     });
 }
 
-}  // namespace
 TEST_F(TransverseRebarDlgTest, OkRefusesAZoneNumberOutsideItsRangeAndChangesNothing) {
     // Typed into example 1's first zones: the message names the zone and the column, the focus
     // stays in the grid, and after Cancel the design is as it was.
@@ -327,4 +326,5 @@ TEST_F(TransverseRebarDlgTest, OkRefusesAZoneNumberOutsideItsRangeAndChangesNoth
     }
 }
 
+}  // namespace
 }  // namespace kordel::test
