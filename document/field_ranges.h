@@ -139,9 +139,10 @@ inline constexpr NumberRange kCreepCoefficient = platform::Between(0, 10.0);
 /// draws the tendon back over a length that grows with it: a set of inches or feet would take
 /// back more stress than the jack gave, a loss no girder has.
 inline constexpr NumberRange kAnchorSetIn = platform::Between(0, 1.0);
-/// The wobble coefficient of a tendon, per ft: 0 to 0.01 (the design codes' tables give 0.0002
-/// to 0.002).
-inline constexpr NumberRange kWobblePerFt = platform::Between(0, 0.01);
+/// The wobble coefficient of a tendon, per ft: 0 to 0.003 (the design codes' tables give 0.0002
+/// to 0.002). Beyond that a long tendon's friction alone takes most of its jacking stress and the
+/// time-dependent losses the rest: the tendon would end with a force of no sign a girder has.
+inline constexpr NumberRange kWobblePerFt = platform::Between(0, 0.003);
 /// A coefficient of sqrt(f'c) (ksi) giving the modulus of rupture: above 0 (the cracking
 /// moment and the minimum reinforcement need a concrete that cracks at some stress); 1.0 is
 /// four times the 0.24 of normal-weight concrete and keeps a factor of sqrt(psi) (7.5) out.

@@ -174,7 +174,8 @@ enum class VolumeToSurfaceOf { Section, Design };
 
 /// The properties Section Properties takes of a section, the height first: the centroid lies
 /// above the bottom and below the top, a flange is no thicker than the section is high.
-void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceOf vs) {
+void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceOf vs,
+                           bool topWidthRead = false) {
     // The constructor's design has no section yet.
     if (!r.On(HasSection(d))) return;
     r(d.m_dSectionHeight, decl::kSectionHeight);
@@ -185,7 +186,12 @@ void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceO
     r(d.m_dBwo, decl::kBwo);
     if (vs == VolumeToSurfaceOf::Section) r(d.m_dVolumeToSurface, decl::kSectionVolumeToSurface);
     r(d.m_fDbtTopFlangeThickness, decl::kDeckingThickness);
-    r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth);
+    // The girder's top: the width the deck's interface shear and the handling stability take,
+    // above 0 where they read it.
+    if (topWidthRead)
+        r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth, "", kPositiveDimensionIn);
+    else
+        r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth);
     r(d.m_dTopFlangeThickness, decl::kTopFlangeThickness, "",
       WithinSectionHeight(d.m_dSectionHeight, false));
     r(d.m_dBottomFlangeWidth, decl::kBottomFlangeWidth);
@@ -271,7 +277,9 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Section Properties, Section Coordinates and the strand template
-    WalkSectionProperties(r, d, VolumeToSurfaceOf::Design);
+    WalkSectionProperties(r, d, VolumeToSurfaceOf::Design,
+                          HasCompositeDeck(d) || d.m_bCheckStripping == 1 ||
+                              d.m_bCheckHandling == 1);
     WalkSectionCoordinates(r, d);
     WalkStrandTemplate(r, d);
     const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);

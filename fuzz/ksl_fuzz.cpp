@@ -12,12 +12,12 @@ namespace {
 
 /// A section with a value in most members, so that a refused load that changed one shows; one a
 /// design can take, as a store requires (a triangle 13 in wide and 72 in high holds its area
-/// and inertia, a section has a V/S, and its web a width within it).
+/// and inertia and has its centroid, a section has a V/S, and its web a width within it).
 kordel::SectionLibRecord Previous() {
     kordel::SectionLibRecord r;
     r.m_strName = "PCI_BT_72";
     r.m_dArea = 767;
-    r.m_dCentroid = 36.6;
+    r.m_dCentroid = 24;  // the triangle's, a third of its height
     r.m_dInertia = 545857;
     r.m_dHeight = 72;
     r.m_dVolumeToSurface = 3.01;

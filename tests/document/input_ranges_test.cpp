@@ -144,6 +144,9 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_dPhiFlexure; },
          std::numeric_limits<double>::quiet_NaN(),
          "Phi for moment is not a number: enter a number greater than 0 and at most 1."},
+        // The girder's top under a composite deck has a width: the interface shear takes it.
+        {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_dTopFlangeWidth; },
+         0, "Top flange width is 0 in: enter a number greater than 0 and at most 1000 in."},
         // A level at the drape point lies within the section, 72 in (1.8288 m) high.
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aDrapeRows[0][kRowDrapedElevation]; },
@@ -157,8 +160,8 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
         // Round-off below 0 of a metric design: the digits that show it below the range (it
         // printed "-3.28083989501312e-07 per m").
         {SeedSpliced, [](const CKordelDoc& d) -> const void* { return &d.m_dPtWobbleK; }, -1e-7,
-         "Wobble coefficient (K) is -0.0000003 per m: enter a number between 0 and 0.0328084 per "
-         "m.",
+         "Wobble coefficient (K) is -0.00000033 per m: enter a number between 0 and 0.00984252 "
+         "per m.",
          false, kUnitsMetric},
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aStrandGroup[3][kGroupDebondEnd]; },
