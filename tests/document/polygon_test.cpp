@@ -7,21 +7,12 @@
 #include <array>
 #include <initializer_list>
 
+#include "tests/document/point_list.h"
+
 namespace kordel {
 namespace {
 
-/// A point list as the document holds one: a count and fixed rows of (x, y), in.
-struct Points {
-    Points(std::initializer_list<std::array<double, 2>> points) {
-        for (const auto& q : points) {
-            p[n][kPointX] = q[0];
-            p[n][kPointY] = q[1];
-            ++n;
-        }
-    }
-    int n = 0;
-    double p[kMaxOutlinePoints][kPointValueCount] = {};
-};
+using test::Points;
 
 struct Properties {
     double A;   // in2

@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tests/document/point_list.h"
+
 namespace kordel {
 namespace {
 
@@ -22,18 +24,7 @@ void ExpectClose(double actual, double expected, const char* what) {
         << what << ": actual " << actual << ", expected " << expected;
 }
 
-/// A point list as the document holds one.
-struct Points {
-    Points(std::initializer_list<std::array<double, 2>> points) {
-        for (const auto& q : points) {
-            p[n][kPointX] = q[0];
-            p[n][kPointY] = q[1];
-            ++n;
-        }
-    }
-    int n = 0;
-    double p[kMaxOutlinePoints][kPointValueCount] = {};
-};
+using test::Points;
 
 // PCI BT-72 as the example designs carry it: A = 767 in2, yb = 36.6 in, I = 545894 in4, h = 72 in.
 const Points kBt72 = {{-13, 0},    {-13, 6},  {-3, 10.5}, {-3, 64.5}, {-5, 66.5},
