@@ -20,8 +20,8 @@
 #include "document/plane_geometry.h"
 #include "document/polygon.h"
 #include "document/quantity_bounds.h"
-#include "document/strand_groups.h"
 #include "document/rebar_layout.h"
+#include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "platform/text_encoding.h"
 #include "platform/text_format.h"
@@ -550,6 +550,16 @@ std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpa
                          ": the girder rests on two supports at release, a span above 0 and at "
                          "most the girder length of " +
                          Length(girderLength, unit) + ".",
+                     0);
+    // At release the girder lifts off its bed onto supports near its ends: supports closer
+    // together than half its length would hang a quarter of it out at each end, which no casting
+    // bed does, and a span of nearly nothing gives no deflection at all.
+    if (releaseSpan < 0.5 * girderLength - LengthTolerance(unit))
+        return Fault("The release span of " + Length(releaseSpan, unit) +
+                         " is shorter than half the girder length of " +
+                         Length(girderLength, unit) +
+                         ": the girder rests on supports near its ends at release, at least half "
+                         "its length apart.",
                      0);
     if (releaseSpan <= girderLength + LengthTolerance(unit)) return std::nullopt;
     return Fault("The release span of " + Length(releaseSpan, unit) +

@@ -160,15 +160,15 @@ inline constexpr DeclaredField kLongitudinalFy{"Longitudinal fy", kKsi, kSteelSt
 // types these: a strand without an area, a diameter, a strength or a modulus is impossible).
 inline constexpr DeclaredField kStrandArea{"Strand area", kSquareInches, kStrandAreaIn2};
 inline constexpr DeclaredField kStrandDiameter{"Strand diameter", kInches, kStrandDiameterIn};
-inline constexpr DeclaredField kStrandFpu{"Strand fpu", kKsi, kSteelStrengthKsi};
-inline constexpr DeclaredField kStrandFpy{"Strand fpy", kKsi, kSteelStrengthKsi};
+inline constexpr DeclaredField kStrandFpu{"Strand fpu", kKsi, kPrestressingFpuKsi};
+inline constexpr DeclaredField kStrandFpy{"Strand fpy", kKsi, kPrestressingFpyKsi};
 inline constexpr DeclaredField kStrandEp{"Strand Ep", kKsi, kSteelModulusKsi};
 inline constexpr DeclaredField kTendonStrandArea{"Tendon strand area", kSquareInches,
                                                  kStrandAreaIn2};
 inline constexpr DeclaredField kTendonStrandDiameter{"Tendon strand diameter", kInches,
                                                      kStrandDiameterIn};
-inline constexpr DeclaredField kTendonStrandFpu{"Tendon strand fpu", kKsi, kSteelStrengthKsi};
-inline constexpr DeclaredField kTendonStrandFpy{"Tendon strand fpy", kKsi, kSteelStrengthKsi};
+inline constexpr DeclaredField kTendonStrandFpu{"Tendon strand fpu", kKsi, kPrestressingFpuKsi};
+inline constexpr DeclaredField kTendonStrandFpy{"Tendon strand fpy", kKsi, kPrestressingFpyKsi};
 inline constexpr DeclaredField kTendonStrandEp{"Tendon strand Ep", kKsi, kSteelModulusKsi};
 
 // Loss Parameters. (The girder's V/S, which Section Properties shows with the section, is the

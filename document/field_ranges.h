@@ -207,6 +207,19 @@ constexpr bool DrapePointElevationInUse(bool drapedPattern, double drapedAtDrape
     return drapedAtDrapePoint > 0 || (drapedPattern && templateDrapedPositions >= 1);
 }
 
+/// The tensile strength fpu of prestressing steel, ksi: 150 (a bar's) to 300 (the strongest
+/// strand's grade). A steel of a few ksi took its whole jacking stress back in relaxation.
+inline constexpr NumberRange kPrestressingFpuKsi = platform::Between(150, 300.0);
+/// Its yield strength fpy, ksi: 0.80 fpu (a bar's) to fpu (low-relaxation strand 0.90 fpu,
+/// stress-relieved 0.85 fpu); the relaxation grows with fpj / fpy and turned negative or took
+/// more than the jacking stress for an fpy far below fpj.
+inline constexpr double kLeastFpyOfFpu = 0.80;
+inline constexpr NumberRange kPrestressingFpyKsi = platform::Between(120, 300.0);
+constexpr NumberRange PrestressingFpyRange(double fpuKsi) {
+    return fpuKsi >= 150 && fpuKsi <= 300 ? platform::Between(kLeastFpyOfFpu * fpuKsi, fpuKsi)
+                                          : kPrestressingFpyKsi;
+}
+
 /// Strands in one level of a pattern: 0 to 999.
 inline constexpr NumberRange kStrandsInALevel = platform::Between(0, 999.0);
 

@@ -174,8 +174,7 @@ enum class VolumeToSurfaceOf { Section, Design };
 
 /// The properties Section Properties takes of a section, the height first: the centroid lies
 /// above the bottom and below the top, a flange is no thicker than the section is high.
-void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceOf vs,
-                           bool topWidthRead = false) {
+void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceOf vs) {
     // The constructor's design has no section yet.
     if (!r.On(HasSection(d))) return;
     r(d.m_dSectionHeight, decl::kSectionHeight);
@@ -186,9 +185,9 @@ void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceO
     r(d.m_dBwo, decl::kBwo);
     if (vs == VolumeToSurfaceOf::Section) r(d.m_dVolumeToSurface, decl::kSectionVolumeToSurface);
     r(d.m_fDbtTopFlangeThickness, decl::kDeckingThickness);
-    // The girder's top: the width the deck's interface shear and the handling stability take,
-    // above 0 where they read it.
-    if (topWidthRead)
+    // The girder's top: the width the deck's interface shear, the handling stability and the
+    // distribution factors of adjacent beams take, above 0 in a design.
+    if (vs == VolumeToSurfaceOf::Design)
         r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth, "", kPositiveDimensionIn);
     else
         r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth);
@@ -277,9 +276,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Section Properties, Section Coordinates and the strand template
-    WalkSectionProperties(r, d, VolumeToSurfaceOf::Design,
-                          HasCompositeDeck(d) || d.m_bCheckStripping == 1 ||
-                              d.m_bCheckHandling == 1);
+    WalkSectionProperties(r, d, VolumeToSurfaceOf::Design);
     WalkSectionCoordinates(r, d);
     WalkStrandTemplate(r, d);
     const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);
@@ -327,13 +324,13 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dStrandUnitArea, decl::kStrandArea);
     r(d.m_dStrandDiameter, decl::kStrandDiameter);
     r(d.m_dStrandFpu, decl::kStrandFpu);
-    r(d.m_dStrandFpy, decl::kStrandFpy);
+    r(d.m_dStrandFpy, decl::kStrandFpy, "", PrestressingFpyRange(d.m_dStrandFpu));
     r(d.m_dStrandEp, decl::kStrandEp);
     if (r.On(postTensioned)) {
         r(d.m_dPTStrandUnitArea, decl::kTendonStrandArea);
         r(d.m_dPTStrandDiameter, decl::kTendonStrandDiameter);
         r(d.m_dPTStrandFpu, decl::kTendonStrandFpu);
-        r(d.m_dPTStrandFpy, decl::kTendonStrandFpy);
+        r(d.m_dPTStrandFpy, decl::kTendonStrandFpy, "", PrestressingFpyRange(d.m_dPTStrandFpu));
         r(d.m_dPTStrandEp, decl::kTendonStrandEp);
     }
 

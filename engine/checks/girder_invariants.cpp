@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/liveload/beam_formulas.h"
@@ -340,22 +341,12 @@ Broken PrestressImpossible(const CKordelDoc& d) {
 
 Broken AgesOutOfOrder(const CKordelDoc& d) {
     const double release = d.m_dTransferAge;  // days
-    const double deck = d.m_dAgeAtDeckCasting;
-    const double final = d.m_dFinalAge;
     if (!(release >= 0)) return Break(d, "age at release at least 0", release);
-    if (!(release < deck)) return Break(d, "the deck cast after release", deck);
-    if (!(deck < final)) return Break(d, "the end of service after the deck is cast", final);
-    // The tendons are stressed 30 days before the deck is cast.
-    constexpr double kStressingBeforeDeck = 30.0;  // days
-    if (HasPostTensioning(d.m_nPrestressType, d.m_nTendonCount) &&
-        !(release <= deck - kStressingBeforeDeck))
-        return Break(d, "the tendons stressed after release", deck - kStressingBeforeDeck);
-    if (d.m_bContinuous != 0 && d.m_bComputeRestraintMoments != 0) {
-        const double continuity = d.m_dAgeAtContinuity;
-        if (!(release <= continuity && continuity < final))
-            return Break(d, "continuity made after release and before the end of service",
-                         continuity);
-    }
+    // The ages the analysis reads, in the order of the girder's life: the rule a design is held
+    // to at every door.
+    const GirderAges ages = AgesOf(d, d.m_bContinuous != 0, FirstStressedAtPostTensioning(d));
+    if (const auto f = GirderAgesFault(ages))
+        return Break(d, "ages in the order of the girder's life: " + f->reason, release);
     return std::nullopt;
 }
 

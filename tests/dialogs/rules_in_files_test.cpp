@@ -655,7 +655,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{At(&CKordelDoc::m_dStrandFpu), 0.0}},
          false,
-         "Strand fpu is 0 ksi: enter a number greater than 0 and at most 1000 ksi.",
+         "Strand fpu is 0 ksi: enter a number between 150 and 300 ksi.",
          0,
          nullptr,
          0},

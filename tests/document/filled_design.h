@@ -619,6 +619,10 @@ inline void FillDesign(CKordelDoc& d) {
     }
     // Strands of areas their diameters hold, the force entry's centroids within the section,
     // and the ages in the order of the girder's life.
+    d.m_dStrandFpu = 270.25;  // ksi, of prestressing steel
+    d.m_dStrandFpy = 243.125;
+    d.m_dPTStrandFpu = 250.5;
+    d.m_dPTStrandFpy = 212.75;
     d.m_dStrandUnitArea = 0.15625;
     d.m_dStrandDiameter = 0.5;
     d.m_dPTStrandUnitArea = 0.109375;

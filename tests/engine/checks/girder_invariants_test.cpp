@@ -86,7 +86,12 @@ TEST_F(GirderInvariantsTest, AResultNoGirderHasIsNamedWhereItBreaks) {
          [](CKordelDoc& d) { d.m_adEffectivePrestress[50] = -37651; }},
         {4, "tendon loss from 0 to below their jacking stress", -1,
          [](CKordelDoc& d) { d.m_adPtTotalLoss[kPtLossFinal] = 2000; }},
-        {4, "the deck cast after release", -1, [](CKordelDoc& d) { d.m_dAgeAtDeckCasting = 0; }},
+        {4,
+         "ages in the order of the girder's life: Age at deck casting of 0 days stresses the "
+         "tendons 30 days before it, at -30 days, not after Pretension transfer of 0.75 days: a "
+         "girder's ages run in order, its release first, then the stressing of its tendons, "
+         "continuity and the deck's casting, then its final time.",
+         -1, [](CKordelDoc& d) { d.m_dAgeAtDeckCasting = 0; }},
         {1, "the bearings carry load case 2", -1,
          [](CKordelDoc& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseDeck] *= 0.5; }},
         {3, "live-load reaction at each end bearing above 0", -1,
