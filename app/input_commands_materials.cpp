@@ -12,6 +12,7 @@
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
 #include "document/default_factors.h"
+#include "document/field_ranges.h"
 #include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
@@ -225,6 +226,7 @@ void CMainFrame::OnInputLoads() {
             dlg.m_bContinuous = doc.m_bContinuous;
             dlg.m_nBeams = doc.m_nBeams;
             dlg.m_dDesignSpan = doc.m_dDesignSpan;
+            dlg.m_dGirderWeightKlf = GirderWeightKlf(doc.m_dSectionArea, doc.m_dBeamDensity);
             dlg.m_strProgramFolder = doc.m_strProgramFolder;
             dlg.m_strVehicleLibraryFile = doc.m_strVehicleLibraryFile;
             platform::ui::CopyFieldsIn(dlg, doc, CLoadsDlg::Fields(), units.Metric());

@@ -341,7 +341,9 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_dDiaphragmUserLocation, decl::kDiaphragmLocation, "",
           WithinDesignSpan(d.m_dDesignSpan));
     if (r.On(HasDiaphragms(d))) r(d.m_dDiaphragmWeight, decl::kDiaphragmWeight);
-    r(d.m_dOtherNonCompositeLoad, decl::kOtherNonCompositeLoad);
+    // An uplift takes off no more than the girder's own weight.
+    const double girderKlf = GirderWeightKlf(d.m_dSectionArea, d.m_dBeamDensity);
+    r(d.m_dOtherNonCompositeLoad, decl::kOtherNonCompositeLoad, "", OtherLineLoadRange(girderKlf));
     if (r.On(d.m_nBarrierLoadMode == kLoadConstant)) r(d.m_dBarrierLoad, decl::kBarrierLoad);
     if (r.On(d.m_nBarrierLoadMode != kLoadConstant)) {
         r(d.m_dBarrierWeight, decl::kBarrierWeight);
@@ -350,7 +352,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     if (r.On(d.m_nFwsLoadMode == kLoadConstant))
         r(d.m_dWearingSurfaceLoad, decl::kWearingSurfaceLoad);
     if (r.On(d.m_nFwsLoadMode != kLoadConstant)) r(d.m_dFwsPressure, decl::kFwsPressure);
-    if (r.On(MayHaveCompositeDeck(d))) r(d.m_dOtherCompositeLoad, decl::kOtherCompositeLoad);
+    if (r.On(MayHaveCompositeDeck(d)))
+        r(d.m_dOtherCompositeLoad, decl::kOtherCompositeLoad, "", OtherLineLoadRange(girderKlf));
     if (r.On(d.m_recVehicle1.m_bIncluded != 0 && d.m_nVehicle1ImpactMode == kValueSpecified)) {
         r(d.m_dVehicle1ImpactSpecified, decl::kVehicle1Impact);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/results_stations.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -54,10 +55,13 @@ struct ReportContext {
     std::string strDeckDensity;     ///< density class of the deck concrete, 7 characters
 
     /// Appends one line. A line of fixed text is made in its place in the report: moving a
-    /// string made of it in would copy its characters again.
+    /// string made of it in would copy its characters again. A formatted line shows a tiny
+    /// negative value (a load typed as -1e-14 klf) as the zero it prints as, without its sign.
     void Add(const char* line) { lines.emplace_back(line); }
-    void Add(std::string&& line) { lines.push_back(std::move(line)); }
-    void Add(const std::string& line) { lines.push_back(line); }
+    void Add(std::string&& line) {
+        lines.push_back(platform::WithoutNegativeZeros(std::move(line)));
+    }
+    void Add(const std::string& line) { lines.push_back(platform::WithoutNegativeZeros(line)); }
     /// Appends a rule of `width` dashes.
     void AddRule(std::size_t width) { lines.emplace_back(width, '-'); }
     /// Appends " ", "---page break---", " ".

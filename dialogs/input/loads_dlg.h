@@ -146,7 +146,8 @@ class CLoadsDlg : public platform::ui::Dialog {
     int m_bDiaphragmAtHalf = 0;
     int m_bDiaphragmAtUserLocation = 0;
     double m_dDiaphragmUserLocation = 0;
-    double m_dDesignSpan = 0;  ///< ft: the user's diaphragms stand on it
+    double m_dDesignSpan = 0;       ///< ft: the user's diaphragms stand on it
+    double m_dGirderWeightKlf = 0;  ///< klf: an "other" load takes off no more
     double m_dDiaphragmWeight = 0;
     double m_dOtherNonCompositeLoad = 0;
     int m_bComputeRestraintMoments = 0;

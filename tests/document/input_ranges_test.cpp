@@ -145,8 +145,12 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
          std::numeric_limits<double>::quiet_NaN(),
          "Phi for moment is not a number: enter a number greater than 0 and at most 1."},
         // The girder's top under a composite deck has a width: the interface shear takes it.
-        {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_dTopFlangeWidth; },
-         0, "Top flange width is 0 in: enter a number greater than 0 and at most 1000 in."},
+        {SeedContinuous, [](const CKordelDoc& d) -> const void* { return &d.m_dTopFlangeWidth; }, 0,
+         "Top flange width is 0 in: enter a number greater than 0 and at most 1000 in."},
+        // An uplift takes off no more than the girder's own weight, 767 in2 at 0.15 kcf.
+        {SeedSimpleSpan,
+         [](const CKordelDoc& d) -> const void* { return &d.m_dOtherNonCompositeLoad; }, -20,
+         "Other uniform dead load is -20 klf: enter a number between -0.798958 and 20 klf."},
         // A level at the drape point lies within the section, 72 in (1.8288 m) high.
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aDrapeRows[0][kRowDrapedElevation]; },
