@@ -291,14 +291,14 @@ inline constexpr NumberRange kLineLoadKlf = platform::Between(0, kHeaviestLineLo
 /// The same either way: an "other" load may take off part of what the others put on.
 inline constexpr NumberRange kSignedLineLoadKlf =
     platform::Between(-kHeaviestLineLoadKlf, kHeaviestLineLoadKlf);
-/// An "other" load on a girder weighing `girderKlf` (its section's area times its concrete's unit
-/// weight, known): it takes off at most that weight, as an uplift beyond it would lift the girder
-/// off its bearings and, through the strands' elastic gain, take more from them than their
-/// jacking stress. A girder of no weight known yet takes the signed range.
 /// The weight per foot of a girder of section area `areaIn2` and unit weight `densityKcf`, klf.
 constexpr double GirderWeightKlf(double areaIn2, double densityKcf) {
     return areaIn2 / 144.0 * densityKcf;
 }
+/// An "other" load on a girder weighing `girderKlf` (its section's area times its concrete's unit
+/// weight, known): it takes off at most that weight, as an uplift beyond it would lift the girder
+/// off its bearings and, through the strands' elastic gain, take more from them than their
+/// jacking stress. A girder of no weight known yet takes the signed range.
 constexpr NumberRange OtherLineLoadRange(double girderKlf) {
     return girderKlf > 0 && girderKlf < kHeaviestLineLoadKlf
                ? platform::Between(-girderKlf, kHeaviestLineLoadKlf)
