@@ -57,8 +57,15 @@ std::vector<double> DetensionSections(const StrandGroup* groups, int count, doub
     for (int g = 0; g < count && static_cast<int>(x.size()) < maxSections; ++g) {
         const double dE = groups[g][kGroupDebondEnd];
         const double dM = groups[g][kGroupDebondMid];
-        if (dE > 0.0) add(dE + Lt);
-        if (dM > 0.0) add(Lg / 2.0 - dM - Lt);
+        // The group's bond on the left half runs from dE to Lg/2 - dM (to Lg - dE where it is
+        // bonded across mid-length). A bond shorter than two transfer lengths never reaches full
+        // force: its force is greatest at the bond's middle, which is then the section, and
+        // never a point off the bond (or off the girder) that the ramps would give.
+        const double start = dE;
+        const double end = dM > 0.0 ? Lg / 2.0 - dM : Lg - dE;
+        const double middle = (start + end) / 2.0;
+        if (dE > 0.0) add(std::min(start + Lt, middle));
+        if (dM > 0.0) add(std::max(end - Lt, middle));
     }
     std::stable_sort(x.begin(), x.end());
     return x;

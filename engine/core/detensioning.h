@@ -20,8 +20,9 @@ void CuttingOrderOf(const int* order, int count, int* used);
 /// end of the transfer length Lt of the bonded strands, then for each group in list order the
 /// point where a group debonded dE ft at the ends reaches full force (dE + Lt) and the point where
 /// a group debonded dM ft either side of mid-length last has full force before its debonded zone
-/// (Lg/2 - dM - Lt, the end of the inner transfer ramp of the bonded fraction), each position
-/// once, at most `maxSections` in all (the first ones in group order).
+/// (Lg/2 - dM - Lt, the end of the inner transfer ramp of the bonded fraction); where a group's
+/// bond is shorter than two transfer lengths, the middle of its bond, where its force is
+/// greatest. Each position once, at most `maxSections` in all (the first ones in group order).
 // AASHTO LRFD 6th ed. Art. 5.11.4.1 (transfer length) and Art. 5.11.4.3 (debonded strands);
 // PCI Bridge Design Manual, 3rd ed., Art. 8.7 (stresses at release at the transfer points)
 std::vector<double> DetensionSections(const StrandGroup* groups, int count, double Lg, double Lt,

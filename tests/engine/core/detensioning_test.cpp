@@ -4,6 +4,7 @@
 // calculation.
 #include "engine/core/detensioning.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "test_support.h"
@@ -51,6 +52,30 @@ TEST(DetensionSectionsTest, PositionsOfTheSections) {
     EXPECT_EQ(DetensionSections(g, 4, 100, 2.5, 13), (std::vector<double>{2.5, 7.5, 12.5, 27.5}));
     // The first positions in group order only, up to the limit.
     EXPECT_EQ(DetensionSections(g, 4, 100, 2.5, 2), (std::vector<double>{2.5, 12.5}));
+}
+
+TEST(DetensionSectionsTest, ABondShorterThanTwoTransferLengthsTakesItsMiddle) {
+    // Lg = 100 ft, Lt = 2.5 ft: each row is one group and the section it adds beside Lt.
+    struct Case {
+        double dE, dM, section;
+    };
+    const Case cases[] = {
+        {0, 44.0, 3.5},    // bond 0 to 6 ft, over 2 Lt: the ramp's end 6 - 2.5 = 3.5 ft
+        {0, 46.0, 2.0},    // bond 0 to 4 ft: the middle 2 ft, not 4 - 2.5 = 1.5 ft
+        {0, 49.4, 0.3},    // bond 0 to 0.6 ft: 0.3 ft, not 0.6 - 2.5 = -1.9 ft off the girder
+        {10, 35.0, 12.5},  // bond 10 to 15 ft, exactly 2 Lt: 12.5 ft from both ends, once
+        {47.0, 0, 49.5},   // bond 47 to 53 ft across mid-length: 49.5 ft
+        {48.0, 0, 50.0},   // bond 48 to 52 ft: mid-length, not 50.5 ft past it
+    };
+    for (const Case& c : cases) {
+        StrandGroup g[1] = {};
+        g[0][kGroupDebondEnd] = c.dE;
+        g[0][kGroupDebondMid] = c.dM;
+        std::vector<double> x = DetensionSections(g, 1, 100, 2.5, 13);
+        x.erase(std::remove(x.begin(), x.end(), 2.5), x.end());
+        ASSERT_EQ(x.size(), 1u) << "dE " << c.dE << " dM " << c.dM;
+        EXPECT_NEAR(x[0], c.section, 1e-12) << "dE " << c.dE << " dM " << c.dM;
+    }
 }
 
 class DetensioningTest : public EngineTest {
