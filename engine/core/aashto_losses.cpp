@@ -87,14 +87,18 @@ double GirderShrinkageLoss(double eps, double Ep, double K) {
 std::optional<double> ElasticShorteningDetailed(double Ep, double Eci, double fcgp) {
     const std::optional<double> n = Quotient(Ep, Eci);
     if (!n) return std::nullopt;
-    return *n * fcgp;
+    // Concrete in tension at the strands (a girder whose own weight outweighs its prestress at
+    // release, cracked there) gives no gain: the shortening is never taken below zero, as in
+    // ElasticShorteningLoss.
+    return std::max(*n * fcgp, 0.0);
 }
 
 std::optional<double> CreepLossToDeck(double Ep, double Eci, double fcgp, double psiTdTi,
                                       double Kid) {
     const std::optional<double> n = Quotient(Ep, Eci);
     if (!n) return std::nullopt;
-    return *n * fcgp * psiTdTi * Kid;
+    // Tension at the strands creeps back nothing: not below 0, as from the deck to final.
+    return std::max(*n * fcgp * psiTdTi * Kid, 0.0);
 }
 
 std::optional<double> CreepLossDeckToFinal(double Ep, double Eci, double Ec, double fcgp,

@@ -129,7 +129,8 @@ std::optional<double> TransformedSectionCoefficient(double Ep, double Eci, doubl
 // AASHTO LRFD 6th ed. Art. 5.9.5.4.2a, Eq. 5.9.5.4.2a-1; Art. 5.9.5.4.3a, Eq. 5.9.5.4.3a-1
 double GirderShrinkageLoss(double eps, double Ep, double K);
 
-/// Elastic shortening loss ES = Ep / Eci x fcgp, ksi. nullopt when Eci is 0.
+/// Elastic shortening loss ES = Ep / Eci x fcgp, ksi, and 0 where fcgp is tension (below 0).
+/// nullopt when Eci is 0.
 // AASHTO LRFD 6th ed. Art. 5.9.5.2.3a, Eq. 5.9.5.2.3a-1
 std::optional<double> ElasticShorteningDetailed(double Ep, double Eci, double fcgp);
 

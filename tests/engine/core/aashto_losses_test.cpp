@@ -150,6 +150,9 @@ TEST(AashtoLossesTest, DetailedMethodTerms) {
     // ES = Ep/Eci fcgp = 6.64832 x 2.5.
     ExpectValue(ElasticShorteningDetailed(28500, 4286.8, 2.5), 16.6208, kKsi, "ES");
     EXPECT_FALSE(ElasticShorteningDetailed(28500, 0.0, 2.5));
+    // Tension at the strands at release gives no gain: 0, not 28500 / 4286.8 x -0.75 = -4.99.
+    ExpectValue(ElasticShorteningDetailed(28500, 4286.8, -0.75), 0.0, kKsi, "ES in tension");
+    ExpectValue(ElasticShorteningDetailed(28500, 4286.8, 0.0), 0.0, kKsi, "ES at no stress");
     // CR = Ep/Eci fcgp psi(td,ti) Kid = 6.64832 x 2.5 x 0.9 x 0.8.
     ExpectValue(CreepLossToDeck(28500, 4286.8, 2.5, 0.9, 0.8), 11.9670, kKsi, "CR");
     // CD = 6.64832 x 2.5 x (1.6 - 0.9) x 0.81 + 28500 / 4696 x (-1.4) x 1.2 x 0.81
