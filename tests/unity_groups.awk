@@ -17,20 +17,22 @@
 #     local that would shadow it, a call that could resolve to it;
 #   - a using-declaration of one (using a::B;) names a word that the other uses unqualified,
 #     unless the other has the same using-declaration (itself or in one of its test headers);
+#   - they open different namespaces with "using namespace" at file scope (a file after the one
+#     that opens them would see their names unqualified);
 # an alias (using N = ...; namespace N = ...;) that both declare in the same words is no conflict;
-# and a file that opens a namespace at file scope with "using namespace" (itself or in one of its
-# test headers) is compiled alone.
+# and a file whose test headers open a namespace with "using namespace" is compiled alone.
 # A declaration at file scope is a line that starts in the first column (clang-format indents
 # everything else) and is no line of a raw string: a #define, a class, struct, union or enum (the
 # enumerators of a plain enum too), an alias, a using-declaration, the first argument of a
 # macro called there (GoogleTest's TEST, TEST_F ... excepted: the names they make are unique in
 # the program), or else the last name before the first "(", "=", "{", "[" or ";" of the
-# declaration, its template arguments left out. The words of a file are its identifiers outside
-# comments and string literals. The headers are those it includes with quotes, found as the
-# compiler finds them (the including file's folder, then SOURCE-DIR and SOURCE-DIR/tests), and
-# those they include in turn; the declarations are collected from the test files and the test
-# headers (tests/, fuzz/) only: the program's own headers declare each name once, in their
-# namespaces, and so can be included together anywhere.
+# declaration, its template arguments left out; a qualified name there (the definition of a
+# member, A::B) declares nothing new. The words of a file are its identifiers outside comments and
+# string literals. The headers are those it includes with quotes, found as the compiler finds
+# them (the including file's folder, then SOURCE-DIR and SOURCE-DIR/tests), and those they
+# include in turn; the declarations are collected from the files grouped and the test headers
+# (tests/, fuzz/) only: the program's own headers declare each name once, in their namespaces,
+# and so can be included together anywhere.
 
 function exists(path, line, status) {
     status = (getline line < path)
@@ -66,13 +68,13 @@ function resolve(from, name, p) {
     return ""
 }
 
-# Whether the file's names are collected: the test sources and the test headers.
+# Whether the file's names are collected: the files to be grouped, and the test headers.
 function ours(path) {
-    return index(path, root "/tests/") == 1 || index(path, root "/fuzz/") == 1
+    return (path in given) || index(path, root "/tests/") == 1 || index(path, root "/fuzz/") == 1
 }
 
 function declare(file, name) {
-    if (name == "" || name ~ /^[0-9]/ || ((file, name) in declared)) return
+    if (name == "" || name == "::" || name ~ /^[0-9]/ || ((file, name) in declared)) return
     declared[file, name] = 1
     names[file] = names[file] " " name
 }
@@ -108,6 +110,8 @@ function declared_name(text, cut, head, n, words) {
     cut = match(text, /[(={\[;]/)
     if (!cut) return ""
     head = substr(text, 1, cut - 1)
+    # A qualified name (a member's or a namespace member's definition) declares nothing new.
+    if (head ~ /::[ \t]*~?[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*$/) return "::"
     gsub(/[^A-Za-z0-9_]+/, " ", head)
     n = split(head, words, " ")
     return n ? words[n] : "?"
@@ -236,7 +240,16 @@ function scan(file, line, code, raw_line, words, n, i, w, prev, pending, enum_op
             declare(file, name)
             continue
         }
-        if (code ~ /^using[ \t]+namespace[ \t]/) { alone[file] = 1; continue }
+        if (code ~ /^using[ \t]+namespace[ \t]/) {
+            # A file's own directives: it groups only with files that open the same namespaces
+            # (after it, the others see them anyway). One in a test header: compiled alone.
+            if (file in given) {
+                w = code
+                gsub(/[ \t]/, "", w)
+                directives[file] = directives[file] w
+            } else alone[file] = 1
+            continue
+        }
         if (code ~ /^namespace[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=/) {
             name = code
             sub(/^namespace[ \t]+/, "", name)
@@ -368,13 +381,14 @@ function hurts(a, b, n, i, parts, m, j, hs, h) {
 }
 
 function conflict(a, b) {
-    return hurts(a, b) || hurts(b, a)
+    return directives[a] != directives[b] || hurts(a, b) || hurts(b, a)
 }
 
 BEGIN {
     if (max_files == "") max_files = 8
     if (max_lines == "") max_lines = 4000
     groups = 0
+    for (f = 1; f < ARGC; f++) given[ARGV[f]] = 1
     if (debug) {
         for (f = 1; f < ARGC; f++) {
             scan(ARGV[f])
