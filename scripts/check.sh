@@ -21,6 +21,9 @@ PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_
 # file's compile time is mostly GoogleTest's and our headers', which a group pays once.
 WERROR=(-DKORDEL_WERROR=ON)
 UNITY=(-DKORDEL_TEST_UNITY=ON)
+# Both link with lld: the linker changes no warning and no code, and links the test programs in a
+# third of the time the system's linker takes.
+LLD=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 
 stage "install"
 ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
@@ -28,7 +31,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES
 ensure_clang_runtime
 
 stage "plain build"
-build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" "${UNITY[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
+build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" "${UNITY[@]}" "${LLD[@]}" \
+    -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "plain tests"
 run_tests "$B/ci-plain"
 
@@ -52,7 +56,8 @@ stage "sanitizer build, with clang, the fuzz targets with it"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CC=clang CXX=clang++ build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON "${WERROR[@]}" "${UNITY[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
+    -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON "${WERROR[@]}" "${UNITY[@]}" "${LLD[@]}" \
+    -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "sanitizer tests"
 run_tests "$B/ci-asan"
 
