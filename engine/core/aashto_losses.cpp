@@ -200,7 +200,12 @@ double LossDeckToFinal(double SD, double CD, double R2, double SS) {
 
 double DetailedFinalLoss(double toDeck, double deckToFinal, double ES, double gainNonComposite,
                          double gainComposite, double gainLiveLoad) {
-    return toDeck + deckToFinal + ES - gainNonComposite - gainComposite - gainLiveLoad;
+    // The gains give back at most what was lost: a bonded strand in an uncracked girder never
+    // carries more than its stress at jacking. Gains beyond the losses (concrete at the strands
+    // in tension many times its cracking stress under the loads) come only from a girder loaded
+    // far past cracking, whose service stresses fail their checks.
+    return std::max(toDeck + deckToFinal + ES - gainNonComposite - gainComposite - gainLiveLoad,
+                    0.0);
 }
 
 }  // namespace kordel

@@ -210,7 +210,8 @@ double LossTransferToDeck(double SR, double CR, double R1);
 double LossDeckToFinal(double SD, double CD, double R2, double SS);
 
 /// Final loss of the detailed method: the two stages and the elastic shortening ES, less the
-/// elastic gains of the non-composite loads, the composite loads and the live load (ksi).
+/// elastic gains of the non-composite loads, the composite loads and the live load (ksi); never
+/// below 0.
 // AASHTO LRFD 6th ed. Art. 5.9.5.1, Eq. 5.9.5.1-1; Art. C5.9.5.1 (elastic gains)
 double DetailedFinalLoss(double toDeck, double deckToFinal, double ES, double gainNonComposite,
                          double gainComposite, double gainLiveLoad);

@@ -201,6 +201,10 @@ TEST(AashtoLossesTest, LossTotalsTakeEachTermOnce) {
     EXPECT_NEAR(LossTransferToDeck(4.5, 12.2, 1.2), 17.9, 1e-12);
     EXPECT_NEAR(LossDeckToFinal(5.8, 1.5, 1.2, 2.0), 6.5, 1e-12);
     EXPECT_NEAR(DetailedFinalLoss(17.9, 6.5, 16.0, 3.0, 1.0, 2.0), 34.4, 1e-12);
+    // Gains beyond the losses give back no more than was lost: 10 + 5 + 8 - 30 = -7 is 0, and
+    // gains just equal to the losses leave 0.
+    EXPECT_EQ(DetailedFinalLoss(10.0, 5.0, 8.0, 12.0, 8.0, 10.0), 0.0);
+    EXPECT_NEAR(DetailedFinalLoss(10.0, 5.0, 8.0, 12.0, 8.0, 3.0), 0.0, 1e-12);
 }
 
 TEST(AashtoLossesTest, ShrinkingDeck) {
