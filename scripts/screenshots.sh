@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Every smoke test and screenshot script of the desktop programs, in two lanes that run side by
-# side, each on a virtual display of its own started once (the scripts mostly wait for windows,
-# so two lanes take half the time on any machine). Each script still starts its programs as a
-# new user of its own (a fresh home folder), and whatever it leaves running is ended with it, so
-# the next one in its lane starts on an empty screen. Every script runs even when one before it
-# failed; the pass fails when any did, naming them. Screenshots go to OUTPUT-FOLDER (the main
-# view's to OUTPUT-FOLDER/mainview/).
+# Every smoke test and screenshot script of the desktop programs, in three lanes that run side by
+# side, each on a virtual display of its own started once (the scripts mostly wait for windows:
+# three lanes keep two cores busy). Each script still starts its programs as a new user of its
+# own (a fresh home folder), and whatever it leaves running is ended with it, so the next one in
+# its lane starts on an empty screen. Every script runs even when one before it failed; the pass
+# fails when any did, naming them. Screenshots go to OUTPUT-FOLDER (the main view's to
+# OUTPUT-FOLDER/mainview/).
 #
 #   scripts/screenshots.sh PROGRAM-FOLDER OUTPUT-FOLDER
 set -euo pipefail
@@ -55,25 +55,28 @@ lane() {
 }
 
 # The two lanes about equal in time: the main program's own scripts, then the dialogs'.
+# The lanes hold about the same time each (on two cores: some 100 s).
 lane_one() {
     part 120 desktop_smoke.sh "$B/kordel" "$OUT"
-    part 120 dialog_screenshots.sh "$B/kordel" "$OUT"
-    part 120 options_screenshots.sh "$B/kordel" "$OUT"
     part 180 mainview_smoke.sh "$B/kordel" "$OUT"
     part 120 printouts_screenshots.sh "$B/kordel" "$OUT"
-    part 120 rendering_3d_smoke.sh "$B/kordel" "$OUT"
+    part 120 options_screenshots.sh "$B/kordel" "$OUT"
     part 60 grid_demo_smoke.sh "$B/kordel_grid_demo" "$OUT"
+}
+lane_two() {
+    part 120 loadtables_screenshots.sh "$B" "$OUT"
+    part 180 factors_screenshots.sh "$B" "$OUT"
+    part 120 dialog_screenshots.sh "$B/kordel" "$OUT"
     part 60 results_grid_screenshots.sh "$B/kordel_results_grid_demo" "$OUT"
     part 60 vehicle_dialog_screenshots.sh "$B/kordel_vehicle_dialogs_demo" "$OUT"
 }
-lane_two() {
+lane_three() {
+    part 120 rendering_3d_smoke.sh "$B/kordel" "$OUT"
     part 120 debond_screenshots.sh "$B" "$OUT"
     part 180 geometry_screenshots.sh "$B" "$OUT"
     part 120 materials_screenshots.sh "$B" "$OUT"
-    part 180 factors_screenshots.sh "$B" "$OUT"
     part 120 pretension_screenshots.sh "$B" "$OUT"
     part 120 rebar_screenshots.sh "$B" "$OUT"
-    part 120 loadtables_screenshots.sh "$B" "$OUT"
     part 90 sections_screenshots.sh "$B" "$OUT"
     part 60 help_screenshots.sh "$B" "$OUT"
 }
@@ -82,8 +85,10 @@ lane one lane_one &
 LANES+=($!)
 lane two lane_two &
 LANES+=($!)
+lane three lane_three &
+LANES+=($!)
 wait "${LANES[@]}" || true
-cat "$TOP/one.log" "$TOP/two.log"
+cat "$TOP/one.log" "$TOP/two.log" "$TOP/three.log"
 if [ -s "$TOP/failed" ]; then
     echo "failed: $(tr '\n' ' ' <"$TOP/failed")"
     exit 1
