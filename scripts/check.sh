@@ -47,17 +47,18 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$B/ci-plain/kordel" --batch --example 1 --exp
 stage "desktop programs on a virtual display"
 "$KORDEL_ROOT/scripts/screenshots.sh" "$B/ci-plain" "$B/ci-artifacts"
 
-# The sanitizer tree is built with clang, every target of it (the benchmarks too, built and not
-# run), so that the code stays portable C++20 that both compilers take with our warnings as
-# errors (the plain tree is GCC's). It builds the fuzz targets as well (KORDEL_FUZZ): they and the
-# libraries they link take libFuzzer's coverage besides the sanitizers, and the tests link those
-# libraries as they are, so that no library is compiled twice with clang.
+# The sanitizer tree is built with clang, so that the code stays portable C++20 that both
+# compilers take with our warnings as errors (the plain tree is GCC's): every target of it, but
+# the benchmarks and the demonstrations, which run from the plain tree, are compiled for clang's
+# warnings alone (KORDEL_EXTRAS_SYNTAX_ONLY). It builds the fuzz targets as well (KORDEL_FUZZ):
+# they and the libraries they link take libFuzzer's coverage besides the sanitizers, and the
+# tests link those libraries as they are, so that no library is compiled twice with clang.
 stage "sanitizer build, with clang, the fuzz targets with it"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CC=clang CXX=clang++ build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON "${WERROR[@]}" "${UNITY[@]}" "${LLD[@]}" \
-    -DKORDEL_TEST_SHARDS="$(jobs)"
+    -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON -DKORDEL_EXTRAS_SYNTAX_ONLY=ON "${WERROR[@]}" \
+    "${UNITY[@]}" "${LLD[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "sanitizer tests"
 run_tests "$B/ci-asan"
 
