@@ -68,6 +68,12 @@ constexpr NumberRange WithinSectionHeight(double heightIn, bool open) {
                                                       : heightIn;
     return {0, h, open, open};
 }
+/// The top flange width, in: a girder in a design has a top (the width the deck's interface
+/// shear, the handling stability and the distribution factors of adjacent beams take), above 0;
+/// a section of the library may leave it 0.
+constexpr NumberRange TopFlangeWidthRange(bool inDesign) {
+    return inDesign ? kPositiveDimensionIn : kDimensionIn;
+}
 /// A dimension either way (a haunch below the flange's top), in.
 inline constexpr NumberRange kSignedDimensionIn =
     platform::Between(-kLargestDimensionIn, kLargestDimensionIn);

@@ -185,12 +185,8 @@ void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceO
     r(d.m_dBwo, decl::kBwo);
     if (vs == VolumeToSurfaceOf::Section) r(d.m_dVolumeToSurface, decl::kSectionVolumeToSurface);
     r(d.m_fDbtTopFlangeThickness, decl::kDeckingThickness);
-    // The girder's top: the width the deck's interface shear, the handling stability and the
-    // distribution factors of adjacent beams take, above 0 in a design.
-    if (vs == VolumeToSurfaceOf::Design)
-        r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth, "", kPositiveDimensionIn);
-    else
-        r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth);
+    r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth, "",
+      TopFlangeWidthRange(vs == VolumeToSurfaceOf::Design));
     r(d.m_dTopFlangeThickness, decl::kTopFlangeThickness, "",
       WithinSectionHeight(d.m_dSectionHeight, false));
     r(d.m_dBottomFlangeWidth, decl::kBottomFlangeWidth);

@@ -243,7 +243,13 @@ std::span<const SectionPropField> CSectionPropDlg::Fields() {
         // Creep and shrinkage take the volume-to-surface ratio of a girder that exists.
         {IDC_SECTION_VS, &decl::kSectionVolumeToSurface, &D::m_dVolumeToSurface},
         {IDC_SECTION_DECKING, &decl::kDeckingThickness, &D::m_dDeckingThickness},
-        {IDC_SECTION_TOP_FLANGE_WIDTH, &decl::kTopFlangeWidth, &D::m_dTopFlangeWidth},
+        // The design's section (Geometry's "Properties...") has a top; a library's may not.
+        {IDC_SECTION_TOP_FLANGE_WIDTH,
+         &decl::kTopFlangeWidth,
+         &D::m_dTopFlangeWidth,
+         {},
+         nullptr,
+         [](const D& d) { return TopFlangeWidthRange(d.m_nMode == kSectionPropNormal); }},
         {IDC_SECTION_TOP_FLANGE_THICKNESS,
          &decl::kTopFlangeThickness,
          &D::m_dTopFlangeThickness,

@@ -279,6 +279,35 @@ TEST_F(SectionLibDlgTest, OkRefusesASectionNoDesignCouldTakeWithTheFocusWhereItI
     SetStrandTemplateEditor(installed);
 }
 
+// The design's section (Geometry's "Properties...") has a top flange for the deck, the handling
+// and the distribution factors to take; a section of the library may leave its width 0 (its OK
+// goes on to the file chooser, which the headless toolkit declines).
+TEST_F(SectionLibDlgTest, TheDesignsSectionHasATopFlangeWidthALibrarySectionMayNot) {
+    for (const int mode : {kSectionPropNormal, kSectionPropLibrary}) {
+        SCOPED_TRACE(mode);
+        host.ClearMessages();
+        CSectionPropDlg dlg;
+        static_cast<SectionLibRecord&>(dlg) = Example1Section();
+        dlg.m_nMode = mode;
+        int focus = 0;
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            d.Type(IDC_SECTION_TOP_FLANGE_WIDTH, "0");
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            focus = d.FocusId();
+            d.Cancel();
+        });
+        EXPECT_EQ(dlg.DoModal(), kIdCancel);
+        if (mode == kSectionPropNormal) {
+            EXPECT_EQ(focus, IDC_SECTION_TOP_FLANGE_WIDTH);
+            EXPECT_EQ(Messages(),
+                      Lines{"Top flange width: enter a number greater than 0 and at most 1000 in."});
+        } else {
+            EXPECT_EQ(Messages(), Lines{});
+        }
+    }
+}
+
 TEST_F(SectionLibDlgTest, AFailedSaveSaysWhyAndKeepsTheDialogOpenWithItsEdits) {
     CSectionPropDlg dlg;
     static_cast<SectionLibRecord&>(dlg) = Example1Section();
