@@ -15,7 +15,7 @@ namespace {
 
 /// A section archive whose records are each as long as their format lays out.
 ByteVector SectionArchive(int count, const std::string& version, int records, bool format3,
-                     const std::string& tag = kSectionLibraryTag) {
+                          const std::string& tag = kSectionLibraryTag) {
     ByteVector bytes = SectionArchiveFixture(count, version, records, format3, tag);
     const std::size_t head = 4 + 1 + tag.size() + 1 + version.size();
     const std::size_t record = (format3 ? 15897u : 4825u) + 2u;  // names "S1" ... "S9"

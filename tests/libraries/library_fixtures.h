@@ -182,8 +182,8 @@ inline const char* const kContradictingKslReason =
 /// An older section archive: count, identity text, version text, then `records` records named
 /// S1, S2, ... of format 3 (a .ksl record without its version and its tail, 15897 + n bytes) or
 /// of the earlier format (three values a template row, no generator tables: 4825 + n bytes).
-inline ByteVector SectionArchiveFixture(int count, const std::string& version, int records, bool format3,
-                                   const std::string& tag = "SectionLib.dat") {
+inline ByteVector SectionArchiveFixture(int count, const std::string& version, int records,
+                                        bool format3, const std::string& tag = "SectionLib.dat") {
     ByteWriter w;
     w.I32(count).Str(tag).Str(version);
     for (int k = 1; k <= records; ++k) {
@@ -209,7 +209,7 @@ inline void WriteVehicleBody(ByteWriter& w, const std::string& name, int axles,
 }
 
 inline ByteVector KtlFixture(double version, const std::string& name, int axles,
-                        std::uint8_t tandem = 1) {
+                             std::uint8_t tandem = 1) {
     ByteWriter w;
     w.F64(version);
     WriteVehicleBody(w, name, axles, tandem);
@@ -219,7 +219,7 @@ inline ByteVector KtlFixture(double version, const std::string& name, int axles,
 /// A vehicle archive: version text, count, then one record per entry of `axles` (named V1, V2,
 /// ... with that many axles), each a .ktl record without its version.
 inline ByteVector VehicleArchiveFixture(const std::string& version, int count,
-                                   const std::vector<int>& axles) {
+                                        const std::vector<int>& axles) {
     ByteWriter w;
     w.Str(version).I32(count);
     for (std::size_t i = 0; i < axles.size(); ++i) {

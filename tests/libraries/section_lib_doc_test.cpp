@@ -313,8 +313,8 @@ ByteVector StoredSectionRecord(SectionLibRecord r) {
 /// Where the .ksl bytes `good` of `r` hold the number `v` of its section's `part` enters: the
 /// one place where `good` holds that number and the bytes of `r` with it the next larger number
 /// it takes hold the larger number.
-std::size_t OffsetInSectionRecord(const SectionLibRecord& r, SectionInputGroup part, const RangedValue& v,
-                     const ByteVector& good) {
+std::size_t OffsetInSectionRecord(const SectionLibRecord& r, SectionInputGroup part,
+                                  const RangedValue& v, const ByteVector& good) {
     SectionModel section;
     CopySectionToDesign(r, section);
     const std::vector<RangedValue> values = RangedValues(section, part, RangeScope::Every);

@@ -91,7 +91,8 @@ TEST_F(FoldersTest, AUserDirsFileThatIsNoFileIsPassedOverAtOnce) {
 TEST_F(FoldersTest, ConfigHomeDecidesWhereUserDirsAndOurConfigLive) {
     platform_test::TempFolder config;
     platform_test::ScopedEnv env("XDG_CONFIG_HOME", config.path());
-    platform_test::WriteText(config / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/FromConfigHome\"\n");
+    platform_test::WriteText(config / "user-dirs.dirs",
+                             "XDG_DOCUMENTS_DIR=\"$HOME/FromConfigHome\"\n");
     EXPECT_EQ(UserDocumentsFolder(), m_dir / "FromConfigHome");
     EXPECT_EQ(UserConfigFolder(), config / "kordel");
 }

@@ -193,8 +193,10 @@ TEST_F(GirderSummaryTest, StrengthIIRatiosAndAZeroDemand) {
     doc->m_aMuStrengthI[50][kStrengthMomentPositive] = 2000.0;  // 3000 / 2000 = 1.50
     doc->m_aMuStrengthII[50][kStrengthMomentPositive] = 0.0;    // no demand: 99.99
     doc->BuildGirderSummary();
-    EXPECT_TRUE(SummaryHolds(doc->GirderSummary(), "  Midspan                      1.50    1.50     "));
-    EXPECT_TRUE(SummaryHolds(doc->GirderSummary(), "  Midspan (Strength II)       99.99    1.50     "));
+    EXPECT_TRUE(
+        SummaryHolds(doc->GirderSummary(), "  Midspan                      1.50    1.50     "));
+    EXPECT_TRUE(
+        SummaryHolds(doc->GirderSummary(), "  Midspan (Strength II)       99.99    1.50     "));
 }
 
 }  // namespace

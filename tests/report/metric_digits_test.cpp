@@ -34,7 +34,6 @@
 namespace kordel::test {
 namespace {
 
-
 /// A number printed in a line: its text, value and the worth of its last digit.
 struct Number {
     std::size_t begin = 0;

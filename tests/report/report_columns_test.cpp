@@ -27,7 +27,6 @@
 namespace kordel::test {
 namespace {
 
-
 /// A run of a line: [begin, end).
 struct Span {
     std::size_t begin;
@@ -358,8 +357,8 @@ struct ReportFormKind {
     bool summary;
 };
 const ReportFormKind kReportFormKinds[] = {{"short form", kReportShortForm, false},
-                      {"long form", kReportLongForm, false},
-                      {"girder summary", kReportLongForm, true}};
+                                           {"long form", kReportLongForm, false},
+                                           {"girder summary", kReportLongForm, true}};
 
 class ReportColumnsTest : public ReportTest {
   protected:

@@ -294,7 +294,8 @@ TEST(WeakAxis, BoxBeamWithItsPolygonalVoid) {
                             {-24, 0}};
     const Points hole = {{-16, 5.5}, {-19, 8.5}, {-19, 30.5}, {-16, 33.5}, {16, 33.5},
                          {19, 30.5}, {19, 8.5},  {16, 5.5},   {-16, 5.5}};
-    const WeakAxisParts p = WeakAxisPartsOf(outline.n, outline.p, hole.n, hole.p, 0, test::kNoCircles);
+    const WeakAxisParts p =
+        WeakAxisPartsOf(outline.n, outline.p, hole.n, hole.p, 0, test::kNoCircles);
     ExpectClose(p.width, 48, "width");
     ExpectClose(p.polygonalVoid.A, -1046, "void area 38 x 28 - 4 x 4.5");
     ExpectClose(p.polygonalVoid.y, 24, "void centroid");
