@@ -17,31 +17,31 @@
 namespace kordel::test {
 namespace {
 
-using namespace platform::ui;
-
 constexpr int kGridId = 1400;
 
-const DialogTemplate& TableTemplate() {
-    static const DialogTemplate t = [] {
-        DialogTemplate d;
+const platform::ui::DialogTemplate& TableTemplate() {
+    static const platform::ui::DialogTemplate t = [] {
+        platform::ui::DialogTemplate d;
         d.id = 905;
         d.caption = "Table";
         d.size = {220, 130};
         d.controls = {
             // 300 x 130 pixels: room for a few 18-pixel rows.
-            MakeControl(ControlKind::Custom, kGridId, "MFCGridCtrl", 10, 10, 200, 80),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 160, 110, 50, 14),
+            platform::ui::MakeControl(platform::ui::ControlKind::Custom, kGridId, "MFCGridCtrl", 10,
+                                      10, 200, 80),
+            platform::ui::MakeControl(platform::ui::ControlKind::DefPushButton, platform::ui::kIdOk,
+                                      "OK", 160, 110, 50, 14),
         };
         return d;
     }();
     return t;
 }
 
-class TableDialog : public Dialog {
+class TableDialog : public platform::ui::Dialog {
   public:
-    TableDialog() : Dialog(TableTemplate()) {}
+    TableDialog() : platform::ui::Dialog(TableTemplate()) {}
     bool OnInitDialog() override {
-        Dialog::OnInitDialog();
+        platform::ui::Dialog::OnInitDialog();
         m_grid.Attach(CreateControlWindow(kGridId, m_grid), kGridId);
         m_grid.SetRowCount(31);
         m_grid.SetColumnCount(2);
@@ -55,17 +55,17 @@ class TableDialog : public Dialog {
 
 TEST_F(GridTest, AGridInADialogDrawsAndScrollsInItsPlace) {
     TableDialog dlg;
-    toolkit.QueueDialog([&](DialogDriver& d) {
-        HeadlessControl* window = d.ControlWindow(kGridId);
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
+        platform::ui::HeadlessControl* window = d.ControlWindow(kGridId);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(dlg.m_grid.GetDlgCtrlID(), kGridId);
         EXPECT_TRUE(window->Bar(true).shown) << "31 rows do not fit 130 pixels";
         EXPECT_EQ(SummaryOf(*window->PaintNow(), "text 'Row'").size(), 1u);
-        window->Scroll(true, ScrollCode::LineDown);
+        window->Scroll(true, platform::ui::ScrollCode::LineDown);
         EXPECT_EQ(dlg.m_grid.GetFirstVisibleCell(true).row, 2) << "one row down";
         d.Ok();
     });
-    EXPECT_EQ(dlg.DoModal(), kIdOk);
+    EXPECT_EQ(dlg.DoModal(), platform::ui::kIdOk);
 }
 
 // ---- Finishing a dialog from a cell -------------------------------------------------------------
@@ -74,19 +74,24 @@ constexpr int kSpinEditId = 1401;
 constexpr int kSpinId = 1402;
 constexpr int kApplyId = 1403;
 
-const DialogTemplate& EntryTemplate() {
-    static const DialogTemplate t = [] {
-        DialogTemplate d;
+const platform::ui::DialogTemplate& EntryTemplate() {
+    static const platform::ui::DialogTemplate t = [] {
+        platform::ui::DialogTemplate d;
         d.id = 906;
         d.caption = "Entries";
         d.size = {220, 130};
         d.controls = {
-            MakeControl(ControlKind::Edit, kSpinEditId, "", 10, 10, 30, 12, kStyleReadOnly),
-            MakeControl(ControlKind::Spin, kSpinId, "", 40, 10, 10, 12),
-            MakeControl(ControlKind::Custom, kGridId, "MFCGridCtrl", 10, 26, 200, 60),
-            MakeControl(ControlKind::PushButton, kApplyId, "Apply", 50, 110, 50, 14),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 104, 110, 50, 14),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 160, 110, 50, 14),
+            platform::ui::MakeControl(platform::ui::ControlKind::Edit, kSpinEditId, "", 10, 10, 30,
+                                      12, platform::ui::kStyleReadOnly),
+            platform::ui::MakeControl(platform::ui::ControlKind::Spin, kSpinId, "", 40, 10, 10, 12),
+            platform::ui::MakeControl(platform::ui::ControlKind::Custom, kGridId, "MFCGridCtrl", 10,
+                                      26, 200, 60),
+            platform::ui::MakeControl(platform::ui::ControlKind::PushButton, kApplyId, "Apply", 50,
+                                      110, 50, 14),
+            platform::ui::MakeControl(platform::ui::ControlKind::DefPushButton, platform::ui::kIdOk,
+                                      "OK", 104, 110, 50, 14),
+            platform::ui::MakeControl(platform::ui::ControlKind::PushButton,
+                                      platform::ui::kIdCancel, "Cancel", 160, 110, 50, 14),
         };
         return d;
     }();
@@ -94,9 +99,9 @@ const DialogTemplate& EntryTemplate() {
 }
 
 /// A grid of three numbers (0 to 10) whose OK, Apply and spin record what the cells held.
-class EntryDialog : public Dialog {
+class EntryDialog : public platform::ui::Dialog {
   public:
-    EntryDialog() : Dialog(EntryTemplate()) {
+    EntryDialog() : platform::ui::Dialog(EntryTemplate()) {
         m_commands.On(kApplyId, [this] { applied.push_back(m_grid.GetCellText(1, 1)); });
         OnSpin(kSpinId, [this](int, int) {
             stepped.push_back(m_grid.GetCellText(1, 1));
@@ -104,7 +109,7 @@ class EntryDialog : public Dialog {
         });
     }
     bool OnInitDialog() override {
-        Dialog::OnInitDialog();
+        platform::ui::Dialog::OnInitDialog();
         m_grid.Attach(CreateControlWindow(kGridId, m_grid), kGridId);
         m_grid.SetRowCount(4);
         m_grid.SetColumnCount(2);
@@ -112,7 +117,7 @@ class EntryDialog : public Dialog {
         m_grid.SetFixedColumnCount(1);
         for (int r = 1; r <= 3; ++r) m_grid.SetCellText(r, 1, "1");
         m_grid.SetCellCheck([](int row, int, const std::string& text) {
-            const std::optional<double> v = ParseNumber(text);
+            const std::optional<double> v = platform::ui::ParseNumber(text);
             return v && *v >= 0 && *v <= 10
                        ? std::optional<std::string>()
                        : "Row " + std::to_string(row) + ": enter a number between 0 and 10.";
@@ -122,7 +127,7 @@ class EntryDialog : public Dialog {
     }
     void OnOK() override {
         okSaw = m_grid.GetCellText(1, 1);
-        Dialog::OnOK();
+        platform::ui::Dialog::OnOK();
     }
     CGridCtrl m_grid;
     std::string okSaw;
@@ -131,7 +136,7 @@ class EntryDialog : public Dialog {
 };
 
 /// Types `text` into row 1's cell with the focus in the grid, as a user does.
-void TypeInCell(DialogDriver& d, EntryDialog& dlg, const std::string& text) {
+void TypeInCell(platform::ui::DialogDriver& d, EntryDialog& dlg, const std::string& text) {
     ASSERT_TRUE(d.Focus(kGridId));
     dlg.m_grid.SetFocusCell(1, 1);
     d.ControlWindow(kGridId)->Char(static_cast<unsigned char>(text[0]));
@@ -141,24 +146,24 @@ void TypeInCell(DialogDriver& d, EntryDialog& dlg, const std::string& text) {
 
 TEST_F(GridTest, ReturnInACellEndsItsEditAndTheNextReturnIsTheDialogsOk) {
     EntryDialog dlg;
-    toolkit.QueueDialog([&](DialogDriver& d) {
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         TypeInCell(d, dlg, "7");
-        ASSERT_TRUE(d.PressKey(kKeyReturn));
+        ASSERT_TRUE(d.PressKey(platform::ui::kKeyReturn));
         EXPECT_FALSE(d.Ended()) << "the first Return is the cell's";
         EXPECT_EQ(d.ControlWindow(kGridId)->Edit(), nullptr);
         EXPECT_EQ(dlg.m_grid.GetCellText(1, 1), "7");
         EXPECT_EQ(dlg.m_grid.GetFocusCell(), (CCellID{1, 1})) << "Return does not move on";
         EXPECT_EQ(d.FocusId(), kGridId);
-        ASSERT_TRUE(d.PressKey(kKeyReturn));
+        ASSERT_TRUE(d.PressKey(platform::ui::kKeyReturn));
         EXPECT_TRUE(d.Ended()) << "the next presses OK";
     });
-    EXPECT_EQ(dlg.DoModal(), kIdOk);
+    EXPECT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(dlg.okSaw, "7");
 }
 
 TEST_F(GridTest, OkEndsTheEditUnderWayAndStopsAtATextTheCellRefuses) {
     EntryDialog dlg;
-    toolkit.QueueDialog([&](DialogDriver& d) {
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         TypeInCell(d, dlg, "3,5");
         d.Ok();
         EXPECT_FALSE(d.Ended());
@@ -166,16 +171,16 @@ TEST_F(GridTest, OkEndsTheEditUnderWayAndStopsAtATextTheCellRefuses) {
         ASSERT_EQ(host.Messages().size(), 1u) << "told once";
         EXPECT_EQ(host.Messages()[0].text, "Row 1: enter a number between 0 and 10.");
         EXPECT_EQ(d.FocusId(), kGridId);
-        HeadlessEdit* field = d.ControlWindow(kGridId)->Edit();
+        platform::ui::HeadlessEdit* field = d.ControlWindow(kGridId)->Edit();
         ASSERT_NE(field, nullptr);
         EXPECT_TRUE(field->HasFocus()) << "back in the cell";
         EXPECT_EQ(field->GetText(), "3,5") << "as typed";
         EXPECT_EQ(dlg.m_grid.GetCellText(1, 1), "1");
 
         // Return refuses it too; Escape is the cell's and takes the typing back.
-        ASSERT_TRUE(d.PressKey(kKeyReturn));
+        ASSERT_TRUE(d.PressKey(platform::ui::kKeyReturn));
         EXPECT_EQ(host.Messages().size(), 2u);
-        ASSERT_TRUE(d.PressKey(kKeyEscape));
+        ASSERT_TRUE(d.PressKey(platform::ui::kKeyEscape));
         EXPECT_FALSE(d.Ended()) << "Escape in a cell is not Cancel";
         EXPECT_EQ(d.ControlWindow(kGridId)->Edit(), nullptr);
 
@@ -184,14 +189,14 @@ TEST_F(GridTest, OkEndsTheEditUnderWayAndStopsAtATextTheCellRefuses) {
         d.Ok();
         EXPECT_TRUE(d.Ended());
     });
-    EXPECT_EQ(dlg.DoModal(), kIdOk);
+    EXPECT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(dlg.okSaw, "8");
     EXPECT_EQ(host.Messages().size(), 2u);
 }
 
 TEST_F(GridTest, ButtonsAndSpinsWaitForARefusedCellAndCancelDoesNot) {
     EntryDialog dlg;
-    toolkit.QueueDialog([&](DialogDriver& d) {
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         TypeInCell(d, dlg, "5");
         ASSERT_TRUE(d.Click(kApplyId));
         EXPECT_EQ(dlg.applied, std::vector<std::string>{"5"}) << "the button sees the cell";
@@ -206,7 +211,7 @@ TEST_F(GridTest, ButtonsAndSpinsWaitForARefusedCellAndCancelDoesNot) {
         d.Cancel();
         EXPECT_TRUE(d.Ended());
     });
-    EXPECT_EQ(dlg.DoModal(), kIdCancel);
+    EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
     EXPECT_EQ(host.Messages().size(), 2u) << "Cancel takes nothing and says nothing";
     EXPECT_EQ(dlg.okSaw, "");
 }

@@ -14,24 +14,17 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/recording_print.h"
+#include "tests/text_lists.h"
 
 namespace kordel::test {
 namespace {
-
-using platform::ui::DropEffect;
-using platform::ui::HeadlessControl;
-using platform::ui::HeadlessEdit;
-using platform::ui::MouseAction;
-using platform::ui::Point;
-using platform::ui::Rect;
-namespace ui = platform::ui;
 
 std::string Id(CCellID c) {
     return std::to_string(c.row) + "," + std::to_string(c.col);
 }
 
 /// Every notification of the owner, with the code the grid's owner window is sent.
-struct Owner : GridOwner {
+struct GridInteractionOwner : GridOwner {
     std::vector<std::string> heard;
     void OnGridClick(CGridCtrl&, CCellID c) override { heard.push_back("-2 " + Id(c)); }
     void OnGridDoubleClick(CGridCtrl&, CCellID c) override { heard.push_back("-3 " + Id(c)); }
@@ -67,12 +60,15 @@ class GridInteractionTest : public GridTest {
         window = &Show(grid, {450, 200});
     }
     /// The middle of a cell in client pixels.
-    static Point At(int row, int col) { return {kColumnWidth * col + 50, kRowHeight * row + 9}; }
-    void Click(int row, int col, unsigned keys = 0) {
-        window->Mouse(MouseAction::LeftDown, At(row, col), keys | ui::kMouseLeft);
-        window->Mouse(MouseAction::LeftUp, At(row, col), keys);
+    static platform::ui::Point At(int row, int col) {
+        return {kColumnWidth * col + 50, kRowHeight * row + 9};
     }
-    HeadlessEdit* Edit() const { return window->Edit(); }
+    void Click(int row, int col, unsigned keys = 0) {
+        window->Mouse(platform::ui::MouseAction::LeftDown, At(row, col),
+                      keys | platform::ui::kMouseLeft);
+        window->Mouse(platform::ui::MouseAction::LeftUp, At(row, col), keys);
+    }
+    platform::ui::HeadlessEdit* Edit() const { return window->Edit(); }
     std::string Selected() const {
         std::string s;
         for (int r = 0; r < grid.GetRowCount(); ++r) {
@@ -83,9 +79,9 @@ class GridInteractionTest : public GridTest {
         return s;
     }
 
-    Owner owner;
+    GridInteractionOwner owner;
     CGridCtrl grid;
-    HeadlessControl* window = nullptr;
+    platform::ui::HeadlessControl* window = nullptr;
 };
 
 // ---- In-place editing ---------------------------------------------------------------------------
@@ -100,10 +96,10 @@ TEST_F(GridInteractionTest, TheKeyThatStartsAnEditSetsTheFieldsTextAndCaret) {
     };
     const Case cases[] = {
         {"a typed digit replaces the text", [](auto& t) { t.window->Char('7'); }, "7", 1, 1},
-        {"Backspace takes off the last character", [](auto& t) { t.window->Char(ui::kKeyBack); },
-         "12.", 3, 3},
-        {"F2 keeps the text, caret at its end", [](auto& t) { t.window->KeyDown(ui::kKeyF1 + 1); },
-         "12.5", 4, 4},
+        {"Backspace takes off the last character",
+         [](auto& t) { t.window->Char(platform::ui::kKeyBack); }, "12.", 3, 3},
+        {"F2 keeps the text, caret at its end",
+         [](auto& t) { t.window->KeyDown(platform::ui::kKeyF1 + 1); }, "12.5", 4, 4},
         {"a click on the focus cell keeps the text", [](auto& t) { t.Click(2, 2); }, "12.5", 4, 4},
         {"Space selects the whole text", [](auto& t) { t.window->Char(' '); }, "12.5", 0, 4},
     };
@@ -118,9 +114,10 @@ TEST_F(GridInteractionTest, TheKeyThatStartsAnEditSetsTheFieldsTextAndCaret) {
         EXPECT_EQ(start, c.selStart) << c.what;
         EXPECT_EQ(end, c.selEnd) << c.what;
         EXPECT_TRUE(Edit()->HasFocus()) << c.what;
-        EXPECT_EQ(Edit()->GetRect(), (Rect{202, 36, 303, 54})) << c.what << ": over the cell";
+        EXPECT_EQ(Edit()->GetRect(), (platform::ui::Rect{202, 36, 303, 54}))
+            << c.what << ": over the cell";
         EXPECT_TRUE(grid.IsCellEditing(2, 2)) << c.what;
-        Edit()->Char(ui::kKeyEscape);
+        Edit()->Char(platform::ui::kKeyEscape);
         EXPECT_EQ(Edit(), nullptr) << c.what;
         EXPECT_FALSE(grid.IsCellEditing(2, 2)) << c.what;
         EXPECT_EQ(grid.GetCellText(2, 2), "12.5") << c.what << ": Escape restores";
@@ -139,7 +136,7 @@ TEST_F(GridInteractionTest, LeavingTheEditorStoresTheTextAndArrowsOpenTheNextCel
     };
     const Case cases[] = {
         {"Down opens the cell below",
-         ui::kKeyDown,
+         platform::ui::kKeyDown,
          0,
          "7",
          {3, 2},
@@ -147,13 +144,25 @@ TEST_F(GridInteractionTest, LeavingTheEditorStoresTheTextAndArrowsOpenTheNextCel
          {"-105 2,2", "-106 2,2 7", "-100 3,2", "-101 3,2", "-105 3,2"}},
         {"Tab opens the next cell",
          0,
-         ui::kKeyTab,
+         platform::ui::kKeyTab,
          "7",
          {2, 3},
          true,
          {"-105 2,2", "-106 2,2 7", "-100 2,3", "-101 2,3", "-105 2,3"}},
-        {"Enter stays", 0, ui::kKeyReturn, "7", {2, 2}, false, {"-105 2,2", "-106 2,2 7"}},
-        {"Escape restores and stays", 0, ui::kKeyEscape, "2.2", {2, 2}, false, {"-105 2,2"}},
+        {"Enter stays",
+         0,
+         platform::ui::kKeyReturn,
+         "7",
+         {2, 2},
+         false,
+         {"-105 2,2", "-106 2,2 7"}},
+        {"Escape restores and stays",
+         0,
+         platform::ui::kKeyEscape,
+         "2.2",
+         {2, 2},
+         false,
+         {"-105 2,2"}},
     };
     for (const Case& c : cases) {
         grid.SetCellText(2, 2, "2.2");
@@ -178,7 +187,7 @@ TEST_F(GridInteractionTest, LeavingTheEditorStoresTheTextAndArrowsOpenTheNextCel
             Edit()->GetSelection(start, end);
             EXPECT_EQ(start, 0) << c.what << ": the whole text selected";
             EXPECT_EQ(end, 3) << c.what;
-            Edit()->Char(ui::kKeyEscape);
+            Edit()->Char(platform::ui::kKeyEscape);
         } else {
             EXPECT_EQ(Edit(), nullptr) << c.what;
             EXPECT_TRUE(window->HasFocus()) << c.what;
@@ -190,14 +199,14 @@ TEST_F(GridInteractionTest, LeavingTheEditorStoresTheTextAndArrowsOpenTheNextCel
 TEST_F(GridInteractionTest, AnEditorOpenedByTheMouseLetsTheArrowsMoveTheCaret) {
     grid.SetCellText(2, 2, "12.5");
     grid.SetFocusCell(2, 2);
-    window->KeyDown(ui::kKeyF1 + 1);
+    window->KeyDown(platform::ui::kKeyF1 + 1);
     ASSERT_NE(Edit(), nullptr);
-    Edit()->KeyDown(ui::kKeyLeft);
-    Edit()->KeyDown(ui::kKeyLeft);
+    Edit()->KeyDown(platform::ui::kKeyLeft);
+    Edit()->KeyDown(platform::ui::kKeyLeft);
     EXPECT_EQ(Edit()->Caret(), 2);
     Edit()->Char('0');
     EXPECT_EQ(Edit()->GetText(), "120.5");
-    Edit()->KeyDown(ui::kKeyLeft, ui::kModCtrl);
+    Edit()->KeyDown(platform::ui::kKeyLeft, platform::ui::kModCtrl);
     EXPECT_EQ(grid.GetCellText(2, 2), "120.5");
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 1})) << "Ctrl+Left left the edit to the left";
     ASSERT_NE(Edit(), nullptr);
@@ -212,18 +221,19 @@ TEST_F(GridInteractionTest, TheEditorGrowsWithItsTextUpToTheGridsEdge) {
     ASSERT_NE(Edit(), nullptr);
     EXPECT_EQ(Edit()->GetRect().Width(), 60);
     Edit()->Type("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
-    EXPECT_EQ(Edit()->GetRect(), (Rect{303, 18, 400, 36})) << "grown to the client's edge";
+    EXPECT_EQ(Edit()->GetRect(), (platform::ui::Rect{303, 18, 400, 36}))
+        << "grown to the client's edge";
 }
 
 TEST_F(GridInteractionTest, AnEditorThatCannotBeMadeLeavesTheCellNotEditing) {
     grid.SetFocusCell(2, 2);
     window->FailNextEdit();
-    window->KeyDown(ui::kKeyF1 + 1);
+    window->KeyDown(platform::ui::kKeyF1 + 1);
     EXPECT_EQ(Edit(), nullptr);
     EXPECT_FALSE(grid.IsCellEditing(2, 2)) << "no editor, no editing state";
     window->Char('5');
     ASSERT_NE(Edit(), nullptr) << "the next try opens one";
-    Edit()->Char(ui::kKeyReturn);
+    Edit()->Char(platform::ui::kKeyReturn);
     EXPECT_EQ(grid.GetCellText(2, 2), "5");
 }
 
@@ -243,9 +253,9 @@ TEST_F(GridInteractionTest, TheDropDownCellOffersItsChoices) {
     combo->SetChoices({"L", "R", "B"});
     grid.SetCellText(2, 2, "r");
     grid.SetFocusCell(2, 2);
-    window->KeyDown(ui::kKeyF1 + 1);
+    window->KeyDown(platform::ui::kKeyF1 + 1);
     ASSERT_NE(Edit(), nullptr);
-    const ui::EditSpec& spec = Edit()->Spec();
+    const platform::ui::EditSpec& spec = Edit()->Spec();
     EXPECT_TRUE(spec.dropDown);
     EXPECT_EQ(spec.choices, (std::vector<std::string>{"L", "R", "B"}));
     EXPECT_EQ(Edit()->GetRect().Height(), 18 + 4 * 18 + kBar) << "the field and the open list";
@@ -254,21 +264,21 @@ TEST_F(GridInteractionTest, TheDropDownCellOffersItsChoices) {
     EXPECT_EQ(spec.listWidth, 7 + kBar + 7);
     EXPECT_EQ(Edit()->GetListIndex(), 1) << "the choice that begins with the text, any case";
     EXPECT_EQ(Edit()->GetText(), "R");
-    Edit()->KeyDown(ui::kKeyDown);
+    Edit()->KeyDown(platform::ui::kKeyDown);
     EXPECT_EQ(Edit()->GetText(), "B") << "Down moves through the choices";
-    Edit()->KeyDown(ui::kKeyDown, ui::kModCtrl);
+    Edit()->KeyDown(platform::ui::kKeyDown, platform::ui::kModCtrl);
     EXPECT_EQ(grid.GetCellText(2, 2), "B");
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{3, 2})) << "Ctrl+Down ends the edit and moves on";
     ASSERT_NE(Edit(), nullptr);
-    Edit()->Char(ui::kKeyEscape);
+    Edit()->Char(platform::ui::kKeyEscape);
 
     grid.SetCellText(2, 2, "X");
     grid.SetFocusCell(2, 2);
-    window->KeyDown(ui::kKeyF1 + 1);
+    window->KeyDown(platform::ui::kKeyF1 + 1);
     ASSERT_NE(Edit(), nullptr);
     EXPECT_EQ(Edit()->GetListIndex(), -1) << "a text that begins no choice";
     EXPECT_EQ(Edit()->GetText(), "X");
-    Edit()->Char(ui::kKeyEscape);
+    Edit()->Char(platform::ui::kKeyEscape);
 }
 
 TEST_F(GridInteractionTest, TheDropButtonShowsOnlyWhileTheCellMayBeEditedAndIsNot) {
@@ -277,8 +287,9 @@ TEST_F(GridInteractionTest, TheDropButtonShowsOnlyWhileTheCellMayBeEditedAndIsNo
     // The button's down arrow is the only polygon a cell draws.
     auto arrows = [&] {
         int n = 0;
-        const std::unique_ptr<ui::RecordingDC> picture = window->PaintNow();
-        for (const auto& op : picture->Ops()) n += op.kind == ui::RecordingDC::OpKind::Polygon;
+        const std::unique_ptr<platform::ui::RecordingDC> picture = window->PaintNow();
+        for (const auto& op : picture->Ops())
+            n += op.kind == platform::ui::RecordingDC::OpKind::Polygon;
         return n;
     };
     EXPECT_EQ(arrows(), 1);
@@ -289,7 +300,7 @@ TEST_F(GridInteractionTest, TheDropButtonShowsOnlyWhileTheCellMayBeEditedAndIsNo
     EXPECT_EQ(arrows(), 0) << "the grid is not editable";
     grid.m_bEditable = true;
     grid.SetFocusCell(2, 2);
-    window->KeyDown(ui::kKeyF1 + 1);
+    window->KeyDown(platform::ui::kKeyF1 + 1);
     EXPECT_EQ(arrows(), 0) << "while the list is open";
 }
 
@@ -309,15 +320,15 @@ TEST_F(GridInteractionTest, TabWrapsToTheNextShownRowAndStaysWhenThereIsNone) {
         {"Tab over a hidden row", {2, 3}, 0, {3}, {4, 1}},
         {"Tab in the last cell", {6, 3}, 0, {}, {6, 3}},
         {"Tab with every row below hidden", {4, 3}, 0, {5, 6}, {4, 3}},
-        {"Shift+Tab at the start of a row", {3, 1}, ui::kModShift, {}, {2, 3}},
-        {"Shift+Tab with every row above hidden", {3, 1}, ui::kModShift, {1, 2}, {3, 1}},
-        {"Shift+Tab in the first cell", {1, 1}, ui::kModShift, {}, {1, 1}},
+        {"Shift+Tab at the start of a row", {3, 1}, platform::ui::kModShift, {}, {2, 3}},
+        {"Shift+Tab with every row above hidden", {3, 1}, platform::ui::kModShift, {1, 2}, {3, 1}},
+        {"Shift+Tab in the first cell", {1, 1}, platform::ui::kModShift, {}, {1, 1}},
     };
     for (const Case& c : cases) {
         for (int r = 1; r < 7; ++r) grid.SetRowHeight(r, kRowHeight);
         for (int r : c.hiddenRows) grid.SetRowHeight(r, 0);
         grid.SetFocusCell(c.from);
-        window->KeyDown(ui::kKeyTab, c.modifiers);
+        window->KeyDown(platform::ui::kKeyTab, c.modifiers);
         EXPECT_EQ(grid.GetFocusCell(), c.to) << c.what;
         EXPECT_GT(grid.GetRowHeight(grid.GetFocusCell().row), 0) << c.what;
     }
@@ -332,16 +343,16 @@ TEST_F(GridInteractionTest, ArrowsMoveTheFocusAndShiftExtendsFromTheAnchor) {
     };
     grid.SetFocusCell(2, 1);
     const Step steps[] = {
-        {ui::kKeyDown, 0, {3, 1}, "3,1"},
-        {ui::kKeyDown, ui::kModShift, {4, 1}, "3,1 4,1"},
-        {ui::kKeyDown, ui::kModShift, {5, 1}, "3,1 4,1 5,1"},
-        {ui::kKeyRight, ui::kModShift, {5, 2}, "3,1 3,2 4,1 4,2 5,1 5,2"},
-        {ui::kKeyTab, 0, {5, 3}, "5,3"},
-        {ui::kKeyRight, 0, {5, 3}, "5,3"},  // the last column: nothing moves
-        {ui::kKeyUp, ui::kModShift, {4, 3}, "4,3 5,3"},
-        {ui::kKeyHome, ui::kModCtrl, {1, 1}, "1,1"},
-        {ui::kKeyEnd, ui::kModCtrl, {6, 3}, "6,3"},
-        {ui::kKeyDown, 0, {6, 3}, "6,3"},  // the last row
+        {platform::ui::kKeyDown, 0, {3, 1}, "3,1"},
+        {platform::ui::kKeyDown, platform::ui::kModShift, {4, 1}, "3,1 4,1"},
+        {platform::ui::kKeyDown, platform::ui::kModShift, {5, 1}, "3,1 4,1 5,1"},
+        {platform::ui::kKeyRight, platform::ui::kModShift, {5, 2}, "3,1 3,2 4,1 4,2 5,1 5,2"},
+        {platform::ui::kKeyTab, 0, {5, 3}, "5,3"},
+        {platform::ui::kKeyRight, 0, {5, 3}, "5,3"},  // the last column: nothing moves
+        {platform::ui::kKeyUp, platform::ui::kModShift, {4, 3}, "4,3 5,3"},
+        {platform::ui::kKeyHome, platform::ui::kModCtrl, {1, 1}, "1,1"},
+        {platform::ui::kKeyEnd, platform::ui::kModCtrl, {6, 3}, "6,3"},
+        {platform::ui::kKeyDown, 0, {6, 3}, "6,3"},  // the last row
     };
     for (const Step& s : steps) {
         window->KeyDown(s.key, s.modifiers);
@@ -349,31 +360,32 @@ TEST_F(GridInteractionTest, ArrowsMoveTheFocusAndShiftExtendsFromTheAnchor) {
         EXPECT_EQ(Selected(), s.selected) << s.key;
     }
     owner.heard.clear();
-    window->KeyDown(ui::kKeyDown);
+    window->KeyDown(platform::ui::kKeyDown);
     EXPECT_TRUE(owner.heard.empty()) << "a key that moves nothing tells nothing";
-    window->KeyDown(ui::kKeyUp);
+    window->KeyDown(platform::ui::kKeyUp);
     EXPECT_EQ(owner.heard, (std::vector<std::string>{"-100 5,3", "-101 5,3"}));
 }
 
 TEST_F(GridInteractionTest, KeysDoNothingWithoutAFocusCell) {
     grid.SetSelection(1, 1, 2, 2);
-    ui::MemoryClipboard& clipboard = static_cast<ui::MemoryClipboard&>(toolkit.GetClipboard());
+    platform::ui::MemoryClipboard& clipboard =
+        static_cast<platform::ui::MemoryClipboard&>(toolkit.GetClipboard());
     clipboard.Clear();
-    window->KeyDown(ui::kKeyInsert, ui::kModCtrl);
+    window->KeyDown(platform::ui::kKeyInsert, platform::ui::kModCtrl);
     EXPECT_FALSE(clipboard.HasText()) << "the shortcut needs a focus cell";
     grid.OnEditCopy();
     EXPECT_EQ(clipboard.GetText(), "1.1\t1.2\n2.1\t2.2") << "the command does not";
-    window->KeyDown(ui::kKeyDown);
+    window->KeyDown(platform::ui::kKeyDown);
     window->Char('7');
     EXPECT_EQ(Edit(), nullptr);
 }
 
 TEST_F(GridInteractionTest, AClickAndADragSelectAndTellTheOwnerInOrder) {
-    window->Mouse(MouseAction::LeftDown, At(2, 1), ui::kMouseLeft);
-    window->Mouse(MouseAction::Move, At(2, 2), ui::kMouseLeft);
-    window->Mouse(MouseAction::Move, At(2, 3), ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::LeftDown, At(2, 1), platform::ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::Move, At(2, 2), platform::ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::Move, At(2, 3), platform::ui::kMouseLeft);
     EXPECT_TRUE(window->HasCapture());
-    window->Mouse(MouseAction::LeftUp, At(2, 3));
+    window->Mouse(platform::ui::MouseAction::LeftUp, At(2, 3));
     EXPECT_EQ(Selected(), "2,1 2,2 2,3");
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 3}));
     EXPECT_FALSE(window->HasCapture());
@@ -382,12 +394,12 @@ TEST_F(GridInteractionTest, AClickAndADragSelectAndTellTheOwnerInOrder) {
 
 TEST_F(GridInteractionTest, CtrlClickTogglesCellsAndShiftClickExtends) {
     Click(1, 1);
-    Click(3, 2, ui::kMouseCtrl);
+    Click(3, 2, platform::ui::kMouseCtrl);
     EXPECT_EQ(Selected(), "1,1 3,2") << "Ctrl adds";
-    Click(1, 1, ui::kMouseCtrl);
+    Click(1, 1, platform::ui::kMouseCtrl);
     EXPECT_EQ(Selected(), "3,2") << "Ctrl takes a selected cell out";
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 1}));
-    Click(4, 3, ui::kMouseShift);
+    Click(4, 3, platform::ui::kMouseShift);
     EXPECT_EQ(Selected(), "1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,1 4,2 4,3") << "from the anchor";
 }
 
@@ -405,7 +417,7 @@ TEST_F(GridInteractionTest, APressOnTheFocusCellEditsAtTheReleaseUnlessReadOnly)
     EXPECT_EQ(Edit(), nullptr) << "the first click only moves the focus";
     Click(2, 2);
     ASSERT_NE(Edit(), nullptr);
-    Edit()->Char(ui::kKeyEscape);
+    Edit()->Char(platform::ui::kKeyEscape);
     grid.SetCellState(2, 2, grid.GetCellState(2, 2) | kGridCellStateReadOnly);
     Click(2, 2);
     Click(2, 2);
@@ -414,10 +426,10 @@ TEST_F(GridInteractionTest, APressOnTheFocusCellEditsAtTheReleaseUnlessReadOnly)
 
 TEST_F(GridInteractionTest, TheRightButtonMovesTheFocusOnly) {
     grid.SetSelection(1, 1, 1, 3);
-    window->Mouse(MouseAction::RightUp, At(4, 2));
+    window->Mouse(platform::ui::MouseAction::RightUp, At(4, 2));
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{4, 2}));
     EXPECT_EQ(Selected(), "1,1 1,2 1,3");
-    window->Mouse(MouseAction::RightUp, {440, 190});
+    window->Mouse(platform::ui::MouseAction::RightUp, {440, 190});
     EXPECT_EQ(owner.heard, (std::vector<std::string>{"-5 4,2", "-5 -1,-1"}));
 }
 
@@ -435,12 +447,12 @@ TEST_F(GridInteractionTest, DraggingADividerKeepsTheColumnBetweenAPixelAndTheScr
     };
     for (const Case& c : cases) {
         grid.SetColumnWidth(2, kColumnWidth);
-        window->Mouse(MouseAction::Move, {302, 9});
+        window->Mouse(platform::ui::MouseAction::Move, {302, 9});
         EXPECT_EQ(grid.GetMouseMode(), kGridMouseOverColDivider) << c.what;
-        window->Mouse(MouseAction::LeftDown, {302, 9}, ui::kMouseLeft);
+        window->Mouse(platform::ui::MouseAction::LeftDown, {302, 9}, platform::ui::kMouseLeft);
         EXPECT_EQ(grid.GetMouseMode(), kGridMouseSizingCol) << c.what;
-        window->Mouse(MouseAction::Move, {c.releaseX, 9}, ui::kMouseLeft);
-        window->Mouse(MouseAction::LeftUp, {c.releaseX, 9});
+        window->Mouse(platform::ui::MouseAction::Move, {c.releaseX, 9}, platform::ui::kMouseLeft);
+        window->Mouse(platform::ui::MouseAction::LeftUp, {c.releaseX, 9});
         EXPECT_EQ(grid.GetColumnWidth(2), c.width) << c.what;
         EXPECT_EQ(grid.GetMouseMode(), kGridMouseNone) << c.what;
     }
@@ -450,8 +462,8 @@ TEST_F(GridInteractionTest, ADoubleClickOnADividerFitsTheColumnToItsLeft) {
     grid.SetCellText(3, 2, "a much longer text than the others");
     for (int x : {302, 304}) {  // on the divider, and just right of it
         grid.SetColumnWidth(2, kColumnWidth);
-        window->Mouse(MouseAction::Move, {x, 9});
-        window->Mouse(MouseAction::LeftDoubleClick, {x, 9});
+        window->Mouse(platform::ui::MouseAction::Move, {x, 9});
+        window->Mouse(platform::ui::MouseAction::LeftDoubleClick, {x, 9});
         EXPECT_GT(grid.GetColumnWidth(2), 230) << x;
         EXPECT_EQ(grid.GetColumnWidth(3), kColumnWidth) << x;
     }
@@ -459,11 +471,11 @@ TEST_F(GridInteractionTest, ADoubleClickOnADividerFitsTheColumnToItsLeft) {
 
 TEST_F(GridInteractionTest, HoldingTheButtonBelowTheGridGrowsTheSelectionEveryTick) {
     grid.SetRowCount(40);
-    window->Mouse(MouseAction::LeftDown, At(2, 1), ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::LeftDown, At(2, 1), platform::ui::kMouseLeft);
     EXPECT_TRUE(grid.IsAutoScrolling());
-    window->Mouse(MouseAction::Move, At(9, 1), ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::Move, At(9, 1), platform::ui::kMouseLeft);
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{9, 1}));
-    window->SetPointer(Point{60, 260});  // below the window
+    window->SetPointer(platform::ui::Point{60, 260});  // below the window
     for (int tick = 1; tick <= 6; ++tick) {
         toolkit.AdvanceTime(grid.m_nAutoScrollPeriod);
         EXPECT_EQ(grid.GetFocusCell().row, 9 + tick) << "one row a tick";
@@ -473,7 +485,7 @@ TEST_F(GridInteractionTest, HoldingTheButtonBelowTheGridGrowsTheSelectionEveryTi
         EXPECT_EQ(selected.maxCol, 1);
     }
     EXPECT_GT(grid.GetScrollPosition(true), 0) << "the view follows";
-    window->Mouse(MouseAction::LeftUp, {60, 260});
+    window->Mouse(platform::ui::MouseAction::LeftUp, {60, 260});
     EXPECT_FALSE(grid.IsAutoScrolling());
     EXPECT_EQ(toolkit.ActiveTimers(), 0);
 }
@@ -487,7 +499,8 @@ TEST_F(GridInteractionTest, TheWheelScrollsLinesOrPages) {
 }
 
 TEST_F(GridInteractionTest, CommandStatesFollowTheSelectionAndTheClipboard) {
-    ui::MemoryClipboard& clipboard = static_cast<ui::MemoryClipboard&>(toolkit.GetClipboard());
+    platform::ui::MemoryClipboard& clipboard =
+        static_cast<platform::ui::MemoryClipboard&>(toolkit.GetClipboard());
     clipboard.Clear();
     EXPECT_FALSE(grid.CanCopy());
     EXPECT_FALSE(grid.CanCut());
@@ -510,8 +523,9 @@ TEST_F(GridInteractionTest, CopyWritesTheSelectionsRectangleAsTabbedRows) {
     EXPECT_EQ(grid.CopySelectedText(), "1.1\t1.2\t1.3\n2.1\t2.2\t2.3");
     grid.SetSelection(1, 1, 1, 1);
     grid.SetFocusCell(2, 3);
-    window->Mouse(MouseAction::LeftDown, At(2, 3), ui::kMouseLeft | ui::kMouseCtrl);
-    window->Mouse(MouseAction::LeftUp, At(2, 3), ui::kMouseCtrl);
+    window->Mouse(platform::ui::MouseAction::LeftDown, At(2, 3),
+                  platform::ui::kMouseLeft | platform::ui::kMouseCtrl);
+    window->Mouse(platform::ui::MouseAction::LeftUp, At(2, 3), platform::ui::kMouseCtrl);
     EXPECT_EQ(grid.CopySelectedText(), "1.1\t\t\n\t\t2.3") << "unselected cells stay empty";
     grid.SetColumnWidth(2, 0);
     grid.SetSelection(1, 1, 2, 3);
@@ -521,17 +535,17 @@ TEST_F(GridInteractionTest, CopyWritesTheSelectionsRectangleAsTabbedRows) {
 }
 
 TEST_F(GridInteractionTest, CtrlCAndCtrlVGoThroughTheDesktopClipboard) {
-    window->Mouse(MouseAction::LeftDown, At(1, 1), ui::kMouseLeft);
-    window->Mouse(MouseAction::Move, At(2, 2), ui::kMouseLeft);
-    window->Mouse(MouseAction::LeftUp, At(2, 2));
-    window->KeyDown('C', ui::kModCtrl);
+    window->Mouse(platform::ui::MouseAction::LeftDown, At(1, 1), platform::ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::Move, At(2, 2), platform::ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::LeftUp, At(2, 2));
+    window->KeyDown('C', platform::ui::kModCtrl);
     EXPECT_EQ(toolkit.GetClipboard().GetText(), "1.1\t1.2\n2.1\t2.2");
     Click(4, 2);
-    window->KeyDown('V', ui::kModCtrl);
+    window->KeyDown('V', platform::ui::kModCtrl);
     EXPECT_EQ(grid.GetCellText(4, 2), "1.1");
     EXPECT_EQ(grid.GetCellText(5, 3), "2.2");
     EXPECT_EQ(Selected(), "4,2 4,3 5,2 5,3") << "the pasted cells are the selection";
-    window->KeyDown('X', ui::kModCtrl);
+    window->KeyDown('X', platform::ui::kModCtrl);
     EXPECT_EQ(grid.GetCellText(4, 2), "");
     EXPECT_EQ(grid.GetCellText(5, 3), "");
     EXPECT_EQ(toolkit.GetClipboard().GetText(), "1.1\t1.2\n2.1\t2.2");
@@ -624,10 +638,10 @@ TEST_F(GridInteractionTest, PasteReadsNoFurtherThanTheBlock) {
 TEST_F(GridInteractionTest, DraggingTextToAnotherGridMovesOrCopiesIt) {
     CGridCtrl target(4, 3, 1, 1);
     target.m_bAllowDragDrop = true;
-    HeadlessControl& targetWindow = Show(target, {400, 100});
+    platform::ui::HeadlessControl& targetWindow = Show(target, {400, 100});
     grid.m_bAllowDragDrop = true;
     for (const auto& [keys, sourceAfter] :
-         {std::pair<unsigned, std::string>{0, ""}, {ui::kMouseCtrl, "1.1"}}) {
+         {std::pair<unsigned, std::string>{0, ""}, {platform::ui::kMouseCtrl, "1.1"}}) {
         grid.SetCellText(1, 1, "1.1");
         grid.SetCellText(1, 2, "1.2");
         target.SetCellText(2, 1, "");
@@ -636,10 +650,10 @@ TEST_F(GridInteractionTest, DraggingTextToAnotherGridMovesOrCopiesIt) {
         });
         grid.SetSelection(1, 1, 1, 2);
         owner.heard.clear();
-        window->Mouse(MouseAction::LeftDown, At(1, 1), ui::kMouseLeft);
+        window->Mouse(platform::ui::MouseAction::LeftDown, At(1, 1), platform::ui::kMouseLeft);
         EXPECT_EQ(grid.GetMouseMode(), kGridMouseDragPending);
-        window->Mouse(MouseAction::Move, At(1, 2), ui::kMouseLeft);
-        window->Mouse(MouseAction::LeftUp, At(1, 2));
+        window->Mouse(platform::ui::MouseAction::Move, At(1, 2), platform::ui::kMouseLeft);
+        window->Mouse(platform::ui::MouseAction::LeftUp, At(1, 2));
         EXPECT_EQ(window->Dragged().back(), "1.1\t1.2");
         EXPECT_EQ(target.GetCellText(2, 1), "1.1");
         EXPECT_EQ(target.GetCellText(2, 2), "1.2");
@@ -654,53 +668,51 @@ TEST_F(GridInteractionTest, AMoveWithinOneGridLeavesTheSourceFilled) {
     window->SetDragScript(
         [&](const std::string& text) { return window->DropText(text, At(4, 1)); });
     grid.SetSelection(1, 1, 1, 2);
-    window->Mouse(MouseAction::LeftDown, At(1, 1), ui::kMouseLeft);
-    window->Mouse(MouseAction::Move, At(1, 2), ui::kMouseLeft);
-    window->Mouse(MouseAction::LeftUp, At(1, 2));
+    window->Mouse(platform::ui::MouseAction::LeftDown, At(1, 1), platform::ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::Move, At(1, 2), platform::ui::kMouseLeft);
+    window->Mouse(platform::ui::MouseAction::LeftUp, At(1, 2));
     EXPECT_EQ(grid.GetCellText(4, 1), "1.1");
     EXPECT_EQ(grid.GetCellText(4, 2), "1.2");
     EXPECT_EQ(grid.GetCellText(1, 1), "1.1");
 }
 
 TEST_F(GridInteractionTest, ADropNeedsAnEditableCellAndAGridThatTakesDrops) {
-    EXPECT_EQ(window->DropText("x", At(2, 2)), DropEffect::None) << "drag and drop not allowed";
+    EXPECT_EQ(window->DropText("x", At(2, 2)), platform::ui::DropEffect::None)
+        << "drag and drop not allowed";
     grid.m_bAllowDragDrop = true;
     grid.SetCellState(2, 2, kGridCellStateReadOnly);
-    EXPECT_EQ(window->DropText("x", At(2, 2)), DropEffect::None) << "read-only";
-    EXPECT_EQ(window->DropText("x", At(0, 2)), DropEffect::None) << "a heading";
+    EXPECT_EQ(window->DropText("x", At(2, 2)), platform::ui::DropEffect::None) << "read-only";
+    EXPECT_EQ(window->DropText("x", At(0, 2)), platform::ui::DropEffect::None) << "a heading";
     EXPECT_EQ(grid.GetCellText(2, 2), "2.2");
-    EXPECT_EQ(window->DropText("x", At(3, 2), ui::kMouseCtrl), DropEffect::Copy);
+    EXPECT_EQ(window->DropText("x", At(3, 2), platform::ui::kMouseCtrl),
+              platform::ui::DropEffect::Copy);
     EXPECT_EQ(grid.GetCellText(3, 2), "x");
 }
 
 // ---- Printing -----------------------------------------------------------------------------------
 
 /// The texts drawn on a page.
-std::vector<std::string> Texts(const ui::RecordingDC& dc) {
+std::vector<std::string> TextsDrawn(const platform::ui::RecordingDC& dc) {
     std::vector<std::string> texts;
     for (const auto& op : dc.Ops()) {
-        if (op.kind == ui::RecordingDC::OpKind::Text) texts.push_back(op.text);
+        if (op.kind == platform::ui::RecordingDC::OpKind::Text) texts.push_back(op.text);
     }
     return texts;
 }
 
-bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 TEST_F(GridInteractionTest, ALongTablePrintsInBandsWithHeaderAndHeadingsOnEveryPage) {
     CGridCtrl table(1, 4, 1, 1);
-    HeadlessControl& tableWindow = Show(table, {400, 300});
+    platform::ui::HeadlessControl& tableWindow = Show(table, {400, 300});
     tableWindow.SetAncestorText("Analysis Stations");
     table.SetCellText(0, 1, "Mu");
     // Rows 18 units high on a page 1.3 times the grid's width high: about 28 rows a page.
     table.SetRowCount(81);
     for (int r = 1; r < 81; ++r) table.SetCellText(r, 1, "row " + std::to_string(r));
-    ui::RecordingPrintSurface surface;
+    platform::ui::RecordingPrintSurface surface;
     EXPECT_EQ(PrintGrid(table, surface), 3);
     ASSERT_EQ(surface.PageCount(), 3);
     for (int p = 0; p < 3; ++p) {
-        const std::vector<std::string> texts = Texts(surface.Page(p));
+        const std::vector<std::string> texts = TextsDrawn(surface.Page(p));
         EXPECT_TRUE(Has(texts, "Analysis Stations")) << p;
         EXPECT_TRUE(Has(texts, "Kordel")) << p;
         EXPECT_TRUE(Has(texts, "Mu")) << p << ": the heading row on every page";
@@ -709,22 +721,24 @@ TEST_F(GridInteractionTest, ALongTablePrintsInBandsWithHeaderAndHeadingsOnEveryP
     // Every row printed once.
     int rows = 0;
     for (int p = 0; p < 3; ++p) {
-        for (const std::string& t : Texts(surface.Page(p))) rows += t.rfind("row ", 0) == 0;
+        for (const std::string& t : TextsDrawn(surface.Page(p))) rows += t.rfind("row ", 0) == 0;
     }
     EXPECT_EQ(rows, 80);
 }
 
 /// How often each "row N" text is printed over the pages of `surface`, after checking that
 /// every such text lies whole on its page's printable area.
-std::map<std::string, int> PrintedRows(const ui::RecordingPrintSurface& surface) {
+std::map<std::string, int> PrintedRows(const platform::ui::RecordingPrintSurface& surface) {
     std::map<std::string, int> rows;
     const double foot = surface.Geometry().printableSize.cy;
     for (int p = 0; p < surface.PageCount(); ++p) {
-        for (const auto& op : surface.Page(p).OpsOf(ui::RecordingDC::OpKind::Text)) {
+        for (const auto& op : surface.Page(p).OpsOf(platform::ui::RecordingDC::OpKind::Text)) {
             if (op.text.rfind("row ", 0) != 0) continue;
             ++rows[op.text];
-            const double top = op.points[0].y - ui::RecordingDC::kAscentPerEm * op.fontSize;
-            const double bottom = op.points[0].y + ui::RecordingDC::kDescentPerEm * op.fontSize;
+            const double top =
+                op.points[0].y - platform::ui::RecordingDC::kAscentPerEm * op.fontSize;
+            const double bottom =
+                op.points[0].y + platform::ui::RecordingDC::kDescentPerEm * op.fontSize;
             EXPECT_GE(top, 0.0) << op.text << " on page " << p + 1;
             EXPECT_LE(bottom, foot) << op.text << " on page " << p + 1;
         }
@@ -741,13 +755,14 @@ TEST_F(GridInteractionTest, EveryRowPrintsOnceAndWholeOnEveryPaper) {
     table.SetRowCount(121);
     for (int r = 1; r < 121; ++r) table.SetCellText(r, 1, "row " + std::to_string(r));
     table.SetRowHeight(40, 0);
-    using ui::PageOrientation;
-    using ui::PaperSize;
+    using platform::ui::PageOrientation;
+    using platform::ui::PaperSize;
     for (PaperSize paper : {PaperSize::Letter, PaperSize::A4, PaperSize::Legal}) {
         for (PageOrientation turn : {PageOrientation::Portrait, PageOrientation::Landscape}) {
-            SCOPED_TRACE(std::string(ui::PageSetup::PaperName(paper)) +
+            SCOPED_TRACE(std::string(platform::ui::PageSetup::PaperName(paper)) +
                          (turn == PageOrientation::Landscape ? " landscape" : " portrait"));
-            ui::RecordingPrintSurface surface("", ui::PageGeometry::ForPaper({paper, turn}, 100.0));
+            platform::ui::RecordingPrintSurface surface(
+                "", platform::ui::PageGeometry::ForPaper({paper, turn}, 100.0));
             const int pages = PrintGrid(table, surface);
             EXPECT_GT(pages, 1);
             const std::map<std::string, int> rows = PrintedRows(surface);
@@ -768,12 +783,12 @@ TEST_F(GridInteractionTest, ARowTallerThanAPageHasAPageOfItsOwnOnce) {
     for (int r = 1; r < 61; ++r) table.SetCellText(r, 1, "row " + std::to_string(r));
     table.SetRowHeight(1, 5000);
     table.SetRowHeight(30, 5000);
-    ui::RecordingPrintSurface surface;
+    platform::ui::RecordingPrintSurface surface;
     const int pages = PrintGrid(table, surface);
     std::map<std::string, int> rows;
     std::vector<int> pageOf(61, 0);
     for (int p = 0; p < surface.PageCount(); ++p) {
-        for (const std::string& t : Texts(surface.Page(p))) {
+        for (const std::string& t : TextsDrawn(surface.Page(p))) {
             if (t.rfind("row ", 0) != 0) continue;
             ++rows[t];
             pageOf[static_cast<size_t>(std::stoi(t.substr(4)))] = p + 1;
@@ -790,9 +805,9 @@ TEST_F(GridInteractionTest, ARowTallerThanAPageHasAPageOfItsOwnOnce) {
 TEST_F(GridInteractionTest, AGridThatFitsPrintsOnePageWithoutHeadingsWhenItHasNone) {
     CGridCtrl small(3, 2);
     small.SetCellText(0, 0, "a");
-    ui::RecordingPrintSurface surface;
+    platform::ui::RecordingPrintSurface surface;
     EXPECT_EQ(PrintGrid(small, surface), 1);
-    const std::vector<std::string> texts = Texts(surface.Page(0));
+    const std::vector<std::string> texts = TextsDrawn(surface.Page(0));
     EXPECT_TRUE(Has(texts, "Page 1 of 1"));
     EXPECT_TRUE(Has(texts, "a"));
 }

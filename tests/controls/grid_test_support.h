@@ -51,7 +51,7 @@ class GridTest : public ::testing::Test {
     platform::ui::ScopedToolkit m_toolkitGuard;
 };
 
-inline std::string Hex(platform::ui::Colour c) {
+inline std::string ColourDigits(platform::ui::Colour c) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%02x%02x%02x", c.r, c.g, c.b);
     return buffer;
@@ -69,16 +69,16 @@ inline std::vector<std::string> Summary(const platform::ui::RecordingDC& dc) {
                 std::snprintf(buffer, sizeof buffer, "%s %g,%g,%g,%g %s",
                               op.hasFill ? "fill" : "frame", op.points[0].x, op.points[0].y,
                               op.points[1].x, op.points[1].y,
-                              Hex(op.hasFill ? op.fill : op.penColour).c_str());
+                              ColourDigits(op.hasFill ? op.fill : op.penColour).c_str());
                 break;
             case Kind::Polyline:
                 std::snprintf(buffer, sizeof buffer, "line %g,%g-%g,%g %s", op.points[0].x,
                               op.points[0].y, op.points.back().x, op.points.back().y,
-                              Hex(op.penColour).c_str());
+                              ColourDigits(op.penColour).c_str());
                 break;
             case Kind::Text:
                 std::snprintf(buffer, sizeof buffer, "text '%s' %g,%g %s", op.text.c_str(),
-                              op.points[0].x, op.points[0].y, Hex(op.textColour).c_str());
+                              op.points[0].x, op.points[0].y, ColourDigits(op.textColour).c_str());
                 break;
             default:
                 continue;

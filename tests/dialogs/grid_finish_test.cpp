@@ -35,11 +35,6 @@
 namespace kordel::test {
 namespace {
 
-using platform::ui::DialogDriver;
-using platform::ui::HeadlessControl;
-using platform::ui::HeadlessEdit;
-namespace ui = platform::ui;
-
 /// How a user reaches a grid: the example, the Input command, the buttons clicked on the way
 /// (each in the dialog the one before opened) and the grid's control.
 struct GridPath {
@@ -57,13 +52,13 @@ struct Typing {
     std::string text;
 };
 
-enum class Finish { Enter, Ok };
+enum class FinishBy { Enter, Ok };
 
 class GridFinishTest : public DesktopTest {
   protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
 
-    using Play = std::function<void(DialogDriver&, CGridCtrl&)>;
+    using Play = std::function<void(platform::ui::DialogDriver&, CGridCtrl&)>;
 
     /// Opens `path` on the open design and plays `play` in the grid's dialog. When that dialog
     /// ended with OK, every dialog on the way is confirmed with OK (the innermost first), else
@@ -81,10 +76,11 @@ class GridFinishTest : public DesktopTest {
 
     /// Types `t` as a user does: the focus into the grid, the cell chosen, its text typed (the
     /// first key opens the cell's editor).
-    static void TypeInto(DialogDriver& d, const GridPath& path, CGridCtrl& grid, const Typing& t) {
+    static void TypeInto(platform::ui::DialogDriver& d, const GridPath& path, CGridCtrl& grid,
+                         const Typing& t) {
         ASSERT_TRUE(d.Focus(path.gridId));
         grid.SetFocusCell(RowOf(grid, t.row), t.col);
-        HeadlessControl* window = d.ControlWindow(path.gridId);
+        platform::ui::HeadlessControl* window = d.ControlWindow(path.gridId);
         window->Char(static_cast<unsigned char>(t.text[0]));
         ASSERT_NE(window->Edit(), nullptr)
             << "cell " << t.row << "," << t.col << " opens no editor";
@@ -94,17 +90,17 @@ class GridFinishTest : public DesktopTest {
     /// Types `typing` in order and finishes: with Enter, each cell's edit ends with Return and
     /// one more Return is the dialog's OK; with OK, typing into the next cell ends the last edit
     /// and OK is clicked with the last cell's editor still open.
-    static void TypeAndFinish(DialogDriver& d, const GridPath& path, CGridCtrl& grid,
-                              const std::vector<Typing>& typing, Finish how) {
+    static void TypeAndFinish(platform::ui::DialogDriver& d, const GridPath& path, CGridCtrl& grid,
+                              const std::vector<Typing>& typing, FinishBy how) {
         for (const Typing& t : typing) {
             TypeInto(d, path, grid, t);
-            if (how == Finish::Enter) {
-                EXPECT_TRUE(d.PressKey(ui::kKeyReturn));
+            if (how == FinishBy::Enter) {
+                EXPECT_TRUE(d.PressKey(platform::ui::kKeyReturn));
             }
         }
-        if (how == Finish::Enter) {
+        if (how == FinishBy::Enter) {
             EXPECT_TRUE(d.ControlWindow(path.gridId)->Edit() == nullptr) << "every edit ended";
-            EXPECT_TRUE(d.PressKey(ui::kKeyReturn));
+            EXPECT_TRUE(d.PressKey(platform::ui::kKeyReturn));
         } else {
             d.Ok();
         }
@@ -117,12 +113,12 @@ class GridFinishTest : public DesktopTest {
     };
     /// A new design of the path's example, `typing` typed and finished `how` (after `prepare`
     /// set the dialog up, when given).
-    Outcome Finished(const GridPath& path, const std::vector<Typing>& typing, Finish how,
+    Outcome Finished(const GridPath& path, const std::vector<Typing>& typing, FinishBy how,
                      const Play& prepare = {}) {
         NewDesign(path.seed);
         host.ClearMessages();
         Outcome out;
-        out.ok = Run(path, [&](DialogDriver& d, CGridCtrl& grid) {
+        out.ok = Run(path, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
             if (prepare) prepare(d, grid);
             TypeAndFinish(d, path, grid, typing, how);
         });
@@ -137,8 +133,8 @@ class GridFinishTest : public DesktopTest {
                                 const Play& prepare = {}) {
         NewDesign(path.seed);
         const std::vector<std::uint8_t> example = DesignBytes();
-        const Outcome ok = Finished(path, typing, Finish::Ok, prepare);
-        const Outcome enter = Finished(path, typing, Finish::Enter, prepare);
+        const Outcome ok = Finished(path, typing, FinishBy::Ok, prepare);
+        const Outcome enter = Finished(path, typing, FinishBy::Enter, prepare);
         EXPECT_EQ(enter.ok, ok.ok);
         EXPECT_TRUE(enter.design == ok.design) << "Enter and OK leave the same design";
         EXPECT_EQ(enter.messages, ok.messages);
@@ -158,22 +154,22 @@ class GridFinishTest : public DesktopTest {
     void ExpectRefusedEitherWay(const GridPath& path, const std::vector<Refused>& refused,
                                 const Play& prepare = {}) {
         for (const Refused& r : refused) {
-            for (Finish how : {Finish::Enter, Finish::Ok}) {
-                SCOPED_TRACE(r.typed.text + (how == Finish::Enter ? " + Enter" : " + OK"));
+            for (FinishBy how : {FinishBy::Enter, FinishBy::Ok}) {
+                SCOPED_TRACE(r.typed.text + (how == FinishBy::Enter ? " + Enter" : " + OK"));
                 NewDesign(path.seed);
                 const std::vector<std::uint8_t> before = DesignBytes();
                 host.ClearMessages();
-                const bool ok = Run(path, [&](DialogDriver& d, CGridCtrl& grid) {
+                const bool ok = Run(path, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
                     if (prepare) prepare(d, grid);
                     TypeInto(d, path, grid, r.typed);
-                    if (how == Finish::Enter) {
-                        d.PressKey(ui::kKeyReturn);
+                    if (how == FinishBy::Enter) {
+                        d.PressKey(platform::ui::kKeyReturn);
                         ASSERT_EQ(Messages().size(), 1u) << "the cell's Return told why";
                         EXPECT_EQ(Messages()[0], r.message);
                     }
                     const std::size_t told = Messages().size();
-                    if (how == Finish::Enter) {
-                        d.PressKey(ui::kKeyReturn);
+                    if (how == FinishBy::Enter) {
+                        d.PressKey(platform::ui::kKeyReturn);
                     } else {
                         d.Ok();
                     }
@@ -183,7 +179,7 @@ class GridFinishTest : public DesktopTest {
                     EXPECT_EQ(d.FocusId(), path.gridId);
                     EXPECT_EQ(grid.GetFocusCell(),
                               (CCellID{RowOf(grid, r.typed.row), r.typed.col}));
-                    HeadlessEdit* field = d.ControlWindow(path.gridId)->Edit();
+                    platform::ui::HeadlessEdit* field = d.ControlWindow(path.gridId)->Edit();
                     ASSERT_NE(field, nullptr) << "the cell is still being edited";
                     EXPECT_EQ(field->GetText(), r.typed.text) << "as typed";
                     EXPECT_TRUE(field->HasFocus());
@@ -195,9 +191,10 @@ class GridFinishTest : public DesktopTest {
     }
 
   private:
-    std::function<void(DialogDriver&)> Script(const GridPath& path, std::size_t depth,
-                                              const Play& play, std::shared_ptr<bool> ok) {
-        return [this, path, depth, play, ok](DialogDriver& d) {
+    std::function<void(platform::ui::DialogDriver&)> Script(const GridPath& path, std::size_t depth,
+                                                            const Play& play,
+                                                            std::shared_ptr<bool> ok) {
+        return [this, path, depth, play, ok](platform::ui::DialogDriver& d) {
             if (depth < path.buttons.size()) {
                 toolkit.QueueDialog(Script(path, depth + 1, play, ok));
                 ASSERT_TRUE(d.Click(path.buttons[depth])) << d.Caption();
@@ -209,17 +206,17 @@ class GridFinishTest : public DesktopTest {
                 }
                 return;
             }
-            HeadlessControl* window = d.ControlWindow(path.gridId);
+            platform::ui::HeadlessControl* window = d.ControlWindow(path.gridId);
             ASSERT_NE(window, nullptr) << d.Caption();
             play(d, static_cast<CGridCtrl&>(window->Handler()));
-            *ok = d.Ended() && d.Result() == ui::kIdOk;
+            *ok = d.Ended() && d.Result() == platform::ui::kIdOk;
         };
     }
 };
 
 // ---- Transverse Rebar -------------------------------------------------------------------------
 
-const GridPath kTransverse{
+const GridPath kTransverseGrid{
     IDC_SEED_SIMPLE_SPAN, ID_INPUT_REBAR_TRANSVERSE, {}, IDC_TRANSVERSE_GRID};
 
 TEST_F(GridFinishTest, TransverseRebarMirrorsTheHalfTypedAsOkDoes) {
@@ -227,7 +224,7 @@ TEST_F(GridFinishTest, TransverseRebarMirrorsTheHalfTypedAsOkDoes) {
     NewDesign();
     ASSERT_TRUE(Doc()->m_bStirrupsSymmetric);
     ASSERT_EQ(Doc()->m_nStirrupZoneCount, 6);
-    ExpectSameEitherWay(kTransverse, {{2, 4, "8"}});
+    ExpectSameEitherWay(kTransverseGrid, {{2, 4, "8"}});
     const auto& z = Doc()->m_adStirrupZones;
     EXPECT_EQ(Doc()->m_nStirrupZoneCount, 6);
     EXPECT_EQ(z[1][kZoneSpacing], 8.0);
@@ -245,7 +242,7 @@ TEST_F(GridFinishTest, TransverseRebarMirrorsTheHalfTypedAsOkDoes) {
 
 TEST_F(GridFinishTest, TransverseRebarRefusesWhatNoZoneHas) {
     ExpectRefusedEitherWay(
-        kTransverse,
+        kTransverseGrid,
         {
             {{2, 4, "3,5"},
              "Zone 2, spacing: enter a plain number (digits with at most one point) greater than 0 "
@@ -260,14 +257,14 @@ TEST_F(GridFinishTest, TransverseRebarRefusesWhatNoZoneHas) {
 
 // ---- Post-tensioning tendons ------------------------------------------------------------------
 
-const GridPath kTendons{
+const GridPath kTendonsGrid{
     IDC_SEED_SPLICED, ID_INPUT_POST_TENSIONING, {IDC_PT_EDIT_PATTERN}, IDC_TENDON_GRID};
 
 TEST_F(GridFinishTest, TheTendonTableTakesTheTypedValueEitherWayAndRefusesACommaDecimal) {
-    ExpectSameEitherWay(kTendons, {{1, kTendonColCgMid, "10"}, {2, kTendonColStrands, "9"}});
+    ExpectSameEitherWay(kTendonsGrid, {{1, kTendonColCgMid, "10"}, {2, kTendonColStrands, "9"}});
     EXPECT_EQ(Doc()->m_aTendons[0].m_adProfile[kProfileVertex][kProfileCg], 10.0);
     EXPECT_EQ(Doc()->m_aTendons[1].m_nStrands, 9);
-    ExpectRefusedEitherWay(kTendons,
+    ExpectRefusedEitherWay(kTendonsGrid,
                            {
                                {{1, kTendonColCgMid, "3,5"},
                                 "Tendon 1, CG at midspan: enter a plain number (digits with at "
@@ -278,7 +275,7 @@ TEST_F(GridFinishTest, TheTendonTableTakesTheTypedValueEitherWayAndRefusesAComma
     // The stressing end is chosen from its list: pasted, it is one of them too.
     NewDesign(IDC_SEED_SPLICED);
     host.ClearMessages();
-    Run(kTendons, [&](DialogDriver& d, CGridCtrl& grid) {
+    Run(kTendonsGrid, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
         EXPECT_FALSE(grid.PasteText({1, kTendonColStressEnd}, "X", true));
         EXPECT_EQ(Messages(),
                   std::vector<std::string>{"Tendon 1, stressing end: enter L, R or B."});
@@ -290,17 +287,17 @@ TEST_F(GridFinishTest, TheTendonTableTakesTheTypedValueEitherWayAndRefusesAComma
 
 // ---- Longitudinal rebar layouts and bar lists -------------------------------------------------
 
-const GridPath kGirderRebar{IDC_SEED_SIMPLE_SPAN,
-                            ID_INPUT_REBAR_LONGITUDINAL,
-                            {IDC_LONGIT_GIRDER_LAYOUT},
-                            IDC_GIRDER_REBAR_GRID};
-const GridPath kDeckRebar{IDC_SEED_CONTINUOUS,
-                          ID_INPUT_REBAR_LONGITUDINAL,
-                          {IDC_LONGIT_DECK_LAYOUT},
-                          IDC_DECK_REBAR_GRID};
+const GridPath kGirderRebarGrid{IDC_SEED_SIMPLE_SPAN,
+                                ID_INPUT_REBAR_LONGITUDINAL,
+                                {IDC_LONGIT_GIRDER_LAYOUT},
+                                IDC_GIRDER_REBAR_GRID};
+const GridPath kDeckRebarGrid{IDC_SEED_CONTINUOUS,
+                              ID_INPUT_REBAR_LONGITUDINAL,
+                              {IDC_LONGIT_DECK_LAYOUT},
+                              IDC_DECK_REBAR_GRID};
 
 /// A layout with at least one row: the spin brings one in when there is none.
-void AtLeastOneRow(DialogDriver& d, CGridCtrl& grid) {
+void AtLeastOneRow(platform::ui::DialogDriver& d, CGridCtrl& grid) {
     if (grid.GetRowCount() < 2) {
         EXPECT_TRUE(d.Spin(IDC_REBAR_LEVELS_SPIN, true));
     }
@@ -309,7 +306,7 @@ void AtLeastOneRow(DialogDriver& d, CGridCtrl& grid) {
 
 TEST_F(GridFinishTest, TheGirderLayoutTakesBarsOfTheBarTableAndTheDesignSavesThem) {
     const Outcome out = ExpectSameEitherWay(
-        kGirderRebar, {{1, 1, "4"}, {1, 2, "6"}, {1, 3, "2.5"}, {1, 4, "1"}, {1, 5, "30"}},
+        kGirderRebarGrid, {{1, 1, "4"}, {1, 2, "6"}, {1, 3, "2.5"}, {1, 4, "1"}, {1, 5, "30"}},
         AtLeastOneRow);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(Doc()->m_adGirderRebarRows[0][kRebarRowBars], 4.0);
@@ -322,7 +319,7 @@ TEST_F(GridFinishTest, TheGirderLayoutTakesBarsOfTheBarTableAndTheDesignSavesThe
     EXPECT_FALSE(ReadFileBytes(path).empty());
 
     ExpectRefusedEitherWay(
-        kGirderRebar,
+        kGirderRebarGrid,
         {
             {{1, 1, "4.5"}, "Row 1, quantity: enter a whole number between 0 and 201."},
             {{1, 2, "99"}, "Row 1, bar size: enter a size of the bar table: 3 to 11 or 14."},
@@ -338,10 +335,10 @@ TEST_F(GridFinishTest, TheGirderLayoutTakesBarsOfTheBarTableAndTheDesignSavesThe
 }
 
 TEST_F(GridFinishTest, TheDeckLayoutRefusesAQuantityThatIsNoNumberAndASizeOfNoBar) {
-    ExpectSameEitherWay(kDeckRebar, {{1, 1, "3"}}, AtLeastOneRow);
+    ExpectSameEitherWay(kDeckRebarGrid, {{1, 1, "3"}}, AtLeastOneRow);
     EXPECT_EQ(Doc()->m_adDeckRebarRows[0][kRebarRowBars], 3.0);
     ExpectRefusedEitherWay(
-        kDeckRebar,
+        kDeckRebarGrid,
         {
             {{1, 1, "abc"}, "Row 1, quantity: enter a whole number between 0 and 201."},
             {{1, 2, "99"}, "Row 1, bar size: enter a size of the bar table: 3 to 11 or 14."},
@@ -349,40 +346,41 @@ TEST_F(GridFinishTest, TheDeckLayoutRefusesAQuantityThatIsNoNumberAndASizeOfNoBa
         AtLeastOneRow);
 }
 
-const GridPath kDeckBarList{IDC_SEED_CONTINUOUS,
-                            ID_INPUT_REBAR_LONGITUDINAL,
-                            {IDC_LONGIT_DECK_BAR_LIST},
-                            IDC_REBAR_LIST_GRID};
+const GridPath kDeckBarListGrid{IDC_SEED_CONTINUOUS,
+                                ID_INPUT_REBAR_LONGITUDINAL,
+                                {IDC_LONGIT_DECK_BAR_LIST},
+                                IDC_REBAR_LIST_GRID};
 
 TEST_F(GridFinishTest, TheBarListTakesALocationCorrectedWhereItWasRefused) {
     // "abc" is refused and stays in the cell; corrected there to 2, Enter takes the 2.
     NewDesign(IDC_SEED_CONTINUOUS);
     ASSERT_GT(Doc()->m_nDeckBarCount, 1);
     host.ClearMessages();
-    const bool ok = Run(kDeckBarList, [&](DialogDriver& d, CGridCtrl& grid) {
-        TypeInto(d, kDeckBarList, grid, {1, 5, "abc"});
-        d.PressKey(ui::kKeyReturn);
+    const bool ok = Run(kDeckBarListGrid, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
+        TypeInto(d, kDeckBarListGrid, grid, {1, 5, "abc"});
+        d.PressKey(platform::ui::kKeyReturn);
         ASSERT_EQ(Messages().size(), 1u);
-        for (int k = 0; k < 3; ++k) d.PressKey(ui::kKeyBack);
+        for (int k = 0; k < 3; ++k) d.PressKey(platform::ui::kKeyBack);
         d.ControlWindow(IDC_REBAR_LIST_GRID)->Edit()->Type("2");
-        d.PressKey(ui::kKeyReturn);
+        d.PressKey(platform::ui::kKeyReturn);
         EXPECT_EQ(grid.GetCellText(1, 5), "2");
-        d.PressKey(ui::kKeyReturn);
+        d.PressKey(platform::ui::kKeyReturn);
         EXPECT_TRUE(d.Ended());
     });
     EXPECT_TRUE(ok);
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Doc()->m_aDeckBars[0].m_adStart[kBarZ], 2.0);
 
-    ExpectSameEitherWay(kDeckBarList, {{1, 5, "-3.5"}, {2, 5, "4"}});
+    ExpectSameEitherWay(kDeckBarListGrid, {{1, 5, "-3.5"}, {2, 5, "4"}});
     ExpectRefusedEitherWay(
-        kDeckBarList, {{{1, 5, "99999999"},
-                        "Bar 1, transverse location: enter a number between -1000 and 1000 in."}});
+        kDeckBarListGrid,
+        {{{1, 5, "99999999"},
+          "Bar 1, transverse location: enter a number between -1000 and 1000 in."}});
 }
 
 // ---- Girder segments --------------------------------------------------------------------------
 
-const GridPath kSegments{
+const GridPath kSegmentsGrid{
     IDC_SEED_SPLICED, ID_INPUT_GEOMETRY, {IDC_GEOM_SEGMENTS}, IDC_SEGMENT_GRID};
 
 TEST_F(GridFinishTest, SegmentsThatNoLongerMakeTheGirderAreRefusedEitherWay) {
@@ -392,11 +390,11 @@ TEST_F(GridFinishTest, SegmentsThatNoLongerMakeTheGirderAreRefusedEitherWay) {
     const double second = Doc()->m_adSegments[1][kSegmentLength];
     const std::vector<std::uint8_t> example = DesignBytes();
     // Segment 1 at 10 ft: the sum is short of the girder, whichever way OK is reached.
-    for (Finish how : {Finish::Enter, Finish::Ok}) {
+    for (FinishBy how : {FinishBy::Enter, FinishBy::Ok}) {
         NewDesign(IDC_SEED_SPLICED);
         host.ClearMessages();
-        const bool ok = Run(kSegments, [&](DialogDriver& d, CGridCtrl& grid) {
-            TypeAndFinish(d, kSegments, grid, {{1, 1, "10"}}, how);
+        const bool ok = Run(kSegmentsGrid, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
+            TypeAndFinish(d, kSegmentsGrid, grid, {{1, 1, "10"}}, how);
             EXPECT_FALSE(d.Ended());
         });
         EXPECT_FALSE(ok);
@@ -404,13 +402,14 @@ TEST_F(GridFinishTest, SegmentsThatNoLongerMakeTheGirderAreRefusedEitherWay) {
         EXPECT_TRUE(DesignBytes() == example) << "the design unchanged";
     }
     // A foot moved from segment 1 to segment 2 keeps the girder whole.
-    const Outcome out = ExpectSameEitherWay(kSegments, {{1, 1, FormatValue("%.6g", first - 1)},
-                                                        {2, 1, FormatValue("%.6g", second + 1)}});
+    const Outcome out = ExpectSameEitherWay(
+        kSegmentsGrid,
+        {{1, 1, FormatValue("%.6g", first - 1)}, {2, 1, FormatValue("%.6g", second + 1)}});
     EXPECT_TRUE(out.ok);
     EXPECT_DOUBLE_EQ(Doc()->m_adSegments[0][kSegmentLength], first - 1);
     EXPECT_DOUBLE_EQ(Doc()->m_adSegments[1][kSegmentLength], second + 1);
     ExpectRefusedEitherWay(
-        kSegments,
+        kSegmentsGrid,
         {
             {{2, 1, "-5"}, "Segment 2 length: enter a number greater than 0 and at most 1000 ft."},
             {{1, 2, "abc"},
@@ -426,16 +425,16 @@ TEST_F(GridFinishTest, ALengthTypedOverARefusedOneIsTheOneOkChecks) {
     ASSERT_EQ(Doc()->m_adSegments[1][kSegmentLength], 63.0);
     const std::vector<std::uint8_t> example = DesignBytes();
     host.ClearMessages();
-    const bool ok = Run(kSegments, [&](DialogDriver& d, CGridCtrl& grid) {
-        TypeInto(d, kSegments, grid, {2, 1, "-5"});
-        d.PressKey(ui::kKeyReturn);
-        HeadlessEdit* field = d.ControlWindow(IDC_SEGMENT_GRID)->Edit();
+    const bool ok = Run(kSegmentsGrid, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
+        TypeInto(d, kSegmentsGrid, grid, {2, 1, "-5"});
+        d.PressKey(platform::ui::kKeyReturn);
+        platform::ui::HeadlessEdit* field = d.ControlWindow(IDC_SEGMENT_GRID)->Edit();
         ASSERT_NE(field, nullptr);
         field->SetSelection(0, -1);
         field->Type("63");
-        d.PressKey(ui::kKeyReturn);
+        d.PressKey(platform::ui::kKeyReturn);
         EXPECT_EQ(grid.GetCellText(2, 1), "63.00");
-        d.PressKey(ui::kKeyReturn);
+        d.PressKey(platform::ui::kKeyReturn);
         EXPECT_TRUE(d.Ended());
     });
     EXPECT_TRUE(ok);
@@ -447,7 +446,7 @@ TEST_F(GridFinishTest, ALengthTypedOverARefusedOneIsTheOneOkChecks) {
 
 // ---- Detension sequence -----------------------------------------------------------------------
 
-const GridPath kDetension{
+const GridPath kDetensionGrid{
     IDC_SEED_ADJACENT_BOX, ID_INPUT_DEBONDING, {IDC_DEBOND_SEQUENCE}, IDC_DETENSION_GRID};
 
 TEST_F(GridFinishTest, TheDetensionSequenceSeesTheGroupTypedOverADuplicate) {
@@ -458,25 +457,25 @@ TEST_F(GridFinishTest, TheDetensionSequenceSeesTheGroupTypedOverADuplicate) {
     const std::string second = std::to_string(Doc()->m_anDetensionOrder[1]);
     const std::string missing =
         "Sequence values must contain all of the integers from 1 through " + std::to_string(groups);
-    for (Finish how : {Finish::Enter, Finish::Ok}) {
+    for (FinishBy how : {FinishBy::Enter, FinishBy::Ok}) {
         NewDesign(IDC_SEED_ADJACENT_BOX);
         host.ClearMessages();
-        const bool ok = Run(kDetension, [&](DialogDriver& d, CGridCtrl& grid) {
+        const bool ok = Run(kDetensionGrid, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
             // Row 2 names row 1's group: a duplicate, refused by OK.
-            TypeAndFinish(d, kDetension, grid, {{2, 1, first}}, how);
+            TypeAndFinish(d, kDetensionGrid, grid, {{2, 1, first}}, how);
             EXPECT_FALSE(d.Ended());
             // The right group typed over the duplicate: OK checks it and takes the sequence.
-            TypeAndFinish(d, kDetension, grid, {{2, 1, second}}, how);
+            TypeAndFinish(d, kDetensionGrid, grid, {{2, 1, second}}, how);
             EXPECT_TRUE(d.Ended());
         });
         EXPECT_TRUE(ok);
         EXPECT_EQ(Messages(), std::vector<std::string>{missing});
     }
     // Two groups swapped.
-    ExpectSameEitherWay(kDetension, {{1, 1, second}, {2, 1, first}});
+    ExpectSameEitherWay(kDetensionGrid, {{1, 1, second}, {2, 1, first}});
     EXPECT_EQ(std::to_string(Doc()->m_anDetensionOrder[0]), second);
     EXPECT_EQ(std::to_string(Doc()->m_anDetensionOrder[1]), first);
-    ExpectRefusedEitherWay(kDetension,
+    ExpectRefusedEitherWay(kDetensionGrid,
                            {{{2, 1, "0"},
                              "Sequence 2, strand group: enter a whole number between 1 and " +
                                  std::to_string(groups) + "."}});
@@ -484,13 +483,13 @@ TEST_F(GridFinishTest, TheDetensionSequenceSeesTheGroupTypedOverADuplicate) {
 
 // ---- Pretensioning ----------------------------------------------------------------------------
 
-const GridPath kStraight{
+const GridPath kStraightGrid{
     IDC_SEED_CONTINUOUS, ID_INPUT_PRETENSIONING, {IDC_PRETENSION_LAYOUT}, IDC_LAYOUT_STRAIGHT_GRID};
 
 TEST_F(GridFinishTest, TheStrandLayoutRefusesACountThatIsNoWholeNumberRatherThanEmptyTheLevel) {
     // Example 3, straight strands of level 2 (the grid lists the levels top down).
     ExpectRefusedEitherWay(
-        kStraight,
+        kStraightGrid,
         {
             {{-2, kLayoutColumnQuantity, "abc"},
              "Level 2, straight strands at the girder end: enter a whole number between 0 and "
@@ -502,40 +501,43 @@ TEST_F(GridFinishTest, TheStrandLayoutRefusesACountThatIsNoWholeNumberRatherThan
     NewDesign(IDC_SEED_CONTINUOUS);
     const double level2 = Doc()->m_aEndRows[1][kRowStraightCount];
     ASSERT_GE(level2, 2);
-    ExpectSameEitherWay(kStraight, {{-2, kLayoutColumnQuantity, FormatValue("%.0f", level2 - 2)}});
+    ExpectSameEitherWay(kStraightGrid,
+                        {{-2, kLayoutColumnQuantity, FormatValue("%.0f", level2 - 2)}});
     EXPECT_EQ(Doc()->m_aEndRows[1][kRowStraightCount], level2 - 2);
 }
 
-const GridPath kStrandList{IDC_SEED_SIMPLE_SPAN,
-                           ID_INPUT_PRETENSIONING,
-                           {IDC_PRETENSION_STRAND_LIST},
-                           IDC_STRAND_LIST_GRID};
+const GridPath kStrandListGrid{IDC_SEED_SIMPLE_SPAN,
+                               ID_INPUT_PRETENSIONING,
+                               {IDC_PRETENSION_STRAND_LIST},
+                               IDC_STRAND_LIST_GRID};
 
 TEST_F(GridFinishTest, TheStrandListTakesAPullEitherWay) {
-    ExpectSameEitherWay(kStrandList, {{1, kListColumnPull, "0.7"}});
-    ExpectRefusedEitherWay(kStrandList, {{{1, kListColumnPull, "0.7x"},
-                                          "Group 1, pull fraction: enter a plain number (digits "
-                                          "with at most one point) between 0 and 0.75."}});
+    ExpectSameEitherWay(kStrandListGrid, {{1, kListColumnPull, "0.7"}});
+    ExpectRefusedEitherWay(kStrandListGrid,
+                           {{{1, kListColumnPull, "0.7x"},
+                             "Group 1, pull fraction: enter a plain number (digits "
+                             "with at most one point) between 0 and 0.75."}});
 }
 
-const GridPath kTemplate{IDC_SEED_SIMPLE_SPAN,
-                         ID_INPUT_PRETENSIONING,
-                         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE},
-                         IDC_TEMPLATE_GRID};
+const GridPath kTemplateGrid{IDC_SEED_SIMPLE_SPAN,
+                             ID_INPUT_PRETENSIONING,
+                             {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE},
+                             IDC_TEMPLATE_GRID};
 
 TEST_F(GridFinishTest, TheStrandTemplateRefusesAnElevationThatIsNoNumber) {
-    ExpectSameEitherWay(kTemplate, {{1, 4, "3"}});
-    ExpectRefusedEitherWay(kTemplate, {{{-1, 3, "2,5"},
-                                        "Row 1, elevation: enter a plain number (digits with at "
-                                        "most one point) between 0 and 72 in."}});
+    ExpectSameEitherWay(kTemplateGrid, {{1, 4, "3"}});
+    ExpectRefusedEitherWay(kTemplateGrid,
+                           {{{-1, 3, "2,5"},
+                             "Row 1, elevation: enter a plain number (digits with at "
+                             "most one point) between 0 and 72 in."}});
 }
 
 // ---- Sections ---------------------------------------------------------------------------------
 
-const GridPath kGenerator{IDC_SEED_SIMPLE_SPAN,
-                          ID_INPUT_GEOMETRY,
-                          {IDC_GEOM_PROPERTIES, IDC_SECTION_GENERATE},
-                          IDC_GEN_DIMENSION_GRID};
+const GridPath kGeneratorGrid{IDC_SEED_SIMPLE_SPAN,
+                              ID_INPUT_GEOMETRY,
+                              {IDC_GEOM_PROPERTIES, IDC_SECTION_GENERATE},
+                              IDC_GEN_DIMENSION_GRID};
 
 /// The dimension grid's row named `label`.
 int DimensionRow(const CGridCtrl& grid, const std::string& label) {
@@ -549,29 +551,30 @@ int DimensionRow(const CGridCtrl& grid, const std::string& label) {
 TEST_F(GridFinishTest, TheSectionGeneratorHandsBackTheDimensionTypedWithEnter) {
     NewDesign();
     int d7 = 0;
-    Run(kGenerator, [&](DialogDriver& d, CGridCtrl& grid) {
+    Run(kGeneratorGrid, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
         d7 = DimensionRow(grid, "D7");
         d.Cancel();
     });
-    ExpectSameEitherWay(kGenerator, {{d7, 1, "6"}});
+    ExpectSameEitherWay(kGeneratorGrid, {{d7, 1, "6"}});
     EXPECT_EQ(Doc()->m_adGenDepth[7], 6.0);
     ExpectRefusedEitherWay(
-        kGenerator,
+        kGeneratorGrid,
         {{{d7, 1, "abc"},
           "D7: enter a plain number (digits with at most one point) between 0 and 1000 in."}});
 }
 
-const GridPath kCoordinates{IDC_SEED_SIMPLE_SPAN,
-                            ID_INPUT_GEOMETRY,
-                            {IDC_GEOM_PROPERTIES, IDC_SECTION_COORDINATES},
-                            IDC_COORDS_OUTLINE_GRID};
+const GridPath kCoordinatesGrid{IDC_SEED_SIMPLE_SPAN,
+                                ID_INPUT_GEOMETRY,
+                                {IDC_GEOM_PROPERTIES, IDC_SECTION_COORDINATES},
+                                IDC_COORDS_OUTLINE_GRID};
 
 TEST_F(GridFinishTest, SectionCoordinatesKeepTheFocusInTheCellTheyRefuse) {
-    ExpectRefusedEitherWay(kCoordinates, {{{2, 1, "abc"},
-                                           "Point 2, x': enter a plain number (digits with at most "
-                                           "one point) between -1000 and 1000 in."}});
+    ExpectRefusedEitherWay(kCoordinatesGrid,
+                           {{{2, 1, "abc"},
+                             "Point 2, x': enter a plain number (digits with at most "
+                             "one point) between -1000 and 1000 in."}});
     // A coordinate moved makes the properties stale: OK asks for them either way.
-    const Outcome out = ExpectSameEitherWay(kCoordinates, {{2, 1, "-13.5"}});
+    const Outcome out = ExpectSameEitherWay(kCoordinatesGrid, {{2, 1, "-13.5"}});
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.messages, std::vector<std::string>{kRecalcProps});
 }

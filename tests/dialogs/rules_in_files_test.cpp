@@ -41,8 +41,7 @@
 namespace kordel::test {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-using platform::ui::DialogDriver;
+using RulesBytes = std::vector<std::uint8_t>;
 
 /// One value written over the example's: a number, a whole number or a text of the same length.
 struct Value {
@@ -52,7 +51,7 @@ struct Value {
 
 /// `member` of the document (of one of its model parts) as a Value's member.
 template <class T, class Part>
-std::function<void*(CKordelDoc&)> At(T Part::*member) {
+std::function<void*(CKordelDoc&)> FieldAt(T Part::*member) {
     return [member](CKordelDoc& d) -> void* { return &(d.*member); };
 }
 
@@ -103,7 +102,7 @@ std::function<void*(CKordelDoc&)> DrapeRow(int r, int k) {
 std::function<void*(CKordelDoc&)> VoidPoint(int i, int k) {
     return [i, k](CKordelDoc& d) -> void* { return &d.m_adVoidOutline[i][k]; };
 }
-std::function<void*(CKordelDoc&)> TemplateValue(int r, int k) {
+std::function<void*(CKordelDoc&)> TemplateCell(int r, int k) {
     return [r, k](CKordelDoc& d) -> void* { return &d.m_adStrandTemplate[r][k]; };
 }
 std::function<void*(CKordelDoc&)> GroupValue(int g, int k) {
@@ -134,15 +133,15 @@ std::function<void*(CKordelDoc&)> TendonZ(int t) {
 
 /// Example 1's prestress entered as a force of 1000 kip with its centroids at `end` and `mid` in.
 std::vector<Value> ForceEntry(double end, double mid) {
-    return {{At(&CKordelDoc::m_nPretensionEntryMode), std::int32_t{kEntryPrestressForce}},
-            {At(&CKordelDoc::m_dPForceJacking), 1000.0},
-            {At(&CKordelDoc::m_dPForceCgEnd), end},
-            {At(&CKordelDoc::m_dPForceCgMid), mid}};
+    return {{FieldAt(&CKordelDoc::m_nPretensionEntryMode), std::int32_t{kEntryPrestressForce}},
+            {FieldAt(&CKordelDoc::m_dPForceJacking), 1000.0},
+            {FieldAt(&CKordelDoc::m_dPForceCgEnd), end},
+            {FieldAt(&CKordelDoc::m_dPForceCgMid), mid}};
 }
 
 /// Example 1's girder bar row 1: 2 bars of size 5, `height` in up, from `start` to `end` ft.
 std::vector<Value> GirderRow(double height, double start, double end) {
-    return {{At(&CKordelDoc::m_nGirderRebarRowCount), std::int32_t{1}},
+    return {{FieldAt(&CKordelDoc::m_nGirderRebarRowCount), std::int32_t{1}},
             {GirderBarRow(0, kRebarRowBars), 2.0},
             {GirderBarRow(0, kRebarRowBarSize), 5.0},
             {GirderBarRow(0, kRebarRowElevation), height},
@@ -153,15 +152,15 @@ std::vector<Value> GirderRow(double height, double start, double end) {
 
 /// Example 1's end blocks included: `width` in, `length` and `transition` ft.
 std::vector<Value> EndBlocks(double width, double length, double transition) {
-    return {{At(&CKordelDoc::m_bIncludeEndBlocks), std::int32_t{1}},
-            {At(&CKordelDoc::m_dEndBlockWidth), width},
-            {At(&CKordelDoc::m_dEndBlockLength), length},
-            {At(&CKordelDoc::m_dEndBlockTransition), transition}};
+    return {{FieldAt(&CKordelDoc::m_bIncludeEndBlocks), std::int32_t{1}},
+            {FieldAt(&CKordelDoc::m_dEndBlockWidth), width},
+            {FieldAt(&CKordelDoc::m_dEndBlockLength), length},
+            {FieldAt(&CKordelDoc::m_dEndBlockTransition), transition}};
 }
 
 /// Example 1's outline made three points on one line.
 std::vector<Value> OutlineOnALine() {
-    std::vector<Value> values = {{At(&CKordelDoc::m_nOutlinePointCount), std::int32_t{3}}};
+    std::vector<Value> values = {{FieldAt(&CKordelDoc::m_nOutlinePointCount), std::int32_t{3}}};
     for (int i = 0; i < 3; ++i) {
         values.push_back({OutlinePoint(i, kPointX), 10.0 * i});
         values.push_back({OutlinePoint(i, kPointY), 20.0 * i});
@@ -175,7 +174,8 @@ std::vector<Value> OutlineTracedOver(int example, int times) {
     auto doc = CKordelDoc::CreateObject();
     EXPECT_TRUE(doc->BuildExampleDesign(example));
     const int n = doc->m_nOutlinePointCount;
-    std::vector<Value> values = {{At(&CKordelDoc::m_nOutlinePointCount), std::int32_t{n * times}}};
+    std::vector<Value> values = {
+        {FieldAt(&CKordelDoc::m_nOutlinePointCount), std::int32_t{n * times}}};
     for (int t = 1; t < times; ++t) {
         for (int i = 0; i < n; ++i) {
             for (int k : {kPointX, kPointY})
@@ -189,7 +189,7 @@ const std::vector<Contradiction>& Contradictions() {
     static const std::vector<Contradiction> rows = {
         {"f'ci above f'c",
          1,
-         {{At(&CKordelDoc::m_dBeamFci), 11.437}},
+         {{FieldAt(&CKordelDoc::m_dBeamFci), 11.437}},
          false,
          "The girder's f'ci of 11.437 ksi is above its f'c of 6 ksi: release strength (f'ci) "
          "cannot exceed 28-day strength (f'c).",
@@ -198,7 +198,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"f'ci above f'c, shown in MPa",
          1,
-         {{At(&CKordelDoc::m_dBeamFci), 6.5}},
+         {{FieldAt(&CKordelDoc::m_dBeamFci), 6.5}},
          true,
          "The girder's f'ci of 44.8162 MPa is above its f'c of 41.3688 MPa: release strength "
          "(f'ci) cannot exceed 28-day strength (f'c).",
@@ -207,8 +207,8 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"lifting supports that take the whole girder",
          1,
-         {{At(&CKordelDoc::m_dLiftSupportLeft), 60.0},
-          {At(&CKordelDoc::m_dLiftSupportRight), 46.0}},
+         {{FieldAt(&CKordelDoc::m_dLiftSupportLeft), 60.0},
+          {FieldAt(&CKordelDoc::m_dLiftSupportRight), 46.0}},
          false,
          "Lifting/Handling supports 60 ft from the left end and 46 ft from the right end leave "
          "no length of the 106 ft girder between them: Left + Right must be less than the girder "
@@ -219,8 +219,8 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_LIFT_SUPPORT_LEFT},
         {"truck supports beyond each other",
          1,
-         {{At(&CKordelDoc::m_dShipSupportLeft), 70.0},
-          {At(&CKordelDoc::m_dShipSupportRight), 50.0}},
+         {{FieldAt(&CKordelDoc::m_dShipSupportLeft), 70.0},
+          {FieldAt(&CKordelDoc::m_dShipSupportRight), 50.0}},
          false,
          "Shipping supports 70 ft from the left end and 50 ft from the right end leave no "
          "length of the 106 ft girder between them: Left + Right must be less than the girder "
@@ -242,7 +242,7 @@ const std::vector<Contradiction>& Contradictions() {
         // Zone 6's 15 spaces at 4 in end it 4 ft past its 105.85 ft.
         {"a zone of an asymmetric pattern ending past the girder",
          1,
-         {{At(&CKordelDoc::m_bStirrupsSymmetric), std::int32_t{0}}, {ZoneSpaces(5), 15.0}},
+         {{FieldAt(&CKordelDoc::m_bStirrupsSymmetric), std::int32_t{0}}, {ZoneSpaces(5), 15.0}},
          false,
          "Stirrup zone 6 ends at 109.85 ft, beyond the right end of the 106 ft girder: asymmetric "
          "patterns cannot extend beyond R end of beam.",
@@ -255,7 +255,7 @@ const std::vector<Contradiction>& Contradictions() {
          ID_INPUT_DEBONDING, "Cannot debond 100% of strands.", 0},
         {"load modifiers whose product is below 0.95",
          1,
-         {{At(&CKordelDoc::m_dLoadModDuctility), 0.9}},
+         {{FieldAt(&CKordelDoc::m_dLoadModDuctility), 0.9}},
          false,
          "The load modifiers for ductility (0.9), redundancy (1) and importance (1) multiply to "
          "0.9: the product of the load modifiers must be greater than or equal to 0.95.",
@@ -264,7 +264,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_LOAD_MOD_DUCTILITY},
         {"a composite deck 0 in thick",
          1,
-         {{At(&CKordelDoc::m_dDeckThickness), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dDeckThickness), 0.0}},
          false,
          "The composite deck is 0 in thick: composite systems must have a non-zero deck "
          "thickness.",
@@ -274,7 +274,7 @@ const std::vector<Contradiction>& Contradictions() {
         // The spacing's range, which Geometry's overhang can lead past.
         {"beams at a negative spacing",
          1,
-         {{At(&CKordelDoc::m_dBeamSpacing), -8.0}},
+         {{FieldAt(&CKordelDoc::m_dBeamSpacing), -8.0}},
          false,
          "Beam spacing (ft) is -8, outside 0 to 100000.",
          ID_INPUT_GEOMETRY,
@@ -283,7 +283,7 @@ const std::vector<Contradiction>& Contradictions() {
         // Section Properties keeps a name to 20 characters as it is typed.
         {"a section name of more than 20 characters",
          1,
-         {{At(&CKordelDoc::m_strSectionName), std::string("PCI_BT_72 with a long name")}},
+         {{FieldAt(&CKordelDoc::m_strSectionName), std::string("PCI_BT_72 with a long name")}},
          false,
          "The section name \"PCI_BT_72 with a long name\" has 26 characters; a section name has "
          "at most 20.",
@@ -292,7 +292,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a release span longer than the girder",
          1,
-         {{At(&CKordelDoc::m_dReleaseSpan), 110.0}},
+         {{FieldAt(&CKordelDoc::m_dReleaseSpan), 110.0}},
          false,
          "The release span of 110 ft is longer than the girder length of 106 ft: the girder "
          "rests on its supports at release, so the release span is at most the girder length.",
@@ -302,7 +302,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_RELEASE_SPAN},
         {"more lanes than the curb-to-curb width holds",
          1,
-         {{At(&CKordelDoc::m_nLanes), std::int32_t{5}}},
+         {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{5}}},
          false,
          "5 design lanes do not fit the curb-to-curb width of 39 ft, which holds 3 lanes.",
          ID_INPUT_GEOMETRY,
@@ -310,7 +310,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_LANES},
         {"more lanes than the width holds, shown in metres",
          1,
-         {{At(&CKordelDoc::m_nLanes), std::int32_t{4}}},
+         {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{4}}},
          true,
          "4 design lanes do not fit the curb-to-curb width of 11.8872 m, which holds 3 lanes.",
          ID_INPUT_GEOMETRY,
@@ -319,7 +319,7 @@ const std::vector<Contradiction>& Contradictions() {
         // Geometry keeps the girder designed among the beams (the beam spin takes it along).
         {"one girder in the bridge, girder 2 designed",
          1,
-         {{At(&CKordelDoc::m_nBeams), std::int32_t{1}}},
+         {{FieldAt(&CKordelDoc::m_nBeams), std::int32_t{1}}},
          false,
          "The girder designed is girder 2 of a cross-section of 1 beam: it must be girder 1, "
          "the bridge's one beam.",
@@ -331,7 +331,7 @@ const std::vector<Contradiction>& Contradictions() {
         // Geometry's girder arrows take 1 to the number of beams.
         {"girder 0 designed",
          1,
-         {{At(&CKordelDoc::m_nCurrentGirder), std::int32_t{0}}},
+         {{FieldAt(&CKordelDoc::m_nCurrentGirder), std::int32_t{0}}},
          false,
          "The girder designed is girder 0 of a cross-section of 5 beams: it must be one of the "
          "beams of the bridge, girder 1 to 5.",
@@ -343,7 +343,7 @@ const std::vector<Contradiction>& Contradictions() {
         // girder is 255, outside 0 to 99.").
         {"girder 255 designed",
          1,
-         {{At(&CKordelDoc::m_nCurrentGirder), std::int32_t{255}}},
+         {{FieldAt(&CKordelDoc::m_nCurrentGirder), std::int32_t{255}}},
          false,
          "The girder designed is girder 255 of a cross-section of 5 beams: it must be one of the "
          "beams of the bridge, girder 1 to 5.",
@@ -355,7 +355,7 @@ const std::vector<Contradiction>& Contradictions() {
         // design shown in feet refuses too.
         {"a metric cross-section 0.002 ft short of the bridge width",
          1,
-         {{At(&CKordelDoc::m_dBeamSpacing), 8.9995}},
+         {{FieldAt(&CKordelDoc::m_dBeamSpacing), 8.9995}},
          true,
          "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 "
          "m and 4 beam spacings of 2.74305 m make 12.801 m.",
@@ -365,7 +365,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_BRIDGE_WIDTH},
         {"a release span of 0",
          1,
-         {{At(&CKordelDoc::m_dReleaseSpan), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dReleaseSpan), 0.0}},
          false,
          "Release span is 0 ft: enter a number greater than 0 and at most 1000 ft.",
          ID_INPUT_GEOMETRY,
@@ -375,7 +375,7 @@ const std::vector<Contradiction>& Contradictions() {
         // marks a force entry there).
         {"a strand template of 50 rows",
          1,
-         {{At(&CKordelDoc::m_nTemplateRowCount), std::int32_t{50}}},
+         {{FieldAt(&CKordelDoc::m_nTemplateRowCount), std::int32_t{50}}},
          false,
          "Strand template, no. rows is 50: enter a whole number between 1 and 49.",
          ID_INPUT_PRETENSIONING,
@@ -384,7 +384,7 @@ const std::vector<Contradiction>& Contradictions() {
          {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
         {"a strand template of no locations",
          1,
-         {{At(&CKordelDoc::m_nTemplateColumnCount), std::int32_t{0}}},
+         {{FieldAt(&CKordelDoc::m_nTemplateColumnCount), std::int32_t{0}}},
          false,
          "Strand template, no. cols is 0: enter a whole number between 1 and 27.",
          ID_INPUT_PRETENSIONING,
@@ -395,7 +395,7 @@ const std::vector<Contradiction>& Contradictions() {
         // the edition chosen.
         {"edition position -1",
          1,
-         {{At(&CKordelDoc::m_nSpecEdition), std::int32_t{-1}}},
+         {{FieldAt(&CKordelDoc::m_nSpecEdition), std::int32_t{-1}}},
          false,
          "Specification edition is -1, outside 0 to 4.",
          0,
@@ -403,7 +403,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"edition position 5",
          1,
-         {{At(&CKordelDoc::m_nSpecEdition), std::int32_t{5}}},
+         {{FieldAt(&CKordelDoc::m_nSpecEdition), std::int32_t{5}}},
          false,
          "Specification edition is 5, outside 0 to 4.",
          0,
@@ -411,7 +411,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"edition position 99",
          1,
-         {{At(&CKordelDoc::m_nSpecEdition), std::int32_t{99}}},
+         {{FieldAt(&CKordelDoc::m_nSpecEdition), std::int32_t{99}}},
          false,
          "Specification edition is 99, outside 0 to 4.",
          0,
@@ -419,7 +419,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"the Standard Specifications with the LRFD 6th edition",
          1,
-         {{At(&CKordelDoc::m_nSpecification), std::int32_t{kSpecStandard}}},
+         {{FieldAt(&CKordelDoc::m_nSpecification), std::int32_t{kSpecStandard}}},
          false,
          "The specification is 2 (the Standard Specifications) and the edition 2, an LRFD "
          "edition: the Standard Specs edition goes with the Standard Specifications (2), every "
@@ -430,7 +430,7 @@ const std::vector<Contradiction>& Contradictions() {
         // ---- Each rule between fields, one contradiction each.
         {"a design span longer than the girder",
          1,
-         {{At(&CKordelDoc::m_dDesignSpan), 110.0}},
+         {{FieldAt(&CKordelDoc::m_dDesignSpan), 110.0}},
          false,
          "The design span of 110 ft does not lie within the girder length of 106 ft: design span "
          "must be less than overall length.",
@@ -459,7 +459,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a centroid above the section's top",
          1,
-         {{At(&CKordelDoc::m_dSectionYb), 80.0}},
+         {{FieldAt(&CKordelDoc::m_dSectionYb), 80.0}},
          false,
          "cg is 80 in: enter a number greater than 0 and less than 72 in.",
          0,
@@ -467,7 +467,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a template row above the section's top",
          1,
-         {{TemplateValue(0, kTemplateElevation), 80.0}},
+         {{TemplateCell(0, kTemplateElevation), 80.0}},
          false,
          "Template row 1 lies at 80 in, outside the section height of 72 in: a row lies between 0 "
          "and 72 in.",
@@ -485,7 +485,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a bar row ending before its start",
          1,
-         {{At(&CKordelDoc::m_nGirderRebarRowCount), std::int32_t{1}},
+         {{FieldAt(&CKordelDoc::m_nGirderRebarRowCount), std::int32_t{1}},
           {GirderBarRow(0, kRebarRowBars), 2.0},
           {GirderBarRow(0, kRebarRowBarSize), 5.0},
           {GirderBarRow(0, kRebarRowElevation), 3.0},
@@ -524,7 +524,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"two circular voids on one another",
          1,
-         {{At(&CKordelDoc::m_nCircularVoidCount), std::int32_t{2}},
+         {{FieldAt(&CKordelDoc::m_nCircularVoidCount), std::int32_t{2}},
           {Circle(0, kVoidCentreX), 0.0},
           {Circle(0, kVoidCentreY), 36.0},
           {Circle(0, kVoidRadius), 2.0},
@@ -540,7 +540,7 @@ const std::vector<Contradiction>& Contradictions() {
         // ---- The files of the last round: each loaded, most with no word.
         {"a circular void outside the outline",
          1,
-         {{At(&CKordelDoc::m_nCircularVoidCount), std::int32_t{1}},
+         {{FieldAt(&CKordelDoc::m_nCircularVoidCount), std::int32_t{1}},
           {Circle(0, kVoidCentreX), 100.0},
           {Circle(0, kVoidCentreY), 100.0},
           {Circle(0, kVoidRadius), 5.0}},
@@ -609,7 +609,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"an overhang of 45 ft on a 42 ft bridge",
          1,
-         {{At(&CKordelDoc::m_dOverhang), 45.0}},
+         {{FieldAt(&CKordelDoc::m_dOverhang), 45.0}},
          false,
          "The overhang of 45 ft is more than half the bridge width of 42 ft: the overhangs at both "
          "sides lie within the bridge.",
@@ -619,7 +619,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_BRIDGE_WIDTH},
         {"five beams 84 ft apart on a 42 ft bridge",
          1,
-         {{At(&CKordelDoc::m_dBeamSpacing), 84.0}},
+         {{FieldAt(&CKordelDoc::m_dBeamSpacing), 84.0}},
          false,
          "The cross-section does not make the bridge width of 42 ft: two overhangs of 3 ft and 4 "
          "beam spacings of 84 ft make 342 ft.",
@@ -629,7 +629,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_BRIDGE_WIDTH},
         {"a strand Ep of 0",
          1,
-         {{At(&CKordelDoc::m_dStrandEp), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dStrandEp), 0.0}},
          false,
          "Strand Ep is 0 ksi: enter a number between 20000 and 35000 ksi.",
          0,
@@ -637,7 +637,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a strand of no diameter",
          1,
-         {{At(&CKordelDoc::m_dStrandDiameter), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dStrandDiameter), 0.0}},
          false,
          "Strand diameter is 0 in: enter a number greater than 0 and at most 10 in.",
          0,
@@ -645,7 +645,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a strand of no area",
          1,
-         {{At(&CKordelDoc::m_dStrandUnitArea), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dStrandUnitArea), 0.0}},
          false,
          "Strand area is 0 in2: enter a number greater than 0 and at most 10 in2.",
          0,
@@ -653,7 +653,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a strand fpu of 0",
          1,
-         {{At(&CKordelDoc::m_dStrandFpu), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dStrandFpu), 0.0}},
          false,
          "Strand fpu is 0 ksi: enter a number between 150 and 300 ksi.",
          0,
@@ -725,7 +725,7 @@ const std::vector<Contradiction>& Contradictions() {
         // The strand list gives every strand's area and diameter: no dialog types them.
         {"a strand area of 5 in2 on a 0.5 in strand",
          1,
-         {{At(&CKordelDoc::m_dStrandUnitArea), 5.0}},
+         {{FieldAt(&CKordelDoc::m_dStrandUnitArea), 5.0}},
          false,
          "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.19635 in2 "
          "its diameter's circle holds: a strand's area lies within its nominal diameter, a "
@@ -735,7 +735,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a tendon strand of a tenth of its area, shown in mm2",
          4,
-         {{At(&CKordelDoc::m_dPTStrandUnitArea), 0.0217}},
+         {{FieldAt(&CKordelDoc::m_dPTStrandUnitArea), 0.0217}},
          true,
          "Tendon strand area of 14 mm2 on a 15.24 mm strand (Tendon strand diameter) is less than "
          "half the 182.415 mm2 of its diameter's circle: a strand's area lies within its nominal "
@@ -749,7 +749,8 @@ const std::vector<Contradiction>& Contradictions() {
         // whose section it is, refuse it.
         {"a 3 in strand in a template of a 2 in pitch",
          1,
-         {{At(&CKordelDoc::m_dStrandDiameter), 3.0}, {At(&CKordelDoc::m_dStrandUnitArea), 5.5}},
+         {{FieldAt(&CKordelDoc::m_dStrandDiameter), 3.0},
+          {FieldAt(&CKordelDoc::m_dStrandUnitArea), 5.5}},
          false,
          "Strand diameter of 3 in is more than the 1 in between neighbouring places of the strand "
          "template (along row 1): strands at neighbouring places would overlap.",
@@ -758,7 +759,8 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_STRAND_TYPE},
         {"a 3 in strand in a template of a 2 in pitch, shown in mm",
          1,
-         {{At(&CKordelDoc::m_dStrandDiameter), 3.0}, {At(&CKordelDoc::m_dStrandUnitArea), 5.5}},
+         {{FieldAt(&CKordelDoc::m_dStrandDiameter), 3.0},
+          {FieldAt(&CKordelDoc::m_dStrandUnitArea), 5.5}},
          true,
          "Strand diameter of 76.2 mm is more than the 25.4 mm between neighbouring places of the "
          "strand template (along row 1): strands at neighbouring places would overlap.",
@@ -768,7 +770,7 @@ const std::vector<Contradiction>& Contradictions() {
         // Template rows 0.4 in apart under 0.5 in strands: the template's own dialog refuses it.
         {"template rows closer than the strands' diameter",
          1,
-         {{TemplateValue(1, kTemplateElevation), 2.4}},
+         {{TemplateCell(1, kTemplateElevation), 2.4}},
          false,
          "Strand diameter of 0.5 in is more than the 0.4 in between neighbouring places of the "
          "strand template (rows 1 and 2): strands at neighbouring places would overlap.",
@@ -791,7 +793,7 @@ const std::vector<Contradiction>& Contradictions() {
         // the deck is cast.
         {"example 4's deck cast at day 0",
          4,
-         {{At(&CKordelDoc::m_dAgeAtDeckCasting), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dAgeAtDeckCasting), 0.0}},
          false,
          "Age at deck casting of 0 days stresses the tendons 30 days before it, at -30 days, not "
          "after Pretension transfer of 0.75 days"
@@ -802,7 +804,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_PARAMETERS},
         {"example 4 released at day 100, shown in m",
          4,
-         {{At(&CKordelDoc::m_dTransferAge), 100.0}},
+         {{FieldAt(&CKordelDoc::m_dTransferAge), 100.0}},
          true,
          "Age at deck casting of 90 days stresses the tendons 30 days before it, at 60 days, not "
          "after Pretension transfer of 100 days"
@@ -813,7 +815,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_PARAMETERS},
         {"continuity before transfer",
          3,
-         {{At(&CKordelDoc::m_dAgeAtContinuity), 0.5}},
+         {{FieldAt(&CKordelDoc::m_dAgeAtContinuity), 0.5}},
          false,
          "Age at continuity of 0.5 days is not after Pretension transfer of 0.75 days"
          ": a girder's ages run in order, its release first, then the stressing of its "
@@ -823,7 +825,8 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_AGE_CONTINUITY},
         {"transfer at day 100 with the deck at day 60",
          3,
-         {{At(&CKordelDoc::m_dTransferAge), 100.0}, {At(&CKordelDoc::m_dAgeAtContinuity), 120.0}},
+         {{FieldAt(&CKordelDoc::m_dTransferAge), 100.0},
+          {FieldAt(&CKordelDoc::m_dAgeAtContinuity), 120.0}},
          false,
          "Age at deck casting of 60 days is not after Pretension transfer of 100 days"
          ": a girder's ages run in order, its release first, then the stressing of its "
@@ -833,7 +836,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_AGE_DECK_CASTING},
         {"no design lane",
          1,
-         {{At(&CKordelDoc::m_nLanes), std::int32_t{0}}},
+         {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{0}}},
          false,
          "No. Lanes is 0: enter a whole number between 1 and 99.",
          ID_INPUT_GEOMETRY,
@@ -841,7 +844,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_LANES},
         {"a post-tensioned girder with the LRFD 6th edition detailed losses",
          4,
-         {{At(&CKordelDoc::m_nLossMethod), std::int32_t{kLossLrfd6thDetailed}}},
+         {{FieldAt(&CKordelDoc::m_nLossMethod), std::int32_t{kLossLrfd6thDetailed}}},
          false,
          "The loss method is the LRFD 6th edition detailed method for a post-tensioned girder: the "
          "LRFD 6th edition's methods take the losses of a pretensioned girder only; a "
@@ -853,7 +856,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_LOSS_LRFD3},
         {"an empty strand group after the last",
          1,
-         {{At(&CKordelDoc::m_nStrandGroupCount), std::int32_t{19}}},
+         {{FieldAt(&CKordelDoc::m_nStrandGroupCount), std::int32_t{19}}},
          false,
          "Strand group 19 holds 0 strands; a group is one strand or a pair.",
          0,
@@ -861,7 +864,7 @@ const std::vector<Contradiction>& Contradictions() {
          0},
         {"a girder f'c of 0 in a metric design",
          1,
-         {{At(&CKordelDoc::m_dBeamFc), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dBeamFc), 0.0}},
          true,
          "Beam f'c is 0 MPa: enter a number between 6.8948 and 689.48 MPa.",
          ID_INPUT_MATERIALS,
@@ -869,7 +872,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_BEAM_FC},
         {"an LRFD design with the code text of the Standard Specifications",
          1,
-         {{At(&CKordelDoc::m_strSpecCode), std::string("STND")}},
+         {{FieldAt(&CKordelDoc::m_strSpecCode), std::string("STND")}},
          false,
          "The specification code is \"STND\" for specification 1; its code is \"LRFD\".",
          0,
@@ -881,7 +884,7 @@ const std::vector<Contradiction>& Contradictions() {
         // order, with no word.)
         {"a haunch of -80 in on a 72 in girder",
          1,
-         {{At(&CKordelDoc::m_dHaunchThickness), -80.0}},
+         {{FieldAt(&CKordelDoc::m_dHaunchThickness), -80.0}},
          false,
          "The haunch of -80 in sets the girder 80 in into the deck, deeper than its top flange of "
          "2.5 in: a negative haunch is at most as deep as the girder's top flange and the deck "
@@ -891,7 +894,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_HAUNCH_THICKNESS},
         {"a haunch of -9 in under an 8 in deck, shown in mm",
          1,
-         {{At(&CKordelDoc::m_dHaunchThickness), -9.0}},
+         {{FieldAt(&CKordelDoc::m_dHaunchThickness), -9.0}},
          true,
          "The haunch of -228.6 mm sets the girder 228.6 mm into the deck, deeper than its top "
          "flange of 63.5 mm: a negative haunch is at most as deep as the girder's top flange and "
@@ -901,7 +904,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_HAUNCH_THICKNESS},
         {"a haunch below the whole girder of a chain",
          3,
-         {{At(&CKordelDoc::m_dHaunchThickness), -80.0}},
+         {{FieldAt(&CKordelDoc::m_dHaunchThickness), -80.0}},
          false,
          "The haunch of -80 in sets the girder 80 in into the deck, deeper than its top flange of "
          "2.5 in: a negative haunch is at most as deep as the girder's top flange and the deck "
@@ -911,7 +914,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_HAUNCH_THICKNESS},
         {"a haunch below the whole spliced girder, shown in mm",
          4,
-         {{At(&CKordelDoc::m_dHaunchThickness), -100.0}},
+         {{FieldAt(&CKordelDoc::m_dHaunchThickness), -100.0}},
          true,
          "The haunch of -2540 mm sets the girder 2540 mm into the deck, deeper than its top "
          "flange of 76.2 mm: a negative haunch is at most as deep as the girder's top flange and "
@@ -921,7 +924,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_HAUNCH_THICKNESS},
         {"a wearing surface thicker than the deck",
          1,
-         {{At(&CKordelDoc::m_dWearingSurfaceThickness), 9.0}},
+         {{FieldAt(&CKordelDoc::m_dWearingSurfaceThickness), 9.0}},
          false,
          "The wearing surface of 9 in takes the whole 8 in deck: an integral wearing surface is "
          "part of the deck, thinner than it, and the rest of the deck acts with the girder.",
@@ -930,7 +933,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_WEARING_SURFACE},
         {"a wearing surface as thick as the deck, shown in mm",
          1,
-         {{At(&CKordelDoc::m_dWearingSurfaceThickness), 8.0}},
+         {{FieldAt(&CKordelDoc::m_dWearingSurfaceThickness), 8.0}},
          true,
          "The wearing surface of 203.2 mm takes the whole 203.2 mm deck: an integral wearing "
          "surface is part of the deck, thinner than it, and the rest of the deck acts with the "
@@ -940,7 +943,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_WEARING_SURFACE},
         {"a web of no width",
          1,
-         {{At(&CKordelDoc::m_dWebWidth), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dWebWidth), 0.0}},
          false,
          "The section's web is 0 in wide: its web carries the shear, of a width above 0.",
          ID_INPUT_GEOMETRY,
@@ -949,7 +952,7 @@ const std::vector<Contradiction>& Contradictions() {
          {IDC_GEOM_PROPERTIES}},
         {"a web of 900 in in a section 42 in wide, shown in m",
          1,
-         {{At(&CKordelDoc::m_dWebWidth), 900.0}},
+         {{FieldAt(&CKordelDoc::m_dWebWidth), 900.0}},
          true,
          "The section's web of 22.86 m is wider than the section, 1.0668 m: the webs lie within "
          "the section.",
@@ -960,7 +963,7 @@ const std::vector<Contradiction>& Contradictions() {
         // Two overhangs of 21 ft make the 42 ft bridge: five beams in one place.
         {"five beams at a spacing of 0 between overhangs of 21 ft",
          1,
-         {{At(&CKordelDoc::m_dBeamSpacing), 0.0}, {At(&CKordelDoc::m_dOverhang), 21.0}},
+         {{FieldAt(&CKordelDoc::m_dBeamSpacing), 0.0}, {FieldAt(&CKordelDoc::m_dOverhang), 21.0}},
          false,
          "The beam spacing of 0 ft sets the 5 girders, each 42 in wide, into one another: girders "
          "stand side by side, a spacing at least their width apart.",
@@ -969,7 +972,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_BEAM_SPACING},
         {"a deck of no width",
          1,
-         {{At(&CKordelDoc::m_dDeckWidth), 0.0}},
+         {{FieldAt(&CKordelDoc::m_dDeckWidth), 0.0}},
          false,
          "The deck width of 0 in is not between the girder's top flange of 42 in and the 108 in "
          "the beam spacing gives the girder: a composite deck covers its girder's top and reaches "
@@ -979,7 +982,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_DECK_WIDTH},
         {"a deck 1 in wide, shown in mm",
          1,
-         {{At(&CKordelDoc::m_dDeckWidth), 1.0}},
+         {{FieldAt(&CKordelDoc::m_dDeckWidth), 1.0}},
          true,
          "The deck width of 25.4 mm is not between the girder's top flange of 1066.8 mm and the "
          "2743.2 mm the beam spacing gives the girder: a composite deck covers its girder's top "
@@ -989,7 +992,8 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_DECK_WIDTH},
         {"a haunch 1000 in wide",
          1,
-         {{At(&CKordelDoc::m_dHaunchThickness), 2.0}, {At(&CKordelDoc::m_dHaunchWidth), 1000.0}},
+         {{FieldAt(&CKordelDoc::m_dHaunchThickness), 2.0},
+          {FieldAt(&CKordelDoc::m_dHaunchWidth), 1000.0}},
          false,
          "The haunch width of 1000 in is not between the webs' 6 in and the deck's 108 in: a "
          "haunch stands on the girder's webs, under the deck it carries.",
@@ -998,8 +1002,8 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_HAUNCH_WIDTH},
         {"an effective width of 1000 in on a 9 ft spacing",
          1,
-         {{At(&CKordelDoc::m_nEffWidthMethod), std::int32_t{kEffWidthUser}},
-          {At(&CKordelDoc::m_dUserEffWidth), 1000.0}},
+         {{FieldAt(&CKordelDoc::m_nEffWidthMethod), std::int32_t{kEffWidthUser}},
+          {FieldAt(&CKordelDoc::m_dUserEffWidth), 1000.0}},
          false,
          "The user-specified effective width of 1000 in is wider than the deck width of 108 in "
          "that belongs to the girder: the effective width is a part of that deck.",
@@ -1008,7 +1012,8 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_USER_EFF_WIDTH},
         {"eleven lanes on a 42 ft bridge",
          1,
-         {{At(&CKordelDoc::m_nLanes), std::int32_t{11}}, {At(&CKordelDoc::m_dCurbToCurb), 132.0}},
+         {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{11}},
+          {FieldAt(&CKordelDoc::m_dCurbToCurb), 132.0}},
          false,
          "The curb-to-curb width of 132 ft is more than the bridge width of 42 ft: the roadway "
          "lies within the bridge.",
@@ -1017,7 +1022,8 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_CURB_TO_CURB},
         {"eleven lanes on a chain's 42 ft bridge, shown in m",
          3,
-         {{At(&CKordelDoc::m_nLanes), std::int32_t{11}}, {At(&CKordelDoc::m_dCurbToCurb), 132.0}},
+         {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{11}},
+          {FieldAt(&CKordelDoc::m_dCurbToCurb), 132.0}},
          true,
          "The curb-to-curb width of 40.2336 m is more than the bridge width of 12.8016 m: the "
          "roadway lies within the bridge.",
@@ -1046,7 +1052,7 @@ const std::vector<Contradiction>& Contradictions() {
          {IDC_PT_EDIT_PATTERN}},
         {"an anchor set of 1000 in",
          4,
-         {{At(&CKordelDoc::m_dPtAnchorSet), 1000.0}},
+         {{FieldAt(&CKordelDoc::m_dPtAnchorSet), 1000.0}},
          false,
          "Anchor set is 1000 in: enter a number between 0 and 1 in.",
          ID_INPUT_MATERIALS,
@@ -1055,7 +1061,7 @@ const std::vector<Contradiction>& Contradictions() {
          {IDC_MAT_PARAMETERS}},
         {"an anchor set of 30 mm",
          4,
-         {{At(&CKordelDoc::m_dPtAnchorSet), 30 / 25.4}},
+         {{FieldAt(&CKordelDoc::m_dPtAnchorSet), 30 / 25.4}},
          true,
          "Anchor set is 30 mm: enter a number between 0 and 25.4 mm.",
          ID_INPUT_MATERIALS,
@@ -1064,7 +1070,7 @@ const std::vector<Contradiction>& Contradictions() {
          {IDC_MAT_PARAMETERS}},
         {"a bearing pad of 763 in on a 105 ft span",
          1,
-         {{At(&CKordelDoc::m_dBearingPadLength), 763.0}},
+         {{FieldAt(&CKordelDoc::m_dBearingPadLength), 763.0}},
          false,
          "The bearing pad of 763 in is longer than a tenth of the 105 ft design span (126 in): a "
          "bearing's face lies within the span's end twentieth (0.05L), ahead of the stations the "
@@ -1082,7 +1088,7 @@ const std::vector<Contradiction>& Contradictions() {
          ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_LENGTH},
         {"a transfer length of 999 strand diameters",
          1,
-         {{At(&CKordelDoc::m_dTransferLengthFactor), 999.0}},
+         {{FieldAt(&CKordelDoc::m_dTransferLengthFactor), 999.0}},
          false,
          "Lt Fact is 999: enter a number between 1 and 200.",
          ID_INPUT_MATERIALS,
@@ -1090,8 +1096,8 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_LT_FACTOR},
         {"lifting points 0.2 ft apart near the left end",
          1,
-         {{At(&CKordelDoc::m_dLiftSupportLeft), 0.1},
-          {At(&CKordelDoc::m_dLiftSupportRight), 105.7}},
+         {{FieldAt(&CKordelDoc::m_dLiftSupportLeft), 0.1},
+          {FieldAt(&CKordelDoc::m_dLiftSupportRight), 105.7}},
          false,
          "Lifting/Handling supports 0.1 ft from the left end and 105.7 ft from the right end: the "
          "right support lies past mid-length of the 106 ft girder; each support lies within half "
@@ -1101,9 +1107,9 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_LIFT_SUPPORT_RIGHT},
         {"de wider than the bridge, on the exterior girder",
          1,
-         {{At(&CKordelDoc::m_nCurrentGirder), std::int32_t{1}},
-          {At(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
-          {At(&CKordelDoc::m_dDe), 50.0}},
+         {{FieldAt(&CKordelDoc::m_nCurrentGirder), std::int32_t{1}},
+          {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
+          {FieldAt(&CKordelDoc::m_dDe), 50.0}},
          false,
          "de of 50 ft puts the curb beyond the edge of the deck: with an overhang of 3 ft on a "
          "bridge 42 ft wide, de lies from -18 ft to 3 ft.",
@@ -1112,7 +1118,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_DE},
         {"a V/S of 500 in",
          1,
-         {{At(&CKordelDoc::m_dVolumeToSurface), 500.0}},
+         {{FieldAt(&CKordelDoc::m_dVolumeToSurface), 500.0}},
          false,
          "The girder's V/S of 500 in is more than its section's area over its width, 18.2619 in "
          "(767 in2 over 42 in): V/S is the area over the surface exposed to drying, and a girder "
@@ -1122,7 +1128,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_MAT_PARAMETERS},
         {"a V/S of 30 in, shown in mm",
          1,
-         {{At(&CKordelDoc::m_dVolumeToSurface), 30.0}},
+         {{FieldAt(&CKordelDoc::m_dVolumeToSurface), 30.0}},
          true,
          "The girder's V/S of 762 mm is more than its section's area over its width, 463.852 mm "
          "(0.494838 m2 over 1.0668 m): V/S is the area over the surface exposed to drying, and a "
@@ -1159,7 +1165,7 @@ const std::vector<Contradiction>& Contradictions() {
         // warning, the shear of a web three times the one drawn, the loads of another girder.)
         {"a deck 6 in wide at a 9 ft spacing",
          1,
-         {{At(&CKordelDoc::m_dDeckWidth), 6.0}},
+         {{FieldAt(&CKordelDoc::m_dDeckWidth), 6.0}},
          false,
          "The deck width of 6 in is not between the girder's top flange of 42 in and the 108 in "
          "the beam spacing gives the girder: a composite deck covers its girder's top and reaches "
@@ -1169,7 +1175,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_DECK_WIDTH},
         {"a deck narrower than the 42 in top flange, shown in mm",
          1,
-         {{At(&CKordelDoc::m_dDeckWidth), 40.0}},
+         {{FieldAt(&CKordelDoc::m_dDeckWidth), 40.0}},
          true,
          "The deck width of 1016 mm is not between the girder's top flange of 1066.8 mm and the "
          "2743.2 mm the beam spacing gives the girder: a composite deck covers its girder's top "
@@ -1179,9 +1185,9 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_DECK_WIDTH},
         {"a haunch 108 in wide under a 42 in deck",
          1,
-         {{At(&CKordelDoc::m_dHaunchThickness), 2.0},
-          {At(&CKordelDoc::m_dDeckWidth), 42.0},
-          {At(&CKordelDoc::m_dHaunchWidth), 108.0}},
+         {{FieldAt(&CKordelDoc::m_dHaunchThickness), 2.0},
+          {FieldAt(&CKordelDoc::m_dDeckWidth), 42.0},
+          {FieldAt(&CKordelDoc::m_dHaunchWidth), 108.0}},
          false,
          "The haunch width of 108 in is not between the webs' 6 in and the deck's 42 in: a haunch "
          "stands on the girder's webs, under the deck it carries.",
@@ -1190,7 +1196,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_HAUNCH_WIDTH},
         {"a 42 in pad centred 6 in from the girder's ends",
          1,
-         {{At(&CKordelDoc::m_dBearingPadLength), 42.0}},
+         {{FieldAt(&CKordelDoc::m_dBearingPadLength), 42.0}},
          false,
          "The bearing pad of 42 in reaches past the girder's ends: its half, 21 in, is more than "
          "the 6 in the girder reaches past each bearing. A bearing pad lies under its girder, "
@@ -1200,7 +1206,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_PAD_LENGTH},
         {"a 42 in pad on a chain's girder, shown in mm",
          3,
-         {{At(&CKordelDoc::m_dBearingPadLength), 42.0}},
+         {{FieldAt(&CKordelDoc::m_dBearingPadLength), 42.0}},
          true,
          "The bearing pad of 1066.8 mm reaches past the girder's ends: its half, 533.4 mm, is "
          "more than the 152.4 mm the girder reaches past each bearing. A bearing pad lies under "
@@ -1210,9 +1216,9 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_PAD_LENGTH},
         {"a diaphragm at 406 ft on a 106 ft girder",
          1,
-         {{At(&CKordelDoc::m_bDiaphragmAtUserLocation), std::int32_t{1}},
-          {At(&CKordelDoc::m_dDiaphragmUserLocation), 406.0},
-          {At(&CKordelDoc::m_dDiaphragmWeight), 5.0}},
+         {{FieldAt(&CKordelDoc::m_bDiaphragmAtUserLocation), std::int32_t{1}},
+          {FieldAt(&CKordelDoc::m_dDiaphragmUserLocation), 406.0},
+          {FieldAt(&CKordelDoc::m_dDiaphragmWeight), 5.0}},
          false,
          "Diaphragm location is 406 ft: enter a number between 0 and 105 ft.",
          ID_INPUT_LOADS,
@@ -1220,9 +1226,9 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_LOADS_DIAPHRAGM_LOCATION},
         {"a diaphragm beyond the span, shown in m",
          1,
-         {{At(&CKordelDoc::m_bDiaphragmAtUserLocation), std::int32_t{1}},
-          {At(&CKordelDoc::m_dDiaphragmUserLocation), 106.0},
-          {At(&CKordelDoc::m_dDiaphragmWeight), 5.0}},
+         {{FieldAt(&CKordelDoc::m_bDiaphragmAtUserLocation), std::int32_t{1}},
+          {FieldAt(&CKordelDoc::m_dDiaphragmUserLocation), 106.0},
+          {FieldAt(&CKordelDoc::m_dDiaphragmWeight), 5.0}},
          true,
          "Diaphragm location is 32.3088 m: enter a number between 0 and 32.004 m.",
          ID_INPUT_LOADS,
@@ -1230,7 +1236,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_LOADS_DIAPHRAGM_LOCATION},
         {"a section 100 in high on its 72 in outline",
          1,
-         {{At(&CKordelDoc::m_dSectionHeight), 100.0}},
+         {{FieldAt(&CKordelDoc::m_dSectionHeight), 100.0}},
          false,
          "The section's height of 100 in is not its outline's: the outline runs from 0 in to 72 "
          "in up: the properties typed are those of the shape drawn, within 1 in.",
@@ -1240,7 +1246,7 @@ const std::vector<Contradiction>& Contradictions() {
          {IDC_GEOM_PROPERTIES}},
         {"a centroid of 60 in on the outline's 36.6 in",
          1,
-         {{At(&CKordelDoc::m_dSectionYb), 60.0}},
+         {{FieldAt(&CKordelDoc::m_dSectionYb), 60.0}},
          false,
          "The centroid (cg) of 60 in is not the outline's, 36.6037 in above the bottom: the "
          "properties typed are those of the shape drawn, within 0.72 in.",
@@ -1250,7 +1256,7 @@ const std::vector<Contradiction>& Contradictions() {
          {IDC_GEOM_PROPERTIES}},
         {"a web of 20 in on the 6 in web drawn, shown in m",
          1,
-         {{At(&CKordelDoc::m_dWebWidth), 20.0}},
+         {{FieldAt(&CKordelDoc::m_dWebWidth), 20.0}},
          true,
          "The section's web of 0.508 m is wider than its outline through its centroid, 0.1524 m: "
          "the webs typed are the outline's, at most 0.1778 m together.",
@@ -1260,7 +1266,7 @@ const std::vector<Contradiction>& Contradictions() {
          {IDC_GEOM_PROPERTIES}},
         {"two webs on an I-girder",
          1,
-         {{At(&CKordelDoc::m_nWebCount), std::int32_t{2}}},
+         {{FieldAt(&CKordelDoc::m_nWebCount), std::int32_t{2}}},
          false,
          "The section's 2 webs of 6 in take 12 in, wider than its outline through its centroid, 6 "
          "in: the webs typed are the outline's, at most 8 in together.",
@@ -1272,7 +1278,7 @@ const std::vector<Contradiction>& Contradictions() {
         // 192 ft span passes the depth rule with either).
         {"a haunch of 1000 in on example 4",
          4,
-         {{At(&CKordelDoc::m_dHaunchThickness), 1000.0}},
+         {{FieldAt(&CKordelDoc::m_dHaunchThickness), 1000.0}},
          false,
          "With a haunch of 1000 in, a deck of 8 in and an overlay of 0 in, the composite "
          "section's centroid lies 585.166 in above the girder's bottom, above its top at 95 in: a "
@@ -1283,7 +1289,7 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_GEOM_HAUNCH_THICKNESS},
         {"an overlay of 1000 in on example 4, shown in mm",
          4,
-         {{At(&CKordelDoc::m_dOverlayThickness), 1000.0}},
+         {{FieldAt(&CKordelDoc::m_dOverlayThickness), 1000.0}},
          true,
          "With a haunch of 0 mm, a deck of 203.2 mm and an overlay of 25400 mm, the composite "
          "section's centroid lies 14977.7 mm above the girder's bottom, above its top at 2413 mm: "
@@ -1296,9 +1302,9 @@ const std::vector<Contradiction>& Contradictions() {
         // alone holds them apart.
         {"a girder 136 ft long on its span's 106 ft row",
          3,
-         {{At(&CKordelDoc::m_dGirderLength), 136.0},
-          {At(&CKordelDoc::m_dDesignSpan), 135.0},
-          {At(&CKordelDoc::m_dReleaseSpan), 136.0}},
+         {{FieldAt(&CKordelDoc::m_dGirderLength), 136.0},
+          {FieldAt(&CKordelDoc::m_dDesignSpan), 135.0},
+          {FieldAt(&CKordelDoc::m_dReleaseSpan), 136.0}},
          false,
          "The girder designed, 136 ft long on a design span of 135 ft, is not the girder of span "
          "1 in the span layout, 106 ft long on bearings 0.5 ft and 0.5 ft from its ends: the "
@@ -1331,7 +1337,7 @@ const std::vector<Contradiction>& Contradictions() {
 }
 
 /// Writes `values` into the members of `doc`.
-void Apply(CKordelDoc& doc, const std::vector<Value>& values) {
+void ApplyInputs(CKordelDoc& doc, const std::vector<Value>& values) {
     for (const Value& v : values) {
         void* member = v.member(doc);
         if (const double* x = std::get_if<double>(&v.value)) *static_cast<double*>(member) = *x;
@@ -1368,9 +1374,9 @@ class RulesInFilesTest : public DesktopTest {
     }
 
     /// The example's file with the row's values written over its own.
-    static Bytes ContradictingFile(const Contradiction& c) {
+    static RulesBytes ContradictingFile(const Contradiction& c) {
         auto example = ExampleIn(c.example, c.metric);
-        Bytes bytes = design_file::WriteDesign(*example, kDesignFileVersion);
+        RulesBytes bytes = design_file::WriteDesign(*example, kDesignFileVersion);
         const auto fields = design_file::DescribeLayout(*example, kDesignFileVersion);
         for (const Value& v : c.values) {
             const std::size_t at = OffsetOf(fields, v.member(*example));
@@ -1396,7 +1402,7 @@ class RulesInFilesTest : public DesktopTest {
                 EXPECT_LT(s->size(), 255u);
                 const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(at);
                 bytes.erase(start, start + 1 + bytes[at]);
-                Bytes text{static_cast<std::uint8_t>(s->size())};
+                RulesBytes text{static_cast<std::uint8_t>(s->size())};
                 text.insert(text.end(), s->begin(), s->end());
                 bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), text.begin(),
                              text.end());
@@ -1430,7 +1436,7 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
             auto good = ExampleIn(c.example, c.metric);
             ASSERT_TRUE(good->OnSaveDocument(path));
             const std::string kept = ReadFileBytes(path);
-            Apply(*good, c.values);
+            ApplyInputs(*good, c.values);
             host.ClearMessages();
             EXPECT_FALSE(good->OnSaveDocument(path));
             ASSERT_EQ(Messages().size(), 1u);
@@ -1449,7 +1455,7 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
             Doc()->m_nUnits = kUnitsMetric;
             Main().m_nUnits = kUnitsMetric;
         }
-        Apply(*Doc(), c.values);
+        ApplyInputs(*Doc(), c.values);
         const std::string path = temp / "refused.kdx";
         host.ClearMessages();
         host.QueueFileName(path);
@@ -1463,12 +1469,12 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
         const DesignInputs before(*Doc());
         host.ClearMessages();
         for (int button : c.buttons) {
-            toolkit.QueueDialog([button](DialogDriver& d) {
+            toolkit.QueueDialog([button](platform::ui::DialogDriver& d) {
                 d.Click(button);
                 if (!d.Ended()) d.Cancel();
             });
         }
-        toolkit.QueueDialog([&c, this](DialogDriver& d) {
+        toolkit.QueueDialog([&c, this](platform::ui::DialogDriver& d) {
             d.Ok();
             EXPECT_FALSE(d.Ended()) << "OK refused";
             ASSERT_EQ(Messages().size(), 1u);
@@ -1484,7 +1490,7 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
 }
 
 /// The bytes of the section library file holding `r`.
-Bytes SectionFile(SectionLibRecord r) {
+RulesBytes SectionFile(SectionLibRecord r) {
     platform::Archive ar;
     SerializeSectionLibRecord(ar, r);
     return ar.Bytes();
@@ -1520,10 +1526,10 @@ TEST_F(RulesInFilesTest, ALibrarySectionWithTemplateCountsNoTemplateHasIsRefused
 
         // The reader: the count, where the file holds it (the first byte a count one less
         // changes), written over a sound section's.
-        Bytes bytes = SectionFile(good);
+        RulesBytes bytes = SectionFile(good);
         SectionLibRecord fewer = good;
         --(fewer.*c.count);
-        const Bytes other = SectionFile(fewer);
+        const RulesBytes other = SectionFile(fewer);
         const auto at = static_cast<std::size_t>(
             std::mismatch(bytes.begin(), bytes.end(), other.begin()).first - bytes.begin());
         Poke(bytes, at, static_cast<std::int32_t>(c.value));
@@ -1551,9 +1557,9 @@ TEST_F(RulesInFilesTest, ALibrarySectionWithTemplateCountsNoTemplateHasIsRefused
             static_cast<SectionLibRecord&>(dlg) = bad;
             host.ClearMessages();
             bool templateOpened = false;
-            toolkit.QueueDialog([&](DialogDriver& d) {
+            toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
                 if (throughTemplate) {
-                    toolkit.QueueDialog([&](DialogDriver& t) {
+                    toolkit.QueueDialog([&](platform::ui::DialogDriver& t) {
                         templateOpened = true;
                         t.Ok();
                         EXPECT_FALSE(t.Ended()) << "the template dialog took it";

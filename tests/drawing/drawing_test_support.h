@@ -16,6 +16,7 @@
 #include "drawing/sheet_elements.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/test_support.h"
+#include "tests/text_lists.h"
 
 namespace kordel::test {
 
@@ -52,9 +53,5 @@ class DrawingTest : public EngineTest {
     double m_factors[kUnitSlotCount] = {};
     std::string m_labels[kUnitSlotCount];
 };
-
-inline bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 }  // namespace kordel::test

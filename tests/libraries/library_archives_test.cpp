@@ -14,9 +14,9 @@ namespace kordel::test {
 namespace {
 
 /// A section archive whose records are each as long as their format lays out.
-Bytes SectionArchive(int count, const std::string& version, int records, bool format3,
-                     const std::string& tag = kSectionLibraryTag) {
-    Bytes bytes = SectionArchiveFixture(count, version, records, format3, tag);
+ByteVector SectionArchive(int count, const std::string& version, int records, bool format3,
+                          const std::string& tag = kSectionLibraryTag) {
+    ByteVector bytes = SectionArchiveFixture(count, version, records, format3, tag);
     const std::size_t head = 4 + 1 + tag.size() + 1 + version.size();
     const std::size_t record = (format3 ? 15897u : 4825u) + 2u;  // names "S1" ... "S9"
     EXPECT_EQ(bytes.size(), head + static_cast<std::size_t>(records) * record);
@@ -28,7 +28,7 @@ struct SectionsRead {
     std::vector<SectionLibRecord> records;
 };
 
-SectionsRead ReadSections(const Bytes& bytes) {
+SectionsRead ReadSections(const ByteVector& bytes) {
     SectionsRead r;
     platform::Archive ar(bytes);
     r.result =
@@ -44,8 +44,8 @@ TEST(LegacySectionArchive, Format3RecordsAreKslRecordsWithoutTheirTail) {
     const SectionLibRecord& s = r.records[1];
     EXPECT_EQ(s.m_strName, "S2");
     EXPECT_EQ(s.m_dArea, 767);
-    EXPECT_EQ(s.m_adStrandTemplate[49][29], TemplateValue(49, 29));
-    EXPECT_EQ(s.m_adOutline[100][kPointY], OutlineValue(100, 1));
+    EXPECT_EQ(s.m_adStrandTemplate[49][29], FixtureTemplateValue(49, 29));
+    EXPECT_EQ(s.m_adOutline[100][kPointY], FixtureOutlineValue(100, 1));
     EXPECT_EQ(s.m_adVoidOutline[100][kPointX], VoidValue(100, 0));
     EXPECT_EQ(s.m_adGenExtra[10], GenValue(10, 2));
     EXPECT_EQ(s.m_nTemplateColumnCount, 6);
@@ -63,7 +63,7 @@ TEST(LegacySectionArchive, EarlierRecordsAreConvertedToFormat3) {
     // values a template row, nothing after the circles.
     for (const char* version : {"2.50", "1.00", "", "v3"}) {
         SCOPED_TRACE(std::string("version text \"") + version + "\"");
-        Bytes bytes = SectionArchive(2, version, 2, false);
+        ByteVector bytes = SectionArchive(2, version, 2, false);
         // Record 2 a box beam: "Exterior" layout.
         const std::size_t record2 = 4 + 1 + 14 + 1 + std::string(version).size() + 4825 + 2;
         const std::size_t typeOffset = record2 + 3 + 48 + 4 + 48 + 4 + 1200;
@@ -87,7 +87,7 @@ TEST(LegacySectionArchive, EarlierRecordsAreConvertedToFormat3) {
             for (int c = 0; c < kMaxPatternColumns; ++c) {
                 const int j = c - kTemplateFirstLocation;
                 const double laid = j < locations ? (row % 2 == 1 ? 0.0 : 1.0) + 2.0 * j : 0.0;
-                const double want = c < 3 ? TemplateValue(row, c) : row < 35 ? laid : 0.0;
+                const double want = c < 3 ? FixtureTemplateValue(row, c) : row < 35 ? laid : 0.0;
                 EXPECT_EQ(girder.m_adStrandTemplate[row][c], want)
                     << "row " << row << ", column " << c;
             }
@@ -104,18 +104,18 @@ TEST(LegacySectionArchive, EarlierRecordsAreConvertedToFormat3) {
 TEST(LegacySectionArchive, AnUnsoundArchiveStopsWithTheCountRead) {
     struct Case {
         const char* what;
-        Bytes bytes;
+        ByteVector bytes;
         int read;
     };
-    Bytes badRecord = SectionArchive(3, "3.00", 3, true);
+    ByteVector badRecord = SectionArchive(3, "3.00", 3, true);
     // Record 2's outline count (101 points at most): the head is 4 + 15 + 5 bytes, a record
     // named S1 15899, and the count lies where the .ksl record has it, less the version's 8.
     const std::size_t record2 = 4 + 15 + 5 + 15897 + 2;
     PokeI32(badRecord, record2 + 12125 + 2 - 8, 102);
-    Bytes truncated = SectionArchive(2, "3.00", 2, true);
+    ByteVector truncated = SectionArchive(2, "3.00", 2, true);
     truncated.resize(truncated.size() - 1);
     // Record 2's centroid (right after its area) above its top: a section no design could take.
-    Bytes contradicting = SectionArchive(3, "3.00", 3, true);
+    ByteVector contradicting = SectionArchive(3, "3.00", 3, true);
     PokeF64(contradicting, record2 + 3 + 8, 108);
     const Case cases[] = {
         {"a negative count", SectionArchive(-1, "3.00", 0, true), 0},
@@ -123,7 +123,7 @@ TEST(LegacySectionArchive, AnUnsoundArchiveStopsWithTheCountRead) {
         {"the last record cut short", truncated, 1},
         {"a record with 102 outline points", badRecord, 1},
         {"a record that contradicts itself", contradicting, 1},
-        {"a head cut short", Bytes{2, 0, 0}, 0},
+        {"a head cut short", ByteVector{2, 0, 0}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +164,7 @@ struct VehiclesRead {
     std::vector<TruckLibRecord> records;
 };
 
-VehiclesRead ReadVehicles(const Bytes& bytes) {
+VehiclesRead ReadVehicles(const ByteVector& bytes) {
     VehiclesRead r;
     platform::Archive ar(bytes);
     r.result =
@@ -212,10 +212,10 @@ TEST(LegacyVehicleArchive, AnUnsoundArchiveStopsWithTheCountRead) {
     };
     struct Case {
         const char* what;
-        Bytes bytes;
+        ByteVector bytes;
         int read;
     };
-    Bytes truncated = archive(2, {3, 3});
+    ByteVector truncated = archive(2, {3, 3});
     truncated.resize(truncated.size() - 4);
     const Case cases[] = {
         {"a negative count", archive(-2, {}), 0},
@@ -223,7 +223,7 @@ TEST(LegacyVehicleArchive, AnUnsoundArchiveStopsWithTheCountRead) {
         {"a record of 101 axles", archive(3, {1, 101, 1}), 1},
         {"a record of -1 axles", archive(2, {-1, 1}), 0},
         {"the last record cut short", truncated, 1},
-        {"an empty file", Bytes{}, 0},
+        {"an empty file", ByteVector{}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

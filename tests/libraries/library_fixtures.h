@@ -14,7 +14,7 @@
 
 namespace kordel::test {
 
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 
 /// Appends values in the archive encoding.
 class ByteWriter {
@@ -51,32 +51,32 @@ class ByteWriter {
         return *this;
     }
     std::size_t Size() const { return m_bytes.size(); }
-    const Bytes& Data() const { return m_bytes; }
+    const ByteVector& Data() const { return m_bytes; }
 
   private:
-    Bytes m_bytes;
+    ByteVector m_bytes;
 };
 
 /// Writes `v` over the bytes of `bytes` from `offset`.
-inline void Poke(Bytes& bytes, std::size_t offset, const ByteWriter& v) {
+inline void Poke(ByteVector& bytes, std::size_t offset, const ByteWriter& v) {
     std::copy(v.Data().begin(), v.Data().end(), bytes.begin() + static_cast<long>(offset));
 }
-inline void PokeF64(Bytes& bytes, std::size_t offset, double v) {
+inline void PokeF64(ByteVector& bytes, std::size_t offset, double v) {
     Poke(bytes, offset, ByteWriter().F64(v));
 }
-inline void PokeI32(Bytes& bytes, std::size_t offset, std::int32_t v) {
+inline void PokeI32(ByteVector& bytes, std::size_t offset, std::int32_t v) {
     Poke(bytes, offset, ByteWriter().I32(v));
 }
 
 /// Reads the double at `offset` of `bytes` (little-endian).
-inline double F64At(const Bytes& bytes, std::size_t offset) {
+inline double F64At(const ByteVector& bytes, std::size_t offset) {
     std::uint64_t bits = 0;
     for (int i = 7; i >= 0; --i)
         bits = (bits << 8) | bytes.at(offset + static_cast<std::size_t>(i));
     return std::bit_cast<double>(bits);
 }
 
-inline std::int32_t I32At(const Bytes& bytes, std::size_t offset) {
+inline std::int32_t I32At(const ByteVector& bytes, std::size_t offset) {
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = (v << 8) | bytes.at(offset + static_cast<std::size_t>(i));
     return static_cast<std::int32_t>(v);
@@ -88,7 +88,7 @@ inline std::int32_t I32At(const Bytes& bytes, std::size_t offset) {
 // counts within the 54 a row holds, locations of 0 or more; an outline 45.5 in wide, enough for
 // its flanges (42 and 26 in), its area and its inertia.
 
-inline double TemplateValue(int row, int column) {
+inline double FixtureTemplateValue(int row, int column) {
     switch (column) {
         case 0:  // elevation, in: 0.0625 to 68.0625 in the rows used
             return row * 2.0 + 0.0625;
@@ -109,7 +109,7 @@ inline double RoundValue(int point, int c, int points, double a, double b, doubl
     return std::round(v * 4.0) / 4.0;
 }
 /// The 15 outline points used: 46 in wide and 72 in high, wider than the flanges.
-inline double OutlineValue(int point, int c) {
+inline double FixtureOutlineValue(int point, int c) {
     return RoundValue(point, c, 15, 23.0, 36.0, 0.0, 36.0);
 }
 /// The 9 void points used: a void about (0, 15) in.
@@ -133,13 +133,13 @@ inline void WriteSectionCore(ByteWriter& w, const std::string& name, int templat
     w.F64(6).F64(26).F64(6).F64(6.5).F64(14827).F64(3.01);      // bw, bb, tb, bwo, J, V/S
     w.I32(35);                                                  // template rows
     for (int r = 0; r < 50; ++r) {
-        for (int c = 0; c < templateValues; ++c) w.F64(TemplateValue(r, c));
+        for (int c = 0; c < templateValues; ++c) w.F64(FixtureTemplateValue(r, c));
     }
     w.I32(1);                 // section type
     w.F64(0.5);               // web location
     w.I32(15).I32(9).I32(3);  // outline, void, circle counts
     for (int i = 0; i < 101; ++i) {
-        for (int c = 0; c < 2; ++c) w.F64(OutlineValue(i, c)).F64(VoidValue(i, c));
+        for (int c = 0; c < 2; ++c) w.F64(FixtureOutlineValue(i, c)).F64(VoidValue(i, c));
     }
     for (int k = 0; k < 11; ++k) {
         for (int c = 0; c < 3; ++c) w.F64(CircleValue(k, c));
@@ -157,7 +157,7 @@ inline void WriteSectionGenerator(ByteWriter& w) {
 /// A whole .ksl record of `version` as the layout table lays it out: the items of every later
 /// format present only from the format that added them (`items` 1.00, 1.01, 1.02 or 1.03),
 /// whatever the version field says.
-inline Bytes KslFixture(double version, const std::string& name, double items) {
+inline ByteVector KslFixture(double version, const std::string& name, double items) {
     ByteWriter w;
     w.F64(version);
     WriteSectionCore(w, name, 30);
@@ -171,8 +171,8 @@ inline Bytes KslFixture(double version, const std::string& name, double items) {
 
 /// The 1.03 fixture with its top flange 60 in wide on its outline of 45.5 in: a section that
 /// contradicts itself, which the reader refuses with this reason.
-inline Bytes ContradictingKslFixture(const std::string& name) {
-    Bytes bytes = KslFixture(1.03, name, 1.03);
+inline ByteVector ContradictingKslFixture(const std::string& name) {
+    ByteVector bytes = KslFixture(1.03, name, 1.03);
     PokeF64(bytes, 8 + 1 + name.size() + 4 * 8, 60);  // after the version, name, A, yb, I, tf
     return bytes;
 }
@@ -182,8 +182,8 @@ inline const char* const kContradictingKslReason =
 /// An older section archive: count, identity text, version text, then `records` records named
 /// S1, S2, ... of format 3 (a .ksl record without its version and its tail, 15897 + n bytes) or
 /// of the earlier format (three values a template row, no generator tables: 4825 + n bytes).
-inline Bytes SectionArchiveFixture(int count, const std::string& version, int records, bool format3,
-                                   const std::string& tag = "SectionLib.dat") {
+inline ByteVector SectionArchiveFixture(int count, const std::string& version, int records,
+                                        bool format3, const std::string& tag = "SectionLib.dat") {
     ByteWriter w;
     w.I32(count).Str(tag).Str(version);
     for (int k = 1; k <= records; ++k) {
@@ -208,8 +208,8 @@ inline void WriteVehicleBody(ByteWriter& w, const std::string& name, int axles,
     w.I32(2);                  // combination
 }
 
-inline Bytes KtlFixture(double version, const std::string& name, int axles,
-                        std::uint8_t tandem = 1) {
+inline ByteVector KtlFixture(double version, const std::string& name, int axles,
+                             std::uint8_t tandem = 1) {
     ByteWriter w;
     w.F64(version);
     WriteVehicleBody(w, name, axles, tandem);
@@ -218,8 +218,8 @@ inline Bytes KtlFixture(double version, const std::string& name, int axles,
 
 /// A vehicle archive: version text, count, then one record per entry of `axles` (named V1, V2,
 /// ... with that many axles), each a .ktl record without its version.
-inline Bytes VehicleArchiveFixture(const std::string& version, int count,
-                                   const std::vector<int>& axles) {
+inline ByteVector VehicleArchiveFixture(const std::string& version, int count,
+                                        const std::vector<int>& axles) {
     ByteWriter w;
     w.Str(version).I32(count);
     for (std::size_t i = 0; i < axles.size(); ++i) {

@@ -12,9 +12,6 @@
 namespace kordel {
 namespace {
 
-using platform_test::ScopedEnv;
-using platform_test::TempFolder;
-
 /// The user's documents folder in a temporary folder, with the program's folder that holds
 /// "private.ini".
 class LibraryFoldersTest : public ::testing::Test {
@@ -34,10 +31,10 @@ class LibraryFoldersTest : public ::testing::Test {
         ASSERT_TRUE(m_ini.WriteString(platform::kIniSectionOptions, key, value));
     }
 
-    TempFolder m_dir;
-    ScopedEnv m_home;
-    ScopedEnv m_config;
-    ScopedEnv m_documents;
+    platform_test::TempFolder m_dir;
+    platform_test::ScopedEnv m_home;
+    platform_test::ScopedEnv m_config;
+    platform_test::ScopedEnv m_documents;
     platform::CIni m_ini;
 };
 

@@ -28,13 +28,13 @@ namespace {
 
 /// A seed file and the reason its reader refuses it (empty: the reader takes it).
 struct Seed {
-    Seed(Bytes b, std::string why = {}) : bytes(std::move(b)), refusal(std::move(why)) {}
-    Bytes bytes;
+    Seed(ByteVector b, std::string why = {}) : bytes(std::move(b)), refusal(std::move(why)) {}
+    ByteVector bytes;
     std::string refusal;
 };
 
 /// The section of example `n` as the section library's writer stores it.
-Bytes ExampleSection(int n) {
+ByteVector ExampleSection(int n) {
     const auto doc = CKordelDoc::CreateObject();
     EXPECT_TRUE(doc->BuildExampleDesign(n));
     SectionLibRecord r;
@@ -78,7 +78,7 @@ std::map<std::string, std::map<std::string, Seed>> Seeds() {
 
 /// Why the reader of the target `target` refuses `bytes`: empty when it loads them whole (a
 /// record) or reads them whole (an archive).
-std::string Refusal(const std::string& target, const Bytes& bytes) {
+std::string Refusal(const std::string& target, const ByteVector& bytes) {
     platform::Archive ar(bytes);
     try {
         if (target == "ksl") {

@@ -15,25 +15,11 @@
 #include <vector>
 
 #include "test_support.h"
+#include "tests/document/point_list.h"
 #include "tests/libraries/i_shape_listings.h"
 
 namespace kordel::test {
 namespace {
-
-/// A point list as the section tools hold one: a count and fixed rows of (x, y), in.
-struct Points {
-    Points() = default;
-    Points(std::initializer_list<std::array<double, 2>> points) {
-        for (const auto& q : points) Add(q[0], q[1]);
-    }
-    void Add(double x, double y) {
-        p[n][kPointX] = x;
-        p[n][kPointY] = y;
-        ++n;
-    }
-    int n = 0;
-    double p[kMaxOutlinePoints][kPointValueCount] = {};
-};
 
 /// The closed outline of a section symmetric about x = 0 from its left half (bottom left corner
 /// up to the left end of the top): the half, its mirror image in reverse order, the first point.
@@ -83,8 +69,6 @@ constexpr Tolerance kExact = {1e-9, 1e-9, 1e-12};
 /// Published values rounded to whole in2, hundredths of an inch and about four figures of the
 /// inertia (and drawn with fillets the outline leaves out): 0.5 in2, 0.01 in, 0.05 %.
 constexpr Tolerance kPublished = {0.5, 0.01, 5e-4};
-
-const double (*const kNoCircles)[kCircularVoidValueCount] = nullptr;
 
 TEST(OutlineProperties, OutlinesAgainstHandCalculationsAndPublishedProperties) {
     const double pi = kPi;

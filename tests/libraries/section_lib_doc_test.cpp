@@ -50,7 +50,7 @@ SectionLibRecord Expected(const std::string& name, double items) {
     r.m_nTemplateRowCount = 35;
     for (int row = 0; row < kMaxPatternRows; ++row) {
         for (int c = 0; c < kMaxPatternColumns; ++c) {
-            r.m_adStrandTemplate[row][c] = TemplateValue(row, c);
+            r.m_adStrandTemplate[row][c] = FixtureTemplateValue(row, c);
         }
     }
     r.m_nSectionType = 1;
@@ -60,7 +60,7 @@ SectionLibRecord Expected(const std::string& name, double items) {
     r.m_nCircularVoidCount = 3;
     for (int i = 0; i < kMaxOutlinePoints; ++i) {
         for (int c = 0; c < kPointValueCount; ++c) {
-            r.m_adOutline[i][c] = OutlineValue(i, c);
+            r.m_adOutline[i][c] = FixtureOutlineValue(i, c);
             r.m_adVoidOutline[i][c] = VoidValue(i, c);
         }
     }
@@ -103,7 +103,7 @@ void ExpectRecord(const SectionLibRecord& actual, const SectionLibRecord& expect
 
 class SectionLibDocTest : public EngineTest {
   protected:
-    std::string Write(const std::string& file, const Bytes& bytes) {
+    std::string Write(const std::string& file, const ByteVector& bytes) {
         const std::string path = folder.Path(file);
         platform::WriteFileAtomically(path, bytes);
         return path;
@@ -115,7 +115,7 @@ class SectionLibDocTest : public EngineTest {
     }
     /// The one message of opening `bytes` into a record object that held another section,
     /// which the refusal leaves as it was.
-    std::string Refusal(const Bytes& bytes) {
+    std::string Refusal(const ByteVector& bytes) {
         CSectionLibDoc doc;
         Prime(doc);
         const SectionLibRecord before = doc;
@@ -149,7 +149,7 @@ TEST_F(SectionLibDocTest, EveryFormatLoadsWithTheDefaultsOfWhatItLacks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes bytes = KslFixture(c.version, name, c.items);
+        ByteVector bytes = KslFixture(c.version, name, c.items);
         ASSERT_EQ(bytes.size(), c.size);
         if (c.version > 1.03) bytes.insert(bytes.end(), {1, 2, 3, 4});
         // The object held another section: the items this file lacks still come back with the
@@ -164,29 +164,29 @@ TEST_F(SectionLibDocTest, EveryFormatLoadsWithTheDefaultsOfWhatItLacks) {
 
 TEST_F(SectionLibDocTest, ASavedRecordIsTheLayoutsSizeAndBytes) {
     CSectionLibDoc doc;
-    const Bytes fixture = KslFixture(1.03, "PCI_BT_72", 1.03);
+    const ByteVector fixture = KslFixture(1.03, "PCI_BT_72", 1.03);
     ASSERT_TRUE(doc.OnOpenDocument(Write("in.ksl", fixture)));
     ASSERT_TRUE(doc.OnSaveDocument(folder.Path("out.ksl")));
-    const Bytes saved = platform::ReadWholeFile(folder.Path("out.ksl"));
+    const ByteVector saved = platform::ReadWholeFile(folder.Path("out.ksl"));
     ASSERT_EQ(saved.size(), 15941u + 9u);
     // The same bytes as the fixture but for the flags read as true from 2 and 0x80, written 1.
-    Bytes expected = fixture;
+    ByteVector expected = fixture;
     expected[15929 + 9 + 1] = 1;
     expected[15931 + 9 + 1] = 1;
     EXPECT_TRUE(saved == expected);
     EXPECT_EQ(F64At(saved, 0), 1.03) << "version first";
     // Point i lies interleaved: outline x, void x, outline y, void y (point 2 here).
     const std::size_t point2 = 12137 + 9 + 2 * 32;
-    EXPECT_EQ(F64At(saved, point2), OutlineValue(2, 0));
+    EXPECT_EQ(F64At(saved, point2), FixtureOutlineValue(2, 0));
     EXPECT_EQ(F64At(saved, point2 + 8), VoidValue(2, 0));
-    EXPECT_EQ(F64At(saved, point2 + 16), OutlineValue(2, 1));
+    EXPECT_EQ(F64At(saved, point2 + 16), FixtureOutlineValue(2, 1));
     EXPECT_EQ(F64At(saved, point2 + 24), VoidValue(2, 1));
 
     // An older record saved again is written whole, as 1.03.
     CSectionLibDoc old;
     ASSERT_TRUE(old.OnOpenDocument(Write("old.ksl", KslFixture(1.00, "PCI_BT_72", 1.00))));
     ASSERT_TRUE(old.OnSaveDocument(folder.Path("old-saved.ksl")));
-    const Bytes resaved = platform::ReadWholeFile(folder.Path("old-saved.ksl"));
+    const ByteVector resaved = platform::ReadWholeFile(folder.Path("old-saved.ksl"));
     EXPECT_EQ(resaved.size(), 15941u + 9u);
     EXPECT_EQ(F64At(resaved, 0), 1.03);
 
@@ -237,7 +237,7 @@ TEST_F(SectionLibDocTest, AFileRefusedLeavesTheRecordAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes bytes = KslFixture(1.03, name, 1.03);
+        ByteVector bytes = KslFixture(1.03, name, 1.03);
         if (c.offset == keep) {
             bytes.resize(c.cut);
         } else if (c.isInt) {
@@ -297,14 +297,14 @@ TEST_F(SectionLibDocTest, ASectionThatContradictsItselfIsRefusedWithItsReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes bytes = KslFixture(1.03, name, 1.03);
+        ByteVector bytes = KslFixture(1.03, name, 1.03);
         PokeF64(bytes, c.offset, c.value);
         EXPECT_EQ(Refusal(bytes), std::string("Unexpected file format.\nSection Bad: ") + c.reason);
     }
 }
 
 /// The .ksl bytes of `r`, written as a save writes them.
-Bytes Stored(SectionLibRecord r) {
+ByteVector StoredSectionRecord(SectionLibRecord r) {
     platform::Archive ar;
     SerializeSectionLibRecord(ar, r);
     return ar.Bytes();
@@ -313,8 +313,8 @@ Bytes Stored(SectionLibRecord r) {
 /// Where the .ksl bytes `good` of `r` hold the number `v` of its section's `part` enters: the
 /// one place where `good` holds that number and the bytes of `r` with it the next larger number
 /// it takes hold the larger number.
-std::size_t OffsetOf(const SectionLibRecord& r, SectionInputGroup part, const RangedValue& v,
-                     const Bytes& good) {
+std::size_t OffsetInSectionRecord(const SectionLibRecord& r, SectionInputGroup part,
+                                  const RangedValue& v, const ByteVector& good) {
     SectionModel section;
     CopySectionToDesign(r, section);
     const std::vector<RangedValue> values = RangedValues(section, part, RangeScope::Every);
@@ -330,8 +330,8 @@ std::size_t OffsetOf(const SectionLibRecord& r, SectionInputGroup part, const Ra
     same->Set(larger);
     SectionLibRecord changed = r;
     CopySectionFromDesign(section, changed);
-    const Bytes other = Stored(changed);
-    const auto holds = [](const Bytes& bytes, std::size_t at, double value) {
+    const ByteVector other = StoredSectionRecord(changed);
+    const auto holds = [](const ByteVector& bytes, std::size_t at, double value) {
         return std::memcmp(bytes.data() + at, &value, sizeof value) == 0;
     };
     for (std::size_t at = 0; at + sizeof(double) <= good.size(); ++at) {
@@ -347,7 +347,7 @@ std::size_t OffsetOf(const SectionLibRecord& r, SectionInputGroup part, const Ra
 // number greater than 0 and less than 72 in."), not in the words of the file's layout
 // ("Centroid height yb (in) of the section is -1, outside 0 to 100000.").
 TEST_F(SectionLibDocTest, EachFieldOutsideItsRangeIsRefusedByItsDeclaredName) {
-    const Bytes good = KslFixture(1.03, "Bad", 1.03);
+    const ByteVector good = KslFixture(1.03, "Bad", 1.03);
     CSectionLibDoc opened;
     ASSERT_TRUE(opened.OnOpenDocument(Write("good.ksl", good)));
     const SectionLibRecord sound = opened;
@@ -362,13 +362,13 @@ TEST_F(SectionLibDocTest, EachFieldOutsideItsRangeIsRefusedByItsDeclaredName) {
         for (const RangedValue& v : RangedValues(section, part, RangeScope::InUse)) {
             // The counts are read as the fields they are at once; the first value of each field.
             if (v.integer || !seen.insert(v.field).second) continue;
-            const std::size_t at = OffsetOf(sound, part, v, good);
+            const std::size_t at = OffsetInSectionRecord(sound, part, v, good);
             const platform::NumberRange& r = v.range;
             const double step = std::max(std::fabs(r.max), 1.0) * (v.single ? 1e-4 : 1e-6);
             for (const double outside : {r.maxOpen ? r.max : r.max + step,
                                          r.minOpen ? r.min : r.min - step, -1e300, nan, inf}) {
                 SCOPED_TRACE(v.Name() + " at " + platform::Format("%.17g", outside));
-                Bytes bytes = good;
+                ByteVector bytes = good;
                 PokeF64(bytes, at, outside);
                 // As the section holds it: a float's value for a float.
                 const double held =
@@ -405,7 +405,7 @@ TEST_F(SectionLibDocTest, AnOutlineThatGoesRoundMoreThanOnceIsRefused) {
         ASSERT_TRUE(doc.OnSaveDocument(path)) << "the section as the example holds it";
 
         // The file with the outline's points written over again after its own.
-        Bytes bytes = platform::ReadWholeFile(path);
+        ByteVector bytes = platform::ReadWholeFile(path);
         const std::size_t n = doc.m_strName.size();
         const int count = doc.m_nOutlinePointCount;
         PokeI32(bytes, 12125 + n, count * c.times);
@@ -478,7 +478,7 @@ TEST_F(SectionLibDocTest, AnOutlineListedFromAnyCornerIsTheSameSection) {
 
 TEST_F(SectionLibDocTest, TheFurtherValuesAreCarriedBitForBit) {
     // Read by nothing: a not-a-number there is carried, not refused.
-    Bytes bytes = KslFixture(1.03, "Aux", 1.03);
+    ByteVector bytes = KslFixture(1.03, "Aux", 1.03);
     PokeF64(bytes, 15905 + 3, std::numeric_limits<double>::quiet_NaN());
     bytes[15929 + 3 + 1] = 1;  // flags as a save writes them
     bytes[15931 + 3 + 1] = 1;
@@ -534,8 +534,8 @@ TEST_F(SectionLibDocTest, TheDesignsSectionBlockMirrorsTheRecord) {
     EXPECT_EQ(design.m_dSectionHeight, 72);
     EXPECT_EQ(design.m_dSectionIyy, 37634);
     EXPECT_EQ(design.m_fDbtTopFlangeThickness, 4.0f);
-    EXPECT_EQ(design.m_adOutline[14][kPointY], OutlineValue(14, 1));
-    EXPECT_EQ(design.m_adStrandTemplate[49][29], TemplateValue(49, 29));
+    EXPECT_EQ(design.m_adOutline[14][kPointY], FixtureOutlineValue(14, 1));
+    EXPECT_EQ(design.m_adStrandTemplate[49][29], FixtureTemplateValue(49, 29));
     // Computed again by the analysis for the new outline, not kept from the old one.
     EXPECT_EQ(design.m_dSectionXbar, 0);
     EXPECT_EQ(design.m_dOutlineWidth, 0);

@@ -18,7 +18,7 @@ namespace {
 
 class TruckLibDocTest : public EngineTest {
   protected:
-    std::string Write(const std::string& file, const Bytes& bytes) {
+    std::string Write(const std::string& file, const ByteVector& bytes) {
         const std::string path = folder.Path(file);
         platform::WriteFileAtomically(path, bytes);
         return path;
@@ -32,7 +32,7 @@ TEST_F(TruckLibDocTest, Hl93IsTheStandardVehicleAndSavesAs143Bytes) {
     CTruckLibDoc doc;
     static_cast<TruckLibRecord&>(doc) = StandardVehicle();
     ASSERT_TRUE(doc.OnSaveDocument(folder.Path("HL-93.ktl")));
-    const Bytes saved = platform::ReadWholeFile(folder.Path("HL-93.ktl"));
+    const ByteVector saved = platform::ReadWholeFile(folder.Path("HL-93.ktl"));
     ASSERT_EQ(saved.size(), 143u) << "66 + 5 + 24 x 3";
 
     ByteWriter expected;
@@ -88,7 +88,7 @@ TEST_F(TruckLibDocTest, HandWrittenFilesLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes bytes = KtlFixture(c.version, "Permit", c.axles, c.tandem);
+        const ByteVector bytes = KtlFixture(c.version, "Permit", c.axles, c.tandem);
         ASSERT_EQ(bytes.size(), 66u + 6u + 24u * static_cast<unsigned>(c.axles));
         // The object held HL-93: rows beyond N come back 0, not HL-93's.
         CTruckLibDoc doc;
@@ -125,7 +125,7 @@ TEST_F(TruckLibDocTest, ATandemFlagOfFiveIsWrittenAsOne) {
     // A name of 255 characters or more: 0xFF and a 16-bit length, read back equal.
     doc.m_strName = std::string(255, 'V');
     ASSERT_TRUE(doc.OnSaveDocument(folder.Path("long.ktl")));
-    const Bytes bytes = platform::ReadWholeFile(folder.Path("long.ktl"));
+    const ByteVector bytes = platform::ReadWholeFile(folder.Path("long.ktl"));
     EXPECT_EQ(bytes.size(), 66u + 255u + 2u + 72u);
     CTruckLibDoc back;
     ASSERT_TRUE(back.OnOpenDocument(folder.Path("long.ktl")));
@@ -162,7 +162,7 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
          "Tandem axle 1 of the vehicle is 600 kip: enter a number between 0 and 500 kip."},
     };
     for (const Case& c : cases) {
-        Bytes bytes = KtlFixture(1.0, "Bad", 2);
+        ByteVector bytes = KtlFixture(1.0, "Bad", 2);
         ByteWriter v;
         c.write(v);
         std::copy(v.Data().begin(), v.Data().end(), bytes.begin() + static_cast<long>(c.offset));
@@ -177,10 +177,10 @@ TEST_F(TruckLibDocTest, AValueNoVehicleHoldsIsRefusedNamingIt) {
 // A vehicle file holds one vehicle in the one layout: bytes after it, or a format newer than the
 // program's (which may hold what it cannot read), are refused.
 TEST_F(TruckLibDocTest, BytesAfterTheVehicleAndANewerFormatAreRefused) {
-    Bytes after = KtlFixture(1.0, "Bad", 2);
+    ByteVector after = KtlFixture(1.0, "Bad", 2);
     after.push_back(0);
     const struct {
-        Bytes bytes;
+        ByteVector bytes;
         const char* message;
     } cases[] = {
         {after, "The file holds 1 byte after the vehicle: it is damaged."},
@@ -215,7 +215,7 @@ TEST_F(TruckLibDocTest, SpacingsThatContradictEachOtherAreRefusedOnLoadAndSave) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        Bytes bytes = KtlFixture(1.0, c.name, 2);
+        ByteVector bytes = KtlFixture(1.0, c.name, 2);
         ByteWriter v;
         v.F64(c.value);
         std::copy(v.Data().begin(), v.Data().end(), bytes.begin() + static_cast<long>(c.offset));
@@ -238,17 +238,17 @@ TEST_F(TruckLibDocTest, AFileRefusedLeavesTheVehicleAsItWas) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
-        Bytes bytes;
+        ByteVector bytes;
     };
     auto withValue = [](std::size_t offset, auto write) {
-        Bytes b = KtlFixture(1.0, "Bad", 2);  // n = 3
+        ByteVector b = KtlFixture(1.0, "Bad", 2);  // n = 3
         ByteWriter v;
         write(v);
         std::copy(v.Data().begin(), v.Data().end(), b.begin() + static_cast<long>(offset));
         return b;
     };
     auto cut = [](std::size_t size) {
-        Bytes b = KtlFixture(1.0, "Bad", 2);
+        ByteVector b = KtlFixture(1.0, "Bad", 2);
         b.resize(size);
         return b;
     };

@@ -21,14 +21,6 @@
 namespace platform {
 namespace {
 
-using platform_test::BoundSocket;
-using platform_test::CharDevice;
-using platform_test::ExpectAsUnprivilegedUser;
-using platform_test::IsCharDevice;
-using platform_test::ReadText;
-using platform_test::TempFolder;
-using platform_test::WriteText;
-
 std::vector<std::uint8_t> AsBytes(const std::string& s) {
     return {s.begin(), s.end()};
 }
@@ -50,17 +42,17 @@ std::optional<FileError::Cause> CauseOf(F f, std::string* what = nullptr) {
 // Reading
 
 TEST(FileIoRead, ReadsWholeFileIncludingZeroBytes) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string content("line 1\n\0\xFF tail", 14);
-    WriteText(dir / "a.kdx", content);
+    platform_test::WriteText(dir / "a.kdx", content);
     EXPECT_EQ(ReadWholeFile(dir / "a.kdx"), AsBytes(content));
 
-    WriteText(dir / "empty.kdx", "");
+    platform_test::WriteText(dir / "empty.kdx", "");
     EXPECT_TRUE(ReadWholeFile(dir / "empty.kdx").empty());
 }
 
 TEST(FileIoRead, MissingFileIsNotFoundWithThePathInTheMessage) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     std::string what;
     EXPECT_EQ(CauseOf([&] { ReadWholeFile(dir / "missing.kdx"); }, &what),
               FileError::Cause::NotFound);
@@ -72,7 +64,7 @@ TEST(FileIoRead, MissingFileIsNotFoundWithThePathInTheMessage) {
 // The message is program text (Windows-1252, as every message box takes it); the error keeps the
 // path's own UTF-8 bytes.
 TEST(FileIoRead, TheMessageShowsAUtf8NameAsProgramText) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string path = dir /
                              "Br\xC3\xBC"
                              "cke.kdx";
@@ -88,7 +80,7 @@ TEST(FileIoRead, TheMessageShowsAUtf8NameAsProgramText) {
 }
 
 TEST(FileIoRead, FolderIsNotReadAsAFile) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     std::string what;
     EXPECT_EQ(CauseOf([&] { ReadWholeFile(dir.path()); }, &what), FileError::Cause::Folder);
     EXPECT_EQ(what, dir.path() + " is a folder, not a file.");
@@ -98,10 +90,10 @@ TEST(FileIoRead, FolderIsNotReadAsAFile) {
 // socket used to give "An error occurred while reading ...: no such device or address." from
 // the open, and a pipe is not waited on. A link to any of them is taken for what it leads to.
 TEST(FileIoRead, WhatIsNoRegularFileIsRefusedUnopenedSayingWhatItIs) {
-    TempFolder dir;
-    const BoundSocket socket(dir / "socket");
+    platform_test::TempFolder dir;
+    const platform_test::BoundSocket socket(dir / "socket");
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    const std::string device = CharDevice(dir.path(), "zero", 5, "/dev/zero");
+    const std::string device = platform_test::CharDevice(dir.path(), "zero", 5, "/dev/zero");
     ASSERT_EQ(::symlink((dir / "socket").c_str(), (dir / "link").c_str()), 0);
     const std::pair<std::string, std::string> cases[] = {
         {dir / "socket", " is a socket, not a file."},
@@ -118,16 +110,16 @@ TEST(FileIoRead, WhatIsNoRegularFileIsRefusedUnopenedSayingWhatItIs) {
 }
 
 TEST(FileIoRead, ReadOnlyFileIsReadableAndUnreadableFileIsAccessDenied) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // let the unprivileged child in
     const std::string readOnly = dir / "read-only.kdx";
     const std::string noAccess = dir / "no-access.kdx";
-    WriteText(readOnly, "design");
-    WriteText(noAccess, "secret");
+    platform_test::WriteText(readOnly, "design");
+    platform_test::WriteText(noAccess, "secret");
     ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
     ASSERT_EQ(::chmod(noAccess.c_str(), 0000), 0);
 
-    ExpectAsUnprivilegedUser([&] {
+    platform_test::ExpectAsUnprivilegedUser([&] {
         try {
             if (ReadWholeFile(readOnly) != AsBytes("design")) {
                 std::cerr << "read-only file read wrong\n";
@@ -152,7 +144,7 @@ TEST(FileIoRead, ReadOnlyFileIsReadableAndUnreadableFileIsAccessDenied) {
 }
 
 TEST(FileIoRead, AFileLargerThanAnyDesignOrLibraryIsRefusedUnread) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string path = dir / "huge.kdx";
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
@@ -166,9 +158,9 @@ TEST(FileIoRead, AFileLargerThanAnyDesignOrLibraryIsRefusedUnread) {
 }
 
 TEST(FileIoSameFile, OneFileThroughAnyNameIsTheSameFile) {
-    TempFolder dir;
-    WriteText(dir / "a.kdx", "a");
-    WriteText(dir / "b.kdx", "b");
+    platform_test::TempFolder dir;
+    platform_test::WriteText(dir / "a.kdx", "a");
+    platform_test::WriteText(dir / "b.kdx", "b");
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0700), 0);
     ASSERT_EQ(::symlink((dir / "a.kdx").c_str(), (dir / "link").c_str()), 0);
     ASSERT_EQ(::link((dir / "a.kdx").c_str(), (dir / "hard").c_str()), 0);
@@ -201,20 +193,20 @@ TEST(FileIoSameFile, OneFileThroughAnyNameIsTheSameFile) {
 // Writing all or nothing
 
 TEST(FileIoWrite, CreatesAndReplacesLeavingNoTemporaryFile) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string path = dir / "design.kdx";
     WriteFileAtomically(path, std::string("first version, rather long"));
-    EXPECT_EQ(ReadText(path), "first version, rather long");
+    EXPECT_EQ(platform_test::ReadText(path), "first version, rather long");
 
     WriteFileAtomically(path, AsBytes("second"));  // shorter: nothing of the old may remain
-    EXPECT_EQ(ReadText(path), "second");
+    EXPECT_EQ(platform_test::ReadText(path), "second");
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"design.kdx"});
 }
 
 TEST(FileIoWrite, KeepsThePermissionsAndOwnerOfTheReplacedFile) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string path = dir / "shared.kdx";
-    WriteText(path, "old");
+    platform_test::WriteText(path, "old");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     // Root saving another user's file leaves it that user's.
     const bool root = ::geteuid() == 0;
@@ -241,9 +233,9 @@ void Symlink(const std::string& target, const std::string& link) {
 }
 
 TEST(FileIoWrite, SymbolicLinksAreFollowedAndKept) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0700), 0);
-    WriteText(dir / "sub/real.kdx", "old");
+    platform_test::WriteText(dir / "sub/real.kdx", "old");
     Symlink("real.kdx", dir / "sub/link.kdx");         // relative: counts from sub/
     Symlink(dir / "sub/link.kdx", dir / "chain.kdx");  // a chain of two links
     Symlink("sub/new.kdx", dir / "dangling.kdx");      // leads to no file yet
@@ -259,7 +251,7 @@ TEST(FileIoWrite, SymbolicLinksAreFollowedAndKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
         WriteFileAtomically(dir / c.written, std::string(c.written));
-        EXPECT_EQ(ReadText(dir / c.file), c.written);
+        EXPECT_EQ(platform_test::ReadText(dir / c.file), c.written);
     }
     EXPECT_TRUE(IsLink(dir / "sub/link.kdx"));
     EXPECT_TRUE(IsLink(dir / "chain.kdx"));
@@ -268,7 +260,7 @@ TEST(FileIoWrite, SymbolicLinksAreFollowedAndKept) {
 }
 
 TEST(FileIoWrite, LinksThatLeadToNoWritableFileAreRefusedAndKept) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0700), 0);
     Symlink("gone/design.kdx", dir / "no-folder.kdx");
     Symlink("loop-b.kdx", dir / "loop-a.kdx");
@@ -302,8 +294,8 @@ TEST(FileIoWrite, LinksThatLeadToNoWritableFileAreRefusedAndKept) {
 // A name ending in '/' names a folder; a name that passes through a file as though it were a
 // folder names nothing. Each is told as it is, reading or writing, and nothing is made.
 TEST(FileIoNames, ANameThatTakesAFileForAFolderSaysSo) {
-    TempFolder dir;
-    WriteText(dir / "job.kdx", "design");
+    platform_test::TempFolder dir;
+    platform_test::WriteText(dir / "job.kdx", "design");
     struct Case {
         std::string name;
         FileError::Cause cause;
@@ -339,25 +331,25 @@ TEST(FileIoNames, ANameThatTakesAFileForAFolderSaysSo) {
         EXPECT_EQ(what, c.name + c.message);
     }
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"job.kdx"});
-    EXPECT_EQ(ReadText(dir / "job.kdx"), "design");
+    EXPECT_EQ(platform_test::ReadText(dir / "job.kdx"), "design");
 }
 
 TEST(FileIoWrite, FolderIsRefusedAsAFolderAndKept) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     ASSERT_EQ(::mkdir((dir / "target").c_str(), 0700), 0);
-    WriteText(dir / "target/inside.txt", "kept");
+    platform_test::WriteText(dir / "target/inside.txt", "kept");
     std::string what;
     EXPECT_EQ(CauseOf([&] { WriteFileAtomically(dir / "target", std::string("x")); }, &what),
               FileError::Cause::Folder);
     EXPECT_EQ(what, dir / "target" + " is a folder, not a file.");
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"target"});
-    EXPECT_EQ(ReadText(dir / "target/inside.txt"), "kept");
+    EXPECT_EQ(platform_test::ReadText(dir / "target/inside.txt"), "kept");
 }
 
 TEST(FileIoWrite, CharacterDevicesAreWrittenInPlace) {
-    TempFolder dir;
-    const std::string null = CharDevice(dir.path(), "null", 3, "/dev/null");
-    const std::string full = CharDevice(dir.path(), "full", 7, "/dev/full");
+    platform_test::TempFolder dir;
+    const std::string null = platform_test::CharDevice(dir.path(), "null", 3, "/dev/null");
+    const std::string full = platform_test::CharDevice(dir.path(), "full", 7, "/dev/full");
     Symlink(null, dir / "to-null");
 
     EXPECT_NO_THROW(WriteFileAtomically(null, std::string("report")));
@@ -367,8 +359,8 @@ TEST(FileIoWrite, CharacterDevicesAreWrittenInPlace) {
               FileError::Cause::DiskFull);
     EXPECT_EQ(what, full + " could not be written: the disk is full.");
 
-    EXPECT_TRUE(IsCharDevice(null));
-    EXPECT_TRUE(IsCharDevice(full));
+    EXPECT_TRUE(platform_test::IsCharDevice(null));
+    EXPECT_TRUE(platform_test::IsCharDevice(full));
     EXPECT_TRUE(IsLink(dir / "to-null"));
     for (const std::string& name : dir.Entries()) {
         EXPECT_TRUE(name == "null" || name == "full" || name == "to-null") << name;
@@ -381,7 +373,7 @@ bool IsFifo(const std::string& path) {
 }
 
 TEST(FileIoWrite, NamedPipeIsWrittenToItsReaderAndRefusedWithoutOne) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string pipe = dir / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
@@ -418,9 +410,9 @@ TEST(FileIoWrite, NamedPipeIsWrittenToItsReaderAndRefusedWithoutOne) {
 }
 
 TEST(FileIoWrite, SocketIsRefusedAndKept) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string path = dir / "socket";
-    const BoundSocket socket(path);
+    const platform_test::BoundSocket socket(path);
 
     std::string what;
     EXPECT_EQ(CauseOf([&] { WriteFileAtomically(path, std::string("x")); }, &what),
@@ -431,7 +423,7 @@ TEST(FileIoWrite, SocketIsRefusedAndKept) {
 }
 
 TEST(FileIoWrite, MissingFolderFailsWithoutCreatingAnything) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     std::string what;
     EXPECT_EQ(
         CauseOf([&] { WriteFileAtomically(dir / "gone/design.kdx", std::string("x")); }, &what),
@@ -445,7 +437,7 @@ TEST(FileIoWrite, MissingFolderFailsWithoutCreatingAnything) {
 // and through a link.
 TEST(FileIoWrite, AFolderThatTakesNoNewFileIsNotTakenForOneMissing) {
     if (!std::filesystem::is_directory("/proc/self")) GTEST_SKIP() << "no /proc";
-    TempFolder dir;
+    platform_test::TempFolder dir;
     Symlink("/proc/x.kdx", dir / "to-proc.kdx");
     std::string what;
     EXPECT_EQ(CauseOf([&] { WriteFileAtomically("/proc/x.kdx", std::string("x")); }, &what),
@@ -461,9 +453,9 @@ TEST(FileIoWrite, AFolderThatTakesNoNewFileIsNotTakenForOneMissing) {
 
 TEST(FileIoWrite, FailureWhileWritingRemovesTheTemporaryFileAndKeepsTheTarget) {
     // A file-size limit of 4 bytes makes the write of the temporary file fail half way.
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string path = dir / "design.kdx";
-    WriteText(path, "old design");
+    platform_test::WriteText(path, "old design");
     auto writeWithALimit = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4, 4};
@@ -480,17 +472,17 @@ TEST(FileIoWrite, FailureWhileWritingRemovesTheTemporaryFileAndKeepsTheTarget) {
         return 2;
     };
     EXPECT_EXIT(std::_Exit(writeWithALimit()), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadText(path), "old design");
+    EXPECT_EQ(platform_test::ReadText(path), "old design");
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"design.kdx"});
 }
 
 TEST(FileIoWrite, ReadOnlyFolderFailsAndLeavesTheOldFile) {
-    TempFolder dir;
+    platform_test::TempFolder dir;
     const std::string path = dir / "design.kdx";
-    WriteText(path, "old design");
+    platform_test::WriteText(path, "old design");
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
 
-    ExpectAsUnprivilegedUser([&] {
+    platform_test::ExpectAsUnprivilegedUser([&] {
         try {
             WriteFileAtomically(path, std::string("new design"));
         } catch (const FileError& e) {
@@ -501,7 +493,7 @@ TEST(FileIoWrite, ReadOnlyFolderFailsAndLeavesTheOldFile) {
         std::cerr << "write into a read-only folder succeeded\n";
         return false;
     });
-    EXPECT_EQ(ReadText(path), "old design");
+    EXPECT_EQ(platform_test::ReadText(path), "old design");
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"design.kdx"});
 }
 

@@ -14,11 +14,6 @@
 namespace platform {
 namespace {
 
-using platform_test::Exists;
-using platform_test::ScopedEnv;
-using platform_test::TempFolder;
-using platform_test::WriteText;
-
 bool IsFolder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -34,10 +29,10 @@ class FoldersTest : public ::testing::Test {
         CreateFolders(m_dir / ".config");
     }
 
-    TempFolder m_dir;
-    ScopedEnv m_home;
-    ScopedEnv m_config;
-    ScopedEnv m_documents;
+    platform_test::TempFolder m_dir;
+    platform_test::ScopedEnv m_home;
+    platform_test::ScopedEnv m_config;
+    platform_test::ScopedEnv m_documents;
 };
 
 TEST_F(FoldersTest, DocumentsFolderComesFromTheEnvironmentThenUserDirsThenHome) {
@@ -67,9 +62,9 @@ TEST_F(FoldersTest, DocumentsFolderComesFromTheEnvironmentThenUserDirsThenHome) 
         {std::nullopt, "#XDG_DOCUMENTS_DIR=\"$HOME/Commented\"\n", "/Documents", "comment"},
     };
     for (const Case& c : cases) {
-        ScopedEnv env("XDG_DOCUMENTS_DIR", c.env);
+        platform_test::ScopedEnv env("XDG_DOCUMENTS_DIR", c.env);
         if (c.userDirs)
-            WriteText(m_dir / ".config/user-dirs.dirs", *c.userDirs);
+            platform_test::WriteText(m_dir / ".config/user-dirs.dirs", *c.userDirs);
         else
             std::remove((m_dir / ".config/user-dirs.dirs").c_str());
         EXPECT_EQ(UserDocumentsFolder(), home + c.expected) << c.why;
@@ -94,9 +89,10 @@ TEST_F(FoldersTest, AUserDirsFileThatIsNoFileIsPassedOverAtOnce) {
 }
 
 TEST_F(FoldersTest, ConfigHomeDecidesWhereUserDirsAndOurConfigLive) {
-    TempFolder config;
-    ScopedEnv env("XDG_CONFIG_HOME", config.path());
-    WriteText(config / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/FromConfigHome\"\n");
+    platform_test::TempFolder config;
+    platform_test::ScopedEnv env("XDG_CONFIG_HOME", config.path());
+    platform_test::WriteText(config / "user-dirs.dirs",
+                             "XDG_DOCUMENTS_DIR=\"$HOME/FromConfigHome\"\n");
     EXPECT_EQ(UserDocumentsFolder(), m_dir / "FromConfigHome");
     EXPECT_EQ(UserConfigFolder(), config / "kordel");
 }
@@ -117,10 +113,10 @@ TEST_F(FoldersTest, CreateFoldersMakesEveryLevel) {
     EXPECT_TRUE(CreateFolders(KordelUserFolder()));
     EXPECT_TRUE(IsFolder(m_dir / "Documents/Dravnick Technologies/Kordel V4"));
 
-    WriteText(m_dir / "file", "");
+    platform_test::WriteText(m_dir / "file", "");
     EXPECT_FALSE(CreateFolders(m_dir / "file"));
     EXPECT_FALSE(CreateFolders(m_dir / "file/below"));
-    EXPECT_FALSE(Exists(m_dir / "file/below"));
+    EXPECT_FALSE(platform_test::Exists(m_dir / "file/below"));
     EXPECT_FALSE(CreateFolders(""));
 }
 
@@ -157,7 +153,7 @@ TEST(FoldersPaths, ProgramFolderIsTheAbsoluteFolderOfThisProgram) {
     EXPECT_EQ(folder.front(), '/');
     EXPECT_EQ(folder.back(), '/');
     EXPECT_TRUE(IsFolder(folder));
-    EXPECT_TRUE(Exists(folder + program_invocation_short_name)) << folder;
+    EXPECT_TRUE(platform_test::Exists(folder + program_invocation_short_name)) << folder;
 }
 
 }  // namespace

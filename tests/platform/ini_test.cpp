@@ -14,12 +14,6 @@
 namespace platform {
 namespace {
 
-using platform_test::Exists;
-using platform_test::ReadText;
-using platform_test::ScopedEnv;
-using platform_test::TempFolder;
-using platform_test::WriteText;
-
 /// A home folder of its own for each test, with the per-user program folder made, and a CIni
 /// pointed at "private.ini" there. The real home folder is never touched.
 class IniTest : public ::testing::Test {
@@ -33,17 +27,17 @@ class IniTest : public ::testing::Test {
     }
 
     std::string Path() const { return m_ini.GetPathName(); }
-    void Store(const std::string& text) const { WriteText(Path(), text); }
-    std::string Stored() const { return ReadText(Path()); }
+    void Store(const std::string& text) const { platform_test::WriteText(Path(), text); }
+    std::string Stored() const { return platform_test::ReadText(Path()); }
     /// A file with one "Options" key holding `value`.
     void StoreOption(const char* key, const std::string& value) const {
         Store("[Options]\n" + std::string(key) + "=" + value + "\n");
     }
 
-    TempFolder m_dir;
-    ScopedEnv m_home;
-    ScopedEnv m_config;
-    ScopedEnv m_documents;
+    platform_test::TempFolder m_dir;
+    platform_test::ScopedEnv m_home;
+    platform_test::ScopedEnv m_config;
+    platform_test::ScopedEnv m_documents;
     CIni m_ini;
 };
 
@@ -89,7 +83,7 @@ TEST_F(IniTest, NoFileGivesEveryDefaultAndCreatesNothing) {
     EXPECT_EQ(m_ini.GetDataBlock(kIniSectionWindowState, kIniKeyWindowPlacement, placement.data(),
                                  placement.size()),
               0u);
-    EXPECT_FALSE(Exists(Path()));
+    EXPECT_FALSE(platform_test::Exists(Path()));
 }
 
 TEST_F(IniTest, MissingSectionOrKeyOrNullNameGivesTheDefault) {
@@ -316,7 +310,7 @@ TEST_F(IniTest, PlacementRecordIsStoredAsEightyEightUpperCaseDigits) {
 
 TEST_F(IniTest, DataBlockEdgeCases) {
     EXPECT_FALSE(m_ini.WriteDataBlock(kIniSectionWindowState, kIniKeyWindowPlacement, nullptr, 4));
-    EXPECT_FALSE(Exists(Path()));
+    EXPECT_FALSE(platform_test::Exists(Path()));
     const std::uint8_t bytes[] = {0x00, 0x0F, 0xF0, 0xFF};
     ASSERT_TRUE(m_ini.WriteDataBlock(kIniSectionWindowState, "Block", bytes, sizeof bytes));
     EXPECT_EQ(m_ini.GetString(kIniSectionWindowState, "Block"), "000FF0FF");
@@ -336,7 +330,7 @@ TEST_F(IniTest, FirstWriteCreatesTheFileButNeverAFolder) {
     CIni elsewhere;
     elsewhere.SetPathName((m_dir / "no such folder/private.ini").c_str());
     EXPECT_FALSE(elsewhere.WriteString(kIniSectionOptions, kIniKeyLibraryFolder, "null"));
-    EXPECT_FALSE(Exists(m_dir / "no such folder"));
+    EXPECT_FALSE(platform_test::Exists(m_dir / "no such folder"));
 }
 
 TEST_F(IniTest, WriteIntFormatsInItsBase) {

@@ -13,7 +13,7 @@ namespace {
 
 using GirderSummaryTest = ReportTest;
 
-bool Holds(const std::vector<std::string>& lines, const std::string& text) {
+bool SummaryHolds(const std::vector<std::string>& lines, const std::string& text) {
     return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
@@ -49,10 +49,10 @@ TEST_F(GirderSummaryTest, SimpleSpanPretensionedNonCompositeWithoutStrengthII) {
     doc->RunAnalysis();
     const auto& s = doc->GirderSummary();
     EXPECT_EQ(LineStartingWith(s, "P/T Strand"), nullptr);
-    EXPECT_FALSE(Holds(s, " Flexure (-M Envelope)"));
+    EXPECT_FALSE(SummaryHolds(s, " Flexure (-M Envelope)"));
     EXPECT_EQ(LineStartingWith(s, "   Deck"), nullptr);
-    EXPECT_TRUE(Holds(s, "  P/S + Perm + LL"));
-    EXPECT_TRUE(Holds(s, "  1/2(P/S + Perm) + LL"));
+    EXPECT_TRUE(SummaryHolds(s, "  P/S + Perm + LL"));
+    EXPECT_TRUE(SummaryHolds(s, "  1/2(P/S + Perm) + LL"));
     EXPECT_EQ(LineStartingWith(s, "  Midspan (Strength II)"), nullptr);
     ASSERT_NE(LineStartingWith(s, "Section Type : I-Girder"), nullptr)
         << "type 7 reads as I-Girder";
@@ -136,12 +136,12 @@ TEST_F(GirderSummaryTest, ContinuousGirderEndLinesOnlyForARealNegativeMoment) {
     doc->m_aFlexureMrMuRatio[100][kFlexureNegative] = 1.25;
     doc->BuildGirderSummary();
     const auto& s = doc->GirderSummary();
-    EXPECT_TRUE(Holds(s, " Flexure (-M Envelope)"));
+    EXPECT_TRUE(SummaryHolds(s, " Flexure (-M Envelope)"));
     EXPECT_EQ(LineStartingWith(s, "  Left End"), nullptr);
     const std::string* right = LineStartingWith(s, "  Right End                    1.25");
     ASSERT_NE(right, nullptr);
-    EXPECT_TRUE(Holds(s, "  P/S + Perm + LL (+Moment)"));
-    EXPECT_TRUE(Holds(s, "  P/S + Perm + LL (-Moment)"));
+    EXPECT_TRUE(SummaryHolds(s, "  P/S + Perm + LL (+Moment)"));
+    EXPECT_TRUE(SummaryHolds(s, "  P/S + Perm + LL (-Moment)"));
 }
 
 // At final the tension allowables hold at the girder bottom only: every top row, the one of the
@@ -193,8 +193,10 @@ TEST_F(GirderSummaryTest, StrengthIIRatiosAndAZeroDemand) {
     doc->m_aMuStrengthI[50][kStrengthMomentPositive] = 2000.0;  // 3000 / 2000 = 1.50
     doc->m_aMuStrengthII[50][kStrengthMomentPositive] = 0.0;    // no demand: 99.99
     doc->BuildGirderSummary();
-    EXPECT_TRUE(Holds(doc->GirderSummary(), "  Midspan                      1.50    1.50     "));
-    EXPECT_TRUE(Holds(doc->GirderSummary(), "  Midspan (Strength II)       99.99    1.50     "));
+    EXPECT_TRUE(
+        SummaryHolds(doc->GirderSummary(), "  Midspan                      1.50    1.50     "));
+    EXPECT_TRUE(
+        SummaryHolds(doc->GirderSummary(), "  Midspan (Strength II)       99.99    1.50     "));
 }
 
 }  // namespace

@@ -13,15 +13,13 @@
 #include <vector>
 
 #include "fuzz/mutated_design.h"
+#include "report/line_characters.h"
 #include "report/report_test_support.h"
 
 namespace kordel::test {
 namespace {
 
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-bool IsWordChar(char c) {
+bool IsLetterOrDigit(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
 }
 
@@ -34,7 +32,7 @@ std::vector<std::size_t> NumberStarts(const std::string& line) {
         const bool digitNext = p + 1 < line.size() && IsDigit(line[p + 1]);
         if (!(IsDigit(c) || ((c == '-' || c == '.') && digitNext))) continue;
         const char prev = p > 0 ? line[p - 1] : ' ';
-        if (IsWordChar(prev) || prev == '.' || prev == '-' || prev == '+') continue;
+        if (IsLetterOrDigit(prev) || prev == '.' || prev == '-' || prev == '+') continue;
         starts.push_back(p);
     }
     return starts;
@@ -52,8 +50,8 @@ std::vector<std::string> MarksOf(const std::string& line) {
         const char prev = p > 0 ? line[p - 1] : ' ';
         if ((c == '*' || c == '#') && (IsDigit(prev) || prev == '.' || prev == '-')) {
             marks.push_back(std::to_string(next) + c);
-        } else if (line.compare(p, 2, "NG") == 0 && !IsWordChar(prev) &&
-                   (p + 2 == line.size() || !IsWordChar(line[p + 2]))) {
+        } else if (line.compare(p, 2, "NG") == 0 && !IsLetterOrDigit(prev) &&
+                   (p + 2 == line.size() || !IsLetterOrDigit(line[p + 2]))) {
             marks.push_back("NG");
         }
     }
@@ -182,7 +180,7 @@ TEST_F(MarksByUnitsTest, ComparisonFindsEveryMovedMark) {
     EXPECT_EQ(MarksOf("-5.955*  1.000#  12 NG  NGX"), (std::vector<std::string>{"1*", "2#", "NG"}));
 }
 
-struct Variant {
+struct MarksVariant {
     const char* what;
     fuzz::MutatedDesign design;
     const char* carries;  ///< a mark its US reports carry, so that there is one to compare
@@ -191,7 +189,7 @@ struct Variant {
 // The four examples as they are, and variants that fail checks in every block: stresses at
 // release (beyond even the limit with bonded steel at 60 ft) and final, handling, shear, flexure,
 // live-load deflection (at 115 ft) and load rating, under both codes and both flexure methods.
-const Variant kVariants[] = {
+const MarksVariant kVariants[] = {
     {"example 1", {1, 0, {}}, nullptr},
     {"example 2", {2, 0, {}}, nullptr},
     {"example 3", {3, 0, {}}, "*"},
@@ -219,7 +217,7 @@ const Variant kVariants[] = {
 };
 
 TEST_F(MarksByUnitsTest, MetricReportsMarkWhatUsReportsMark) {
-    for (const Variant& v : kVariants) {
+    for (const MarksVariant& v : kVariants) {
         const std::set<std::string> kinds = ExpectSameMarks(v.design, v.what);
         if (v.carries) {
             EXPECT_EQ(kinds.count(v.carries), 1u)

@@ -28,17 +28,11 @@
 #include <vector>
 
 #include "document/unit_conversions.h"
+#include "report/line_characters.h"
 #include "report/report_test_support.h"
 
 namespace kordel::test {
 namespace {
-
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
 
 /// A number printed in a line: its text, value and the worth of its last digit.
 struct Number {

@@ -21,17 +21,11 @@
 #include "document/input_ranges.h"
 #include "document/unit_conversions.h"
 #include "fuzz/mutated_design.h"
+#include "report/line_characters.h"
 #include "report/report_test_support.h"
 
 namespace kordel::test {
 namespace {
-
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
 
 /// A run of a line: [begin, end).
 struct Span {
@@ -255,7 +249,7 @@ std::vector<std::string> CellsWithoutABlankBefore(const std::vector<std::string>
 
 /// What pairs a line with its twin in a report of other values: the text before its first cell
 /// (a wider first cell takes blanks from it) and how many cells follow.
-std::string Shape(const std::string& line) {
+std::string CellShape(const std::string& line) {
     const std::vector<Span> cells = NumericCells(line);
     std::string label = line.substr(0, cells.empty() ? line.size() : cells.front().begin);
     label.erase(label.find_last_not_of(' ') + 1);
@@ -267,8 +261,8 @@ std::string Shape(const std::string& line) {
 std::vector<std::string> CellsThatMoved(const std::vector<std::string>& reference,
                                         const std::vector<std::string>& moved) {
     std::vector<std::string> a, b;
-    for (const std::string& line : reference) a.push_back(Shape(line));
-    for (const std::string& line : moved) b.push_back(Shape(line));
+    for (const std::string& line : reference) a.push_back(CellShape(line));
+    for (const std::string& line : moved) b.push_back(CellShape(line));
     const std::size_t n = a.size(), m = b.size();
     std::vector<std::vector<int>> run(n + 1, std::vector<int>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;) {
@@ -334,7 +328,7 @@ void InjectExtremeStresses(CKordelDoc& d) {
     FillArray(d.m_aDetensionStress, pattern);
 }
 
-struct Design {
+struct ReportColumnsDesign {
     const char* what;
     fuzz::MutatedDesign design;
 };
@@ -342,7 +336,7 @@ struct Design {
 // The examples, and girders whose own stresses and moments are large: example 1 on 140 ft
 // (bottom stresses past -10 MPa at release and final), example 4 on 140 ft with handling, and
 // example 3 on 150 ft under the Standard Specifications with detensioning.
-const Design kDesigns[] = {
+const ReportColumnsDesign kDesigns[] = {
     {"example 1", {1, 0, {}}},
     {"example 2", {2, 0, {}}},
     {"example 3", {3, 0, {}}},
@@ -357,14 +351,14 @@ const Design kDesigns[] = {
 };
 
 /// The reports a design prints: the short and the long form, and the girder summary.
-struct Kind {
+struct ReportFormKind {
     const char* name;
     int form;
     bool summary;
 };
-const Kind kinds[] = {{"short form", kReportShortForm, false},
-                      {"long form", kReportLongForm, false},
-                      {"girder summary", kReportLongForm, true}};
+const ReportFormKind kReportFormKinds[] = {{"short form", kReportShortForm, false},
+                                           {"long form", kReportLongForm, false},
+                                           {"girder summary", kReportLongForm, true}};
 
 class ReportColumnsTest : public ReportTest {
   protected:
@@ -435,7 +429,7 @@ TEST_F(ReportColumnsTest, CheckersFindACellOutOfItsColumn) {
 
 TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
     int rows = 0;
-    for (const Design& design : kDesigns) {
+    for (const ReportColumnsDesign& design : kDesigns) {
         auto doc = NewDoc();
         ASSERT_TRUE(fuzz::Build(*doc, design.design)) << design.what;
         doc->m_bShowAsterisks = 1;
@@ -444,7 +438,7 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
             doc->m_bLoadEffectsDirty = 1;
             doc->RunAnalysis();
             std::vector<std::vector<std::string>> own;
-            for (const Kind& k : kinds) {
+            for (const ReportFormKind& k : kReportFormKinds) {
                 SCOPED_TRACE(std::string(design.what) + ", " + k.name +
                              (units == kUnitsUS ? ", US" : ", metric"));
                 own.push_back(Lines(*doc, k.form, k.summary));
@@ -454,8 +448,8 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
                     ADD_FAILURE() << f;
             }
             InjectExtremeStresses(*doc);
-            for (std::size_t i = 0; i < std::size(kinds); ++i) {
-                const Kind& k = kinds[i];
+            for (std::size_t i = 0; i < std::size(kReportFormKinds); ++i) {
+                const ReportFormKind& k = kReportFormKinds[i];
                 SCOPED_TRACE(std::string(design.what) + ", extreme stresses, " + k.name +
                              (units == kUnitsUS ? ", US" : ", metric"));
                 const std::vector<std::string> extreme = Lines(*doc, k.form, k.summary);
@@ -687,11 +681,11 @@ TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue)
                     std::vector<std::vector<std::string>> reports[2];
                     for (int set = 0; set < 2; ++set) {
                         SetResultsTo(*doc, (set == 0 ? 1.2345678 : 8.7654321) * scale);
-                        for (const Kind& k : kinds)
+                        for (const ReportFormKind& k : kReportFormKinds)
                             reports[set].push_back(Lines(*doc, k.form, k.summary));
                     }
-                    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-                        SCOPED_TRACE(std::string(variant.what) + ", " + kinds[i].name +
+                    for (std::size_t i = 0; i < std::size(kReportFormKinds); ++i) {
+                        SCOPED_TRACE(std::string(variant.what) + ", " + kReportFormKinds[i].name +
                                      (units == kUnitsUS ? ", US" : ", metric") + ", values of " +
                                      std::to_string(scale));
                         const auto& a = reports[0][i];

@@ -57,14 +57,14 @@ TEST_F(ShortFormTest, ExampleDesignsMatchGoldenFiles) {
 }
 
 /// A design variant: an example design with a few members changed before the analysis.
-struct Variant {
+struct ShortFormVariant {
     const char* name;
     int example;
     std::function<void(CKordelDoc&)> change;
 };
 
 /// The Standard Specifications with the Vci/Vcw shear method.
-void UseStandardSpecifications(CKordelDoc& d) {
+void UseStandardSpecsAndItsMethods(CKordelDoc& d) {
     d.m_nSpecification = kSpecStandard;
     d.m_strSpecCode = "STND";
     d.m_nSpecEdition = 0;  // "Standard Specs"
@@ -115,12 +115,12 @@ void UseInputBranches(CKordelDoc& d) {
 /// The variants each reach branches of both halves that no example reaches; their goldens were
 /// reviewed line by line like the examples'.
 TEST_F(ShortFormTest, DesignVariantsMatchGoldenFiles) {
-    const Variant variants[] = {
-        {"standard", 1, UseStandardSpecifications},
+    const ShortFormVariant variants[] = {
+        {"standard", 1, UseStandardSpecsAndItsMethods},
         {"strain_strength2", 3, UseStrainCompatibilityWithStrengthII},
         {"input_branches", 2, UseInputBranches},
     };
-    for (const Variant& v : variants) {
+    for (const ShortFormVariant& v : variants) {
         for (int units : {kUnitsUS, kUnitsMetric}) {
             SCOPED_TRACE(std::string(v.name) + " units " + std::to_string(units));
             auto doc = NewDoc();

@@ -32,29 +32,24 @@
 namespace kordel {
 namespace {
 
-using platform::ui::PageGeometry;
-using platform::ui::PageOrientation;
-using platform::ui::PageSetup;
-using platform::ui::PaperSize;
-using platform::ui::PrintInfo;
-using platform::ui::RecordingDC;
-using platform::ui::RecordingPrintSurface;
-
 /// The 8-point print font's line, 0.01 inch.
 constexpr int kPrintedLine = 11;
 
 /// `paper` at `dpi` with the quarter-inch strips, the one at the foot `footInches` wide.
-PageGeometry Page(PageSetup paper, double dpi, double footInches) {
-    PageGeometry g = PageGeometry::ForPaper(paper, dpi);
+platform::ui::PageGeometry PageGeometryOf(platform::ui::PageSetup paper, double dpi,
+                                          double footInches) {
+    platform::ui::PageGeometry g = platform::ui::PageGeometry::ForPaper(paper, dpi);
     g.printableSize.cy = static_cast<int>(
         std::lround((paper.HeightInches() - platform::ui::kPaperMarginInches - footInches) * dpi));
     return g;
 }
 
-std::string Describe(const PageSetup& paper, const PageGeometry& page) {
-    return std::string(PageSetup::PaperName(paper.paper)) +
-           (paper.orientation == PageOrientation::Landscape ? " landscape" : " portrait") + ", " +
-           std::to_string(static_cast<int>(page.dpi)) + " px/in, printable height " +
+std::string DescribeSheet(const platform::ui::PageSetup& paper,
+                          const platform::ui::PageGeometry& page) {
+    return std::string(platform::ui::PageSetup::PaperName(paper.paper)) +
+           (paper.orientation == platform::ui::PageOrientation::Landscape ? " landscape"
+                                                                          : " portrait") +
+           ", " + std::to_string(static_cast<int>(page.dpi)) + " px/in, printable height " +
            std::to_string(page.printableSize.cy) + " px";
 }
 
@@ -68,17 +63,18 @@ struct Sheet {
 
 /// Reads `dc` back, checking that every piece of text lies whole inside the clip and the
 /// printable area.
-Sheet ReadSheet(const RecordingDC& dc, const std::string& where) {
+Sheet ReadSheet(const platform::ui::RecordingDC& dc, const std::string& where) {
     Sheet sheet;
-    const auto clips = dc.OpsOf(RecordingDC::OpKind::Clip);
+    const auto clips = dc.OpsOf(platform::ui::RecordingDC::OpKind::Clip);
     EXPECT_FALSE(clips.empty()) << where << ": the page is clipped to the text rectangle";
     const double area = dc.DeviceSize().cy;
     sheet.clipTop = clips.empty() ? 0.0 : clips.front().points[0].y;
     sheet.clipFoot = clips.empty() ? area : std::min(area, clips.front().points[1].y);
-    std::map<double, std::vector<RecordingDC::Op>> rows;
-    for (const RecordingDC::Op& op : dc.OpsOf(RecordingDC::OpKind::Text)) {
-        const double top = op.points[0].y - RecordingDC::kAscentPerEm * op.fontSize;
-        const double foot = op.points[0].y + RecordingDC::kDescentPerEm * op.fontSize;
+    std::map<double, std::vector<platform::ui::RecordingDC::Op>> rows;
+    for (const platform::ui::RecordingDC::Op& op :
+         dc.OpsOf(platform::ui::RecordingDC::OpKind::Text)) {
+        const double top = op.points[0].y - platform::ui::RecordingDC::kAscentPerEm * op.fontSize;
+        const double foot = op.points[0].y + platform::ui::RecordingDC::kDescentPerEm * op.fontSize;
         EXPECT_GE(top, std::max(0.0, sheet.clipTop) - 1e-9) << where << ": \"" << op.text << "\"";
         EXPECT_LE(foot, sheet.clipFoot + 1e-9) << where << ": \"" << op.text << "\" ends "
                                                << foot - sheet.clipFoot << " px below the clip";
@@ -96,13 +92,13 @@ Sheet ReadSheet(const RecordingDC& dc, const std::string& where) {
 }
 
 /// `line` as it reads back from the recording: its tabs are not printed, its pieces are.
-std::string Printed(std::string line) {
+std::string AsPrinted(std::string line) {
     line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
     return line;
 }
-std::vector<std::string> Printed(const std::vector<std::string>& lines) {
+std::vector<std::string> AsPrinted(const std::vector<std::string>& lines) {
     std::vector<std::string> printed;
-    for (const std::string& line : lines) printed.push_back(Printed(line));
+    for (const std::string& line : lines) printed.push_back(AsPrinted(line));
     return printed;
 }
 
@@ -115,7 +111,7 @@ std::vector<std::vector<std::string>> ReportPages(const std::vector<std::string>
             pages.emplace_back();
             continue;
         }
-        pages.back().push_back(Printed(lines[i]));
+        pages.back().push_back(AsPrinted(lines[i]));
     }
     return pages;
 }
@@ -129,13 +125,13 @@ class LineArrayViewPrintTest : public test::EngineTest {
     /// `header`. Returns the body lines per sheet.
     std::vector<size_t> ExpectEveryLineOnceAndWhole(
         CLineArrayView& view, const std::vector<std::vector<std::string>>& pages,
-        const std::vector<std::string>& header, const PageGeometry& page,
+        const std::vector<std::string>& header, const platform::ui::PageGeometry& page,
         const std::string& where) {
         SCOPED_TRACE(where);
         toolkit.SetDefaultPrinter(page);
-        PrintInfo info;
+        platform::ui::PrintInfo info;
         EXPECT_TRUE(view.OnPreparePrinting(info));
-        RecordingPrintSurface surface("", page);
+        platform::ui::RecordingPrintSurface surface("", page);
         EXPECT_EQ(platform::ui::RunPrintLoop(view, surface, info), info.maxPage);
         const int sheets = surface.PageCount();
 
@@ -143,11 +139,11 @@ class LineArrayViewPrintTest : public test::EngineTest {
         platform::ui::PrintPreview preview(view, info, page);
         EXPECT_EQ(preview.PageCount(), sheets) << "preview pages";
         for (int p = 1; p <= std::min(preview.PageCount(), sheets); ++p) {
-            RecordingDC shown(page.dpi, true, page.printableSize);
+            platform::ui::RecordingDC shown(page.dpi, true, page.printableSize);
             page.ApplyTo(shown);
             preview.DrawPage(p, shown);
-            const auto printed = surface.Page(p - 1).OpsOf(RecordingDC::OpKind::Text);
-            const auto previewed = shown.OpsOf(RecordingDC::OpKind::Text);
+            const auto printed = surface.Page(p - 1).OpsOf(platform::ui::RecordingDC::OpKind::Text);
+            const auto previewed = shown.OpsOf(platform::ui::RecordingDC::OpKind::Text);
             EXPECT_EQ(previewed.size(), printed.size()) << "preview of page " << p;
             for (size_t i = 0; i < std::min(printed.size(), previewed.size()); ++i) {
                 if (printed[i].text != previewed[i].text ||
@@ -187,7 +183,7 @@ class LineArrayViewPrintTest : public test::EngineTest {
                 }
                 // The heading of the table the sheet goes on with, printed again: the lines
                 // of that heading as they stand above the table's first rows.
-                const std::vector<std::string> shown = Printed(view.Lines());
+                const std::vector<std::string> shown = AsPrinted(view.Lines());
                 std::vector<std::string> reprint;
                 if (sheet < view.Sheets().size()) {
                     const PrintedSheet& cut = view.Sheets()[sheet];
@@ -222,7 +218,8 @@ class LineArrayViewPrintTest : public test::EngineTest {
                 const bool nextReprints =
                     sheet + 1 < view.Sheets().size() && view.Sheets()[sheet + 1].HeadingLines() > 0;
                 if (done < lines.size() && !s.baselines.empty() && !nextReprints) {
-                    const double firstTop = s.baselines.front() - RecordingDC::kAscentPerEm * step;
+                    const double firstTop =
+                        s.baselines.front() - platform::ui::RecordingDC::kAscentPerEm * step;
                     const double nextTop = firstTop + std::round(s.lines.size() * step);
                     if (nextTop + cell <= s.clipFoot + 1e-9) {
                         EXPECT_TRUE(IsBlankLine(lines[done]) || IsColumnHeading(lines[done]) ||
@@ -256,7 +253,8 @@ class LineArrayViewPrintTest : public test::EngineTest {
     /// A report page of 200 lines on `page` tells how many a sheet holds under the header (its
     /// first sheet, checked full); then pages one line shorter than that, exactly as long and
     /// one longer print on one sheet, one sheet and two sheets, the second with one line.
-    void ExpectPagesAroundAFullSheet(CTextView& view, CKordelDoc& doc, const PageGeometry& page,
+    void ExpectPagesAroundAFullSheet(CTextView& view, CKordelDoc& doc,
+                                     const platform::ui::PageGeometry& page,
                                      const std::string& where) {
         doc.m_saReport = PagesOf({200});
         const std::vector<size_t> probe = ExpectEveryLineOnceAndWhole(
@@ -283,10 +281,13 @@ class LineArrayViewPrintTest : public test::EngineTest {
     platform::ui::ScopedToolkit m_toolkitGuard;
 };
 
-const PageSetup kPapers[] = {
-    {PaperSize::Letter, PageOrientation::Portrait}, {PaperSize::Letter, PageOrientation::Landscape},
-    {PaperSize::A4, PageOrientation::Portrait},     {PaperSize::A4, PageOrientation::Landscape},
-    {PaperSize::Legal, PageOrientation::Portrait},  {PaperSize::Legal, PageOrientation::Landscape},
+const platform::ui::PageSetup kPapers[] = {
+    {platform::ui::PaperSize::Letter, platform::ui::PageOrientation::Portrait},
+    {platform::ui::PaperSize::Letter, platform::ui::PageOrientation::Landscape},
+    {platform::ui::PaperSize::A4, platform::ui::PageOrientation::Portrait},
+    {platform::ui::PaperSize::A4, platform::ui::PageOrientation::Landscape},
+    {platform::ui::PaperSize::Legal, platform::ui::PageOrientation::Portrait},
+    {platform::ui::PaperSize::Legal, platform::ui::PageOrientation::Landscape},
 };
 
 TEST_F(LineArrayViewPrintTest, PagesOneShortOfASheetExactlyAndOneOverOnEveryPaper) {
@@ -310,10 +311,10 @@ TEST_F(LineArrayViewPrintTest, PagesOneShortOfASheetExactlyAndOneOverOnEveryPape
     view.OnInitialUpdate();
     doc->BuildDueReports();
     for (const Printer& printer : printers) {
-        for (const PageSetup& paper : kPapers) {
+        for (const platform::ui::PageSetup& paper : kPapers) {
             for (double foot : printer.feet) {
-                const PageGeometry page = Page(paper, printer.dpi, foot);
-                ExpectPagesAroundAFullSheet(view, *doc, page, Describe(paper, page));
+                const platform::ui::PageGeometry page = PageGeometryOf(paper, printer.dpi, foot);
+                ExpectPagesAroundAFullSheet(view, *doc, page, DescribeSheet(paper, page));
             }
         }
     }
@@ -345,12 +346,12 @@ TEST_F(LineArrayViewPrintTest, TheExamplesReportsAndSummariesPrintEveryLineWhole
             shown.erase(std::find(shown.begin(), shown.end(), std::string(kPageBreak)),
                         shown.end());
             const auto summaryPages = ReportPages(shown);
-            for (const PageSetup& paper : kPapers) {
+            for (const platform::ui::PageSetup& paper : kPapers) {
                 for (double foot : {0.25, 0.56}) {
-                    const PageGeometry page = Page(paper, 100.0, foot);
+                    const platform::ui::PageGeometry page = PageGeometryOf(paper, 100.0, foot);
                     const std::string where = "example " + std::to_string(example) +
                                               (form == kReportLongForm ? " long" : " short") +
-                                              " form, " + Describe(paper, page);
+                                              " form, " + DescribeSheet(paper, page);
                     ExpectEveryLineOnceAndWhole(text, reportPages, doc->m_saReportHeader, page,
                                                 where);
                     ExpectEveryLineOnceAndWhole(summary, summaryPages, doc->m_saReportHeader, page,

@@ -12,18 +12,17 @@
 namespace kordel::test {
 namespace {
 
-using platform::ui::Colour;
-using platform::ui::Rgb;
-using Op = platform::ui::RecordingDC::Op;
-using Kind = platform::ui::RecordingDC::OpKind;
+using PictureOp = platform::ui::RecordingDC::Op;
+using PictureOpKind = platform::ui::RecordingDC::OpKind;
 
-const Colour kBlack = Rgb(0, 0, 0);
-const Colour kRed = Rgb(255, 0, 0);
-const Colour kGrey = Rgb(232, 232, 232);
+const platform::ui::Colour kPenBlack = platform::ui::Rgb(0, 0, 0);
+const platform::ui::Colour kPenRed = platform::ui::Rgb(255, 0, 0);
+const platform::ui::Colour kFillGrey = platform::ui::Rgb(232, 232, 232);
 
-Op Line(double x0, double y0, double x1, double y1, Colour pen = kBlack) {
-    Op op;
-    op.kind = Kind::Polyline;
+PictureOp DrawnLine(double x0, double y0, double x1, double y1,
+                    platform::ui::Colour pen = kPenBlack) {
+    PictureOp op;
+    op.kind = PictureOpKind::Polyline;
     op.points = {{x0, y0}, {x1, y1}};
     op.hasPen = true;
     op.penWidth = 1.0;
@@ -31,9 +30,10 @@ Op Line(double x0, double y0, double x1, double y1, Colour pen = kBlack) {
     return op;
 }
 
-Op Filled(double left, double top, double right, double bottom, Colour fill = kGrey) {
-    Op op;
-    op.kind = Kind::Rectangle;
+PictureOp DrawnFill(double left, double top, double right, double bottom,
+                    platform::ui::Colour fill = kFillGrey) {
+    PictureOp op;
+    op.kind = PictureOpKind::Rectangle;
     op.points = {{left, top}, {right, bottom}};
     op.hasFill = true;
     op.fill = fill;
@@ -41,112 +41,114 @@ Op Filled(double left, double top, double right, double bottom, Colour fill = kG
 }
 
 /// Text of 10-pixel em: 6 pixels a character, from 8 above the baseline to 2 below it.
-Op Text(double x, double y, const std::string& text, double angle = 0.0) {
-    Op op;
-    op.kind = Kind::Text;
+PictureOp DrawnText(double x, double y, const std::string& text, double angle = 0.0) {
+    PictureOp op;
+    op.kind = PictureOpKind::Text;
     op.points = {{x, y}};
     op.text = text;
     op.family = "Liberation Sans";
     op.fontSize = 10.0;
     op.angle = angle;
-    op.textColour = kBlack;
+    op.textColour = kPenBlack;
     return op;
 }
 
-Op Clip(double left, double top, double right, double bottom) {
-    Op op;
-    op.kind = Kind::Clip;
+PictureOp DrawnClip(double left, double top, double right, double bottom) {
+    PictureOp op;
+    op.kind = PictureOpKind::Clip;
     op.points = {{left, top}, {right, bottom}};
     return op;
 }
 
-Op NoClip() {
-    Op op;
-    op.kind = Kind::Clip;
+PictureOp DrawnNoClip() {
+    PictureOp op;
+    op.kind = PictureOpKind::Clip;
     op.clipRemoved = true;
     return op;
 }
 
-Op Picture(double x, double y) {
-    Op op;
-    op.kind = Kind::Bitmap;
+PictureOp DrawnPicture(double x, double y) {
+    PictureOp op;
+    op.kind = PictureOpKind::Bitmap;
     op.points = {{x, y}, {x + 16, y + 16}};
     return op;
 }
 
-std::vector<std::string> Described(const std::vector<Op>& ops) {
+std::vector<std::string> DescribedOps(const std::vector<PictureOp>& ops) {
     std::vector<std::string> lines;
-    for (const Op& op : ops) lines.push_back(Describe(op));
+    for (const PictureOp& op : ops) lines.push_back(Describe(op));
     return lines;
 }
 
 TEST(SamePicture, OnlyOrdersThatChangeThePixelsCount) {
     struct Case {
         const char* what;
-        std::vector<Op> golden;
-        std::vector<Op> drawn;
+        std::vector<PictureOp> golden;
+        std::vector<PictureOp> drawn;
         bool same;
     };
     const Case cases[] = {
         {"the same drawing",
-         {Filled(0, 0, 100, 50), Text(10, 20, "0.1L"), Line(0, 40, 100, 40)},
-         {Filled(0, 0, 100, 50), Text(10, 20, "0.1L"), Line(0, 40, 100, 40)},
+         {DrawnFill(0, 0, 100, 50), DrawnText(10, 20, "0.1L"), DrawnLine(0, 40, 100, 40)},
+         {DrawnFill(0, 0, 100, 50), DrawnText(10, 20, "0.1L"), DrawnLine(0, 40, 100, 40)},
          true},
         {"labels apart from each other in another order",
-         {Text(10, 20, "0.1L"), Text(60, 20, "0.2L"), Line(10, 30, 10, 34)},
-         {Line(10, 30, 10, 34), Text(60, 20, "0.2L"), Text(10, 20, "0.1L")},
+         {DrawnText(10, 20, "0.1L"), DrawnText(60, 20, "0.2L"), DrawnLine(10, 30, 10, 34)},
+         {DrawnLine(10, 30, 10, 34), DrawnText(60, 20, "0.2L"), DrawnText(10, 20, "0.1L")},
          true},
         {"crossing lines of one colour in another order",
-         {Line(0, 0, 100, 100), Line(0, 100, 100, 0)},
-         {Line(0, 100, 100, 0), Line(0, 0, 100, 100)},
+         {DrawnLine(0, 0, 100, 100), DrawnLine(0, 100, 100, 0)},
+         {DrawnLine(0, 100, 100, 0), DrawnLine(0, 0, 100, 100)},
          true},
         {"a fill drawn over the text it should carry",
-         {Filled(0, 0, 100, 50), Text(10, 20, "0.1L")},
-         {Text(10, 20, "0.1L"), Filled(0, 0, 100, 50)},
+         {DrawnFill(0, 0, 100, 50), DrawnText(10, 20, "0.1L")},
+         {DrawnText(10, 20, "0.1L"), DrawnFill(0, 0, 100, 50)},
          false},
         {"a red curve under the black grid line it crosses",
-         {Line(0, 50, 100, 50), Line(0, 0, 100, 100, kRed)},
-         {Line(0, 0, 100, 100, kRed), Line(0, 50, 100, 50)},
+         {DrawnLine(0, 50, 100, 50), DrawnLine(0, 0, 100, 100, kPenRed)},
+         {DrawnLine(0, 0, 100, 100, kPenRed), DrawnLine(0, 50, 100, 50)},
          false},
         {"a line a pixel from a fill still keeps its order",
-         {Filled(0, 0, 100, 50), Line(0, 51, 100, 51)},
-         {Line(0, 51, 100, 51), Filled(0, 0, 100, 50)},
+         {DrawnFill(0, 0, 100, 50), DrawnLine(0, 51, 100, 51)},
+         {DrawnLine(0, 51, 100, 51), DrawnFill(0, 0, 100, 50)},
          false},
         {"a picture over a label",
-         {Text(10, 20, "0.1L"), Picture(12, 10)},
-         {Picture(12, 10), Text(10, 20, "0.1L")},
+         {DrawnText(10, 20, "0.1L"), DrawnPicture(12, 10)},
+         {DrawnPicture(12, 10), DrawnText(10, 20, "0.1L")},
          false},
         // Turned a quarter round, the text rises from its origin over the line left of it.
         {"turned text reaches the line beside it",
-         {Line(15, 0, 15, 100, kRed), Text(20, 60, "Stress (ksi)", 90.0)},
-         {Text(20, 60, "Stress (ksi)", 90.0), Line(15, 0, 15, 100, kRed)},
+         {DrawnLine(15, 0, 15, 100, kPenRed), DrawnText(20, 60, "Stress (ksi)", 90.0)},
+         {DrawnText(20, 60, "Stress (ksi)", 90.0), DrawnLine(15, 0, 15, 100, kPenRed)},
          false},
         {"a line taken out of its clip",
-         {Clip(0, 0, 50, 50), Line(0, 0, 100, 100), NoClip(), Text(60, 90, "A")},
-         {Clip(0, 0, 50, 50), NoClip(), Line(0, 0, 100, 100), Text(60, 90, "A")},
+         {DrawnClip(0, 0, 50, 50), DrawnLine(0, 0, 100, 100), DrawnNoClip(),
+          DrawnText(60, 90, "A")},
+         {DrawnClip(0, 0, 50, 50), DrawnNoClip(), DrawnLine(0, 0, 100, 100),
+          DrawnText(60, 90, "A")},
          false},
         {"the clip's own primitives in another order",
-         {Clip(0, 0, 50, 50), Text(5, 10, "A"), Text(5, 40, "B"), NoClip()},
-         {Clip(0, 0, 50, 50), Text(5, 40, "B"), Text(5, 10, "A"), NoClip()},
+         {DrawnClip(0, 0, 50, 50), DrawnText(5, 10, "A"), DrawnText(5, 40, "B"), DrawnNoClip()},
+         {DrawnClip(0, 0, 50, 50), DrawnText(5, 40, "B"), DrawnText(5, 10, "A"), DrawnNoClip()},
          true},
-        {"a line a pixel off", {Line(0, 40, 100, 40)}, {Line(0, 41, 100, 40)}, false},
+        {"a line a pixel off", {DrawnLine(0, 40, 100, 40)}, {DrawnLine(0, 41, 100, 40)}, false},
         {"a primitive drawn twice where once is expected",
-         {Text(10, 20, "0.1L")},
-         {Text(10, 20, "0.1L"), Text(10, 20, "0.1L")},
+         {DrawnText(10, 20, "0.1L")},
+         {DrawnText(10, 20, "0.1L"), DrawnText(10, 20, "0.1L")},
          false},
         {"one of two equal primitives missing",
-         {Text(10, 20, "0.1L"), Text(10, 20, "0.1L")},
-         {Text(10, 20, "0.1L")},
+         {DrawnText(10, 20, "0.1L"), DrawnText(10, 20, "0.1L")},
+         {DrawnText(10, 20, "0.1L")},
          false},
         // The second fill of the golden drawing lies over the text; drawn text-fill-fill the
         // text is under both.
         {"equal fills around a text, both before it",
-         {Filled(0, 0, 100, 50), Text(10, 20, "0.1L"), Filled(0, 0, 100, 50)},
-         {Filled(0, 0, 100, 50), Filled(0, 0, 100, 50), Text(10, 20, "0.1L")},
+         {DrawnFill(0, 0, 100, 50), DrawnText(10, 20, "0.1L"), DrawnFill(0, 0, 100, 50)},
+         {DrawnFill(0, 0, 100, 50), DrawnFill(0, 0, 100, 50), DrawnText(10, 20, "0.1L")},
          false},
     };
     for (const Case& c : cases) {
-        const std::string difference = PictureDifference(c.drawn, Described(c.golden));
+        const std::string difference = PictureDifference(c.drawn, DescribedOps(c.golden));
         EXPECT_EQ(difference.empty(), c.same) << c.what << "\n" << difference;
     }
 }

@@ -21,7 +21,7 @@
 
 namespace kordel::test {
 
-inline std::string Hex(const platform::ui::Colour& c) {
+inline std::string HashColour(const platform::ui::Colour& c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
     return text;
@@ -44,12 +44,12 @@ inline std::string Describe(const platform::ui::RecordingDC::Op& op) {
         static const char* const kStyles[] = {"solid", "dash", "dot", "dashdot", "null"};
         std::snprintf(number, sizeof number, " pen %s %.2f ",
                       kStyles[static_cast<int>(op.penStyle)], op.penWidth);
-        line += number + Hex(op.penColour);
+        line += number + HashColour(op.penColour);
     }
-    if (op.hasFill) line += " fill " + Hex(op.fill);
+    if (op.hasFill) line += " fill " + HashColour(op.fill);
     if (op.kind == Kind::Text) {
         std::snprintf(number, sizeof number, " %s %.2f ", op.family.c_str(), op.fontSize);
-        line += " \"" + op.text + "\"" + number + Hex(op.textColour);
+        line += " \"" + op.text + "\"" + number + HashColour(op.textColour);
     }
     return line;
 }
@@ -77,7 +77,7 @@ struct PixelBox {
     }
 };
 
-inline PixelBox BoxOf(const platform::ui::RecordingDC::Op& op) {
+inline PixelBox PixelBoxOf(const platform::ui::RecordingDC::Op& op) {
     using platform::ui::RecordingDC;
     constexpr double kHuge = 1e12;
     if (op.points.empty() || op.kind == RecordingDC::OpKind::Clip)
@@ -129,7 +129,7 @@ inline std::vector<platform::ui::Colour> InksOf(const platform::ui::RecordingDC:
 /// lays down one and the same colour (blending one colour over itself is the same either way).
 inline bool MayTradePlaces(const platform::ui::RecordingDC::Op& a,
                            const platform::ui::RecordingDC::Op& b) {
-    if (!BoxOf(a).Meets(BoxOf(b))) return true;
+    if (!PixelBoxOf(a).Meets(PixelBoxOf(b))) return true;
     bool knownA = false, knownB = false;
     const auto inksA = InksOf(a, knownA), inksB = InksOf(b, knownB);
     if (!knownA || !knownB) return false;

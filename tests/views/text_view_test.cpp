@@ -27,11 +27,6 @@ inline void PrintTo(const Point& p, std::ostream* os) {
 namespace kordel {
 namespace {
 
-using platform::ui::HeadlessView;
-using platform::ui::PrintInfo;
-using platform::ui::RecordingDC;
-using platform::ui::RecordingPrintSurface;
-
 /// Letter at 100 px/in with quarter-inch strips: the text rectangle's corner is 0.65 - 0.25 =
 /// 0.40 inch from the printable area's left edge and 0.40 - 0.25 = 0.15 inch below its top.
 constexpr double kTextLeftPx = 40.0;
@@ -51,14 +46,14 @@ class TextViewTest : public test::DesktopTest {
         CChildFrame* frame = app->ActiveFrame();
         return frame ? dynamic_cast<ViewType*>(frame->GetActiveView()) : nullptr;
     }
-    HeadlessView& PeerOf(platform::ui::View& view) {
-        return static_cast<HeadlessView&>(*view.Peer());
+    platform::ui::HeadlessView& PeerOf(platform::ui::View& view) {
+        return static_cast<platform::ui::HeadlessView&>(*view.Peer());
     }
     /// Prints pages `from` to `to` (0: all) of `view` on a fresh recording.
-    std::unique_ptr<RecordingPrintSurface> Print(platform::ui::View& view, int from = 1,
-                                                 int to = PrintInfo::kNoLimit) {
-        auto surface = std::make_unique<RecordingPrintSurface>();
-        PrintInfo info;
+    std::unique_ptr<platform::ui::RecordingPrintSurface> Print(
+        platform::ui::View& view, int from = 1, int to = platform::ui::PrintInfo::kNoLimit) {
+        auto surface = std::make_unique<platform::ui::RecordingPrintSurface>();
+        platform::ui::PrintInfo info;
         EXPECT_TRUE(view.OnPreparePrinting(info));
         info.fromPage = from;
         info.toPage = to;
@@ -67,15 +62,17 @@ class TextViewTest : public test::DesktopTest {
     }
     /// The texts drawn on `dc` down the page (by baseline, then from the left): the lines as
     /// they read, whatever order they were drawn in.
-    static std::vector<RecordingDC::Op> TextsDown(const RecordingDC& dc) {
-        std::vector<RecordingDC::Op> texts = dc.OpsOf(RecordingDC::OpKind::Text);
+    static std::vector<platform::ui::RecordingDC::Op> TextsDown(
+        const platform::ui::RecordingDC& dc) {
+        std::vector<platform::ui::RecordingDC::Op> texts =
+            dc.OpsOf(platform::ui::RecordingDC::OpKind::Text);
         std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
             return a.points[0].y != b.points[0].y ? a.points[0].y < b.points[0].y
                                                   : a.points[0].x < b.points[0].x;
         });
         return texts;
     }
-    static std::vector<std::string> Lines(const RecordingDC& dc) {
+    static std::vector<std::string> Lines(const platform::ui::RecordingDC& dc) {
         std::vector<std::string> lines;
         for (const auto& op : TextsDown(dc)) lines.push_back(op.text);
         return lines;
@@ -173,7 +170,7 @@ TEST_F(TextViewTest, AReportWithoutBreaksIsOnePage) {
     CTextView* view = Open<CTextView>(ID_RESULTS_TEXT_LONG);
     ASSERT_NE(view, nullptr);
     Doc()->m_saReport = {"one", "two", "three"};
-    PrintInfo info;
+    platform::ui::PrintInfo info;
     view->OnPreparePrinting(info);
     EXPECT_EQ(info.maxPage, 1);
     EXPECT_EQ(info.previewPages, 1);
@@ -234,7 +231,7 @@ TEST_F(TextViewTest, PrintedPagesStartAtTheMarginsInTheHeaderFont) {
         EXPECT_EQ(texts[i].family, "Liberation Mono") << "line " << i;
     }
     // The page is clipped to the text rectangle: (40, 15) to (785, 1035) on the device.
-    const auto clips = printed->Page(0).OpsOf(RecordingDC::OpKind::Clip);
+    const auto clips = printed->Page(0).OpsOf(platform::ui::RecordingDC::OpKind::Clip);
     ASSERT_FALSE(clips.empty());
     EXPECT_EQ(clips.front().points[0], (platform::ui::PointD{40.0, 15.0}));
     EXPECT_EQ(clips.front().points[1], (platform::ui::PointD{785.0, 1035.0}));
@@ -258,7 +255,7 @@ TEST_F(TextViewTest, TheScreenShowsTheVisibleLinesIndentedIncludingBreakLines) {
         report.push_back(i == 1 ? kPageBreak : "line " + std::to_string(i));
     Doc()->m_saReport = report;
     app->UpdateAllViews();
-    HeadlessView& peer = PeerOf(*view);
+    platform::ui::HeadlessView& peer = PeerOf(*view);
 
     // 800 x 600 px client at 96 px/in: the clip is 625 units tall and a line 14 units, so
     // lines 0 to 625 / 14 + 1 = 45 are drawn, 0.10 inch (9.6 -> 10 px) from the left edge.
@@ -290,7 +287,7 @@ TEST_F(TextViewTest, AnEmptyReportDrawsNothing) {
 TEST_F(TextViewTest, TheKeysScrollTheViewWhichKeepsTheFocus) {
     CTextView* view = Open<CTextView>(ID_RESULTS_TEXT_LONG);
     ASSERT_NE(view, nullptr);
-    HeadlessView& peer = PeerOf(*view);
+    platform::ui::HeadlessView& peer = PeerOf(*view);
     EXPECT_TRUE(peer.HasFocus()) << "a newly opened view takes the focus";
     // A window narrower and lower than the report, so that it scrolls both ways.
     const platform::ui::Size client{300, 200};
@@ -345,7 +342,7 @@ TEST_F(TextViewTest, TheKeysScrollTheViewWhichKeepsTheFocus) {
 TEST_F(TextViewTest, SwitchingTheFormShowsTheNewReportFromItsTop) {
     CTextView* view = Open<CTextView>(ID_RESULTS_TEXT_LONG);
     ASSERT_NE(view, nullptr);
-    HeadlessView& peer = PeerOf(*view);
+    platform::ui::HeadlessView& peer = PeerOf(*view);
     for (int form : {ID_RESULTS_TEXT_SHORT, ID_RESULTS_TEXT_LONG}) {
         Frame().PressKey(platform::ui::kKeyPageDown);
         Frame().PressKey(platform::ui::kKeyDown);
@@ -364,7 +361,7 @@ TEST_F(TextViewTest, SwitchingTheFormAnalysesAgainAndRedrawsEveryView) {
     EXPECT_FALSE(Query(ID_RESULTS_TEXT_SHORT).checked);
     EXPECT_FALSE(Query(ID_RESULTS_CODE_COMPLIANCE).checked);
     const size_t longLines = Doc()->m_saReport.size();
-    HeadlessView& mainPeer = PeerOf(*app->Frames().front()->GetActiveView());
+    platform::ui::HeadlessView& mainPeer = PeerOf(*app->Frames().front()->GetActiveView());
     const int mainPaints = mainPeer.Invalidations();
 
     ASSERT_TRUE(Choose(ID_RESULTS_TEXT_SHORT));
@@ -394,9 +391,11 @@ TEST_F(TextViewTest, TheTextReportFontSettingSizesTheScreenFontOnly) {
     // 12 points on the screen: em 17 x 0.96 = 16.32 px.
     Doc()->m_saReport = {"x"};
     app->UpdateAllViews();
-    EXPECT_DOUBLE_EQ(PeerOf(*view).PaintNow()->OpsOf(RecordingDC::OpKind::Text)[0].fontSize, 16.32);
+    EXPECT_DOUBLE_EQ(
+        PeerOf(*view).PaintNow()->OpsOf(platform::ui::RecordingDC::OpKind::Text)[0].fontSize,
+        16.32);
     // Paper stays in 8 points.
-    for (const auto& op : Print(*view)->Page(0).OpsOf(RecordingDC::OpKind::Text))
+    for (const auto& op : Print(*view)->Page(0).OpsOf(platform::ui::RecordingDC::OpKind::Text))
         EXPECT_DOUBLE_EQ(op.fontSize, 11.0) << op.text;
 }
 

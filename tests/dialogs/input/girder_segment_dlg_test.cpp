@@ -18,24 +18,23 @@
 namespace kordel::test {
 namespace {
 
-using namespace platform::ui;
-
 class GirderSegmentDlgTest : public ::testing::Test {
   protected:
     GirderSegmentDlgTest() : m_hostGuard(host), m_toolkitGuard(toolkit) {}
 
     /// Types `text` into cell (row, col) of the dialog's grid and ends the edit with Return.
-    static void TypeInCell(DialogDriver& d, int row, int col, const std::string& text) {
+    static void TypeInCell(platform::ui::DialogDriver& d, int row, int col,
+                           const std::string& text) {
         auto& dlg = static_cast<CGirderSegementDetailsDlg&>(d.Target());
-        HeadlessControl* window = d.ControlWindow(IDC_SEGMENT_GRID);
+        platform::ui::HeadlessControl* window = d.ControlWindow(IDC_SEGMENT_GRID);
         ASSERT_NE(window, nullptr);
         dlg.m_grid.SetFocusCell(row, col);
         window->Char(text[0]);
         ASSERT_NE(window->Edit(), nullptr) << "cell " << row << "," << col << " is editable";
         window->Edit()->Type(text.substr(1));
-        window->Edit()->Char(kKeyReturn);
+        window->Edit()->Char(platform::ui::kKeyReturn);
     }
-    static std::string Cell(DialogDriver& d, int row, int col) {
+    static std::string Cell(platform::ui::DialogDriver& d, int row, int col) {
         return static_cast<CGirderSegementDetailsDlg&>(d.Target()).m_grid.GetCellText(row, col);
     }
     std::vector<std::string> Messages() const {
@@ -52,17 +51,17 @@ class GirderSegmentDlgTest : public ::testing::Test {
     }
 
     platform::HeadlessHost host;
-    HeadlessToolkit toolkit{host};
+    platform::ui::HeadlessToolkit toolkit{host};
 
   private:
     platform::ScopedHost m_hostGuard;
-    ScopedToolkit m_toolkitGuard;
+    platform::ui::ScopedToolkit m_toolkitGuard;
 };
 
 TEST_F(GirderSegmentDlgTest, SegmentsAndClosuresMustAddUpToTheGirderLength) {
     CGirderSegementDetailsDlg dlg;
     OnePiece(dlg);
-    toolkit.QueueDialog([](DialogDriver& d) {
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL), "80.00");
         EXPECT_EQ(d.Text(IDC_SEGMENT_SUM), "80.00");
         d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
@@ -81,7 +80,7 @@ TEST_F(GirderSegmentDlgTest, SegmentsAndClosuresMustAddUpToTheGirderLength) {
         EXPECT_EQ(d.Text(IDC_SEGMENT_SUM), "80.00");
         d.Ok();
     });
-    ASSERT_EQ(dlg.DoModal(), kIdOk);
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(Messages(), std::vector<std::string>{CGirderSegementDetailsDlg::kSumMessage});
     EXPECT_EQ(dlg.m_nSegments, 2);
     EXPECT_EQ(dlg.m_adSegments[0][kSegmentLength], 40.0);
@@ -97,11 +96,12 @@ TEST_F(GirderSegmentDlgTest, TheLastClosureIsGreyAndReadOnlyAndOneSegmentTakesTh
     dlg.m_adSegments[0][kSegmentClosure] = 2;
     dlg.m_adSegments[1][kSegmentLength] = 38;
     dlg.m_adSegments[1][kSegmentClosure] = 5;  // nothing follows the last segment
-    toolkit.QueueDialog([&dlg](DialogDriver& d) {
+    toolkit.QueueDialog([&dlg](platform::ui::DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_SEGMENT_SUM), "80.00") << "the last closure is not counted";
         EXPECT_EQ(Cell(d, 2, 2), "");
         EXPECT_FALSE(dlg.m_grid.IsCellEditable(2, 2));
-        EXPECT_EQ(dlg.m_grid.GetCell(2, 2)->GetBackColor(), GridColour(Rgb(230, 230, 230)));
+        EXPECT_EQ(dlg.m_grid.GetCell(2, 2)->GetBackColor(),
+                  GridColour(platform::ui::Rgb(230, 230, 230)));
         EXPECT_TRUE(dlg.m_grid.IsCellEditable(1, 2));
         d.Spin(IDC_SEGMENT_COUNT_SPIN, false);
         EXPECT_EQ(Cell(d, 1, 1), "80.00");
@@ -110,7 +110,7 @@ TEST_F(GirderSegmentDlgTest, TheLastClosureIsGreyAndReadOnlyAndOneSegmentTakesTh
         EXPECT_EQ(d.Text(IDC_SEGMENT_COUNT), "1") << "no fewer than one segment";
         d.Ok();
     });
-    ASSERT_EQ(dlg.DoModal(), kIdOk);
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(dlg.m_nSegments, 1);
     EXPECT_EQ(dlg.m_adSegments[0][kSegmentLength], 80.0);
     EXPECT_EQ(dlg.m_adSegments[0][kSegmentClosure], 0.0);
@@ -129,7 +129,7 @@ TEST_F(GirderSegmentDlgTest, TheSumIsCheckedToAThousandthOfTheLengthsAsTyped) {
         CGirderSegementDetailsDlg dlg;
         OnePiece(dlg);
         bool ended = false;
-        toolkit.QueueDialog([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
             TypeInCell(d, 1, 1, c.length);
             EXPECT_EQ(Cell(d, 1, 1), "80.00") << c.length;
             d.Ok();
@@ -157,7 +157,7 @@ TEST_F(GirderSegmentDlgTest, AMetricDesignWorksInMetresAndKeepsAnUntouchedCellTo
     ASSERT_NE(1.7 * 0.3048, 0.51816) << "more digits than the grid shows";
     CGirderSegementDetailsDlg dlg;
     metric(dlg);
-    toolkit.QueueDialog([](DialogDriver& d) {
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL_LABEL), "Overall Girder Length, m:");
         EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL), "24.384");
         EXPECT_EQ(Cell(d, 0, 1), "Segment Length,m");
@@ -167,19 +167,19 @@ TEST_F(GirderSegmentDlgTest, AMetricDesignWorksInMetresAndKeepsAnUntouchedCellTo
         EXPECT_EQ(d.Text(IDC_SEGMENT_SUM), "24.384");
         d.Ok();
     });
-    ASSERT_EQ(dlg.DoModal(), kIdOk);
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(dlg.m_adSegments[0][kSegmentClosure], 1.7 * 0.3048) << "left as shown";
     EXPECT_EQ(dlg.m_adSegments[1][kSegmentLength], 38.3 * 0.3048) << "left as shown";
 
     CGirderSegementDetailsDlg edited;
     metric(edited);
-    toolkit.QueueDialog([](DialogDriver& d) {
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
         TypeInCell(d, 1, 2, "0.6096");   // 2 ft
         TypeInCell(d, 2, 1, "11.5824");  // 38 ft
         EXPECT_EQ(d.Text(IDC_SEGMENT_SUM), "24.384");
         d.Ok();
     });
-    ASSERT_EQ(edited.DoModal(), kIdOk);
+    ASSERT_EQ(edited.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(edited.m_adSegments[0][kSegmentLength], 40 * 0.3048);
     EXPECT_EQ(edited.m_adSegments[0][kSegmentClosure], 0.6096) << "as typed, in metres";
     EXPECT_EQ(edited.m_adSegments[1][kSegmentLength], 11.5824);
@@ -189,13 +189,13 @@ TEST_F(GirderSegmentDlgTest, ACountOutsideOneToFourIsRefusedAndNeverReachesPastT
     for (const char* typed : {"0", "5", "11"}) {
         CGirderSegementDetailsDlg dlg;
         OnePiece(dlg);
-        toolkit.QueueDialog([typed](DialogDriver& d) {
+        toolkit.QueueDialog([typed](platform::ui::DialogDriver& d) {
             d.Type(IDC_SEGMENT_COUNT, typed);
             d.Ok();
             EXPECT_FALSE(d.Ended()) << typed;
             d.Cancel();
         });
-        EXPECT_EQ(dlg.DoModal(), kIdCancel);
+        EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
         EXPECT_EQ(Messages().back(), "No. of segments: enter a whole number between 1 and 4.")
             << typed;
     }
@@ -203,7 +203,7 @@ TEST_F(GirderSegmentDlgTest, ACountOutsideOneToFourIsRefusedAndNeverReachesPastT
     CGirderSegementDetailsDlg dlg;
     OnePiece(dlg);
     dlg.m_nSegments = 9;
-    toolkit.QueueDialog([](DialogDriver& d) {
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_SEGMENT_COUNT), "4");
         d.Cancel();
     });
@@ -214,7 +214,7 @@ TEST_F(GirderSegmentDlgTest, ASegmentWithoutLengthIsRefusedThoughTheSumIsTheGird
     struct Case {
         const char* what;
         int units;
-        std::function<void(DialogDriver&)> type;
+        std::function<void(platform::ui::DialogDriver&)> type;
         const char* message;
         int row, col;      ///< the cell refused
         std::size_t told;  ///< a length typed is refused as its edit ends, and again by OK
@@ -222,24 +222,25 @@ TEST_F(GirderSegmentDlgTest, ASegmentWithoutLengthIsRefusedThoughTheSumIsTheGird
     const Case cases[] = {
         // -5 + 0 + 85 would make the 80 ft, but the first segment cannot be -5.
         {"a negative segment", 1,
-         [](DialogDriver& d) {
+         [](platform::ui::DialogDriver& d) {
              d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
              TypeInCell(d, 1, 1, "-5");
          },
          "Segment 1 length: enter a number greater than 0 and at most 1000 ft.", 1, 1, 2},
         {"a negative closure pour", 1,
-         [](DialogDriver& d) {
+         [](platform::ui::DialogDriver& d) {
              d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
              TypeInCell(d, 1, 1, "41");
              TypeInCell(d, 1, 2, "-1");
          },
          "Closure pour 1 length: enter a number between 0 and 1000 ft.", 1, 2, 2},
         // A count typed rather than spun: the rows it adds have no length.
-        {"a count typed past the rows", 1, [](DialogDriver& d) { d.Type(IDC_SEGMENT_COUNT, "3"); },
+        {"a count typed past the rows", 1,
+         [](platform::ui::DialogDriver& d) { d.Type(IDC_SEGMENT_COUNT, "3"); },
          "Segment 2 length: enter a number greater than 0 and at most 1000 ft.", 2, 1, 1},
         // 1000 ft = 304.8 m
         {"a metric segment", 2,
-         [](DialogDriver& d) {
+         [](platform::ui::DialogDriver& d) {
              d.Spin(IDC_SEGMENT_COUNT_SPIN, true);
              TypeInCell(d, 1, 1, "0");
          },
@@ -251,7 +252,7 @@ TEST_F(GirderSegmentDlgTest, ASegmentWithoutLengthIsRefusedThoughTheSumIsTheGird
         CGirderSegementDetailsDlg dlg;
         OnePiece(dlg);
         dlg.m_nUnits = c.units;
-        toolkit.QueueDialog([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
             c.type(d);
             d.Ok();
             EXPECT_FALSE(d.Ended());
@@ -263,7 +264,7 @@ TEST_F(GirderSegmentDlgTest, ASegmentWithoutLengthIsRefusedThoughTheSumIsTheGird
             EXPECT_EQ(focus.col, c.col);
             d.Cancel();
         });
-        EXPECT_EQ(dlg.DoModal(), kIdCancel);
+        EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
     }
 }
 

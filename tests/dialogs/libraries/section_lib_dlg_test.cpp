@@ -185,7 +185,7 @@ TEST_F(SectionLibDlgTest, EditAndSaveWritesTheSameBytesInEitherUnitsDeckingInclu
     deck.m_dCentroid = 36.123456789;  // within the rounding of its outline's 36.6 in
     deck.m_adStrandTemplate[2][kTemplateFirstLocation] = 1.1;
     Write(deck, "Decked.ksl");
-    std::vector<Bytes> saved;
+    std::vector<ByteVector> saved;
     for (int units : {kUnitsUS, kUnitsMetric}) {
         CSectionLibDoc section;
         const std::string target = temp / std::string(units == kUnitsUS ? "us.ksl" : "metric.ksl");
@@ -337,7 +337,7 @@ TEST_F(SectionLibDlgTest, ImportAsksPerExistingTargetAndLeavesTheArchiveAsItWas)
     mine.m_strName = "S1";
     Write(mine, "S1.ksl");
     const std::string archive = temp / "SectionLib.dat";
-    const Bytes bytes = SectionArchiveFixture(3, "2.50", 3, false);
+    const ByteVector bytes = SectionArchiveFixture(3, "2.50", 3, false);
     platform::WriteFileAtomically(archive, bytes);
     std::filesystem::permissions(archive, std::filesystem::perms::owner_read);
     host.QueueFileName(archive);

@@ -14,11 +14,8 @@
 namespace kordel::test {
 namespace {
 
-using platform::ui::DialogDriver;
-using platform::ui::kIdOk;
-
 /// `v` as printf's "%W.Pf" writes it.
-std::string F(int width, int precision, double v) {
+std::string FixedWidth(int width, int precision, double v) {
     char text[64];
     std::snprintf(text, sizeof text, "%*.*f", width, precision, v);
     return text;
@@ -40,7 +37,7 @@ TEST_F(SectionPropGenDlgTest, OpeningMapsTheSectionCodeToATypeAndGeneratesNothin
         CSectionPropGenDlg gen;
         gen.m_nSectionType = c.code;
         gen.m_dArea = 767;
-        toolkit.QueueDialog([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
             EXPECT_EQ(d.Caption(), "Generate Section Properties");
             EXPECT_EQ(d.Selection(IDC_GEN_TYPE), c.index) << c.code;
             EXPECT_EQ(d.IsEnabled(IDC_GEN_WEB_FILLETS), c.fillets) << c.code;
@@ -48,7 +45,7 @@ TEST_F(SectionPropGenDlgTest, OpeningMapsTheSectionCodeToATypeAndGeneratesNothin
             EXPECT_EQ(d.Text(IDC_GEN_AREA), "767") << "as handed in";
             d.Ok();
         });
-        ASSERT_EQ(gen.DoModal(), kIdOk);
+        ASSERT_EQ(gen.DoModal(), platform::ui::kIdOk);
         EXPECT_EQ(gen.m_nSectionType, c.code) << "OK does not generate";
         EXPECT_EQ(gen.m_nOutlinePointCount, 0);
     }
@@ -59,18 +56,18 @@ TEST_F(SectionPropGenDlgTest, ATypeChangeLoadsItsDefaultsInMetresAndGeneratesAtO
     dlg.m_nSectionType = kSectionIGirder;
     dlg.m_adGenWidth[1] = 9;  // what the user had: dropped
     const GeneratorInput box = DefaultGeneratorInput(kGenBoxBeam, kUnitsUS);
-    toolkit.QueueDialog([&](DialogDriver& d) {
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         EXPECT_EQ(dlg.m_gridDimensions.GetCellText(0, 1), "Val,m");
         d.Choose(IDC_GEN_TYPE, "Box beam");
         EXPECT_EQ(dlg.m_gridDimensions.GetRowCount(), 9) << "B1 to B4, D1 to D4";
         EXPECT_EQ(dlg.m_gridDimensions.GetCellText(1, 0), "B1");
-        EXPECT_EQ(dlg.m_gridDimensions.GetCellText(1, 1), F(8, 4, box.widths[1] * 0.0254));
+        EXPECT_EQ(dlg.m_gridDimensions.GetCellText(1, 1), FixedWidth(8, 4, box.widths[1] * 0.0254));
         EXPECT_EQ(d.Text(IDC_GEN_HEIGHT_LABEL), "Height,m:");
         EXPECT_NE(d.Text(IDC_GEN_AREA), "0") << "generated";
         d.Choose(IDC_GEN_TYPE, "U-Beam Type B");
         d.Ok();
     });
-    ASSERT_EQ(dlg.DoModal(), kIdOk);
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(dlg.m_nSectionType, kSectionUBeam) << "type B makes a U-beam as type A does";
     EXPECT_EQ(dlg.m_nTemplateRowCount, 1) << "a U-beam's template has one row";
     EXPECT_GT(dlg.m_dArea, 0);
@@ -83,18 +80,18 @@ TEST_F(SectionPropGenDlgTest, AFilletBoxRefillsTheRowsFromTheSlotsAndGenerates) 
     std::copy(std::begin(girder.widths), std::end(girder.widths), dlg.m_adGenWidth);
     std::copy(std::begin(girder.depths), std::end(girder.depths), dlg.m_adGenDepth);
     dlg.m_adGenDepth[8] = 0.05;  // R1 = D8 under the smallest fillet
-    toolkit.QueueDialog([&](DialogDriver& d) {
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         EXPECT_EQ(dlg.m_gridDimensions.GetRowCount(), 13) << "B1 to B5, D1 to D7";
         dlg.m_gridDimensions.SetCellText(1, 1, "99");  // typed, not generated: lost
         d.Click(IDC_GEN_WEB_FILLETS);
         EXPECT_EQ(dlg.m_gridDimensions.GetRowCount(), 11);
         EXPECT_EQ(dlg.m_gridDimensions.GetCellText(9, 0), "R1");
-        EXPECT_EQ(dlg.m_gridDimensions.GetCellText(1, 1), F(6, 2, girder.widths[1]));
+        EXPECT_EQ(dlg.m_gridDimensions.GetCellText(1, 1), FixedWidth(6, 2, girder.widths[1]));
         EXPECT_EQ(dlg.m_adGenDepth[8], 0) << "a radius under 0.1 is no fillet";
         EXPECT_GT(dlg.m_nOutlinePointCount, 0) << "generated";
         d.Ok();
     });
-    ASSERT_EQ(dlg.DoModal(), kIdOk);
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(dlg.m_bCurvedWebFillets, 1);
     EXPECT_EQ(static_cast<long long>(dlg.m_dTorsionConstant), dlg.m_dTorsionConstant)
         << "a US J is a whole number";
@@ -105,7 +102,7 @@ TEST_F(SectionPropGenDlgTest, TheDoubleTeesLegsAreTwoOrThreeAndItsFlangeHoldsThe
     const GeneratorInput tee = DefaultGeneratorInput(kGenDoubleTee, kUnitsUS);
     std::copy(std::begin(tee.widths), std::end(tee.widths), dlg.m_adGenWidth);
     std::copy(std::begin(tee.depths), std::end(tee.depths), dlg.m_adGenDepth);
-    toolkit.QueueDialog([&](DialogDriver& d) {
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         CGridCtrl& g = dlg.m_gridDimensions;
         g.SetCellText(6, 1, "2.7");
         d.Click(IDC_GEN_GENERATE);
@@ -123,7 +120,7 @@ TEST_F(SectionPropGenDlgTest, TheDoubleTeesLegsAreTwoOrThreeAndItsFlangeHoldsThe
         EXPECT_EQ(g.GetCellText(6, 1), "  3");
         EXPECT_EQ(g.GetCellText(1, 1), "118.00");
     });
-    ASSERT_EQ(dlg.DoModal(), kIdOk);
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Number of legs cannot be greater than 3."});
     EXPECT_EQ(dlg.m_adGenWidth[6], 3);
     EXPECT_EQ(dlg.m_adGenWidth[1], 118) << "OK hands back the edited dimensions";
@@ -132,7 +129,7 @@ TEST_F(SectionPropGenDlgTest, TheDoubleTeesLegsAreTwoOrThreeAndItsFlangeHoldsThe
 
 TEST_F(SectionPropGenDlgTest, ATypedVoidCountBeyondTheSlabsVoidsIsRefusedBeforeAnyRead) {
     dlg.m_nSectionType = kSectionSlab;
-    toolkit.QueueDialog([&](DialogDriver& d) {
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         d.Type(IDC_GEN_CIRCLE_COUNT, "12");
         d.Click(IDC_GEN_GENERATE);
         EXPECT_EQ(d.FocusId(), IDC_GEN_CIRCLE_COUNT);
@@ -197,7 +194,7 @@ TEST_F(SectionPropGenDlgTest, DimensionsWithoutAShapeAreRefusedOnTheirCell) {
         gen.m_nCircularVoidCount = in.circularVoidCount;
         std::copy(&in.circularVoids[0][0], &in.circularVoids[0][0] + 3 * kCircularVoidValueCount,
                   &gen.m_adCircularVoid[0][0]);
-        toolkit.QueueDialog([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
             d.Click(IDC_GEN_GENERATE);  // a section of the defaults
             const std::string area = d.Text(IDC_GEN_AREA);
             ASSERT_NE(area, "0");

@@ -15,9 +15,7 @@
 namespace kordel::test {
 namespace {
 
-using platform::ui::DialogDriver;
-using platform::ui::RecordingDC;
-using Op = RecordingDC::OpKind;
+using DrawnOpKind = platform::ui::RecordingDC::OpKind;
 
 class PostTensioningDlgTest : public DesktopTest {
   protected:
@@ -28,14 +26,14 @@ class PostTensioningDlgTest : public DesktopTest {
         ASSERT_EQ(Doc()->m_nTendonCount, 6);
         host.ClearMessages();
     }
-    void PostTensioning(std::function<void(DialogDriver&)> script) {
+    void PostTensioning(std::function<void(platform::ui::DialogDriver&)> script) {
         toolkit.QueueDialog(std::move(script));
         ASSERT_TRUE(Choose(ID_INPUT_POST_TENSIONING));
     }
     /// Opens the tendon table from the post-tensioning dialog and plays `script` in it.
-    void Table(DialogDriver& d,
-               std::function<void(DialogDriver&, CGirderTendonLayoutDlg&)> script) {
-        toolkit.QueueDialog([script](DialogDriver& t) {
+    void Table(platform::ui::DialogDriver& d,
+               std::function<void(platform::ui::DialogDriver&, CGirderTendonLayoutDlg&)> script) {
+        toolkit.QueueDialog([script](platform::ui::DialogDriver& t) {
             script(t, static_cast<CGirderTendonLayoutDlg&>(t.Target()));
         });
         EXPECT_TRUE(d.Click(IDC_PT_EDIT_PATTERN));
@@ -49,9 +47,9 @@ class PostTensioningDlgTest : public DesktopTest {
 
 TEST_F(PostTensioningDlgTest, TheTableShowsTheTendonsWithAreasAndJackingForces) {
     const CKordelDoc& doc = *Doc();
-    PostTensioning([&](DialogDriver& d) {
+    PostTensioning([&](platform::ui::DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Post-Tensioning");
-        Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
+        Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
             EXPECT_EQ(t.Caption(), "Post-Tensioning Tendons");
             const CGridCtrl& g = dlg.m_grid;
             ASSERT_EQ(g.GetRowCount(), 7);
@@ -114,8 +112,8 @@ TEST_F(PostTensioningDlgTest, AJackingStressAboveNinetyPercentOfFpyIsRefused) {
         SCOPED_TRACE(c.typed);
         const std::vector<std::uint8_t> before = DesignBytes();
         host.ClearMessages();
-        PostTensioning([&](DialogDriver& d) {
-            Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg&) {
+        PostTensioning([&](platform::ui::DialogDriver& d) {
+            Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg&) {
                 t.Click(c.basis);
                 t.Type(IDC_TENDON_JACKING_FRACTION, c.typed);
                 t.Ok();
@@ -132,8 +130,8 @@ TEST_F(PostTensioningDlgTest, AJackingStressAboveNinetyPercentOfFpyIsRefused) {
 }
 
 TEST_F(PostTensioningDlgTest, TheStressingEndOfRowOneGoesToEveryTendon) {
-    PostTensioning([&](DialogDriver& d) {
-        Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
+    PostTensioning([&](platform::ui::DialogDriver& d) {
+        Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
             auto* window = t.ControlWindow(IDC_TENDON_GRID);
             ASSERT_NE(window, nullptr);
             dlg.m_grid.SetFocusCell(1, kTendonColStressEnd);
@@ -154,8 +152,8 @@ TEST_F(PostTensioningDlgTest, EditsOfTheTableComeBackWithEndXAtTheGirderEnd) {
     CKordelDoc& doc = *Doc();
     // Tendon 6 ends short of the girder end; the table leaves x alone, the dialog does not.
     doc.m_aTendons[5].m_adProfile[kProfileEnd][kProfileX] = 100.0;
-    PostTensioning([&](DialogDriver& d) {
-        Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
+    PostTensioning([&](platform::ui::DialogDriver& d) {
+        Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
             // 3 strands, and the area of 3.
             EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(2, kTendonColStrands, "3"));
             EXPECT_EQ(dlg.m_grid.GetCellText(2, kTendonColStrands), " 3");
@@ -192,8 +190,8 @@ TEST_F(PostTensioningDlgTest, EditsOfTheTableComeBackWithEndXAtTheGirderEnd) {
 TEST_F(PostTensioningDlgTest, TheSpinAddsDefaultTendonsFromNoneToSix) {
     CKordelDoc& doc = *Doc();
     doc.m_nTendonCount = 2;
-    PostTensioning([&](DialogDriver& d) {
-        Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
+    PostTensioning([&](platform::ui::DialogDriver& d) {
+        Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
             EXPECT_TRUE(t.Spin(IDC_TENDON_COUNT_SPIN, true));
             EXPECT_EQ(t.Text(IDC_TENDON_COUNT), "3");
             ASSERT_EQ(dlg.m_grid.GetRowCount(), 4);
@@ -227,8 +225,8 @@ TEST_F(PostTensioningDlgTest, ADesignWithMoreThanSixTendonsShowsThemAll) {
     CKordelDoc& doc = *Doc();
     doc.m_nTendonCount = 8;
     doc.m_aTendons[6] = doc.m_aTendons[7] = doc.m_aTendons[0];
-    PostTensioning([&](DialogDriver& d) {
-        Table(d, [&](DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
+    PostTensioning([&](platform::ui::DialogDriver& d) {
+        Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
             EXPECT_EQ(dlg.m_grid.GetRowCount(), 9);
             EXPECT_EQ(t.Text(IDC_TENDON_COUNT), "8");
             t.Ok();
@@ -240,10 +238,10 @@ TEST_F(PostTensioningDlgTest, ADesignWithMoreThanSixTendonsShowsThemAll) {
 
 TEST_F(PostTensioningDlgTest, TheDrawings) {
     const CKordelDoc& doc = *Doc();
-    PostTensioning([&](DialogDriver& d) {
+    PostTensioning([&](platform::ui::DialogDriver& d) {
         // The elevation: ground, girder, the closure pours and one dotted red line per tendon.
         auto elevation = d.Paint(IDC_PT_ELEVATION);
-        const auto lines = elevation->OpsOf(Op::Polyline);
+        const auto lines = elevation->OpsOf(DrawnOpKind::Polyline);
         int red = 0;
         for (const auto& op : lines) {
             if (op.penColour == platform::ui::Rgb(255, 0, 0)) {
@@ -253,7 +251,7 @@ TEST_F(PostTensioningDlgTest, TheDrawings) {
             }
         }
         EXPECT_EQ(red, 6);
-        const auto rects = elevation->OpsOf(Op::Rectangle);
+        const auto rects = elevation->OpsOf(DrawnOpKind::Rectangle);
         EXPECT_EQ(static_cast<int>(rects.size()), 2 + doc.m_nSegments - 1)
             << "ground, girder, closures";
         // Not expanded: one scale, the girder much longer than high.
@@ -262,14 +260,14 @@ TEST_F(PostTensioningDlgTest, TheDrawings) {
         const double high = girder.points[1].y - girder.points[0].y;
         EXPECT_NEAR(wide / high, doc.m_dGirderLength * 12.0 / doc.m_dSectionHeight, 1.0);
         EXPECT_TRUE(d.Click(IDC_PT_EXPAND_VERTICAL));
-        const auto expanded = d.Paint(IDC_PT_ELEVATION)->OpsOf(Op::Rectangle)[1];
+        const auto expanded = d.Paint(IDC_PT_ELEVATION)->OpsOf(DrawnOpKind::Rectangle)[1];
         EXPECT_GT(expanded.points[1].y - expanded.points[0].y, 2 * high)
             << "expanded: the elevation fills the height of its view";
 
         // The sections: a cyan duct per tendon, at its centroid at the end and at midspan.
         for (int id : {IDC_PT_SECTION_END, IDC_PT_SECTION_MID}) {
             int ducts = 0;
-            for (const auto& op : d.Paint(id)->OpsOf(Op::Ellipse))
+            for (const auto& op : d.Paint(id)->OpsOf(DrawnOpKind::Ellipse))
                 ducts += op.hasFill && op.fill == platform::ui::Rgb(0, 255, 255);
             EXPECT_EQ(ducts, 6) << id;
         }
@@ -279,11 +277,11 @@ TEST_F(PostTensioningDlgTest, TheDrawings) {
 
 TEST_F(PostTensioningDlgTest, NoTendonsDrawTheGirderOnly) {
     Doc()->m_nTendonCount = 0;
-    PostTensioning([&](DialogDriver& d) {
+    PostTensioning([&](platform::ui::DialogDriver& d) {
         auto elevation = d.Paint(IDC_PT_ELEVATION);
-        for (const auto& op : elevation->OpsOf(Op::Polyline))
+        for (const auto& op : elevation->OpsOf(DrawnOpKind::Polyline))
             EXPECT_NE(op.penColour, platform::ui::Rgb(255, 0, 0));
-        EXPECT_TRUE(d.Paint(IDC_PT_SECTION_END)->OpsOf(Op::Ellipse).empty() ||
+        EXPECT_TRUE(d.Paint(IDC_PT_SECTION_END)->OpsOf(DrawnOpKind::Ellipse).empty() ||
                     Doc()->m_nCircularVoidCount > 0);
         d.Cancel();
     });
@@ -293,16 +291,16 @@ TEST_F(PostTensioningDlgTest, NothingIsDrawnOverAGirderWithNoLength) {
     PostTensioningPicture p;
     p.girderLength = 0.0;
     p.height = 72.0;
-    RecordingDC dc;
+    platform::ui::RecordingDC dc;
     DrawPostTensioningElevation(dc, {300, 100}, p);
-    EXPECT_EQ(dc.OpsOf(Op::Rectangle).size(), 1u) << "the ground only";
+    EXPECT_EQ(dc.OpsOf(DrawnOpKind::Rectangle).size(), 1u) << "the ground only";
     EXPECT_EQ(PostTensioningSectionScale({200, 200}, p), 0.0) << "no width";
 }
 
 TEST_F(PostTensioningDlgTest, CancelChangesNothingAndPretensionedDesignsHaveNoCommand) {
     const StoredGroups before(*Doc());
-    PostTensioning([&](DialogDriver& d) {
-        Table(d, [](DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
+    PostTensioning([&](platform::ui::DialogDriver& d) {
+        Table(d, [](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
             dlg.m_grid.SetCellTextChecked(1, kTendonColStrands, "40");
             t.Ok();
         });

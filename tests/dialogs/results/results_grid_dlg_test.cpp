@@ -19,7 +19,6 @@
 namespace kordel::test {
 namespace {
 
-using namespace platform::ui;
 using Table = std::vector<std::vector<std::string>>;
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -49,19 +48,20 @@ class ResultsGridTest : public EngineTest {
     }
 
     /// Runs the dialog on `doc`, plays `script` in it and closes it with OK.
-    void Run(const CKordelDoc& doc, std::function<void(CResultsGridDlg&, DialogDriver&)> script) {
+    void Run(const CKordelDoc& doc,
+             std::function<void(CResultsGridDlg&, platform::ui::DialogDriver&)> script) {
         CResultsGridDlg dlg(doc);
-        toolkit.QueueDialog([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
             script(dlg, d);
             d.Ok();
         });
-        EXPECT_EQ(dlg.DoModal(), kIdOk);
+        EXPECT_EQ(dlg.DoModal(), platform::ui::kIdOk);
     }
 
     /// The grid of result type `type` at `points` points, chosen as the user chooses them.
     Table Grid(const CKordelDoc& doc, const std::string& type, int points = 4) {
         Table table;
-        Run(doc, [&](CResultsGridDlg& dlg, DialogDriver& d) {
+        Run(doc, [&](CResultsGridDlg& dlg, platform::ui::DialogDriver& d) {
             if (type != kResultTypeNames[0]) {
                 EXPECT_TRUE(d.Choose(IDC_RESULT_TYPE, type)) << type;
             }
@@ -75,10 +75,10 @@ class ResultsGridTest : public EngineTest {
         return table;
     }
 
-    HeadlessToolkit toolkit{host};
+    platform::ui::HeadlessToolkit toolkit{host};
 
   private:
-    ScopedToolkit m_toolkitGuard;
+    platform::ui::ScopedToolkit m_toolkitGuard;
 };
 
 TEST_F(ResultsGridTest, EveryTypeHasItsHeadingsInBothUnitSystems) {
@@ -146,7 +146,7 @@ TEST_F(ResultsGridTest, EveryTypeHasItsHeadingsInBothUnitSystems) {
     ASSERT_EQ(std::size(cases), 24u);
     for (int units : {kUnitsUS, kUnitsMetric}) {
         doc->m_nUnits = units;
-        Run(*doc, [&](CResultsGridDlg& dlg, DialogDriver&) {
+        Run(*doc, [&](CResultsGridDlg& dlg, platform::ui::DialogDriver&) {
             for (const Case& c : cases) {
                 dlg.FillGrid(c.type);
                 const Table t = Cells(dlg.m_grid);
@@ -173,7 +173,7 @@ TEST_F(ResultsGridTest, OptionalColumnsFollowTheDesign) {
     doc->m_nSpecification = 2;
     doc->m_bIncludeStrengthII = 0;
     doc->m_bReleaseTensionSteelRequired = 0;
-    Run(*doc, [&](CResultsGridDlg& dlg, DialogDriver&) {
+    Run(*doc, [&](CResultsGridDlg& dlg, platform::ui::DialogDriver&) {
         struct Case {
             const char* type;
             const char* names;
@@ -256,7 +256,7 @@ TEST_F(ResultsGridTest, TheListOffersWhatTheDesignProduced) {
     EXPECT_EQ(offered.front(), "Camber & Deflections: Release");
 
     // The dialog's list holds exactly these, the first chosen.
-    Run(*doc, [&](CResultsGridDlg&, DialogDriver& d) {
+    Run(*doc, [&](CResultsGridDlg&, platform::ui::DialogDriver& d) {
         EXPECT_EQ(d.Items(IDC_RESULT_TYPE), offered);
         EXPECT_EQ(d.Selection(IDC_RESULT_TYPE), 0);
         EXPECT_TRUE(d.IsChecked(IDC_POINTS_4));
@@ -387,7 +387,7 @@ TEST_F(ResultsGridTest, ColumnsShowTheirWholeHeadingsAndValuesAndFillTheGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + ", " + std::to_string(c.points) + " points");
-        Run(*c.doc, [&](CResultsGridDlg& dlg, DialogDriver& d) {
+        Run(*c.doc, [&](CResultsGridDlg& dlg, platform::ui::DialogDriver& d) {
             if (c.type != std::string(kResultTypeNames[0])) {
                 ASSERT_TRUE(d.Choose(IDC_RESULT_TYPE, c.type));
             }
@@ -396,7 +396,7 @@ TEST_F(ResultsGridTest, ColumnsShowTheirWholeHeadingsAndValuesAndFillTheGrid) {
                                 : c.points == 10 ? IDC_POINTS_10
                                                  : IDC_POINTS_4));
             CGridCtrl& grid = dlg.m_grid;
-            HeadlessControl* window = d.ControlWindow(IDC_RESULTS_GRID);
+            platform::ui::HeadlessControl* window = d.ControlWindow(IDC_RESULTS_GRID);
             ASSERT_NE(window, nullptr);
             auto dc = grid.CreateMeasureDC();
             ASSERT_NE(dc, nullptr);
@@ -438,21 +438,21 @@ TEST_F(ResultsGridTest, ColumnsShowTheirWholeHeadingsAndValuesAndFillTheGrid) {
 
 TEST_F(ResultsGridTest, TheWholeGridCopiesAsTabSeparatedRowsAndTakesNoEdit) {
     auto doc = Example(1);
-    Run(*doc, [&](CResultsGridDlg& dlg, DialogDriver& d) {
+    Run(*doc, [&](CResultsGridDlg& dlg, platform::ui::DialogDriver& d) {
         ASSERT_TRUE(d.Choose(IDC_RESULT_TYPE, "Final Stresses: P + Pm + L"));
         ASSERT_TRUE(d.Click(IDC_POINTS_10));
         const Table before = Cells(dlg.m_grid);
-        HeadlessControl* window = d.ControlWindow(IDC_RESULTS_GRID);
+        platform::ui::HeadlessControl* window = d.ControlWindow(IDC_RESULTS_GRID);
         ASSERT_NE(window, nullptr);
         // A click on a data cell, then Ctrl+A and Ctrl+C.
-        Rect cellRect;
+        platform::ui::Rect cellRect;
         ASSERT_TRUE(dlg.m_grid.GetCellRect(3, 1, cellRect));
-        const Point inCell{(cellRect.left + cellRect.right) / 2,
-                           (cellRect.top + cellRect.bottom) / 2};
-        window->Mouse(MouseAction::LeftDown, inCell, kMouseLeft);
-        window->Mouse(MouseAction::LeftUp, inCell, 0);
-        window->KeyDown('A', kModCtrl);
-        window->KeyDown('C', kModCtrl);
+        const platform::ui::Point inCell{(cellRect.left + cellRect.right) / 2,
+                                         (cellRect.top + cellRect.bottom) / 2};
+        window->Mouse(platform::ui::MouseAction::LeftDown, inCell, platform::ui::kMouseLeft);
+        window->Mouse(platform::ui::MouseAction::LeftUp, inCell, 0);
+        window->KeyDown('A', platform::ui::kModCtrl);
+        window->KeyDown('C', platform::ui::kModCtrl);
         const std::optional<std::string> copied = toolkit.GetClipboard().GetText();
         ASSERT_TRUE(copied.has_value());
         std::string text = *copied;
@@ -470,7 +470,7 @@ TEST_F(ResultsGridTest, TheWholeGridCopiesAsTabSeparatedRowsAndTakesNoEdit) {
 
         // A block of values copies under the names and units of its own columns.
         dlg.m_grid.SetSelection(4, 2, 5, 3, true, true);
-        window->KeyDown('C', kModCtrl);
+        window->KeyDown('C', platform::ui::kModCtrl);
         const std::optional<std::string> block = toolkit.GetClipboard().GetText();
         ASSERT_TRUE(block.has_value());
         std::vector<std::vector<std::string>> expected;
@@ -486,10 +486,10 @@ TEST_F(ResultsGridTest, TheWholeGridCopiesAsTabSeparatedRowsAndTakesNoEdit) {
         toolkit.GetClipboard().SetText("9.999\t9.999");
         dlg.m_grid.SetFocusCell(5, 2);
         window->Char('7');
-        window->KeyDown(kKeyReturn);
-        window->KeyDown(kKeyDelete);
-        window->KeyDown('X', kModCtrl);
-        window->KeyDown('V', kModCtrl);
+        window->KeyDown(platform::ui::kKeyReturn);
+        window->KeyDown(platform::ui::kKeyDelete);
+        window->KeyDown('X', platform::ui::kModCtrl);
+        window->KeyDown('V', platform::ui::kModCtrl);
         EXPECT_EQ(Cells(dlg.m_grid), before);
     });
 }

@@ -20,15 +20,10 @@
 #include "report/load_table_text.h"
 #include "tests/report/load_table_test_support.h"
 #include "tests/test_support.h"
+#include "tests/text_lists.h"
 
 namespace kordel::test {
 namespace {
-
-using platform::ui::DialogDriver;
-using platform::ui::PageOrientation;
-using platform::ui::PageSetup;
-using platform::ui::PaperSize;
-using platform::ui::PointD;
 
 /// `tables` tables of `rows` rows each, spans from 90 ft by 4, strands growing with the span.
 LoadTableSet Tables(int tables, int rows) {
@@ -142,18 +137,14 @@ class LoadTableChartDrawingTest : public EngineTest {
     platform::ui::ScopedToolkit m_toolkitGuard;
 };
 
-using Op = platform::ui::RecordingDC::Op;
-using OpKind = platform::ui::RecordingDC::OpKind;
-
-bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using ChartOp = platform::ui::RecordingDC::Op;
+using ChartOpKind = platform::ui::RecordingDC::OpKind;
 
 /// The highest text op that reads `text` (the first from the left of the highest), or none,
 /// whatever order the texts were drawn in.
-std::optional<Op> TextOp(const platform::ui::RecordingDC& dc, const std::string& text) {
-    std::optional<Op> found;
-    for (const Op& op : dc.OpsOf(OpKind::Text)) {
+std::optional<ChartOp> TextOp(const platform::ui::RecordingDC& dc, const std::string& text) {
+    std::optional<ChartOp> found;
+    for (const ChartOp& op : dc.OpsOf(ChartOpKind::Text)) {
         if (op.text != text) continue;
         if (!found || op.points[0].y < found->points[0].y ||
             (op.points[0].y == found->points[0].y && op.points[0].x < found->points[0].x))
@@ -172,13 +163,13 @@ TEST_F(LoadTableChartDrawingTest, EveryPageOfThePrintoutHasTheColumnHeading) {
         // Device pixels of the recording: 1 unit each, y down from the page's top.
         const double blockBottom = 30 + 101;
         double firstNumbers = 1e9;  // the top of the highest table line, device y
-        for (const Op& op : dc->OpsOf(OpKind::Text))
+        for (const ChartOp& op : dc->OpsOf(ChartOpKind::Text))
             if (op.text == " 7.50" || op.text == "12.50")
                 firstNumbers = std::min(firstNumbers, op.points[0].y);
         for (const LoadTableColumn& c : kLoadTableColumns) {
             SCOPED_TRACE(c.name);
-            const std::optional<Op> name = TextOp(*dc, c.name);
-            const std::optional<Op> unit = TextOp(*dc, c.unit);
+            const std::optional<ChartOp> name = TextOp(*dc, c.name);
+            const std::optional<ChartOp> unit = TextOp(*dc, c.unit);
             ASSERT_TRUE(name && unit);
             EXPECT_GT(name->points[0].y, blockBottom) << "below the title block";
             EXPECT_LT(name->points[0].y, unit->points[0].y) << "the name over its unit";
@@ -208,21 +199,21 @@ TEST(LoadTableChartTest, APageIsFullWhereThePrintableAreaEnds) {
     // 10.20 inches under the printable area's top, or the foot of a printable area less deep:
     // Letter and A4 landscape with quarter-inch strips are 8.00 and 7.77 inches deep.
     struct Case {
-        PageSetup paper;
+        platform::ui::PageSetup paper;
         double dpi;
         int full;
     };
     const Case cases[] = {
-        {{PaperSize::Letter, PageOrientation::Portrait}, 100.0, 1020},
-        {{PaperSize::Legal, PageOrientation::Portrait}, 600.0, 1020},
-        {{PaperSize::A4, PageOrientation::Portrait}, 600.0, 1020},
-        {{PaperSize::Letter, PageOrientation::Landscape}, 100.0, 800},
-        {{PaperSize::Legal, PageOrientation::Landscape}, 600.0, 800},
+        {{platform::ui::PaperSize::Letter, platform::ui::PageOrientation::Portrait}, 100.0, 1020},
+        {{platform::ui::PaperSize::Legal, platform::ui::PageOrientation::Portrait}, 600.0, 1020},
+        {{platform::ui::PaperSize::A4, platform::ui::PageOrientation::Portrait}, 600.0, 1020},
+        {{platform::ui::PaperSize::Letter, platform::ui::PageOrientation::Landscape}, 100.0, 800},
+        {{platform::ui::PaperSize::Legal, platform::ui::PageOrientation::Landscape}, 600.0, 800},
         // 8.27 - 0.50 = 7.77 inches: 4661 px at 600 px/in, 776.8 hundredths: 776 whole.
-        {{PaperSize::A4, PageOrientation::Landscape}, 600.0, 776},
+        {{platform::ui::PaperSize::A4, platform::ui::PageOrientation::Landscape}, 600.0, 776},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(PageSetup::PaperName(c.paper.paper) + std::to_string(c.dpi));
+        SCOPED_TRACE(platform::ui::PageSetup::PaperName(c.paper.paper) + std::to_string(c.dpi));
         const platform::ui::PageGeometry g = platform::ui::PageGeometry::ForPaper(c.paper, c.dpi);
         platform::ui::RecordingDC printer(c.dpi, true, g.printableSize);
         EXPECT_EQ(LoadTablePageFull(&printer, {}), c.full);
@@ -263,12 +254,16 @@ TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
     for (const std::string& line : LoadTableLegendLines(set)) expected.push_back(line);
     for (const LoadTableNote& note : LoadTableNotes(set))
         expected.push_back(LoadTableNoteLine(set, note));
-    for (PaperSize paper : {PaperSize::Letter, PaperSize::A4, PaperSize::Legal}) {
-        for (PageOrientation turn : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+    for (platform::ui::PaperSize paper :
+         {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4,
+          platform::ui::PaperSize::Legal}) {
+        for (platform::ui::PageOrientation turn :
+             {platform::ui::PageOrientation::Portrait, platform::ui::PageOrientation::Landscape}) {
             for (double dpi : {100.0, 600.0}) {
-                const PageSetup setup{paper, turn};
-                SCOPED_TRACE(std::string(PageSetup::PaperName(paper)) +
-                             (turn == PageOrientation::Landscape ? " landscape " : " portrait ") +
+                const platform::ui::PageSetup setup{paper, turn};
+                SCOPED_TRACE(std::string(platform::ui::PageSetup::PaperName(paper)) +
+                             (turn == platform::ui::PageOrientation::Landscape ? " landscape "
+                                                                               : " portrait ") +
                              std::to_string(dpi));
                 const platform::ui::PageGeometry g =
                     platform::ui::PageGeometry::ForPaper(setup, dpi);
@@ -280,7 +275,7 @@ TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
                 ASSERT_EQ(platform::ui::RunPrintLoop(printout, surface, info), info.maxPage);
                 std::vector<int> printed(expected.size(), 0);
                 for (int p = 0; p < surface.PageCount(); ++p) {
-                    for (const Op& op : surface.Page(p).OpsOf(OpKind::Text)) {
+                    for (const ChartOp& op : surface.Page(p).OpsOf(ChartOpKind::Text)) {
                         const auto at = std::find(expected.begin(), expected.end(), op.text);
                         if (at == expected.end()) continue;
                         ++printed[static_cast<size_t>(at - expected.begin())];
@@ -316,7 +311,7 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
     // The strand axis's top on the recording (y down): 10 below the frame's top without notes.
     auto plotTop = [](const platform::ui::RecordingDC& dc) {
         double top = 1e9;
-        for (const Op& line : dc.OpsOf(OpKind::Polyline))
+        for (const ChartOp& line : dc.OpsOf(ChartOpKind::Polyline))
             if (line.points.size() == 2 && line.points[0].x == line.points[1].x)
                 top = std::min({top, line.points[0].y, line.points[1].y});
         return top;
@@ -330,8 +325,8 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
     platform::ui::RecordingDC dc;
     dc.SetMapMode(platform::ui::MapMode::LoEnglish);
     DrawLoadTableChart(dc, chart, set, *doc);
-    const std::optional<Op> shown = TextOp(dc, note);
-    const std::optional<Op> letter = TextOp(dc, "A:");
+    const std::optional<ChartOp> shown = TextOp(dc, note);
+    const std::optional<ChartOp> letter = TextOp(dc, "A:");
     ASSERT_TRUE(shown && letter) << "the note, led by its table's letter";
     EXPECT_EQ(letter->textColour, LoadTableColour(1));
     EXPECT_EQ(letter->points[0].y, shown->points[0].y);
@@ -356,12 +351,12 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
 // recording sets it (0.6 em to a character, wider than the font's figures).
 TEST_F(LoadTableChartDrawingTest, EveryCellOfThePrintoutStaysInItsColumn) {
     const auto dc = PrintedPage(ExtremeLoadTables(), 1);
-    const auto width = [](const Op& op) {
+    const auto width = [](const ChartOp& op) {
         return static_cast<double>(op.text.size()) * platform::ui::RecordingDC::kAdvancePerEm *
                op.fontSize;
     };
     // The lines' left edge: the right end of the first column's heading, less its offset.
-    const std::optional<Op> first = TextOp(*dc, kLoadTableColumns[0].name);
+    const std::optional<ChartOp> first = TextOp(*dc, kLoadTableColumns[0].name);
     ASSERT_TRUE(first);
     const double left = first->points[0].x + width(*first) - kLoadTableColumns[0].offset;
     // The headings' words are set in the same columns (their letters are narrower than 0.6 em).
@@ -369,7 +364,7 @@ TEST_F(LoadTableChartDrawingTest, EveryCellOfThePrintoutStaysInItsColumn) {
     for (const LoadTableColumn& c : kLoadTableColumns)
         headings.insert(headings.end(), {c.name, c.unit});
     int cells = 0;
-    for (const Op& op : dc->OpsOf(OpKind::Text)) {
+    for (const ChartOp& op : dc->OpsOf(ChartOpKind::Text)) {
         if (Has(headings, op.text)) continue;
         const double right = op.points[0].x + width(op);
         for (int c = 0; c < kLoadTableColumnCount; ++c) {
@@ -396,8 +391,8 @@ TEST_F(LoadTableChartDrawingTest, TheTitleBlockKeepsTheDateOutOfTheDesignersFiel
         DrawLoadTableTitleBlock(dc, *doc, 60, -30, 2, 3);
         const std::vector<std::string> texts = dc.Texts();
         const std::string by = *designer ? "By: JRS, Ck:_____" : "By: ____, Ck:_____";
-        const std::optional<Op> byLine = TextOp(dc, by);
-        const std::optional<Op> dateLine = TextOp(dc, "7/4/19 @ 09:05:03");
+        const std::optional<ChartOp> byLine = TextOp(dc, by);
+        const std::optional<ChartOp> dateLine = TextOp(dc, "7/4/19 @ 09:05:03");
         ASSERT_TRUE(byLine && dateLine);
         EXPECT_GT(dateLine->points[0].y, byLine->points[0].y) << "the date below the designer";
         EXPECT_TRUE(Has(texts, "Kordel p. 2 of 3"));
@@ -421,16 +416,16 @@ TEST_F(LoadTableChartDrawingTest, StrandAxisTitleReadsDownTheAxisBetweenFrameAnd
 
     // The strand axis runs the whole height of the plot: no title line above it.
     std::optional<double> x0;
-    for (const Op& line : dc.OpsOf(OpKind::Polyline)) {
+    for (const ChartOp& line : dc.OpsOf(ChartOpKind::Polyline)) {
         if (line.points.size() == 2 && line.points[0].x == line.points[1].x &&
             line.points[0].y == y1 && line.points[1].y == y0)
             x0 = line.points[0].x;
     }
     ASSERT_TRUE(x0.has_value()) << "no strand axis from y = 10 down to y = 365";
 
-    std::optional<Op> title;
+    std::optional<ChartOp> title;
     double labelsLeft = *x0;  // the leftmost digit of the strand tick labels
-    for (const Op& op : dc.OpsOf(OpKind::Text)) {
+    for (const ChartOp& op : dc.OpsOf(ChartOpKind::Text)) {
         if (op.text == "Number of Strands") title = op;
         const size_t digits = op.text.find_first_not_of(' ');
         if (op.text.size() == 6 && digits != std::string::npos && op.points[0].x < *x0) {
@@ -490,17 +485,17 @@ TEST_F(LoadTableChartDrawingTest, ControllingModeShowsOnlyTheChecksTheTablesWere
         DrawLoadTableChart(dc, {0, 0, 650, -500}, set, *doc);
         // The panel's texts as they read: from the heading's left edge rightwards, down the
         // panel, each line from the left.
-        const std::optional<Op> heading = TextOp(dc, "Controlling Mode");
+        const std::optional<ChartOp> heading = TextOp(dc, "Controlling Mode");
         ASSERT_TRUE(heading);
-        std::vector<Op> panel;
-        for (const Op& op : dc.OpsOf(OpKind::Text))
+        std::vector<ChartOp> panel;
+        for (const ChartOp& op : dc.OpsOf(ChartOpKind::Text))
             if (op.points[0].x >= heading->points[0].x) panel.push_back(op);
-        std::stable_sort(panel.begin(), panel.end(), [](const Op& a, const Op& b) {
+        std::stable_sort(panel.begin(), panel.end(), [](const ChartOp& a, const ChartOp& b) {
             return a.points[0].y != b.points[0].y ? a.points[0].y < b.points[0].y
                                                   : a.points[0].x < b.points[0].x;
         });
         std::vector<std::string> texts;
-        for (const Op& op : panel) texts.push_back(op.text);
+        for (const ChartOp& op : panel) texts.push_back(op.text);
         const auto from = std::find(texts.begin(), texts.end(), "Controlling Mode");
         ASSERT_NE(from, texts.end());
         ASSERT_LE(c.legend.size(), static_cast<size_t>(texts.end() - from));
@@ -535,7 +530,7 @@ TEST_F(LoadTableResultsTest, GridListsEveryRowAndHandsBackTheStoredValues) {
     second.m_adMrMid[3] = 2345.6;
     second.m_anOverReinforced[3] = 1;
     second.m_dSpacing = 7.1275;
-    toolkit.QueueDialog([&](DialogDriver& d) {
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_LTR_SECTION_NAME), "PCI BT-72");
         EXPECT_EQ(dlg.m_grid.GetRowCount(), 26);
         EXPECT_EQ(dlg.m_grid.GetColumnCount(), 11);
@@ -566,7 +561,7 @@ TEST_F(LoadTableResultsTest, SetAsCurrentDesignNeedsARowOfATable) {
         // No rows at all: nothing to choose.
         CLoadTableTabularResultsDlg dlg;
         dlg.m_tables = Tables(2, 0);
-        toolkit.QueueDialog([](DialogDriver& d) {
+        toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
             EXPECT_FALSE(d.IsEnabled(platform::ui::kIdOk));
             EXPECT_FALSE(d.Ok());
             d.Cancel();
@@ -578,7 +573,7 @@ TEST_F(LoadTableResultsTest, SetAsCurrentDesignNeedsARowOfATable) {
         // click beside the cells clears it): the dialog stays open and hands back nothing.
         CLoadTableTabularResultsDlg dlg;
         dlg.m_tables = Tables(1, 3);
-        toolkit.QueueDialog([&](DialogDriver& d) {
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
             dlg.m_grid.SetFocusCell(-1, -1);
             d.Ok();
             EXPECT_FALSE(d.Ended());

@@ -247,8 +247,6 @@ TEST(SectionModulus, DistanceTimesRatioAndTheZeroDistance) {
 
 // ---- Net section about its vertical axis --------------------------------------------------------
 
-const double (*const kNoCircles)[kCircularVoidValueCount] = nullptr;
-
 TEST(CriticalSectionForShear, DepthFactorByDesignCode) {
     // LRFD: dv not less than 0.72 h; Standard Specifications: h / 2.
     EXPECT_EQ(CriticalSectionDepthFactor(CodeEdition::OfEdition(Edition::Lrfd6th)), 0.72);
@@ -266,7 +264,7 @@ TEST(WeakAxis, Bt72OutlineByPieces) {
     //   taper 10 -> 42 over 2:      2 x (42^4 - 10^4)/(48 x 32)    =  4038.667
     //   top flange 42 x 3.5:               3.5 x 42^3/12           = 21609
     //   Iyy = 37634.333 in4, about x = 21 in from the leftmost point; width 42 in.
-    const WeakAxisParts p = WeakAxisPartsOf(kBt72.n, kBt72.p, 0, nullptr, 0, kNoCircles);
+    const WeakAxisParts p = WeakAxisPartsOf(kBt72.n, kBt72.p, 0, nullptr, 0, test::kNoCircles);
     ExpectClose(p.width, 42, "width");
     ExpectClose(p.outline.A, 767, "area");
     const auto xbar = WeakAxisCentroid(p);
@@ -296,7 +294,8 @@ TEST(WeakAxis, BoxBeamWithItsPolygonalVoid) {
                             {-24, 0}};
     const Points hole = {{-16, 5.5}, {-19, 8.5}, {-19, 30.5}, {-16, 33.5}, {16, 33.5},
                          {19, 30.5}, {19, 8.5},  {16, 5.5},   {-16, 5.5}};
-    const WeakAxisParts p = WeakAxisPartsOf(outline.n, outline.p, hole.n, hole.p, 0, kNoCircles);
+    const WeakAxisParts p =
+        WeakAxisPartsOf(outline.n, outline.p, hole.n, hole.p, 0, test::kNoCircles);
     ExpectClose(p.width, 48, "width");
     ExpectClose(p.polygonalVoid.A, -1046, "void area 38 x 28 - 4 x 4.5");
     ExpectClose(p.polygonalVoid.y, 24, "void centroid");
@@ -339,7 +338,7 @@ TEST(WeakAxis, CircularVoidsEachAboutTheirCommonCentroid) {
 }
 
 TEST(WeakAxis, NoOutlineHasNoCentroid) {
-    const WeakAxisParts p = WeakAxisPartsOf(0, nullptr, 0, nullptr, 0, kNoCircles);
+    const WeakAxisParts p = WeakAxisPartsOf(0, nullptr, 0, nullptr, 0, test::kNoCircles);
     EXPECT_EQ(p.width, 0.0);
     EXPECT_FALSE(WeakAxisCentroid(p));
     EXPECT_EQ(WeakAxisInertia(p, 0), 0.0);

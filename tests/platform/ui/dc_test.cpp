@@ -13,8 +13,8 @@
 namespace platform::ui {
 namespace {
 
-using Op = RecordingDC::Op;
-using Kind = RecordingDC::OpKind;
+using DcOp = RecordingDC::Op;
+using DcOpKind = RecordingDC::OpKind;
 
 TEST(DeviceContext, MapsLogicalPointsByModeAndOrigins) {
     struct Case {
@@ -94,7 +94,7 @@ TEST(DeviceContext, PensKeepTheirStyleAndWidthInDevicePixels) {
         dc.MoveTo({0, -1000});
         dc.LineTo({32000, -1000});
         ASSERT_EQ(dc.Ops().size(), 1u) << c.what;
-        const Op& op = dc.Ops()[0];
+        const DcOp& op = dc.Ops()[0];
         EXPECT_EQ(op.penStyle, c.pen.style) << c.what;
         EXPECT_DOUBLE_EQ(op.penWidth, c.width) << c.what;
         EXPECT_EQ(op.penColour, c.pen.colour) << c.what;
@@ -129,14 +129,14 @@ TEST(DeviceContext, ShapesUseThePenAndTheBrush) {
     dc.Polygon({{0, 0}, {10, 0}, {0, 10}});
 
     ASSERT_EQ(dc.Ops().size(), 3u);
-    EXPECT_EQ(dc.Ops()[0].kind, Kind::Rectangle);
+    EXPECT_EQ(dc.Ops()[0].kind, DcOpKind::Rectangle);
     EXPECT_TRUE(dc.Ops()[0].hasPen && dc.Ops()[0].hasFill);
     EXPECT_EQ(dc.Ops()[0].fill, Rgb(195, 195, 195));
     EXPECT_EQ(dc.Ops()[0].points[0], (PointD{10, 20}));
     EXPECT_EQ(dc.Ops()[0].points[1], (PointD{30, 40}));
-    EXPECT_EQ(dc.Ops()[1].kind, Kind::Ellipse);
+    EXPECT_EQ(dc.Ops()[1].kind, DcOpKind::Ellipse);
     EXPECT_FALSE(dc.Ops()[1].hasFill) << "a null brush leaves the inside";
-    EXPECT_EQ(dc.Ops()[2].kind, Kind::Polygon);
+    EXPECT_EQ(dc.Ops()[2].kind, DcOpKind::Polygon);
     EXPECT_FALSE(dc.Ops()[2].hasPen) << "a null pen leaves the outline";
     EXPECT_EQ(dc.Ops()[2].points.size(), 3u);
 }
@@ -174,7 +174,7 @@ TEST(DeviceContext, FontHeightsAreCharacterOrCellHeightsInLogicalUnits) {
     // +20: a cell of 0.20 inch; the recording's cell is exactly one em.
     dc.SelectFont({"Arial", 20, kFontWeightBold});
     dc.TextOut({0, 0}, "B");
-    const auto texts = dc.OpsOf(Kind::Text);
+    const auto texts = dc.OpsOf(DcOpKind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].family, "Liberation Mono");
     EXPECT_DOUBLE_EQ(texts[0].fontSize, 84.0);
@@ -264,7 +264,7 @@ TEST(DeviceContext, OnlyTextOutTurnsText) {
     dc.TabbedTextOut({0, 0}, "ab\tc");
     Rect box{0, 0, 100, 30};
     dc.DrawText("abc", box, kDtSingleLine);
-    for (const Op& op : dc.OpsOf(Kind::Text)) EXPECT_EQ(op.angle, 0.0) << op.text;
+    for (const DcOp& op : dc.OpsOf(DcOpKind::Text)) EXPECT_EQ(op.angle, 0.0) << op.text;
     EXPECT_EQ(dc.GetTextExtent("abc"), (Size{18, 10}));
 }
 
@@ -274,7 +274,7 @@ TEST(DeviceContext, TextBackgroundFollowsTheBackgroundMode) {
     dc.TextOut({0, 0}, "x");
     dc.SetBkMode(BkMode::Transparent);
     dc.TextOut({0, 0}, "y");
-    const auto texts = dc.OpsOf(Kind::Text);
+    const auto texts = dc.OpsOf(DcOpKind::Text);
     EXPECT_TRUE(texts[0].hasFill);
     EXPECT_EQ(texts[0].fill, Rgb(1, 2, 3));
     EXPECT_FALSE(texts[1].hasFill);
@@ -289,7 +289,7 @@ TEST(DeviceContext, TabbedTextStopsAtTheGivenOrDefaultStops) {
     dc.TabbedTextOut({4, 0}, "Project\t: x", {70}, 0);
     // No stops: every eight average characters (48 pixels) from the tab origin.
     dc.TabbedTextOut({0, 20}, "ab\tc\td");
-    const auto texts = dc.OpsOf(Kind::Text);
+    const auto texts = dc.OpsOf(DcOpKind::Text);
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0].text, "Project");
     EXPECT_DOUBLE_EQ(texts[0].points[0].x, 4);
@@ -314,14 +314,14 @@ TEST(DeviceContext, DrawTextAlignsInItsRectangleAndMeasures) {
     Rect calc{5, 5, 0, 0};
     const int height = dc.DrawText("ab\nabcd", calc, kDtCalcRect);
 
-    const auto texts = dc.OpsOf(Kind::Text);
+    const auto texts = dc.OpsOf(DcOpKind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].points[0], (PointD{41, 18}));  // x (100 - 18) / 2, top 10 + ascent 8
     EXPECT_EQ(texts[1].points[0], (PointD{82, 8}));
     EXPECT_EQ(height, 20);
     EXPECT_EQ(calc, (Rect{5, 5, 29, 25}));
     // Drawing clips to the rectangle and removes that clip again.
-    const auto clips = dc.OpsOf(Kind::Clip);
+    const auto clips = dc.OpsOf(DcOpKind::Clip);
     ASSERT_EQ(clips.size(), 2u);
     EXPECT_EQ(clips[0].points[1], (PointD{100, 30}));
     EXPECT_TRUE(clips[1].clipRemoved);
@@ -350,7 +350,7 @@ TEST(DeviceContext, AnEndEllipsisCutsOnlyALineThatDoesNotFit) {
         dc.Clear();
         Rect box{10, 0, 10 + c.width, 20};
         dc.DrawText(c.text, box, c.format);
-        const auto texts = dc.OpsOf(Kind::Text);
+        const auto texts = dc.OpsOf(DcOpKind::Text);
         ASSERT_EQ(texts.size(), 1u) << c.what;
         EXPECT_EQ(texts[0].text, c.drawn) << c.what;
         if (c.drawn != c.text) {
