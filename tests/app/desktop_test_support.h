@@ -131,7 +131,9 @@ class DesktopTest : public ::testing::Test {
             d.Ok();
             EXPECT_FALSE(d.Ended()) << "OK refused";
             EXPECT_EQ(host.Messages().size(), shown + 1) << "one message";
-            if (host.Messages().size() > shown) EXPECT_EQ(host.Messages().back().text, r.message);
+            if (host.Messages().size() > shown) {
+                EXPECT_EQ(host.Messages().back().text, r.message);
+            }
             EXPECT_EQ(d.FocusId(), r.field) << "the focus on the field refused";
             EXPECT_EQ(d.Text(r.field), r.typed) << "the entry as typed";
             d.Cancel();
