@@ -25,6 +25,15 @@ void RequireLoading(bool loading) {
     if (!loading) throw std::logic_error("Archive: read from a storing archive");
 }
 
+/// The `N` bytes of `v`, low byte first, appended to `bytes` in one insertion: a save writes
+/// tens of thousands of values, and one insertion each costs far less than a push per byte.
+template <std::size_t N>
+void AppendLowByteFirst(std::vector<std::uint8_t>& bytes, std::uint64_t v) {
+    std::uint8_t low[N];
+    for (std::size_t i = 0; i < N; ++i) low[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    bytes.insert(bytes.end(), low, low + N);
+}
+
 }  // namespace
 
 std::string UnexpectedFormatMessage(const ArchiveError& e) {
@@ -46,14 +55,12 @@ void Archive::WriteByte(std::uint8_t v) {
 
 void Archive::WriteUInt16(std::uint16_t v) {
     RequireStoring(IsStoring());
-    m_bytes.push_back(static_cast<std::uint8_t>(v));
-    m_bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+    AppendLowByteFirst<2>(m_bytes, v);
 }
 
 void Archive::WriteUInt32(std::uint32_t v) {
     RequireStoring(IsStoring());
-    for (int shift = 0; shift < 32; shift += 8)
-        m_bytes.push_back(static_cast<std::uint8_t>(v >> shift));
+    AppendLowByteFirst<4>(m_bytes, v);
 }
 
 void Archive::WriteInt32(std::int32_t v) {
@@ -70,9 +77,7 @@ void Archive::WriteFloat32(float v) {
 
 void Archive::WriteFloat64(double v) {
     RequireStoring(IsStoring());
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    for (int shift = 0; shift < 64; shift += 8)
-        m_bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
+    AppendLowByteFirst<8>(m_bytes, std::bit_cast<std::uint64_t>(v));
 }
 
 void Archive::WriteString(std::string_view s) {

@@ -43,6 +43,20 @@ class InputRangesTest : public EngineTest {
         return manager;
     }
 
+    /// `bytes` read into `reader` as Open reads a file into its document: the message a refusal
+    /// shows, or an empty text when the design was taken. A refused file leaves `reader` as it
+    /// was, so one document reads a whole sweep of them where a fresh one each time only adds
+    /// the making of it.
+    static std::string Refusal(CKordelDoc& reader, const Bytes& bytes) {
+        try {
+            platform::Archive ar(bytes);
+            reader.Serialize(ar);
+        } catch (const platform::ArchiveError& e) {
+            return platform::UnexpectedFormatMessage(e);
+        }
+        return {};
+    }
+
     /// `bytes` with the double (or, with `single`, float) at the place of `member` of `doc`
     /// replaced by `value`.
     static Bytes Poked(const CKordelDoc& doc, Bytes bytes, const void* member, double value,
@@ -359,6 +373,7 @@ TEST_F(InputRangesTest, EachDeclaredFieldOutsideItsRangeIsRefusedAlikeByTheReade
         // the design as it was.
         auto changed = Example(design.example, design.units);
         const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::InUse);
+        auto reader = NewDoc();
         std::set<const platform::DeclaredField*> seen;
         for (const RangedValue& v : RangedValues(*doc, RangeScope::InUse)) {
             // The first value of each field in this design.
@@ -371,12 +386,9 @@ TEST_F(InputRangesTest, EachDeclaredFieldOutsideItsRangeIsRefusedAlikeByTheReade
                     platform::HeldValueRefusal(*v.field, v.range, v.Name(), outside, metric);
                 ExpectNamedAndShownBeyondItsBound(refusal, v);
 
-                CKordelDoc* opened = nullptr;
-                std::string message;
-                auto manager = Open(PokedAs(v, good, OffsetsOf(fields, v.member).back(), outside),
-                                    opened, message);
-                EXPECT_EQ(opened, nullptr);
-                EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
+                EXPECT_EQ(
+                    Refusal(*reader, PokedAs(v, good, OffsetsOf(fields, v.member).back(), outside)),
+                    "Unexpected file format.\n" + refusal);
 
                 const auto same =
                     std::find_if(values.begin(), values.end(), [&](const RangedValue& w) {
@@ -409,6 +421,11 @@ TEST_F(InputRangesTest, AFieldNotInUseHoldingNoNumberIsRefusedByItsDeclaredName)
         const auto fields = design_file::DescribeLayout(*doc, kDesignFileVersion);
         std::set<const void*> inUse;
         for (const RangedValue& v : RangedValues(*doc, RangeScope::InUse)) inUse.insert(v.member);
+        // One copy of the design takes each value in turn for the save, and has it put back
+        // after the save refused it: a refused save changes nothing.
+        auto changed = Example(example);
+        const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::Every);
+        auto reader = NewDoc();
         for (const RangedValue& v : RangedValues(*doc, RangeScope::Every)) {
             if (v.integer || inUse.count(v.member)) continue;
             for (const double held : {std::numeric_limits<double>::quiet_NaN(), 1e300}) {
@@ -420,14 +437,9 @@ TEST_F(InputRangesTest, AFieldNotInUseHoldingNoNumberIsRefusedByItsDeclaredName)
                     platform::HeldValueRefusal(*v.field, v.range, v.Name(), held, false);
                 ExpectNamedAndShownBeyondItsBound(refusal, v);
                 for (const std::size_t at : OffsetsOf(fields, v.member)) {
-                    CKordelDoc* opened = nullptr;
-                    std::string message;
-                    auto manager = Open(PokedAs(v, good, at, held), opened, message);
-                    EXPECT_EQ(opened, nullptr);
-                    EXPECT_EQ(message, "Unexpected file format.\n" + refusal);
+                    EXPECT_EQ(Refusal(*reader, PokedAs(v, good, at, held)),
+                              "Unexpected file format.\n" + refusal);
                 }
-                auto changed = Example(example);
-                const std::vector<RangedValue> values = RangedValues(*changed, RangeScope::Every);
                 const auto same =
                     std::find_if(values.begin(), values.end(), [&](const RangedValue& w) {
                         return w.field == v.field && w.Name() == v.Name();
