@@ -27,7 +27,7 @@ LLD=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 
 stage "install"
 ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-    "${FUZZ_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
+    "${FUZZ_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" "${CI_PACKAGES[@]}"
 ensure_clang_runtime
 
 stage "plain build"

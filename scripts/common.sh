@@ -81,8 +81,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build ccache)
 DESKTOP_PACKAGES=(pkg-config libwxgtk3.2-dev libgtk-3-dev libcairo2-dev fonts-liberation libgl-dev
     libglu1-mesa-dev libgl1-mesa-dri libosmesa6-dev)
 # The tests and benchmarks (poppler-utils reads back the PDF that the text view's print test
-# writes), and lld, which links CI's trees (the test programs most of all) in a third of the time.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils lld)
+# writes).
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+# lld, which links CI's trees (scripts/check.sh; the test programs most of all) in a third of the
+# time the system's linker takes. A build by hand links with the system's.
+CI_PACKAGES=(lld)
 # clang, and then the runtime of that clang (ensure_clang_runtime): the sanitizer tree and the
 # fuzz targets are built with clang.
 FUZZ_PACKAGES=(clang)
