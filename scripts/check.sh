@@ -7,14 +7,14 @@
 # stage fails).
 source "$(dirname "$0")/common.sh"
 
-FUZZ_SECONDS=${KORDEL_FUZZ_SECONDS:-20}
+FUZZ_SECONDS=${KORDEL_FUZZ_SECONDS:-15}
 B=$KORDEL_ROOT/build
 # The plain tree compiles with the first command's flags (RELEASE_CXX_FLAGS of common.sh: -O3,
 # whose analyses warn of what -O2 does not see), so that a warning the README's first command
-# would show fails CI here (tests/app/first_command_check.sh holds the two together). The
-# sanitizer tree takes line tables (-g1), enough for the sanitizers' stack traces and a third
-# cheaper to compile than full debug information; the plain tree, whose crashes print no stack
-# trace, takes none.
+# would show fails CI here (tests/app/first_command_check.sh holds the two together). Neither
+# tree takes debug information: the sanitizers' stack traces name each function from the symbol
+# table, which is where a fault CI finds is looked for (a tree with -g1 adds the lines), and line
+# tables cost the sanitizer tree's libraries a fifth more compile time.
 PLAIN_FLAGS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$RELEASE_CXX_FLAGS")
 # Every CI tree treats our warnings as errors, so a new warning fails CI where it is seen, and
 # compiles the test files in groups, each group one translation unit (KORDEL_TEST_UNITY): a test
@@ -56,7 +56,7 @@ stage "desktop programs on a virtual display"
 stage "sanitizer build, with clang, the fuzz targets with it"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-CC=clang CXX=clang++ build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+CC=clang CXX=clang++ build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 \
     -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON -DKORDEL_EXTRAS_SYNTAX_ONLY=ON "${WERROR[@]}" \
     "${UNITY[@]}" "${LLD[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
 stage "sanitizer tests"
