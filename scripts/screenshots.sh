@@ -54,8 +54,7 @@ lane() {
     ) >"$TOP/$name.log" 2>&1
 }
 
-# The two lanes about equal in time: the main program's own scripts, then the dialogs'.
-# The lanes hold about the same time each (on two cores: some 100 s).
+# The three lanes hold about the same time each (on two cores: some 100 s).
 lane_one() {
     part 120 desktop_smoke.sh "$B/kordel" "$OUT"
     part 180 mainview_smoke.sh "$B/kordel" "$OUT"
