@@ -7,7 +7,7 @@
 # Prints "GROUP FILE" for every file put into a group of two or more (GROUP is PREFIX_K; a file
 # not printed is compiled on its own), and "read FILE" for every file it read (the groups are to
 # be made again when one of them changes). Files are taken in the order given, each into the
-# first group that has room (at most max_files files, 8 by default, and max_lines lines, 4,000)
+# first group that has room (at most max_files files, 16 by default, and max_lines lines, 8,000)
 # and holds no file it conflicts with.
 #
 # Two files conflict when one of them could change the meaning of the other, or not compile with
@@ -385,8 +385,8 @@ function conflict(a, b) {
 }
 
 BEGIN {
-    if (max_files == "") max_files = 8
-    if (max_lines == "") max_lines = 4000
+    if (max_files == "") max_files = 16
+    if (max_lines == "") max_lines = 8000
     groups = 0
     for (f = 1; f < ARGC; f++) given[ARGV[f]] = 1
     if (debug) {
