@@ -3,6 +3,7 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "platform/file_io.h"
+#include "platform/host.h"
 
 namespace kordel {
 
@@ -25,8 +26,13 @@ bool CKordelDoc::OnNewDocument() {
     frame.m_nStructureType = m_bContinuous;
     frame.m_nPrestressType = m_nPrestressType;
     frame.m_nUnits = m_nUnits;
-    RunAnalysis();
-    return true;
+    // A design whose analysis is no girder is refused: a seed as an opened design is.
+    const std::optional<std::string> noGirder = RunAnalysisAsGirder();
+    if (noGirder && choice != SeedFromFile) {
+        platform::ShowMessage(*noGirder, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return false;
+    }
+    return !RefusedAsNoGirder(noGirder);
 }
 
 }  // namespace kordel

@@ -21,6 +21,7 @@
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/debond_design.h"
+#include "engine/checks/girder_invariants.h"
 #include "engine/core/strand_force.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -631,7 +632,8 @@ void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
 }
 
 bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool) {
-    const std::optional<std::string> why = DesignAgreementFault(doc, doc, doc, doc, doc, doc);
+    std::optional<std::string> why = DesignAgreementFault(doc, doc, doc, doc, doc, doc);
+    if (!why) why = GirderRefusal(doc);
     if (!why) return true;
     before.Restore(doc);
     doc.RunAnalysis();
