@@ -18,14 +18,17 @@ bool CKordelDoc::OnNewDocument() {
         // discards this document. The document keeps no path, so the first save asks for one.
         platform::Archive ar(platform::ReadWholeFile(frame.m_strSeedName));
         Serialize(ar);
-    } else {
-        // Examples 1 to 4; any other choice keeps the constructor's design.
-        BuildExampleDesign(choice);
     }
+    // Examples 1 to 4; any other choice keeps the constructor's design, with nothing entered.
+    const bool built = choice == SeedFromFile || BuildExampleDesign(choice);
 
     frame.m_nStructureType = m_bContinuous;
     frame.m_nPrestressType = m_nPrestressType;
     frame.m_nUnits = m_nUnits;
+    if (!built) {
+        RunAnalysis();
+        return true;
+    }
     // A design whose analysis is no girder is refused: a seed as an opened design is.
     const std::optional<std::string> noGirder = RunAnalysisAsGirder();
     if (noGirder && choice != SeedFromFile) {

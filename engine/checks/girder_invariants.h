@@ -68,7 +68,7 @@ struct InvariantInputs {
     const char* usUnit = "";      ///< the value's unit ("kip"); "" for a ratio
     const char* metricUnit = "";  ///< in a metric design ("kN")
     double toMetric = 1;          ///< a US value times this is the metric value
-    const char* inputs = "";      ///< "the strands and their jacking force (...)"
+    const char* inputs = "";      ///< "the girder section (Bridge Section Geometry)."
 };
 /// Those of the invariant named `invariant` (BrokenInvariant::invariant).
 InvariantInputs InputsOfInvariant(const std::string& invariant);

@@ -19,55 +19,56 @@ namespace kordel {
 
 namespace {
 
-// The inputs each invariant follows from, as the menus name the dialogs that take them.
+// The inputs each invariant follows from, as the menus name the dialogs that take them, each a
+// sentence's end.
 constexpr const char* kSpanInputs =
-    "the design span, the girder length and the bearings (Bridge Section Geometry, Span Layout)";
+    "the design span, the girder length and the bearings (Bridge Section Geometry, Span Layout).";
 constexpr const char* kStationInputs =
     "the spans, the girder length and the points laid along it (Bridge Section Geometry, Span "
-    "Layout, Materials, Prestressing (Pretensioning), Stripping and Handling)";
+    "Layout, Materials, Prestressing (Pretensioning), Stripping and Handling).";
 constexpr const char* kTransferInputs =
-    "the strands' transfer length (Materials) and the girder length (Bridge Section Geometry)";
+    "the strands' transfer length (Materials) and the girder length (Bridge Section Geometry).";
 constexpr const char* kCriticalInputs =
-    "the bearings and the girder's depth with the deck (Bridge Section Geometry)";
-constexpr const char* kDrapeInputs = "the drape points (Prestressing (Pretensioning))";
-constexpr const char* kHandlingInputs = "the lifting and shipping supports (Stripping and Handling)";
-constexpr const char* kSectionInputs = "the girder section (Bridge Section Geometry)";
+    "the bearings and the girder's depth with the deck (Bridge Section Geometry).";
+constexpr const char* kDrapeInputs = "the drape points (Prestressing (Pretensioning)).";
+constexpr const char* kHandlingInputs = "the lifting and shipping supports (Stripping and Handling).";
+constexpr const char* kSectionInputs = "the girder section (Bridge Section Geometry).";
 constexpr const char* kDeckInputs =
-    "the deck, the haunch and the girder section (Bridge Section Geometry, Materials)";
+    "the deck, the haunch and the girder section (Bridge Section Geometry, Materials).";
 constexpr const char* kStrandPlaceInputs =
-    "the strand pattern and the strand template (Prestressing (Pretensioning))";
+    "the strand pattern and the strand template (Prestressing (Pretensioning)).";
 constexpr const char* kTendonPlaceInputs =
     "the tendons' profiles (Prestressing (Post-Tensioning)) and the girder section (Bridge "
-    "Section Geometry)";
+    "Section Geometry).";
 constexpr const char* kJackingInputs =
-    "the strands' jacking (Prestressing (Pretensioning)) and their fpu (Materials)";
+    "the strands' jacking (Prestressing (Pretensioning)) and their fpu (Materials).";
 constexpr const char* kLossInputs =
     "the loss method (Project Settings), the concrete and the loss parameters (Materials) and the "
-    "strands and their jacking (Prestressing (Pretensioning))";
+    "strands and their jacking (Prestressing (Pretensioning)).";
 constexpr const char* kStrandForceInputs =
     "the strands and their jacking force (Prestressing (Pretensioning)), their transfer length "
-    "and the losses (Materials, Project Settings)";
+    "and the losses (Materials, Project Settings).";
 constexpr const char* kTendonInputs =
     "the tendons and their jacking (Prestressing (Post-Tensioning)), their strand (Materials) and "
-    "their losses (Project Settings)";
+    "their losses (Project Settings).";
 constexpr const char* kAgeInputs =
-    "the girder's ages (Materials and its Parameters..., Prestressing (Post-Tensioning))";
+    "the girder's ages (Materials and its Parameters..., Prestressing (Post-Tensioning)).";
 constexpr const char* kLoadInputs =
     "the loads (Loads), the girder section and its unit weight (Bridge Section Geometry, "
-    "Materials) and the spans and supports (Bridge Section Geometry, Span Layout)";
+    "Materials) and the spans and supports (Bridge Section Geometry, Span Layout).";
 constexpr const char* kLiveLoadInputs =
     "the live-load vehicles, their impact and the distribution factors (Loads) and the spans "
-    "(Bridge Section Geometry, Span Layout)";
+    "(Bridge Section Geometry, Span Layout).";
 constexpr const char* kStrengthInputs =
     "the materials (Materials), the strands (Prestressing (Pretensioning), Prestressing "
-    "(Post-Tensioning)) and the bars (Rebar - Longitudinal)";
+    "(Post-Tensioning)) and the bars (Rebar - Longitudinal).";
 constexpr const char* kShearInputs =
     "the shear method (Analysis Options), the stirrups (Rebar- Transverse) and the girder section "
-    "(Bridge Section Geometry)";
+    "(Bridge Section Geometry).";
 constexpr const char* kCamberInputs =
     "the camber multipliers (Camber Multipliers), the loads (Loads) and the strands "
-    "(Prestressing (Pretensioning))";
-constexpr const char* kAnyInputs = "the inputs of the design";
+    "(Prestressing (Pretensioning)).";
+constexpr const char* kAnyInputs = "the inputs of the design.";
 
 /// The units of a value: US, metric, and the factor between them.
 struct Unit {
@@ -255,18 +256,20 @@ std::string BrokenInvariant::Text() const {
     const InvariantInputs in = InputsOfInvariant(invariant);
     // An invariant worded with the values that break it (the order of the ages) says it all.
     if (!invariant.empty() && invariant.back() == '.')
-        return "No girder: " + invariant + " It follows from " + in.inputs + ".";
-    std::string text = "No girder: " + invariant + ", but the analysis ";
-    if (!message.empty()) return text + "showed \"" + message + "\".";
+        return "No girder: " + invariant + " It follows from " + in.inputs;
+    if (!message.empty()) return "No girder: " + invariant + ", but the analysis showed \"" + message + "\".";
     const double shown = metric ? value * in.toMetric : value;
-    text += "gives " + platform::HeldNumber(shown, {});
+    std::string text = "No girder: " + invariant + ", but the analysis gives " +
+                       platform::HeldNumber(shown, {});
     const char* unit = metric ? in.metricUnit : in.usUnit;
     if (*unit != '\0' && std::isfinite(shown)) text += std::string(" ") + unit;
-    if (station >= 0) {
-        text += metric ? Format(" at station %d (%.3f m from the left bearing)", station, x * kFtToM)
-                       : Format(" at station %d (%.3f ft from the left bearing)", station, x);
-    }
-    return text + "; it follows from " + in.inputs + ".";
+    if (station < 0) return text + "; it follows from " + in.inputs;
+    return text +
+           (metric ? Format(" at station %d (%.3f m from the left bearing); it follows from ",
+                            station, x * kFtToM)
+                   : Format(" at station %d (%.3f ft from the left bearing); it follows from ",
+                            station, x)) +
+           in.inputs;
 }
 
 std::optional<std::string> GirderRefusal(const CKordelDoc& doc) {

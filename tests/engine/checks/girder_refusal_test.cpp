@@ -15,7 +15,7 @@ namespace {
 
 class GirderRefusalTest : public EngineTest {};
 
-const std::string kAnyInputs = "the inputs of the design";
+const std::string kAnyInputs = "the inputs of the design.";
 
 TEST_F(GirderRefusalTest, EachInvariantBrokenPastTheRulesIsNamedWithTheInputsItFollowsFrom) {
     for (const NoGirderDesign& design : NoGirderDesigns()) {
