@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -21,9 +20,9 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/stress_limit_rules.h"
+#include "document/unit_conversions.h"
 #include "platform/headless_host.h"
 #include "platform/host.h"
-#include "document/unit_conversions.h"
 #include "platform/text_format.h"
 #include "platform/ui/toolkit.h"
 #include "resources/resource_ids.h"
@@ -274,23 +273,11 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
     CKordelDoc* doc = ActiveDesign();
     if (!doc) return false;
     copyIn(*doc);
-    // The design as it was before OK's values were tried on it; set while they stand.
-    std::unique_ptr<DesignSnapshot> tried;
-    // The design as it was, its results with it, and the frame's copies of its settings.
-    const auto putBack = [this, doc](const DesignSnapshot& before) {
-        before.Restore(*doc);
-        doc->m_bLoadEffectsDirty = 1;
-        platform::HeadlessHost quiet;  // its analysis told what it had to when it was made
-        const platform::ScopedHost quietGuard(quiet);
-        doc->RunAnalysis();
-        m_nUnits = doc->m_nUnits;
-        m_nStructureType = doc->m_bContinuous;
-        m_nPrestressType = doc->m_nPrestressType;
-    };
-    // OK's values tried on the design and its analysis held to the invariants of a girder, what
-    // the analysis tells kept for the analysis after OK.
+    // OK's last check: its values tried on the design, quietly, and the analysis held to the
+    // invariants of a girder; then the design as it was. A refusal leaves it analysed as it was;
+    // values taken are written back again below, telling what they tell.
     dialog.SetLastOkCheck([&]() -> std::optional<std::string> {
-        auto before = std::make_unique<DesignSnapshot>(*doc);
+        const DesignSnapshot before(*doc);
         std::optional<std::string> why;
         {
             platform::HeadlessHost quiet;
@@ -298,20 +285,22 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
             copyBack(*doc);
             doc->m_bLoadEffectsDirty = 1;
             why = doc->RunAnalysisAsGirder();
+            before.Restore(*doc);
+            if (why) {
+                doc->m_bLoadEffectsDirty = 1;
+                doc->RunAnalysis();
+            }
         }
-        if (why)
-            putBack(*before);
-        else
-            tried = std::move(before);
+        // The frame's copies of the design's settings, which a copy back may write.
+        m_nUnits = doc->m_nUnits;
+        m_nStructureType = doc->m_bContinuous;
+        m_nPrestressType = doc->m_nPrestressType;
         return why;
     });
     const int result = dialog.DoModal();
     dialog.SetLastOkCheck({});
-    if (result != kIdOk) {
-        if (tried) putBack(*tried);
-        return false;
-    }
-    if (!tried) copyBack(*doc);
+    if (result != kIdOk) return false;
+    copyBack(*doc);
     // Any input may change the live-load results the design keeps between analyses (a span, a
     // spacing, a vehicle, the section, the supports): they are always worked out again.
     doc->m_bLoadEffectsDirty = 1;

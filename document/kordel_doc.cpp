@@ -99,11 +99,11 @@ std::string CKordelDoc::CodeEditionName() const {
 bool CKordelDoc::CanReadDesignFile(const std::string& path) {
     ScratchMainFrame scratch(GetMainFrame());
     ScopedMainFrame scratchGuard(scratch);
-    // The document's own read and its messages, without the analysis an opened design gets; the
-    // scratch design goes while the scratch frame is still installed.
+    // The document's own read and its messages, then its analysis held to the invariants of a
+    // girder, quietly: what the analysis tells, the opening that follows tells. The scratch design
+    // goes while the scratch frame is still installed.
     std::unique_ptr<CKordelDoc> doc = CreateObject();
     if (!doc->Document::OnOpenDocument(path)) return false;
-    // What its analysis tells, the opening that follows tells.
     std::optional<std::string> noGirder;
     {
         platform::HeadlessHost quiet;

@@ -31,7 +31,8 @@ constexpr const char* kTransferInputs =
 constexpr const char* kCriticalInputs =
     "the bearings and the girder's depth with the deck (Bridge Section Geometry).";
 constexpr const char* kDrapeInputs = "the drape points (Prestressing (Pretensioning)).";
-constexpr const char* kHandlingInputs = "the lifting and shipping supports (Stripping and Handling).";
+constexpr const char* kHandlingInputs =
+    "the lifting and shipping supports (Stripping and Handling).";
 constexpr const char* kSectionInputs = "the girder section (Bridge Section Geometry).";
 constexpr const char* kDeckInputs =
     "the deck, the haunch and the girder section (Bridge Section Geometry, Materials).";
@@ -80,8 +81,8 @@ constexpr Unit kNone{"", "", 1};
 constexpr Unit kFt{"ft", "m", kFtToM};
 constexpr Unit kIn{"in", "mm", kInToMm};
 constexpr Unit kIn2{"in2", "mm2", kSqInToSqMm};
-constexpr Unit kIn3{"in3", "mm3", kInToMm * kInToMm * kInToMm};
-constexpr Unit kIn4{"in4", "mm4", kSqInToSqMm * kSqInToSqMm};
+constexpr Unit kIn3{"in3", "mm3", kInToMm* kInToMm* kInToMm};
+constexpr Unit kIn4{"in4", "mm4", kSqInToSqMm* kSqInToSqMm};
 constexpr Unit kKip{"kip", "kN", kKipToKn};
 constexpr Unit kKsi{"ksi", "MPa", kKsiToMpa};
 constexpr Unit kKlf{"klf", "kN/m", kKlfToKnPerM};
@@ -196,7 +197,8 @@ class HeldMessages final : public platform::Host {
 
     platform::MsgResult MessageBox(const std::string& text, const std::string& caption,
                                    platform::MsgButtons buttons, platform::MsgIcon icon) override {
-        if (buttons != platform::MsgButtons::Ok) return m_host.MessageBox(text, caption, buttons, icon);
+        if (buttons != platform::MsgButtons::Ok)
+            return m_host.MessageBox(text, caption, buttons, icon);
         m_held.push_back({text, caption, buttons, icon});
         return platform::MsgResult::Ok;
     }
@@ -246,7 +248,8 @@ InvariantInputs InputsOfInvariant(const std::string& invariant) {
                         name.substr(name.size() - kFinite.size()) == kFinite &&
                         name != "every result finite";
     const std::string_view block = finite ? name.substr(0, name.size() - kFinite.size()) : name;
-    for (const Entry& e : finite ? std::span<const Entry>(kFiniteBlocks) : std::span<const Entry>(kEntries)) {
+    for (const Entry& e :
+         finite ? std::span<const Entry>(kFiniteBlocks) : std::span<const Entry>(kEntries)) {
         if (Matches(e, block)) return {e.unit.us, e.unit.metric, e.unit.toMetric, e.inputs};
     }
     return {kNone.us, kNone.metric, kNone.toMetric, kAnyInputs};
@@ -257,10 +260,11 @@ std::string BrokenInvariant::Text() const {
     // An invariant worded with the values that break it (the order of the ages) says it all.
     if (!invariant.empty() && invariant.back() == '.')
         return "No girder: " + invariant + " It follows from " + in.inputs;
-    if (!message.empty()) return "No girder: " + invariant + ", but the analysis showed \"" + message + "\".";
+    if (!message.empty())
+        return "No girder: " + invariant + ", but the analysis showed \"" + message + "\".";
     const double shown = metric ? value * in.toMetric : value;
-    std::string text = "No girder: " + invariant + ", but the analysis gives " +
-                       platform::HeldNumber(shown, {});
+    std::string text =
+        "No girder: " + invariant + ", but the analysis gives " + platform::HeldNumber(shown, {});
     const char* unit = metric ? in.metricUnit : in.usUnit;
     if (*unit != '\0' && std::isfinite(shown)) text += std::string(" ") + unit;
     if (station < 0) return text + "; it follows from " + in.inputs;

@@ -48,7 +48,7 @@ TEST_F(NoGirderDesktopTest, EachInvariantBrokenRefusesAnInputDialogsOk) {
     ASSERT_TRUE(Start());
     for (const NoGirderDesign& design : NoGirderDesigns()) {
         SCOPED_TRACE(design.invariant);
-        PastTheRules spoil(design.inputs, design.results, NamedNoGirder);
+        PastTheRules spoil = Spoiling(design, NamedNoGirder);
         NewWatchedDesign(design.example, spoil);
         const std::vector<std::uint8_t> before = DesignBytes();
         toolkit.QueueDialog([&](DialogDriver& d) {
@@ -72,8 +72,9 @@ TEST_F(NoGirderDesktopTest, ARefusedOkMendedInTheDialogIsTaken) {
     NewWatchedDesign(1, spoil);
     toolkit.QueueDialog([&](DialogDriver& d) {
         d.Type(IDC_JOB_PROJECT, "No girder");
-        ExpectOkRefused(d, "No girder: the bearings carry the girder's weight, but the analysis "
-                           "gives ");
+        ExpectOkRefused(d,
+                        "No girder: the bearings carry the girder's weight, but the analysis "
+                        "gives ");
         d.Type(IDC_JOB_PROJECT, "Bridge 7");
         d.Ok();
         EXPECT_TRUE(d.Ended());
@@ -88,14 +89,16 @@ TEST_F(NoGirderDesktopTest, ARefusedOkLeavesTheFramesSettingsAsTheDesignHasThem)
     // Project Settings writes the units into the main frame as well as the design: a metric
     // design that is no girder is refused, and the frame stays in US units.
     ASSERT_TRUE(Start());
-    PastTheRules spoil({}, [](CKordelDoc& d) { d.m_adStationX[kStationRightBearing] += 1; },
-                       [](const CKordelDoc& d) { return d.m_nUnits == kUnitsMetric; });
+    PastTheRules spoil(
+        {}, [](CKordelDoc& d) { d.m_adStationX[kStationRightBearing] += 1; },
+        [](const CKordelDoc& d) { return d.m_nUnits == kUnitsMetric; });
     NewWatchedDesign(1, spoil);
     const std::vector<std::uint8_t> before = DesignBytes();
     toolkit.QueueDialog([&](DialogDriver& d) {
         d.Click(IDC_UNITS_METRIC);
-        ExpectOkRefused(d, "No girder: station 100 at the right bearing, but the analysis gives "
-                           "32.3088 m at station 100 (32.309 m from the left bearing)");
+        ExpectOkRefused(d,
+                        "No girder: station 100 at the right bearing, but the analysis gives "
+                        "32.3088 m at station 100 (32.309 m from the left bearing)");
         d.Cancel();
     });
     ASSERT_TRUE(Choose(ID_INPUT_PROJECT_SETTINGS));

@@ -63,7 +63,7 @@ TEST_F(NoGirderBatchTest, EachInvariantBrokenIsRefusedInOneLineAndNothingIsWritt
     for (const NoGirderDesign& design : NoGirderDesigns()) {
         SCOPED_TRACE(design.invariant);
         const std::string file = ExampleFile(design.example);
-        PastTheRules spoil(design.inputs, design.results);
+        PastTheRules spoil = Spoiling(design);
         const Run run = Batch({"--batch", file}, spoil);
         EXPECT_EQ(run.status, kBatchFailed);
         const std::string head = "kordel: " + file + ": Unexpected file format. No girder: ";
@@ -91,8 +91,7 @@ TEST_F(NoGirderBatchTest, AMetricDesignIsRefusedInItsUnitsAndABuiltExampleAlike)
     // A built example is no file: the line alone.
     const Run built = Batch({"--batch", "--example", "1", "--units", "metric"}, spoil, false);
     EXPECT_EQ(built.status, kBatchFailed);
-    EXPECT_EQ(built.err.rfind("kordel: No girder: strand force after release", 0), 0u)
-        << built.err;
+    EXPECT_EQ(built.err.rfind("kordel: No girder: strand force after release", 0), 0u) << built.err;
     EXPECT_FALSE(WroteAny());
 }
 
@@ -105,13 +104,13 @@ TEST_F(NoGirderBatchTest, AnAnalysisAfterTheOpeningThatIsNoGirderWritesNothing) 
     const std::string file = ExampleFile(1);
     const Run run = Batch({"--batch", file, "--units", "metric"}, spoil, false);
     EXPECT_EQ(run.status, kBatchFailed);
-    EXPECT_EQ(run.err.rfind("kordel: " + file + ": No girder: the bearings carry the girder's weight, but "
-                            "the analysis gives ",
+    EXPECT_EQ(run.err.rfind("kordel: " + file +
+                                ": No girder: the bearings carry the girder's weight, but "
+                                "the analysis gives ",
                             0),
               0u)
         << run.err;
-    EXPECT_NE(run.err.find(" kN; it follows from the loads (Loads)"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find(" kN; it follows from the loads (Loads)"), std::string::npos) << run.err;
     EXPECT_FALSE(WroteAny());
 }
 

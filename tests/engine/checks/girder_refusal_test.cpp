@@ -22,7 +22,7 @@ TEST_F(GirderRefusalTest, EachInvariantBrokenPastTheRulesIsNamedWithTheInputsItF
         SCOPED_TRACE(design.invariant);
         auto doc = Example(design.example);
         ASSERT_EQ(GirderRefusal(*doc), std::nullopt);
-        PastTheRules spoil(design.inputs, design.results);
+        PastTheRules spoil = Spoiling(design);
         spoil.Watch(*doc);
         const std::optional<std::string> line = doc->RunAnalysisAsGirder();
         ASSERT_TRUE(line);
@@ -40,8 +40,9 @@ TEST_F(GirderRefusalTest, TheLineGivesTheValueAndTheStationInTheDesignsUnits) {
     const std::string forceInputs =
         "; it follows from the strands and their jacking force (Prestressing (Pretensioning)), "
         "their transfer length and the losses (Materials, Project Settings).";
-    const std::string sectionInputs = "; it follows from the girder section (Bridge Section "
-                                      "Geometry).";
+    const std::string sectionInputs =
+        "; it follows from the girder section (Bridge Section "
+        "Geometry).";
     const std::string liveLoadInputs =
         "; it follows from the live-load vehicles, their impact and the distribution factors "
         "(Loads) and the spans (Bridge Section Geometry, Span Layout).";
@@ -90,7 +91,7 @@ TEST_F(GirderRefusalTest, TheLineGivesTheValueAndTheStationInTheDesignsUnits) {
         }
         ASSERT_NE(design, nullptr);
         auto doc = Example(design->example, c.units);
-        PastTheRules spoil(design->inputs, design->results);
+        PastTheRules spoil = Spoiling(*design);
         spoil.Watch(*doc);
         EXPECT_EQ(doc->RunAnalysisAsGirder(), c.line);
     }
@@ -109,7 +110,7 @@ TEST_F(GirderRefusalTest, ADesignFileWhoseAnalysisIsNoGirderDoesNotOpen) {
                    static_cast<std::streamsize>(bytes.size()));
     }
     const NoGirderDesign& design = NoGirderDesigns().front();  // a density that is no number
-    PastTheRules spoil(design.inputs, design.results);
+    PastTheRules spoil = Spoiling(design);
     auto refused = NewDoc();
     spoil.Watch(*refused);
     host.ClearMessages();

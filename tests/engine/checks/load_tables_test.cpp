@@ -64,6 +64,19 @@ class LoadTablesTest : public EngineTest {
     }
     /// The request of the default load-table settings.
     static LoadTableRequest DefaultRequest() { return LoadTableRequestOf(OptionsModel{}); }
+    /// The default request on the design's own spacing and slab alone, spans `from` to `to` by
+    /// `step` (ft).
+    static LoadTableRequest OwnSpacingRequest(const CKordelDoc& doc, double from, double to,
+                                              double step) {
+        LoadTableRequest request = DefaultRequest();
+        for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        request.spacing[1] = doc.m_dBeamSpacing;
+        request.slab[1] = doc.m_dDeckThickness;
+        request.spanMin = from;
+        request.spanMax = to;
+        request.spanInc = step;
+        return request;
+    }
     static std::vector<std::uint8_t> Bytes(const CKordelDoc& doc) {
         return design_file::WriteDesign(doc, kDesignFileVersion);
     }
@@ -830,13 +843,7 @@ TEST_F(LoadTablesTest, ASpanTheLayoutCannotFollowIsLeftOutWithWhyAndTheRestDesig
     // girder: the 28 ft span is left out in the rule's words, on one line, before anything is
     // designed on it; the spans past it are designed as ever.
     auto doc = Example1();
-    LoadTableRequest request = DefaultRequest();
-    for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
-    request.spacing[1] = doc->m_dBeamSpacing;
-    request.slab[1] = doc->m_dDeckThickness;
-    request.spanMin = 28;
-    request.spanMax = 100;
-    request.spanInc = 72;
+    const LoadTableRequest request = OwnSpacingRequest(*doc, 28, 100, 72);
     ASSERT_EQ(LoadTableRequestError(*doc, request), "");
     const std::vector<std::uint8_t> before = Bytes(*doc);
     const LoadTableSet set = GenerateLoadTables(*doc, request);
@@ -865,23 +872,17 @@ TEST_F(LoadTablesTest, ASpanWhoseAnalysisIsNoGirderIsLeftOutAndItsRowNotMadeTheD
         {}, [](CKordelDoc& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseGirder] *= 0.5; },
         [](const CKordelDoc& d) { return d.m_dDesignSpan == 90; });
     spoil.Watch(*doc);
-    LoadTableRequest request = DefaultRequest();
-    for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
-    request.spacing[1] = doc->m_dBeamSpacing;
-    request.slab[1] = doc->m_dDeckThickness;
-    request.spanMin = 90;
-    request.spanMax = 100;
-    request.spanInc = 10;
     const std::vector<std::uint8_t> before = Bytes(*doc);
-    const LoadTableSet set = GenerateLoadTables(*doc, request);
+    const LoadTableSet set = GenerateLoadTables(*doc, OwnSpacingRequest(*doc, 90, 100, 10));
     EXPECT_EQ(Bytes(*doc), before);
     ASSERT_EQ(set.m_nTables, 1);
     const LoadTable& table = set.m_aTables[1];
     ASSERT_EQ(table.m_nLeftOut, 1);
     EXPECT_EQ(table.m_adLeftOutSpan[1], 90);
     EXPECT_EQ(table.m_anLeftOutWhy[1], kLoadTableLeftBreaksRule);
-    const std::string line = "No girder: the bearings carry the girder's weight, but the analysis "
-                             "gives ";
+    const std::string line =
+        "No girder: the bearings carry the girder's weight, but the analysis "
+        "gives ";
     EXPECT_EQ(table.m_asLeftOutCheck[1].rfind(line, 0), 0u) << table.m_asLeftOutCheck[1];
     ASSERT_EQ(table.m_nRows, 1);
     EXPECT_EQ(table.m_adSpan[1], 100);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/analysis_stage.h"
@@ -54,13 +55,22 @@ class PastTheRules : public AnalysisObserver {
 };
 
 /// A design that breaks `invariant` (the beginning of its name, as FirstBrokenInvariant names
-/// it): example `example` with `inputs` set past the rules, or `results` spoiled.
+/// it): example `example` with `spoil` made to its inputs, past the rules, or to its results.
 struct NoGirderDesign {
     const char* invariant;
     int example;
-    PastTheRules::Spoil inputs;
-    PastTheRules::Spoil results = {};
+    bool results;  ///< `spoil` spoils the results, not the inputs
+    PastTheRules::Spoil spoil;
 };
+inline constexpr bool kInputs = false;
+inline constexpr bool kResults = true;
+
+/// A watch that spoils `design` in the analyses `when` chooses (every one when it is empty).
+inline PastTheRules Spoiling(const NoGirderDesign& design,
+                             std::function<bool(const CKordelDoc&)> when = {}) {
+    return design.results ? PastTheRules({}, design.spoil, std::move(when))
+                          : PastTheRules(design.spoil, {}, std::move(when));
+}
 
 inline const std::vector<NoGirderDesign>& NoGirderDesigns() {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -71,121 +81,127 @@ inline const std::vector<NoGirderDesign>& NoGirderDesigns() {
     };
     static const std::vector<NoGirderDesign> designs = {
         // Every number finite.
-        {"every result finite", 1, [](D& d) { d.m_dBeamDensity = nan; }},
-        {"anchored jacking force finite", 1, [](D& d) { d.m_dStrandFpu = nan; }},
-        {"moment finite", 1, {}, [](D& d) { d.m_aMoment[30][kCaseGirder] = nan; }},
-        {"section area finite", 3, {}, [](D& d) { d.m_adAreaAtStation[10][kSectionCaseDeck] = inf; }},
-        {"total loss finite", 1, {}, [](D& d) { d.m_adTotalLoss[kTotalLossFinal] = nan; }},
-        {"tendon force finite", 4, {}, [](D& d) { d.m_adPtForce[30] = nan; }},
-        {"flexural resistance finite", 1, {},
+        {"every result finite", 1, kInputs, [](D& d) { d.m_dBeamDensity = nan; }},
+        {"anchored jacking force finite", 1, kInputs, [](D& d) { d.m_dStrandFpu = nan; }},
+        {"moment finite", 1, kResults, [](D& d) { d.m_aMoment[30][kCaseGirder] = nan; }},
+        {"section area finite", 3, kResults,
+         [](D& d) { d.m_adAreaAtStation[10][kSectionCaseDeck] = inf; }},
+        {"total loss finite", 1, kResults, [](D& d) { d.m_adTotalLoss[kTotalLossFinal] = nan; }},
+        {"tendon force finite", 4, kResults, [](D& d) { d.m_adPtForce[30] = nan; }},
+        {"flexural resistance finite", 1, kResults,
          [](D& d) { d.m_aFlexureMr[30][kFlexurePositive] = nan; }},
-        {"concrete shear resistance finite", 1, {}, [](D& d) { d.m_adShearVc[30] = -inf; }},
-        {"camber summary finite", 1, {}, [](D& d) { d.m_adCamberSummary[0] = nan; }},
+        {"concrete shear resistance finite", 1, kResults, [](D& d) { d.m_adShearVc[30] = -inf; }},
+        {"camber summary finite", 1, kResults, [](D& d) { d.m_adCamberSummary[0] = nan; }},
         // Stations.
-        {"hundredth points in order along the span", 1, [](D& d) { d.m_dDesignSpan = -10; }},
-        {"station 100 at the right bearing", 1, {},
+        {"hundredth points in order along the span", 1, kInputs,
+         [](D& d) { d.m_dDesignSpan = -10; }},
+        {"station 100 at the right bearing", 1, kResults,
          [](D& d) { d.m_adStationX[kStationRightBearing] += 1; }},
-        {"the left bearing on the girder", 1,
+        {"the left bearing on the girder", 1, kInputs,
          [](D& d) { d.m_dGirderLength = d.m_dDesignSpan - 4; }},
-        {"the right bearing on the girder", 1, {}, [](D& d) { d.m_dEndDistanceRight = -3; }},
-        {"station on the girder", 1, {},
+        {"the right bearing on the girder", 1, kResults, [](D& d) { d.m_dEndDistanceRight = -3; }},
+        {"station on the girder", 1, kResults,
          [](D& d) { d.m_adStationX[kStationLeftTransfer] = -d.m_dEndDistance - 1; }},
-        {"bearing faces in order", 1, {},
+        {"bearing faces in order", 1, kResults,
          [](D& d) {
-             d.m_adStationX[kStationLeftBearingFace] = d.m_adStationX[kStationRightBearingFace] + 0.01;
+             d.m_adStationX[kStationLeftBearingFace] =
+                 d.m_adStationX[kStationRightBearingFace] + 0.01;
          }},
-        {"transfer points in order", 1, [](D& d) { d.m_dTransferLengthFactor = 2000; }},
-        {"critical sections for shear in order", 1, {},
+        {"transfer points in order", 1, kInputs, [](D& d) { d.m_dTransferLengthFactor = 2000; }},
+        {"critical sections for shear in order", 1, kResults,
          [](D& d) {
              d.m_adStationX[kStationLeftCritical] = d.m_adStationX[kStationRightCritical] + 0.01;
          }},
-        {"drape points in order", 1, [](D& d) { d.m_dDrapeFraction = 0.9; }},
-        {"lifting points in order", 1,
+        {"drape points in order", 1, kInputs, [](D& d) { d.m_dDrapeFraction = 0.9; }},
+        {"lifting points in order", 1, kInputs,
          [](D& d) {
              d.m_bCheckHandling = 1;
              d.m_dLiftSupportLeft = d.m_dLiftSupportRight = 80;
          }},
-        {"shipping supports in order", 1,
+        {"shipping supports in order", 1, kInputs,
          [](D& d) {
              d.m_bCheckHandling = 1;
              d.m_dShipSupportLeft = d.m_dShipSupportRight = 80;
          }},
-        {"the bearing face within the span's left half", 1, {},
+        {"the bearing face within the span's left half", 1, kResults,
          [](D& d) { d.m_adStationX[kStationLeftBearingFace] = -0.01; }},
         // Sections.
-        {"girder height above 0", 1, [](D& d) { d.m_dSectionHeight = 0; }},
-        {"girder area above 0", 1, [](D& d) { d.m_dSectionArea = -1; }},
-        {"girder inertia above 0", 1, [](D& d) { d.m_dSectionIxx = -1; }},
-        {"height with the deck at least the girder's", 1, [](D& d) { d.m_dDeckThickness = -20; }},
-        {"section area above 0", 1, {},
+        {"girder height above 0", 1, kInputs, [](D& d) { d.m_dSectionHeight = 0; }},
+        {"girder area above 0", 1, kInputs, [](D& d) { d.m_dSectionArea = -1; }},
+        {"girder inertia above 0", 1, kInputs, [](D& d) { d.m_dSectionIxx = -1; }},
+        {"height with the deck at least the girder's", 1, kInputs,
+         [](D& d) { d.m_dDeckThickness = -20; }},
+        {"section area above 0", 1, kResults,
          [](D& d) { d.m_adAreaAtStation[20][kSectionCaseDeck] = -1; }},
-        {"section inertia above 0", 3, {},
+        {"section inertia above 0", 3, kResults,
          [](D& d) { d.m_adInertiaAtStation[20][kSectionCaseTransformedDeck] = -1; }},
-        {"section centroid within its height", 1,
+        {"section centroid within its height", 1, kInputs,
          [](D& d) { d.m_dSectionYb = d.m_dSectionHeight + 5; }},
-        {"bottom section modulus above 0", 1, {},
+        {"bottom section modulus above 0", 1, kResults,
          [=](D& d) { modulus(d, 30, kSectionCaseGirder, kFibreGirderBottom) = -1; }},
-        {"girder top section modulus of the sign of its fibre's distance", 1, {},
+        {"girder top section modulus of the sign of its fibre's distance", 1, kResults,
          [=](D& d) { modulus(d, 40, kSectionCaseGirder, kFibreGirderTop) *= -1; }},
-        {"deck top section modulus above 0", 1, {},
+        {"deck top section modulus above 0", 1, kResults,
          [=](D& d) { modulus(d, 30, kSectionCaseDeck, kFibreDeckTop) = -1; }},
         // Strands and tendons in the section.
-        {"strand centroid within the girder's height", 2, {},
+        {"strand centroid within the girder's height", 2, kResults,
          [](D& d) { d.m_adStrandCgAtStation[60] = d.m_dSectionHeight + 0.5; }},
-        {"tendon 1 within the girder's height", 4, [](D& d) { d.m_aTendons[0].m_fZ = 200; }},
-        {"tendon centroid within the girder's height", 4, {},
+        {"tendon 1 within the girder's height", 4, kInputs,
+         [](D& d) { d.m_aTendons[0].m_fZ = 200; }},
+        {"tendon centroid within the girder's height", 4, kResults,
          [](D& d) { d.m_adPtCg[40] = d.m_dSectionHeight + 10; }},
         // Losses and forces.
-        {"jacking stress of the strands above 0 and at most fpu", 1,
+        {"jacking stress of the strands above 0 and at most fpu", 1, kInputs,
          [](D& d) { d.m_dPullFraction = 1.3; }},
-        {"loss at release of the strands from 0 to below fpj", 1,
+        {"loss at release of the strands from 0 to below fpj", 1, kInputs,
          [](D& d) {
              d.m_nLossMode = kValueSpecified;
              d.m_dSpecifiedReleaseLoss = d.m_dSpecifiedFinalLoss = 150;
          }},
-        {"final loss of the strands from 0 to below fpj", 1,
+        {"final loss of the strands from 0 to below fpj", 1, kInputs,
          [](D& d) {
              d.m_nLossMode = kValueSpecified;
              d.m_dSpecifiedReleaseLoss = 5;
              d.m_dSpecifiedFinalLoss = 150;
          }},
-        {"strand force after release above 0 and at most the jacking force", 1, {},
+        {"strand force after release above 0 and at most the jacking force", 1, kResults,
          [](D& d) { d.m_adPrestressForceRelease[50] = -1; }},
-        {"effective strand force above 0 and at most the jacking force", 2, {},
+        {"effective strand force above 0 and at most the jacking force", 2, kResults,
          [](D& d) { d.m_adEffectivePrestress[50] = -37651; }},
-        {"jacking stress of the tendons above 0 and at most fpu", 4,
+        {"jacking stress of the tendons above 0 and at most fpu", 4, kInputs,
          [](D& d) { d.m_dPtJackingFraction = 2; }},
-        {"tendon loss from 0 to below their jacking stress", 4,
+        {"tendon loss from 0 to below their jacking stress", 4, kInputs,
          [](D& d) {
              d.m_nTendonLossMode = kValueSpecified;
              d.m_dPTSpecifiedReleaseLoss = d.m_dPTSpecifiedFinalLoss = 150;
          }},
-        {"tendon force above 0 and at most their jacking force", 4, {},
+        {"tendon force above 0 and at most their jacking force", 4, kResults,
          [](D& d) { d.m_adPtEffForce2[50] = -1; }},
-        {"tendon stress after seating above 0 and at most fpj", 4, {},
+        {"tendon stress after seating above 0 and at most fpj", 4, kResults,
          [](D& d) { d.m_adTendonStressAtStation[50] = -1; }},
         // Ages.
-        {"age at release at least 0", 1, [](D& d) { d.m_dTransferAge = -1; }},
-        {"ages in the order of the girder's life: Age at deck casting of 0 days", 4,
+        {"age at release at least 0", 1, kInputs, [](D& d) { d.m_dTransferAge = -1; }},
+        {"ages in the order of the girder's life: Age at deck casting of 0 days", 4, kInputs,
          [](D& d) { d.m_dAgeAtDeckCasting = 0; }},
         // Reactions and the live load.
-        {"the bearings carry load case 5", 1, [](D& d) { d.m_dOtherNonCompositeLoad = nan; }},
-        {"girder weight above 0", 1, [](D& d) { d.m_dBeamDensity = 0; }},
-        {"the bearings carry the girder's weight", 1, {},
+        {"the bearings carry load case 5", 1, kInputs,
+         [](D& d) { d.m_dOtherNonCompositeLoad = nan; }},
+        {"girder weight above 0", 1, kInputs, [](D& d) { d.m_dBeamDensity = 0; }},
+        {"the bearings carry the girder's weight", 1, kResults,
          [](D& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseGirder] *= 0.5; }},
-        {"the supports of the chain carry composite load 0", 3,
+        {"the supports of the chain carry composite load 0", 3, kInputs,
          [](D& d) { d.m_dBarrierLoad = nan; }},
-        {"moment distribution factor above 0", 1,
+        {"moment distribution factor above 0", 1, kInputs,
          [](D& d) {
              d.m_nDistFactorMode = kValueSpecified;
              d.m_dUserDfMoment = 0;
          }},
-        {"shear distribution factor above 0", 1,
+        {"shear distribution factor above 0", 1, kInputs,
          [](D& d) {
              d.m_nDistFactorMode = kValueSpecified;
              d.m_dUserDfShear = 0;
          }},
-        {"live-load reaction at each end bearing above 0", 1,
+        {"live-load reaction at each end bearing above 0", 1, kInputs,
          [](D& d) {
              d.m_nVehicle1ImpactMode = d.m_nVehicle2ImpactMode = kValueSpecified;
              d.m_dVehicle1ImpactSpecified = d.m_dVehicle2ImpactSpecified = -3;

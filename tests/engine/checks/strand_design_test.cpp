@@ -1231,9 +1231,8 @@ TEST_F(StrandDesignTest, AProposalWhoseAnalysisIsNoGirderIsNotKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
         auto doc = Example1();
-        PastTheRules spoil({}, [](CKordelDoc& d) {
-            d.m_aSupportEffect[kSupportLeftReaction][kCaseGirder] = 0;
-        });
+        PastTheRules spoil(
+            {}, [](CKordelDoc& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseGirder] = 0; });
         spoil.Watch(*doc);
         doc->RunAnalysis();
         const auto before = std::make_unique<DesignInputs>(*doc);
