@@ -390,7 +390,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Require(!units, [&] { return units->reason; });
     w.Flag(d.m_bTransformPsStrand);
     w.Flag(d.m_bContinuous);
-    w.Count(d.m_nSpans, kMaxSpans, "Number of spans");
+    w.Count(d.m_nSpans, kMaxSpans, decl::kSpans);
     w.StringList(d.m_saSpanSectionNames, d.m_nSpans);
     w.Float64(d.m_adSpanLength, Quantity::Dimension, "Length of span # (ft)");
     w.Float64(d.m_adSpanGirderLength, Quantity::Dimension, "Girder length of span # (ft)");
@@ -426,11 +426,11 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_adStrandTemplate, kTemplateColumns, "Strand template row #");
     w.Index(d.m_nSectionType, 0, kLastSectionType, "Section type");
     w.Float64(d.m_dWebLocation, Quantity::Length, "Web location (in)");
-    w.Count(d.m_nOutlinePointCount, kMaxOutlinePoints, "Number of outline points");
+    w.Count(d.m_nOutlinePointCount, kMaxOutlinePoints, decl::kOutlinePoints);
     w.Float64(d.m_adOutline, Quantity::Length, "Outline point #, coordinate #");
-    w.Count(d.m_nVoidPointCount, kMaxOutlinePoints, "Number of void outline points");
+    w.Count(d.m_nVoidPointCount, kMaxOutlinePoints, decl::kVoidPoints);
     w.Float64(d.m_adVoidOutline, Quantity::Length, "Void outline point #, coordinate #");
-    w.Count(d.m_nCircularVoidCount, kMaxCircularVoids, "Number of circular voids");
+    w.Count(d.m_nCircularVoidCount, kMaxCircularVoids, decl::kCircularVoids);
     w.Float64(d.m_adCircularVoid, Quantity::Length, "Circular void #, value #");
     for (int i = 0; i < kSectionGeneratorSlots; ++i) {  // interleaved
         w.Float64(d.m_adGenWidth[i], Quantity::Length, FieldName{"Generator width B#", i});

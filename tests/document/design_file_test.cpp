@@ -1470,7 +1470,7 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
     };
     const Case cases[] = {
         {"21 spans", [](CKordelDoc& d) { d.m_nSpans = 21; },
-         "Failed to save document. Number of spans is 21, outside 0 to 20."},
+         "Failed to save document. No. Spans is 21: enter a whole number between 1 and 20."},
         {"current span 5 of 3", [](CKordelDoc& d) { d.m_nCurrentSpan = 5; },
          "Failed to save document. Current span is 5, outside 0 to 3."},
         {"bar size 25 in a row in use",

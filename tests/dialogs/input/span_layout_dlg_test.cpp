@@ -145,13 +145,21 @@ TEST_F(SpanLayoutDlgTest, ATypedCountGivesEveryNewSpanTheLastSpansDataAndGirderI
     EXPECT_EQ(doc.m_saSpanSectionNames[1], "");
     EXPECT_EQ(doc.m_adSpanLength[10], 80.0);
 
+    // One span more than the dialog takes, typed and Return pressed in the box: refused naming
+    // the count and its range as a whole number, the focus back in the box.
+    host.ClearMessages();
     SpanLayout([](DialogDriver& d) {
+        d.Focus(IDC_SPAN_COUNT);
         d.Type(IDC_SPAN_COUNT, "11");
-        d.Ok();
+        d.PressKey(platform::ui::kKeyReturn);
         EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_SPAN_COUNT);
+        EXPECT_EQ(d.Text(IDC_SPAN_COUNT), "11");
         d.Cancel();
     });
-    EXPECT_EQ(Messages().back(), "Enter a number between 1 and 10.");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"No. Spans: enter a whole number between 1 and 10."});
+    EXPECT_EQ(doc.m_nSpans, 10);
 }
 
 TEST_F(SpanLayoutDlgTest, TheGirderPickerListsTheSectionFilesAndGivesTheShownSpanItsSection) {
