@@ -7,6 +7,11 @@
 //
 // A rule answers nullopt when the values agree, else why they do not, as a sentence naming
 // the values, and which of its fields a dialog puts the focus on.
+//
+// This header is the one declaration of the rules, which every door reads. Each part of the
+// design has a file of its own that defines its rules and walks them over a design (the banners
+// below name it): a new rule goes in the file of the part whose fields it ties, and into that
+// part's walk, so that the reader, the save and the dialogs take it at once.
 #pragma once
 
 #include <optional>
@@ -32,7 +37,7 @@ struct RuleFault {
     int field = 0;
 };
 
-// ---- The girder section ------------------------------------------------------------------------
+// ---- The girder section and its outline (agreement_rules_section.cpp) ---------------------------
 
 /// The fields of the section rule, as RuleFault::field gives them.
 enum SectionRuleField : int {
@@ -111,7 +116,41 @@ std::optional<RuleFault> OutlinePropertiesFault(const SectionModel& section, boo
 /// opens.
 std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric);
 
-// ---- Lengths along the girder -------------------------------------------------------------------
+/// The elevations a strand template row of a section `height` high takes: 0 to the height (a
+/// grid of the template takes it as the range of its elevation cells). Any unit.
+platform::NumberRange TemplateElevationRange(double height);
+/// A strand template row within the section's height (TemplateElevationRange). `row` is
+/// numbered from 1 in the reason. Any unit.
+std::optional<RuleFault> TemplateRowFault(int row, double elevation, double height,
+                                          const char* unit);
+
+/// The width of a girder section, in: across its outline, else its wider flange.
+double SectionWidth(const SectionProperties& section);
+
+/// The girder's volume-to-surface ratio (in) at most its section's area (in2) over its width
+/// (in). The code's V/S is the area over the surface exposed to drying, not the whole perimeter
+/// (a slab beam under a deck with grouted sides dries through its soffit alone, a V/S of its
+/// height): whatever the deck and the grout cover, what is seen from below the bridge stays open
+/// to the air, and that is at least as wide as the section. A section of no size yet has nothing
+/// to hold it to.
+// AASHTO LRFD 6th ed. Art. 5.4.2.3.2 and C5.4.2.3.2 (V/S of the surface exposed to drying)
+std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double areaIn2, double widthIn,
+                                              bool metric);
+
+// ---- Spans, segments and supports (agreement_rules_geometry.cpp) --------------------------------
+
+/// The design span within the girder: above 0 and below the girder's length (a span of 0 on a
+/// girder of 0 is the design not built yet, and passes). The reason names both lengths, and the
+/// release span too where it is longer than the girder as well (ReleaseSpanFault), as a girder
+/// typed shorter than both spans leaves it. Any unit.
+std::optional<RuleFault> DesignSpanFault(double girderLength, double designSpan, double releaseSpan,
+                                         const char* unit);
+
+/// The release span within the girder: the girder rests on two supports at release, so the span
+/// between them is above 0 and at most the girder's length (within 0.001). A span of 0 on a
+/// girder of 0 is the design not built yet, and passes. Any unit.
+std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpan,
+                                          const char* unit);
 
 /// Segments and closures of a girder of `segments` pieces, rows [segment][length, closure]:
 /// each segment has a length, and the lengths with the closures between them (not the one
@@ -153,38 +192,6 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
 /// units. A simple span's row is the analysis's own, and passes.
 std::optional<RuleFault> CurrentSpanRowFault(const ProjectModel& project, bool metric);
 
-/// The design span within the girder: above 0 and below the girder's length (a span of 0 on a
-/// girder of 0 is the design not built yet, and passes). The reason names both lengths, and the
-/// release span too where it is longer than the girder as well (ReleaseSpanFault), as a girder
-/// typed shorter than both spans leaves it. Any unit.
-std::optional<RuleFault> DesignSpanFault(double girderLength, double designSpan, double releaseSpan,
-                                         const char* unit);
-
-/// Debonded lengths of a strand on a girder of `girderLength`: `end` from each end and `mid`
-/// either side of mid-length leave a bonded length between them, end + mid < girderLength / 2.
-/// The fields are 0 (end) and 1 (mid). Any unit; `what` names the strand ("Group 3").
-std::optional<RuleFault> DebondedLengthFault(const std::string& what, double end, double mid,
-                                             double girderLength, const char* unit);
-
-/// A bar's start before its end along the girder; `what` names the bar ("Girder bar row 2").
-/// Any unit.
-std::optional<RuleFault> BarLengthFault(const std::string& what, double start, double end,
-                                        const char* unit);
-
-/// The elevations a strand template row of a section `height` high takes: 0 to the height (a
-/// grid of the template takes it as the range of its elevation cells). Any unit.
-platform::NumberRange TemplateElevationRange(double height);
-/// A strand template row within the section's height (TemplateElevationRange). `row` is
-/// numbered from 1 in the reason. Any unit.
-std::optional<RuleFault> TemplateRowFault(int row, double elevation, double height,
-                                          const char* unit);
-
-/// The release span within the girder: the girder rests on two supports at release, so the span
-/// between them is above 0 and at most the girder's length (within 0.001). A span of 0 on a
-/// girder of 0 is the design not built yet, and passes. Any unit.
-std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpan,
-                                          const char* unit);
-
 /// The fields of the handling-supports rule.
 enum SupportRuleField : int { kSupportRuleBetween, kSupportRuleLeft, kSupportRuleRight };
 
@@ -198,40 +205,44 @@ enum SupportRuleField : int { kSupportRuleBetween, kSupportRuleLeft, kSupportRul
 std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
                                                double girderLength, const char* unit);
 
-/// The fields of the stirrup-zone rule.
-enum StirrupRuleField : int { kStirrupRuleBeyond, kStirrupRuleBackwards };
-
-/// The stirrup zones lie on the girder, from its left end in order. A symmetric pattern of
-/// `count` zones stored (its left half and the right half mirrored from it) is judged by its left
-/// half, the first count / 2 zones, which end at or before mid-length; any other pattern by all
-/// of its zones, which end at or before the girder's right end. No zone of those ends before the
-/// one ahead of it. Rows [zone][StirrupZoneValue] with their ends in `unit` (ft or m); the field
-/// says which of the two the zones break, and the reason names the zone (from 1) and its end.
-std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
-                                           bool symmetric, double girderLength, const char* unit);
-
-/// A tendon's profile as the analysis lays it: from the girder's left end to its right end
-/// (`profile` [point][TendonProfileValue], ft from the girder's left end, within 0.001). The
-/// analysis takes every tendon so: its parabola from the left end over the girder's length with
-/// its vertex at mid-length, its force at every station, the friction and anchor set of a tendon
-/// the girder's length long (the Post-Tensioning dialog gives each tendon the girder's length). A
-/// tendon anchored anywhere else is not the tendon analysed, and is refused; the vertex's stored
-/// position is read by nothing. `tendon` numbers it from 1 in the reason; the field is the
-/// profile point to mend (TendonProfilePoint). Any unit for the positions.
-std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
-                                            double girderLength, const char* unit);
-
-/// Every strand debonded at the girder ends: `debonded` of the `strands` of the groups have a
-/// debonded length at the ends and none stays bonded there (a design with no strands yet has
-/// nothing to debond, and passes).
-std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded);
-
-// ---- The deck and the girders across the bridge -------------------------------------------------
+// ---- The cross-section and its deck (agreement_rules_geometry.cpp) ------------------------------
 //
 // These rules take the design's values in its US units (in and ft, as the design holds them) and
 // word them in the units the design shows when `metric`, each value named by its declaration
 // (field_declarations.h); a dialog hands in what it shows converted back. A limit one rule holds
 // a value to is met by a value that reaches it to round-off.
+
+/// The lanes a curb-to-curb width `w` holds (ft, or m when `metric`): 12-ft lanes above 24 ft,
+/// two lanes from 20 ft to 24 ft, one below (in metres the same lengths times 0.3048).
+int LanesFromCurbToCurb(double w, bool metric);
+
+/// At most the lanes the curb-to-curb width holds (LanesFromCurbToCurb, with the width taken a
+/// round-off wider so that a width shown in metres holds what it holds in feet). Width in ft, or
+/// m when `metric`.
+std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metric);
+
+/// The cross-section of `beams` beams adds up to the bridge: the overhang is at most half the
+/// bridge width, and the two overhangs and the spacings between the beams make the width within
+/// 0.001 ft (in metres the same length, 0.0003048 m, so that a design that opens in one unit
+/// system saves in the other): Geometry works the spacing out of the overhang and the overhang
+/// out of the spacing so. A design not built yet, with no beams, passes. Lengths in ft, or m
+/// when `metric`.
+std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double overhang,
+                                           double spacing, bool metric);
+
+/// The girder designed, `currentGirder` (from 1), is one of the `beams` of the bridge's
+/// cross-section: 1 to `beams`, as Geometry's girder arrows take it. A design not built yet,
+/// with neither, passes.
+std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder);
+
+/// The span of the girder designed, `currentSpan` (from 1), is one of the `spans` of a continuous
+/// chain: 1 to `spans`, as Geometry's span arrows take it. The analysis takes its live loads and
+/// its support values from that span; a simple span is span 1 whatever it holds
+/// (CurrentSpanInUse), and passes.
+std::optional<RuleFault> CurrentSpanFault(bool continuous, int spans, int currentSpan);
+
+/// A composite deck has a thickness: a deck that acts with the girder is not 0 thick. Any unit.
+std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness, const char* unit);
 
 /// The fields of the deck rule.
 enum DeckRuleField : int {
@@ -320,20 +331,7 @@ std::optional<RuleFault> CurbToCurbFault(double curbToCurbFt, double bridgeWidth
 std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
                                            double webLocationIn, bool metric);
 
-/// The girder's volume-to-surface ratio (in) at most its section's area (in2) over its width
-/// (in). The code's V/S is the area over the surface exposed to drying, not the whole perimeter
-/// (a slab beam under a deck with grouted sides dries through its soffit alone, a V/S of its
-/// height): whatever the deck and the grout cover, what is seen from below the bridge stays open
-/// to the air, and that is at least as wide as the section. A section of no size yet has nothing
-/// to hold it to.
-// AASHTO LRFD 6th ed. Art. 5.4.2.3.2 and C5.4.2.3.2 (V/S of the surface exposed to drying)
-std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double areaIn2, double widthIn,
-                                              bool metric);
-
-/// The width of a girder section, in: across its outline, else its wider flange.
-double SectionWidth(const SectionProperties& section);
-
-// ---- The girder ends ----------------------------------------------------------------------------
+// ---- The girder ends and bearings (agreement_rules_geometry.cpp) --------------------------------
 
 /// The fields of the end-block rule.
 enum EndBlockRuleField : int { kEndBlockRuleWidth, kEndBlockRuleLength };
@@ -380,82 +378,7 @@ double CompositeHeight(const ProjectModel& project, const SectionModel& section)
 std::optional<RuleFault> GirderDepthFault(double heightIn, double padIn, double designSpanFt,
                                           bool metric);
 
-/// The transfer length of the pretensioned strands, `factor` strand diameters of `diameterIn`,
-/// at most half of the girder (ft): the strands reach their stress from each end before they
-/// meet at mid-length.
-std::optional<RuleFault> TransferLengthFault(double factor, double diameterIn,
-                                             double girderLengthFt, bool metric);
-
-// ---- Tendons and bars in the section ------------------------------------------------------------
-
-/// The heights a tendon's centroid takes in a section `heightIn` high: 0 to the height (the
-/// tendon grid ranges its centroid cells by it). A section of no height yet takes the
-/// declared range.
-platform::NumberRange TendonCentroidRange(double heightIn);
-/// The fields of the tendon centroid rule.
-enum TendonRuleField : int { kTendonRuleCgEnd, kTendonRuleCgMid, kTendonRuleZ };
-/// A tendon's profile within the section: its centroid at the end and at midspan (in, whatever
-/// the design's units, as the tendon grid shows them) within TendonCentroidRange, and the tendon
-/// where the analysis lays it, those centroids raised by its offset `z` (in), within the section
-/// at both: the parabola between them, at every station, lies within it too. `tendon` is
-/// numbered from 1.
-std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
-                                             double sectionHeightIn);
-
-/// The fields of the bar-row rule.
-enum BarRowRuleField : int { kBarRowRuleHeight, kBarRowRuleStart };
-
-/// A layout row of bars (`what`: "Girder bar row 2") within its part of the girder: its height
-/// (in) 0 to `topIn` above the bottom of its part, the girder's height for a girder row, the
-/// deck's thickness for a deck row (`deck`; no limit where `topIn` is negative, a deck that does
-/// not act with the girder), and its start (ft) on the girder, before its end at `girderLengthFt`
-/// (a row may run on beyond it, into a diaphragm or over a pier).
-std::optional<RuleFault> BarRowPlaceFault(const std::string& what, bool deck, double heightIn,
-                                          double topIn, double startFt, double girderLengthFt,
-                                          bool metric);
-
-// ---- The bridge, the materials and the factors ------------------------------------------------
-
-/// The lanes a curb-to-curb width `w` holds (ft, or m when `metric`): 12-ft lanes above 24 ft,
-/// two lanes from 20 ft to 24 ft, one below (in metres the same lengths times 0.3048).
-int LanesFromCurbToCurb(double w, bool metric);
-
-/// At most the lanes the curb-to-curb width holds (LanesFromCurbToCurb, with the width taken a
-/// round-off wider so that a width shown in metres holds what it holds in feet). Width in ft, or
-/// m when `metric`.
-std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metric);
-
-/// The cross-section of `beams` beams adds up to the bridge: the overhang is at most half the
-/// bridge width, and the two overhangs and the spacings between the beams make the width within
-/// 0.001 ft (in metres the same length, 0.0003048 m, so that a design that opens in one unit
-/// system saves in the other): Geometry works the spacing out of the overhang and the overhang
-/// out of the spacing so. A design not built yet, with no beams, passes. Lengths in ft, or m
-/// when `metric`.
-std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double overhang,
-                                           double spacing, bool metric);
-
-/// The girder designed, `currentGirder` (from 1), is one of the `beams` of the bridge's
-/// cross-section: 1 to `beams`, as Geometry's girder arrows take it. A design not built yet,
-/// with neither, passes.
-std::optional<RuleFault> CurrentGirderFault(int beams, int currentGirder);
-
-/// The refusal of the design the program's constructor makes, with nothing entered.
-inline constexpr const char* kNothingEntered =
-    "The design holds nothing entered: no units, no design code and no girder.";
-
-/// A design shows its numbers in US (1) or metric (2) units. The constructor's design, with
-/// neither units nor a specification chosen, holds nothing entered: no girder to analyse, save
-/// or open (kNothingEntered).
-std::optional<RuleFault> UnitsFault(int units, int specification);
-
-/// The span of the girder designed, `currentSpan` (from 1), is one of the `spans` of a continuous
-/// chain: 1 to `spans`, as Geometry's span arrows take it. The analysis takes its live loads and
-/// its support values from that span; a simple span is span 1 whatever it holds
-/// (CurrentSpanInUse), and passes.
-std::optional<RuleFault> CurrentSpanFault(bool continuous, int spans, int currentSpan);
-
-/// A composite deck has a thickness: a deck that acts with the girder is not 0 thick. Any unit.
-std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness, const char* unit);
+// ---- Materials and ages (agreement_rules_materials.cpp) -----------------------------------------
 
 /// f'ci at release at most the girder's f'c: the concrete does not lose strength after release.
 /// Any unit (`unit` names it: "ksi", "MPa").
@@ -466,32 +389,6 @@ std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char*
 /// post-tensioned as well (`prestressType` kPostTensioned), whose losses the LRFD 3rd edition's
 /// method or the Standard Specifications' take (Materials greys the two out for it).
 std::optional<RuleFault> LossMethodFault(int prestressType, int lossMethod);
-
-/// The smallest product of the three load modifiers.
-// AASHTO LRFD 6th ed. Art. 1.3.2.1, Eq. 1.3.2.1-2 (eta_i = eta_D eta_R eta_I >= 0.95)
-inline constexpr double kMinLoadModifierProduct = 0.95;
-/// The load modifiers for ductility, redundancy and importance multiply to at least
-/// kMinLoadModifierProduct.
-std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy, double importance);
-
-/// The design code as Project Settings keeps it: the edition a position of the edition list
-/// (0 to kEditionCount - 1), the specification the one that edition takes ("Standard Specs" the
-/// Standard Specifications, every other edition AASHTO LRFD) and the code text that of the
-/// specification ("LRFD", "STND"). A design not built yet, with no specification and no code
-/// text, passes.
-std::optional<RuleFault> DesignCodeFault(int specification, const std::string& code, int edition);
-
-// ---- Pretensioning ------------------------------------------------------------------------------
-
-/// The pulls of the pretensioned strands within the highest pull of their strand, `strandKind`
-/// (MaxPullOfFpu of field_ranges.h: 0.70 fpu stress-relieved, 0.75 fpu low-relaxation strand):
-/// the top and the balance pull fractions and the pull of each strand group in use. The field
-/// is -2 for the top pull, -1 for the balance pull, else the group (from 0). Layout and Pull and
-/// the Strand List range the pulls by the strand of the design; Materials, which changes the
-/// strand, holds the pulls to the strand chosen by this rule.
-inline constexpr int kPullRuleTop = -2;
-inline constexpr int kPullRuleBalance = -1;
-std::optional<RuleFault> StrandPullFault(const PrestressModel& prestress, int strandKind);
 
 /// The fields of the strand rule.
 enum StrandRuleField : int { kStrandRuleArea, kStrandRuleDiameter };
@@ -506,35 +403,6 @@ enum StrandRuleField : int { kStrandRuleArea, kStrandRuleDiameter };
 std::optional<RuleFault> StrandAreaFault(const platform::DeclaredField& area, double areaIn2,
                                          const platform::DeclaredField& diameter, double diameterIn,
                                          bool metric);
-
-/// The least distance between two places of a strand template where strands stand, in: rows
-/// apart in height, and along a row the pairs at their locations either side of the centreline
-/// and the single strand on it. Rows of no positions and locations past the template's columns
-/// hold none; rows at one elevation are one level. 0 where no two places differ.
-struct TemplatePitch {
-    double distance = 0;  ///< in
-    int level = 0;        ///< template row (from 1) of the place, the lower of two rows
-    int otherLevel = 0;   ///< template row (from 1) of the other place; `level` along a row
-};
-TemplatePitch LeastTemplatePitch(const double (*strandTemplate)[kMaxPatternColumns], int rows,
-                                 int columns);
-/// Strands of `diameterIn` that fit the strand template: the diameter at most the least
-/// distance between two of its places (LeastTemplatePitch), or strands at neighbouring places
-/// would overlap. A template of one place, or no strand yet, passes.
-std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPatternColumns],
-                                          int rows, int columns, double diameterIn, bool metric);
-
-/// The heights the pretensioned strands take in a section `heightIn` high: 0 to the height (the
-/// force entry's centroids are ranged by it). A section of no height yet takes the declared
-/// range.
-platform::NumberRange StrandCentroidRange(double heightIn);
-/// The pretensioned strands within the section: a force entry's centroids at the end and at
-/// midspan within StrandCentroidRange, a pattern's levels that hold strands at the girder end
-/// and at the drape point within the section's height. Worded in the design's units.
-std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
-                                           const PrestressModel& prestress, bool metric);
-
-// ---- Time ---------------------------------------------------------------------------------------
 
 /// The ages of a girder's life the analysis reads (days), and which of them it reads.
 struct GirderAges {
@@ -566,7 +434,124 @@ enum AgeRuleField : int {
 /// The reason names the two ages out of order by their declarations.
 std::optional<RuleFault> GirderAgesFault(const GirderAges& ages);
 
-// ---- Vehicles -----------------------------------------------------------------------------------
+// ---- Strands, tendons and bars (agreement_rules_prestress.cpp) ----------------------------------
+
+/// The transfer length of the pretensioned strands, `factor` strand diameters of `diameterIn`,
+/// at most half of the girder (ft): the strands reach their stress from each end before they
+/// meet at mid-length.
+std::optional<RuleFault> TransferLengthFault(double factor, double diameterIn,
+                                             double girderLengthFt, bool metric);
+
+/// The pulls of the pretensioned strands within the highest pull of their strand, `strandKind`
+/// (MaxPullOfFpu of field_ranges.h: 0.70 fpu stress-relieved, 0.75 fpu low-relaxation strand):
+/// the top and the balance pull fractions and the pull of each strand group in use. The field
+/// is -2 for the top pull, -1 for the balance pull, else the group (from 0). Layout and Pull and
+/// the Strand List range the pulls by the strand of the design; Materials, which changes the
+/// strand, holds the pulls to the strand chosen by this rule.
+inline constexpr int kPullRuleTop = -2;
+inline constexpr int kPullRuleBalance = -1;
+std::optional<RuleFault> StrandPullFault(const PrestressModel& prestress, int strandKind);
+
+/// The least distance between two places of a strand template where strands stand, in: rows
+/// apart in height, and along a row the pairs at their locations either side of the centreline
+/// and the single strand on it. Rows of no positions and locations past the template's columns
+/// hold none; rows at one elevation are one level. 0 where no two places differ.
+struct TemplatePitch {
+    double distance = 0;  ///< in
+    int level = 0;        ///< template row (from 1) of the place, the lower of two rows
+    int otherLevel = 0;   ///< template row (from 1) of the other place; `level` along a row
+};
+TemplatePitch LeastTemplatePitch(const double (*strandTemplate)[kMaxPatternColumns], int rows,
+                                 int columns);
+/// Strands of `diameterIn` that fit the strand template: the diameter at most the least
+/// distance between two of its places (LeastTemplatePitch), or strands at neighbouring places
+/// would overlap. A template of one place, or no strand yet, passes.
+std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPatternColumns],
+                                          int rows, int columns, double diameterIn, bool metric);
+
+/// The heights the pretensioned strands take in a section `heightIn` high: 0 to the height (the
+/// force entry's centroids are ranged by it). A section of no height yet takes the declared
+/// range.
+platform::NumberRange StrandCentroidRange(double heightIn);
+/// The pretensioned strands within the section: a force entry's centroids at the end and at
+/// midspan within StrandCentroidRange, a pattern's levels that hold strands at the girder end
+/// and at the drape point within the section's height. Worded in the design's units.
+std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
+                                           const PrestressModel& prestress, bool metric);
+
+/// Debonded lengths of a strand on a girder of `girderLength`: `end` from each end and `mid`
+/// either side of mid-length leave a bonded length between them, end + mid < girderLength / 2.
+/// The fields are 0 (end) and 1 (mid). Any unit; `what` names the strand ("Group 3").
+std::optional<RuleFault> DebondedLengthFault(const std::string& what, double end, double mid,
+                                             double girderLength, const char* unit);
+
+/// Every strand debonded at the girder ends: `debonded` of the `strands` of the groups have a
+/// debonded length at the ends and none stays bonded there (a design with no strands yet has
+/// nothing to debond, and passes).
+std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded);
+
+/// A tendon's profile as the analysis lays it: from the girder's left end to its right end
+/// (`profile` [point][TendonProfileValue], ft from the girder's left end, within 0.001). The
+/// analysis takes every tendon so: its parabola from the left end over the girder's length with
+/// its vertex at mid-length, its force at every station, the friction and anchor set of a tendon
+/// the girder's length long (the Post-Tensioning dialog gives each tendon the girder's length). A
+/// tendon anchored anywhere else is not the tendon analysed, and is refused; the vertex's stored
+/// position is read by nothing. `tendon` numbers it from 1 in the reason; the field is the
+/// profile point to mend (TendonProfilePoint). Any unit for the positions.
+std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
+                                            double girderLength, const char* unit);
+
+/// The heights a tendon's centroid takes in a section `heightIn` high: 0 to the height (the
+/// tendon grid ranges its centroid cells by it). A section of no height yet takes the
+/// declared range.
+platform::NumberRange TendonCentroidRange(double heightIn);
+/// The fields of the tendon centroid rule.
+enum TendonRuleField : int { kTendonRuleCgEnd, kTendonRuleCgMid, kTendonRuleZ };
+/// A tendon's profile within the section: its centroid at the end and at midspan (in, whatever
+/// the design's units, as the tendon grid shows them) within TendonCentroidRange, and the tendon
+/// where the analysis lays it, those centroids raised by its offset `z` (in), within the section
+/// at both: the parabola between them, at every station, lies within it too. `tendon` is
+/// numbered from 1.
+std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
+                                             double sectionHeightIn);
+
+/// The fields of the bar-row rule.
+enum BarRowRuleField : int { kBarRowRuleHeight, kBarRowRuleStart };
+
+/// A layout row of bars (`what`: "Girder bar row 2") within its part of the girder: its height
+/// (in) 0 to `topIn` above the bottom of its part, the girder's height for a girder row, the
+/// deck's thickness for a deck row (`deck`; no limit where `topIn` is negative, a deck that does
+/// not act with the girder), and its start (ft) on the girder, before its end at `girderLengthFt`
+/// (a row may run on beyond it, into a diaphragm or over a pier).
+std::optional<RuleFault> BarRowPlaceFault(const std::string& what, bool deck, double heightIn,
+                                          double topIn, double startFt, double girderLengthFt,
+                                          bool metric);
+
+/// A bar's start before its end along the girder; `what` names the bar ("Girder bar row 2").
+/// Any unit.
+std::optional<RuleFault> BarLengthFault(const std::string& what, double start, double end,
+                                        const char* unit);
+
+/// The fields of the stirrup-zone rule.
+enum StirrupRuleField : int { kStirrupRuleBeyond, kStirrupRuleBackwards };
+
+/// The stirrup zones lie on the girder, from its left end in order. A symmetric pattern of
+/// `count` zones stored (its left half and the right half mirrored from it) is judged by its left
+/// half, the first count / 2 zones, which end at or before mid-length; any other pattern by all
+/// of its zones, which end at or before the girder's right end. No zone of those ends before the
+/// one ahead of it. Rows [zone][StirrupZoneValue] with their ends in `unit` (ft or m); the field
+/// says which of the two the zones break, and the reason names the zone (from 1) and its end.
+std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
+                                           bool symmetric, double girderLength, const char* unit);
+
+// ---- Loads and vehicles (agreement_rules_loads.cpp) ---------------------------------------------
+
+/// The smallest product of the three load modifiers.
+// AASHTO LRFD 6th ed. Art. 1.3.2.1, Eq. 1.3.2.1-2 (eta_i = eta_D eta_R eta_I >= 0.95)
+inline constexpr double kMinLoadModifierProduct = 0.95;
+/// The load modifiers for ductility, redundancy and importance multiply to at least
+/// kMinLoadModifierProduct.
+std::optional<RuleFault> LoadModifierFault(double ductility, double redundancy, double importance);
 
 /// The fields of the vehicle rule: the axle row of the fault, or the tandem spacing.
 inline constexpr int kVehicleRuleTandemSpacing = -1;
@@ -587,17 +572,33 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleReco
 std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleAxle* axles, int count,
                                       bool includeTandem, double tandemSpacing);
 
-// ---- The whole design ---------------------------------------------------------------------------
+// ---- The whole design (agreement_rules.cpp) -----------------------------------------------------
+
+/// The refusal of the design the program's constructor makes, with nothing entered.
+inline constexpr const char* kNothingEntered =
+    "The design holds nothing entered: no units, no design code and no girder.";
+
+/// A design shows its numbers in US (1) or metric (2) units. The constructor's design, with
+/// neither units nor a specification chosen, holds nothing entered: no girder to analyse, save
+/// or open (kNothingEntered).
+std::optional<RuleFault> UnitsFault(int units, int specification);
+
+/// The design code as Project Settings keeps it: the edition a position of the edition list
+/// (0 to kEditionCount - 1), the specification the one that edition takes ("Standard Specs" the
+/// Standard Specifications, every other edition AASHTO LRFD) and the code text that of the
+/// specification ("LRFD", "STND"). A design not built yet, with no specification and no code
+/// text, passes.
+std::optional<RuleFault> DesignCodeFault(int specification, const std::string& code, int edition);
 
 /// The first rule the design's values break, weighed in the units the design shows (a metric
 /// design's lengths in m, as its dialogs weigh them), with the reason as the design file reader
-/// gives it: the design code, the section with its strand template (SectionFault), the design and
-/// release spans, the spans of a
-/// continuous layout, the segments, the cross-section and its deck, the
-/// concrete strengths, the strands' areas, the ages, the pulls of the strands, the strands'
-/// levels and their template's places, the debonded lengths and the strands debonded, the
-/// tendons, the bars, the stirrup zones, the handling supports, the load modifiers and the
-/// vehicles.
+/// gives it: the units and the design code, then each part in turn: the section with its strand
+/// template (SectionFault) and its volume-to-surface ratio; the design and release spans, the
+/// spans of a continuous layout, the segments, the cross-section and its deck, the girder ends
+/// and bearings, the handling supports; the concrete strengths, the strands' areas, the ages and
+/// the loss method; the strands' transfer, pulls, levels and template places, the debonded
+/// lengths and the strands debonded, the tendons, the bars and the stirrup zones; the load
+/// modifiers and the vehicles.
 std::optional<std::string> DesignAgreementFault(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);

@@ -1,0 +1,99 @@
+// What the files of the rules between fields share, and the walk of the whole design split by
+// part: each part of the design has a file of its own, which holds its rules and walks them over
+// a design for DesignAgreementFault (agreement_rules.cpp), in the order the reader reports them.
+// The rules themselves are declared once, in agreement_rules.h, which every door reads; this
+// header serves only the agreement_rules_*.cpp files.
+//
+//   agreement_rules_section.cpp    the girder section and its outline
+//   agreement_rules_geometry.cpp   spans, segments, the cross-section and its deck, the girder
+//                                  ends and bearings, the handling supports
+//   agreement_rules_materials.cpp  the concrete, the strands' material, the ages
+//   agreement_rules_prestress.cpp  strands, debonding, tendons, bars and stirrups
+//   agreement_rules_loads.cpp      load modifiers and vehicles
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "document/agreement_rules.h"
+#include "document/quantity_bounds.h"
+#include "document/unit_conversions.h"
+#include "platform/declared_field.h"
+
+namespace kordel {
+
+namespace agreement {
+
+/// Lengths along the girder agree within this length, ft (a thousandth of a foot, 0.3 mm, as the
+/// segment table's sum is checked), as the cross-section makes the bridge width: one length
+/// whatever the units shown, so that a design that agrees in one unit system agrees in the
+/// other. A thousandth of each design's own unit let a metric design open that its save in US
+/// units refused.
+inline constexpr double kLengthToleranceFt = 0.001;
+
+/// kLengthToleranceFt in the unit `unit` ("m" or "ft") of the lengths weighed, with the last
+/// bits of a typed 0.001 to spare.
+inline double LengthTolerance(const char* unit) {
+    const bool metres = unit != nullptr && unit[0] == 'm';
+    return (metres ? ConvertFeetMeters(1, kLengthToleranceFt) : kLengthToleranceFt) + 1e-9;
+}
+
+/// A value converted to the units a design shows and back (a metric design's lengths in m)
+/// differs from what was typed in its last bits: a limit one of the dialogs holds exactly takes
+/// this much of its own size to spare when the reader weighs a stored value against it.
+inline constexpr double kRoundOff = 1e-9;
+
+/// `limit` widened by the round-off of a unit conversion.
+inline double WithRoundOff(double limit) {
+    return limit + kRoundOff * std::max(1.0, std::fabs(limit));
+}
+
+/// Section properties read from a library or typed are rounded (an area to the square inch,
+/// a centroid to a tenth): the bounds of the shape rule take them with this much to spare.
+inline constexpr double kRoundingAllowance = 0.01;
+
+inline RuleFault Fault(std::string reason, int field) {
+    return RuleFault{std::move(reason), field};
+}
+
+inline std::string Length(double v, const char* unit) {
+    return FormatNumber(v) + " " + unit;
+}
+
+/// `us`, a value of `field` in US units, as the design shows it, with its unit: "-80 in",
+/// "-2032 mm".
+inline std::string Held(const platform::DeclaredField& field, double us, bool metric) {
+    const std::string unit = field.unit.Name(metric);
+    return FormatNumber(field.unit.Shown(us, metric)) + (unit.empty() ? "" : " " + unit);
+}
+
+/// The design a walk of the rules weighs, with the units it shows: lengths along the girder are
+/// weighed in those units (a metric design's in m), as its dialogs weigh them.
+struct DesignParts {
+    const ProjectModel& project;
+    const SectionModel& section;
+    const MaterialsModel& materials;
+    const LoadsModel& loads;
+    const PrestressModel& prestress;
+    const OptionsModel& options;
+    bool metric = false;
+
+    /// The unit of a length along the girder as the design shows it: "m" or "ft".
+    const char* ft() const { return metric ? "m" : "ft"; }
+    /// `v` ft as the design shows it.
+    double Ft(double v) const { return metric ? ConvertFeetMeters(1, v) : v; }
+};
+
+/// The first rule of each part the design breaks, with the reason the reader gives; each part's
+/// walk lives in that part's file.
+std::optional<std::string> SectionPartFault(const DesignParts& d);
+std::optional<std::string> GeometryPartFault(const DesignParts& d);
+std::optional<std::string> MaterialsPartFault(const DesignParts& d);
+std::optional<std::string> PrestressPartFault(const DesignParts& d);
+std::optional<std::string> LoadsPartFault(const DesignParts& d);
+
+}  // namespace agreement
+}  // namespace kordel

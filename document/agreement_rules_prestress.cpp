@@ -1,0 +1,439 @@
+// The rules of the prestressing and the reinforcement: the strands' transfer, pulls, levels and
+// places in the template, their debonding, the tendons' profiles and centroids, the bars and the
+// stirrup zones. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
+#include "document/agreement_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "document/agreement_rules_parts.h"
+#include "document/code_edition.h"
+#include "document/field_declarations.h"
+#include "document/field_ranges.h"
+#include "document/input_ranges.h"
+#include "document/model_loads.h"
+#include "document/model_materials.h"
+#include "document/model_options.h"
+#include "document/model_prestress.h"
+#include "document/model_project.h"
+#include "document/model_section.h"
+#include "document/outline_rules.h"
+#include "document/pattern_totals.h"
+#include "document/plane_geometry.h"
+#include "document/polygon.h"
+#include "document/quantity_bounds.h"
+#include "document/rebar_layout.h"
+#include "document/strand_groups.h"
+#include "document/unit_conversions.h"
+#include "platform/text_encoding.h"
+#include "platform/text_format.h"
+
+namespace kordel {
+
+using namespace agreement;
+
+std::optional<RuleFault> TransferLengthFault(double factor, double diameterIn,
+                                             double girderLengthFt, bool metric) {
+    const double transfer = factor * diameterIn;  // in
+    // (A girder of no length yet has nothing to transfer into.)
+    if (!(girderLengthFt > 0) || transfer <= WithRoundOff(6.0 * girderLengthFt))
+        return std::nullopt;
+    return Fault("The transfer length of " + FormatNumber(factor) + " strand diameters of " +
+                     Held(decl::kStrandDiameter, diameterIn, metric) + ", " +
+                     Held(decl::kStrandDiameter, transfer, metric) + ", is more than half of the " +
+                     Held(decl::kGirderLength, girderLengthFt, metric) +
+                     " girder: the strands take their stress from each end before mid-length.",
+                 0);
+}
+
+std::optional<RuleFault> StrandPullFault(const PrestressModel& prestress, int strandKind) {
+    const double highest = MaxPullOfFpu(strandKind);
+    const auto fault = [&](const std::string& what, double pull, int field) {
+        return Fault(
+            what + " is " + FormatNumber(pull) + ": " +
+                (strandKind == kStrandStressRelieved ? "stress-relieved" : "low-relaxation") +
+                " strand is pulled to at most " + Format("%.2f", highest) + " fpu before transfer.",
+            field);
+    };
+    // A pull equal to the highest, read back from a file in another unit's digits, passes.
+    const double limit = WithRoundOff(highest);
+    if (prestress.m_dTopPullFraction > limit)
+        return fault("The top pull fraction", prestress.m_dTopPullFraction, kPullRuleTop);
+    if (prestress.m_dPullFraction > limit)
+        return fault("The balance pull fraction", prestress.m_dPullFraction, kPullRuleBalance);
+    const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    for (int g = 0; g < groups; ++g) {
+        const double pull = prestress.m_aStrandGroup[g][kGroupPullFraction];
+        if (pull > limit)
+            return fault("The pull fraction of strand group " + std::to_string(g + 1), pull, g);
+    }
+    return std::nullopt;
+}
+
+TemplatePitch LeastTemplatePitch(const double (*strandTemplate)[kMaxPatternColumns], int rows,
+                                 int columns) {
+    const int usedRows = std::clamp(rows, 0, kMaxPatternRows);
+    const int usedColumns = std::clamp(columns, 0, kMaxTemplateLocations);
+    // The levels that hold places, each with the places across it: the centreline's single
+    // strand and a pair at each location.
+    struct Level {
+        double y;
+        int row;
+        std::vector<double> x;
+    };
+    std::vector<Level> levels;
+    for (int r = 0; r < usedRows; ++r) {
+        const double* row = strandTemplate[r];
+        if (!(row[kTemplatePositions] > 0)) continue;
+        const double y = row[kTemplateElevation];
+        auto level = std::find_if(levels.begin(), levels.end(), [y](const Level& l) {
+            return std::fabs(l.y - y) <= kRowElevationTolerance;
+        });
+        if (level == levels.end()) {
+            levels.push_back({y, r + 1, {0.0}});
+            level = levels.end() - 1;
+        }
+        for (int c = 0; c < usedColumns; ++c) {
+            const double x = std::fabs(row[kTemplateFirstLocation + c]);
+            if (x <= kRowElevationTolerance) continue;  // the centreline, or no location
+            level->x.push_back(x);
+            level->x.push_back(-x);
+        }
+    }
+    TemplatePitch least;
+    const auto take = [&least](double distance, int level, int other) {
+        if (!(distance > kRowElevationTolerance)) return;  // one place, named twice
+        if (least.distance > 0 && !(distance < least.distance)) return;
+        least = {distance, level, other};
+    };
+    for (Level& l : levels) {
+        std::sort(l.x.begin(), l.x.end());
+        for (std::size_t k = 1; k < l.x.size(); ++k) take(l.x[k] - l.x[k - 1], l.row, l.row);
+    }
+    // Every level has its centreline place: the nearest of another level is straight above it.
+    std::sort(levels.begin(), levels.end(),
+              [](const Level& a, const Level& b) { return a.y < b.y; });
+    for (std::size_t k = 1; k < levels.size(); ++k)
+        take(levels[k].y - levels[k - 1].y, levels[k - 1].row, levels[k].row);
+    return least;
+}
+
+std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPatternColumns],
+                                          int rows, int columns, double diameterIn, bool metric) {
+    const TemplatePitch pitch = LeastTemplatePitch(strandTemplate, rows, columns);
+    if (!(pitch.distance > 0) || diameterIn <= pitch.distance + kRowElevationTolerance)
+        return std::nullopt;
+    const platform::DeclaredField& d = decl::kStrandDiameter;
+    return Fault(
+        std::string(d.name) + " of " + Held(d, diameterIn, metric) + " is more than the " +
+            Held(d, pitch.distance, metric) +
+            " between neighbouring places of the strand template (" +
+            (pitch.level == pitch.otherLevel ? "along row " + std::to_string(pitch.level)
+                                             : "rows " + std::to_string(pitch.level) + " and " +
+                                                   std::to_string(pitch.otherLevel)) +
+            "): strands at neighbouring places would overlap.",
+        kStrandRuleDiameter);
+}
+
+platform::NumberRange StrandCentroidRange(double heightIn) {
+    return heightIn > 0 ? platform::Between(0, heightIn) : decl::kForceCgEnd.range;
+}
+
+std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
+                                           const PrestressModel& prestress, bool metric) {
+    const double h = section.m_dSectionHeight;  // in
+    if (!(h > 0)) return std::nullopt;
+    const platform::NumberRange within = StrandCentroidRange(h);
+    const std::string height = Held(decl::kForceCgEnd, h, metric) +
+                               ": the strands lie within the girder, 0 to " +
+                               Held(decl::kForceCgEnd, h, metric) + " up.";
+    if (prestress.m_nPretensionEntryMode != kEntryStrandPattern) {
+        const struct {
+            const platform::DeclaredField& field;
+            double cg;
+        } centroids[] = {{decl::kForceCgEnd, prestress.m_dPForceCgEnd},
+                         {decl::kForceCgMid, prestress.m_dPForceCgMid}};
+        for (int k = 0; k < 2; ++k) {
+            const auto& c = centroids[k];
+            if (within.Holds(c.cg)) continue;
+            return Fault("The force entry's " + std::string(c.field.name) + " of " +
+                             Held(c.field, c.cg, metric) + " lies outside the section height of " +
+                             height,
+                         k);
+        }
+        return std::nullopt;
+    }
+    const bool draped = prestress.m_nPatternType == kPatternDraped;
+    const int rows = std::clamp(section.m_nTemplateRowCount, 0, kMaxPatternRows);
+    for (int r = 0; r < rows; ++r) {
+        const struct {
+            const StrandPatternRow& row;
+            const char* where;
+        } places[] = {{prestress.m_aEndRows[r], "at the girder end"},
+                      {prestress.m_aDrapeRows[r], "at the drape point"}};
+        for (const auto& p : places) {
+            const struct {
+                double strands, elevation;
+                const char* kind;
+            } sets[] = {
+                {p.row[kRowStraightCount], p.row[kRowStraightElevation], "straight"},
+                {draped ? p.row[kRowDrapedCount] : 0.0, p.row[kRowDrapedElevation], "draped"}};
+            for (const auto& set : sets) {
+                if (!(set.strands > 0) || within.Holds(set.elevation)) continue;
+                return Fault("Level " + std::to_string(r + 1) + " holds " +
+                                 FormatNumber(set.strands) + " " + set.kind + " strands " +
+                                 p.where + " " +
+                                 Held(decl::kDrapePointElevation, set.elevation, metric) +
+                                 " up, outside the section height of " + height,
+                             r);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RuleFault> DebondedLengthFault(const std::string& what, double end, double mid,
+                                             double girderLength, const char* unit) {
+    if (end == 0 && mid == 0) return std::nullopt;
+    if (end + mid < girderLength / 2) return std::nullopt;
+    return Fault(what + ": debonded " + Length(end, unit) + " from each end and " +
+                     Length(mid, unit) +
+                     " either side of mid-length leaves no bonded length of the " +
+                     Length(girderLength, unit) + " girder; End + Mid is less than " +
+                     Length(girderLength / 2, unit) + ".",
+                 mid > 0 && end < girderLength / 2 ? 1 : 0);
+}
+
+std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonded) {
+    if (!(strands > 0) || strands > debonded) return std::nullopt;
+    return Fault("Every one of the " + FormatNumber(strands) +
+                     " strands is debonded at the girder ends (a debonded length at the end in "
+                     "every strand group): cannot debond 100% of strands.",
+                 0);
+}
+
+std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
+                                            double girderLength, const char* unit) {
+    const double start = profile[kProfileStart][kProfileX];
+    const double end = profile[kProfileEnd][kProfileX];
+    const double tolerance = LengthTolerance(unit);  // in the design's unit
+    const bool fromLeftEnd = std::fabs(start) <= tolerance;
+    if (fromLeftEnd && std::fabs(end - girderLength) <= tolerance) return std::nullopt;
+    return Fault("Tendon " + std::to_string(tendon) + " runs from " + Length(start, unit) + " to " +
+                     Length(end, unit) + " on the " + Length(girderLength, unit) +
+                     " girder: the analysis takes a tendon from the girder's left end (0 " + unit +
+                     ") to its right end (" + Length(girderLength, unit) + ").",
+                 fromLeftEnd ? kProfileEnd : kProfileStart);
+}
+
+platform::NumberRange TendonCentroidRange(double heightIn) {
+    return heightIn > 0 ? platform::Between(0, heightIn) : decl::kTendonCgEnd.range;
+}
+
+std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
+                                             double sectionHeightIn) {
+    const platform::NumberRange within = TendonCentroidRange(sectionHeightIn);
+    const std::string name = "Tendon " + std::to_string(tendon);
+    const std::string height = FormatNumber(sectionHeightIn) + " in";
+    const struct {
+        const char* where;
+        const platform::DeclaredField& field;
+        double cg;
+    } points[] = {{"the end", decl::kTendonCgEnd, cgEnd}, {"midspan", decl::kTendonCgMid, cgMid}};
+    for (int k = 0; k < 2; ++k) {
+        if (within.Holds(points[k].cg)) continue;
+        return Fault(name + " lies " + FormatNumber(points[k].cg) + " in up at " + points[k].where +
+                         ", outside the section height of " + height +
+                         ": a tendon runs within the girder, its centroid 0 to " + height + " up.",
+                     k == 0 ? kTendonRuleCgEnd : kTendonRuleCgMid);
+    }
+    // Where the analysis lays it: the parabola through both, raised by Z.
+    for (const auto& p : points) {
+        const double laid = p.cg + z;  // in
+        if (within.Holds(laid)) continue;
+        return Fault(name + " lies " + FormatNumber(laid) + " in up at " + p.where + ", its " +
+                         p.field.name + " of " + FormatNumber(p.cg) + " in raised by its " +
+                         decl::kTendonZ.name + " of " + FormatNumber(z) +
+                         " in, outside the section height of " + height +
+                         ": a tendon with its offset Z runs within the girder, 0 to " + height +
+                         " up.",
+                     kTendonRuleZ);
+    }
+    return std::nullopt;
+}
+
+std::optional<RuleFault> BarLengthFault(const std::string& what, double start, double end,
+                                        const char* unit) {
+    if (start < end) return std::nullopt;
+    return Fault(what + " starts at " + Length(start, unit) + " and ends at " + Length(end, unit) +
+                     ": a bar's start lies before its end.",
+                 0);
+}
+
+std::optional<RuleFault> BarRowPlaceFault(const std::string& what, bool deck, double heightIn,
+                                          double topIn, double startFt, double girderLengthFt,
+                                          bool metric) {
+    const char* part = deck ? "deck" : "girder";
+    if (topIn >= 0 && !(heightIn >= 0 && heightIn <= WithRoundOff(topIn)))
+        return Fault(what + " lies " + Held(decl::kBarRowHeight, heightIn, metric) +
+                         " up, outside the " + Held(decl::kBarRowHeight, topIn, metric) + " " +
+                         part + ": a " + part + " row lies 0 to " +
+                         Held(decl::kBarRowHeight, topIn, metric) + " above the " + part +
+                         "'s bottom.",
+                     kBarRowRuleHeight);
+    if (startFt < girderLengthFt - kLengthToleranceFt) return std::nullopt;
+    return Fault(what + " starts at " + Held(decl::kBarRowStart, startFt, metric) +
+                     ", beyond the end of the " +
+                     Held(decl::kGirderLength, girderLengthFt, metric) +
+                     " girder: a row starts on the girder.",
+                 kBarRowRuleStart);
+}
+
+std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneValueCount], int count,
+                                           bool symmetric, double girderLength, const char* unit) {
+    const int stored = std::clamp(count, 0, kMaxStirrupZones);
+    // A symmetric pattern is entered as its left half; the right half mirrors it.
+    const int judged = symmetric ? stored / 2 : stored;
+    const double limit = symmetric ? girderLength / 2.0 : girderLength;
+    for (int k = 0; k < judged; ++k) {
+        const double end = zones[k][kZoneEnd];
+        const std::string zone =
+            "Stirrup zone " + std::to_string(k + 1) + " ends at " + Length(end, unit);
+        if (end > WithRoundOff(limit)) {
+            return Fault(
+                symmetric ? zone + ", beyond mid-length of the " + Length(girderLength, unit) +
+                                " girder (" + Length(limit, unit) +
+                                "): symmetric patterns cannot extend beyond midspan."
+                          : zone + ", beyond the right end of the " + Length(girderLength, unit) +
+                                " girder: asymmetric patterns cannot extend beyond R "
+                                "end of beam.",
+                kStirrupRuleBeyond);
+        }
+        const double before = k > 0 ? zones[k - 1][kZoneEnd] : 0.0;
+        if (WithRoundOff(end) < before) {
+            return Fault(zone + ", before " +
+                             (k > 0 ? "zone " + std::to_string(k) + ", which ends at "
+                                    : std::string("the girder's left end, at ")) +
+                             Length(before, unit) +
+                             ": the zones follow one another from the left end.",
+                         kStirrupRuleBackwards);
+        }
+    }
+    return std::nullopt;
+}
+
+namespace agreement {
+
+std::optional<std::string> PrestressPartFault(const DesignParts& d) {
+    const ProjectModel& project = d.project;
+    const SectionModel& section = d.section;
+    const MaterialsModel& materials = d.materials;
+    const PrestressModel& prestress = d.prestress;
+    const bool metric = d.metric;
+    const char* ft = d.ft();
+    const double girder = d.Ft(project.m_dGirderLength);
+    if (auto f = TransferLengthFault(materials.m_dTransferLengthFactor, materials.m_dStrandDiameter,
+                                     project.m_dGirderLength, metric))
+        return f->reason;
+    if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) return f->reason;
+    if (auto f = StrandPatternFault(section, prestress)) return *f;
+    // The strands within the section, and strands of their diameter at the template's places.
+    if (auto f = StrandLevelsFault(section, prestress, metric)) return f->reason;
+    if (prestress.m_nPretensionEntryMode == kEntryStrandPattern) {
+        if (auto f = StrandPitchFault(section.m_adStrandTemplate, section.m_nTemplateRowCount,
+                                      section.m_nTemplateColumnCount, materials.m_dStrandDiameter,
+                                      metric))
+            return f->reason;
+    }
+
+    const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    double strands = 0.0, debonded = 0.0;
+    for (int g = 0; g < groups; ++g) {
+        const StrandGroup& G = prestress.m_aStrandGroup[g];
+        if (auto f = DebondedLengthFault("Strand group " + std::to_string(g + 1),
+                                         d.Ft(G[kGroupDebondEnd]), d.Ft(G[kGroupDebondMid]),
+                                         girder, ft))
+            return f->reason;
+        strands += G[kGroupStrands];
+        if (G[kGroupDebondEnd] > 0) debonded += G[kGroupStrands];
+    }
+    if (auto f = EveryStrandDebondedFault(strands, debonded)) return f->reason;
+
+    // The tendons of a post-tensioned girder, their positions as the design shows them.
+    if (prestress.m_nPrestressType == kPostTensioned) {
+        for (int t = 0; t < std::clamp(prestress.m_nTendonCount, 0, kMaxTendons); ++t) {
+            const PostTensioningTendon& tendon = prestress.m_aTendons[t];
+            double profile[kTendonProfilePoints][kTendonProfileValueCount] = {};
+            for (int p = 0; p < kTendonProfilePoints; ++p)
+                profile[p][kProfileX] = d.Ft(tendon.m_adProfile[p][kProfileX]);
+            if (auto f = TendonProfileFault(t + 1, profile, girder, ft)) return f->reason;
+            const auto& cg = tendon.m_adProfile;
+            if (auto f = TendonCentroidFault(
+                    t + 1, cg[kProfileStart][kProfileCg], cg[kProfileVertex][kProfileCg],
+                    static_cast<double>(tendon.m_fZ), section.m_dSectionHeight))
+                return f->reason;
+        }
+    }
+
+    // The bar rows, each in its part of the girder: a deck row in a deck that acts with it (a
+    // girder without one takes no deck rows and no deck bars).
+    const bool composite = project.m_bCompositeDeck != 0;
+    const struct {
+        const char* name;
+        int count;
+        const double (*rows)[kRebarRowValueCount];
+        bool deck;
+        double top;  // in
+    } layouts[] = {
+        {"Girder bar row ", prestress.m_nGirderRebarRowCount, prestress.m_adGirderRebarRows, false,
+         section.m_dSectionHeight},
+        {"Deck bar row ", composite ? prestress.m_nDeckRebarRowCount : 0,
+         prestress.m_adDeckRebarRows, true, project.m_dDeckThickness},
+    };
+    for (const auto& l : layouts) {
+        const int rows = std::clamp(l.count, 0, kMaxLongitRebarRows);
+        for (int r = 0; r < rows; ++r) {
+            const double* row = l.rows[r];
+            if (!(row[kRebarRowBars] >= 1)) continue;  // a row of no bars lays none
+            const std::string name = l.name + std::to_string(r + 1);
+            if (auto f =
+                    BarLengthFault(name, d.Ft(row[kRebarRowStart]), d.Ft(row[kRebarRowEnd]), ft))
+                return f->reason;
+            if (auto f = BarRowPlaceFault(name, l.deck, row[kRebarRowElevation], l.top,
+                                          row[kRebarRowStart], project.m_dGirderLength, metric))
+                return f->reason;
+        }
+    }
+    const struct {
+        const char* name;
+        int count;
+        const RebarBar* bars;
+    } lists[] = {
+        {"Girder bar ", prestress.m_nGirderBarCount, prestress.m_aGirderBars},
+        {"Deck bar ", composite ? prestress.m_nDeckBarCount : 0, prestress.m_aDeckBars},
+    };
+    for (const auto& l : lists) {
+        const int bars = std::clamp(l.count, 0, kMaxRebarBars);
+        for (int b = 0; b < bars; ++b) {
+            if (auto f = BarLengthFault(l.name + std::to_string(b + 1),
+                                        d.Ft(l.bars[b].m_adStart[kBarX]),
+                                        d.Ft(l.bars[b].m_adEnd[kBarX]), ft))
+                return f->reason;
+        }
+    }
+
+    // The stirrup zones, their ends as the analysis works them out, in the units the design shows.
+    const StirrupZonesInUse taken = StirrupZonesOf(prestress, project.m_dGirderLength);
+    double zones[kMaxStirrupZones][kStirrupZoneValueCount] = {};
+    const int zoneCount = taken.count;
+    for (int z = 0; z < zoneCount; ++z) zones[z][kZoneEnd] = d.Ft(taken.zones[z][kZoneEnd]);
+    if (auto f =
+            StirrupZonesFault(zones, zoneCount, prestress.m_bStirrupsSymmetric != 0, girder, ft))
+        return f->reason;
+    return std::nullopt;
+}
+
+}  // namespace agreement
+}  // namespace kordel
