@@ -2,10 +2,10 @@
 // its controls, validates and answers its controls' notifications. The backend's peer shows the
 // template's controls and reports what the user does; a headless peer plays a script instead.
 //
-// What both backends share lives here: the data exchange with its refusals ("Enter a
-// number." and the rest, the focus returned to the field), the radio groups, the spin steps and
-// the counts typed into a spin's box, mnemonics, Tab, Return and Escape, the ordered checks of
-// OK, the sub-dialogs and the route of a button that carries a command of the main window.
+// What both backends share lives here: the data exchange with its refusals (each naming its
+// field, the focus returned to it), the radio groups, the spin steps and the counts typed into a
+// spin's box, mnemonics, Tab, Return and Escape, the ordered checks of OK, the sub-dialogs and
+// the route of a button that carries a command of the main window.
 #pragma once
 
 #include <functional>
