@@ -11,6 +11,7 @@
 
 #include "document/agreement_rules.h"
 #include "document/design_inputs.h"
+#include "document/fields_in_use.h"
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/pattern_totals.h"
@@ -437,8 +438,9 @@ double LoadTableOverhang(double width, double s) {
 
 namespace {
 
-/// The cross-section of a load-table spacing `s` (ft) with slab `slab` (in), into `p`.
-void PutLoadTableSpacing(ProjectModel& p, double s, double slab) {
+/// The cross-section of a load-table spacing `s` (ft) with slab `slab` (in), into `p` of a girder
+/// of `section`.
+void PutLoadTableSpacing(ProjectModel& p, const SectionModel& section, double s, double slab) {
     p.m_dBeamSpacing = s;
     if (p.m_bCompositeDeck != 0) p.m_dDeckWidth = 12.0 * s;  // in
     p.m_nBeams = LoadTableGirderCount(p.m_dBridgeWidth, s);
@@ -446,12 +448,16 @@ void PutLoadTableSpacing(ProjectModel& p, double s, double slab) {
     p.m_nCurrentGirder = std::min(p.m_nCurrentGirder, p.m_nBeams);
     p.m_dDeckThickness = slab;
     p.m_dOverhang = LoadTableOverhang(p.m_dBridgeWidth, s);
+    // An exterior girder's de follows its overhang: the curb stays where the widths put it.
+    if (IsExteriorGirder(p))
+        p.m_dDe = CurbDistanceOf(p.m_dOverhang, p.m_dBridgeWidth, p.m_dCurbToCurb,
+                                 section.m_dWebLocation);
 }
 
 }  // namespace
 
 void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
-    PutLoadTableSpacing(d, s, slab);
+    PutLoadTableSpacing(d, d, s, slab);
     d.m_bLoadEffectsDirty = 1;
 }
 
@@ -487,7 +493,7 @@ std::optional<std::string> LoadTableCaseFault(const DesignInputs& design, double
             misfits.push_back(std::move(note));
     }
     if (!misfits.empty()) return GirderLengthRefusal(*after, misfits);
-    PutLoadTableSpacing(*after, s, slab);
+    PutLoadTableSpacing(*after, *after, s, slab);
     // The strand design lays a new pattern, its strands all bonded.
     for (StrandGroup& group : after->m_aStrandGroup)
         group[kGroupDebondEnd] = group[kGroupDebondMid] = 0;

@@ -773,8 +773,8 @@ TEST_F(LoadTablesTest, ARowWhoseSpanTheLayoutCannotFollowIsNotMadeTheDesign) {
 }
 
 TEST_F(LoadTablesTest, ASpacingOrSlabWhoseDesignBreaksARuleIsRefusedAtEveryDoor) {
-    // Example 1 (a 42 ft bridge, 9 ft spacing, 3 ft overhang, de 1.5 ft, an 8 in deck 108 in
-    // wide) with each case's own change, which the design takes; a table of the spacing and slab
+    // Example 1 (a 42 ft bridge, 9 ft spacing, 3 ft overhang, an 8 in deck 108 in wide) with
+    // each case's own change, which the design takes; a table of the spacing and slab
     // would make a design the save refuses. The request is refused naming the rule, nothing is
     // designed, and a row of that spacing and slab is not made the design.
     struct Case {
@@ -790,13 +790,6 @@ TEST_F(LoadTablesTest, ASpacingOrSlabWhoseDesignBreaksARuleIsRefusedAtEveryDoor)
          "wearing surface of 0.5 in takes the whole 0.5 in deck"},
         {"a 1.5 in slab over a -2 in haunch", [](CKordelDoc& d) { d.m_dHaunchThickness = -2; }, 9,
          1.5, "haunch of -2 in sets the girder 2 in into the deck"},
-        // 5.6 ft sets 8 girders across 42 ft, leaving a 1.4 ft overhang.
-        {"de beyond the overhang",
-         [](CKordelDoc& d) {
-             d.m_nGirderLocation = kGirderExterior;
-             d.m_strGirderLocation = "Ext";
-         },
-         5.6, 8, "de of 1.5 ft puts the curb beyond the edge of the deck"},
         {"a user effective width beyond the deck's",
          [](CKordelDoc& d) {
              d.m_nEffWidthMethod = kEffWidthUser;
@@ -835,6 +828,31 @@ TEST_F(LoadTablesTest, ASpacingOrSlabWhoseDesignBreaksARuleIsRefusedAtEveryDoor)
         EXPECT_NE(host.Messages()[0].text.find(c.words), std::string::npos)
             << host.Messages()[0].text;
         EXPECT_EQ(Bytes(*doc), before);
+    }
+}
+
+TEST_F(LoadTablesTest, AnExteriorGirdersDeFollowsItsOverhang) {
+    // Example 1's exterior girder (3 ft overhang, de 1.5 ft, the curbs 1.5 ft in from the edges
+    // of the 42 ft bridge): 5.6 ft sets 8 girders across the bridge, leaving a 1.4 ft overhang,
+    // so the curb lies 0.1 ft inside the girder's web, de = 1.4 - 1.5 = -0.1 ft; 9.5 ft sets 4,
+    // leaving 6.75 ft, de = 5.25 ft. The spacing is designed, and a row made the design keeps that de.
+    const auto exterior = [this] {
+        auto doc = Example1();
+        doc->m_nGirderLocation = kGirderExterior;
+        doc->m_strGirderLocation = "Ext";
+        return doc;
+    };
+    for (const auto& [spacing, de] : {std::pair{5.6, -0.1}, std::pair{9.5, 5.25}}) {
+        SCOPED_TRACE(spacing);
+        auto doc = exterior();
+        auto row = exterior();
+        SetLoadTableSpacing(*row, spacing, 8);
+        EXPECT_NEAR(row->m_dDe, de, 1e-12);
+        LoadTableRequest request = DefaultRequest();
+        for (int p = 1; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        request.spacing[1] = spacing;
+        request.slab[1] = 8;
+        EXPECT_EQ(LoadTableRequestError(*doc, request), "");
     }
 }
 
