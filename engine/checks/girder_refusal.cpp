@@ -11,6 +11,7 @@
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/girder_invariants.h"
+#include "engine/core/message_units.h"
 #include "platform/declared_field.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -268,12 +269,8 @@ std::string BrokenInvariant::Text() const {
     const char* unit = metric ? in.metricUnit : in.usUnit;
     if (*unit != '\0' && std::isfinite(shown)) text += std::string(" ") + unit;
     if (station < 0) return text + "; it follows from " + in.inputs;
-    return text +
-           (metric ? Format(" at station %d (%.3f m from the left bearing); it follows from ",
-                            station, x * kFtToM)
-                   : Format(" at station %d (%.3f ft from the left bearing); it follows from ",
-                            station, x)) +
-           in.inputs;
+    return text + " at station " + std::to_string(station) + " (" + MessageUnits{metric}.Length(x) +
+           " from the left bearing); it follows from " + in.inputs;
 }
 
 std::optional<std::string> GirderRefusal(const CKordelDoc& doc) {

@@ -56,7 +56,7 @@ TEST_F(GirderRefusalTest, TheLineGivesTheValueAndTheStationInTheDesignsUnits) {
     const Case cases[] = {
         {"strand force after release", kUnitsUS,
          "No girder: strand force after release above 0 and at most the jacking force, but the "
-         "analysis gives -1 kip at station 50 (52.500 ft from the left bearing)" +
+         "analysis gives -1 kip at station 50 (52.50 ft from the left bearing)" +
              forceInputs},
         {"strand force after release", kUnitsMetric,
          "No girder: strand force after release above 0 and at most the jacking force, but the "
@@ -71,7 +71,7 @@ TEST_F(GirderRefusalTest, TheLineGivesTheValueAndTheStationInTheDesignsUnits) {
          "No girder: moment distribution factor above 0, but the analysis gives 0" +
              liveLoadInputs},
         {"moment finite", kUnitsUS,
-         "No girder: moment finite, but the analysis gives not a number at station 30 (31.500 ft "
+         "No girder: moment finite, but the analysis gives not a number at station 30 (31.50 ft "
          "from the left bearing); it follows from the loads (Loads), the girder section and its "
          "unit weight (Bridge Section Geometry, Materials) and the spans and supports (Bridge "
          "Section Geometry, Span Layout)."},
