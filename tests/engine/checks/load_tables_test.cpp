@@ -80,6 +80,14 @@ class LoadTablesTest : public EngineTest {
     static std::vector<std::uint8_t> Bytes(const CKordelDoc& doc) {
         return design_file::WriteDesign(doc, kDesignFileVersion);
     }
+    /// The tables of `request` generated on `doc`, which they leave as it was; one table.
+    static LoadTableSet OneTable(CKordelDoc& doc, const LoadTableRequest& request) {
+        const std::vector<std::uint8_t> before = Bytes(doc);
+        const LoadTableSet set = GenerateLoadTables(doc, request);
+        EXPECT_EQ(Bytes(doc), before);
+        EXPECT_EQ(set.m_nTables, 1);
+        return set;
+    }
 };
 
 /// What the full report of the analysed design `d` marks, as a load-table row on `checks` reads
@@ -863,10 +871,7 @@ TEST_F(LoadTablesTest, ASpanTheLayoutCannotFollowIsLeftOutWithWhyAndTheRestDesig
     auto doc = Example1();
     const LoadTableRequest request = OwnSpacingRequest(*doc, 28, 100, 72);
     ASSERT_EQ(LoadTableRequestError(*doc, request), "");
-    const std::vector<std::uint8_t> before = Bytes(*doc);
-    const LoadTableSet set = GenerateLoadTables(*doc, request);
-    EXPECT_EQ(Bytes(*doc), before);
-    ASSERT_EQ(set.m_nTables, 1);
+    const LoadTableSet set = OneTable(*doc, request);
     const LoadTable& table = set.m_aTables[1];
     ASSERT_EQ(table.m_nLeftOut, 1);
     EXPECT_EQ(table.m_adLeftOutSpan[1], 28);
@@ -891,9 +896,7 @@ TEST_F(LoadTablesTest, ASpanWhoseAnalysisIsNoGirderIsLeftOutAndItsRowNotMadeTheD
         [](const CKordelDoc& d) { return d.m_dDesignSpan == 90; });
     spoil.Watch(*doc);
     const std::vector<std::uint8_t> before = Bytes(*doc);
-    const LoadTableSet set = GenerateLoadTables(*doc, OwnSpacingRequest(*doc, 90, 100, 10));
-    EXPECT_EQ(Bytes(*doc), before);
-    ASSERT_EQ(set.m_nTables, 1);
+    const LoadTableSet set = OneTable(*doc, OwnSpacingRequest(*doc, 90, 100, 10));
     const LoadTable& table = set.m_aTables[1];
     ASSERT_EQ(table.m_nLeftOut, 1);
     EXPECT_EQ(table.m_adLeftOutSpan[1], 90);
