@@ -272,8 +272,9 @@ TEST_F(LoadTablesTest, ASpanThatFailsAwayFromMidSpanIsLeftOutWithTheCheck) {
 /// The strand count of the first pattern of the load-table growth on `d` (its span and spacing
 /// set) that the full analysis passes on both checks, each pattern judged as the row's design
 /// judges it: the pattern as grown, a shortened analysis, its draped strands raised, a full
-/// analysis, the final stresses at mid-span and Mr / Mu over the girder; 0 where none passes.
-int FirstLoadTablePatternThatPasses(CKordelDoc& d) {
+/// analysis, the final tension and (with `compression`) compression at mid-span and Mr / Mu over
+/// the girder; 0 where none passes.
+int FirstLoadTablePatternThatPasses(CKordelDoc& d, bool compression = true) {
     StrandPatternGrowth growth(d);
     growth.Start();
     d.RebuildStrandGroups();
@@ -281,7 +282,8 @@ int FirstLoadTablePatternThatPasses(CKordelDoc& d) {
     for (;;) {
         growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
         d.RunAnalysis();
-        if (FinalTensionOk(d) && StrengthOk(d)) return d.m_nStrandCount;
+        if (FinalTensionOk(d) && (!compression || FinalCompressionOk(d)) && StrengthOk(d))
+            return d.m_nStrandCount;
         growth.LowerDrapedStrands();
         if (growth.AddStrands(true) != GrowthStep::Added) return 0;
         d.RunDesignAnalysis(DesignAnalysis::LoadTableGrowth);
@@ -336,6 +338,80 @@ TEST_F(LoadTablesTest, WithStrainCompatibilityARowHasTheFirstPatternTheFullAnaly
         row->RunAnalysis();
         const RowReading reading = ReadRow(*row, set.m_checks);
         EXPECT_TRUE(reading.failing.empty()) << Lines(reading.failing);
+    }
+}
+
+TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWhatStopsIt) {
+    // Example 1 with f'c 4.5 ksi (f'ci 4.0 ksi), up to 99 strands, at 10 ft: 72 strands pass the
+    // final tension and the strength at 130 ft, but the top of mid-span stays over its final
+    // compression limit up to 74 strands; 76 pass every final check (84 at 132 ft). The rows are
+    // grown to them, and it is the release that leaves them out: no f'ci up to the girder's
+    // f'c passes their bottom compression at the transfer point. At 136 ft all 98 strands the
+    // template holds leave the final compression over its limit; a longer span, with more load
+    // on no more strands, fails it too and is not designed.
+    auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
+        d.m_dBeamFc = 4.5;   // ksi
+        d.m_dBeamFci = 4.0;  // ksi
+    });
+    LoadTableRequest request = LoadTableRequestOf(*doc);
+    for (int p = 1; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+    request.spacing[1] = 10;
+    request.spanMin = 130;
+    request.spanMax = 140;
+    request.spanInc = 2;
+    request.strandsMax = 99;
+    const LoadTableSet set = GenerateLoadTables(*doc, request);
+    ASSERT_EQ(set.m_nTables, 1);
+    const LoadTable& table = set.m_aTables[1];
+    EXPECT_EQ(table.m_nRows, 0);
+    struct LeftOut {
+        double span;  // ft
+        int why;
+        std::string check;
+        bool operator==(const LeftOut&) const = default;
+    };
+    std::vector<LeftOut> leftOut;
+    for (int i = 1; i <= table.m_nLeftOut; ++i)
+        leftOut.push_back({table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i],
+                           table.m_asLeftOutCheck[i]});
+    const std::string release = "CONCRETE STRESSES AT RELEASE: PS+Bm b at Lt";
+    const std::vector<LeftOut> expected = {
+        {130, kLoadTableLeftFciAboveFc, release},
+        {132, kLoadTableLeftFciAboveFc, release},
+        {134, kLoadTableLeftFciAboveFc, release},
+        {136, kLoadTableLeftNoPattern, "final compression at mid-span"},
+        {138, kLoadTableLeftNotDesigned, ""},
+        {140, kLoadTableLeftNotDesigned, ""},
+    };
+    ASSERT_EQ(leftOut.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(Format("%.0f ft", expected[i].span));
+        EXPECT_EQ(leftOut[i].span, expected[i].span);
+        EXPECT_EQ(leftOut[i].why, expected[i].why);
+        EXPECT_EQ(leftOut[i].check, expected[i].check);
+    }
+
+    // Each span's pattern, as the row designs it: the first of the growth that passes every final
+    // check, where the growth had stopped at the first that passes the tension and the strength.
+    struct Case {
+        double span;  // ft
+        int result, strands, tensionAndStrengthOnly;
+    };
+    for (const Case& c : {Case{130, 1, 76, 72}, Case{132, 1, 84, 76}, Case{136, 0, 98, 86}}) {
+        SCOPED_TRACE(Format("%.0f ft", c.span));
+        auto one = Example(1, kUnitsUS, [](CKordelDoc& d) {
+            d.m_dBeamFc = 4.5;
+            d.m_dBeamFci = 4.0;
+        });
+        SetLoadTableSpacing(*one, 10, table.m_dSlab);
+        SetLoadTableSpan(*one, c.span);
+        EXPECT_EQ(one->DesignLoadTableStrands(kLoadTableBothChecks), c.result);
+        EXPECT_EQ(one->m_nStrandCount, c.strands);
+        EXPECT_EQ(FinalCompressionOk(*one), c.result == 1);
+        EXPECT_TRUE(FinalTensionOk(*one) && StrengthOk(*one));
+        EXPECT_EQ(one->m_anLoadTableStatus[kLoadTableGoverningCheck], kLoadTableStressGoverned);
+        EXPECT_EQ(FirstLoadTablePatternThatPasses(*one, false), c.tensionAndStrengthOnly);
+        EXPECT_EQ(FirstLoadTablePatternThatPasses(*one), c.result == 1 ? c.strands : 0);
     }
 }
 
