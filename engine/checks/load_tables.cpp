@@ -84,13 +84,11 @@ std::string CheckWithoutValue(const MarkedCheck& m) {
     std::string label = check;
     if (!at.empty()) label += (label.empty() ? "at " : " at ") + at;
     if (m.where == "NG") label += label.empty() ? "NG" : " NG";
-    // The table, or its sub-heading, and the case of the table the row is of ("STRIPPING
-    // ANALYSIS, Case B").
-    std::string named = scope;
-    if (!m.caseName.empty() && named.size() > m.caseName.size() + 2)
-        named.erase(named.size() - m.caseName.size() - 2);
-    const auto comma = named.rfind(", ");
-    std::string table = comma == std::string::npos ? named : named.substr(comma + 2);
+    // The table, or its sub-heading (else the block), and the case of the table the row is of
+    // ("STRIPPING ANALYSIS, Case B").
+    std::string table = !m.subheading.empty() ? m.subheading
+                        : !m.table.empty()    ? m.table
+                                              : m.block;
     if (!m.caseName.empty()) table += (table.empty() ? "" : ", ") + m.caseName;
     if (table.empty()) return label;
     return label.empty() ? table : table + ": " + label;

@@ -416,9 +416,19 @@ TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWha
 }
 
 TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
-    // A mark as MarkedChecks gives it: the scope leads its key and its check.
-    const auto mark = [](const std::string& scope, const std::string& row, const std::string& where,
+    // A mark as MarkedChecks gives it: the parts of the report over it (its block heading, the
+    // table's title, the quantity under it, the sub-heading and the case) lead its key and its
+    // check, and stand apart in their members.
+    struct Over {
+        std::string block{}, table{}, quantity{}, subheading{}, caseName{};
+    };
+    const auto mark = [](const Over& over, const std::string& row, const std::string& where,
                          bool astt = false) {
+        std::string scope;
+        for (const std::string* part :
+             {&over.block, &over.table, &over.quantity, &over.subheading, &over.caseName}) {
+            if (!part->empty()) scope += (scope.empty() ? "" : ", ") + *part;
+        }
         const std::string check = row.empty() ? scope : scope + ": " + row;
         MarkedCheck m;
         m.key = scope + "\x1f" + row + "\x1f" + "0\x1f" + "1\x1f*";
@@ -426,32 +436,36 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
         m.check = check;
         m.where = where;
         m.answeredByBondedSteel = astt;
+        m.block = over.block;
+        m.table = over.table;
+        m.subheading = over.subheading;
+        m.caseName = over.caseName;
         return m;
     };
     const std::string stresses = "Service Limit State: Stresses (ksi)";
-    const MarkedCheck releaseTension = mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm t",
-                                            "-0.464* at Lt (2.00 ft)", true);
-    const MarkedCheck releaseCompression =
-        mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm b", "3.114* at 0.4L (38.00 ft)");
+    const Over release{stresses, "CONCRETE STRESSES AT RELEASE"};
+    const MarkedCheck releaseTension = mark(release, "PS+Bm t", "-0.464* at Lt (2.00 ft)", true);
+    const MarkedCheck releaseCompression = mark(release, "PS+Bm b", "3.114* at 0.4L (38.00 ft)");
     const MarkedCheck finalStress =
-        mark(stresses + ", STRESS COMBOS @ FINAL", "P+Pm b", "2.728* at Lt (2.00 ft)");
+        mark({stresses, "STRESS COMBOS @ FINAL"}, "P+Pm b", "2.728* at Lt (2.00 ft)");
     const MarkedCheck strength =
-        mark("Strength Limit State: Flexure (+M Envelope)", "Mr", "2523* at 56.00 ft");
-    const MarkedCheck stirrups =
-        mark("Strength Limit State: Vertical Shear", "Av_prv,in2/ft", "0.200* at CritV (2.84 ft)");
+        mark({"Strength Limit State: Flexure (+M Envelope)"}, "Mr,k-ft", "2523* at 56.00 ft");
+    const MarkedCheck stirrups = mark({"Strength Limit State: Vertical Shear"}, "Av_prv,in2/ft",
+                                      "0.200* at CritV (2.84 ft)");
     const MarkedCheck longitudinal =
-        mark("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5)", "Fl-prov,k",
-             "110.7* at CL-brng (0.00 ft)");
+        mark({"Strength Limit State: Vertical Shear", "", "", "Longit Reinf (5.8.3.5)"},
+             "Fl-prov,k", "110.7* at CL-brng (0.00 ft)");
     const MarkedCheck interface =
-        mark("Strength Limit State: Interface Shear", "Avf", "0.12* at 0.1L (9.50 ft)");
-    const MarkedCheck deflection = mark(
-        "Service Limit State: Camber & Deflections, Live Load Deflection Ratio (LRFD 2.5.2.6.2)",
-        "Vehicle1: HL-93, Truck", "NG");
+        mark({"Strength Limit State: Interface Shear"}, "Avf", "0.12* at 0.1L (9.50 ft)");
+    const MarkedCheck deflection =
+        mark({"Service Limit State: Camber & Deflections", "", "",
+              "Live Load Deflection Ratio (LRFD 2.5.2.6.2)"},
+             "Vehicle1: HL-93, Truck", "NG");
     const MarkedCheck unknown =
-        mark("Girder Summary", "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
-    MarkedCheck stripping =
-        mark("ANALYSIS RESULTS, STRIPPING ANALYSIS, Case B", "PS+Bm b", "3.041* at Lt (2.50 ft)");
-    stripping.caseName = "Case B";
+        mark({"Girder Summary"}, "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
+    const MarkedCheck stripping =
+        mark({"ANALYSIS RESULTS", "STRIPPING ANALYSIS", stresses, "", "Case B"}, "PS+Bm b",
+             "3.041* at Lt (2.50 ft)");
 
     struct Case {
         const char* name;
@@ -502,7 +516,7 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
         {"flexural strength named by its location",
          {strength},
          kLoadTableBothChecks,
-         "Strength Limit State: Flexure (+M Envelope): Mr at 56.00 ft",
+         "Strength Limit State: Flexure (+M Envelope): Mr,k-ft at 56.00 ft",
          false,
          false,
          0},
