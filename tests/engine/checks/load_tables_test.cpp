@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/agreement_rules.h"
@@ -353,13 +354,8 @@ TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWha
         d.m_dBeamFc = 4.5;   // ksi
         d.m_dBeamFci = 4.0;  // ksi
     });
-    LoadTableRequest request = LoadTableRequestOf(*doc);
-    for (int p = 1; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
-    request.spacing[1] = 10;
-    request.spanMin = 130;
-    request.spanMax = 140;
-    request.spanInc = 2;
-    request.strandsMax = 99;
+    LoadTableRequest request = RequestOf(*doc, {"example 1 at 10 ft", 1, false, {10}, 2});
+    std::tie(request.spanMin, request.spanMax, request.strandsMax) = std::tuple(130.0, 140.0, 99);
     const LoadTableSet set = GenerateLoadTables(*doc, request);
     ASSERT_EQ(set.m_nTables, 1);
     const LoadTable& table = set.m_aTables[1];
