@@ -13,7 +13,6 @@
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
-#include "document/design_layout.h"
 #include "engine/checks/girder_invariants.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/document/unsound_girders.h"
@@ -24,16 +23,6 @@ namespace {
 class UnsoundGirderDialogsTest : public DesktopTest {
   protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
-
-    /// A new design of example `example`'s seed, shown in metric units when `metric`.
-    void NewExample(int example, bool metric) {
-        const int seeds[] = {0, IDC_SEED_ADJACENT_BOX, IDC_SEED_CONTINUOUS, IDC_SEED_SPLICED};
-        NewDesign(seeds[example - 1]);
-        if (metric) {
-            Doc()->m_nUnits = kUnitsMetric;
-            Main().m_nUnits = kUnitsMetric;
-        }
-    }
 };
 
 /// Where each command's dialog edits the field: the control OK puts the focus on, and the button
@@ -52,40 +41,16 @@ const FieldPlace kPlaces[] = {
 TEST_F(UnsoundGirderDialogsTest, TheDialogOfTheFieldAndSaveAsRefuseEach) {
     for (const UnsoundGirder& c : UnsoundGirders()) {
         SCOPED_TRACE(c.what);
-        NewExample(c.example, c.metric);
+        NewExampleDesign(c.example, c.metric);
         c.change(*Doc());
-
-        // File/Save As: the reason, no file.
-        const std::string path = temp / "refused.kdx";
-        host.ClearMessages();
-        host.QueueFileName(path);
-        Choose(ID_FILE_SAVE_AS);
-        EXPECT_EQ(Messages(),
-                  std::vector<std::string>{"Failed to save document. " + std::string(c.reason)});
-        EXPECT_FALSE(std::filesystem::exists(path));
-
-        // The dialog that edits the field: OK refused, Cancel leaves the design as it was.
+        ExpectSaveAsRefused(c.reason);
         const auto place =
             std::find_if(std::begin(kPlaces), std::end(kPlaces),
                          [&c](const FieldPlace& p) { return p.command == c.command; });
         ASSERT_NE(place, std::end(kPlaces));
-        const std::vector<std::uint8_t> before = UncheckedDesignFile(*Doc());
-        host.ClearMessages();
-        if (place->button != 0) {
-            toolkit.QueueDialog([button = place->button](platform::ui::DialogDriver& d) {
-                EXPECT_TRUE(d.Click(button)) << "the button opens its dialog";
-                if (!d.Ended()) d.Cancel();
-            });
-        }
-        toolkit.QueueDialog([&c, place, this](platform::ui::DialogDriver& d) {
-            d.Ok();
-            EXPECT_FALSE(d.Ended()) << "OK refused";
-            EXPECT_EQ(Messages(), std::vector<std::string>{c.dialogSays});
-            EXPECT_EQ(d.FocusId(), place->focus);
-            d.Cancel();
-        });
-        ASSERT_TRUE(Choose(c.command));
-        EXPECT_EQ(UncheckedDesignFile(*Doc()), before) << "Cancel changed the design";
+        std::vector<int> buttons;
+        if (place->button != 0) buttons.push_back(place->button);
+        ExpectHeldValuesRefused(c.command, buttons, c.dialogSays, place->focus);
     }
 }
 
@@ -93,7 +58,7 @@ TEST_F(UnsoundGirderDialogsTest, TheDialogOfTheFieldAndSaveAsRefuseEach) {
 // it, the design saves and reopens, and holds every invariant, at the bearings inside the
 // transfer length too, where the whole force acts.
 TEST_F(UnsoundGirderDialogsTest, AJackingForceThePatternDialogTakesIsAGirder) {
-    NewExample(1, false);
+    NewExampleDesign(1);
     toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
         d.Click(IDC_PRETENSION_ENTRY_FORCE);
         d.Type(IDC_PRETENSION_PJACK, "800");
