@@ -2,13 +2,12 @@
 // and segments of the layout, the cross-section with its lanes, girders and deck, the girder ends
 // with their end blocks and bearings, and the supports the girder is lifted and shipped on.
 // Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
-#include "document/agreement_rules.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/agreement_rules_parts.h"
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
@@ -103,18 +102,23 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
                          Length(spanLength - offsetLeft + padRight, unit) + " long in a span of " +
                          Length(spanLength, unit) + ".",
                      kSpanRuleGirderLength);
-    // Each bearing at its support, within the span's end twentieth of the support line.
+    // Each bearing at its support, within the span's end twentieth of the support line. The
+    // field to mend is a pad offset that reaches beyond it alone, else the girder's offset or
+    // length.
     const double reach = kBearingReachOfSpan * spanLength + tolerance;
     const bool leftAway = leftBearing > reach;
+    const int field = leftAway ? (padLeft > reach ? kSpanRulePadLeft : kSpanRuleGirderOffset)
+                               : (padRight > reach ? kSpanRulePadRight : kSpanRuleGirderLength);
     if (leftAway || rightBearing < spanLength - reach)
         return Fault(head + "of " + Length(girderLength, unit) + " bears " +
                          Length(leftAway ? leftBearing : spanLength - rightBearing, unit) +
-                         " short of the span's " + (leftAway ? "left" : "right") +
-                         " support line: a girder bears at its span's supports, within the span's "
+                         (leftAway ? " inside the span from its left support line"
+                                   : " short of the span's right support line") +
+                         ": a girder bears at its span's supports, within the span's "
                          "end twentieth (" +
                          Length(kBearingReachOfSpan * spanLength, unit) +
                          ") of each support line, where the continuous beam carries it.",
-                     leftAway ? kSpanRuleGirderOffset : kSpanRuleGirderLength);
+                     field);
     return std::nullopt;
 }
 
@@ -503,8 +507,8 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     const bool metric = d.metric;
     const char* ft = d.ft();
     const double girder = d.Ft(project.m_dGirderLength);
-    if (auto f = DesignSpanFault(girder, d.Ft(project.m_dDesignSpan),
-                                 d.Ft(project.m_dReleaseSpan), ft))
+    if (auto f =
+            DesignSpanFault(girder, d.Ft(project.m_dDesignSpan), d.Ft(project.m_dReleaseSpan), ft))
         return f->reason;
     if (auto f = ReleaseSpanFault(girder, d.Ft(project.m_dReleaseSpan), ft)) return f->reason;
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder

@@ -295,8 +295,9 @@ void CGeometryDlg::DoDataExchange(DataExchange& dx) {
     ExchangeFields(dx, *this, Fields(), Metric());
     dx.Text(IDC_GEOM_SECTION_NAME, m_strSectionName);
     dx.Check(IDC_GEOM_SUFFICIENTLY_CONNECTED, m_bSufficientlyConnected);
-    dx.Int(IDC_GEOM_CURRENT_GIRDER, m_nCurrentGirder);
-    dx.Int(IDC_GEOM_CURRENT_SPAN, m_nCurrentSpan);
+    // The active girder's arrows set its span and girder.
+    dx.Readout(IDC_GEOM_CURRENT_GIRDER, m_nCurrentGirder);
+    dx.Readout(IDC_GEOM_CURRENT_SPAN, m_nCurrentSpan);
     dx.Check(IDC_GEOM_INCLUDE_END_BLOCKS, m_bIncludeEndBlocks);
     dx.Text(IDC_GEOM_LOCATION, m_strLocation);
 }

@@ -273,6 +273,9 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
         {"a bearing 21 ft short of the pier of a 126 ft span", 126, 106, -0.5, 0.5, 0.5,
          kSpanRuleGirderLength},
         {"a girder set 8 ft into its span", 106, 97, 8, 0.5, 0.5, kSpanRuleGirderOffset},
+        // A pad offset that takes its bearing beyond the twentieth alone is the field to mend.
+        {"a left pad offset of 50 ft", 106, 106, -0.5, 50, 0.5, kSpanRulePadLeft},
+        {"a right pad offset of 50 ft", 106, 106, -0.5, 0.5, 50, kSpanRulePadRight},
     };
     for (const Case& c : cases) {
         const std::optional<RuleFault> fault =
@@ -283,6 +286,18 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
               "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line: a "
               "girder bears at its span's supports, within the span's end twentieth (6.3 ft) of "
               "each support line, where the continuous beam carries it.");
+    // Example 3's first span with a left pad offset of 50 ft: the left bearing lies 49.5 ft past
+    // the left support line, inside the span (it was said to lie short of it); in metres too.
+    EXPECT_EQ(GirderInSpanFault(1, 106, 106, -0.5, 50, 0.5, "ft")->reason,
+              "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support "
+              "line: a girder bears at its span's supports, within the span's end twentieth "
+              "(5.3 ft) of each support line, where the continuous beam carries it.");
+    EXPECT_EQ(GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048,
+                                0.5 * 0.3048, "m")
+                  ->reason,
+              "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left "
+              "support line: a girder bears at its span's supports, within the span's end "
+              "twentieth (1.61544 m) of each support line, where the continuous beam carries it.");
 }
 
 TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
