@@ -88,27 +88,35 @@ std::string CheckWithoutValue(const MarkedCheck& m) {
     std::string label = check;
     if (!at.empty()) label += (label.empty() ? "at " : " at ") + at;
     if (m.where == "NG") label += label.empty() ? "NG" : " NG";
-    // The table, or its sub-heading, and the case of the table the row is of ("STRIPPING
-    // ANALYSIS, Case B").
-    std::string named = scope;
-    if (!m.caseName.empty() && named.size() > m.caseName.size() + 2)
-        named.erase(named.size() - m.caseName.size() - 2);
-    const auto comma = named.rfind(", ");
-    std::string table = comma == std::string::npos ? named : named.substr(comma + 2);
+    // The table, or its sub-heading (else the block), and the case of the table the row is of
+    // ("STRIPPING ANALYSIS, Case B").
+    std::string table = !m.subheading.empty() ? m.subheading
+                        : !m.table.empty()    ? m.table
+                                              : m.block;
     if (!m.caseName.empty()) table += (table.empty() ? "" : ", ") + m.caseName;
     if (table.empty()) return label;
     return label.empty() ? table : table + ": " + label;
 }
 
-/// The check the strands were grown on that the last pattern still fails, for a span without a
-/// pattern.
-std::string GrowthCheckFailing(const CKordelDoc& d, LoadTableChecks checks) {
-    if (checks.stress && !FinalTensionOk(d)) return "final tension at mid-span";
-    if (checks.stress && !FinalCompressionOk(d)) return "final compression at mid-span";
+/// The check the strands were grown on that the last pattern of a span without a pattern still
+/// fails, and whether it fails every longer span of the table too.
+struct GrowthFailure {
+    std::string check;
+    /// The growth filled what the template lets it fill (its rows, the kern, the strand groups)
+    /// and a check at mid-span still fails: a longer span, with the same template, carries more
+    /// moment there on no more strands. A strength that fails only near an end, where a longer
+    /// span develops more of its strands, may pass on a longer span.
+    bool failsLongerSpans = false;
+};
+
+GrowthFailure GrowthCheckFailing(const CKordelDoc& d, LoadTableChecks checks) {
+    if (checks.stress && !FinalTensionOk(d)) return {"final tension at mid-span", true};
+    if (checks.stress && !FinalCompressionOk(d)) return {"final compression at mid-span", true};
     if (checks.strength && !StrengthOk(d)) {
         const int station = MinFlexureRatioStation(d.m_adMinFlexureRatio);
-        if (station < 0 || station >= kStationCount) return "Mr/Mu below 1";
-        return Format("Mr/Mu below 1 at %.2f ft", d.m_adStationX[station]);
+        const bool midspan = !MidspanStrengthOk(d);
+        if (station < 0 || station >= kStationCount) return {"Mr/Mu below 1", midspan};
+        return {Format("Mr/Mu below 1 at %.2f ft", d.m_adStationX[station]), midspan};
     }
     return {};
 }
@@ -562,7 +570,8 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
         table.m_dSlab = doc.m_dDeckThickness;
 
         int r = 1;
-        bool designing = true;  // false once a span had no strand pattern
+        // False once a span had no strand pattern for a reason that holds for every longer one.
+        bool designing = true;
         // A span of the range that gets no row, why, and the check that stopped it.
         const auto leaveOut = [&table](double L, int why, const std::string& check = {}) {
             if (table.m_nLeftOut >= kMaxLoadTableRows) return;
@@ -597,8 +606,9 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
             // designs it; the row's f'ci is then found for that pattern.
             doc.m_dBeamFci = ownFci;
             if (doc.DesignLoadTableStrands(request.checks) != 1) {
-                leaveOut(L, kLoadTableLeftNoPattern, GrowthCheckFailing(doc, request.checks));
-                designing = false;
+                const GrowthFailure failure = GrowthCheckFailing(doc, request.checks);
+                leaveOut(L, kLoadTableLeftNoPattern, failure.check);
+                designing = !failure.failsLongerSpans;
                 continue;
             }
             const int strands = doc.m_nStrandCount;
