@@ -67,6 +67,9 @@ constexpr const char* kStrengthInputs =
 constexpr const char* kShearInputs =
     "the shear method (Analysis Options), the stirrups (Rebar- Transverse) and the girder section "
     "(Bridge Section Geometry).";
+constexpr const char* kShearWidthInputs =
+    "the webs of the girder section (Bridge Section Geometry) and the tendons' ducts "
+    "(Prestressing (Post-Tensioning)).";
 constexpr const char* kCamberInputs =
     "the camber multipliers (Camber Multipliers), the loads (Loads) and the strands "
     "(Prestressing (Pretensioning)).";
@@ -119,6 +122,7 @@ constexpr Entry kFiniteBlocks[] = {
     {Match::Exact, "elastic shortening", kNone, kLossInputs},
     {Match::Suffix, "flexural resistance", kNone, kStrengthInputs},
     {Match::Exact, "cracking moment", kNone, kStrengthInputs},
+    {Match::Exact, "shear width bv", kNone, kShearWidthInputs},
     {Match::Exact, "shear depth dv", kNone, kShearInputs},
     {Match::Suffix, "shear resistance", kNone, kShearInputs},
     {Match::Exact, "camber summary", kNone, kCamberInputs},
@@ -167,6 +171,10 @@ constexpr Entry kEntries[] = {
     {Match::Prefix, "tendon loss", kKsi, kTendonInputs},
     {Match::Prefix, "tendon force", kKip, kTendonInputs},
     {Match::Prefix, "tendon stress", kKsi, kTendonInputs},
+    // Shear.
+    {Match::Prefix, "shear width bv", kIn, kShearWidthInputs},
+    {Match::Prefix, "shear depth dv", kIn, kShearInputs},
+    {Match::Prefix, "concrete shear resistance Vc", kKip, kShearInputs},
     // Ages.
     {Match::Prefix, "age", kDay, kAgeInputs},
     // Reactions and the live load.

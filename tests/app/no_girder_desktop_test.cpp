@@ -3,11 +3,13 @@
 // was to its last byte, and values mended in the dialog are taken; such a design does not print.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/checks/girder_invariants.h"
 #include "engine/checks/no_girder_designs.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -120,6 +122,33 @@ TEST_F(NoGirderDesktopTest, ADesignThatIsNoGirderDoesNotPrint) {
                                   0),
               0u)
         << Messages()[0];
+}
+
+TEST_F(NoGirderDesktopTest, AJackingForceEntryOpensTakesOkAndPrints) {
+    // Example 1 entered as a jacking force of 800 kip, as Prestressing (Pretensioning) leaves it.
+    ASSERT_TRUE(Start());
+    const std::string path = temp / "force.kdx";
+    {
+        auto design = Example(1, kUnitsUS, [](CKordelDoc& d) { EnterAsJackingForce(d, 800); });
+        const std::vector<std::uint8_t> bytes = Save(*design);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    NewDesign();
+    Open(path);
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Type(IDC_JOB_PROJECT, "Bridge 8");
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_JOB_INFO));
+    EXPECT_TRUE(Doc()->IsModified());
+    ASSERT_TRUE(Choose(ID_FILE_PRINT));
+    EXPECT_EQ(toolkit.PrintJobs().size(), 1u);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
 }  // namespace

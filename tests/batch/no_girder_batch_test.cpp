@@ -5,22 +5,26 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "batch/batch_front.h"
 #include "engine/checks/no_girder_designs.h"
 #include "test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
 
 class NoGirderBatchTest : public EngineTest {
   protected:
-    /// Example `n` saved in `units` to a file of the test folder; its path.
-    std::string ExampleFile(int n, int units = kUnitsUS) {
+    /// Example `n` saved in `units`, with `change` made to it, to a file of the test folder; its
+    /// path.
+    std::string ExampleFile(int n, int units = kUnitsUS,
+                            const std::function<void(CKordelDoc&)>& change = {}) {
         const std::string path = folder.Path("design.kdx");
-        const std::vector<std::uint8_t> bytes = Save(*Example(n, units));
+        const std::vector<std::uint8_t> bytes = Save(*Example(n, units, change));
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
@@ -112,6 +116,18 @@ TEST_F(NoGirderBatchTest, AnAnalysisAfterTheOpeningThatIsNoGirderWritesNothing) 
         << run.err;
     EXPECT_NE(run.err.find(" kN; it follows from the loads (Loads)"), std::string::npos) << run.err;
     EXPECT_FALSE(WroteAny());
+}
+
+TEST_F(NoGirderBatchTest, AJackingForceEntryIsAGirderAndEveryOutputIsWritten) {
+    // Example 1 entered as a jacking force of 800 kip, as Prestressing (Pretensioning) leaves it.
+    const std::string file =
+        ExampleFile(1, kUnitsUS, [](CKordelDoc& d) { EnterAsJackingForce(d, 800); });
+    PastTheRules none({}, {});
+    const Run run = Batch({"--batch", file}, none);
+    EXPECT_EQ(run.status, kBatchOk) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* output : {"export", "load-tables", "save"})
+        EXPECT_TRUE(std::filesystem::exists(folder.Path(std::string(output) + ".out"))) << output;
 }
 
 }  // namespace

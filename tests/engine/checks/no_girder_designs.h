@@ -179,6 +179,12 @@ inline const std::vector<NoGirderDesign>& NoGirderDesigns() {
          [](D& d) { d.m_adPtEffForce2[50] = -1; }},
         {"tendon stress after seating above 0 and at most fpj", 4, kResults,
          [](D& d) { d.m_adTendonStressAtStation[50] = -1; }},
+        // Shear.
+        {"shear width bv, the webs less the ducts, above 0", 4, kInputs,
+         [](D& d) { d.m_aTendons[0].m_fDuctDiameter = 40; }},
+        {"shear depth dv at least 0", 1, kResults, [](D& d) { d.m_adShearDv[30] = -1; }},
+        {"concrete shear resistance Vc at least 0", 1, kResults,
+         [](D& d) { d.m_adShearVc[30] = -1; }},
         // Ages.
         {"age at release at least 0", 1, kInputs, [](D& d) { d.m_dTransferAge = -1; }},
         {"ages in the order of the girder's life: Age at deck casting of 0 days", 4, kInputs,
@@ -200,6 +206,11 @@ inline const std::vector<NoGirderDesign>& NoGirderDesigns() {
          [](D& d) {
              d.m_nDistFactorMode = kValueSpecified;
              d.m_dUserDfShear = 0;
+         }},
+        {"fatigue distribution factor above 0", 1, kInputs,
+         [](D& d) {
+             d.m_nDistFactorMode = kValueSpecified;
+             d.m_dUserDfFatigue = 0;
          }},
         {"live-load reaction at each end bearing above 0", 1, kInputs,
          [](D& d) {
