@@ -97,18 +97,6 @@ std::vector<MarkedCheck> ReleaseMarks(const std::vector<MarkedCheck>& marks) {
     return release;
 }
 
-/// The marks of the short form of the report of `d`, every mark shown.
-std::vector<MarkedCheck> ShortFormMarks(CKordelDoc& d) {
-    const int own = d.m_nReportForm;
-    const int shown = d.m_bShowAsterisks;
-    d.m_bShowAsterisks = 1;
-    d.SetReportForm(kReportShortForm);
-    std::vector<MarkedCheck> marks = MarkedChecks(d.Report());
-    d.m_bShowAsterisks = shown;
-    d.SetReportForm(own);
-    return marks;
-}
-
 /// Whether a release stress fails in a table either form of the report prints: the release
 /// table of the short form, where the stripping cases take its place in the long one, counts.
 bool AnyFailingRelease(const std::vector<MarkedCheck>& longMarks, const CKordelDoc& d) {

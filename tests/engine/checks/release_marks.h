@@ -18,6 +18,19 @@ namespace kordel::test {
 /// Which report a set of marks is of.
 enum class ReportForm { Long, Short };
 
+/// The marks of the short form of the report of `d`, every mark shown; `d` is left with its own
+/// form and marks.
+inline std::vector<MarkedCheck> ShortFormMarks(CKordelDoc& d) {
+    const int own = d.m_nReportForm;
+    const int shown = d.m_bShowAsterisks;
+    d.m_bShowAsterisks = 1;
+    d.SetReportForm(kReportShortForm);
+    std::vector<MarkedCheck> marks = MarkedChecks(d.Report());
+    d.m_bShowAsterisks = shown;
+    d.SetReportForm(own);
+    return marks;
+}
+
 /// The release stresses of `d` that `form` of its report marks, as PrintedReleaseStresses judges
 /// them: the long form prints the stripping cases where they hold the stresses at release, else
 /// the release table; the short form always the release table, with '*' for any mark (no

@@ -46,15 +46,7 @@ class PrintedReleaseStressesTest : public EngineTest {
   protected:
     /// The marks `form` of the report of `d` gives, with every mark shown.
     static std::vector<MarkedCheck> MarksOf(CKordelDoc& d, ReportForm form) {
-        if (form == ReportForm::Long) return MarkedChecks(d.MarkedReportLines());
-        const int own = d.m_nReportForm;
-        const int shown = d.m_bShowAsterisks;
-        d.m_bShowAsterisks = 1;
-        d.SetReportForm(kReportShortForm);
-        std::vector<MarkedCheck> marks = MarkedChecks(d.Report());
-        d.m_bShowAsterisks = shown;
-        d.SetReportForm(own);
-        return marks;
+        return form == ReportForm::Long ? MarkedChecks(d.MarkedReportLines()) : ShortFormMarks(d);
     }
 };
 
