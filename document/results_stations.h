@@ -2,7 +2,10 @@
 // adjustment saves while the analysis runs.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "document/model_limits.h"
 
@@ -168,6 +171,35 @@ inline constexpr const char* kHandlingStationNames[13] = {"Lt",    "Lift", "0.2L
 /// Columns of the shipping tables: the shipping supports replace stations 10 and 90.
 inline constexpr int kShippingStations[13] = {102, 111, 20, 30, 40,  104, 50,
                                               105, 60,  70, 80, 112, 107};
+/// Headings of the columns of kShippingStations.
+inline constexpr const char* kShippingStationNames[13] = {"Lt",    "Bunk", "0.2L",  "0.3L", "0.4L",
+                                                          "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
+                                                          "0.8L",  "Bunk", "Lt"};
+
+/// The columns of a stripping or handling table (kHandlingStations), or of a shipping table
+/// (`shipping`, kShippingStations), over the stations at `x` (ft, m_adStationX), in the order of
+/// their places along the girder, so that a support nearer the end than the transfer point, or
+/// farther in than 0.2L, prints where it lies; columns at one place keep the table's order.
+inline StressColumns HandlingColumnsAt(const double* x, bool shipping) {
+    const int(&stations)[13] = shipping ? kShippingStations : kHandlingStations;
+    const char* const(&names)[13] = shipping ? kShippingStationNames : kHandlingStationNames;
+    StressColumns c;
+    for (int i = 0; i < 13; ++i) c.column[c.count++] = {stations[i], names[i]};
+    const auto place = [x](const StressColumn& col) {
+        const double at = x[col.station];  // ft
+        return std::isfinite(at) ? at : std::numeric_limits<double>::infinity();
+    };
+    std::stable_sort(
+        c.column, c.column + c.count,
+        [&](const StressColumn& a, const StressColumn& b) { return place(a) < place(b); });
+    return c;
+}
+
+/// Whether column `c` (its place in the table) of a stripping, handling or shipping table prints
+/// two decimals in a narrower cell: the third, fourth, tenth and eleventh.
+constexpr bool NarrowHandlingColumn(int c) {
+    return c == 2 || c == 3 || c == 9 || c == 10;
+}
 /// Columns of the left and right halves of the shear tables.
 inline constexpr int kShearStationsLeft[10] = {0, 101, 103, 5, 10, 20, 25, 30, 40, 50};
 inline constexpr int kShearStationsRight[10] = {60, 70, 75, 80, 85, 90, 95, 106, 108, 100};

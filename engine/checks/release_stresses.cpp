@@ -2,15 +2,14 @@
 // release table, each cell with its table's limits and the bonded reinforcement sized there.
 #include "engine/checks/release_stresses.h"
 
-#include <iterator>
-
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 
 namespace kordel {
 namespace {
 
-/// The stations whose columns the tables print with two decimals: 0.2L, 0.3L, 0.7L and 0.8L.
+/// The stations whose columns the short form's release table prints with two decimals: 0.2L,
+/// 0.3L, 0.7L and 0.8L.
 bool NarrowStation(int station) {
     return station == 20 || station == 30 || station == 70 || station == 80;
 }
@@ -44,19 +43,20 @@ std::vector<PrintedReleaseStress> PrintedReleaseStresses(const CKordelDoc& d) {
     const bool stripping = StrippingTableHoldsRelease(d);
     if (stripping) {
         // A case whose strength search did not settle prints its warning in place of its rows.
+        const StressColumns columns = HandlingColumnsAt(d.m_adStationX, false);
         for (int k = 0; k < kStripCaseCount; ++k) {
             if (d.m_abStripCaseActive[k] != 1 || d.m_abStripCaseConverged[k] != 1) continue;
-            for (std::size_t c = 0; c < std::size(kHandlingStations); ++c) {
-                const int s = kHandlingStations[c];
+            for (int c = 0; c < columns.count; ++c) {
+                const int s = columns.column[c].station;
                 PrintedReleaseStress cell;
                 cell.table = k;
                 cell.station = s;
-                cell.column = kHandlingStationNames[c];
+                cell.column = columns.column[c].name;
                 cell.tension = d.m_dReleaseTensionAllowable;
                 cell.compression = d.m_dReleaseCompressionAllowable;
                 cell.withSteel = d.m_dReleaseRuptureStress;
                 cell.at = d.m_adStationX[s] + d.m_dStripEndOffset;
-                cell.decimals = NarrowStation(s) ? 2 : 3;
+                cell.decimals = NarrowHandlingColumn(c) ? 2 : 3;
                 AddColumn(cells, cell, d.m_adStripTotalTop[s][k], d.m_adStripTotalBottom[s][k],
                           d.m_adStripTensionSteelArea[s][k]);
             }

@@ -54,7 +54,9 @@ class PrintedReleaseStressesTest : public EngineTest {
 // tension limit -0.1 sqrt(5) = -0.224 ksi, which the top fibre at the transfer points passes
 // (-0.256 ksi, a reminder of the bonded reinforcement sized there); with the stripping check,
 // whose cases B to E on the lifting devices 9 ft in also mark the bottom there (3.135 ksi beyond
-// 3.000 ksi); and a 125 ft girder released on its 105 ft design span, 10 ft in from either end,
+// 3.000 ksi), and with the devices 25 ft in, past 0.2L, where the stripping table prints them in
+// a column of two decimals; and a 125 ft girder released on its 105 ft design span, 10 ft in
+// from either end,
 // whose release table prints the supports' columns. The engine's judgement of every release
 // stress is the report's marks, in the long form and in the short one, US and metric.
 TEST_F(PrintedReleaseStressesTest, EveryReleaseStressIsJudgedAsEachFormOfTheReportMarksIt) {
@@ -74,6 +76,15 @@ TEST_F(PrintedReleaseStressesTest, EveryReleaseStressIsJudgedAsEachFormOfTheRepo
          [&](CKordelDoc& d) {
              tight(d);
              d.m_bCheckStripping = 1;
+         },
+         5 * 26, 26},
+        // The lifting devices 25 ft in, past 0.2L (21.5 ft from the end): the stripping table
+        // prints them after it, in its narrow third column.
+        {"lifting devices past 0.2L",
+         [&](CKordelDoc& d) {
+             tight(d);
+             d.m_bCheckStripping = 1;
+             d.m_dLiftSupportLeft = d.m_dLiftSupportRight = 25.0;
          },
          5 * 26, 26},
         {"released on its design span",
