@@ -579,7 +579,7 @@ TEST_F(DebondDesignDocTest, WithTheStrippingCheckTheStressIsCitedWhereTheStrippi
 // cases still failing, or, where the release table marked nothing (a release tension limit of
 // -0.24 sqrt(f'ci)), that debonding was not necessary. Nothing is debonded only where no table
 // marks a release stress (a compression limit of 0.65 f'ci as well). US and metric.
-TEST_F(DebondDesignDocTest, WithTheStrippingCheckTheStrippingCasesAreReliefToo) {
+TEST_F(DebondDesignDocTest, WithTheStrippingCheckItRelievesTheStrippingCasesToo) {
     struct Case {
         const char* name;
         double tensionCoef;      // of sqrt(f'ci), ksi; 0 for the example's own
