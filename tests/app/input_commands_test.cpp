@@ -965,12 +965,13 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
          [](CKordelDoc& d) {
              AddPointsAlongSides(d.m_adOutline, d.m_nOutlinePointCount, kMaxOutlinePoints);
              AddPointsAlongSides(d.m_adVoidOutline, d.m_nVoidPointCount, kMaxOutlinePoints);
-             // A row of voids of 1 in radius along the top flange, 4 in apart.
+             // A row of voids of 0.5 in radius along the top flange, 4 in apart: small enough
+             // to leave the centroid the example gives within what the outline gives.
              d.m_nCircularVoidCount = kMaxCircularVoids;
              for (int i = 0; i < kMaxCircularVoids; ++i) {
                  d.m_adCircularVoid[i][kVoidCentreX] = 4.0 * (i - 5);
                  d.m_adCircularVoid[i][kVoidCentreY] = 36.25;
-                 d.m_adCircularVoid[i][kVoidRadius] = 1;
+                 d.m_adCircularVoid[i][kVoidRadius] = 0.5;
              }
          },
          {"Geometry", "Geometry, Properties...", "Geometry, Properties..., Coordinates..."}},
@@ -1005,12 +1006,13 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
           "Longitudinal Rebar, deck layout"}},
         {"49 strand template rows", IDC_SEED_SIMPLE_SPAN,
          [](CKordelDoc& d) {
-             // Rows of one pair at 1 in, 0.25 in apart up from the template's top row.
-             const double top = d.m_adStrandTemplate[d.m_nTemplateRowCount - 1][kTemplateElevation];
-             for (int r = d.m_nTemplateRowCount; r < kMaxTemplateRows; ++r) {
+             // Rows of one pair at 1 in, each halfway between two of the example's rows (2 in
+             // apart from 2 in up).
+             const int rows = d.m_nTemplateRowCount;
+             for (int r = rows; r < kMaxTemplateRows; ++r) {
                  double* row = d.m_adStrandTemplate[r];
                  std::fill_n(row, kMaxPatternColumns, 0.0);
-                 row[kTemplateElevation] = top + 0.25 * (r - d.m_nTemplateRowCount + 1);
+                 row[kTemplateElevation] = d.m_adStrandTemplate[r - rows][kTemplateElevation] + 1;
                  row[kTemplatePositions] = 2;
                  row[kTemplateFirstLocation] = 1;
              }
@@ -1040,10 +1042,12 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
             Doc()->m_bLoadEffectsDirty = 1;
             Doc()->RunAnalysis();
             if (metric) ProjectSettings([](DialogDriver& d) { d.Click(IDC_UNITS_METRIC); });
+            std::filesystem::remove(base);
+            host.ClearMessages();
             host.QueueFileName(base);
             Choose(ID_FILE_SAVE_AS);
             const std::string bytes = ReadFileBytes(base);
-            ASSERT_FALSE(bytes.empty()) << "a design the program saves";
+            ASSERT_FALSE(bytes.empty()) << "a design the program saves: " << Messages().front();
             for (const std::string& what : c.rows) {
                 SCOPED_TRACE(what);
                 const auto row = std::find_if(EveryInputDialog().begin(), EveryInputDialog().end(),
