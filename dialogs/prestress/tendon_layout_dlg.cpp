@@ -104,7 +104,8 @@ void CGirderTendonLayoutDlg::DoDataExchange(DataExchange& dx) {
 }
 
 int CGirderTendonLayoutDlg::MostTendons() const {
-    return static_cast<int>(CountsTaken(platform::Between(0, kTendonSpinMax), m_nOpenedTendons).max);
+    return static_cast<int>(
+        CountsTaken(platform::Between(0, kTendonSpinMax), m_nOpenedTendons).max);
 }
 
 int CGirderTendonLayoutDlg::UsedTendons() const {

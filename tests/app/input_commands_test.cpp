@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -914,13 +915,13 @@ TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedAsShownByOkOrReturnInAnyBo
 /// `points` (a closed outline, its last point repeating its first) with a point put in halfway
 /// along its longest side until it holds `count`: the same shape, of more points.
 void AddPointsAlongSides(double (*points)[kPointValueCount], int& n, int count) {
+    const auto length = [points](int k) {  // of the side from point k
+        return std::hypot(points[k + 1][kPointX] - points[k][kPointX],
+                          points[k + 1][kPointY] - points[k][kPointY]);
+    };
     for (; n < count; ++n) {
         int longest = 0;
         for (int i = 1; i + 1 < n; ++i) {
-            const auto length = [points](int k) {
-                return std::hypot(points[k + 1][kPointX] - points[k][kPointX],
-                                  points[k + 1][kPointY] - points[k][kPointY]);
-            };
             if (length(i) > length(longest)) longest = i;
         }
         double* side = points[longest];
@@ -945,14 +946,15 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
         std::vector<std::string> rows;  // of EveryInputDialog
     };
     const Case cases[] = {
-        {"20 spans", IDC_SEED_CONTINUOUS,
+        {"20 spans",
+         IDC_SEED_CONTINUOUS,
          [](CKordelDoc& d) {
              // Spans 4 to 20 as the example's last.
              const int last = d.m_nSpans;
              for (int s = last + 1; s <= kMaxSpans; ++s) {
-                 for (double* table : {d.m_adSpanLength, d.m_adSpanGirderLength,
-                                       d.m_adGirderOffsetLeft, d.m_adPadOffsetLeft,
-                                       d.m_adPadOffsetRight})
+                 for (double* table :
+                      {d.m_adSpanLength, d.m_adSpanGirderLength, d.m_adGirderOffsetLeft,
+                       d.m_adPadOffsetLeft, d.m_adPadOffsetRight})
                      table[s] = table[last];
                  std::copy_n(d.m_adSpanSectionProps[last], kSpanSectionPropCount,
                              d.m_adSpanSectionProps[s]);
@@ -961,7 +963,8 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
              d.m_saSpanSectionNames.resize(kMaxSpans, d.m_saSpanSectionNames.back());
          },
          {"Span Layout"}},
-        {"101 outline and void points, 11 circular voids", IDC_SEED_ADJACENT_BOX,
+        {"101 outline and void points, 11 circular voids",
+         IDC_SEED_ADJACENT_BOX,
          [](CKordelDoc& d) {
              AddPointsAlongSides(d.m_adOutline, d.m_nOutlinePointCount, kMaxOutlinePoints);
              AddPointsAlongSides(d.m_adVoidOutline, d.m_nVoidPointCount, kMaxOutlinePoints);
@@ -975,7 +978,8 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
              }
          },
          {"Geometry", "Geometry, Properties...", "Geometry, Properties..., Coordinates..."}},
-        {"20 tendons", IDC_SEED_SPLICED,
+        {"20 tendons",
+         IDC_SEED_SPLICED,
          [](CKordelDoc& d) {
              for (int t = d.m_nTendonCount; t < kMaxTendons; ++t) {
                  d.m_aTendons[t] = d.m_aTendons[t % d.m_nTendonCount];
@@ -984,7 +988,8 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
              d.m_nTendonCount = kMaxTendons;
          },
          {"Post-Tensioning", "Post-Tensioning, tendon layout"}},
-        {"11 rows of girder bars and of deck bars", IDC_SEED_SIMPLE_SPAN,
+        {"11 rows of girder bars and of deck bars",
+         IDC_SEED_SIMPLE_SPAN,
          [](CKordelDoc& d) {
              // Two #5 bars every 6 in up the girder over its length, four #4 bars 4 in up the
              // deck.
@@ -997,14 +1002,14 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
              d.m_nGirderRebarRowCount = d.m_nDeckRebarRowCount = kMaxLongitRebarRows;
              d.m_nGirderBarCount = ExpandRebarRows(d.m_adGirderRebarRows, kMaxLongitRebarRows, 1,
                                                    d.m_dBarSpacing, 0, d.m_aGirderBars);
-             d.m_nDeckBarCount = ExpandRebarRows(d.m_adDeckRebarRows, kMaxLongitRebarRows, 1,
-                                                 d.m_dBarSpacing,
-                                                 d.m_dSectionHeight + d.m_dHaunchThickness,
-                                                 d.m_aDeckBars);
+             d.m_nDeckBarCount =
+                 ExpandRebarRows(d.m_adDeckRebarRows, kMaxLongitRebarRows, 1, d.m_dBarSpacing,
+                                 d.m_dSectionHeight + d.m_dHaunchThickness, d.m_aDeckBars);
          },
          {"Longitudinal Rebar", "Longitudinal Rebar, girder layout",
           "Longitudinal Rebar, deck layout"}},
-        {"49 strand template rows", IDC_SEED_SIMPLE_SPAN,
+        {"49 strand template rows",
+         IDC_SEED_SIMPLE_SPAN,
          [](CKordelDoc& d) {
              // Rows of one pair at 1 in, each halfway between two of the example's rows (2 in
              // apart from 2 in up).
@@ -1018,16 +1023,17 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
              }
              d.m_nTemplateRowCount = kMaxTemplateRows;
          },
-         {"Geometry, Properties..., Template...", "Pretensioning", "Pretensioning, Layout and Pull...",
-          "Pretensioning, Layout and Pull..., template"}},
-        {"a vehicle of 100 axles", IDC_SEED_SIMPLE_SPAN,
+         {"Geometry, Properties..., Template...", "Pretensioning",
+          "Pretensioning, Layout and Pull...", "Pretensioning, Layout and Pull..., template"}},
+        {"a vehicle of 100 axles",
+         IDC_SEED_SIMPLE_SPAN,
          [](CKordelDoc& d) {
              LiveLoadVehicle& v = d.m_recVehicle1;
              v.m_nAxleCount = kMaxVehicleAxles;
              for (int a = 0; a < kMaxVehicleAxles; ++a) {
                  const double spacing = a + 1 < kMaxVehicleAxles ? 4 : 0;  // ft
-                 v.m_aAxles[a] = {.m_dWeight = 8, .m_dMinSpacing = spacing,
-                                  .m_dMaxSpacing = spacing};
+                 v.m_aAxles[a] = {
+                     .m_dWeight = 8, .m_dMinSpacing = spacing, .m_dMaxSpacing = spacing};
              }
          },
          {"Loads", "Loads, vehicle 1 Properties..."}},

@@ -35,6 +35,16 @@ class SpanLayoutDlgTest : public DesktopTest {
         toolkit.QueueDialog(std::move(script));
         ASSERT_TRUE(Choose(ID_INPUT_SPAN_LAYOUT));
     }
+    /// A span count the dialog refuses, typed and Return pressed in the box: the dialog stays
+    /// open, the focus back in the box and the count as typed.
+    static void TypeRefusedCount(DialogDriver& d, const char* typed) {
+        d.Focus(IDC_SPAN_COUNT);
+        d.Type(IDC_SPAN_COUNT, typed);
+        d.PressKey(platform::ui::kKeyReturn);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_SPAN_COUNT);
+        EXPECT_EQ(d.Text(IDC_SPAN_COUNT), typed);
+    }
     std::filesystem::path LibraryFolder() {
         const std::filesystem::path folder =
             std::filesystem::path(temp / "Documents") / kSectionLibraryDefaultSuffix;
@@ -149,12 +159,7 @@ TEST_F(SpanLayoutDlgTest, ATypedCountGivesEveryNewSpanTheLastSpansDataAndGirderI
     // the count and its range as a whole number, the focus back in the box.
     host.ClearMessages();
     SpanLayout([](DialogDriver& d) {
-        d.Focus(IDC_SPAN_COUNT);
-        d.Type(IDC_SPAN_COUNT, "11");
-        d.PressKey(platform::ui::kKeyReturn);
-        EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(d.FocusId(), IDC_SPAN_COUNT);
-        EXPECT_EQ(d.Text(IDC_SPAN_COUNT), "11");
+        TypeRefusedCount(d, "11");
         d.Cancel();
     });
     EXPECT_EQ(Messages(),
@@ -186,7 +191,7 @@ TEST_F(SpanLayoutDlgTest, AChainOfMoreSpansThanTheCountOffersIsListedAndKeptWhol
     SpanLayout([](DialogDriver& d) {
         const std::vector<std::string> lines = d.Items(IDC_SPAN_LIST);
         ASSERT_EQ(lines.size(), 15u);
-        EXPECT_NE(lines[14].find("	15	16	15	121.000	G15	"), std::string::npos) << lines[14];
+        EXPECT_NE(lines[14].find("\t15\t16\t15\t121.000\tG15\t"), std::string::npos) << lines[14];
         EXPECT_EQ(d.Text(IDC_SPAN_COUNT), "15");
         EXPECT_EQ(d.SpinRange(IDC_SPAN_COUNT_SPIN), (std::pair{2, 15}));
         d.Ok();
@@ -196,11 +201,7 @@ TEST_F(SpanLayoutDlgTest, AChainOfMoreSpansThanTheCountOffersIsListedAndKeptWhol
 
     host.ClearMessages();
     SpanLayout([](DialogDriver& d) {
-        d.Focus(IDC_SPAN_COUNT);
-        d.Type(IDC_SPAN_COUNT, "16");
-        d.PressKey(platform::ui::kKeyReturn);
-        EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(d.FocusId(), IDC_SPAN_COUNT);
+        TypeRefusedCount(d, "16");
         d.Type(IDC_SPAN_COUNT, "15");
         d.Spin(IDC_SPAN_COUNT_SPIN, false);
         EXPECT_EQ(d.Items(IDC_SPAN_LIST).size(), 14u) << "the arrows step down from 15";

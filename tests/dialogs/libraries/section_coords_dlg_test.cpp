@@ -401,10 +401,9 @@ TEST_F(SectionCoordsTest, ASectionOfMorePointsAndCirclesThanTheCountsOfferIsShow
     CSectionCoordsDlg dlg;
     SetCoordinates(dlg, *section, 1.0);
     toolkit.QueueDialog([&](DialogDriver& d) {
-        for (auto [grid, box, spin] : {std::tuple{&dlg.m_gridOutline, IDC_COORDS_OUTLINE_COUNT,
-                                                  IDC_COORDS_OUTLINE_SPIN},
-                                       std::tuple{&dlg.m_gridVoid, IDC_COORDS_VOID_COUNT,
-                                                  IDC_COORDS_VOID_SPIN}}) {
+        for (auto [grid, box, spin] :
+             {std::tuple{&dlg.m_gridOutline, IDC_COORDS_OUTLINE_COUNT, IDC_COORDS_OUTLINE_SPIN},
+              std::tuple{&dlg.m_gridVoid, IDC_COORDS_VOID_COUNT, IDC_COORDS_VOID_SPIN}}) {
             EXPECT_EQ(grid->GetRowCount(), 102) << "a heading and 101 points";
             EXPECT_EQ(d.Text(box), "101");
             EXPECT_EQ(d.SpinRange(spin), (std::pair{0, 101}));
