@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/field_declarations.h"
 #include "document/fields_in_use.h"
@@ -454,7 +455,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dPullFraction, decl::kBalancePullFraction, "", PullFractionRange(strandKind));
     if (r.On(IsDraped(d))) {
         if (r.On(d.m_nDrapePointMode == kDrapeByDistance))
-            r(d.m_dDrapePointDistance, decl::kDrapeDistance);
+            r(d.m_dDrapePointDistance, decl::kDrapeDistance, "",
+              DrapeDistanceRange(d.m_dDesignSpan));
         if (r.On(d.m_nDrapePointMode != kDrapeByDistance))
             r(d.m_dDrapeFraction, decl::kDrapeFraction);
     }

@@ -12,6 +12,7 @@
 #include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 
@@ -381,10 +382,6 @@ void CGeometryDlg::ApplyConnectionRule(bool clear) {
     if (!connected && clear) m_bSufficientlyConnected = 0;
 }
 
-double CGeometryDlg::SectionLengthShown(double inches) const {
-    return Metric() ? kInchesAsMetres.Shown(inches, true) : inches / kInchesPerFoot;
-}
-
 double CGeometryDlg::DeckUnitsPerLength() const {
     return Metric() ? kMillimetresPerMetre : kInchesPerFoot;
 }
@@ -396,6 +393,7 @@ void CGeometryDlg::SetLocation(bool exterior) {
     m_strLocation = exterior ? "Exterior" : "Interior";
     for (int id : {IDC_GEOM_OVERHANG, IDC_GEOM_OVERHANG_LABEL, IDC_GEOM_DE, IDC_GEOM_DE_LABEL})
         EnableItem(id, exterior);
+    if (exterior) DeFromCrossSection();
 }
 
 void CGeometryDlg::EnableDeck(bool enabled) {
@@ -432,6 +430,21 @@ void CGeometryDlg::SpacingFromOverhang() {
     if (m_nBeams != 1) m_dBeamSpacing = (m_dBridgeWidth - 2.0 * m_dOverhang) / (m_nBeams - 1);
 }
 
+void CGeometryDlg::DeFromCrossSection() {
+    const bool metric = Metric();
+    const auto ft = [metric](double shown) { return kFeet.Stored(shown, metric); };
+    if (!CurbDistanceFault(ft(m_dDe), ft(m_dOverhang), ft(m_dBridgeWidth), ft(m_dCurbToCurb),
+                           m_section.m_dWebLocation, metric))
+        return;
+    // CurbDistanceOf in the lengths shown, so that the widths' digits give de's.
+    const double web = Metric() ? kInchesAsMetres.Shown(m_section.m_dWebLocation, true)
+                                : m_section.m_dWebLocation / kInchesPerFoot;  // ft | m
+    m_dDe = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0 - web;
+    // A curb over the web shows as 0, not as the round-off of the widths shown in metres.
+    if (IsRoundOffZero(m_dDe, std::max(std::fabs(m_dOverhang), std::fabs(m_dBridgeWidth))))
+        m_dDe = 0;
+}
+
 void CGeometryDlg::SwapCompositeType(bool composite) {
     if (m_designCode.IsStandard()) return;
     for (const CompositePair& pair : kLrfdCompositePairs) {
@@ -465,6 +478,7 @@ void CGeometryDlg::OnBridgeWidthKillFocus() {
     m_dCurbToCurb = m_dBridgeWidth - kFeet.Shown(kBarriersWidthFt, Metric());
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
     if (m_nBeams == 1) m_dOverhang = m_dBridgeWidth / 2.0;
+    DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
@@ -473,6 +487,7 @@ void CGeometryDlg::OnBridgeWidthKillFocus() {
 void CGeometryDlg::OnCurbToCurbKillFocus() {
     if (!IsEdited(IDC_GEOM_CURB_TO_CURB) || !ReadTyped()) return;
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
+    DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
 }
@@ -486,8 +501,7 @@ void CGeometryDlg::OnOverhangKillFocus() {
     if (!IsEdited(IDC_GEOM_OVERHANG) || !ReadTyped()) return;
     SpacingFromOverhang();
     SetDeckWidth(false);
-    const double webLocation = SectionLengthShown(m_section.m_dWebLocation);
-    m_dDe = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0 - webLocation;
+    DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
@@ -504,6 +518,7 @@ void CGeometryDlg::OnSpacingKillFocus() {
     }
     m_dOverhang = overhang;
     SetDeckWidth(true);
+    DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
@@ -581,6 +596,8 @@ void CGeometryDlg::OnProperties() {
     }
     EnableItem(IDC_GEOM_COMPOSITE, !dbt);
     EnableItem(IDC_GEOM_NON_COMPOSITE, !dbt);
+    // The web of another section stands elsewhere from the girder's centre line.
+    if (m_nGirderLocation != kGirderInterior) DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
@@ -750,7 +767,7 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
         return at(f, IDC_GEOM_BEAM_SPACING);
     if (m_nBeams > 1 && m_nGirderLocation == kGirderExterior) {
         if (auto f = CurbDistanceFault(ft(m_dDe), ft(m_dOverhang), ft(m_dBridgeWidth),
-                                       m_section.m_dWebLocation, metric))
+                                       ft(m_dCurbToCurb), m_section.m_dWebLocation, metric))
             return at(f, IDC_GEOM_DE);
     }
     const bool composite = m_bCompositeDeck != 0;

@@ -163,12 +163,24 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
     using D = CStrandPatDlgV3;
     static const PretensionField fields[] = {
         {IDC_PRETENSION_DRAPE_FRACTION, &decl::kDrapeFraction, &D::m_dDrapeFraction},
-        {IDC_PRETENSION_DRAPE_DISTANCE, &decl::kDrapeDistance, &D::m_dDrapeDistance},
+        // The two drape points meet at mid-span.
+        {IDC_PRETENSION_DRAPE_DISTANCE,
+         &decl::kDrapeDistance,
+         &D::m_dDrapeDistance,
+         {},
+         nullptr,
+         &D::DrapeDistanceRangeOf},
         // The highest pull is the strand's own.
         PullFractionField<D>(IDC_PRETENSION_TOP_PULL, true),
         PullFractionField<D>(IDC_PRETENSION_BALANCE_PULL, false),
-        // A force entry is the whole prestress: its force must exist.
-        {IDC_PRETENSION_PJACK, &decl::kJackingForce, &D::m_dPjack},
+        // A force entry is the whole prestress: its force must exist, and be that of strands
+        // the girder holds.
+        {IDC_PRETENSION_PJACK,
+         &decl::kJackingForce,
+         &D::m_dPjack,
+         {},
+         nullptr,
+         &D::JackingForceLimit},
         // Centroids measured up from the girder's bottom, within its section.
         {IDC_PRETENSION_CG_END,
          &decl::kForceCgEnd,
@@ -188,6 +200,16 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
 
 platform::NumberRange CStrandPatDlgV3::ForceCentroidRange(const CStrandPatDlgV3& d) {
     return StrandCentroidRange(kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()));
+}
+
+platform::NumberRange CStrandPatDlgV3::DrapeDistanceRangeOf(const CStrandPatDlgV3& d) {
+    return DrapeDistanceRange(kFeet.Stored(d.m_dDesignSpan, d.Metric()));
+}
+
+platform::NumberRange CStrandPatDlgV3::JackingForceLimit(const CStrandPatDlgV3& d) {
+    if (!d.m_pDoc) return decl::kJackingForce.range;
+    return JackingForceRange(TemplatePlaces(d.m_adTemplate, d.m_nRowCount), d.m_dBalancePull,
+                             d.m_pDoc->m_dStrandFpu, d.m_pDoc->m_dStrandUnitArea);
 }
 
 void CStrandPatDlgV3::DoDataExchange(DataExchange& dx) {

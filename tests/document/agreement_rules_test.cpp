@@ -444,6 +444,55 @@ TEST(LengthRules, TheReleaseSpanAndTheHandlingSupportsLieOnTheGirder) {
     EXPECT_FALSE(HandlingSupportsFault("Shipping supports", 53, 53, 0, "ft"));
 }
 
+TEST(LengthRules, TheGirderHangsFromItsLiftingDevicesSaggingAtMidLength) {
+    // The weight w of a girder L long on devices u and v from mid-length makes
+    // w L (u v / (u + v) - L / 8) there: at least 0 for 8 u v >= L (u + v). On 106 ft, devices
+    // at a quarter (26.5 ft) from each end leave none; with one at the left end (u = 53 ft), the
+    // right one at most L / 2 - L u / (8 u - L) = 53 - 17.6667 = 35.3333 ft from its end.
+    struct Case {
+        const char* what;
+        double left, right;  // ft from each end of the 106 ft girder
+        int field;           // -1: taken
+    };
+    const Case cases[] = {
+        {"example 1's devices, 9 ft from each end", 9, 9, -1},
+        {"a quarter of the girder from each end: level", 26.5, 26.5, -1},
+        {"a hair past a quarter", 26.51, 26.5, kSupportRuleLeft},
+        {"one at the left end, the other at its farthest", 0, 35.3333, -1},
+        {"one at the left end, the other a 50 ft overhang", 0, 50, kSupportRuleRight},
+        {"the same the other way round", 50, 0, kSupportRuleLeft},
+        {"30 ft and 9 ft: u 23 ft, v 44 ft, 8096 >= 7102", 30, 9, -1},
+        {"both past three eighths (39.75 ft)", 40, 41, kSupportRuleRight},
+    };
+    for (const Case& c : cases) {
+        ExpectFault(HangingGirderFault(c.left, c.right, 106, "ft"), c.field, c.what);
+    }
+    EXPECT_FALSE(HangingGirderFault(40, 40, 0, "ft")) << "a girder of no length yet";
+    // Both past three eighths: no partner leaves the girder sagging, and none is named.
+    EXPECT_EQ(HangingGirderFault(40, 41, 106, "ft")->reason,
+              "Lifting/Handling supports 40 ft from the left end and 41 ft from the right end "
+              "leave the weight of the 106 ft girder hogging at mid-length: the stability of the "
+              "hanging girder is worked out at mid-length, where its weight sags it between the "
+              "lifting devices (supports a quarter of the girder, 26.5 ft, from each end leave it "
+              "level there).");
+}
+
+TEST(LengthRules, TheDrapeDistanceReachesMidSpan) {
+    // Above 0 and at most half the design span, ft: 52.5 ft of 105 ft (of 32.004 m shown in
+    // metres too, the distance being ft in both); the declared range without a span.
+    for (const double span : {105.0, 32.004 / 0.3048}) {
+        const platform::NumberRange r = DrapeDistanceRange(span);
+        EXPECT_TRUE(r.minOpen && !r.maxOpen) << span;
+        EXPECT_EQ(r.min, 0.0) << span;
+        EXPECT_NEAR(r.max, 52.5, 1e-12) << span;
+    }
+    for (const double span : {0.0, 5000.0}) {
+        const platform::NumberRange r = DrapeDistanceRange(span);
+        EXPECT_EQ(r.max, decl::kDrapeDistance.range.max) << span;
+        EXPECT_EQ(r.min, decl::kDrapeDistance.range.min) << span;
+    }
+}
+
 TEST(DesignRules, StrandsDebondedModifiersStrengthsDeckAndGirder) {
     // A strand of the groups stays bonded at the ends; a design with no strands has none to.
     EXPECT_FALSE(EveryStrandDebondedFault(0, 0));
@@ -456,6 +505,11 @@ TEST(DesignRules, StrandsDebondedModifiersStrengthsDeckAndGirder) {
 
     EXPECT_FALSE(ReleaseStrengthFault(6, 6, "ksi")) << "f'ci may reach f'c";
     EXPECT_TRUE(ReleaseStrengthFault(6, 6.001, "ksi"));
+    // The moduli as entered: Eci may reach Ec, not pass it.
+    EXPECT_FALSE(ReleaseModulusFault(4700, 4000, "ksi"));
+    EXPECT_FALSE(ReleaseModulusFault(4700, 4700, "ksi"));
+    EXPECT_TRUE(ReleaseModulusFault(4700, 4700.001, "ksi"));
+    EXPECT_TRUE(ReleaseModulusFault(3000, 6000, "ksi"));
 
     EXPECT_FALSE(CompositeDeckFault(false, 0, "in"));
     EXPECT_FALSE(CompositeDeckFault(true, 0.5, "in"));
@@ -588,6 +642,72 @@ TEST(PretensionRules, EachStrandIsPulledToAtMostItsOwnLimitBeforeTransfer) {
             EXPECT_EQ(fault->reason, c.reason);
         }
     }
+}
+
+// A force entry carries at most the force of the strands its template holds: example 1's 98
+// places of 0.153 in2 strand at 0.75 x 270 ksi carry 98 x 0.153 x 202.5 = 3036.285 kip.
+TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
+    double strandTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
+    strandTemplate[0][kTemplatePositions] = 60;
+    strandTemplate[1][kTemplatePositions] = 38;
+    strandTemplate[2][kTemplatePositions] = 11;  // a row not in use
+    EXPECT_EQ(TemplatePlaces(strandTemplate, 2), 98);
+    EXPECT_EQ(TemplatePlaces(strandTemplate, 0), 0);
+
+    struct Case {
+        const char* what;
+        double Pj;      // kip
+        double places;  // of the template
+        int field;      // -1: accepted
+    };
+    const Case cases[] = {
+        {"800 kip, 25.8 strands", 800, 98, -1},
+        {"the force of every place", 3036.285, 98, -1},
+        {"the force of every place read back from kN", 3036.285 * (1 + 1e-12), 98, -1},
+        {"a hundredth of a kip more", 3036.295, 98, 0},
+        {"8,000 kip, 258 strands", 8000, 98, 0},
+        {"any force on a template of no places", 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ExpectFault(JackingForceFault(c.Pj, c.places, 0.75, 270, 0.153, false), c.field, c.what);
+    }
+    EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, false)->reason,
+              "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 "
+              "pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the "
+              "girder carries at most the force of the strands it holds, 3036.28 kip.");
+    // In kN, mm2 and MPa: 8000 x 4.4482, 0.153 x 645.16, 202.5 x 6.8948.
+    EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, true)->reason,
+              "The force entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.7095 mm2 "
+              "pulled to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: "
+              "the girder carries at most the force of the strands it holds, 13506 kN.");
+    const platform::NumberRange range = JackingForceRange(98, 0.75, 270, 0.153);
+    EXPECT_TRUE(range.minOpen);
+    EXPECT_NEAR(range.max, 3036.285, 1e-9);
+    // A strand of no force yet is refused by its own fields: the declared range stands.
+    EXPECT_EQ(JackingForceRange(98, 0.75, 270, 0).max, decl::kJackingForce.range.max);
+}
+
+// A duct runs inside its web: narrower than it, whatever the webs together are.
+TEST(PostTensioningRules, ADuctIsNarrowerThanTheWebItRunsIn) {
+    struct Case {
+        const char* what;
+        double duct, web;  // in
+        int field;         // -1: accepted
+    };
+    const Case cases[] = {
+        {"example 4's 3.15 in duct in its 8 in web", 3.15, 8, -1},
+        {"a duct a hair narrower than the web", 7.999, 8, -1},
+        {"no duct", 0, 8, -1},
+        {"a duct as wide as the web", 8, 8, 0},
+        {"a 32 in duct, which left bv 0", 32, 8, 0},
+        {"a 40 in duct, which left bv -2 in", 40, 8, 0},
+    };
+    for (const Case& c : cases) ExpectFault(DuctWidthFault(1, c.duct, c.web), c.field, c.what);
+    EXPECT_EQ(DuctWidthFault(3, 40, 8)->reason,
+              "Tendon 3's duct diameter of 40 in is not narrower than the 8 in web it runs in: a "
+              "duct lies inside the web, with concrete either side of it.");
+    EXPECT_TRUE(DuctDiameterRange(8).maxOpen);
+    EXPECT_EQ(DuctDiameterRange(0).max, decl::kDuctDiameter.range.max) << "no section yet";
 }
 
 TEST_F(DesignRulesTest, ADesignOfStressRelievedStrandPulledAsLowRelaxationDisagrees) {
@@ -808,15 +928,40 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
               "The beam spacing of 0 m sets the 5 girders, each 1.0668 m wide, into one another: "
               "girders stand side by side, a spacing at least their width apart.");
 
-    // de from the exterior web to a curb within the bridge: example 1's 1.5 ft, example 2's
-    // -1.29 ft beside box webs 21.5 in from their centre line.
-    EXPECT_FALSE(CurbDistanceFault(1.5, 3, 42, 0, false));
-    EXPECT_FALSE(CurbDistanceFault(3, 3, 42, 0, false)) << "the curb at the deck's edge";
-    EXPECT_TRUE(CurbDistanceFault(3.01, 3, 42, 0, false));
-    EXPECT_FALSE(CurbDistanceFault(-1.29, 2, 28, 21.5, false));
-    EXPECT_FALSE(CurbDistanceFault(-13.79, 2, 28, 21.5, false)) << "the curb at mid-width";
-    EXPECT_TRUE(CurbDistanceFault(-14, 2, 28, 21.5, false));
-    EXPECT_TRUE(CurbDistanceFault(50, 3, 42, 0, false));
+    // de is the cross-section's: overhang - (bridge width - curb to curb) / 2 - web location, to
+    // within half a hundredth of a foot. Example 1: 3 - (42 - 39) / 2 - 0 = 1.5 ft; example 2's
+    // boxes: 2 - (28 - 25) / 2 - 21.5 / 12 = -1.2917 ft, typed -1.29 ft.
+    EXPECT_DOUBLE_EQ(CurbDistanceOf(3, 42, 39, 0), 1.5);
+    EXPECT_NEAR(CurbDistanceOf(2, 28, 25, 21.5), -1.291667, 1e-6);
+    struct DeCase {
+        double de, overhang, bridge, curbToCurb, web;  // ft, web in
+        bool refused;
+    };
+    const DeCase deCases[] = {
+        {1.5, 3, 42, 39, 0, false},       {1.496, 3, 42, 39, 0, false},
+        {1.49, 3, 42, 39, 0, true},       {-10, 3, 42, 39, 0, true},
+        {0, 3, 42, 39, 0, true},          {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
+        {3, 3, 42, 42, 0, false},         {-1.29, 2, 28, 25, 21.5, false},
+        {-1.2917, 2, 28, 25, 21.5, false}, {-1.3, 2, 28, 25, 21.5, true},
+        {0.5, 2, 28, 25, 21.5, true},  // the curb the widths give, from the girder's centre line
+    };
+    for (const DeCase& c : deCases) {
+        EXPECT_EQ(
+            CurbDistanceFault(c.de, c.overhang, c.bridge, c.curbToCurb, c.web, false).has_value(),
+            c.refused)
+            << "de " << c.de << " ft, overhang " << c.overhang << " ft, " << c.bridge << " ft / "
+            << c.curbToCurb << " ft wide, web " << c.web << " in";
+    }
+    EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, false)->reason,
+              "de of -10 ft is not the cross-section's 1.5 ft: the curb stands 1.5 ft in from the "
+              "edge of a bridge 42 ft wide and 39 ft curb to curb, the girder's centre line 3 ft "
+              "(the overhang) and its web 0 in out from that line; the distribution factors take "
+              "the one de.");
+    EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, true)->reason,
+              "de of -3.048 m is not the cross-section's 0.4572 m: the curb stands 0.4572 m in "
+              "from the edge of a bridge 12.8016 m wide and 11.8872 m curb to curb, the girder's "
+              "centre line 0.9144 m (the overhang) and its web 0 m out from that line; the "
+              "distribution factors take the one de.");
 
     // A V/S at most the section's area over its width, the least surface a girder dries over:
     // example 1's 3.01 in in its 767 in2, 42 in wide section, at most 18.26 in.

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
+#include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
@@ -591,13 +593,16 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dLoadModDuctility = 1.05;
     d.m_dLoadModRedundancy = 0.95;
     d.m_dLoadModImportance = 1.1;
-    // Two webs within the outline, a V/S the section can have and de within the overhang; a
+    // Two webs within the outline, a V/S the section can have and the cross-section's de; a
     // composite deck thicker than its wearing surface, as wide
     // as the spacing holds at most and the user's effective width within it; tendons and bar
     // rows within the section, the deck's rows within the deck, each starting on the girder.
     d.m_dWebWidth = 6.25;
     d.m_dVolumeToSurface = 3.125;
-    d.m_dDe = 1.75;  // the exterior web to the curb, within the overhang
+    // de from the exterior web to the curb the widths place (web location as filled).
+    d.m_dDe = CurbDistanceOf(d.m_dOverhang, d.m_dBridgeWidth, d.m_dCurbToCurb, d.m_dWebLocation);
+    // The moduli entered, Eci below Ec.
+    std::swap(d.m_dBeamEc, d.m_dBeamEci);
     d.m_dDeckThickness = 7.75;
     d.m_dWearingSurfaceThickness = 0.625;
     d.m_dDeckWidth = 96.25;
@@ -607,6 +612,7 @@ inline void FillDesign(CKordelDoc& d) {
         d.m_aTendons[t].m_adProfile[kProfileStart][kProfileCg] = 30.25 + 2.5 * t;
         d.m_aTendons[t].m_adProfile[kProfileVertex][kProfileCg] = 4.75 + 0.5 * t;
         d.m_aTendons[t].m_fZ = 0.75f + 0.25f * static_cast<float>(t);
+        d.m_aTendons[t].m_fDuctDiameter = 2.625f + 0.25f * static_cast<float>(t);  // in the web
     }
     // The pattern's levels of strands, and the groups that hold them, within the section.
     for (int r = 0; r < 12; ++r) {
@@ -617,8 +623,9 @@ inline void FillDesign(CKordelDoc& d) {
         d.m_aStrandGroup[g][kGroupElevationEnd] = d.m_aEndRows[g / 2][kRowStraightElevation];
         d.m_aStrandGroup[g][kGroupElevationDrape] = d.m_aDrapeRows[g / 2][kRowStraightElevation];
     }
-    // Strands of areas their diameters hold, the force entry's centroids within the section,
-    // and the ages in the order of the girder's life.
+    // Strands of areas their diameters hold, the force entry's centroids within the section and
+    // its force that of fewer strands than the template's 36 places, and the ages in the order
+    // of the girder's life.
     d.m_dStrandFpu = 270.25;  // ksi, of prestressing steel
     d.m_dStrandFpy = 243.125;
     d.m_dPTStrandFpu = 250.5;
@@ -629,7 +636,8 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dPTStrandDiameter = 0.4375;
     d.m_dPForceCgEnd = 20.25;
     d.m_dPForceCgMid = 10.75;
-    d.m_dTransferAge = 2.75;  // days; an older layout reads it as hours, above 0.1 day
+    d.m_dPForceJacking = 500.125;  // kip
+    d.m_dTransferAge = 2.75;       // days; an older layout reads it as hours, above 0.1 day
     d.m_dAgeAtContinuity = 28.5;
     d.m_dAgeAtDeckCasting = 35.5;
     d.m_dFinalAge = 9000.5;

@@ -174,6 +174,16 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
     const auto fraction = [](const char* f) {
         return [f](DialogDriver& d) { d.Type(IDC_PRETENSION_DRAPE_FRACTION, f); };
     };
+    // The "Fix:" distance, ft in both unit systems, within half of example 1's 105 ft span.
+    const std::string kDrapeDistanceRefusal =
+        "Drape distance (Fix:): enter a number greater than 0 and at most 52.5 ft.";
+    const auto distance = [](const char* ft) {
+        return [ft](DialogDriver& d) {
+            d.Click(IDC_PRETENSION_FIX);
+            d.Type(IDC_PRETENSION_DRAPE_DISTANCE, ft);
+        };
+    };
+    const auto metric = [](CKordelDoc& doc) { doc.m_nUnits = kUnitsMetric; };
     const Case cases[] = {
         {"0.5 passes", {}, fraction("0.5"), {}, {}, true},
         {"0 is out of range", {}, fraction("0"), {}, {kDrapeFractionRefusal}, false},
@@ -191,14 +201,22 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
          {MsgResult::Yes},
          {kDrapeFractionLow},
          true},
-        {"Fix: 0",
+        {"Fix: 0", {}, distance("0"), {}, {kDrapeDistanceRefusal}, false},
+        {"Fix: 52.5 ft, mid-span, passes", {}, distance("52.5"), {}, {}, true},
+        {"Fix: 60 ft is beyond mid-span", {}, distance("60"), {}, {kDrapeDistanceRefusal}, false},
+        {"Fix: 105 ft, the whole span", {}, distance("105"), {}, {kDrapeDistanceRefusal}, false},
+        {"Fix: 200 ft, beyond the span", {}, distance("200"), {}, {kDrapeDistanceRefusal}, false},
+        {"Fix: 52.5 ft of the 32.004 m span shown in metric passes",
+         metric,
+         distance("52.5"),
          {},
-         [](DialogDriver& d) {
-             d.Click(IDC_PRETENSION_FIX);
-             d.Type(IDC_PRETENSION_DRAPE_DISTANCE, "0");
-         },
          {},
-         {"Drape distance (Fix:): enter a number greater than 0 and at most 1000 ft."},
+         true},
+        {"Fix: 60 ft of the 32.004 m span shown in metric",
+         metric,
+         distance("60"),
+         {},
+         {kDrapeDistanceRefusal},
          false},
         {"a straight pattern is never asked about its drape point",
          [](CKordelDoc& doc) { doc.m_nPatternType = kPatternStraight; },
@@ -264,21 +282,25 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
         d.Click(IDC_PRETENSION_ENTRY_FORCE);
         d.Type(IDC_PRETENSION_PJACK, "800");
     };
+    // The force of the strands the template holds: 98 places x 0.75 x 270 ksi x 0.153 in2 =
+    // 3036.285 kip.
     const Refusal cases[] = {
         {"no jacking force", IDC_PRETENSION_PJACK, "0",
-         "Pjack: enter a number greater than 0 and at most 1000000 kip.", force},
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
+        {"a force of more strands than the template holds", IDC_PRETENSION_PJACK, "3036.3",
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
          "CG at mid: enter a number between 0 and 72 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
          "Drape fraction: enter a number greater than 0 and at most 0.5."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_PRETENSIONING, c);
-    // In a metric design the force is kN and the centroid metres, within the section: 1e6 kip
-    // x 4.4482, 72 in x 0.0254.
+    // In a metric design the force is kN and the centroid metres, within the section: 3036.285
+    // kip x 4.4482, 72 in x 0.0254.
     Doc()->m_nUnits = kUnitsMetric;
     const Refusal metric[] = {
         {"a negative metric force", IDC_PRETENSION_PJACK, "-100",
-         "Pjack: enter a number greater than 0 and at most 4448200 kN.", force},
+         "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
         {"a metric centroid above the girder", IDC_PRETENSION_CG_END, "1.9",
          "CG at end: enter a number between 0 and 1.8288 m.", withForce},
     };
