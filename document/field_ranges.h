@@ -80,6 +80,13 @@ constexpr NumberRange TopFlangeWidthRange(bool inDesign) {
 inline constexpr NumberRange kSpanLayoutSpans = platform::Between(1, 10);
 inline constexpr NumberRange kDialogCoordinates = platform::Between(0, 99);
 inline constexpr NumberRange kDialogCircularVoids = platform::Between(0, 9);
+/// The counts such a dialog takes when it opens on `opened` of them: its own range `offered`,
+/// or up to `opened` where the design (or section) holds more than it offers, as a file may. A
+/// dialog shows every row it is given and keeps them through OK; fewer may be typed, and as many
+/// again.
+constexpr NumberRange CountsTaken(NumberRange offered, int opened) {
+    return opened > offered.max ? platform::Between(offered.min, opened) : offered;
+}
 /// A dimension either way (a haunch below the flange's top), in.
 inline constexpr NumberRange kSignedDimensionIn =
     platform::Between(-kLargestDimensionIn, kLargestDimensionIn);

@@ -21,6 +21,7 @@
 #include "document/model_materials.h"
 #include "document/model_prestress.h"
 #include "document/model_project.h"
+#include "document/results_stations.h"
 
 namespace kordel {
 
@@ -123,6 +124,30 @@ constexpr bool StirrupsLaidOut(const Design& d) {
 template <class Design>
 constexpr bool StrippingTableHoldsRelease(const Design& d) {
     return d.m_bCheckStripping == 1 && d.m_nPrestressType != kPostTensioned;
+}
+
+/// The distance from each girder end to its support at release, ft: the release span is centred
+/// on the girder.
+template <class Design>
+constexpr double ReleaseSupportFromEnd(const Design& d) {
+    return (d.m_dGirderLength - d.m_dReleaseSpan) / 2.0;
+}
+
+/// Whether the girder overhangs its supports at release (a release span shorter than the girder):
+/// its ends then hang from them as cantilevers, whose hogging with the prestress at the supports
+/// the release check takes there, at stations of their own (kStationLeftRelease and
+/// kStationRightRelease), which the release table prints. A girder released on its ends has no
+/// such stations.
+template <class Design>
+constexpr bool OverhangsReleaseSupports(const Design& d) {
+    return ReleaseSupportFromEnd(d) > kPositionTolerance;
+}
+
+/// The columns of the release table of the analysed design `d` (ReleaseColumnsAt): its supports'
+/// among them where it overhangs them.
+template <class Design>
+StressColumns ReleaseTableColumns(const Design& d) {
+    return ReleaseColumnsAt(d.m_adStationX, OverhangsReleaseSupports(d));
 }
 
 /// Whether the girder is post-tensioned: only then does the analysis take its tendons, their

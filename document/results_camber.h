@@ -72,7 +72,7 @@ inline constexpr int kSupportPrestressCount = 6;
 
 struct CamberResults {
     // ---- Deflection diagrams ----------------------------------------------------------------
-    /// Deflection of each load, in, upward positive, at stations 0 to 100; stations 101 to 114
+    /// Deflection of each load, in, upward positive, at stations 0 to 100; stations 101 on
     /// have no value (0) [DeflectionTable][station].
     double m_adDeflectionResults[kDeflectionTableCount][kStationCount] = {};
     /// Live-load deflection of vehicle v (0 = vehicle 1), in, upward positive (a downward

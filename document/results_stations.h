@@ -2,6 +2,11 @@
 // adjustment saves while the analysis runs.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 #include "document/model_limits.h"
 
 namespace kordel {
@@ -29,6 +34,11 @@ enum AnalysisStation : int {
     kStationRightShip = 112,         ///< right shipping support
     kStationFixed1 = 113,            ///< fixed station at 0.1 ft
     kStationFixed2 = 114,            ///< fixed station at 0.1 ft
+    /// The girder's supports at release where it overhangs them (OverhangsReleaseSupports), the
+    /// release check's columns there; on a girder released on its ends, with the fixed stations
+    /// at 0.1 ft, where no table prints them.
+    kStationLeftRelease = 115,
+    kStationRightRelease = 116,
 };
 inline constexpr int kHundredthStations = 101;  ///< stations 0 to 100
 
@@ -95,12 +105,101 @@ struct StationResults {
 /// Columns of the stress tables (release and final): transfer points, tenth points and the
 /// hold-down points.
 inline constexpr int kStressStations[13] = {102, 10, 20, 30, 40, 104, 50, 105, 60, 70, 80, 90, 107};
+/// Headings of the columns of kStressStations.
+inline constexpr const char* kStressStationNames[13] = {"Lt",    "0.1L", "0.2L",  "0.3L", "0.4L",
+                                                        "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
+                                                        "0.8L",  "0.9L", "Lt"};
+/// Heading of a column of a support of the girder at release.
+inline constexpr const char* kReleaseSupportName = "Supp";
+
+/// A column of a stress table: the station whose values it prints, and its heading.
+struct StressColumn {
+    int station = 0;
+    const char* name = "";
+};
+
+/// The columns of a stress table, in the order it prints them.
+struct StressColumns {
+    StressColumn column[std::size(kStressStations) + 2];
+    int count = 0;
+    const StressColumn* begin() const { return column; }
+    const StressColumn* end() const { return column + count; }
+};
+
+/// The columns of kStressStations, the final stress tables'.
+inline StressColumns StressStationColumns() {
+    StressColumns c;
+    for (std::size_t i = 0; i < std::size(kStressStations); ++i)
+        c.column[c.count++] = {kStressStations[i], kStressStationNames[i]};
+    return c;
+}
+
+/// The columns of the release table over the stations at `x` (ft, m_adStationX): those of
+/// kStressStations and, where the girder overhangs its supports at release (`overhangs`), a
+/// column for each support, whose cantilever hogs there, each within its half of the girder by
+/// place: the left one before the first of the columns up to 0.4L that lies beyond it, the right
+/// one after the last of the columns from 0.6L that lies before it (so that a support at the
+/// place of a column stands on the end's side of it at either end).
+inline StressColumns ReleaseColumnsAt(const double* x, bool overhangs) {
+    const StressColumns stress = StressStationColumns();
+    if (!overhangs) return stress;
+    constexpr int kLeftHalf = 5;   // Lt to 0.4L
+    constexpr int kRightHalf = 8;  // 0.6L to Lt
+    int left = kLeftHalf;
+    for (int c = kLeftHalf - 1; c >= 0; --c)
+        if (PositionBeyond(x[stress.column[c].station], x[kStationLeftRelease])) left = c;
+    int right = kRightHalf;
+    for (int c = kRightHalf; c < stress.count; ++c)
+        if (PositionBefore(x[stress.column[c].station], x[kStationRightRelease])) right = c + 1;
+    StressColumns c;
+    for (int i = 0; i < stress.count; ++i) {
+        if (i == left) c.column[c.count++] = {kStationLeftRelease, kReleaseSupportName};
+        if (i == right) c.column[c.count++] = {kStationRightRelease, kReleaseSupportName};
+        c.column[c.count++] = stress.column[i];
+    }
+    if (right == stress.count) c.column[c.count++] = {kStationRightRelease, kReleaseSupportName};
+    return c;
+}
+
 /// Columns of the stripping and handling tables: the lifting points replace stations 10 and 90.
 inline constexpr int kHandlingStations[13] = {102, 109, 20, 30, 40,  104, 50,
                                               105, 60,  70, 80, 110, 107};
+/// Headings of the columns of kHandlingStations.
+inline constexpr const char* kHandlingStationNames[13] = {"Lt",    "Lift", "0.2L",  "0.3L", "0.4L",
+                                                          "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
+                                                          "0.8L",  "Lift", "Lt"};
 /// Columns of the shipping tables: the shipping supports replace stations 10 and 90.
 inline constexpr int kShippingStations[13] = {102, 111, 20, 30, 40,  104, 50,
                                               105, 60,  70, 80, 112, 107};
+/// Headings of the columns of kShippingStations.
+inline constexpr const char* kShippingStationNames[13] = {"Lt",    "Bunk", "0.2L",  "0.3L", "0.4L",
+                                                          "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
+                                                          "0.8L",  "Bunk", "Lt"};
+
+/// The columns of a stripping or handling table (kHandlingStations), or of a shipping table
+/// (`shipping`, kShippingStations), over the stations at `x` (ft, m_adStationX), in the order of
+/// their places along the girder, so that a support nearer the end than the transfer point, or
+/// farther in than 0.2L, prints where it lies; columns at one place keep the table's order.
+inline StressColumns HandlingColumnsAt(const double* x, bool shipping) {
+    const int(&stations)[13] = shipping ? kShippingStations : kHandlingStations;
+    const char* const(&names)[13] = shipping ? kShippingStationNames : kHandlingStationNames;
+    StressColumns c;
+    for (int i = 0; i < 13; ++i) c.column[c.count++] = {stations[i], names[i]};
+    const auto place = [x](const StressColumn& col) {
+        const double at = x[col.station];  // ft
+        return std::isfinite(at) ? at : std::numeric_limits<double>::infinity();
+    };
+    std::stable_sort(
+        c.column, c.column + c.count,
+        [&](const StressColumn& a, const StressColumn& b) { return place(a) < place(b); });
+    return c;
+}
+
+/// Whether column `c` (its place in the table) of a stripping, handling or shipping table prints
+/// two decimals in a narrower cell: the third, fourth, tenth and eleventh.
+constexpr bool NarrowHandlingColumn(int c) {
+    return c == 2 || c == 3 || c == 9 || c == 10;
+}
 /// Columns of the left and right halves of the shear tables.
 inline constexpr int kShearStationsLeft[10] = {0, 101, 103, 5, 10, 20, 25, 30, 40, 50};
 inline constexpr int kShearStationsRight[10] = {60, 70, 75, 80, 85, 90, 95, 106, 108, 100};

@@ -6,16 +6,17 @@
 
 namespace kordel {
 
-inline constexpr int kStrandDevelopmentValues = 464;  ///< doubles of a StrandDevelopment record
-
 /// First slots of the per-station blocks of a StrandDevelopment record; station i adds i. Slots
-/// 1, 2, 233 to 347 and 463 are not written by the development routine.
+/// 1 and 2, the block of kStationCount after the areas and the last slot are not written by the
+/// development routine.
 enum StrandDevelopmentSlot : int {
-    kDevStrandCount = 0,  ///< strands of the group (tendon)
-    kDevElevation = 3,    ///< [3 + i] elevation at station i, in
-    kDevArea = 118,       ///< [118 + i] developed area at station i, in2
-    kDevStress = 348,     ///< [348 + i] developed stress at station i, ksi
+    kDevStrandCount = 0,                        ///< strands of the group (tendon)
+    kDevElevation = 3,                          ///< [3 + i] elevation at station i, in
+    kDevArea = kDevElevation + kStationCount,   ///< [kDevArea + i] developed area, in2
+    kDevStress = kDevArea + 2 * kStationCount,  ///< [kDevStress + i] developed stress, ksi
 };
+/// Doubles of a StrandDevelopment record.
+inline constexpr int kStrandDevelopmentValues = kDevStress + kStationCount + 1;
 
 inline constexpr int kStrandDevelopmentRecords = 300;  ///< records for the strand groups
 inline constexpr int kTendonDevelopmentRecords = 21;   ///< records for the tendons

@@ -247,6 +247,13 @@ void SetSupport(CKordelDoc& d, double x) {
     if (SupportsTaken(d, lifting, x, d.*other)) d.*member = x;
 }
 
+/// The girder released on supports `a` ft in from either end (a release span of the girder's
+/// length less 2a), taken only where the span stays within the girder, as Geometry has it.
+inline void SetReleaseSupports(CKordelDoc& d, double a) {
+    const double span = d.m_dGirderLength - 2.0 * a;  // ft
+    if (!ReleaseSpanFault(d.m_dGirderLength, span, "ft")) d.m_dReleaseSpan = span;
+}
+
 /// A plain member of the document as an input.
 template <auto member>
 constexpr MutableInput Member(const char* name, double lo, double hi) {
@@ -358,6 +365,9 @@ inline const MutableInput kMutableInputs[] = {
     detail::NearlyEqual(
         "roll centre at the centre of gravity", -1e-6, 1e-6,
         [](CKordelDoc& d, double e) { d.m_dRollCenterAboveRoad = d.m_dBeamCgAboveRoad * (1 + e); }),
+    {"release supports in from the girder ends, ft", 0, 20,
+     [](const CKordelDoc& d) { return (d.m_dGirderLength - d.m_dReleaseSpan) / 2; },
+     detail::SetReleaseSupports},
 };
 
 inline constexpr std::size_t kMutableInputCount = std::size(kMutableInputs);

@@ -22,11 +22,6 @@ namespace {
 
 constexpr int kColumns = 13;
 
-/// The 0.2L, 0.3L, 0.7L and 0.8L columns print two decimals in a narrower cell.
-constexpr bool IsNarrowColumn(int c) {
-    return c == 2 || c == 3 || c == 9 || c == 10;
-}
-
 /// Letter of a stripping case, "-" for a number that names none.
 const char* CaseLetter(int k) {
     static const char* const kLetters[kStripCaseCount] = {"A", "B", "C", "D", "E"};
@@ -40,19 +35,8 @@ struct TableLimits {
     double rupture = 0;
 };
 
-/// The names of the columns of the stripping and handling tables, over kHandlingStations, and of
-/// the shipping tables, over kShippingStations.
-constexpr const char* kHandlingLabels[kColumns] = {"Lt",    "Lift", "0.2L", "0.3L", "0.4L",
-                                                   "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
-                                                   "0.8L",  "Lift", "Lt"};
-constexpr const char* kShippingLabels[kColumns] = {"Lt",    "Bunk", "0.2L", "0.3L", "0.4L",
-                                                   "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
-                                                   "0.8L",  "Bunk", "Lt"};
-
-/// One stripping, handling or shipping table: its column stations and its end offset. The
-/// columns stand in the order of their places along the girder, so that a support nearer the end
-/// than the transfer point, or farther in than 0.2L, prints where it lies; columns at one place
-/// keep the table's order.
+/// One stripping, handling or shipping table: its columns (HandlingColumnsAt, in the order of
+/// their places along the girder) and its end offset.
 class HandlingTable {
   public:
     HandlingTable(ReportContext& ctx, bool shipping, double endOffset)
@@ -61,19 +45,10 @@ class HandlingTable {
           m_endOffset(endOffset),
           m_ksi(ctx.metric ? kKsiToMpa : 1.0),
           m_showMarks(ctx.doc.m_bShowAsterisks != 0) {
-        const int(&stations)[kColumns] = shipping ? kShippingStations : kHandlingStations;
-        const char* const(&labels)[kColumns] = shipping ? kShippingLabels : kHandlingLabels;
-        int order[kColumns];
-        for (int c = 0; c < kColumns; ++c) order[c] = c;
-        const auto place = [&](int c) {
-            const double x = m_d.m_adStationX[stations[c]];  // ft
-            return std::isfinite(x) ? x : std::numeric_limits<double>::infinity();
-        };
-        std::stable_sort(std::begin(order), std::end(order),
-                         [&](int a, int b) { return place(a) < place(b); });
+        const StressColumns columns = HandlingColumnsAt(m_d.m_adStationX, shipping);
         for (int c = 0; c < kColumns; ++c) {
-            m_station[c] = stations[order[c]];
-            m_label[c] = labels[order[c]];
+            m_station[c] = columns.column[c].station;
+            m_label[c] = columns.column[c].name;
         }
     }
 
@@ -83,7 +58,7 @@ class HandlingTable {
         for (int c = 0; c < kColumns; ++c) {
             if (c > 0) line += ' ';
             const std::string label = m_label[c];
-            const std::size_t width = IsNarrowColumn(c) ? 6 : 7;
+            const std::size_t width = NarrowHandlingColumn(c) ? 6 : 7;
             line += std::string(width - std::min(width, label.size()), ' ') + label;
         }
         m_ctx.Add(std::move(line));
@@ -94,7 +69,7 @@ class HandlingTable {
         std::string line = m_ctx.metric ? "Loc(m) " : "Loc(ft)";
         for (int c = 0; c < kColumns; ++c) {
             const double x = m_d.m_adStationX[m_station[c]] + m_endOffset;  // ft
-            line += IsNarrowColumn(c) ? " " : "  ";
+            line += NarrowHandlingColumn(c) ? " " : "  ";
             line += m_ctx.metric ? Num(x * kFtToM, 6, 3) : Num(x, 6, 2);
         }
         m_ctx.Add(std::move(line));
@@ -127,7 +102,7 @@ class HandlingTable {
         std::string line = m_ctx.metric ? "Astt,mm2" : "Astt,in2";
         for (int c = 0; c < kColumns; ++c) {
             const double As = area(m_station[c]);
-            const bool narrow = IsNarrowColumn(c);
+            const bool narrow = NarrowHandlingColumn(c);
             if (As > 0) {
                 AppendRowCell(line, narrow ? 6 : 7, m_ctx.metric ? 1 : (narrow ? 2 : 3),
                               Out(As, m_ctx.metric ? kSqInToSqMm : 1.0));
@@ -143,7 +118,7 @@ class HandlingTable {
     /// A stress cell, keeping a blank before its value after the label and after the mark of
     /// the cell before.
     std::string Cell(int c, double v) const {
-        return IsNarrowColumn(c) ? SpacedNum(v, 6, 2) : SpacedNum(v, 7, 3);
+        return NarrowHandlingColumn(c) ? SpacedNum(v, 6, 2) : SpacedNum(v, 7, 3);
     }
 
     ReportContext& m_ctx;

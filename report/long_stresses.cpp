@@ -17,13 +17,6 @@
 namespace kordel {
 namespace {
 
-constexpr int kColumns = 13;
-
-/// The names of the columns, over the stations of kStressStations.
-constexpr const char* kColumnNames[kColumns] = {"Lt",    "0.1L", "0.2L",  "0.3L", "0.4L",
-                                                "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
-                                                "0.8L",  "0.9L", "Lt"};
-
 /// Each cell of a row is eight characters: a blank, the value in six and its mark (or a blank),
 /// so that a value never runs into the label's colon or the mark of the cell before it.
 constexpr int kValueWidth = 6;
@@ -39,11 +32,13 @@ struct CellCheck {
     double rupture = 0;      ///< kRelease: the limit with bonded steel, below which '#' marks
 };
 
+/// A stress table over its columns (StressColumns): the release table's, or the final tables'.
 class StressTable {
   public:
-    explicit StressTable(ReportContext& ctx)
+    StressTable(ReportContext& ctx, const StressColumns& columns)
         : m_ctx(ctx),
           m_d(ctx.doc),
+          m_columns(columns),
           m_ksi(ctx.metric ? kKsiToMpa : 1.0),
           m_showMarks(ctx.doc.m_bShowAsterisks != 0) {}
 
@@ -54,9 +49,9 @@ class StressTable {
     /// The column headings after the eight characters of `lead`: each name over its value.
     void HeadingRow(const char* lead) {
         std::string line = lead;
-        for (int c = 0; c < kColumns; ++c) {
-            line += FormatCells("%*s", kValueWidth + 1, kColumnNames[c]);
-            if (c + 1 < kColumns) line += ' ';
+        for (const StressColumn& c : m_columns) {
+            if (&c != m_columns.begin()) line += ' ';
+            line += FormatCells("%*s", kValueWidth + 1, c.name);
         }
         m_ctx.Add(std::move(line));
     }
@@ -64,23 +59,23 @@ class StressTable {
     /// "Loc(ft)" or "Loc(m)" row of the column stations.
     void LocationRow() {
         std::string line = m_ctx.metric ? "Loc(m)  " : "Loc(ft) ";
-        for (int c = 0; c < kColumns; ++c) {
-            const double x = m_d.m_adStationX[kStressStations[c]];
+        for (const StressColumn& c : m_columns) {
+            if (&c != m_columns.begin()) line += ' ';
+            const double x = m_d.m_adStationX[c.station];
             line += m_ctx.metric ? SpacedNum(x * kFtToM, kValueWidth + 1, 3)
                                  : SpacedNum(x, kValueWidth + 1, 2);
-            if (c + 1 < kColumns) line += ' ';
         }
         m_ctx.Add(std::move(line));
     }
 
-    /// Eight-character label, then the thirteen stresses, each cell a blank, the stress and a
-    /// blank where the marked rows print the mark.
+    /// Eight-character label, then the stresses of the columns, each cell a blank, the stress
+    /// and a blank where the marked rows print the mark.
     void Plain(const char* label, const StationValue& value) {
         std::string line = label;
-        line.reserve(128);  // one allocation for the whole row
-        for (int c = 0; c < kColumns; ++c) {
-            line += StressCell(value(kStressStations[c]));
-            if (c + 1 < kColumns) line += ' ';
+        line.reserve(RuleWidth());  // one allocation for the whole row
+        for (const StressColumn& c : m_columns) {
+            if (&c != m_columns.begin()) line += ' ';
+            line += StressCell(value(c.station));
         }
         m_ctx.Add(std::move(line));
     }
@@ -88,9 +83,9 @@ class StressTable {
     /// Eight-character label, then each stress followed at once by its mark.
     void Marked(const char* label, const StationValue& value, const CellCheck& check) {
         std::string line = label;
-        line.reserve(128);  // one allocation for the whole row
-        for (int c = 0; c < kColumns; ++c) {
-            const double v = value(kStressStations[c]);
+        line.reserve(RuleWidth());  // one allocation for the whole row
+        for (const StressColumn& c : m_columns) {
+            const double v = value(c.station);
             line += StressCell(v);
             line += Mark(v, check);
         }
@@ -101,8 +96,8 @@ class StressTable {
     /// is needed.
     void TensionSteelRow(const StationValue& area) {
         std::string line = m_ctx.metric ? "Astt,mm2" : "Astt,in2";
-        for (int c = 0; c < kColumns; ++c) {
-            const double As = area(kStressStations[c]);  // in2
+        for (const StressColumn& c : m_columns) {
+            const double As = area(c.station);  // in2
             line += As > 0 ? SpacedNum(Out(As, m_ctx.metric ? kSqInToSqMm : 1.0), kValueWidth + 1,
                                        m_ctx.metric ? 1 : 3)
                            : FormatCells("%*s", kValueWidth + 1, "--");
@@ -111,8 +106,10 @@ class StressTable {
         m_ctx.Add(std::move(line));
     }
 
-    /// The width of the table's rule.
-    static constexpr std::size_t kRuleWidth = 8 + kColumns * (kValueWidth + 2);
+    /// The width of the table's rule: the label and every cell with its mark.
+    std::size_t RuleWidth() const {
+        return 8 + static_cast<std::size_t>(m_columns.count) * (kValueWidth + 2);
+    }
 
     /// The two rows of a load case's girder stresses, top then bottom.
     void LoadCaseTopBottom(const char* topLabel, const char* bottomLabel, int stressCase) {
@@ -147,6 +144,7 @@ class StressTable {
 
     ReportContext& m_ctx;
     const CKordelDoc& m_d;
+    StressColumns m_columns;
     double m_ksi;
     bool m_showMarks;
 };
@@ -190,7 +188,7 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
         ctx.Add(" ");
         t.TensionSteelRow([&](int s) { return d.m_adReleaseTensionSteel[s]; });
     }
-    ctx.AddRule(StressTable::kRuleWidth);
+    ctx.AddRule(t.RuleWidth());
 }
 
 void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
@@ -370,8 +368,11 @@ void WriteStressBlock(ReportContext& ctx) {
     ctx.Add(ctx.metric ? "Service Limit State: Stresses (MPa)"
                        : "Service Limit State: Stresses (ksi)");
     ctx.AddRule(35);
-    StressTable table(ctx);
-    if (!StrippingTableHoldsRelease(d)) WriteReleaseTable(ctx, table);
+    if (!StrippingTableHoldsRelease(d)) {
+        StressTable release(ctx, ReleaseTableColumns(d));
+        WriteReleaseTable(ctx, release);
+    }
+    StressTable table(ctx, StressStationColumns());
     WriteFinalLoadCases(ctx, table);
     WriteCombinations(ctx, table);
 }

@@ -81,10 +81,11 @@ class NumberRow {
     bool m_glued = true;
 };
 
-/// True for the columns of the stress tables printed two decimals narrower (stations 20, 30, 70
-/// and 80: the third, fourth, tenth and eleventh columns).
-bool NarrowStressColumn(int column) {
-    return column == 2 || column == 3 || column == 9 || column == 10;
+/// True for the columns of the stress tables printed two decimals narrower: those of stations
+/// 20, 30, 70 and 80.
+bool NarrowStressColumn(const StressColumn& column) {
+    return column.station == 20 || column.station == 30 || column.station == 70 ||
+           column.station == 80;
 }
 
 // ---- Strand pattern ------------------------------------------------------------------------
@@ -270,33 +271,32 @@ void WriteTransverseRebar(ReportContext& ctx) {
 
 // ---- Service stresses ----------------------------------------------------------------------
 
-/// The station line of the stress tables.
-void AddStressLocations(ReportContext& ctx) {
+/// The station line of a stress table over `columns`.
+void AddStressLocations(ReportContext& ctx, const StressColumns& columns) {
     const CKordelDoc& d = ctx.doc;
     std::string line = ctx.metric ? "Loc(m)   " : "Loc(ft)  ";
     const double ft = ctx.metric ? kFtToM : 1.0;
     const int decimals = ctx.metric ? 3 : 2;
-    // Two blanks before the wide columns, one before the narrow ones and the column after them.
-    static const char* const kLead[13] = {"",   "  ", " ", " ", "  ", "  ", "  ",
-                                          "  ", "  ", " ", " ", "  ", "  "};
-    for (int c = 0; c < 13; ++c) {
-        line += kLead[c];
-        AppendFormatCells(line, "%6.*f", decimals, Fin(d.m_adStationX[kStressStations[c]] * ft));
+    // Two blanks before the wide columns, one before the narrow ones.
+    for (const StressColumn& c : columns) {
+        if (&c != columns.begin()) line += NarrowStressColumn(c) ? " " : "  ";
+        AppendFormatCells(line, "%6.*f", decimals, Fin(d.m_adStationX[c.station] * ft));
     }
     ctx.Add(std::move(line));
 }
 
-/// A stress row: the label, then the value at each stress station with its mark. A value at or
-/// beyond an allowable (tension negative; with `checkTension` false the compression allowable
-/// only) is marked when asterisks are on; the test uses the stored ksi values in both unit
-/// systems.
-void AddStressRow(ReportContext& ctx, const char* label, int combination, int entry, double tension,
-                  double compression, bool checkTension = true) {
+/// A stress row over `columns`: the label, then the value at each column's station with its
+/// mark. A value at or beyond an allowable (tension negative; with `checkTension` false the
+/// compression allowable only) is marked when asterisks are on; the test uses the stored ksi
+/// values in both unit systems.
+void AddStressRow(ReportContext& ctx, const StressColumns& columns, const char* label,
+                  int combination, int entry, double tension, double compression,
+                  bool checkTension = true) {
     const CKordelDoc& d = ctx.doc;
     const double ksi = ctx.metric ? kKsiToMpa : 1.0;
     std::string line = label;
-    for (int c = 0; c < 13; ++c) {
-        const double f = d.m_aServiceStress[kStressStations[c]][combination][entry];
+    for (const StressColumn& c : columns) {
+        const double f = d.m_aServiceStress[c.station][combination][entry];
         // Each value keeps a blank before it, after the label and after the mark before it.
         line +=
             NarrowStressColumn(c) ? SpacedNum(Fin(f * ksi), 6, 2) : SpacedNum(Fin(f * ksi), 7, 3);
@@ -311,8 +311,8 @@ void AddDeckStressRow(ReportContext& ctx, int combination) {
     const CKordelDoc& d = ctx.doc;
     const double ksi = ctx.metric ? kKsiToMpa : 1.0;
     NumberRow row("P+Pm  d:");
-    for (int c = 0; c < 13; ++c) {
-        const double f = d.m_aServiceStress[kStressStations[c]][combination][kServiceDeckTop];
+    for (const StressColumn& c : StressStationColumns()) {
+        const double f = d.m_aServiceStress[c.station][combination][kServiceDeckTop];
         if (NarrowStressColumn(c)) {
             row.Num(6, 2, f * ksi);
         } else {
@@ -322,27 +322,37 @@ void AddDeckStressRow(ReportContext& ctx, int combination) {
     ctx.Add(row.Text());
 }
 
+/// The heading of the short form's release table over `columns`: each name over its value, the
+/// narrow columns' too.
+std::string ReleaseHeading(const StressColumns& columns) {
+    std::string line = "        ";
+    for (const StressColumn& c : columns) {
+        if (&c != columns.begin()) line += ' ';  // the mark of the column before
+        AppendFormatCells(line, "%*s", NarrowStressColumn(c) ? 6 : 7, c.name);
+    }
+    return line + "   ";
+}
+
 void WriteReleaseStresses(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     const double ksi = m ? kKsiToMpa : 1.0;
+    const StressColumns columns = ReleaseTableColumns(d);
     ctx.Add(FormatCells(m ? "RELEASE STRESSES (Allowable: tens=%6.3f, comp=%6.3f) (MPa)"
                           : "RELEASE STRESSES (Allowable: tens=%6.3f ksi, comp=%6.3f ksi)",
                         Fin(d.m_dAllowReleaseTension * ksi),
                         Fin(d.m_dAllowReleaseCompression * ksi)));
-    ctx.Add(
-        "             Lt    0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   0.7L   "
-        "0.8L    0.9L      Lt   ");
-    AddStressLocations(ctx);
-    AddStressRow(ctx, "PS+Bm t:", kServiceRelease, kServiceTop, d.m_dAllowReleaseTension,
+    ctx.Add(ReleaseHeading(columns));
+    AddStressLocations(ctx, columns);
+    AddStressRow(ctx, columns, "PS+Bm t:", kServiceRelease, kServiceTop, d.m_dAllowReleaseTension,
                  d.m_dAllowReleaseCompression);
-    AddStressRow(ctx, "      b:", kServiceRelease, kServiceBottom, d.m_dAllowReleaseTension,
-                 d.m_dAllowReleaseCompression);
+    AddStressRow(ctx, columns, "      b:", kServiceRelease, kServiceBottom,
+                 d.m_dAllowReleaseTension, d.m_dAllowReleaseCompression);
     if (d.m_bReleaseTensionSteelRequired) {
         if (m) ctx.Add(" ");
         std::string line = m ? "Astt,mm2" : "Astt,in2";
-        for (int c = 0; c < 13; ++c) {
-            const double as = d.m_adReleaseTensionSteel[kStressStations[c]];
+        for (const StressColumn& c : columns) {
+            const double as = d.m_adReleaseTensionSteel[c.station];
             const bool narrow = NarrowStressColumn(c);
             if (!(as > 0)) {
                 line += narrow ? "    -- " : "     -- ";
@@ -373,10 +383,11 @@ void WriteFinalStresses(ReportContext& ctx) {
               : "             Lt    0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   "
                 "0.7L   "
                 "0.8L    0.9L      Lt");
-    AddStressLocations(ctx);
+    const StressColumns columns = StressStationColumns();
+    AddStressLocations(ctx, columns);
     // The tension limit holds at the girder bottom only; the top rows check compression.
     auto row = [&](const char* label, int combination, int fibre) {
-        AddStressRow(ctx, label, combination, fibre, d.m_dAllowFinalTensionAllLoads,
+        AddStressRow(ctx, columns, label, combination, fibre, d.m_dAllowFinalTensionAllLoads,
                      d.m_dAllowFinalCompressionAllLoads, FinalTensionLimitApplies(fibre));
     };
     if (d.m_bContinuous) {

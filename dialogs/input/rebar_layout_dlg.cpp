@@ -87,8 +87,8 @@ void CRebarLayoutDlg::DoDataExchange(DataExchange& dx) {
 }
 
 bool CRebarLayoutDlg::OnInitDialog() {
-    // A design may hold more rows than the spin reaches (a file allows 11 of each): they are
-    // all shown, and kept unless the user takes them away.
+    // A design may hold more rows than the arrows offer (a file allows 11 of each): they are
+    // all shown, and kept unless the user takes them away; the arrows then step up to as many.
     m_nLevels = std::clamp(m_nLevels, 0, kMaxLongitRebarRows);
     Dialog::OnInitDialog();
     m_grid.Attach(CreateControlWindow(m_gridId, m_grid), m_gridId);
@@ -111,7 +111,10 @@ bool CRebarLayoutDlg::OnInitDialog() {
                                       us ? "Area,in2" : "Area,mm2"};
     for (int c = 0; c < kColumns; ++c) m_grid.SetCellText(0, c, headings[c]);
     FillGrid();
-    SetSpinRange(IDC_REBAR_LEVELS_SPIN, static_cast<int>(m_levels.range.min), m_maxLevels);
+    const int fewest = static_cast<int>(m_levels.range.min);
+    m_mostLevels =
+        static_cast<int>(CountsTaken(platform::Between(fewest, m_maxLevels), m_nLevels).max);
+    SetSpinRange(IDC_REBAR_LEVELS_SPIN, fewest, m_mostLevels);
     SetSpinPos(IDC_REBAR_LEVELS_SPIN, m_nLevels);
     return true;
 }
@@ -158,7 +161,7 @@ void CRebarLayoutDlg::ResetRow(int r) {
 
 bool CRebarLayoutDlg::OnLevelsSpin(int pos, int delta) {
     const int p = pos + delta;
-    if (p < 0 || p > m_maxLevels) return true;
+    if (p < 0 || p > m_mostLevels) return true;
     if (delta > 0) {
         // Only the rows coming into use start afresh.
         for (int r = std::max(m_nLevels, 0); r < p; ++r) {

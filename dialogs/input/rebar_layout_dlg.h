@@ -69,7 +69,9 @@ class CRebarLayoutDlg : public platform::ui::Dialog, public GridOwner {
     int m_levelsId;
     int m_gridId;
     const platform::DeclaredField& m_levels;  ///< the count of rows, as the design declares it
-    int m_maxLevels;
+    int m_maxLevels;                          ///< the rows the arrows offer
+    /// The most rows the arrows step to: m_maxLevels, or as many as the dialog opened with.
+    int m_mostLevels = 0;
     bool m_readGridOnOk;
     bool m_deck;
 };

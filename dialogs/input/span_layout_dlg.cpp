@@ -31,6 +31,8 @@ constexpr double kPierHeight = 48.0;  // in
 constexpr double kPierGap = 4.0;      // in, pier top to girder bottom
 /// A girder ID as the list and the command keep it.
 constexpr std::size_t kGirderIdWidth = 15;
+/// The span counts the arrows step through.
+constexpr NumberRange kSpanArrows = platform::Between(2, 8);
 
 std::string FormatSpan(int value) {
     char text[32];
@@ -140,7 +142,7 @@ std::span<const SpanLayoutField> CSpanLayoutDlg::Fields() {
          &D::m_nSpans,
          {},
          nullptr,
-         [](const D&) { return kSpanLayoutSpans; }},
+         [](const D& d) { return CountsTaken(kSpanLayoutSpans, d.m_nOpenedSpans); }},
         {IDC_SPAN_LENGTH, &decl::kSpanLength, &D::m_dSpanLength},
         {IDC_SPAN_GIRDER_LENGTH, &decl::kSpanGirderLength, &D::m_dGirderLength},
         {IDC_SPAN_GIRDER_OFFSET_LEFT, &decl::kGirderOffsetLeft, &D::m_dGirderOffsetLeft},
@@ -177,11 +179,14 @@ bool CSpanLayoutDlg::OnInitDialog() {
             EnableItem(id, false);
     }
     m_nRow = 0;
+    // A chain of more spans than the dialog offers (a file holds up to 20) shows them all, and
+    // keeps them through OK.
     m_nSpans = std::clamp(m_nSpans, 1, kSpanLayoutSlots - 1);
+    m_nOpenedSpans = m_nSpans;
     // Spans without a girder ID of their own (a short name list) get an empty one.
     if (static_cast<int>(m_saGirderIds.size()) < m_nSpans)
         m_saGirderIds.resize(static_cast<std::size_t>(m_nSpans));
-    SetSpinRange(IDC_SPAN_COUNT_SPIN, 2, 8);
+    SetSpinRange(IDC_SPAN_COUNT_SPIN, static_cast<int>(kSpanArrows.min), MostSpansStepped());
     SetSpinPos(IDC_SPAN_COUNT_SPIN, m_nSpans);
     if (m_strLibraryFolder.empty())
         m_strLibraryFolder =
@@ -308,6 +313,10 @@ void CSpanLayoutDlg::AddSpans(int last, int count) {
     }
 }
 
+int CSpanLayoutDlg::MostSpansStepped() const {
+    return static_cast<int>(CountsTaken(kSpanArrows, m_nOpenedSpans).max);
+}
+
 void CSpanLayoutDlg::OnListSelection() {
     if (!UpdateData(true)) return;
     StoreEditRow();
@@ -345,7 +354,7 @@ void CSpanLayoutDlg::OnGirderPicked() {
 
 bool CSpanLayoutDlg::OnSpanCountSpin(int pos, int delta) {
     const int k = pos + delta;
-    if (k < 2 || k > 8) return false;
+    if (k < kSpanArrows.min || k > MostSpansStepped()) return false;
     if (delta <= 0) {
         m_nSpans = k;
         UpdateData(false);

@@ -102,6 +102,9 @@ class CSpanLayoutDlg : public platform::ui::Dialog {
     double m_dPadOffsetRight = 0;
 
   private:
+    int m_nOpenedSpans = 1;  ///< the spans the dialog opened with
+    /// The most spans the arrows step to: 8, or as many as the chain came with.
+    int MostSpansStepped() const;
     void FillGirderPicker();
     void FillList();
     void ShowSpan(int k);

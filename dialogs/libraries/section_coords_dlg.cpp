@@ -115,23 +115,32 @@ std::span<const SectionCountField> CSectionCoordsDlg::Fields() {
     using D = CSectionCoordsDlg;
     // The counts stay within the dialog's arrays: a count beyond them is refused before any
     // grid is read.
-    const auto points = [](const D&) { return kDialogCoordinates; };
     static const SectionCountField fields[] = {
         {IDC_COORDS_OUTLINE_COUNT,
          &decl::kOutlinePoints,
          &D::m_nOutlinePointCount,
          {},
          nullptr,
-         points},
-        {IDC_COORDS_VOID_COUNT, &decl::kVoidPoints, &D::m_nVoidPointCount, {}, nullptr, points},
+         [](const D& d) { return d.CountRange(kOutline); }},
+        {IDC_COORDS_VOID_COUNT,
+         &decl::kVoidPoints,
+         &D::m_nVoidPointCount,
+         {},
+         nullptr,
+         [](const D& d) { return d.CountRange(kVoid); }},
         {IDC_COORDS_CIRCLE_COUNT,
          &decl::kCircularVoids,
          &D::m_nCircularVoidCount,
          {},
          nullptr,
-         [](const D&) { return kDialogCircularVoids; }},
+         [](const D& d) { return d.CountRange(kCircles); }},
     };
     return fields;
+}
+
+NumberRange CSectionCoordsDlg::CountRange(int which) const {
+    return CountsTaken(which == kCircles ? kDialogCircularVoids : kDialogCoordinates,
+                       m_anOpenedCounts[which]);
 }
 
 void CSectionCoordsDlg::DoDataExchange(DataExchange& dx) {
@@ -141,17 +150,22 @@ void CSectionCoordsDlg::DoDataExchange(DataExchange& dx) {
 bool CSectionCoordsDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_bPropsStale = 0;
-    m_nOutlinePointCount = std::clamp(m_nOutlinePointCount, 0, kMaxCoordinateCount);
-    m_nVoidPointCount = std::clamp(m_nVoidPointCount, 0, kMaxCoordinateCount);
-    m_nCircularVoidCount = std::clamp(m_nCircularVoidCount, 0, kMaxCircleCount);
+    // A section may hold more points or circles than the counts offer (a file holds up to the
+    // arrays): every one is shown, and kept through OK.
+    m_nOutlinePointCount = std::clamp(m_nOutlinePointCount, 0, kMaxOutlinePoints);
+    m_nVoidPointCount = std::clamp(m_nVoidPointCount, 0, kMaxOutlinePoints);
+    m_nCircularVoidCount = std::clamp(m_nCircularVoidCount, 0, kMaxCircularVoids);
+    m_anOpenedCounts[kOutline] = m_nOutlinePointCount;
+    m_anOpenedCounts[kVoid] = m_nVoidPointCount;
+    m_anOpenedCounts[kCircles] = m_nCircularVoidCount;
     if (m_nUnits != kUnitsUS) {
         SetDlgItemText(IDC_COORDS_OUTLINE_GROUP, "Section Coordinates, m");
         SetDlgItemText(IDC_COORDS_VOID_GROUP, "Polygonal, m");
         SetDlgItemText(IDC_COORDS_CIRCLE_GROUP, "Circular, m");
     }
-    SetSpinRange(IDC_COORDS_OUTLINE_SPIN, 0, kMaxCoordinateCount);
-    SetSpinRange(IDC_COORDS_VOID_SPIN, 0, kMaxCoordinateCount);
-    SetSpinRange(IDC_COORDS_CIRCLE_SPIN, 0, kMaxCircleCount);
+    SetSpinRange(IDC_COORDS_OUTLINE_SPIN, 0, MostOf(kOutline));
+    SetSpinRange(IDC_COORDS_VOID_SPIN, 0, MostOf(kVoid));
+    SetSpinRange(IDC_COORDS_CIRCLE_SPIN, 0, MostOf(kCircles));
     SetSpinPos(IDC_COORDS_OUTLINE_SPIN, m_nOutlinePointCount);
     SetSpinPos(IDC_COORDS_VOID_SPIN, m_nVoidPointCount);
     SetSpinPos(IDC_COORDS_CIRCLE_SPIN, m_nCircularVoidCount);
@@ -276,9 +290,8 @@ bool CSectionCoordsDlg::TakeCounts() {
 }
 
 bool CSectionCoordsDlg::OnCountSpin(int which, int pos, int delta) {
-    const int limit = which == kCircles ? kMaxCircleCount : kMaxCoordinateCount;
     const int count = pos + delta;
-    if (count < 0 || count > limit) return false;
+    if (count < 0 || count > MostOf(which)) return false;
     int& n = which == kOutline ? m_nOutlinePointCount
              : which == kVoid  ? m_nVoidPointCount
                                : m_nCircularVoidCount;

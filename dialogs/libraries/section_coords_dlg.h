@@ -1,6 +1,7 @@
 // "Girder Section Coordinates": the outer outline, the polygonal void and the circular voids of
-// a section, each in a grid whose rows follow a count, with a sketch. A grid edit makes the
-// properties stale, and so does a count change; OK is refused until "Calc Props" (the
+// a section, each in a grid whose rows follow a count, with a sketch. A count takes 0 to 99
+// points (9 circles), or as many as the section came with. A grid edit makes the properties
+// stale, and so does a count change; OK is refused until "Calc Props" (the
 // calculate-section-properties dialog) has given new properties. Lengths in the caller's unit.
 #pragma once
 
@@ -31,10 +32,6 @@ inline constexpr int IDC_COORDS_CALC = 1458;
 inline constexpr int IDC_COORDS_OUTLINE_GRID = 1762;
 inline constexpr int IDC_COORDS_VOID_GRID = 1763;
 inline constexpr int IDC_COORDS_CIRCLE_GRID = 1765;
-
-/// The counts the dialogs take: outline and void points, circular voids.
-inline constexpr int kMaxCoordinateCount = static_cast<int>(kDialogCoordinates.max);
-inline constexpr int kMaxCircleCount = static_cast<int>(kDialogCircularVoids.max);
 
 inline constexpr const char* kNotNumeric = "Quantity must be a numeric value.";
 inline constexpr const char* kRecalcProps = "Re-Calc Props before exiting";
@@ -119,6 +116,12 @@ class CSectionCoordsDlg : public platform::ui::Dialog, public GridOwner {
     int m_nCircularVoidCount = 0;
 
   private:
+    /// The counts the dialog opened with: outline and void points, circular voids.
+    int m_anOpenedCounts[3] = {};
+    /// The counts box `which` (outline, void, circles) takes: 0 to 99 points (9 circles), or as
+    /// many as the section came with (CountsTaken).
+    platform::NumberRange CountRange(int which) const;
+    int MostOf(int which) const { return static_cast<int>(CountRange(which).max); }
     /// What the cells of `grid` take: coordinates either side of the section's axes and a
     /// radius that is none or more, within what any girder section measures.
     GridCellRules CellRules(const CGridCtrl& grid) const;

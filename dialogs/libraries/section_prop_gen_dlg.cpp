@@ -553,8 +553,8 @@ std::span<const SectionPropGenField> CSectionPropGenDlg::Fields() {
     using D = CSectionPropGenDlg;
     // The summary is what "Generate Properties" gives, handed back as it stands: any value a
     // section file can carry, so that a section not generated yet (all 0) comes back as it went
-    // in; Section Properties holds it to the section's ranges. A typed count beyond the slab's
-    // voids is refused before any grid is read.
+    // in; Section Properties holds it to the section's ranges. A typed count beyond the
+    // circles the dialog takes (CircleCounts) is refused before any grid is read.
     const auto length = [](const D&) { return NotNegative(Quantity::Dimension); };
     const auto property = [](const D&) { return NotNegative(Quantity::Section); };
     static const SectionPropGenField fields[] = {
@@ -568,9 +568,13 @@ std::span<const SectionPropGenField> CSectionPropGenDlg::Fields() {
          &D::m_nCircularVoidCount,
          {},
          nullptr,
-         [](const D&) { return kDialogCircularVoids; }},
+         [](const D& d) { return d.CircleCounts(); }},
     };
     return fields;
+}
+
+NumberRange CSectionPropGenDlg::CircleCounts() const {
+    return CountsTaken(kDialogCircularVoids, m_nOpenedCircles);
 }
 
 void CSectionPropGenDlg::DoDataExchange(DataExchange& dx) {
@@ -586,7 +590,10 @@ bool CSectionPropGenDlg::OnInitDialog() {
         SetDlgItemText(IDC_GEN_IXX_LABEL, "MI,m4");
         SetDlgItemText(IDC_GEN_J_LABEL, "J,m4:");
     }
-    m_nCircularVoidCount = std::clamp(m_nCircularVoidCount, 0, kMaxSlabVoids);
+    // A section with more circular voids than a slab is generated with (a file holds up to the
+    // array) shows them all, and keeps them through OK.
+    m_nCircularVoidCount = std::clamp(m_nCircularVoidCount, 0, kMaxCircularVoids);
+    m_nOpenedCircles = m_nCircularVoidCount;
     ResetContent(IDC_GEN_TYPE);
     for (const char* name : kGeneratorTypeNames) AddString(IDC_GEN_TYPE, name);
     bool fillets = false;
@@ -622,7 +629,7 @@ bool CSectionPropGenDlg::OnInitDialog() {
     const char* headings[2][3] = {{"x,in", "y,in", "R,in"}, {"x,m", "y,m", "R,m"}};
     for (int c = 0; c < 3; ++c) m_gridCircularVoids.SetCellText(0, c, headings[Metric()][c]);
 
-    SetSpinRange(IDC_GEN_CIRCLE_SPIN, 0, kMaxSlabVoids);
+    SetSpinRange(IDC_GEN_CIRCLE_SPIN, 0, static_cast<int>(CircleCounts().max));
     SetSpinPos(IDC_GEN_CIRCLE_SPIN, m_nCircularVoidCount);
     CheckDlgButton(IDC_GEN_WEB_FILLETS, m_bCurvedWebFillets != 0);
     CheckDlgButton(IDC_GEN_FLANGE_FILLETS, m_bCurvedFlangeFillets != 0);
@@ -848,10 +855,11 @@ void CSectionPropGenDlg::OnFillets(int& option, int checkId) {
 
 bool CSectionPropGenDlg::OnCircleCountSpin(int pos, int delta) {
     const int count = pos + delta;
-    if (count < 0 || count > kMaxSlabVoids) return false;
-    // Each step up zeroes the slot after its new last circle.
+    if (count < 0 || count > static_cast<int>(CircleCounts().max)) return false;
+    // Each step up zeroes the slot after its new last circle (none after the array's last).
     if (delta > 0) {
-        for (int slot = std::max(m_nCircularVoidCount, 0) + 1; slot <= count; ++slot)
+        for (int slot = std::max(m_nCircularVoidCount, 0) + 1;
+             slot <= std::min(count, kMaxCircularVoids - 1); ++slot)
             std::fill_n(m_adCircularVoid[slot], kCircularVoidValueCount, 0.0);
     }
     m_nCircularVoidCount = count;

@@ -103,6 +103,10 @@ class CSectionPropGenDlg : public platform::ui::Dialog, public GridOwner {
 
   private:
     bool Metric() const { return m_nUnits != kUnitsUS; }
+    /// The circle counts the dialog takes: 0 to 9, or as many as the section came with
+    /// (CountsTaken); a slab is generated with at most 9.
+    platform::NumberRange CircleCounts() const;
+    int m_nOpenedCircles = 0;  ///< the circular voids the section came with
     /// What the cells of the dimension grid and of the circular-void grid take; what makes a
     /// section of the type is checked when it is generated.
     GridCellRules DimensionRules() const;

@@ -103,6 +103,11 @@ void CGirderTendonLayoutDlg::DoDataExchange(DataExchange& dx) {
     ExchangeFields(dx, *this, Fields(), false);
 }
 
+int CGirderTendonLayoutDlg::MostTendons() const {
+    return static_cast<int>(
+        CountsTaken(platform::Between(0, kTendonSpinMax), m_nOpenedTendons).max);
+}
+
 int CGirderTendonLayoutDlg::UsedTendons() const {
     return std::clamp(m_nTendonCount, 0, kMaxTendons);
 }
@@ -130,9 +135,10 @@ bool CGirderTendonLayoutDlg::OnInitDialog() {
     for (int c = 0; c < kTendonColumnCount; ++c) m_grid.SetCellText(0, c, headings[c]);
     ComputeForces();
     FillGrid();
-    // A design with more tendons than the spin offers keeps them all; the spin then starts
-    // above its range and does not step until the count is within it.
-    SetSpinRange(IDC_TENDON_COUNT_SPIN, 0, kTendonSpinMax);
+    // A design with more tendons than the spin offers keeps them all; the spin then steps
+    // from as many as it came with.
+    m_nOpenedTendons = m_nTendonCount;
+    SetSpinRange(IDC_TENDON_COUNT_SPIN, 0, MostTendons());
     SetSpinPos(IDC_TENDON_COUNT_SPIN, m_nTendonCount);
     return true;
 }
@@ -241,7 +247,7 @@ std::optional<GridCellRefusal> CGirderTendonLayoutDlg::FirstRefusedCell() const 
 
 bool CGirderTendonLayoutDlg::OnTendonsDeltaPos(int pos, int delta) {
     const int n = pos + delta;
-    if (n < 0 || n > kTendonSpinMax) return false;
+    if (n < 0 || n > MostTendons()) return false;
     // The tendons coming into use start as new ones.
     for (int t = std::max(m_nTendonCount, 0); t < n; ++t)
         m_aTendons[t] = NewTendon(t + 1, m_dGirderLength);

@@ -26,7 +26,8 @@ inline constexpr int IDC_TENDON_COUNT = 1590;
 inline constexpr int IDC_TENDON_COUNT_SPIN = 1591;
 inline constexpr int IDC_TENDON_JACKING_FRACTION = 1607;
 
-/// Tendons the count spin offers; a design may hold more (up to kMaxTendons), all shown.
+/// Tendons the count spin offers; a design may hold more (up to kMaxTendons), all shown, and
+/// the spin then steps up to as many as it came with.
 inline constexpr int kTendonSpinMax = 6;
 
 /// Columns of the tendon grid.
@@ -75,6 +76,9 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
     double m_dPtJackingFraction = 0;
 
   private:
+    int m_nOpenedTendons = 0;  ///< the tendons the dialog opened with
+    /// The most tendons the spin steps to (kTendonSpinMax, or as many as the design came with).
+    int MostTendons() const;
     int UsedTendons() const;
     void ComputeForces();
     void FillGrid();

@@ -177,7 +177,8 @@ ReleaseGirder ReleaseGirderOf(const CKordelDoc& d) {
     g.uA = d.m_adReleaseSpanShift[kReleaseSupportFromEnd];
     g.uB = g.uA + d.m_dReleaseSpan;
     // The fixed stations (0.1 ft from the left bearing) mark no point of the girder: taken in,
-    // they would sample one end finer than the other.
+    // they would sample one end finer than the other. The release supports' stations, which
+    // stand with them on a girder released on its ends, are left out with them.
     for (int i = 0; i < kStationFixed1; ++i) {
         const double u = d.m_adStationX[i] + d.m_dEndDistance;  // ft from the left end
         if (PositionBefore(u, 0.0) || PositionBeyond(u, g.G)) continue;

@@ -1,12 +1,13 @@
 // The preliminary end-debonding design. It starts from the pattern with no end debonding and
-// judges it by the full analysis: the release stresses at the stations the report checks, marked
-// as the report marks them. While a stress there is marked, the nearest station from a girder
-// end that debonding can still relieve gets the least more debonding that relieves it: the next
-// group of the debonding order (lowest strands first, within the limits on debonded strands in
-// all and per row) that is still bonded there and can be debonded up to it within the reach is,
-// in whole steps, and the design is analysed again. The message tells the outcome of that analysis
-// (a pattern found, no strand debonded, or none that passes), names what stopped the design, and
-// lists every check the report of the design left still marks, those the design broke first.
+// judges it by the full analysis: every release stress the report prints (the release table, its
+// supports' columns among them, and the stripping cases), marked as the report marks them. While a
+// stress there is marked, the nearest station from a girder end that debonding can still relieve
+// gets the least more debonding that relieves it: the next group of the debonding order (lowest
+// strands first, within the limits on debonded strands in all and per row) that is still bonded
+// there and can be debonded up to it within the reach is, in whole steps, and the design is
+// analysed again. The message tells the outcome of that analysis (a pattern found, no strand
+// debonded, or none that passes), names what stopped the design, and lists every check the report
+// of the design left still marks, those the design broke first.
 #include "engine/checks/debond_design.h"
 
 #include <algorithm>
@@ -35,18 +36,10 @@ namespace {
 /// more is refused.
 constexpr double kMaxDebondSections = 100000;
 
-/// The names of the columns of the release table, as its heading prints them.
-constexpr const char* kColumnNames[std::size(kStressStations)] = {
-    "Lt",    "0.1L", "0.2L", "0.3L", "0.4L", "DepPt", "0.5L",
-    "DepPt", "0.6L", "0.7L", "0.8L", "0.9L", "Lt"};
-
-/// One stress of the release table that the report marks.
-struct ReleaseCell {
-    int column = 0;     ///< of kStressStations
-    bool top = false;   ///< top fibre, else bottom
-    double stress = 0;  ///< ksi
-    ReleaseMark mark = ReleaseMark::None;
-    double fromEnd = 0;  ///< ft, from the nearer girder end
+/// A release stress the report marks, and how far its station lies from the nearer girder end.
+struct MarkedStress {
+    PrintedReleaseStress cell;
+    double fromEnd = 0;  ///< ft
 };
 
 /// Why the design could not relieve a marked stress.
@@ -58,38 +51,26 @@ enum class Stop {
     NotAnalysed,  ///< the analysis takes no debonding for this girder
 };
 
-/// The marked release stresses of the design as analysed, nearest a girder end first.
-std::vector<ReleaseCell> MarkedReleaseCells(const CKordelDoc& d) {
-    std::vector<ReleaseCell> cells;
-    const double withSteel = d.m_adAllowableStress[kAllowReleaseTensionWithSteel];
-    for (int c = 0; c < static_cast<int>(std::size(kStressStations)); ++c) {
-        const int s = kStressStations[c];
-        const double x = d.m_adStationX[s] + d.m_dEndDistance;  // ft from the left girder end
-        for (const bool top : {true, false}) {
-            ReleaseCell cell;
-            cell.column = c;
-            cell.top = top;
-            cell.stress =
-                d.m_aServiceStress[s][kServiceRelease][top ? kServiceTop : kServiceBottom];
-            cell.mark = ReleaseStressMark(cell.stress, d.m_dAllowReleaseTension,
-                                          d.m_dAllowReleaseCompression, withSteel,
-                                          top ? d.m_adReleaseTensionSteel[s] : 0.0);
-            cell.fromEnd = std::min(x, d.m_dGirderLength - x);
-            if (cell.mark != ReleaseMark::None) cells.push_back(cell);
-        }
+/// The release stresses the report of the design as analysed marks, wherever it prints them,
+/// nearest a girder end first.
+std::vector<MarkedStress> MarkedReleaseStresses(const CKordelDoc& d) {
+    std::vector<MarkedStress> marked;
+    for (const PrintedReleaseStress& c : PrintedReleaseStresses(d)) {
+        if (c.mark == ReleaseMark::None) continue;
+        const double x = d.m_adStationX[c.station] + d.m_dEndDistance;  // ft from the left end
+        marked.push_back({c, std::min(x, d.m_dGirderLength - x)});
     }
-    std::stable_sort(cells.begin(), cells.end(), [](const ReleaseCell& a, const ReleaseCell& b) {
-        return a.fromEnd < b.fromEnd;
-    });
-    return cells;
+    std::stable_sort(
+        marked.begin(), marked.end(),
+        [](const MarkedStress& a, const MarkedStress& b) { return a.fromEnd < b.fromEnd; });
+    return marked;
 }
 
 /// True for the stresses that less bonded force relieves: tension at the top beyond its limit
 /// and compression at the bottom beyond its limit.
-bool Relievable(const ReleaseCell& c, const CKordelDoc& d) {
+bool Relievable(const PrintedReleaseStress& c) {
     if (!std::isfinite(c.stress)) return false;
-    return c.top ? !(d.m_dAllowReleaseTension < c.stress)
-                 : !(c.stress < d.m_dAllowReleaseCompression);
+    return c.top ? !(c.tension < c.stress) : !(c.stress < c.compression);
 }
 
 /// The end debonding the design changes, in whole steps of the debonding length.
@@ -111,10 +92,10 @@ class DebondSteps {
     /// within the reach, the next group of the order is tried. None when a group was lengthened;
     /// Reach when a group bonded there could not be lengthened within the reach and no later one
     /// was; Limits when every group the limits allow is debonded there.
-    Stop Relieve(const ReleaseCell& cell) {
+    Stop Relieve(const MarkedStress& cell) {
         // Where not one step fits, no group could be debonded whatever the limits allow.
         if (m_maxSteps == 0) return Stop::Reach;
-        const double x = m_d.m_adStationX[kStressStations[cell.column]] + m_d.m_dEndDistance;
+        const double x = m_d.m_adStationX[cell.cell.station] + m_d.m_dEndDistance;
         bool beyondReach = false;
         for (int k = 0; k < m_order.count; ++k) {
             const int g = m_order.groups[k];
@@ -160,9 +141,9 @@ class DebondSteps {
     long m_steps[kMaxStrandGroups] = {};
 };
 
-/// A stress in the design's units, "%.3f ksi" or "%.3f MPa".
-std::string StressText(const CKordelDoc& d, double ksi) {
-    return MessageUnits{d.m_nUnits == kUnitsMetric}.Stress(ksi);
+/// A stress in the design's units with `decimals`, "%.3f ksi" or "%.3f MPa".
+std::string StressText(const CKordelDoc& d, double ksi, int decimals = 3) {
+    return MessageUnits{d.m_nUnits == kUnitsMetric}.Stress(ksi, decimals);
 }
 
 /// A length in the design's units, "%.2f ft" or "%.3f m".
@@ -171,33 +152,35 @@ std::string LengthText(const CKordelDoc& d, double ft) {
 }
 
 /// "The release stress PS+Bm t at Lt (2.00 ft), -0.254 ksi, is beyond its limit of -0.200 ksi":
-/// the stress, where the report prints it (its first table, at release or, where tendons stress
-/// the girder with its strands, at post-tensioning; with the stripping check, the stripping
-/// table, whose stations are measured from the girder's end), and the limit it is beyond.
-std::string CellText(const CKordelDoc& d, const ReleaseCell& c) {
-    const int s = kStressStations[c.column];
-    const double at =
-        d.m_adStationX[s] + (StrippingTableHoldsRelease(d) ? d.m_dStripEndOffset : 0.0);
-    const char* const stress =
-        FirstStressedAtPostTensioning(d) ? "The stress at post-tensioning" : "The release stress";
-    if (!std::isfinite(c.stress))
-        return Format("%s PS+Bm %s at %s (%s) could not be worked out", stress, c.top ? "t" : "b",
-                      kColumnNames[c.column], LengthText(d, at).c_str());
-    double limit = d.m_dAllowReleaseCompression;  // ksi
+/// the stress as its table prints it (the release table, "at post-tensioning" where tendons
+/// stress the girder with its strands, or a stripping case, "PS+Bm b of stripping case B at Lift
+/// (9.00 ft)", whose stations are measured from the girder's end), and the limit it is beyond.
+std::string CellText(const CKordelDoc& d, const PrintedReleaseStress& c) {
+    static const char* const kCases[kStripCaseCount] = {"A", "B", "C", "D", "E"};
+    const char* const stress = c.table == kReleaseTable && FirstStressedAtPostTensioning(d)
+                                   ? "The stress at post-tensioning"
+                                   : "The release stress";
+    const std::string cell = Format(
+        "%s PS+Bm %s%s at %s (%s)", stress, c.top ? "t" : "b",
+        c.table == kReleaseTable ? ""
+                                 : (std::string(" of stripping case ") + kCases[c.table]).c_str(),
+        c.column, LengthText(d, c.at).c_str());
+    if (!std::isfinite(c.stress)) return cell + " could not be worked out";
+    double limit = c.compression;  // ksi
     std::string which = "its limit";
-    if (c.stress < d.m_dAllowReleaseCompression) {
-        limit = d.m_dAllowReleaseTension;
-        if (c.stress < d.m_adAllowableStress[kAllowReleaseTensionWithSteel]) {
-            limit = d.m_adAllowableStress[kAllowReleaseTensionWithSteel];
+    if (c.stress < c.compression) {
+        limit = c.tension;
+        if (c.stress < c.withSteel) {
+            limit = c.withSteel;
             which = "even its limit with bonded reinforcement";
         } else if (c.mark == ReleaseMark::BondedSteel) {
             // A tension that the bonded reinforcement the report sizes there carries.
             which = "its limit without bonded reinforcement";
         }
     }
-    return Format("%s PS+Bm %s at %s (%s), %s, is beyond %s of %s", stress, c.top ? "t" : "b",
-                  kColumnNames[c.column], LengthText(d, at).c_str(),
-                  StressText(d, c.stress).c_str(), which.c_str(), StressText(d, limit).c_str());
+    return Format("%s, %s, is beyond %s of %s", cell.c_str(),
+                  StressText(d, c.stress, c.decimals).c_str(), which.c_str(),
+                  StressText(d, limit).c_str());
 }
 
 /// The limits of debonded strands that left groups out of the debonding order: "the limit of
@@ -223,7 +206,7 @@ std::string ReachText(const CKordelDoc& d, double ldDebonded) {
 /// Why the design stopped at `c`: the cell, then what kept it from relieving it. `step` is the
 /// debonding length step and `ldDebonded` the development length of debonded strands of the
 /// analysis, ft, which leaves debonding `maxLength` ft from the girder end at most.
-std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
+std::string StopReason(const CKordelDoc& d, const PrintedReleaseStress& c, Stop why,
                        const DebondOrder& order, double totalLimit, double rowLimit, double step,
                        double ldDebonded, double maxLength) {
     std::string text = CellText(d, c);
@@ -275,13 +258,6 @@ std::string StopReason(const CKordelDoc& d, const ReleaseCell& c, Stop why,
 }
 
 }  // namespace
-
-ReleaseMark ReleaseStressMark(double v, double tension, double compression, double withSteel,
-                              double steelArea) {
-    if (tension < v && v < compression) return ReleaseMark::None;
-    if (v < 0.0 && !(v < withSteel) && steelArea > 0.0) return ReleaseMark::BondedSteel;
-    return ReleaseMark::Failing;
-}
 
 DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPatternRow* endRows,
                            int rowCount, double totalLimit, double rowLimit) {
@@ -340,6 +316,10 @@ void CKordelDoc::AnalyseReleaseStresses() {
         AdjustDeckedBulbTee(1);
     }
     RunPrestressStages();
+    // Where the report prints the stresses at release in the stripping cases, they are judged
+    // there too; the prestress is all they take that debonding changes.
+    if (StrippingTableHoldsRelease(*this))
+        RunStage(AnalysisStage::CheckStripping, &CKordelDoc::CheckStripping);
     if (deckedBulbTee) {
         Notify(AnalysisStage::RestoreDeckedBulbTee);
         AdjustDeckedBulbTee(0);
@@ -397,7 +377,7 @@ bool CKordelDoc::DesignDebonding() {
     const DebondOrder order = DebondingOrder(m_aStrandGroup, count, m_aEndRows, m_nTemplateRowCount,
                                              totalLimit, rowLimit);
     DebondSteps steps(*this, order, step, maxLength);
-    std::vector<ReleaseCell> marked = MarkedReleaseCells(*this);
+    std::vector<MarkedStress> marked = MarkedReleaseStresses(*this);
     const bool needed = !marked.empty();
     // Nearest a girder end first, each marked stress that debonding can still relieve is given
     // the least more debonding that does, and the design is analysed again. A reminder of bonded
@@ -409,14 +389,14 @@ bool CKordelDoc::DesignDebonding() {
     for (;;) {
         bool lengthened = false;
         stop = firstStop = Stop::None;
-        for (const ReleaseCell& cell : marked) {
-            const Stop s = !analysed                  ? Stop::NotAnalysed
-                           : !Relievable(cell, *this) ? Stop::NotRelieved
-                                                      : steps.Relieve(cell);
+        for (const MarkedStress& cell : marked) {
+            const Stop s = !analysed                ? Stop::NotAnalysed
+                           : !Relievable(cell.cell) ? Stop::NotRelieved
+                                                    : steps.Relieve(cell);
             lengthened = s == Stop::None;
             if (lengthened) break;
             if (firstStop == Stop::None) firstStop = s;
-            if (cell.mark == ReleaseMark::Failing) {
+            if (cell.cell.mark == ReleaseMark::Failing) {
                 stop = s;
                 break;
             }
@@ -431,7 +411,7 @@ bool CKordelDoc::DesignDebonding() {
             AnalyseReleaseStresses();
             full = false;
         }
-        marked = MarkedReleaseCells(*this);
+        marked = MarkedReleaseStresses(*this);
     }
 
     if (!DesignToolProposalAgrees(*this, snapshot, "debonding design")) return false;
@@ -442,8 +422,8 @@ bool CKordelDoc::DesignDebonding() {
     const bool debonded =
         std::any_of(m_aStrandGroup, m_aStrandGroup + count,
                     [](const StrandGroup& g) { return g[kGroupDebondEnd] > 0.0; });
-    const auto failing = std::find_if(marked.begin(), marked.end(), [](const ReleaseCell& c) {
-        return c.mark == ReleaseMark::Failing;
+    const auto failing = std::find_if(marked.begin(), marked.end(), [](const MarkedStress& c) {
+        return c.cell.mark == ReleaseMark::Failing;
     });
     const bool found = failing == marked.end();
     const char* const noneDebonded = "No strand was debonded.\n";
@@ -453,15 +433,15 @@ bool CKordelDoc::DesignDebonding() {
     } else if (!found) {
         outcome = std::string("Preliminary debonding pattern could not be found.\n") +
                   (debonded ? "" : noneDebonded) +
-                  StopReason(*this, *failing, stop, order, totalLimit, rowLimit, step, ldDebonded,
-                             maxLength);
+                  StopReason(*this, failing->cell, stop, order, totalLimit, rowLimit, step,
+                             ldDebonded, maxLength);
     } else if (debonded) {
         outcome = "Preliminary debonding pattern found.\nPlease review it.";
     } else {
         // The pattern with no debonding, whose release tension the bonded reinforcement carries
         // and the design could not relieve: the nearest such stress tells why.
-        outcome = noneDebonded + StopReason(*this, marked.front(), firstStop, order, totalLimit,
-                                            rowLimit, step, ldDebonded, maxLength);
+        outcome = noneDebonded + StopReason(*this, marked.front().cell, firstStop, order,
+                                            totalLimit, rowLimit, step, ldDebonded, maxLength);
     }
 
     // The lists of checks: those the design broke, those that still fail, and the release

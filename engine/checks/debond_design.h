@@ -1,30 +1,15 @@
-// The preliminary end-debonding design: the release stresses judged as the report marks them,
-// and the order in which groups are debonded within the limits on debonded strands. How far
-// from a girder end debonding may reach is the analysis's: half the girder length less the
-// development length of debonded strands the report gives (Ld-debond).
+// The preliminary end-debonding design: the release stresses judged as the report marks them
+// wherever it prints them (engine/checks/release_stresses.h), and the order in which groups are
+// debonded within the limits on debonded strands. How far from a girder end debonding may reach
+// is the analysis's: half the girder length less the development length of debonded strands the
+// report gives (Ld-debond).
 #pragma once
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
+#include "engine/checks/release_stresses.h"
 
 namespace kordel {
-
-/// How the report marks a stress at release (ksi, compression positive).
-enum class ReleaseMark {
-    None,         ///< within the open range from the tension limit to the compression limit
-    BondedSteel,  ///< a tension beyond the limit without bonded reinforcement, within the limit
-                  ///< with it, where the analysis sizes that reinforcement: a reminder to
-                  ///< provide the steel, not a failure
-    Failing,      ///< anything else outside the range (and a value that is not a number)
-};
-
-/// The mark of release stress `v` against the tension limit `tension` (negative), the
-/// compression limit `compression`, the tension limit with bonded reinforcement `withSteel` and
-/// the bonded reinforcement `steelArea` (in2) the analysis sizes for the fibre at the station
-/// (it sizes it for the top fibre only: 0 for the bottom).
-// AASHTO LRFD 6th ed. Art. 5.9.4.1.2, Table 5.9.4.1.2-1
-ReleaseMark ReleaseStressMark(double v, double tension, double compression, double withSteel,
-                              double steelArea);
 
 /// The groups the design may debond, in the order it debonds them: the lowest at the girder end
 /// first (the most eccentric, which relieve both fibres most), of equal elevation the pairs

@@ -192,6 +192,8 @@ Broken StationsOutOfPlace(const CKordelDoc& d) {
         {kStationLeftCritical, kStationRightCritical, "critical sections for shear in order"},
     };
     if (draped) pairs.push_back({kStationLeftDrape, kStationRightDrape, "drape points in order"});
+    if (OverhangsReleaseSupports(d))
+        pairs.push_back({kStationLeftRelease, kStationRightRelease, "release supports in order"});
     if (handling) {
         pairs.push_back({kStationLeftLift, kStationRightLift, "lifting points in order"});
         pairs.push_back({kStationLeftShip, kStationRightShip, "shipping supports in order"});

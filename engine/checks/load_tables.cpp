@@ -17,8 +17,10 @@
 #include "document/pattern_totals.h"
 #include "document/results_stations.h"
 #include "document/stress_limit_rules.h"
+#include "engine/checks/aashto_handling.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/girder_invariants.h"
+#include "engine/checks/release_stresses.h"
 #include "engine/checks/strand_design.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "platform/host.h"
@@ -156,32 +158,32 @@ int StepsAtMost(double fci) {
 }
 
 /// An estimate of the least f'ci (ksi) at which the release stresses the design has now would
-/// pass (ReleasePassesEverywhere), every station of the stress tables, both fibres: a top tension
-/// that bonded reinforcement can carry (compression below it and a steel stress to size the
-/// steel with) within the limit with that steel; +infinity where no strength admits them. It
-/// only steers the search below; ReleasePassesEverywhere, which the strand design's
+/// pass (ReleasePassesEverywhere), every one the report prints, both fibres: a top tension that
+/// bonded reinforcement can carry (compression below it and a steel stress to size the steel
+/// with) within the limit with that steel; +infinity where no strength admits them. It only
+/// steers the search below; ReleasePassesEverywhere, which the strand design's
 /// FindReleaseStrength bisects on too, decides every step.
 double ReleaseStrengthNeeded(const CKordelDoc& d) {
-    // The limit with bonded reinforcement at f'ci = 1 ksi: its factor on sqrt(f'ci), negative.
-    const double withSteel =
+    // The limits with bonded reinforcement at f'ci = 1 ksi, their factors on sqrt(f'ci),
+    // negative: the release table's, and the stripping cases' rupture stress.
+    const double tableSteel =
         ReleaseTensionLimitWithSteel(d.DesignCode(), d.m_nBeamConcreteType, d.m_dLambdaGirder, 1.0);
+    const double strippingSteel = HandlingRuptureStress(d.DesignCode(), d.m_nBeamConcreteType, 1.0);
     const double tensionCoef = StressLimitCoefficient(d, kLimitReleaseTension, d.DesignCode());
     const double compressionCoef =
         StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode());
     double fci = 0.0;  // ksi
-    for (const int station : kStressStations) {
-        const double* s = d.m_aServiceStress[station][kServiceRelease];
-        for (const int fibre : {kServiceBottom, kServiceTop}) {
-            const double f = s[fibre];  // ksi
-            double tension = ReleaseStrengthForTension(f, tensionCoef, d.m_dLambdaGirder,
-                                                       d.m_nReleaseTensionLimit);
-            // As ReleasePassesEverywhere: only a top tension over a compressed bottom, where the
-            // analysis sizes the bonded reinforcement, is carried by it.
-            const bool steel = fibre == kServiceTop && f < 0.0 && withSteel < 0.0 &&
-                               d.m_dTensionTieSteelStress > 0.0 && s[kServiceBottom] > 0.0;
-            if (steel) tension = std::min(tension, (f / withSteel) * (f / withSteel));
-            fci = std::max({fci, ReleaseStrengthForCompression(f, compressionCoef), tension});
-        }
+    for (const PrintedReleaseStress& c : PrintedReleaseStresses(d)) {
+        const double f = c.stress;  // ksi
+        double tension =
+            ReleaseStrengthForTension(f, tensionCoef, d.m_dLambdaGirder, d.m_nReleaseTensionLimit);
+        // As ReleasePassesEverywhere: only a top tension over a compressed bottom, where the
+        // analysis sizes the bonded reinforcement, is carried by it.
+        const double withSteel = c.table == kReleaseTable ? tableSteel : strippingSteel;
+        const bool steel = c.top && f < 0.0 && withSteel < 0.0 &&
+                           d.m_dTensionTieSteelStress > 0.0 && c.opposite > 0.0;
+        if (steel) tension = std::min(tension, (f / withSteel) * (f / withSteel));
+        fci = std::max({fci, ReleaseStrengthForCompression(f, compressionCoef), tension});
     }
     return fci;
 }
@@ -361,6 +363,10 @@ LoadTableRowMarks SortLoadTableMarks(const std::vector<MarkedCheck>& marks,
             counts = release || checks.stress;
         } else if (StartsWith(scope, "Strength Limit State: Flexure")) {
             counts = checks.strength;
+        } else if (m.table == "STRIPPING ANALYSIS") {
+            // With the stripping check the stripping cases print the stresses at release: their
+            // totals are release stresses, as the release table's are.
+            release = m.check.find(": PS+Bm ") != std::string::npos;
         }
         // Any other mark fails the row: a check the tables know nothing of is no pass.
         sorted.other |= other;

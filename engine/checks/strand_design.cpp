@@ -20,8 +20,8 @@
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
-#include "engine/checks/debond_design.h"
 #include "engine/checks/girder_invariants.h"
+#include "engine/checks/release_stresses.h"
 #include "engine/core/strand_force.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -495,20 +495,10 @@ std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found) {
 // ---- The whole message -------------------------------------------------------------------------
 
 bool ReleasePassesEverywhere(const CKordelDoc& doc) {
-    const double compression = doc.m_dAllowReleaseCompression;                        // ksi
-    const double tension = doc.m_dAllowReleaseTension;                                // ksi
-    const double withSteel = doc.m_adAllowableStress[kAllowReleaseTensionWithSteel];  // ksi
-    for (const int s : kStressStations) {
-        for (const int fibre : {kServiceBottom, kServiceTop}) {
-            const double f = doc.m_aServiceStress[s][kServiceRelease][fibre];  // ksi
-            // The bonded reinforcement the design sizes is at the top only.
-            const double steel = fibre == kServiceTop ? doc.m_adReleaseTensionSteel[s] : 0.0;
-            if (ReleaseStressMark(f, tension, compression, withSteel, steel) ==
-                ReleaseMark::Failing)
-                return false;
-        }
-    }
-    return true;
+    const std::vector<PrintedReleaseStress> cells = PrintedReleaseStresses(doc);
+    return std::none_of(cells.begin(), cells.end(), [](const PrintedReleaseStress& c) {
+        return c.mark == ReleaseMark::Failing;
+    });
 }
 
 ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc) {

@@ -148,10 +148,11 @@ StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc);
 /// (JudgeStrandDesign); `found` tells whether all five passed.
 std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found);
 
-/// The release stresses of the analysed design at every station of the stress tables, both
-/// fibres, within the limits the report fails them by (ReleaseStressMark): below the compression
-/// limit, above the tension limit, or between it and the limit with bonded reinforcement where
-/// the design sizes that reinforcement (Astt) at the top.
+/// Every release stress the report of the analysed design prints (PrintedReleaseStresses: the
+/// release table and the stripping cases), both fibres, within the limits the report fails them
+/// by (ReleaseStressMark): below the compression limit, above the tension limit, or between it
+/// and the limit with bonded reinforcement where the design sizes that reinforcement (Astt) at
+/// the top.
 bool ReleasePassesEverywhere(const CKordelDoc& doc);
 
 /// The least release strength, in f'ci's steps as the design's units show it (0.01 ksi, 0.1

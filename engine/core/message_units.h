@@ -26,9 +26,10 @@ struct MessageUnits {
     std::string Force(double kip) const {
         return metric ? Format("%.2f kN", kip * kKipToKn) : Format("%.2f kip", kip);
     }
-    /// A stress, ksi: "%.3f ksi" or "%.3f MPa".
-    std::string Stress(double ksi) const {
-        return metric ? Format("%.3f MPa", ksi * kKsiToMpa) : Format("%.3f ksi", ksi);
+    /// A stress, ksi, with `decimals`: "%.3f ksi" or "%.3f MPa".
+    std::string Stress(double ksi, int decimals = 3) const {
+        return metric ? Format("%.*f MPa", decimals, ksi * kKsiToMpa)
+                      : Format("%.*f ksi", decimals, ksi);
     }
     /// A strand's area, in2: "%.4f in2" or "%.2f mm2".
     std::string StrandArea(double in2) const {

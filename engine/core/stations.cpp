@@ -98,6 +98,15 @@ void CKordelDoc::ComputeStations() {
     x[kStationRightShip] = G - m_dShipSupportRight - m_dEndDistance;
     x[kStationFixed1] = 0.1;
     x[kStationFixed2] = 0.1;
+    // The supports at release, where the girder overhangs them; otherwise they stand with the
+    // fixed stations, a place every stage already takes, and change nothing.
+    if (OverhangsReleaseSupports(*this)) {
+        const double a = ReleaseSupportFromEnd(*this);  // ft from each girder end
+        x[kStationLeftRelease] = a - m_dEndDistance;
+        x[kStationRightRelease] = G - a - m_dEndDistance;
+    } else {
+        x[kStationLeftRelease] = x[kStationRightRelease] = x[kStationFixed1];
+    }
 
     if (m_bContinuous == 0) {
         m_nSpans = 1;

@@ -240,7 +240,7 @@ void ClearLoadEffectEntries(CKordelDoc& d) {
 /// The span the girder sits on at release, centred on the girder, and how far the stations shift
 /// onto it.
 void SetReleaseSpanShift(CKordelDoc& d) {
-    d.m_adReleaseSpanShift[kReleaseSupportFromEnd] = (d.m_dGirderLength - d.m_dReleaseSpan) / 2.0;
+    d.m_adReleaseSpanShift[kReleaseSupportFromEnd] = ReleaseSupportFromEnd(d);
     d.m_adReleaseSpanShift[kReleaseStationShift] =
         d.m_dEndDistance - d.m_adReleaseSpanShift[kReleaseSupportFromEnd];
 }

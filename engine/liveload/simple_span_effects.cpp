@@ -36,11 +36,11 @@ constexpr int kMirroredSpecialStations[][2] = {
 /// symmetry step leaves alone. Stations 51 to 100 and 105 to 108 take the live loads of their
 /// mirror images, and the working entries of the search stay 0 there.
 constexpr auto kSearchedStations = [] {
-    std::array<int, kStationMidspan + 1 + 4 + (kStationFixed2 - kStationLeftLift + 1)> stations{};
+    std::array<int, kStationMidspan + 1 + 4 + (kStationCount - kStationLeftLift)> stations{};
     int n = 0;
     for (int i = kStationLeftBearing; i <= kStationMidspan; ++i) stations[n++] = i;
     for (int i = kStationLeftBearingFace; i <= kStationLeftDrape; ++i) stations[n++] = i;
-    for (int i = kStationLeftLift; i <= kStationFixed2; ++i) stations[n++] = i;
+    for (int i = kStationLeftLift; i < kStationCount; ++i) stations[n++] = i;
     return stations;
 }();
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -33,6 +34,7 @@
 #include "document/design_file.h"
 #include "document/design_inputs.h"
 #include "document/filled_design.h"
+#include "document/rebar_layout.h"
 #include "libraries/truck_lib_doc.h"
 #include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
@@ -908,6 +910,172 @@ TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedAsShownByOkOrReturnInAnyBo
     }
     for (const OkRow& row : EveryInputDialog())
         EXPECT_TRUE(confirmed.count(row.what)) << row.what << " is offered by some example";
+}
+
+/// `points` (a closed outline, its last point repeating its first) with a point put in halfway
+/// along its longest side until it holds `count`: the same shape, of more points.
+void AddPointsAlongSides(double (*points)[kPointValueCount], int& n, int count) {
+    const auto length = [points](int k) {  // of the side from point k
+        return std::hypot(points[k + 1][kPointX] - points[k][kPointX],
+                          points[k + 1][kPointY] - points[k][kPointY]);
+    };
+    for (; n < count; ++n) {
+        int longest = 0;
+        for (int i = 1; i + 1 < n; ++i) {
+            if (length(i) > length(longest)) longest = i;
+        }
+        double* side = points[longest];
+        std::copy_backward(side + kPointValueCount, points[n], points[n + 1]);
+        for (int k = 0; k < kPointValueCount; ++k)
+            side[kPointValueCount + k] = (side[k] + side[2 * kPointValueCount + k]) / 2;
+    }
+}
+
+// A design may hold more than a dialog's count offers, as its file may: 20 spans (Span Layout
+// offers 10), 101 points of the outline and of the void and 11 circular voids (Section
+// Coordinates offers 99 and 9), 20 tendons (the arrows give 6), 11 rows of girder and of deck bars
+// (the arrows give 10 and 6); and as many as the file holds where a dialog offers that many: 49
+// strand template rows, 100 axles. Every dialog on the way to them, confirmed as it opened, keeps
+// them all: the file saved is the same. Section Coordinates cut the section to 99 points and 9
+// circles as it opened, and its OK saved the cut section; Span Layout refused its own OK.
+TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSameFile) {
+    struct Case {
+        const char* what;  // what the design holds
+        int example;       // radio of "Initialize New Design"
+        std::function<void(CKordelDoc&)> fill;
+        std::vector<std::string> rows;  // of EveryInputDialog
+    };
+    const Case cases[] = {
+        {"20 spans",
+         IDC_SEED_CONTINUOUS,
+         [](CKordelDoc& d) {
+             // Spans 4 to 20 as the example's last.
+             const int last = d.m_nSpans;
+             for (int s = last + 1; s <= kMaxSpans; ++s) {
+                 for (double* table :
+                      {d.m_adSpanLength, d.m_adSpanGirderLength, d.m_adGirderOffsetLeft,
+                       d.m_adPadOffsetLeft, d.m_adPadOffsetRight})
+                     table[s] = table[last];
+                 std::copy_n(d.m_adSpanSectionProps[last], kSpanSectionPropCount,
+                             d.m_adSpanSectionProps[s]);
+             }
+             d.m_nSpans = kMaxSpans;
+             d.m_saSpanSectionNames.resize(kMaxSpans, d.m_saSpanSectionNames.back());
+         },
+         {"Span Layout"}},
+        {"101 outline and void points, 11 circular voids",
+         IDC_SEED_ADJACENT_BOX,
+         [](CKordelDoc& d) {
+             AddPointsAlongSides(d.m_adOutline, d.m_nOutlinePointCount, kMaxOutlinePoints);
+             AddPointsAlongSides(d.m_adVoidOutline, d.m_nVoidPointCount, kMaxOutlinePoints);
+             // A row of voids of 0.5 in radius along the top flange, 4 in apart: small enough
+             // to leave the centroid the example gives within what the outline gives.
+             d.m_nCircularVoidCount = kMaxCircularVoids;
+             for (int i = 0; i < kMaxCircularVoids; ++i) {
+                 d.m_adCircularVoid[i][kVoidCentreX] = 4.0 * (i - 5);
+                 d.m_adCircularVoid[i][kVoidCentreY] = 36.25;
+                 d.m_adCircularVoid[i][kVoidRadius] = 0.5;
+             }
+         },
+         {"Geometry", "Geometry, Properties...", "Geometry, Properties..., Coordinates..."}},
+        {"20 tendons",
+         IDC_SEED_SPLICED,
+         [](CKordelDoc& d) {
+             for (int t = d.m_nTendonCount; t < kMaxTendons; ++t) {
+                 d.m_aTendons[t] = d.m_aTendons[t % d.m_nTendonCount];
+                 d.m_aTendons[t].m_strName = FormatCount("Tendon%2d", t + 1);
+             }
+             d.m_nTendonCount = kMaxTendons;
+         },
+         {"Post-Tensioning", "Post-Tensioning, tendon layout"}},
+        {"11 rows of girder bars and of deck bars",
+         IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) {
+             // Two #5 bars every 6 in up the girder over its length, four #4 bars 4 in up the
+             // deck.
+             for (int r = 0; r < kMaxLongitRebarRows; ++r) {
+                 const double girder[] = {2, 5, 2.0 + 6 * r, 0, d.m_dGirderLength, 0};
+                 const double deck[] = {4, 4, 4, 0, d.m_dGirderLength, 0};
+                 std::copy_n(girder, kRebarRowValueCount, d.m_adGirderRebarRows[r]);
+                 std::copy_n(deck, kRebarRowValueCount, d.m_adDeckRebarRows[r]);
+             }
+             d.m_nGirderRebarRowCount = d.m_nDeckRebarRowCount = kMaxLongitRebarRows;
+             d.m_nGirderBarCount = ExpandRebarRows(d.m_adGirderRebarRows, kMaxLongitRebarRows, 1,
+                                                   d.m_dBarSpacing, 0, d.m_aGirderBars);
+             d.m_nDeckBarCount =
+                 ExpandRebarRows(d.m_adDeckRebarRows, kMaxLongitRebarRows, 1, d.m_dBarSpacing,
+                                 d.m_dSectionHeight + d.m_dHaunchThickness, d.m_aDeckBars);
+         },
+         {"Longitudinal Rebar", "Longitudinal Rebar, girder layout",
+          "Longitudinal Rebar, deck layout"}},
+        {"49 strand template rows",
+         IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) {
+             // Rows of one pair at 1 in, each halfway between two of the example's rows (2 in
+             // apart from 2 in up).
+             const int rows = d.m_nTemplateRowCount;
+             for (int r = rows; r < kMaxTemplateRows; ++r) {
+                 double* row = d.m_adStrandTemplate[r];
+                 std::fill_n(row, kMaxPatternColumns, 0.0);
+                 row[kTemplateElevation] = d.m_adStrandTemplate[r - rows][kTemplateElevation] + 1;
+                 row[kTemplatePositions] = 2;
+                 row[kTemplateFirstLocation] = 1;
+             }
+             d.m_nTemplateRowCount = kMaxTemplateRows;
+         },
+         {"Geometry, Properties..., Template...", "Pretensioning",
+          "Pretensioning, Layout and Pull...", "Pretensioning, Layout and Pull..., template"}},
+        {"a vehicle of 100 axles",
+         IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) {
+             LiveLoadVehicle& v = d.m_recVehicle1;
+             v.m_nAxleCount = kMaxVehicleAxles;
+             for (int a = 0; a < kMaxVehicleAxles; ++a) {
+                 const double spacing = a + 1 < kMaxVehicleAxles ? 4 : 0;  // ft
+                 v.m_aAxles[a] = {
+                     .m_dWeight = 8, .m_dMinSpacing = spacing, .m_dMaxSpacing = spacing};
+             }
+         },
+         {"Loads", "Loads, vehicle 1 Properties..."}},
+    };
+    const std::string base = temp / "base.kdx";
+    const std::string again = temp / "again.kdx";
+    for (const Case& c : cases) {
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (metric ? ", metric" : ", US"));
+            FreshDesign(c.example);
+            c.fill(*Doc());
+            Doc()->m_bLoadEffectsDirty = 1;
+            Doc()->RunAnalysis();
+            if (metric) ProjectSettings([](DialogDriver& d) { d.Click(IDC_UNITS_METRIC); });
+            std::filesystem::remove(base);
+            host.ClearMessages();
+            host.QueueFileName(base);
+            Choose(ID_FILE_SAVE_AS);
+            const std::string bytes = ReadFileBytes(base);
+            ASSERT_FALSE(bytes.empty()) << "a design the program saves: " << Messages().front();
+            for (const std::string& what : c.rows) {
+                SCOPED_TRACE(what);
+                const auto row = std::find_if(EveryInputDialog().begin(), EveryInputDialog().end(),
+                                              [&](const OkRow& r) { return r.what == what; });
+                ASSERT_NE(row, EveryInputDialog().end());
+                Open(base);
+                host.ClearMessages();
+                m_captions.clear();
+                m_offered = true;
+                toolkit.QueueDialog(Script(*row, 0));
+                ASSERT_TRUE(Choose(row->command));
+                ASSERT_TRUE(m_offered);
+                EXPECT_EQ(m_captions.size(), row->buttons.size() + 1) << "every dialog on the way";
+                EXPECT_TRUE(Messages().empty()) << Messages().front();
+                host.QueueFileName(again);
+                Choose(ID_FILE_SAVE_AS);
+                const std::string saved = ReadFileBytes(again);
+                EXPECT_TRUE(saved == bytes)
+                    << "the file saved is the same: " << FirstDifference(saved, bytes);
+            }
+        }
+    }
 }
 
 class TypedCountTest : public InputCommandTest {

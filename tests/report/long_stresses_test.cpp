@@ -237,9 +237,11 @@ TEST_F(LongStressesTest, ReleaseMarks) {
 // girder's weight gives the cantilever moment -0.798958 (2.5^2) / 2 = -2.497 kip-ft. The span
 // formula gave 0.798958 (-4.5) (110.5) / 2 = -198.64 kip-ft at release there, a top stress of
 // -0.488 ksi and 1.736 in2 of tension steel. The release stresses there are now those of the
-// prestress with the cantilever's moment: what the report marks at those columns is the
-// prestress's own tension and compression with no self-weight to relieve them.
-TEST_F(LongStressesTest, OverhangingGirderMarksNoReleaseStressTheCantileverDoesNotCause) {
+// prestress with the cantilever's moment. The supports at release, 7 ft in from either end, are
+// columns of their own ("Supp", 0.5 ft short of the bearing and as far past the right one),
+// where the cantilever hogs -0.798958 (7^2) / 2 = -19.574 kip-ft over the prestress: the top in
+// tension and the bottom in compression beyond their limits, which the report marks there.
+TEST_F(LongStressesTest, OverhangingGirderMarksItsReleaseStressesWhereTheyAre) {
     auto doc = AnalysedExample(1, kUnitsUS, kReportLongForm);
     doc->m_dGirderLength = 120.0;
     doc->RunAnalysis();
@@ -265,17 +267,88 @@ TEST_F(LongStressesTest, OverhangingGirderMarksNoReleaseStressTheCantileverDoesN
         EXPECT_GT(doc->m_adReleaseTensionSteel[s], 0.0);
         EXPECT_LT(doc->m_adReleaseTensionSteel[s], 1.736);
     }
+    for (int s : {kStationLeftRelease, kStationRightRelease})
+        EXPECT_NEAR(doc->m_aMoment[s][kCaseGirderRelease], -w * 7.0 * 7.0 / 2.0, 1e-9) << s;
     // Inside the span the release stresses are those of the span with the overhangs' support
     // moments, unmarked as in example 1.
     const std::vector<std::string> lines = Lines(*doc);
     const int top = FindPrefix(lines, "PS+Bm t:");
     ASSERT_GT(top, 0);
+    EXPECT_EQ(lines[top - 8],
+              "             Lt    Supp    0.1L    0.2L    0.3L    0.4L   DepPt    0.5L   DepPt    "
+              "0.6L    0.7L    0.8L    0.9L    Supp      Lt");
+    EXPECT_EQ(lines[top - 7].rfind("Loc(ft)   -5.00   -0.50   10.50 ", 0), 0u) << lines[top - 7];
     EXPECT_EQ(lines[top],
-              "PS+Bm t: -0.335* -0.164  -0.019   0.057   0.064   0.042   0.051   0.042   0.064 "
-              "  0.057  -0.019  -0.164  -0.335*");
-    for (int c = 1; c < 12; ++c) {
-        EXPECT_EQ(MarkOf(lines[top], c), ' ') << lines[top];
-        EXPECT_EQ(MarkOf(lines[top + 1], c), ' ') << lines[top + 1];
+              "PS+Bm t: -0.335* -0.389* -0.164  -0.019   0.057   0.064   0.042   0.051   0.042 "
+              "  0.064   0.057  -0.019  -0.164  -0.389* -0.335*");
+    EXPECT_EQ(lines[top + 1],
+              "      b:  3.036*  3.092*  2.860   2.710   2.632   2.624   2.646   2.638   2.646 "
+              "  2.624   2.632   2.710   2.860   3.092*  3.036*");
+    EXPECT_EQ(lines[top + 4].rfind("-", 0), 0u) << "the rule under 15 columns: " << lines[top + 4];
+    EXPECT_EQ(lines[top + 4], std::string(8 + 15 * 8, '-'));
+}
+
+// Example 1 as a 125 ft girder on its 105 ft design span, released on a span equal to it: its
+// supports at release stand 10 ft in from either end, under the bearings, where the cantilever
+// of each end hogs -w a^2 / 2 = -0.798958 x 10^2 / 2 = -39.948 kip-ft, a top stress of
+// 12 x -39.948 / (545894 / (72 - 36.6)) = 12 x -39.948 / 15420.73 = -0.031087 ksi of the girder
+// over the prestress's own there. The release table prints the supports as columns, "Supp" at
+// 0.00 and 105.00 ft from the left bearing, checks them and sizes the bonded reinforcement there;
+// the short form's release table prints them too. In both unit systems.
+TEST_F(LongStressesTest, SupportsAtReleaseOfAnOverhangingGirderAreColumnsOfTheReleaseTable) {
+    const double w = 0.15 * 767.0 / 144.0;       // klf
+    const double M = -w * 10.0 * 10.0 / 2.0;     // kip-ft
+    const double St = 545894.0 / (72.0 - 36.6);  // in3
+    ASSERT_NEAR(M, -39.948, 0.0005);
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
+        const bool metric = units == kUnitsMetric;
+        auto doc = AnalysedExample(1, units, kReportLongForm);
+        doc->m_dGirderLength = 125.0;
+        doc->m_dReleaseSpan = 105.0;
+        doc->RunAnalysis();
+        for (const int s : {kStationLeftRelease, kStationRightRelease}) {
+            SCOPED_TRACE(s);
+            EXPECT_NEAR(doc->m_aMoment[s][kCaseGirderRelease], M, 1e-9);
+            EXPECT_NEAR(doc->m_aLoadCaseStress[s][kStressGirderRelease][kFibreGirderTop],
+                        12.0 * M / St, 1e-6);
+            // The top fibre: the prestress's stress there, -0.396734 ksi, and the cantilever's.
+            const double ps = doc->m_aPrestressStress[s][kPrestressReleaseTop];  // ksi
+            EXPECT_NEAR(ps, -0.396734, 1e-6);
+            EXPECT_NEAR(doc->m_aServiceStress[s][kServiceRelease][kServiceTop], ps + 12.0 * M / St,
+                        1e-6);
+            EXPECT_NEAR(ps + 12.0 * M / St, -0.427821, 1e-6);
+        }
+        const std::vector<std::string> lines = Lines(*doc);
+        const int ps = FindPrefix(lines, "PS+Bm t:");
+        ASSERT_GT(ps, 0);
+        EXPECT_EQ(lines[ps - 8].substr(8, 16), "     Lt    Supp ") << lines[ps - 8];
+        EXPECT_EQ(lines[ps - 8].substr(8 + 13 * 8), "   Supp      Lt") << lines[ps - 8];
+        EXPECT_EQ(lines[ps - 7].substr(8, 15), metric ? " -2.286   0.000" : "  -7.50    0.00")
+            << lines[ps - 7];
+        EXPECT_EQ(lines[ps - 7].substr(8 + 13 * 8), metric ? " 32.004  34.290" : " 105.00  112.50")
+            << lines[ps - 7];
+        // -0.427821 ksi x 6.8948 = -2.950 MPa, the girder's largest tension, marked; the bonded
+        // reinforcement sized for it, 1.469 in2 (947.5 mm2).
+        const char* top = metric ? "-2.950*" : "-0.428*";
+        EXPECT_EQ(lines[ps].substr(CellAt(1) + 1, 7), top) << lines[ps];
+        EXPECT_EQ(lines[ps].substr(CellAt(13) + 1, 7), top) << lines[ps];
+        const int astt = FindPrefix(lines, metric ? "Astt,mm2" : "Astt,in2", ps);
+        ASSERT_GT(astt, ps);
+        EXPECT_EQ(ValueOf(lines[astt], 1), metric ? " 947.5" : " 1.469") << lines[astt];
+
+        // The short form's release table.
+        doc->SetReportForm(kReportShortForm);
+        const std::vector<std::string>& shortForm = doc->Report();
+        const int release = FindPrefix(shortForm, "RELEASE STRESSES");
+        ASSERT_GT(release, 0);
+        EXPECT_EQ(shortForm[release + 1].rfind("             Lt    Supp    0.1L   0.2L", 0), 0u)
+            << shortForm[release + 1];
+        EXPECT_EQ(
+            shortForm[release + 3].rfind(
+                std::string("PS+Bm t:") + (metric ? " -2.300* -2.950* " : " -0.334* -0.428* "), 0),
+            0u)
+            << shortForm[release + 3];
     }
 }
 

@@ -336,7 +336,8 @@ struct ReportColumnsDesign {
 
 // The examples, and girders whose own stresses and moments are large: example 1 on 140 ft
 // (bottom stresses past -10 MPa at release and final), example 4 on 140 ft with handling, and
-// example 3 on 150 ft under the Standard Specifications with detensioning.
+// example 3 on 150 ft under the Standard Specifications with detensioning; and example 1 on
+// supports 12 ft in from its ends at release, whose release tables print them.
 const ReportColumnsDesign kDesigns[] = {
     {"example 1", {1, 0, {}}},
     {"example 2", {2, 0, {}}},
@@ -349,6 +350,8 @@ const ReportColumnsDesign kDesigns[] = {
      {3,
       fuzz::kOptionStandard | fuzz::kOptionDetension | fuzz::kOptionRating,
       {{"design span, ft", 150}}}},
+    {"example 1 released 12 ft in from its ends, with its supports' columns",
+     {1, 0, {{"release supports in from the girder ends, ft", 12}}}},
 };
 
 /// The reports a design prints: the short and the long form, and the girder summary.

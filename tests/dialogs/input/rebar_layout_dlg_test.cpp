@@ -102,6 +102,21 @@ TEST_F(RebarLayoutDlgTest, TheSpinBringsRowsIntoUseAfreshAndKeepsHiddenRowsUntil
     });
     girder.DoModal();
     EXPECT_EQ(girder.m_nLevels, kGirderRebarMaxLevels);
+
+    // The 11 rows a design file may hold: the arrows step down from them and back up to 11.
+    CGirderRebarDlg full;
+    full.m_nLevels = kMaxLongitRebarRows;
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        EXPECT_EQ(d.SpinRange(IDC_REBAR_LEVELS_SPIN), (std::pair{0, kMaxLongitRebarRows}));
+        d.Spin(IDC_REBAR_LEVELS_SPIN, false);
+        EXPECT_EQ(full.m_grid.GetRowCount(), 11);
+        d.Spin(IDC_REBAR_LEVELS_SPIN, true);
+        d.Spin(IDC_REBAR_LEVELS_SPIN, true);
+        EXPECT_EQ(d.Text(IDC_GIRDER_REBAR_LEVELS), "11");
+        d.Ok();
+    });
+    full.DoModal();
+    EXPECT_EQ(full.m_nLevels, kMaxLongitRebarRows);
 }
 
 TEST_F(RebarLayoutDlgTest, ALevelsCountTypedIsTakenOrRefusedWithTheLevelsTheDialogTakes) {

@@ -35,6 +35,16 @@ class SpanLayoutDlgTest : public DesktopTest {
         toolkit.QueueDialog(std::move(script));
         ASSERT_TRUE(Choose(ID_INPUT_SPAN_LAYOUT));
     }
+    /// A span count the dialog refuses, typed and Return pressed in the box: the dialog stays
+    /// open, the focus back in the box and the count as typed.
+    static void TypeRefusedCount(DialogDriver& d, const char* typed) {
+        d.Focus(IDC_SPAN_COUNT);
+        d.Type(IDC_SPAN_COUNT, typed);
+        d.PressKey(platform::ui::kKeyReturn);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_SPAN_COUNT);
+        EXPECT_EQ(d.Text(IDC_SPAN_COUNT), typed);
+    }
     std::filesystem::path LibraryFolder() {
         const std::filesystem::path folder =
             std::filesystem::path(temp / "Documents") / kSectionLibraryDefaultSuffix;
@@ -149,17 +159,61 @@ TEST_F(SpanLayoutDlgTest, ATypedCountGivesEveryNewSpanTheLastSpansDataAndGirderI
     // the count and its range as a whole number, the focus back in the box.
     host.ClearMessages();
     SpanLayout([](DialogDriver& d) {
-        d.Focus(IDC_SPAN_COUNT);
-        d.Type(IDC_SPAN_COUNT, "11");
-        d.PressKey(platform::ui::kKeyReturn);
-        EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(d.FocusId(), IDC_SPAN_COUNT);
-        EXPECT_EQ(d.Text(IDC_SPAN_COUNT), "11");
+        TypeRefusedCount(d, "11");
         d.Cancel();
     });
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"No. Spans: enter a whole number between 1 and 10."});
     EXPECT_EQ(doc.m_nSpans, 10);
+}
+
+// A chain of more spans than the count offers (a design file holds 20, the count 10): every span
+// is listed and OK keeps them all; the count then takes, and the arrows reach, as many spans as
+// the chain came with and no more. Cut to 10 as it opened, OK lost five spans.
+TEST_F(SpanLayoutDlgTest, AChainOfMoreSpansThanTheCountOffersIsListedAndKeptWhole) {
+    CKordelDoc& doc = *Doc();
+    const int last = doc.m_nSpans;  // the example's spans, the last copied on to span 15
+    doc.m_nSpans = 15;
+    for (int s = last + 1; s <= 15; ++s) {
+        doc.m_adSpanLength[s] = doc.m_adSpanLength[last] + s;  // ft: 106 + s, each its own
+        doc.m_adSpanGirderLength[s] = doc.m_adSpanGirderLength[last] + s;
+        doc.m_adGirderOffsetLeft[s] = doc.m_adGirderOffsetLeft[last];
+        doc.m_adPadOffsetLeft[s] = doc.m_adPadOffsetLeft[last];
+        doc.m_adPadOffsetRight[s] = doc.m_adPadOffsetRight[last];
+        std::copy_n(doc.m_adSpanSectionProps[last], kSpanSectionPropCount,
+                    doc.m_adSpanSectionProps[s]);
+    }
+    doc.m_saSpanSectionNames.resize(15);
+    doc.m_saSpanSectionNames[14] = "G15";
+    doc.m_bLoadEffectsDirty = 1;
+    doc.RunAnalysis();  // as the file stores it: what the analysis writes of it
+    const std::vector<std::uint8_t> before = DesignBytes();
+    SpanLayout([](DialogDriver& d) {
+        const std::vector<std::string> lines = d.Items(IDC_SPAN_LIST);
+        ASSERT_EQ(lines.size(), 15u);
+        EXPECT_NE(lines[14].find("\t15\t16\t15\t121.000\tG15\t"), std::string::npos) << lines[14];
+        EXPECT_EQ(d.Text(IDC_SPAN_COUNT), "15");
+        EXPECT_EQ(d.SpinRange(IDC_SPAN_COUNT_SPIN), (std::pair{2, 15}));
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_TRUE(DesignBytes() == before) << "every span kept as it was";
+
+    host.ClearMessages();
+    SpanLayout([](DialogDriver& d) {
+        TypeRefusedCount(d, "16");
+        d.Type(IDC_SPAN_COUNT, "15");
+        d.Spin(IDC_SPAN_COUNT_SPIN, false);
+        EXPECT_EQ(d.Items(IDC_SPAN_LIST).size(), 14u) << "the arrows step down from 15";
+        d.Spin(IDC_SPAN_COUNT_SPIN, true);
+        d.Spin(IDC_SPAN_COUNT_SPIN, true);
+        EXPECT_EQ(d.Text(IDC_SPAN_COUNT), "15") << "and back up to 15, no further";
+        d.Ok();
+    });
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"No. Spans: enter a whole number between 1 and 15."});
+    EXPECT_EQ(doc.m_nSpans, 15);
+    EXPECT_EQ(doc.m_adSpanLength[15], doc.m_adSpanLength[14]) << "span 15 a copy of span 14";
 }
 
 TEST_F(SpanLayoutDlgTest, TheGirderPickerListsTheSectionFilesAndGivesTheShownSpanItsSection) {

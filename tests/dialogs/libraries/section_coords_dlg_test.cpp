@@ -1,11 +1,20 @@
-// "Girder Section Coordinates" and its "Calculate Section Properties": the grids and counts,
-// the stale properties that OK refuses, the gross properties of a 12 x 12 square and of an I typed
-// from any corner, and shapes refused: an outline crossing itself or going round twice.
+// "Girder Section Coordinates" and its "Calculate Section Properties": the grids and counts (a
+// section of more points and circles than they offer kept whole), the stale properties that OK
+// refuses, the gross properties of a 12 x 12 square and of an I typed from any corner, and shapes
+// refused: an outline crossing itself or going round twice.
 #include "dialogs/libraries/section_coords_dlg.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <tuple>
+
 #include "dialogs/libraries/calc_section_props_dlg.h"
+#include "document/model_section.h"
+#include "document/outline_rules.h"
 #include "platform/text_format.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/menu.h"
@@ -361,6 +370,86 @@ TEST_F(SectionCoordsTest, CountChangesZeroTheNewRowAndMakeThePropertiesStale) {
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{
                   kRecalcProps, "No. void coordinates: enter a whole number between 0 and 99."}));
+}
+
+// A section may hold more points and circles than the counts offer (a design or section file
+// holds 101 points of the outline and of the void, and 11 circular voids, where the counts offer
+// 99 and 9): every one is shown, and OK as the dialog opened hands every one back. The counts then
+// take, and the arrows reach, as many as the section came with and no more. Cut to 99 and 9 as
+// the dialog opened, OK lost the last points and circles.
+TEST_F(SectionCoordsTest, ASectionOfMorePointsAndCirclesThanTheCountsOfferIsShownAndKeptWhole) {
+    // A ring: an outline of 101 points 30 in round (0, 30), a void of 101 points 10 in round
+    // it, and 11 circles of 1 in radius 20 in round it, between the two.
+    auto section = std::make_unique<SectionModel>();
+    section->m_nOutlinePointCount = kMaxOutlinePoints;
+    section->m_nVoidPointCount = kMaxOutlinePoints;
+    section->m_nCircularVoidCount = kMaxCircularVoids;
+    const auto around = [](double r, int i, int n, double* xy) {
+        const double a = 2 * std::numbers::pi * i / n;
+        xy[kPointX] = r * std::cos(a);
+        xy[kPointY] = 30 + r * std::sin(a);
+    };
+    for (int i = 0; i < kMaxOutlinePoints; ++i) {
+        around(30, i, kMaxOutlinePoints, section->m_adOutline[i]);
+        around(10, i, kMaxOutlinePoints, section->m_adVoidOutline[i]);
+    }
+    for (int i = 0; i < kMaxCircularVoids; ++i) {
+        around(20, i, kMaxCircularVoids, section->m_adCircularVoid[i]);
+        section->m_adCircularVoid[i][kVoidRadius] = 1;
+    }
+    ASSERT_EQ(OutlineFault(*section, false), std::nullopt) << "a shape a section can have";
+    CSectionCoordsDlg dlg;
+    SetCoordinates(dlg, *section, 1.0);
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        for (auto [grid, box, spin] :
+             {std::tuple{&dlg.m_gridOutline, IDC_COORDS_OUTLINE_COUNT, IDC_COORDS_OUTLINE_SPIN},
+              std::tuple{&dlg.m_gridVoid, IDC_COORDS_VOID_COUNT, IDC_COORDS_VOID_SPIN}}) {
+            EXPECT_EQ(grid->GetRowCount(), 102) << "a heading and 101 points";
+            EXPECT_EQ(d.Text(box), "101");
+            EXPECT_EQ(d.SpinRange(spin), (std::pair{0, 101}));
+        }
+        EXPECT_EQ(dlg.m_gridOutline.GetCellText(101, 2),
+                  FormatValue("%7.3f", section->m_adOutline[100][kPointY]));
+        EXPECT_EQ(dlg.m_gridCircles.GetRowCount(), 12) << "a heading and 11 circles";
+        EXPECT_EQ(dlg.m_gridCircles.GetCellText(11, 0),
+                  FormatValue("%7.3f", section->m_adCircularVoid[10][kVoidCentreX]));
+        EXPECT_EQ(d.Text(IDC_COORDS_CIRCLE_COUNT), "11");
+        EXPECT_EQ(d.SpinRange(IDC_COORDS_CIRCLE_SPIN), (std::pair{0, 11}));
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
+    EXPECT_TRUE(Messages().empty());
+    auto back = std::make_unique<SectionModel>();
+    GetCoordinates(dlg, *back, 1.0);
+    EXPECT_EQ(back->m_nOutlinePointCount, kMaxOutlinePoints);
+    EXPECT_EQ(back->m_nVoidPointCount, kMaxOutlinePoints);
+    EXPECT_EQ(back->m_nCircularVoidCount, kMaxCircularVoids);
+    EXPECT_EQ(std::memcmp(back->m_adOutline, section->m_adOutline, sizeof back->m_adOutline), 0);
+    EXPECT_EQ(
+        std::memcmp(back->m_adVoidOutline, section->m_adVoidOutline, sizeof back->m_adVoidOutline),
+        0);
+    EXPECT_EQ(std::memcmp(back->m_adCircularVoid, section->m_adCircularVoid,
+                          sizeof back->m_adCircularVoid),
+              0);
+
+    toolkit.QueueDialog([&](DialogDriver& d) {
+        d.Type(IDC_COORDS_VOID_COUNT, "102");
+        d.Click(IDC_COORDS_CALC);
+        EXPECT_EQ(d.FocusId(), IDC_COORDS_VOID_COUNT);
+        d.Type(IDC_COORDS_VOID_COUNT, "100");
+        d.PressKey(platform::ui::kKeyTab);
+        EXPECT_EQ(dlg.m_gridVoid.GetRowCount(), 101);
+        d.Spin(IDC_COORDS_VOID_SPIN, true);
+        d.Spin(IDC_COORDS_VOID_SPIN, true);
+        EXPECT_EQ(d.Text(IDC_COORDS_VOID_COUNT), "101") << "the arrows stop at 101";
+        d.Spin(IDC_COORDS_CIRCLE_SPIN, true);
+        EXPECT_EQ(d.SpinPos(IDC_COORDS_CIRCLE_SPIN), 11) << "and at 11 circles";
+        d.Cancel();
+    });
+    EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "No. void coordinates: enter a whole number between 0 and 101."});
 }
 
 TEST_F(SectionCoordsTest, EveryCoordinateReadsWholeInItsColumn) {

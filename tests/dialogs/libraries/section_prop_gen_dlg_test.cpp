@@ -1,12 +1,17 @@
 // "Generate Section Properties": the type list and the section codes, the defaults of a type
-// change, the fillet rows, the double tee's legs and flange, OK without a generation, and the
-// key drawing that names every dimension of the grid on the shape.
+// change, the fillet rows, the double tee's legs and flange, OK without a generation, a section
+// of more circular voids than a slab is made with kept whole, and the key drawing that names
+// every dimension of the grid on the shape.
 #include "dialogs/libraries/section_prop_gen_dlg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
+#include "dialogs/libraries/section_coords_dlg.h"
 #include "libraries/section_generator.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
@@ -138,6 +143,57 @@ TEST_F(SectionPropGenDlgTest, ATypedVoidCountBeyondTheSlabsVoidsIsRefusedBeforeA
     dlg.DoModal();
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               "No. circular voids: enter a whole number between 0 and 9."});
+}
+
+// A section may come with more circular voids than a slab is generated with (a file holds 11,
+// the generator makes 9): all 11 are listed, Coordinate List shows them, and OK as the dialog
+// opened hands every one back; the count then takes 11 and no more, and Generate Properties says
+// why a slab of 11 voids is not made. Cut to 9 as it opened, OK lost two voids.
+TEST_F(SectionPropGenDlgTest, ASectionOfMoreCircularVoidsThanASlabIsMadeWithKeepsThemAll) {
+    dlg.m_nSectionType = kSectionSlab;
+    const GeneratorInput slab = DefaultGeneratorInput(kGenSlab, kUnitsUS);
+    std::copy(std::begin(slab.widths), std::end(slab.widths), dlg.m_adGenWidth);
+    std::copy(std::begin(slab.depths), std::end(slab.depths), dlg.m_adGenDepth);
+    // A slab 48 in wide and 21 in deep, its voids in a row across it.
+    const double outline[4][kPointValueCount] = {{-24, 0}, {-24, 21}, {24, 21}, {24, 0}};
+    dlg.m_nOutlinePointCount = 4;
+    std::copy(&outline[0][0], &outline[0][0] + 8, &dlg.m_adOutline[0][0]);
+    dlg.m_nCircularVoidCount = kMaxCircularVoids;
+    double circles[kMaxCircularVoids][kCircularVoidValueCount];
+    for (int i = 0; i < kMaxCircularVoids; ++i) {
+        // in, two decimals as the grid shows them: x across the slab, y and R alike
+        circles[i][kVoidCentreX] = dlg.m_adCircularVoid[i][kVoidCentreX] = 3.25 * (i - 5);
+        circles[i][kVoidCentreY] = dlg.m_adCircularVoid[i][kVoidCentreY] = 10.5;
+        circles[i][kVoidRadius] = dlg.m_adCircularVoid[i][kVoidRadius] = 1.25;
+    }
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_GEN_CIRCLE_COUNT), "11");
+        EXPECT_EQ(d.SpinRange(IDC_GEN_CIRCLE_SPIN), (std::pair{0, 11}));
+        ASSERT_EQ(dlg.m_gridCircularVoids.GetRowCount(), 12) << "a heading and 11 voids";
+        EXPECT_EQ(dlg.m_gridCircularVoids.GetCellText(11, 0), " 16.25");
+        toolkit.QueueDialog([](platform::ui::DialogDriver& coords) {
+            EXPECT_EQ(coords.Text(IDC_COORDS_CIRCLE_COUNT), "11");
+            coords.Ok();
+            EXPECT_TRUE(coords.Ended());
+        });
+        d.Click(IDC_GEN_COORDINATE_LIST);
+        d.Click(IDC_GEN_GENERATE);
+        EXPECT_EQ(d.FocusId(), IDC_GEN_CIRCLE_COUNT);
+        d.Type(IDC_GEN_CIRCLE_COUNT, "12");
+        d.PressKey(platform::ui::kKeyReturn);
+        EXPECT_EQ(d.Text(IDC_GEN_CIRCLE_COUNT), "12") << "refused, as typed";
+        d.Type(IDC_GEN_CIRCLE_COUNT, "11");
+        d.Spin(IDC_GEN_CIRCLE_SPIN, true);
+        EXPECT_EQ(d.SpinPos(IDC_GEN_CIRCLE_SPIN), 11) << "the arrows stop at 11";
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "No. Voids is 11: a slab holds 0 to 9 circular voids.",
+                              "No. circular voids: enter a whole number between 0 and 11."}));
+    EXPECT_EQ(dlg.m_nCircularVoidCount, kMaxCircularVoids);
+    EXPECT_EQ(std::memcmp(dlg.m_adCircularVoid, circles, sizeof circles), 0);
 }
 
 // Dimensions whose shape cannot be are refused by "Generate Properties" on the generator's own

@@ -221,6 +221,9 @@ TEST_F(PostTensioningDlgTest, TheSpinAddsDefaultTendonsFromNoneToSix) {
     EXPECT_EQ(doc.m_aTendons[5].m_adProfile[kProfileVertex][kProfileX], doc.m_dGirderLength / 2);
 }
 
+// More tendons than the arrows offer (a file holds 20): all shown and kept; the arrows then step
+// down from there and back up to as many, no further. They did not step at all above 6, so no
+// tendon of such a design could be taken away.
 TEST_F(PostTensioningDlgTest, ADesignWithMoreThanSixTendonsShowsThemAll) {
     CKordelDoc& doc = *Doc();
     doc.m_nTendonCount = 8;
@@ -229,11 +232,23 @@ TEST_F(PostTensioningDlgTest, ADesignWithMoreThanSixTendonsShowsThemAll) {
         Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
             EXPECT_EQ(dlg.m_grid.GetRowCount(), 9);
             EXPECT_EQ(t.Text(IDC_TENDON_COUNT), "8");
+            EXPECT_EQ(t.SpinRange(IDC_TENDON_COUNT_SPIN), (std::pair{0, 8}));
             t.Ok();
         });
         d.Ok();
     });
     EXPECT_EQ(doc.m_nTendonCount, 8);
+    PostTensioning([&](platform::ui::DialogDriver& d) {
+        Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
+            EXPECT_TRUE(t.Spin(IDC_TENDON_COUNT_SPIN, false));
+            EXPECT_EQ(dlg.m_grid.GetRowCount(), 8);
+            EXPECT_TRUE(t.Spin(IDC_TENDON_COUNT_SPIN, true));
+            t.Spin(IDC_TENDON_COUNT_SPIN, true);
+            EXPECT_EQ(t.Text(IDC_TENDON_COUNT), "8") << "not above the 8 it came with";
+            t.Cancel();
+        });
+        d.Cancel();
+    });
 }
 
 TEST_F(PostTensioningDlgTest, TheDrawings) {

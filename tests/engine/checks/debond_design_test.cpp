@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
+#include "engine/checks/release_marks.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -38,34 +40,6 @@ constexpr const char* kFound = "Preliminary debonding pattern found.\nPlease rev
 constexpr const char* kNotNecessary = "Debonding not necessary.";
 constexpr const char* kNotFound = "Preliminary debonding pattern could not be found.\n";
 constexpr const char* kNoneDebonded = "No strand was debonded.\n";
-
-TEST(DebondDesignTest, ReleaseStressMarkedAsTheReportMarksIt) {
-    // Limits -0.200 ksi without and -0.537 ksi with bonded reinforcement, 3.000 ksi compression;
-    // the range is open, so a stress on a limit is beyond it.
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        double v;      // ksi
-        double steel;  // in2 sized at the station
-        ReleaseMark mark;
-    };
-    const Case cases[] = {
-        {0.5, 0.0, ReleaseMark::None},
-        {-0.1999, 0.0, ReleaseMark::None},
-        {2.9999, 0.0, ReleaseMark::None},
-        {-0.2, 0.0, ReleaseMark::Failing},  // no steel where the stress is
-        {-0.2, 0.4, ReleaseMark::BondedSteel},
-        {-0.3, 0.0, ReleaseMark::Failing},
-        {-0.3, 0.4, ReleaseMark::BondedSteel},
-        {-0.537, 0.4, ReleaseMark::BondedSteel},  // on the limit with steel: '*', not '#'
-        {-0.538, 0.4, ReleaseMark::Failing},      // beyond it: '#'
-        {3.0, 0.4, ReleaseMark::Failing},
-        {3.5, 0.0, ReleaseMark::Failing},
-        {nan, 0.4, ReleaseMark::Failing},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ReleaseStressMark(c.v, -0.2, 3.0, -0.537, c.steel), c.mark)
-            << c.v << " ksi, " << c.steel << " in2";
-}
 
 TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
     // 17 strands: row 0 at 2 in holds 10 (groups 0, 5 to 8), row 1 at 4 in holds 5 (groups 2 and
@@ -108,9 +82,12 @@ TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
 
 // ---- What a report and a message say ------------------------------------------------------------
 
+/// Whether a mark of the long form is of a release stress: in the release table, or a stripping
+/// case's total.
 bool IsReleaseMark(const MarkedCheck& m) {
-    return m.name.find("CONCRETE STRESSES AT RELEASE") != std::string::npos ||
-           m.name.find("CONCRETE STRESSES AT POST-TENSIONING") != std::string::npos;
+    return m.table.rfind("CONCRETE STRESSES AT RELEASE", 0) == 0 ||
+           m.table.rfind("CONCRETE STRESSES AT POST-TENSIONING", 0) == 0 ||
+           (m.table == "STRIPPING ANALYSIS" && m.check.find(": PS+Bm ") != std::string::npos);
 }
 
 std::vector<MarkedCheck> ReleaseMarks(const std::vector<MarkedCheck>& marks) {
@@ -120,8 +97,14 @@ std::vector<MarkedCheck> ReleaseMarks(const std::vector<MarkedCheck>& marks) {
     return release;
 }
 
-bool AnyFailingRelease(const std::vector<MarkedCheck>& marks) {
-    return AnyFailing(ReleaseMarks(marks));
+/// Whether a release stress fails in a table either form of the report prints: the release
+/// table of the short form, where the stripping cases take its place in the long one, counts.
+bool AnyFailingRelease(const std::vector<MarkedCheck>& longMarks, const CKordelDoc& d) {
+    if (AnyFailing(ReleaseMarks(longMarks))) return true;
+    const std::vector<PrintedReleaseStress> cells = PrintedReleaseStresses(d);
+    return std::any_of(cells.begin(), cells.end(), [](const PrintedReleaseStress& c) {
+        return c.table == kReleaseTable && c.mark == ReleaseMark::Failing;
+    });
 }
 
 /// An outcome message taken apart: its head (up to the first blank line) and the lines of its
@@ -246,52 +229,14 @@ std::vector<double> DebondLengths(const CKordelDoc& d) {
     return lengths;
 }
 
-/// The release stresses the report marks, each as "PS+Bm t -0.203 at Lt (2.00 ft)" (the mark
-/// itself left out) with "R" in front of a bonded-reinforcement reminder, as ReleaseStressMark
-/// judges the analysed stresses and as the report's marks name them.
-std::multiset<std::string> JudgedCells(const CKordelDoc& d) {
-    static const char* const kColumns[] = {"Lt",    "0.1L", "0.2L", "0.3L", "0.4L", "DepPt", "0.5L",
-                                           "DepPt", "0.6L", "0.7L", "0.8L", "0.9L", "Lt"};
-    const bool metric = d.m_nUnits == kUnitsMetric;
-    std::multiset<std::string> cells;
-    for (int c = 0; c < 13; ++c) {
-        const int s = kStressStations[c];
-        for (const bool top : {true, false}) {
-            const double v =
-                d.m_aServiceStress[s][kServiceRelease][top ? kServiceTop : kServiceBottom];
-            const ReleaseMark mark =
-                ReleaseStressMark(v, d.m_dAllowReleaseTension, d.m_dAllowReleaseCompression,
-                                  d.m_adAllowableStress[kAllowReleaseTensionWithSteel],
-                                  top ? d.m_adReleaseTensionSteel[s] : 0.0);
-            if (mark == ReleaseMark::None) continue;
-            const std::string at = metric ? PrintfText("%.3f m", d.m_adStationX[s] * 0.3048)
-                                          : PrintfText("%.2f ft", d.m_adStationX[s]);
-            cells.insert(PrintfText("%sPS+Bm %s %.3f at %s (%s)",
-                                    mark == ReleaseMark::BondedSteel ? "R " : "", top ? "t" : "b",
-                                    metric ? v * 6.8948 : v, kColumns[c], at.c_str()));
-        }
-    }
-    return cells;
-}
-
-std::multiset<std::string> ReportedCells(const std::vector<MarkedCheck>& marks) {
-    std::multiset<std::string> cells;
-    for (const MarkedCheck& m : ReleaseMarks(marks)) {
-        std::string what = m.name.substr(m.name.rfind(": ") + 2);
-        const std::size_t mark = what.find_first_of("*#", what.find("PS+Bm") + 8);
-        if (mark != std::string::npos) what.erase(mark, 1);
-        cells.insert((m.answeredByBondedSteel ? "R " : "") + what);
-    }
-    return cells;
-}
-
 /// What the tool said, and what the report of the design it left says.
 struct Outcome {
     bool ended = false;
     std::string text;
     platform::MsgIcon icon = platform::MsgIcon::None;
-    std::vector<MarkedCheck> before;  ///< of the design the tool was run on
-    std::vector<MarkedCheck> marks;   ///< of the design left
+    std::vector<MarkedCheck> before;      ///< of the design the tool was run on
+    std::vector<MarkedCheck> marks;       ///< of the design left
+    std::vector<MarkedCheck> shortMarks;  ///< of the short form of its report
 };
 
 /// The counts of a run of the tool over many designs.
@@ -349,14 +294,15 @@ class DebondDesignDocTest : public EngineTest {
             o.icon = host.Messages()[0].icon;
         }
         o.marks = MarkedChecks(d.MarkedReportLines());
+        o.shortMarks = ShortFormMarks(d);
         ExpectMarkListNamesEachMarkOnce(d, o.text);
         return o;
     }
 
     /// Everything that must hold of an outcome of the design on `d`, whose design with no end
-    /// debonding the report marked `undebondedRelease` at release.
+    /// debonding the report marked `undebondedRelease` at release (UndebondedRelease).
     static void ExpectTruthful(const CKordelDoc& d, const Outcome& o,
-                               const std::vector<MarkedCheck>& undebondedRelease) {
+                               const std::multiset<std::string>& undebondedRelease) {
         const Message m = Parse(o.text);
         const bool found = m.head == kFound;
         const bool notNecessary = m.head == kNotNecessary;
@@ -367,7 +313,7 @@ class DebondDesignDocTest : public EngineTest {
 
         // The outcome is that of the report of the design left: the tool ends well (exit status
         // 0 of the batch front) exactly where no release stress fails.
-        EXPECT_EQ(o.ended, !AnyFailingRelease(o.marks)) << o.text;
+        EXPECT_EQ(o.ended, !AnyFailingRelease(o.marks, d)) << o.text;
         EXPECT_EQ(notFound, !o.ended) << o.text;
         const bool anyDebonding =
             std::any_of(d.m_aStrandGroup, d.m_aStrandGroup + d.m_nStrandGroupCount,
@@ -382,19 +328,20 @@ class DebondDesignDocTest : public EngineTest {
         if (notFound) {
             EXPECT_EQ(m.head.find(kNoneDebonded) == std::string(kNotFound).size(), !anyDebonding)
                 << o.text;
-            // The reason names a release stress the report marks as failing, as it prints it.
+            // The reason names a release stress the report marks as failing, as it prints it:
+            // in the stripping case it names, or in the release table.
             static const std::regex reason(
-                "The (?:release stress|stress at post-tensioning) (PS\\+Bm [tb]) at "
-                "(\\S+ \\([^)]*\\)), (-?[0-9.]+) ");
+                "The (?:release stress|stress at post-tensioning) (PS\\+Bm [tb])(?: of stripping "
+                "case ([A-E]))? at (\\S+ \\([^)]*\\)), (-?[0-9.]+) ");
             std::smatch r;
             ASSERT_TRUE(std::regex_search(m.head, r, reason)) << m.head;
-            const std::string cell = r[1].str() + " " + r[3].str();
-            bool named = false;
-            for (const MarkedCheck& mark : ReleaseMarks(o.marks))
-                named = named ||
-                        (!mark.answeredByBondedSteel && mark.name.find(cell) != std::string::npos &&
-                         mark.name.find("at " + r[2].str()) != std::string::npos);
-            EXPECT_TRUE(named) << m.head;
+            const std::string cell = (r[2].matched ? "Case " + r[2].str() : "release") + "|" +
+                                     r[1].str() + " " + r[4].str() + " at " + r[3].str();
+            const std::multiset<std::string> marked =
+                r[2].matched || !StrippingTableHoldsRelease(d)
+                    ? ReportedReleaseMarks(o.marks, ReportForm::Long)
+                    : ReportedReleaseMarks(o.shortMarks, ReportForm::Short);
+            EXPECT_TRUE(marked.count(cell)) << m.head;
         }
 
         // The lists name the places the report marks, each once, the reminders apart.
@@ -428,8 +375,11 @@ class DebondDesignDocTest : public EngineTest {
         }
         EXPECT_EQ(o.icon == platform::MsgIcon::Warning, !o.ended || AnyFailing(o.marks)) << o.text;
 
-        // The judgement of the release stresses is the report's.
-        EXPECT_EQ(JudgedCells(d), ReportedCells(o.marks));
+        // The judgement of the release stresses is the report's, in both its forms.
+        EXPECT_EQ(JudgedReleaseMarks(d, ReportForm::Long),
+                  ReportedReleaseMarks(o.marks, ReportForm::Long));
+        EXPECT_EQ(JudgedReleaseMarks(d, ReportForm::Short),
+                  ReportedReleaseMarks(o.shortMarks, ReportForm::Short));
 
         // The lengths the message gives are the report's: its development length of debonded
         // strands (Ld-debond), half the girder, and the reach they leave.
@@ -458,11 +408,16 @@ class DebondDesignDocTest : public EngineTest {
         }
     }
 
-    /// The release marks of `d` with no end debonding; `d` is left with none, analysed.
-    static std::vector<MarkedCheck> UndebondedRelease(CKordelDoc& d) {
+    /// The release stresses either form of the report of `d` with no end debonding marks; `d` is
+    /// left with none, analysed.
+    static std::multiset<std::string> UndebondedRelease(CKordelDoc& d) {
         for (int g = 0; g < d.m_nStrandGroupCount; ++g) d.m_aStrandGroup[g][kGroupDebondEnd] = 0;
         d.RunAnalysis();
-        return ReleaseMarks(MarkedChecks(d.MarkedReportLines()));
+        std::multiset<std::string> marks =
+            ReportedReleaseMarks(MarkedChecks(d.MarkedReportLines()), ReportForm::Long);
+        for (const std::string& m : ReportedReleaseMarks(ShortFormMarks(d), ReportForm::Short))
+            marks.insert(m);
+        return marks;
     }
 };
 
@@ -510,7 +465,7 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
         SpecifyStressLimit(*doc, kLimitReleaseCompression, c.compressionCoef);
         AnalyseWithReleaseTension(*doc, c.tensionCoef);
         doc->m_dDebondLengthStep = c.step;
-        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
         for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
             doc->m_aStrandGroup[g][kGroupDebondEnd] = 7.0;
         doc->RunAnalysis();
@@ -540,7 +495,7 @@ TEST_F(DebondDesignDocTest, TheLeastDebondingAtTheNearestMarkedStationFirst) {
         strands += group[kGroupStrands];
     }
     EXPECT_EQ(strands, 2);
-    EXPECT_FALSE(AnyFailingRelease(o.marks));
+    EXPECT_FALSE(AnyFailingRelease(o.marks, *doc));
 }
 
 TEST_F(DebondDesignDocTest, AGroupPartlyBondedPastTheReachLeavesTheNextGroupToRelieveIt) {
@@ -559,7 +514,7 @@ TEST_F(DebondDesignDocTest, AGroupPartlyBondedPastTheReachLeavesTheNextGroupToRe
     SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.50);
     doc->RunAnalysis();
     for (int g = 9; g <= 12; ++g) doc->m_aStrandGroup[g][kGroupDebondMid] = 10.0;
-    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);
     EXPECT_EQ(Parse(o.text).head, kFound);
     ExpectTruthful(*doc, o, undebonded);
@@ -572,15 +527,17 @@ TEST_F(DebondDesignDocTest, AGroupPartlyBondedPastTheReachLeavesTheNextGroupToRe
             << "group " << g;
     }
     EXPECT_EQ(debonded, (std::map<int, double>{{13, 5.0}, {16, 35.0}, {17, 35.0}}));
-    EXPECT_FALSE(AnyFailingRelease(o.marks));
+    EXPECT_FALSE(AnyFailingRelease(o.marks, *doc));
 }
 
 TEST_F(DebondDesignDocTest, WithTheStrippingCheckTheStressIsCitedWhereTheStrippingTablePrintsIt) {
     // With the stripping check on, the report prints the stresses at release in the stripping
-    // table, whose stations are measured from the girder's end, not in the release table (whose
-    // stations are measured from the bearing): the message cites the stress at the place that
-    // table prints, 2.50 ft for the transfer point 2.00 ft past the bearing, in both unit systems
-    // (the message once cited the release table's 2.00 ft).
+    // tables, whose stations are measured from the girder's end, not in the release table (whose
+    // stations are measured from the bearing): the message cites the stress the stripping case
+    // prints, at the place that table prints, 2.50 ft for the transfer point 2.00 ft past the
+    // bearing, in both unit systems. With a step no debonding fits, the bottom of case B (on the
+    // lifting devices, no weight to relieve it at the ends) fails there first: 3.041 ksi, where
+    // the release table's 2.956 ksi (the message once cited it) passes.
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units);
         auto doc = Example1();
@@ -588,11 +545,18 @@ TEST_F(DebondDesignDocTest, WithTheStrippingCheckTheStressIsCitedWhereTheStrippi
         doc->m_bCheckStripping = 1;
         AnalyseWithReleaseTension(*doc, -0.1);
         doc->m_dDebondLengthStep = 106.0;
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
+        for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
+            doc->m_aStrandGroup[g][kGroupDebondEnd] = 7.0;
+        doc->RunAnalysis();
         const Outcome o = Design(*doc);
+        ExpectTruthful(*doc, o, undebonded);
         const bool metric = units == kUnitsMetric;
         EXPECT_EQ(Parse(o.text).head.rfind(
-                      std::string("No strand was debonded.\nThe release stress PS+Bm t at Lt (") +
-                          (metric ? "0.762 m), -1.765 MPa," : "2.50 ft), -0.256 ksi,"),
+                      std::string(kNotFound) + kNoneDebonded +
+                          "The release stress PS+Bm b of stripping case B at Lt (" +
+                          (metric ? "0.762 m), 20.968 MPa, is beyond its limit of 20.684 MPa;"
+                                  : "2.50 ft), 3.041 ksi, is beyond its limit of 3.000 ksi;"),
                       0),
                   0u)
             << o.text;
@@ -603,6 +567,55 @@ TEST_F(DebondDesignDocTest, WithTheStrippingCheckTheStressIsCitedWhereTheStrippi
                   lines.end());
         EXPECT_EQ((table + 3)->rfind(metric ? "Loc(m)    0.762 " : "Loc(ft)    2.50 ", 0), 0u)
             << *(table + 3);
+    }
+}
+
+// With the stripping check on, the design relieves every release stress the report prints: the
+// stripping cases' as much as the release table's. Example 1 (debonding step 5 ft), whose cases B
+// to E, on the lifting devices 9 ft in, mark the bottom there (3.135 ksi beyond 0.6 f'ci = 3.000
+// ksi) and, B and C, the top along the girder as release tension the bonded reinforcement
+// carries. The design once judged the release table alone: it debonded the lowest pair 5 ft for
+// the table's reminder at the transfer points and said the pattern was found with the stripping
+// cases still failing, or, where the release table marked nothing (a release tension limit of
+// -0.24 sqrt(f'ci)), that debonding was not necessary. Nothing is debonded only where no table
+// marks a release stress (a compression limit of 0.65 f'ci as well). US and metric.
+TEST_F(DebondDesignDocTest, WithTheStrippingCheckItRelievesTheStrippingCasesToo) {
+    struct Case {
+        const char* name;
+        double tensionCoef;      // of sqrt(f'ci), ksi; 0 for the example's own
+        double compressionCoef;  // of f'ci
+        const char* head;
+    };
+    const Case cases[] = {
+        {"example 1 with stripping", 0, 0.6, kFound},
+        {"the release table unmarked", -0.24, 0.6, kFound},
+        {"nothing marked", -0.24, 0.65, kNotNecessary},
+    };
+    for (const Case& c : cases) {
+        for (const int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(std::string(c.name) + (units == kUnitsUS ? ", US" : ", metric"));
+            auto doc = Example1();
+            doc->m_nUnits = units;
+            doc->m_bCheckStripping = 1;
+            SpecifyStressLimit(*doc, kLimitReleaseCompression, c.compressionCoef);
+            if (c.tensionCoef < 0)
+                AnalyseWithReleaseTension(*doc, c.tensionCoef);
+            else
+                doc->RunAnalysis();
+            const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
+            const bool releaseTableMarks = !JudgedReleaseMarks(*doc, ReportForm::Short).empty();
+            EXPECT_EQ(releaseTableMarks, c.tensionCoef == 0) << "the fixture's point is lost";
+            for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
+                doc->m_aStrandGroup[g][kGroupDebondEnd] = 7.0;
+            doc->RunAnalysis();
+            const Outcome o = Design(*doc);
+            ExpectTruthful(*doc, o, undebonded);
+            EXPECT_EQ(Parse(o.text).head, c.head) << o.text;
+            EXPECT_EQ(o.icon == platform::MsgIcon::Warning, AnyFailing(o.marks)) << o.text;
+            // No stripping case marks a failure in the report of the design left.
+            for (const MarkedCheck& m : ReleaseMarks(o.marks))
+                EXPECT_TRUE(m.answeredByBondedSteel) << m.name;
+        }
     }
 }
 
@@ -687,7 +700,7 @@ TEST_F(DebondExample2Test, TheLimitThatStopsItIsNamed) {
     auto doc = Example2();
     ASSERT_EQ(doc->m_nStrandCount, 27);
     SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.45);
-    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);
     ExpectTruthful(*doc, o, undebonded);
     EXPECT_FALSE(o.ended);
@@ -708,7 +721,7 @@ TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
     doc->m_nReleaseTensionLimit = 0;
     doc->m_adDebondSummary[kDebondLimitPattern] = 60;
     doc->m_adDebondSummary[kDebondLimitRow] = 70;
-    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
     const std::vector<MarkedCheck> before = MarkedChecks(doc->MarkedReportLines());
     const Outcome o = Design(*doc);
     ExpectTruthful(*doc, o, undebonded);
@@ -805,7 +818,7 @@ TEST_F(DebondExample2Test, EachCheckIsListedWhereItBelongs) {
         SCOPED_TRACE(c.name);
         auto doc = build(c);
         const std::vector<double> own = DebondLengths(*doc);
-        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
         for (std::size_t g = 0; g < own.size(); ++g)
             doc->m_aStrandGroup[g][kGroupDebondEnd] = own[g];
         doc->RunAnalysis();
@@ -915,7 +928,7 @@ TEST_F(DebondDesignDocTest, AStepLongerThanAnyDebondingAllowedDebondsNothing) {
         }
         doc->m_dDebondLengthStep = c.step;
         doc->RunAnalysis();
-        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
         const Outcome o = Design(*doc);
         ExpectTruthful(*doc, o, undebonded);
         const std::string head = Parse(o.text).head;
@@ -937,7 +950,7 @@ TEST_F(DebondExample2Test, AStressDebondingDoesNotRelieveEndsTheDesign) {
     for (const int r : {doc->m_nTemplateRowCount - 1, doc->m_nTemplateRowCount - 2})
         doc->m_aEndRows[r][kRowStraightCount] = doc->m_aDrapeRows[r][kRowStraightCount] = 2;
     doc->RebuildStrandGroups();
-    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);
     ExpectTruthful(*doc, o, undebonded);
     const std::string head = Parse(o.text).head;
@@ -958,7 +971,7 @@ TEST_F(DebondDesignDocTest, AGirderOfSegmentsTakesNoDebonding) {
     ASSERT_GT(doc->m_nSegments, 1);
     SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.05);
     doc->RunAnalysis();
-    const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+    const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);
     ExpectTruthful(*doc, o, undebonded);
     const std::string head = Parse(o.text).head;
@@ -1046,7 +1059,7 @@ TEST_F(DebondSweepTest, TheFourExamplesInBothUnitSystems) {
         doc->BuildExampleDesign(seed);
         doc->RunAnalysis();
         const std::vector<double> own = DebondLengths(*doc);
-        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
         for (std::size_t g = 0; g < own.size(); ++g)
             doc->m_aStrandGroup[g][kGroupDebondEnd] = own[g];
         doc->RunAnalysis();
@@ -1072,7 +1085,7 @@ TEST_F(DebondSweepTest, VariantsAfterTheStrandDesign) {
     for (const Variant& v : Sweep()) {
         SCOPED_TRACE(Describe(v));
         auto doc = Build(v);
-        const std::vector<MarkedCheck> undebonded = UndebondedRelease(*doc);
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
         const Outcome o = Design(*doc);
         ExpectTruthful(*doc, o, undebonded);
         tally.Add(o);
@@ -1088,6 +1101,68 @@ TEST_F(DebondSweepTest, VariantsAfterTheStrandDesign) {
     EXPECT_GT(tally.clean + tally.listed, 0);
     EXPECT_GT(tally.notNecessary + tally.notNecessaryListed, 0);
     EXPECT_GT(tally.notFound, 0);
+}
+
+// Random variants of examples 1 and 2 with the stripping check on, in both unit systems: span,
+// concrete, release limits, lifting devices, form suction, release span (the girder overhanging
+// its supports at release or not) and debonding step. Wherever the design says a pattern is found
+// or that debonding is not necessary, no table of either form of the report of the design it
+// leaves marks a release stress as failing, and where not necessary, none marks one at all.
+TEST_F(DebondSweepTest, RandomDesignsWithTheStrippingCheckLeaveNoReleaseStressFailing) {
+    std::mt19937_64 rng(20260112);
+    const auto pick = [&](double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(rng() >> 11) * 0x1.0p-53;
+    };
+    int found = 0, notNecessary = 0, others = 0;
+    for (int n = 0; n < 200; ++n) {
+        const int seed = rng() % 2 == 0 ? SeedSimpleSpan : SeedAdjacentBox;
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(seed);
+        const double span = std::round(pick(seed == SeedSimpleSpan ? 80 : 70, 110));  // ft
+        for (const LayoutFitNote& note : SetLoadTableSpan(*doc, span))
+            if (note.input == LayoutInput::StirrupZones) doc->m_nStirrupZoneCount = 0;
+        doc->m_nUnits = rng() % 2 == 0 ? kUnitsUS : kUnitsMetric;
+        doc->m_dBeamFci = std::round(pick(3.5, 6.5) * 10) / 10;                   // ksi
+        doc->m_dBeamFc = doc->m_dBeamFci + std::round(pick(0.5, 2.5) * 10) / 10;  // ksi
+        doc->m_dReleaseTensionCoef = -0.0948 - 0.15 * (static_cast<double>(rng() % 3) / 2);
+        doc->m_nReleaseTensionLimit = static_cast<int>(rng() % 2);
+        const double compression = 0.55 + 0.05 * double(rng() % 3);  // of f'ci
+        SpecifyStressLimit(*doc, kLimitReleaseCompression, compression);
+        doc->m_bCheckStripping = 1;
+        doc->m_dLiftSupportLeft = std::round(pick(0, 15));                         // ft
+        doc->m_dLiftSupportRight = std::round(pick(0, 15));                        // ft
+        doc->m_dImpactFormSuction = std::round(pick(0, 20));                       // percent
+        doc->m_dReleaseSpan = doc->m_dGirderLength - 2 * 5.0 * double(rng() % 3);  // ft
+        doc->m_dDebondLengthStep = 2.5 * double(1 + rng() % 3);                    // ft
+        SCOPED_TRACE(PrintfText(
+            "design %d: example %d, span %.0f ft, f'c %.1f/%.1f ksi, limits %.4f (rule %d) and "
+            "%.2f, lifting %.0f and %.0f ft, suction %.0f%%, release span %.0f ft, step %.1f ft, "
+            "%s",
+            n, seed, span, doc->m_dBeamFc, doc->m_dBeamFci, doc->m_dReleaseTensionCoef,
+            doc->m_nReleaseTensionLimit, compression, doc->m_dLiftSupportLeft,
+            doc->m_dLiftSupportRight, doc->m_dImpactFormSuction, doc->m_dReleaseSpan,
+            doc->m_dDebondLengthStep, doc->m_nUnits == kUnitsUS ? "US" : "metric"));
+        doc->RunAnalysis();
+        host.ClearMessages();
+        const bool ended = doc->DesignDebonding();
+        ASSERT_FALSE(host.Messages().empty());
+        const std::string head = FirstLine(host.Messages().back().text);
+        const bool isFound = head == FirstLine(kFound);
+        const bool isNotNecessary = head == kNotNecessary;
+        (isFound ? found : isNotNecessary ? notNecessary : others)++;
+        if (!isFound && !isNotNecessary) continue;
+        EXPECT_TRUE(ended) << head;
+        const std::vector<MarkedCheck> marks = MarkedChecks(doc->MarkedReportLines());
+        EXPECT_FALSE(AnyFailingRelease(marks, *doc)) << host.Messages().back().text;
+        if (isNotNecessary) {
+            EXPECT_TRUE(ReportedReleaseMarks(marks, ReportForm::Long).empty());
+            EXPECT_TRUE(ReportedReleaseMarks(ShortFormMarks(*doc), ReportForm::Short).empty());
+        }
+    }
+    std::printf("[ random   ] %d found, %d not necessary, %d other outcomes\n", found, notNecessary,
+                others);
+    EXPECT_GT(found, 0);
+    EXPECT_GT(notNecessary, 0);
 }
 
 }  // namespace

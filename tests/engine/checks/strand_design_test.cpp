@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "document/design_inputs.h"
+#include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/design_loop_snapshot.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/no_girder_designs.h"
+#include "engine/checks/release_marks.h"
 #include "fuzz/mutated_design.h"
 #include "test_support.h"
 #include "tests/libraries/generated_section.h"
@@ -761,6 +763,52 @@ TEST_F(StrandDesignTest, SweepOfVariantsTellsTheTruthOfEachProposal) {
         "them stresses or flexure), %d no solution, %d naming the f'ci that passes the "
         "release\n",
         n.proposals, n.clean, n.listed, n.strandChecks, n.noSolution, n.releaseNote);
+}
+
+// Example 1 with the stripping check and f'ci 4.5 ksi: the strand design's pattern fails its
+// release stresses in the stripping cases (the bottom over the lifting devices, 2.889 ksi beyond
+// 0.6 x 4.5 = 2.700 ksi), which the report prints in place of the release table. The note's f'ci
+// is the least at which every release stress the report prints passes, the stripping cases' among
+// them (4.84 ksi, 33.4 MPa; the release table's alone once gave a strength at which they still
+// failed): analysed at it, neither form of the report marks a release stress as failing, and one
+// step below, one does.
+TEST_F(StrandDesignTest, TheReleaseStrengthNoteHoldsForEveryReleaseStressTheReportPrints) {
+    struct Case {
+        int units;
+        double fci;   // ksi, the note's
+        double step;  // ksi, of the strengths the design's units show
+    };
+    const Case cases[] = {{kUnitsUS, 4.84, 0.01},
+                          {kUnitsMetric, 33.4 / kKsiToMpa, 0.1 / kKsiToMpa}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units == kUnitsUS ? "US" : "metric");
+        auto doc = Example1();
+        doc->m_nUnits = c.units;
+        doc->m_bCheckStripping = 1;
+        doc->m_dBeamFci = 4.5;
+        doc->RunAnalysis();
+        host.ClearMessages();
+        doc->DesignStrandPattern();
+        ASSERT_FALSE(host.Messages().empty());
+        const std::string& text = host.Messages().back().text;
+        EXPECT_NE(text.find(c.units == kUnitsUS ? "With f'ci raised to 4.84 ksi (f'c = 6.00 ksi)"
+                                                : "With f'ci raised to 33.4 MPa (f'c = 41.4 MPa)"),
+                  std::string::npos)
+            << text;
+        const auto failing = [](const std::multiset<std::string>& marks) {
+            return std::count_if(marks.begin(), marks.end(),
+                                 [](const std::string& m) { return m.rfind("R ", 0) != 0; });
+        };
+        for (const double fci : {c.fci, c.fci - c.step}) {
+            doc->m_dBeamFci = fci;
+            doc->RunAnalysis();
+            const std::multiset<std::string> stripping =
+                ReportedReleaseMarks(MarkedChecks(doc->MarkedReportLines()), ReportForm::Long);
+            EXPECT_EQ(ReleasePassesEverywhere(*doc), fci == c.fci) << fci;
+            EXPECT_EQ(failing(stripping) == 0, fci == c.fci) << fci;
+            EXPECT_EQ(stripping, JudgedReleaseMarks(*doc, ReportForm::Long));
+        }
+    }
 }
 
 /// Whether the report of the analysed design marks a release stress of the top fibre as failing

@@ -15,13 +15,14 @@ class StationsTest : public EngineTest {
     /// A 106 ft girder on a 105 ft design span (e = 0.5 ft), 12 in pads, 0.5 in strands with a
     /// transfer length of 60 db (2.5 ft), a 72 in girder with an 8 in composite deck (hc = 80 in),
     /// LRFD, draped strands with the drape at 0.4 L, lifting 5 ft and shipping 8 and 10 ft from
-    /// the ends.
+    /// the ends, released on its ends.
     std::unique_ptr<CKordelDoc> SimpleSpan() {
         auto doc = NewDoc();
         doc->m_nSpecification = kSpecLrfd;
         doc->m_bContinuous = 0;
         doc->m_dGirderLength = 106;
         doc->m_dDesignSpan = 105;
+        doc->m_dReleaseSpan = 106;
         doc->m_dBearingPadLength = 12;
         doc->m_dStrandDiameter = 0.5;
         doc->m_dTransferLengthFactor = 60;
@@ -54,10 +55,13 @@ TEST_F(StationsTest, SimpleSpan) {
     EXPECT_DOUBLE_EQ(doc->m_dCompositeHeight, 80.0);     // 72 + 0 + 8 + 0 - 0
     EXPECT_DOUBLE_EQ(doc->m_dDrapePointDistance, 42.0);  // 0.4 x 105
     ExpectStations(*doc, {
-                             {0, 0.0},     {1, 1.05},                 // 105 / 100
-                             {37, 38.85},                             // 0.37 x 105
-                             {50, 52.5},   {100, 105.0}, {101, 0.5},  // 12 / 2 / 12
-                             {102, 2.0},                              // lt - e = 2.5 - 0.5
+                             {0, 0.0},
+                             {1, 1.05},    // 105 / 100
+                             {37, 38.85},  // 0.37 x 105
+                             {50, 52.5},
+                             {100, 105.0},
+                             {101, 0.5},    // 12 / 2 / 12
+                             {102, 2.0},    // lt - e = 2.5 - 0.5
                              {103, 5.3},    // (0.72 x 80 + 6) / 12 = 63.6 / 12
                              {104, 42.0},   // 0.4 x 105
                              {105, 63.0},   // 105 - 42
@@ -68,7 +72,12 @@ TEST_F(StationsTest, SimpleSpan) {
                              {110, 100.5},  // 106 - 5 - 0.5
                              {111, 7.5},    // 8 - 0.5
                              {112, 95.5},   // 106 - 10 - 0.5
-                             {113, 0.1},   {114, 0.1},
+                             {113, 0.1},
+                             {114, 0.1},
+                             // Released on its ends: the supports at release stand with the
+                             // fixed stations.
+                             {115, 0.1},
+                             {116, 0.1},
                          });
 
     // The single span of a simple-span design.
@@ -78,6 +87,24 @@ TEST_F(StationsTest, SimpleSpan) {
     EXPECT_EQ(doc->m_adGirderOffsetLeft[1], -0.5);  // (105 - 106) / 2
     EXPECT_EQ(doc->m_adPadOffsetLeft[1], 0.5);
     EXPECT_EQ(doc->m_adPadOffsetRight[1], 0.5);
+}
+
+TEST_F(StationsTest, SupportsAtReleaseWhereTheGirderOverhangsThem) {
+    // The release span is centred on the girder: (106 - 86) / 2 = 10 ft from either end, 9.5 ft
+    // from the left bearing and 106 - 10 - 0.5 = 95.5 ft. A release span short of the girder by
+    // less than the tolerance of a place is the girder released on its ends.
+    struct Case {
+        double releaseSpan;  // ft
+        double left, right;  // ft from the left bearing
+    };
+    const Case cases[] = {{86.0, 9.5, 95.5}, {105.0, 0.0, 105.0}, {106.0 - 1e-10, 0.1, 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.releaseSpan);
+        auto doc = SimpleSpan();
+        doc->m_dReleaseSpan = c.releaseSpan;
+        doc->ComputeStations();
+        ExpectStations(*doc, {{kStationLeftRelease, c.left}, {kStationRightRelease, c.right}});
+    }
 }
 
 TEST_F(StationsTest, CriticalSectionUnderTheStandardSpecifications) {
@@ -412,8 +439,9 @@ TEST_F(StationsTest, BlankDesignStaysQuietAndFinite) {
     doc->ComputeSpanEndValues();
     EXPECT_EQ(host.Messages().size(), 0u);
     for (int i = 0; i < kStationCount; ++i) {
-        EXPECT_EQ(doc->m_adStationX[i], i == kStationFixed1 || i == kStationFixed2 ? 0.1 : 0.0)
-            << "station " << i;
+        const bool fixed = i == kStationFixed1 || i == kStationFixed2 || i == kStationLeftRelease ||
+                           i == kStationRightRelease;
+        EXPECT_EQ(doc->m_adStationX[i], fixed ? 0.1 : 0.0) << "station " << i;
     }
     for (int k = 0; k < kLoadEffectFields; ++k) {
         EXPECT_TRUE(std::isfinite(doc->m_aSupportEffect[kSupportSpanLeftEnd][k]));
