@@ -21,6 +21,8 @@
 #include "document/main_frame_state.h"
 #include "document/stress_limit_rules.h"
 #include "document/unit_conversions.h"
+#include "platform/headless_host.h"
+#include "platform/host.h"
 #include "platform/text_format.h"
 #include "platform/ui/toolkit.h"
 #include "resources/resource_ids.h"
@@ -271,7 +273,33 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
     CKordelDoc* doc = ActiveDesign();
     if (!doc) return false;
     copyIn(*doc);
-    if (dialog.DoModal() != kIdOk) return false;
+    // OK's last check: its values tried on the design, quietly, and the analysis held to the
+    // invariants of a girder; then the design as it was. A refusal leaves it analysed as it was;
+    // values taken are written back again below, telling what they tell.
+    dialog.SetLastOkCheck([&]() -> std::optional<std::string> {
+        const DesignSnapshot before(*doc);
+        std::optional<std::string> why;
+        {
+            platform::HeadlessHost quiet;
+            const platform::ScopedHost quietGuard(quiet);
+            copyBack(*doc);
+            doc->m_bLoadEffectsDirty = 1;
+            why = doc->RunAnalysisAsGirder();
+            before.Restore(*doc);
+            if (why) {
+                doc->m_bLoadEffectsDirty = 1;
+                doc->RunAnalysis();
+            }
+        }
+        // The frame's copies of the design's settings, which a copy back may write.
+        m_nUnits = doc->m_nUnits;
+        m_nStructureType = doc->m_bContinuous;
+        m_nPrestressType = doc->m_nPrestressType;
+        return why;
+    });
+    const int result = dialog.DoModal();
+    dialog.SetLastOkCheck({});
+    if (result != kIdOk) return false;
     copyBack(*doc);
     // Any input may change the live-load results the design keeps between analyses (a span, a
     // spacing, a vehicle, the section, the supports): they are always worked out again.

@@ -125,7 +125,8 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     /// The active view when it prints, else nullptr.
     platform::ui::View* ActivePrintableView() const;
     /// Prints `view` as `job` asks (the system print dialog, or a printer at once), titled with
-    /// the design's name and offering a PDF beside it; a failure is shown as a message.
+    /// the design's name and offering a PDF beside it; a failure is shown as a message. A design
+    /// whose analysis is no girder's (GirderRefusal) does not print: its refusal is the failure.
     platform::ui::PrintOutcome PrintView(platform::ui::View& view, platform::ui::PrintJob job);
     /// `kordel --print FILE`: opens the file and prints its main view on the default printer,
     /// messages going to standard error; the exit status says whether it printed.

@@ -61,7 +61,9 @@ class CMainFrame : public CMainFrameState,
     /// active design, the dialog runs, and only when it ends with OK `copyBack` writes its
     /// values back (with the command's own follow-up); then the design's live-load results are
     /// marked to be worked out again, the design is analysed, the window repainted, the design
-    /// marked modified and every view updated. Any other end leaves the design untouched.
+    /// marked modified and every view updated. Any other end leaves the design untouched. OK's
+    /// last check tries the values on the design: where its analysis is no girder
+    /// (RunAnalysisAsGirder), OK is refused with that line and the design is left as it was.
     /// Returns whether the dialog ended with OK (app/input_commands.cpp).
     bool RunInputDialog(platform::ui::Dialog& dialog,
                         const std::function<void(CKordelDoc&)>& copyIn,

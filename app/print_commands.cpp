@@ -2,10 +2,13 @@
 // without asking, Print Preview and Print Setup, and the print of a file named on the command
 // line.
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/child_frame.h"
 #include "app/kordel_app.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/girder_invariants.h"
 #include "platform/headless_host.h"
 #include "platform/host.h"
 #include "platform/text_encoding.h"
@@ -76,10 +79,16 @@ void CKordelApp::OnFilePrint(bool direct) {
 }
 
 PrintOutcome CKordelApp::PrintView(View& view, PrintJob job) {
+    const CKordelDoc* doc = GetDocument();
+    // What prints is the analysis of a girder: one that is no girder's prints nothing.
+    if (const std::optional<std::string> noGirder = doc ? GirderRefusal(*doc) : std::nullopt) {
+        platform::ShowMessage(*noGirder, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return PrintOutcome::Failed(*noGirder);
+    }
     PrintInfo info;
     info.direct = !job.prompt;
     if (!view.OnPreparePrinting(info)) return {PrintOutcome::Status::Cancelled, {}, 0};
-    if (CKordelDoc* doc = GetDocument()) {
+    if (doc) {
         job.title = doc->GetTitle();
         const std::string name = view.PrintName();
         job.fileName = PrintFileName(doc->GetPathName(), name.empty() ? name : " " + name);

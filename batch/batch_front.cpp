@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
+#include "engine/checks/girder_invariants.h"
 #include "engine/checks/load_tables.h"
 #include "platform/command_line.h"
 #include "platform/file_io.h"
@@ -299,6 +301,11 @@ int RefuseWithoutDesktop(const std::vector<std::string>& args, std::ostream& err
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunBatch(args, out, err, [] { return CKordelDoc::CreateObject(); });
+}
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const std::function<std::unique_ptr<CKordelDoc>()>& makeDocument) {
     BatchOptions o;
     Request request = Request::Run;
     if (std::string error = Parse(args, o, request); !error.empty()) return Refuse(error, err);
@@ -318,7 +325,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     CMainFrameState frame;
     frame.m_strProgramFolder = platform::ProgramFolder();
     ScopedMainFrame frameGuard(frame);
-    platform::DocumentManager manager([] { return CKordelDoc::CreateObject(); });
+    platform::DocumentManager manager(makeDocument);
 
     platform::Document* opened = nullptr;
     if (o.example != 0) {
@@ -366,6 +373,15 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::string tables;
     if (!o.loadTablesPath.empty())
         tables = FormatLoadTablesText(GenerateLoadTables(*doc, tableRequest));
+
+    // The design opened (or built) was held to the invariants of a girder, and so was each
+    // proposal of the tools; what is written is the analysis of the design as it now stands,
+    // held to them once more: nothing is written of an analysis that is no girder.
+    if (const std::optional<std::string> why = GirderRefusal(*doc)) {
+        host.SetFileInHand(o.designPath);
+        platform::ShowMessage(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return kBatchFailed;
+    }
 
     // Each output is written whatever became of the one before; when one failed, what was
     // written is said after the failures, so that no one takes a file written by this run for one

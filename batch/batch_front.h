@@ -4,15 +4,20 @@
 // stream.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kordel {
 
-/// Exit statuses of the batch front: success; a design that cannot be read or a file that
-/// cannot be written; wrong arguments (the load tables asked of a design they do not take among
-/// them); a design tool that found no solution (the report and the save were still made).
+class CKordelDoc;
+
+/// Exit statuses of the batch front: success; a design that cannot be read, whose analysis is no
+/// girder (girder_invariants.h) or a file that cannot be written; wrong arguments (the load tables
+/// asked of a design they do not take among them); a design tool that found no solution (the report
+/// and the save were still made).
 enum BatchStatus : int {
     kBatchOk = 0,
     kBatchFailed = 1,
@@ -28,6 +33,10 @@ bool IsBatchCommandLine(const std::vector<std::string>& args);
 /// Runs the batch front on the arguments after the program name (including "--batch"); with
 /// --help or -h prints the options of both fronts, with --version the version, to `out`.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+/// RunBatch on a design document that `makeDocument` makes in place of CKordelDoc::CreateObject
+/// (one whose analyses a test watches).
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const std::function<std::unique_ptr<CKordelDoc>()>& makeDocument);
 
 /// Checks the arguments of the desktop program (no option of the batch front among them)
 /// before the window system starts: an unknown option, an option of the batch front or a

@@ -1,7 +1,10 @@
 #include "document/kordel_doc.h"
 
 #include "document/main_frame_state.h"
+#include "platform/archive.h"
 #include "platform/folders.h"
+#include "platform/headless_host.h"
+#include "platform/host.h"
 #include "platform/text_encoding.h"
 #include "platform/zeroed_pages.h"
 
@@ -96,18 +99,32 @@ std::string CKordelDoc::CodeEditionName() const {
 bool CKordelDoc::CanReadDesignFile(const std::string& path) {
     ScratchMainFrame scratch(GetMainFrame());
     ScopedMainFrame scratchGuard(scratch);
-    // The document's own read and its messages, without the analysis an opened design gets; the
-    // scratch design goes while the scratch frame is still installed.
+    // The document's own read and its messages, then its analysis held to the invariants of a
+    // girder, quietly: what the analysis tells, the opening that follows tells. The scratch design
+    // goes while the scratch frame is still installed.
     std::unique_ptr<CKordelDoc> doc = CreateObject();
-    return doc->Document::OnOpenDocument(path);
+    if (!doc->Document::OnOpenDocument(path)) return false;
+    std::optional<std::string> noGirder;
+    {
+        platform::HeadlessHost quiet;
+        const platform::ScopedHost quietGuard(quiet);
+        noGirder = doc->RunAnalysisAsGirder();
+    }
+    return !RefusedAsNoGirder(noGirder);
+}
+
+bool CKordelDoc::RefusedAsNoGirder(const std::optional<std::string>& refusal) {
+    if (!refusal) return false;
+    platform::ShowMessage(platform::UnexpectedFormatMessage(platform::ArchiveError(*refusal)),
+                          platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    return true;
 }
 
 bool CKordelDoc::OnOpenDocument(const std::string& path) {
     if (!Document::OnOpenDocument(path)) return false;
     m_strJobFileName = platform::PathText(ExtractFileName(path));
     BuildPageHeader();
-    RunAnalysis();
-    return true;
+    return !RefusedAsNoGirder(RunAnalysisAsGirder());
 }
 
 bool CKordelDoc::OnSaveDocument(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,10 +105,15 @@ class CKordelDoc : public platform::Document,
     /// The part of `path` after its last folder separator ('\\' or '/').
     static std::string ExtractFileName(const std::string& path);
     /// Reads the design file at `path` into a scratch design that is thrown away, with the main
-    /// frame left as it is (its state, the open design's views and the status bar). Shows why
-    /// and returns false when the file cannot be read as a design; a caller replacing the open
-    /// design asks this before it closes that design.
+    /// frame left as it is (its state, the open design's views and the status bar), and analyses
+    /// it quietly, held to the girder invariants as an opened design is. Shows why and returns
+    /// false when the file cannot be read as a design or its analysis is no girder
+    /// ("Unexpected file format." and the refusal); a caller replacing the open design asks this
+    /// before it closes that design.
     static bool CanReadDesignFile(const std::string& path);
+    /// Shows `refusal` (RunAnalysisAsGirder's) as the reader shows a damaged file's fault
+    /// ("Unexpected file format." and the refusal on the next line); true when there was one.
+    static bool RefusedAsNoGirder(const std::optional<std::string>& refusal);
 
     // ---- Design model routines ----------------------------------------------------------------
     /// Resets the design code-dependent factors by m_nSpecification (1 LRFD, otherwise the
@@ -345,6 +351,12 @@ class CKordelDoc : public platform::Document,
     // ---- Analysis ---------------------------------------------------------------------------
     /// Analyses the design from end to end: every stage in its fixed order, then the reports.
     void RunAnalysis();
+    /// RunAnalysis, its results then held to the invariants of a girder: nullopt for a girder,
+    /// else the refusal of the first invariant they break, one line in the design's units
+    /// (GirderRefusal, engine/checks/girder_invariants.h). The messages of the analysis are
+    /// shown once it is known a girder's, and not at all for a design refused. Every door whose
+    /// analysis a user reads asks it.
+    std::optional<std::string> RunAnalysisAsGirder();
 
     // Stages, in the order RunAnalysis runs them.
     void AdjustDeckedBulbTee(int apply);

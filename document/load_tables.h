@@ -47,8 +47,9 @@ inline constexpr int kLoadTableLeftFciAboveFc = 7;
 /// f'ci tried within the limits.
 inline constexpr int kLoadTableLeftMarked = 8;
 /// The design the span makes breaks a rule between fields (what lies along the girder cannot
-/// follow the span, a bearing pad longer than the girder's end, ...): the rule's words are the
-/// check.
+/// follow the span, a bearing pad longer than the girder's end, ...), or its analysis is no
+/// girder's (GirderRefusal, engine/checks/girder_invariants.h): the rule's words, or the
+/// refusal's, are the check.
 inline constexpr int kLoadTableLeftBreaksRule = 9;
 
 /// Checks the strands do not govern that the full analysis of a row still marks

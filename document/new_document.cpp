@@ -3,6 +3,7 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "platform/file_io.h"
+#include "platform/host.h"
 
 namespace kordel {
 
@@ -17,16 +18,24 @@ bool CKordelDoc::OnNewDocument() {
         // discards this document. The document keeps no path, so the first save asks for one.
         platform::Archive ar(platform::ReadWholeFile(frame.m_strSeedName));
         Serialize(ar);
-    } else {
-        // Examples 1 to 4; any other choice keeps the constructor's design.
-        BuildExampleDesign(choice);
     }
+    // Examples 1 to 4; any other choice keeps the constructor's design, with nothing entered.
+    const bool built = choice == SeedFromFile || BuildExampleDesign(choice);
 
     frame.m_nStructureType = m_bContinuous;
     frame.m_nPrestressType = m_nPrestressType;
     frame.m_nUnits = m_nUnits;
-    RunAnalysis();
-    return true;
+    if (!built) {
+        RunAnalysis();
+        return true;
+    }
+    // A design whose analysis is no girder is refused: a seed as an opened design is.
+    const std::optional<std::string> noGirder = RunAnalysisAsGirder();
+    if (noGirder && choice != SeedFromFile) {
+        platform::ShowMessage(*noGirder, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return false;
+    }
+    return !RefusedAsNoGirder(noGirder);
 }
 
 }  // namespace kordel

@@ -489,14 +489,6 @@ class MessageWatch final : public platform::Host {
 
 }  // namespace
 
-std::string BrokenInvariant::Text() const {
-    std::string text = invariant + ": ";
-    if (!message.empty()) return text + "\"" + message + "\"";
-    text += platform::Format("%.17g", value);
-    if (station >= 0) text += platform::Format(" at station %d (%.3f ft)", station, x);
-    return text;
-}
-
 std::optional<BrokenInvariant> FirstBrokenInvariant(const CKordelDoc& d) {
     using Check = Broken (*)(const CKordelDoc&);
     constexpr Check kChecks[] = {
@@ -504,7 +496,10 @@ std::optional<BrokenInvariant> FirstBrokenInvariant(const CKordelDoc& d) {
         PrestressImpossible, ShearImpossible,    AgesOutOfOrder,  ReactionsNotTheLoads,
         LiveLoadImpossible};
     for (const Check check : kChecks) {
-        if (Broken b = check(d)) return b;
+        if (Broken b = check(d)) {
+            b->metric = d.m_nUnits == kUnitsMetric;
+            return b;
+        }
     }
     return std::nullopt;
 }

@@ -2,7 +2,7 @@
 // truth of a prestressed girder on its bearings, true of a girder that fails every check of the
 // code as much as of one that passes them; a design whose results break one is no girder, and the
 // inputs that made it should not have opened. The fuzz targets and the tests hold every design
-// they analyse to these; the program itself never asks them.
+// they analyse to these, and so does the program (below).
 //
 // The invariants, in the order they are asked:
 // - every number the invariants read, and every table of results the report prints, is finite;
@@ -34,6 +34,13 @@
 //   bearing of the girder a reaction above 0;
 // - the distribution factors of the live load (moment, shear, fatigue) are above 0;
 // - the analysis showed no message (which the batch front prints on standard error).
+//
+// The program holds every analysis whose numbers a user reads to the invariants of its results
+// (GirderRefusal): a design that opens, each input command's OK, the batch front, printing, each
+// row of the load tables and each proposal of the design tools. A design that breaks one is
+// refused in one line (BrokenInvariant::Text). A message the analysis shows is told as it always
+// is, and refuses nothing there: the fuzz targets and the tests, which see no message box, hold a
+// design to it (AnalyseHeldToInvariants).
 #pragma once
 
 #include <optional>
@@ -48,12 +55,30 @@ struct BrokenInvariant {
     std::string invariant;  ///< what should hold, "girder area above 0"
     int station = -1;       ///< the analysis station where it breaks; -1 for none
     double x = 0;           ///< that station's position, ft from the left bearing
-    double value = 0;       ///< the value that breaks it
+    double value = 0;       ///< the value that breaks it, US units
     std::string message;    ///< for a message shown during the analysis, its text
+    bool metric = false;    ///< the design shows metric units
 
-    /// One line: "girder area above 0: 0 at station 50 (52.500 ft)".
+    /// One line, in the design's units: the invariant, the value the analysis gives at its
+    /// station and the inputs that feed it (InvariantInputs): "No girder: girder area above 0,
+    /// but the analysis gives -1 in2; it follows from the girder section (Bridge Section
+    /// Geometry)."
     std::string Text() const;
 };
+
+/// What a broken invariant's value is measured in and the inputs that feed it, as the menus name
+/// the dialogs that take them.
+struct InvariantInputs {
+    const char* usUnit = "";      ///< the value's unit ("kip"); "" for a ratio
+    const char* metricUnit = "";  ///< in a metric design ("kN")
+    double toMetric = 1;          ///< a US value times this is the metric value
+    const char* inputs = "";      ///< "the girder section (Bridge Section Geometry)."
+};
+/// Those of the invariant named `invariant` (BrokenInvariant::invariant).
+InvariantInputs InputsOfInvariant(const std::string& invariant);
+
+/// The refusal of the analysed `doc` (FirstBrokenInvariant's Text); nullopt for a girder.
+std::optional<std::string> GirderRefusal(const CKordelDoc& doc);
 
 /// The first invariant that the analysed `doc` breaks; nullopt when it is a girder.
 std::optional<BrokenInvariant> FirstBrokenInvariant(const CKordelDoc& doc);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "document/agreement_rules.h"
 #include "document/design_inputs.h"
@@ -17,6 +19,7 @@
 #include "document/stress_limit_rules.h"
 #include "engine/checks/aashto_handling.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/girder_invariants.h"
 #include "engine/checks/release_stresses.h"
 #include "engine/checks/strand_design.h"
 #include "engine/core/aashto_stress_limits.h"
@@ -628,6 +631,11 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
                 leaveOut(L, settled.why, settled.check);
                 continue;
             }
+            // The row is the analysis at that f'ci, which a girder's must be.
+            if (const std::optional<std::string> why = GirderRefusal(doc)) {
+                leaveOut(L, kLoadTableLeftBreaksRule, *why);
+                continue;
+            }
             const double* final = doc.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
             table.m_adSpan[r] = L;
             table.m_anStrands[r] = strands;
@@ -655,6 +663,16 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
     return set;
 }
 
+namespace {
+
+/// The head of the refusal of row `r` of `table` as the design.
+std::string RowRefusal(const LoadTable& table, int r) {
+    return Format("The row of a %.2f ft span at a %.2f ft spacing cannot be made the design: ",
+                  table.m_adSpan[r], table.m_dSpacing);
+}
+
+}  // namespace
+
 bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) {
     if (t < 1 || t > std::min(set.m_nTables, kMaxLoadTables)) return false;
     const LoadTable& table = set.m_aTables[t];
@@ -665,14 +683,12 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     // it.
     if (const auto why = LoadTableCaseFault(*std::make_unique<DesignInputs>(doc), table.m_adSpan[r],
                                             table.m_dSpacing, table.m_dSlab)) {
-        platform::ShowMessage(
-            Format("The row of a %.2f ft span at a %.2f ft spacing cannot be made the design: ",
-                   table.m_adSpan[r], table.m_dSpacing) +
-                *why,
-            platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        platform::ShowMessage(RowRefusal(table, r) + *why, platform::MsgButtons::Ok,
+                              platform::MsgIcon::Error);
         return false;
     }
     const LoadTableChecks checks = set.m_checks;
+    const DesignSnapshot before(doc);
     const std::vector<LayoutFitNote> notes = SetLoadTableSpan(doc, table.m_adSpan[r]);
     // The spacing as the table set it: a deck that is not composite keeps its width (a deck the
     // design does not have stays without weight), or the design would not be the row's.
@@ -684,6 +700,16 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     if (table.m_adFci[r] != doc.m_dBeamFci) {
         doc.m_dBeamFci = table.m_adFci[r];
         doc.RunAnalysis();
+    }
+    // A row whose analysis is no girder is refused as one that breaks a rule, the design put
+    // back as it was.
+    if (const std::optional<std::string> why = GirderRefusal(doc)) {
+        before.Restore(doc);
+        doc.m_bLoadEffectsDirty = 1;
+        doc.RunAnalysis();
+        platform::ShowMessage(RowRefusal(table, r) + *why, platform::MsgButtons::Ok,
+                              platform::MsgIcon::Error);
+        return false;
     }
     // The strand design's own message on the design left: its status lines and every check the
     // full analysis still marks.

@@ -114,11 +114,11 @@ using LoadTableProgress = std::function<void(double spacing, double span)>;
 /// fits them; a row's f'ci is then the least within the request's f'ci limits (and not above
 /// f'c) at which the full report of that pattern marks none of the checks of a row
 /// (SortLoadTableMarks), and every number of the row is the analysis at that f'ci (a case no f'ci
-/// within the limits admits gives no row). A span that gives no row is kept in its table's
-/// left-out spans with why and the check that stopped it; once a span has no strand pattern
-/// because a check at mid-span fails with all the strands the template takes, the longer ones of
-/// its table, which would fail it too, are not designed. Then puts every input of the design back
-/// as it was and analyses it again.
+/// within the limits admits gives no row, nor one whose analysis there is no girder's:
+/// GirderRefusal). A span that gives no row is kept in its table's left-out spans with why and the
+/// check that stopped it; once a span has no strand pattern because a check at mid-span fails with
+/// all the strands the template takes, the longer ones of its table, which would fail it too, are
+/// not designed. Then puts every input of the design back as it was and analyses it again.
 /// `progress` (may be empty) hears of every case before it is designed.
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});
@@ -131,7 +131,9 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
 /// whose span what lies along the girder cannot follow (the stirrup zones kept from its ends, a
 /// bar, a handling support; not the debonding, which the new pattern replaces, nor a drape
 /// point, which goes to mid-span) is refused with a message naming each, as Geometry refuses
-/// that length. A refused row, or a table or row that does not exist, changes nothing: false.
+/// that length; so is a row whose analysis is no girder's (GirderRefusal), the design put back
+/// as it was and analysed again. A refused row, or a table or row that does not exist, changes
+/// nothing: false.
 bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r);
 
 }  // namespace kordel

@@ -20,6 +20,7 @@
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/girder_invariants.h"
 #include "engine/checks/release_stresses.h"
 #include "engine/core/strand_force.h"
 #include "platform/host.h"
@@ -621,7 +622,8 @@ void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
 }
 
 bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool) {
-    const std::optional<std::string> why = DesignAgreementFault(doc, doc, doc, doc, doc, doc);
+    std::optional<std::string> why = DesignAgreementFault(doc, doc, doc, doc, doc, doc);
+    if (!why) why = GirderRefusal(doc);
     if (!why) return true;
     before.Restore(doc);
     doc.RunAnalysis();

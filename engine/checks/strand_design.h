@@ -175,10 +175,11 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing);
 
 struct DesignSnapshot;
 
-/// Whether the proposal the design tool named `tool` left on `doc` agrees with the rules between
-/// fields. Where it does not, the design is put back as `before` holds it and analysed again,
-/// and a message gives the rule's words: a proposal the save would refuse is neither kept nor
-/// reported.
+/// Whether the proposal the design tool named `tool` left on `doc`, fully analysed, agrees with
+/// the rules between fields and its analysis is a girder (GirderRefusal). Where it does not, the
+/// design is put back as `before` holds it and analysed again, and a message gives the rule's
+/// words or the refusal: a proposal the save would refuse, or whose numbers are no girder's, is
+/// neither kept nor reported.
 bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool);
 
 }  // namespace kordel

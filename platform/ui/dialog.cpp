@@ -771,6 +771,12 @@ bool Dialog::ReadTyped() {
 }
 
 void Dialog::EndDialog(int result) {
+    if (result == kIdOk && m_peer && !m_ended && m_lastOkCheck) {
+        if (const std::optional<std::string> why = m_lastOkCheck()) {
+            MessageBox(*why, MsgButtons::Ok, MsgIcon::Error);
+            return;
+        }
+    }
     m_result = result;
     m_ended = true;
     if (m_peer) m_peer->EndModal(result);

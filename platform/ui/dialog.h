@@ -389,6 +389,13 @@ class Dialog : public CommandTarget {
     bool AskYesNo(const std::string& text, MsgIcon icon = MsgIcon::None);
     /// Makes `checks` in order (see OkCheck); true when OK may go on.
     bool PassChecks(std::span<const OkCheck> checks);
+    /// The last check of OK, made as the dialog ends with OK after its own checks passed: a text
+    /// it answers is shown in an error box and OK stops, every entry as typed and the focus where
+    /// it was. The command that runs the dialog installs it, to try the values on what they go
+    /// into (empty: none).
+    void SetLastOkCheck(std::function<std::optional<std::string>()> check) {
+        m_lastOkCheck = std::move(check);
+    }
 
   protected:
     /// Runs `handler` when the user makes `what` happen to control `id`.
@@ -418,6 +425,7 @@ class Dialog : public CommandTarget {
     bool CountPending(int spinId) const;
 
     const DialogTemplate& m_template;
+    std::function<std::optional<std::string>()> m_lastOkCheck;
     DialogPeer* m_peer = nullptr;
     int m_result = kIdCancel;
     bool m_ended = false;

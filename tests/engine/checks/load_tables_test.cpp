@@ -19,6 +19,7 @@
 #include "document/design_inputs.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/mark_list_checks.h"
+#include "engine/checks/no_girder_designs.h"
 #include "engine/checks/strand_design.h"
 #include "platform/text_format.h"
 #include "report/text_report.h"
@@ -64,8 +65,29 @@ class LoadTablesTest : public EngineTest {
     }
     /// The request of the default load-table settings.
     static LoadTableRequest DefaultRequest() { return LoadTableRequestOf(OptionsModel{}); }
+    /// The default request on the design's own spacing and slab alone, spans `from` to `to` by
+    /// `step` (ft).
+    static LoadTableRequest OwnSpacingRequest(const CKordelDoc& doc, double from, double to,
+                                              double step) {
+        LoadTableRequest request = DefaultRequest();
+        for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        request.spacing[1] = doc.m_dBeamSpacing;
+        request.slab[1] = doc.m_dDeckThickness;
+        request.spanMin = from;
+        request.spanMax = to;
+        request.spanInc = step;
+        return request;
+    }
     static std::vector<std::uint8_t> Bytes(const CKordelDoc& doc) {
         return design_file::WriteDesign(doc, kDesignFileVersion);
+    }
+    /// The tables of `request` generated on `doc`, which they leave as it was; one table.
+    static LoadTableSet OneTable(CKordelDoc& doc, const LoadTableRequest& request) {
+        const std::vector<std::uint8_t> before = Bytes(doc);
+        const LoadTableSet set = GenerateLoadTables(doc, request);
+        EXPECT_EQ(Bytes(doc), before);
+        EXPECT_EQ(set.m_nTables, 1);
+        return set;
     }
 };
 
@@ -934,18 +956,9 @@ TEST_F(LoadTablesTest, ASpanTheLayoutCannotFollowIsLeftOutWithWhyAndTheRestDesig
     // girder: the 28 ft span is left out in the rule's words, on one line, before anything is
     // designed on it; the spans past it are designed as ever.
     auto doc = Example1();
-    LoadTableRequest request = DefaultRequest();
-    for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
-    request.spacing[1] = doc->m_dBeamSpacing;
-    request.slab[1] = doc->m_dDeckThickness;
-    request.spanMin = 28;
-    request.spanMax = 100;
-    request.spanInc = 72;
+    const LoadTableRequest request = OwnSpacingRequest(*doc, 28, 100, 72);
     ASSERT_EQ(LoadTableRequestError(*doc, request), "");
-    const std::vector<std::uint8_t> before = Bytes(*doc);
-    const LoadTableSet set = GenerateLoadTables(*doc, request);
-    EXPECT_EQ(Bytes(*doc), before);
-    ASSERT_EQ(set.m_nTables, 1);
+    const LoadTableSet set = OneTable(*doc, request);
     const LoadTable& table = set.m_aTables[1];
     ASSERT_EQ(table.m_nLeftOut, 1);
     EXPECT_EQ(table.m_adLeftOutSpan[1], 28);
@@ -958,6 +971,44 @@ TEST_F(LoadTablesTest, ASpanTheLayoutCannotFollowIsLeftOutWithWhyAndTheRestDesig
     EXPECT_EQ(why.find('\n'), std::string::npos) << why;
     ASSERT_EQ(table.m_nRows, 1);
     EXPECT_EQ(table.m_adSpan[1], 100);
+}
+
+TEST_F(LoadTablesTest, ASpanWhoseAnalysisIsNoGirderIsLeftOutAndItsRowNotMadeTheDesign) {
+    // Past the rules, the analyses of a 90 ft span of example 1 find the girder's reactions
+    // short of its weight: the span is left out in the refusal's words and the 100 ft span is a
+    // row; made the design, a row of 90 ft is refused so and the design stays as it was.
+    auto doc = Example1();
+    PastTheRules spoil(
+        {}, [](CKordelDoc& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseGirder] *= 0.5; },
+        [](const CKordelDoc& d) { return d.m_dDesignSpan == 90; });
+    spoil.Watch(*doc);
+    const std::vector<std::uint8_t> before = Bytes(*doc);
+    const LoadTableSet set = OneTable(*doc, OwnSpacingRequest(*doc, 90, 100, 10));
+    const LoadTable& table = set.m_aTables[1];
+    ASSERT_EQ(table.m_nLeftOut, 1);
+    EXPECT_EQ(table.m_adLeftOutSpan[1], 90);
+    EXPECT_EQ(table.m_anLeftOutWhy[1], kLoadTableLeftBreaksRule);
+    const std::string line =
+        "No girder: the bearings carry the girder's weight, but the analysis "
+        "gives ";
+    EXPECT_EQ(table.m_asLeftOutCheck[1].rfind(line, 0), 0u) << table.m_asLeftOutCheck[1];
+    ASSERT_EQ(table.m_nRows, 1);
+    EXPECT_EQ(table.m_adSpan[1], 100);
+
+    LoadTableSet row = set;
+    row.m_aTables[1].m_adSpan[1] = 90;
+    host.ClearMessages();
+    EXPECT_FALSE(ApplyLoadTableCase(*doc, row, 1, 1));
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text.rfind(
+                  Format("The row of a 90.00 ft span at a %.2f ft spacing cannot be made the "
+                         "design: ",
+                         doc->m_dBeamSpacing) +
+                      line,
+                  0),
+              0u)
+        << host.Messages()[0].text;
+    EXPECT_EQ(Bytes(*doc), before);
 }
 
 TEST_F(LoadTablesTest, GirderCountAndOverhangAcrossTheBridgeWidth) {

@@ -24,6 +24,7 @@
 #include "engine/checks/design_loop_snapshot.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
+#include "engine/checks/no_girder_designs.h"
 #include "engine/checks/release_marks.h"
 #include "fuzz/mutated_design.h"
 #include "test_support.h"
@@ -1261,6 +1262,41 @@ TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
               "total positions is 1000000000: enter a whole number between 0 and 54.\nThe "
               "design is left as it was.");
     EXPECT_TRUE(*std::make_unique<DesignInputs>(*doc) == *before);
+}
+
+TEST_F(StrandDesignTest, AProposalWhoseAnalysisIsNoGirderIsNotKept) {
+    // Past the rules, every full analysis of example 1 finds the girder's reactions short of its
+    // weight: neither tool keeps its proposal, each saying why in the words of a proposal that
+    // cannot be kept, and the design is left as it was.
+    struct Case {
+        const char* tool;
+        bool (*run)(CKordelDoc&);
+    };
+    const Case cases[] = {
+        {"strand design", [](CKordelDoc& d) { return d.DesignStrandPattern(); }},
+        {"debonding design", [](CKordelDoc& d) { return d.DesignDebonding(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        auto doc = Example1();
+        PastTheRules spoil(
+            {}, [](CKordelDoc& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseGirder] = 0; });
+        spoil.Watch(*doc);
+        doc->RunAnalysis();
+        const auto before = std::make_unique<DesignInputs>(*doc);
+        host.ClearMessages();
+        EXPECT_FALSE(c.run(*doc));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  std::string("The ") + c.tool +
+                      " proposes a design that cannot be kept: No girder: the bearings carry "
+                      "the girder's weight, but the analysis gives " +
+                      Format("%.6g", doc->m_aSupportEffect[kSupportRightReaction][kCaseGirder]) +
+                      " kip; it follows from the loads (Loads), the girder section and its unit "
+                      "weight (Bridge Section Geometry, Materials) and the spans and supports "
+                      "(Bridge Section Geometry, Span Layout).\nThe design is left as it was.");
+        EXPECT_TRUE(*std::make_unique<DesignInputs>(*doc) == *before);
+    }
 }
 
 TEST_F(StrandDesignTest, ShortenedAnalysisAgreesWithTheFullOneOnTheStressesItRecomputes) {
