@@ -90,7 +90,6 @@ constexpr Unit kIn4{"in4", "mm4", kSqInToSqMm* kSqInToSqMm};
 constexpr Unit kKip{"kip", "kN", kKipToKn};
 constexpr Unit kKsi{"ksi", "MPa", kKsiToMpa};
 constexpr Unit kKlf{"klf", "kN/m", kKlfToKnPerM};
-constexpr Unit kKipFt{"kip-ft", "kN-m", kKipFtToKnM};
 constexpr Unit kDay{"days", "days", 1};
 
 /// How an entry names the invariants it covers.
