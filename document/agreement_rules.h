@@ -106,7 +106,7 @@ std::optional<RuleFault> OutlinePropertiesFault(const SectionModel& section, boo
 
 /// Every rule the design file reader holds a design's girder section to, in the order it
 /// applies them: a name of at most kMaxSectionNameChars characters, a type (1 to
-/// kLastSectionType) for a section of a height, the coordinates and the strand
+/// kSectionSpecial) for a section of a height, the coordinates and the strand
 /// template within the ranges their dialogs give them (input_ranges.h, worded in inches as the
 /// reader words them), the properties a shape can have (SectionPropertiesFault), the template
 /// rows within the height (TemplateRowFault, in the units of a metric design when `metric`) and

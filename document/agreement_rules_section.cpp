@@ -295,11 +295,11 @@ std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) 
     // the distribution factors) have none for a section of no type: only the empty section of a
     // design not built yet has none.
     const int type = section.m_nSectionType;
-    if (section.m_dSectionHeight != 0 && !(type >= kSectionIGirder && type <= kLastSectionType))
+    if (section.m_dSectionHeight != 0 && !(type >= kSectionIGirder && type <= kSectionSpecial))
         return Fault("The section has type " + std::to_string(type) +
                          ", no section type: a girder section is an I-girder, box beam, U-beam, "
                          "slab, channel, decked bulb-tee or special section (1 to " +
-                         std::to_string(kLastSectionType) + ").",
+                         std::to_string(kSectionSpecial) + ").",
                      kSectionRuleType);
     const struct {
         SectionInputGroup part;

@@ -194,7 +194,7 @@ TEST_F(DesignRulesTest, ASectionOfAHeightHasAType) {
     auto doc = NewDoc();
     ASSERT_TRUE(doc->OnNewDocument());
     const SectionModel& section = *doc;
-    for (const int type : {0, -1, kLastSectionType + 1}) {
+    for (const int type : {0, -1, kSectionSpecial + 1}) {
         doc->m_nSectionType = type;
         ExpectFault(SectionFault(section, false), kSectionRuleType, "no section type");
     }
