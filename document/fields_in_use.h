@@ -123,6 +123,17 @@ constexpr bool StrippingTableHoldsRelease(const Design& d) {
     return d.m_bCheckStripping == 1 && d.m_nPrestressType != kPostTensioned;
 }
 
+/// The strand groups the analysis develops and takes, the records of the strand development
+/// that the stages after it read (the transformed sections, the layers of the strain
+/// compatibility): one for a prestress entered as one jacking force, its resultant at the entered
+/// centroids, whose strand pattern and groups take no part; else the groups of the pattern.
+template <class Design>
+constexpr int StrandGroupsDeveloped(const Design& d) {
+    return d.m_nPretensionEntryMode != kEntryStrandPattern
+               ? 1
+               : std::clamp(d.m_nStrandGroupCount, 0, kMaxStrandGroups);
+}
+
 /// The tendons the analysis takes: those of a post-tensioned girder. "Pretensioning only" leaves
 /// the tendons a design keeps out of use, with the post-tensioning losses and their inputs.
 template <class Design>

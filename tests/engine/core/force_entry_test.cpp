@@ -113,5 +113,46 @@ TEST_F(ForceEntryTest, AForceEntryMatchesThePatternItStandsFor) {
     }
 }
 
+// A force entry develops its one resultant, and the stages after the development take that record
+// alone: the sections with the strands transformed and the steel layers of the strain
+// compatibility. The pattern's groups take no part, even where an analysis of the pattern in the
+// same document left their records behind (entering example 1's force after analysing its
+// pattern transformed the pattern's 36 strands into the sections and gave them to the strain
+// compatibility with the force: the report of the design then depended on the one before it).
+TEST_F(ForceEntryTest, TheStagesAfterTheDevelopmentTakeTheResultantAlone) {
+    const auto options = [](CKordelDoc& d) {
+        d.m_bStrainCompatibility = 1;
+        d.m_nTransformStrandsMode = kTransformAll;
+    };
+    const auto force = [](CKordelDoc& d) {
+        d.m_nPretensionEntryMode = kEntryPrestressForce;
+        d.m_dPForceJacking = 1100.0;  // kip
+        d.m_dPForceCgEnd = 9.0;       // in
+        d.m_dPForceCgMid = 9.0;       // in
+    };
+    auto fresh = NewDoc();
+    fresh->BuildExampleDesign(1);
+    options(*fresh);
+    force(*fresh);
+    fresh->RunAnalysis();
+    auto after = NewDoc();
+    after->BuildExampleDesign(1);
+    options(*after);
+    after->RunAnalysis();
+    force(*after);
+    after->RunAnalysis();
+    // One layer of the force and example 1's bar rows.
+    EXPECT_EQ(after->m_nSteelLayers, 1 + after->m_nGirderRebarRowCount);
+    EXPECT_EQ(after->m_nSteelLayers, fresh->m_nSteelLayers);
+    for (const int i : {kStationLeftTransfer, kStationMidspan}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(after->m_adInertiaAtStation[i][kSectionCaseFinal],
+                  fresh->m_adInertiaAtStation[i][kSectionCaseFinal]);
+        EXPECT_EQ(after->m_aFlexureMr[i][kFlexurePositive],
+                  fresh->m_aFlexureMr[i][kFlexurePositive]);
+        EXPECT_EQ(after->m_adShearDv[i], fresh->m_adShearDv[i]);
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test
