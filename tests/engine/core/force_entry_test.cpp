@@ -154,5 +154,39 @@ TEST_F(ForceEntryTest, TheStagesAfterTheDevelopmentTakeTheResultantAlone) {
     }
 }
 
+// The restraint moments of a continuous girder take a force entry as the strands it stands for:
+// Pj over one strand's force at the pull stress, at the entered centroids. Example 3 (the
+// continuous example, restraint moments computed) with its pattern's straight strands alone, and
+// the same force entered at their centroid, give the same restraint moments. (They took the
+// pattern's strands whatever force was entered: after "P-Force" the pattern holds one strand.)
+TEST_F(ForceEntryTest, TheRestraintMomentsTakeTheStrandsTheForceStandsFor) {
+    auto pattern = NewDoc();
+    pattern->BuildExampleDesign(3);
+    ASSERT_EQ(pattern->m_bComputeRestraintMoments, 1);
+    for (StrandPatternRow* rows : {pattern->m_aEndRows, pattern->m_aDrapeRows}) {
+        for (int r = 0; r < kMaxPatternRows; ++r) rows[r][kRowDrapedCount] = 0;
+    }
+    pattern->m_nPatternType = kPatternStraight;
+    pattern->RebuildStrandGroups();
+    pattern->RunAnalysis();
+    const double n = pattern->m_nStrandCount;
+    ASSERT_GT(n, 0);
+    auto force = NewDoc();
+    force->BuildExampleDesign(3);
+    force->m_nPretensionEntryMode = kEntryPrestressForce;
+    force->m_dPForceJacking =
+        n * force->m_dStrandUnitArea * force->m_dPullFraction * force->m_dStrandFpu;  // kip
+    force->m_dPForceCgEnd = force->m_dPForceCgMid = pattern->m_dStrandCgEnd;          // in
+    force->RunAnalysis();
+    for (const int i : {kStationMidspan, kStationRightBearing}) {
+        SCOPED_TRACE(i);
+        for (const int c : {kCaseRestraintPositive, kCaseRestraintNegative}) {
+            const double expected = pattern->m_aMoment[i][c];  // kip-ft
+            EXPECT_NE(expected, 0.0);
+            EXPECT_NEAR(force->m_aMoment[i][c], expected, 1e-9 * std::abs(expected));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test
