@@ -205,6 +205,20 @@ enum SupportRuleField : int { kSupportRuleBetween, kSupportRuleLeft, kSupportRul
 std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
                                                double girderLength, const char* unit);
 
+/// Lifting devices the stability check of the hanging girder can take: the girder hangs from
+/// them, `left` from its left end and `right` from its right end (on it, HandlingSupportsFault),
+/// and the method works the hanging girder out at mid-length (its lateral deflection, its tilt
+/// and the cracking of its top flange there), where its weight between the devices sags it. So
+/// the devices leave a uniform girder `girderLength` long a sagging moment at mid-length, or
+/// none: with u and v their distances from mid-length, 8 u v is at least L (u + v), within
+/// round-off. Devices a quarter of the girder from each end leave it none; nearer the ends it
+/// sags. The field is the support farther from its end (kSupportRuleLeft or kSupportRuleRight).
+/// The caller applies it where the handling check, whose stability the report prints and the
+/// shipping check takes, is on. Any unit.
+// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb. 1989
+std::optional<RuleFault> HangingGirderFault(double left, double right, double girderLength,
+                                            const char* unit);
+
 // ---- The cross-section and its deck (agreement_rules_geometry.cpp) ------------------------------
 //
 // These rules take the design's values in its US units (in and ft, as the design holds them) and
@@ -323,13 +337,24 @@ std::optional<RuleFault> GirderSpacingFault(int beams, double spacingFt, double 
 /// neither, passes.
 std::optional<RuleFault> CurbToCurbFault(double curbToCurbFt, double bridgeWidthFt, bool metric);
 
-/// de, the distance (ft) from the exterior girder's web to the curb, as the curb can lie: the curb
-/// within the bridge, between its edge and its middle, so de at most the overhang (the curb at
-/// the deck's edge) and at least the overhang less half the bridge width and the web's distance
-/// from the girder's centre line (`webLocationIn`, in). Within 0.001 ft. The caller applies it to
-/// an exterior girder of several, whose distribution factor takes de.
+/// de as the cross-section gives it, ft: the curb stands half the difference of the bridge and the
+/// curb-to-curb widths in from the deck's edge, the girder's centre line the overhang in from that
+/// edge and its exterior web `webLocationIn` (in) out from its centre line, so de = overhang -
+/// (bridge width - curb to curb) / 2 - web location.
+double CurbDistanceOf(double overhangFt, double bridgeWidthFt, double curbToCurbFt,
+                      double webLocationIn);
+
+/// de is typed to the hundredth of a foot (-1.29 ft for the -1.2917 ft of a box beam's web 21.5
+/// in out): the de entered agrees with the cross-section's within half of that.
+inline constexpr double kCurbDistanceRoundingFt = 0.005;
+
+/// de, the distance (ft) from the exterior girder's web to the curb, is the one the cross-section
+/// gives (CurbDistanceOf, within kCurbDistanceRoundingFt): the distribution factors take de in
+/// their formulas and the curb it places in the lever rule, and the report prints it, so that one
+/// de stands for the one curb the bridge widths put there. The caller applies it to an exterior
+/// girder of several, whose distribution factor takes de.
 std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
-                                           double webLocationIn, bool metric);
+                                           double curbToCurbFt, double webLocationIn, bool metric);
 
 // ---- The girder ends and bearings (agreement_rules_geometry.cpp) --------------------------------
 
@@ -383,6 +408,11 @@ std::optional<RuleFault> GirderDepthFault(double heightIn, double padIn, double 
 /// f'ci at release at most the girder's f'c: the concrete does not lose strength after release.
 /// Any unit (`unit` names it: "ksi", "MPa").
 std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char* unit);
+
+/// The girder's modulus at release (Eci) at most its final modulus (Ec), where both are entered:
+/// the concrete stiffens as it gains strength after release, as f'ci is at most f'c. Any unit
+/// (`unit` names it: "ksi", "MPa").
+std::optional<RuleFault> ReleaseModulusFault(double Ec, double Eci, const char* unit);
 
 /// The loss method of the pretensioned strands: the LRFD 6th edition's detailed and approximate
 /// methods take the losses of a pretensioned girder alone, and are not for a girder that is
@@ -468,6 +498,13 @@ TemplatePitch LeastTemplatePitch(const double (*strandTemplate)[kMaxPatternColum
 /// would overlap. A template of one place, or no strand yet, passes.
 std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPatternColumns],
                                           int rows, int columns, double diameterIn, bool metric);
+
+/// The drape (hold-down) point by its distance from the left bearing ("Fix:"), ft: above 0 and at
+/// most mid-span of the design span `designSpanFt`, as by its fraction of the span: the strands
+/// are draped alike from both ends, so the two drape points meet at mid-span and never pass each
+/// other. A design of no span yet takes the declared range. The walk of ranges and the
+/// Pretensioning dialog range the distance by it.
+platform::NumberRange DrapeDistanceRange(double designSpanFt);
 
 /// The heights the pretensioned strands take in a section `heightIn` high: 0 to the height (the
 /// force entry's centroids are ranged by it). A section of no height yet takes the declared

@@ -2,17 +2,17 @@
 // and segments of the layout, the cross-section with its lanes, girders and deck, the girder ends
 // with their end blocks and bearings, and the supports the girder is lifted and shipped on.
 // Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
-#include "document/agreement_rules.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/agreement_rules_parts.h"
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
 #include "document/field_ranges.h"
+#include "document/fields_in_use.h"
 #include "document/input_ranges.h"
 #include "document/model_loads.h"
 #include "document/model_materials.h"
@@ -103,18 +103,23 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
                          Length(spanLength - offsetLeft + padRight, unit) + " long in a span of " +
                          Length(spanLength, unit) + ".",
                      kSpanRuleGirderLength);
-    // Each bearing at its support, within the span's end twentieth of the support line.
+    // Each bearing at its support, within the span's end twentieth of the support line. The
+    // field to mend is a pad offset that reaches beyond it alone, else the girder's offset or
+    // length.
     const double reach = kBearingReachOfSpan * spanLength + tolerance;
     const bool leftAway = leftBearing > reach;
+    const int field = leftAway ? (padLeft > reach ? kSpanRulePadLeft : kSpanRuleGirderOffset)
+                               : (padRight > reach ? kSpanRulePadRight : kSpanRuleGirderLength);
     if (leftAway || rightBearing < spanLength - reach)
         return Fault(head + "of " + Length(girderLength, unit) + " bears " +
                          Length(leftAway ? leftBearing : spanLength - rightBearing, unit) +
-                         " short of the span's " + (leftAway ? "left" : "right") +
-                         " support line: a girder bears at its span's supports, within the span's "
+                         (leftAway ? " inside the span from its left support line"
+                                   : " short of the span's right support line") +
+                         ": a girder bears at its span's supports, within the span's "
                          "end twentieth (" +
                          Length(kBearingReachOfSpan * spanLength, unit) +
                          ") of each support line, where the continuous beam carries it.",
-                     leftAway ? kSpanRuleGirderOffset : kSpanRuleGirderLength);
+                     field);
     return std::nullopt;
 }
 
@@ -207,6 +212,35 @@ std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, do
                          Length(girderLength / 2.0, unit) + ") from its own end.",
                      left > half ? kSupportRuleLeft : kSupportRuleRight);
     return std::nullopt;
+}
+
+std::optional<RuleFault> HangingGirderFault(double left, double right, double girderLength,
+                                            const char* unit) {
+    const double L = girderLength;
+    if (!(L > 0)) return std::nullopt;
+    const double u = L / 2.0 - left, v = L / 2.0 - right;  // the devices from mid-length
+    // The moment of the weight w at mid-length is w L (u v / (u + v) - L / 8).
+    if (WithRoundOff(8.0 * u * v) >= L * (u + v)) return std::nullopt;
+    const bool rightIn = right > left;  // the device farther from its end
+    const double near = rightIn ? left : right;
+    const double nearFromMid = L / 2.0 - near;
+    std::string limit;
+    if (8.0 * nearFromMid > L) {
+        // The farthest the other device may stand from its end, given this one.
+        const double farthest = L / 2.0 - L * nearFromMid / (8.0 * nearFromMid - L);
+        limit = std::string("; with the ") + (rightIn ? "left" : "right") + " support " +
+                Length(near, unit) + " from its end, the " + (rightIn ? "right" : "left") +
+                " one lies at most " + Length(farthest, unit) + " from its own";
+    }
+    return Fault(std::string("Lifting/Handling supports ") + Length(left, unit) +
+                     " from the left end and " + Length(right, unit) +
+                     " from the right end leave the weight of the " + Length(L, unit) +
+                     " girder hogging at mid-length: the stability of the hanging girder is "
+                     "worked out at mid-length, where its weight sags it between the lifting "
+                     "devices (supports a quarter of the girder, " +
+                     Length(L / 4.0, unit) + ", from each end leave it level there)" + limit +
+                     ".",
+                 rightIn ? kSupportRuleRight : kSupportRuleLeft);
 }
 
 double DeckWidthHeld(int beams, bool exterior, double spacingFt, double overhangFt,
@@ -305,18 +339,25 @@ std::optional<RuleFault> CurbToCurbFault(double curbToCurbFt, double bridgeWidth
                  0);
 }
 
+double CurbDistanceOf(double overhangFt, double bridgeWidthFt, double curbToCurbFt,
+                      double webLocationIn) {
+    return overhangFt - (bridgeWidthFt - curbToCurbFt) / 2.0 - webLocationIn / 12.0;
+}
+
 std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
-                                           double webLocationIn, bool metric) {
-    const double most = overhangFt;                                                // ft
-    const double least = overhangFt - bridgeWidthFt / 2.0 - webLocationIn / 12.0;  // ft
-    if (deFt <= most + kLengthToleranceFt && deFt >= least - kLengthToleranceFt)
-        return std::nullopt;
-    return Fault("de of " + Held(decl::kDe, deFt, metric) + " puts the curb " +
-                     (deFt > most ? "beyond the edge of the deck" : "past the bridge's middle") +
-                     ": with an overhang of " + Held(decl::kOverhang, overhangFt, metric) +
-                     " on a bridge " + Held(decl::kBridgeWidth, bridgeWidthFt, metric) +
-                     " wide, de lies from " + Held(decl::kDe, least, metric) + " to " +
-                     Held(decl::kDe, most, metric) + ".",
+                                           double curbToCurbFt, double webLocationIn, bool metric) {
+    const double held = CurbDistanceOf(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
+    if (std::fabs(deFt - held) <= WithRoundOff(kCurbDistanceRoundingFt)) return std::nullopt;
+    return Fault("de of " + Held(decl::kDe, deFt, metric) + " is not the cross-section's " +
+                     Held(decl::kDe, held, metric) + ": the curb stands " +
+                     Held(decl::kOverhang, (bridgeWidthFt - curbToCurbFt) / 2.0, metric) +
+                     " in from the edge of a bridge " +
+                     Held(decl::kBridgeWidth, bridgeWidthFt, metric) + " wide and " +
+                     Held(decl::kCurbToCurb, curbToCurbFt, metric) +
+                     " curb to curb, the girder's centre line " +
+                     Held(decl::kOverhang, overhangFt, metric) + " (the overhang) and its web " +
+                     Held(decl::kWebLocation, webLocationIn, metric) +
+                     " out from that line; the distribution factors take the one de.",
                  0);
 }
 
@@ -503,8 +544,8 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     const bool metric = d.metric;
     const char* ft = d.ft();
     const double girder = d.Ft(project.m_dGirderLength);
-    if (auto f = DesignSpanFault(girder, d.Ft(project.m_dDesignSpan),
-                                 d.Ft(project.m_dReleaseSpan), ft))
+    if (auto f =
+            DesignSpanFault(girder, d.Ft(project.m_dDesignSpan), d.Ft(project.m_dReleaseSpan), ft))
         return f->reason;
     if (auto f = ReleaseSpanFault(girder, d.Ft(project.m_dReleaseSpan), ft)) return f->reason;
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
@@ -552,9 +593,9 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     if (auto f = GirderSpacingFault(project.m_nBeams, project.m_dBeamSpacing, SectionWidth(shape),
                                     metric))
         return f->reason;
-    if (project.m_nBeams > 1 && project.m_nGirderLocation == kGirderExterior) {
+    if (project.m_nBeams > 1 && IsExteriorGirder(project)) {
         if (auto f = CurbDistanceFault(project.m_dDe, project.m_dOverhang, project.m_dBridgeWidth,
-                                       section.m_dWebLocation, metric))
+                                       project.m_dCurbToCurb, section.m_dWebLocation, metric))
             return f->reason;
     }
     if (project.m_bCompositeDeck != 0) {
@@ -607,6 +648,12 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     };
     for (const auto& s : supports) {
         if (auto f = HandlingSupportsFault(s.name, d.Ft(s.left), d.Ft(s.right), girder, ft))
+            return f->reason;
+    }
+    // The girder hanging from its lifting devices, where its stability is checked.
+    if (d.options.m_bCheckHandling == 1) {
+        if (auto f = HangingGirderFault(d.Ft(d.options.m_dLiftSupportLeft),
+                                        d.Ft(d.options.m_dLiftSupportRight), girder, ft))
             return f->reason;
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
-// The rules of the materials and the ages: f'ci at most f'c, a strand of the area its diameter
-// holds, a loss method the prestressing can take, and the ages of the girder's life in order.
+// The rules of the materials and the ages: f'ci at most f'c and an entered Eci at most Ec, a
+// strand of the area its diameter holds, a loss method the prestressing can take, and the ages of
+// the girder's life in order.
 // Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
 #include "document/agreement_rules.h"
 
@@ -12,6 +13,7 @@
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
 #include "document/field_ranges.h"
+#include "document/fields_in_use.h"
 #include "document/input_ranges.h"
 #include "document/model_loads.h"
 #include "document/model_materials.h"
@@ -39,6 +41,14 @@ std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char*
     return Fault("The girder's f'ci of " + Length(fci, unit) + " is above its f'c of " +
                      Length(fc, unit) +
                      ": release strength (f'ci) cannot exceed 28-day strength (f'c).",
+                 0);
+}
+
+std::optional<RuleFault> ReleaseModulusFault(double Ec, double Eci, const char* unit) {
+    if (!(Eci > Ec)) return std::nullopt;
+    return Fault(std::string(decl::kBeamEci.name) + " of " + Length(Eci, unit) + " is above " +
+                     decl::kBeamEc.name + " of " + Length(Ec, unit) +
+                     ": the modulus at release (Eci) cannot exceed the final modulus (Ec).",
                  0);
 }
 
@@ -80,12 +90,12 @@ GirderAges AgesOf(const MaterialsModel& m, bool continuous, bool postTensioned) 
     a.deck = m.m_dAgeAtDeckCasting;
     a.continuity = m.m_dAgeAtContinuity;
     a.final = m.m_dFinalAge;
-    const bool detailed = m.m_nLossMethod == kLossLrfd6thDetailed;
-    a.stressingRead = postTensioned &&
-                      (m.m_nLossMode == kLossesComputed || m.m_nTendonLossMode == kLossesComputed);
-    a.continuityRead = continuous;
-    a.deckRead = continuous || a.stressingRead || detailed;
-    a.finalRead = detailed;
+    const AgesRead read =
+        AgesReadBy(m.m_nLossMethod, m.m_nLossMode, m.m_nTendonLossMode, continuous, postTensioned);
+    a.stressingRead = read.stressing;
+    a.continuityRead = read.continuity;
+    a.deckRead = read.deck;
+    a.finalRead = read.final;
     return a;
 }
 
@@ -142,6 +152,14 @@ std::optional<std::string> MaterialsPartFault(const DesignParts& d) {
             metric ? ConvertKsiMpa(1, materials.m_dBeamFci) : materials.m_dBeamFci,
             metric ? "MPa" : "ksi"))
         return f->reason;
+    // The moduli as entered: the one at release at most the final one.
+    if (materials.m_nEcMethod == kEcSpecified) {
+        if (auto f = ReleaseModulusFault(
+                metric ? ConvertKsiMpa(1, materials.m_dBeamEc) : materials.m_dBeamEc,
+                metric ? ConvertKsiMpa(1, materials.m_dBeamEci) : materials.m_dBeamEci,
+                metric ? "MPa" : "ksi"))
+            return f->reason;
+    }
     // Each strand of an area its diameter holds, the tendons' of a post-tensioned girder too.
     if (auto f = StrandAreaFault(decl::kStrandArea, materials.m_dStrandUnitArea,
                                  decl::kStrandDiameter, materials.m_dStrandDiameter, metric))

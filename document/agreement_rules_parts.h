@@ -25,13 +25,6 @@
 
 namespace kordel {
 
-struct ProjectModel;
-struct SectionModel;
-struct MaterialsModel;
-struct LoadsModel;
-struct PrestressModel;
-struct OptionsModel;
-
 namespace agreement {
 
 /// Lengths along the girder agree within this length, ft (a thousandth of a foot, 0.3 mm, as the

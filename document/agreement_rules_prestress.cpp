@@ -137,6 +137,12 @@ std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPat
         kStrandRuleDiameter);
 }
 
+platform::NumberRange DrapeDistanceRange(double designSpanFt) {
+    const platform::NumberRange& declared = decl::kDrapeDistance.range;
+    if (!(designSpanFt > 0) || designSpanFt / 2.0 > declared.max) return declared;
+    return platform::Above(0, designSpanFt / 2.0);
+}
+
 platform::NumberRange StrandCentroidRange(double heightIn) {
     return heightIn > 0 ? platform::Between(0, heightIn) : decl::kForceCgEnd.range;
 }

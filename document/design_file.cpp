@@ -390,7 +390,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Require(!units, [&] { return units->reason; });
     w.Flag(d.m_bTransformPsStrand);
     w.Flag(d.m_bContinuous);
-    w.Count(d.m_nSpans, kMaxSpans, "Number of spans");
+    w.Count(d.m_nSpans, kMaxSpans, decl::kSpans);
     w.StringList(d.m_saSpanSectionNames, d.m_nSpans);
     w.Float64(d.m_adSpanLength, Quantity::Dimension, "Length of span # (ft)");
     w.Float64(d.m_adSpanGirderLength, Quantity::Dimension, "Girder length of span # (ft)");
@@ -426,11 +426,11 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_adStrandTemplate, kTemplateColumns, "Strand template row #");
     w.Choice(d.m_nSectionType, kSectionTypeCodes, "Section type");
     w.Float64(d.m_dWebLocation, Quantity::Length, "Web location (in)");
-    w.Count(d.m_nOutlinePointCount, kMaxOutlinePoints, "Number of outline points");
+    w.Count(d.m_nOutlinePointCount, kMaxOutlinePoints, decl::kOutlinePoints);
     w.Float64(d.m_adOutline, Quantity::Length, "Outline point #, coordinate #");
-    w.Count(d.m_nVoidPointCount, kMaxOutlinePoints, "Number of void outline points");
+    w.Count(d.m_nVoidPointCount, kMaxOutlinePoints, decl::kVoidPoints);
     w.Float64(d.m_adVoidOutline, Quantity::Length, "Void outline point #, coordinate #");
-    w.Count(d.m_nCircularVoidCount, kMaxCircularVoids, "Number of circular voids");
+    w.Count(d.m_nCircularVoidCount, kMaxCircularVoids, decl::kCircularVoids);
     w.Float64(d.m_adCircularVoid, Quantity::Length, "Circular void #, value #");
     for (int i = 0; i < kSectionGeneratorSlots; ++i) {  // interleaved
         w.Float64(d.m_adGenWidth[i], Quantity::Length, FieldName{"Generator width B#", i});
@@ -946,8 +946,31 @@ void RequireStorable(StoredDesign& design) {
     WalkIntoScratch(design, kCurrentVersion);
 }
 
+namespace {
+
+/// The whole digits a version has at most: its hundredths stay well inside an int.
+constexpr std::size_t kMaxWholeDigits = 6;
+
+/// Why `text`, which ParseVersion refuses, names no version: it is no number, or a number
+/// beyond any version, or one with a third decimal that is not 0.
+std::string NoVersionReason(std::string_view text) {
+    const std::string version = "The version \"" + platform::EscapedText(text) + "\"";
+    const auto digits = [](std::string_view s) {
+        return !s.empty() &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    if (!digits(whole) || (point != std::string_view::npos && !digits(text.substr(point + 1))))
+        return version + " is not a number.";
+    if (whole.size() > kMaxWholeDigits)
+        return version + " is a number beyond any version: the file is damaged.";
+    return version + " is a number but no version, which has at most two decimals.";
+}
+
+}  // namespace
+
 std::optional<int> ParseVersion(std::string_view text) {
-    constexpr std::size_t kMaxWholeDigits = 6;  // keeps the hundredths well inside an int
     std::size_t i = 0;
     int whole = 0;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
@@ -1027,9 +1050,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     } else {
         const std::string versionText = ar.ReadString();
         const std::optional<int> version = ParseVersion(versionText);
-        if (!version)
-            throw ArchiveError("The version \"" + platform::EscapedText(versionText) +
-                               "\" is not a number.");
+        if (!version) throw ArchiveError(NoVersionReason(versionText));
         // A newer program's file may hold fields this layout does not know.
         if (*version > kCurrentVersion)
             throw ArchiveError("The file is of version " + platform::EscapedText(versionText) +

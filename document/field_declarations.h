@@ -22,6 +22,9 @@ using platform::DeclaredField;
 
 // ---- Project (model_project.h) ----------------------------------------------------------------
 
+/// m_nSpans: the spans of a continuous chain (Span Layout takes kSpanLayoutSpans of them).
+inline constexpr DeclaredField kSpans{"No. Spans", kNoUnit, platform::Between(1, kMaxSpans), true};
+
 // Span Layout: a span of a continuous chain (m_adSpanLength ... m_adPadOffsetRight [span]).
 inline constexpr DeclaredField kSpanLength{"Span length", kFeet, kSpanLengthFt};
 inline constexpr DeclaredField kSpanGirderLength{"Girder length", kFeet, kSpanLengthFt};
@@ -76,6 +79,15 @@ inline constexpr DeclaredField kClosureLength{"Closure pour", kFeet, kAlongSpanF
 inline constexpr DeclaredField kCoordinateX{"x'", kInchesAsMetres, kSignedDimensionIn};
 inline constexpr DeclaredField kCoordinateY{"y'", kInchesAsMetres, kSignedDimensionIn};
 inline constexpr DeclaredField kCircleRadius{"radius", kInchesAsMetres, kDimensionIn};
+/// m_nOutlinePointCount, m_nVoidPointCount, m_nCircularVoidCount: the points and circles a
+/// section holds (Section Coordinates and the generator take fewer: kDialogCoordinates,
+/// kDialogCircularVoids).
+inline constexpr DeclaredField kOutlinePoints{"No. section coordinates", kNoUnit,
+                                              platform::Between(0, kMaxOutlinePoints), true};
+inline constexpr DeclaredField kVoidPoints{"No. void coordinates", kNoUnit,
+                                           platform::Between(0, kMaxOutlinePoints), true};
+inline constexpr DeclaredField kCircularVoids{"No. circular voids", kNoUnit,
+                                              platform::Between(0, kMaxCircularVoids), true};
 
 // Strand template (m_adStrandTemplate [row][TemplateValue]): whole counts of positions a row has
 // locations for (a pair each), an elevation within the section's height (TemplateRowFault) and
@@ -130,7 +142,7 @@ inline constexpr DeclaredField kDeckDensity{"Deck density", kKcf, kUnitWeightKcf
 inline constexpr DeclaredField kEcFactor{"Ec Factor", kNoUnit, kFormulaFactor};  // m_dEcFactor
 inline constexpr DeclaredField kEcUnitWeight{"wc", kKcf, kUnitWeightKcf};        // m_dEcUnitWeight
 inline constexpr DeclaredField kEctFactor{"Ect Factor", kNoUnit, kFormulaFactor};
-inline constexpr DeclaredField kWct{"wct", kKcf, kUnitWeightKcf};        // m_dWct
+inline constexpr DeclaredField kWct{"wct", kKcf, kUnitWeightKcf};                // m_dWct
 inline constexpr DeclaredField kBeamEci{"Beam Eci", kKsi, kConcreteModulusKsi};  // m_dBeamEci
 inline constexpr DeclaredField kBeamEc{"Beam Ec", kKsi, kConcreteModulusKsi};    // m_dBeamEc
 inline constexpr DeclaredField kDeckEc{"Deck Ect", kKsi, kConcreteModulusKsi};   // m_dDeckEc

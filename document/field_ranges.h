@@ -74,6 +74,12 @@ constexpr NumberRange WithinSectionHeight(double heightIn, bool open) {
 constexpr NumberRange TopFlangeWidthRange(bool inDesign) {
     return inDesign ? kPositiveDimensionIn : kDimensionIn;
 }
+/// The counts the dialogs that edit them take, of what a design holds: Span Layout a chain of
+/// 1 to 10 spans (its arrows step 2 to 8); Section Coordinates 0 to 99 points of the outline and
+/// of the void, and it and the section generator 0 to 9 circular voids (a slab's).
+inline constexpr NumberRange kSpanLayoutSpans = platform::Between(1, 10);
+inline constexpr NumberRange kDialogCoordinates = platform::Between(0, 99);
+inline constexpr NumberRange kDialogCircularVoids = platform::Between(0, 9);
 /// A dimension either way (a haunch below the flange's top), in.
 inline constexpr NumberRange kSignedDimensionIn =
     platform::Between(-kLargestDimensionIn, kLargestDimensionIn);

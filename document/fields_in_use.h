@@ -1,8 +1,9 @@
 // When a stored number is in use. A design's choices put some of its numbers out of use: the deck
 // of a girder that has none, the drape point of straight strands, the stirrup areas of a stirrup
 // layout, the diaphragm weight where there are no diaphragms, the de of an interior girder, the
-// tendons of a girder pretensioned only, the combination of one vehicle, the current span of a
-// simple span. Each
+// tendons of a girder pretensioned only and their count, the ages of its life its losses and
+// restraint moments do not read, the combination of one vehicle, the current span of a simple
+// span. Each
 // such choice is stated once here, and the walk of ranges (input_ranges.cpp) ranges a number
 // only where it is in use while the analysis and the reports read it only there: elsewhere
 // nothing reads it, whatever it holds. (The load and resistance factors and the stress-limit
@@ -17,6 +18,7 @@
 
 #include "document/model_limits.h"
 #include "document/model_loads.h"
+#include "document/model_materials.h"
 #include "document/model_prestress.h"
 #include "document/model_project.h"
 
@@ -134,11 +136,51 @@ constexpr int StrandGroupsDeveloped(const Design& d) {
                : std::clamp(d.m_nStrandGroupCount, 0, kMaxStrandGroups);
 }
 
-/// The tendons the analysis takes: those of a post-tensioned girder. "Pretensioning only" leaves
-/// the tendons a design keeps out of use, with the post-tensioning losses and their inputs.
+/// Whether the girder is post-tensioned: only then does the analysis take its tendons, their
+/// count among them. "Pretensioning only" leaves the tendons a design keeps out of use, with the
+/// post-tensioning losses and their inputs.
+template <class Design>
+constexpr bool IsPostTensioned(const Design& d) {
+    return d.m_nPrestressType == kPostTensioned;
+}
+
+/// The tendons the analysis takes: those of a post-tensioned girder.
 template <class Design>
 constexpr int TendonsInUse(const Design& d) {
-    return d.m_nPrestressType == kPostTensioned ? std::clamp(d.m_nTendonCount, 0, kMaxTendons) : 0;
+    return IsPostTensioned(d) ? std::clamp(d.m_nTendonCount, 0, kMaxTendons) : 0;
+}
+
+/// Which ages of a girder's life the analysis reads besides the release (the pretension's
+/// transfer, always read).
+struct AgesRead {
+    /// The tendons' stressing, kTendonStressingBeforeDeck days before the deck is cast: by the
+    /// losses with post-tensioning, where either the strands' or the tendons' are computed.
+    bool stressing = false;
+    bool continuity = false;  ///< continuity made: by the restraint moments of continuous spans
+    /// The deck's casting: by the restraint moments, the losses with post-tensioning and the
+    /// LRFD 6th edition's detailed losses; the other loss methods of a simple span read none.
+    bool deck = false;
+    bool final = false;  ///< the end of service: by the detailed losses
+};
+/// The ages read under the loss method `lossMethod` with the strands' and the tendons' losses
+/// computed or specified (`lossMode`, `tendonLossMode`), for `continuous` spans and a girder
+/// `postTensioned` with tendons (FirstStressedAtPostTensioning).
+constexpr AgesRead AgesReadBy(int lossMethod, int lossMode, int tendonLossMode, bool continuous,
+                              bool postTensioned) {
+    AgesRead read;
+    read.stressing = postTensioned &&
+                     (lossMode == kLossesComputed || tendonLossMode == kLossesComputed);
+    read.continuity = continuous;
+    const bool detailed = lossMethod == kLossLrfd6thDetailed;
+    read.deck = continuous || read.stressing || detailed;
+    read.final = detailed;
+    return read;
+}
+/// The ages a design's analysis reads.
+template <class Design>
+constexpr AgesRead AgesInUse(const Design& d) {
+    return AgesReadBy(d.m_nLossMethod, d.m_nLossMode, d.m_nTendonLossMode, d.m_bContinuous != 0,
+                      IsPostTensioned(d) && d.m_nTendonCount > 0);
 }
 
 /// The deck's layout rows of bars the analysis takes: those of a composite deck.

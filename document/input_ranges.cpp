@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/field_declarations.h"
 #include "document/fields_in_use.h"
@@ -124,6 +125,9 @@ void WalkRatingVehicle(RangeWalk& r, const VehicleRecord& v, int number) {
 /// The girder section's coordinates as Section Coordinates takes them: the outline, the void
 /// and the circular voids.
 void WalkSectionCoordinates(RangeWalk& r, const SectionModel& d) {
+    r(d.m_nOutlinePointCount, decl::kOutlinePoints);
+    r(d.m_nVoidPointCount, decl::kVoidPoints);
+    r(d.m_nCircularVoidCount, decl::kCircularVoids);
     for (int i = 0; i < Used(d.m_nOutlinePointCount, kMaxOutlinePoints); ++i) {
         r(d.m_adOutline[i][kPointX], decl::kCoordinateX, {"Outline point #", i + 1});
         r(d.m_adOutline[i][kPointY], decl::kCoordinateY, {"Outline point #", i + 1});
@@ -205,6 +209,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     if (!r.On(d.m_nUnits != kChoiceNotSet)) return;
 
     // ---- Span Layout: the spans of the chain, from slot 1
+    if (r.On(d.m_bContinuous != 0)) r(d.m_nSpans, decl::kSpans);
     for (int s = 1; s <= Used(d.m_nSpans, kMaxSpanSlots - 1); ++s) {
         const FieldName span{"Span #", s};
         r(d.m_adSpanLength[s], decl::kSpanLength, span);
@@ -450,7 +455,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dPullFraction, decl::kBalancePullFraction, "", PullFractionRange(strandKind));
     if (r.On(IsDraped(d))) {
         if (r.On(d.m_nDrapePointMode == kDrapeByDistance))
-            r(d.m_dDrapePointDistance, decl::kDrapeDistance);
+            r(d.m_dDrapePointDistance, decl::kDrapeDistance, "",
+              DrapeDistanceRange(d.m_dDesignSpan));
         if (r.On(d.m_nDrapePointMode != kDrapeByDistance))
             r(d.m_dDrapeFraction, decl::kDrapeFraction);
     }

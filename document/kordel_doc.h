@@ -325,9 +325,9 @@ class CKordelDoc : public platform::Document,
     /// false when a release stress still fails or the design was not run.
     bool DesignDebonding();
     /// The strand design of one load-table case, without messages, on the checks asked for
-    /// (at least one): strands are added until the final tension at mid-span (stress) and Mr /
-    /// Mu >= 1 over the girder (strength) pass. 1 when the final design passes the final tension
-    /// and compression at mid-span (stress) and Mr / Mu >= 1 over the girder (strength), else 0;
+    /// (at least one): strands are added until the final tension and compression at mid-span
+    /// (stress) and Mr / Mu >= 1 over the girder (strength) pass, or the growth ends. 1 when the
+    /// final design passes them, else 0;
     /// writes m_anLoadTableStatus. `search` chooses how the draped strands are raised.
     int DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search = DrapeSearch::Bisection);
     /// The shortened analysis that a design loop reruns after changing the strand pattern.

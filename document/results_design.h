@@ -8,7 +8,7 @@ namespace kordel {
 
 /// Entries of m_anLoadTableStatus.
 enum LoadTableStatusEntry : int {
-    /// Check that failed at the last growth step: kLoadTableTensionGoverned or
+    /// Check that failed at the last growth step: kLoadTableStressGoverned or
     /// kLoadTableStrengthGoverned.
     kLoadTableGoverningCheck = 0,
     /// kLoadTableDepthRatioHigh when a draped design ends the growth with c / de above the limit.
@@ -17,11 +17,11 @@ enum LoadTableStatusEntry : int {
 inline constexpr int kLoadTableStatusCount = 2;
 
 /// Values of m_anLoadTableStatus[kLoadTableGoverningCheck].
-/// Without growth the status names the first check asked for: tension, or strength when only
-/// the strength is checked.
-inline constexpr int kLoadTableTensionGoverned = 1;   ///< final tension at mid-span
-inline constexpr int kLoadTableStrengthGoverned = 2;  ///< flexural strength, tension satisfied
-                                                      ///< or not checked
+/// Without growth the status names the first check asked for: the stresses, or strength when
+/// only the strength is checked.
+inline constexpr int kLoadTableStressGoverned = 1;    ///< final tension or compression at mid-span
+inline constexpr int kLoadTableStrengthGoverned = 2;  ///< flexural strength, the final stresses
+                                                      ///< satisfied or not checked
 /// Value of m_anLoadTableStatus[kLoadTableDepthRatio] when c / de exceeds kLoadTableMaxDepthRatio.
 inline constexpr int kLoadTableDepthRatioHigh = 1;
 /// c / de at mid-span above which a draped load-table design is flagged.

@@ -165,6 +165,7 @@ void ListDesign(Inventory& t, const CKordelDoc& d) {
     const bool rating = d.m_bIncludeLoadRating != 0;
     const bool pattern = d.m_nPretensionEntryMode == kEntryStrandPattern;
     const bool laidOut = StirrupsLaidOut(d);
+    const AgesRead ages = AgesInUse(d);
 
     // ---- Group 1: project, specification and spans
     t.Input(d.m_nSpecification);
@@ -275,8 +276,8 @@ void ListDesign(Inventory& t, const CKordelDoc& d) {
     t.Input(d.m_dBeamEci);
     t.Input(d.m_dDeckEc);
     t.Input(d.m_dRelativeHumidity);
-    t.Input(d.m_dAgeAtContinuity, continuous);
-    t.Input(d.m_dAgeAtDeckCasting);
+    t.Input(d.m_dAgeAtContinuity, ages.continuity);
+    t.Input(d.m_dAgeAtDeckCasting, ages.deck);
     t.Input(d.m_dUltimateCreep, continuous);
     t.Input(d.m_dBeamUltimateShrinkage, continuous);
     t.Input(d.m_dDeckUltimateShrinkage, continuous);
@@ -458,7 +459,7 @@ void ListDesign(Inventory& t, const CKordelDoc& d) {
     t.Input(d.m_dPtFrictionMu, tendons > 0);
     t.Carried(d.m_dPtAuxValue);
     t.Input(d.m_dPtWobbleK, tendons > 0);
-    t.Input(d.m_nTendonCount);
+    t.Input(d.m_nTendonCount, IsPostTensioned(d));
     for (int k = 0; k < kMaxTendons; ++k) {
         const PostTensioningTendon& T = d.m_aTendons[k];
         const bool used = k < tendons;
@@ -558,7 +559,7 @@ void ListDesign(Inventory& t, const CKordelDoc& d) {
 
     // ---- Gates: elastic gain, final age, stirrup zones 12 to 20 (above), section flags
     t.Input(d.m_bOmitElasticGain);
-    t.Input(d.m_dFinalAge);
+    t.Input(d.m_dFinalAge, ages.final);
     t.Carried(d.m_bSectionFlag1);
     t.Carried(d.m_bSectionFlag2);
 

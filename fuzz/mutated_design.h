@@ -153,8 +153,26 @@ inline void FollowDeckWidth(CKordelDoc& d) {
     d.m_dDeckWidth = 12.0 * (exterior ? 0.5 * d.m_dBeamSpacing + d.m_dOverhang : d.m_dBeamSpacing);
 }
 
-/// The beam spacing `s` (ft), with the overhang that makes the bridge width with it and the
-/// deck width, as Geometry works them out; a spacing the width cannot hold (an overhang below 0)
+/// de where the widths place the curb beside the girder's web (CurbDistanceOf), as Geometry keeps
+/// it.
+inline void FollowDe(CKordelDoc& d) {
+    d.m_dDe = CurbDistanceOf(d.m_dOverhang, d.m_dBridgeWidth, d.m_dCurbToCurb, d.m_dWebLocation);
+}
+
+/// de `x` (ft), by the curb-to-curb width that puts the curb there: a width beyond the bridge's,
+/// or one that holds fewer lanes than the design's, is not taken.
+inline void SetDe(CKordelDoc& d, double x) {
+    const double curbToCurb =
+        d.m_dBridgeWidth - 2 * (d.m_dOverhang - d.m_dWebLocation / 12 - x);  // ft
+    if (!(curbToCurb >= 0) || CurbToCurbFault(curbToCurb, d.m_dBridgeWidth, false) ||
+        LaneCountFault(d.m_nLanes, curbToCurb, false))
+        return;
+    d.m_dCurbToCurb = curbToCurb;
+    FollowDe(d);
+}
+
+/// The beam spacing `s` (ft), with the overhang that makes the bridge width with it, the deck
+/// width and de, as Geometry works them out; a spacing the width cannot hold (an overhang below 0)
 /// or that sets the girders into one another is not taken.
 inline void SetSpacing(CKordelDoc& d, double s) {
     if (d.m_nBeams < 2 || !GirdersApart(d, d.m_nBeams, s)) return;
@@ -163,10 +181,11 @@ inline void SetSpacing(CKordelDoc& d, double s) {
     d.m_dBeamSpacing = s;
     d.m_dOverhang = overhang;
     FollowDeckWidth(d);
+    FollowDe(d);
 }
 
-/// The deck overhang `o` (ft), with the spacing that makes the bridge width with it and the deck
-/// width, as Geometry works them out; an overhang that leaves a spacing below 0, or one that
+/// The deck overhang `o` (ft), with the spacing that makes the bridge width with it, the deck
+/// width and de, as Geometry works them out; an overhang that leaves a spacing below 0, or one that
 /// sets the girders into one another, is not taken (nor any with one beam, whose overhang is
 /// half the width).
 inline void SetOverhang(CKordelDoc& d, double o) {
@@ -176,6 +195,7 @@ inline void SetOverhang(CKordelDoc& d, double o) {
     d.m_dOverhang = o;
     d.m_dBeamSpacing = spacing;
     FollowDeckWidth(d);
+    FollowDe(d);
 }
 
 /// The beams (rounded), with the spacing the overhang leaves, the deck width and the girder
@@ -192,11 +212,12 @@ inline void SetBeams(CKordelDoc& d, double n) {
     FollowDeckWidth(d);
 }
 
-/// The girder's location (rounded: 1 interior, 2 exterior), with the deck width Geometry gives
-/// a girder there.
+/// The girder's location (rounded: 1 interior, 2 exterior), with the deck width and de Geometry
+/// gives a girder there.
 inline void SetLocation(CKordelDoc& d, double location) {
     d.m_nGirderLocation = NearestCode(kGirderLocationCodes, location);
     FollowDeckWidth(d);
+    FollowDe(d);
 }
 
 /// The loss method (rounded): a post-tensioned girder takes none of the LRFD 6th edition's,
@@ -218,12 +239,23 @@ inline void SetFci(CKordelDoc& d, double fci) {
     d.m_dBeamFci = std::min(fci, d.m_dBeamFc);
 }
 
-/// A handling support (`member`) at `x` ft from its end, taken only where a length of girder
-/// stays between it and its partner (`other`) and it lies within half the girder from its end,
-/// as Stripping and Handling has it.
+/// Whether handling supports at `left` and `right` ft from the ends are ones Stripping and
+/// Handling takes: a length of girder between them, each within half the girder from its end,
+/// and lifting devices (`lifting`) the stability check of the handling check, where it is on,
+/// can take.
+inline bool SupportsTaken(const CKordelDoc& d, bool lifting, double left, double right) {
+    if (HandlingSupportsFault("Supports", left, right, d.m_dGirderLength, "ft")) return false;
+    return !lifting || d.m_bCheckHandling != 1 ||
+           !HangingGirderFault(left, right, d.m_dGirderLength, "ft");
+}
+
+/// A handling support (`member`) at `x` ft from its end, taken only where it and its partner
+/// (`other`) are supports Stripping and Handling takes (SupportsTaken).
 template <double OptionsModel::*member, double OptionsModel::*other>
 void SetSupport(CKordelDoc& d, double x) {
-    if (!HandlingSupportsFault("Supports", x, d.*other, d.m_dGirderLength, "ft")) d.*member = x;
+    constexpr bool lifting = member == &OptionsModel::m_dLiftSupportLeft ||
+                             member == &OptionsModel::m_dLiftSupportRight;
+    if (SupportsTaken(d, lifting, x, d.*other)) d.*member = x;
 }
 
 /// A plain member of the document as an input.
@@ -273,7 +305,8 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dSkewAngle>("skew angle, deg", 0, 60),
     {"deck overhang, ft", 0, 6, [](const CKordelDoc& d) { return d.m_dOverhang; },
      detail::SetOverhang},
-    detail::Member<&CKordelDoc::m_dDe>("exterior web to curb de, ft", -2, 4),
+    {"exterior web to curb de, ft", -2, 4, [](const CKordelDoc& d) { return d.m_dDe; },
+     detail::SetDe},
     {"beams", 3, 12, [](const CKordelDoc& d) { return double(d.m_nBeams); }, detail::SetBeams},
     {"design lanes", 1, 4, [](const CKordelDoc& d) { return double(d.m_nLanes); },
      detail::SetLanes},
@@ -338,10 +371,12 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dRollCenterAboveRoad>("roll centre above the road, in", 10, 40),
     detail::Member<&CKordelDoc::m_dDualTireDistance>("dual tires from the centreline, in", 20, 50),
     detail::Member<&CKordelDoc::m_dDeflLimitRatio>("deflection limit, span /", 300, 2000),
+    // (Past a quarter the girder hangs hogging at mid-length, which the handling check refuses.)
     detail::NearlyEqual("lifting devices a quarter of the girder from each end", -1e-6, 1e-6,
                         [](CKordelDoc& d, double e) {
-                            d.m_dLiftSupportLeft = d.m_dLiftSupportRight =
-                                d.m_dGirderLength / 4 * (1 + e);
+                            const double a = d.m_dGirderLength / 4 * (1 + e);
+                            if (detail::SupportsTaken(d, true, a, a))
+                                d.m_dLiftSupportLeft = d.m_dLiftSupportRight = a;
                         }),
     detail::NearlyEqual("truck supports a quarter of the girder from each end", -1e-6, 1e-6,
                         [](CKordelDoc& d, double e) {

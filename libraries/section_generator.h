@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "document/field_ranges.h"
 #include "document/model_limits.h"
 #include "document/unit_conversions.h"  // kInToM: the defaults are in inches
 #include "libraries/outline_properties.h"
@@ -47,7 +48,7 @@ inline constexpr double kFilletRightAngle = 1.57;
 /// Legs of a double tee, and circular voids of a slab.
 inline constexpr int kMinDoubleTeeLegs = 2;
 inline constexpr int kMaxDoubleTeeLegs = 3;
-inline constexpr int kMaxSlabVoids = 9;
+inline constexpr int kMaxSlabVoids = static_cast<int>(kDialogCircularVoids.max);
 
 /// The section type code of the section record (kSectionIGirder ...) that a generator type
 /// makes; both U-beams make kSectionUBeam. 0 for an index outside the list.

@@ -29,9 +29,9 @@ void WalkSectionRecordCore(RecordWalker& w, SectionLibRecord& r, int templateVal
     }
     w.Choice(r.m_nSectionType, kSectionTypeCodes, "Section type");
     w.Float64(r.m_dWebLocation, Quantity::Length, "Web location (in)");
-    w.Count(r.m_nOutlinePointCount, kMaxOutlinePoints, "Number of outline points");
-    w.Count(r.m_nVoidPointCount, kMaxOutlinePoints, "Number of void outline points");
-    w.Count(r.m_nCircularVoidCount, kMaxCircularVoids, "Number of circular voids");
+    w.Count(r.m_nOutlinePointCount, kMaxOutlinePoints, decl::kOutlinePoints);
+    w.Count(r.m_nVoidPointCount, kMaxOutlinePoints, decl::kVoidPoints);
+    w.Count(r.m_nCircularVoidCount, kMaxCircularVoids, decl::kCircularVoids);
     for (int i = 0; i < kMaxOutlinePoints; ++i) {  // interleaved coordinate by coordinate
         for (int c = 0; c < kPointValueCount; ++c) {
             w.Float64(r.m_adOutline[i][c], Quantity::Length, "Outline point", i + 1);

@@ -30,6 +30,15 @@ struct FieldUnit {
     }
     /// `range` (US units) in the unit shown.
     NumberRange Shown(const NumberRange& range, bool metric) const;
+    /// The significant digits a field shows of a value at most: a value converted to the metric
+    /// unit has no more than its conversion carries (6.8948 MPa a ksi, 4.4482 kN a kip), so
+    /// 0.150 kcf shows as 2402.81 kg/m3, not 2402.80992373; a value in the unit it is held in,
+    /// all that a double holds (15).
+    constexpr int ShownDigits(bool metric) const {
+        return metric && convert ? kConvertedDigits : kHeldDigits;
+    }
+    static constexpr int kConvertedDigits = 6;
+    static constexpr int kHeldDigits = 15;
 };
 
 /// One number field of a design: declared once, beside the design member it guards.

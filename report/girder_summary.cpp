@@ -226,9 +226,9 @@ void CKordelDoc::BuildGirderSummary() {
     s.push_back("---------------------------");
     s.push_back(" Flexure (+M Envelope)        Mr/Mu   Mr/Mcr");
     constexpr int kPos = kFlexurePositive, kNeg = kFlexureNegative;
-    // Mr/Mu of a moment that asks something of Mr on its side; 99.99 where it asks nothing.
-    auto ratioOf = [](double mr, double mu, int side) {
-        return IsFlexureDemand(mu, side) ? FlexureMrMuRatio(mr, mu, side) : kFlexureRatioCap;
+    // Mr/Mu of a moment that asks something of Mr of its sign; 99.99 where it asks nothing.
+    auto ratioOf = [](double mr, double mu, int sign) {
+        return IsFlexureDemand(mu, sign) ? FlexureMrMuRatio(mr, mu, sign) : kFlexureRatioCap;
     };
     auto strengthLine = [&](const char* label, double ratio, double mrMcr) {
         s.push_back(
@@ -236,17 +236,16 @@ void CKordelDoc::BuildGirderSummary() {
     };
     const double mrMid = m_aFlexureMr[kMidSpan][kPos];
     const double mrMcrMid = m_aFlexureMrMcrRatio[kMidSpan][kPos];
-    const int sideMid = PositiveSectionSide(*this, kMidSpan);
     if (m_bIncludeStrengthII) {
         strengthLine("  Midspan                     ",
-                     ratioOf(mrMid, m_aMuStrengthI[kMidSpan][kStrengthMomentPositive], sideMid),
+                     ratioOf(mrMid, m_aMuStrengthI[kMidSpan][kStrengthMomentPositive], kPos),
                      mrMcrMid);
         strengthLine("  Midspan (Strength II)       ",
-                     ratioOf(mrMid, m_aMuStrengthII[kMidSpan][kStrengthMomentPositive], sideMid),
+                     ratioOf(mrMid, m_aMuStrengthII[kMidSpan][kStrengthMomentPositive], kPos),
                      mrMcrMid);
     } else {
         strengthLine("  Midspan                     ",
-                     ratioOf(mrMid, m_aMuFlexure[kMidSpan][kStrengthIPositive], sideMid), mrMcrMid);
+                     ratioOf(mrMid, m_aMuFlexure[kMidSpan][kStrengthIPositive], kPos), mrMcrMid);
     }
     // The negative envelope of a continuous girder, and of a simple span that hogs over an
     // overhang: checked where the negative-moment check takes it, else named as not checked.

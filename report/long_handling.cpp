@@ -40,7 +40,19 @@ struct TableLimits {
     double rupture = 0;
 };
 
-/// One stripping, handling or shipping table: its column stations and its end offset.
+/// The names of the columns of the stripping and handling tables, over kHandlingStations, and of
+/// the shipping tables, over kShippingStations.
+constexpr const char* kHandlingLabels[kColumns] = {"Lt",    "Lift", "0.2L", "0.3L", "0.4L",
+                                                   "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
+                                                   "0.8L",  "Lift", "Lt"};
+constexpr const char* kShippingLabels[kColumns] = {"Lt",    "Bunk", "0.2L", "0.3L", "0.4L",
+                                                   "DepPt", "0.5L", "DepPt", "0.6L", "0.7L",
+                                                   "0.8L",  "Bunk", "Lt"};
+
+/// One stripping, handling or shipping table: its column stations and its end offset. The
+/// columns stand in the order of their places along the girder, so that a support nearer the end
+/// than the transfer point, or farther in than 0.2L, prints where it lies; columns at one place
+/// keep the table's order.
 class HandlingTable {
   public:
     HandlingTable(ReportContext& ctx, bool shipping, double endOffset)
@@ -50,14 +62,31 @@ class HandlingTable {
           m_ksi(ctx.metric ? kKsiToMpa : 1.0),
           m_showMarks(ctx.doc.m_bShowAsterisks != 0) {
         const int(&stations)[kColumns] = shipping ? kShippingStations : kHandlingStations;
-        std::copy(std::begin(stations), std::end(stations), m_station);
+        const char* const(&labels)[kColumns] = shipping ? kShippingLabels : kHandlingLabels;
+        int order[kColumns];
+        for (int c = 0; c < kColumns; ++c) order[c] = c;
+        const auto place = [&](int c) {
+            const double x = m_d.m_adStationX[stations[c]];  // ft
+            return std::isfinite(x) ? x : std::numeric_limits<double>::infinity();
+        };
+        std::stable_sort(std::begin(order), std::end(order),
+                         [&](int a, int b) { return place(a) < place(b); });
+        for (int c = 0; c < kColumns; ++c) {
+            m_station[c] = stations[order[c]];
+            m_label[c] = labels[order[c]];
+        }
     }
 
-    void Heading(bool shipping) {
-        m_ctx.Add(shipping ? "             Lt    Bunk   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt"
-                             "    0.6L   0.7L   0.8L    Bunk      Lt"
-                           : "             Lt    Lift   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt"
-                             "    0.6L   0.7L   0.8L    Lift      Lt");
+    /// The column names, each over its cells.
+    void Heading() {
+        std::string line(8, ' ');
+        for (int c = 0; c < kColumns; ++c) {
+            if (c > 0) line += ' ';
+            const std::string label = m_label[c];
+            const std::size_t width = IsNarrowColumn(c) ? 6 : 7;
+            line += std::string(width - std::min(width, label.size()), ' ') + label;
+        }
+        m_ctx.Add(std::move(line));
     }
 
     /// Distances of the column stations from the left girder end.
@@ -120,6 +149,7 @@ class HandlingTable {
     ReportContext& m_ctx;
     const CKordelDoc& m_d;
     int m_station[kColumns] = {};
+    const char* m_label[kColumns] = {};
     double m_endOffset;
     double m_ksi;
     bool m_showMarks;
@@ -165,7 +195,7 @@ void WriteStripping(ReportContext& ctx) {
         StressText(ctx, lim.tension).c_str(), StressText(ctx, lim.rupture).c_str(),
         StressText(ctx, lim.compression).c_str()));
     HandlingTable t(ctx, false, d.m_dStripEndOffset);
-    t.Heading(false);
+    t.Heading();
     t.LocationRow();
     t.Plain("P/S   t:", [&](int s) { return d.m_adStripPrestressTop[s]; });
     t.Plain("      b:", [&](int s) { return d.m_adStripPrestressBottom[s]; });
@@ -308,7 +338,7 @@ void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, cons
     ctx.Add(title);
     ctx.Add(AllowableTitle(ctx, lim));
     HandlingTable t(ctx, shipping, H.m_dEndOffset);
-    t.Heading(shipping);
+    t.Heading();
     t.LocationRow();
     WriteImpactSequence(ctx, t, H, impact, lim);
 

@@ -152,6 +152,12 @@ void WriteSimpleSpanDeck(ReportContext& ctx, bool effWidthMethod) {
     ctx.Add(" ");
 }
 
+std::string DebondEntry(const ReportContext& ctx, const StrandGroup& G, int lengthValue) {
+    return Format(ctx.metric ? " %1.0f@%5.3f/%5.3f for %4.2f," : " %1.0f@%5.2f/%5.2f for %3.1f,",
+                  Fin(G[kGroupStrands]), Conv(ctx, G[kGroupElevationEnd], kInToM),
+                  Conv(ctx, G[kGroupElevationDrape], kInToM), Conv(ctx, G[lengthValue], kFtToM));
+}
+
 void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount], int count,
                     const char* firstLead) {
     const bool m = ctx.metric;

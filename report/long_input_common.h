@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/model_limits.h"
+#include "document/model_records.h"
 #include "report/report_units.h"
 #include "report/text_report.h"
 
@@ -51,6 +52,12 @@ void WriteSimpleSpanDeck(ReportContext& ctx, bool effWidthMethod);
 /// them under their heading: `firstLead` ("In Beam:") before the first, blanks before the rest.
 void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount], int count,
                     const char* firstLead);
+
+/// The entry of debonded group `G` in the debonding lines of both forms, " 2@ 2.00/ 2.00 for
+/// 10.0," (" count@height end/height mid for length,"): its length debonded at the ends
+/// (`lengthValue` kGroupDebondEnd) or either side of mid-length (kGroupDebondMid), both in ft
+/// to the tenth (m to the hundredth), so that 46.9 ft prints as entered, never as 47.
+std::string DebondEntry(const ReportContext& ctx, const StrandGroup& G, int lengthValue);
 
 /// The rows of the stirrup zone table, as both forms print them under their heading: a
 /// stirrup layout (gap, bar, spaces at a spacing, end, area) or steel areas over lengths.

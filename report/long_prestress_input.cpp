@@ -66,18 +66,7 @@ void WriteDebondEntries(ReportContext& ctx, int value) {
     const int groups = ClampCount(d.m_nStrandGroupCount, kMaxStrandGroups);
     for (int g = 0; g < groups; ++g) {
         const StrandGroup& G = d.m_aStrandGroup[g];
-        if (G[value] == 0.0) continue;
-        const double strands = Fin(G[kGroupStrands]);
-        const double yEnd = Conv(ctx, G[kGroupElevationEnd], kInToM);
-        const double yDrape = Conv(ctx, G[kGroupElevationDrape], kInToM);
-        const double length = Conv(ctx, G[value], kFtToM);
-        if (ctx.metric) {
-            lines.Add(Format(" %1.0f@%5.3f/%5.3f for %4.2f,", strands, yEnd, yDrape, length));
-        } else {
-            lines.Add(Format(value == kGroupDebondEnd ? " %1.0f@%5.2f/%5.2f for %3.1f,"
-                                                      : " %1.0f@%5.2f/%5.2f for %2.0f,",
-                             strands, yEnd, yDrape, length));
-        }
+        if (G[value] != 0.0) lines.Add(DebondEntry(ctx, G, value));
     }
     lines.Flush(false);
 }

@@ -45,10 +45,11 @@ class ShearHalf {
         Row(label, cell, label, cell, values, 1.0, scale);
     }
 
-    /// Provided stirrups, each cell marked "* " where the design Av exceeds them.
-    void StirrupRow(const char* usLabel) {
+    /// Provided stirrups, each cell marked "* " where the design Av exceeds them. One label in
+    /// both halves of every method's table.
+    void StirrupRow() {
         const bool metric = m_ctx.metric;
-        std::string line = Pad13(metric ? "Av-prv,mm2/mm" : usLabel);
+        std::string line = Pad13(metric ? "Av-prv,mm2/mm" : "Av_prv,in2/ft");
         for (int i = 0; i < 10; ++i) {
             const int s = m_stations[i];
             AppendRowCell(line, 7, 3,
@@ -60,9 +61,10 @@ class ShearHalf {
     }
 
     /// Provided longitudinal force, each cell marked where the demand with the provided stirrups
-    /// exceeds it (strictly).
-    void LongitudinalRow(const char* usLabel) {
-        m_ctx.Add(LongitudinalReinforcementRow(m_ctx, m_ctx.metric ? "Fl-prov,kN   " : usLabel,
+    /// exceeds it (strictly). One label in both halves, in the unit word of the rows of its block
+    /// ("FlReqVsMin,k", "Vs_prv,k", "FlReqVsPrv,k").
+    void LongitudinalRow() {
+        m_ctx.Add(LongitudinalReinforcementRow(m_ctx, m_ctx.metric ? "Fl-prov,kN   " : "Fl-prov,k    ",
                                                m_stations));
     }
 
@@ -219,11 +221,11 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     h.Row("Vc,kip", "%7.1f", "Vc,kN", "%7.1f", d.m_adShearVc, kKipToKn);
     h.Row("Vs_req,kip", "%7.1f", "Vs_req,kN", "%7.1f", d.m_adShearVs, kKipToKn);
     StirrupDesignRows(h, d);
-    h.StirrupRow("Av_prv,in2/ft");
+    h.StirrupRow();
     h.PhiRow("Vr_max,k", "Vr_max,kN");
     h.Row("Max_spc,in", "%7.2f", "Max_spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
     LongitudinalDemandRows(ctx, h, d);
-    h.LongitudinalRow("Fl-prov,k    ");
+    h.LongitudinalRow();
 }
 
 void SimplifiedHalf(ReportContext& ctx, ShearHalf& h) {
@@ -234,14 +236,13 @@ void SimplifiedHalf(ReportContext& ctx, ShearHalf& h) {
     h.Row("Mu_v,kip-ft", "%7.1f", "Mu_v,kN-m", "%7.1f", d.m_adMu, kKipFtToKnM);
     BarStressRow(h, d);
     VciVcwRows(h, d, true);
-    h.Row(h.Right() ? "Vs,kip" : "Vs_req,kip", "%7.1f", h.Right() ? "Vs,kN" : "Vs_req,kN", "%7.1f",
-          d.m_adShearVs, kKipToKn);
+    h.Row("Vs_req,kip", "%7.1f", "Vs_req,kN", "%7.1f", d.m_adShearVs, kKipToKn);
     StirrupDesignRows(h, d);
-    h.StirrupRow(h.Right() ? "Av-prv,in2/ft" : "Av_prv,in2/ft");
+    h.StirrupRow();
     h.PhiRow("Vr_max,k", "Vr_max,kN");
     h.Row("Max_spc,in", "%7.2f", "Max_spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
     LongitudinalDemandRows(ctx, h, d);
-    h.LongitudinalRow(h.Right() ? "Fl-prov,kip  " : "Fl-prov,k    ");
+    h.LongitudinalRow();
 }
 
 void EmpiricalHalf(ReportContext& ctx, ShearHalf& h) {
@@ -252,9 +253,9 @@ void EmpiricalHalf(ReportContext& ctx, ShearHalf& h) {
     if (d.m_bContinuous && d.m_bVcQuarterPtsReinforced) h.CaseRow();
     h.Row("Vs,kip", "%7.1f", "Vs,kN", "%7.1f", d.m_adShearVs, kKipToKn);
     h.Row("Vs_max,kip", "%7.1f", "Vs_max,kN", "%7.1f", d.m_adShearVsMax, kKipToKn);
-    h.PhiRow("phiVn_max,k", "phiVn_max,kN");
+    h.PhiRow("phiVn_max,kip", "phiVn_max,kN");
     StirrupDesignRows(h, d);
-    h.StirrupRow(h.Right() ? "Av_prv,in2/ft" : "Av-prv,in2/ft");
+    h.StirrupRow();
     h.Row("Vs_spcg,kip", "%7.1f", "Vs-spcg,kN", "%7.1f", d.m_adShearVsAtMaxSpacing, kKipToKn);
     h.Row("Max_spc,in", "%7.2f", "Max-spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
 }

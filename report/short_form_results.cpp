@@ -173,21 +173,8 @@ void WriteStrandPattern(ReportContext& ctx) {
                 EntryLines lines(ctx, 3);
                 for (int g = 0; g < groups; ++g) {
                     const StrandGroup& G = d.m_aStrandGroup[g];
-                    if (G[lengthValue] == 0) continue;
-                    if (m) {
-                        lines.Append(Format(" %1.0f@%5.3f/%5.3f for %4.2f,", Fin(G[kGroupStrands]),
-                                            Fin(G[kGroupElevationEnd] * kInToM),
-                                            Fin(G[kGroupElevationDrape] * kInToM),
-                                            Fin(G[lengthValue] * kFtToM)));
-                    } else if (lengthValue == kGroupDebondEnd) {
-                        lines.Append(Format(" %1.0f@%5.2f/%5.2f for %3.1f,", Fin(G[kGroupStrands]),
-                                            Fin(G[kGroupElevationEnd]),
-                                            Fin(G[kGroupElevationDrape]), Fin(G[lengthValue])));
-                    } else {
-                        lines.Append(Format(" %1.0f@%5.2f/%5.2f for %2.0f,", Fin(G[kGroupStrands]),
-                                            Fin(G[kGroupElevationEnd]),
-                                            Fin(G[kGroupElevationDrape]), Fin(G[lengthValue])));
-                    }
+                    if (G[lengthValue] != 0)
+                        lines.Append(long_input::DebondEntry(ctx, G, lengthValue));
                 }
                 lines.FlushIfAny();
             };

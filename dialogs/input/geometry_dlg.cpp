@@ -12,6 +12,7 @@
 #include "document/field_units.h"
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 
@@ -295,8 +296,9 @@ void CGeometryDlg::DoDataExchange(DataExchange& dx) {
     ExchangeFields(dx, *this, Fields(), Metric());
     dx.Text(IDC_GEOM_SECTION_NAME, m_strSectionName);
     dx.Check(IDC_GEOM_SUFFICIENTLY_CONNECTED, m_bSufficientlyConnected);
-    dx.Int(IDC_GEOM_CURRENT_GIRDER, m_nCurrentGirder);
-    dx.Int(IDC_GEOM_CURRENT_SPAN, m_nCurrentSpan);
+    // The active girder's arrows set its span and girder.
+    dx.Readout(IDC_GEOM_CURRENT_GIRDER, m_nCurrentGirder);
+    dx.Readout(IDC_GEOM_CURRENT_SPAN, m_nCurrentSpan);
     dx.Check(IDC_GEOM_INCLUDE_END_BLOCKS, m_bIncludeEndBlocks);
     dx.Text(IDC_GEOM_LOCATION, m_strLocation);
 }
@@ -380,10 +382,6 @@ void CGeometryDlg::ApplyConnectionRule(bool clear) {
     if (!connected && clear) m_bSufficientlyConnected = 0;
 }
 
-double CGeometryDlg::SectionLengthShown(double inches) const {
-    return Metric() ? kInchesAsMetres.Shown(inches, true) : inches / kInchesPerFoot;
-}
-
 double CGeometryDlg::DeckUnitsPerLength() const {
     return Metric() ? kMillimetresPerMetre : kInchesPerFoot;
 }
@@ -395,6 +393,7 @@ void CGeometryDlg::SetLocation(bool exterior) {
     m_strLocation = exterior ? "Exterior" : "Interior";
     for (int id : {IDC_GEOM_OVERHANG, IDC_GEOM_OVERHANG_LABEL, IDC_GEOM_DE, IDC_GEOM_DE_LABEL})
         EnableItem(id, exterior);
+    if (exterior) DeFromCrossSection();
 }
 
 void CGeometryDlg::EnableDeck(bool enabled) {
@@ -431,6 +430,21 @@ void CGeometryDlg::SpacingFromOverhang() {
     if (m_nBeams != 1) m_dBeamSpacing = (m_dBridgeWidth - 2.0 * m_dOverhang) / (m_nBeams - 1);
 }
 
+void CGeometryDlg::DeFromCrossSection() {
+    const bool metric = Metric();
+    const auto ft = [metric](double shown) { return kFeet.Stored(shown, metric); };
+    if (!CurbDistanceFault(ft(m_dDe), ft(m_dOverhang), ft(m_dBridgeWidth), ft(m_dCurbToCurb),
+                           m_section.m_dWebLocation, metric))
+        return;
+    // CurbDistanceOf in the lengths shown, so that the widths' digits give de's.
+    const double web = Metric() ? kInchesAsMetres.Shown(m_section.m_dWebLocation, true)
+                                : m_section.m_dWebLocation / kInchesPerFoot;  // ft | m
+    m_dDe = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0 - web;
+    // A curb over the web shows as 0, not as the round-off of the widths shown in metres.
+    if (IsRoundOffZero(m_dDe, std::max(std::fabs(m_dOverhang), std::fabs(m_dBridgeWidth))))
+        m_dDe = 0;
+}
+
 void CGeometryDlg::SwapCompositeType(bool composite) {
     if (m_designCode.IsStandard()) return;
     for (const CompositePair& pair : kLrfdCompositePairs) {
@@ -464,6 +478,7 @@ void CGeometryDlg::OnBridgeWidthKillFocus() {
     m_dCurbToCurb = m_dBridgeWidth - kFeet.Shown(kBarriersWidthFt, Metric());
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
     if (m_nBeams == 1) m_dOverhang = m_dBridgeWidth / 2.0;
+    DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
@@ -472,6 +487,7 @@ void CGeometryDlg::OnBridgeWidthKillFocus() {
 void CGeometryDlg::OnCurbToCurbKillFocus() {
     if (!IsEdited(IDC_GEOM_CURB_TO_CURB) || !ReadTyped()) return;
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
+    DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
 }
@@ -485,8 +501,7 @@ void CGeometryDlg::OnOverhangKillFocus() {
     if (!IsEdited(IDC_GEOM_OVERHANG) || !ReadTyped()) return;
     SpacingFromOverhang();
     SetDeckWidth(false);
-    const double webLocation = SectionLengthShown(m_section.m_dWebLocation);
-    m_dDe = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0 - webLocation;
+    DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
@@ -503,6 +518,7 @@ void CGeometryDlg::OnSpacingKillFocus() {
     }
     m_dOverhang = overhang;
     SetDeckWidth(true);
+    DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
@@ -580,6 +596,8 @@ void CGeometryDlg::OnProperties() {
     }
     EnableItem(IDC_GEOM_COMPOSITE, !dbt);
     EnableItem(IDC_GEOM_NON_COMPOSITE, !dbt);
+    // The web of another section stands elsewhere from the girder's centre line.
+    if (m_nGirderLocation != kGirderInterior) DeFromCrossSection();
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
@@ -749,7 +767,7 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
         return at(f, IDC_GEOM_BEAM_SPACING);
     if (m_nBeams > 1 && m_nGirderLocation == kGirderExterior) {
         if (auto f = CurbDistanceFault(ft(m_dDe), ft(m_dOverhang), ft(m_dBridgeWidth),
-                                       m_section.m_dWebLocation, metric))
+                                       ft(m_dCurbToCurb), m_section.m_dWebLocation, metric))
             return at(f, IDC_GEOM_DE);
     }
     const bool composite = m_bCompositeDeck != 0;

@@ -198,8 +198,6 @@ class CGeometryDlg : public platform::ui::Dialog {
     /// The first rule between the fields of the girder, its deck and its ends that the values
     /// shown break, with the edit to mend as its field; nullopt when they agree.
     std::optional<RuleFault> GirderFault() const;
-    /// A dimension of the section record (in) as a length shown (ft | m).
-    double SectionLengthShown(double inches) const;
     /// Inches (mm for metric) per unit of length shown (ft | m).
     double DeckUnitsPerLength() const;
     void FillSuperstructureTypes();
@@ -214,6 +212,9 @@ class CGeometryDlg : public platform::ui::Dialog {
     void SwapCompositeType(bool composite);
     void SetNonComposite();
     void SpacingFromOverhang();
+    /// de as the cross-section shown gives it (CurbDistanceOf, in the lengths shown), where the de
+    /// shown no longer agrees with it: a de that agrees keeps its digits.
+    void DeFromCrossSection();
     GeometryPreview PreviewData() const;
     double Shown(int id, double member) const;
 

@@ -626,6 +626,15 @@ void CMaterialsDlg::OnOK() {
          MsgIcon::Error},
     };
     if (!PassChecks(checks)) return;
+    // The moduli as entered, held as the design file reader holds them.
+    if (m_nEcMethod == kEcSpecified) {
+        if (const std::optional<RuleFault> fault =
+                ReleaseModulusFault(m_dBeamEc, m_dBeamEci, Metric() ? "MPa" : "ksi")) {
+            MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);
+            GotoDlgCtrl(IDC_MAT_BEAM_ECI);
+            return;
+        }
+    }
     // The loss methods the design file reader takes for the girder's prestressing.
     if (const std::optional<RuleFault> fault = LossMethodFault(m_nPrestressType, m_nLossMethod)) {
         MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);

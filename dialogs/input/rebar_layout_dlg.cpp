@@ -83,7 +83,7 @@ void CRebarLayoutDlg::PlaceIn(const CKordelDoc& design) {
 
 void CRebarLayoutDlg::DoDataExchange(DataExchange& dx) {
     // The count is the spin's: a count typed is taken through its steps (the rows they bring).
-    if (!dx.Saving()) dx.Int(m_levelsId, m_nLevels);
+    dx.Readout(m_levelsId, m_nLevels);
 }
 
 bool CRebarLayoutDlg::OnInitDialog() {

@@ -183,6 +183,17 @@ void Dlg::OnOK() {
     if (!SupportsLeaveALength(m_dShipSupportLeft, m_dShipSupportRight, "Shipping supports",
                               IDC_SHIP_SUPPORT_LEFT, IDC_SHIP_SUPPORT_RIGHT))
         return;
+    // The girder hanging from its lifting devices, where the handling check takes its stability.
+    if (m_bCheckHandling == 1) {
+        if (const std::optional<RuleFault> fault =
+                HangingGirderFault(m_dLiftSupportLeft, m_dLiftSupportRight,
+                                   kFeet.Shown(m_dGirderLength, Metric()), kFeet.Name(Metric()))) {
+            MessageBox(fault->reason);
+            GotoDlgCtrl(fault->field == kSupportRuleRight ? IDC_LIFT_SUPPORT_RIGHT
+                                                          : IDC_LIFT_SUPPORT_LEFT);
+            return;
+        }
+    }
     EndDialog(kIdOk);
 }
 

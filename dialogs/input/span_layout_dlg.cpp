@@ -134,6 +134,13 @@ CSpanLayoutDlg::CSpanLayoutDlg() : Dialog(Template()) {
 std::span<const SpanLayoutField> CSpanLayoutDlg::Fields() {
     using D = CSpanLayoutDlg;
     static const SpanLayoutField fields[] = {
+        // A typed count adds spans as the arrows would (the command copies the count).
+        {IDC_SPAN_COUNT,
+         &decl::kSpans,
+         &D::m_nSpans,
+         {},
+         nullptr,
+         [](const D&) { return kSpanLayoutSpans; }},
         {IDC_SPAN_LENGTH, &decl::kSpanLength, &D::m_dSpanLength},
         {IDC_SPAN_GIRDER_LENGTH, &decl::kSpanGirderLength, &D::m_dGirderLength},
         {IDC_SPAN_GIRDER_OFFSET_LEFT, &decl::kGirderOffsetLeft, &D::m_dGirderOffsetLeft},
@@ -145,7 +152,6 @@ std::span<const SpanLayoutField> CSpanLayoutDlg::Fields() {
 }
 
 void CSpanLayoutDlg::DoDataExchange(DataExchange& dx) {
-    dx.Int(IDC_SPAN_COUNT, m_nSpans, kSpanLayoutMinSpans, kSpanLayoutMaxSpans);
     dx.Text(IDC_SPAN_PIER_LEFT, m_strPierLeft);
     dx.Text(IDC_SPAN_PIER_RIGHT, m_strPierRight);
     dx.Text(IDC_SPAN_NUMBER, m_strSpanNumber);

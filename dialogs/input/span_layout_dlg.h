@@ -44,9 +44,6 @@ inline constexpr int IDC_SPAN_ELEVATION = 1564;
 inline constexpr int kSpanLayoutSlots = 21;
 /// Library sections the girder picker lists; a folder with more files lists the first ones.
 inline constexpr int kMaxLibrarySections = 301;
-/// Span counts the count edit takes.
-inline constexpr int kSpanLayoutMinSpans = 1;
-inline constexpr int kSpanLayoutMaxSpans = 10;
 
 class CKordelDoc;
 class CSpanLayoutDlg;

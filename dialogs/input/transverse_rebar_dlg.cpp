@@ -79,10 +79,8 @@ CTransverseRebarPatDlg::CTransverseRebarPatDlg() : Dialog(Template()) {
 void CTransverseRebarPatDlg::DoDataExchange(DataExchange& dx) {
     // The counts are the spins': a count typed is taken through their steps (the zones they
     // bring into use).
-    if (!dx.Saving()) {
-        dx.Int(IDC_TRANSVERSE_ZONES, m_nZoneCount);
-        dx.Int(IDC_TRANSVERSE_LEGS, m_nLegs);
-    }
+    dx.Readout(IDC_TRANSVERSE_ZONES, m_nZoneCount);
+    dx.Readout(IDC_TRANSVERSE_LEGS, m_nLegs);
     dx.Check(IDC_TRANSVERSE_SYMMETRIC, m_bSymmetric);
     dx.Text(IDC_TRANSVERSE_LENGTH, m_strLength);
 }

@@ -105,14 +105,37 @@ CSectionCoordsDlg::CSectionCoordsDlg() : Dialog(Template()) {
     OnSpin(IDC_COORDS_OUTLINE_SPIN, [this](int p, int d) { return OnCountSpin(kOutline, p, d); });
     OnSpin(IDC_COORDS_VOID_SPIN, [this](int p, int d) { return OnCountSpin(kVoid, p, d); });
     OnSpin(IDC_COORDS_CIRCLE_SPIN, [this](int p, int d) { return OnCountSpin(kCircles, p, d); });
+    NameCountBox(IDC_COORDS_OUTLINE_SPIN, decl::kOutlinePoints);
+    NameCountBox(IDC_COORDS_VOID_SPIN, decl::kVoidPoints);
+    NameCountBox(IDC_COORDS_CIRCLE_SPIN, decl::kCircularVoids);
     m_commands.On(IDC_COORDS_CALC, [this] { OnCalcProps(); });
 }
 
+std::span<const SectionCountField> CSectionCoordsDlg::Fields() {
+    using D = CSectionCoordsDlg;
+    // The counts stay within the dialog's arrays: a count beyond them is refused before any
+    // grid is read.
+    const auto points = [](const D&) { return kDialogCoordinates; };
+    static const SectionCountField fields[] = {
+        {IDC_COORDS_OUTLINE_COUNT,
+         &decl::kOutlinePoints,
+         &D::m_nOutlinePointCount,
+         {},
+         nullptr,
+         points},
+        {IDC_COORDS_VOID_COUNT, &decl::kVoidPoints, &D::m_nVoidPointCount, {}, nullptr, points},
+        {IDC_COORDS_CIRCLE_COUNT,
+         &decl::kCircularVoids,
+         &D::m_nCircularVoidCount,
+         {},
+         nullptr,
+         [](const D&) { return kDialogCircularVoids; }},
+    };
+    return fields;
+}
+
 void CSectionCoordsDlg::DoDataExchange(DataExchange& dx) {
-    // The counts stay within the arrays: a count beyond them is refused before any grid is read.
-    dx.Int(IDC_COORDS_OUTLINE_COUNT, m_nOutlinePointCount, 0, kMaxCoordinateCount);
-    dx.Int(IDC_COORDS_VOID_COUNT, m_nVoidPointCount, 0, kMaxCoordinateCount);
-    dx.Int(IDC_COORDS_CIRCLE_COUNT, m_nCircularVoidCount, 0, kMaxCircleCount);
+    ExchangeFields(dx, *this, Fields(), false);
 }
 
 bool CSectionCoordsDlg::OnInitDialog() {

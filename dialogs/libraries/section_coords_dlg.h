@@ -5,11 +5,14 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 
 #include "controls/grid_ctrl.h"
 #include "dialogs/grid_cells.h"
+#include "document/field_ranges.h"
 #include "document/model_limits.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -30,8 +33,8 @@ inline constexpr int IDC_COORDS_VOID_GRID = 1763;
 inline constexpr int IDC_COORDS_CIRCLE_GRID = 1765;
 
 /// The counts the dialogs take: outline and void points, circular voids.
-inline constexpr int kMaxCoordinateCount = 99;
-inline constexpr int kMaxCircleCount = 9;
+inline constexpr int kMaxCoordinateCount = static_cast<int>(kDialogCoordinates.max);
+inline constexpr int kMaxCircleCount = static_cast<int>(kDialogCircularVoids.max);
 
 inline constexpr const char* kNotNumeric = "Quantity must be a numeric value.";
 inline constexpr const char* kRecalcProps = "Re-Calc Props before exiting";
@@ -84,6 +87,10 @@ void CopyGrossProperties(To& to, const From& from) {
     to.m_dTorsionConstant = from.m_dTorsionConstant;
 }
 
+class CSectionCoordsDlg;
+/// The three counts; the callers copy them with the coordinates.
+using SectionCountField = platform::ui::NumberField<CSectionCoordsDlg, CSectionCoordsDlg>;
+
 class CSectionCoordsDlg : public platform::ui::Dialog, public GridOwner {
   public:
     CSectionCoordsDlg();
@@ -93,6 +100,8 @@ class CSectionCoordsDlg : public platform::ui::Dialog, public GridOwner {
     void OnDrawItem(int id, platform::ui::DC& dc, platform::ui::Size clientSize) override;
     bool OnGridEndEdit(CGridCtrl& grid, CCellID cell) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The count boxes: control, name, member and the range the dialog takes.
+    static std::span<const SectionCountField> Fields();
 
     CGridCtrl m_gridOutline;
     CGridCtrl m_gridVoid;

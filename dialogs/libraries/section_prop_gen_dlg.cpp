@@ -546,16 +546,35 @@ CSectionPropGenDlg::CSectionPropGenDlg() : Dialog(Template()) {
     OnNotify(Notification::SelChange, IDC_GEN_TYPE, [this] { OnSelChangeSectionType(); });
     OnSpin(IDC_GEN_CIRCLE_SPIN,
            [this](int pos, int delta) { return OnCircleCountSpin(pos, delta); });
+    NameCountBox(IDC_GEN_CIRCLE_SPIN, decl::kCircularVoids);
+}
+
+std::span<const SectionPropGenField> CSectionPropGenDlg::Fields() {
+    using D = CSectionPropGenDlg;
+    // The summary is what "Generate Properties" gives, handed back as it stands: any value a
+    // section file can carry, so that a section not generated yet (all 0) comes back as it went
+    // in; Section Properties holds it to the section's ranges. A typed count beyond the slab's
+    // voids is refused before any grid is read.
+    const auto length = [](const D&) { return NotNegative(Quantity::Dimension); };
+    const auto property = [](const D&) { return NotNegative(Quantity::Section); };
+    static const SectionPropGenField fields[] = {
+        {IDC_GEN_HEIGHT, &decl::kSectionHeight, &D::m_dHeight, {}, nullptr, length},
+        {IDC_GEN_CG, &decl::kSectionCentroid, &D::m_dCentroid, {}, nullptr, length},
+        {IDC_GEN_AREA, &decl::kSectionArea, &D::m_dArea, {}, nullptr, property},
+        {IDC_GEN_IXX, &decl::kSectionInertia, &D::m_dInertia, {}, nullptr, property},
+        {IDC_GEN_J, &decl::kTorsionConstant, &D::m_dTorsionConstant, {}, nullptr, property},
+        {IDC_GEN_CIRCLE_COUNT,
+         &decl::kCircularVoids,
+         &D::m_nCircularVoidCount,
+         {},
+         nullptr,
+         [](const D&) { return kDialogCircularVoids; }},
+    };
+    return fields;
 }
 
 void CSectionPropGenDlg::DoDataExchange(DataExchange& dx) {
-    dx.Double(IDC_GEN_HEIGHT, m_dHeight);
-    dx.Double(IDC_GEN_CG, m_dCentroid);
-    dx.Double(IDC_GEN_AREA, m_dArea);
-    dx.Double(IDC_GEN_IXX, m_dInertia);
-    dx.Double(IDC_GEN_J, m_dTorsionConstant);
-    // A typed count beyond the slab's voids is refused before any grid is read.
-    dx.Int(IDC_GEN_CIRCLE_COUNT, m_nCircularVoidCount, 0, kMaxSlabVoids);
+    ExchangeFields(dx, *this, Fields(), Metric());
 }
 
 bool CSectionPropGenDlg::OnInitDialog() {

@@ -5,6 +5,7 @@
 // coordinates dialog on the result. Lengths in the design's unit (m in a metric design).
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "document/model_limits.h"
 #include "libraries/section_generator.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/field_table.h"
 
 namespace kordel {
 
@@ -52,6 +54,10 @@ SectionSketchData ShapeSketch(const SectionShape& shape);
 /// with the name the grid gives it.
 void DrawShapePicture(int genType, bool webFillets, bool flangeFillets, platform::ui::DC& dc);
 
+class CSectionPropGenDlg;
+/// The summary properties and the circle count; the caller copies them itself.
+using SectionPropGenField = platform::ui::NumberField<CSectionPropGenDlg, CSectionPropGenDlg>;
+
 class CSectionPropGenDlg : public platform::ui::Dialog, public GridOwner {
   public:
     CSectionPropGenDlg();
@@ -60,6 +66,8 @@ class CSectionPropGenDlg : public platform::ui::Dialog, public GridOwner {
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnDrawItem(int id, platform::ui::DC& dc, platform::ui::Size clientSize) override;
     static const platform::ui::DialogTemplate& Template();
+    /// The number boxes: control, name, member and range.
+    static std::span<const SectionPropGenField> Fields();
 
     /// Lays out the grids and the picture of type `genType` and writes the slots into them.
     void FillDimensionGrid(int genType);

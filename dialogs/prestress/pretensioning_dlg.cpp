@@ -163,7 +163,13 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
     using D = CStrandPatDlgV3;
     static const PretensionField fields[] = {
         {IDC_PRETENSION_DRAPE_FRACTION, &decl::kDrapeFraction, &D::m_dDrapeFraction},
-        {IDC_PRETENSION_DRAPE_DISTANCE, &decl::kDrapeDistance, &D::m_dDrapeDistance},
+        // The two drape points meet at mid-span.
+        {IDC_PRETENSION_DRAPE_DISTANCE,
+         &decl::kDrapeDistance,
+         &D::m_dDrapeDistance,
+         {},
+         nullptr,
+         &D::DrapeDistanceRangeOf},
         // The highest pull is the strand's own.
         PullFractionField<D>(IDC_PRETENSION_TOP_PULL, true),
         PullFractionField<D>(IDC_PRETENSION_BALANCE_PULL, false),
@@ -188,6 +194,10 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
 
 platform::NumberRange CStrandPatDlgV3::ForceCentroidRange(const CStrandPatDlgV3& d) {
     return StrandCentroidRange(kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()));
+}
+
+platform::NumberRange CStrandPatDlgV3::DrapeDistanceRangeOf(const CStrandPatDlgV3& d) {
+    return DrapeDistanceRange(kFeet.Stored(d.m_dDesignSpan, d.Metric()));
 }
 
 void CStrandPatDlgV3::DoDataExchange(DataExchange& dx) {

@@ -167,6 +167,8 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     bool Metric() const { return m_nUnits != kUnitsUS; }
     /// The heights a force entry's centroid takes (in): within the section.
     static platform::NumberRange ForceCentroidRange(const CStrandPatDlgV3& d);
+    /// The "Fix:" distance within half the design span (DrapeDistanceRange), ft.
+    static platform::NumberRange DrapeDistanceRangeOf(const CStrandPatDlgV3& d);
 };
 
 }  // namespace kordel

@@ -99,7 +99,7 @@ std::span<const TendonLayoutField> CGirderTendonLayoutDlg::Fields() {
 }
 
 void CGirderTendonLayoutDlg::DoDataExchange(DataExchange& dx) {
-    dx.Int(IDC_TENDON_COUNT, m_nTendonCount);
+    dx.Readout(IDC_TENDON_COUNT, m_nTendonCount);  // the arrows set it
     ExchangeFields(dx, *this, Fields(), false);
 }
 

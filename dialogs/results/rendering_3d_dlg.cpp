@@ -51,8 +51,8 @@ C3DViewDlg::C3DViewDlg() : Dialog(Template()) {
 C3DViewDlg::~C3DViewDlg() = default;
 
 void C3DViewDlg::DoDataExchange(DataExchange& dx) {
-    dx.Float(IDC_3D_PAN_X, m_fPanReadoutX);
-    dx.Float(IDC_3D_PAN_Y, m_fPanReadoutY);
+    dx.Readout(IDC_3D_PAN_X, m_fPanReadoutX);
+    dx.Readout(IDC_3D_PAN_Y, m_fPanReadoutY);
     dx.Check(IDC_3D_VOID, m_bShowVoids);
 }
 

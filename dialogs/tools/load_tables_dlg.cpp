@@ -157,7 +157,7 @@ void CLoadTablesDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(IDC_LT_STRENGTH, m_bStrength);
     dx.Text(IDC_LT_SPACING_NOW, m_strSpacingNow);
     dx.Text(IDC_LT_SPAN_NOW, m_strSpanNow);
-    dx.Double(IDC_LT_DEFL_RATIO, m_dDeflRatio);
+    dx.Readout(IDC_LT_DEFL_RATIO, m_dDeflRatio);  // hidden: the design's ratio
 }
 
 LoadTableRequest CLoadTablesDlg::Request() const {

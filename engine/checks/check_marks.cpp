@@ -218,6 +218,37 @@ bool TitleOf(const std::string& line, std::string& title) {
     return true;
 }
 
+/// The limit state's quantity a line names for the rows of the table it stands in, as a
+/// block's heading names it: "<...> Limit State: <quantity>", with its unit where a parenthesis
+/// opens with it (a comma or the closing parenthesis ends the unit): "Service Limit State:
+/// Stresses (ksi)" of "Service Limit State: Stresses (ksi), f'ci = 5.000 ksi (Case C controls,
+/// ...)" over the stripping cases and of "Service Limit State: Stresses (ksi, Allowable: ...)"
+/// over the handling cases, "Strength Limit State: Flexure" over the handling strength. Empty
+/// for any other line.
+std::string QuantityOf(const std::string& text) {
+    const std::string state = " Limit State: ";
+    const auto at = text.find(state);
+    if (at == std::string::npos || at == 0) return {};
+    const auto words = [&](std::size_t from, std::size_t to) {
+        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                           text.begin() + static_cast<std::ptrdiff_t>(to),
+                           [](char c) { return IsAlpha(c) || c == ' '; });
+    };
+    if (!words(0, at)) return {};
+    // The quantity in words, then the end of the line or " (<unit>" and a comma or ")".
+    const std::size_t name = at + state.size();
+    std::size_t p = name;
+    while (p < text.size() && (IsAlpha(text[p]) || text[p] == ' ')) ++p;
+    if (p == name) return {};
+    if (p == text.size()) return text;
+    if (text[p] != '(' || text[p - 1] != ' ') return {};
+    std::size_t q = p + 1;
+    if (q >= text.size() || !IsAlpha(text[q])) return {};
+    while (q < text.size() && (IsWordChar(text[q]) || text[q] == '/' || text[q] == '-')) ++q;
+    if (q >= text.size() || (text[q] != ',' && text[q] != ')')) return {};
+    return text.substr(0, q) + ')';
+}
+
 /// A row label's parts: the name ("PS+Bm", "P+Pm", or "" on a row that goes on from the row
 /// above) and the fibre it ends in ("t", "b", "d"; empty when it ends in none).
 struct RowLabel {
@@ -259,6 +290,9 @@ std::string JoinParts(const std::vector<std::string>& parts) {
 struct TableState {
     std::string heading;     ///< the block's underlined heading
     std::string title;       ///< the table's title in capitals
+    /// The quantity and unit of the values below a table's title where no block heading over
+    /// it names them (QuantityOf: "Service Limit State: Stresses (ksi)" of the stripping cases).
+    std::string quantity;
     std::string subheading;  ///< a line of words ending in ':' ("Negative Moment Envelope")
     std::string caseName;    ///< the case the rows are of ("Case A", "(+25.00% Impact)")
     /// The lines of column headings over the rows: names or stations, then units
@@ -284,6 +318,7 @@ struct TableState {
     /// A new table of the block (a title in capitals): it may go on under the column headings
     /// and locations printed above it ("STRESS COMBOS @ FINAL" under the final stresses).
     void NewTable() {
+        quantity.clear();
         subheading.clear();
         caseName.clear();
         groupParts.clear();
@@ -301,7 +336,7 @@ struct TableState {
     }
     std::string Scope() const {
         std::string scope = heading;
-        for (const std::string* part : {&title, &subheading, &caseName}) {
+        for (const std::string* part : {&title, &quantity, &subheading, &caseName}) {
             if (part->empty()) continue;
             if (!scope.empty()) scope += ", ";
             scope += *part;
@@ -481,6 +516,10 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
             tableMarks.clear();
             continue;
         }
+        if (const std::string quantity = QuantityOf(text); !quantity.empty()) {
+            t.quantity = quantity;
+            continue;
+        }
         // The row's label ends where its first cell begins, a value or the "--" of a value not
         // formed: the row's name never takes in a cell, whatever the values.
         const std::vector<Span> cells = CellsOf(line, numbers);
@@ -570,6 +609,15 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
                 // stations.
                 const std::string heading = t.HeadingOfCell(0, cells, cell);
                 check = rowHasLabel ? rowName : heading;
+                // A table whose rows begin with their location ("Loc" over "ft") prints its
+                // columns' units in its second heading line: the column is named with its unit
+                // as a row label is ("Mr,k-ft"), not with a limit printed there ("(>1)").
+                const bool locatedRows =
+                    !rowHasLabel && !numbers.empty() && t.Heading(0, numbers[0]).rfind("Loc", 0) == 0;
+                if (locatedRows && !heading.empty()) {
+                    const std::string unit = t.HeadingOfCell(1, cells, cell);
+                    if (!unit.empty() && IsAlpha(unit.front())) check += ',' + unit;
+                }
                 where = line.substr(f.number.begin, f.number.end + 1 - f.number.begin);
 
                 std::string at;
@@ -583,9 +631,8 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
                 } else if (!rowHasLabel && f.index > 0) {
                     // A table whose rows begin with their location ("Loc" over "ft").
                     const Span first = numbers[0];
-                    const bool located = t.Heading(0, first).rfind("Loc", 0) == 0;
                     at = line.substr(first.begin, first.end - first.begin);
-                    if (located) at = PlaceText(at, t.Heading(1, first));
+                    if (locatedRows) at = PlaceText(at, t.Heading(1, first));
                 } else if (!station.empty()) {
                     at = station;
                 }

@@ -19,13 +19,18 @@ struct MarkedCheck {
     /// sub-heading and case, the row and its occurrence there, and the column of the marked value
     /// in the row (or "NG").
     std::string key;
-    /// What the user reads, as the report prints it: "<block heading>, <table>, <sub-heading>,
-    /// <case>: <row> <marked value>", then "at <station> (<location>)" where the table names its
-    /// columns' stations and locations, or "at <location>" where the row begins with it.
+    /// What the user reads, as the report prints it: "<block heading>, <table>, <quantity>,
+    /// <sub-heading>, <case>: <row> <marked value>", then "at <station> (<location>)" where the
+    /// table names its columns' stations and locations, or "at <location>" where the row begins
+    /// with it. Every value is named with its unit: by the block heading ("Service Limit State:
+    /// Stresses (ksi)"), by the line under a table's title that names the quantity where no such
+    /// heading stands over it (the stripping, handling and shipping stresses), by the row's label
+    /// ("Fl-prov,k"), or by the column's unit for a row of values ("Mr,k-ft").
     std::string name;
-    /// The first part of the name, what is checked: "<block heading>, <table>, <sub-heading>:
-    /// <row>" (the column's heading for a row of values; for the word "NG", the line's words
-    /// before its colon after the lines that lead to it: "Vehicle1: HL-93, Truck").
+    /// The first part of the name, what is checked: "<block heading>, <table>, <quantity>,
+    /// <sub-heading>: <row>" (the column's heading and unit for a row of values; for the word
+    /// "NG", the line's words before its colon after the lines that lead to it: "Vehicle1: HL-93,
+    /// Truck").
     std::string check;
     /// The rest: the marked value and where it stands ("3.042* at 0.1L (13.00 ft)"), or "NG".
     std::string where;

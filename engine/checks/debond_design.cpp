@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "document/fields_in_use.h"
 #include "document/design_inputs.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
@@ -23,6 +23,7 @@
 #include "engine/checks/strand_design.h"
 #include "engine/core/aashto_losses.h"
 #include "engine/core/aashto_strand_bond.h"
+#include "engine/core/message_units.h"
 #include "engine/core/strand_force.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -161,13 +162,12 @@ class DebondSteps {
 
 /// A stress in the design's units, "%.3f ksi" or "%.3f MPa".
 std::string StressText(const CKordelDoc& d, double ksi) {
-    return d.m_nUnits == kUnitsMetric ? Format("%.3f MPa", ksi * kKsiToMpa)
-                                      : Format("%.3f ksi", ksi);
+    return MessageUnits{d.m_nUnits == kUnitsMetric}.Stress(ksi);
 }
 
 /// A length in the design's units, "%.2f ft" or "%.3f m".
 std::string LengthText(const CKordelDoc& d, double ft) {
-    return d.m_nUnits == kUnitsMetric ? Format("%.3f m", ft * kFtToM) : Format("%.2f ft", ft);
+    return MessageUnits{d.m_nUnits == kUnitsMetric}.Length(ft);
 }
 
 /// "The release stress PS+Bm t at Lt (2.00 ft), -0.254 ksi, is beyond its limit of -0.200 ksi":

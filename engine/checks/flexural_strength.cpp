@@ -16,8 +16,8 @@ double FlexureMrMcrRatio(double Mr, double Mcr) {
     return Mcr != 0 ? std::fabs(Mr / Mcr) : kFlexureRatioNoMcr;
 }
 
-double FlexureMrMuRatio(double Mr, double Mu, int side) {
-    if (!IsFlexureDemand(Mu, side)) return 0.0;
+double FlexureMrMuRatio(double Mr, double Mu, int sign) {
+    if (!IsFlexureDemand(Mu, sign)) return 0.0;
     const double ratio = std::fabs(Mr / Mu);
     return ratio > kFlexureRatioLimit ? kFlexureRatioCap : ratio;
 }
@@ -174,9 +174,10 @@ bool ChecksNegativeMoment(const CKordelDoc& d) {
 }
 
 bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign) {
-    if (sign == kFlexureNegative)
-        return IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative]);
-    return IsFlexureDemand(d.m_aMuFlexure[s][kStrengthIPositive], PositiveSectionSide(d, s));
+    const double Mu = sign == kFlexureNegative
+                          ? d.m_aFactoredMomentEnvelope[s][kStrengthINegative]
+                          : d.m_aMuFlexure[s][kStrengthIPositive];  // k-ft
+    return IsFlexureDemand(Mu, sign);
 }
 
 namespace {
@@ -276,8 +277,7 @@ void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     d.m_aFlexureDepthRatio[i][P] = p.cde;
     d.m_aFlexureMcr[i][P] = PositiveCrackingMomentAt(d, st, i);
     d.m_aFlexureMrMcrRatio[i][P] = FlexureMrMcrRatio(p.Mr, d.m_aFlexureMcr[i][P]);
-    d.m_aFlexureMrMuRatio[i][P] =
-        FlexureMrMuRatio(p.Mr, d.m_aMuFlexure[i][kStrengthIPositive], PositiveSectionSide(d, i));
+    d.m_aFlexureMrMuRatio[i][P] = FlexureMrMuRatio(p.Mr, d.m_aMuFlexure[i][kStrengthIPositive], P);
 }
 
 // Negative moment at station `i` of a continuous girder: the deck bars in tension.

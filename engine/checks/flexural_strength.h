@@ -16,11 +16,13 @@ class CKordelDoc;
 /// their terms cancel to round-off.)
 double FlexureMrMcrRatio(double Mr, double Mcr);
 
-/// |Mr / Mu| of a section read on the side `side` (FlexureSign: the side its Mr was worked on),
-/// kFlexureRatioCap when above kFlexureRatioLimit; 0 where Mu is no demand on that side
-/// (IsFlexureDemand: no moment, a round-off of either sign, or the overhang's moment on the
-/// section of a simple support, which keeps the span's side), which leaves nothing to compare.
-double FlexureMrMuRatio(double Mr, double Mu, int side);
+/// |Mr / Mu| of the resistance to moment of sign `sign` (FlexureSign), kFlexureRatioCap when
+/// above kFlexureRatioLimit; 0 where Mu is no demand of that sign (IsFlexureDemand: no moment, a
+/// round-off of either sign, or a moment of the other sign, which the other sign's check takes),
+/// which leaves nothing to compare. The side a section is read on (PositiveSectionSide) chooses
+/// its face and steel, never the demand: a hogging moment is no demand on the positive-moment
+/// resistance wherever the section is read.
+double FlexureMrMuRatio(double Mr, double Mu, int sign);
 
 /// True when the factored moment `Mu` (k-ft, sagging positive) asks something of the resistance
 /// to moment of sign `sign` (FlexureSign): a sagging Mu of the positive-moment resistance, a
@@ -50,10 +52,11 @@ int PositiveSectionSide(const CKordelDoc& d, int i);
 /// does not state (the top strands and girder bars are no part of this check).
 bool ChecksNegativeMoment(const CKordelDoc& d);
 
-/// True where the flexure row of sign `sign` (FlexureSign) at station `s` of `d` has a demand to
-/// divide its resistance by (IsFlexureDemand): the positive group's moment on the side the
-/// section is read on (PositiveSectionSide), or a hogging negative envelope. Elsewhere the row's
-/// Mr/Mu is no ratio, and the reports print none.
+/// True where the flexure row of sign `sign` (FlexureSign) at station `s` of `d` has a demand of
+/// that sign to divide its resistance by (IsFlexureDemand): a sagging positive-group moment, or a
+/// hogging negative envelope. Elsewhere the row's Mr/Mu is no ratio and the reports print none:
+/// a hogging positive-group moment (an end bearing's overhang, the pier side of a chain's
+/// bearing) is the negative-moment check's, or named as not checked where that check is not made.
 bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign);
 
 /// Deck bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station:

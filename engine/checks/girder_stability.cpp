@@ -25,8 +25,10 @@ double SupportArcFactor(double l, double L) {
 double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M) {
     if (!(btf > 0) || !(Iyy > 0)) return 0.0;
     const double margin = fr + ft;  // ksi the flange edge takes before it cracks
+    // A flange edge cracked before any tilt cracks at none, whichever way the girder tilts.
+    if (!(margin > 0)) return 0.0;
     // With no moment at the section a tilt turns no load into lateral bending there.
-    if (M == 0.0) return margin > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    if (M == 0.0) return std::numeric_limits<double>::infinity();
     const double lateral = btf / 2 * 12.0 * std::fabs(M);  // flange edge stress per radian x Iyy
     return margin * Iyy / lateral;
 }

@@ -23,9 +23,10 @@ double SupportArcFactor(double l, double L);
 /// `ft` (top-fibre stress with no tilt, ksi, compression positive) to the rupture stress `fr`
 /// (ksi, positive): (fr + ft) Iyy / (btf / 2) / (12 |M|), with the weak-axis inertia `Iyy` (in4),
 /// the top flange width `btf` (in) and the strong-axis moment at the section `M` (k-ft). The
-/// magnitude of M is taken: under a hogging moment the other flange edge cracks. With M of 0 no
-/// tilt cracks the flange (its lateral bending is that of M): +infinity, or 0 where the flange
-/// edge is cracked already (fr + ft not positive). 0 when Iyy or btf is not positive.
+/// magnitude of M is taken: under a hogging moment the other flange edge cracks. 0 where the
+/// flange edge is cracked before any tilt (fr + ft not positive), whatever M; else, with M of 0,
+/// no tilt cracks the flange (its lateral bending is that of M): +infinity. 0 when Iyy or btf is
+/// not positive.
 /// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb.
 /// 1989
 double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M);

@@ -16,15 +16,18 @@ int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch searc
     // Nothing asked for passes nothing; the design is left as it is.
     if (!checks.Any()) return 0;
     m_anLoadTableStatus[kLoadTableGoverningCheck] =
-        checks.stress ? kLoadTableTensionGoverned : kLoadTableStrengthGoverned;
-    // A check not asked for counts as passed: it neither adds strands nor names the mode. The
-    // strength is the smallest Mr / Mu of the girder, as the row is judged on it.
+        checks.stress ? kLoadTableStressGoverned : kLoadTableStrengthGoverned;
+    // The pattern grows until every check asked for that more strands mend passes: the final
+    // tension at mid-span, and the final compression at its top fibre, which the prestress of
+    // strands low in the section relieves; the strength as the smallest Mr / Mu of the girder, as
+    // the row is judged on it. A check not asked for counts as passed: it neither adds strands
+    // nor names the mode.
     const auto enough = [&] {
-        const bool tension = !checks.stress || FinalTensionOk(*this);
+        const bool stress = !checks.stress || (FinalTensionOk(*this) && FinalCompressionOk(*this));
         const bool strength = !checks.strength || StrengthOk(*this);
-        if (tension && strength) return true;
+        if (stress && strength) return true;
         m_anLoadTableStatus[kLoadTableGoverningCheck] =
-            tension ? kLoadTableStrengthGoverned : kLoadTableTensionGoverned;
+            stress ? kLoadTableStrengthGoverned : kLoadTableStressGoverned;
         return false;
     };
     // c / de where the growth ends, before the draped strands are raised.

@@ -9,6 +9,7 @@
 
 #include "document/agreement_rules.h"
 #include "document/design_inputs.h"
+#include "document/fields_in_use.h"
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/pattern_totals.h"
@@ -84,27 +85,35 @@ std::string CheckWithoutValue(const MarkedCheck& m) {
     std::string label = check;
     if (!at.empty()) label += (label.empty() ? "at " : " at ") + at;
     if (m.where == "NG") label += label.empty() ? "NG" : " NG";
-    // The table, or its sub-heading, and the case of the table the row is of ("STRIPPING
-    // ANALYSIS, Case B").
-    std::string named = scope;
-    if (!m.caseName.empty() && named.size() > m.caseName.size() + 2)
-        named.erase(named.size() - m.caseName.size() - 2);
-    const auto comma = named.rfind(", ");
-    std::string table = comma == std::string::npos ? named : named.substr(comma + 2);
+    // The table, or its sub-heading (else the block), and the case of the table the row is of
+    // ("STRIPPING ANALYSIS, Case B").
+    std::string table = !m.subheading.empty() ? m.subheading
+                        : !m.table.empty()    ? m.table
+                                              : m.block;
     if (!m.caseName.empty()) table += (table.empty() ? "" : ", ") + m.caseName;
     if (table.empty()) return label;
     return label.empty() ? table : table + ": " + label;
 }
 
-/// The check the strands were grown on that the last pattern still fails, for a span without a
-/// pattern.
-std::string GrowthCheckFailing(const CKordelDoc& d, LoadTableChecks checks) {
-    if (checks.stress && !FinalTensionOk(d)) return "final tension at mid-span";
-    if (checks.stress && !FinalCompressionOk(d)) return "final compression at mid-span";
+/// The check the strands were grown on that the last pattern of a span without a pattern still
+/// fails, and whether it fails every longer span of the table too.
+struct GrowthFailure {
+    std::string check;
+    /// The growth filled what the template lets it fill (its rows, the kern, the strand groups)
+    /// and a check at mid-span still fails: a longer span, with the same template, carries more
+    /// moment there on no more strands. A strength that fails only near an end, where a longer
+    /// span develops more of its strands, may pass on a longer span.
+    bool failsLongerSpans = false;
+};
+
+GrowthFailure GrowthCheckFailing(const CKordelDoc& d, LoadTableChecks checks) {
+    if (checks.stress && !FinalTensionOk(d)) return {"final tension at mid-span", true};
+    if (checks.stress && !FinalCompressionOk(d)) return {"final compression at mid-span", true};
     if (checks.strength && !StrengthOk(d)) {
         const int station = MinFlexureRatioStation(d.m_adMinFlexureRatio);
-        if (station < 0 || station >= kStationCount) return "Mr/Mu below 1";
-        return Format("Mr/Mu below 1 at %.2f ft", d.m_adStationX[station]);
+        const bool midspan = !MidspanStrengthOk(d);
+        if (station < 0 || station >= kStationCount) return {"Mr/Mu below 1", midspan};
+        return {Format("Mr/Mu below 1 at %.2f ft", d.m_adStationX[station]), midspan};
     }
     return {};
 }
@@ -434,8 +443,9 @@ double LoadTableOverhang(double width, double s) {
 
 namespace {
 
-/// The cross-section of a load-table spacing `s` (ft) with slab `slab` (in), into `p`.
-void PutLoadTableSpacing(ProjectModel& p, double s, double slab) {
+/// The cross-section of a load-table spacing `s` (ft) with slab `slab` (in), into `p` of a girder
+/// of `section`.
+void PutLoadTableSpacing(ProjectModel& p, const SectionModel& section, double s, double slab) {
     p.m_dBeamSpacing = s;
     if (p.m_bCompositeDeck != 0) p.m_dDeckWidth = 12.0 * s;  // in
     p.m_nBeams = LoadTableGirderCount(p.m_dBridgeWidth, s);
@@ -443,12 +453,16 @@ void PutLoadTableSpacing(ProjectModel& p, double s, double slab) {
     p.m_nCurrentGirder = std::min(p.m_nCurrentGirder, p.m_nBeams);
     p.m_dDeckThickness = slab;
     p.m_dOverhang = LoadTableOverhang(p.m_dBridgeWidth, s);
+    // An exterior girder's de follows its overhang: the curb stays where the widths put it.
+    if (IsExteriorGirder(p))
+        p.m_dDe = CurbDistanceOf(p.m_dOverhang, p.m_dBridgeWidth, p.m_dCurbToCurb,
+                                 section.m_dWebLocation);
 }
 
 }  // namespace
 
 void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
-    PutLoadTableSpacing(d, s, slab);
+    PutLoadTableSpacing(d, d, s, slab);
     d.m_bLoadEffectsDirty = 1;
 }
 
@@ -484,7 +498,7 @@ std::optional<std::string> LoadTableCaseFault(const DesignInputs& design, double
             misfits.push_back(std::move(note));
     }
     if (!misfits.empty()) return GirderLengthRefusal(*after, misfits);
-    PutLoadTableSpacing(*after, s, slab);
+    PutLoadTableSpacing(*after, *after, s, slab);
     // The strand design lays a new pattern, its strands all bonded.
     for (StrandGroup& group : after->m_aStrandGroup)
         group[kGroupDebondEnd] = group[kGroupDebondMid] = 0;
@@ -553,7 +567,8 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
         table.m_dSlab = doc.m_dDeckThickness;
 
         int r = 1;
-        bool designing = true;  // false once a span had no strand pattern
+        // False once a span had no strand pattern for a reason that holds for every longer one.
+        bool designing = true;
         // A span of the range that gets no row, why, and the check that stopped it.
         const auto leaveOut = [&table](double L, int why, const std::string& check = {}) {
             if (table.m_nLeftOut >= kMaxLoadTableRows) return;
@@ -588,8 +603,9 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
             // designs it; the row's f'ci is then found for that pattern.
             doc.m_dBeamFci = ownFci;
             if (doc.DesignLoadTableStrands(request.checks) != 1) {
-                leaveOut(L, kLoadTableLeftNoPattern, GrowthCheckFailing(doc, request.checks));
-                designing = false;
+                const GrowthFailure failure = GrowthCheckFailing(doc, request.checks);
+                leaveOut(L, kLoadTableLeftNoPattern, failure.check);
+                designing = !failure.failsLongerSpans;
                 continue;
             }
             const int strands = doc.m_nStrandCount;

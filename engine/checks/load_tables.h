@@ -115,9 +115,10 @@ using LoadTableProgress = std::function<void(double spacing, double span)>;
 /// f'c) at which the full report of that pattern marks none of the checks of a row
 /// (SortLoadTableMarks), and every number of the row is the analysis at that f'ci (a case no f'ci
 /// within the limits admits gives no row). A span that gives no row is kept in its table's
-/// left-out spans with why and the check that stopped it; once a span has no strand pattern, the
-/// longer ones of its table are not designed. Then puts every input of the design back as it was
-/// and analyses it again.
+/// left-out spans with why and the check that stopped it; once a span has no strand pattern
+/// because a check at mid-span fails with all the strands the template takes, the longer ones of
+/// its table, which would fail it too, are not designed. Then puts every input of the design back
+/// as it was and analyses it again.
 /// `progress` (may be empty) hears of every case before it is designed.
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});

@@ -357,11 +357,8 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
     d.m_aFlexureMn[station][sign] = phiMn;
     d.m_aFlexureMr[station][sign] = Mr;
     d.m_aFlexureDepthRatio[station][sign] = b.dt != 0.0 ? c / b.dt : 0.0;
-    // The side the solution took its face by (PositiveSectionSide; the negative moment's own).
-    const int side = sign == kFlexurePositive ? PositiveSectionSide(d, station)
-                     : IsSagging(Mu)          ? kFlexurePositive
-                                              : kFlexureNegative;
-    d.m_aFlexureMrMuRatio[station][sign] = FlexureMrMuRatio(Mr, Mu, side);
+    // Mr/Mu against a demand of the resistance's own sign, whichever face the solution took.
+    d.m_aFlexureMrMuRatio[station][sign] = FlexureMrMuRatio(Mr, Mu, sign);
     double mrMcr = kFlexureRatioCap;
     if (Mcr != 0.0) mrMcr = capped(sign == kFlexurePositive ? Mr / Mcr : std::abs(Mr / Mcr));
     d.m_aFlexureMrMcrRatio[station][sign] = mrMcr;

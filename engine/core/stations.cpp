@@ -20,14 +20,20 @@ constexpr int kSpanEndCases[] = {kCaseBarriers, kCaseWearingSurface, kCaseOtherC
                                  kCasePedestrian, kCaseLiveLoad};
 
 /// Keeps the drape point's fraction of the span `L` (ft) and its distance from the bearing
-/// consistent with each other, the one the design places it by taken as given.
+/// consistent with each other, the one the design places it by taken as given. A distance beyond
+/// mid-span, which no door of the design takes (DrapeDistanceRange), is said and drapes the
+/// strands to mid-span, the distance left as entered.
 void KeepDrapePointConsistent(CKordelDoc& d, double L) {
     if (d.m_nDrapePointMode == kDrapeByFraction) {
         d.m_dDrapePointDistance = d.m_dDrapeFraction > 0.0 ? d.m_dDrapeFraction * L : 0.0;
     } else if (d.m_nDrapePointMode == kDrapeByDistance) {
         if (0.5 * L < d.m_dDrapePointDistance) {
+            platform::ShowMessage(
+                Format("The drape point at %.2f ft from the bearing lies beyond mid-span, "
+                       "%.2f ft from it: the strands are analysed draped to mid-span.",
+                       d.m_dDrapePointDistance, 0.5 * L),
+                platform::MsgButtons::Ok);
             d.m_dDrapeFraction = 0.5;
-            d.m_dDrapePointDistance = 0.5 * L;
         } else if (L != 0.0) {
             d.m_dDrapeFraction = d.m_dDrapePointDistance / L;
         } else {

@@ -12,6 +12,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
+#include "engine/core/message_units.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -39,28 +40,27 @@ void ShowDevelopmentMessage(const std::string& text) {
     platform::ShowMessage(text, platform::MsgButtons::Ok);
 }
 
-/// The strands of `group` as the messages name them: "the 2 strands at 2.00 in" ("the 1 strand
-/// at ..."), with their debonding ("..., debonded 10.00 ft at each end and 5.00 ft either side of
-/// mid-length").
-std::string StrandsText(const StrandGroup& group) {
+/// The strands of `group` as the messages name them, in `units`: "the 2 strands at 2.00 in"
+/// ("the 1 strand at ..."), with their debonding ("..., debonded 10.00 ft at each end and
+/// 5.00 ft either side of mid-length").
+std::string StrandsText(const StrandGroup& group, const MessageUnits& units) {
     const double dE = group[kGroupDebondEnd];  // ft
     const double dM = group[kGroupDebondMid];  // ft
-    std::string text =
-        Format("the %.0f %s at %.2f in", group[kGroupStrands],
-               group[kGroupStrands] == 1.0 ? "strand" : "strands", group[kGroupElevationEnd]);
+    std::string text = Format("the %.0f %s at ", group[kGroupStrands],
+                              group[kGroupStrands] == 1.0 ? "strand" : "strands") +
+                       units.Height(group[kGroupElevationEnd]);
     switch (DebondCaseOf(dE, dM)) {
         case DebondCase::None:
             break;
         case DebondCase::End:
-            AppendFormat(text, ", debonded %.2f ft at each end", dE);
+            text += ", debonded " + units.Length(dE) + " at each end";
             break;
         case DebondCase::Mid:
-            AppendFormat(text, ", debonded %.2f ft either side of mid-length", dM);
+            text += ", debonded " + units.Length(dM) + " either side of mid-length";
             break;
         case DebondCase::Both:
-            AppendFormat(text,
-                         ", debonded %.2f ft at each end and %.2f ft either side of mid-length", dE,
-                         dM);
+            text += ", debonded " + units.Length(dE) + " at each end and " + units.Length(dM) +
+                    " either side of mid-length";
             break;
     }
     return text;
@@ -118,6 +118,7 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
     const double As = m_dStrandUnitArea;  // in2
     const double G = m_dGirderLength;     // ft
     const StrandBond bond{lt, ld, ldDebonded, fe, fps};
+    const MessageUnits units{m_nUnits == kUnitsMetric};
     const double xd = m_adStationX[kStationLeftDrape] + m_dEndDistance;  // drape point, ft
 
     // A pattern given as a jacking force: every strand stands for that force at the pull stress.
@@ -128,10 +129,11 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
             scale = m_dPForceJacking / perStrand;
         } else {
             ShowDevelopmentMessage(
-                Format("The jacking force of %.2f kip cannot be turned into a strand area: the "
-                       "strand pull fraction (%.3f), fpu (%.2f ksi) or the strand area (%.4f in2) "
-                       "is 0. One strand at the entered centroids is taken in its place.",
-                       m_dPForceJacking, m_dPullFraction, m_dStrandFpu, As));
+                "The jacking force of " + units.Force(m_dPForceJacking) +
+                " cannot be turned into a strand area: the strand pull fraction (" +
+                Format("%.3f", m_dPullFraction) + "), fpu (" + units.Stress(m_dStrandFpu) +
+                ") or the strand area (" + units.StrandArea(As) +
+                ") is 0. One strand at the entered centroids is taken in its place.");
         }
     }
 
@@ -144,10 +146,13 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
         if (tendonLength[t] == 0.0) {
             ShowDevelopmentMessage(
                 Format("Post-tensioning tendon %d has a profile of zero length (it starts and "
-                       "ends at %.2f ft): it is taken at its end elevation, %.2f in, along the "
-                       "whole girder.",
-                       t + 1, p[kProfileStart][kProfileX],
-                       p[kProfileStart][kProfileCg] + static_cast<double>(m_aTendons[t].m_fZ)));
+                       "ends at ",
+                       t + 1) +
+                units.Length(p[kProfileStart][kProfileX]) +
+                "): it is taken at its end elevation, " +
+                units.Height(p[kProfileStart][kProfileCg] +
+                             static_cast<double>(m_aTendons[t].m_fZ)) +
+                ", along the whole girder.");
         }
     }
 
@@ -208,10 +213,11 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                 for (int s = 0; s < nSegments; ++s)
                     end += m_adSegments[s][kSegmentLength] + m_adSegments[s][kSegmentClosure];
                 ShowDevelopmentMessage(
-                    Format("The section %.2f ft from the left girder end lies outside the girder "
-                           "segments, which with their closure pours run from 0 to %.2f ft: the "
-                           "strands there are taken as developed as at the section before.",
-                           x, end));
+                    "The section " + units.Length(x) +
+                    " from the left girder end lies outside the girder segments, which with "
+                    "their closure pours run from 0 to " +
+                    units.Length(end) +
+                    ": the strands there are taken as developed as at the section before.");
                 offSegmentsShown = true;
             }
         } else {
@@ -238,10 +244,11 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                 const int c = classes.classOf[g];
                 if (!classOnGirder[c]) {
                     ShowDevelopmentMessage(
-                        Format("The section %.2f ft from the left girder end lies off the girder, "
-                               "which is %.2f ft long: %s %s taken there as developed as the "
-                               "strands before them.",
-                               x, G, StrandsText(grp).c_str(), n == 1.0 ? "is" : "are"));
+                        "The section " + units.Length(x) +
+                        " from the left girder end lies off the girder, which is " +
+                        units.Length(G) + " long: " + StrandsText(grp, units) +
+                        (n == 1.0 ? " is" : " are") +
+                        " taken there as developed as the strands before them.");
                 } else if (fps != 0.0) {
                     F = classFraction[c];
                 } else {
@@ -251,7 +258,7 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                             Format("The stress of a fully developed strand (fpu, or fps where "
                                    "the strength is computed) is 0 %s: the strands are taken as "
                                    "undeveloped, with no area at any section.",
-                                   m_nUnits == kUnitsMetric ? "MPa" : "ksi"));
+                                   units.StressUnit()));
                         fpsZeroShown = true;
                     }
                     F = 0.0;

@@ -693,6 +693,9 @@ void CKordelDoc::ComputeDistributionFactorsForLanes() {
     const double ts =
         HasCompositeDeck(*this) ? DeckOf(*this).Structural() : m_dTopFlangeThickness;  // in
     const double bfac = AdjacentBoxShearWidthFactor(m_dTopFlangeWidth);
+    // The curb of the lever rule, from the exterior girder's centre line, where the deck hinges
+    // over it: the curb the widths place. An exterior girder's de, which the formulas take from
+    // its web, is that curb's at every door (CurbDistanceFault); an interior girder has none.
     const double deLever = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0;  // ft
 
     if (m_nDistFactorMode != kValueComputed) {

@@ -63,16 +63,6 @@ std::string FormatMessage(std::string pattern, const std::string& a, const std::
     return pattern;
 }
 
-std::string Bound(double value) {
-    return FormatDouble(value);
-}
-std::string Bound(float value) {
-    return FormatFloat(value);
-}
-std::string Bound(int value) {
-    return std::to_string(value);
-}
-
 std::string Format(float value) {
     return FormatFloat(value);
 }
@@ -80,19 +70,20 @@ std::string Format(int value) {
     return std::to_string(value);
 }
 
-/// The text of a number member in its field: a double cut to the digits that fit the field.
-std::string Shown(const Dialog& dialog, int id, double value) {
+/// The text of a number member in its field: a double to at most `digits` significant digits,
+/// cut to those that fit the field.
+std::string Shown(const Dialog& dialog, int id, double value, int digits = 15) {
     const ControlTemplate* control = dialog.Template().Control(id);
-    return control ? FormatDoubleToFit(value, control->rect.right - control->rect.left)
-                   : FormatDouble(value);
+    return FormatDoubleToFit(value, control ? control->rect.right - control->rect.left : 1000,
+                             digits);
 }
 template <class T>
 std::string Shown(const Dialog&, int, T value) {
     return Format(value);
 }
 /// The text of a table field's member: in its format when it has one.
-std::string Shown(const Dialog& dialog, int id, double value, const char* format) {
-    if (!format) return Shown(dialog, id, value);
+std::string Shown(const Dialog& dialog, int id, double value, const char* format, int digits) {
+    if (!format) return Shown(dialog, id, value, digits);
     char text[64];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -102,21 +93,18 @@ std::string Shown(const Dialog& dialog, int id, double value, const char* format
     return text;
 }
 
-/// The number in `text` as the member's type, or nothing with the refusal to show.
-std::optional<double> Parse(const std::string& text, double*, const char*& refusal) {
-    refusal = kEnterNumber;
+/// The number in `text` as the member's type, or nothing.
+std::optional<double> Parse(const std::string& text, double*) {
     return ParseNumber(text);
 }
-std::optional<float> Parse(const std::string& text, float*, const char*& refusal) {
-    refusal = kEnterNumber;
+std::optional<float> Parse(const std::string& text, float*) {
     std::optional<double> d = ParseNumber(text);
     // A value beyond single precision is not a number the field can hold.
     if (!d || std::abs(*d) > static_cast<double>(std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(*d);
 }
-std::optional<int> Parse(const std::string& text, int*, const char*& refusal) {
-    refusal = kEnterInteger;
+std::optional<int> Parse(const std::string& text, int*) {
     return ParseInteger(text);
 }
 
@@ -164,22 +152,35 @@ std::string FormatDouble(double value) {
     return FormatDoubleDigits(value, 15);
 }
 
-std::string FormatDoubleToFit(double value, int widthDlu) {
+std::string FormatDoubleToFit(double value, int widthDlu, int digits) {
     // A digit of the dialog font is about as wide as the average character, 4 dialog units;
     // the edit's frame and inner padding take about 10 (as measured on GTK's entries).
     constexpr int kDigitDlu = 4;
     constexpr int kFrameDlu = 10;
     constexpr int kFewestDigits = 5;
+    constexpr int kMostDigits = 15;
     const int fits = (widthDlu - kFrameDlu) / kDigitDlu;
     std::string text = FormatDouble(value);
-    if (static_cast<int>(text.size()) <= fits || !std::isfinite(value)) return text;
+    if (!std::isfinite(value)) return text;
     const double magnitude = std::abs(value);
     const int whole =
         magnitude >= 1.0 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
     // Beyond 15 whole digits the full text has an exponent already; leave it.
-    if (whole > 15) return text;
-    for (int digits = 14; digits >= std::max(kFewestDigits, whole); --digits) {
-        std::string shorter = FormatDoubleDigits(value, digits);
+    if (whole > kMostDigits) return text;
+    // The digits asked for, but never fewer than the whole ones, nor so few that rounding up
+    // carries into one more whole digit, which the general format writes with an exponent
+    // (999999.96 to "1e+06").
+    int most = std::clamp(digits, std::max(kFewestDigits, whole), kMostDigits);
+    for (; most < kMostDigits; ++most) {
+        std::string shorter = FormatDoubleDigits(value, most);
+        if (shorter.find('e') == std::string::npos) {
+            text = std::move(shorter);
+            break;
+        }
+    }
+    if (static_cast<int>(text.size()) <= fits) return text;
+    for (int shown = most - 1; shown >= std::max(kFewestDigits, whole); --shown) {
+        std::string shorter = FormatDoubleDigits(value, shown);
         // Rounding up can carry into one more whole digit, which the general format then
         // writes with an exponent (999999.96 to "1e+06"): keep the last text without one.
         if (shorter.find('e') != std::string::npos) break;
@@ -324,37 +325,18 @@ void DataExchange::Text(int id, std::string& value, int maxChars) {
 }
 
 template <class T>
-void DataExchange::Number(int id, T& value, const std::optional<std::pair<T, T>>& range) {
-    if (Skip()) return;
-    if (!m_saving) {
-        m_dialog.SetDlgItemText(id, Shown(m_dialog, id, value));
-        return;
-    }
-    const std::string text = m_dialog.GetDlgItemText(id);
-    T parsed = value;
-    // The member's own text unchanged keeps the member to its last bit.
-    if (text != Shown(m_dialog, id, value)) {
-        const char* refusal = nullptr;
-        std::optional<T> number = Parse(text, static_cast<T*>(nullptr), refusal);
-        if (!number) {
-            Fail(id, refusal);
-            return;
-        }
-        parsed = *number;
-    }
-    if (range && (parsed < range->first || parsed > range->second)) {
-        Fail(id, FormatMessage(kEnterNumberBetween, Bound(range->first), Bound(range->second)));
-        return;
-    }
-    value = parsed;
+void DataExchange::ShowNumber(int id, T value) {
+    if (Skip() || m_saving) return;
+    m_dialog.SetDlgItemText(id, Shown(m_dialog, id, value));
 }
 
 template <class T>
 void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
     if (Skip()) return;
     const auto shown = [&](T v) {
-        return spec.format ? Shown(m_dialog, id, static_cast<double>(v), spec.format)
-                           : Shown(m_dialog, id, v);
+        if (spec.format || std::is_same_v<T, double>)
+            return Shown(m_dialog, id, static_cast<double>(v), spec.format, spec.digits);
+        return Shown(m_dialog, id, v);
     };
     if (!m_saving) {
         m_dialog.SetDlgItemText(id, shown(value));
@@ -366,8 +348,7 @@ void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
     T parsed = value;
     // The member's own text unchanged keeps the member to its last bit.
     if (text != shown(value)) {
-        const char* plain = nullptr;
-        std::optional<T> number = Parse(text, static_cast<T*>(nullptr), plain);
+        std::optional<T> number = Parse(text, static_cast<T*>(nullptr));
         if (!number) {
             // A text that is no number at all: what is wrong is its form ("1e5", "2,5"), which
             // a whole-number field's refusal already names. (Digits beyond what a
@@ -399,23 +380,14 @@ void DataExchange::Field(int id, int& value, const FieldSpec& spec) {
     NamedNumber(id, value, spec);
 }
 
-void DataExchange::Double(int id, double& value) {
-    Number<double>(id, value, std::nullopt);
+void DataExchange::Readout(int id, double value) {
+    ShowNumber(id, value);
 }
-void DataExchange::Double(int id, double& value, double minimum, double maximum) {
-    Number<double>(id, value, std::pair{minimum, maximum});
+void DataExchange::Readout(int id, float value) {
+    ShowNumber(id, value);
 }
-void DataExchange::Float(int id, float& value) {
-    Number<float>(id, value, std::nullopt);
-}
-void DataExchange::Float(int id, float& value, float minimum, float maximum) {
-    Number<float>(id, value, std::pair{minimum, maximum});
-}
-void DataExchange::Int(int id, int& value) {
-    Number<int>(id, value, std::nullopt);
-}
-void DataExchange::Int(int id, int& value, int minimum, int maximum) {
-    Number<int>(id, value, std::pair{minimum, maximum});
+void DataExchange::Readout(int id, int value) {
+    ShowNumber(id, value);
 }
 
 void DataExchange::Check(int id, int& value) {

@@ -2,10 +2,10 @@
 // its controls, validates and answers its controls' notifications. The backend's peer shows the
 // template's controls and reports what the user does; a headless peer plays a script instead.
 //
-// What both backends share lives here: the data exchange with its refusals ("Enter a
-// number." and the rest, the focus returned to the field), the radio groups, the spin steps and
-// the counts typed into a spin's box, mnemonics, Tab, Return and Escape, the ordered checks of
-// OK, the sub-dialogs and the route of a button that carries a command of the main window.
+// What both backends share lives here: the data exchange with its refusals (each naming its
+// field, the focus returned to it), the radio groups, the spin steps and the counts typed into a
+// spin's box, mnemonics, Tab, Return and Escape, the ordered checks of OK, the sub-dialogs and
+// the route of a button that carries a command of the main window.
 #pragma once
 
 #include <functional>
@@ -106,11 +106,11 @@ class DialogPeer {
 
 /// A double as an edit shows it: up to 15 significant digits ("%.15g"), whatever the locale.
 std::string FormatDouble(double value);
-/// A double as an edit `widthDlu` dialog units wide shows it: FormatDouble's text while it fits
-/// in the field, else fewer significant digits until it does, but never fewer than 5 nor fewer
-/// than the digits before the point (no exponent for such a number). A converted value such as
-/// 0.150 kcf in kg/m3 (2402.80992373) shows as 2402.81 in a narrow field rather than being cut.
-std::string FormatDoubleToFit(double value, int widthDlu);
+/// A double as an edit `widthDlu` dialog units wide shows it: up to `digits` significant digits
+/// (15, FormatDouble's) while that fits in the field, else fewer until it does, but never fewer
+/// than 5 nor fewer than the digits before the point (no exponent for such a number). A value
+/// 0.1 + 0.2 shows as 0.3; 2402.80992373008 as 2402.81 in a narrow field, rather than being cut.
+std::string FormatDoubleToFit(double value, int widthDlu, int digits = 15);
 /// A single-precision value as an edit shows it: up to 6 significant digits ("%.6g").
 std::string FormatFloat(float value);
 /// The number a field holds: blanks around it, an optional sign, digits with at most one
@@ -120,16 +120,17 @@ std::optional<double> ParseNumber(const std::string& text);
 /// The integer a field holds: blanks around an optional sign and digits, within int.
 std::optional<int> ParseInteger(const std::string& text);
 
-/// The refusals of the data exchange, with %1 and %2 for the bounds.
-inline constexpr const char* kEnterNumber = "Enter a number.";
-inline constexpr const char* kEnterInteger = "Enter an integer.";
-inline constexpr const char* kEnterNumberBetween = "Enter a number between %1 and %2.";
+/// The refusal of a text longer than its field takes, with %1 for the limit.
 inline constexpr const char* kEnterNoMoreThan = "Enter no more than %1 characters.";
 
 /// Moves values between a dialog's members and its controls (UpdateData). Loading writes each
 /// member into its control; saving reads each control into its member and stops at the first
 /// field it refuses: the refusal is shown, the focus goes to that field (its text selected), the
 /// members after it keep their values and UpdateData answers false.
+///
+/// Every number the user types is taken by Field, which names the field in its refusals; there
+/// is no number field without a name. A number the user does not type (a read-only box, a hidden
+/// one, a count box whose spin takes what is typed there) is a Readout, which only shows it.
 ///
 /// A number field whose text is still exactly what its member shows keeps the member as it is,
 /// so that a value with more digits than the field shows passes through a dialog unchanged.
@@ -153,12 +154,12 @@ class DataExchange {
     void Text(int id, std::string& value);
     /// The same, for an edit that takes at most `maxChars` characters.
     void Text(int id, std::string& value, int maxChars);
-    void Double(int id, double& value);
-    void Double(int id, double& value, double minimum, double maximum);
-    void Float(int id, float& value);
-    void Float(int id, float& value, float minimum, float maximum);
-    void Int(int id, int& value);
-    void Int(int id, int& value, int minimum, int maximum);
+    /// A number the dialog shows in a box the user does not type it into: written into the box
+    /// when loading (a double as FormatDoubleToFit, a float with 6 digits), left alone when
+    /// saving, so that the member keeps what the dialog set.
+    void Readout(int id, double value);
+    void Readout(int id, float value);
+    void Readout(int id, int value);
 
     /// What a field of a dialog's field table (field_table.h) takes, in the unit shown.
     struct FieldSpec {
@@ -167,6 +168,9 @@ class DataExchange {
         const char* unit;    ///< shown after the range's ends ("ft", "%"); "" for none
         const char* format;  ///< printf format of the field's text; nullptr: FormatDoubleToFit
         bool whole = false;  ///< whole numbers only (a count held as a double)
+        /// The significant digits a double shows at most without a format: fewer for a value
+        /// converted to the unit shown (FieldUnit::ShownDigits).
+        int digits = 15;
     };
     /// A number field that names itself in its refusals: a text that is no number, or a
     /// number outside the range of a field the user can edit (enabled and shown), is refused
@@ -189,7 +193,7 @@ class DataExchange {
     bool Skip() const { return m_failed; }
     void Fail(int id, const std::string& message);
     template <class T>
-    void Number(int id, T& value, const std::optional<std::pair<T, T>>& range);
+    void ShowNumber(int id, T value);
     template <class T>
     void NamedNumber(int id, T& value, const FieldSpec& spec);
 

@@ -71,9 +71,12 @@ template <class Dlg, class Doc>
 void ExchangeFields(DataExchange& dx, Dlg& dlg, std::span<const NumberField<Dlg, Doc>> fields,
                     bool metric) {
     for (const NumberField<Dlg, Doc>& f : fields) {
-        const DataExchange::FieldSpec spec{
-            f.Name(), f.Unit().Shown(f.RangeIn(dlg), metric), f.Unit().Name(metric),
-            metric && f.metricFormat ? f.metricFormat : f.format, f.field->whole};
+        const DataExchange::FieldSpec spec{f.Name(),
+                                           f.Unit().Shown(f.RangeIn(dlg), metric),
+                                           f.Unit().Name(metric),
+                                           metric && f.metricFormat ? f.metricFormat : f.format,
+                                           f.field->whole,
+                                           f.Unit().ShownDigits(metric)};
         std::visit([&](auto member) { dx.Field(f.id, FieldMember(dlg, member), spec); }, f.member);
     }
 }

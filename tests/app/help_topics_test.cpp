@@ -1,9 +1,9 @@
 // The user guide behind the Help menu: every dialog with input fields has its page, every link,
 // contents and index entry of the guide leads to a page (and anchor) that exists, every page is in
-// the contents (but that of a dialog nothing opens, which nothing leads to), a dialog's page names
-// (in bold) only what its dialogs show and names every field they show, F1 in a dialog asks for the
-// dialog's page, the Help menu and F1 in the main window for the contents, and the context help
-// mode asks for the page of the next thing clicked.
+// the contents and in the index, a dialog's page names (in bold) only what its dialogs show and
+// names every field they show, F1 in a dialog asks for the dialog's page, the Help menu and F1 in
+// the main window for the contents, and the context help mode asks for the page of the next thing
+// clicked.
 #include "app/help_topics.h"
 
 #include <gtest/gtest.h>
@@ -202,18 +202,13 @@ TEST(UserGuide, EveryMenuCommandAndViewHasAPage) {
         EXPECT_EQ(Unresolved(pages, page), "");
 }
 
-/// The pages the contents leave out: that of the level-by-level strand pattern editor, which no
-/// menu item, tool bar button or dialog button opens. It answers F1 in the editor; no entry of
-/// the contents or the index and no other page leads to it.
-const std::set<std::string> kPagesOutOfTheContents = {"strand_levels.html"};
-
 TEST(UserGuide, EveryLinkContentsAndIndexEntryResolves) {
     const auto pages = GuidePages();
     ASSERT_GT(pages.size(), 20u);
     const std::regex href(R"re(\bhref="([^"]*)")re");
     const std::regex local(R"re(<param name="Local" value="([^"]*)")re", std::regex::icase);
     std::set<std::string> inContents;
-    std::set<std::string> ledTo;  // pages a link or an entry of another file leads to
+    std::set<std::string> inIndex;
     for (const auto& entry : fs::directory_iterator(kGuide)) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".html" && ext != ".hhc" && ext != ".hhk") continue;
@@ -227,27 +222,25 @@ TEST(UserGuide, EveryLinkContentsAndIndexEntryResolves) {
                 EXPECT_EQ(Unresolved(pages, target), "") << "a link in " << name;
                 const std::string page = target.substr(0, target.find('#'));
                 if (ext == ".hhc") inContents.insert(page);
-                if (page != name) ledTo.insert(page);
+                if (ext == ".hhk") inIndex.insert(page);
             }
         }
     }
-    // The contents reach every page; the project names the contents, the index, the first
-    // page and every page (which the viewer's search reads).
-    // The strand pattern editor's commands: no menu item, tool bar button or key carries them.
+    // The contents and the index each reach every page, that of a dialog only F1 opens among
+    // them (the level-by-level strand pattern editor); the project names the contents, the
+    // index, the first page and every page (which the viewer's search reads).
+    for (const auto& [page, anchors] : pages) {
+        EXPECT_TRUE(inContents.count(page)) << page << " is not in the contents";
+        EXPECT_TRUE(inIndex.count(page)) << page << " is not in the index";
+    }
+    // As its page says, no menu item, tool bar button or key carries the strand pattern
+    // editor's commands.
     for (int command : {ID_INPUT_STRAND_PATTERN, ID_INPUT_PRELIM_STRAND_DESIGN}) {
         for (int menu : {IDR_MAINFRAME, IDR_KORDELTYPE})
             EXPECT_EQ(res::LoadMenu(menu).Find(command), nullptr) << command;
         for (int id : res::LoadToolBar(IDR_MAINFRAME).buttons) EXPECT_NE(id, command);
         for (const auto& key : res::LoadAccelerators(IDR_MAINFRAME).entries)
             EXPECT_NE(key.command, command);
-    }
-    for (const auto& [page, anchors] : pages) {
-        if (kPagesOutOfTheContents.count(page)) {
-            EXPECT_FALSE(ledTo.count(page))
-                << page << " is led to, though nothing opens its dialog";
-        } else {
-            EXPECT_TRUE(inContents.count(page)) << page << " is not in the contents";
-        }
     }
     const Project project = ReadProject();
     for (const char* option : {"Contents file", "Index file"})

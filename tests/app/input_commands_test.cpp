@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "dialogs/input/add_vehicles_dlg.h"
@@ -1011,6 +1012,78 @@ TEST_F(TypedCountTest, TheLargestCountTypedCostsOneArrowStep) {
                            "Longitudinal Rebar, deck layout",
                            "Transverse Rebar",
                        }));
+}
+
+// Every number a user can type into a dialog is refused, when it must be, by a message that names
+// its field; none is taken by a data exchange that names nothing ("Enter a number.") or ignored.
+// Walked over every box a user can type into, in every dialog of the Input menu and those its
+// buttons open, the section generator and the load tables, on the four examples in US and metric
+// units: a text that is no number (digits too many for a box of digits only) is typed into the
+// box and the dialog takes its fields in (a count box as Tab takes its count). A box that takes
+// the text (a name, a note) shows it again when its dialog writes its fields back; no count box
+// takes it.
+TEST_F(TypedCountTest, EveryNumberTypedIsRefusedNamingItsFieldOrTakenAsTyped) {
+    std::vector<OkRow> rows = EveryInputDialog();
+    rows.push_back({"Geometry, Properties..., Generate New...",
+                    ID_INPUT_GEOMETRY,
+                    {IDC_GEOM_PROPERTIES, IDC_SECTION_GENERATE}});
+    rows.push_back({"Load Tables", ID_TOOLS_LOAD_TABLES, {}});
+    const std::regex named(R"(^.+: enter a (whole number|number|plain number) )");
+    std::set<std::string> walked;  // the dialogs some example offers, with a box refused
+    int refused = 0;
+    for (const int example :
+         {IDC_SEED_SIMPLE_SPAN, IDC_SEED_ADJACENT_BOX, IDC_SEED_CONTINUOUS, IDC_SEED_SPLICED}) {
+        for (const bool metric : {false, true}) {
+            FreshDesign(example);
+            if (metric) ProjectSettings([](DialogDriver& d) { d.Click(IDC_UNITS_METRIC); });
+            for (const OkRow& row : rows) {
+                if (!Query(row.command).enabled) continue;
+                Reach(row, [&](DialogDriver& d) {
+                    for (const int box : TypableBoxes(d)) {
+                        SCOPED_TRACE(std::string(row.what) + ", box " + std::to_string(box) +
+                                     ", example " + std::to_string(example) +
+                                     (metric ? ", metric" : ", US"));
+                        const std::string before = d.Text(box);
+                        const platform::ui::ControlTemplate* c = d.Target().Template().Control(box);
+                        const bool digitsOnly = c->style & platform::ui::kStyleNumber;
+                        const std::string typed = digitsOnly ? "99999999" : "x";
+                        host.ClearMessages();
+                        d.Focus(box);
+                        d.Type(box, typed);
+                        const bool countBox =
+                            d.Target().CountBoxSpin(box) != platform::ui::kIdStatic;
+                        bool taken = countBox
+                                         ? d.PressKey(platform::ui::kKeyTab) && d.FocusId() != box
+                                         : d.Target().UpdateData(true);
+                        if (countBox && taken) taken = d.Target().UpdateData(true);
+                        for (const std::string& m : Messages()) {
+                            EXPECT_TRUE(std::regex_search(m, named))
+                                << "a refusal naming no field: " << m;
+                        }
+                        if (!taken) {
+                            ++refused;
+                            walked.insert(row.what);
+                            EXPECT_FALSE(Messages().empty()) << "refused without a word";
+                        } else if (countBox) {
+                            ADD_FAILURE() << "a count of \"" << typed << "\" taken";
+                        } else {
+                            d.Target().UpdateData(false);
+                            EXPECT_EQ(d.Text(box), typed) << "taken, but not as typed";
+                        }
+                        d.Type(box, before);
+                        if (countBox) d.PressKey(platform::ui::kKeyTab);
+                        d.Target().UpdateData(true);
+                        host.ClearMessages();
+                    }
+                });
+            }
+        }
+    }
+    EXPECT_GT(refused, 200) << "the number boxes were not found";
+    for (const char* dialog :
+         {"Span Layout", "Geometry, Properties..., Coordinates...",
+          "Geometry, Properties..., Generate New...", "Materials", "Load Tables"})
+        EXPECT_TRUE(walked.count(dialog)) << dialog;
 }
 
 TEST_F(InputCommandTest, ProjectSettingsRefusesChoicesThatLeaveADesignNoSaveTakes) {

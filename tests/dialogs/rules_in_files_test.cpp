@@ -1105,17 +1105,108 @@ const std::vector<Contradiction>& Contradictions() {
          ID_INPUT_STRIPPING_HANDLING,
          nullptr,
          IDC_LIFT_SUPPORT_RIGHT},
+        // Example 1's curbs stand 1.5 ft in from the edges of its 42 ft bridge, and its girder's
+        // centre line 3 ft: de is 1.5 ft, whatever else is typed.
         {"de wider than the bridge, on the exterior girder",
          1,
          {{FieldAt(&CKordelDoc::m_nCurrentGirder), std::int32_t{1}},
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), 50.0}},
          false,
-         "de of 50 ft puts the curb beyond the edge of the deck: with an overhang of 3 ft on a "
-         "bridge 42 ft wide, de lies from -18 ft to 3 ft.",
+         "de of 50 ft is not the cross-section's 1.5 ft: the curb stands 1.5 ft in from the edge "
+         "of a bridge 42 ft wide and 39 ft curb to curb, the girder's centre line 3 ft (the "
+         "overhang) and its web 0 in out from that line; the distribution factors take the one "
+         "de.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},
+        {"de of -10 ft, on the exterior girder",
+         1,
+         {{FieldAt(&CKordelDoc::m_nCurrentGirder), std::int32_t{1}},
+          {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
+          {FieldAt(&CKordelDoc::m_dDe), -10.0}},
+         true,
+         "de of -3.048 m is not the cross-section's 0.4572 m: the curb stands 0.4572 m in from "
+         "the edge of a bridge 12.8016 m wide and 11.8872 m curb to curb, the girder's centre "
+         "line 0.9144 m (the overhang) and its web 0 m out from that line; the distribution "
+         "factors take the one de.",
+         ID_INPUT_GEOMETRY,
+         nullptr,
+         IDC_GEOM_DE},
+        {"Eci above Ec, both entered",
+         1,
+         {{FieldAt(&CKordelDoc::m_nEcMethod), std::int32_t{kEcSpecified}},
+          {FieldAt(&CKordelDoc::m_dBeamEci), 6000.0},
+          {FieldAt(&CKordelDoc::m_dBeamEc), 3000.0},
+          {FieldAt(&CKordelDoc::m_dDeckEc), 4000.0}},
+         false,
+         "Beam Eci of 6000 ksi is above Beam Ec of 3000 ksi: the modulus at release (Eci) cannot "
+         "exceed the final modulus (Ec).",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_BEAM_ECI},
+        {"Eci above Ec, both entered, shown in MPa",
+         1,
+         {{FieldAt(&CKordelDoc::m_nEcMethod), std::int32_t{kEcSpecified}},
+          {FieldAt(&CKordelDoc::m_dBeamEci), 6000.0},
+          {FieldAt(&CKordelDoc::m_dBeamEc), 3000.0},
+          {FieldAt(&CKordelDoc::m_dDeckEc), 4000.0}},
+         true,
+         "Beam Eci of 41368.8 MPa is above Beam Ec of 20684.4 MPa: the modulus at release (Eci) "
+         "cannot exceed the final modulus (Ec).",
+         ID_INPUT_MATERIALS,
+         nullptr,
+         IDC_MAT_BEAM_ECI},
+        // Devices at 0 and 56 ft of the 106 ft girder: a 50 ft overhang hogs it at mid-length.
+        {"lifting devices that leave the girder hogging at mid-length",
+         1,
+         {{FieldAt(&CKordelDoc::m_bCheckHandling), std::int32_t{1}},
+          {FieldAt(&CKordelDoc::m_dLiftSupportLeft), 0.0},
+          {FieldAt(&CKordelDoc::m_dLiftSupportRight), 50.0}},
+         false,
+         "Lifting/Handling supports 0 ft from the left end and 50 ft from the right end leave the "
+         "weight of the 106 ft girder hogging at mid-length: the stability of the hanging girder "
+         "is worked out at mid-length, where its weight sags it between the lifting devices "
+         "(supports a quarter of the girder, 26.5 ft, from each end leave it level there); with "
+         "the left support 0 ft from its end, the right one lies at most 35.3333 ft from its "
+         "own.",
+         ID_INPUT_STRIPPING_HANDLING,
+         nullptr,
+         IDC_LIFT_SUPPORT_RIGHT},
+        {"lifting devices that leave the girder hogging at mid-length, shown in metres",
+         1,
+         {{FieldAt(&CKordelDoc::m_bCheckHandling), std::int32_t{1}},
+          {FieldAt(&CKordelDoc::m_dLiftSupportLeft), 0.0},
+          {FieldAt(&CKordelDoc::m_dLiftSupportRight), 50.0}},
+         true,
+         "Lifting/Handling supports 0 m from the left end and 15.24 m from the right end leave "
+         "the weight of the 32.3088 m girder hogging at mid-length: the stability of the hanging "
+         "girder is worked out at mid-length, where its weight sags it between the lifting "
+         "devices (supports a quarter of the girder, 8.0772 m, from each end leave it level "
+         "there); with the left support 0 m from its end, the right one lies at most 10.7696 m "
+         "from its own.",
+         ID_INPUT_STRIPPING_HANDLING,
+         nullptr,
+         IDC_LIFT_SUPPORT_RIGHT},
+        // The "Fix:" distance is ft in both unit systems: half of the 105 ft span at most.
+        {"a drape point 60 ft from the bearing of the 105 ft span",
+         1,
+         {{FieldAt(&CKordelDoc::m_nDrapePointMode), std::int32_t{kDrapeByDistance}},
+          {FieldAt(&CKordelDoc::m_dDrapePointDistance), 60.0}},
+         false,
+         "Drape distance (Fix:) is 60 ft: enter a number greater than 0 and at most 52.5 ft.",
+         ID_INPUT_PRETENSIONING,
+         "Drape distance (Fix:): enter a number greater than 0 and at most 52.5 ft.",
+         IDC_PRETENSION_DRAPE_DISTANCE},
+        {"a drape point 200 ft from the bearing, shown in metres",
+         1,
+         {{FieldAt(&CKordelDoc::m_nDrapePointMode), std::int32_t{kDrapeByDistance}},
+          {FieldAt(&CKordelDoc::m_dDrapePointDistance), 200.0}},
+         true,
+         "Drape distance (Fix:) is 200 ft: enter a number greater than 0 and at most 52.5 ft.",
+         ID_INPUT_PRETENSIONING,
+         "Drape distance (Fix:): enter a number greater than 0 and at most 52.5 ft.",
+         IDC_PRETENSION_DRAPE_DISTANCE},
         {"a V/S of 500 in",
          1,
          {{FieldAt(&CKordelDoc::m_dVolumeToSurface), 500.0}},

@@ -273,6 +273,9 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
         {"a bearing 21 ft short of the pier of a 126 ft span", 126, 106, -0.5, 0.5, 0.5,
          kSpanRuleGirderLength},
         {"a girder set 8 ft into its span", 106, 97, 8, 0.5, 0.5, kSpanRuleGirderOffset},
+        // A pad offset that takes its bearing beyond the twentieth alone is the field to mend.
+        {"a left pad offset of 50 ft", 106, 106, -0.5, 50, 0.5, kSpanRulePadLeft},
+        {"a right pad offset of 50 ft", 106, 106, -0.5, 0.5, 50, kSpanRulePadRight},
     };
     for (const Case& c : cases) {
         const std::optional<RuleFault> fault =
@@ -283,6 +286,18 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
               "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line: a "
               "girder bears at its span's supports, within the span's end twentieth (6.3 ft) of "
               "each support line, where the continuous beam carries it.");
+    // Example 3's first span with a left pad offset of 50 ft: the left bearing lies 49.5 ft past
+    // the left support line, inside the span (it was said to lie short of it); in metres too.
+    EXPECT_EQ(GirderInSpanFault(1, 106, 106, -0.5, 50, 0.5, "ft")->reason,
+              "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support "
+              "line: a girder bears at its span's supports, within the span's end twentieth "
+              "(5.3 ft) of each support line, where the continuous beam carries it.");
+    EXPECT_EQ(GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048,
+                                0.5 * 0.3048, "m")
+                  ->reason,
+              "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left "
+              "support line: a girder bears at its span's supports, within the span's end "
+              "twentieth (1.61544 m) of each support line, where the continuous beam carries it.");
 }
 
 TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
@@ -429,6 +444,55 @@ TEST(LengthRules, TheReleaseSpanAndTheHandlingSupportsLieOnTheGirder) {
     EXPECT_FALSE(HandlingSupportsFault("Shipping supports", 53, 53, 0, "ft"));
 }
 
+TEST(LengthRules, TheGirderHangsFromItsLiftingDevicesSaggingAtMidLength) {
+    // The weight w of a girder L long on devices u and v from mid-length makes
+    // w L (u v / (u + v) - L / 8) there: at least 0 for 8 u v >= L (u + v). On 106 ft, devices
+    // at a quarter (26.5 ft) from each end leave none; with one at the left end (u = 53 ft), the
+    // right one at most L / 2 - L u / (8 u - L) = 53 - 17.6667 = 35.3333 ft from its end.
+    struct Case {
+        const char* what;
+        double left, right;  // ft from each end of the 106 ft girder
+        int field;           // -1: taken
+    };
+    const Case cases[] = {
+        {"example 1's devices, 9 ft from each end", 9, 9, -1},
+        {"a quarter of the girder from each end: level", 26.5, 26.5, -1},
+        {"a hair past a quarter", 26.51, 26.5, kSupportRuleLeft},
+        {"one at the left end, the other at its farthest", 0, 35.3333, -1},
+        {"one at the left end, the other a 50 ft overhang", 0, 50, kSupportRuleRight},
+        {"the same the other way round", 50, 0, kSupportRuleLeft},
+        {"30 ft and 9 ft: u 23 ft, v 44 ft, 8096 >= 7102", 30, 9, -1},
+        {"both past three eighths (39.75 ft)", 40, 41, kSupportRuleRight},
+    };
+    for (const Case& c : cases) {
+        ExpectFault(HangingGirderFault(c.left, c.right, 106, "ft"), c.field, c.what);
+    }
+    EXPECT_FALSE(HangingGirderFault(40, 40, 0, "ft")) << "a girder of no length yet";
+    // Both past three eighths: no partner leaves the girder sagging, and none is named.
+    EXPECT_EQ(HangingGirderFault(40, 41, 106, "ft")->reason,
+              "Lifting/Handling supports 40 ft from the left end and 41 ft from the right end "
+              "leave the weight of the 106 ft girder hogging at mid-length: the stability of the "
+              "hanging girder is worked out at mid-length, where its weight sags it between the "
+              "lifting devices (supports a quarter of the girder, 26.5 ft, from each end leave it "
+              "level there).");
+}
+
+TEST(LengthRules, TheDrapeDistanceReachesMidSpan) {
+    // Above 0 and at most half the design span, ft: 52.5 ft of 105 ft (of 32.004 m shown in
+    // metres too, the distance being ft in both); the declared range without a span.
+    for (const double span : {105.0, 32.004 / 0.3048}) {
+        const platform::NumberRange r = DrapeDistanceRange(span);
+        EXPECT_TRUE(r.minOpen && !r.maxOpen) << span;
+        EXPECT_EQ(r.min, 0.0) << span;
+        EXPECT_NEAR(r.max, 52.5, 1e-12) << span;
+    }
+    for (const double span : {0.0, 5000.0}) {
+        const platform::NumberRange r = DrapeDistanceRange(span);
+        EXPECT_EQ(r.max, decl::kDrapeDistance.range.max) << span;
+        EXPECT_EQ(r.min, decl::kDrapeDistance.range.min) << span;
+    }
+}
+
 TEST(DesignRules, StrandsDebondedModifiersStrengthsDeckAndGirder) {
     // A strand of the groups stays bonded at the ends; a design with no strands has none to.
     EXPECT_FALSE(EveryStrandDebondedFault(0, 0));
@@ -441,6 +505,11 @@ TEST(DesignRules, StrandsDebondedModifiersStrengthsDeckAndGirder) {
 
     EXPECT_FALSE(ReleaseStrengthFault(6, 6, "ksi")) << "f'ci may reach f'c";
     EXPECT_TRUE(ReleaseStrengthFault(6, 6.001, "ksi"));
+    // The moduli as entered: Eci may reach Ec, not pass it.
+    EXPECT_FALSE(ReleaseModulusFault(4700, 4000, "ksi"));
+    EXPECT_FALSE(ReleaseModulusFault(4700, 4700, "ksi"));
+    EXPECT_TRUE(ReleaseModulusFault(4700, 4700.001, "ksi"));
+    EXPECT_TRUE(ReleaseModulusFault(3000, 6000, "ksi"));
 
     EXPECT_FALSE(CompositeDeckFault(false, 0, "in"));
     EXPECT_FALSE(CompositeDeckFault(true, 0.5, "in"));
@@ -793,15 +862,40 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
               "The beam spacing of 0 m sets the 5 girders, each 1.0668 m wide, into one another: "
               "girders stand side by side, a spacing at least their width apart.");
 
-    // de from the exterior web to a curb within the bridge: example 1's 1.5 ft, example 2's
-    // -1.29 ft beside box webs 21.5 in from their centre line.
-    EXPECT_FALSE(CurbDistanceFault(1.5, 3, 42, 0, false));
-    EXPECT_FALSE(CurbDistanceFault(3, 3, 42, 0, false)) << "the curb at the deck's edge";
-    EXPECT_TRUE(CurbDistanceFault(3.01, 3, 42, 0, false));
-    EXPECT_FALSE(CurbDistanceFault(-1.29, 2, 28, 21.5, false));
-    EXPECT_FALSE(CurbDistanceFault(-13.79, 2, 28, 21.5, false)) << "the curb at mid-width";
-    EXPECT_TRUE(CurbDistanceFault(-14, 2, 28, 21.5, false));
-    EXPECT_TRUE(CurbDistanceFault(50, 3, 42, 0, false));
+    // de is the cross-section's: overhang - (bridge width - curb to curb) / 2 - web location, to
+    // within half a hundredth of a foot. Example 1: 3 - (42 - 39) / 2 - 0 = 1.5 ft; example 2's
+    // boxes: 2 - (28 - 25) / 2 - 21.5 / 12 = -1.2917 ft, typed -1.29 ft.
+    EXPECT_DOUBLE_EQ(CurbDistanceOf(3, 42, 39, 0), 1.5);
+    EXPECT_NEAR(CurbDistanceOf(2, 28, 25, 21.5), -1.291667, 1e-6);
+    struct DeCase {
+        double de, overhang, bridge, curbToCurb, web;  // ft, web in
+        bool refused;
+    };
+    const DeCase deCases[] = {
+        {1.5, 3, 42, 39, 0, false},       {1.496, 3, 42, 39, 0, false},
+        {1.49, 3, 42, 39, 0, true},       {-10, 3, 42, 39, 0, true},
+        {0, 3, 42, 39, 0, true},          {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
+        {3, 3, 42, 42, 0, false},         {-1.29, 2, 28, 25, 21.5, false},
+        {-1.2917, 2, 28, 25, 21.5, false}, {-1.3, 2, 28, 25, 21.5, true},
+        {0.5, 2, 28, 25, 21.5, true},  // the curb the widths give, from the girder's centre line
+    };
+    for (const DeCase& c : deCases) {
+        EXPECT_EQ(
+            CurbDistanceFault(c.de, c.overhang, c.bridge, c.curbToCurb, c.web, false).has_value(),
+            c.refused)
+            << "de " << c.de << " ft, overhang " << c.overhang << " ft, " << c.bridge << " ft / "
+            << c.curbToCurb << " ft wide, web " << c.web << " in";
+    }
+    EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, false)->reason,
+              "de of -10 ft is not the cross-section's 1.5 ft: the curb stands 1.5 ft in from the "
+              "edge of a bridge 42 ft wide and 39 ft curb to curb, the girder's centre line 3 ft "
+              "(the overhang) and its web 0 in out from that line; the distribution factors take "
+              "the one de.");
+    EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, true)->reason,
+              "de of -3.048 m is not the cross-section's 0.4572 m: the curb stands 0.4572 m in "
+              "from the edge of a bridge 12.8016 m wide and 11.8872 m curb to curb, the girder's "
+              "centre line 0.9144 m (the overhang) and its web 0 m out from that line; the "
+              "distribution factors take the one de.");
 
     // A V/S at most the section's area over its width, the least surface a girder dries over:
     // example 1's 3.01 in in its 767 in2, 42 in wide section, at most 18.26 in.

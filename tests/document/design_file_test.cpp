@@ -1429,17 +1429,27 @@ TEST_F(DamagedFileTest, HeadersOtherThanACurrentDesignFileAreRefused) {
 }
 
 // The version text is quoted whole in the refusal, a byte no message can show (a NUL, a line
-// break) escaped: a NUL used to end the message inside the quotes, with no reason.
-TEST_F(DamagedFileTest, AVersionThatIsNoNumberIsQuotedWholeWithItsBytesEscaped) {
+// break) escaped: a NUL used to end the message inside the quotes, with no reason. A number that
+// names no version is told as the number it is.
+TEST_F(DamagedFileTest, AVersionThatNamesNoVersionIsQuotedWholeWithWhatIsWrongWithIt) {
     const Bytes good = Save(*filled);
+    const std::string noNumber = " is not a number.";
     const struct {
         std::string version;
         std::string shown;
+        std::string reason;
     } cases[] = {
-        {std::string("4.62\0", 5), "4.62\\x00"},
-        {"4.6\n2", "4.6\\n2"},
-        {"abc", "abc"},
-        {std::string(150, '7') + "x", std::string(100, '7') + "..."},
+        {std::string("4.62\0", 5), "4.62\\x00", noNumber},
+        {"4.6\n2", "4.6\\n2", noNumber},
+        {"abc", "abc", noNumber},
+        {"-4.62", "-4.62", noNumber},
+        {"4.", "4.", noNumber},
+        {std::string(150, '7') + "x", std::string(100, '7') + "...", noNumber},
+        // Digits a version cannot have: beyond its six whole ones, or a third decimal.
+        {std::string(150, '7'), std::string(100, '7') + "...",
+         " is a number beyond any version: the file is damaged."},
+        {"1234567.5", "1234567.5", " is a number beyond any version: the file is damaged."},
+        {"4.625", "4.625", " is a number but no version, which has at most two decimals."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -1450,7 +1460,7 @@ TEST_F(DamagedFileTest, AVersionThatIsNoNumberIsQuotedWholeWithItsBytesEscaped) 
         EXPECT_EQ(manager.OpenDocument(path), nullptr);
         ASSERT_EQ(host.Messages().size(), 1u);
         EXPECT_EQ(host.Messages()[0].text,
-                  "Unexpected file format.\nThe version \"" + c.shown + "\" is not a number.");
+                  "Unexpected file format.\nThe version \"" + c.shown + "\"" + c.reason);
     }
     try {
         design_file::WriteDesign(*filled, std::string_view("4.62\0", 5));
@@ -1503,7 +1513,7 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
     };
     const Case cases[] = {
         {"21 spans", [](CKordelDoc& d) { d.m_nSpans = 21; },
-         "Failed to save document. Number of spans is 21, outside 0 to 20."},
+         "Failed to save document. No. Spans is 21: enter a whole number between 1 and 20."},
         {"current span 5 of 3", [](CKordelDoc& d) { d.m_nCurrentSpan = 5; },
          "Failed to save document. Current span is 5, outside 0 to 3."},
         {"bar size 25 in a row in use",

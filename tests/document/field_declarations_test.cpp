@@ -69,6 +69,7 @@ const std::vector<Declared>& Declarations() {
     constexpr unsigned V = kVehicleLibrary;
     static const std::vector<Declared> rows = {
         // Project: Span Layout, Geometry, Girder Segment Details
+        DECLARED(kSpans, D),
         DECLARED(kSpanLength, D),
         DECLARED(kSpanGirderLength, D),
         DECLARED(kGirderOffsetLeft, D),
@@ -103,6 +104,9 @@ const std::vector<Declared>& Declarations() {
         DECLARED(kCoordinateX, D | S),
         DECLARED(kCoordinateY, D | S),
         DECLARED(kCircleRadius, D | S),
+        DECLARED(kOutlinePoints, D | S),
+        DECLARED(kVoidPoints, D | S),
+        DECLARED(kCircularVoids, D | S),
         DECLARED(kTemplatePositions, D | S),
         DECLARED(kTemplateDrapedPositions, D | S),
         DECLARED(kTemplateElevation, D | S),

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
+#include "document/agreement_rules.h"
 #include "document/default_factors.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
@@ -591,13 +593,16 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dLoadModDuctility = 1.05;
     d.m_dLoadModRedundancy = 0.95;
     d.m_dLoadModImportance = 1.1;
-    // Two webs within the outline, a V/S the section can have and de within the overhang; a
+    // Two webs within the outline, a V/S the section can have and the cross-section's de; a
     // composite deck thicker than its wearing surface, as wide
     // as the spacing holds at most and the user's effective width within it; tendons and bar
     // rows within the section, the deck's rows within the deck, each starting on the girder.
     d.m_dWebWidth = 6.25;
     d.m_dVolumeToSurface = 3.125;
-    d.m_dDe = 1.75;  // the exterior web to the curb, within the overhang
+    // de from the exterior web to the curb the widths place (web location as filled).
+    d.m_dDe = CurbDistanceOf(d.m_dOverhang, d.m_dBridgeWidth, d.m_dCurbToCurb, d.m_dWebLocation);
+    // The moduli entered, Eci below Ec.
+    std::swap(d.m_dBeamEc, d.m_dBeamEci);
     d.m_dDeckThickness = 7.75;
     d.m_dWearingSurfaceThickness = 0.625;
     d.m_dDeckWidth = 96.25;

@@ -298,12 +298,15 @@ TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {
 /// The values just outside `v`'s range a test puts in its place (US units) that the design file
 /// can carry there: above the largest (at an open end, the end itself), below the least of a
 /// count that takes no 0, and a number that is no number or infinite. A template of no rows is a
-/// section with no template yet, and is not ranged: its rows are held to a 50th row instead.
+/// section with no template yet, and is not ranged: its rows are held to a 50th row instead. A
+/// chain of no spans holds no span names after its count, and the file is read as another
+/// layout (its current span then lies beyond it).
 std::vector<double> JustOutside(const RangedValue& v) {
     const platform::NumberRange& r = v.range;
     if (v.integer) {
         std::vector<double> values = {r.max + 1};
-        if (r.min > 0 && v.field != &decl::kTemplateRows) values.push_back(r.min - 1);
+        if (r.min > 0 && v.field != &decl::kTemplateRows && v.field != &decl::kSpans)
+            values.push_back(r.min - 1);
         return values;
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();

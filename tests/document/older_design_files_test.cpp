@@ -324,6 +324,9 @@ class OlderDesignFileTest : public EngineTest {
   protected:
     OlderDesignFileTest() : source(NewDoc()) {
         FillDesign(*source);
+        // An interior girder, whose de no rule ties to a web: a headerless file holds no web
+        // location, and reads it as 0.
+        source->m_nGirderLocation = kGirderInterior;
         // Spans and a section a headerless file may hold.
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;

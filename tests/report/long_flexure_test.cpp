@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/checks/check_marks.h"
+#include "engine/checks/flexural_strength.h"
 #include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
@@ -725,6 +726,77 @@ TEST_F(LongFlexureTest, ContinuousGirderEndBearingPrintsOneMomentInEveryTable) {
     EXPECT_EQ(minus[8], "-131");
     EXPECT_EQ(shear[1], "-131");
     EXPECT_EQ(FindPrefix(report, "  0.00 (CL of Left Pier)"), -1);
+}
+
+// A chain of two spans with span 2 current: the pier side of its girder (span 2's left bearing)
+// hogs in the positive-moment group too, and the negative-moment table checks that hogging with
+// the deck bars. The positive-moment table there has no sagging moment to divide its Mr by: it
+// prints "--" for Mr/Mu (once 0.00 under "(>1)", unmarked, which read as a flexural failure), as
+// at an end bearing that hogs over its overhang, whatever the girder's end past the right bearing
+// (0.5 ft, over its pad, and 10 ft). No row of either table, in either report form or unit
+// system, prints a ratio of 0.00.
+TEST_F(LongFlexureTest, ThePierSideOfAChainsBearingPrintsNoRatioAgainstItsHogging) {
+    for (const double e : {0.5, 10.0}) {
+        for (const int form : {kReportLongForm, kReportShortForm}) {
+            for (const int units : {kUnitsUS, kUnitsMetric}) {
+                SCOPED_TRACE(testing::Message() << "end " << e << " ft, form " << form
+                                                << ", units " << units);
+                const auto doc = Example(3, units, [=](CKordelDoc& d) {
+                    d.m_nSpans = 2;
+                    d.m_nCurrentSpan = 2;
+                    d.m_dGirderLength = d.m_adSpanGirderLength[2] = 105.0 + 0.5 + e;
+                    d.m_adPadOffsetRight[2] = e;
+                    d.m_nReportForm = form;
+                });
+                const CKordelDoc& d = *doc;
+                const int pier = kStationLeftBearing;
+                ASSERT_TRUE(IsHogging(d.m_aMuFlexure[pier][kStrengthIPositive]))
+                    << "the pier side no longer hogs in the positive group";
+                EXPECT_FALSE(FlexureRowHasDemand(d, pier, kFlexurePositive));
+                EXPECT_EQ(d.m_aFlexureMrMuRatio[pier][kFlexurePositive], 0.0);
+                EXPECT_TRUE(FlexureRowHasDemand(d, pier, kFlexureNegative));
+                const double negativeRatio = d.m_aFlexureMrMuRatio[pier][kFlexureNegative];
+                EXPECT_NEAR(negativeRatio,
+                            d.m_aFlexureMr[pier][kFlexureNegative] /
+                                -d.m_aFactoredMomentEnvelope[pier][kStrengthINegative],
+                            1e-12);
+
+                const std::vector<std::string>& report = d.Report();
+                const bool longForm = form == kReportLongForm;
+                const int positive = FindPrefix(
+                    report, longForm ? "Strength Limit State: Flexure (+M Envelope)"
+                                     : "STRENGTH LIMIT STATE: FLEXURE (+M ENVELOPE)");
+                const int negative = FindPrefix(
+                    report, longForm ? "Strength Limit State: Flexure (-M Envelope)"
+                                     : "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
+                ASSERT_GE(positive, 0);
+                ASSERT_GT(negative, positive);
+                // The rows of both tables: a location and its cells, the pier's line aside.
+                std::vector<std::vector<std::string>> rows[2];
+                for (int i = positive; i < static_cast<int>(report.size()); ++i) {
+                    const std::string& line = report[static_cast<std::size_t>(i)];
+                    if (i > negative && line.find("Limit State") != std::string::npos) break;
+                    std::vector<std::string> cells = Cells(line);
+                    if (cells.size() >= 9u && std::isdigit(cells[0][0]) &&
+                        line.find("(CL of") == std::string::npos)
+                        rows[i > negative ? 1 : 0].push_back(std::move(cells));
+                }
+                ASSERT_FALSE(rows[0].empty());
+                ASSERT_FALSE(rows[1].empty());
+                for (const auto& table : rows) {
+                    for (const auto& row : table)
+                        EXPECT_NE(row.back(), "0.00") << "the row at " << row[0];
+                }
+                // The long form's positive table prints the pier side's row; the negative table
+                // opens with it in both forms, with its ratio.
+                if (longForm) {
+                    EXPECT_EQ(rows[0].front()[0], "0.00");
+                    EXPECT_EQ(rows[0].front().back(), "--");
+                }
+                EXPECT_EQ(rows[1].front().back(), Format("%.2f", negativeRatio));
+            }
+        }
+    }
 }
 
 }  // namespace

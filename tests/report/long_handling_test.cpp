@@ -1,6 +1,7 @@
 // Long form: stripping, handling, shipping and detensioning tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -321,6 +322,53 @@ TEST_F(LongHandlingTest, StrengthRows) {
     EXPECT_NEAR(std::stod(left.substr(0, 6)), doc->m_adStationX[kStationLeftShip] + H.m_dEndOffset,
                 0.005);
     EXPECT_FALSE(HoldsNonFinite(lines));
+}
+
+// The columns stand in the order of their places along the girder, each name over its cells:
+// example 1's lifting devices 1 ft from the left end, nearer it than the transfer point (2.5 ft),
+// and 26 ft from the right end (80 ft), between 0.7L (74 ft) and 0.8L (84.5 ft). The line keeps
+// its width and every cell its column.
+TEST_F(LongHandlingTest, ColumnsStandInTheOrderOfTheirPlaces) {
+    const std::string heading =
+        "           Lift      Lt   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   0.7L   "
+        "Lift    0.8L      Lt";
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(1);
+        doc->m_nUnits = units;
+        doc->m_nReportForm = kReportLongForm;
+        doc->m_bCheckStripping = doc->m_bCheckHandling = 1;
+        doc->m_dLiftSupportLeft = 1;
+        doc->m_dLiftSupportRight = 26;
+        doc->RunAnalysis();
+        const std::vector<std::string> lines = Lines(*doc);
+        // The stripping and handling tables; the shipping table keeps its own order.
+        int tables = 0;
+        for (int i = 0; i + 1 < static_cast<int>(lines.size()); ++i) {
+            if (lines[i].find("Lift") == std::string::npos || lines[i].rfind("        ", 0) != 0)
+                continue;
+            ++tables;
+            EXPECT_EQ(lines[i], heading);
+            const std::string& places = lines[i + 1];
+            ASSERT_EQ(places.size(), heading.size()) << places;
+            std::vector<double> x;
+            for (std::size_t at = 7; at + 7 <= places.size(); at += 7) {
+                const bool narrow = x.size() == 2 || x.size() == 3 || x.size() == 9 ||
+                                    x.size() == 10;
+                x.push_back(std::stod(places.substr(at, narrow ? 7 : 8)));
+                if (narrow) at -= 1;
+                at += 1;
+            }
+            ASSERT_EQ(x.size(), 13u) << places;
+            EXPECT_TRUE(std::is_sorted(x.begin(), x.end())) << places;
+            const double ft = units == kUnitsMetric ? 0.3048 : 1.0;
+            EXPECT_NEAR(x[0], 1.0 * ft, 0.005) << places;
+            EXPECT_NEAR(x[10], 80.0 * ft, 0.005) << places;
+        }
+        EXPECT_EQ(tables, 2) << "stripping and handling";
+        EXPECT_FALSE(HoldsNonFinite(lines));
+    }
 }
 
 // Lengths stored in inches print in metres by 0.0254 (not the foot factor 0.3048), and safety

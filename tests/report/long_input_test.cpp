@@ -647,6 +647,31 @@ TEST_F(LongInputTest, StrandGroupsOfTheirOwnPullFractionPrintFiveToALine) {
               -1);
 }
 
+// A length debonded either side of mid-length prints as entered, to the tenth of a foot as a
+// length debonded at the ends does (46.9 ft printed "for 47"; 52.9 ft on example 1's 106 ft
+// girder "for 53", half the girder and no length bonded), and to the hundredth of a metre in a
+// metric design (46.9 x 0.3048 = 14.295 m: 14.30; 52.9 ft = 16.124 m: 16.12), in both forms.
+TEST_F(LongInputTest, ALengthDebondedAboutMidLengthPrintsToTheDecimalOfTheEnds) {
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const int form : {kReportShortForm, kReportLongForm}) {
+            SCOPED_TRACE(std::string(UnitsName(units)) +
+                         (form == kReportShortForm ? ", short form" : ", long form"));
+            auto doc = Example(1, units, [form](CKordelDoc& d) {
+                d.m_nReportForm = form;
+                d.m_aStrandGroup[0][kGroupDebondMid] = 46.9;
+                d.m_aStrandGroup[1][kGroupDebondMid] = 52.9;
+            });
+            const std::vector<std::string> report = doc->Report();
+            const int mid = IndexOf(report, "  mid:");
+            ASSERT_NE(mid, -1);
+            const std::string& entries = report[static_cast<std::size_t>(mid + 1)];
+            for (const char* length : units == kUnitsUS ? std::vector{" for 46.9,", " for 52.9,"}
+                                                        : std::vector{" for 14.30,", " for 16.12,"})
+                EXPECT_NE(entries.find(length), std::string::npos) << entries;
+        }
+    }
+}
+
 TEST_F(LongInputTest, OptionsFlagsPrintDoNotUnlessExactlyOne) {
     auto doc = AnalysedExample(1);
     doc->m_bIncludeStrengthII = 0;

@@ -85,6 +85,58 @@ TEST_F(LongShearTest, MethodVariantsMatchTheirGoldens) {
 }
 
 // A method code outside 1 to 3 leaves the heading followed directly by the anchorage zone.
+// A row of the shear table prints one label in both halves, in every method and both unit
+// systems (the stirrups provided, the longitudinal force provided and the simplified procedure's
+// Vs were labelled two ways), so that a check is named once. The Standard Specifications' table
+// names every force in one word, "kip", its maximum resistance among them.
+TEST_F(LongShearTest, EachRowHasOneLabelInBothHalves) {
+    struct Case {
+        const char* name;
+        int designCode, method;
+    };
+    const Case cases[] = {
+        {"sectional", kSpecLrfd, 1},
+        {"simplified", kSpecLrfd, 2},
+        {"Standard Specifications", kSpecStandard, 3},
+    };
+    for (const Case& c : cases) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << c.name << " units " << units);
+            auto doc = NewDoc();
+            doc->BuildExampleDesign(1);
+            doc->m_nUnits = units;
+            doc->m_nSpecification = c.designCode;
+            doc->m_nShearMethod = c.method;
+            doc->RunAnalysis();
+            const std::vector<std::string> lines = Lines(*doc);
+            // The labels of each half: its rows from its "Location:" line to the blank line.
+            std::vector<std::vector<std::string>> halves;
+            for (int i = FindPrefix(lines, "Location:"); i >= 0;
+                 i = FindPrefix(lines, "Location:", i + 1)) {
+                halves.emplace_back();
+                for (std::size_t k = static_cast<std::size_t>(i) + 1;
+                     k < lines.size() && lines[k].find_first_not_of(' ') != std::string::npos;
+                     ++k)
+                    // The label fills the first 13 characters.
+                    halves.back().push_back(
+                        lines[k].substr(0, lines[k].find_last_not_of(' ', 12) + 1));
+            }
+            ASSERT_EQ(halves.size(), 2u);
+            EXPECT_EQ(halves[0], halves[1]);
+            const std::string stirrups = units == kUnitsUS ? "Av_prv,in2/ft" : "Av-prv,mm2/mm";
+            EXPECT_NE(std::find(halves[0].begin(), halves[0].end(), stirrups), halves[0].end());
+            if (c.method == 3 && units == kUnitsUS) {
+                for (const std::string& label : halves[0]) {
+                    const bool kip = label.size() > 2 && label.compare(label.size() - 2, 2, ",k") == 0;
+                    EXPECT_FALSE(kip) << label;
+                }
+                EXPECT_NE(std::find(halves[0].begin(), halves[0].end(), "phiVn_max,kip"),
+                          halves[0].end());
+            }
+        }
+    }
+}
+
 TEST_F(LongShearTest, UnknownMethodPrintsOnlyTheAnchorageZone) {
     auto doc = NewDoc();
     doc->m_nUnits = kUnitsUS;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "document/field_declarations.h"
 #include "document/input_ranges.h"
 #include "document/unit_conversions.h"
 #include "fuzz/mutated_design.h"
@@ -463,9 +464,11 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
 }
 
 /// Every value of `d` a dialog ranges set to the end of its range farther from zero (the
-/// negative end where both are as far; inside an open end): the widest text each can print.
+/// negative end where both are as far; inside an open end): the widest text each can print. The
+/// chain keeps its spans: spans beyond them would be rows of no lengths, not wider ones.
 void PutAtRangeEnds(CKordelDoc& d) {
     for (const RangedValue& v : RangedValues(d, RangeScope::Every)) {
+        if (v.field == &decl::kSpans) continue;
         const platform::NumberRange& r = v.range;
         const bool low = std::fabs(r.min) >= std::fabs(r.max);
         double end = low ? r.min : r.max;

@@ -93,6 +93,60 @@ TEST_F(GeometryDlgTest, SpacingAndOverhangFollowEachOtherAndASpacingTooLargeIsPu
     });
 }
 
+TEST_F(GeometryDlgTest, DeFollowsTheCurbTheWidthsPlaceAndOkHoldsItThere) {
+    // Example 1's exterior girder: the curbs 1.5 ft in from the edges of the 42 ft bridge, the
+    // girder's centre line 3 ft in, its web on that line: de = 3 - 1.5 = 1.5 ft. A curb-to-curb
+    // width of 36 ft puts the curb 3 ft in, de 0; an overhang of 2.5 ft then -0.5 ft. A de typed
+    // away from the curb is refused on OK, in the units shown; typed back, it is taken.
+    struct Case {
+        bool metric;
+        const char* de;          // shown at first
+        const char* curbToCurb;  // 36 ft
+        const char* deAt36;
+        const char* overhang;  // 2.5 ft
+        const char* deAt25;
+        const char* typed;  // -10 ft
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {false, "1.5", "36", "0", "2.5", "-0.5", "-10",
+         "de of -10 ft is not the cross-section's -0.5 ft: the curb stands 3 ft in from the edge "
+         "of a bridge 42 ft wide and 36 ft curb to curb, the girder's centre line 2.5 ft (the "
+         "overhang) and its web 0 in out from that line; the distribution factors take the one "
+         "de."},
+        {true, "0.4572", "10.9728", "0", "0.762", "-0.1524", "-3.048",
+         "de of -3.048 m is not the cross-section's -0.1524 m: the curb stands 0.9144 m in from "
+         "the edge of a bridge 12.8016 m wide and 10.9728 m curb to curb, the girder's centre "
+         "line 0.762 m (the overhang) and its web 0 m out from that line; the distribution "
+         "factors take the one de."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metric ? "metric" : "US");
+        NewDesign();
+        if (c.metric) Metric();
+        Geometry([&c, this](DialogDriver& d) {
+            d.Spin(IDC_GEOM_GIRDER_SPIN, false);  // girder 1, exterior
+            EXPECT_EQ(d.Text(IDC_GEOM_DE), c.de);
+            Enter(d, IDC_GEOM_CURB_TO_CURB, c.curbToCurb, IDC_GEOM_OVERHANG);
+            EXPECT_EQ(d.Text(IDC_GEOM_DE), c.deAt36);
+            Enter(d, IDC_GEOM_OVERHANG, c.overhang, IDC_GEOM_BEAM_SPACING);
+            EXPECT_EQ(d.Text(IDC_GEOM_DE), c.deAt25);
+            Enter(d, IDC_GEOM_DE, c.typed, IDC_GEOM_OVERHANG);
+            host.ClearMessages();
+            d.Ok();
+            ASSERT_FALSE(d.Ended());
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+            EXPECT_EQ(d.FocusId(), IDC_GEOM_DE);
+            d.Type(IDC_GEOM_DE, c.deAt25);
+            d.Ok();
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_NEAR(Doc()->m_dDe, -0.5, 1e-12);
+        EXPECT_EQ(Doc()->m_nGirderLocation, kGirderExterior);
+        Doc()->SetModifiedFlag(false);
+    }
+}
+
 TEST_F(GeometryDlgTest, NoBeamsTypedIsTakenAtOnceOrRefusedWithItsRange) {
     NewDesign();
     Geometry([this](DialogDriver& d) {

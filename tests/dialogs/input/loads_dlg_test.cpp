@@ -309,8 +309,9 @@ TEST_F(LoadsDlgTest, AMetricDesignShowsItsDeadLoadsInMetricUnits) {
     doc.m_dFwsPressure = 0.035;   // ksf
     doc.m_dDiaphragmWeight = 10;  // kip
     Loads([](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_LOADS_BARRIER_LOAD), "7.29695");   // 0.5 x 14.5939
-        EXPECT_EQ(d.Text(IDC_LOADS_FWS_PRESSURE), "1.675835");  // 0.035 x 47.881
+        EXPECT_EQ(d.Text(IDC_LOADS_BARRIER_LOAD), "7.29695");  // 0.5 x 14.5939
+        // 0.035 x 47.881 = 1.675835, to the six digits a converted value shows.
+        EXPECT_EQ(d.Text(IDC_LOADS_FWS_PRESSURE), "1.67584");
         EXPECT_EQ(d.Text(IDC_LOADS_DIAPHRAGM_WEIGHT), "44.482");
         EXPECT_EQ(d.Text(IDC_LOADS_BARRIER_LOAD_UNIT), "kN/m/beam");
         EXPECT_EQ(d.Text(IDC_LOADS_FWS_PRESSURE_UNIT), "kN/m2/beam");
@@ -342,7 +343,8 @@ TEST_F(LoadsDlgTest, AVehicleGoesThroughItsPropertiesAndComesBackInUSUnits) {
                 EXPECT_EQ(p.Caption(), "Vehicle Properties");
                 EXPECT_TRUE(p.IsVisible(IDC_TRUCK_SAVE));
                 p.Choose(IDC_AXLE_WEIGHT_LIST, 1);
-                EXPECT_EQ(p.Text(IDC_AXLE_WEIGHT), units == kUnitsUS ? "32" : "142.3424");
+                // 32 x 4.4482 = 142.3424, to the six digits a converted value shows.
+                EXPECT_EQ(p.Text(IDC_AXLE_WEIGHT), units == kUnitsUS ? "32" : "142.342");
                 p.Type(IDC_AXLE_WEIGHT, units == kUnitsUS ? "40" : "177.928");  // 40 kip
                 p.Type(IDC_VEHICLE_NAME, "Heavy");
                 p.Ok();

@@ -233,6 +233,32 @@ TEST_F(MaterialsDlgTest, OkRefusesAReleaseStrengthAboveThe28Day) {
     EXPECT_EQ(Doc()->m_dBeamFci, 6.0);
 }
 
+// A metric design's value converted from the design's US units shows the six significant
+// digits its conversion carries (0.150 kcf x 16018.73 = 2402.80992373008 kg/m3 showed twelve
+// figures in its wide box), and comes back to its last bit when it is left as shown; a US design
+// shows its value as it holds it.
+TEST_F(MaterialsDlgTest, AConvertedValueShowsTheDigitsItsConversionCarries) {
+    Doc()->m_nUnits = kUnitsMetric;
+    const double wc = Doc()->m_dEcUnitWeight;
+    const double fc = Doc()->m_dBeamFc;
+    ASSERT_EQ(wc, 0.15);
+    ASSERT_EQ(fc, 6.0);
+    Materials([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MAT_WC_LABEL), "wc,kg/m3:");
+        EXPECT_EQ(d.Text(IDC_MAT_EC_UNIT_WEIGHT), "2402.81");
+        EXPECT_EQ(d.Text(IDC_MAT_BEAM_DENSITY), "2402.81");
+        EXPECT_EQ(d.Text(IDC_MAT_BEAM_FC), "41.369") << "6 ksi x 6.8948, in its narrow box";
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->m_dEcUnitWeight, wc) << "to the last bit";
+    EXPECT_EQ(Doc()->m_dBeamFc, fc);
+    Doc()->m_nUnits = kUnitsUS;
+    Materials([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MAT_EC_UNIT_WEIGHT), "0.15");
+        d.Cancel();
+    });
+}
+
 TEST_F(MaterialsDlgTest, AComputedModulusShowsToOneDecimalAndKeepsItsValue) {
     // 33000 x 0.15^1.5 x sqrt(6) = 4695.98 ksi, kept to its last bit through an OK.
     const double Ec = Doc()->m_dBeamEc;

@@ -145,13 +145,21 @@ TEST_F(SpanLayoutDlgTest, ATypedCountGivesEveryNewSpanTheLastSpansDataAndGirderI
     EXPECT_EQ(doc.m_saSpanSectionNames[1], "");
     EXPECT_EQ(doc.m_adSpanLength[10], 80.0);
 
+    // One span more than the dialog takes, typed and Return pressed in the box: refused naming
+    // the count and its range as a whole number, the focus back in the box.
+    host.ClearMessages();
     SpanLayout([](DialogDriver& d) {
+        d.Focus(IDC_SPAN_COUNT);
         d.Type(IDC_SPAN_COUNT, "11");
-        d.Ok();
+        d.PressKey(platform::ui::kKeyReturn);
         EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_SPAN_COUNT);
+        EXPECT_EQ(d.Text(IDC_SPAN_COUNT), "11");
         d.Cancel();
     });
-    EXPECT_EQ(Messages().back(), "Enter a number between 1 and 10.");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"No. Spans: enter a whole number between 1 and 10."});
+    EXPECT_EQ(doc.m_nSpans, 10);
 }
 
 TEST_F(SpanLayoutDlgTest, TheGirderPickerListsTheSectionFilesAndGivesTheShownSpanItsSection) {
@@ -312,8 +320,22 @@ TEST_F(SpanLayoutDlgTest, OkRefusesAGirderThatDoesNotStandWithinItsSpan) {
         {"a girder bearing before the left support line", IDC_SPAN_GIRDER_OFFSET_LEFT, "-3",
          "Span 1: the girder bears 2.5 ft before the span's left support line; its left offset "
          "is at least -0.5 ft."},
+        // The left bearing 49.5 ft inside the span (once said to lie short of the line).
+        {"a left pad offset of 50 ft", IDC_SPAN_PAD_LEFT, "50",
+         "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support line: "
+         "a girder bears at its span's supports, within the span's end twentieth (5.3 ft) of each "
+         "support line, where the continuous beam carries it."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_SPAN_LAYOUT, c);
+    // In a metric design, in metres: 15.24 m is 50 ft.
+    Doc()->m_nUnits = kUnitsMetric;
+    ExpectRefused(ID_INPUT_SPAN_LAYOUT,
+                  {"a left pad offset of 15.24 m", IDC_SPAN_PAD_LEFT, "15.24",
+                   "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left "
+                   "support line: a girder bears at its span's supports, within the span's end "
+                   "twentieth (1.61544 m) of each support line, where the continuous beam "
+                   "carries it."});
+    Doc()->m_nUnits = kUnitsUS;
     // A span or bearings changed under a girder that no longer fits: the girder length is the
     // field to mend.
     const std::pair<int, const char*> under[] = {{IDC_SPAN_LENGTH, "90"},

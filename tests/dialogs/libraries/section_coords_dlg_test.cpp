@@ -359,7 +359,8 @@ TEST_F(SectionCoordsTest, CountChangesZeroTheNewRowAndMakeThePropertiesStale) {
     });
     EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
     EXPECT_EQ(Messages(),
-              (std::vector<std::string>{kRecalcProps, "Enter a number between 0 and 99."}));
+              (std::vector<std::string>{
+                  kRecalcProps, "No. void coordinates: enter a whole number between 0 and 99."}));
 }
 
 TEST_F(SectionCoordsTest, EveryCoordinateReadsWholeInItsColumn) {

@@ -136,7 +136,8 @@ TEST_F(SectionPropGenDlgTest, ATypedVoidCountBeyondTheSlabsVoidsIsRefusedBeforeA
         d.Cancel();
     });
     dlg.DoModal();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Enter a number between 0 and 9."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "No. circular voids: enter a whole number between 0 and 9."});
 }
 
 // Dimensions whose shape cannot be are refused by "Generate Properties" on the generator's own

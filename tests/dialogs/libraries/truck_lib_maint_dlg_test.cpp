@@ -52,7 +52,7 @@ TEST_F(TruckLibMaintDlgTest, NewStartsFromTheHl93DesignTruckAndWritesItBackInUsU
         {kUnitsMetric,
          {" 1\t35.59", " 2\t142.34", " 3\t142.34"},
          {" 1- 2\t 4.27\t 4.27", " 2- 3\t 4.27\t 9.14"},
-         "9.340096",
+         "9.3401",  // 0.64 x 14.5939 = 9.340096, to six digits
          "1.2192"},
     };
     for (const Case& c : cases) {

@@ -79,7 +79,8 @@ TEST_F(TruckPropDlgTest, HL93InMetricShowsKilonewtonsAndMetresAndComesBackToTheL
                             (Lines{" 1\t35.59", " 2\t142.34", " 3\t142.34"}));
                   EXPECT_EQ(d.Items(IDC_AXLE_SPACING_LIST),
                             (Lines{" 1- 2\t 4.27\t 4.27", " 2- 3\t 4.27\t 9.14"}));
-                  EXPECT_EQ(d.Text(IDC_LANE_LOAD), "9.340096") << "0.64 x 14.5939 kN/m";
+                  EXPECT_EQ(d.Text(IDC_LANE_LOAD), "9.3401")
+                      << "0.64 x 14.5939 = 9.340096 kN/m, to six digits";
                   EXPECT_EQ(d.Text(IDC_TANDEM_SPACING), "1.2192") << "4 x 0.3048 m";
                   EXPECT_EQ(d.Text(IDC_AXLE_WEIGHT_GROUP), "Axle Weight,kN");
                   EXPECT_EQ(d.Text(IDC_AXLE_SPACING_GROUP), "Axle Spacing,m");

@@ -174,6 +174,16 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
     const auto fraction = [](const char* f) {
         return [f](DialogDriver& d) { d.Type(IDC_PRETENSION_DRAPE_FRACTION, f); };
     };
+    // The "Fix:" distance, ft in both unit systems, within half of example 1's 105 ft span.
+    const std::string kDrapeDistanceRefusal =
+        "Drape distance (Fix:): enter a number greater than 0 and at most 52.5 ft.";
+    const auto distance = [](const char* ft) {
+        return [ft](DialogDriver& d) {
+            d.Click(IDC_PRETENSION_FIX);
+            d.Type(IDC_PRETENSION_DRAPE_DISTANCE, ft);
+        };
+    };
+    const auto metric = [](CKordelDoc& doc) { doc.m_nUnits = kUnitsMetric; };
     const Case cases[] = {
         {"0.5 passes", {}, fraction("0.5"), {}, {}, true},
         {"0 is out of range", {}, fraction("0"), {}, {kDrapeFractionRefusal}, false},
@@ -191,14 +201,22 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
          {MsgResult::Yes},
          {kDrapeFractionLow},
          true},
-        {"Fix: 0",
+        {"Fix: 0", {}, distance("0"), {}, {kDrapeDistanceRefusal}, false},
+        {"Fix: 52.5 ft, mid-span, passes", {}, distance("52.5"), {}, {}, true},
+        {"Fix: 60 ft is beyond mid-span", {}, distance("60"), {}, {kDrapeDistanceRefusal}, false},
+        {"Fix: 105 ft, the whole span", {}, distance("105"), {}, {kDrapeDistanceRefusal}, false},
+        {"Fix: 200 ft, beyond the span", {}, distance("200"), {}, {kDrapeDistanceRefusal}, false},
+        {"Fix: 52.5 ft of the 32.004 m span shown in metric passes",
+         metric,
+         distance("52.5"),
          {},
-         [](DialogDriver& d) {
-             d.Click(IDC_PRETENSION_FIX);
-             d.Type(IDC_PRETENSION_DRAPE_DISTANCE, "0");
-         },
          {},
-         {"Drape distance (Fix:): enter a number greater than 0 and at most 1000 ft."},
+         true},
+        {"Fix: 60 ft of the 32.004 m span shown in metric",
+         metric,
+         distance("60"),
+         {},
+         {kDrapeDistanceRefusal},
          false},
         {"a straight pattern is never asked about its drape point",
          [](CKordelDoc& doc) { doc.m_nPatternType = kPatternStraight; },

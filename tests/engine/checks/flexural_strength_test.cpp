@@ -341,8 +341,11 @@ TEST_F(FlexuralStrengthStageTest, NegativeFactoredMomentUsesTheUpperBarsAndTheBo
     EXPECT_NEAR(d->m_aFlexureC[i][kFlexurePositive], 0.9894419, 1e-6);
     EXPECT_EQ(d->m_aFlexurePhi[i][kFlexurePositive], 1.0);
     EXPECT_NEAR(d->m_aFlexureMr[i][kFlexurePositive], 510.9575, 1e-3);
-    // The ratio is a magnitude: 510.9575 / 1000.
-    EXPECT_NEAR(d->m_aFlexureMrMuRatio[i][kFlexurePositive], 0.5109575, 1e-6);
+    // A hogging Mu asks nothing of the positive-moment resistance, whichever face the section
+    // is read on: no ratio (it once read 510.9575 / 1000), and none short. The negative-moment
+    // check takes that hogging.
+    EXPECT_EQ(d->m_aFlexureMrMuRatio[i][kFlexurePositive], 0.0);
+    EXPECT_FALSE(FlexureRowHasDemand(*d, i, kFlexurePositive));
     // Other stations use the lower bars with the strands: ds = 80 - 14.5625 = 65.4375 in.
     EXPECT_NEAR(d->m_aFlexureDs[kStationMidspan][kFlexurePositive], 65.4375, 1e-9);
 }

@@ -128,12 +128,17 @@ TEST(HangingStabilityTest, EdgeCasesOfTheMethod) {
     g.Mg = -1000;
     EXPECT_NEAR(ComputeHangingStability(g).thetaMax, thetaMax, 1e-15);
 
-    // The flange edge is cracked before any tilt (fr + ft <= 0): no factor of safety.
-    g.Mg = 1000;
+    // The flange edge is cracked before any tilt (fr + ft <= 0): it cracks at a tilt of 0, not
+    // at a negative one (the edges are alike, either way), whatever the moment, and there is no
+    // factor of safety.
     g.ft = -0.6;
-    s = ComputeHangingStability(g);
-    EXPECT_LT(s.thetaMax, 0.0);
-    EXPECT_EQ(s.fs, 0.0);
+    for (const double Mg : {1000.0, -1000.0, 0.0}) {
+        g.Mg = Mg;
+        s = ComputeHangingStability(g);
+        EXPECT_EQ(s.thetaMax, 0.0) << "Mg " << Mg << " k-ft";
+        EXPECT_EQ(s.fs, 0.0) << "Mg " << Mg << " k-ft";
+    }
+    g.Mg = 1000;
 
     // A roll axis below the centre of gravity tips the girder over on its devices: theta_i = 0
     // and the factor is 0, a failing factor and never a negative one (1 / (z0 / yr) would be

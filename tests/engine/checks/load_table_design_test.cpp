@@ -55,16 +55,16 @@ TEST_F(LoadTableDesignTest, ResultAndStatusCodesByCase) {
     };
     const Row rows[] = {
         // Two strands carry a 12 ft span: no growth step, the status stays 1.
-        {"starting pattern suffices", 12, kPatternStraight, 1, kLoadTableTensionGoverned, 0},
+        {"starting pattern suffices", 12, kPatternStraight, 1, kLoadTableStressGoverned, 0},
         // At 30 ft the bottom tension passes early and the strength asks for more strands.
         {"strength governs", 30, kPatternDraped, 1, kLoadTableStrengthGoverned, 0},
-        {"tension governs", 140, kPatternDraped, 1, kLoadTableTensionGoverned, 0},
+        {"tension governs", 140, kPatternDraped, 1, kLoadTableStressGoverned, 0},
         // A straight pattern would have to go above the upper kern point (56.0 in) to pass at
         // 140 ft: it stops below it and fails.
-        {"straight pattern stops at the kern", 140, kPatternStraight, 0, kLoadTableTensionGoverned,
+        {"straight pattern stops at the kern", 140, kPatternStraight, 0, kLoadTableStressGoverned,
          0},
         // At 160 ft every template row fills; c / de at mid-span ends above 0.42.
-        {"too long a span", 160, kPatternDraped, 0, kLoadTableTensionGoverned,
+        {"too long a span", 160, kPatternDraped, 0, kLoadTableStressGoverned,
          kLoadTableDepthRatioHigh},
     };
     for (const Row& r : rows) {
@@ -96,16 +96,16 @@ TEST_F(LoadTableDesignTest, ACheckLeftOutAddsNoStrandsAndTheResultIsTheOtherChec
     };
     const Row rows[] = {
         {"90 ft, stress only: the strength strands left out", 90, kStress,
-         kLoadTableTensionGoverned, true},
+         kLoadTableStressGoverned, true},
         {"90 ft, strength only: as on both", 90, kStrength, kLoadTableStrengthGoverned, false},
-        {"120 ft, stress only: as on both", 120, kStress, kLoadTableTensionGoverned, false},
+        {"120 ft, stress only: as on both", 120, kStress, kLoadTableStressGoverned, false},
         {"120 ft, strength only: the tension strands left out", 120, kStrength,
          kLoadTableStrengthGoverned, true},
         {"160 ft, strength only: passes where both fail", 160, kStrength,
          kLoadTableStrengthGoverned, true},
         // Two strands carry 12 ft: no growth names the one check made, never the stress.
         {"12 ft, strength only: no growth", 12, kStrength, kLoadTableStrengthGoverned, false},
-        {"12 ft, stress only: no growth", 12, kStress, kLoadTableTensionGoverned, false},
+        {"12 ft, stress only: no growth", 12, kStress, kLoadTableStressGoverned, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -169,7 +169,7 @@ TEST_F(LoadTableDesignTest, ContinuousAndSplicedDesignsPassTheFullAnalysisOfACop
         doc->BuildExampleDesign(r.example);
         EXPECT_EQ(doc->DesignLoadTableStrands(kLoadTableBothChecks), 1);
         EXPECT_EQ(doc->m_nStrandCount, r.strands);
-        EXPECT_EQ(doc->m_anLoadTableStatus[kLoadTableGoverningCheck], kLoadTableTensionGoverned);
+        EXPECT_EQ(doc->m_anLoadTableStatus[kLoadTableGoverningCheck], kLoadTableStressGoverned);
         const auto fresh = FreshlyAnalysedCopy(*doc);
         EXPECT_TRUE(FinalChecksPass(*fresh));
         EXPECT_EQ(

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/agreement_rules.h"
@@ -272,8 +273,9 @@ TEST_F(LoadTablesTest, ASpanThatFailsAwayFromMidSpanIsLeftOutWithTheCheck) {
 /// The strand count of the first pattern of the load-table growth on `d` (its span and spacing
 /// set) that the full analysis passes on both checks, each pattern judged as the row's design
 /// judges it: the pattern as grown, a shortened analysis, its draped strands raised, a full
-/// analysis, the final stresses at mid-span and Mr / Mu over the girder; 0 where none passes.
-int FirstLoadTablePatternThatPasses(CKordelDoc& d) {
+/// analysis, the final tension and (with `compression`) compression at mid-span and Mr / Mu over
+/// the girder; 0 where none passes.
+int FirstLoadTablePatternThatPasses(CKordelDoc& d, bool compression = true) {
     StrandPatternGrowth growth(d);
     growth.Start();
     d.RebuildStrandGroups();
@@ -281,7 +283,8 @@ int FirstLoadTablePatternThatPasses(CKordelDoc& d) {
     for (;;) {
         growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
         d.RunAnalysis();
-        if (FinalTensionOk(d) && StrengthOk(d)) return d.m_nStrandCount;
+        if (FinalTensionOk(d) && (!compression || FinalCompressionOk(d)) && StrengthOk(d))
+            return d.m_nStrandCount;
         growth.LowerDrapedStrands();
         if (growth.AddStrands(true) != GrowthStep::Added) return 0;
         d.RunDesignAnalysis(DesignAnalysis::LoadTableGrowth);
@@ -339,10 +342,89 @@ TEST_F(LoadTablesTest, WithStrainCompatibilityARowHasTheFirstPatternTheFullAnaly
     }
 }
 
+TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWhatStopsIt) {
+    // Example 1 with f'c 4.5 ksi (f'ci 4.0 ksi), up to 99 strands, at 10 ft: 72 strands pass the
+    // final tension and the strength at 130 ft, but the top of mid-span stays over its final
+    // compression limit up to 74 strands; 76 pass every final check (84 at 132 ft). The rows are
+    // grown to them, and it is the release that leaves them out: no f'ci up to the girder's
+    // f'c passes their bottom compression at the transfer point. At 136 ft all 98 strands the
+    // template holds leave the final compression over its limit; a longer span, with more load
+    // on no more strands, fails it too and is not designed.
+    auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
+        d.m_dBeamFc = 4.5;   // ksi
+        d.m_dBeamFci = 4.0;  // ksi
+    });
+    LoadTableRequest request = RequestOf(*doc, {"example 1 at 10 ft", 1, false, {10}, 2});
+    std::tie(request.spanMin, request.spanMax, request.strandsMax) = std::tuple(130.0, 140.0, 99);
+    const LoadTableSet set = GenerateLoadTables(*doc, request);
+    ASSERT_EQ(set.m_nTables, 1);
+    const LoadTable& table = set.m_aTables[1];
+    EXPECT_EQ(table.m_nRows, 0);
+    struct LeftOut {
+        double span;  // ft
+        int why;
+        std::string check;
+        bool operator==(const LeftOut&) const = default;
+    };
+    std::vector<LeftOut> leftOut;
+    for (int i = 1; i <= table.m_nLeftOut; ++i)
+        leftOut.push_back({table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i],
+                           table.m_asLeftOutCheck[i]});
+    const std::string release = "CONCRETE STRESSES AT RELEASE: PS+Bm b at Lt";
+    const std::vector<LeftOut> expected = {
+        {130, kLoadTableLeftFciAboveFc, release},
+        {132, kLoadTableLeftFciAboveFc, release},
+        {134, kLoadTableLeftFciAboveFc, release},
+        {136, kLoadTableLeftNoPattern, "final compression at mid-span"},
+        {138, kLoadTableLeftNotDesigned, ""},
+        {140, kLoadTableLeftNotDesigned, ""},
+    };
+    ASSERT_EQ(leftOut.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(Format("%.0f ft", expected[i].span));
+        EXPECT_EQ(leftOut[i].span, expected[i].span);
+        EXPECT_EQ(leftOut[i].why, expected[i].why);
+        EXPECT_EQ(leftOut[i].check, expected[i].check);
+    }
+
+    // Each span's pattern, as the row designs it: the first of the growth that passes every final
+    // check, where the growth had stopped at the first that passes the tension and the strength.
+    struct Case {
+        double span;  // ft
+        int result, strands, tensionAndStrengthOnly;
+    };
+    for (const Case& c : {Case{130, 1, 76, 72}, Case{132, 1, 84, 76}, Case{136, 0, 98, 86}}) {
+        SCOPED_TRACE(Format("%.0f ft", c.span));
+        auto one = Example(1, kUnitsUS, [](CKordelDoc& d) {
+            d.m_dBeamFc = 4.5;
+            d.m_dBeamFci = 4.0;
+        });
+        SetLoadTableSpacing(*one, 10, table.m_dSlab);
+        SetLoadTableSpan(*one, c.span);
+        EXPECT_EQ(one->DesignLoadTableStrands(kLoadTableBothChecks), c.result);
+        EXPECT_EQ(one->m_nStrandCount, c.strands);
+        EXPECT_EQ(FinalCompressionOk(*one), c.result == 1);
+        EXPECT_TRUE(FinalTensionOk(*one) && StrengthOk(*one));
+        EXPECT_EQ(one->m_anLoadTableStatus[kLoadTableGoverningCheck], kLoadTableStressGoverned);
+        EXPECT_EQ(FirstLoadTablePatternThatPasses(*one, false), c.tensionAndStrengthOnly);
+        EXPECT_EQ(FirstLoadTablePatternThatPasses(*one), c.result == 1 ? c.strands : 0);
+    }
+}
+
 TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
-    // A mark as MarkedChecks gives it: the scope leads its key and its check.
-    const auto mark = [](const std::string& scope, const std::string& row, const std::string& where,
+    // A mark as MarkedChecks gives it: the parts of the report over it (its block heading, the
+    // table's title, the quantity under it, the sub-heading and the case) lead its key and its
+    // check, and stand apart in their members.
+    struct Over {
+        std::string block{}, table{}, quantity{}, subheading{}, caseName{};
+    };
+    const auto mark = [](const Over& over, const std::string& row, const std::string& where,
                          bool astt = false) {
+        std::string scope;
+        for (const std::string* part :
+             {&over.block, &over.table, &over.quantity, &over.subheading, &over.caseName}) {
+            if (!part->empty()) scope += (scope.empty() ? "" : ", ") + *part;
+        }
         const std::string check = row.empty() ? scope : scope + ": " + row;
         MarkedCheck m;
         m.key = scope + "\x1f" + row + "\x1f" + "0\x1f" + "1\x1f*";
@@ -350,32 +432,36 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
         m.check = check;
         m.where = where;
         m.answeredByBondedSteel = astt;
+        m.block = over.block;
+        m.table = over.table;
+        m.subheading = over.subheading;
+        m.caseName = over.caseName;
         return m;
     };
     const std::string stresses = "Service Limit State: Stresses (ksi)";
-    const MarkedCheck releaseTension = mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm t",
-                                            "-0.464* at Lt (2.00 ft)", true);
-    const MarkedCheck releaseCompression =
-        mark(stresses + ", CONCRETE STRESSES AT RELEASE", "PS+Bm b", "3.114* at 0.4L (38.00 ft)");
+    const Over release{stresses, "CONCRETE STRESSES AT RELEASE"};
+    const MarkedCheck releaseTension = mark(release, "PS+Bm t", "-0.464* at Lt (2.00 ft)", true);
+    const MarkedCheck releaseCompression = mark(release, "PS+Bm b", "3.114* at 0.4L (38.00 ft)");
     const MarkedCheck finalStress =
-        mark(stresses + ", STRESS COMBOS @ FINAL", "P+Pm b", "2.728* at Lt (2.00 ft)");
+        mark({stresses, "STRESS COMBOS @ FINAL"}, "P+Pm b", "2.728* at Lt (2.00 ft)");
     const MarkedCheck strength =
-        mark("Strength Limit State: Flexure (+M Envelope)", "Mr", "2523* at 56.00 ft");
-    const MarkedCheck stirrups =
-        mark("Strength Limit State: Vertical Shear", "Av_prv,in2/ft", "0.200* at CritV (2.84 ft)");
+        mark({"Strength Limit State: Flexure (+M Envelope)"}, "Mr,k-ft", "2523* at 56.00 ft");
+    const MarkedCheck stirrups = mark({"Strength Limit State: Vertical Shear"}, "Av_prv,in2/ft",
+                                      "0.200* at CritV (2.84 ft)");
     const MarkedCheck longitudinal =
-        mark("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5)", "Fl-prov,k",
-             "110.7* at CL-brng (0.00 ft)");
+        mark({"Strength Limit State: Vertical Shear", "", "", "Longit Reinf (5.8.3.5)"},
+             "Fl-prov,k", "110.7* at CL-brng (0.00 ft)");
     const MarkedCheck interface =
-        mark("Strength Limit State: Interface Shear", "Avf", "0.12* at 0.1L (9.50 ft)");
-    const MarkedCheck deflection = mark(
-        "Service Limit State: Camber & Deflections, Live Load Deflection Ratio (LRFD 2.5.2.6.2)",
-        "Vehicle1: HL-93, Truck", "NG");
+        mark({"Strength Limit State: Interface Shear"}, "Avf", "0.12* at 0.1L (9.50 ft)");
+    const MarkedCheck deflection =
+        mark({"Service Limit State: Camber & Deflections", "", "",
+              "Live Load Deflection Ratio (LRFD 2.5.2.6.2)"},
+             "Vehicle1: HL-93, Truck", "NG");
     const MarkedCheck unknown =
-        mark("Girder Summary", "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
-    MarkedCheck stripping =
-        mark("ANALYSIS RESULTS, STRIPPING ANALYSIS, Case B", "PS+Bm b", "3.041* at Lt (2.50 ft)");
-    stripping.caseName = "Case B";
+        mark({"Girder Summary"}, "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
+    const MarkedCheck stripping =
+        mark({"ANALYSIS RESULTS", "STRIPPING ANALYSIS", stresses, "", "Case B"}, "PS+Bm b",
+             "3.041* at Lt (2.50 ft)");
 
     struct Case {
         const char* name;
@@ -426,7 +512,7 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
         {"flexural strength named by its location",
          {strength},
          kLoadTableBothChecks,
-         "Strength Limit State: Flexure (+M Envelope): Mr at 56.00 ft",
+         "Strength Limit State: Flexure (+M Envelope): Mr,k-ft at 56.00 ft",
          false,
          false,
          0},
@@ -759,8 +845,8 @@ TEST_F(LoadTablesTest, ARowWhoseSpanTheLayoutCannotFollowIsNotMadeTheDesign) {
 }
 
 TEST_F(LoadTablesTest, ASpacingOrSlabWhoseDesignBreaksARuleIsRefusedAtEveryDoor) {
-    // Example 1 (a 42 ft bridge, 9 ft spacing, 3 ft overhang, de 1.5 ft, an 8 in deck 108 in
-    // wide) with each case's own change, which the design takes; a table of the spacing and slab
+    // Example 1 (a 42 ft bridge, 9 ft spacing, 3 ft overhang, an 8 in deck 108 in wide) with
+    // each case's own change, which the design takes; a table of the spacing and slab
     // would make a design the save refuses. The request is refused naming the rule, nothing is
     // designed, and a row of that spacing and slab is not made the design.
     struct Case {
@@ -776,13 +862,6 @@ TEST_F(LoadTablesTest, ASpacingOrSlabWhoseDesignBreaksARuleIsRefusedAtEveryDoor)
          "wearing surface of 0.5 in takes the whole 0.5 in deck"},
         {"a 1.5 in slab over a -2 in haunch", [](CKordelDoc& d) { d.m_dHaunchThickness = -2; }, 9,
          1.5, "haunch of -2 in sets the girder 2 in into the deck"},
-        // 5.6 ft sets 8 girders across 42 ft, leaving a 1.4 ft overhang.
-        {"de beyond the overhang",
-         [](CKordelDoc& d) {
-             d.m_nGirderLocation = kGirderExterior;
-             d.m_strGirderLocation = "Ext";
-         },
-         5.6, 8, "de of 1.5 ft puts the curb beyond the edge of the deck"},
         {"a user effective width beyond the deck's",
          [](CKordelDoc& d) {
              d.m_nEffWidthMethod = kEffWidthUser;
@@ -821,6 +900,31 @@ TEST_F(LoadTablesTest, ASpacingOrSlabWhoseDesignBreaksARuleIsRefusedAtEveryDoor)
         EXPECT_NE(host.Messages()[0].text.find(c.words), std::string::npos)
             << host.Messages()[0].text;
         EXPECT_EQ(Bytes(*doc), before);
+    }
+}
+
+TEST_F(LoadTablesTest, AnExteriorGirdersDeFollowsItsOverhang) {
+    // Example 1's exterior girder (3 ft overhang, de 1.5 ft, the curbs 1.5 ft in from the edges
+    // of the 42 ft bridge): 5.6 ft sets 8 girders across the bridge, leaving a 1.4 ft overhang,
+    // so the curb lies 0.1 ft inside the girder's web, de = 1.4 - 1.5 = -0.1 ft; 9.5 ft sets 4,
+    // leaving 6.75 ft, de = 5.25 ft. The spacing is designed, and a row made the design keeps that de.
+    const auto exterior = [this] {
+        auto doc = Example1();
+        doc->m_nGirderLocation = kGirderExterior;
+        doc->m_strGirderLocation = "Ext";
+        return doc;
+    };
+    for (const auto& [spacing, de] : {std::pair{5.6, -0.1}, std::pair{9.5, 5.25}}) {
+        SCOPED_TRACE(spacing);
+        auto doc = exterior();
+        auto row = exterior();
+        SetLoadTableSpacing(*row, spacing, 8);
+        EXPECT_NEAR(row->m_dDe, de, 1e-12);
+        LoadTableRequest request = DefaultRequest();
+        for (int p = 1; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        request.spacing[1] = spacing;
+        request.slab[1] = 8;
+        EXPECT_EQ(LoadTableRequestError(*doc, request), "");
     }
 }
 

@@ -167,8 +167,9 @@ TEST_F(StationsTest, DrapePoint) {
          kPatternStraight},
         {"fraction 0: midspan, distance 0", kDrapeByFraction, 0.0, 7.0, 0.0, 0.0, 52.5},
         {"distance 42 ft", kDrapeByDistance, 0.1, 42.0, 0.4, 42.0, 42.0},
-        // 0.6 L = 63 ft lies beyond midspan: moved to midspan.
-        {"distance beyond midspan", kDrapeByDistance, 0.1, 63.0, 0.5, 52.5, 52.5},
+        // 0.6 L = 63 ft lies beyond midspan, where no door lets it: said, and the strands
+        // draped to midspan, the distance left as entered.
+        {"distance beyond midspan", kDrapeByDistance, 0.1, 63.0, 0.5, 63.0, 52.5},
         {"distance exactly at midspan", kDrapeByDistance, 0.1, 52.5, 0.5, 52.5, 52.5},
         {"other mode keeps both", 3, 0.3, 12.0, 0.3, 12.0, 31.5},
         {"other mode, fraction 0", 0, 0.0, 12.0, 0.0, 12.0, 52.5},
@@ -180,7 +181,16 @@ TEST_F(StationsTest, DrapePoint) {
         doc->m_nDrapePointMode = c.mode;
         doc->m_dDrapeFraction = c.fraction;
         doc->m_dDrapePointDistance = c.distance;
+        host.ClearMessages();
         doc->ComputeStations();
+        const bool beyond = c.mode == kDrapeByDistance && c.pattern != kPatternStraight &&
+                            c.distance > 52.5;
+        ASSERT_EQ(host.Messages().size(), beyond ? 1u : 0u);
+        if (beyond) {
+            EXPECT_EQ(host.Messages()[0].text,
+                      "The drape point at 63.00 ft from the bearing lies beyond mid-span, 52.50 ft "
+                      "from it: the strands are analysed draped to mid-span.");
+        }
         EXPECT_NEAR(doc->m_dDrapeFraction, c.fractionAfter, 1e-12);
         EXPECT_NEAR(doc->m_dDrapePointDistance, c.distanceAfter, 1e-12);
         EXPECT_NEAR(doc->m_adStationX[kStationLeftDrape], c.x104, 1e-12);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -225,15 +226,25 @@ TEST_F(StrandDevelopmentTest, JackingForceEntryScalesTheArea) {
     EXPECT_NEAR(doc->m_aStrandRowDevelopment[0][kDevArea + 50], 30.0 / 202.5, 1e-12);
     EXPECT_NEAR(centroid[50], 5.0, 1e-12);
 
-    // No pull fraction: there is no force per strand to scale by. Said, and left as one strand.
+    // No pull fraction: there is no force per strand to scale by. Said in the design's units,
+    // and left as one strand: 30 kip x 4.4482 = 133.45 kN, 270 ksi x 6.8948 = 1861.596 MPa,
+    // 0.153 in2 x 645.16 = 98.71 mm2.
     doc->m_dPullFraction = 0;
-    Develop(*doc);
-    EXPECT_NEAR(area[50], kAs, 1e-12);
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text,
-              "The jacking force of 30.00 kip cannot be turned into a strand area: the strand pull "
-              "fraction (0.000), fpu (270.00 ksi) or the strand area (0.1530 in2) is 0. One strand "
-              "at the entered centroids is taken in its place.");
+    for (const auto& [units, force, fpu, strandArea] :
+         {std::tuple{kUnitsUS, "30.00 kip", "270.000 ksi", "0.1530 in2"},
+          std::tuple{kUnitsMetric, "133.45 kN", "1861.596 MPa", "98.71 mm2"}}) {
+        host.ClearMessages();
+        doc->m_nUnits = units;
+        Develop(*doc);
+        EXPECT_NEAR(area[50], kAs, 1e-12);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  std::string("The jacking force of ") + force +
+                      " cannot be turned into a strand area: the strand pull fraction (0.000), "
+                      "fpu (" +
+                      fpu + ") or the strand area (" + strandArea +
+                      ") is 0. One strand at the entered centroids is taken in its place.");
+    }
 }
 
 TEST_F(StrandDevelopmentTest, SplicedGirderDevelopsSegmentBySegment) {
@@ -266,15 +277,23 @@ TEST_F(StrandDevelopmentTest, SplicedGirderDevelopsSegmentBySegment) {
     EXPECT_EQ(host.Messages().size(), 0u);
 
     // Segments that stop short of the girder end, the last closure ending at 72 ft: positions
-    // beyond keep the fraction before them (the closure's 1e-6), and the user is told once.
+    // beyond keep the fraction before them (the closure's 1e-6), and the user is told once, in
+    // the design's units (73 ft x 0.3048 = 22.250 m, 72 ft = 21.946 m).
     doc->m_adSegments[1][kSegmentClosure] = 10;
     doc->m_adSegments[2][kSegmentLength] = 0;
-    doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 2.5, 150, 10, 20, 250);
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text,
-              "The section 73.00 ft from the left girder end lies outside the girder segments, "
-              "which with their closure pours run from 0 to 72.00 ft: the strands there are taken "
-              "as developed as at the section before.");
+    for (const auto& [units, x, end] : {std::tuple{kUnitsUS, "73.00 ft", "72.00 ft"},
+                                        std::tuple{kUnitsMetric, "22.250 m", "21.946 m"}}) {
+        host.ClearMessages();
+        doc->m_nUnits = units;
+        doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 2.5, 150, 10, 20,
+                                      250);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  std::string("The section ") + x +
+                      " from the left girder end lies outside the girder segments, which with "
+                      "their closure pours run from 0 to " +
+                      end + ": the strands there are taken as developed as at the section before.");
+    }
     EXPECT_NEAR(area[72], 3 * kPair * 1e-6, 1e-15);
     EXPECT_NEAR(area[90], 3 * kPair * 1e-6, 1e-15);
     for (int i = 0; i < kStationCount; ++i) EXPECT_TRUE(std::isfinite(area[i])) << i;
@@ -354,14 +373,23 @@ TEST_F(StrandDevelopmentTest, TendonsJoinTheStrandsOfAOnePieceGirder) {
     EXPECT_EQ(rec[kDevArea + 0], 0.0);
     EXPECT_NEAR(area[50], 3 * kPair + At, 1e-12);
 
-    // A profile of zero length: said once, the tendon taken at its end elevation, 12.75 in.
+    // A profile of zero length: said once, the tendon taken at its end elevation, 12.75 in, in
+    // the design's units (12.75 in x 25.4 = 323.85 mm, held just below: 323.8 to the tenth).
     t.m_adProfile[kProfileEnd][kProfileX] = 0;
-    Develop(*doc);
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text,
-              "Post-tensioning tendon 1 has a profile of zero length (it starts and ends at "
-              "0.00 ft): it is taken at its end elevation, 12.75 in, along the whole girder.");
-    EXPECT_NEAR(rec[kDevElevation + 50], 12.75, 1e-12);
+    for (const auto& [units, x, y] : {std::tuple{kUnitsUS, "0.00 ft", "12.75 in"},
+                                      std::tuple{kUnitsMetric, "0.000 m", "323.8 mm"}}) {
+        host.ClearMessages();
+        doc->m_nUnits = units;
+        Develop(*doc);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  std::string("Post-tensioning tendon 1 has a profile of zero length (it starts "
+                              "and ends at ") +
+                      x + "): it is taken at its end elevation, " + y +
+                      ", along the whole girder.");
+        EXPECT_NEAR(rec[kDevElevation + 50], 12.75, 1e-12);
+    }
+    doc->m_nUnits = kUnitsUS;
 
     // Pretensioning only: no tendon terms, whatever the tendon table holds.
     doc->m_nPrestressType = kPretensionOnly;
@@ -427,6 +455,18 @@ TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) 
         EXPECT_TRUE(std::isfinite(centroid[i])) << "station " << i;
         EXPECT_GE(area[i], 0.0) << "station " << i;
     }
+    // A metric design is told in its units: 101 ft x 0.3048 = 30.785 m of a girder of 30.480 m,
+    // strands at 8 in = 203.2 mm debonded 5 ft = 1.524 m.
+    host.ClearMessages();
+    doc->m_nUnits = kUnitsMetric;
+    Develop(*doc);
+    said.clear();
+    for (const auto& m : host.Messages()) said.insert(m.text);
+    EXPECT_EQ(said.count("The section 30.785 m from the left girder end lies off the girder, "
+                         "which is 30.480 m long: the 2 strands at 203.2 mm, debonded 1.524 m at "
+                         "each end and 1.524 m either side of mid-length are taken there as "
+                         "developed as the strands before them."),
+              1u);
 }
 
 TEST_F(StrandDevelopmentTest, NoFullStressIsReportedNotDividedBy) {

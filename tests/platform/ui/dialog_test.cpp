@@ -133,10 +133,10 @@ class FormDialog : public Dialog {
     }
     void DoDataExchange(DataExchange& dx) override {
         dx.Text(kName, name, 8);
-        dx.Double(kLength, length);
-        dx.Double(kRatio, ratio, 0.01, 1000);
-        dx.Int(kCount, count, 1, 10);
-        dx.Float(kFactor, factor);
+        dx.Field(kLength, length, {"Length", Between(-1000, 1000), "ft", nullptr});
+        dx.Field(kRatio, ratio, {"Ratio", Between(0.01, 1000), "", nullptr});
+        dx.Field(kCount, count, {"Count", Between(1, 10), "", nullptr});
+        dx.Field(kFactor, factor, {"Factor", Between(0, 100), "", nullptr});
         dx.Check(kHiddenBox, hidden);
         dx.ComboIndex(kCombo, agency);
         dx.ComboText(kComboEdit, section);
@@ -204,8 +204,17 @@ TEST_F(DialogTest, ANarrowFieldShowsFewerDigitsButNeverCutsTheWholeNumber) {
         double value;
         int widthDlu;
         const char* text;
+        int digits = 15;  ///< at most, as the field asks
     };
     const Case cases[] = {
+        // A converted value asks for six digits, whatever the width; never fewer than its whole
+        // ones, nor an exponent where rounding carries into one more.
+        {0.150 * 16018.732824867224, 200, "2402.81", 6},
+        {0.15, 200, "0.15", 6},
+        {0.0002 / 0.3048, 200, "0.000656168", 6},
+        {123456789.125, 200, "123456789", 6},
+        {999999.96, 200, "1000000", 6},
+        {6.0 * 6.8948, 34, "41.369", 6},
         {0.150 * 16018.732824867224, 44, "2402.81"},  // 0.150 kcf in kg/m3
         {0.150 * 16018.732824867224, 200, "2402.80992373008"},
         {6.0 * 6.8948, 34, "41.369"},         // 6 ksi in MPa
@@ -217,8 +226,8 @@ TEST_F(DialogTest, ANarrowFieldShowsFewerDigitsButNeverCutsTheWholeNumber) {
         {999999.96, 34, "1000000"},        // rounded up a digit more, never written "1e+06"
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatDoubleToFit(c.value, c.widthDlu), c.text)
-            << c.value << " in " << c.widthDlu;
+        EXPECT_EQ(FormatDoubleToFit(c.value, c.widthDlu, c.digits), c.text)
+            << c.value << " in " << c.widthDlu << " to " << c.digits << " digits";
 }
 
 TEST_F(DialogTest, ANumberCutToItsFieldComesBackToTheLastBitAndTakesWhatIsTyped) {
@@ -234,7 +243,9 @@ TEST_F(DialogTest, ANumberCutToItsFieldComesBackToTheLastBitAndTakesWhatIsTyped)
     struct NarrowDialog : Dialog {
         NarrowDialog() : Dialog(narrow) {}
         double density = 0.150 * 16018.732824867224;
-        void DoDataExchange(DataExchange& dx) override { dx.Double(kLength, density); }
+        void DoDataExchange(DataExchange& dx) override {
+            dx.Field(kLength, density, {"Density", Between(0, 10000), "kg/m3", nullptr});
+        }
     } dialog;
     const double before = dialog.density;
     toolkit.QueueDialog([](DialogDriver& d) {
@@ -277,8 +288,8 @@ TEST_F(DialogTest, OnlyPlainDecimalNumbersAreNumbers) {
         EXPECT_EQ(ParseNumber(text), expected) << '"' << text << '"';
     // A zero typed with a minus is 0, without the sign that prints as "-0.00".
     const std::string underflow = "-0." + std::string(400, '0') + "1";  // too small to tell from 0
-    for (const std::string& zero : {std::string("-0"), std::string("-0.000"), std::string("-.0"),
-                                    underflow}) {
+    for (const std::string& zero :
+         {std::string("-0"), std::string("-0.000"), std::string("-.0"), underflow}) {
         const std::optional<double> v = ParseNumber(zero);
         ASSERT_TRUE(v) << zero;
         EXPECT_FALSE(std::signbit(*v)) << zero;
@@ -297,17 +308,24 @@ TEST_F(DialogTest, EveryRefusalKeepsTheDialogOpenWithTheFocusOnItsField) {
         const char* what;
         int field;
         const char* typed;
-        const char* message;
+        std::string message;
     };
+    const std::string plainLength =
+        "Length: enter a plain number (digits with at most one point) between -1000 and 1000 "
+        "ft.";
+    const std::string count = "Count: enter a whole number between 1 and 10.";
+    const std::string factor = "Factor: enter a number between 0 and 100.";
     const Case cases[] = {
-        {"a length that is no number", kLength, "ten", "Enter a number."},
-        {"an empty length", kLength, "", "Enter a number."},
-        {"a count that is no integer", kCount, "2.5", "Enter an integer."},
-        {"a count out of its range", kCount, "11", "Enter a number between 1 and 10."},
-        {"a ratio out of its range", kRatio, "0.001", "Enter a number between 0.01 and 1000."},
-        {"a factor that is no number", kFactor, "1/3", "Enter a number."},
+        {"a length that is no number", kLength, "ten", plainLength},
+        {"an empty length", kLength, "", plainLength},
+        {"a count that is no integer", kCount, "2.5", count},
+        {"a count out of its range", kCount, "11", count},
+        {"a ratio out of its range", kRatio, "0.001",
+         "Ratio: enter a number between 0.01 and 1000."},
+        {"a factor that is no number", kFactor, "1/3",
+         "Factor: enter a plain number (digits with at most one point) between 0 and 100."},
         {"a factor beyond single precision", kFactor, "1000000000000000000000000000000000000000",
-         "Enter a number."},
+         factor},
     };
     for (const Case& c : cases) {
         host.ClearMessages();
@@ -466,8 +484,8 @@ class RowsDialog : public Dialog {
     }
     void DoDataExchange(DataExchange& dx) override {
         // The rows are the spin's; the columns the exchange takes and checks.
-        if (!dx.Saving()) dx.Int(kRowsBox, rows);
-        dx.Int(kPlainBox, columns, 1, 99);
+        dx.Readout(kRowsBox, rows);
+        dx.Field(kPlainBox, columns, {"No. columns", Between(1, 99), "", nullptr});
     }
     int rows = 1;
     int columns = 2;
@@ -576,7 +594,9 @@ TEST_F(CountBoxTest, ABoxNotNamedTakesWhatItsSpinReachesAndLeavesTheRestToTheExc
         EXPECT_TRUE(Messages().empty());
         d.Type(kPlainBox, "100");
         d.Ok();
-        EXPECT_EQ(Messages(), (std::vector<std::string>{"Enter a number between 1 and 99."}));
+        EXPECT_EQ(
+            Messages(),
+            (std::vector<std::string>{"No. columns: enter a whole number between 1 and 99."}));
         d.Type(kPlainBox, "50");
         d.Ok();
     });
