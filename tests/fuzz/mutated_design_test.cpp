@@ -207,6 +207,20 @@ TEST_F(MutatedDesignTest, EveryInputAtEitherEndOfItsRangeIsAValueTheFileTakes) {
     }
 }
 
+// A coded choice of a mutated design is made as the dialog's OK makes it: a code the save refuses
+// is not taken (a force entry with no jacking force), a code it takes is (metric units), and a
+// choice the design file does not hold fails the build.
+TEST_F(MutatedDesignTest, ACodedChoiceIsTakenWhereTheSaveTakesIt) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(fuzz::Build(
+        *doc,
+        {1, 0, {}, {{"Pretension entry mode", kEntryPrestressForce}, {"Units", kUnitsMetric}}}));
+    EXPECT_EQ(doc->m_nPretensionEntryMode, kEntryStrandPattern);
+    EXPECT_EQ(doc->m_nUnits, kUnitsMetric);
+    EXPECT_TRUE(fuzz::Saves(*doc));
+    EXPECT_FALSE(fuzz::Build(*NewDoc(), {1, 0, {}, {{"Pretension entry", kEntryPrestressForce}}}));
+}
+
 TEST_F(MutatedDesignTest, ANewSpanTakesWhatFollowsTheGirderLengthAlong) {
     struct Case {
         int example;
