@@ -131,15 +131,22 @@ void CMainFrame::OnInputMaterials() {
                                             SectionWidth(PropertiesOf(doc)),
                                             doc.m_nUnits == kUnitsMetric);
             };
-            // And a strand too thick for the template's places, where a pattern takes them.
-            dlg.m_checkStrandPitch = [&doc](int strandType) -> std::optional<RuleFault> {
-                if (doc.m_nPretensionEntryMode != kEntryStrandPattern) return std::nullopt;
-                const double diameter = strandType == doc.m_nStrandType
-                                            ? doc.m_dStrandDiameter
-                                            : StrandOfType(strandType, false).diameter;
+            // And a strand too thick for the template's places, where a pattern takes them, or
+            // of which the places hold too little force for a force entry's.
+            dlg.m_checkStrand = [&doc](int strandType) -> std::optional<RuleFault> {
+                const bool chosen = strandType != doc.m_nStrandType;
+                const StrandTableRow strand = StrandOfType(strandType, false);
+                const bool metric = doc.m_nUnits == kUnitsMetric;
+                if (doc.m_nPretensionEntryMode != kEntryStrandPattern) {
+                    return JackingForceFault(
+                        doc.m_dPForceJacking,
+                        TemplatePlaces(doc.m_adStrandTemplate, doc.m_nTemplateRowCount),
+                        doc.m_dPullFraction, chosen ? strand.fpu : doc.m_dStrandFpu,
+                        chosen ? strand.area : doc.m_dStrandUnitArea, metric);
+                }
                 return StrandPitchFault(doc.m_adStrandTemplate, doc.m_nTemplateRowCount,
-                                        doc.m_nTemplateColumnCount, diameter,
-                                        doc.m_nUnits == kUnitsMetric);
+                                        doc.m_nTemplateColumnCount,
+                                        chosen ? strand.diameter : doc.m_dStrandDiameter, metric);
             };
             dlg.m_nPrestressType = doc.m_nPrestressType;
             dlg.m_bTendons = doc.m_nTendonCount > 0 ? 1 : 0;

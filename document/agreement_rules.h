@@ -516,6 +516,26 @@ platform::NumberRange StrandCentroidRange(double heightIn);
 std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
                                            const PrestressModel& prestress, bool metric);
 
+/// The places for strands a strand template holds: the positions of its first `rows` rows.
+double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int rows);
+/// The jacking forces a force entry takes, kip: above 0, and at most the force of as many strands
+/// as the strand template has `places` for, each of `strandAreaIn2` pulled to `pull` fpu
+/// (`fpuKsi`), places x pull x fpu x As. A strand of no force yet (its own ranges refuse it)
+/// takes the declared range.
+platform::NumberRange JackingForceRange(double places, double pull, double fpuKsi,
+                                        double strandAreaIn2);
+/// A force entry's jacking force `PjKip` that the girder can carry: the force of strands its
+/// strand template holds (JackingForceRange). A force entry is the resultant of pretensioned
+/// strands, Aps = Pj / (pull fpu), whose losses and strength the analysis works out as for those
+/// strands: a force that stands for more strands than the girder has places for is the prestress
+/// of no girder of this section (8,000 kip on a 98-place template of 0.153 in2 strands at
+/// 0.75 fpu is 258 strands, and leaves more loss than jacking stress), and the pattern entry,
+/// which lays its strands at the template's places, can never reach it. Both entries are held to
+/// the one bound. A template of no places holds no strand and carries no force. Worded in the
+/// design's units.
+std::optional<RuleFault> JackingForceFault(double PjKip, double places, double pull, double fpuKsi,
+                                           double strandAreaIn2, bool metric);
+
 /// Debonded lengths of a strand on a girder of `girderLength`: `end` from each end and `mid`
 /// either side of mid-length leave a bonded length between them, end + mid < girderLength / 2.
 /// The fields are 0 (end) and 1 (mid). Any unit; `what` names the strand ("Group 3").
@@ -551,6 +571,17 @@ enum TendonRuleField : int { kTendonRuleCgEnd, kTendonRuleCgMid, kTendonRuleZ };
 /// numbered from 1.
 std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
                                              double sectionHeightIn);
+
+/// The duct diameters a tendon takes in webs `webWidthIn` wide, in: from 0 to less than the
+/// width of one web (the tendon grid ranges its duct cells by it). A section of no web yet takes
+/// the declared range.
+platform::NumberRange DuctDiameterRange(double webWidthIn);
+/// A tendon's duct narrower than the web it runs in (DuctDiameterRange): the duct lies inside the
+/// web with concrete either side of it. The shear check takes a quarter of the largest duct from
+/// each web (bv = bw - webs x d / 4), so that a duct as wide as four webs leaves a shear width of
+/// 0, and a wider one a negative width, a negative Vc and a negative shear stress. `tendon` is
+/// numbered from 1; in inches whatever the design's units, as the tendon grid shows them.
+std::optional<RuleFault> DuctWidthFault(int tendon, double ductIn, double webWidthIn);
 
 /// The fields of the bar-row rule.
 enum BarRowRuleField : int { kBarRowRuleHeight, kBarRowRuleStart };
@@ -633,9 +664,9 @@ std::optional<RuleFault> DesignCodeFault(int specification, const std::string& c
 /// template (SectionFault) and its volume-to-surface ratio; the design and release spans, the
 /// spans of a continuous layout, the segments, the cross-section and its deck, the girder ends
 /// and bearings, the handling supports; the concrete strengths, the strands' areas, the ages and
-/// the loss method; the strands' transfer, pulls, levels and template places, the debonded
-/// lengths and the strands debonded, the tendons, the bars and the stirrup zones; the load
-/// modifiers and the vehicles.
+/// the loss method; the strands' transfer, pulls, levels and template places (a force entry's
+/// force that of the strands the places hold), the debonded lengths and the strands debonded, the
+/// tendons and their ducts, the bars and the stirrup zones; the load modifiers and the vehicles.
 std::optional<std::string> DesignAgreementFault(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);

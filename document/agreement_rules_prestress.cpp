@@ -200,6 +200,38 @@ std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
     return std::nullopt;
 }
 
+double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int rows) {
+    double places = 0.0;
+    for (int r = 0; r < std::clamp(rows, 0, kMaxPatternRows); ++r)
+        places += strandTemplate[r][kTemplatePositions];
+    return places;
+}
+
+platform::NumberRange JackingForceRange(double places, double pull, double fpuKsi,
+                                        double strandAreaIn2) {
+    const double strand = pull * fpuKsi * strandAreaIn2;  // kip, one strand at jacking stress
+    if (!(strand > 0)) return decl::kJackingForce.range;
+    return platform::Above(0, std::max(places, 0.0) * strand);
+}
+
+std::optional<RuleFault> JackingForceFault(double PjKip, double places, double pull, double fpuKsi,
+                                           double strandAreaIn2, bool metric) {
+    const platform::NumberRange carried = JackingForceRange(places, pull, fpuKsi, strandAreaIn2);
+    // A force typed in kN and read back in kip differs from the bound in its last bits.
+    if (!(PjKip > carried.max) || PjKip <= WithRoundOff(carried.max)) return std::nullopt;
+    const double strands = PjKip / (pull * fpuKsi * strandAreaIn2);
+    const platform::DeclaredField& Pj = decl::kJackingForce;
+    return Fault("The force entry's " + std::string(Pj.name) + " of " + Held(Pj, PjKip, metric) +
+                     " is the force of " + FormatNumber(strands) + " strands of " +
+                     Held(decl::kStrandArea, strandAreaIn2, metric) + " pulled to " +
+                     FormatNumber(pull) + " fpu (" + Held(decl::kStrandFpu, pull * fpuKsi, metric) +
+                     "), more than the " + FormatNumber(places) +
+                     " places of the strand template: the girder carries at most the force of "
+                     "the strands it holds, " +
+                     Held(Pj, carried.max, metric) + ".",
+                 0);
+}
+
 std::optional<RuleFault> DebondedLengthFault(const std::string& what, double end, double mid,
                                              double girderLength, const char* unit) {
     if (end == 0 && mid == 0) return std::nullopt;
@@ -268,6 +300,21 @@ std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cg
                      kTendonRuleZ);
     }
     return std::nullopt;
+}
+
+platform::NumberRange DuctDiameterRange(double webWidthIn) {
+    if (!(webWidthIn > 0)) return decl::kDuctDiameter.range;
+    return platform::NumberRange{0, webWidthIn, false, true};
+}
+
+std::optional<RuleFault> DuctWidthFault(int tendon, double ductIn, double webWidthIn) {
+    if (DuctDiameterRange(webWidthIn).Holds(ductIn)) return std::nullopt;
+    return Fault("Tendon " + std::to_string(tendon) + "'s " + decl::kDuctDiameter.name + " of " +
+                     FormatNumber(ductIn) + " in is not narrower than the " +
+                     FormatNumber(webWidthIn) +
+                     " in web it runs in: a duct lies inside the web, with concrete either side "
+                     "of it.",
+                 0);
 }
 
 std::optional<RuleFault> BarLengthFault(const std::string& what, double start, double end,
@@ -347,7 +394,17 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
     if (auto f = StrandPatternFault(section, prestress)) return *f;
     // The strands within the section, and strands of their diameter at the template's places.
     if (auto f = StrandLevelsFault(section, prestress, metric)) return f->reason;
-    if (prestress.m_nPretensionEntryMode == kEntryStrandPattern) {
+    if (prestress.m_nPretensionEntryMode != kEntryStrandPattern) {
+        // A section not built yet has no template to hold the force to.
+        if (section.m_dSectionHeight > 0) {
+            if (auto f = JackingForceFault(
+                    prestress.m_dPForceJacking,
+                    TemplatePlaces(section.m_adStrandTemplate, section.m_nTemplateRowCount),
+                    prestress.m_dPullFraction, materials.m_dStrandFpu, materials.m_dStrandUnitArea,
+                    metric))
+                return f->reason;
+        }
+    } else {
         if (auto f = StrandPitchFault(section.m_adStrandTemplate, section.m_nTemplateRowCount,
                                       section.m_nTemplateColumnCount, materials.m_dStrandDiameter,
                                       metric))
@@ -358,9 +415,9 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
     double strands = 0.0, debonded = 0.0;
     for (int g = 0; g < groups; ++g) {
         const StrandGroup& G = prestress.m_aStrandGroup[g];
-        if (auto f = DebondedLengthFault("Strand group " + std::to_string(g + 1),
-                                         d.Ft(G[kGroupDebondEnd]), d.Ft(G[kGroupDebondMid]),
-                                         girder, ft))
+        if (auto f =
+                DebondedLengthFault("Strand group " + std::to_string(g + 1),
+                                    d.Ft(G[kGroupDebondEnd]), d.Ft(G[kGroupDebondMid]), girder, ft))
             return f->reason;
         strands += G[kGroupStrands];
         if (G[kGroupDebondEnd] > 0) debonded += G[kGroupStrands];
@@ -379,6 +436,9 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
             if (auto f = TendonCentroidFault(
                     t + 1, cg[kProfileStart][kProfileCg], cg[kProfileVertex][kProfileCg],
                     static_cast<double>(tendon.m_fZ), section.m_dSectionHeight))
+                return f->reason;
+            if (auto f = DuctWidthFault(t + 1, static_cast<double>(tendon.m_fDuctDiameter),
+                                        section.m_dWebWidth))
                 return f->reason;
         }
     }
@@ -423,9 +483,9 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
     for (const auto& l : lists) {
         const int bars = std::clamp(l.count, 0, kMaxRebarBars);
         for (int b = 0; b < bars; ++b) {
-            if (auto f = BarLengthFault(l.name + std::to_string(b + 1),
-                                        d.Ft(l.bars[b].m_adStart[kBarX]),
-                                        d.Ft(l.bars[b].m_adEnd[kBarX]), ft))
+            if (auto f =
+                    BarLengthFault(l.name + std::to_string(b + 1), d.Ft(l.bars[b].m_adStart[kBarX]),
+                                   d.Ft(l.bars[b].m_adEnd[kBarX]), ft))
                 return f->reason;
         }
     }

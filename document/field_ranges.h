@@ -129,8 +129,9 @@ inline constexpr NumberRange kCamberMultiplier = platform::Above(0, 10.0);
 /// are 0.33 and less (0.75 for deck joints); 0 to 1.
 inline constexpr NumberRange kImpactFraction = platform::Between(0, 1.0);
 /// A live-load distribution factor, in lanes per girder: below 1 for most girders, a few for a
-/// single girder carrying the bridge; 0 to 10.
-inline constexpr NumberRange kDistributionFactor = platform::Between(0, 10.0);
+/// single girder carrying the bridge; above 0 (a girder of a bridge carries a share of its live
+/// load: a factor of 0 designs it for none) and at most 10.
+inline constexpr NumberRange kDistributionFactor = platform::Above(0, 10.0);
 /// The x of a deflection limit of span / x: the design codes ask for 800 to 1000 (300 for a
 /// cantilever); 100 to 10,000.
 inline constexpr NumberRange kDeflectionRatio = platform::Between(100.0, 10000.0);

@@ -682,9 +682,10 @@ void CMaterialsDlg::OnOK() {
             return;
         }
     }
-    // A strand too thick for the places of the strand template.
-    if (m_checkStrandPitch) {
-        if (const std::optional<RuleFault> fault = m_checkStrandPitch(m_nStrandType)) {
+    // A strand too thick for the places of the strand template, or one of which the template
+    // holds too few for a force entry's force.
+    if (m_checkStrand) {
+        if (const std::optional<RuleFault> fault = m_checkStrand(m_nStrandType)) {
             MessageBox(fault->reason, platform::MsgButtons::Ok, MsgIcon::Error);
             GotoDlgCtrl(IDC_MAT_STRAND_TYPE);
             return;

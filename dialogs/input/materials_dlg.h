@@ -244,8 +244,9 @@ class CMaterialsDlg : public platform::ui::Dialog {
     /// it, or nullopt.
     std::function<std::optional<RuleFault>(double ratioIn)> m_checkVolumeToSurface;
     /// The command's check of the pretensioning strand of list row `strandType` OK hands back:
-    /// why the strand template's places cannot take it, or nullopt.
-    std::function<std::optional<RuleFault>(int strandType)> m_checkStrandPitch;
+    /// why the strand template's places cannot take it (too thick for them, or too few of them
+    /// for a force entry's jacking force), or nullopt.
+    std::function<std::optional<RuleFault>(int strandType)> m_checkStrand;
     /// In: the girder is post-tensioned with tendons, stressed before the deck is cast.
     int m_bTendons = 0;
 

@@ -237,7 +237,10 @@ void CPostTensioningDlg::OnEditPattern() {
         table,
         [&](CGirderTendonLayoutDlg& t) {
             t.m_dGirderLength = m_dGirderLength;
-            if (const CKordelDoc* doc = m_pDoc) t.m_dSectionHeight = doc->m_dSectionHeight;
+            if (const CKordelDoc* doc = m_pDoc) {
+                t.m_dSectionHeight = doc->m_dSectionHeight;
+                t.m_dWebWidth = doc->m_dWebWidth;
+            }
             t.m_dPtJackingFraction = m_dPtJackingFraction;
             t.m_dPTStrandFpy = m_dPTStrandFpy;
             t.m_dPTStrandFpu = m_dPTStrandFpu;

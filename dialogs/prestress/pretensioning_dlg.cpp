@@ -173,8 +173,14 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
         // The highest pull is the strand's own.
         PullFractionField<D>(IDC_PRETENSION_TOP_PULL, true),
         PullFractionField<D>(IDC_PRETENSION_BALANCE_PULL, false),
-        // A force entry is the whole prestress: its force must exist.
-        {IDC_PRETENSION_PJACK, &decl::kJackingForce, &D::m_dPjack},
+        // A force entry is the whole prestress: its force must exist, and be that of strands
+        // the girder holds.
+        {IDC_PRETENSION_PJACK,
+         &decl::kJackingForce,
+         &D::m_dPjack,
+         {},
+         nullptr,
+         &D::JackingForceLimit},
         // Centroids measured up from the girder's bottom, within its section.
         {IDC_PRETENSION_CG_END,
          &decl::kForceCgEnd,
@@ -198,6 +204,12 @@ platform::NumberRange CStrandPatDlgV3::ForceCentroidRange(const CStrandPatDlgV3&
 
 platform::NumberRange CStrandPatDlgV3::DrapeDistanceRangeOf(const CStrandPatDlgV3& d) {
     return DrapeDistanceRange(kFeet.Stored(d.m_dDesignSpan, d.Metric()));
+}
+
+platform::NumberRange CStrandPatDlgV3::JackingForceLimit(const CStrandPatDlgV3& d) {
+    if (!d.m_pDoc) return decl::kJackingForce.range;
+    return JackingForceRange(TemplatePlaces(d.m_adTemplate, d.m_nRowCount), d.m_dBalancePull,
+                             d.m_pDoc->m_dStrandFpu, d.m_pDoc->m_dStrandUnitArea);
 }
 
 void CStrandPatDlgV3::DoDataExchange(DataExchange& dx) {

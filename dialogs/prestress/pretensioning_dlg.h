@@ -169,6 +169,9 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     static platform::NumberRange ForceCentroidRange(const CStrandPatDlgV3& d);
     /// The "Fix:" distance within half the design span (DrapeDistanceRange), ft.
     static platform::NumberRange DrapeDistanceRangeOf(const CStrandPatDlgV3& d);
+    /// The jacking forces a force entry takes (kip): those of the strands the template shown
+    /// holds, at the balance pull, of the design's strand.
+    static platform::NumberRange JackingForceLimit(const CStrandPatDlgV3& d);
 };
 
 }  // namespace kordel

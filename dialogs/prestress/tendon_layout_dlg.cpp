@@ -210,14 +210,15 @@ void CGirderTendonLayoutDlg::ReadGrid() {
 
 GridCellRules CGirderTendonLayoutDlg::CellRules() const {
     // What each column typed into takes, in the inches the grid shows: a whole count of strands
-    // a file can hold, a duct that exists, centroids within the section's height, and offsets
-    // either way.
+    // a file can hold, a duct narrower than the web it runs in, centroids within the section's
+    // height, and offsets either way.
     const platform::NumberRange within = TendonCentroidRange(m_dSectionHeight);
     GridCellRules rules;
     rules.rowName = "Tendon";
     rules.cells = {
         GridCellRange::Of(kTendonColStrands, decl::kTendonStrands, false),
-        GridCellRange::Of(kTendonColDuct, decl::kDuctDiameter, false),
+        GridCellRange::Of(kTendonColDuct, decl::kDuctDiameter, false,
+                          DuctDiameterRange(m_dWebWidth)),
         GridCellRange::Of(kTendonColCgEnd, decl::kTendonCgEnd, false, within),
         GridCellRange::Of(kTendonColCgMid, decl::kTendonCgMid, false, within),
         GridCellRange::Of(kTendonColLocation, decl::kTendonLocation, false),

@@ -63,6 +63,7 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
     CGridCtrl m_grid;
     double m_dGirderLength = 0;             ///< ft
     double m_dSectionHeight = 0;            ///< in: the tendons' centroids lie within it
+    double m_dWebWidth = 0;                 ///< in, of one web: the ducts are narrower
     double m_dPTStrandUnitArea = 0;         ///< in2
     double m_dPTStrandFpy = 0;              ///< ksi
     double m_dPTStrandFpu = 0;              ///< ksi

@@ -11,6 +11,7 @@
 #include "document/agreement_rules.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "engine/core/strand_force.h"
 #include "engine/liveload/beam_formulas.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -124,6 +125,7 @@ Broken NonFinite(const CKordelDoc& d) {
         ByStation("nominal flexural resistance", d.m_aFlexureMn),
         ByStation("flexural resistance", d.m_aFlexureMr),
         ByStation("cracking moment", d.m_aFlexureMcr),
+        ByStation("shear width bv", d.m_adShearBv),
         ByStation("shear depth dv", d.m_adShearDv),
         ByStation("concrete shear resistance", d.m_adShearVc),
         ByStation("stirrup shear resistance", d.m_adShearVsProvided),
@@ -138,15 +140,14 @@ Broken NonFinite(const CKordelDoc& d) {
             return Break(d, std::string(block.name) + " finite", v, station);
         }
     }
-    const double singles[][2] = {
-        {d.m_dDfMoment, 0},       {d.m_dDfShear, 0},          {d.m_dCompositeHeight, 0},
-        {d.m_dEndDistance, 0},    {d.m_dEndDistanceRight, 0}, {d.m_dStrandStressJacking, 0},
-        {d.m_dStrandArea, 0},     {d.m_dBeamWeight, 0},       {d.m_dDeckWeight, 0},
-        {d.m_dOverlayWeight, 0},  {d.m_dBeamEc, 0},           {d.m_dBeamEci, 0},
-        {d.m_dTransferLength, 0}, {d.m_dLossShrinkage, 0},
+    const double singles[] = {
+        d.m_dDfMoment,    d.m_dDfShear,          d.m_dDfFatigue,           d.m_dCompositeHeight,
+        d.m_dEndDistance, d.m_dEndDistanceRight, d.m_dStrandStressJacking, d.m_dStrandArea,
+        d.m_dBeamWeight,  d.m_dDeckWeight,       d.m_dOverlayWeight,       d.m_dBeamEc,
+        d.m_dBeamEci,     d.m_dTransferLength,   d.m_dLossShrinkage,
     };
-    for (const auto& s : singles) {
-        if (!std::isfinite(s[0])) return Break(d, "every result finite", s[0]);
+    for (const double s : singles) {
+        if (!std::isfinite(s)) return Break(d, "every result finite", s);
     }
     return std::nullopt;
 }
@@ -256,7 +257,7 @@ bool WithinHeight(double y, double h) {
 Broken PrestressOutsideSection(const CKordelDoc& d) {
     const double h = d.m_dSectionHeight;  // in
     for (int i = 0; i < kStationCount; ++i) {
-        if (d.m_adJackingForceAtStation[i] > 0 && !WithinHeight(d.m_adStrandCgAtStation[i], h))
+        if (JackingForceActing(d, i) > 0 && !WithinHeight(d.m_adStrandCgAtStation[i], h))
             return Break(d, "strand centroid within the girder's height",
                          d.m_adStrandCgAtStation[i], i);
     }
@@ -284,7 +285,7 @@ bool LossWithin(double loss, double jacking) {
 Broken PrestressImpossible(const CKordelDoc& d) {
     bool anyStrands = false;
     for (int i = 0; i < kStationCount && !anyStrands; ++i)
-        anyStrands = d.m_adJackingForceAtStation[i] > 0;
+        anyStrands = JackingForceActing(d, i) > 0;
     if (anyStrands) {
         const double fpj = d.m_dStrandStressJacking;  // ksi
         if (!(fpj > 0 && AtMost(fpj, d.m_dStrandFpu)))
@@ -301,7 +302,8 @@ Broken PrestressImpossible(const CKordelDoc& d) {
                 return Break(d, std::string(what) + " of the strands from 0 to below fpj", loss);
         }
         for (int i = 0; i < kStationCount; ++i) {
-            const double Pj = d.m_adJackingForceAtStation[i];  // kip
+            // The force a pattern has anchored there, a force entry's whole force everywhere.
+            const double Pj = JackingForceActing(d, i);  // kip
             if (!(Pj > 0)) continue;
             const double Pr = d.m_adPrestressForceRelease[i];
             const double Pe = d.m_adEffectivePrestress[i];
@@ -333,6 +335,23 @@ Broken PrestressImpossible(const CKordelDoc& d) {
         if (d.m_nTendonLossMode == kLossesComputed && i < kHundredthStations &&
             !(f > 0 && AtMost(f, fpjt)))
             return Break(d, "tendon stress after seating above 0 and at most fpj", f, i);
+    }
+    return std::nullopt;
+}
+
+// ---- Shear --------------------------------------------------------------------------------------
+
+Broken ShearImpossible(const CKordelDoc& d) {
+    // The webs less what the ducts take from them still have a width; the depth and the
+    // concrete's share of the resistance are never below 0.
+    for (int i = 0; i < kStationCount; ++i) {
+        if (!(d.m_adShearBv[i] > 0))
+            return Break(d, "shear width bv, the webs less the ducts, above 0", d.m_adShearBv[i],
+                         i);
+        if (!(d.m_adShearDv[i] >= 0))
+            return Break(d, "shear depth dv at least 0", d.m_adShearDv[i], i);
+        if (!(d.m_adShearVc[i] >= 0))
+            return Break(d, "concrete shear resistance Vc at least 0", d.m_adShearVc[i], i);
     }
     return std::nullopt;
 }
@@ -416,6 +435,8 @@ bool LoadedVehicle(const LiveLoadVehicle& v) {
 Broken LiveLoadImpossible(const CKordelDoc& d) {
     if (!(d.m_dDfMoment > 0)) return Break(d, "moment distribution factor above 0", d.m_dDfMoment);
     if (!(d.m_dDfShear > 0)) return Break(d, "shear distribution factor above 0", d.m_dDfShear);
+    if (!(d.m_dDfFatigue > 0))
+        return Break(d, "fatigue distribution factor above 0", d.m_dDfFatigue);
     if (!LoadedVehicle(d.m_recVehicle1) && !LoadedVehicle(d.m_recVehicle2)) return std::nullopt;
     for (int record : {kSupportLeftReaction, kSupportRightReaction}) {
         const double R = d.m_aSupportEffect[record][kCaseLiveLoad];
@@ -477,8 +498,9 @@ std::string BrokenInvariant::Text() const {
 std::optional<BrokenInvariant> FirstBrokenInvariant(const CKordelDoc& d) {
     using Check = Broken (*)(const CKordelDoc&);
     constexpr Check kChecks[] = {
-        NonFinite,           StationsOutOfPlace, SectionNoGirder,      PrestressOutsideSection,
-        PrestressImpossible, AgesOutOfOrder,     ReactionsNotTheLoads, LiveLoadImpossible};
+        NonFinite,           StationsOutOfPlace, SectionNoGirder, PrestressOutsideSection,
+        PrestressImpossible, ShearImpossible,    AgesOutOfOrder,  ReactionsNotTheLoads,
+        LiveLoadImpossible};
     for (const Check check : kChecks) {
         if (Broken b = check(d)) return b;
     }

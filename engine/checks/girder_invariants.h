@@ -14,21 +14,25 @@
 //   (the composite ones included), are above 0; the height with the deck is at least the
 //   girder's; each centroid lies within the height of its section, and each section modulus has
 //   the sign of the distance from the centroid to its fibre;
-// - the pretensioned strands' centroid lies within the girder's height at every station they
-//   are anchored at, and so does each tendon's and the tendons' centroid;
+// - the pretensioned strands' centroid lies within the girder's height at every station their
+//   force acts at, and so does each tendon's and the tendons' centroid;
 // - the jacking stress of the strands is above 0 and at most fpu; their loss at release and at
 //   final is at least 0 and below the jacking stress (the totals: the code's estimates of a part,
 //   such as the relaxation after transfer, may pass below 0), and the effective force at every
-//   station above 0 and at most the anchored jacking force there; the tendons likewise: their
+//   station above 0 and at most the jacking force acting there (JackingForceActing: what a
+//   pattern has anchored there, a force entry's whole force at every station, its bearings
+//   inside the transfer length included, as the stresses take it); the tendons likewise: their
 //   losses between 0 and their jacking stress, their stress and forces positive and at most
 //   the jacking ones;
+// - the shear width bv, the webs less what the tendons' ducts take from them, is above 0 at
+//   every station, and the shear depth dv and the concrete's shear resistance Vc at least 0;
 // - the ages come in order: release, then the stressing of the tendons, the continuity and the
 //   casting of the deck, then the end of service;
 // - the reactions carry the loads: on the girder alone the two bearings together carry each
 //   uniform load over the length of girder the span holds, and the continuous-beam model's
 //   supports together every composite load on the chain; a design live load gives each end
 //   bearing of the girder a reaction above 0;
-// - the distribution factors of the live load are above 0;
+// - the distribution factors of the live load (moment, shear, fatigue) are above 0;
 // - the analysis showed no message (which the batch front prints on standard error).
 #pragma once
 

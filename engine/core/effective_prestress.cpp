@@ -10,6 +10,7 @@
 #include "document/kordel_doc.h"
 #include "engine/core/fibre_stress.h"
 #include "engine/core/prestress_messages.h"
+#include "engine/core/strand_force.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -56,7 +57,7 @@ void CKordelDoc::ComputeEffectivePrestress() {
 
     for (int i = 0; i < kStationCount; ++i) {
         // Anchored force at jacking stress; a force entry has no transfer or debonding reduction.
-        const double P = forceEntry ? m_dPForceJacking : m_adJackingForceAtStation[i];  // kip
+        const double P = JackingForceActing(*this, i);  // kip
         m_adPrestressForceRelease[i] = P * Remaining(release, fpj);
         m_adEffectivePrestress[i] = P * Remaining(final, fpj);
         if (detailed) {

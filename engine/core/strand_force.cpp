@@ -48,6 +48,11 @@ double DrapedStrandElevation(double x, double Lg, double xd, double yE, double y
     return yD + (yE - yD) * (x - (Lg - xd)) / xd;
 }
 
+double JackingForceActing(const CKordelDoc& d, int station) {
+    if (d.m_nPretensionEntryMode != kEntryStrandPattern) return d.m_dPForceJacking;
+    return d.m_adJackingForceAtStation[station];
+}
+
 void CKordelDoc::ComputeStrandForceReduction() {
     PrestressMessages messages;
     // A girder of one piece (m_nSegments 1, or a count that names no segments) takes the drape and

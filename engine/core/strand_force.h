@@ -11,6 +11,16 @@
 
 namespace kordel {
 
+class CKordelDoc;
+
+/// The pretensioning force at jacking stress, before any loss, that acts at `station` of the
+/// analysed `d`, kip: the force its strand pattern has anchored there
+/// (m_adJackingForceAtStation), or the whole jacking force of a force entry at every station, the
+/// bearing and the rest of the transfer length included. A force entry names no strands whose
+/// transfer it could follow: the release and final stresses take its force whole wherever it acts,
+/// and every result drawn from it is held to it so.
+double JackingForceActing(const CKordelDoc& d, int station);
+
 /// Elevation (in) at `x` ft of a strand group running straight from `yE` at the girder ends to
 /// `yD` at the drape points `xd` ft from either end of a girder `Lg` ft long: yE when the two are
 /// equal; yE - (yE - yD) x / xd for x < xd, yD for x < Lg - xd, and yD + (yE - yD)(x - (Lg -

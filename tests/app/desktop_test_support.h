@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -14,6 +15,7 @@
 
 #include "app/kordel_app.h"
 #include "app/main_frame.h"
+#include "document/design_inputs.h"
 #include "document/kordel_doc.h"
 #include "platform/archive.h"
 #include "platform/headless_host.h"
@@ -68,6 +70,15 @@ class DesktopTest : public ::testing::Test {
             d.Ok();
         });
         Choose(ID_FILE_NEW);
+    }
+    /// File/New Design of example `example`'s seed (1 to 4), shown in metric units when `metric`.
+    void NewExampleDesign(int example, bool metric = false) {
+        const int seeds[] = {0, IDC_SEED_ADJACENT_BOX, IDC_SEED_CONTINUOUS, IDC_SEED_SPLICED};
+        NewDesign(seeds[example - 1]);
+        if (metric) {
+            Doc()->m_nUnits = kUnitsMetric;
+            Main().m_nUnits = kUnitsMetric;
+        }
     }
     /// A new design saved as `name` in the test folder; returns its path (the design stays
     /// open).
@@ -147,6 +158,43 @@ class DesktopTest : public ::testing::Test {
         std::vector<std::string> texts;
         for (const auto& m : host.Messages()) texts.push_back(m.text);
         return texts;
+    }
+
+    /// File/Save As of the open design, which breaks a rule: the one message gives `reason`, and
+    /// no file is made.
+    void ExpectSaveAsRefused(const std::string& reason) {
+        const std::string path = temp / "refused.kdx";
+        host.ClearMessages();
+        host.QueueFileName(path);
+        Choose(ID_FILE_SAVE_AS);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to save document. " + reason});
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    /// Runs menu command `command` on the open design, which breaks a rule, and presses OK in its
+    /// dialog (or in the one the `buttons` of it open in turn, each cancelled after): OK shows the
+    /// one message `message` and, `focus` given, puts the focus there; after Cancel the design
+    /// holds the same inputs.
+    void ExpectHeldValuesRefused(int command, const std::vector<int>& buttons,
+                                 const std::string& message, int focus = 0) {
+        const auto before = std::make_unique<DesignInputs>(*Doc());
+        host.ClearMessages();
+        for (int button : buttons) {
+            toolkit.QueueDialog([button](platform::ui::DialogDriver& d) {
+                d.Click(button);
+                if (!d.Ended()) d.Cancel();
+            });
+        }
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            EXPECT_EQ(Messages(), std::vector<std::string>{message});
+            if (focus != 0) {
+                EXPECT_EQ(d.FocusId(), focus);
+            }
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(command));
+        EXPECT_TRUE(DesignInputs(*Doc()) == *before) << "Cancel changed the design";
     }
 
     platform_test::TempFolder temp;

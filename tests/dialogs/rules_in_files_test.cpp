@@ -1540,43 +1540,14 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
         }
 
         // The desktop program's File/Save As: the reason in the message, no file.
-        const int seeds[] = {0, IDC_SEED_ADJACENT_BOX, IDC_SEED_CONTINUOUS, IDC_SEED_SPLICED};
-        NewDesign(seeds[c.example - 1]);
-        if (c.metric) {
-            Doc()->m_nUnits = kUnitsMetric;
-            Main().m_nUnits = kUnitsMetric;
-        }
+        NewExampleDesign(c.example, c.metric);
         ApplyInputs(*Doc(), c.values);
-        const std::string path = temp / "refused.kdx";
-        host.ClearMessages();
-        host.QueueFileName(path);
-        Choose(ID_FILE_SAVE_AS);
-        EXPECT_EQ(Messages(),
-                  std::vector<std::string>{"Failed to save document. " + std::string(c.reason)});
-        EXPECT_FALSE(std::filesystem::exists(path));
+        ExpectSaveAsRefused(c.reason);
 
         // The dialog: OK refuses the values as the design holds them, with its own message.
         if (c.command == 0) continue;
-        const DesignInputs before(*Doc());
-        host.ClearMessages();
-        for (int button : c.buttons) {
-            toolkit.QueueDialog([button](platform::ui::DialogDriver& d) {
-                d.Click(button);
-                if (!d.Ended()) d.Cancel();
-            });
-        }
-        toolkit.QueueDialog([&c, this](platform::ui::DialogDriver& d) {
-            d.Ok();
-            EXPECT_FALSE(d.Ended()) << "OK refused";
-            ASSERT_EQ(Messages().size(), 1u);
-            EXPECT_EQ(Messages()[0], c.dialogSays ? c.dialogSays : c.reason);
-            if (c.focus != 0) {
-                EXPECT_EQ(d.FocusId(), c.focus);
-            }
-            d.Cancel();
-        });
-        ASSERT_TRUE(Choose(c.command));
-        EXPECT_TRUE(SameInputs(*Doc(), before)) << "Cancel changed the design";
+        ExpectHeldValuesRefused(c.command, c.buttons, c.dialogSays ? c.dialogSays : c.reason,
+                                c.focus);
     }
 }
 

@@ -644,6 +644,72 @@ TEST(PretensionRules, EachStrandIsPulledToAtMostItsOwnLimitBeforeTransfer) {
     }
 }
 
+// A force entry carries at most the force of the strands its template holds: example 1's 98
+// places of 0.153 in2 strand at 0.75 x 270 ksi carry 98 x 0.153 x 202.5 = 3036.285 kip.
+TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
+    double strandTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
+    strandTemplate[0][kTemplatePositions] = 60;
+    strandTemplate[1][kTemplatePositions] = 38;
+    strandTemplate[2][kTemplatePositions] = 11;  // a row not in use
+    EXPECT_EQ(TemplatePlaces(strandTemplate, 2), 98);
+    EXPECT_EQ(TemplatePlaces(strandTemplate, 0), 0);
+
+    struct Case {
+        const char* what;
+        double Pj;      // kip
+        double places;  // of the template
+        int field;      // -1: accepted
+    };
+    const Case cases[] = {
+        {"800 kip, 25.8 strands", 800, 98, -1},
+        {"the force of every place", 3036.285, 98, -1},
+        {"the force of every place read back from kN", 3036.285 * (1 + 1e-12), 98, -1},
+        {"a hundredth of a kip more", 3036.295, 98, 0},
+        {"8,000 kip, 258 strands", 8000, 98, 0},
+        {"any force on a template of no places", 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ExpectFault(JackingForceFault(c.Pj, c.places, 0.75, 270, 0.153, false), c.field, c.what);
+    }
+    EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, false)->reason,
+              "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 "
+              "pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the "
+              "girder carries at most the force of the strands it holds, 3036.28 kip.");
+    // In kN, mm2 and MPa: 8000 x 4.4482, 0.153 x 645.16, 202.5 x 6.8948.
+    EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, true)->reason,
+              "The force entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.7095 mm2 "
+              "pulled to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: "
+              "the girder carries at most the force of the strands it holds, 13506 kN.");
+    const platform::NumberRange range = JackingForceRange(98, 0.75, 270, 0.153);
+    EXPECT_TRUE(range.minOpen);
+    EXPECT_NEAR(range.max, 3036.285, 1e-9);
+    // A strand of no force yet is refused by its own fields: the declared range stands.
+    EXPECT_EQ(JackingForceRange(98, 0.75, 270, 0).max, decl::kJackingForce.range.max);
+}
+
+// A duct runs inside its web: narrower than it, whatever the webs together are.
+TEST(PostTensioningRules, ADuctIsNarrowerThanTheWebItRunsIn) {
+    struct Case {
+        const char* what;
+        double duct, web;  // in
+        int field;         // -1: accepted
+    };
+    const Case cases[] = {
+        {"example 4's 3.15 in duct in its 8 in web", 3.15, 8, -1},
+        {"a duct a hair narrower than the web", 7.999, 8, -1},
+        {"no duct", 0, 8, -1},
+        {"a duct as wide as the web", 8, 8, 0},
+        {"a 32 in duct, which left bv 0", 32, 8, 0},
+        {"a 40 in duct, which left bv -2 in", 40, 8, 0},
+    };
+    for (const Case& c : cases) ExpectFault(DuctWidthFault(1, c.duct, c.web), c.field, c.what);
+    EXPECT_EQ(DuctWidthFault(3, 40, 8)->reason,
+              "Tendon 3's duct diameter of 40 in is not narrower than the 8 in web it runs in: a "
+              "duct lies inside the web, with concrete either side of it.");
+    EXPECT_TRUE(DuctDiameterRange(8).maxOpen);
+    EXPECT_EQ(DuctDiameterRange(0).max, decl::kDuctDiameter.range.max) << "no section yet";
+}
+
 TEST_F(DesignRulesTest, ADesignOfStressRelievedStrandPulledAsLowRelaxationDisagrees) {
     frame.m_nSeedChoice = SeedSimpleSpan;
     auto doc = NewDoc();

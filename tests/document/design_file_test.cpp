@@ -813,15 +813,16 @@ TEST_F(DesignFileTest, FilesBefore302TakeTheForceEntryFromTemplateRow49) {
         double jacking;
     };
     const Case cases[] = {
-        {999.0, kEntryPrestressForce, 1200.0},
-        {999.9, kEntryPrestressForce, 1200.0},  // truncated toward zero: 999
-        {998.9, kEntryStrandPattern, 0.0},      // 998
+        {999.0, kEntryPrestressForce, 800.0},
+        {999.9, kEntryPrestressForce, 800.0},  // truncated toward zero: 999
+        {998.9, kEntryStrandPattern, 0.0},     // 998
         {1000.0, kEntryStrandPattern, 0.0},
         {-999.5, kEntryStrandPattern, 0.0},
     };
     for (const Case& c : cases) {
         filled->m_adStrandTemplate[49][kTemplateElevation] = c.elevation;
-        filled->m_adStrandTemplate[49][kTemplatePositions] = 1200.0;
+        // A force the template's 36 places carry (839.2 kip at the filled design's pull).
+        filled->m_adStrandTemplate[49][kTemplatePositions] = 800.0;
         filled->m_aEndRows[0][kRowDrapedElevation] = 5.5;
         filled->m_aDrapeRows[0][kRowDrapedElevation] = 9.5;
         auto loaded = Load(design_file::WriteDesign(*filled, "3.01"));

@@ -612,6 +612,7 @@ inline void FillDesign(CKordelDoc& d) {
         d.m_aTendons[t].m_adProfile[kProfileStart][kProfileCg] = 30.25 + 2.5 * t;
         d.m_aTendons[t].m_adProfile[kProfileVertex][kProfileCg] = 4.75 + 0.5 * t;
         d.m_aTendons[t].m_fZ = 0.75f + 0.25f * static_cast<float>(t);
+        d.m_aTendons[t].m_fDuctDiameter = 2.625f + 0.25f * static_cast<float>(t);  // in the web
     }
     // The pattern's levels of strands, and the groups that hold them, within the section.
     for (int r = 0; r < 12; ++r) {
@@ -622,8 +623,9 @@ inline void FillDesign(CKordelDoc& d) {
         d.m_aStrandGroup[g][kGroupElevationEnd] = d.m_aEndRows[g / 2][kRowStraightElevation];
         d.m_aStrandGroup[g][kGroupElevationDrape] = d.m_aDrapeRows[g / 2][kRowStraightElevation];
     }
-    // Strands of areas their diameters hold, the force entry's centroids within the section,
-    // and the ages in the order of the girder's life.
+    // Strands of areas their diameters hold, the force entry's centroids within the section and
+    // its force that of fewer strands than the template's 36 places, and the ages in the order
+    // of the girder's life.
     d.m_dStrandFpu = 270.25;  // ksi, of prestressing steel
     d.m_dStrandFpy = 243.125;
     d.m_dPTStrandFpu = 250.5;
@@ -634,7 +636,8 @@ inline void FillDesign(CKordelDoc& d) {
     d.m_dPTStrandDiameter = 0.4375;
     d.m_dPForceCgEnd = 20.25;
     d.m_dPForceCgMid = 10.75;
-    d.m_dTransferAge = 2.75;  // days; an older layout reads it as hours, above 0.1 day
+    d.m_dPForceJacking = 500.125;  // kip
+    d.m_dTransferAge = 2.75;       // days; an older layout reads it as hours, above 0.1 day
     d.m_dAgeAtContinuity = 28.5;
     d.m_dAgeAtDeckCasting = 35.5;
     d.m_dFinalAge = 9000.5;

@@ -339,7 +339,9 @@ class OlderDesignFileTest : public EngineTest {
             t.m_adProfile[kProfileVertex][kProfileX] = 50.75;
             t.m_adProfile[kProfileEnd][kProfileX] = 101.5;
         }
-        // Three template rows of 5, 4 and 0 positions, with a pattern that fits them.
+        // Three template rows of 5, 4 and 0 positions, with a pattern that fits them, and a
+        // force entry's force that of fewer strands than its 9 places.
+        source->m_dPForceJacking = 150.25;
         source->m_nTemplateRowCount = 3;
         const double positions[3][3] = {{2.0, 5, 3}, {4.0, 4, 2}, {6.0, 0, 0}};
         for (int r = 0; r < 3; ++r) {
@@ -517,13 +519,14 @@ TEST_F(OlderDesignFileTest, Pre30ForceEntryComesFromTemplateRow49) {
         double jacking;
     };
     const Case cases[] = {
-        {999.0, kEntryPrestressForce, 1200.0},
-        {999.7, kEntryPrestressForce, 1200.0},  // truncation gives 999
-        {998.9, kEntryStrandPattern, 0.0},      // truncation gives 998
+        {999.0, kEntryPrestressForce, 200.0},
+        {999.7, kEntryPrestressForce, 200.0},  // truncation gives 999
+        {998.9, kEntryStrandPattern, 0.0},     // truncation gives 998
     };
     for (const Case& c : cases) {
         source->m_adStrandTemplate[49][0] = c.elevation;
-        source->m_adStrandTemplate[49][1] = 1200.0;
+        // A force 9 strands of the template's places carry (209.7 kip at the fixture's pull).
+        source->m_adStrandTemplate[49][1] = 200.0;
         auto expected = NewExpected();
         auto loaded = Load(WritePre30(*source, *expected, "2.9").Written());
         EXPECT_EQ(loaded->m_nPretensionEntryMode, c.mode) << c.elevation;

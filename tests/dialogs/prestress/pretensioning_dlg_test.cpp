@@ -282,21 +282,25 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
         d.Click(IDC_PRETENSION_ENTRY_FORCE);
         d.Type(IDC_PRETENSION_PJACK, "800");
     };
+    // The force of the strands the template holds: 98 places x 0.75 x 270 ksi x 0.153 in2 =
+    // 3036.285 kip.
     const Refusal cases[] = {
         {"no jacking force", IDC_PRETENSION_PJACK, "0",
-         "Pjack: enter a number greater than 0 and at most 1000000 kip.", force},
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
+        {"a force of more strands than the template holds", IDC_PRETENSION_PJACK, "3036.3",
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
          "CG at mid: enter a number between 0 and 72 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
          "Drape fraction: enter a number greater than 0 and at most 0.5."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_PRETENSIONING, c);
-    // In a metric design the force is kN and the centroid metres, within the section: 1e6 kip
-    // x 4.4482, 72 in x 0.0254.
+    // In a metric design the force is kN and the centroid metres, within the section: 3036.285
+    // kip x 4.4482, 72 in x 0.0254.
     Doc()->m_nUnits = kUnitsMetric;
     const Refusal metric[] = {
         {"a negative metric force", IDC_PRETENSION_PJACK, "-100",
-         "Pjack: enter a number greater than 0 and at most 4448200 kN.", force},
+         "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
         {"a metric centroid above the girder", IDC_PRETENSION_CG_END, "1.9",
          "CG at end: enter a number between 0 and 1.8288 m.", withForce},
     };

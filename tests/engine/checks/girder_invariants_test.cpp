@@ -16,6 +16,7 @@
 #include "document/design_inputs.h"
 #include "fuzz/mutated_design.h"
 #include "test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -139,6 +140,12 @@ TEST_F(GirderInvariantsTest, AResultNoGirderHasIsNamedWhereItBreaks) {
         {3, "live-load reaction at each end bearing above 0", -1,
          [](CKordelDoc& d) { d.m_aSupportEffect[kSupportRightReaction][kCaseLiveLoad] = 0; }},
         {1, "moment distribution factor above 0", -1, [](CKordelDoc& d) { d.m_dDfMoment = 0; }},
+        {2, "fatigue distribution factor above 0", -1, [](CKordelDoc& d) { d.m_dDfFatigue = 0; }},
+        {4, "shear width bv, the webs less the ducts, above 0", 30,
+         [](CKordelDoc& d) { d.m_adShearBv[30] = -2; }},
+        {1, "shear depth dv at least 0", 10, [](CKordelDoc& d) { d.m_adShearDv[10] = -0.5; }},
+        {3, "concrete shear resistance Vc at least 0", 95,
+         [](CKordelDoc& d) { d.m_adShearVc[95] = -76; }},
         {3, "section area finite", 10,
          [](CKordelDoc& d) {
              d.m_adAreaAtStation[10][kSectionCaseDeck] = std::numeric_limits<double>::quiet_NaN();
@@ -153,6 +160,30 @@ TEST_F(GirderInvariantsTest, AResultNoGirderHasIsNamedWhereItBreaks) {
         ASSERT_TRUE(broken);
         EXPECT_EQ(broken->invariant, c.invariant) << broken->Text();
         EXPECT_EQ(broken->station, c.station) << broken->Text();
+    }
+}
+
+// Example 1 entered as a jacking force, as the pattern dialog's "P-Force" leaves it, is a girder
+// under every loss method, at 800 kip and at the most its template carries, 98 x 0.153 in2 x
+// 202.5 ksi = 3036.285 kip. The force acts whole at every station: at the left bearing, 0.5 ft
+// from the girder's end and so inside the 2.5 ft transfer length, where the force a pattern has
+// anchored is a fifth of it, the force after release is the whole force less the release loss.
+TEST_F(GirderInvariantsTest, AJackingForceIsAGirderUnderEveryLossMethod) {
+    for (const double Pj : {800.0, 3036.285}) {
+        for (const int method :
+             {kLossStandardSpecs, kLossLrfd3rd, kLossLrfd6thDetailed, kLossLrfd6thApproximate}) {
+            SCOPED_TRACE(testing::Message() << Pj << " kip, loss method " << method);
+            auto doc = BuiltExample(1);
+            doc->m_nLossMethod = method;
+            EnterAsJackingForce(*doc, Pj);
+            const auto broken = AnalyseHeldToInvariants(*doc);
+            EXPECT_FALSE(broken) << broken->Text();
+            const double fpj = doc->m_dStrandStressJacking;  // ksi
+            const double release = doc->m_adTotalLoss[kTotalLossRelease];
+            EXPECT_LT(doc->m_adJackingForceAtStation[kStationLeftBearing], 0.25 * Pj);
+            EXPECT_NEAR(doc->m_adPrestressForceRelease[kStationLeftBearing],
+                        Pj * (1 - release / fpj), 1e-9 * Pj);
+        }
     }
 }
 

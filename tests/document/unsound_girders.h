@@ -1,0 +1,97 @@
+// Designs whose analysis would be no girder, each an example changed in the few values that make
+// it, with the refusal of every door: the reader, the save and the batch front (its export, its
+// design tools, its load tables and its save) give the rule's reason; the dialog that edits the
+// field refuses OK with its own message and focus. They used to open and report plainly wrong
+// numbers as a normal success: a jacking force that left a final force of -1,225 kip and a loss
+// of 115 %, a duct wider than its web that gave bv -2 in and Vc -76 kip at every station, and
+// distribution factors of 0 that designed a girder for no live load.
+#pragma once
+
+#include <vector>
+
+#include "document/kordel_doc.h"
+#include "resources/resource_ids.h"
+
+namespace kordel::test {
+
+/// `d`'s prestress entered as a jacking force of `Pj` kip at its pattern's centroids, as
+/// Prestressing (Pretensioning) leaves it after "P-Force" and OK: the pattern's levels empty but
+/// for level 1, which holds the force's one draped strand at the centroids, and one strand group
+/// there.
+inline void EnterAsJackingForce(CKordelDoc& d, double Pj) {
+    const double cgEnd = d.m_dStrandCgEnd, cgMid = d.m_dStrandCgMid;  // in
+    d.m_nPretensionEntryMode = kEntryPrestressForce;
+    d.m_dPForceJacking = Pj;
+    d.m_dPForceCgEnd = cgEnd;
+    d.m_dPForceCgMid = cgMid;
+    for (int r = 0; r < kMaxPatternRows; ++r) {
+        d.m_aEndRows[r][kRowStraightCount] = d.m_aEndRows[r][kRowDrapedCount] = 0;
+        d.m_aDrapeRows[r][kRowStraightCount] = d.m_aDrapeRows[r][kRowDrapedCount] = 0;
+    }
+    d.m_aEndRows[0][kRowDrapedElevation] = cgEnd;
+    d.m_aEndRows[0][kRowDrapedCount] = 1;
+    d.m_aDrapeRows[0][kRowDrapedElevation] = cgMid;
+    d.m_aDrapeRows[0][kRowDrapedCount] = 1;
+    d.m_nStrandGroupCount = 1;
+    d.m_aStrandGroup[0] = StrandGroup{{1, cgEnd, cgMid, 0, 0, 0.75, 0}};
+    d.m_nStrandCount = 1;
+}
+
+/// The live-load distribution factors given by the user, each `g`.
+inline void SpecifyDistributionFactors(CKordelDoc& d, double g) {
+    d.m_nDistFactorMode = kValueSpecified;
+    d.m_dUserDfMoment = d.m_dUserDfShear = d.m_dUserDfFatigue = g;
+}
+
+struct UnsoundGirder {
+    const char* what;
+    int example;
+    bool metric;                  ///< the design shown in metric units
+    void (*change)(CKordelDoc&);  ///< the values that make it, as the design holds them
+    const char* reason;           ///< the reader's, the save's and the batch front's
+    int command;                  ///< the input command whose dialog edits the field
+    const char* dialogSays;       ///< that dialog's one message on OK
+};
+
+/// Example 1 holds 36 strands of 0.153 in2 at 0.75 x 270 ksi = 202.5 ksi in a template of 98
+/// places: it carries at most 98 x 0.153 x 202.5 = 3036.285 kip (13506 kN). Example 4's tendon 1
+/// runs in the 8 in web of its BT-95.
+inline const std::vector<UnsoundGirder>& UnsoundGirders() {
+    static const std::vector<UnsoundGirder> rows = {
+        {"example 1 entered as a jacking force of 8,000 kip: 258 strands", 1, false,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 8000); },
+         "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 pulled "
+         "to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the girder "
+         "carries at most the force of the strands it holds, 3036.28 kip.",
+         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
+        {"example 1 entered as a jacking force of 100,000 kip, shown in kN", 1, true,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 100000); },
+         "The force entry's Pjack of 444820 kN is the force of 3227.63 strands of 98.7095 mm2 "
+         "pulled to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the "
+         "girder carries at most the force of the strands it holds, 13506 kN.",
+         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
+        {"example 4, tendon 1's duct 40 in on its 8 in web", 4, false,
+         [](CKordelDoc& d) { d.m_aTendons[0].m_fDuctDiameter = 40; },
+         "Tendon 1's duct diameter of 40 in is not narrower than the 8 in web it runs in: a duct "
+         "lies inside the web, with concrete either side of it.",
+         ID_INPUT_POST_TENSIONING,
+         "Tendon 1, duct diameter: enter a number at least 0 and less than 8 in."},
+        {"example 4, tendon 2's duct as wide as its web, shown in m", 4, true,
+         [](CKordelDoc& d) { d.m_aTendons[1].m_fDuctDiameter = 8; },
+         "Tendon 2's duct diameter of 8 in is not narrower than the 8 in web it runs in: a duct "
+         "lies inside the web, with concrete either side of it.",
+         ID_INPUT_POST_TENSIONING,
+         "Tendon 2, duct diameter: enter a number at least 0 and less than 8 in."},
+        {"example 1 given distribution factors of 0", 1, false,
+         [](CKordelDoc& d) { SpecifyDistributionFactors(d, 0); },
+         "DF-M is 0: enter a number greater than 0 and at most 10.", ID_INPUT_LOADS,
+         "DF-M: enter a number greater than 0 and at most 10."},
+        {"example 2 given distribution factors of 0, shown in m", 2, true,
+         [](CKordelDoc& d) { SpecifyDistributionFactors(d, 0); },
+         "DF-M is 0: enter a number greater than 0 and at most 10.", ID_INPUT_LOADS,
+         "DF-M: enter a number greater than 0 and at most 10."},
+    };
+    return rows;
+}
+
+}  // namespace kordel::test
