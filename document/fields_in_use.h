@@ -47,6 +47,17 @@ constexpr bool MayHaveCompositeDeck(const Design& d) {
     return HasCompositeDeck(d) || d.m_nSectionType == kSectionDeckedBulbTee;
 }
 
+/// Whether the analysis takes a composite deck on the girder: the deck entered, but for a decked
+/// bulb-tee, which takes a slice of its top flange as its deck where its decking is above 0 and
+/// below its height (CKordelDoc::AdjustDeckedBulbTee) and is analysed without a deck otherwise,
+/// whatever deck is entered.
+template <class Design>
+constexpr bool AnalysedWithCompositeDeck(const Design& d) {
+    if (d.m_nSectionType != kSectionDeckedBulbTee) return HasCompositeDeck(d);
+    const double t = static_cast<double>(d.m_fDbtTopFlangeThickness);  // in
+    return t > 0.0 && t < d.m_dSectionHeight;
+}
+
 /// The deck as the analysis takes it: the thicknesses, widths, other composite load and concrete
 /// entered for a composite deck; for a girder without one, none: every value 0, whatever the
 /// design holds there.

@@ -408,7 +408,9 @@ Broken ReactionsNotTheLoads(const CKordelDoc& d) {
         const std::pair<int, double> composite[] = {
             {kSpanBarrier, d.m_dBarrierLoad},
             {kSpanWearingSurface, d.m_dWearingSurfaceLoad},
-            {kSpanOtherComposite, DeckOf(d).otherComposite},
+            // The design's deck, restored after the analysis: the other composite load where
+            // the analysis took a deck.
+            {kSpanOtherComposite, AnalysedWithCompositeDeck(d) ? d.m_dOtherCompositeLoad : 0.0},
         };
         for (const auto& [value, w] : composite) {
             if (w == 0) continue;

@@ -88,6 +88,28 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     EXPECT_GT(forced, taken / 3);
 }
 
+// Designs the random designs found breaking an invariant, which hold them all since.
+TEST_F(GirderInvariantsTest, TheRandomDesignsFoundAreGirders) {
+    const struct {
+        const char* what;
+        fuzz::MutatedDesign design;
+    } cases[] = {
+        // A decked bulb-tee with no decking is analysed without a deck, whatever deck and other
+        // composite load are entered: the chain's supports carry no other composite load, which
+        // the invariant took from the deck entered.
+        {"example 3 as a decked bulb-tee with no decking",
+         {3, 0u, {{"other composite load, klf", 0.5}}, {{"Section type", kSectionDeckedBulbTee}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, c.design));
+        ASSERT_TRUE(fuzz::Saves(*doc));
+        const auto broken = AnalyseHeldToInvariants(*doc);
+        EXPECT_FALSE(broken) << broken->Text();
+    }
+}
+
 // Each invariant, broken in the results of an analysed example, is named with its station and
 // value; the first one broken in the header's order is the one named.
 TEST_F(GirderInvariantsTest, AResultNoGirderHasIsNamedWhereItBreaks) {
