@@ -127,6 +127,13 @@ constexpr bool StirrupsLaidOut(const Design& d) {
     return d.m_bStirrupLayout != 0;
 }
 
+/// Whether the handling checks run (the stripping, lifting and shipping stresses, the stability
+/// of the hanging girder and of the girder on its truck): either of their switches.
+template <class Design>
+constexpr bool ChecksHandling(const Design& d) {
+    return d.m_bCheckStripping == 1 || d.m_bCheckHandling == 1;
+}
+
 /// Whether the report prints the stresses at release in the stripping table, each station
 /// measured from the girder's end, in place of its release table: the stripping check is on and
 /// the girder is one the stripping check analyses, pretensioned only (a post-tensioned girder

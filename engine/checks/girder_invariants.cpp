@@ -178,7 +178,7 @@ Broken StationsOutOfPlace(const CKordelDoc& d) {
         return Break(d, "the left bearing on the girder", d.m_dEndDistance);
     if (!(to >= L - kLengthTolerance))
         return Break(d, "the right bearing on the girder", d.m_dEndDistanceRight);
-    const bool handling = d.m_bCheckStripping == 1 || d.m_bCheckHandling == 1;
+    const bool handling = ChecksHandling(d);
     const bool draped = IsDraped(d);
     for (int i = 0; i < kStationCount; ++i) {
         const bool handlingStation = i >= kStationLeftLift && i <= kStationRightShip;
