@@ -1,6 +1,6 @@
 // The rules of the girder section and its outline: properties a shape can have, an outline that
-// holds them, template rows within the height, and the creep's volume-to-surface ratio that the
-// shape bounds. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
+// holds them, template rows within the height, the creep's volume-to-surface ratio that the
+// shape bounds, and the weak axis the handling checks take. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
 #include "document/agreement_rules.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
 #include "document/field_ranges.h"
+#include "document/fields_in_use.h"
 #include "document/input_ranges.h"
 #include "document/model_loads.h"
 #include "document/model_materials.h"
@@ -295,11 +296,11 @@ std::optional<RuleFault> SectionFault(const SectionModel& section, bool metric) 
     // the distribution factors) have none for a section of no type: only the empty section of a
     // design not built yet has none.
     const int type = section.m_nSectionType;
-    if (section.m_dSectionHeight != 0 && !(type >= kSectionIGirder && type <= kLastSectionType))
+    if (section.m_dSectionHeight != 0 && !(type >= kSectionIGirder && type <= kSectionSpecial))
         return Fault("The section has type " + std::to_string(type) +
                          ", no section type: a girder section is an I-girder, box beam, U-beam, "
                          "slab, channel, decked bulb-tee or special section (1 to " +
-                         std::to_string(kLastSectionType) + ").",
+                         std::to_string(kSectionSpecial) + ").",
                      kSectionRuleType);
     const struct {
         SectionInputGroup part;
@@ -362,10 +363,26 @@ std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double areaIn2, do
                  0);
 }
 
+std::optional<RuleFault> WeakAxisFault(int outlinePoints, double iyyIn4, bool handling,
+                                       bool metric) {
+    // Iyy of 1 in4 or less is no value given: the section stage works it out from the outline.
+    constexpr double kIyyWorkedOut = 1.0;  // in4
+    if (!handling || iyyIn4 > kIyyWorkedOut || outlinePoints >= 3) return std::nullopt;
+    return Fault("The handling checks take the girder's weak-axis moment of inertia: Iyy of " +
+                     Held(decl::kSectionIyy, iyyIn4, metric) +
+                     " is worked out from the section's outline, and the section has none (" +
+                     Counted(std::max(outlinePoints, 0), "point") +
+                     "). Enter Iyy, or the section's coordinates.",
+                 0);
+}
+
 namespace agreement {
 
 std::optional<std::string> SectionPartFault(const DesignParts& d) {
     if (auto f = SectionFault(d.section, d.metric)) return f->reason;
+    if (auto f = WeakAxisFault(d.section.m_nOutlinePointCount, d.section.m_dSectionIyy,
+                               ChecksHandling(d.options), d.metric))
+        return f->reason;
     const SectionProperties shape = PropertiesOf(d.section);
     if (auto f = VolumeToSurfaceFault(d.section.m_dVolumeToSurface, d.section.m_dSectionArea,
                                       SectionWidth(shape), d.metric))

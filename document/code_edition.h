@@ -24,6 +24,8 @@ inline constexpr int kEditionLrfd6th = static_cast<int>(Edition::Lrfd6th);
 inline constexpr int kEditionLrfd6th2013 = static_cast<int>(Edition::Lrfd6th2013);
 inline constexpr int kEditionLrfd7th = static_cast<int>(Edition::Lrfd7th);
 inline constexpr int kEditionCount = 5;
+/// m_nSpecEdition: a position of the edition list.
+inline constexpr ChoiceCodes kEditionCodes = ChoiceCodes::From(0, kEditionCount - 1);
 
 /// A design's code and edition. The stored code decides LRFD or Standard Specifications
 /// (every code other than kSpecLrfd is the Standard Specifications); the edition is the position

@@ -222,10 +222,12 @@ class LayoutWalker : public RecordWalker {
 
   private:
     static void List(void* walker, ArchivedType type, const void* member, std::size_t textLength,
-                     bool bounded, const QuantityRange* held) {
+                     bool bounded, const QuantityRange* held, const ChoiceNote* choice) {
         auto* self = static_cast<LayoutWalker*>(walker);
         self->m_fields->push_back({type, self->m_gate, member, textLength, bounded,
-                                   held ? std::optional<QuantityRange>(*held) : std::nullopt});
+                                   held ? std::optional<QuantityRange>(*held) : std::nullopt,
+                                   choice ? choice->codes : nullptr,
+                                   choice ? choice->name.Text() : std::string()});
     }
 
     int m_version;
@@ -295,8 +297,8 @@ void WalkVehicleLoads(LayoutWalker& w, LiveLoadVehicle& v, int number) {
               FieldName{"Second tandem axle of vehicle # (kip)", number});
     w.Float64(v.m_dTandemSpacing, Quantity::Dimension,
               FieldName{"Tandem spacing of vehicle # (ft)", number});
-    w.Index(v.m_nCombination, 0, kVehicleCombinations,
-            number == 1 ? "Load combination of vehicle 1" : "Load combination of vehicle 2");
+    w.Choice(v.m_nCombination, kVehicleCombinationCodes,
+             number == 1 ? "Load combination of vehicle 1" : "Load combination of vehicle 2");
     w.Float64(v.m_dMultiplier, Quantity::Factor, FieldName{"Multiplier of vehicle #", number});
 }
 
@@ -356,8 +358,8 @@ void WalkRatingVehicle(LayoutWalker& w, VehicleRecord& v, int number) {
                       FieldName{"Axle # of rating vehicle #", a + 1, number, kAxleColumns[k].name});
         }
     }
-    w.Index(v.m_nCombination, 0, kVehicleCombinations, "Load combination of rating vehicle",
-            number);
+    w.Choice(v.m_nCombination, kVehicleCombinationCodes, "Load combination of rating vehicle",
+             number);
     w.Float32(v.m_fLaneMomentLoad, Quantity::Force,
               FieldName{"Lane load for moment of rating vehicle # (kip)", number});
     w.Float32(v.m_fLaneShearLoad, Quantity::Force,
@@ -379,11 +381,9 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.String(d.m_strTask);
     w.String(d.m_strClient);
     w.String(d.m_strJobNumber);
-    // 1 LRFD, 2 the Standard Specifications; 0 and 3, which the engine reads as the Standard
-    // Specifications, load as they always did.
-    w.Index(d.m_nSpecification, 0, kSpecStandard + 1, "Specification");
+    w.Choice(d.m_nSpecification, kSpecificationCodes, "Specification");
     w.String(d.m_strSpecCode);
-    w.StoredInt32(d.m_nUnits);
+    w.StoredChoice(d.m_nUnits, kUnitCodes, "Units");
     // The units are US or metric. The constructor's design, which has neither units nor a
     // specification chosen, holds no girder yet: there is nothing to analyse, save or open.
     const std::optional<RuleFault> units = UnitsFault(d.m_nUnits, d.m_nSpecification);
@@ -420,11 +420,11 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Index(d.m_nWebCount, 0, kMaxWebs, "Number of webs");
     w.Float64(d.m_dWebWidth, Quantity::Dimension, "Web width (in)");
     w.Count(d.m_nTemplateRowCount, kMaxPatternRows, decl::kTemplateRows, "Strand template");
-    w.Index(d.m_nTemplateLayout, 0, kTemplateLayouts, "Strand template layout");
+    w.Choice(d.m_nTemplateLayout, kTemplateLayoutCodes, "Strand template layout");
     w.Count(d.m_nTemplateColumnCount, kMaxTemplateLocations, decl::kTemplateColumns,
             "Strand template");
     w.Float64(d.m_adStrandTemplate, kTemplateColumns, "Strand template row #");
-    w.Index(d.m_nSectionType, 0, kLastSectionType, "Section type");
+    w.Choice(d.m_nSectionType, kSectionTypeCodes, "Section type");
     w.Float64(d.m_dWebLocation, Quantity::Length, "Web location (in)");
     w.Count(d.m_nOutlinePointCount, kMaxOutlinePoints, decl::kOutlinePoints);
     w.Float64(d.m_adOutline, Quantity::Length, "Outline point #, coordinate #");
@@ -437,7 +437,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.Float64(d.m_adGenDepth[i], Quantity::Length, FieldName{"Generator depth D#", i});
         w.Float64(d.m_adGenExtra[i], Quantity::Length, FieldName{"Generator value #", i});
     }
-    w.Index(d.m_nSuperstructureType, 0, kLrfdSectionTypeCount - 1, "Cross-section type");
+    w.Choice(d.m_nSuperstructureType, kCrossSectionTypeCodes, "Cross-section type");
     w.String(d.m_strSuperstructureType);
     w.Flag(d.m_bSufficientlyConnected);
 
@@ -454,7 +454,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dSkewAngle, Quantity::Factor, "Skew angle (degrees)");
     w.Float64(d.m_dDe, Quantity::Length, "Distance de from the exterior web to the curb (ft)");
     w.Float64(d.m_dOverhang, Quantity::Length, "Deck overhang (ft)");
-    w.Index(d.m_nGirderLocation, 0, kGirderExterior, "Girder location");
+    w.Choice(d.m_nGirderLocation, kGirderLocationCodes, "Girder location");
     w.String(d.m_strGirderLocation);
     w.Float64(d.m_dBridgeWidth, Quantity::Dimension, "Bridge width (ft)");
     w.Float64(d.m_dCurbToCurb, Quantity::Dimension, "Curb-to-curb width (ft)");
@@ -477,8 +477,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dDeckFc, Quantity::Strength, "Deck f'c (ksi)");
     w.Float64(d.m_dDeckDensity, Quantity::Density, "Deck concrete unit weight (kcf)");
     w.StoredFloat64(d.m_dDeckAuxValue);
-    w.Index(d.m_nBeamConcreteType, 0, kConcreteLightweight, "Girder concrete type");
-    w.Index(d.m_nInterfaceSurface, 0, kInterfaceSmooth, "Interface surface");
+    w.Choice(d.m_nBeamConcreteType, kConcreteTypeCodes, "Girder concrete type");
+    w.Choice(d.m_nInterfaceSurface, kInterfaceSurfaceCodes, "Interface surface");
     w.Float64(d.m_dEcFactor, Quantity::Factor, "Ec factor");
     w.Float64(d.m_dBeamEc, Quantity::Strength, "Girder Ec (ksi)");
     w.Float64(d.m_dBeamEci, Quantity::Strength, "Girder Eci (ksi)");
@@ -492,19 +492,17 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dDeckUltimateShrinkage, Quantity::Factor,
               "Ultimate shrinkage of the deck (x 10^-6)");
     w.Flag(d.m_bShrinkageAuxFlag);
-    w.Index(d.m_nStrandType, 0, kStrandTypeCount - 1, "Strand type");
+    w.Choice(d.m_nStrandType, kStrandTypeCodes, "Strand type");
     w.String(d.m_strStrandName);
     w.Float64(d.m_dStrandUnitArea, Quantity::Section, "Strand area (in2)");
     w.Float64(d.m_dStrandDiameter, Quantity::Dimension, "Strand diameter (in)");
     w.Float64(d.m_dStrandFpu, Quantity::Strength, "Strand fpu (ksi)");
-    w.Index(d.m_nStrandKind, 0, kStrandStressRelieved, "Strand kind");
+    w.Choice(d.m_nStrandKind, kStrandKindCodes, "Strand kind");
     w.String(d.m_strStrandKind);
-    w.Index(d.m_nLossMode, 0, kLossesSpecified, "Loss mode");
+    w.Choice(d.m_nLossMode, kLossModeCodes, "Loss mode");
     w.Float64(d.m_dSpecifiedReleaseLoss, Quantity::Factor, "Specified loss at release (percent)");
     w.Float64(d.m_dSpecifiedFinalLoss, Quantity::Factor, "Specified final loss (percent)");
-    // Every design has a loss method (the constructor's too): with none the computed losses
-    // would be none.
-    w.Index(d.m_nLossMethod, kLossStandardSpecs, kLossLrfd6thApproximate, "Loss method");
+    w.Choice(d.m_nLossMethod, kLossMethodCodes, "Loss method");
     w.WholeFlag(d.m_nDeckVolumeToSurfaceMode);
     w.Float64(d.m_dDeckVolumeToSurface, Quantity::Dimension, "Deck volume-to-surface ratio (in)");
     w.Float64(d.m_dDevLengthFactor, Quantity::Factor, "Development length factor");
@@ -514,7 +512,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dTransferAge, Quantity::Age, "Girder age at transfer (days)");
     w.Float64(d.m_dStrandK, Quantity::Factor, "Strand factor k");
     w.Float64(d.m_dStrandFpy, Quantity::Strength, "Strand fpy (ksi)");
-    w.Index(d.m_nStirrupGrade, 0, kBarGradeSpecified, "Stirrup grade");
+    w.Choice(d.m_nStirrupGrade, kBarGradeCodes, "Stirrup grade");
     w.Float64(d.m_dStirrupFy, Quantity::Strength, "Stirrup fy (ksi)");
     w.Float64(d.m_dEcUnitWeight, Quantity::Density, "Unit weight of the Ec equation (kcf)");
     if (w.IsLoading()) {
@@ -525,7 +523,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     }
     w.Float64(d.m_dRebarEs, Quantity::Strength, "Bar modulus Es (ksi)");
     if (w.IsLoading()) d.m_dRebarEs = kRebarEsDefault;
-    w.Index(d.m_nLongitudinalGrade, 0, kBarGradeSpecified, "Longitudinal bar grade");
+    w.Choice(d.m_nLongitudinalGrade, kBarGradeCodes, "Longitudinal bar grade");
     w.Float64(d.m_dLongitudinalFy, Quantity::Strength, "Longitudinal bar fy (ksi)");
 
     // ---- Group 5: impact, factors, stress limits, dead loads
@@ -540,26 +538,26 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor,
               "Strength I wearing-surface factor");
     w.Float64(d.m_dStrengthILiveLoadFactor, Quantity::Factor, "Strength I live-load factor");
-    w.Index(d.m_nReleaseTensionLimit, 0, kReleaseTensionSpecified, "Release tension limit");
+    w.Choice(d.m_nReleaseTensionLimit, kReleaseTensionLimitCodes, "Release tension limit");
     w.Float64(d.m_dReleaseTensionCoef, Quantity::Factor, "Release tension coefficient");
-    w.Index(d.m_nReleaseCompressionLimit, 0, kCompressionSpecified, "Release compression limit");
+    w.Choice(d.m_nReleaseCompressionLimit, kCompressionLimitCodes, "Release compression limit");
     w.Float64(d.m_dReleaseCompressionCoef, Quantity::Factor, "Release compression coefficient");
     w.StoredFloat64(d.m_dAllowReleaseTension);
     w.StoredFloat64(d.m_dAllowReleaseCompression);
-    w.Index(d.m_nFinalTensionLimitAllLoads, 0, kFinalTensionSpecified,
-            "Final tension limit, all loads");
+    w.Choice(d.m_nFinalTensionLimitAllLoads, kFinalTensionLimitCodes,
+             "Final tension limit, all loads");
     w.Float64(d.m_dFinalTensionCoefAllLoads, Quantity::Factor,
               "Final tension coefficient, all loads");
-    w.Index(d.m_nFinalCompressionLimitPermanent, 0, kCompressionSpecified,
-            "Final compression limit, permanent loads");
+    w.Choice(d.m_nFinalCompressionLimitPermanent, kCompressionLimitCodes,
+             "Final compression limit, permanent loads");
     w.Float64(d.m_dFinalCompressionCoefPermanent, Quantity::Factor,
               "Final compression coefficient, permanent loads");
-    w.Index(d.m_nFinalCompressionLimitAllLoads, 0, kCompressionSpecified,
-            "Final compression limit, all loads");
+    w.Choice(d.m_nFinalCompressionLimitAllLoads, kCompressionLimitCodes,
+             "Final compression limit, all loads");
     w.Float64(d.m_dFinalCompressionCoefAllLoads, Quantity::Factor,
               "Final compression coefficient, all loads");
-    w.Index(d.m_nFinalCompressionLimitHalfPermanentLL, 0, kCompressionSpecified,
-            "Final compression limit, live load and half the permanent loads");
+    w.Choice(d.m_nFinalCompressionLimitHalfPermanentLL, kCompressionLimitCodes,
+             "Final compression limit, live load and half the permanent loads");
     w.Float64(d.m_dFinalCompressionCoefHalfPermanentLL, Quantity::Factor,
               "Final compression coefficient, live load and half the permanent loads");
     w.StoredFloat64(d.m_dAllowFinalTensionAllLoads);
@@ -582,9 +580,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dWearingSurfaceLoad, Quantity::Force, "Wearing surface load (klf)");
     w.Float64(d.m_dBarrierLoad, Quantity::Force, "Barrier load (klf)");
     w.Float64(d.m_dOtherCompositeLoad, Quantity::Force, "Other composite dead load (klf)");
-    // A tendon's jacking stress is a fraction of fpy or of fpu (the constructor's design takes
-    // fpy too): with no basis the tendons would carry no force.
-    w.Index(d.m_nPTJackingBasis, kJackingOfFpy, kJackingOfFpu, "Jacking basis");
+    w.Choice(d.m_nPTJackingBasis, kJackingBasisCodes, "Jacking basis");
 
     // ---- Group 6: vehicle 1 (its axle count after its axles) and live-load options
     w.String(d.m_recVehicle1.m_strName);
@@ -592,13 +588,13 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Count(d.m_recVehicle1.m_nAxleCount, kMaxVehicleAxles, decl::kAxleCount, {"Vehicle #", 1});
     WalkVehicleLoads(w, d.m_recVehicle1, 1);
     w.Flag(d.m_bCheckMilitary);
-    w.Index(d.m_nDistFactorMode, 0, kValueSpecified, "Distribution factor mode");
+    w.Choice(d.m_nDistFactorMode, kValueModeCodes, "Distribution factor mode");
     w.Float64(d.m_dUserDfMoment, Quantity::Factor, "Specified distribution factor for moment");
     w.Float64(d.m_dUserDfShear, Quantity::Factor, "Specified distribution factor for shear");
     w.Float64(d.m_dUserDfFatigue, Quantity::Factor, "Specified distribution factor for fatigue");
     w.Float64(d.m_dPedestrianLoad, Quantity::Force, "Pedestrian load (klf)");
     w.Flag(d.m_bComputeRestraintMoments);
-    w.Index(d.m_nVehicle1ImpactMode, 0, kValueSpecified, "Impact mode of vehicle 1");
+    w.Choice(d.m_nVehicle1ImpactMode, kValueModeCodes, "Impact mode of vehicle 1");
     w.Float64(d.m_dVehicle1ImpactSpecified, Quantity::Factor, "Specified impact of vehicle 1");
     w.WholeYesNo(d.m_bCheckSingleLane);
     w.Flag(d.m_bAutoFactors);
@@ -610,13 +606,13 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.Float64(d.m_dStrengthIDeadLoadFactor, Quantity::Factor, "Strength I dead-load factor");
     w.Float64(d.m_dStrengthIWearingSurfaceFactor, Quantity::Factor,
               "Strength I wearing-surface factor");
-    w.Index(d.m_nEcMethod, 0, kEcSpecified, "Ec method");
+    w.Choice(d.m_nEcMethod, kEcMethodCodes, "Ec method");
 
     // ---- Group 7: strand pattern and strand groups
     w.Float64(d.m_dPullFraction, Quantity::Factor, "Pull fraction of the strands");
-    w.Index(d.m_nPatternType, 0, kPatternDraped, "Strand pattern type");
+    w.Choice(d.m_nPatternType, kPatternTypeCodes, "Strand pattern type");
     w.Float64(d.m_dDrapeFraction, Quantity::Factor, "Drape point as a fraction of the span");
-    w.Index(d.m_nDrapePointMode, 0, kDrapeByDistance, "Drape point mode");
+    w.Choice(d.m_nDrapePointMode, kDrapePointModeCodes, "Drape point mode");
     w.Float64(d.m_dDrapePointDistance, Quantity::Length, "Drape point distance (ft)");
     w.Flag(d.m_bDesignIncludeTopStrands);
     w.Float64(d.m_dDesignTopStrandCount, Quantity::Count, "Top strands of the strand design");
@@ -667,11 +663,11 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     // ---- Group 9: other loads and load-table settings
     w.StoredFloat64(d.m_dWearingSurfaceAuxValue);
     w.Float64(d.m_dWearingSurfaceThickness, Quantity::Dimension, "Wearing surface thickness (in)");
-    w.Index(d.m_nBarrierLoadMode, 0, kLoadVariable, "Barrier load mode");
-    w.Index(d.m_nBarrierDistribution, 0, kBarriersFdot, "Barrier distribution");
+    w.Choice(d.m_nBarrierLoadMode, kLoadModeCodes, "Barrier load mode");
+    w.Choice(d.m_nBarrierDistribution, kBarrierDistributionCodes, "Barrier distribution");
     w.Count(d.m_nBarrierCount, kMaxBarriers, decl::kBarrierCount);
     w.Float64(d.m_dBarrierWeight, Quantity::Force, "Barrier weight (klf)");
-    w.Index(d.m_nFwsLoadMode, 0, kLoadVariable, "Wearing surface load mode");
+    w.Choice(d.m_nFwsLoadMode, kLoadModeCodes, "Wearing surface load mode");
     w.Float64(d.m_dFwsPressure, Quantity::Force, "Wearing surface pressure (ksf)");
     w.Count(d.m_nLoadTableSpacingCount, kMaxLoadTableSpacings, "Number of load-table spacings");
     for (int i = 0; i < kLoadTableSpacingSlots; ++i) {  // interleaved
@@ -690,8 +686,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     w.WholeFlag(d.m_anLoadTableModes);
 
     // ---- Group 10: post-tensioning and individual bars
-    w.Index(d.m_nPrestressType, 0, kPostTensioned, "Prestressing type");
-    w.Index(d.m_nTendonLossMode, 0, kLossesSpecified, "Tendon loss mode");
+    w.Choice(d.m_nPrestressType, kPrestressTypeCodes, "Prestressing type");
+    w.Choice(d.m_nTendonLossMode, kLossModeCodes, "Tendon loss mode");
     w.Float64(d.m_dPTSpecifiedReleaseLoss, Quantity::Factor,
               "Specified tendon loss at release (percent)");
     w.Float64(d.m_dPTSpecifiedFinalLoss, Quantity::Factor, "Specified final tendon loss (percent)");
@@ -706,13 +702,13 @@ void WalkDesign(LayoutWalker& w, Design& d) {
              "Bar size of girder bar", "Girder bar #, coordinate #");
     WalkBars(w, d.m_nDeckBarCount, d.m_aDeckBars, "Number of deck bars", "Bar size of deck bar",
              "Deck bar #, coordinate #");
-    w.Index(d.m_nTransformStrandsMode, 0, kTransformAllButLiveLoad, "Strand transformation");
-    w.Index(d.m_nPTStrandType, 0, kStrandTypeCount - 1, "Tendon strand type");
+    w.Choice(d.m_nTransformStrandsMode, kTransformStrandsCodes, "Strand transformation");
+    w.Choice(d.m_nPTStrandType, kStrandTypeCodes, "Tendon strand type");
     w.String(d.m_strPTStrandName);
     w.Float64(d.m_dPTStrandUnitArea, Quantity::Section, "Tendon strand area (in2)");
     w.Float64(d.m_dPTStrandDiameter, Quantity::Dimension, "Tendon strand diameter (in)");
     w.Float64(d.m_dPTStrandFpu, Quantity::Strength, "Tendon strand fpu (ksi)");
-    w.Index(d.m_nPTStrandKind, 0, kStrandStressRelieved, "Tendon strand kind");
+    w.Choice(d.m_nPTStrandKind, kStrandKindCodes, "Tendon strand kind");
     w.String(d.m_strPTStrandKind);
     w.Float64(d.m_dPTStrandEp, Quantity::Strength, "Tendon strand Ep (ksi)");
     w.Float64(d.m_dPTStrandK, Quantity::Factor, "Tendon strand factor k");
@@ -725,19 +721,12 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     WalkVehicleLoads(w, d.m_recVehicle2, 2);
     w.WholeYesNo(d.m_recVehicle2.m_bIncluded);
     w.StoredInt32(d.m_recVehicle2.m_nAuxFlag);
-    w.Index(d.m_nVehicleCombineMode, 0, kCombineNotCombined, "Vehicle combination");
+    w.Choice(d.m_nVehicleCombineMode, kVehicleCombineModeCodes, "Vehicle combination");
     w.StoredInt32(d.m_nVehicleAuxOption);
 
     // ---- Gates: the fields added since 3.0, each with what a file without them gets
     if (w.Reads(kGatePretensionForce)) {
-        w.StoredInt32(d.m_nPretensionEntryMode);
-        w.Require(d.m_nPretensionEntryMode == kEntryStrandPattern ||
-                      d.m_nPretensionEntryMode == kEntryPrestressForce,
-                  [&] {
-                      return "Pretension entry mode is " +
-                             std::to_string(d.m_nPretensionEntryMode) +
-                             ", not 1 (strand pattern) or 999 (force entry).";
-                  });
+        w.Choice(d.m_nPretensionEntryMode, kEntryModeCodes, "Pretension entry mode");
         w.Float64(d.m_dPForceJacking, Quantity::Force, "Jacking force (kip)");
         w.Float64(d.m_dPForceCgEnd, Quantity::Length,
                   "Force entry strand centroid at the girder end (in)");  // end before mid
@@ -751,23 +740,23 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     }
 
     if (w.Reads(kGateAgencyOptions)) {
-        w.Index(d.m_nAgency, 0, kAgencyCount - 1, "Agency");
+        w.Choice(d.m_nAgency, kAgencyCodes, "Agency");
         w.WholeYesNo(d.m_bIncludeStrengthII);
         w.WholeYesNo(d.m_bCheckLowboy);
         w.StoredInt32(d.m_nAnalysisAuxOption);
-        w.Index(d.m_nDeckConcreteType, 0, kConcreteLightweight, "Deck concrete type");
+        w.Choice(d.m_nDeckConcreteType, kConcreteTypeCodes, "Deck concrete type");
         w.WholeYesNo(d.m_recVehicle1.m_bIncluded);
-        w.Index(d.m_nShearMethod, 0, kShearStandardVciVcw, "Shear method");
+        w.Choice(d.m_nShearMethod, kShearMethodCodes, "Shear method");
         w.Float64(d.m_dStrengthIIDeadLoadFactor, Quantity::Factor, "Strength II dead-load factor");
         w.Float64(d.m_dStrengthIIWearingSurfaceFactor, Quantity::Factor,
                   "Strength II wearing-surface factor");
         w.Float64(d.m_dStrengthIILiveLoadFactor, Quantity::Factor, "Strength II live-load factor");
-        w.Index(d.m_nFinalTensionLimitPermanent, 0, kFinalTensionSpecified,
-                "Final tension limit, permanent loads");
+        w.Choice(d.m_nFinalTensionLimitPermanent, kFinalTensionLimitCodes,
+                 "Final tension limit, permanent loads");
         w.Float64(d.m_dFinalTensionCoefPermanent, Quantity::Factor,
                   "Final tension coefficient, permanent loads");
         w.StoredFloat64(d.m_dAllowFinalTensionPermanent);
-        w.Index(d.m_nVehicle2ImpactMode, 0, kValueSpecified, "Impact mode of vehicle 2");
+        w.Choice(d.m_nVehicle2ImpactMode, kValueModeCodes, "Impact mode of vehicle 2");
         w.Float64(d.m_dVehicle2ImpactSpecified, Quantity::Factor, "Specified impact of vehicle 2");
         // The debonding limits follow the agency (files from 3.1 on).
         if (w.IsLoading()) ApplyAgencyDebondLimits(d.m_nAgency, d);
@@ -793,14 +782,14 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         w.WholeYesNo(d.m_bIncludeLoadRating);
         w.WholeYesNo(d.m_bRatingInventory);
         w.WholeYesNo(d.m_bRatingOperating);
-        w.Index(d.m_nEffWidthMethod, 0, kEffWidthUser, "Effective width method");
+        w.Choice(d.m_nEffWidthMethod, kEffWidthMethodCodes, "Effective width method");
         w.Float64(d.m_dUserEffWidth, Quantity::Dimension, "Specified effective width (in)");
         w.Flag(d.m_bIncludeEndBlocks);
         w.Float64(d.m_dEndBlockWidth, Quantity::Dimension, "End block width (in)");
         w.Float64(d.m_dEndBlockLength, Quantity::Dimension, "End block length (ft)");
         w.Float64(d.m_dEndBlockTransition, Quantity::Dimension, "End block transition (ft)");
         w.Flag(d.m_bShearAuxFlag);
-        w.Index(d.m_nFwsWidthBasis, 0, kFwsWidthCurbToCurb, "Wearing surface width basis");
+        w.Choice(d.m_nFwsWidthBasis, kFwsWidthBasisCodes, "Wearing surface width basis");
         w.Float64(d.m_dConcreteUltimateStrain, Quantity::Factor, "Concrete ultimate strain");
         w.Float64(d.m_dLoadModDuctility, Quantity::Factor, "Load modifier for ductility");
         w.Float64(d.m_dLoadModRedundancy, Quantity::Factor, "Load modifier for redundancy");
@@ -863,7 +852,7 @@ void WalkDesign(LayoutWalker& w, Design& d) {
                   "Rupture coefficient, sand-lightweight");
         w.Float32(d.m_fFrAllLightweight, Quantity::Factor, "Rupture coefficient, all-lightweight");
         // A position past the edition list names no edition: refused, as a save refuses it.
-        w.Index(d.m_nSpecEdition, 0, kEditionCount - 1, "Specification edition");
+        w.Choice(d.m_nSpecEdition, kEditionCodes, "Specification edition");
     } else if (w.IsLoading()) {
         d.m_bSectionAuxFlag = d.m_bSectionFlag1;
         d.m_bShearAppendixB5 = d.m_bShearAuxFlag == 0 ? 1 : 0;

@@ -92,9 +92,13 @@ struct LayoutField {
     /// it is (a result every analysis writes again, or one no computation reads).
     bool bounded = false;
     /// The range the layout walk refuses any value outside of, whatever else the file holds: a
-    /// number's bounds, an index's or a count's values; none for a flag, a text or a value carried
-    /// as it is.
+    /// number's bounds, an index's or a count's values, a choice's first and last codes; none for
+    /// a flag, a text or a value carried as it is.
     std::optional<QuantityRange> held;
+    /// For a coded choice, the codes it may hold (declared beside them, model_*.h), which the
+    /// layout walk or a rule between fields refuses any other of; else nullptr.
+    const ChoiceCodes* codes = nullptr;
+    std::string choiceName;  ///< a coded choice's name, as a refusal gives it
 };
 
 /// Bytes of one field in the file, from its encoding alone.

@@ -48,6 +48,17 @@ constexpr bool MayHaveCompositeDeck(const Design& d) {
     return HasCompositeDeck(d) || d.m_nSectionType == kSectionDeckedBulbTee;
 }
 
+/// Whether the analysis takes a composite deck on the girder: the deck entered, but for a decked
+/// bulb-tee, which takes a slice of its top flange as its deck where its decking is above 0 and
+/// below its height (CKordelDoc::AdjustDeckedBulbTee) and is analysed without a deck otherwise,
+/// whatever deck is entered.
+template <class Design>
+constexpr bool AnalysedWithCompositeDeck(const Design& d) {
+    if (d.m_nSectionType != kSectionDeckedBulbTee) return HasCompositeDeck(d);
+    const double t = static_cast<double>(d.m_fDbtTopFlangeThickness);  // in
+    return t > 0.0 && t < d.m_dSectionHeight;
+}
+
 /// The deck as the analysis takes it: the thicknesses, widths, other composite load and concrete
 /// entered for a composite deck; for a girder without one, none: every value 0, whatever the
 /// design holds there.
@@ -117,6 +128,13 @@ constexpr bool StirrupsLaidOut(const Design& d) {
     return d.m_bStirrupLayout != 0;
 }
 
+/// Whether the handling checks run (the stripping, lifting and shipping stresses, the stability
+/// of the hanging girder and of the girder on its truck): either of their switches.
+template <class Design>
+constexpr bool ChecksHandling(const Design& d) {
+    return d.m_bCheckStripping == 1 || d.m_bCheckHandling == 1;
+}
+
 /// Whether the report prints the stresses at release in the stripping table, each station
 /// measured from the girder's end, in place of its release table: the stripping check is on and
 /// the girder is one the stripping check analyses, pretensioned only (a post-tensioned girder
@@ -148,6 +166,17 @@ constexpr bool OverhangsReleaseSupports(const Design& d) {
 template <class Design>
 StressColumns ReleaseTableColumns(const Design& d) {
     return ReleaseColumnsAt(d.m_adStationX, OverhangsReleaseSupports(d));
+}
+
+/// The strand groups the analysis develops and takes, the records of the strand development
+/// that the stages after it read (the transformed sections, the layers of the strain
+/// compatibility): one for a prestress entered as one jacking force, its resultant at the entered
+/// centroids, whose strand pattern and groups take no part; else the groups of the pattern.
+template <class Design>
+constexpr int StrandGroupsDeveloped(const Design& d) {
+    return d.m_nPretensionEntryMode != kEntryStrandPattern
+               ? 1
+               : std::clamp(d.m_nStrandGroupCount, 0, kMaxStrandGroups);
 }
 
 /// Whether the girder is post-tensioned: only then does the analysis take its tendons, their

@@ -27,14 +27,58 @@ inline constexpr int kMaxSegments = 4;
 /// that first code.)
 inline constexpr int kChoiceNotSet = 0;
 
+/// The codes a coded choice of the design may hold, declared once beside the codes themselves
+/// (here and in the model header of each area): the design file's reader, and the library
+/// files' for the choices they share, refuse any other code, and the random designs of the tests
+/// and of the fuzz target draw from these. A code that files hold but no dialog sets (the
+/// kChoiceNotSet of a choice the engine reads as one of its codes) is among them: files hold it.
+struct ChoiceCodes {
+    static constexpr int kMaxCodes = 16;
+    int count = 0;
+    int codes[kMaxCodes] = {};
+    /// The codes as a refusal names them where they leave gaps ("1 (strand pattern) or 999
+    /// (force entry)"); nullptr where they run from the first to the last.
+    const char* words = nullptr;
+
+    /// Every code from `first` to `last`.
+    static constexpr ChoiceCodes From(int first, int last) {
+        ChoiceCodes c;
+        for (int code = first; code <= last; ++code) c.codes[c.count++] = code;
+        return c;
+    }
+    /// The two codes `a` and `b`, which a refusal names by `words`.
+    static constexpr ChoiceCodes Of(int a, int b, const char* words) {
+        ChoiceCodes c;
+        c.codes[c.count++] = a;
+        c.codes[c.count++] = b;
+        c.words = words;
+        return c;
+    }
+
+    constexpr int First() const { return codes[0]; }
+    constexpr int Last() const { return codes[count - 1]; }
+    constexpr bool Holds(int code) const {
+        for (int i = 0; i < count; ++i) {
+            if (codes[i] == code) return true;
+        }
+        return false;
+    }
+};
+
 /// Specification codes of m_nSpecification; the engine takes every value other than
 /// kSpecLrfd as the Standard Specifications.
 inline constexpr int kSpecLrfd = 1;
 inline constexpr int kSpecStandard = 2;
+/// m_nSpecification: 0 and 3 too, which older files hold and which read as the Standard
+/// Specifications.
+inline constexpr ChoiceCodes kSpecificationCodes = ChoiceCodes::From(0, kSpecStandard + 1);
 
 /// Unit systems of m_nUnits (display only; the model is always in US units).
 inline constexpr int kUnitsUS = 1;
 inline constexpr int kUnitsMetric = 2;
+/// m_nUnits. (The constructor's design holds neither, nor a specification: it holds nothing
+/// entered, UnitsFault.)
+inline constexpr ChoiceCodes kUnitCodes = ChoiceCodes::From(kUnitsUS, kUnitsMetric);
 
 /// Report forms of m_nReportForm.
 inline constexpr int kReportShortForm = 1;
@@ -49,6 +93,8 @@ inline constexpr int kSectionChannel = 5;
 inline constexpr int kSectionDeckedBulbTee = 6;
 /// The special type of the section properties dialog, which the section generator never makes.
 inline constexpr int kSectionSpecial = 7;
+/// m_nSectionType: the shapes, and 0 for the design of no section yet.
+inline constexpr ChoiceCodes kSectionTypeCodes = ChoiceCodes::From(kChoiceNotSet, kSectionSpecial);
 
 /// Cross-section type codes of m_nSuperstructureType under LRFD, with the letter of
 /// AASHTO LRFD 6th ed. Table 4.6.2.2.1-1. Any other code is an I-beam on a composite deck, or an
@@ -99,6 +145,10 @@ inline constexpr bool IsStandardSectionType(int code) {
 
 /// m_nSuperstructureType when none is chosen (after a change of the design code).
 inline constexpr int kNoSuperstructureType = 99;
+/// m_nSuperstructureType: a code of the LRFD list, whose codes include the Standard
+/// Specifications' (a design file holds no kNoSuperstructureType).
+inline constexpr ChoiceCodes kCrossSectionTypeCodes =
+    ChoiceCodes::From(kLrfdSpreadBoxClosed, kLrfdSectionTypeCount - 1);
 
 /// True when `specification` (an m_nSpecification value) selects AASHTO LRFD; 0, 2, 3 and every
 /// other value select the Standard Specifications.

@@ -12,39 +12,53 @@ namespace kordel {
 /// m_nBarrierLoadMode and m_nFwsLoadMode: the load as entered, or computed by the load stages.
 inline constexpr int kLoadConstant = 0;
 inline constexpr int kLoadVariable = 1;
+inline constexpr ChoiceCodes kLoadModeCodes = ChoiceCodes::From(kLoadConstant, kLoadVariable);
 
 /// m_nBarrierDistribution: how barriers are shared among the beams.
 inline constexpr int kBarriersEqual = 0;  ///< "Equal"
 inline constexpr int kBarriersPcap = 1;   ///< "PCAP"
 inline constexpr int kBarriersFdot = 2;   ///< "FDOT"
+inline constexpr ChoiceCodes kBarrierDistributionCodes =
+    ChoiceCodes::From(kBarriersEqual, kBarriersFdot);
 
 /// m_nFwsWidthBasis: the width the wearing-surface pressure acts on.
 inline constexpr int kFwsWidthBeamSpacing = 0;  ///< "Beam Spac"
 inline constexpr int kFwsWidthCurbToCurb = 1;   ///< "Curb to Curb"
+inline constexpr ChoiceCodes kFwsWidthBasisCodes =
+    ChoiceCodes::From(kFwsWidthBeamSpacing, kFwsWidthCurbToCurb);
 
 /// m_nVehicleCombineMode: "Combine Vehicles 1 and 2 by:".
 inline constexpr int kCombineGoverning = 0;    ///< "Adopt Governing Results"
 inline constexpr int kCombineOverload = 1;     ///< "LRFD 4.6.2.2.5 (Vehicle 2 is Overload)"
 inline constexpr int kCombineNotCombined = 2;  ///< "Do Not Combine Vehicle Results"
+inline constexpr ChoiceCodes kVehicleCombineModeCodes =
+    ChoiceCodes::From(kCombineGoverning, kCombineNotCombined);
 
 /// m_nVehicle1ImpactMode, m_nVehicle2ImpactMode and m_nDistFactorMode.
 inline constexpr int kValueComputed = 1;
 inline constexpr int kValueSpecified = 2;
+inline constexpr ChoiceCodes kValueModeCodes = ChoiceCodes::From(kChoiceNotSet, kValueSpecified);
 
 /// m_nReleaseTensionLimit.
 inline constexpr int kReleaseTensionCapped = 1;       ///< -0.0948 sqrt(f'ci), at most 0.2 ksi
 inline constexpr int kReleaseTensionBondedSteel = 2;  ///< -0.24 sqrt(f'ci), bonded bars
 inline constexpr int kReleaseTensionSpecified = 3;    ///< "Specify:" the coefficient entered
+inline constexpr ChoiceCodes kReleaseTensionLimitCodes =
+    ChoiceCodes::From(kChoiceNotSet, kReleaseTensionSpecified);
 
 /// m_nFinalTensionLimitAllLoads and m_nFinalTensionLimitPermanent.
 inline constexpr int kFinalTensionNone = 1;               ///< "No tension"
 inline constexpr int kFinalTensionSevereCorrosion = 2;    ///< -0.0948 sqrt(f'c)
 inline constexpr int kFinalTensionModerateCorrosion = 3;  ///< -0.19 sqrt(f'c)
 inline constexpr int kFinalTensionSpecified = 4;          ///< "Specify:" the coefficient entered
+inline constexpr ChoiceCodes kFinalTensionLimitCodes =
+    ChoiceCodes::From(kChoiceNotSet, kFinalTensionSpecified);
 
 /// m_nReleaseCompressionLimit and the three final compression limits.
 inline constexpr int kCompressionBySpecification = 1;  ///< the specification's fraction of f'c
 inline constexpr int kCompressionSpecified = 2;        ///< "Specify:" the fraction entered
+inline constexpr ChoiceCodes kCompressionLimitCodes =
+    ChoiceCodes::From(kChoiceNotSet, kCompressionSpecified);
 
 /// Every stress limit's codes run from kLimitFirstCode to its "Specify:" code, at most
 /// kLimitLastCode (the final tension limits have the most choices).

@@ -13,15 +13,21 @@ inline constexpr int kConcreteNormalWeight = 1;
 inline constexpr int kConcreteSandLightweight = 2;
 inline constexpr int kConcreteAllLightweight = 3;
 inline constexpr int kConcreteLightweight = 4;
+/// m_nBeamConcreteType and m_nDeckConcreteType: the classes, and the 0 of a class not chosen.
+inline constexpr ChoiceCodes kConcreteTypeCodes =
+    ChoiceCodes::From(kChoiceNotSet, kConcreteLightweight);
 
 /// m_nInterfaceSurface: the girder-to-deck interface of the interface shear check.
 inline constexpr int kInterfaceRoughened = 1;
 inline constexpr int kInterfaceSmooth = 2;
+inline constexpr ChoiceCodes kInterfaceSurfaceCodes =
+    ChoiceCodes::From(kChoiceNotSet, kInterfaceSmooth);
 
 /// m_nEcMethod: how the moduli are obtained.
 inline constexpr int kEcBySpecEquation = 1;  ///< "Compute per Spec Eq."
 inline constexpr int kEcByHsFormula = 2;     ///< "Compute using HS formula": 1265 sqrt(f) + 1000
 inline constexpr int kEcSpecified = 3;       ///< "Specify (ksi):" the moduli as entered
+inline constexpr ChoiceCodes kEcMethodCodes = ChoiceCodes::From(kChoiceNotSet, kEcSpecified);
 
 /// m_nDeckVolumeToSurfaceMode: the deck V/S as entered, or computed from the deck (any code other
 /// than kDeckVolumeToSurfaceEntered computes it).
@@ -35,18 +41,23 @@ inline constexpr int kStrandTypeCount = 16;
 inline constexpr int kStrandTypeHalfInch270Lr = 0;         ///< "1: 1/2 in 270 ksi Low-Relax"
 inline constexpr int kStrandTypePointSix270Lr = 4;         ///< "5: 0.6 in 270 ksi Low-Relax"
 inline constexpr int kStrandTypeSevenSixteenths270Lr = 6;  ///< "7: 7/16 in 270 ksi Low-Relax"
+inline constexpr ChoiceCodes kStrandTypeCodes = ChoiceCodes::From(0, kStrandTypeCount - 1);
 
 /// m_nStrandKind and m_nPTStrandKind.
 inline constexpr int kStrandLowRelaxation = 1;
 inline constexpr int kStrandStressRelieved = 2;
+inline constexpr ChoiceCodes kStrandKindCodes =
+    ChoiceCodes::From(kChoiceNotSet, kStrandStressRelieved);
 
 /// m_nStirrupGrade and m_nLongitudinalGrade.
 inline constexpr int kBarGrade60 = 1;
 inline constexpr int kBarGradeSpecified = 2;
+inline constexpr ChoiceCodes kBarGradeCodes = ChoiceCodes::From(kChoiceNotSet, kBarGradeSpecified);
 
 /// m_nLossMode and m_nTendonLossMode.
 inline constexpr int kLossesComputed = 1;
 inline constexpr int kLossesSpecified = 2;
+inline constexpr ChoiceCodes kLossModeCodes = ChoiceCodes::From(kChoiceNotSet, kLossesSpecified);
 
 /// m_nDetailedLossBasis: how the detailed method takes the shrinkage of the deck.
 inline constexpr int kDeckShrinkageSpecEquations = 0;  ///< "Use Spec. Equations": the loss SS
@@ -57,6 +68,10 @@ inline constexpr int kLossStandardSpecs = 1;       ///< "Standard Specs"
 inline constexpr int kLossLrfd3rd = 2;             ///< "LRFD 3rd edition"
 inline constexpr int kLossLrfd6thDetailed = 3;     ///< "LRFD 6th edition detailed"
 inline constexpr int kLossLrfd6thApproximate = 4;  ///< "LRFD 6th edition approximate"
+/// m_nLossMethod: one of the methods in every design (the constructor's too): with none the
+/// computed losses would be none.
+inline constexpr ChoiceCodes kLossMethodCodes =
+    ChoiceCodes::From(kLossStandardSpecs, kLossLrfd6thApproximate);
 
 struct MaterialsModel {
     // ---- Concrete -------------------------------------------------------------------------------

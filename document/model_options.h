@@ -14,16 +14,24 @@ inline constexpr int kTransformNone = 0;            ///< "Don't transform strand
 inline constexpr int kTransformLiveLoad = 1;        ///< "Live load stresses only"
 inline constexpr int kTransformAll = 2;             ///< "All stresses"
 inline constexpr int kTransformAllButLiveLoad = 3;  ///< "All stresses except live load"
+inline constexpr ChoiceCodes kTransformStrandsCodes =
+    ChoiceCodes::From(kTransformNone, kTransformAllButLiveLoad);
 
 /// m_nEffWidthMethod: "Compute effective composite deck width per:".
 inline constexpr int kEffWidthAashto = 0;    ///< "AASHTO (LRFD/STD)"
 inline constexpr int kEffWidthCaltrans = 1;  ///< "Caltrans Art. 4.6.2.6"
 inline constexpr int kEffWidthUser = 2;      ///< "User specified:"
+inline constexpr ChoiceCodes kEffWidthMethodCodes =
+    ChoiceCodes::From(kEffWidthAashto, kEffWidthUser);
 
 /// m_nShearMethod. Any other value computes no vertical shear.
 inline constexpr int kShearLrfdSectional = 1;
 inline constexpr int kShearLrfdSimplified = 2;
 inline constexpr int kShearStandardVciVcw = 3;
+/// m_nShearMethod: one of the methods in every design, which checks its vertical shear (and takes
+/// the depth dv of its interface shear from that check).
+inline constexpr ChoiceCodes kShearMethodCodes =
+    ChoiceCodes::From(kShearLrfdSectional, kShearStandardVciVcw);
 
 /// Entries of m_adCamberMultiplierInput: pairs of a non-composite and a composite value, then the
 /// deck weight of a composite girder.

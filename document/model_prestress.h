@@ -13,22 +13,32 @@ namespace kordel {
 /// m_nPrestressType.
 inline constexpr int kPretensionOnly = 1;  ///< "Pretensioning only"
 inline constexpr int kPostTensioned = 2;   ///< "Post-tensioning + pretensioning"
+/// m_nPrestressType: the two types, and the 0 of a type not chosen, read as pretensioning only.
+inline constexpr ChoiceCodes kPrestressTypeCodes = ChoiceCodes::From(kChoiceNotSet, kPostTensioned);
 
 /// m_nPretensionEntryMode: a strand pattern, or one jacking force with its centroids.
 inline constexpr int kEntryStrandPattern = 1;
 inline constexpr int kEntryPrestressForce = 999;
+inline constexpr ChoiceCodes kEntryModeCodes = ChoiceCodes::Of(
+    kEntryStrandPattern, kEntryPrestressForce, "1 (strand pattern) or 999 (force entry)");
 
 /// m_nPatternType.
 inline constexpr int kPatternStraight = 1;
 inline constexpr int kPatternDraped = 2;
+inline constexpr ChoiceCodes kPatternTypeCodes = ChoiceCodes::From(kChoiceNotSet, kPatternDraped);
 
 /// m_nDrapePointMode.
 inline constexpr int kDrapeByFraction = 1;  ///< "Var:" m_dDrapeFraction of the design span
 inline constexpr int kDrapeByDistance = 2;  ///< "Fix:" m_dDrapePointDistance from the bearing
+inline constexpr ChoiceCodes kDrapePointModeCodes =
+    ChoiceCodes::From(kChoiceNotSet, kDrapeByDistance);
 
 /// m_nPTJackingBasis.
 inline constexpr int kJackingOfFpy = 1;
 inline constexpr int kJackingOfFpu = 2;
+/// m_nPTJackingBasis: one of the two in every design (the constructor's takes fpy): with none the
+/// tendons would carry no force.
+inline constexpr ChoiceCodes kJackingBasisCodes = ChoiceCodes::From(kJackingOfFpy, kJackingOfFpu);
 
 struct PrestressModel {
     // ---- Prestressing type ----------------------------------------------------------------------

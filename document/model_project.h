@@ -19,10 +19,14 @@ inline constexpr int kAgencyND = 4;
 inline constexpr int kAgencyODOT = 5;
 inline constexpr int kAgencyFDOT = 6;
 inline constexpr int kAgencyCount = 7;
+inline constexpr ChoiceCodes kAgencyCodes = ChoiceCodes::From(kAgencyNone, kAgencyCount - 1);
 
 /// m_nGirderLocation. The engine takes any code other than kGirderInterior as an exterior girder.
 inline constexpr int kGirderInterior = 1;
 inline constexpr int kGirderExterior = 2;
+/// m_nGirderLocation: the two locations, and the 0 of a girder not placed yet.
+inline constexpr ChoiceCodes kGirderLocationCodes =
+    ChoiceCodes::From(kChoiceNotSet, kGirderExterior);
 
 struct ProjectModel {
     // ---- Job information ---------------------------------------------------------------

@@ -54,6 +54,9 @@ struct VehicleAxle {
 /// Combination codes of LiveLoadVehicle::m_nCombination and VehicleRecord::m_nCombination.
 inline constexpr int kCombineTruckOrTandemPlusLane = 1;  ///< "(Truck+Lane) OR (Tandem + Lane)"
 inline constexpr int kCombineTruckOrTandemOrLane = 2;    ///< "Truck OR Tandem OR Lane"
+/// The combinations, and the 0 of an empty vehicle slot.
+inline constexpr ChoiceCodes kVehicleCombinationCodes =
+    ChoiceCodes::From(kChoiceNotSet, kCombineTruckOrTandemOrLane);
 
 /// Name of a vehicle slot with no vehicle chosen.
 inline constexpr const char* kNoVehicleName = "NONE";

@@ -14,6 +14,10 @@ namespace kordel {
 /// from the outermost inward.
 inline constexpr int kTemplateFromCentreline = 1;
 inline constexpr int kTemplateFromOutermost = 2;
+/// m_nTemplateLayout: the two layouts, and the 0 of a template never laid out, which counts from
+/// the outermost location.
+inline constexpr ChoiceCodes kTemplateLayoutCodes =
+    ChoiceCodes::From(kChoiceNotSet, kTemplateFromOutermost);
 
 struct SectionModel {
     // ---- Properties and dimensions --------------------------------------------------------------

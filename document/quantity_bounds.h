@@ -77,12 +77,8 @@ inline constexpr std::array<Quantity, kMaxPatternColumns> kTemplateColumnQuantit
     return columns;
 }();
 
-// ---- Integers the design and library files share -------------------------------------------
+// ---- Integers the design and library files share (their coded choices: ChoiceCodes) ----------
 inline constexpr int kMaxWebs = 3;  ///< webs: 1 or 2, 3 for a double tee or channel
-inline constexpr int kLastSectionType = kSectionSpecial;         ///< section shapes 1 to 7
-inline constexpr int kTemplateLayouts = kTemplateFromOutermost;  ///< strand template layouts 1, 2
-/// Combinations of a vehicle's truck, tandem and lane: codes 1 and 2.
-inline constexpr int kVehicleCombinations = kCombineTruckOrTandemOrLane;
 
 /// A number as a message shows it: up to six significant digits, no trailing zeros.
 std::string FormatNumber(double v);

@@ -168,8 +168,8 @@ class RecordWalker {
         Count(n, max, field, place, field.range);
     }
 
-    /// An int32 that indexes an array, counts or codes something: `lo` to `hi`. `what` names it
-    /// in the message, followed by `item` when that is positive.
+    /// An int32 that indexes an array or counts something: `lo` to `hi`. `what` names it in the
+    /// message, followed by `item` when that is positive.
     void Index(int& v, int lo, int hi, const char* what, int item = 0) {
         m_held = QuantityRange{static_cast<double>(lo), static_cast<double>(hi)};
         StoredInt32(v);
@@ -177,6 +177,29 @@ class RecordWalker {
             return FieldName::Item(what, item).Text() + Subject() + " is " + std::to_string(v) +
                    ", outside " + std::to_string(lo) + " to " + std::to_string(hi) + ".";
         });
+    }
+
+    /// An int32 coded choice: one of `codes`. `what` names it in the message, followed by `item`
+    /// when that is positive.
+    void Choice(int& v, const ChoiceCodes& codes, const char* what, int item = 0) {
+        m_held =
+            QuantityRange{static_cast<double>(codes.First()), static_cast<double>(codes.Last())};
+        StoredChoice(v, codes, what, item);
+        Require(codes.Holds(v), [&] {
+            const std::string held = codes.words != nullptr
+                                         ? std::string(", not ") + codes.words
+                                         : ", outside " + std::to_string(codes.First()) + " to " +
+                                               std::to_string(codes.Last());
+            return FieldName::Item(what, item).Text() + Subject() + " is " + std::to_string(v) +
+                   held + ".";
+        });
+    }
+
+    /// An int32 coded choice that a rule between fields holds to its codes (the walk refuses
+    /// nothing of it itself).
+    void StoredChoice(int& v, const ChoiceCodes& codes, const char* what, int item = 0) {
+        m_choice = ChoiceNote{&codes, FieldName::Item(what, item)};
+        StoredInt32(v);
     }
 
     /// Refuses the record (store) or the file (load) unless `ok`, with the text `message()`.
@@ -209,12 +232,20 @@ class RecordWalker {
     }
 
   protected:
+    /// A coded choice as the walk passes it: its codes and its name.
+    struct ChoiceNote {
+        const ChoiceCodes* codes;
+        FieldName name;
+    };
+
     /// Has `note(context, ...)` told of every value the walk passes: its type, the member, for a
     /// text its length, whether it is a number the design uses held within the bounds of its
-    /// quantity, and the range the walk refuses any value outside of whatever else the record
-    /// holds (`held`: a number's bounds, an index's or a count's values; nullptr for none).
+    /// quantity, the range the walk refuses any value outside of whatever else the record holds
+    /// (`held`: a number's bounds, an index's or a count's values, a choice's first and last
+    /// codes; nullptr for none), and for a coded choice its codes (`choice`, else nullptr).
     using Listener = void (*)(void* context, ArchivedType type, const void* member,
-                              std::size_t textLength, bool bounded, const QuantityRange* held);
+                              std::size_t textLength, bool bounded, const QuantityRange* held,
+                              const ChoiceNote* choice);
     void Listen(Listener note, void* context) {
         m_note = note;
         m_context = context;
@@ -225,8 +256,10 @@ class RecordWalker {
 
     void Note(ArchivedType type, const void* member, std::size_t textLength = 0) {
         if (m_note != nullptr)
-            m_note(m_context, type, member, textLength, m_bounding, m_held ? &*m_held : nullptr);
+            m_note(m_context, type, member, textLength, m_bounding, m_held ? &*m_held : nullptr,
+                   m_choice ? &*m_choice : nullptr);
         m_held.reset();
+        m_choice.reset();
     }
 
   private:
@@ -280,6 +313,7 @@ class RecordWalker {
     bool m_deferBounds = false;
     bool m_bounding = false;              ///< the value passing is a number the design uses
     std::optional<QuantityRange> m_held;  ///< the range the value passing is refused outside
+    std::optional<ChoiceNote> m_choice;   ///< the codes of the choice passing
     bool m_storedNumbersOnly = false;     ///< a stored value that is not finite is read as 0
     BoundFault m_deferredBound{nullptr, 0.0, {}};
 };

@@ -161,7 +161,7 @@ void ListDesign(Inventory& t, const CKordelDoc& d) {
     const int tendons = TendonsInUse(d);
     const bool vehicle1 = d.m_recVehicle1.m_bIncluded != 0;
     const bool vehicle2 = d.m_recVehicle2.m_bIncluded != 0;
-    const bool handling = d.m_bCheckStripping == 1 || d.m_bCheckHandling == 1;
+    const bool handling = ChecksHandling(d);
     const bool rating = d.m_bIncludeLoadRating != 0;
     const bool pattern = d.m_nPretensionEntryMode == kEntryStrandPattern;
     const bool laidOut = StirrupsLaidOut(d);

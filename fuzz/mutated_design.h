@@ -41,8 +41,10 @@ enum DesignOption : unsigned {
     kOptionDetension = 1u << 3,  ///< the detensioning check
     kOptionStandard = 1u << 4,   ///< the Standard Specifications in place of LRFD
     kOptionShipUseFc = 1u << 5,  ///< "Use f'c in Shipping Analysis"
+    /// The pretensioning entered as its jacking force and centroids (EnterForce)
+    kOptionForceEntry = 1u << 6,
 };
-inline constexpr unsigned kOptionBits = 6;
+inline constexpr unsigned kOptionBits = 7;
 
 // ---- Numeric inputs ------------------------------------------------------------------------
 
@@ -59,6 +61,15 @@ struct MutableInput {
 };
 
 namespace detail {
+
+/// The code of `codes` nearest to `v`.
+inline int NearestCode(const ChoiceCodes& codes, double v) {
+    int nearest = codes.First();
+    for (int i = 0; i < codes.count; ++i) {
+        if (std::fabs(codes.codes[i] - v) < std::fabs(nearest - v)) nearest = codes.codes[i];
+    }
+    return nearest;
+}
 
 /// The design span `S` (ft) with every length that follows it: the girder and release lengths
 /// keep their overhangs, the spans of a chain and the segments of a spliced girder scale alike,
@@ -115,7 +126,7 @@ inline void SetStrand(CKordelDoc& d, double db) {
 /// The edition at position `e` of the list (rounded) with the design code Project Settings gives
 /// it, and, for an edition other than the design's, that code's default factors.
 inline void SetEdition(CKordelDoc& d, double e) {
-    const int edition = static_cast<int>(std::lround(e));
+    const int edition = NearestCode(kEditionCodes, e);
     if (edition == d.m_nSpecEdition) return;
     d.m_nSpecEdition = edition;
     d.m_nSpecification = CodeEdition::OfEdition(edition).Specification();
@@ -204,7 +215,7 @@ inline void SetBeams(CKordelDoc& d, double n) {
 /// The girder's location (rounded: 1 interior, 2 exterior), with the deck width and de Geometry
 /// gives a girder there.
 inline void SetLocation(CKordelDoc& d, double location) {
-    d.m_nGirderLocation = static_cast<int>(std::lround(location));
+    d.m_nGirderLocation = NearestCode(kGirderLocationCodes, location);
     FollowDeckWidth(d);
     FollowDe(d);
 }
@@ -212,7 +223,7 @@ inline void SetLocation(CKordelDoc& d, double location) {
 /// The loss method (rounded): a post-tensioned girder takes none of the LRFD 6th edition's,
 /// which Materials greys out for it.
 inline void SetLossMethod(CKordelDoc& d, double m) {
-    const int method = static_cast<int>(std::lround(m));
+    const int method = NearestCode(kLossMethodCodes, m);
     if (LossMethodFault(d.m_nPrestressType, method)) return;
     d.m_nLossMethod = method;
 }
@@ -261,11 +272,25 @@ constexpr MutableInput Member(const char* name, double lo, double hi) {
             [](CKordelDoc& d, double v) { d.*member = v; }};
 }
 
-/// An integer member of the document (a count or a choice) as an input: the value rounded.
-template <auto member>
-constexpr MutableInput Whole(const char* name, double lo, double hi) {
-    return {name, lo, hi, [](const CKordelDoc& d) { return static_cast<double>(d.*member); },
-            [](CKordelDoc& d, double v) { d.*member = static_cast<int>(std::lround(v)); }};
+/// A coded choice of the document (`member`, one of `codes`) as an input: its first to its last
+/// code, the value taken as the nearest code.
+template <auto member, const ChoiceCodes& codes>
+constexpr MutableInput Choice(const char* name) {
+    return {name, static_cast<double>(codes.First()), static_cast<double>(codes.Last()),
+            [](const CKordelDoc& d) { return static_cast<double>(d.*member); },
+            [](CKordelDoc& d, double v) { d.*member = NearestCode(codes, v); }};
+}
+
+/// The pretensioning entered as one jacking force with its centroids, as "P-Force" of
+/// Prestressing (Pretensioning) takes it: the force the pattern's strands are jacked to (each of
+/// the strand's area at the pull fraction of fpu), at the pattern's centroids at the girder end
+/// and at midspan. The pattern stays as it was, out of use.
+inline void EnterForce(CKordelDoc& d) {
+    d.m_nPretensionEntryMode = kEntryPrestressForce;
+    d.m_dPForceJacking =
+        d.m_nStrandCount * d.m_dStrandUnitArea * d.m_dPullFraction * d.m_dStrandFpu;  // kip
+    d.m_dPForceCgEnd = d.m_dStrandCgEnd;
+    d.m_dPForceCgMid = d.m_dStrandCgMid;
 }
 
 /// A pair of nearly equal values set by `set` from their relative difference.
@@ -292,15 +317,16 @@ inline const MutableInput kMutableInputs[] = {
     {"beams", 3, 12, [](const CKordelDoc& d) { return double(d.m_nBeams); }, detail::SetBeams},
     {"design lanes", 1, 4, [](const CKordelDoc& d) { return double(d.m_nLanes); },
      detail::SetLanes},
-    {"girder location (1 interior, 2 exterior)", 1, 2,
-     [](const CKordelDoc& d) { return double(d.m_nGirderLocation); }, detail::SetLocation},
+    {"girder location (1 interior, 2 exterior)", kGirderLocationCodes.First(),
+     kGirderLocationCodes.Last(), [](const CKordelDoc& d) { return double(d.m_nGirderLocation); },
+     detail::SetLocation},
     {"girder f'c, ksi", 4, 15, [](const CKordelDoc& d) { return d.m_dBeamFc; }, detail::SetFc},
     {"girder f'ci, ksi", 3, 10, [](const CKordelDoc& d) { return d.m_dBeamFci; }, detail::SetFci},
     detail::Member<&CKordelDoc::m_dDeckFc>("deck f'c, ksi", 3, 8),
     detail::Member<&CKordelDoc::m_dBeamDensity>("girder density, kcf", 0.09, 0.16),
     detail::Member<&CKordelDoc::m_dDeckDensity>("deck density, kcf", 0.09, 0.16),
-    detail::Whole<&CKordelDoc::m_nBeamConcreteType>("girder concrete class", 1, 4),
-    detail::Whole<&CKordelDoc::m_nDeckConcreteType>("deck concrete class", 1, 4),
+    detail::Choice<&CKordelDoc::m_nBeamConcreteType, kConcreteTypeCodes>("girder concrete class"),
+    detail::Choice<&CKordelDoc::m_nDeckConcreteType, kConcreteTypeCodes>("deck concrete class"),
     detail::Member<&CKordelDoc::m_dRelativeHumidity>("relative humidity, %", 30, 100),
     detail::Member<&CKordelDoc::m_dTransferAge>("age at transfer, days", 0.5, 7),
     detail::Member<&CKordelDoc::m_dAgeAtDeckCasting>("age at deck casting, days", 20, 180),
@@ -308,15 +334,19 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dUltimateCreep>("ultimate creep coefficient", 1, 3),
     detail::Member<&CKordelDoc::m_dBeamUltimateShrinkage>("girder ultimate shrinkage, x 10^6", 200,
                                                           900),
-    {"loss method", 1, 4, [](const CKordelDoc& d) { return double(d.m_nLossMethod); },
-     detail::SetLossMethod},
+    {"loss method", kLossMethodCodes.First(), kLossMethodCodes.Last(),
+     [](const CKordelDoc& d) { return double(d.m_nLossMethod); }, detail::SetLossMethod},
     {"strand diameter, in", 0.5, 0.7, [](const CKordelDoc& d) { return d.m_dStrandDiameter; },
      detail::SetStrand},
     detail::Member<&CKordelDoc::m_dPullFraction>("pull fraction", 0.6, 0.75),
     detail::Member<&CKordelDoc::m_dDrapeFraction>("drape point, fraction of the span", 0.2, 0.5),
-    detail::Whole<&CKordelDoc::m_nTransformStrandsMode>("transform strands mode", 0, 3),
-    detail::Whole<&CKordelDoc::m_nShearMethod>("shear method", 1, 3),
-    {"specification edition index", 0, kEditionCount - 1,
+    detail::Member<&CKordelDoc::m_dPForceJacking>("force entry jacking force, kip", 200, 2500),
+    detail::Member<&CKordelDoc::m_dPForceCgEnd>("force entry centroid at the end, in", 2, 30),
+    detail::Member<&CKordelDoc::m_dPForceCgMid>("force entry centroid at midspan, in", 2, 30),
+    detail::Choice<&CKordelDoc::m_nTransformStrandsMode, kTransformStrandsCodes>(
+        "transform strands mode"),
+    detail::Choice<&CKordelDoc::m_nShearMethod, kShearMethodCodes>("shear method"),
+    {"specification edition index", kEditionCodes.First(), kEditionCodes.Last(),
      [](const CKordelDoc& d) { return double(d.m_nSpecEdition); }, detail::SetEdition},
     detail::Member<&CKordelDoc::m_dPedestrianLoad>("pedestrian load, klf", 0, 0.5),
     detail::Member<&CKordelDoc::m_dBarrierLoad>("barrier load, klf", 0, 1.0),
@@ -380,11 +410,19 @@ struct InputValue {
     double value;  ///< clamped to the input's range when applied
 };
 
-/// An example design, its options and the values of the inputs that change, in order.
+/// A coded choice, by its name in CodedChoices, and the code it takes.
+struct ChoiceValue {
+    std::string choice;
+    int code;
+};
+
+/// An example design, its options, the values of the inputs that change and the coded choices
+/// made, in order.
 struct MutatedDesign {
     int example = 1;  ///< 1 to 4
     unsigned options = 0;
     std::vector<InputValue> values;
+    std::vector<ChoiceValue> choices = {};
 };
 
 /// The input named `name`, or nullptr.
@@ -418,10 +456,62 @@ inline void BuildExample(CKordelDoc& doc, int example, unsigned options) {
     if (options & kOptionDetension) doc.m_bDetensioningAnalysis = 1;
     if (options & kOptionStandard) detail::SetEdition(doc, kEditionStandardSpecs);
     if (options & kOptionShipUseFc) doc.m_bShipUseFc = 1;
+    if (options & kOptionForceEntry) detail::EnterForce(doc);
+}
+
+/// Whether the design file takes `doc`: the save's checks, the reader's, pass.
+inline bool Saves(const CKordelDoc& doc) {
+    try {
+        design_file::WriteDesign(doc, kDesignFileVersion);
+    } catch (const platform::ArchiveError&) {
+        return false;
+    }
+    return true;
+}
+
+/// A coded choice of the design file: its name (as its refusal gives it), its codes and where
+/// its member lies in a document.
+struct CodedChoice {
+    std::string name;
+    const ChoiceCodes* codes;
+    std::ptrdiff_t offset;  ///< bytes from the start of the document
+
+    int& In(CKordelDoc& doc) const {
+        return *reinterpret_cast<int*>(reinterpret_cast<char*>(&doc) + offset);
+    }
+};
+
+/// The coded choices the design file of every design holds (those of a counted record, the
+/// rating vehicles' combinations, left out), in file order.
+inline const std::vector<CodedChoice>& CodedChoices() {
+    static const std::vector<CodedChoice> choices = [] {
+        std::vector<CodedChoice> list;
+        auto doc = CKordelDoc::CreateObject();
+        doc->BuildExampleDesign(1);
+        for (const design_file::LayoutField& f :
+             design_file::DescribeLayout(*doc, kDesignFileVersion)) {
+            if (f.codes == nullptr) continue;
+            list.push_back(
+                {f.choiceName, f.codes,
+                 static_cast<const char*>(f.member) - reinterpret_cast<const char*>(doc.get())});
+        }
+        return list;
+    }();
+    return choices;
+}
+
+/// The coded choice named `name`, or nullptr.
+inline const CodedChoice* ChoiceNamed(const std::string& name) {
+    for (const CodedChoice& c : CodedChoices()) {
+        if (c.name == name) return &c;
+    }
+    return nullptr;
 }
 
 /// Builds `m` into `doc` (a new document): the example with its options, then each value in
-/// order. False when a value names no input.
+/// order, then each coded choice; a code that makes a design the save refuses is not taken, as
+/// the dialog's OK would not take it. False when a value names no input, or a choice none of
+/// the file.
 inline bool Build(CKordelDoc& doc, const MutatedDesign& m) {
     BuildExample(doc, m.example, m.options);
     for (const InputValue& v : m.values) {
@@ -429,22 +519,34 @@ inline bool Build(CKordelDoc& doc, const MutatedDesign& m) {
         if (!in) return false;
         ApplyValue(doc, *in, v.value);
     }
+    for (const ChoiceValue& c : m.choices) {
+        const CodedChoice* choice = ChoiceNamed(c.choice);
+        if (choice == nullptr) return false;
+        int& member = choice->In(doc);
+        const int before = member;
+        member = c.code;
+        if (!Saves(doc)) member = before;
+    }
     return true;
 }
 
-/// A mutated design drawn from `rng`: an example, options, and one to four inputs, each at a
-/// value anywhere in its range.
+/// A mutated design drawn from `rng`: an example, options, one to four inputs, each at a value
+/// anywhere in its range, and up to two coded choices, each at one of its codes.
 inline MutatedDesign RandomDesign(std::mt19937& rng) {
-    const auto pick = [&rng](std::uint32_t n) { return static_cast<int>(rng() % n); };
+    const auto pick = [&rng](std::size_t n) { return static_cast<int>(rng() % n); };
     MutatedDesign m;
     m.example = 1 + pick(4);
     m.options = static_cast<unsigned>(rng()) & ((1u << kOptionBits) - 1);
     const int changes = 1 + pick(4);
     for (int k = 0; k < changes; ++k) {
-        const MutableInput& in =
-            kMutableInputs[pick(static_cast<std::uint32_t>(kMutableInputCount))];
+        const MutableInput& in = kMutableInputs[pick(kMutableInputCount)];
         const double u = static_cast<double>(rng()) / 4294967296.0;  // 0 to 1
         m.values.push_back({in.name, in.lo + (in.hi - in.lo) * u});
+    }
+    const int choices = pick(3);
+    for (int k = 0; k < choices; ++k) {
+        const CodedChoice& c = CodedChoices()[pick(CodedChoices().size())];
+        m.choices.push_back({c.name, c.codes->codes[pick(c.codes->count)]});
     }
     return m;
 }
@@ -457,7 +559,16 @@ inline std::string Describe(const MutatedDesign& m) {
         std::snprintf(value, sizeof value, "%.17g", m.values[i].value);
         text += (i ? ", {\"" : "{\"") + std::string(m.values[i].input) + "\", " + value + "}";
     }
-    return text + "}}";
+    text += "}";
+    if (!m.choices.empty()) {
+        text += ", {";
+        for (std::size_t i = 0; i < m.choices.size(); ++i) {
+            text += (i ? ", {\"" : "{\"") + m.choices[i].choice + "\", " +
+                    std::to_string(m.choices[i].code) + "}";
+        }
+        text += "}";
+    }
+    return text + "}";
 }
 
 // ---- The stored numbers of a design file, mutated -------------------------------------------
@@ -478,12 +589,14 @@ inline void ApplyVariant(CKordelDoc& doc, int variant) {
     if (variant == kVariantMetric) doc.m_nUnits = kUnitsMetric;
 }
 
-/// A number of the design file: where its bytes start, how it is held and the member it is
-/// read into.
+/// A number of the design file: where its bytes start, how it is held, the member it is read
+/// into and, for a coded choice, its codes and name.
 struct StoredNumber {
     std::size_t offset;
     design_file::FieldType type;
     const void* member;
+    const ChoiceCodes* codes = nullptr;
+    std::string choiceName;
 };
 
 /// The numbers the file of `doc` stores, in file order.
@@ -492,7 +605,7 @@ inline std::vector<StoredNumber> StoredNumbers(const CKordelDoc& doc) {
     std::size_t offset = 0;
     for (const design_file::LayoutField& f : design_file::DescribeLayout(doc, kDesignFileVersion)) {
         if (f.type != design_file::FieldType::String && f.member != nullptr)
-            numbers.push_back({offset, f.type, f.member});
+            numbers.push_back({offset, f.type, f.member, f.codes, f.choiceName});
         offset += design_file::FieldWidth(f);
     }
     return numbers;
@@ -656,12 +769,12 @@ inline std::string Describe(const FileMutation& m) {
         char line[200];
         if (c.field >= numbers.size() || bytes.empty()) continue;
         const StoredNumber& n = numbers[c.field];
+        const std::string name = n.codes != nullptr ? n.choiceName : StoredName(*doc, n.member);
         std::snprintf(line, sizeof line,
                       "\n  field %zu (byte %zu of the document%s%s) = %.17g, was %.17g", c.field,
                       static_cast<std::size_t>(static_cast<const char*>(n.member) -
                                                reinterpret_cast<const char*>(doc.get())),
-                      StoredName(*doc, n.member).empty() ? "" : ", ",
-                      StoredName(*doc, n.member).c_str(), c.value, StoredValue(bytes, n));
+                      name.empty() ? "" : ", ", name.c_str(), c.value, StoredValue(bytes, n));
         text += line;
     }
     return text;

@@ -1,17 +1,19 @@
 // Mutates the numbers of a valid design, not its bytes at random: the input chooses an example
-// design, the options that switch whole checks on, a variant (the Standard Specifications, the
-// LRFD 7th edition, metric units), a few numeric inputs changed as the dialogs change them (a
-// scale of the example's value, any value in the input's range, its ends or zero), and then any
-// of the numbers its design file stores, each written over in the saved file: anywhere in the
-// range of its field or at its ends, just beyond them, 0, -1, a scale or the negative of what it
-// held, a huge or tiny number, infinite or no number at all. The file is opened as the program
-// opens one, and a design that opens is analysed and must be a girder (AnalyseHeldToInvariants:
-// no message during the analysis, every invariant of engine/checks/girder_invariants.h), and every
-// line of its page header, text report and girder summary, in both forms and both unit systems,
-// must hold only finite numbers with at most twelve digits before the decimal point, and no
-// stress block or shear depth may be one no section can have (StrengthProblem). A finding prints
-// the mutation, from which a row of the replay tables of tests/fuzz/mutated_design_test.cpp is
-// written.
+// design, the options that switch whole checks on (and the force entry of the pretensioning), a
+// variant (the Standard Specifications, the LRFD 7th edition, metric units), a few numeric inputs
+// changed as the dialogs change them (a scale of the example's value, any value in the input's
+// range, its ends or zero; a choice takes the code nearest), and then any of the numbers its design
+// file stores, each written over in the saved file: anywhere in the range of its field (any of
+// its codes for a coded choice) or at its ends, just beyond them, 0, -1, a scale or the negative
+// of what it held, a huge or tiny number, infinite or no number at all. A third of the numbers
+// changed are coded choices, each given one of its codes (ChoiceCodes, declared beside them). The
+// file is opened as the program opens one, and a design that opens is analysed and must be a girder
+// (AnalyseHeldToInvariants: no message during the analysis, every invariant of
+// engine/checks/girder_invariants.h), and every line of its page header, text report and girder
+// summary, in both forms and both unit systems, must hold only finite numbers with at most twelve
+// digits before the decimal point, and no stress block or shear depth may be one no section can
+// have (StrengthProblem). A finding prints the mutation, from which a row of the replay tables of
+// tests/fuzz/mutated_design_test.cpp is written.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -54,7 +56,8 @@ double NewValue(FuzzedDataProvider& in, const kordel::fuzz::MutableInput& input,
 
 /// How a mutation picks the new value of a stored number.
 enum class StoredPick : std::uint8_t {
-    Anywhere,  ///< in the field's range (a scale of the value where no field ranges it)
+    Anywhere,  ///< one of a choice's codes, else in the field's range (a scale of the value where
+               ///< no field ranges it)
     LowEnd,    ///< the range's ends
     HighEnd,
     BelowRange,  ///< just beyond them
@@ -71,6 +74,11 @@ enum class StoredPick : std::uint8_t {
     Infinite,
     Count
 };
+
+/// One of `codes`.
+double Code(FuzzedDataProvider& in, const kordel::ChoiceCodes& codes) {
+    return codes.codes[in.ConsumeIntegralInRange(0, codes.count - 1)];
+}
 
 /// The range a dialog gives each stored number that it takes, by member.
 using Ranges = std::unordered_map<const void*, platform::NumberRange>;
@@ -95,6 +103,7 @@ double NewStoredValue(FuzzedDataProvider& in, const StoredNumber& n, double curr
         in.ConsumeIntegralInRange<int>(0, static_cast<int>(StoredPick::Count) - 1));
     switch (pick) {
         case StoredPick::Anywhere:
+            if (n.codes != nullptr) return Code(in, *n.codes);
             if (!ranged) return current * std::exp2(in.ConsumeFloatingPointInRange(-3.0, 3.0));
             return in.ConsumeFloatingPointInRange(range.min, range.max);
         case StoredPick::LowEnd:
@@ -178,13 +187,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ApplyVariant(*built, m.variant);
 
-    // The stored numbers to change: those a dialog takes where the design puts them in use, or
-    // any number of the file.
+    // The stored numbers to change: those a dialog takes where the design puts them in use, the
+    // coded choices, or any number of the file.
     const std::vector<StoredNumber> numbers = StoredNumbers(*built);
     std::vector<std::size_t> inUse;
+    std::vector<std::size_t> choices;
     {
         std::unordered_map<const void*, std::size_t> index;
-        for (std::size_t i = 0; i < numbers.size(); ++i) index.emplace(numbers[i].member, i);
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            index.emplace(numbers[i].member, i);
+            if (numbers[i].codes != nullptr) choices.push_back(i);
+        }
         for (const kordel::RangedValue& v : RangedValues(*built, kordel::RangeScope::InUse)) {
             const auto found = index.find(v.member);
             if (found != index.end()) inUse.push_back(found->second);
@@ -198,13 +211,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Ranges ranges = RangesOf(*built);
     const int changes = in.ConsumeIntegralInRange(1, 6);
+    const auto among = [&in](const std::vector<std::size_t>& fields) {
+        return fields[in.ConsumeIntegralInRange<std::size_t>(0, fields.size() - 1)];
+    };
     for (int k = 0; k < changes && in.remaining_bytes() > 0; ++k) {
-        const bool anyNumber = inUse.empty() || in.ConsumeBool();
+        enum class Among { Any, InUse, Choices };
+        Among kind = in.PickValueInArray({Among::Any, Among::InUse, Among::Choices});
+        if ((kind == Among::InUse && inUse.empty()) || (kind == Among::Choices && choices.empty()))
+            kind = Among::Any;
         const std::size_t field =
-            anyNumber ? in.ConsumeIntegralInRange<std::size_t>(0, numbers.size() - 1)
-                      : inUse[in.ConsumeIntegralInRange<std::size_t>(0, inUse.size() - 1)];
+            kind == Among::Any     ? in.ConsumeIntegralInRange<std::size_t>(0, numbers.size() - 1)
+            : kind == Among::InUse ? among(inUse)
+                                   : among(choices);
         const double value =
-            NewStoredValue(in, numbers[field], StoredValue(bytes, numbers[field]), ranges);
+            kind == Among::Choices
+                ? Code(in, *numbers[field].codes)
+                : NewStoredValue(in, numbers[field], StoredValue(bytes, numbers[field]), ranges);
         WriteStored(bytes, numbers[field], value);
         m.changes.push_back({field, value});
     }

@@ -27,7 +27,7 @@ void WalkSectionRecordCore(RecordWalker& w, SectionLibRecord& r, int templateVal
                       row + 1);
         }
     }
-    w.Index(r.m_nSectionType, 0, kLastSectionType, "Section type");
+    w.Choice(r.m_nSectionType, kSectionTypeCodes, "Section type");
     w.Float64(r.m_dWebLocation, Quantity::Length, "Web location (in)");
     w.Count(r.m_nOutlinePointCount, kMaxOutlinePoints, decl::kOutlinePoints);
     w.Count(r.m_nVoidPointCount, kMaxOutlinePoints, decl::kVoidPoints);
@@ -52,7 +52,7 @@ void WalkGeneratorAndLayout(RecordWalker& w, SectionLibRecord& r) {
     }
     w.Count(r.m_nTemplateColumnCount, kMaxTemplateLocations, decl::kTemplateColumns,
             "Strand template");
-    w.Index(r.m_nTemplateLayout, 0, kTemplateLayouts, "Strand template layout");
+    w.Choice(r.m_nTemplateLayout, kTemplateLayoutCodes, "Strand template layout");
 }
 
 }  // namespace kordel

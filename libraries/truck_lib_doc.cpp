@@ -112,7 +112,7 @@ void WalkTruckLibRecord(RecordWalker& w, TruckLibRecord& r) {
     w.Float64(r.m_dTandemAxle1, Quantity::Force, decl::kTandemAxle1, "");
     w.Float64(r.m_dTandemAxle2, Quantity::Force, decl::kTandemAxle2, "");
     w.Float64(r.m_dTandemSpacing, Quantity::Dimension, decl::kTandemSpacing, "");
-    w.Index(r.m_nCombination, 0, kVehicleCombinations, "Load combination");
+    w.Choice(r.m_nCombination, kVehicleCombinationCodes, "Load combination");
     RequireVehicleRules(r);
 }
 

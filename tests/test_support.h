@@ -20,6 +20,7 @@
 
 namespace kordel::test {
 
+using platform_test::kUnderSanitizers;
 using platform_test::PrintfText;
 
 /// Example design `n` (1 to 4) as its builder writes it, not analysed.

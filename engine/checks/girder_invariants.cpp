@@ -178,7 +178,7 @@ Broken StationsOutOfPlace(const CKordelDoc& d) {
         return Break(d, "the left bearing on the girder", d.m_dEndDistance);
     if (!(to >= L - kLengthTolerance))
         return Break(d, "the right bearing on the girder", d.m_dEndDistanceRight);
-    const bool handling = d.m_bCheckStripping == 1 || d.m_bCheckHandling == 1;
+    const bool handling = ChecksHandling(d);
     const bool draped = IsDraped(d);
     for (int i = 0; i < kStationCount; ++i) {
         const bool handlingStation = i >= kStationLeftLift && i <= kStationRightShip;
@@ -410,7 +410,9 @@ Broken ReactionsNotTheLoads(const CKordelDoc& d) {
         const std::pair<int, double> composite[] = {
             {kSpanBarrier, d.m_dBarrierLoad},
             {kSpanWearingSurface, d.m_dWearingSurfaceLoad},
-            {kSpanOtherComposite, DeckOf(d).otherComposite},
+            // The design's deck, restored after the analysis: the other composite load where
+            // the analysis took a deck.
+            {kSpanOtherComposite, AnalysedWithCompositeDeck(d) ? d.m_dOtherCompositeLoad : 0.0},
         };
         for (const auto& [value, w] : composite) {
             if (w == 0) continue;

@@ -53,7 +53,7 @@ void CKordelDoc::BuildSteelLayers() {
             layer.m_adPrestress[i] = rec[kDevStress + i];
         }
     };
-    const int nGroups = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
+    const int nGroups = StrandGroupsDeveloped(*this);
     const int strandKind = m_dStrandFpu == 250.0 ? kLayerStrand250 : kLayerStrand;
     for (int g = 0; g < nGroups; ++g) addDeveloped(m_aStrandRowDevelopment[g], strandKind);
     // The development routine fills the tendon records of a post-tensioned design only.

@@ -82,7 +82,7 @@ void CKordelDoc::RunAnalysis() {
         RunStage(AnalysisStage::ComputeLoadRating, &CKordelDoc::ComputeLoadRating);
     }
     RunStage(AnalysisStage::ShowDesignStatus, &CKordelDoc::ShowDesignStatus);
-    if (m_bCheckStripping == 1 || m_bCheckHandling == 1) {
+    if (ChecksHandling(*this)) {
         RunStage(AnalysisStage::CheckStripping, &CKordelDoc::CheckStripping);
         RunStage(AnalysisStage::CheckLifting, &CKordelDoc::CheckLifting);
         RunStage(AnalysisStage::CheckShipping, &CKordelDoc::CheckShipping);

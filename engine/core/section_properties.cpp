@@ -271,7 +271,7 @@ void ComputeStationSections(CKordelDoc& d, int i, const SectionGeometry& g,
     sections.SetOverlayModulus(kSectionCaseOverlay);
 
     // Cases 3 and 4: the strand groups and tendons transformed into the girder.
-    const int nGroups = std::clamp(d.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    const int nGroups = StrandGroupsDeveloped(d);
     const int nTendons = TendonsInUse(d);
     int nSteel = 0;
     for (int gr = 0; gr < nGroups; ++gr) {

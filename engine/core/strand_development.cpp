@@ -109,7 +109,7 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
     forceResultant[kGroupElevationEnd] = m_dPForceCgEnd;    // in
     forceResultant[kGroupElevationDrape] = m_dPForceCgMid;  // in
     if (forceEntry) groups = &forceResultant;
-    const int nGroups = forceEntry ? 1 : std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
+    const int nGroups = StrandGroupsDeveloped(*this);
     const int nTendons = TendonsInUse(*this);
     const int nSegments = std::clamp(m_nSegments, 0, kMaxSegmentSlots);
     // A one-piece girder is one segment of length G: the drape and the debonding apply. Only a

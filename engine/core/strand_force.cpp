@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "engine/core/prestress_messages.h"
@@ -74,7 +75,7 @@ void CKordelDoc::ComputeStrandForceReduction() {
     forceResultant[kGroupElevationEnd] = m_dPForceCgEnd;    // in
     forceResultant[kGroupElevationDrape] = m_dPForceCgMid;  // in
     const StrandGroup* groups = forceEntry ? &forceResultant : m_aStrandGroup;
-    const int nGroups = forceEntry ? 1 : std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
+    const int nGroups = StrandGroupsDeveloped(*this);
     // The reports and the drape-dependent checks (the drape angle, the hold-down force, Vp of the
     // shear check, the splitting zone) print and use these centroids, so they are those of the
     // prestress analysed: the entered ones of a jacking force, else those of the strand pattern,

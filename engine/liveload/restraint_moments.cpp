@@ -122,10 +122,20 @@ RestraintInputs RestraintInputsOf(const CKordelDoc& d) {
     in.Ic = d.m_adInertiaAtStation[kStationMidspan][kSectionCaseOverlay];
 
     in.Ap1 = d.m_dStrandUnitArea;
-    // The strands of the groups, as the prestress stages after this one count them: not a count
-    // a dialog or a design tool left from the rows before this analysis.
-    in.Aps = StrandsInGroups(d.m_aStrandGroup, d.m_nStrandGroupCount) * in.Ap1;
     in.fpi = d.m_dPullFraction * d.m_dStrandFpu * 1000.0;
+    if (d.m_nPretensionEntryMode != kEntryStrandPattern) {
+        // A prestress entered as one jacking force is the strands it stands for, Pj over the
+        // force of one strand at the pull stress, all at the entered centroids (draped between
+        // the end and midspan, as the strand stages take it): the strand pattern takes no part.
+        const double perStrand = in.fpi * in.Ap1 / 1000.0;  // kip
+        const double n = perStrand != 0.0 ? d.m_dPForceJacking / perStrand : 0.0;
+        in.pc = {.nd = n, .ye = d.m_dPForceCgEnd, .ym = d.m_dPForceCgMid, .ycg = d.m_dPForceCgMid};
+        in.Aps = n * in.Ap1;
+    } else {
+        // The strands of the groups, as the prestress stages after this one count them: not a
+        // count a dialog or a design tool left from the rows before this analysis.
+        in.Aps = StrandsInGroups(d.m_aStrandGroup, d.m_nStrandGroupCount) * in.Ap1;
+    }
     in.e = in.yb - in.pc.ycg;
     in.ec = in.ybc - in.pc.ycg;
     in.phiu = d.m_dUltimateCreep;

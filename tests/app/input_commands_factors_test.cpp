@@ -713,6 +713,36 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
     }
 }
 
+// A section given by its properties alone, with Iyy to be worked out: the handling checks, which
+// take Iyy, are not switched on; the girder is checked once Iyy is entered.
+TEST_F(FactorCommandTest, HandlingOkRefusesChecksOfAGirderWithNoWeakAxis) {
+    CKordelDoc& doc = *Doc();
+    doc.m_nOutlinePointCount = 0;
+    doc.m_dSectionIyy = 0;
+    doc.m_bCheckStripping = doc.m_bCheckHandling = 0;
+    host.ClearMessages();
+    Run(ID_INPUT_STRIPPING_HANDLING, [](DialogDriver& d) {
+        d.Click(IDC_CHECK_STRIPPING);
+        d.Ok();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_CHECK_STRIPPING);
+        d.Cancel();
+    });
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "The handling checks take the girder's weak-axis moment of inertia: "
+                              "Iyy of 0 in4 is worked out from the section's outline, and the "
+                              "section has none (0 points). Enter Iyy, or the section's "
+                              "coordinates."}));
+    EXPECT_EQ(doc.m_bCheckStripping, 0);
+    doc.m_dSectionIyy = 32000;  // in4
+    Run(ID_INPUT_STRIPPING_HANDLING, [](DialogDriver& d) {
+        d.Click(IDC_CHECK_STRIPPING);
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(doc.m_bCheckStripping, 1);
+}
+
 TEST_F(FactorCommandTest, HandlingFieldsKeepWhatIsTypedAndOkRefusesWhatIsNoNumber) {
     // No field edits its text as it is typed ("2,5" once lost its comma and became 52): the
     // text stays as typed and OK refuses it, naming the field.

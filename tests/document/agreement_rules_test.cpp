@@ -194,7 +194,7 @@ TEST_F(DesignRulesTest, ASectionOfAHeightHasAType) {
     auto doc = NewDoc();
     ASSERT_TRUE(doc->OnNewDocument());
     const SectionModel& section = *doc;
-    for (const int type : {0, -1, kLastSectionType + 1}) {
+    for (const int type : {0, -1, kSectionSpecial + 1}) {
         doc->m_nSectionType = type;
         ExpectFault(SectionFault(section, false), kSectionRuleType, "no section type");
     }
@@ -984,6 +984,38 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
     EXPECT_FALSE(CurbToCurbFault(0, 0, false)) << "a design not built yet";
     EXPECT_TRUE(CurbToCurbFault(132, 42, false));
     EXPECT_TRUE(CurbToCurbFault(42.01, 42, false));
+}
+
+// The handling checks take the girder's weak-axis inertia: entered (above 1 in4), or worked out
+// from an outline, which a section given by its properties alone has none of.
+TEST(SectionRules, TheHandlingChecksTakeAWeakAxisEnteredOrWorkedOut) {
+    struct Case {
+        const char* what;
+        int points;
+        double iyy;  // in4
+        bool handling;
+        int field;  // -1: accepted
+    };
+    const Case cases[] = {
+        {"an outline of 15 points, Iyy worked out", 15, 0, true, -1},
+        {"an outline of 3 points", 3, 1, true, -1},
+        {"no outline, Iyy entered", 0, 32000, true, -1},
+        {"no outline, Iyy worked out, no handling checks", 0, 0, false, -1},
+        {"no outline, Iyy worked out", 0, 0, true, 0},
+        {"no outline, Iyy of 1 in4, which is worked out", 0, 1, true, 0},
+        {"two points, no outline", 2, 0.5, true, 0},
+    };
+    for (const Case& c : cases)
+        ExpectFault(WeakAxisFault(c.points, c.iyy, c.handling, false), c.field, c.what);
+    EXPECT_EQ(WeakAxisFault(0, 0, true, false)->reason,
+              "The handling checks take the girder's weak-axis moment of inertia: Iyy of 0 in4 is "
+              "worked out from the section's outline, and the section has none (0 points). Enter "
+              "Iyy, or the section's coordinates.");
+    // 1 in4 = 0.0254^4 m4 = 4.16231e-07 m4.
+    EXPECT_EQ(WeakAxisFault(1, 1, true, true)->reason,
+              "The handling checks take the girder's weak-axis moment of inertia: Iyy of "
+              "4.16231e-07 m4 is worked out from the section's outline, and the section has none "
+              "(1 point). Enter Iyy, or the section's coordinates.");
 }
 
 TEST(GirderEndRules, EndBlocksPadsTransferAndSupportsLeaveTheEndsApart) {

@@ -1077,6 +1077,45 @@ TEST_F(DamagedFileTest, CountsAndIndicesOutsideTheirArraysAreRefused) {
     }
 }
 
+// Every coded choice the file holds takes the codes declared beside them (ChoiceCodes) and no
+// other: a code beyond the first or the last, or in a gap between them, refuses the file with the
+// choice's name (the units by their rule).
+TEST_F(DamagedFileTest, EveryCodedChoiceOutsideItsCodesIsRefusedByName) {
+    const Bytes good = Save(*filled);
+    int choices = 0;
+    std::size_t offset = 0;
+    for (const LayoutField& f : design_file::DescribeLayout(*filled, "4.62")) {
+        if (f.codes != nullptr) {
+            ++choices;
+            std::vector<int> outside = {f.codes->First() - 1, f.codes->Last() + 1};
+            for (int code = f.codes->First(); code <= f.codes->Last(); ++code) {
+                if (!f.codes->Holds(code)) {
+                    outside.push_back(code);
+                    break;
+                }
+            }
+            for (const int code : outside) {
+                SCOPED_TRACE(f.choiceName + " = " + std::to_string(code));
+                Bytes bytes = good;
+                Poke(bytes, offset, static_cast<std::int32_t>(code));
+                auto doc = NewDoc();
+                platform::Archive ar(bytes);
+                try {
+                    doc->Serialize(ar);
+                    ADD_FAILURE() << "taken";
+                } catch (const platform::ArchiveError& e) {
+                    const std::string why = e.what();
+                    EXPECT_NE(why.find(f.choiceName == "Units" ? "units" : f.choiceName + " is"),
+                              std::string::npos)
+                        << why;
+                }
+            }
+        }
+        offset += FieldWidth(f);
+    }
+    EXPECT_GE(choices, 45);
+}
+
 TEST_F(DamagedFileTest, BarSizesOutsideTheBarTableAreRefused) {
     filled->m_bStirrupLayout = 1;  // zones of stirrups, which have a bar size
     const CKordelDoc& d = *filled;
@@ -1233,6 +1272,10 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_nPretensionEntryMode; }, true, 5,
          "Pretension entry mode is 5, not 1 (strand pattern) or 999 (force entry)."},
+        // A design checks its vertical shear by one of the three methods: 0 checked none, and
+        // left the interface shear without a shear depth.
+        {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nShearMethod; }, true,
+         0, "Shear method is 0, outside 1 to 3."},
         {SeedSimpleSpan, [](const CKordelDoc& d) -> const void* { return &d.m_nLanes; }, true, -1,
          "No. Lanes is -1: enter a whole number between 1 and 99."},
         // A count Geometry takes, in Geometry's words: 1 to 99 beams, not 0 to 99.

@@ -207,6 +207,59 @@ TEST_F(MutatedDesignTest, EveryInputAtEitherEndOfItsRangeIsAValueTheFileTakes) {
     }
 }
 
+// Files the fuzz target found opening as no girder, each refused since by the rule it showed
+// missing: the mutated design saved, the number written over as the finding wrote it, the file
+// opened.
+TEST_F(MutatedDesignTest, TheFilesTheFuzzTargetFoundAreRefusedByTheRuleTheyShowedMissing) {
+    const struct {
+        const char* what;
+        fuzz::FileMutation mutation;  ///< its changes left to `member` and `value`
+        const void* (*member)(const CKordelDoc&);
+        double value;
+        const char* rule;  ///< the reader's reason starts so
+    } cases[] = {
+        // The stability of the hanging girder took Iyy, 0 and worked out from no outline: "Iyy
+        // is not positive. The stability of the hanging girder is not computed".
+        {"example 3 with the handling checks, its outline of no points",
+         {{3, fuzz::kOptionHandling, {}}, fuzz::kVariantAsBuilt, {}},
+         [](const CKordelDoc& d) -> const void* { return &d.m_nOutlinePointCount; },
+         0,
+         "The handling checks take the girder's weak-axis moment of inertia"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDoc();
+        fuzz::BuildVariant(*doc, c.mutation);
+        std::vector<std::uint8_t> bytes = design_file::WriteDesign(*doc, kDesignFileVersion);
+        const void* member = c.member(*doc);
+        bool written = false;
+        for (const fuzz::StoredNumber& n : fuzz::StoredNumbers(*doc)) {
+            if (n.member != member) continue;
+            fuzz::WriteStored(bytes, n, c.value);
+            written = true;
+        }
+        ASSERT_TRUE(written);
+        auto opened = NewDoc();
+        std::string why;
+        EXPECT_FALSE(fuzz::Open(*opened, bytes, &why));
+        EXPECT_TRUE(why.starts_with(c.rule)) << why;
+    }
+}
+
+// A coded choice of a mutated design is made as the dialog's OK makes it: a code the save refuses
+// is not taken (a force entry with no jacking force), a code it takes is (metric units), and a
+// choice the design file does not hold fails the build.
+TEST_F(MutatedDesignTest, ACodedChoiceIsTakenWhereTheSaveTakesIt) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(fuzz::Build(
+        *doc,
+        {1, 0, {}, {{"Pretension entry mode", kEntryPrestressForce}, {"Units", kUnitsMetric}}}));
+    EXPECT_EQ(doc->m_nPretensionEntryMode, kEntryStrandPattern);
+    EXPECT_EQ(doc->m_nUnits, kUnitsMetric);
+    EXPECT_TRUE(fuzz::Saves(*doc));
+    EXPECT_FALSE(fuzz::Build(*NewDoc(), {1, 0, {}, {{"Pretension entry", kEntryPrestressForce}}}));
+}
+
 TEST_F(MutatedDesignTest, ANewSpanTakesWhatFollowsTheGirderLengthAlong) {
     struct Case {
         int example;

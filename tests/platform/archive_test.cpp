@@ -12,6 +12,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/platform_test_support.h"
+
 namespace platform {
 namespace {
 
@@ -193,14 +195,6 @@ TEST(ArchiveStrings, HostileLengthIsRefusedBeforeAnyAllocation) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KORDEL_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KORDEL_TEST_ASAN 1
-#endif
-#endif
-
 /// Caps the address space of this (child) process at its current size plus `extra` bytes.
 void LimitAddressSpace(std::size_t extra) {
     std::ifstream statm("/proc/self/statm");
@@ -212,9 +206,8 @@ void LimitAddressSpace(std::size_t extra) {
 }
 
 TEST(ArchiveDeathTest, HostileLengthDoesNotAllocateItsSize) {
-#ifdef KORDEL_TEST_ASAN
-    GTEST_SKIP() << "address-space limits cannot be used with AddressSanitizer";
-#endif
+    if (platform_test::kUnderSanitizers)
+        GTEST_SKIP() << "address-space limits cannot be used with AddressSanitizer";
     // In a child with only 256 MiB of address space to spare, a reader that allocated the
     // announced 4 GiB before checking would fail with bad_alloc instead of ArchiveError.
     EXPECT_EXIT(

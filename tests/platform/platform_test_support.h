@@ -27,6 +27,20 @@
 
 namespace platform_test {
 
+/// Whether the tests run under AddressSanitizer (the sanitizer tree), where the engine runs
+/// several times slower and the address space cannot be limited.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnderSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnderSanitizers = true;
+#else
+inline constexpr bool kUnderSanitizers = false;
+#endif
+#else
+inline constexpr bool kUnderSanitizers = false;
+#endif
+
 /// What the C library's printf writes for `format` and its arguments, however long: the text
 /// a formatter, or a message built with one, must match.
 inline std::string PrintfText(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,6 +1,7 @@
 // The invariants of a girder: the examples and their variants (the Standard Specifications, the
-// LRFD 7th edition, metric units) are girders, analysed without a word; and a result made
-// impossible after an analysis is named, with where it breaks and the value.
+// LRFD 7th edition, metric units) are girders, analysed without a word, and so is every random
+// design the save takes, of every entry mode and option; and a result made impossible after an
+// analysis is named, with where it breaks and the value.
 #include "engine/checks/girder_invariants.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <random>
 #include <string>
 
+#include "document/design_inputs.h"
+#include "fuzz/mutated_design.h"
 #include "test_support.h"
 #include "tests/document/unsound_girders.h"
 
@@ -43,6 +48,65 @@ TEST_F(GirderInvariantsTest, TheExamplesAndTheirVariantsAreGirders) {
             EXPECT_FALSE(broken) << "example " << example << ", " << v.name << ": "
                                  << broken->Text();
         }
+    }
+}
+
+// Random designs: each example with every combination of the options in turn (rating, handling,
+// strain compatibility, detensioning, the Standard Specifications, f'c in shipping, the
+// pretensioning entered as a force), a few inputs changed anywhere in their ranges and up to two
+// coded choices set to any of their codes (metric units among them). Every design the save takes
+// is a girder: 0 breaks. The first round takes every combination; the rounds after it leave the
+// strain compatibility out, which takes four times the rest of an analysis. Under the
+// sanitizers, which run the engine several times slower, the first round alone. The designs are
+// built in one document, each on the input of a new one (a design analysed after another is
+// analysed as in a new document).
+TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
+    constexpr int kCombinations = 4 << fuzz::kOptionBits;  // examples times option sets
+    const int designs = (kUnderSanitizers ? 1 : 5) * kCombinations;
+    std::mt19937 rng(20261217);
+    auto doc = NewDoc();
+    const auto none = std::make_unique<DesignInputs>(*doc);
+    int taken = 0;
+    int forced = 0;
+    for (int i = 0; i < designs; ++i) {
+        fuzz::MutatedDesign m = fuzz::RandomDesign(rng);
+        const int combination = i % kCombinations;
+        m.example = 1 + combination % 4;
+        m.options = static_cast<unsigned>(combination / 4);
+        if (i >= kCombinations) m.options &= ~fuzz::kOptionStrain;
+        none->PutBack(*doc);
+        doc->m_bLoadEffectsDirty = 1;
+        ASSERT_TRUE(fuzz::Build(*doc, m)) << fuzz::Describe(m);
+        if (!fuzz::Saves(*doc)) continue;
+        ++taken;
+        if (doc->m_nPretensionEntryMode == kEntryPrestressForce) ++forced;
+        const auto broken = AnalyseHeldToInvariants(*doc);
+        EXPECT_FALSE(broken) << fuzz::Describe(m) << ": " << broken->Text();
+    }
+    // Most designs are taken, the force entry among them.
+    EXPECT_GT(taken, designs * 3 / 4);
+    EXPECT_GT(forced, taken / 3);
+}
+
+// Designs the random designs found breaking an invariant, which hold them all since.
+TEST_F(GirderInvariantsTest, TheRandomDesignsFoundAreGirders) {
+    const struct {
+        const char* what;
+        fuzz::MutatedDesign design;
+    } cases[] = {
+        // A decked bulb-tee with no decking is analysed without a deck, whatever deck and other
+        // composite load are entered: the chain's supports carry no other composite load, which
+        // the invariant took from the deck entered.
+        {"example 3 as a decked bulb-tee with no decking",
+         {3, 0u, {{"other composite load, klf", 0.5}}, {{"Section type", kSectionDeckedBulbTee}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, c.design));
+        ASSERT_TRUE(fuzz::Saves(*doc));
+        const auto broken = AnalyseHeldToInvariants(*doc);
+        EXPECT_FALSE(broken) << broken->Text();
     }
 }
 

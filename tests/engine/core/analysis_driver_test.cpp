@@ -259,7 +259,8 @@ TEST_F(AnalysisDriverTest, ReportsAreRebuiltOnEveryRun) {
 /// keeps the drape point's fraction and distance alike; the name of the cross-section type the
 /// distribution factors took; the weak-axis properties of the outline while they are not given (1
 /// or less), and Iyy to a whole in4; the moduli unless entered; the deck's volume-to-surface ratio
-/// when computed; the barrier and wearing-surface loads per girder in their variable mode; and the
+/// when computed; the barrier and wearing-surface loads per girder in their variable mode; the
+/// strands' centroids, a force entry's where the pretensioning is entered as a force; and the
 /// debonded strands of the strand summary, kept in one array with the debonding limits; and the
 /// zones' ends, a symmetric pattern's right half and the bar rows' areas.
 DesignInputs WithoutDerivedInputs(DesignInputs after, const DesignInputs& before) {
@@ -292,6 +293,10 @@ DesignInputs WithoutDerivedInputs(DesignInputs after, const DesignInputs& before
         keep(after.m_dBarrierLoad, before.m_dBarrierLoad);
     if (before.m_nFwsLoadMode == kLoadVariable)
         keep(after.m_dWearingSurfaceLoad, before.m_dWearingSurfaceLoad);
+    if (before.m_nPretensionEntryMode != kEntryStrandPattern) {
+        keep(after.m_dStrandCgEnd, before.m_dStrandCgEnd);
+        keep(after.m_dStrandCgMid, before.m_dStrandCgMid);
+    }
     for (int k : {kDebondedStrands, kDebondedPercent})
         keep(after.m_adDebondSummary[k], before.m_adDebondSummary[k]);
     // The values the design derives from its inputs (DeriveStoredValues): the stirrup zones'

@@ -113,5 +113,80 @@ TEST_F(ForceEntryTest, AForceEntryMatchesThePatternItStandsFor) {
     }
 }
 
+// A force entry develops its one resultant, and the stages after the development take that record
+// alone: the sections with the strands transformed and the steel layers of the strain
+// compatibility. The pattern's groups take no part, even where an analysis of the pattern in the
+// same document left their records behind (entering example 1's force after analysing its
+// pattern transformed the pattern's 36 strands into the sections and gave them to the strain
+// compatibility with the force: the report of the design then depended on the one before it).
+TEST_F(ForceEntryTest, TheStagesAfterTheDevelopmentTakeTheResultantAlone) {
+    const auto options = [](CKordelDoc& d) {
+        d.m_bStrainCompatibility = 1;
+        d.m_nTransformStrandsMode = kTransformAll;
+    };
+    const auto force = [](CKordelDoc& d) {
+        d.m_nPretensionEntryMode = kEntryPrestressForce;
+        d.m_dPForceJacking = 1100.0;  // kip
+        d.m_dPForceCgEnd = 9.0;       // in
+        d.m_dPForceCgMid = 9.0;       // in
+    };
+    auto fresh = NewDoc();
+    fresh->BuildExampleDesign(1);
+    options(*fresh);
+    force(*fresh);
+    fresh->RunAnalysis();
+    auto after = NewDoc();
+    after->BuildExampleDesign(1);
+    options(*after);
+    after->RunAnalysis();
+    force(*after);
+    after->RunAnalysis();
+    // One layer of the force and example 1's bar rows.
+    EXPECT_EQ(after->m_nSteelLayers, 1 + after->m_nGirderRebarRowCount);
+    EXPECT_EQ(after->m_nSteelLayers, fresh->m_nSteelLayers);
+    for (const int i : {kStationLeftTransfer, kStationMidspan}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(after->m_adInertiaAtStation[i][kSectionCaseFinal],
+                  fresh->m_adInertiaAtStation[i][kSectionCaseFinal]);
+        EXPECT_EQ(after->m_aFlexureMr[i][kFlexurePositive],
+                  fresh->m_aFlexureMr[i][kFlexurePositive]);
+        EXPECT_EQ(after->m_adShearDv[i], fresh->m_adShearDv[i]);
+    }
+}
+
+// The restraint moments of a continuous girder take a force entry as the strands it stands for:
+// Pj over one strand's force at the pull stress, at the entered centroids. Example 3 (the
+// continuous example, restraint moments computed) with its pattern's straight strands alone, and
+// the same force entered at their centroid, give the same restraint moments. (They took the
+// pattern's strands whatever force was entered: after "P-Force" the pattern holds one strand.)
+TEST_F(ForceEntryTest, TheRestraintMomentsTakeTheStrandsTheForceStandsFor) {
+    auto pattern = NewDoc();
+    pattern->BuildExampleDesign(3);
+    ASSERT_EQ(pattern->m_bComputeRestraintMoments, 1);
+    for (StrandPatternRow* rows : {pattern->m_aEndRows, pattern->m_aDrapeRows}) {
+        for (int r = 0; r < kMaxPatternRows; ++r) rows[r][kRowDrapedCount] = 0;
+    }
+    pattern->m_nPatternType = kPatternStraight;
+    pattern->RebuildStrandGroups();
+    pattern->RunAnalysis();
+    const double n = pattern->m_nStrandCount;
+    ASSERT_GT(n, 0);
+    auto force = NewDoc();
+    force->BuildExampleDesign(3);
+    force->m_nPretensionEntryMode = kEntryPrestressForce;
+    force->m_dPForceJacking =
+        n * force->m_dStrandUnitArea * force->m_dPullFraction * force->m_dStrandFpu;  // kip
+    force->m_dPForceCgEnd = force->m_dPForceCgMid = pattern->m_dStrandCgEnd;          // in
+    force->RunAnalysis();
+    for (const int i : {kStationMidspan, kStationRightBearing}) {
+        SCOPED_TRACE(i);
+        for (const int c : {kCaseRestraintPositive, kCaseRestraintNegative}) {
+            const double expected = pattern->m_aMoment[i][c];  // kip-ft
+            EXPECT_NE(expected, 0.0);
+            EXPECT_NEAR(force->m_aMoment[i][c], expected, 1e-9 * std::abs(expected));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test
