@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "controls/grid_types.h"
 #include "drawing/drawing_style.h"
@@ -12,19 +11,26 @@
 
 namespace kordel {
 
-double CellNumber(const std::string& text) {
-    const double value = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
-}
-
 double TypedCellNumber(const std::string& text) {
     return platform::ui::ParseNumber(text).value_or(std::nan(""));
 }
 
-bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format, double& value) {
+double CellValue(const CGridCtrl& grid, int row, int col, const std::string& shown, double kept,
+                 const GridCellRange* column) {
     const std::string text = grid.GetCellText(row, col);
-    if (text == FormatValue(format, value)) return false;
-    value = CellNumber(text);
+    if (text == shown) return kept;
+    return column ? column->TypedValue(text) : TypedCellNumber(text);
+}
+
+double CellValue(const CGridCtrl& grid, int row, int col, const char* format, double kept,
+                 const GridCellRange* column) {
+    return CellValue(grid, row, col, FormatValue(format, kept), kept, column);
+}
+
+bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format, double& value) {
+    const std::string shown = FormatValue(format, value);
+    if (grid.GetCellText(row, col) == shown) return false;
+    value = CellValue(grid, row, col, shown, value);
     return true;
 }
 
@@ -39,6 +45,8 @@ GridCellRange GridCellRange::Of(int column, const platform::DeclaredField& field
                                 const platform::NumberRange& range, const char* name) {
     GridCellRange cell{column, name ? name : field.name, field.unit.Shown(range, metric),
                        field.unit.Name(metric), field.whole};
+    cell.choices = field.choices;
+    cell.choiceOf = field.choiceOf;
     return cell;
 }
 
@@ -68,31 +76,10 @@ std::string GridCellRange::Refusal(const std::string& cellName, bool noNumber) c
         }
         return cellName + ": enter " + list + ".";
     }
-    if (!choices.empty())
-        return cellName + ": enter " + choiceOf + ": " + ChoiceList(choices) + ".";
+    if (!choices.empty()) return platform::ChoiceRefusal(cellName, choiceOf, choices);
     // A text that is no number is refused for its form, as a field's is.
     if (noNumber && !whole) return platform::ui::PlainNumberRefusal(cellName, range, unit);
     return platform::ui::RangeRefusal(cellName, range, unit, whole);
-}
-
-std::string ChoiceList(std::span<const int> values) {
-    std::vector<std::string> parts;
-    for (std::size_t i = 0; i < values.size();) {
-        std::size_t j = i;
-        while (j + 1 < values.size() && values[j + 1] == values[j] + 1) ++j;
-        if (j >= i + 2) {
-            parts.push_back(std::to_string(values[i]) + " to " + std::to_string(values[j]));
-        } else {
-            for (std::size_t k = i; k <= j; ++k) parts.push_back(std::to_string(values[k]));
-        }
-        i = j + 1;
-    }
-    std::string text;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (k > 0) text += k + 1 == parts.size() ? " or " : ", ";
-        text += parts[k];
-    }
-    return text;
 }
 
 // ---- A grid's rules -----------------------------------------------------------------------------

@@ -1,7 +1,7 @@
-// What the input dialogs' grids share: numbers written into cells in a printf format, read back
-// only from the cells the user changed (a cell still showing its value keeps the value to its
-// last bit, rather than the rounded text), the rules each column takes, and the grey of a
-// computed column.
+// What the input and library dialogs' grids share: numbers written into cells in a printf
+// format, read back only from the cells the user changed (CellValue: a cell still showing its
+// value keeps the value to its last bit, rather than the rounded text), the rules each column
+// takes, and the grey of a computed column.
 //
 // A grid's rules serve twice: every text typed, pasted or dropped into a cell goes through them
 // as the edit ends (CheckCells: Enter, Tab, an arrow, a click elsewhere and the dialog's OK all
@@ -23,14 +23,9 @@
 
 namespace kordel {
 
-/// The number a cell's text begins with; 0 when there is none or it is not finite.
-double CellNumber(const std::string& text);
 /// The number a typed cell holds (ParseNumber's plain decimals), NaN when its text is no
 /// number: a range check then refuses the cell rather than take it as 0.
 double TypedCellNumber(const std::string& text);
-/// Takes the number of cell (`row`, `col`) into `value` when the cell's text is no longer what
-/// `format` shows for `value`; answers whether it did.
-bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format, double& value);
 
 /// What a column of a grid takes, in the unit shown: a number within a range, a whole number,
 /// or a choice from a table (a bar size).
@@ -74,6 +69,21 @@ struct GridCellRange {
     /// where the cell takes a number of a range.
     std::string Refusal(const std::string& cellName, bool noNumber = false) const;
 };
+
+/// The number cell (`row`, `col`) of `grid` stands for, where the dialog wrote `kept` into it
+/// as `shown` (or in `format`). A cell whose text is still that has not been edited: it keeps
+/// `kept` to its last bit, whatever digits the grid shows of it, as a number field whose text is
+/// still its member's does. Any other text is what was typed there, read as `column` reads it
+/// (an empty text 0 where the column takes it), else by ParseNumber's plain decimals: NaN for a
+/// text that is no number. The one read of a grid's numbers, for the dialog's checks and for
+/// what it takes alike.
+double CellValue(const CGridCtrl& grid, int row, int col, const std::string& shown, double kept,
+                 const GridCellRange* column = nullptr);
+double CellValue(const CGridCtrl& grid, int row, int col, const char* format, double kept,
+                 const GridCellRange* column = nullptr);
+/// Takes CellValue into `value`; answers whether the cell was edited (its text no longer the
+/// value in `format`).
+bool ReadChangedCell(const CGridCtrl& grid, int row, int col, const char* format, double& value);
 
 /// The rules of a grid's cells: each column's entry and how a message names a cell.
 struct GridCellRules {
@@ -126,9 +136,6 @@ std::optional<GridCellRefusal> FirstCellOutOfRange(
 /// `grid` (control `gridId`); answers whether there was one.
 bool ShowCellRefusal(platform::ui::Dialog& dlg, int gridId, CGridCtrl& grid,
                      const std::optional<GridCellRefusal>& refusal);
-
-/// "3 to 11 or 14": whole numbers in increasing order as runs and single values.
-std::string ChoiceList(std::span<const int> values);
 
 /// Marks a cell read-only and grey.
 void SetComputedCell(CGridCtrl& grid, int row, int col);

@@ -235,20 +235,6 @@ class LayoutWalker : public RecordWalker {
     int m_gate = kGateBase;
 };
 
-/// Bar sizes of the first `count` rows of a table whose column `column` holds them.
-template <std::size_t N, std::size_t M>
-void RequireBarSizes(const LayoutWalker& w, const double (&rows)[N][M], int count, int column,
-                     const char* where) {
-    for (int r = 0; r < count; ++r) {
-        const double size = rows[r][column];
-        w.Require(IsBarTableSize(size), [&] {
-            return std::string(where) + " " + std::to_string(r + 1) + " has bar size " +
-                   FormatNumber(size) + ", outside the bar table (0 to " +
-                   std::to_string(kBarTableSlots - 1) + ").";
-        });
-    }
-}
-
 /// Refuses a design (save) or a file (load) holding a number in use that the dialog taking it
 /// would refuse: what cannot be entered cannot be opened or saved either. A number beyond the
 /// bounds of its kind that no field in use ranged is refused then, in the words of the field it
@@ -641,11 +627,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
     // ---- Group 8: reinforcement and camber
     w.Count(d.m_nGirderRebarRowCount, kMaxLongitRebarRows, decl::kGirderBarRows, "Girder Rebar");
     w.Float64(d.m_adGirderRebarRows, kRebarRowColumns, "Girder bar row #");
-    RequireBarSizes(w, d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, kRebarRowBarSize,
-                    "Girder bar row");
     w.Count(d.m_nDeckRebarRowCount, kMaxLongitRebarRows, decl::kDeckBarRows, "Deck Rebar");
     w.Float64(d.m_adDeckRebarRows, kRebarRowColumns, "Deck bar row #");
-    RequireBarSizes(w, d.m_adDeckRebarRows, DeckBarRowsInUse(d), kRebarRowBarSize, "Deck bar row");
     w.Flag(d.m_bStirrupsSymmetric);
     w.Count(d.m_nStirrupZoneCount, kMaxStirrupZones, decl::kStirrupZones);
     w.Index(d.m_nStirrupLegs, 0, kMaxStirrupLegs, "Number of stirrup legs");
@@ -873,14 +856,8 @@ void WalkDesign(LayoutWalker& w, Design& d) {
         d.m_dRestrainingMomentFactor = kRestrainingMomentFactorDefault;
     }
 
-    // The bar sizes of a stirrup layout's zones, those entered (a symmetric pattern's right half
-    // mirrors its left half); zones of steel areas have none.
-    if (StirrupsLaidOut(d)) {
-        const int zones = std::clamp(d.m_nStirrupZoneCount, 0, kMaxStirrupZones);
-        RequireBarSizes(w, d.m_adStirrupZones, MirroredStirrupZones(d) ? zones / 2 : zones,
-                        kZoneBarSize, "Stirrup zone");
-    }
-
+    // The bar sizes of the rows and stirrup zones in use are sizes of the bar table, as their
+    // dialogs take them (decl::kBarRowSize, decl::kZoneBarSize): ranged with every field.
     RequireDialogRanges(w, d);
 }
 

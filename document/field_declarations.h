@@ -319,6 +319,10 @@ inline constexpr DeclaredField kGirderBarRows{"No. levels", kNoUnit,
 inline constexpr DeclaredField kDeckBarRows{"No. levels", kNoUnit,
                                             platform::Between(0, kMaxLongitRebarRows), true};
 inline constexpr DeclaredField kBarsInRow{"quantity", kNoUnit, kBarsInARow, true};
+/// A row's bar size: one of the bar table's, in every row counted (the reports print each).
+inline constexpr DeclaredField kBarRowSize{
+    "bar size", kNoUnit,        platform::Between(kBarTableSizes[0], kBarTableSlots - 1),
+    true,       kBarTableSizes, "a size of the bar table"};
 inline constexpr DeclaredField kBarRowHeight{"height", kInchesAsMetres, kDimensionIn};
 inline constexpr DeclaredField kBarRowStart{"start", kFeet, kAlongSpanFt};
 inline constexpr DeclaredField kBarRowEnd{"end", kFeet, kAlongSpanFt};
@@ -334,6 +338,10 @@ inline constexpr DeclaredField kStirrupZones{"Zones", kNoUnit,
 /// m_nStirrupLegs: the legs of a stirrup at one location.
 inline constexpr DeclaredField kStirrupLegs{"Legs/loc", kNoUnit, platform::Between(1, 4), true};
 inline constexpr DeclaredField kZoneGap{"gap", kFeet, kAlongSpanFt};
+/// A stirrup's bar size: one of the bar table's.
+inline constexpr DeclaredField kZoneBarSize{
+    "size", kNoUnit,        platform::Between(kBarTableSizes[0], kBarTableSlots - 1),
+    true,   kBarTableSizes, "a size of the bar table"};
 inline constexpr DeclaredField kZoneSpaces{"spaces", kNoUnit, kStirrupSpaces, true};
 inline constexpr DeclaredField kZoneSpacing{"spacing", kInches, kPositiveDimensionIn};
 inline constexpr DeclaredField kZoneArea{"steel area", kSteelAreaPerLength, kZoneSteelAreaIn2PerFt};

@@ -517,6 +517,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
                                int count, const char* row) {
         for (int k = 0; k < Used(count, kMaxLongitRebarRows); ++k) {
             r(rows[k][kRebarRowBars], decl::kBarsInRow, {row, k + 1});
+            r(rows[k][kRebarRowBarSize], decl::kBarRowSize, {row, k + 1});
             r(rows[k][kRebarRowElevation], decl::kBarRowHeight, {row, k + 1});
             r(rows[k][kRebarRowStart], decl::kBarRowStart, {row, k + 1});
             r(rows[k][kRebarRowEnd], decl::kBarRowEnd, {row, k + 1});
@@ -546,6 +547,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         const FieldName place{"Stirrup zone #", z + 1};
         if (r.On(StirrupsLaidOut(d))) {
             r(zone[kZoneGap], decl::kZoneGap, place);
+            r(zone[kZoneBarSize], decl::kZoneBarSize, place);
             r(zone[kZoneSpaces], decl::kZoneSpaces, place);
             if (r.On(zone[kZoneSpaces] > 0)) r(zone[kZoneSpacing], decl::kZoneSpacing, place);
         }
@@ -646,7 +648,8 @@ void WalkSectionPart(RangeWalk& walk, const SectionModel& section, SectionInputG
 }  // namespace
 
 bool RangedValue::InRange() const {
-    return range.Holds(value) && (!whole() || value == std::floor(value));  // NaN holds none
+    // NaN holds none, and is no choice either.
+    return field->Takes(value, range) && (!whole() || value == std::floor(value));
 }
 
 std::string RangedValue::Name() const {

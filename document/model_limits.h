@@ -260,6 +260,9 @@ inline constexpr int kBarTableSlots = 20;  ///< bar table rows, indexed by the b
 inline constexpr bool IsBarTableSize(double size) {
     return size >= 0.0 && size < kBarTableSlots;
 }
+/// The bar sizes the bar table holds a bar of (m_adBarTable's rows with an area), increasing:
+/// the only sizes a layout row or a stirrup takes.
+inline constexpr int kBarTableSizes[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 14};
 
 /// Columns of m_adBarTable.
 enum BarTableValue : int { kBarDiameter = 0, kBarArea = 1 };

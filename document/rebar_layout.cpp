@@ -83,14 +83,7 @@ double StandardBarArea(int size) {
 }
 
 std::span<const int> StandardBarSizes() {
-    static const std::vector<int> sizes = [] {
-        std::vector<int> found;
-        for (int size = 0; size < kBarTableSlots; ++size) {
-            if (StandardBarArea(size) > 0.0) found.push_back(size);
-        }
-        return found;
-    }();
-    return sizes;
+    return kBarTableSizes;
 }
 
 double RebarRowArea(double quantity, double size, bool metric) {

@@ -34,7 +34,7 @@ int ExpandRebarRows(const double (*rows)[kRebarRowValueCount], int rowCount, dou
 /// Area of one bar of `size` from the ASTM A615 inch-pound table (#3 to #11 and #14), in2; 0
 /// for every other size.
 double StandardBarArea(int size);
-/// The sizes of that table, in increasing order: the bar sizes a dialog offers.
+/// The sizes of that table, in increasing order (kBarTableSizes): the bar sizes a dialog offers.
 std::span<const int> StandardBarSizes();
 
 /// Total area of a layout row of `quantity` bars of `size` (each by its whole part): in2, or

@@ -552,8 +552,9 @@ void CheckDoubleTee(const GeneratorInput& /*in*/, TypeChecks& c, int legs) {
     c.Positive(B3, "a leg has a width");
     c.Positive(D1, "a double tee has a depth");
     c.Positive(D2, "a flange has a thickness");
+    // A count of legs: a fraction is no leg, refused rather than dropped.
     c.Require(
-        legs >= kMinDoubleTeeLegs && legs <= kMaxDoubleTeeLegs, B6,
+        legs >= kMinDoubleTeeLegs && legs <= kMaxDoubleTeeLegs && c.V(B6) == legs, B6,
         c.N(B6) + " is " + FormatNumber(c.V(B6)) + ": a double tee or channel has 2 or 3 legs.");
     if (c.Failed()) return;
     const double b1 = c.V(B1), b4 = c.V(B4), b5 = c.V(B5);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/text_format.h"
 
@@ -91,7 +92,40 @@ std::string NameAtPlace(const std::string& place, const std::string& name) {
 }
 
 bool DeclaredField::Takes(double usValue) const {
-    return range.Holds(usValue) && (!whole || usValue == std::floor(usValue));
+    return Takes(usValue, range);
+}
+
+bool DeclaredField::Takes(double usValue, const NumberRange& usRange) const {
+    if (!choices.empty())
+        return std::any_of(choices.begin(), choices.end(),
+                           [usValue](int choice) { return usValue == choice; });
+    return usRange.Holds(usValue) && (!whole || usValue == std::floor(usValue));
+}
+
+std::string ChoiceList(std::span<const int> values) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < values.size();) {
+        std::size_t j = i;
+        while (j + 1 < values.size() && values[j + 1] == values[j] + 1) ++j;
+        if (j >= i + 2) {
+            parts.push_back(std::to_string(values[i]) + " to " + std::to_string(values[j]));
+        } else {
+            for (std::size_t k = i; k <= j; ++k) parts.push_back(std::to_string(values[k]));
+        }
+        i = j + 1;
+    }
+    std::string text;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) text += k + 1 == parts.size() ? " or " : ", ";
+        text += parts[k];
+    }
+    return text;
+}
+
+std::string ChoiceRefusal(const std::string& name, const char* choiceOf,
+                          std::span<const int> choices, const std::string& held) {
+    return name + (held.empty() ? "" : " is " + held) + ": enter " + choiceOf + ": " +
+           ChoiceList(choices) + ".";
 }
 
 std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
@@ -110,6 +144,7 @@ std::string FieldRefusal(const DeclaredField& field, const std::string& name, bo
 
 std::string FieldRefusal(const DeclaredField& field, const NumberRange& usRange,
                          const std::string& name, bool metric) {
+    if (!field.choices.empty()) return ChoiceRefusal(name, field.choiceOf, field.choices);
     return RangeRefusal(name, field.unit.Shown(usRange, metric), field.unit.Name(metric),
                         field.whole);
 }
@@ -125,6 +160,7 @@ std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRa
     const double shown = field.unit.Shown(usValue, metric);
     const NumberRange shownRange = field.unit.Shown(usRange, metric);
     const std::string held = HeldNumber(shown, shownRange, field.whole);
+    if (!field.choices.empty()) return ChoiceRefusal(name, field.choiceOf, field.choices, held);
     return Refusal(name + " is " + held + (std::isfinite(shown) && !unit.empty() ? " " + unit : ""),
                    field.whole ? "a whole number" : "a number", shownRange, unit,
                    EndDigits(held, shownRange, field.whole));

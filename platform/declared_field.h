@@ -6,6 +6,7 @@
 // from.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/number_range.h"
@@ -47,10 +48,27 @@ struct DeclaredField {
     FieldUnit unit;      ///< the unit the design shows it in
     NumberRange range;   ///< the values it takes, in US units
     bool whole = false;  ///< a count: whole numbers only
+    /// A code chosen from a table (a bar size): the only values it takes, whole numbers in
+    /// increasing order within `range`; empty: any value of the range.
+    std::span<const int> choices = {};
+    /// What the choices are, as a refusal names them: "a size of the bar table".
+    const char* choiceOf = "";
 
     /// Whether the field takes `usValue`.
     bool Takes(double usValue) const;
+    /// Whether the field takes `usValue` where its range is `usRange` (one that follows other
+    /// values).
+    bool Takes(double usValue, const NumberRange& usRange) const;
 };
+
+/// "3 to 11 or 14": whole numbers in increasing order as runs and single values.
+std::string ChoiceList(std::span<const int> values);
+
+/// The refusal of a choice from a table outside it: "Row 1, bar size: enter a size of the bar
+/// table: 3 to 11 or 14."; `held` the value held where a design or a file holds it ("Girder
+/// bar row 1, bar size is 0: enter ...").
+std::string ChoiceRefusal(const std::string& name, const char* choiceOf,
+                          std::span<const int> choices, const std::string& held = "");
 
 /// A field's name after the place it stands at, within one sentence: "Level 2, straight strands
 /// at the girder end" of "Level 2" and "Straight strands at the girder end" (a name begun with a

@@ -94,11 +94,9 @@ void CEditRebarListDlg::OnOK() {
     // Only the transverse locations can be edited; every other value stays as it came, and so
     // does a location whose cell still shows it. Nothing is taken until every row holds one.
     double locations[kMaxRebarBars];
-    for (int i = 0; i < m_nBarCount; ++i) {
-        const double shown = m_aBars[i].m_adStart[kBarZ];
-        const std::string text = m_grid.GetCellText(i + 1, kTransverseColumn);
-        locations[i] = text == FormatValue(kLocationFormat, shown) ? shown : TypedCellNumber(text);
-    }
+    for (int i = 0; i < m_nBarCount; ++i)
+        locations[i] = CellValue(m_grid, i + 1, kTransverseColumn, kLocationFormat,
+                                 m_aBars[i].m_adStart[kBarZ]);
     const auto value = [&](int row, int) { return locations[row - 1]; };
     if (ShowCellRefusal(*this, IDC_REBAR_LIST_GRID, m_grid,
                         FirstCellOutOfRange(m_nBarCount, CellRules(), value)))

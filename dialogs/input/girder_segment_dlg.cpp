@@ -123,10 +123,10 @@ void CGirderSegementDetailsDlg::ReadGrid() {
     const char* format = m_nUnits == kUnitsUS ? "%5.2f" : "%8.5f";
     for (int i = 1; i <= m_nSegments; ++i) {
         for (int c = 0; c < 2; ++c) {
-            const std::string text = m_grid.GetCellText(i, c + 1);
             double& value = m_adSegments[i - 1][c];
-            const bool shown = c == 0 || i < m_nSegments;  // the last closure shows nothing
-            if (!(shown && text == FormatValue(format, value))) value = CellNumber(text);
+            // The last segment has no closure after it: its cell shows nothing, and holds none.
+            const bool shown = c == 0 || i < m_nSegments;
+            value = shown ? CellValue(m_grid, i, c + 1, format, value) : 0.0;
         }
     }
 }

@@ -196,7 +196,7 @@ GridCellRules CRebarLayoutDlg::CellRules() const {
     rules.rowName = "Row";
     rules.cells = {
         GridCellRange::Of(1, decl::kBarsInRow, metric),
-        {2, "bar size", {}, "", true, StandardBarSizes(), "a size of the bar table"},
+        GridCellRange::Of(2, decl::kBarRowSize, metric),
         GridCellRange::Of(3, decl::kBarRowHeight, metric),
         GridCellRange::Of(4, decl::kBarRowStart, metric),
         GridCellRange::Of(5, decl::kBarRowEnd, metric),

@@ -344,7 +344,7 @@ GridCellRules CTransverseRebarPatDlg::CellRules() const {
     if (m_bStirrupLayout != 0) {
         rules.cells = {
             GridCellRange::Of(1, decl::kZoneGap, metric),
-            {2, "size", {}, "", true, StandardBarSizes(), "a size of the bar table"},
+            GridCellRange::Of(2, decl::kZoneBarSize, metric),
             GridCellRange::Of(3, decl::kZoneSpaces, metric),
             GridCellRange::Of(4, decl::kZoneSpacing, metric),
         };

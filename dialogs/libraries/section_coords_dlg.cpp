@@ -1,6 +1,7 @@
 #include "dialogs/libraries/section_coords_dlg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -36,6 +37,9 @@ void FitColumns(CGridCtrl& grid, std::initializer_list<int> widths) {
     grid.ExpandColumnsToFit();
 }
 
+/// How the grids show a coordinate or a radius.
+constexpr const char* kCoordinateFormat = "%7.3f";
+
 /// Fills a point grid: "No.", x', y'.
 void FillPointGrid(CGridCtrl& grid, int count, const double (*points)[kPointValueCount]) {
     grid.SetRowCount(count + 1);
@@ -49,8 +53,8 @@ void FillPointGrid(CGridCtrl& grid, int count, const double (*points)[kPointValu
         char number[16];
         std::snprintf(number, sizeof number, "%2d", i + 1);
         grid.SetCellText(i + 1, 0, number);
-        grid.SetCellText(i + 1, 1, FormatValue("%7.3f", points[i][kPointX]));
-        grid.SetCellText(i + 1, 2, FormatValue("%7.3f", points[i][kPointY]));
+        grid.SetCellText(i + 1, 1, FormatValue(kCoordinateFormat, points[i][kPointX]));
+        grid.SetCellText(i + 1, 2, FormatValue(kCoordinateFormat, points[i][kPointY]));
     }
     FitColumns(grid, {30, 45, 45});
 }
@@ -203,7 +207,7 @@ void CSectionCoordsDlg::FillCircleGrid() {
     for (int c = 0; c < 3; ++c) grid.SetCellText(0, c, headings[c]);
     for (int i = 0; i < m_nCircularVoidCount; ++i)
         for (int c = 0; c < 3; ++c)
-            grid.SetCellText(i + 1, c, FormatValue("%7.3f", m_adCircularVoid[i][c]));
+            grid.SetCellText(i + 1, c, FormatValue(kCoordinateFormat, m_adCircularVoid[i][c]));
     FitColumns(grid, {45, 45, 45});
     UpdateData(false);
 }
@@ -234,24 +238,20 @@ bool CSectionCoordsDlg::ReadGrid(CGridCtrl& grid, bool take) {
     for (int i = 0; i < count && i + 1 < grid.GetRowCount(); ++i) {
         for (const GridCellRange& cell : rules.cells) {
             const int c = cell.column;
-            const std::string text(CDataValidation::TrimBlanks(grid.GetCellText(i + 1, c)));
             const auto refuse = [&](const std::string& message) {
                 MessageBox(message, platform::MsgButtons::Ok, platform::MsgIcon::None);
                 GotoDlgCtrl(gridId);
                 grid.SetFocusCell(i + 1, c);
                 return false;
             };
-            if (!CDataValidation::IsReal(text)) return refuse(kNotNumeric);
-            const double value = std::strtod(text.c_str(), nullptr);
+            double& member = circles   ? m_adCircularVoid[i][c]
+                             : outline ? m_adOutline[i][c - 1]
+                                       : m_adVoidOutline[i][c - 1];
+            // A coordinate not edited keeps all its digits: the grid shows three decimals.
+            const double value = CellValue(grid, i + 1, c, kCoordinateFormat, member);
+            if (std::isnan(value)) return refuse(kNotNumeric);
             if (!cell.Takes(value)) return refuse(cell.Refusal(rules.NameOf(i + 1, cell)));
-            if (!take) continue;
-            if (circles) {
-                m_adCircularVoid[i][c] = value;
-            } else if (outline) {
-                m_adOutline[i][c - 1] = value;
-            } else {
-                m_adVoidOutline[i][c - 1] = value;
-            }
+            if (take) member = value;
         }
     }
     return true;

@@ -30,22 +30,6 @@ const char* const kGeneratorTypeNames[kGeneratorTypeCount] = {
     "I-Girder/Bulb-tee", "Box beam",           "U-Beam Type A",  "U-Beam Type B",
     "Voided/solid slab", "Double tee/channel", "Decked Bulb-tee"};
 
-/// The decimal number a cell's text starts with (blanks skipped); 0 when it starts with none.
-double LeadingCellNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    // Only a sign, a digit or a point starts a number: no "inf", "nan" or hexadecimal.
-    std::size_t j = i;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && text[j] == '0' && j + 1 < text.size() &&
-        (text[j + 1] == 'x' || text[j + 1] == 'X'))
-        return 0;
-    if (j >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.'))
-        return 0;
-    const double value = std::strtod(text.c_str() + i, nullptr);
-    return std::isfinite(value) ? value : 0;
-}
-
 /// The generator type of a section code, and whether its fillet boxes apply.
 int GeneratorTypeOfCode(int code, bool& fillets) {
     fillets = true;
@@ -704,46 +688,25 @@ void CSectionPropGenDlg::FillDimensionGrid(int genType) {
 }
 
 void CSectionPropGenDlg::ReadDimensionGrid() {
+    // Each cell as it stands: one not edited keeps its dimension to the last bit (the grid shows
+    // two decimals, four in metres), one typed is taken as typed. What makes no section is the
+    // generation's to refuse, naming the dimension; nothing is moved to another value here.
     const char* format = Metric() ? "%8.4f" : "%6.2f";
     const bool web = m_bCurvedWebFillets != 0, flange = m_bCurvedFlangeFillets != 0;
     const std::vector<DimensionRow> rows = DimensionRows(m_nGenType, web, flange);
-    // Radii below the smallest fillet are no fillet, except the flange edges of an I-girder.
-    const bool keepSmallRadii = m_nGenType == kGenIGirder && flange && !web;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DimensionRow& row = rows[i];
         const int r = static_cast<int>(i) + 1;
-        double value = r < m_gridDimensions.GetRowCount()
-                           ? LeadingCellNumber(m_gridDimensions.GetCellText(r, 1))
-                           : 0.0;
-        if (row.label[0] == 'R' && !keepSmallRadii && value < kMinFilletRadius) value = 0;
-        if (m_nGenType == kGenDoubleTee && row.width && row.slot == 6) {
-            value = std::trunc(value);
-            if (value > kMaxDoubleTeeLegs) {
-                value = kMaxDoubleTeeLegs;
-                MessageBox("Number of legs cannot be greater than 3.", platform::MsgButtons::Ok,
-                           platform::MsgIcon::None);
-            } else if (value < kMinDoubleTeeLegs) {
-                value = kMinDoubleTeeLegs;
-            }
-            m_gridDimensions.SetCellText(r, 1, FormatValue("%3.0f", value));
-        }
-        (row.width ? m_adGenWidth : m_adGenDepth)[row.slot] = value;
-    }
-    if (m_nGenType == kGenDoubleTee) {
-        const double* B = m_adGenWidth;
-        const double needed = (B[6] - 1) * B[5] + B[4] + B[2] / 2;
-        if (needed > B[1]) {
-            m_adGenWidth[1] = needed;
-            m_gridDimensions.SetCellText(1, 1, FormatValue(format, needed));
-        }
+        double& value = (row.width ? m_adGenWidth : m_adGenDepth)[row.slot];
+        const bool legs = m_nGenType == kGenDoubleTee && row.width && row.slot == 6;
+        if (r < m_gridDimensions.GetRowCount())
+            value = CellValue(m_gridDimensions, r, 1, legs ? "%3.0f" : format, value);
     }
     if (m_nGenType == kGenSlab) {
-        for (int k = 0; k < m_nCircularVoidCount; ++k)
+        for (int k = 0; k < m_nCircularVoidCount && k + 1 < m_gridCircularVoids.GetRowCount(); ++k)
             for (int c = 0; c < kCircularVoidValueCount; ++c)
                 m_adCircularVoid[k][c] =
-                    k + 1 < m_gridCircularVoids.GetRowCount()
-                        ? LeadingCellNumber(m_gridCircularVoids.GetCellText(k + 1, c))
-                        : 0.0;
+                    CellValue(m_gridCircularVoids, k + 1, c, format, m_adCircularVoid[k][c]);
     }
 }
 

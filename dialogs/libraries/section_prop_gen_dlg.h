@@ -44,8 +44,6 @@ inline constexpr int IDC_GEN_CIRCLE_SPIN = 1599;
 
 /// Size of the dimensioned shape picture, pixels.
 inline constexpr platform::ui::Size kShapePictureSize{250, 246};
-/// The smallest fillet radius; a smaller one is no fillet.
-inline constexpr double kMinFilletRadius = 0.1;
 
 /// The sketch data of a generated shape (no origin dot).
 SectionSketchData ShapeSketch(const SectionShape& shape);

@@ -18,12 +18,6 @@ namespace {
 /// The three grids.
 enum LayoutGrid { kStraightAtEnd, kDrapedAtEnd, kDrapedAtDrapePoint };
 
-/// The grid cell's text, or the value it replaces when the text is what the grid showed.
-double CellOr(const CGridCtrl& grid, int row, int col, const std::string& shown, double value) {
-    const std::string text = grid.GetCellText(row, col);
-    return text == shown ? value : LeadingNumber(text);
-}
-
 std::string QuantityText(double count) {
     return count == 0.0 ? std::string() : FormatValue("%3.0f", count);
 }
@@ -198,28 +192,33 @@ void CStrandPatternLayoutDlg::OnOK() {
     std::copy(std::begin(m_aDrapeRows), std::end(m_aDrapeRows), drape);
     const bool draped = m_nPatternType == kPatternDraped;
     const int n = m_nRowCount;
+    // A cell not edited keeps the design's value with all its digits, one typed is taken as typed
+    // (a quantity cell left empty: none).
+    const GridCellRules rules[] = {CellRules(kStraightAtEnd), CellRules(kDrapedAtEnd),
+                                   CellRules(kDrapedAtDrapePoint)};
+    const auto quantity = [&](const CGridCtrl& grid, int which, int k, double kept) {
+        return CellValue(grid, k, kLayoutColumnQuantity, QuantityText(kept), kept,
+                         rules[which].Column(kLayoutColumnQuantity));
+    };
     for (int k = 1; k <= n; ++k) {
         const int r = n - k;
-        end[r][kRowStraightCount] = CellOr(m_gridStraight, k, kLayoutColumnQuantity,
-                                           QuantityText(m_aEndRows[r][kRowStraightCount]),
-                                           m_aEndRows[r][kRowStraightCount]);
-        end[r][kRowDrapedCount] = draped ? CellOr(m_gridEndDraped, k, kLayoutColumnQuantity,
-                                                  QuantityText(m_aEndRows[r][kRowDrapedCount]),
-                                                  m_aEndRows[r][kRowDrapedCount])
-                                         : 0.0;
+        end[r][kRowStraightCount] =
+            quantity(m_gridStraight, kStraightAtEnd, k, m_aEndRows[r][kRowStraightCount]);
+        end[r][kRowDrapedCount] =
+            draped ? quantity(m_gridEndDraped, kDrapedAtEnd, k, m_aEndRows[r][kRowDrapedCount])
+                   : 0.0;
         drape[r][kRowStraightCount] = end[r][kRowStraightCount];
-        drape[r][kRowDrapedCount] = draped ? CellOr(m_gridDrape, k, kLayoutColumnQuantity,
-                                                    QuantityText(m_aDrapeRows[r][kRowDrapedCount]),
-                                                    m_aDrapeRows[r][kRowDrapedCount])
-                                           : 0.0;
+        drape[r][kRowDrapedCount] =
+            draped ? quantity(m_gridDrape, kDrapedAtDrapePoint, k, m_aDrapeRows[r][kRowDrapedCount])
+                   : 0.0;
         // An elevation left as shown keeps what the design holds, unless the level now takes
         // draped strands: then they stand at the elevation the grid showed them at.
         const double shownElevation = DrapePointElevation(r);
         const double keptElevation =
             drape[r][kRowDrapedCount] > 0 ? shownElevation : m_aDrapeRows[r][kRowDrapedElevation];
         drape[r][kRowDrapedElevation] =
-            draped ? CellOr(m_gridDrape, k, kLayoutColumnElevation,
-                            FormatValue("%6.3f", shownElevation), keptElevation)
+            draped ? CellValue(m_gridDrape, k, kLayoutColumnElevation,
+                               FormatValue("%6.3f", shownElevation), keptElevation)
                    : m_aDrapeRows[r][kRowDrapedElevation];  // no grid shows it: kept
     }
     GroupLayout layout;

@@ -97,14 +97,10 @@ void CEditStrandCoordsDlg::OnOK() {
     double pulls[kMaxStrandGroups];
     double locations[kMaxStrandGroups];  // as shown
     for (int g = 0; g < m_nGroupCount; ++g) {
-        const std::string pull = m_grid.GetCellText(g + 1, kListColumnPull);
-        pulls[g] = pull == FormatValue("%5.3f", m_aGroups[g][kGroupPullFraction])
-                       ? m_aGroups[g][kGroupPullFraction]
-                       : TypedCellNumber(pull);
-        const std::string location = m_grid.GetCellText(g + 1, kListColumnLocation);
-        locations[g] = location == FormatValue(length, m_aGroups[g][kGroupLocation])
-                           ? m_aGroups[g][kGroupLocation]
-                           : TypedCellNumber(location);
+        pulls[g] =
+            CellValue(m_grid, g + 1, kListColumnPull, "%5.3f", m_aGroups[g][kGroupPullFraction]);
+        locations[g] =
+            CellValue(m_grid, g + 1, kListColumnLocation, length, m_aGroups[g][kGroupLocation]);
     }
     const auto value = [&](int row, int column) {
         return column == kListColumnPull ? pulls[row - 1] : locations[row - 1];

@@ -15,20 +15,6 @@ namespace kordel {
 
 using namespace platform::ui;
 
-double LeadingNumber(const std::string& text) {
-    // Only a decimal number counts: no "inf", "nan" or hexadecimal.
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t') ++p;
-    const char* digits = p;
-    if (*digits == '+' || *digits == '-') ++digits;
-    if (!(std::isdigit(static_cast<unsigned char>(*digits)) ||
-          (*digits == '.' && std::isdigit(static_cast<unsigned char>(digits[1])))))
-        return 0.0;
-    if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return 0.0;
-    const double value = std::strtod(p, nullptr);
-    return std::isfinite(value) ? value : 0.0;
-}
-
 PatternTotals PatternCountAndCentroid(const StrandPatternRow* rows, int rowsInUse) {
     const int n = std::clamp(rowsInUse, 0, kMaxPatternRows);
     double sum = 0.0;

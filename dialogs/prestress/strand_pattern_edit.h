@@ -20,10 +20,6 @@
 
 namespace kordel {
 
-/// The number a grid cell's text begins with; 0 when it begins with none (or with one that is
-/// not finite).
-double LeadingNumber(const std::string& text);
-
 /// A pattern's count and centroid: the count is the whole part of the sum of straight and
 /// draped strands of the rows in use; the centroid is the count-weighted mean elevation over the
 /// sum of the whole parts of each count (0 when that sum is 0).

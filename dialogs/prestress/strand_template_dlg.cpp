@@ -24,6 +24,22 @@ namespace {
 
 constexpr double kLocationGap = 0.00001;  // a location at or below this shows empty
 
+/// The value of a template row that grid column `column` shows.
+int TemplateValueOf(int column) {
+    return column == 1   ? kTemplatePositions
+           : column == 2 ? kTemplateDrapedPositions
+           : column == 3 ? kTemplateElevation
+                         : kTemplateFirstLocation - kTemplateGridLocationColumn + column;
+}
+
+/// The text grid column `column` shows for `value`: counts whole, lengths to four decimals, a
+/// location of no strand nothing.
+std::string TemplateCellText(int column, double value) {
+    if (column <= 2) return FormatValue("%3.0f", value);
+    if (column == 3 || value > kLocationGap) return FormatValue("%7.4f", value);
+    return std::string();
+}
+
 }  // namespace
 
 const DialogTemplate& CStrandTemplateDlgV3::Template() {
@@ -139,14 +155,8 @@ void CStrandTemplateDlgV3::FillGrid() {
         const double* row = m_adTemplate[n - k];
         m_grid.SetCellText(k, 0, FormatCount("%3d", n - k + 1));
         MarkReadOnly(m_grid, k, 0, drawing::kReadOnlyCellGrey);
-        m_grid.SetCellText(k, 1, FormatValue("%3.0f", row[kTemplatePositions]));
-        m_grid.SetCellText(k, 2, FormatValue("%3.0f", row[kTemplateDrapedPositions]));
-        m_grid.SetCellText(k, 3, FormatValue("%7.4f", row[kTemplateElevation]));
-        for (int j = 1; j <= m_nColumnCount; ++j) {
-            const double location = row[kTemplateFirstLocation - 1 + j];
-            m_grid.SetCellText(k, kTemplateGridLocationColumn - 1 + j,
-                               location > kLocationGap ? FormatValue("%7.4f", location) : "");
-        }
+        for (int c = 1; c < kTemplateGridLocationColumn + m_nColumnCount; ++c)
+            m_grid.SetCellText(k, c, TemplateCellText(c, row[TemplateValueOf(c)]));
     }
     // Columns as wide as their widest text, and no narrower than set above.
     for (int c = 0; c < columns; ++c) {
@@ -156,20 +166,6 @@ void CStrandTemplateDlgV3::FillGrid() {
     }
     m_grid.RefreshGrid();
 }
-
-namespace {
-
-/// A cell read back into `value`: a cell still showing the value as the grid wrote it keeps
-/// the value with all its digits.
-void ReadCell(const CGridCtrl& grid, int row, int col, const char* format, double& value,
-              bool emptyWhenSmall = false) {
-    const std::string text = grid.GetCellText(row, col);
-    const std::string shown =
-        emptyWhenSmall && !(value > kLocationGap) ? std::string() : FormatValue(format, value);
-    if (text != shown) value = LeadingNumber(text);
-}
-
-}  // namespace
 
 GridCellRules CStrandTemplateDlgV3::CellRules() const {
     // Whole counts of positions a row has locations for (a pair each), an elevation within the
@@ -210,24 +206,19 @@ GridCellRules CStrandTemplateDlgV3::CellRules() const {
 bool CStrandTemplateDlgV3::ReadGrid() {
     if (!UpdateData(true)) return false;
     const int n = std::clamp(m_nRowCount, 1, kMaxTemplateRows);
-    const int grid =
-        std::clamp(m_grid.GetColumnCount() - kTemplateGridLocationColumn, 0, kMaxTemplateLocations);
-    // Every cell within its range before any is taken.
+    // Every cell within its range before any is taken; a cell not edited keeps its value with
+    // all its digits.
     const GridCellRules rules = CellRules();
     const auto value = [&](int row, int column) {
-        const GridCellRange* cell = rules.Column(column);
-        return cell ? cell->TypedValue(m_grid.GetCellText(row, column)) : 0.0;
+        const double kept = m_adTemplate[n - row][TemplateValueOf(column)];
+        return CellValue(m_grid, row, column, TemplateCellText(column, kept), kept,
+                         rules.Column(column));
     };
     if (ShowCellRefusal(*this, IDC_TEMPLATE_GRID, m_grid, FirstCellOutOfRange(n, rules, value)))
         return false;
     for (int k = 1; k <= n; ++k) {
-        double* row = m_adTemplate[n - k];
-        ReadCell(m_grid, k, 1, "%3.0f", row[kTemplatePositions]);
-        ReadCell(m_grid, k, 2, "%3.0f", row[kTemplateDrapedPositions]);
-        ReadCell(m_grid, k, 3, "%7.4f", row[kTemplateElevation]);
-        for (int j = 1; j <= grid; ++j)
-            ReadCell(m_grid, k, kTemplateGridLocationColumn - 1 + j, "%7.4f",
-                     row[kTemplateFirstLocation - 1 + j], true);
+        for (const GridCellRange& cell : rules.cells)
+            m_adTemplate[n - k][TemplateValueOf(cell.column)] = value(k, cell.column);
     }
     return true;
 }

@@ -26,13 +26,6 @@ std::string FormatInt(int value) {
     return FormatCount("%2d", value);
 }
 
-/// Takes cell (`row`, `col`) into `value` when its text is no longer the value as shown.
-template <typename T>
-void ReadChanged(const CGridCtrl& grid, int row, int col, T& value) {
-    double v = static_cast<double>(value);
-    if (ReadChangedCell(grid, row, col, "%5.2f", v)) value = static_cast<T>(v);
-}
-
 }  // namespace
 
 PostTensioningTendon NewTendon(int number, double girderLength) {
@@ -192,22 +185,47 @@ void CGirderTendonLayoutDlg::FillGrid() {
     }
 }
 
+double CGirderTendonLayoutDlg::CellNumber(int row, int col) const {
+    // A cell not edited keeps the tendon's value with all its digits (the grid shows two
+    // decimals); one typed is taken as typed.
+    const PostTensioningTendon& T = m_aTendons[row - 1];
+    switch (col) {
+        case kTendonColStrands:
+            return CellValue(m_grid, row, col, FormatInt(T.m_nStrands), T.m_nStrands);
+        case kTendonColDuct:
+            return CellValue(m_grid, row, col, "%5.2f", static_cast<double>(T.m_fDuctDiameter));
+        case kTendonColCgEnd:
+            return CellValue(m_grid, row, col, "%5.2f", T.m_adProfile[kProfileStart][kProfileCg]);
+        case kTendonColCgMid:
+            return CellValue(m_grid, row, col, "%5.2f", T.m_adProfile[kProfileVertex][kProfileCg]);
+        case kTendonColLocation:
+            return CellValue(m_grid, row, col, "%5.2f",
+                             T.m_adProfile[kProfileStart][kProfileLocation]);
+        case kTendonColZ:
+            return CellValue(m_grid, row, col, "%5.2f", static_cast<double>(T.m_fZ));
+        default:
+            return TypedCellNumber(m_grid.GetCellText(row, col));
+    }
+}
+
 void CGirderTendonLayoutDlg::ReadGrid() {
-    // A cell still showing its value keeps it to the last digit.
     const int n = UsedTendons();
     for (int t = 0; t < n; ++t) {
-        PostTensioningTendon& T = m_aTendons[t];
         const int row = t + 1;
-        const std::string strands = m_grid.GetCellText(row, kTendonColStrands);
-        if (strands != FormatInt(T.m_nStrands)) T.m_nStrands = WholeCount(TypedCellNumber(strands));
-        ReadChanged(m_grid, row, kTendonColDuct, T.m_fDuctDiameter);
-        ReadChanged(m_grid, row, kTendonColCgEnd, T.m_adProfile[kProfileStart][kProfileCg]);
-        ReadChanged(m_grid, row, kTendonColCgMid, T.m_adProfile[kProfileVertex][kProfileCg]);
-        ReadChanged(m_grid, row, kTendonColLocation,
-                    T.m_adProfile[kProfileStart][kProfileLocation]);
-        T.m_adProfile[kProfileVertex][kProfileLocation] =
-            T.m_adProfile[kProfileStart][kProfileLocation];
-        ReadChanged(m_grid, row, kTendonColZ, T.m_fZ);
+        const double strands = CellNumber(row, kTendonColStrands);
+        const double duct = CellNumber(row, kTendonColDuct);
+        const double cgEnd = CellNumber(row, kTendonColCgEnd);
+        const double cgMid = CellNumber(row, kTendonColCgMid);
+        const double location = CellNumber(row, kTendonColLocation);
+        const double z = CellNumber(row, kTendonColZ);
+        PostTensioningTendon& T = m_aTendons[t];
+        T.m_nStrands = WholeCount(strands);
+        T.m_fDuctDiameter = static_cast<float>(duct);
+        T.m_adProfile[kProfileStart][kProfileCg] = cgEnd;
+        T.m_adProfile[kProfileVertex][kProfileCg] = cgMid;
+        T.m_adProfile[kProfileStart][kProfileLocation] = location;
+        T.m_adProfile[kProfileVertex][kProfileLocation] = location;
+        T.m_fZ = static_cast<float>(z);
         T.m_strStressingEnd = m_grid.GetCellText(row, kTendonColStressEnd);
     }
     ComputeForces();
@@ -239,9 +257,7 @@ GridCellRules CGirderTendonLayoutDlg::CellRules() const {
 }
 
 std::optional<GridCellRefusal> CGirderTendonLayoutDlg::FirstRefusedCell() const {
-    const auto value = [this](int row, int col) {
-        return TypedCellNumber(m_grid.GetCellText(row, col));
-    };
+    const auto value = [this](int row, int col) { return CellNumber(row, col); };
     return FirstCellOutOfRange(UsedTendons(), CellRules(), value);
 }
 

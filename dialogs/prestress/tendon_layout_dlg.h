@@ -82,6 +82,8 @@ class CGirderTendonLayoutDlg : public platform::ui::Dialog, public GridOwner {
     int UsedTendons() const;
     void ComputeForces();
     void FillGrid();
+    /// The number grid cell (`row`, `col`) stands for (CellValue).
+    double CellNumber(int row, int col) const;
     void ReadGrid();
     /// The first cell typed outside its column's range, if any.
     std::optional<GridCellRefusal> FirstRefusedCell() const;

@@ -28,6 +28,7 @@
 #include "dialogs/prestress/strand_list_dlg.h"
 #include "dialogs/prestress/strand_template_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
+#include "document/rebar_layout.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/menu.h"
 #include "tests/app/desktop_test_support.h"
@@ -530,6 +531,89 @@ TEST_F(GridFinishTest, TheStrandTemplateRefusesAnElevationThatIsNoNumber) {
                            {{{-1, 3, "2,5"},
                              "Row 1, elevation: enter a plain number (digits with at "
                              "most one point) between 0 and 72 in."}});
+}
+
+// ---- Digits a cell does not show ----------------------------------------------------------------
+
+/// A design holding a value with more digits than its cell shows, and another cell typed with
+/// more digits than it shows.
+struct KeptDigits {
+    const char* what;
+    const GridPath* path;
+    /// Puts the value into the example's design (with what it brings along).
+    void (*put)(CKordelDoc&);
+    double* (*kept)(CKordelDoc&);
+    Typing typed;
+    double* (*taken)(CKordelDoc&);
+    double takenValue;  ///< the typed value as the design holds it
+};
+
+const KeptDigits kKeptDigits[] = {
+    {"transverse rebar: a spacing of 3.14159 in",
+     &kTransverseGrid,
+     [](CKordelDoc& d) { d.m_adStirrupZones[0][kZoneSpacing] = 3.14159; },
+     [](CKordelDoc& d) { return &d.m_adStirrupZones[0][kZoneSpacing]; },
+     {2, 4, "7.125"},
+     [](CKordelDoc& d) { return &d.m_adStirrupZones[1][kZoneSpacing]; },
+     7.125},
+    {"tendons: a CG at the end 0.001234 in up",
+     &kTendonsGrid,
+     [](CKordelDoc& d) { d.m_aTendons[0].m_adProfile[kProfileStart][kProfileCg] += 0.001234; },
+     [](CKordelDoc& d) { return &d.m_aTendons[0].m_adProfile[kProfileStart][kProfileCg]; },
+     {2, kTendonColCgMid, "20.125"},
+     [](CKordelDoc& d) { return &d.m_aTendons[1].m_adProfile[kProfileVertex][kProfileCg]; },
+     20.125},
+    {"girder rebar: a row 2.345678 in up",
+     &kGirderRebarGrid,
+     [](CKordelDoc& d) {
+         const double row[kRebarRowValueCount] = {2, 5, 2.345678, 1, 30, 0};
+         d.m_nGirderRebarRowCount = 1;
+         std::copy(std::begin(row), std::end(row), d.m_adGirderRebarRows[0]);
+         d.m_nGirderBarCount =
+             ExpandRebarRows(d.m_adGirderRebarRows, 1, 1.0, d.m_dBarSpacing, 0.0, d.m_aGirderBars);
+     },
+     [](CKordelDoc& d) { return &d.m_adGirderRebarRows[0][kRebarRowElevation]; },
+     {1, 4, "1.125"},
+     [](CKordelDoc& d) { return &d.m_adGirderRebarRows[0][kRebarRowStart]; },
+     1.125},
+    {"deck bar list: a bar 1.23456 in from the centreline",
+     &kDeckBarListGrid,
+     [](CKordelDoc& d) { d.m_aDeckBars[0].m_adStart[kBarZ] = 1.23456; },
+     [](CKordelDoc& d) { return &d.m_aDeckBars[0].m_adStart[kBarZ]; },
+     {2, 5, "4.125"},
+     [](CKordelDoc& d) { return &d.m_aDeckBars[1].m_adStart[kBarZ]; },
+     4.125},
+    {"strand list: a pull of 0.7412345",
+     &kStrandListGrid,
+     [](CKordelDoc& d) { d.m_aStrandGroup[0][kGroupPullFraction] = 0.7412345; },
+     [](CKordelDoc& d) { return &d.m_aStrandGroup[0][kGroupPullFraction]; },
+     {2, kListColumnPull, "0.7125"},
+     [](CKordelDoc& d) { return &d.m_aStrandGroup[1][kGroupPullFraction]; },
+     0.7125},
+};
+
+TEST_F(GridFinishTest, ACellNotEditedKeepsEveryDigitAndOneTypedIsTakenAsTyped) {
+    for (const KeptDigits& c : kKeptDigits) {
+        SCOPED_TRACE(c.what);
+        if (Doc()) Doc()->SetModifiedFlag(false);  // no save prompt
+        NewDesign(c.path->seed);
+        c.put(*Doc());
+        const double value = *c.kept(*Doc());
+        // As a command leaves a design: analysed.
+        Doc()->m_bLoadEffectsDirty = 1;
+        Doc()->RunAnalysis();
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        EXPECT_TRUE(Run(*c.path, [](platform::ui::DialogDriver& d, CGridCtrl&) { d.Ok(); }));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_TRUE(DesignBytes() == before) << "OK unedited: the design to its last byte";
+        EXPECT_TRUE(Run(*c.path, [&](platform::ui::DialogDriver& d, CGridCtrl& grid) {
+            TypeInto(d, *c.path, grid, c.typed);
+            d.Ok();
+        }));
+        EXPECT_EQ(*c.taken(*Doc()), c.takenValue) << "as typed";
+        EXPECT_EQ(*c.kept(*Doc()), value) << "the cell not edited";
+    }
 }
 
 // ---- Sections ---------------------------------------------------------------------------------

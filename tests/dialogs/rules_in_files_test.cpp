@@ -23,6 +23,7 @@
 #include "dialogs/input/rebar_layout_dlg.h"
 #include "dialogs/input/shipping_handling_dlg.h"
 #include "dialogs/input/span_layout_dlg.h"
+#include "dialogs/input/transverse_rebar_dlg.h"
 #include "dialogs/libraries/section_prop_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
@@ -1227,6 +1228,39 @@ const std::vector<Contradiction>& Contradictions() {
          ID_INPUT_MATERIALS,
          nullptr,
          IDC_MAT_PARAMETERS},
+        // A bar size is one of the bar table's in every row and stirrup zone in use, alike in
+        // both unit systems: bar numbers are no lengths.
+        {"a girder bar row of bar size 0",
+         1,
+         {{FieldAt(&CKordelDoc::m_nGirderRebarRowCount), std::int32_t{1}},
+          {GirderBarRow(0, kRebarRowBars), 2.0},
+          {GirderBarRow(0, kRebarRowBarSize), 0.0},
+          {GirderBarRow(0, kRebarRowElevation), 3.0},
+          {GirderBarRow(0, kRebarRowStart), 1.0},
+          {GirderBarRow(0, kRebarRowEnd), 105.0}},
+         false,
+         "Girder bar row 1, bar size is 0: enter a size of the bar table: 3 to 11 or 14.",
+         ID_INPUT_REBAR_LONGITUDINAL,
+         "Row 1, bar size: enter a size of the bar table: 3 to 11 or 14.",
+         IDC_GIRDER_REBAR_GRID,
+         {IDC_LONGIT_GIRDER_LAYOUT}},
+        {"a deck bar row of bar size 12, shown in m",
+         3,
+         {{[](CKordelDoc& d) -> void* { return &d.m_adDeckRebarRows[0][kRebarRowBarSize]; }, 12.0}},
+         true,
+         "Deck bar row 1, bar size is 12: enter a size of the bar table: 3 to 11 or 14.",
+         ID_INPUT_REBAR_LONGITUDINAL,
+         "Row 1, bar size: enter a size of the bar table: 3 to 11 or 14.",
+         IDC_DECK_REBAR_GRID,
+         {IDC_LONGIT_DECK_LAYOUT}},
+        {"a stirrup of bar size 4.5, shown in m",
+         1,
+         {{[](CKordelDoc& d) -> void* { return &d.m_adStirrupZones[1][kZoneBarSize]; }, 4.5}},
+         true,
+         "Stirrup zone 2, size is 4.5: enter a size of the bar table: 3 to 11 or 14.",
+         ID_INPUT_REBAR_TRANSVERSE,
+         "Zone 2, size: enter a size of the bar table: 3 to 11 or 14.",
+         IDC_TRANSVERSE_GRID},
         {"a girder bar row 272 in up a 72 in girder",
          1,
          GirderRow(272, 1, 105),

@@ -1519,8 +1519,8 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
          "Failed to save document. Current span is 5, outside 0 to 3."},
         {"bar size 25 in a row in use",
          [](CKordelDoc& d) { d.m_adGirderRebarRows[1][kRebarRowBarSize] = 25; },
-         "Failed to save document. Girder bar row 2 has bar size 25, outside the bar table (0 "
-         "to 19)."},
+         "Failed to save document. Girder bar row 2, bar size is 25: enter a size of the bar "
+         "table: 3 to 11 or 14."},
         {"girder bar 3 of size 30", [](CKordelDoc& d) { d.m_aGirderBars[2].m_nBarSize = 30; },
          "Failed to save document. Bar size of girder bar 3 is 30, outside 0 to 19."},
         {"edition 7", [](CKordelDoc& d) { d.m_nSpecEdition = 7; },

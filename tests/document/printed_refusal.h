@@ -3,10 +3,13 @@
 // the value printed lies outside the range printed beside it, so that the refusal shows why.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/number_range.h"
 
@@ -19,6 +22,9 @@ struct PrintedRefusal {
     std::string value;  ///< "1000.001 ft", "not a number", "infinite"
     platform::NumberRange range;
     bool whole = false;  ///< "a whole number"
+    /// The choices of a code from a table ("a size of the bar table: 3 to 11 or 14"); empty:
+    /// any value of the range.
+    std::vector<int> choices;
 
     /// Whether the value printed is outside the range printed (no number is outside every range).
     bool ValueOutsideRange() const {
@@ -27,6 +33,7 @@ struct PrintedRefusal {
         char* end = nullptr;
         const double v = std::strtod(value.c_str(), &end);
         if (end == value.c_str()) return false;  // no number where one is printed
+        if (!choices.empty()) return std::find(choices.begin(), choices.end(), v) == choices.end();
         return !range.Holds(v) || (whole && v != std::floor(v));
     }
 };
@@ -42,6 +49,26 @@ inline std::optional<PrintedRefusal> ReadRefusal(const std::string& refusal) {
     p.name = refusal.substr(0, is);
     p.value = refusal.substr(is + 4, enter - is - 4);
     std::string rest = refusal.substr(enter + 8);
+    // A choice from a table: "<what the choices are>: 3 to 11 or 14."
+    if (const std::size_t list = rest.find(": "); list != std::string::npos) {
+        std::string choices = rest.substr(list + 2);
+        for (const char* words : {" to ", " or ", ", "}) {
+            for (std::size_t at; (at = choices.find(words)) != std::string::npos;)
+                choices.replace(at, std::string(words).size(),
+                                std::string(words) == " to " ? "-" : " ");
+        }
+        std::istringstream runs(choices);
+        for (std::string run; runs >> run;) {
+            const int first = std::atoi(run.c_str());
+            const std::size_t dash = run.find('-', 1);
+            const int last = dash == std::string::npos ? first : std::atoi(run.c_str() + dash + 1);
+            for (int c = first; c <= last; ++c) p.choices.push_back(c);
+        }
+        if (p.choices.empty()) return std::nullopt;
+        p.whole = true;
+        p.range = platform::Between(p.choices.front(), p.choices.back());
+        return p;
+    }
     for (const char* what :
          {"a whole number ", "a number ", "a plain number (digits with at most one point) "}) {
         if (rest.starts_with(what)) {

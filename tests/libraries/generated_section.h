@@ -44,7 +44,8 @@ inline void TakeGeneratedSection(CKordelDoc& doc, const GeneratedSection& g) {
 
 /// Example design 1 shown in `units` with generated section `g` taken (TakeGeneratedSection)
 /// and what the section's type leaves out of a design left out (a decked bulb tee's flange is
-/// the deck, so Geometry takes the cast-in-place deck away; end blocks are an I-girder's), its
+/// the deck, so Geometry takes the cast-in-place deck away, as it does a deck too heavy for a
+/// shallow section; end blocks are an I-girder's), its
 /// girders spaced wider where the section is wider than the example's 9 ft, as an engineer
 /// would in Geometry (the overhangs kept, the bridge and its roadway widened, the deck the
 /// spacing's), analysed.
@@ -59,7 +60,10 @@ inline std::unique_ptr<CKordelDoc> DesignTaking(const GeneratedSection& g, int u
         doc->m_dCurbToCurb += wider;
         doc->m_dDeckWidth = 12.0 * width;
     }
-    if (doc->m_nSectionType == kSectionDeckedBulbTee) {
+    // A decked bulb tee's flange is the deck; a section too shallow for the example's deck (the
+    // composite centroid above the girder's top) is left without one, as the rule asks.
+    if (doc->m_nSectionType == kSectionDeckedBulbTee ||
+        CompositeSectionFault(*doc, *doc, *doc, *doc, units != kUnitsUS)) {
         doc->m_bCompositeDeck = 0;
         doc->m_dDeckThickness = doc->m_dHaunchThickness = doc->m_dOverlayThickness = 0;
     }

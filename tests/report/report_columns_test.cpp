@@ -492,11 +492,12 @@ const WholeEnd kWholeEnds[] = {
      [](CKordelDoc& d) {
          for (PostTensioningTendon& t : d.m_aTendons) t.m_nStrands = kMaxTendonStrands;
      }},
-    {"bar size of each bar row and stirrup zone: the last of the bar table",
+    {"bar size of each bar row and stirrup zone: the largest of the bar table",
      [](CKordelDoc& d) {
+         const double largest = std::end(kBarTableSizes)[-1];
          for (auto* rows : {&d.m_adGirderRebarRows, &d.m_adDeckRebarRows})
-             for (auto& row : *rows) row[kRebarRowBarSize] = kBarTableSlots - 1;
-         for (auto& zone : d.m_adStirrupZones) zone[kZoneBarSize] = kBarTableSlots - 1;
+             for (auto& row : *rows) row[kRebarRowBarSize] = largest;
+         for (auto& zone : d.m_adStirrupZones) zone[kZoneBarSize] = largest;
      }},
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -84,7 +85,7 @@ TEST_F(SectionPropGenDlgTest, AFilletBoxRefillsTheRowsFromTheSlotsAndGenerates) 
     const GeneratorInput girder = DefaultGeneratorInput(kGenIGirder, kUnitsUS);
     std::copy(std::begin(girder.widths), std::end(girder.widths), dlg.m_adGenWidth);
     std::copy(std::begin(girder.depths), std::end(girder.depths), dlg.m_adGenDepth);
-    dlg.m_adGenDepth[8] = 0.05;  // R1 = D8 under the smallest fillet
+    dlg.m_adGenDepth[8] = 0.05;  // R1 = D8: a small fillet, as entered
     toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
         EXPECT_EQ(dlg.m_gridDimensions.GetRowCount(), 13) << "B1 to B5, D1 to D7";
         dlg.m_gridDimensions.SetCellText(1, 1, "99");  // typed, not generated: lost
@@ -92,7 +93,7 @@ TEST_F(SectionPropGenDlgTest, AFilletBoxRefillsTheRowsFromTheSlotsAndGenerates) 
         EXPECT_EQ(dlg.m_gridDimensions.GetRowCount(), 11);
         EXPECT_EQ(dlg.m_gridDimensions.GetCellText(9, 0), "R1");
         EXPECT_EQ(dlg.m_gridDimensions.GetCellText(1, 1), FixedWidth(6, 2, girder.widths[1]));
-        EXPECT_EQ(dlg.m_adGenDepth[8], 0) << "a radius under 0.1 is no fillet";
+        EXPECT_EQ(dlg.m_adGenDepth[8], 0.05) << "a small radius is no other radius";
         EXPECT_GT(dlg.m_nOutlinePointCount, 0) << "generated";
         d.Ok();
     });
@@ -102,34 +103,73 @@ TEST_F(SectionPropGenDlgTest, AFilletBoxRefillsTheRowsFromTheSlotsAndGenerates) 
         << "a US J is a whole number";
 }
 
-TEST_F(SectionPropGenDlgTest, TheDoubleTeesLegsAreTwoOrThreeAndItsFlangeHoldsThem) {
-    dlg.m_nSectionType = kSectionChannel;
-    const GeneratorInput tee = DefaultGeneratorInput(kGenDoubleTee, kUnitsUS);
-    std::copy(std::begin(tee.widths), std::end(tee.widths), dlg.m_adGenWidth);
-    std::copy(std::begin(tee.depths), std::end(tee.depths), dlg.m_adGenDepth);
-    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
-        CGridCtrl& g = dlg.m_gridDimensions;
-        g.SetCellText(6, 1, "2.7");
+// Every cell is taken as it stands: one not edited keeps its dimension to the last bit, though
+// the grid shows two decimals (four in metres), and one typed is taken as typed, through
+// "Generate Properties" and OK alike. Example 3's BT-95 has a B1 of 50.875 in.
+TEST_F(SectionPropGenDlgTest, ADimensionNotEditedKeepsEveryDigitAndOneTypedIsTakenAsTyped) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "US");
+        CSectionPropGenDlg gen;
+        gen.m_nUnits = metric ? kUnitsMetric : kUnitsUS;
+        gen.m_nSectionType = kSectionIGirder;
+        const double inch = metric ? 0.0254 : 1.0;  // the unit shown
+        const GeneratorInput girder = DefaultGeneratorInput(kGenIGirder, kUnitsUS);
+        for (int k = 0; k < kSectionGeneratorSlots; ++k) {
+            gen.m_adGenWidth[k] = girder.widths[k] * inch;
+            gen.m_adGenDepth[k] = girder.depths[k] * inch;
+        }
+        gen.m_adGenWidth[1] = 50.875 * inch;   // "50.88" shown, "1.2922" in metres
+        gen.m_adGenDepth[3] = 3.14159 * inch;  // "3.14", "0.0798"
+        double widths[kSectionGeneratorSlots], depths[kSectionGeneratorSlots];
+        std::copy(std::begin(gen.m_adGenWidth), std::end(gen.m_adGenWidth), widths);
+        std::copy(std::begin(gen.m_adGenDepth), std::end(gen.m_adGenDepth), depths);
+        toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
+            CGridCtrl& g = gen.m_gridDimensions;
+            EXPECT_EQ(g.GetCellText(1, 1), metric ? "  1.2922" : " 50.88");
+            d.Click(IDC_GEN_GENERATE);
+            EXPECT_EQ(std::memcmp(gen.m_adGenWidth, widths, sizeof widths), 0) << "unedited";
+            EXPECT_EQ(std::memcmp(gen.m_adGenDepth, depths, sizeof depths), 0) << "unedited";
+            // B2 typed with more digits than the grid shows.
+            ASSERT_TRUE(d.Focus(IDC_GEN_DIMENSION_GRID));
+            g.SetFocusCell(2, 1);
+            platform::ui::HeadlessControl* window = d.ControlWindow(IDC_GEN_DIMENSION_GRID);
+            const std::string typed = metric ? "0.66543" : "26.125";
+            window->Char(static_cast<unsigned char>(typed[0]));
+            ASSERT_NE(window->Edit(), nullptr);
+            window->Edit()->Type(typed.substr(1));
+            EXPECT_TRUE(d.PressKey(platform::ui::kKeyReturn));
+            d.Click(IDC_GEN_GENERATE);
+            d.Ok();
+            EXPECT_TRUE(d.Ended());
+        });
+        ASSERT_EQ(gen.DoModal(), platform::ui::kIdOk);
+        EXPECT_TRUE(Messages().empty());
+        widths[2] = metric ? 0.66543 : 26.125;
+        EXPECT_EQ(std::memcmp(gen.m_adGenWidth, widths, sizeof widths), 0)
+            << "B1 " << gen.m_adGenWidth[1] << ", B2 " << gen.m_adGenWidth[2];
+        EXPECT_EQ(std::memcmp(gen.m_adGenDepth, depths, sizeof depths), 0);
+    }
+    // A slab's circular voids alike.
+    CSectionPropGenDlg slab;
+    slab.m_nSectionType = kSectionSlab;
+    const GeneratorInput in = DefaultGeneratorInput(kGenSlab, kUnitsUS);
+    std::copy(std::begin(in.widths), std::end(in.widths), slab.m_adGenWidth);
+    std::copy(std::begin(in.depths), std::end(in.depths), slab.m_adGenDepth);
+    slab.m_nCircularVoidCount = in.circularVoidCount;
+    std::copy(&in.circularVoids[0][0], &in.circularVoids[0][0] + 3 * kCircularVoidValueCount,
+              &slab.m_adCircularVoid[0][0]);
+    slab.m_adCircularVoid[1][kVoidRadius] += 0.00123;
+    double circles[kMaxCircularVoids][kCircularVoidValueCount];
+    std::copy(&slab.m_adCircularVoid[0][0],
+              &slab.m_adCircularVoid[0][0] + kMaxCircularVoids * kCircularVoidValueCount,
+              &circles[0][0]);
+    toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
         d.Click(IDC_GEN_GENERATE);
-        EXPECT_EQ(g.GetCellText(6, 1), "  2");
-        g.SetCellText(6, 1, "1");
-        d.Click(IDC_GEN_GENERATE);
-        EXPECT_EQ(g.GetCellText(6, 1), "  2");
-        // B2 = 8, B4 = 18, B5 = 48, three legs: (3 - 1) 48 + 18 + 4 = 118 > 84.
-        g.SetCellText(1, 1, "84");
-        g.SetCellText(2, 1, "8");
-        g.SetCellText(4, 1, "18");
-        g.SetCellText(5, 1, "48");
-        g.SetCellText(6, 1, "5");
         d.Ok();
-        EXPECT_EQ(g.GetCellText(6, 1), "  3");
-        EXPECT_EQ(g.GetCellText(1, 1), "118.00");
     });
-    ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Number of legs cannot be greater than 3."});
-    EXPECT_EQ(dlg.m_adGenWidth[6], 3);
-    EXPECT_EQ(dlg.m_adGenWidth[1], 118) << "OK hands back the edited dimensions";
-    EXPECT_EQ(dlg.m_nWebCount, 2) << "with the section of the last generation";
+    ASSERT_EQ(slab.DoModal(), platform::ui::kIdOk);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(std::memcmp(slab.m_adCircularVoid, circles, sizeof circles), 0);
 }
 
 TEST_F(SectionPropGenDlgTest, ATypedVoidCountBeyondTheSlabsVoidsIsRefusedBeforeAnyRead) {
@@ -214,6 +254,8 @@ TEST_F(SectionPropGenDlgTest, DimensionsWithoutAShapeAreRefusedOnTheirCell) {
         int focusGrid;
         int focusRow, focusCol;
     };
+    // A double tee's legs are counted: a fraction, or a count of no double tee, is refused with
+    // the flange that must hold them, never moved to another count or width.
     const Case cases[] = {
         {"box beam whose right web leaves no void",
          kSectionBoxBeam,
@@ -238,14 +280,51 @@ TEST_F(SectionPropGenDlgTest, DimensionsWithoutAShapeAreRefusedOnTheirCell) {
          IDC_GEN_CIRCLE_GRID,
          2,
          0},
+        {"double tee of 2.7 legs",
+         kSectionChannel,
+         {{IDC_GEN_DIMENSION_GRID, 6, 1, "2.7"}},
+         "B6 (number of legs) is 2.7: a double tee or channel has 2 or 3 legs.",
+         IDC_GEN_DIMENSION_GRID,
+         6,
+         1},
+        {"double tee of 5 legs",
+         kSectionChannel,
+         {{IDC_GEN_DIMENSION_GRID, 6, 1, "5"}},
+         "B6 (number of legs) is 5: a double tee or channel has 2 or 3 legs.",
+         IDC_GEN_DIMENSION_GRID,
+         6,
+         1},
+        {"double tee of 1 leg",
+         kSectionChannel,
+         {{IDC_GEN_DIMENSION_GRID, 6, 1, "1"}},
+         "B6 (number of legs) is 1: a double tee or channel has 2 or 3 legs.",
+         IDC_GEN_DIMENSION_GRID,
+         6,
+         1},
+        // B2 = 8, B4 = 18, B5 = 48, three legs: (3 - 1) 48 + 18 + 4 = 118 > 84.
+        {"double tee whose flange does not hold its legs",
+         kSectionChannel,
+         {{IDC_GEN_DIMENSION_GRID, 1, 1, "84"},
+          {IDC_GEN_DIMENSION_GRID, 2, 1, "8"},
+          {IDC_GEN_DIMENSION_GRID, 4, 1, "18"},
+          {IDC_GEN_DIMENSION_GRID, 5, 1, "48"},
+          {IDC_GEN_DIMENSION_GRID, 6, 1, "3"}},
+         "B1 (flange width) of 84 in does not hold the legs: (B6 - 1) x B5 + B4 + half the "
+         "leg's width = 118 in.",
+         IDC_GEN_DIMENSION_GRID,
+         1,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host.ClearMessages();
         CSectionPropGenDlg gen;
         gen.m_nSectionType = c.code;
-        const GeneratorInput in = DefaultGeneratorInput(
-            gen.m_nSectionType == kSectionSlab ? kGenSlab : kGenBoxBeam, kUnitsUS);
+        const GeneratorInput in =
+            DefaultGeneratorInput(gen.m_nSectionType == kSectionSlab      ? kGenSlab
+                                  : gen.m_nSectionType == kSectionChannel ? kGenDoubleTee
+                                                                          : kGenBoxBeam,
+                                  kUnitsUS);
         std::copy(std::begin(in.widths), std::end(in.widths), gen.m_adGenWidth);
         std::copy(std::begin(in.depths), std::end(in.depths), gen.m_adGenDepth);
         gen.m_nCircularVoidCount = in.circularVoidCount;
@@ -275,9 +354,17 @@ TEST_F(SectionPropGenDlgTest, DimensionsWithoutAShapeAreRefusedOnTheirCell) {
             EXPECT_EQ(grid.GetFocusCell().row, c.focusRow);
             EXPECT_EQ(grid.GetFocusCell().col, c.focusCol);
             EXPECT_EQ(d.Text(IDC_GEN_AREA), area) << "the last section stays";
-            d.Cancel();
+            const Typed& last = c.typed.back();
+            EXPECT_EQ(grid.GetCellText(last.row, last.col), last.text) << "as typed";
+            d.Ok();
         });
-        gen.DoModal();
+        ASSERT_EQ(gen.DoModal(), platform::ui::kIdOk);
+        // OK hands the dimensions back as typed, with the section of the last generation.
+        const Typed& last = c.typed.back();
+        if (c.code == kSectionChannel) {
+            EXPECT_EQ(gen.m_adGenWidth[6], std::strtod(last.text, nullptr)) << "B6 as typed";
+            EXPECT_EQ(gen.m_nWebCount, 2) << "the default double tee's";
+        }
     }
 }
 
