@@ -52,7 +52,7 @@ class StrandLayoutTest : public DesktopTest {
 TEST_F(StrandLayoutTest, TheGridsShowTheTopLevelFirstAndOkReadsThemBack) {
     CStrandPatternLayoutDlg dlg;
     ThreeLevels(dlg);
-    toolkit.QueueDialog([](DialogDriver& d) {
+    toolkit.QueueDialog([this](DialogDriver& d) {
         CStrandPatternLayoutDlg& l = Dlg(d);
         for (CGridCtrl* grid : {&l.m_gridStraight, &l.m_gridEndDraped, &l.m_gridDrape}) {
             ASSERT_EQ(grid->GetRowCount(), 4);
@@ -73,10 +73,16 @@ TEST_F(StrandLayoutTest, TheGridsShowTheTopLevelFirstAndOkReadsThemBack) {
         EXPECT_TRUE(l.m_gridDrape.IsCellEditable(1, kLayoutColumnElevation));
 
         l.m_gridStraight.SetCellText(2, kLayoutColumnQuantity, "3x");   // level 2
-        l.m_gridEndDraped.SetCellText(1, kLayoutColumnQuantity, "x3");  // reads 0
+        l.m_gridEndDraped.SetCellText(1, kLayoutColumnQuantity, "0");
         l.m_gridDrape.SetCellText(1, kLayoutColumnQuantity, "");
         l.m_gridDrape.SetCellText(2, kLayoutColumnElevation, "7.5");
         d.Type(IDC_LAYOUT_TOP_PULL, "0.72");
+        d.Ok();
+        EXPECT_FALSE(d.Ended()) << "a count that is no number is refused, never read as 3";
+        EXPECT_EQ(Messages(), std::vector<std::string>{
+                                  "Level 2: the number of straight strands at the girder end must "
+                                  "be a whole number of 0 or more."});
+        l.m_gridStraight.SetCellText(2, kLayoutColumnQuantity, "3");
         d.Ok();
     });
     ASSERT_EQ(dlg.DoModal(), platform::ui::kIdOk);
