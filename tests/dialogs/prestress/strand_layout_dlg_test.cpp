@@ -72,7 +72,7 @@ TEST_F(StrandLayoutTest, TheGridsShowTheTopLevelFirstAndOkReadsThemBack) {
         EXPECT_EQ(l.m_gridDrape.GetCellText(1, kLayoutColumnElevation), " 3.000");
         EXPECT_TRUE(l.m_gridDrape.IsCellEditable(1, kLayoutColumnElevation));
 
-        l.m_gridStraight.SetCellText(2, kLayoutColumnQuantity, "3x");   // level 2
+        l.m_gridStraight.SetCellText(2, kLayoutColumnQuantity, "3x");  // level 2
         l.m_gridEndDraped.SetCellText(1, kLayoutColumnQuantity, "0");
         l.m_gridDrape.SetCellText(1, kLayoutColumnQuantity, "");
         l.m_gridDrape.SetCellText(2, kLayoutColumnElevation, "7.5");
