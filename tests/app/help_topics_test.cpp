@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <regex>
@@ -1210,19 +1211,45 @@ struct RangeRow {
     std::vector<std::string> parts;
 };
 
+/// The contents of each element of `html` that starts with one of `opens` (a tag's name with its
+/// '<', its attributes allowed) and ends at the next `close`, in order. Found with plain searches:
+/// a lazy regular expression over a long table recurses once a character, past any stack a
+/// sanitizer allows.
+std::vector<std::string> Elements(const std::string& html, std::initializer_list<const char*> opens,
+                                  std::initializer_list<const char*> closes) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0;;) {
+        std::size_t start = std::string::npos;
+        for (const char* open : opens) {
+            for (std::size_t p = html.find(open, at); p != std::string::npos;
+                 p = html.find(open, p + 1)) {
+                const char next = html[std::min(p + std::strlen(open), html.size() - 1)];
+                if (next == '>' || next == ' ') {
+                    start = std::min(start, p);
+                    break;
+                }
+            }
+        }
+        if (start == std::string::npos) return out;
+        const std::size_t body = html.find('>', start);
+        if (body == std::string::npos) return out;
+        std::size_t end = std::string::npos, closeLength = 0;
+        for (const char* close : closes) {
+            const std::size_t p = html.find(close, body + 1);
+            if (p < end) end = p, closeLength = std::strlen(close);
+        }
+        if (end == std::string::npos) return out;
+        out.push_back(html.substr(body + 1, end - body - 1));
+        at = end + closeLength;
+    }
+}
+
 std::vector<RangeRow> RangeRows(const std::string& html) {
-    static const std::regex table(R"re(<table[\s\S]*?</table>)re");
-    static const std::regex row(R"re(<tr>([\s\S]*?)</tr>)re");
-    static const std::regex cell(R"re(<t[hd][^>]*>([\s\S]*?)</t[hd]>)re");
     std::vector<RangeRow> rows;
-    for (std::sregex_iterator t(html.begin(), html.end(), table), none; t != none; ++t) {
-        const std::string text = (*t)[0];
+    for (const std::string& text : Elements(html, {"<table"}, {"</table>"})) {
         bool ranges = false;
-        for (std::sregex_iterator r(text.begin(), text.end(), row); r != none; ++r) {
-            const std::string cells = (*r)[1];
-            std::vector<std::string> c;
-            for (std::sregex_iterator m(cells.begin(), cells.end(), cell); m != none; ++m)
-                c.push_back((*m)[1]);
+        for (const std::string& cells : Elements(text, {"<tr"}, {"</tr>"})) {
+            const std::vector<std::string> c = Elements(cells, {"<th", "<td"}, {"</th>", "</td>"});
             if (c.empty()) continue;
             if (!ranges) {  // the heading row
                 ranges = Collapsed(PageText(c.back())).find("range") != std::string::npos;
