@@ -62,7 +62,7 @@ TEST_F(GirderInvariantsTest, TheExamplesAndTheirVariantsAreGirders) {
 // analysed as in a new document).
 TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     constexpr int kCombinations = 4 << fuzz::kOptionBits;  // examples times option sets
-    const int designs = (kUnderSanitizers ? 1 : 5) * kCombinations;
+    const int designs = (kUnderSanitizers ? 1 : 6) * kCombinations;
     std::mt19937 rng(20261217);
     auto doc = NewDoc();
     const auto none = std::make_unique<DesignInputs>(*doc);
@@ -83,6 +83,8 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
         const auto broken = AnalyseHeldToInvariants(*doc);
         EXPECT_FALSE(broken) << fuzz::Describe(m) << ": " << broken->Text();
     }
+    RecordProperty("designs taken", taken);
+    RecordProperty("entered as a force", forced);
     // Most designs are taken, the force entry among them.
     EXPECT_GT(taken, designs * 3 / 4);
     EXPECT_GT(forced, taken / 3);
