@@ -40,10 +40,10 @@ std::optional<RuleFault> UnitsFault(int units, int specification) {
         "The units are " + std::to_string(units) + "; a design holds 1 (US) or 2 (metric).", 0);
 }
 
-std::optional<RuleFault> DesignCodeFault(int specification, const std::string& code, int edition) {
+std::optional<RuleFault> DesignCodeFault(int codeFamily, const std::string& code, int edition) {
     // The constructor's design, before the new-design road chose a code.
-    if (specification == kChoiceNotSet && code.empty()) return std::nullopt;
-    const CodeEdition design(specification, edition);
+    if (codeFamily == kChoiceNotSet && code.empty()) return std::nullopt;
+    const CodeEdition design(codeFamily, edition);
     if (!design.IsKnown())
         return Fault("The specification edition is " + std::to_string(edition) +
                          "; the edition list holds 0 (Standard Specs) to " +
@@ -51,7 +51,7 @@ std::optional<RuleFault> DesignCodeFault(int specification, const std::string& c
                      0);
     const CodeEdition edited = CodeEdition::OfEdition(edition);
     if (design.IsLrfd() != edited.IsLrfd())
-        return Fault("The specification is " + std::to_string(specification) +
+        return Fault("The specification is " + std::to_string(codeFamily) +
                          (design.IsLrfd() ? " (AASHTO LRFD)" : " (the Standard Specifications)") +
                          " and the edition " + std::to_string(edition) +
                          (edited.IsLrfd() ? ", an LRFD edition" : " (Standard Specs)") +
@@ -61,7 +61,7 @@ std::optional<RuleFault> DesignCodeFault(int specification, const std::string& c
     const char* expected = design.IsLrfd() ? "LRFD" : "STND";
     if (code != expected)
         return Fault("The specification code is \"" + code + "\" for specification " +
-                         std::to_string(specification) + "; its code is \"" + expected + "\".",
+                         std::to_string(codeFamily) + "; its code is \"" + expected + "\".",
                      0);
     return std::nullopt;
 }

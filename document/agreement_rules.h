@@ -660,11 +660,10 @@ inline constexpr const char* kNothingEntered =
 std::optional<RuleFault> UnitsFault(int units, int specification);
 
 /// The design code as Project Settings keeps it: the edition a position of the edition list
-/// (0 to kEditionCount - 1), the specification the one that edition takes ("Standard Specs" the
+/// (0 to kEditionCount - 1), the code family the one that edition takes ("Standard Specs" the
 /// Standard Specifications, every other edition AASHTO LRFD) and the code text that of the
-/// specification ("LRFD", "STND"). A design not built yet, with no specification and no code
-/// text, passes.
-std::optional<RuleFault> DesignCodeFault(int specification, const std::string& code, int edition);
+/// family ("LRFD", "STND"). A design not built yet, with no family and no code text, passes.
+std::optional<RuleFault> DesignCodeFault(int codeFamily, const std::string& code, int edition);
 
 /// The first rule the design's values break, weighed in the units the design shows (a metric
 /// design's lengths in m, as its dialogs weigh them), with the reason as the design file reader
