@@ -33,6 +33,39 @@ Host* SetHost(Host* host) {
     return previous;
 }
 
+StandInHost::StandInHost() : m_host(GetHost()), m_previous(SetHost(this)) {}
+
+StandInHost::~StandInHost() {
+    Restore();
+}
+
+void StandInHost::Restore() {
+    if (!m_installed) return;
+    m_installed = false;
+    SetHost(m_previous);
+}
+
+MsgResult StandInHost::MessageBox(const std::string& text, const std::string& caption,
+                                  MsgButtons buttons, MsgIcon icon) {
+    return m_host.MessageBox(text, caption, buttons, icon);
+}
+
+void StandInHost::SetStatusText(int pane, const std::string& text) {
+    m_host.SetStatusText(pane, text);
+}
+
+LocalTime StandInHost::Now() {
+    return m_host.Now();
+}
+
+std::optional<std::string> StandInHost::GetOpenFileName(const FileDialogRequest& request) {
+    return m_host.GetOpenFileName(request);
+}
+
+std::optional<std::string> StandInHost::GetSaveFileName(const FileDialogRequest& request) {
+    return m_host.GetSaveFileName(request);
+}
+
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
     if (g_onceGuards > 0 && buttons == MsgButtons::Ok && !ShownOnce().insert(text).second)
         return MsgResult::Ok;

@@ -55,6 +55,36 @@ Host& GetHost();
 /// previous one.
 Host* SetHost(Host* host);
 
+/// A host that stands in for the installed one while it lives: it installs itself and passes
+/// every call on to the host it stands in for (the built-in one where none was installed); a
+/// class built on it takes over the calls it handles itself. Restore() puts the host it stands
+/// in for back before its end.
+class StandInHost : public Host {
+  public:
+    StandInHost();
+    ~StandInHost() override;
+    StandInHost(const StandInHost&) = delete;
+    StandInHost& operator=(const StandInHost&) = delete;
+
+    MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
+                         MsgIcon icon) override;
+    void SetStatusText(int pane, const std::string& text) override;
+    LocalTime Now() override;
+    std::optional<std::string> GetOpenFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) override;
+
+  protected:
+    /// The host it stands in for.
+    Host& StoodIn() { return m_host; }
+    /// Installs the host it stands in for again; later calls still reach it through this one.
+    void Restore();
+
+  private:
+    Host& m_host;      // the host it stands in for
+    Host* m_previous;  // as installed (nullptr: the built-in one)
+    bool m_installed = true;
+};
+
 /// Convenience: a message box through the installed host with the program's caption. While a
 /// MessagesOnce guard lives, a box with only an OK button whose text was shown since the first
 /// guard began is not shown again (it is answered OK).

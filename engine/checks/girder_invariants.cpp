@@ -450,42 +450,17 @@ Broken LiveLoadImpossible(const CKordelDoc& d) {
 }
 
 /// Passes every message on to the host it stands in for and keeps the first.
-class MessageWatch final : public platform::Host {
+class MessageWatch final : public platform::StandInHost {
   public:
-    MessageWatch() : m_next(platform::SetHost(this)) {}
-    ~MessageWatch() override { platform::SetHost(m_next); }
-    MessageWatch(const MessageWatch&) = delete;
-    MessageWatch& operator=(const MessageWatch&) = delete;
-
     platform::MsgResult MessageBox(const std::string& text, const std::string& caption,
                                    platform::MsgButtons buttons, platform::MsgIcon icon) override {
         if (!m_first) m_first = text;
-        return Next().MessageBox(text, caption, buttons, icon);
-    }
-    void SetStatusText(int pane, const std::string& text) override {
-        Next().SetStatusText(pane, text);
-    }
-    platform::LocalTime Now() override { return Next().Now(); }
-    std::optional<std::string> GetOpenFileName(const platform::FileDialogRequest& r) override {
-        return Next().GetOpenFileName(r);
-    }
-    std::optional<std::string> GetSaveFileName(const platform::FileDialogRequest& r) override {
-        return Next().GetSaveFileName(r);
+        return StoodIn().MessageBox(text, caption, buttons, icon);
     }
 
     const std::optional<std::string>& First() const { return m_first; }
 
   private:
-    platform::Host& Next() {
-        // The host before this one, or the built-in one where none was installed.
-        if (m_next != nullptr) return *m_next;
-        platform::SetHost(nullptr);
-        platform::Host& builtIn = platform::GetHost();
-        platform::SetHost(this);
-        return builtIn;
-    }
-
-    platform::Host* m_next;
     std::optional<std::string> m_first;
 };
 

@@ -186,39 +186,25 @@ constexpr Entry kEntries[] = {
 
 /// Holds back the messages shown while it stands in for the host (an OK box is answered OK; a
 /// question is asked at once), to be shown after, or not at all.
-class HeldMessages final : public platform::Host {
+class HeldMessages final : public platform::StandInHost {
   public:
-    HeldMessages() : m_host(platform::GetHost()), m_previous(platform::SetHost(this)) {}
     ~HeldMessages() override { Release(false); }
-    HeldMessages(const HeldMessages&) = delete;
-    HeldMessages& operator=(const HeldMessages&) = delete;
 
     /// Puts the host back; shows it the messages held when `show`.
     void Release(bool show) {
-        if (!m_holding) return;
-        m_holding = false;
-        platform::SetHost(m_previous);
+        Restore();
         if (show) {
-            for (const Held& m : m_held) m_host.MessageBox(m.text, m.caption, m.buttons, m.icon);
+            for (const Held& m : m_held) StoodIn().MessageBox(m.text, m.caption, m.buttons, m.icon);
         }
+        m_held.clear();
     }
 
     platform::MsgResult MessageBox(const std::string& text, const std::string& caption,
                                    platform::MsgButtons buttons, platform::MsgIcon icon) override {
         if (buttons != platform::MsgButtons::Ok)
-            return m_host.MessageBox(text, caption, buttons, icon);
+            return StoodIn().MessageBox(text, caption, buttons, icon);
         m_held.push_back({text, caption, buttons, icon});
         return platform::MsgResult::Ok;
-    }
-    void SetStatusText(int pane, const std::string& text) override {
-        m_host.SetStatusText(pane, text);
-    }
-    platform::LocalTime Now() override { return m_host.Now(); }
-    std::optional<std::string> GetOpenFileName(const platform::FileDialogRequest& r) override {
-        return m_host.GetOpenFileName(r);
-    }
-    std::optional<std::string> GetSaveFileName(const platform::FileDialogRequest& r) override {
-        return m_host.GetSaveFileName(r);
     }
 
   private:
@@ -228,9 +214,6 @@ class HeldMessages final : public platform::Host {
         platform::MsgButtons buttons;
         platform::MsgIcon icon;
     };
-    platform::Host& m_host;      // the host it stands in for
-    platform::Host* m_previous;  // as installed (nullptr: the built-in one)
-    bool m_holding = true;
     std::vector<Held> m_held;
 };
 
