@@ -195,6 +195,13 @@ inline StressColumns HandlingColumnsAt(const double* x, bool shipping) {
     return c;
 }
 
+/// Whether a column of the short form's stress tables (the release table among them) prints two
+/// decimals in a narrower cell: those of stations 20, 30, 70 and 80.
+constexpr bool NarrowStressColumn(const StressColumn& column) {
+    return column.station == 20 || column.station == 30 || column.station == 70 ||
+           column.station == 80;
+}
+
 /// Whether column `c` (its place in the table) of a stripping, handling or shipping table prints
 /// two decimals in a narrower cell: the third, fourth, tenth and eleventh.
 constexpr bool NarrowHandlingColumn(int c) {

@@ -81,13 +81,6 @@ class NumberRow {
     bool m_glued = true;
 };
 
-/// True for the columns of the stress tables printed two decimals narrower: those of stations
-/// 20, 30, 70 and 80.
-bool NarrowStressColumn(const StressColumn& column) {
-    return column.station == 20 || column.station == 30 || column.station == 70 ||
-           column.station == 80;
-}
-
 // ---- Strand pattern ------------------------------------------------------------------------
 
 void WriteStrandPattern(ReportContext& ctx) {

@@ -8,12 +8,6 @@
 namespace kordel {
 namespace {
 
-/// The stations whose columns the short form's release table prints with two decimals: 0.2L,
-/// 0.3L, 0.7L and 0.8L.
-bool NarrowStation(int station) {
-    return station == 20 || station == 30 || station == 70 || station == 80;
-}
-
 /// The two fibres of one column of a table, as its rows "PS+Bm t:" and "b:" print them.
 void AddColumn(std::vector<PrintedReleaseStress>& cells, PrintedReleaseStress cell, double top,
                double bottom, double topSteel) {
@@ -72,7 +66,7 @@ std::vector<PrintedReleaseStress> PrintedReleaseStresses(const CKordelDoc& d) {
         cell.at = d.m_adStationX[c.station];
         // Where the stripping tables take its place in the long form, only the short form prints
         // the release table, its narrow columns with two decimals.
-        cell.decimals = stripping && NarrowStation(c.station) ? 2 : 3;
+        cell.decimals = stripping && NarrowStressColumn(c) ? 2 : 3;
         const double* f = d.m_aServiceStress[c.station][kServiceRelease];
         AddColumn(cells, cell, f[kServiceTop], f[kServiceBottom],
                   d.m_adReleaseTensionSteel[c.station]);
