@@ -367,17 +367,20 @@ void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarSt
 
 void AddUncheckedHoggingNotes(ReportContext& ctx, std::span<const int> stations) {
     const CKordelDoc& d = ctx.doc;
-    const bool metric = ctx.metric;
     const char* why = HasCompositeDeck(d) ? "the deck holds no bars to resist it"
                                           : "no composite deck holds bars to resist it";
     for (const int s : stations) {
         const double Mu = d.m_aFactoredMomentEnvelope[s][kStrengthINegative];  // k-ft
-        if (!IsHogging(Mu)) continue;
-        ctx.Add(FormatCells(metric ? "Note: hogging Mu=%6.0f kN-m at %6.2f m not checked: %s."
-                                   : "Note: hogging Mu=%6.0f k-ft at %6.2f ft not checked: %s.",
-                            Fin(Mu * (metric ? kKipFtToKnM : 1.0)),
-                            Fin(d.m_adStationX[s] * (metric ? kFtToM : 1.0)), why));
+        if (IsHogging(Mu)) AddHoggingNotCheckedNote(ctx, Mu, d.m_adStationX[s], why);
     }
+}
+
+void AddHoggingNotCheckedNote(ReportContext& ctx, double Mu, double x, const char* why) {
+    const bool metric = ctx.metric;
+    ctx.Add(FormatCells(metric ? "Note: hogging Mu=%6.0f kN-m at %6.2f m not checked: %s."
+                               : "Note: hogging Mu=%6.0f k-ft at %6.2f ft not checked: %s.",
+                        Fin(Mu * (metric ? kKipFtToKnM : 1.0)), Fin(x * (metric ? kFtToM : 1.0)),
+                        why));
 }
 
 void WriteFlexureBlock(ReportContext& ctx) {

@@ -273,7 +273,16 @@ void WriteStrengthHeading(ReportContext& ctx) {
     ctx.AddRule(101);
 }
 
-/// One strength row of record H at station s with the impact in direction dir.
+/// True where the strength row of record H at station s and direction dir has a hogging moment
+/// and no steel in the girder's top half to resist it: no strand, tendon or girder bar there.
+bool HoggingWithoutTensionSteel(const HandlingStrengthArrays& H, int s, int dir) {
+    return IsHogging(H.m_adMu[s][dir]) && !(H.m_adAps[s][dir] > 0) && !(H.m_adAs[s][dir] > 0);
+}
+
+/// One strength row of record H at station s with the impact in direction dir. A hogging moment
+/// that no top steel resists has no strength to print: its row shows the moment and the top
+/// fibre's cracking moment, "--" for the rest, and a note after it says that the top fibre's
+/// tension limit of the stress table governs there.
 void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s, int dir) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
@@ -283,23 +292,35 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const double ksi = m ? kKsiToMpa : 1.0;
     const double kft = m ? kKipFtToKnM : 1.0;
     const double Mu = H.m_adMu[s][dir], Mr = H.m_adMr[s][dir];  // k-ft
-    // An overhang carries a negative Mu, no demand on the positive Mr.
-    const bool falls = IsFlexureDemand(Mu, kFlexurePositive) && Mr < Mu;
+    const int side = MomentSide(Mu);
+    // Mr is a magnitude in the direction of Mu.
+    const bool unchecked = HoggingWithoutTensionSteel(H, s, dir);
+    const bool falls = !unchecked && IsFlexureDemand(Mu, side) && Mr < std::fabs(Mu);
     const char* mark = falls && d.m_bShowAsterisks != 0 ? "*" : " ";
+    const double none = std::numeric_limits<double>::quiet_NaN();  // printed "--"
+    const auto strength = [unchecked, none](double v) { return unchecked ? none : v; };
     const double last = d.DesignCode().IsLrfd() ? H.m_adPhi[s][dir] : H.m_adDepthRatio[s][dir];
     // No ratio where Mu is no moment.
-    const std::string mrMu = IsFlexureDemand(Mu, MomentSide(Mu))
+    const std::string mrMu = IsFlexureDemand(Mu, side) && !unchecked
                                  ? Ratio(H.m_adPhiMnMuRatio[s][dir], kHandlingRatioCap, 6, 2)
-                                 : Num(std::numeric_limits<double>::quiet_NaN(), 6, 2);
-    ctx.Add(Num((d.m_adStationX[s] + H.m_dEndOffset) * ft, 6, 2) + " " +
-            Num(H.m_adAps[s][dir] * in2, 5, m ? 0 : 2) + " " + Num(H.m_adDp[s][dir] * in, 6, 2) +
-            " " + Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
-            Num(H.m_adDs[s][dir] * in, 6, 2) + " " + Num(H.m_adC[s][dir] * in, 5, 2) + " " +
-            Num(H.m_adA[s][dir] * in, 5, 2) + " " + Num(H.m_adFps[s][dir] * ksi, 7, 1) + " " +
-            Num(Mu * kft, 6, 0) + " " + Num(H.m_adPhiMn[s][dir] * kft, 6, 0) + " " +
-            Num(Mr * kft, 6, 0) + mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " +
-            Ratio(H.m_adMrMcrRatio[s][dir], kHandlingRatioNoMcr, 6, 2) + " " + Num(last, 6, 3) +
-            " " + mrMu);
+                                 : Num(none, 6, 2);
+    const std::string mrMcr =
+        unchecked ? Num(none, 6, 2) : Ratio(H.m_adMrMcrRatio[s][dir], kHandlingRatioNoMcr, 6, 2);
+    const double x = d.m_adStationX[s] + H.m_dEndOffset;  // ft
+    ctx.Add(Num(x * ft, 6, 2) + " " + Num(H.m_adAps[s][dir] * in2, 5, m ? 0 : 2) + " " +
+            Num(strength(H.m_adDp[s][dir]) * in, 6, 2) + " " +
+            Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
+            Num(strength(H.m_adDs[s][dir]) * in, 6, 2) + " " +
+            Num(strength(H.m_adC[s][dir]) * in, 5, 2) + " " +
+            Num(strength(H.m_adA[s][dir]) * in, 5, 2) + " " +
+            Num(strength(H.m_adFps[s][dir]) * ksi, 7, 1) + " " + Num(Mu * kft, 6, 0) + " " +
+            Num(strength(H.m_adPhiMn[s][dir]) * kft, 6, 0) + " " + Num(strength(Mr) * kft, 6, 0) +
+            mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " + mrMcr + " " +
+            Num(strength(last), 6, 3) + " " + mrMu);
+    if (unchecked) {
+        AddHoggingNotCheckedNote(ctx, Mu, x,
+                                 "no top strands or bars; the top tension limit governs");
+    }
 }
 
 // The title, the stress table and the strength rows of one handling stage (lifting, or shipping

@@ -138,6 +138,11 @@ void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarSt
 /// never read against the positive resistance.
 void AddUncheckedHoggingNotes(ReportContext& ctx, std::span<const int> stations);
 
+/// The note of one hogging moment that no resistance is computed for: "Note: hogging Mu=%6.0f
+/// k-ft at %6.2f ft not checked: " and `why`, with the factored moment `Mu` (k-ft) at `x` (ft)
+/// in the units ctx.metric says.
+void AddHoggingNotCheckedNote(ReportContext& ctx, double Mu, double x, const char* why);
+
 // ---- Blocks ------------------------------------------------------------------------------
 // Each writes its lines in US or metric units as ctx.metric says.
 

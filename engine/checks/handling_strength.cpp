@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_coefficients.h"
@@ -86,7 +87,10 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
     r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
     r.phi = ResistanceFactor(in, r.c);
     FlexureMoments(s, flanged, in.phiFlexure, r);
-    r.Mr = std::min(r.MrCmp, r.phiMn);
+    // The maximum-reinforcement moment is that of a prestressed section, taken at the strands'
+    // depth: a section of bars alone (the top bars of a hogging station without top strands) has
+    // none, and its Mr is phi Mn, as over a pier.
+    r.Mr = in.Aps > 0 ? std::min(r.MrCmp, r.phiMn) : r.phiMn;
     return r;
 }
 
@@ -100,6 +104,25 @@ double HandlingMrMcrRatio(double Mr, double Mcr) {
 
 double HandlingPhiMnMuRatio(double phiMn, double Mu) {
     return FlexureMrMuRatio(phiMn, Mu, MomentSide(Mu));
+}
+
+void StrandsAtOrAbove(std::span<const StrandDevelopment> strands,
+                      std::span<const StrandDevelopment> tendons, double level,
+                      double (&area)[kStationCount], double (&centroid)[kStationCount]) {
+    for (int i = 0; i < kStationCount; ++i) {
+        double moment = 0;  // in3
+        area[i] = 0;
+        for (const auto records : {strands, tendons}) {
+            for (const StrandDevelopment& rec : records) {
+                const double a = rec[kDevArea + i];       // in2
+                const double y = rec[kDevElevation + i];  // in
+                if (!(a > 0) || !(y >= level)) continue;
+                area[i] += a;
+                moment += a * y;
+            }
+        }
+        centroid[i] = area[i] != 0 ? moment / area[i] : 0.0;
+    }
 }
 
 void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
@@ -212,6 +235,12 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     mid.h = std::numeric_limits<double>::infinity();
     const double fps = DevelopmentStrandStress(mid);
     DevelopStrandsAt(fps, h, m_adHandlingStrandArea, m_adHandlingStrandCentroid);
+    // The strands and tendons in the girder's top half: the tension steel of a hogging moment.
+    double topStrandArea[kStationCount];      // in2
+    double topStrandCentroid[kStationCount];  // in above the girder bottom
+    StrandsAtOrAbove(std::span(m_aStrandRowDevelopment, StrandGroupsDeveloped(*this)),
+                     std::span(m_aTendonDevelopment, TendonsInUse(*this)), h / 2, topStrandArea,
+                     topStrandCentroid);
     GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aHandlingBarArea,
                         m_aHandlingBarCentroid, h / 2);
 
@@ -244,15 +273,18 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             m_aHandlingHf[i][s] = in.hf;
             m_aHandlingB[i][s] = in.b;
 
-            // Depths from the compression face: the top for sagging, the bottom for hogging.
-            const double yps = m_adHandlingStrandCentroid[i];
-            in.Aps = m_adHandlingStrandArea[i];
+            // Depths from the compression face. Sagging: the top face, every developed strand
+            // and the bars in the bottom half. Hogging: the bottom face, and the strands and bars
+            // of the top half, the flexural tension side; the bottom strands lie on the
+            // compression side and are no tension steel of it.
             if (s == kHandlingPositive) {
-                in.dp = h - yps;
+                in.Aps = m_adHandlingStrandArea[i];
+                in.dp = h - m_adHandlingStrandCentroid[i];
                 in.As = m_aHandlingBarArea[i][kBarsAtOrBelow];
                 in.ds = h - m_aHandlingBarCentroid[i][kBarsAtOrBelow];
             } else {
-                in.dp = yps;
+                in.Aps = topStrandArea[i];
+                in.dp = topStrandCentroid[i];
                 in.As = m_aHandlingBarArea[i][kBarsAtOrAbove];
                 in.ds = m_aHandlingBarCentroid[i][kBarsAtOrAbove];
             }
@@ -272,11 +304,25 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adMrCmp[i][j] = r.MrCmp;
             R.m_adMr[i][j] = r.Mr;
             R.m_adDepthRatio[i][j] = r.cde;
-            R.m_adMcr[i][j] = CrackingMomentAtFibre(
-                in.designCode, M,
-                R.m_adStressBottom[i][HandlingStressSlot(j, kHandlingStressTotal)], fr, Sb50,
-                static_cast<double>(m_fMcrGamma1), static_cast<double>(m_fMcrGamma2),
-                static_cast<double>(m_fMcrGamma3));
+            // The fibre the moment pulls cracks. Sagging: the bottom fibre under the prestress
+            // and the moment, with the mid-span modulus. Hogging: the top fibre, with its own
+            // modulus and the stress the prestress leaves there; a magnitude, in the moment's
+            // direction.
+            const double gamma1 = static_cast<double>(m_fMcrGamma1);
+            const double gamma2 = static_cast<double>(m_fMcrGamma2);
+            const double gamma3 = static_cast<double>(m_fMcrGamma3);
+            if (s == kHandlingPositive) {
+                const double fb =
+                    R.m_adStressBottom[i][HandlingStressSlot(j, kHandlingStressTotal)];
+                R.m_adMcr[i][j] =
+                    CrackingMomentAtFibre(in.designCode, M, fb, fr, Sb50, gamma1, gamma2, gamma3);
+            } else {
+                const double* top = R.m_adStressTop[i];
+                const double fpt = top[HandlingStressSlot(j, kHandlingStressPretension)] +
+                                   top[HandlingStressSlot(j, kHandlingStressPostTension)];  // ksi
+                R.m_adMcr[i][j] = CrackingMomentAtFibre(in.designCode, 0.0, fpt, fr, St[i], gamma1,
+                                                        gamma2, gamma3);
+            }
             R.m_adMrMcrRatio[i][j] = HandlingMrMcrRatio(r.Mr, R.m_adMcr[i][j]);
             R.m_adPhiMnMuRatio[i][j] = HandlingPhiMnMuRatio(r.phiMn, Mu);
         }

@@ -5,9 +5,12 @@
 // shipping check.
 #pragma once
 
+#include <span>
+
 #include "document/code_edition.h"
 #include "document/model_limits.h"
 #include "document/results_handling.h"
+#include "document/results_strands.h"
 #include "engine/checks/flexural_strength.h"
 
 namespace kordel {
@@ -69,7 +72,8 @@ using HandlingSectionStrength = FlexureSectionStrength;
 /// depth (StressBlockWithBars: the bars at fy, or from the strains beyond c/ds = 0.6), fps = fpu (1
 /// - k c / dp) for every strand depth (0 when dp = 0), phi (FlexureResistanceFactor at dt = dp, or
 /// ds where there is no strand depth; `phiFlexure` under the Standard Specifications), phi Mn and
-/// the maximum-reinforcement moment (FlexureMoments), which caps Mr under both specifications.
+/// the maximum-reinforcement moment (FlexureMoments), which caps Mr under both specifications
+/// where strands are counted; a section of bars alone (Aps = 0) has Mr = phi Mn, as over a pier.
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in);
 
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.
@@ -78,6 +82,14 @@ double HandlingMrMcrRatio(double Mr, double Mcr);
 /// |phi Mn / Mu| on the side Mu puts in tension (MomentSide), kHandlingRatioCap when above
 /// kHandlingRatioLimit; 0 where Mu is no moment (IsFlexureDemand).
 double HandlingPhiMnMuRatio(double phiMn, double Mu);
+
+/// The developed strands and tendons of the development records `strands` and `tendons` that lie
+/// at or above height `level` (in) at each station: the prestressing steel on the top side of the
+/// girder, in tension under a hogging moment. `area` gets their developed area (in2) and
+/// `centroid` its area-weighted height above the girder bottom (in; 0 where the area is 0).
+void StrandsAtOrAbove(std::span<const StrandDevelopment> strands,
+                      std::span<const StrandDevelopment> tendons, double level,
+                      double (&area)[kStationCount], double (&centroid)[kStationCount]);
 
 /// Girder bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station, split
 /// at height `level` (in): rows at or below it in side 0, at or above it in side 1 (a row at the

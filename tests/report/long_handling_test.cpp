@@ -281,8 +281,8 @@ TEST_F(LongHandlingTest, TotalStressMarks) {
     }
 }
 
-// The strength rows: their stations, the mark when Mu exceeds Mr (signed: a negative Mu on an
-// overhang never does), and the sentinels of ratios that have no meaning.
+// The strength rows: their stations, the mark when Mu exceeds Mr in its own direction (a hogging
+// Mu against the resistance of the top steel), and the sentinels of ratios that have no meaning.
 TEST_F(LongHandlingTest, StrengthRows) {
     auto doc = CheckedExample(1);
     doc->m_bCheckStripping = 0;
@@ -290,14 +290,16 @@ TEST_F(LongHandlingTest, StrengthRows) {
     HandlingStrengthArrays& H = doc->m_ShippingArrays;
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Left support, impact down: Mu 120 > Mr 100 -> '*'. Right support, down: Mu -150 with Mr
-    // 100 -> ' '. Ratios that are not finite print the sentinels 9.99 (Mr/Mcr) and 99.99.
+    // Left support, impact down: Mu 120 > Mr 100 -> '*'. Right support, down: a hogging Mu of
+    // -150 against the Mr 100 of its top steel -> '*' as well; against 200 -> ' '. Ratios that
+    // are not finite print the sentinels 9.99 (Mr/Mcr) and 99.99.
     H.m_adMu[kStationLeftShip][kImpactDown] = 120;
     H.m_adMr[kStationLeftShip][kImpactDown] = 100;
     H.m_adMrMcrRatio[kStationLeftShip][kImpactDown] = inf;
     H.m_adPhiMnMuRatio[kStationLeftShip][kImpactDown] = nan;
     H.m_adMu[kStationRightShip][kImpactDown] = -150;
     H.m_adMr[kStationRightShip][kImpactDown] = 100;
+    H.m_adAs[kStationRightShip][kImpactDown] = 1.24;
 
     const std::vector<std::string> lines = Lines(*doc);
     const int ship = Find(lines, "SHIPPING ANALYSIS");
@@ -317,7 +319,9 @@ TEST_F(LongHandlingTest, StrengthRows) {
     EXPECT_EQ(left.substr(81, 6), "  9.99");
     EXPECT_EQ(left.substr(95, 6), " 99.99");
     EXPECT_EQ(right.substr(53, 6), "  -150");
-    EXPECT_EQ(right[73], ' ');
+    EXPECT_EQ(right[73], '*');
+    H.m_adMr[kStationRightShip][kImpactDown] = 200;
+    EXPECT_EQ(Lines(*doc)[static_cast<std::size_t>(plus + 2)][73], ' ');
     // Location: station 111 plus the record's end offset.
     EXPECT_NEAR(std::stod(left.substr(0, 6)), doc->m_adStationX[kStationLeftShip] + H.m_dEndOffset,
                 0.005);
@@ -354,8 +358,8 @@ TEST_F(LongHandlingTest, ColumnsStandInTheOrderOfTheirPlaces) {
             ASSERT_EQ(places.size(), heading.size()) << places;
             std::vector<double> x;
             for (std::size_t at = 7; at + 7 <= places.size(); at += 7) {
-                const bool narrow = x.size() == 2 || x.size() == 3 || x.size() == 9 ||
-                                    x.size() == 10;
+                const bool narrow =
+                    x.size() == 2 || x.size() == 3 || x.size() == 9 || x.size() == 10;
                 x.push_back(std::stod(places.substr(at, narrow ? 7 : 8)));
                 if (narrow) at -= 1;
                 at += 1;
@@ -479,6 +483,196 @@ TEST_F(LongHandlingTest, DetensioningWithNoGroups) {
                          "DETENSIONING (MPa, Allowable: tens=-1.379, comp=20.684)",
                          "Grp Str   C.G.  Loc      Lt", "           mm    m :   3.05   6.10", " ",
                          kPageBreakLine, " "}));
+}
+
+}  // namespace
+}  // namespace kordel::test
+
+namespace kordel::test {
+namespace {
+
+// The cracking-moment factors of the examples, stored in single precision, and the rupture
+// stress at f'ci = 5 ksi, ksi.
+const double kGamma1 = static_cast<double>(1.6f);
+const double kGamma2 = static_cast<double>(1.1f);
+const double fr5 = 0.24 * std::sqrt(5.0);
+
+/// The strength row at `loc` (its location cell) of section `section` ("HANDLING ANALYSIS" or
+/// "SHIPPING ANALYSIS") in `lines`, under its impact line `impact`, and the line after it.
+std::pair<std::string, std::string> RowAt(const std::vector<std::string>& lines,
+                                          const std::string& section, const std::string& impact,
+                                          const std::string& loc) {
+    std::size_t i = 0;
+    for (const std::string& w : {section, std::string("Strength Limit State: Flexure"), impact}) {
+        while (i < lines.size() && lines[i] != w) ++i;
+    }
+    for (; i + 1 < lines.size(); ++i) {
+        if (lines[i].rfind(loc, 0) == 0) return {lines[i], lines[i + 1]};
+    }
+    return {};
+}
+
+// A lifting point hogs: the bottom flange in compression and the steel of the girder's top half
+// in tension, the top fibre cracking. Example 1 lifted 9 ft from its ends has none there: its
+// draped strands at 9 ft lie at 29.59 to 35.59 in, under mid-height (36 in), its other strands
+// at 2 to 8 in, and it has no girder bars. The row names the moment as not checked, its tension
+// resting on the stress table's top-fibre limit, and keeps the top fibre's cracking moment:
+//   fpt = -0.404158 ksi (the prestress at the top, station 109), fr = 0.24 sqrt(5) = 0.536656
+//   Mcr = (1.1 fpt + 1.6 fr) St / 12 = (-0.444574 + 0.858650) 15421 / 12 = 532.1 k-ft
+//   Mu = 1.25 x 1.25 x (-0.798958 x 9^2 / 2) = -50.5591 k-ft (w = 767 x 0.150 / 144 klf).
+TEST_F(LongHandlingTest, HoggingRowWithoutTopSteelIsNamedNotChecked) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        auto doc = CheckedExample(1, units);
+        const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+        const int s = kStationLeftLift;
+        EXPECT_NEAR(H.m_adMu[s][kImpactDown], -50.5591, 1e-4);
+        EXPECT_EQ(H.m_adAps[s][kImpactDown], 0.0);
+        EXPECT_EQ(H.m_adAs[s][kImpactDown], 0.0);
+        EXPECT_EQ(H.m_adMr[s][kImpactDown], 0.0);
+        const double fpt = H.m_adStressTop[s][HandlingStressSlot(kImpactDown, 0)];
+        EXPECT_NEAR(fpt, -0.404158, 1e-6);
+        const double St = doc->m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseGirder,
+                                                                                 kFibreGirderTop)];
+        EXPECT_NEAR(St, 15421, 0.5);
+        EXPECT_NEAR(H.m_adMcr[s][kImpactDown], (kGamma2 * fpt + kGamma1 * fr5) * St / 12, 1e-3);
+
+        const std::vector<std::string> lines = Lines(*doc);
+        const bool us = units == kUnitsUS;
+        const auto [row, note] =
+            RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? "  9.00" : "  2.74");
+        EXPECT_EQ(row, us ? "  9.00  0.00     --  0.00     --    --    --      --    -51     --  "
+                            "   --    532     --     --     --"
+                          : "  2.74     0     --     0     --    --    --      --    -69     --  "
+                            "   --    721     --     --     --");
+        EXPECT_EQ(note, std::string("Note: hogging Mu=") +
+                            (us ? "   -51 k-ft at   9.00 ft" : "   -69 kN-m at   2.74 m") +
+                            " not checked: no top strands or bars; the top tension limit "
+                            "governs.");
+    }
+}
+
+// Example 1 with four #5 bars (1.24 in2) at 69 in along its whole length: at the lifting points
+// and at the shipping bunks, 9 ft from each end, they are the tension steel of the hogging
+// moment, against the bottom flange (26 x 10.5 in) at f'ci = 5 ksi (alpha1 0.85, beta1 0.80):
+//   c = 1.24 x 60 / (0.85 x 5 x 0.8 x 26) = 74.4 / 88.4 = 0.841629 in < 0.6 ds: the bars yield
+//   a = 0.673303 in < hf: rectangular; et = 0.003 (69 / c - 1) far beyond 0.005: phi = 1.0
+//   Mr = phi Mn = 74.4 (69 - 0.336652) / 12 = 425.7128 k-ft (bars alone: no strand cap)
+// Lifting +25 %: Mu = -50.5591, Mr/Mu = 8.42. Shipping +40 %: Mu = 1.25 x 1.40 x (-32.3578) =
+// -56.6262, 7.52; -40 %: Mu = 1.25 x 0.60 x (-32.3578) = -24.2684, 17.54.
+TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        auto doc = Example(1, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_bCheckHandling = 1;
+            d.m_nGirderRebarRowCount = 1;
+            const double row[kRebarRowValueCount] = {4, 5, 69, 0, 106, 1.24};
+            std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+        });
+        struct Case {
+            const HandlingStrengthArrays& H;
+            int station, dir;
+            double Mu;
+        };
+        const Case cases[] = {
+            {doc->m_LiftingArrays, kStationLeftLift, kImpactDown, -50.5591},
+            {doc->m_ShippingArrays, kStationLeftShip, kImpactDown, -56.6262},
+            {doc->m_ShippingArrays, kStationRightShip, kImpactUp, -24.2684},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "station " << c.station << " units " << units);
+            EXPECT_NEAR(c.H.m_adMu[c.station][c.dir], c.Mu, 1e-3);
+            EXPECT_NEAR(c.H.m_adAs[c.station][c.dir], 1.24, 1e-12);
+            EXPECT_NEAR(c.H.m_adDs[c.station][c.dir], 69.0, 1e-12);
+            EXPECT_EQ(c.H.m_adAps[c.station][c.dir], 0.0);
+            EXPECT_NEAR(c.H.m_adC[c.station][c.dir], 0.841629, 1e-6);
+            EXPECT_LT(c.H.m_adC[c.station][c.dir], 0.6 * 69.0);
+            EXPECT_EQ(c.H.m_adPhi[c.station][c.dir], 1.0);
+            EXPECT_NEAR(c.H.m_adMr[c.station][c.dir], 425.7128, 1e-4);
+            EXPECT_NEAR(c.H.m_adPhiMnMuRatio[c.station][c.dir], 425.7128 / -c.Mu, 1e-3);
+        }
+        const std::vector<std::string> lines = Lines(*doc);
+        const bool us = units == kUnitsUS;
+        const auto [lift, after] =
+            RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? "  9.00" : "  2.74");
+        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.84  0.67     0.0    -51    426  "
+                             "  426    532   0.80  1.000   8.42"
+                           : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    577  "
+                             "  577    721   0.80  1.000   8.42");
+        EXPECT_EQ(after, "(-25.00% Impact)");
+        const auto [bunk, next] =
+            RowAt(lines, "SHIPPING ANALYSIS", "(-40.00% Impact)", us ? " 97.00" : " 29.57");
+        EXPECT_NE(bunk.find(us ? "    -24    426    426 " : "    -33    577    577 "),
+                  std::string::npos)
+            << bunk;
+        EXPECT_TRUE(next.rfind("Note:", 0) != 0) << next;
+    }
+}
+
+// Example 4 lifted at a quarter of its 193 ft length (48.25 ft): the tendons there lie below
+// mid-height (47.5 in; the highest at 28.5 + 0.25 x 53.5 + 0.75 = 42.63 in), so the two top
+// strands at 92 in (0.306 in2, developed) are the hogging tension steel, against the bottom
+// flange (40.5 x 9.625 in) at f'ci = 7.5 ksi (alpha1 0.85, beta1 0.675):
+//   c = 82.62 / (0.28 x 82.62 / 92 + 0.85 x 7.5 x 0.675 x 40.5) = 82.62 / 174.5280 = 0.473391
+//   a = 0.319539 in; fps = 270 (1 - 0.28 c / 92) = 269.6110 ksi; phi = 1.0
+//   Mr = 0.306 x 269.6110 (92 - 0.159770) / 12 = 631.409 k-ft < |Mu| = 2343.2: marked
+// Mcr of the top fibre: (1.1 x 0.297565 + 1.6 x 0.24 sqrt(7.5)) St / 12, the prestress at the
+// top -0.011797 + 0.309362 ksi (strands and tendons).
+TEST_F(LongHandlingTest, QuarterPointLiftingOfExampleFourTakesItsTopStrands) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        auto doc = Example(4, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_bCheckHandling = 1;
+            d.m_dLiftSupportLeft = d.m_dLiftSupportRight = d.m_dGirderLength / 4;
+        });
+        const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+        const int s = kStationLeftLift;
+        const int j = kImpactDown;
+        EXPECT_NEAR(H.m_adAps[s][j], 0.306, 1e-12);
+        EXPECT_NEAR(H.m_adDp[s][j], 92.0, 1e-12);
+        EXPECT_NEAR(H.m_adC[s][j], 0.473391, 1e-6);
+        EXPECT_LT(H.m_adC[s][j], H.m_adDp[s][j]);
+        EXPECT_NEAR(H.m_adA[s][j], 0.319539, 1e-6);
+        EXPECT_NEAR(H.m_adFps[s][j], 269.6110, 1e-4);
+        EXPECT_NEAR(H.m_adMr[s][j], 631.409, 1e-3);
+        const double fpt = H.m_adStressTop[s][HandlingStressSlot(j, kHandlingStressPretension)] +
+                           H.m_adStressTop[s][HandlingStressSlot(j, kHandlingStressPostTension)];
+        EXPECT_NEAR(fpt, 0.297565, 1e-6);
+        const double St = doc->m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseGirder,
+                                                                                 kFibreGirderTop)];
+        EXPECT_NEAR(H.m_adMcr[s][j], (kGamma2 * fpt + kGamma1 * 0.24 * std::sqrt(7.5)) * St / 12,
+                    1e-3);
+        EXPECT_NEAR(H.m_adMcr[s][j], 3489.4, 0.1);
+
+        const std::vector<std::string> lines = Lines(*doc);
+        const bool us = units == kUnitsUS;
+        const auto [row, after] =
+            RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? " 48.25" : " 14.71");
+        EXPECT_EQ(row, us ? " 48.25  0.31  92.00  0.00   0.00  0.47  0.32   269.6  -2343    631  "
+                            "  631*  3489   0.18  1.000   0.27"
+                          : " 14.71   197   2.34     0   0.00  0.01  0.01  1858.9  -3177    856  "
+                            "  856*  4731   0.18  1.000   0.27");
+        EXPECT_EQ(after, "(-25.00% Impact)");
+    }
+}
+
+// A sagging row keeps its strands, its top flange and the cracking moment of the bottom fibre:
+// example 1 at mid-span, lifted 9 ft from its ends, 5.508 in2 of strands at dp = 67.778 in:
+//   rectangular c = 1487.16 / (0.28 x 1487.16 / 67.7778 + 0.85 x 5 x 0.8 x 42) = 9.985 in,
+//   a = 7.988 in > 2.5 in: flanged, c = (1487.16 - 0.85 x 5 x 36 x 2.5) / (6.14369 + 20.4)
+//   = 41.6167 in (c < dp).
+TEST_F(LongHandlingTest, SaggingRowsKeepTheirSteel) {
+    auto doc = CheckedExample(1);
+    const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+    const int s = kStationMidspan;
+    const int j = kImpactDown;
+    EXPECT_NEAR(H.m_adAps[s][j], 5.508, 1e-9);
+    EXPECT_NEAR(H.m_adDp[s][j], 67.7778, 1e-4);
+    EXPECT_NEAR(H.m_adC[s][j], 41.6167, 1e-4);
+    const double fb = H.m_adStressBottom[s][HandlingStressSlot(j, kHandlingStressTotal)];
+    const double Sb50 = doc->m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseGirder,
+                                                                               kFibreGirderBottom)];
+    EXPECT_NEAR(H.m_adMcr[s][j], H.m_adMoment[s][j] + (kGamma2 * fb + kGamma1 * fr5) * Sb50 / 12,
+                1e-3);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST(HandlingSectionStrengthTest, HoggingStationWithBarsAndNoStrandDepth) {
     // bars at ds = 68 in, and no developed strand (Aps = 0 with dp = 0): the strand term is
     // left out rather than divided by zero. c = 72 / (0.85 x 5 x 0.8 x 26) = 0.81448 in,
     // phi by ds: c / ds = 0.012 -> 1.0; fps = 0 (dp = 0); phi Mn = 72 (68 - 0.32579) / 12 =
-    // 406.05 k-ft; MrCmp = 0 (dp = 0), so Mr = 0; de = ds.
+    // 406.05 k-ft; the maximum-reinforcement moment of a prestressed section (0 at dp = 0) does
+    // not cap a section of bars alone: Mr = phi Mn; de = ds.
     HandlingSectionInput in = Section(0, 0, 26, 6);
     in.As = 1.2;
     in.ds = 68;
@@ -124,7 +125,7 @@ TEST(HandlingSectionStrengthTest, HoggingStationWithBarsAndNoStrandDepth) {
     EXPECT_EQ(r.fps, 0.0);
     EXPECT_EQ(r.phi, 1.0);
     EXPECT_NEAR(r.phiMn, 406.0457, 1e-3);
-    EXPECT_EQ(r.Mr, 0.0);
+    EXPECT_EQ(r.Mr, r.phiMn);
     EXPECT_NEAR(r.de, 68.0, 1e-12);
     for (double v : {r.c, r.a, r.fps, r.phi, r.phiMn, r.Mr, r.de, r.cde}) {
         EXPECT_TRUE(std::isfinite(v));
@@ -154,6 +155,30 @@ TEST(HandlingSectionStrengthTest, RatiosAndTheirSentinels) {
     }
     EXPECT_EQ(HandlingMrMcrRatio(100, 0), kHandlingRatioNoMcr);
     EXPECT_DOUBLE_EQ(HandlingMrMcrRatio(-300, 200), 1.5);
+}
+
+TEST(HandlingSectionStrengthTest, StrandsAndTendonsInTheTopHalf) {
+    // Level 36 in. Station 0: a group of 0.306 in2 at 70 in, one of 0.612 in2 at 2 in and a
+    // tendon of 2.6 in2 at 36 in (the level counts as the top half): top 2.906 in2 at
+    // (0.306 x 70 + 2.6 x 36) / 2.906 = 39.580 in. Station 1: the top group undeveloped (area 0)
+    // and the tendon at 35.9 in: nothing on top, the centroid 0.
+    StrandDevelopment strands[2] = {};
+    StrandDevelopment tendons[1] = {};
+    strands[0][kDevElevation + 0] = 70;
+    strands[0][kDevArea + 0] = 0.306;
+    strands[0][kDevElevation + 1] = 70;
+    strands[1][kDevElevation + 0] = strands[1][kDevElevation + 1] = 2;
+    strands[1][kDevArea + 0] = strands[1][kDevArea + 1] = 0.612;
+    tendons[0][kDevElevation + 0] = 36;
+    tendons[0][kDevElevation + 1] = 35.9;
+    tendons[0][kDevArea + 0] = tendons[0][kDevArea + 1] = 2.6;
+    double area[kStationCount];
+    double centroid[kStationCount];
+    StrandsAtOrAbove(strands, tendons, 36, area, centroid);
+    EXPECT_NEAR(area[0], 2.906, 1e-12);
+    EXPECT_NEAR(centroid[0], (0.306 * 70 + 2.6 * 36) / 2.906, 1e-12);
+    EXPECT_EQ(area[1], 0.0);
+    EXPECT_EQ(centroid[1], 0.0);
 }
 
 TEST(HandlingSectionStrengthTest, GirderBarsSplitAtMidHeight) {
