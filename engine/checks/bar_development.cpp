@@ -1,6 +1,8 @@
 // A bar of the design's bar table in its girder.
 #include "engine/checks/bar_development.h"
 
+#include <algorithm>
+
 #include "document/kordel_doc.h"
 
 namespace kordel {
@@ -21,6 +23,12 @@ BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize,
     in.lambda = lambda;
     in.designCode = doc.DesignCode();
     return in;
+}
+
+double DevelopedFraction(double distance, double ld) {
+    if (!(distance > 0.0)) return 0.0;
+    if (!(ld > 0.0)) return 1.0;
+    return std::min(1.0, distance / ld);
 }
 
 }  // namespace kordel

@@ -15,4 +15,9 @@ class CKordelDoc;
 BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize, int anchorage,
                               double fy, double fc, int concreteClass, double lambda);
 
+/// Part of a bar developed at `distance` ft from its nearer end over the development length
+/// `ld` ft: nothing at the end itself, in full beyond ld. A length of 0 or less (no development
+/// needed) develops the bar in full anywhere past its end.
+double DevelopedFraction(double distance, double ld);
+
 }  // namespace kordel

@@ -7,6 +7,7 @@
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/bar_development.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/core/aashto_coefficients.h"
 
@@ -129,8 +130,10 @@ void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
                       const double (&barTable)[kBarTableSlots][kBarTableValueCount],
                       const double (&stationX)[kStationCount], double offset, double level,
                       double (&area)[kStationCount][kGirderBarSideCount],
-                      double (&centroid)[kStationCount][kGirderBarSideCount]) {
+                      double (&centroid)[kStationCount][kGirderBarSideCount],
+                      std::span<const double> developmentLengths) {
     rowCount = std::clamp(rowCount, 0, kMaxLongitRebarRows);
+    const bool developed = !developmentLengths.empty();
     for (int i = 0; i < kStationCount; ++i) {
         double moment[kGirderBarSideCount] = {};
         for (int side = 0; side < kGirderBarSideCount; ++side)
@@ -141,7 +144,12 @@ void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
             if (!(r[kRebarRowStart] < x && x < r[kRebarRowEnd])) continue;
             const double size = r[kRebarRowBarSize];
             if (!(size >= 0 && size < kBarTableSlots)) continue;
-            const double As = r[kRebarRowBars] * barTable[static_cast<int>(size)][kBarArea];
+            double As = r[kRebarRowBars] * barTable[static_cast<int>(size)][kBarArea];  // in2
+            if (developed && row < static_cast<int>(developmentLengths.size())) {
+                const double ld = developmentLengths[static_cast<std::size_t>(row)];  // ft
+                As *= std::min(DevelopedFraction(x - r[kRebarRowStart], ld),
+                               DevelopedFraction(r[kRebarRowEnd] - x, ld));
+            }
             const double y = r[kRebarRowElevation];
             if (y <= level) {
                 area[i][kBarsAtOrBelow] += As;
@@ -243,6 +251,22 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                      topStrandCentroid);
     GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aHandlingBarArea,
                         m_aHandlingBarCentroid, h / 2);
+    // The top bars as a hogging moment takes them: the part of each row developed at the
+    // station, from its nearer end, in the concrete of the stage.
+    double barLd[kMaxLongitRebarRows] = {};  // ft, tension development length of each row
+    const int barRows = std::clamp(m_nGirderRebarRowCount, 0, kMaxLongitRebarRows);
+    for (int row = 0; row < barRows; ++row) {
+        const double* r = m_adGirderRebarRows[row];
+        barLd[row] = BarDevelopmentLength(DesignBar(*this, r[kRebarRowElevation],
+                                                    static_cast<int>(r[kRebarRowBarSize]),
+                                                    kBarStraight, m_dLongitudinalFy, fc,
+                                                    m_nBeamConcreteType, m_dLambdaGirder))
+                         .tension;
+    }
+    double topBarArea[kStationCount][kGirderBarSideCount];      // in2
+    double topBarCentroid[kStationCount][kGirderBarSideCount];  // in above the girder bottom
+    GirderBarsBySide(m_adGirderRebarRows, barRows, m_adBarTable, m_adStationX, m_dEndDistance,
+                     h / 2, topBarArea, topBarCentroid, std::span(barLd, barRows));
 
     HandlingSectionInput in;
     in.fpu = fpu;
@@ -275,8 +299,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
 
             // Depths from the compression face. Sagging: the top face, every developed strand
             // and the bars in the bottom half. Hogging: the bottom face, and the strands and bars
-            // of the top half, the flexural tension side; the bottom strands lie on the
-            // compression side and are no tension steel of it.
+            // of the top half, the flexural tension side, each developed at the station; the
+            // bottom strands lie on the compression side and are no tension steel of it.
             if (s == kHandlingPositive) {
                 in.Aps = m_adHandlingStrandArea[i];
                 in.dp = h - m_adHandlingStrandCentroid[i];
@@ -285,8 +309,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             } else {
                 in.Aps = topStrandArea[i];
                 in.dp = topStrandCentroid[i];
-                in.As = m_aHandlingBarArea[i][kBarsAtOrAbove];
-                in.ds = m_aHandlingBarCentroid[i][kBarsAtOrAbove];
+                in.As = topBarArea[i][kBarsAtOrAbove];
+                in.ds = topBarCentroid[i][kBarsAtOrAbove];
             }
             const HandlingSectionStrength r = ComputeHandlingSectionStrength(in);
 

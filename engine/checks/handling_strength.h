@@ -95,12 +95,15 @@ void StrandsAtOrAbove(std::span<const StrandDevelopment> strands,
 /// at height `level` (in): rows at or below it in side 0, at or above it in side 1 (a row at the
 /// level counts in both). A row crosses station i when start < x < end, x = `stationX`[i] +
 /// `offset` (ft from the girder's left end). A row's area is its bar count times the area of its
-/// bar size (truncated) in `barTable`; sizes outside the table count nothing. `area` gets the
-/// bar area (in2) and `centroid` its area-weighted height (in; 0 where the area is 0).
+/// bar size (truncated) in `barTable`; sizes outside the table count nothing. With
+/// `developmentLengths` (ft, one per row) a row counts the part of its area developed at the
+/// station from its nearer end (DevelopedFraction); without, its whole area. `area` gets the bar
+/// area (in2) and `centroid` its area-weighted height (in; 0 where the area is 0).
 void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
                       const double (&barTable)[kBarTableSlots][kBarTableValueCount],
                       const double (&stationX)[kStationCount], double offset, double level,
                       double (&area)[kStationCount][kGirderBarSideCount],
-                      double (&centroid)[kStationCount][kGirderBarSideCount]);
+                      double (&centroid)[kStationCount][kGirderBarSideCount],
+                      std::span<const double> developmentLengths = {});
 
 }  // namespace kordel

@@ -10,15 +10,6 @@
 namespace kordel {
 namespace {
 
-/// Part of a bar developed at `distance` ft from its nearer end over the development length
-/// `ld` ft: nothing at the end itself, in full beyond ld. A length of 0 or less (no development
-/// needed) develops the bar in full anywhere past its end.
-double DevelopedFraction(double distance, double ld) {
-    if (!(distance > 0.0)) return 0.0;
-    if (!(ld > 0.0)) return 1.0;
-    return std::min(1.0, distance / ld);
-}
-
 /// Nominal area of one bar of size `size`, in2; 0 for a size the bar table does not hold.
 double BarArea(const double (&table)[kBarTableSlots][kBarTableValueCount], int size) {
     if (size < 0 || size >= kBarTableSlots) return 0.0;

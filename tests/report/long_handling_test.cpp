@@ -512,6 +512,11 @@ std::pair<std::string, std::string> RowAt(const std::vector<std::string>& lines,
     return {};
 }
 
+/// The strength row at example 1's left lifting point, 9 ft from its end, and the line after it.
+std::pair<std::string, std::string> LeftLiftRow(const std::vector<std::string>& lines, bool us) {
+    return RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? "  9.00" : "  2.74");
+}
+
 // A lifting point hogs: the bottom flange in compression and the steel of the girder's top half
 // in tension, the top fibre cracking. Example 1 lifted 9 ft from its ends has none there: its
 // draped strands at 9 ft lie at 29.59 to 35.59 in, under mid-height (36 in), its other strands
@@ -538,8 +543,7 @@ TEST_F(LongHandlingTest, HoggingRowWithoutTopSteelIsNamedNotChecked) {
 
         const std::vector<std::string> lines = Lines(*doc);
         const bool us = units == kUnitsUS;
-        const auto [row, note] =
-            RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? "  9.00" : "  2.74");
+        const auto [row, note] = LeftLiftRow(lines, us);
         EXPECT_EQ(row, us ? "  9.00  0.00     --  0.00     --    --    --      --    -51     --  "
                             "   --    532     --     --     --"
                           : "  2.74     0     --     0     --    --    --      --    -69     --  "
@@ -592,8 +596,7 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
         }
         const std::vector<std::string> lines = Lines(*doc);
         const bool us = units == kUnitsUS;
-        const auto [lift, after] =
-            RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? "  9.00" : "  2.74");
+        const auto [lift, after] = LeftLiftRow(lines, us);
         EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.84  0.67     0.0    -51    426  "
                              "  426    532   0.80  1.000   8.42"
                            : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    577  "
@@ -606,6 +609,29 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
             << bunk;
         EXPECT_TRUE(next.rfind("Note:", 0) != 0) << next;
     }
+}
+
+// A top bar counts what of it is developed at the lifting point. The same four #5 bars starting
+// 8 ft from the left end, 1 ft short of the point: as top bars in f'ci = 5 ksi their tension
+// development length is 1.4 max(1.25 x 0.31 x 60 / sqrt(5), 0.4 x 0.625 x 60) = 1.4 x 15 = 21 in
+// = 1.75 ft, so 1 / 1.75 of them counts:
+//   As = 1.24 / 1.75 = 0.708571 in2, c = 42.5143 / 88.4 = 0.480931 in
+//   Mr = 42.5143 (69 - 0.192372) / 12 = 243.7756 k-ft, Mr/Mu = 4.82
+TEST_F(LongHandlingTest, TopBarsCountWhatIsDevelopedAtTheLiftingPoint) {
+    auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
+        d.m_nReportForm = kReportLongForm;
+        d.m_bCheckHandling = 1;
+        d.m_nGirderRebarRowCount = 1;
+        const double row[kRebarRowValueCount] = {4, 5, 69, 8, 106, 1.24};
+        std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+    });
+    const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+    const int s = kStationLeftLift;
+    EXPECT_NEAR(H.m_adAs[s][kImpactDown], 0.708571, 1e-6);
+    EXPECT_NEAR(H.m_adC[s][kImpactDown], 0.480931, 1e-6);
+    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 243.7756, 1e-4);
+    // At the right lifting point, 9 ft from the row's far end, the bars are developed in full.
+    EXPECT_NEAR(H.m_adAs[kStationRightLift][kImpactUp], 1.24, 1e-12);
 }
 
 // Example 4 lifted at a quarter of its 193 ft length (48.25 ft): the tendons there lie below
