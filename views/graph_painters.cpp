@@ -63,6 +63,19 @@ void Text(DC& dc, int x, int y, const std::string& text) {
     dc.TextOut({x, y}, WithoutNegativeZeros(text));
 }
 
+/// The right end of a left-axis label: clear of the tick marks (from the plot's left edge less 3)
+/// and of the axis line, however many digits the label has.
+constexpr int kAxisLabelRight = kPlotLeft - 5;
+
+/// A label of the left axis, without the blanks before it, ending at kAxisLabelRight from the
+/// block's x with its top at `top`.
+void AxisLabel(DC& dc, int x, int top, std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    const unsigned previous = dc.SetTextAlign(kAlignRight | kAlignTop);
+    Text(dc, x + kAxisLabelRight, top, text);
+    dc.SetTextAlign(previous);
+}
+
 /// Smallest and largest of a series over the drawn points.
 void Range(const double* v, const std::vector<GraphPoint>& points, double& smallest,
            double& largest) {
@@ -201,7 +214,7 @@ void StressFrame(GraphBlock& block, DC& dc, int x, const StressGraphScale& s) {
     block.Axes(ticks);
     dc.SelectFont(drawing::kAxisFont);
     for (size_t k = 0; k < labels.size(); ++k) {
-        Text(dc, x + 7, ticks[k] + 5, Format("%5.2f", labels[k]));
+        AxisLabel(dc, x, ticks[k] + 5, Format("%5.2f", labels[k]));
     }
 }
 
@@ -417,9 +430,10 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     const int zeroY = y - 135;
     const double scale = 105.0 / half;
     dc.SelectFont(drawing::kAxisFont);
-    for (int t = 0; t <= 5; ++t) Text(dc, x + 1, zeroY + 21 * t + 5, Format("%7.0f", t * half / 5));
+    for (int t = 0; t <= 5; ++t)
+        AxisLabel(dc, x, zeroY + 21 * t + 5, Format("%7.0f", t * half / 5));
     for (int t = 1; t <= 5; ++t)
-        Text(dc, x + 1, zeroY - 21 * t + 5, Format("%7.0f", -t * half / 5));
+        AxisLabel(dc, x, zeroY - 21 * t + 5, Format("%7.0f", -t * half / 5));
 
     block.Series(m.v, points, scale, zeroY, kBlueSolid);
     block.Series(r.v, points, scale, zeroY, kMagentaDotted);
@@ -478,7 +492,7 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     const double scale = 210.0 / top;
     dc.SelectFont(drawing::kAxisFont);
     for (int t = 0; t <= 10; ++t)
-        Text(dc, x + 1, zeroY + 21 * t + 5, Format("%7.0f", t * top / 10));
+        AxisLabel(dc, x, zeroY + 21 * t + 5, Format("%7.0f", t * top / 10));
 
     block.Series(vr.v, points, scale, zeroY, kMagentaDotted);
     block.Series(vu.v, points, scale, zeroY, kBlueSolid);

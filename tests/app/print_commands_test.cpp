@@ -12,6 +12,7 @@
 #include "platform/ui/print_setup.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/views/sheet_test_support.h"
+#include "views/graph_view.h"
 #include "views/kordel_view.h"
 #include "views/text_view.h"
 
@@ -105,6 +106,41 @@ TEST_F(PrintCommandsTest, PageDownAndPageUpScrollTheSheetByAPage) {
         ++presses;
     }
     EXPECT_EQ(presses, 5) << "(2952 - 600) / 571 pages, the last one partly";
+}
+
+TEST_F(PrintCommandsTest, PageDownAndPageUpScrollTheGraphsByAPage) {
+    ASSERT_TRUE(Start());
+    NewDesign();
+    ASSERT_TRUE(Choose(ID_RESULTS_GRAPHS));
+    auto* view = dynamic_cast<CGraphView*>(ActiveView());
+    ASSERT_NE(view, nullptr);
+    auto& peer = static_cast<HeadlessView&>(*view->Peer());
+    peer.Resize({800, 600});
+    peer.PaintNow();
+    // As in the main view: a page is the window's height less a line, not a fixed third of it.
+    const int line = view->LineDeviceSize().cy;
+    const int page = view->PageDeviceSize().cy;
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(page, 600 - line);
+    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
+    EXPECT_EQ(peer.ScrollPosition().y, page);
+    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
+    EXPECT_EQ(peer.ScrollPosition().y, 2 * page);
+    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageUp));
+    EXPECT_EQ(peer.ScrollPosition().y, page);
+    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyDown));
+    EXPECT_EQ(peer.ScrollPosition().y, page + line);
+
+    // The three pages of graphs (3075 units, 2952 pixels) go by in as many presses as
+    // screenfuls.
+    ASSERT_EQ(peer.ScrollTotal().cy, 2952);
+    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyHome));
+    int presses = 0;
+    while (peer.ScrollPosition().y < peer.ScrollTotal().cy - 600 && presses < 50) {
+        EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
+        ++presses;
+    }
+    EXPECT_EQ(presses, 5) << "(2952 - 600) / page, the last one partly";
 }
 
 TEST_F(PrintCommandsTest, PrintResultsGoesThroughThePrintDialog) {
