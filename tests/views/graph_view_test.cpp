@@ -591,20 +591,21 @@ double RightEdge(const RecordingDC::Op& op) {
 }
 
 TEST_F(GraphViewTest, AxisLabelsEndLeftOfTheTicksAndTheAxis) {
-    // The ticks of the left axis start at x = 42 and the axis line (two units wide) is at 45.
+    // The ticks of the left axis start at x = 42 and the axis line (two units wide) is at 45; the
+    // grey panel's edge is at 5.
     for (int n = 1; n <= 4; ++n) {
         for (int units : {kUnitsUS, kUnitsMetric}) {
             Example(n, units);
             for (const auto& labels : AxisLabels(*Screen())) {
                 for (const auto& op : labels) {
                     EXPECT_LE(RightEdge(op), 42.0) << "example " << n << " \"" << op.text << "\"";
-                    EXPECT_GE(op.points[0].x, 0.0) << "example " << n << " \"" << op.text << "\"";
+                    EXPECT_GE(op.points[0].x, 6.0) << "example " << n << " \"" << op.text << "\"";
                 }
             }
         }
     }
     // Moments and shears of five digits give labels of five and six characters ("-24500",
-    // "25000"), each whole and clear of the axis.
+    // "25000"), each whole, clear of the axis and within the panel, in a smaller font.
     GraphSeries mu, mr, none{}, x{}, shear, vmax;
     Filled(mu, 24000.0);
     Filled(mr, -20000.0);
@@ -621,6 +622,7 @@ TEST_F(GraphViewTest, AxisLabelsEndLeftOfTheTicksAndTheAxis) {
         for (const auto& op : labels) {
             texts.push_back(op.text);
             EXPECT_LE(RightEdge(op), 42.0) << op.text;
+            EXPECT_GE(op.points[0].x, 6.0) << op.text << ": within the panel";
         }
     }
     for (const char* label : {"24500", "-24500", "0", "25000", "2500"}) {
