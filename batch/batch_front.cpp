@@ -283,7 +283,14 @@ int CheckDesktopCommandLine(const std::vector<std::string>& args, std::ostream& 
             registration = true;
         }
     }
-    // Registering opens none of them.
+    // Registering opens none of them; a name that can name no file is refused before the window
+    // system starts.
+    if (print || !registration) {
+        for (const std::string& design : designs) {
+            if (const std::string fault = platform::FileNameFault(design); !fault.empty())
+                return Refuse("the design file " + fault, err);
+        }
+    }
     if (designs.size() > 1 && (print || !registration)) {
         err << "kordel: one design at a time: " << designs[0]
             << (print ? " is printed, " : " is opened, ");

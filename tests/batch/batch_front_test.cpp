@@ -305,6 +305,15 @@ TEST(BatchFront, TheDesktopCommandLineIsCheckedBeforeTheWindowSystemStarts) {
          kBatchOk,
          "kordel: one design at a time: a.kdx is printed, b.kdx is not\n"},
         {{"--register", "a.kdx", "b.kdx"}, kBatchOk, ""},  // registering opens none
+        // A name that names no file.
+        {{""}, kBatchUsage, "kordel: the design file has an empty name\n" + usage},
+        {{"-p", "a.kdx", ""}, kBatchUsage, "kordel: the design file has an empty name\n" + usage},
+        {{std::string(PATH_MAX, 'a')},
+         kBatchUsage,
+         "kordel: the design file has a name of " + std::to_string(PATH_MAX) +
+             " bytes: the system takes at most " + std::to_string(PATH_MAX - 1) +
+             " in a path (PATH_MAX " + std::to_string(PATH_MAX) + ")\n" + usage},
+        {{"--register", ""}, kBatchOk, ""},
     };
     for (const Case& c : cases) {
         std::ostringstream err;
