@@ -481,6 +481,33 @@ std::vector<std::string> NamesOf(const std::string& label) {
     return names;
 }
 
+/// The unit of a label or a grid's column heading, after its last comma ("Duct Dia,in" is "in",
+/// "Pjack,K" is "K"), and the heading's name before it; no unit for a heading without one.
+std::pair<std::string, std::string> HeadingUnit(const std::string& heading) {
+    const size_t comma = heading.rfind(',');
+    if (comma == std::string::npos || comma == 0 || heading.size() - comma > 14) return {};
+    std::string unit = heading.substr(comma + 1);
+    unit.erase(0, unit.find_first_not_of(' '));
+    unit.erase(unit.find_last_not_of(' ') + 1);
+    return {Named(heading.substr(0, comma)), unit};
+}
+
+/// The units a label shows: after its last comma ("wc,kcf:" shows kcf), in parentheses at its
+/// end ("Load (kip)"), or the label itself when it is a unit alone ("ksf", "klf/beam"); the
+/// mnemonic '&' and the closing ':' dropped.
+std::vector<std::string> UnitsOf(std::string text) {
+    std::erase(text, '&');
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+    std::vector<std::string> units;
+    if (const std::string unit = HeadingUnit(text).second; !unit.empty()) units.push_back(unit);
+    const size_t open = text.rfind('(');
+    if (!text.empty() && text.back() == ')' && open != std::string::npos)
+        units.push_back(text.substr(open + 1, text.size() - open - 2));
+    if (!text.empty() && text.size() <= 10 && text.find(' ') == std::string::npos)
+        units.push_back(text);
+    return units;
+}
+
 /// `html` with its entities decoded, "&amp;" as `ampersand`.
 std::string Decoded(std::string t, const char* ampersand) {
     for (const auto& [entity, c] : {std::pair{"&lt;", "<"},
@@ -537,6 +564,8 @@ struct ShownDialog {
     std::set<std::string> hiddenNames;
     std::set<std::string> shownOnce;  ///< the names a shown control bore in some run
     std::set<std::string> fields;
+    /// The units the texts shown end in, after a comma ("FT" of "Length,FT").
+    std::set<std::string> units;
     /// The column headings of the grids shown, by grid and column.
     std::map<std::pair<int, int>, std::string> headings;
     std::map<int, std::string> edits;  ///< the label in front of each edit shown
@@ -615,6 +644,9 @@ class GuidePagesTest : public DesktopTest {
             for (const std::string& name : NamesOf(text)) {
                 out.names.insert(name);
                 (visible ? out.shownOnce : hidden).insert(name);
+            }
+            if (visible) {
+                for (const std::string& unit : UnitsOf(text)) out.units.insert(unit);
             }
             if (field) out.fields.insert(text);
         };
@@ -1371,14 +1403,6 @@ TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
     EXPECT_GT(checked, 30) << "the ranges the guide states were not found";
 }
 
-/// The unit of a grid's column heading, after its last comma ("Duct Dia,in" is "in", "Pjack,K"
-/// is "K"), and the heading's name before it; no unit for a heading without one.
-std::pair<std::string, std::string> HeadingUnit(const std::string& heading) {
-    const size_t comma = heading.rfind(',');
-    if (comma == std::string::npos || comma == 0 || heading.size() - comma > 14) return {};
-    return {Named(heading.substr(0, comma)), Collapsed(heading.substr(comma + 1))};
-}
-
 /// Whether `text` has the unit `unit` as a word of its own ("in" in "in, 0 to 12" but not in
 /// "in2"); a force in K is also told in kip or kips.
 bool SaysUnit(const std::string& text, const std::string& unit) {
@@ -1437,6 +1461,49 @@ TEST_F(GuidePagesTest, StateTheUnitsTheirTablesShow) {
         }
     }
     EXPECT_GT(checked, 5) << "the units of the tables were not found";
+}
+
+TEST_F(GuidePagesTest, NameTheUnitsTheirLabelsShow) {
+    // "The labels name the units of the design (ft or m, in or mm)", and so of a table's
+    // headings: each US unit is a label's in a US design, each metric one a label's in a metric
+    // design, as the labels write them.
+    ASSERT_TRUE(Start());
+    RunRoutes(kUnitsUS);
+    std::map<std::string, std::set<std::string>> usUnits;
+    for (const auto& [page, dialogs] : DialogsOfPage()) {
+        for (const ShownDialog* d : dialogs) usUnits[page].insert(d->units.begin(), d->units.end());
+    }
+    shown.clear();
+    RunRoutes(kUnitsMetric);
+    static const std::regex stated(
+        R"re(The (?:labels|headings) name the units? of the design \(([^)]*)\))re");
+    int checked = 0;
+    for (const auto& [page, dialogs] : DialogsOfPage()) {
+        std::set<std::string> metricUnits;
+        for (const ShownDialog* d : dialogs) metricUnits.insert(d->units.begin(), d->units.end());
+        const std::string text = Collapsed(PageText(ReadText(kGuide / page)));
+        std::smatch m;
+        if (!std::regex_search(text, m, stated)) continue;
+        std::istringstream pairs(m[1].str());
+        for (std::string pair; std::getline(pairs, pair, ',');) {
+            pair = Collapsed(pair);
+            const size_t orAt = pair.find(" or ");
+            ASSERT_NE(orAt, std::string::npos) << page << ": \"" << pair << "\"";
+            const std::string us = pair.substr(0, orAt), metric = pair.substr(orAt + 4);
+            ++checked;
+            // A unit of a length per girder or per item: "klf" of "klf/beam".
+            const auto shows = [](const std::set<std::string>& units, const std::string& unit) {
+                return std::any_of(units.begin(), units.end(), [&](const std::string& u) {
+                    return u == unit || u.rfind(unit + "/", 0) == 0;
+                });
+            };
+            EXPECT_TRUE(shows(usUnits[page], us))
+                << page << " says the labels show " << us << " in a US design; they show none";
+            EXPECT_TRUE(shows(metricUnits, metric)) << page << " says the labels show " << metric
+                                                    << " in a metric design; they show none";
+        }
+    }
+    EXPECT_GT(checked, 20) << "the units the guide names were not found";
 }
 
 TEST(UserGuide, ARangeIsReadAsTheGuideStatesIt) {
