@@ -1,9 +1,10 @@
 // The user guide behind the Help menu: every dialog with input fields has its page, every link,
 // contents and index entry of the guide leads to a page (and anchor) that exists, every page is in
 // the contents and in the index, a dialog's page names (in bold) only what its dialogs show and
-// names every field they show, F1 in a dialog asks for the dialog's page, the Help menu and F1 in
-// the main window for the contents, and the context help mode asks for the page of the next thing
-// clicked.
+// names every field they show, and names or quotes no control they keep hidden, states the units
+// their labels and tables show in US and metric designs, F1 in a dialog asks for the dialog's
+// page, the Help menu and F1 in the main window for the contents, and the context help mode asks
+// for the page of the next thing clicked.
 #include "app/help_topics.h"
 
 #include <gtest/gtest.h>
@@ -826,6 +827,9 @@ class GuidePagesTest : public DesktopTest {
     }
 };
 
+/// The texts a page quotes of three words or more (below).
+std::vector<std::string> QuotedMessages(const std::string& html);
+
 TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
     RunEveryDialog();
     const auto dialogsOfPage = DialogsOfPage();
@@ -847,6 +851,13 @@ TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
                 << page << " names \"" << bold << "\", which" << captions << " do not show";
             EXPECT_FALSE(hiddenNames.count(n) && !shownNames.count(n) && !menuPaths.count(n))
                 << page << " names \"" << bold << "\", which" << captions
+                << " keep hidden whenever they run";
+        }
+        // A label quoted is as a label named.
+        for (const std::string& quote : QuotedMessages(ReadText(kGuide / page))) {
+            const std::string n = Named(quote);
+            EXPECT_FALSE(hiddenNames.count(n) && !shownNames.count(n))
+                << page << " quotes \"" << quote << "\", which" << captions
                 << " keep hidden whenever they run";
         }
         for (const ShownDialog* dialog : dialogs) {

@@ -587,7 +587,8 @@ TEST_F(GraphViewTest, AxisLabelsNeverTouch) {
 
 /// The right end of a recorded text, device x.
 double RightEdge(const RecordingDC::Op& op) {
-    return op.points[0].x + RecordingDC::kAdvancePerEm * op.fontSize * op.text.size();
+    return op.points[0].x +
+           RecordingDC::kAdvancePerEm * op.fontSize * static_cast<double>(op.text.size());
 }
 
 TEST_F(GraphViewTest, AxisLabelsEndLeftOfTheTicksAndTheAxis) {
