@@ -107,6 +107,9 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
     bool batch = false;
     for (const platform::GivenArgument& a : read.given) {
         if (!a.option) {
+            // An empty argument, or a name longer than the system takes, names no file.
+            if (const std::string fault = platform::FileNameFault(a.text); !fault.empty())
+                return "the design file " + fault;
             if (!o.designPath.empty()) return "more than one design file given";
             // "-" is standard output for the text outputs; a design is read from a file only
             // (a file of that name is "./-").
@@ -140,7 +143,8 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
                 return platform::TakesFault(option);
             }
         } else if (name == "--export" || name == "--save" || name == "--load-tables") {
-            if (v.empty()) return platform::TakesFault(option);
+            if (const std::string fault = platform::FileNameFault(v); !fault.empty())
+                return "the file of " + std::string(name) + " " + fault;
             // "-" is standard output for the text outputs; a design is saved to a file only.
             if (name == "--save" && v == "-")
                 return platform::TakesFault(option) +
@@ -279,7 +283,14 @@ int CheckDesktopCommandLine(const std::vector<std::string>& args, std::ostream& 
             registration = true;
         }
     }
-    // Registering opens none of them.
+    // Registering opens none of them; a name that can name no file is refused before the window
+    // system starts.
+    if (print || !registration) {
+        for (const std::string& design : designs) {
+            if (const std::string fault = platform::FileNameFault(design); !fault.empty())
+                return Refuse("the design file " + fault, err);
+        }
+    }
     if (designs.size() > 1 && (print || !registration)) {
         err << "kordel: one design at a time: " << designs[0]
             << (print ? " is printed, " : " is opened, ");

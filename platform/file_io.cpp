@@ -49,6 +49,17 @@ bool NamesAFolder(const std::string& path) {
     return !path.empty() && path.back() == '/';
 }
 
+/// `text` cut to about `keep` bytes with "..." after it, not inside a UTF-8 character; whole when
+/// it is no longer.
+std::string Shortened(const std::string& text, std::size_t keep) {
+    if (text.size() <= keep + 3) return text;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    return text.substr(0, keep) + "...";
+}
+
+/// How much of a long name a message shows.
+constexpr std::size_t kShownNameBytes = 40;
+
 FileError MakeError(int err, const std::string& path, Direction direction) {
     using Cause = FileError::Cause;
     // The message is program text; the error keeps the path's own bytes.
@@ -85,6 +96,14 @@ FileError MakeError(int err, const std::string& path, Direction direction) {
                              name + " could not be written: the disk quota is used up.");
         case EISDIR:
             return FileError(Cause::Folder, path, name + " is a folder, not a file.");
+        case ENAMETOOLONG: {
+            const std::string fault = FileNameFault(path);
+            return FileError(
+                Cause::Other, path,
+                PathText(Shortened(path, kShownNameBytes)) + " could not be " +
+                    (direction == Direction::Read ? "read" : "written") + ": the file " +
+                    (fault.empty() ? "has a name too long for the system" : fault) + ".");
+        }
         default:
             return FileError(Cause::Other, path,
                              std::string("An error occurred while ") +
@@ -388,6 +407,29 @@ void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t s
 }
 
 }  // namespace
+
+std::string FileNameFault(const std::string& path) {
+    if (path.empty()) return "has an empty name";
+    // PATH_MAX counts the terminating NUL.
+    if (path.size() >= PATH_MAX) {
+        return "has a name of " + std::to_string(path.size()) +
+               " bytes: the system takes at most " + std::to_string(PATH_MAX - 1) +
+               " in a path (PATH_MAX " + std::to_string(PATH_MAX) + ")";
+    }
+    for (std::size_t start = 0; start < path.size();) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (end - start > NAME_MAX) {
+            const std::string part = path.substr(start, end - start);
+            return "has a name whose part \"" + PathText(Shortened(part, kShownNameBytes)) +
+                   "\" is " + std::to_string(part.size()) +
+                   " bytes long: the system takes at most " + std::to_string(NAME_MAX) +
+                   " in the name of a file or folder (NAME_MAX)";
+        }
+        start = end + 1;
+    }
+    return {};
+}
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     // What the name stands for is looked at before anything is opened: open() refuses a socket

@@ -31,6 +31,12 @@ class FileError : public std::runtime_error {
     std::string m_path;
 };
 
+/// Why `path` cannot name a file, empty when it can, to follow "the file ": "has an empty
+/// name"; "has a name of 5000 bytes: the system takes at most 4095 in a path (PATH_MAX 4096)";
+/// "has a name whose part \"xxx...\" is 300 bytes long: the system takes at most 255 in the
+/// name of a file or folder (NAME_MAX)". Looks at the text only, not at the disk.
+std::string FileNameFault(const std::string& path);
+
 /// Largest file ReadWholeFile reads: far above any design (about 40 KB), library or settings
 /// file, or older library archive.
 inline constexpr std::size_t kMaxReadFileBytes = 64u * 1024 * 1024;

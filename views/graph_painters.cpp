@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "document/model_limits.h"
@@ -61,6 +63,43 @@ void Line(DC& dc, Point from, Point to) {
 
 void Text(DC& dc, int x, int y, const std::string& text) {
     dc.TextOut({x, y}, WithoutNegativeZeros(text));
+}
+
+/// The right end of a left-axis label: clear of the tick marks (from the plot's left edge less 3)
+/// and of the axis line, however many digits the label has.
+constexpr int kAxisLabelRight = kPlotLeft - 5;
+/// The room of a left-axis label, from just inside the grey panel's edge to kAxisLabelRight.
+constexpr int kAxisLabelRoom = kAxisLabelRight - 2;
+
+/// One label of a left axis: its tick's y and its text.
+struct AxisLabel {
+    int tickY = 0;
+    std::string text;
+};
+
+/// The labels of a block's left axis, without the blanks before them, each ending at
+/// kAxisLabelRight from the block's x and centred on its tick, in the axis font, or in a smaller
+/// one when the widest label would not fit in the panel beside the axis ("-25000").
+void LeftAxisLabels(DC& dc, int x, std::vector<AxisLabel> labels) {
+    Font font = drawing::kAxisFont;
+    dc.SelectFont(font);
+    int widest = 0;
+    for (AxisLabel& label : labels) {
+        label.text.erase(0, label.text.find_first_not_of(' '));
+        widest = std::max(widest, dc.GetTextExtent(WithoutNegativeZeros(label.text)).cx);
+    }
+    if (widest > kAxisLabelRoom) {
+        const int size = -font.height;
+        font.height = -std::max(1, size * kAxisLabelRoom / widest);
+        dc.SelectFont(font);
+    }
+    const int half = dc.GetTextExtent("0").cy / 2;
+    const unsigned previous = dc.SetTextAlign(kAlignRight | kAlignTop);
+    for (const AxisLabel& label : labels) {
+        Text(dc, x + kAxisLabelRight, label.tickY + half, label.text);
+    }
+    dc.SetTextAlign(previous);
+    dc.SelectFont(drawing::kAxisFont);
 }
 
 /// Smallest and largest of a series over the drawn points.
@@ -199,10 +238,11 @@ void StressFrame(GraphBlock& block, DC& dc, int x, const StressGraphScale& s) {
     std::vector<int> ticks;
     for (double v : labels) ticks.push_back(ValueY(v, s.scale, s.zeroY));
     block.Axes(ticks);
-    dc.SelectFont(drawing::kAxisFont);
+    std::vector<AxisLabel> texts;
     for (size_t k = 0; k < labels.size(); ++k) {
-        Text(dc, x + 7, ticks[k] + 5, Format("%5.2f", labels[k]));
+        texts.push_back({ticks[k], Format("%5.2f", labels[k])});
     }
+    LeftAxisLabels(dc, x, std::move(texts));
 }
 
 void AllowableLines(DC& dc, int x, const StressGraphScale& s, double tension, double compression) {
@@ -416,10 +456,10 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     const double half = MomentGraphHalfHeight(largest);
     const int zeroY = y - 135;
     const double scale = 105.0 / half;
-    dc.SelectFont(drawing::kAxisFont);
-    for (int t = 0; t <= 5; ++t) Text(dc, x + 1, zeroY + 21 * t + 5, Format("%7.0f", t * half / 5));
-    for (int t = 1; t <= 5; ++t)
-        Text(dc, x + 1, zeroY - 21 * t + 5, Format("%7.0f", -t * half / 5));
+    std::vector<AxisLabel> labels;
+    for (int t = 0; t <= 5; ++t) labels.push_back({zeroY + 21 * t, Format("%7.0f", t * half / 5)});
+    for (int t = 1; t <= 5; ++t) labels.push_back({zeroY - 21 * t, Format("%7.0f", -t * half / 5)});
+    LeftAxisLabels(dc, x, std::move(labels));
 
     block.Series(m.v, points, scale, zeroY, kBlueSolid);
     block.Series(r.v, points, scale, zeroY, kMagentaDotted);
@@ -476,9 +516,9 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     const double top = ShearGraphTop(largest);
     const int zeroY = y - 240;
     const double scale = 210.0 / top;
-    dc.SelectFont(drawing::kAxisFont);
-    for (int t = 0; t <= 10; ++t)
-        Text(dc, x + 1, zeroY + 21 * t + 5, Format("%7.0f", t * top / 10));
+    std::vector<AxisLabel> labels;
+    for (int t = 0; t <= 10; ++t) labels.push_back({zeroY + 21 * t, Format("%7.0f", t * top / 10)});
+    LeftAxisLabels(dc, x, std::move(labels));
 
     block.Series(vr.v, points, scale, zeroY, kMagentaDotted);
     block.Series(vu.v, points, scale, zeroY, kBlueSolid);

@@ -1,5 +1,6 @@
 #include "views/graph_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -60,10 +61,14 @@ Series HandlingSeries(const HandlingStrengthArrays& arrays, bool top, int direct
     });
 }
 
-void Heading(DC& dc, int y, const std::string& text) {
+/// Writes a heading at `y` and returns the step to the line below it: at least `step`, and never
+/// less than the heading's own height, so that the next line keeps clear of its descenders.
+int Heading(DC& dc, int y, const std::string& text, int step) {
     dc.SelectFont(kHeadingFont);
     dc.TextOut({kLeft, y}, text);
+    const int height = MeasureLineHeight(dc);
     dc.SelectFont(drawing::kBodyFont);
+    return std::max(step, height);
 }
 
 }  // namespace
@@ -158,7 +163,9 @@ CKordelDoc* CGraphView::GetDocument() const {
 }
 
 void CGraphView::OnInitialUpdate() {
-    SetScrollSizes(MapMode::LoEnglish, kExtent, {320, 340}, {8, 17});
+    // Page Up and Page Down move by the window's height less a line, as in the other views; the
+    // arrow keys by a line of text.
+    SetScrollSizes(MapMode::LoEnglish, kExtent, {}, {8, 17});
     ScrollView::OnInitialUpdate();
 }
 
@@ -196,10 +203,10 @@ void CGraphView::OnDraw(DC& dc) {
 void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
     const bool metric = doc.m_nUnits != kUnitsUS;
     int c = MeasureLineHeight(dc);
-    Heading(dc, y,
-            doc.m_nPrestressType == kPretensionOnly ? "Release Stresses"
-                                                    : "Stresses at Tendon Stressing");
-    y -= c;
+    y -= Heading(dc, y,
+                 doc.m_nPrestressType == kPretensionOnly ? "Release Stresses"
+                                                         : "Stresses at Tendon Stressing",
+                 c);
     const std::string loss = GraphLossLine(doc, 1);
     if (!loss.empty()) {
         dc.TextOut({kLeft, y}, loss);
@@ -246,8 +253,7 @@ void CGraphView::DrawPage1(DC& dc, const CKordelDoc& doc, int y) {
     };
     for (const Handling& block : blocks) {
         c = MeasureLineHeight(dc);
-        Heading(dc, y, block.heading);
-        y -= static_cast<int>(1.25 * c);
+        y -= Heading(dc, y, block.heading, static_cast<int>(1.25 * c));
         dc.TextOut({kLeft, y}, block.Line(metric));
         y -= c;
         dc.TextOut({kLeft, y}, "Combo: Prestress + Self-Weight +/- Impact");
@@ -266,8 +272,7 @@ void CGraphView::DrawPage2(DC& dc, const CKordelDoc& doc, int y) {
     const char* unit = doc.m_nUnits != kUnitsUS ? "(MPa)" : "(ksi)";
     const int c = MeasureLineHeight(dc);
     y -= c;
-    Heading(dc, y, "Final Stresses");
-    y -= c;
+    y -= Heading(dc, y, "Final Stresses", c);
     dc.TextOut({kLeft, y}, GraphLossLine(doc, 2));
     y -= c;
 
@@ -292,8 +297,7 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
     const bool metric = doc.m_nUnits != kUnitsUS;
     const bool strengthII = doc.m_bIncludeStrengthII != 0;
     const int c = MeasureLineHeight(dc);
-    Heading(dc, y, "Flexural Strength");
-    y -= 2 * c;
+    y -= Heading(dc, y, "Flexural Strength", 2 * c);
     if (doc.m_bContinuous) {
         const Series mu(
             [&](int i) { return doc.m_aFactoredMomentEnvelope[i][kStrengthINegative]; });
@@ -319,8 +323,7 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
                     strengthII);
     y -= kGraphStep + c;
 
-    Heading(dc, y, "Vertical Shear Strength");
-    y -= 2 * c;
+    y -= Heading(dc, y, "Vertical Shear Strength", 2 * c);
     const double phiV = FactorsInUse(doc).phiShear;
     const Series provided([&](int i) { return phiV * doc.m_adShearVr[i]; });
     const Series vu([&](int i) { return doc.m_adVuStrengthI[i]; });

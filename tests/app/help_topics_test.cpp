@@ -1,9 +1,10 @@
 // The user guide behind the Help menu: every dialog with input fields has its page, every link,
 // contents and index entry of the guide leads to a page (and anchor) that exists, every page is in
 // the contents and in the index, a dialog's page names (in bold) only what its dialogs show and
-// names every field they show, F1 in a dialog asks for the dialog's page, the Help menu and F1 in
-// the main window for the contents, and the context help mode asks for the page of the next thing
-// clicked.
+// names every field they show, and names or quotes no control they keep hidden, states the units
+// their labels and tables show in US and metric designs, F1 in a dialog asks for the dialog's
+// page, the Help menu and F1 in the main window for the contents, and the context help mode asks
+// for the page of the next thing clicked.
 #include "app/help_topics.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +482,33 @@ std::vector<std::string> NamesOf(const std::string& label) {
     return names;
 }
 
+/// The unit of a label or a grid's column heading, after its last comma ("Duct Dia,in" is "in",
+/// "Pjack,K" is "K"), and the heading's name before it; no unit for a heading without one.
+std::pair<std::string, std::string> HeadingUnit(const std::string& heading) {
+    const size_t comma = heading.rfind(',');
+    if (comma == std::string::npos || comma == 0 || heading.size() - comma > 14) return {};
+    std::string unit = heading.substr(comma + 1);
+    unit.erase(0, unit.find_first_not_of(' '));
+    unit.erase(unit.find_last_not_of(' ') + 1);
+    return {Named(heading.substr(0, comma)), unit};
+}
+
+/// The units a label shows: after its last comma ("wc,kcf:" shows kcf), in parentheses at its
+/// end ("Load (kip)"), or the label itself when it is a unit alone ("ksf", "klf/beam"); the
+/// mnemonic '&' and the closing ':' dropped.
+std::vector<std::string> UnitsOf(std::string text) {
+    std::erase(text, '&');
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+    std::vector<std::string> units;
+    if (const std::string unit = HeadingUnit(text).second; !unit.empty()) units.push_back(unit);
+    const size_t open = text.rfind('(');
+    if (!text.empty() && text.back() == ')' && open != std::string::npos)
+        units.push_back(text.substr(open + 1, text.size() - open - 2));
+    if (!text.empty() && text.size() <= 10 && text.find(' ') == std::string::npos)
+        units.push_back(text);
+    return units;
+}
+
 /// `html` with its entities decoded, "&amp;" as `ampersand`.
 std::string Decoded(std::string t, const char* ampersand) {
     for (const auto& [entity, c] : {std::pair{"&lt;", "<"},
@@ -532,7 +560,15 @@ struct ShownDialog {
     int id = 0;
     std::string caption;
     std::set<std::string> names;
+    /// The names of controls hidden when the dialog ran (among `names`): a page that names one
+    /// of them and no shown text describes what the user does not see.
+    std::set<std::string> hiddenNames;
+    std::set<std::string> shownOnce;  ///< the names a shown control bore in some run
     std::set<std::string> fields;
+    /// The units the texts shown end in, after a comma ("FT" of "Length,FT").
+    std::set<std::string> units;
+    /// The column headings of the grids shown, by grid and column.
+    std::map<std::pair<int, int>, std::string> headings;
     std::map<int, std::string> edits;  ///< the label in front of each edit shown
     /// The range of the arrows beside a read-only edit shown (a count the arrows alone set), by
     /// the edit (the widest when the dialog was opened more than once).
@@ -603,9 +639,16 @@ class GuidePagesTest : public DesktopTest {
         ShownDialog& out = shown[t->id];
         out.id = t->id;
         out.caption = d.Caption();
-        auto show = [&](const std::string& text, bool field) {
+        std::set<std::string> hidden;  // names of the controls hidden now
+        auto show = [&](const std::string& text, bool field, bool visible = true) {
             if (Named(text).empty()) return;
-            for (const std::string& name : NamesOf(text)) out.names.insert(name);
+            for (const std::string& name : NamesOf(text)) {
+                out.names.insert(name);
+                (visible ? out.shownOnce : hidden).insert(name);
+            }
+            if (visible) {
+                for (const std::string& unit : UnitsOf(text)) out.units.insert(unit);
+            }
             if (field) out.fields.insert(text);
         };
         show(d.Caption(), false);
@@ -614,9 +657,9 @@ class GuidePagesTest : public DesktopTest {
         for (const ControlTemplate& c : t->controls) {
             // A label no code addresses that starts hidden is never shown; a control the dialog
             // hides may show in another state of the dialog, and is a field to name while shown.
-            const bool hidden = (c.style & platform::ui::kStyleHidden) != 0;
-            const bool neverShown = c.id == kIdStatic && hidden;
-            const bool shownNow = c.id == kIdStatic ? !hidden : d.IsVisible(c.id);
+            const bool hiddenNow = (c.style & platform::ui::kStyleHidden) != 0;
+            const bool neverShown = c.id == kIdStatic && hiddenNow;
+            const bool shownNow = c.id == kIdStatic ? !hiddenNow : d.IsVisible(c.id);
             const std::string text = c.id == kIdStatic ? c.text : d.Text(c.id);
             std::string labelNow;
             switch (c.kind) {
@@ -630,12 +673,12 @@ class GuidePagesTest : public DesktopTest {
                 case ControlKind::SunkenFrame:
                 case ControlKind::PushButton:
                 case ControlKind::DefPushButton:
-                    if (!neverShown) show(text, false);
+                    if (!neverShown) show(text, false, shownNow);
                     break;
                 case ControlKind::GroupBox:
                 case ControlKind::CheckBox:
                 case ControlKind::RadioButton:
-                    if (!neverShown) show(text, shownNow);
+                    if (!neverShown) show(text, shownNow, shownNow);
                     break;
                 case ControlKind::ComboBox:
                 case ControlKind::ListBox:
@@ -662,6 +705,10 @@ class GuidePagesTest : public DesktopTest {
                                 for (int col = 0; col < grid->GetColumnCount(); ++col)
                                     show(grid->GetCellText(r, col), shownNow && r == 0);
                             }
+                            if (shownNow && grid->GetFixedRowCount() > 0) {
+                                for (int col = 0; col < grid->GetColumnCount(); ++col)
+                                    out.headings[{c.id, col}] = grid->GetCellText(0, col);
+                            }
                             for (int r = grid->GetFixedRowCount(); r < grid->GetRowCount(); ++r) {
                                 for (int col = 0; col < grid->GetFixedColumnCount(); ++col)
                                     show(grid->GetCellText(r, col), false);
@@ -674,6 +721,10 @@ class GuidePagesTest : public DesktopTest {
             }
             label = labelNow;
         }
+        // A name is hidden while no control shown in any run bears it.
+        out.hiddenNames.insert(hidden.begin(), hidden.end());
+        std::erase_if(out.hiddenNames,
+                      [&](const std::string& name) { return out.shownOnce.count(name) != 0; });
     }
 
     /// The script of every dialog: records it, opens each of its sub-dialogs in turn, then ends
@@ -714,8 +765,13 @@ class GuidePagesTest : public DesktopTest {
     }
 
     /// Every dialog, run once at least.
-    void RunEveryDialog() {
+    void RunEveryDialog(int units = kUnitsUS) {
         ASSERT_TRUE(Start());
+        RunRoutes(units);
+    }
+
+    /// Every dialog run on designs in `units`.
+    void RunRoutes(int units) {
         const struct {
             int example;  ///< the seed dialog's radio button; 0 for example 1
             std::vector<int> commands;
@@ -748,6 +804,7 @@ class GuidePagesTest : public DesktopTest {
         };
         for (const auto& route : routes) {
             NewExample(route.example);
+            Doc()->m_nUnits = units;
             for (int command : route.commands) {
                 toolkit.QueueDialog(Explore());
                 EXPECT_TRUE(Choose(command)) << "command " << command;
@@ -770,15 +827,20 @@ class GuidePagesTest : public DesktopTest {
     }
 };
 
+/// The texts a page quotes of three words or more (below).
+std::vector<std::string> QuotedMessages(const std::string& html);
+
 TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
     RunEveryDialog();
     const auto dialogsOfPage = DialogsOfPage();
     const std::set<std::string> menuPaths = MenuPaths();
     for (const auto& [page, dialogs] : dialogsOfPage) {
-        std::set<std::string> names;
+        std::set<std::string> names, shownNames, hiddenNames;
         std::string captions;
         for (const ShownDialog* dialog : dialogs) {
             names.insert(dialog->names.begin(), dialog->names.end());
+            shownNames.insert(dialog->shownOnce.begin(), dialog->shownOnce.end());
+            hiddenNames.insert(dialog->hiddenNames.begin(), dialog->hiddenNames.end());
             captions += " \"" + dialog->caption + "\"";
         }
         std::set<std::string> named;
@@ -787,6 +849,16 @@ TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
             named.insert(n);
             EXPECT_TRUE(names.count(n) || menuPaths.count(n))
                 << page << " names \"" << bold << "\", which" << captions << " do not show";
+            EXPECT_FALSE(hiddenNames.count(n) && !shownNames.count(n) && !menuPaths.count(n))
+                << page << " names \"" << bold << "\", which" << captions
+                << " keep hidden whenever they run";
+        }
+        // A label quoted is as a label named.
+        for (const std::string& quote : QuotedMessages(ReadText(kGuide / page))) {
+            const std::string n = Named(quote);
+            EXPECT_FALSE(hiddenNames.count(n) && !shownNames.count(n))
+                << page << " quotes \"" << quote << "\", which" << captions
+                << " keep hidden whenever they run";
         }
         for (const ShownDialog* dialog : dialogs) {
             for (const std::string& field : dialog->fields) {
@@ -1340,6 +1412,109 @@ TEST_F(GuidePagesTest, StateTheRangesOfTheirFields) {
         }
     }
     EXPECT_GT(checked, 30) << "the ranges the guide states were not found";
+}
+
+/// Whether `text` has the unit `unit` as a word of its own ("in" in "in, 0 to 12" but not in
+/// "in2"); a force in K is also told in kip or kips.
+bool SaysUnit(const std::string& text, const std::string& unit) {
+    std::vector<std::string> words{unit};
+    if (unit == "K") words = {"K", "kip", "kips"};
+    for (const std::string& w : words) {
+        const std::regex word(
+            "(^|[^A-Za-z0-9])" +
+            std::regex_replace(w, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+            "($|[^A-Za-z0-9])");
+        if (std::regex_search(text, word)) return true;
+    }
+    return false;
+}
+
+TEST_F(GuidePagesTest, StateTheUnitsTheirTablesShow) {
+    // The column headings of every grid, in a US and in a metric design: a column whose unit is
+    // the same in both is told in that unit alone, one whose unit follows the design's in both.
+    ASSERT_TRUE(Start());
+    RunRoutes(kUnitsUS);
+    const std::map<int, ShownDialog> us = shown;
+    shown.clear();
+    RunRoutes(kUnitsMetric);
+    static const char* const kMetricUnits[] = {"mm", "mm2", "mm4", "m", "kN", "MPa", "kN-m"};
+    int checked = 0;
+    for (const auto& [page, dialogs] : DialogsOfPage()) {
+        const std::vector<RangeRow> rows = RangeRows(ReadText(kGuide / page));
+        for (const ShownDialog* metric : dialogs) {
+            const auto usDialog = us.find(metric->id);
+            if (usDialog == us.end()) continue;
+            for (const auto& [cell, heading] : metric->headings) {
+                const auto usHeading = usDialog->second.headings.find(cell);
+                if (usHeading == usDialog->second.headings.end()) continue;
+                const auto [name, metricUnit] = HeadingUnit(heading);
+                const std::string usUnit = HeadingUnit(usHeading->second).second;
+                if (metricUnit.empty() || usUnit.empty()) continue;
+                for (const RangeRow& row : rows) {
+                    if (!row.names.count(name)) continue;
+                    std::string said;
+                    for (const std::string& part : row.parts) said += part + ";";
+                    ++checked;
+                    const std::string where = page + " says \"" + said + "\" of \"" + heading +
+                                              "\" of \"" + metric->caption + "\"";
+                    EXPECT_TRUE(SaysUnit(said, usUnit))
+                        << where << ", in " << usUnit << " in a US design";
+                    EXPECT_TRUE(SaysUnit(said, metricUnit))
+                        << where << ", in " << metricUnit << " in a metric design";
+                    if (usUnit != metricUnit) continue;
+                    for (const char* other : kMetricUnits) {
+                        EXPECT_FALSE(other != metricUnit && SaysUnit(said, other))
+                            << where << ": the column is in " << usUnit
+                            << " in a metric design too";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 5) << "the units of the tables were not found";
+}
+
+TEST_F(GuidePagesTest, NameTheUnitsTheirLabelsShow) {
+    // "The labels name the units of the design (ft or m, in or mm)", and so of a table's
+    // headings: each US unit is a label's in a US design, each metric one a label's in a metric
+    // design, as the labels write them.
+    ASSERT_TRUE(Start());
+    RunRoutes(kUnitsUS);
+    std::map<std::string, std::set<std::string>> usUnits;
+    for (const auto& [page, dialogs] : DialogsOfPage()) {
+        for (const ShownDialog* d : dialogs) usUnits[page].insert(d->units.begin(), d->units.end());
+    }
+    shown.clear();
+    RunRoutes(kUnitsMetric);
+    static const std::regex stated(
+        R"re(The (?:labels|headings) name the units? of the design \(([^)]*)\))re");
+    int checked = 0;
+    for (const auto& [page, dialogs] : DialogsOfPage()) {
+        std::set<std::string> metricUnits;
+        for (const ShownDialog* d : dialogs) metricUnits.insert(d->units.begin(), d->units.end());
+        const std::string text = Collapsed(PageText(ReadText(kGuide / page)));
+        std::smatch m;
+        if (!std::regex_search(text, m, stated)) continue;
+        std::istringstream pairs(m[1].str());
+        for (std::string pair; std::getline(pairs, pair, ',');) {
+            pair = Collapsed(pair);
+            const size_t orAt = pair.find(" or ");
+            ASSERT_NE(orAt, std::string::npos) << page << ": \"" << pair << "\"";
+            const std::string us = pair.substr(0, orAt), metric = pair.substr(orAt + 4);
+            ++checked;
+            // A unit of a length per girder or per item: "klf" of "klf/beam".
+            const auto shows = [](const std::set<std::string>& units, const std::string& unit) {
+                return std::any_of(units.begin(), units.end(), [&](const std::string& u) {
+                    return u == unit || u.rfind(unit + "/", 0) == 0;
+                });
+            };
+            EXPECT_TRUE(shows(usUnits[page], us))
+                << page << " says the labels show " << us << " in a US design; they show none";
+            EXPECT_TRUE(shows(metricUnits, metric)) << page << " says the labels show " << metric
+                                                    << " in a metric design; they show none";
+        }
+    }
+    EXPECT_GT(checked, 20) << "the units the guide names were not found";
 }
 
 TEST(UserGuide, ARangeIsReadAsTheGuideStatesIt) {

@@ -12,6 +12,7 @@
 #include "platform/ui/print_setup.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/views/sheet_test_support.h"
+#include "views/graph_view.h"
 #include "views/kordel_view.h"
 #include "views/text_view.h"
 
@@ -69,42 +70,52 @@ TEST_F(PrintCommandsTest, TheMainViewShowsTheSheetWhenADesignOpens) {
     EXPECT_EQ(peer.ScrollTotal(), (platform::ui::Size{955, 2952}));
 }
 
-TEST_F(PrintCommandsTest, PageDownAndPageUpScrollTheSheetByAPage) {
+TEST_F(PrintCommandsTest, PageDownAndPageUpScrollTheSheetAndTheGraphsByAPage) {
     ASSERT_TRUE(Start());
     NewDesign();
-    auto* view = dynamic_cast<CKordelView*>(ActiveView());
-    ASSERT_NE(view, nullptr);
-    auto& peer = static_cast<HeadlessView&>(*view->Peer());
-    peer.Resize({800, 600});
-    peer.PaintNow();
-    // A page is the window's height less a line, whatever the sheet's length: the bottom line
-    // of one screenful stays in view at the top of the next.
-    const int line = view->LineDeviceSize().cy;
-    const int page = view->PageDeviceSize().cy;
-    ASSERT_GT(line, 0);
-    EXPECT_EQ(page, 600 - line);
-    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
-    EXPECT_EQ(peer.ScrollPosition().y, page);
-    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
-    EXPECT_EQ(peer.ScrollPosition().y, 2 * page);
-    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageUp));
-    EXPECT_EQ(peer.ScrollPosition().y, page);
-    // What the window then shows: the drawing moved up by the scroll position.
-    const auto ops = peer.PaintNow()->OpsOf(RecordingDC::OpKind::Text);
-    const auto first = std::find_if(ops.begin(), ops.end(), [](const RecordingDC::Op& op) {
-        return op.text == "Specification: LRFD 6th";
-    });
-    ASSERT_NE(first, ops.end());
-    EXPECT_LT(first->points[0].y, 0.0) << "the column's first line is above the window";
-
-    // The three pages of the sheet (2952 pixels) go by in as many presses as screenfuls.
-    EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyHome));
-    int presses = 0;
-    while (peer.ScrollPosition().y < peer.ScrollTotal().cy - 600 && presses < 50) {
+    // The main view, then the graph view: both of three pages, 3075 units (2952 pixels).
+    for (const bool graphs : {false, true}) {
+        SCOPED_TRACE(graphs ? "graphs" : "sheet");
+        if (graphs) {
+            ASSERT_TRUE(Choose(ID_RESULTS_GRAPHS));
+        }
+        auto* view = dynamic_cast<platform::ui::ScrollView*>(ActiveView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(dynamic_cast<CGraphView*>(view) != nullptr, graphs);
+        auto& peer = static_cast<HeadlessView&>(*view->Peer());
+        peer.Resize({800, 600});
+        peer.PaintNow();
+        // A page is the window's height less a line, whatever the drawing's length: the bottom
+        // line of one screenful stays in view at the top of the next.
+        const int line = view->LineDeviceSize().cy;
+        const int page = view->PageDeviceSize().cy;
+        ASSERT_GT(line, 0);
+        EXPECT_EQ(page, 600 - line);
         EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
-        ++presses;
+        EXPECT_EQ(peer.ScrollPosition().y, page);
+        EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
+        EXPECT_EQ(peer.ScrollPosition().y, 2 * page);
+        EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageUp));
+        EXPECT_EQ(peer.ScrollPosition().y, page);
+        // What the window then shows: the drawing moved up by the scroll position.
+        const std::string firstLine = graphs ? "Release Stresses" : "Specification: LRFD 6th";
+        const auto ops = peer.PaintNow()->OpsOf(RecordingDC::OpKind::Text);
+        const auto first = std::find_if(ops.begin(), ops.end(), [&](const RecordingDC::Op& op) {
+            return op.text == firstLine;
+        });
+        ASSERT_NE(first, ops.end());
+        EXPECT_LT(first->points[0].y, 0.0) << "the first line is above the window";
+
+        // The three pages go by in as many presses as screenfuls.
+        ASSERT_EQ(peer.ScrollTotal().cy, 2952);
+        EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyHome));
+        int presses = 0;
+        while (peer.ScrollPosition().y < peer.ScrollTotal().cy - 600 && presses < 50) {
+            EXPECT_TRUE(Frame().PressKey(platform::ui::kKeyPageDown));
+            ++presses;
+        }
+        EXPECT_EQ(presses, 5) << "(2952 - 600) / 571 pages, the last one partly";
     }
-    EXPECT_EQ(presses, 5) << "(2952 - 600) / 571 pages, the last one partly";
 }
 
 TEST_F(PrintCommandsTest, PrintResultsGoesThroughThePrintDialog) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -146,10 +147,43 @@ TEST(BatchFront, ArgumentsGiveTheirStatusAndMessage) {
          "",
          "kordel: a design is read from a file: standard input (-) is not read as a design\n" +
              usage},
+        // An empty argument names no file, wherever it stands.
         {{"--batch", "--example", "1", "--export", ""},
          kBatchUsage,
          "",
-         "kordel: --export takes a file or -\n" + usage},
+         "kordel: the file of --export has an empty name\n" + usage},
+        {{"--batch", "--example", "1", "--save", ""},
+         kBatchUsage,
+         "",
+         "kordel: the file of --save has an empty name\n" + usage},
+        {{"--batch", ""}, kBatchUsage, "", "kordel: the design file has an empty name\n" + usage},
+        {{"--batch", "a.kdx", ""},
+         kBatchUsage,
+         "",
+         "kordel: the design file has an empty name\n" + usage},
+        {{"--batch", "", "a.kdx"},
+         kBatchUsage,
+         "",
+         "kordel: the design file has an empty name\n" + usage},
+        // A name longer than the system takes is told so, with the limit.
+        {{"--batch", "--example", "1", "--export", "out/" + std::string(NAME_MAX + 1, 'x')},
+         kBatchUsage,
+         "",
+         "kordel: the file of --export has a name whose part \"" + std::string(40, 'x') +
+             "...\" is " + std::to_string(NAME_MAX + 1) + " bytes long: the system takes at most " +
+             std::to_string(NAME_MAX) + " in the name of a file or folder (NAME_MAX)\n" + usage},
+        {{"--batch", "--example", "1", "--load-tables", std::string(PATH_MAX, 'a')},
+         kBatchUsage,
+         "",
+         "kordel: the file of --load-tables has a name of " + std::to_string(PATH_MAX) +
+             " bytes: the system takes at most " + std::to_string(PATH_MAX - 1) +
+             " in a path (PATH_MAX " + std::to_string(PATH_MAX) + ")\n" + usage},
+        {{"--batch", std::string(NAME_MAX + 1, 'd') + ".kdx"},
+         kBatchUsage,
+         "",
+         "kordel: the design file has a name whose part \"" + std::string(40, 'd') + "...\" is " +
+             std::to_string(NAME_MAX + 5) + " bytes long: the system takes at most " +
+             std::to_string(NAME_MAX) + " in the name of a file or folder (NAME_MAX)\n" + usage},
         // The design tools: each once, by name, in either order.
         {{"--batch", "--example", "1", "--design"},
          kBatchUsage,
@@ -271,6 +305,15 @@ TEST(BatchFront, TheDesktopCommandLineIsCheckedBeforeTheWindowSystemStarts) {
          kBatchOk,
          "kordel: one design at a time: a.kdx is printed, b.kdx is not\n"},
         {{"--register", "a.kdx", "b.kdx"}, kBatchOk, ""},  // registering opens none
+        // A name that names no file.
+        {{""}, kBatchUsage, "kordel: the design file has an empty name\n" + usage},
+        {{"-p", "a.kdx", ""}, kBatchUsage, "kordel: the design file has an empty name\n" + usage},
+        {{std::string(PATH_MAX, 'a')},
+         kBatchUsage,
+         "kordel: the design file has a name of " + std::to_string(PATH_MAX) +
+             " bytes: the system takes at most " + std::to_string(PATH_MAX - 1) +
+             " in a path (PATH_MAX " + std::to_string(PATH_MAX) + ")\n" + usage},
+        {{"--register", ""}, kBatchOk, ""},
     };
     for (const Case& c : cases) {
         std::ostringstream err;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "platform/platform_test_support.h"
+#include "platform/text_encoding.h"
 
 namespace platform {
 namespace {
@@ -499,6 +501,45 @@ TEST(FileIoWrite, ReadOnlyFolderFailsAndLeavesTheOldFile) {
 
 TEST(FileIoWrite, EmptyPathIsRefused) {
     EXPECT_THROW(WriteFileAtomically("", std::string("x")), FileError);
+}
+
+TEST(FileIoNames, ANameTheSystemCannotTakeIsToldWithTheLimit) {
+    EXPECT_EQ(FileNameFault(""), "has an empty name");
+    EXPECT_EQ(FileNameFault("out.txt"), "");
+    EXPECT_EQ(FileNameFault("-"), "");
+    // The longest name of a file and of a path pass; a byte more does not.
+    const std::string longest(NAME_MAX, 'x');
+    EXPECT_EQ(FileNameFault("/tmp/" + longest), "");
+    EXPECT_EQ(FileNameFault("/tmp/" + longest + "y/a.txt"),
+              "has a name whose part \"" + std::string(40, 'x') + "...\" is " +
+                  std::to_string(NAME_MAX + 1) + " bytes long: the system takes at most " +
+                  std::to_string(NAME_MAX) + " in the name of a file or folder (NAME_MAX)");
+    std::string path;
+    while (path.size() + 4 <= PATH_MAX - 1) path += "abc/";
+    path.resize(PATH_MAX - 1, 'z');
+    EXPECT_EQ(FileNameFault(path), "");
+    EXPECT_EQ(FileNameFault(path + "z"),
+              "has a name of " + std::to_string(PATH_MAX) + " bytes: the system takes at most " +
+                  std::to_string(PATH_MAX - 1) + " in a path (PATH_MAX " +
+                  std::to_string(PATH_MAX) + ")");
+    // A UTF-8 name is cut between its characters.
+    std::string umlauts;
+    while (umlauts.size() <= NAME_MAX) umlauts += "\xC3\xBC";
+    const std::string fault = FileNameFault(umlauts);
+    EXPECT_NE(fault.find("\"" + Utf8ToCp1252(umlauts.substr(0, 40)) + "...\""), std::string::npos)
+        << fault;
+
+    // Writing and reading under such a name say the same, not "an error occurred".
+    platform_test::TempFolder dir;
+    const std::string tooLong = dir / (longest + "y.txt");
+    std::string what;
+    EXPECT_EQ(CauseOf([&] { WriteFileAtomically(tooLong, std::string("x")); }, &what),
+              FileError::Cause::Other);
+    EXPECT_EQ(what, PathText(tooLong.substr(0, 40)) + "... could not be written: the file " +
+                        FileNameFault(tooLong) + ".");
+    EXPECT_EQ(CauseOf([&] { ReadWholeFile(tooLong); }, &what), FileError::Cause::Other);
+    EXPECT_EQ(what, PathText(tooLong.substr(0, 40)) + "... could not be read: the file " +
+                        FileNameFault(tooLong) + ".");
 }
 
 }  // namespace

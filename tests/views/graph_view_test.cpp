@@ -538,8 +538,8 @@ TEST_F(GraphViewTest, TheShearGraphPassesThroughTheStationsTheShearTablePrints) 
 
 // ---- Axis labels ------------------------------------------------------------------------------
 
-/// The labels of the left axis of every graph block of `dc` (drawn at x = 12 and 6 logical units,
-/// the stress and the moment and shear graphs), grouped by the grey panel they lie on.
+/// The labels of the left axis of every graph block of `dc` (the numbers left of the axis at
+/// x = 45), grouped by the grey panel they lie on.
 std::vector<std::vector<RecordingDC::Op>> AxisLabels(const RecordingDC& dc) {
     std::vector<std::vector<RecordingDC::Op>> blocks;
     for (const auto& panel : dc.OpsOf(OpKind::Rectangle)) {
@@ -548,7 +548,7 @@ std::vector<std::vector<RecordingDC::Op>> AxisLabels(const RecordingDC& dc) {
         const double bottom = std::max(panel.points[0].y, panel.points[1].y);
         std::vector<RecordingDC::Op> labels;
         for (const auto& op : dc.OpsOf(OpKind::Text)) {
-            if (op.points[0].x != 12.0 && op.points[0].x != 6.0) continue;
+            if (op.points[0].x >= 45.0) continue;
             if (op.points[0].y < top || op.points[0].y > bottom + 20) continue;
             if (op.text.find_first_not_of(" -.0123456789") != std::string::npos) continue;
             labels.push_back(op);
@@ -583,6 +583,96 @@ TEST_F(GraphViewTest, AxisLabelsNeverTouch) {
             }
         }
     }
+}
+
+/// The right end of a recorded text, device x.
+double RightEdge(const RecordingDC::Op& op) {
+    return op.points[0].x +
+           RecordingDC::kAdvancePerEm * op.fontSize * static_cast<double>(op.text.size());
+}
+
+TEST_F(GraphViewTest, AxisLabelsEndLeftOfTheTicksAndTheAxis) {
+    // The ticks of the left axis start at x = 42 and the axis line (two units wide) is at 45; the
+    // grey panel's edge is at 5.
+    for (int n = 1; n <= 4; ++n) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            Example(n, units);
+            for (const auto& labels : AxisLabels(*Screen())) {
+                for (const auto& op : labels) {
+                    EXPECT_LE(RightEdge(op), 42.0) << "example " << n << " \"" << op.text << "\"";
+                    EXPECT_GE(op.points[0].x, 6.0) << "example " << n << " \"" << op.text << "\"";
+                }
+            }
+        }
+    }
+    // Moments and shears of five digits give labels of five and six characters ("-24500",
+    // "25000"), each whole, clear of the axis and within the panel, in a smaller font.
+    GraphSeries mu, mr, none{}, x{}, shear, vmax;
+    Filled(mu, 24000.0);
+    Filled(mr, -20000.0);
+    Filled(shear, 24950.0);
+    Filled(vmax, 100.0);
+    RecordingDC dc(100.0, false, platform::ui::Size{1000, 1000});
+    dc.SetMapMode(MapMode::LoEnglish);
+    DrawMomentGraph(dc, 5, 0, "moments", mu, mr, none, x, kUnitsUS, 100.0, false);
+    DrawShearGraph(dc, 5, -300, "shears", shear, none, vmax, none, x, {}, kUnitsUS, 100.0, false);
+    const auto blocks = AxisLabels(dc);
+    ASSERT_EQ(blocks.size(), 2u);
+    std::vector<std::string> texts;
+    for (const auto& labels : blocks) {
+        for (const auto& op : labels) {
+            texts.push_back(op.text);
+            EXPECT_LE(RightEdge(op), 42.0) << op.text;
+            EXPECT_GE(op.points[0].x, 6.0) << op.text << ": within the panel";
+        }
+    }
+    for (const char* label : {"24500", "-24500", "0", "25000", "2500"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    }
+}
+
+TEST_F(GraphViewTest, HeadingsAndTheLinesBelowThemDoNotOverlap) {
+    // The texts of the view's left column (headings in the larger bold font, loss lines, the
+    // lines above the graphs): each line's cell ends above the next one's on the screen as on
+    // paper, so the next line's ground never covers a heading's descenders.
+    for (int n = 1; n <= 4; ++n) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            Example(n, units);
+            auto screen = Screen();
+            auto printed = Print();
+            std::vector<const RecordingDC*> drawings{screen.get()};
+            for (int p = 0; p < printed->PageCount(); ++p) drawings.push_back(&printed->Page(p));
+            bool headingSeen = false;
+            for (const RecordingDC* dc : drawings) {
+                std::vector<RecordingDC::Op> column;
+                double left = std::numeric_limits<double>::max();
+                for (const auto& op : dc->OpsOf(OpKind::Text)) {
+                    if (op.bold && op.fontSize == 17.0) left = std::min(left, op.points[0].x);
+                }
+                for (const auto& op : dc->OpsOf(OpKind::Text)) {
+                    if (op.points[0].x == left) column.push_back(op);
+                }
+                std::sort(column.begin(), column.end(), [](const auto& a, const auto& b) {
+                    return a.points[0].y < b.points[0].y;
+                });
+                for (size_t i = 1; i < column.size(); ++i) {
+                    const auto& above = column[i - 1];
+                    const auto& below = column[i];
+                    headingSeen = headingSeen || above.bold;
+                    const double aboveBottom = above.points[0].y + 0.2 * above.fontSize;
+                    const double belowTop = below.points[0].y - Baseline(below);
+                    EXPECT_LE(aboveBottom, belowTop + 1e-9)
+                        << "example " << n << (units == kUnitsUS ? " US" : " metric") << ": \""
+                        << above.text << "\" over \"" << below.text << "\"";
+                }
+            }
+            EXPECT_TRUE(headingSeen) << "example " << n;
+        }
+    }
+    // Example 4 is post-tensioned: its first heading has descenders.
+    Example(4);
+    const auto texts = Screen()->Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Stresses at Tendon Stressing"), texts.end());
 }
 
 TEST_F(GraphViewTest, LossPercentagesWithAZeroDivisorPrintZero) {
