@@ -652,8 +652,18 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
     CKordelDoc& doc = *Doc();
     const double L = doc.m_dGirderLength;  // ft
     ASSERT_GT(L, 20);
-    char length[32];
-    std::snprintf(length, sizeof length, "%.2f ft", L);
+    // A length as the refusal shows it: to 0.01 ft, no trailing zeros.
+    const auto shown = [](double ft) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", ft);
+        std::string t = text;
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        return t + " ft";
+    };
+    const std::string crossing =
+        ": the girder hangs between its supports, each measured from its own end, and they do "
+        "not meet or cross.";
     struct Case {
         const char* what;
         std::vector<std::pair<int, std::string>> typed;
@@ -674,14 +684,13 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
          IDC_ROLL_CENTER_ABOVE_ROAD},
         {"lifting supports meeting",
          {{IDC_LIFT_SUPPORT_LEFT, half}, {IDC_LIFT_SUPPORT_RIGHT, half}},
-         std::string("Lifting/Handling supports: Left + Right must be less than the girder "
-                     "length (") +
-             length + "), so that a length of girder lies between the supports.",
+         "Lifting/Handling supports: Left " + shown(L / 2) + " + Right " + shown(L / 2) +
+             " must be less than the girder length of " + shown(L) + crossing,
          IDC_LIFT_SUPPORT_LEFT},
         {"shipping supports past each other",
          {{IDC_SHIP_SUPPORT_LEFT, half}, {IDC_SHIP_SUPPORT_RIGHT, std::to_string(L)}},
-         std::string("Shipping supports: Left + Right must be less than the girder length (") +
-             length + "), so that a length of girder lies between the supports.",
+         "Shipping supports: Left " + shown(L / 2) + " + Right " + shown(L) +
+             " must be less than the girder length of " + shown(L) + crossing,
          IDC_SHIP_SUPPORT_LEFT},
         {"no transport stiffness",
          {{IDC_TRANSPORT_STIFFNESS, "0"}},
