@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -719,6 +720,35 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
         after << doc.m_dImpactHandling << doc.m_dLiftSupportLeft << doc.m_dShipSupportLeft
               << doc.m_dTransportStiffness << doc.m_dRollCenterAboveRoad;
         EXPECT_EQ(after.str(), bytes) << "nothing reached the design";
+    }
+}
+
+// With the handling check on, OK takes lifting points anywhere the girder hangs between them: 0.3
+// of the girder from each end (past a quarter, where the lifting points carry the larger moment),
+// and 0 and 0.45 of it; the design holds them as typed, in US units, and analyses.
+TEST_F(FactorCommandTest, HandlingOkTakesLiftingPointsPastAQuarterOfTheGirder) {
+    CKordelDoc& doc = *Doc();
+    const double L = doc.m_dGirderLength;  // ft
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        const double scale = units == kUnitsMetric ? 0.3048 : 1.0;  // ft -> shown
+        for (const auto& [left, right] : {std::pair{0.3, 0.3}, std::pair{0.0, 0.45}}) {
+            SCOPED_TRACE(std::to_string(units) + ": " + std::to_string(left));
+            doc.m_nUnits = units;
+            doc.m_bCheckHandling = 1;
+            host.ClearMessages();
+            const std::string l = std::to_string(left * L * scale);
+            const std::string r = std::to_string(right * L * scale);
+            Run(ID_INPUT_STRIPPING_HANDLING, [&](DialogDriver& d) {
+                d.Type(IDC_LIFT_SUPPORT_LEFT, l);
+                d.Type(IDC_LIFT_SUPPORT_RIGHT, r);
+                d.Ok();
+                EXPECT_TRUE(d.Ended());
+            });
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_NEAR(doc.m_dLiftSupportLeft, left * L, 1e-5);
+            EXPECT_NEAR(doc.m_dLiftSupportRight, right * L, 1e-5);
+            EXPECT_TRUE(std::isfinite(doc.m_dLiftCrackingTilt));
+        }
     }
 }
 

@@ -376,6 +376,17 @@ TEST(FollowGirderLength, WhatCannotStandOnTheNewGirderIsNamedAndLeftAsItWas) {
     }
 }
 
+// Lifting points 20 ft from each end of a 70-ft girder (past a quarter of it, 17.5 ft) with the
+// handling check on: the girder still hangs between them, and they follow the new length.
+TEST(FollowGirderLength, LiftingPointsPastAQuarterFollowTheLength) {
+    auto p = std::make_unique<Parts>();
+    p->m_bCheckHandling = 1;
+    p->m_dLiftSupportLeft = p->m_dLiftSupportRight = 20;
+    EXPECT_TRUE(MakeLength(*p, 70).empty());
+    EXPECT_EQ(p->m_dLiftSupportLeft, 20.0);
+    EXPECT_EQ(p->m_dLiftSupportRight, 20.0);
+}
+
 TEST(FollowGirderLength, TendonsRunFromEndToEndAndNotesWordTheDesignsUnits) {
     auto p = std::make_unique<Parts>();
     p->m_nTendonCount = 1;
