@@ -37,7 +37,10 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
     HangingStability s;
     const double l = g.L - g.a - g.b;
     const double r = SupportArcFactor(l, g.L);
-    s.ei = g.L / 10 * 0.0625 * r + 0.25;
+    // The swept arc's centre of gravity lies on the chord's far side once the devices stand
+    // farther in than l / L = 0.577 (r < 0): the sweep, either way, and the devices' placement
+    // add as distances whichever side it lies on.
+    s.ei = g.L / 10 * 0.0625 * std::fabs(r) + 0.25;
     s.yr = g.yt - g.camber * r;
 
     const double stiffness = 12.0 * g.E * g.Iyy * g.L;

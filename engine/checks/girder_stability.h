@@ -77,8 +77,9 @@ struct HangingStability {
 };
 
 /// Hanging girder: with l = L - a - b and r = SupportArcFactor(l, L),
-/// ei = (L / 10) 0.0625 r + 0.25 (half the sweep tolerance of 1/8 in per 10 ft, plus 1/4 in of
-/// device placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L) (0.1 l^5 - a'^2 l^3 +
+/// ei = (L / 10) 0.0625 |r| + 0.25 (half the sweep tolerance of 1/8 in per 10 ft at the arc's
+/// centre of gravity, on whichever side of the devices' chord it lies, plus 1/4 in of device
+/// placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L) (0.1 l^5 - a'^2 l^3 +
 /// 3 a'^4 l + 1.2 a'^5) with a' = (a + b) / 2; theta_i = ei / yr (0 when yr is not positive);
 /// theta_max the least CrackingTiltAngle of the flange sections, `governs` the first section
 /// that gives it (mid-length on a tie); FS = 1 / (z0 / yr + theta_i / theta_max), yr / z0 where

@@ -141,9 +141,15 @@ TEST(HangingStabilityTest, EdgeCasesOfTheMethod) {
     EXPECT_NEAR(s.ei, 10 * 0.0625 * 0.667 + 0.25, 1e-12);
     EXPECT_NEAR(s.z0, 7.2, 1e-9);
 
-    // Devices 0.2113 L from each end (l / L = 0.5774): r = 0.0001, ei about 0.25 in.
-    g.a = g.b = 21.13;
-    EXPECT_NEAR(ComputeHangingStability(g).ei, 0.25, 1e-3);
+    // The arc's centre of gravity from the devices' chord, on either side of l / L = 0.577
+    // (r = 0): 10 ft in, r = 0.8^2 - 0.333 = 0.307, ei = 10 x 0.0625 x 0.307 + 0.25 = 0.441875
+    // in; 0.2113 L in, r = 0.0001, ei about 0.25 in; 30 ft in, r = 0.4^2 - 0.333 = -0.173, the
+    // centre of gravity past the chord: ei = 0.625 x 0.173 + 0.25 = 0.358125 in, the sweep and
+    // the placement adding (not 0.141875 in, nor below 0 farther in).
+    for (const auto& [a, ei] : {std::pair{10.0, 0.441875}, {21.13, 0.25}, {30.0, 0.358125}}) {
+        g.a = g.b = a;
+        EXPECT_NEAR(ComputeHangingStability(g).ei, ei, 1e-3) << a << " ft";
+    }
 
     // A hogging mid-span moment cracks the other flange edge at the same tilt.
     g.a = g.b = 0;
@@ -271,18 +277,22 @@ TEST(HangingStabilityTest, TheFlangeCracksFirstWhereTheMomentIsLarger) {
 //   0.054005 ksi; theta = (0.657267 + 0.054005) 87170 / 25.4375 / (12 x 1136.31) = 0.178752 rad;
 //   at mid-span M = w (109^2 / 8 - 42^2 / 2) = 777.03 k-ft; ft = -0.45819 + 12 x 777.03 /
 //   30365.88 = -0.151123 ksi; theta = 0.506144 x 87170 / 25.4375 / (12 x 777.03) = 0.186017 rad;
-//   the devices govern: FS = 1 / (z0 / yr + theta_i / 0.178752) = 1 / (0.90008 / 49.08685 +
-//   0.004748 / 0.178752) = 22.273 (mid-span's tilt gave 22.8).
+//   the devices govern. r = (109 / 193)^2 - 0.333 = -0.014038, ei = 1.20625 x 0.014038 + 0.25 =
+//   0.266933 in, theta_i = ei / yr = 0.266933 / 49.08685 = 0.005438; FS = 1 / (z0 / yr +
+//   theta_i / theta) = 1 / (0.90008 / 49.08685 + 0.005438 / 0.178752) = 20.509 (mid-span's tilt
+//   and an ei less the sweep gave 22.8).
 // Lifted a quarter in (48.25 ft): no moment at mid-span; at the devices M = -w 48.25^2 / 2 =
 //   -1499.66 k-ft, ft = (-0.01180 + 0.30936) - 12 x 1499.66 / 30365.88 = -0.295081 ksi;
-//   theta = 0.362186 x 87170 / 25.4375 / (12 x 1499.66) = 0.068970 rad, finite.
+//   theta = 0.362186 x 87170 / 25.4375 / (12 x 1499.66) = 0.068970 rad, finite; r = 0.25 -
+//   0.333, ei = 1.20625 x 0.083 + 0.25 = 0.350119 in, theta_i = 0.350119 / 48.77665 = 0.007178;
+//   FS = 1 / (1.31820 / 48.77665 + 0.007178 / 0.068970) = 7.628.
 TEST_F(LiftingTest, Example4LiftedPastAFifthOfItsLengthCracksAtTheDevices) {
     struct Case {
         double a;      // ft from each end
         double theta;  // rad
         double fs;
     };
-    const Case cases[] = {{42.0, 0.178752, 22.273}, {193.0 / 4, 0.068970, 13.971}};
+    const Case cases[] = {{42.0, 0.178752, 20.509}, {193.0 / 4, 0.068970, 7.628}};
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.a) + " ft, units " + std::to_string(units));
