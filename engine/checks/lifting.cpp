@@ -98,17 +98,18 @@ void CKordelDoc::CheckLifting() {
     const int mid = kStationMidspan;
     const int flangeStation[kHangingFlangeSectionCount] = {mid, kStationLeftLift,
                                                            kStationRightLift};
-    HangingFlange flange[kHangingFlangeSectionCount];
+    HangingGirder g;
     for (int i = 0; i < kHangingFlangeSectionCount; ++i) {
         const int s = flangeStation[i];
         const HandlingEffects weight = HandlingEffectsOf(
             *this, m_adStationX[s] + m_LiftingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
         // Devices a quarter of the girder from each end leave no moment at mid-span but
         // round-off, and no tilt cracks the flange there.
-        flange[i].M = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;  // k-ft
-        flange[i].ft = m_LiftingArrays.m_adStressTop[s][kHandlingStressPretension] +
-                       m_LiftingArrays.m_adStressTop[s][kHandlingStressPostTension] +
-                       12 * flange[i].M / sec.St[s];
+        HangingFlange& flange = g.flange[i];
+        flange.M = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;  // k-ft
+        flange.ft = m_LiftingArrays.m_adStressTop[s][kHandlingStressPretension] +
+                    m_LiftingArrays.m_adStressTop[s][kHandlingStressPostTension] +
+                    12 * flange.M / sec.St[s];
     }
     const double yt = sec.I[mid] / sec.St[mid];  // centroid to the top fibre, in
     const std::string problems = HangingStabilityProblems(*this);
@@ -120,7 +121,6 @@ void CKordelDoc::CheckLifting() {
         return;
     }
 
-    HangingGirder g;
     g.L = L;
     g.a = a;
     g.b = b;
@@ -132,7 +132,6 @@ void CKordelDoc::CheckLifting() {
         m_adCamberSummary[kCamberSummaryPretension] + m_adCamberSummary[kCamberSummaryGirderWeight];
     g.btf = m_dTopFlangeWidth;
     g.fr = fr;
-    for (int i = 0; i < kHangingFlangeSectionCount; ++i) g.flange[i] = flange[i];
     const HangingStability s = ComputeHangingStability(g);
     m_dLiftInitialEccentricity = s.ei;
     m_dLiftCamber = g.camber;
