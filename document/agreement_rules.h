@@ -204,28 +204,16 @@ std::optional<RuleFault> CurrentSpanRowFault(const ProjectModel& project, bool m
 enum SupportRuleField : int { kSupportRuleBetween, kSupportRuleLeft, kSupportRuleRight };
 
 /// Two supports of the girder in handling, `left` from its left end and `right` from its right
-/// end, leave a length of girder between them: Left + Right is less than `girderLength`
-/// (kSupportRuleBetween); and each lies in the half of the girder at its own end, at most half
-/// the girder from it, so that the left support stays left of the right one wherever the
-/// analysis places them on the span (a girder of no length yet passes). `what` names the pair
-/// as Stripping and Handling shows it ("Lifting/Handling supports", "Shipping supports"). Any
-/// unit.
+/// end, leave the girder hanging between them: Left + Right is less than `girderLength`
+/// (kSupportRuleBetween: they neither meet nor cross); and each lies in the half of the girder
+/// at its own end, at most half the girder from it, so that the left support stays left of the
+/// right one wherever the analysis places them on the span (a girder of no length yet passes).
+/// Anywhere else is taken: the checks of the hanging girder hold for any such pair. `what`
+/// names the pair as Stripping and Handling shows it ("Lifting/Handling supports", "Shipping
+/// supports"); lengths worded in `unit` ("ft" or "m") as that dialog shows them, to 0.01 ft or
+/// 0.001 m.
 std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
                                                double girderLength, const char* unit);
-
-/// Lifting devices the stability check of the hanging girder can take: the girder hangs from
-/// them, `left` from its left end and `right` from its right end (on it, HandlingSupportsFault),
-/// and the method works the hanging girder out at mid-length (its lateral deflection, its tilt
-/// and the cracking of its top flange there), where its weight between the devices sags it. So
-/// the devices leave a uniform girder `girderLength` long a sagging moment at mid-length, or
-/// none: with u and v their distances from mid-length, 8 u v is at least L (u + v), within
-/// round-off. Devices a quarter of the girder from each end leave it none; nearer the ends it
-/// sags. The field is the support farther from its end (kSupportRuleLeft or kSupportRuleRight).
-/// The caller applies it where the handling check, whose stability the report prints and the
-/// shipping check takes, is on. Any unit.
-// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb. 1989
-std::optional<RuleFault> HangingGirderFault(double left, double right, double girderLength,
-                                            const char* unit);
 
 // ---- The cross-section and its deck (agreement_rules_geometry.cpp) ------------------------------
 //

@@ -192,55 +192,44 @@ std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpa
                  0);
 }
 
+namespace {
+
+/// A support distance or a girder length as Stripping and Handling shows it: to 0.01 ft or
+/// 0.001 m, no trailing zeros ("35.33 ft", "106 ft").
+std::string SupportLength(double v, const char* unit) {
+    std::string text = Format(std::string(unit) == "m" ? "%.3f" : "%.2f", v);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    return text + " " + unit;
+}
+
+}  // namespace
+
 std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
                                                double girderLength, const char* unit) {
     if (!(girderLength > 0)) return std::nullopt;
-    const std::string pair = std::string(what) + " " + Length(left, unit) +
-                             " from the left end and " + Length(right, unit) +
-                             " from the right end";
+    const auto len = [unit](double v) { return SupportLength(v, unit); };
     if (!(left + right < girderLength))
-        return Fault(pair + " leave no length of the " + Length(girderLength, unit) +
-                         " girder between them: Left + Right must be less than the girder length.",
+        return Fault(std::string(what) + ": Left " + len(left) + " + Right " + len(right) +
+                         " must be less than the girder length of " + len(girderLength) +
+                         ": the girder hangs between its supports, each measured from its own "
+                         "end, and they do not meet or cross.",
                      kSupportRuleBetween);
     // Each support on its own half: one past the middle would stand beyond the other end's
     // bearing, where the analysis takes it at that bearing, out of order with its partner.
     const double half = WithRoundOff(girderLength / 2.0);
-    if (left > half || right > half)
-        return Fault(pair + ": the " + (left > half ? "left" : "right") +
-                         " support lies past mid-length of the " + Length(girderLength, unit) +
-                         " girder; each support lies within half the girder (" +
-                         Length(girderLength / 2.0, unit) + ") from its own end.",
-                     left > half ? kSupportRuleLeft : kSupportRuleRight);
-    return std::nullopt;
-}
-
-std::optional<RuleFault> HangingGirderFault(double left, double right, double girderLength,
-                                            const char* unit) {
-    const double L = girderLength;
-    if (!(L > 0)) return std::nullopt;
-    const double u = L / 2.0 - left, v = L / 2.0 - right;  // the devices from mid-length
-    // The moment of the weight w at mid-length is w L (u v / (u + v) - L / 8).
-    if (WithRoundOff(8.0 * u * v) >= L * (u + v)) return std::nullopt;
-    const bool rightIn = right > left;  // the device farther from its end
-    const double near = rightIn ? left : right;
-    const double nearFromMid = L / 2.0 - near;
-    std::string limit;
-    if (8.0 * nearFromMid > L) {
-        // The farthest the other device may stand from its end, given this one.
-        const double farthest = L / 2.0 - L * nearFromMid / (8.0 * nearFromMid - L);
-        limit = std::string("; with the ") + (rightIn ? "left" : "right") + " support " +
-                Length(near, unit) + " from its end, the " + (rightIn ? "right" : "left") +
-                " one lies at most " + Length(farthest, unit) + " from its own";
+    if (left > half || right > half) {
+        const bool isLeft = left > half;
+        return Fault(std::string(what) + ": " + (isLeft ? "Left " : "Right ") +
+                         len(isLeft ? left : right) + " is outside 0 to " +
+                         len(girderLength / 2.0) +
+                         ": each support lies on its own end's half of "
+                         "the " +
+                         len(girderLength) + " girder.",
+                     isLeft ? kSupportRuleLeft : kSupportRuleRight);
     }
-    return Fault(std::string("Lifting/Handling supports ") + Length(left, unit) +
-                     " from the left end and " + Length(right, unit) +
-                     " from the right end leave the weight of the " + Length(L, unit) +
-                     " girder hogging at mid-length: the stability of the hanging girder is "
-                     "worked out at mid-length, where its weight sags it between the lifting "
-                     "devices (supports a quarter of the girder, " +
-                     Length(L / 4.0, unit) + ", from each end leave it level there)" + limit +
-                     ".",
-                 rightIn ? kSupportRuleRight : kSupportRuleLeft);
+    return std::nullopt;
 }
 
 double DeckWidthHeld(int beams, bool exterior, double spacingFt, double overhangFt,
@@ -348,17 +337,16 @@ std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, doubl
                                            double curbToCurbFt, double webLocationIn, bool metric) {
     const double held = CurbDistanceOf(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
     if (std::fabs(deFt - held) <= WithRoundOff(kCurbDistanceRoundingFt)) return std::nullopt;
-    return Fault("de of " + Held(decl::kDe, deFt, metric) + " is not the cross-section's " +
-                     Held(decl::kDe, held, metric) + ": the curb stands " +
-                     Held(decl::kOverhang, (bridgeWidthFt - curbToCurbFt) / 2.0, metric) +
-                     " in from the edge of a bridge " +
-                     Held(decl::kBridgeWidth, bridgeWidthFt, metric) + " wide and " +
-                     Held(decl::kCurbToCurb, curbToCurbFt, metric) +
-                     " curb to curb, the girder's centre line " +
-                     Held(decl::kOverhang, overhangFt, metric) + " (the overhang) and its web " +
-                     Held(decl::kWebLocation, webLocationIn, metric) +
-                     " out from that line; the distribution factors take the one de.",
-                 0);
+    return Fault(
+        "de of " + Held(decl::kDe, deFt, metric) + " is not the cross-section's " +
+            Held(decl::kDe, held, metric) + ": the curb stands " +
+            Held(decl::kOverhang, (bridgeWidthFt - curbToCurbFt) / 2.0, metric) +
+            " in from the edge of a bridge " + Held(decl::kBridgeWidth, bridgeWidthFt, metric) +
+            " wide and " + Held(decl::kCurbToCurb, curbToCurbFt, metric) +
+            " curb to curb, the girder's centre line " + Held(decl::kOverhang, overhangFt, metric) +
+            " (the overhang) and its web " + Held(decl::kWebLocation, webLocationIn, metric) +
+            " out from that line; the distribution factors take the one de.",
+        0);
 }
 
 std::optional<RuleFault> EndBlockFault(int sectionType, double width, double length,
@@ -648,12 +636,6 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     };
     for (const auto& s : supports) {
         if (auto f = HandlingSupportsFault(s.name, d.Ft(s.left), d.Ft(s.right), girder, ft))
-            return f->reason;
-    }
-    // The girder hanging from its lifting devices, where its stability is checked.
-    if (d.options.m_bCheckHandling == 1) {
-        if (auto f = HangingGirderFault(d.Ft(d.options.m_dLiftSupportLeft),
-                                        d.Ft(d.options.m_dLiftSupportRight), girder, ft))
             return f->reason;
     }
     return std::nullopt;

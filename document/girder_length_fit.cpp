@@ -298,8 +298,7 @@ void FitDrapePoint(PrestressModel& m, const GirderLengthChange& c,
 }
 
 /// Handling supports are measured from the girder ends and follow by themselves, as long as
-/// they leave a length of girder between them and the handling check can take the girder hanging
-/// from its lifting devices.
+/// they leave the girder hanging between them.
 void CheckHandlingSupports(const OptionsModel& o, const GirderLengthChange& c,
                            std::vector<LayoutFitNote>& notes) {
     const struct {
@@ -327,18 +326,6 @@ void CheckHandlingSupports(const OptionsModel& o, const GirderLengthChange& c,
                                  " from the right end, could not follow the new length: " + why,
                              "They are left as they were."));
     }
-    // Lifting devices on the new girder that its stability check cannot take.
-    const double a = o.m_dLiftSupportLeft, b = o.m_dLiftSupportRight;  // ft
-    if (o.m_bCheckHandling != 1 || HandlingSupportsFault("", a, b, c.toLength, "ft") ||
-        HangingGirderFault(a, b, c.fromLength, "ft") || !HangingGirderFault(a, b, c.toLength, "ft"))
-        return;
-    notes.push_back(Note(LayoutInput::HandlingSupports,
-                         "The lifting/handling supports, " + Len(a, c) + " from the left end and " +
-                             Len(b, c) + " from the right end, could not follow the new length: "
-                             "they leave the weight of the " + LenOf(c.toLength, c) +
-                             " girder hogging at mid-length, where the stability of the hanging "
-                             "girder is worked out.",
-                         "They are left as they were."));
 }
 
 /// The segments of a spliced girder make the girder: a new length is theirs to share out.

@@ -7,6 +7,14 @@
 
 namespace kordel {
 
+/// Where the top flange of the hanging girder cracks first (m_nLiftCrackingSection).
+enum LiftCrackingSection : int {
+    kLiftCracksAtMidLength = 0,    ///< mid-length, where the weight sags the girder most
+    kLiftCracksAtDevices = 1,      ///< both lifting devices alike, where the overhangs hog it
+    kLiftCracksAtLeftDevice = 2,   ///< the left lifting device
+    kLiftCracksAtRightDevice = 3,  ///< the right lifting device
+};
+
 // ---- Handling loads ----------------------------------------------------------------------------
 
 /// Load groups of the handling load list (HandlingDistLoad::m_nGroup).
@@ -190,6 +198,7 @@ struct HandlingResults {
     double m_dLiftInitialTilt = 0;          ///< tilt angle theta_i, rad
     double m_dLiftCrackingTilt = 0;         ///< tilt at which the top flange cracks theta_max, rad
     double m_dLiftSafetyFactor = 0;         ///< factor of safety against cracking
+    int m_nLiftCrackingSection = 0;         ///< LiftCrackingSection of m_dLiftCrackingTilt
 
     // ---- Shipping: the girder on the truck ------------------------------------------------------
     double m_dShipCrackingTilt = 0;          ///< tilt angle at cracking theta_max, rad

@@ -240,22 +240,24 @@ inline void SetFci(CKordelDoc& d, double fci) {
 }
 
 /// Whether handling supports at `left` and `right` ft from the ends are ones Stripping and
-/// Handling takes: a length of girder between them, each within half the girder from its end,
-/// and lifting devices (`lifting`) the stability check of the handling check, where it is on,
-/// can take.
-inline bool SupportsTaken(const CKordelDoc& d, bool lifting, double left, double right) {
-    if (HandlingSupportsFault("Supports", left, right, d.m_dGirderLength, "ft")) return false;
-    return !lifting || d.m_bCheckHandling != 1 ||
-           !HangingGirderFault(left, right, d.m_dGirderLength, "ft");
+/// Handling takes: the girder hanging between them, each within half the girder from its end.
+inline bool SupportsTaken(const CKordelDoc& d, double left, double right) {
+    return !HandlingSupportsFault("Supports", left, right, d.m_dGirderLength, "ft");
 }
 
-/// A handling support (`member`) at `x` ft from its end, taken only where it and its partner
-/// (`other`) are supports Stripping and Handling takes (SupportsTaken).
+/// A handling support (`member`) at the fraction `x` of the girder length from its end, taken
+/// only where it and its partner (`other`) are supports Stripping and Handling takes
+/// (SupportsTaken): the draws span every place the dialog takes, 0 to half the girder.
 template <double OptionsModel::*member, double OptionsModel::*other>
 void SetSupport(CKordelDoc& d, double x) {
-    constexpr bool lifting = member == &OptionsModel::m_dLiftSupportLeft ||
-                             member == &OptionsModel::m_dLiftSupportRight;
-    if (SupportsTaken(d, lifting, x, d.*other)) d.*member = x;
+    const double ft = x * d.m_dGirderLength;
+    if (SupportsTaken(d, ft, d.*other)) d.*member = ft;
+}
+
+/// The support `member` as a fraction of the girder length (0 for a girder of no length).
+template <double OptionsModel::*member>
+double SupportFraction(const CKordelDoc& d) {
+    return d.m_dGirderLength > 0 ? d.*member / d.m_dGirderLength : 0.0;
 }
 
 /// The girder released on supports `a` ft in from either end (a release span of the girder's
@@ -355,17 +357,17 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dOtherNonCompositeLoad>("other non-composite load, klf", -0.05,
                                                           1.0),
     detail::Member<&CKordelDoc::m_dOtherCompositeLoad>("other composite load, klf", -0.05, 1.0),
-    {"lifting device from the left end, ft", 0, 30,
-     [](const CKordelDoc& d) { return d.m_dLiftSupportLeft; },
+    {"lifting device from the left end, fraction of the girder", 0, 0.5,
+     detail::SupportFraction<&OptionsModel::m_dLiftSupportLeft>,
      detail::SetSupport<&OptionsModel::m_dLiftSupportLeft, &OptionsModel::m_dLiftSupportRight>},
-    {"lifting device from the right end, ft", 0, 30,
-     [](const CKordelDoc& d) { return d.m_dLiftSupportRight; },
+    {"lifting device from the right end, fraction of the girder", 0, 0.5,
+     detail::SupportFraction<&OptionsModel::m_dLiftSupportRight>,
      detail::SetSupport<&OptionsModel::m_dLiftSupportRight, &OptionsModel::m_dLiftSupportLeft>},
-    {"truck support from the left end, ft", 0, 30,
-     [](const CKordelDoc& d) { return d.m_dShipSupportLeft; },
+    {"truck support from the left end, fraction of the girder", 0, 0.5,
+     detail::SupportFraction<&OptionsModel::m_dShipSupportLeft>,
      detail::SetSupport<&OptionsModel::m_dShipSupportLeft, &OptionsModel::m_dShipSupportRight>},
-    {"truck support from the right end, ft", 0, 30,
-     [](const CKordelDoc& d) { return d.m_dShipSupportRight; },
+    {"truck support from the right end, fraction of the girder", 0, 0.5,
+     detail::SupportFraction<&OptionsModel::m_dShipSupportRight>,
      detail::SetSupport<&OptionsModel::m_dShipSupportRight, &OptionsModel::m_dShipSupportLeft>},
     detail::Member<&CKordelDoc::m_dImpactFormSuction>("form suction, %", 0, 50),
     detail::Member<&CKordelDoc::m_dImpactHandling>("handling impact, %", 0, 100),
@@ -378,12 +380,11 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dRollCenterAboveRoad>("roll centre above the road, in", 10, 40),
     detail::Member<&CKordelDoc::m_dDualTireDistance>("dual tires from the centreline, in", 20, 50),
     detail::Member<&CKordelDoc::m_dDeflLimitRatio>("deflection limit, span /", 300, 2000),
-    // (Past a quarter the girder hangs hogging at mid-length, which the handling check refuses.)
+    // (A quarter: no moment at mid-length, the lifting devices carry all of it.)
     detail::NearlyEqual("lifting devices a quarter of the girder from each end", -1e-6, 1e-6,
                         [](CKordelDoc& d, double e) {
-                            const double a = d.m_dGirderLength / 4 * (1 + e);
-                            if (detail::SupportsTaken(d, true, a, a))
-                                d.m_dLiftSupportLeft = d.m_dLiftSupportRight = a;
+                            d.m_dLiftSupportLeft = d.m_dLiftSupportRight =
+                                d.m_dGirderLength / 4 * (1 + e);
                         }),
     detail::NearlyEqual("truck supports a quarter of the girder from each end", -1e-6, 1e-6,
                         [](CKordelDoc& d, double e) {

@@ -345,6 +345,20 @@ void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, cons
     for (int s : upStations) WriteStrengthRow(ctx, H, s, kImpactUp);
 }
 
+// The section of the hanging girder whose top flange cracks first (LiftCrackingSection).
+const char* LiftCrackingPlace(int section) {
+    switch (section) {
+        case kLiftCracksAtDevices:
+            return "(at the lifting points)";
+        case kLiftCracksAtLeftDevice:
+            return "(at the left lifting point)";
+        case kLiftCracksAtRightDevice:
+            return "(at the right lifting point)";
+        default:
+            return "(at mid-length)";
+    }
+}
+
 void WriteHandling(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
@@ -365,9 +379,10 @@ void WriteHandling(ReportContext& ctx) {
     ctx.Add(FormatCells("Height of C.G. above Roll Axis:%s %s   Tilt Angle             :%s rad",
                         Num(d.m_dLiftRollAxisHeight * len, 7, w).c_str(), unit,
                         Num(d.m_dLiftInitialTilt, 7, 3).c_str()));
-    ctx.Add(FormatCells("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad",
+    ctx.Add(FormatCells("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad %s",
                         Num(d.m_dLiftLateralDeflection * len, 7, w).c_str(), unit,
-                        Num(d.m_dLiftCrackingTilt, 7, 3).c_str()));
+                        Num(d.m_dLiftCrackingTilt, 7, 3).c_str(),
+                        LiftCrackingPlace(d.m_nLiftCrackingSection)));
     ctx.Add(FormatCells("Factor of Safety for Stability:%s",
                         Ratio(d.m_dLiftSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str()));
     ctx.Add(" ");

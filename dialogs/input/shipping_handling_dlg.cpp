@@ -164,14 +164,7 @@ bool Dlg::SupportsLeaveALength(double left, double right, const char* what, int 
     const std::optional<RuleFault> fault =
         HandlingSupportsFault(what, left, right, shownLength, kFeet.Name(Metric()));
     if (!fault) return true;
-    if (fault->field == kSupportRuleBetween) {
-        const std::string length =
-            Metric() ? FormatValue("%.3f m", shownLength) : FormatValue("%.2f ft", shownLength);
-        MessageBox(std::string(what) + ": Left + Right must be less than the girder length (" +
-                   length + "), so that a length of girder lies between the supports.");
-    } else {
-        MessageBox(fault->reason);
-    }
+    MessageBox(fault->reason);
     GotoDlgCtrl(fault->field == kSupportRuleRight ? rightEdit : leftEdit);
     return false;
 }
@@ -191,17 +184,6 @@ void Dlg::OnOK() {
                 WeakAxisFault(m_nOutlinePointCount, m_dSectionIyy, true, Metric())) {
             MessageBox(fault->reason);
             GotoDlgCtrl(m_bCheckHandling == 1 ? IDC_CHECK_HANDLING : IDC_CHECK_STRIPPING);
-            return;
-        }
-    }
-    // The girder hanging from its lifting devices, where the handling check takes its stability.
-    if (m_bCheckHandling == 1) {
-        if (const std::optional<RuleFault> fault =
-                HangingGirderFault(m_dLiftSupportLeft, m_dLiftSupportRight,
-                                   kFeet.Shown(m_dGirderLength, Metric()), kFeet.Name(Metric()))) {
-            MessageBox(fault->reason);
-            GotoDlgCtrl(fault->field == kSupportRuleRight ? IDC_LIFT_SUPPORT_RIGHT
-                                                          : IDC_LIFT_SUPPORT_LEFT);
             return;
         }
     }

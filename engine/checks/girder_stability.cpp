@@ -37,7 +37,10 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
     HangingStability s;
     const double l = g.L - g.a - g.b;
     const double r = SupportArcFactor(l, g.L);
-    s.ei = g.L / 10 * 0.0625 * r + 0.25;
+    // The swept arc's centre of gravity lies on the chord's far side once the devices stand
+    // farther in than l / L = 0.577 (r < 0): the sweep, either way, and the devices' placement
+    // add as distances whichever side it lies on.
+    s.ei = g.L / 10 * 0.0625 * std::fabs(r) + 0.25;
     s.yr = g.yt - g.camber * r;
 
     const double stiffness = 12.0 * g.E * g.Iyy * g.L;
@@ -47,7 +50,15 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
            (0.1 * std::pow(l, 5) - am * am * std::pow(l, 3) + 3 * std::pow(am, 4) * l +
             1.2 * std::pow(am, 5));
     s.thetaI = s.yr > 0 ? s.ei / s.yr : 0.0;
-    s.thetaMax = CrackingTiltAngle(g.fr, g.ft, g.Iyy, g.btf, g.Mg);
+    // The flange cracks first where its tilt at cracking is least.
+    for (int i = 0; i < kHangingFlangeSectionCount; ++i) {
+        const HangingFlange& f = g.flange[i];
+        const double theta = CrackingTiltAngle(g.fr, f.ft, g.Iyy, g.btf, f.M);
+        if (i == kHangingAtMidLength || theta < s.thetaMax) {
+            s.thetaMax = theta;
+            s.governs = i;
+        }
+    }
 
     if (!(s.yr > 0) || !(s.thetaMax > 0)) return s;  // no margin: fs stays 0
     const double demand = s.z0 / s.yr + s.thetaI / s.thetaMax;

@@ -31,6 +31,24 @@ double SupportArcFactor(double l, double L);
 /// 1989
 double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M);
 
+/// The top flange at one section of a hanging girder.
+struct HangingFlange {
+    double ft = 0;  ///< top-fibre stress, prestress and weight, ksi, compression positive
+    double M = 0;   ///< moment of the weight, k-ft, sagging positive
+};
+
+/// The sections of a hanging girder where its top flange may crack first: mid-length, where the
+/// weight sags it most between the devices, and the two devices, where its overhangs hog it most.
+/// Tilted, the girder bends about its weak axis under the same loads on the same supports, so its
+/// lateral moment follows the vertical one (M sin theta) and the flange cracks first at one of
+/// these.
+enum HangingFlangeSection : int {
+    kHangingAtMidLength = 0,
+    kHangingAtLeftDevice = 1,
+    kHangingAtRightDevice = 2,
+    kHangingFlangeSectionCount = 3,
+};
+
 /// A girder hanging from two lifting devices.
 struct HangingGirder {
     double L = 0;       ///< girder length, ft
@@ -43,8 +61,8 @@ struct HangingGirder {
     double camber = 0;  ///< camber at mid-span at release, in, upward positive
     double btf = 0;     ///< top flange width, in
     double fr = 0;      ///< modulus of rupture at lifting, ksi, positive
-    double ft = 0;      ///< top-fibre stress at mid-span, prestress and weight, ksi
-    double Mg = 0;      ///< moment of the weight at mid-span, k-ft
+    /// The top flange at mid-length and at each device [HangingFlangeSection].
+    HangingFlange flange[kHangingFlangeSectionCount] = {};
 };
 
 /// Stability of the hanging girder.
@@ -55,20 +73,24 @@ struct HangingStability {
     double thetaI = 0;    ///< initial tilt angle, rad
     double thetaMax = 0;  ///< tilt angle at which the top flange cracks, rad
     double fs = 0;        ///< factor of safety against cracking
+    int governs = kHangingAtMidLength;  ///< HangingFlangeSection whose flange cracks first
 };
 
 /// Hanging girder: with l = L - a - b and r = SupportArcFactor(l, L),
-/// ei = (L / 10) 0.0625 r + 0.25 (half the sweep tolerance of 1/8 in per 10 ft, plus 1/4 in of
-/// device placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L) (0.1 l^5 - a'^2 l^3 +
+/// ei = (L / 10) 0.0625 |r| + 0.25 (half the sweep tolerance of 1/8 in per 10 ft at the arc's
+/// centre of gravity, on whichever side of the devices' chord it lies, plus 1/4 in of device
+/// placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L) (0.1 l^5 - a'^2 l^3 +
 /// 3 a'^4 l + 1.2 a'^5) with a' = (a + b) / 2; theta_i = ei / yr (0 when yr is not positive);
-/// theta_max = CrackingTiltAngle; FS = 1 / (z0 / yr + theta_i / theta_max), yr / z0 where no
-/// tilt cracks the flange (theta_max +infinity).
+/// theta_max the least CrackingTiltAngle of the flange sections, `governs` the first section
+/// that gives it (mid-length on a tie); FS = 1 / (z0 / yr + theta_i / theta_max), yr / z0 where
+/// no tilt cracks the flange (theta_max +infinity).
 /// FS is 0 where the girder has no margin: yr not positive (the roll axis through or below the
 /// centre of gravity, a girder that tips over on its devices), theta_max not positive (the
 /// flange edge is cracked before any tilt) or a denominator that is not positive. z0 and FS are
 /// 0 when E, Iyy or L is not positive.
 /// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb.
-/// 1989
+/// 1989; PCI Recommended Practice for Lateral Stability of Precast, Prestressed Concrete Bridge
+/// Girders, CB-02-16, 2016 (the top flange checked along the girder)
 HangingStability ComputeHangingStability(const HangingGirder& g);
 
 /// A girder on the supports of a truck.

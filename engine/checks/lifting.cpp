@@ -1,5 +1,6 @@
 // The lifting check: stresses and strength of the girder hanging from its two lifting devices,
 // with the handling impact down and up, and the stability of the hanging girder against roll.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,6 +31,14 @@ std::string HangingStabilityProblems(const CKordelDoc& d) {
     return problems;
 }
 
+// Where the hanging girder's flange cracks first, as the report names it: devices alike
+// distances from their ends crack alike.
+int LiftCrackingSectionOf(int governs, double a, double b) {
+    if (governs == kHangingAtMidLength) return kLiftCracksAtMidLength;
+    if (IsRoundOffZero(a - b, std::max(a, b))) return kLiftCracksAtDevices;
+    return governs == kHangingAtLeftDevice ? kLiftCracksAtLeftDevice : kLiftCracksAtRightDevice;
+}
+
 void ClearHangingStability(CKordelDoc& d) {
     d.m_dLiftInitialEccentricity = 0;
     d.m_dLiftCamber = 0;
@@ -38,6 +47,7 @@ void ClearHangingStability(CKordelDoc& d) {
     d.m_dLiftInitialTilt = 0;
     d.m_dLiftCrackingTilt = 0;
     d.m_dLiftSafetyFactor = 0;
+    d.m_nLiftCrackingSection = kLiftCracksAtMidLength;
 }
 
 }  // namespace
@@ -83,13 +93,24 @@ void CKordelDoc::CheckLifting() {
                             kHandlingGroupLiftImpactUp, fci, fr, sec.A, sec.Sb, sec.St);
 
     // The hanging girder: the weight alone, no impact, in every term (the top-flange stress, the
-    // lateral moment that tilts the flange and the lateral deflection), at mid-span.
+    // lateral moment that tilts the flange and the lateral deflection), its top flange at
+    // mid-span and at each device.
     const int mid = kStationMidspan;
-    const HandlingEffects weight = HandlingEffectsOf(
-        *this, m_adStationX[mid] + m_LiftingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
-    // Devices a quarter of the girder from each end leave no moment at mid-span but round-off,
-    // and no tilt cracks the flange there.
-    const double Mg = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;  // k-ft
+    const int flangeStation[kHangingFlangeSectionCount] = {mid, kStationLeftLift,
+                                                           kStationRightLift};
+    HangingGirder g;
+    for (int i = 0; i < kHangingFlangeSectionCount; ++i) {
+        const int s = flangeStation[i];
+        const HandlingEffects weight = HandlingEffectsOf(
+            *this, m_adStationX[s] + m_LiftingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
+        // Devices a quarter of the girder from each end leave no moment at mid-span but
+        // round-off, and no tilt cracks the flange there.
+        HangingFlange& flange = g.flange[i];
+        flange.M = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;  // k-ft
+        flange.ft = m_LiftingArrays.m_adStressTop[s][kHandlingStressPretension] +
+                    m_LiftingArrays.m_adStressTop[s][kHandlingStressPostTension] +
+                    12 * flange.M / sec.St[s];
+    }
     const double yt = sec.I[mid] / sec.St[mid];  // centroid to the top fibre, in
     const std::string problems = HangingStabilityProblems(*this);
     if (!problems.empty()) {
@@ -100,7 +121,6 @@ void CKordelDoc::CheckLifting() {
         return;
     }
 
-    HangingGirder g;
     g.L = L;
     g.a = a;
     g.b = b;
@@ -112,9 +132,6 @@ void CKordelDoc::CheckLifting() {
         m_adCamberSummary[kCamberSummaryPretension] + m_adCamberSummary[kCamberSummaryGirderWeight];
     g.btf = m_dTopFlangeWidth;
     g.fr = fr;
-    g.ft = m_LiftingArrays.m_adStressTop[mid][kHandlingStressPretension] +
-           m_LiftingArrays.m_adStressTop[mid][kHandlingStressPostTension] + 12 * Mg / sec.St[mid];
-    g.Mg = Mg;
     const HangingStability s = ComputeHangingStability(g);
     m_dLiftInitialEccentricity = s.ei;
     m_dLiftCamber = g.camber;
@@ -123,6 +140,7 @@ void CKordelDoc::CheckLifting() {
     m_dLiftInitialTilt = s.thetaI;
     m_dLiftCrackingTilt = s.thetaMax;
     m_dLiftSafetyFactor = s.fs;
+    m_nLiftCrackingSection = LiftCrackingSectionOf(s.governs, a, b);
 }
 
 }  // namespace kordel

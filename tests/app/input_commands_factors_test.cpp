@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -652,8 +653,18 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
     CKordelDoc& doc = *Doc();
     const double L = doc.m_dGirderLength;  // ft
     ASSERT_GT(L, 20);
-    char length[32];
-    std::snprintf(length, sizeof length, "%.2f ft", L);
+    // A length as the refusal shows it: to 0.01 ft, no trailing zeros.
+    const auto shown = [](double ft) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", ft);
+        std::string t = text;
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        return t + " ft";
+    };
+    const std::string crossing =
+        ": the girder hangs between its supports, each measured from its own end, and they do "
+        "not meet or cross.";
     struct Case {
         const char* what;
         std::vector<std::pair<int, std::string>> typed;
@@ -674,14 +685,13 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
          IDC_ROLL_CENTER_ABOVE_ROAD},
         {"lifting supports meeting",
          {{IDC_LIFT_SUPPORT_LEFT, half}, {IDC_LIFT_SUPPORT_RIGHT, half}},
-         std::string("Lifting/Handling supports: Left + Right must be less than the girder "
-                     "length (") +
-             length + "), so that a length of girder lies between the supports.",
+         "Lifting/Handling supports: Left " + shown(L / 2) + " + Right " + shown(L / 2) +
+             " must be less than the girder length of " + shown(L) + crossing,
          IDC_LIFT_SUPPORT_LEFT},
         {"shipping supports past each other",
          {{IDC_SHIP_SUPPORT_LEFT, half}, {IDC_SHIP_SUPPORT_RIGHT, std::to_string(L)}},
-         std::string("Shipping supports: Left + Right must be less than the girder length (") +
-             length + "), so that a length of girder lies between the supports.",
+         "Shipping supports: Left " + shown(L / 2) + " + Right " + shown(L) +
+             " must be less than the girder length of " + shown(L) + crossing,
          IDC_SHIP_SUPPORT_LEFT},
         {"no transport stiffness",
          {{IDC_TRANSPORT_STIFFNESS, "0"}},
@@ -710,6 +720,35 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
         after << doc.m_dImpactHandling << doc.m_dLiftSupportLeft << doc.m_dShipSupportLeft
               << doc.m_dTransportStiffness << doc.m_dRollCenterAboveRoad;
         EXPECT_EQ(after.str(), bytes) << "nothing reached the design";
+    }
+}
+
+// With the handling check on, OK takes lifting points anywhere the girder hangs between them: 0.3
+// of the girder from each end (past a quarter, where the lifting points carry the larger moment),
+// and 0 and 0.45 of it; the design holds them as typed, in US units, and analyses.
+TEST_F(FactorCommandTest, HandlingOkTakesLiftingPointsPastAQuarterOfTheGirder) {
+    CKordelDoc& doc = *Doc();
+    const double L = doc.m_dGirderLength;  // ft
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        const double scale = units == kUnitsMetric ? 0.3048 : 1.0;  // ft -> shown
+        for (const auto& [left, right] : {std::pair{0.3, 0.3}, std::pair{0.0, 0.45}}) {
+            SCOPED_TRACE(std::to_string(units) + ": " + std::to_string(left));
+            doc.m_nUnits = units;
+            doc.m_bCheckHandling = 1;
+            host.ClearMessages();
+            const std::string l = std::to_string(left * L * scale);
+            const std::string r = std::to_string(right * L * scale);
+            Run(ID_INPUT_STRIPPING_HANDLING, [&](DialogDriver& d) {
+                d.Type(IDC_LIFT_SUPPORT_LEFT, l);
+                d.Type(IDC_LIFT_SUPPORT_RIGHT, r);
+                d.Ok();
+                EXPECT_TRUE(d.Ended());
+            });
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_NEAR(doc.m_dLiftSupportLeft, left * L, 1e-5);
+            EXPECT_NEAR(doc.m_dLiftSupportRight, right * L, 1e-5);
+            EXPECT_TRUE(std::isfinite(doc.m_dLiftCrackingTilt));
+        }
     }
 }
 

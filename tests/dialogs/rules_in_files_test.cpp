@@ -211,24 +211,22 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_dLiftSupportLeft), 60.0},
           {FieldAt(&CKordelDoc::m_dLiftSupportRight), 46.0}},
          false,
-         "Lifting/Handling supports 60 ft from the left end and 46 ft from the right end leave "
-         "no length of the 106 ft girder between them: Left + Right must be less than the girder "
-         "length.",
+         "Lifting/Handling supports: Left 60 ft + Right 46 ft must be less than the girder length "
+         "of 106 ft: the girder hangs between its supports, each measured from its own end, and "
+         "they do not meet or cross.",
          ID_INPUT_STRIPPING_HANDLING,
-         "Lifting/Handling supports: Left + Right must be less than the girder length (106.00 "
-         "ft), so that a length of girder lies between the supports.",
+         nullptr,
          IDC_LIFT_SUPPORT_LEFT},
         {"truck supports beyond each other",
          1,
          {{FieldAt(&CKordelDoc::m_dShipSupportLeft), 70.0},
           {FieldAt(&CKordelDoc::m_dShipSupportRight), 50.0}},
          false,
-         "Shipping supports 70 ft from the left end and 50 ft from the right end leave no "
-         "length of the 106 ft girder between them: Left + Right must be less than the girder "
-         "length.",
+         "Shipping supports: Left 70 ft + Right 50 ft must be less than the girder length of 106 "
+         "ft: the girder hangs between its supports, each measured from its own end, and they do "
+         "not meet or cross.",
          ID_INPUT_STRIPPING_HANDLING,
-         "Shipping supports: Left + Right must be less than the girder length (106.00 ft), so "
-         "that a length of girder lies between the supports.",
+         nullptr,
          IDC_SHIP_SUPPORT_LEFT},
         // Zone 3's 25 spaces at 18 in end it 7.5 ft past its 52.65 ft.
         {"a zone of the symmetric half ending past mid-length",
@@ -1100,9 +1098,8 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_dLiftSupportLeft), 0.1},
           {FieldAt(&CKordelDoc::m_dLiftSupportRight), 105.7}},
          false,
-         "Lifting/Handling supports 0.1 ft from the left end and 105.7 ft from the right end: the "
-         "right support lies past mid-length of the 106 ft girder; each support lies within half "
-         "the girder (53 ft) from its own end.",
+         "Lifting/Handling supports: Right 105.7 ft is outside 0 to 53 ft: each support lies on "
+         "its own end's half of the 106 ft girder.",
          ID_INPUT_STRIPPING_HANDLING,
          nullptr,
          IDC_LIFT_SUPPORT_RIGHT},
@@ -1158,37 +1155,6 @@ const std::vector<Contradiction>& Contradictions() {
          ID_INPUT_MATERIALS,
          nullptr,
          IDC_MAT_BEAM_ECI},
-        // Devices at 0 and 56 ft of the 106 ft girder: a 50 ft overhang hogs it at mid-length.
-        {"lifting devices that leave the girder hogging at mid-length",
-         1,
-         {{FieldAt(&CKordelDoc::m_bCheckHandling), std::int32_t{1}},
-          {FieldAt(&CKordelDoc::m_dLiftSupportLeft), 0.0},
-          {FieldAt(&CKordelDoc::m_dLiftSupportRight), 50.0}},
-         false,
-         "Lifting/Handling supports 0 ft from the left end and 50 ft from the right end leave the "
-         "weight of the 106 ft girder hogging at mid-length: the stability of the hanging girder "
-         "is worked out at mid-length, where its weight sags it between the lifting devices "
-         "(supports a quarter of the girder, 26.5 ft, from each end leave it level there); with "
-         "the left support 0 ft from its end, the right one lies at most 35.3333 ft from its "
-         "own.",
-         ID_INPUT_STRIPPING_HANDLING,
-         nullptr,
-         IDC_LIFT_SUPPORT_RIGHT},
-        {"lifting devices that leave the girder hogging at mid-length, shown in metres",
-         1,
-         {{FieldAt(&CKordelDoc::m_bCheckHandling), std::int32_t{1}},
-          {FieldAt(&CKordelDoc::m_dLiftSupportLeft), 0.0},
-          {FieldAt(&CKordelDoc::m_dLiftSupportRight), 50.0}},
-         true,
-         "Lifting/Handling supports 0 m from the left end and 15.24 m from the right end leave "
-         "the weight of the 32.3088 m girder hogging at mid-length: the stability of the hanging "
-         "girder is worked out at mid-length, where its weight sags it between the lifting "
-         "devices (supports a quarter of the girder, 8.0772 m, from each end leave it level "
-         "there); with the left support 0 m from its end, the right one lies at most 10.7696 m "
-         "from its own.",
-         ID_INPUT_STRIPPING_HANDLING,
-         nullptr,
-         IDC_LIFT_SUPPORT_RIGHT},
         // The "Fix:" distance is ft in both unit systems: half of the 105 ft span at most.
         {"a drape point 60 ft from the bearing of the 105 ft span",
          1,

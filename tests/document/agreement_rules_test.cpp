@@ -444,37 +444,67 @@ TEST(LengthRules, TheReleaseSpanAndTheHandlingSupportsLieOnTheGirder) {
     EXPECT_FALSE(HandlingSupportsFault("Shipping supports", 53, 53, 0, "ft"));
 }
 
-TEST(LengthRules, TheGirderHangsFromItsLiftingDevicesSaggingAtMidLength) {
-    // The weight w of a girder L long on devices u and v from mid-length makes
-    // w L (u v / (u + v) - L / 8) there: at least 0 for 8 u v >= L (u + v). On 106 ft, devices
-    // at a quarter (26.5 ft) from each end leave none; with one at the left end (u = 53 ft), the
-    // right one at most L / 2 - L u / (8 u - L) = 53 - 17.6667 = 35.3333 ft from its end.
+TEST(LengthRules, LiftingPointsAnywhereTheGirderHangsBetweenThem) {
+    // The hanging girder's checks take any devices on the girder, each from its own end, that
+    // neither meet nor cross: on example 1's 106 ft girder, points a quarter in (26.5 ft), past
+    // it (27.5, 31.8, 35, 40 ft: the lifting points then carry the larger moment) and near
+    // mid-length are all taken, alike or not.
     struct Case {
         const char* what;
         double left, right;  // ft from each end of the 106 ft girder
         int field;           // -1: taken
     };
     const Case cases[] = {
-        {"example 1's devices, 9 ft from each end", 9, 9, -1},
-        {"a quarter of the girder from each end: level", 26.5, 26.5, -1},
-        {"a hair past a quarter", 26.51, 26.5, kSupportRuleLeft},
-        {"one at the left end, the other at its farthest", 0, 35.3333, -1},
-        {"one at the left end, the other a 50 ft overhang", 0, 50, kSupportRuleRight},
-        {"the same the other way round", 50, 0, kSupportRuleLeft},
-        {"30 ft and 9 ft: u 23 ft, v 44 ft, 8096 >= 7102", 30, 9, -1},
-        {"both past three eighths (39.75 ft)", 40, 41, kSupportRuleRight},
+        {"9 ft from each end", 9, 9, -1},
+        {"a quarter of the girder from each end", 26.5, 26.5, -1},
+        {"27.5 ft from each end", 27.5, 27.5, -1},
+        {"31.8 ft from each end", 31.8, 31.8, -1},
+        {"35 ft from each end", 35, 35, -1},
+        {"40 ft from each end", 40, 40, -1},
+        {"one at the left end, the other 50 ft in", 0, 50, -1},
+        {"35.3334 ft and 0 ft, once past the old limit", 35.3334, 0, -1},
+        {"meeting at mid-length", 53, 53, kSupportRuleBetween},
+        {"crossing", 52, 54, kSupportRuleBetween},
+        {"the left one past mid-length", 60, 9, kSupportRuleLeft},
     };
     for (const Case& c : cases) {
-        ExpectFault(HangingGirderFault(c.left, c.right, 106, "ft"), c.field, c.what);
+        ExpectFault(HandlingSupportsFault("Lifting/Handling supports", c.left, c.right, 106, "ft"),
+                    c.field, c.what);
     }
-    EXPECT_FALSE(HangingGirderFault(40, 40, 0, "ft")) << "a girder of no length yet";
-    // Both past three eighths: no partner leaves the girder sagging, and none is named.
-    EXPECT_EQ(HangingGirderFault(40, 41, 106, "ft")->reason,
-              "Lifting/Handling supports 40 ft from the left end and 41 ft from the right end "
-              "leave the weight of the 106 ft girder hogging at mid-length: the stability of the "
-              "hanging girder is worked out at mid-length, where its weight sags it between the "
-              "lifting devices (supports a quarter of the girder, 26.5 ft, from each end leave it "
-              "level there).");
+}
+
+TEST(LengthRules, ASupportRefusalIsOneLineAtTheFieldsPrecision) {
+    // The supports are shown to 0.01 ft or 0.001 m; the refusal names the field, its range and
+    // the reason in those units on one line.
+    struct Case {
+        const char* what;
+        double left, right, length;
+        const char* unit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"crossing, US", 53.3333, 53.3333, 106, "ft",
+         "Lifting/Handling supports: Left 53.33 ft + Right 53.33 ft must be less than the girder "
+         "length of 106 ft: the girder hangs between its supports, each measured from its own "
+         "end, and they do not meet or cross."},
+        {"past mid-length, US", 60.12345, 9, 106.6667, "ft",
+         "Lifting/Handling supports: Left 60.12 ft is outside 0 to 53.33 ft: each support lies on "
+         "its own end's half of the 106.67 ft girder."},
+        {"crossing, metric", 16.2561, 16.2561, 32.3088, "m",
+         "Lifting/Handling supports: Left 16.256 m + Right 16.256 m must be less than the girder "
+         "length of 32.309 m: the girder hangs between its supports, each measured from its own "
+         "end, and they do not meet or cross."},
+        {"past mid-length, metric", 2.7432, 18.2, 32.3088, "m",
+         "Lifting/Handling supports: Right 18.2 m is outside 0 to 16.154 m: each support lies on "
+         "its own end's half of the 32.309 m girder."},
+    };
+    for (const Case& c : cases) {
+        const auto fault =
+            HandlingSupportsFault("Lifting/Handling supports", c.left, c.right, c.length, c.unit);
+        ASSERT_TRUE(fault) << c.what;
+        EXPECT_EQ(fault->reason, c.reason) << c.what;
+        EXPECT_EQ(fault->reason.find('\n'), std::string::npos) << c.what;
+    }
 }
 
 TEST(LengthRules, TheDrapeDistanceReachesMidSpan) {
@@ -938,10 +968,10 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
         bool refused;
     };
     const DeCase deCases[] = {
-        {1.5, 3, 42, 39, 0, false},       {1.496, 3, 42, 39, 0, false},
-        {1.49, 3, 42, 39, 0, true},       {-10, 3, 42, 39, 0, true},
-        {0, 3, 42, 39, 0, true},          {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
-        {3, 3, 42, 42, 0, false},         {-1.29, 2, 28, 25, 21.5, false},
+        {1.5, 3, 42, 39, 0, false},        {1.496, 3, 42, 39, 0, false},
+        {1.49, 3, 42, 39, 0, true},        {-10, 3, 42, 39, 0, true},
+        {0, 3, 42, 39, 0, true},           {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
+        {3, 3, 42, 42, 0, false},          {-1.29, 2, 28, 25, 21.5, false},
         {-1.2917, 2, 28, 25, 21.5, false}, {-1.3, 2, 28, 25, 21.5, true},
         {0.5, 2, 28, 25, 21.5, true},  // the curb the widths give, from the girder's centre line
     };

@@ -316,18 +316,6 @@ TEST(FollowGirderLength, WhatCannotStandOnTheNewGirderIsNamedAndLeftAsItWas) {
          "end, could not follow the new length: they leave no length of the 17.00-ft girder "
          "between them.",
          "They are left as they were."},
-        // 20 ft from each end of 70 ft is past a quarter of it (17.5 ft): the girder hangs
-        // hogging at mid-length, which the handling check, on, does not take.
-        {"lifting supports 20 ft from each end of a 70-ft girder, handling checked",
-         [](Parts& p) {
-             p.m_bCheckHandling = 1;
-             p.m_dLiftSupportLeft = p.m_dLiftSupportRight = 20;
-         },
-         70, LayoutInput::HandlingSupports,
-         "The lifting/handling supports, 20.00 ft from the left end and 20.00 ft from the right "
-         "end, could not follow the new length: they leave the weight of the 70.00-ft girder "
-         "hogging at mid-length, where the stability of the hanging girder is worked out.",
-         "They are left as they were."},
         {"truck supports 10 ft from each end of a 20-ft girder",
          [](Parts& p) { p.m_dShipSupportLeft = p.m_dShipSupportRight = 10; }, 20,
          LayoutInput::HandlingSupports,
@@ -386,6 +374,17 @@ TEST(FollowGirderLength, WhatCannotStandOnTheNewGirderIsNamedAndLeftAsItWas) {
                                &kept->m_adSegments[0][0]));
         EXPECT_TRUE(p->m_aTendons[1] == kept->m_aTendons[1]) << "the tendon that cannot follow";
     }
+}
+
+// Lifting points 20 ft from each end of a 70-ft girder (past a quarter of it, 17.5 ft) with the
+// handling check on: the girder still hangs between them, and they follow the new length.
+TEST(FollowGirderLength, LiftingPointsPastAQuarterFollowTheLength) {
+    auto p = std::make_unique<Parts>();
+    p->m_bCheckHandling = 1;
+    p->m_dLiftSupportLeft = p->m_dLiftSupportRight = 20;
+    EXPECT_TRUE(MakeLength(*p, 70).empty());
+    EXPECT_EQ(p->m_dLiftSupportLeft, 20.0);
+    EXPECT_EQ(p->m_dLiftSupportRight, 20.0);
 }
 
 TEST(FollowGirderLength, TendonsRunFromEndToEndAndNotesWordTheDesignsUnits) {

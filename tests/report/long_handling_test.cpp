@@ -411,6 +411,91 @@ TEST_F(LongHandlingTest, StabilityLines) {
     EXPECT_FALSE(HoldsNonFinite(lines));
 }
 
+// The tilt at cracking names the section whose flange cracks first, in both unit systems: example
+// 1 as it stands (9 ft from each end) at mid-length; example 4 lifted 42 ft from each end of its
+// 193 ft girder at the lifting points (0.179 rad there against 0.186 rad at mid-length).
+TEST_F(LongHandlingTest, TheTiltAtCrackingNamesWhereTheFlangeCracks) {
+    struct Case {
+        int example;
+        double lift;  // ft from each end; 0: the example's own
+        int units;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, 0, kUnitsUS,
+         "Lateral Deflection of the Beam:  3.191 in   Tilt Angle at Cracking :  0.062 rad (at "
+         "mid-length)"},
+        {1, 0, kUnitsMetric,
+         "Lateral Deflection of the Beam: 0.0811 m    Tilt Angle at Cracking :  0.062 rad (at "
+         "mid-length)"},
+        {4, 42, kUnitsUS,
+         "Lateral Deflection of the Beam:  0.900 in   Tilt Angle at Cracking :  0.179 rad (at the "
+         "lifting points)"},
+        {4, 42, kUnitsMetric,
+         "Lateral Deflection of the Beam: 0.0229 m    Tilt Angle at Cracking :  0.179 rad (at the "
+         "lifting points)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.example) + ", units " + std::to_string(c.units));
+        auto doc = CheckedExample(c.example, c.units);
+        if (c.lift > 0) {
+            doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = c.lift;
+            doc->RunAnalysis();
+        }
+        const std::vector<std::string> lines = Lines(*doc);
+        EXPECT_NE(Find(lines, c.line), -1);
+    }
+    // A lifting point on its own governs under its own name: 45 ft from the left end it carries
+    // -w 45^2 / 2 = -1304 k-ft, 35 ft from the right end -789 k-ft.
+    auto doc = CheckedExample(4);
+    doc->m_dLiftSupportLeft = 45;
+    doc->m_dLiftSupportRight = 35;
+    doc->RunAnalysis();
+    EXPECT_EQ(doc->m_nLiftCrackingSection, kLiftCracksAtLeftDevice);
+    const std::vector<std::string> lines = Lines(*doc);
+    const int tilt = FindPrefix(lines, "Lateral Deflection of the Beam:");
+    ASSERT_NE(tilt, -1);
+    EXPECT_NE(lines[tilt].find("rad (at the left lifting point)"), std::string::npos)
+        << lines[tilt];
+}
+
+// Example 1 lifted 27.5, 31.8, 35 and 40 ft from each end of its 106 ft girder (past a quarter):
+// its file opens, the design analyses and the handling block prints. Hanging there, the girder's
+// weight no longer sags it at mid-length: its top holds the prestress's -0.808 ksi and the
+// hogging's tension (-w 31.8^2 / 2 + the reactions' share: -224 k-ft at 31.8 ft), beyond the
+// rupture stress of -0.537 ksi before any tilt, and so do the lifting points (-0.642 ksi and
+// -404 k-ft): the flange cracks at no tilt and the hanging girder has no margin, named at
+// mid-length, the first of the sections that crack alike.
+TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const double a : {27.5, 31.8, 35.0, 40.0}) {
+            SCOPED_TRACE(std::to_string(a) + " ft, units " + std::to_string(units));
+            auto built = CheckedExample(1, units);
+            built->m_dLiftSupportLeft = built->m_dLiftSupportRight = a;
+            const std::vector<std::uint8_t> bytes = Save(*built);
+            auto doc = CKordelDoc::CreateObject();
+            platform::Archive ar(bytes);
+            ASSERT_NO_THROW(doc->Serialize(ar));
+            EXPECT_EQ(doc->m_dLiftSupportLeft, a);
+            EXPECT_EQ(doc->m_bCheckHandling, 1);
+            host.ClearMessages();
+            doc->RunAnalysis();
+            EXPECT_TRUE(host.Messages().empty());
+            EXPECT_EQ(doc->m_dLiftCrackingTilt, 0.0);
+            EXPECT_EQ(doc->m_dLiftSafetyFactor, 0.0);
+            EXPECT_EQ(doc->m_nLiftCrackingSection, kLiftCracksAtMidLength);
+            const std::vector<std::string> lines = Lines(*doc);
+            const int tilt = FindPrefix(lines, "Lateral Deflection of the Beam:");
+            ASSERT_NE(tilt, -1);
+            EXPECT_NE(lines[tilt].find("Tilt Angle at Cracking :  0.000 rad (at mid-length)"),
+                      std::string::npos)
+                << lines[tilt];
+            EXPECT_NE(Find(lines, "Factor of Safety for Stability:  0.000"), -1);
+            EXPECT_FALSE(HoldsNonFinite(lines));
+        }
+    }
+}
+
 // Detensioning: past the first section of a stage whose bottom fibre is in tension, both lines
 // of the stage print "--" in its cells.
 TEST_F(LongHandlingTest, DetensioningLeavesOutSectionsPastTheFirstTensileOne) {

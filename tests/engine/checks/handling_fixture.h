@@ -81,6 +81,14 @@ class LongGirderHandlingTest : public EngineTest {
         host.ClearMessages();
     }
 
+    /// The strands 20 in below the centroid at the lifting devices (draped up there), so that
+    /// the top flange there is not cracked by the prestress: top P (1/A - e/St) = 990 (1/767 -
+    /// 20/15420.7345) = 0.006755 ksi.
+    void RaiseStrandsAtTheDevices() {
+        for (int s : {kStationLeftLift, kStationRightLift})
+            doc->m_adStrandEccentricity[s][kEccentricityRelease] = 20.0;
+    }
+
     void RunHandlingChecks() {
         doc->CheckStripping();
         doc->CheckLifting();

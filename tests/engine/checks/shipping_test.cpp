@@ -191,6 +191,7 @@ TEST(ShippingStabilityTest, EachFactorTakesTheDirectionThatGovernsIt) {
 
 TEST_F(ShippingTest, InputsThatCannotBeCheckedGiveAMessageAndNoMargin) {
     doc->m_dTransportStiffness = 0;
+    RaiseStrandsAtTheDevices();
     RunHandlingChecks();
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_NE(host.Messages()[0].text.find("transport stiffness is not positive"),
@@ -313,7 +314,15 @@ TEST_F(HandlingExamplesTest, EveryExampleRunsTheThreeChecksWithFiniteResults) {
         count(single);
         EXPECT_EQ(notFinite, 0);
         EXPECT_EQ(d.m_dStripFci, d.m_dBeamFci);
-        EXPECT_GT(d.m_dLiftSafetyFactor, 0.0);
+        // Example 3's top flange at its lifting points, 6 ft in, is beyond the rupture stress
+        // under the prestress and the weight alone (-0.535 against -0.509 ksi): it cracks at no
+        // tilt, and the hanging girder has no margin.
+        if (example == 3) {
+            EXPECT_EQ(d.m_dLiftSafetyFactor, 0.0);
+            EXPECT_EQ(d.m_nLiftCrackingSection, kLiftCracksAtDevices);
+        } else {
+            EXPECT_GT(d.m_dLiftSafetyFactor, 0.0);
+        }
         EXPECT_GT(d.m_dShipFailureSafetyFactor, 0.0);
         if (d.m_nPrestressType == kPretensionOnly) {
             EXPECT_EQ(d.m_abStripCaseActive[kStripCaseA], 1);
