@@ -1,6 +1,8 @@
 // A bar of the design's bar table in its girder.
 #include "engine/checks/bar_development.h"
 
+#include <limits>
+
 #include "document/kordel_doc.h"
 
 namespace kordel {
@@ -21,6 +23,23 @@ BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize,
     in.lambda = lambda;
     in.designCode = doc.DesignCode();
     return in;
+}
+
+GirderEndsOverPiers DeckRunsOnAtEnds(const CKordelDoc& doc) {
+    if (doc.m_bContinuous == 0) return {};
+    const int s = doc.CurrentSpanSlot();  // 0 outside the chain: no pier known
+    if (s == 0) return {};
+    return {s > 1, s < doc.m_nSpans};
+}
+
+DeckBarRowReach DeckBarReach(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount]) {
+    constexpr double kRunsOn = std::numeric_limits<double>::infinity();
+    const GirderEndsOverPiers piers = DeckRunsOnAtEnds(doc);
+    DeckBarRowReach reach{row[kRebarRowStart], row[kRebarRowEnd]};
+    // A row reaching the girder end (within round-off) over a pier continues in the next deck.
+    if (piers.left && !PositionBeyond(reach.start, 0.0)) reach.start = -kRunsOn;
+    if (piers.right && !PositionBefore(reach.end, doc.m_dGirderLength)) reach.end = kRunsOn;
+    return reach;
 }
 
 }  // namespace kordel
