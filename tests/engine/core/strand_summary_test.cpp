@@ -112,6 +112,38 @@ TEST_F(StrandSummaryTest, SlopedStrandLength) {
     EXPECT_NEAR(doc->m_adGirderTotals[kTotalStrandLength], 424.16747, 1e-4);
 }
 
+// Example 1's girder made 115.5 ft long, 10 ft past its left bearing and 0.5 ft past its right,
+// span 105 ft, drape at 0.45 L = 47.25 ft from each bearing: the runs from the ends to the
+// hold-down points are 57.25 ft (687 in) and 47.75 ft (573 in).
+//   rise 11.7778 - 4.2222 = 7.5556 in: left atan(7.5556 / 687) = 0.630108 deg, right
+//   atan(7.5556 / 573) = 0.755456 deg, the steeper; force 1115.37 x sin(0.755456) = 14.70595 kip
+//   hold-down points 57.25 ft and 115.5 - 47.75 = 67.75 ft from the left end
+//   the two draped strands of 30 in to 6 in: 57.25 / cos(atan(24 / 687)) = 57.28492 ft and
+//   47.75 / cos(atan(24 / 573)) = 47.79187 ft sloped, 115.5 - 105 = 10.5 ft level; with two
+//   straight strands of 115.5 ft: 2 x 115.5 + 2 x 115.57679 = 462.15358 ft.
+TEST_F(StrandSummaryTest, UnequalEndsSlopeEachEndToItsOwnHoldDownPoint) {
+    Open(SeedSimpleSpan);
+    doc->m_dGirderLength = 115.5;
+    doc->m_dEndDistance = 10.0;
+    doc->m_dEndDistanceRight = 0.5;
+    doc->m_adStationX[kStationLeftDrape] = 47.25;
+    doc->m_nStrandGroupCount = 2;
+    doc->m_aStrandGroup[0] = {};
+    doc->m_aStrandGroup[0][kGroupStrands] = 2;
+    doc->m_aStrandGroup[0][kGroupElevationEnd] = 2.0;
+    doc->m_aStrandGroup[0][kGroupElevationDrape] = 2.0;
+    doc->m_aStrandGroup[1] = {};
+    doc->m_aStrandGroup[1][kGroupStrands] = 2;
+    doc->m_aStrandGroup[1][kGroupElevationEnd] = 30.0;
+    doc->m_aStrandGroup[1][kGroupElevationDrape] = 6.0;
+    doc->SummarizeStrandPattern();
+    EXPECT_NEAR(doc->m_dStrandDrapeAngle, 0.755456, 1e-5);
+    EXPECT_NEAR(doc->m_adHoldDownSummary[kHoldDownForce], 14.70595, 1e-3);
+    EXPECT_NEAR(doc->m_adHoldDownSummary[kHoldDownFirstPoint], 57.25, kTol);
+    EXPECT_NEAR(doc->m_adHoldDownSummary[kHoldDownSecondPoint], 67.75, kTol);
+    EXPECT_NEAR(doc->m_adGirderTotals[kTotalStrandLength], 462.15358, 1e-4);
+}
+
 TEST_F(StrandSummaryTest, Example2StraightDebondedPattern) {
     Open(SeedAdjacentBox);
     ASSERT_EQ(doc->m_nPatternType, kPatternStraight);
