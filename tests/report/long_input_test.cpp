@@ -816,13 +816,7 @@ namespace {
 TEST_F(LongInputTest, UnequalEndsPutTheHoldDownPointsWhereTheDepressedPointLineSays) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(UnitsName(units));
-        auto doc = Example(3, units, [](CKordelDoc& d) {
-            d.m_dGirderLength = 115.5;
-            d.m_adSpanGirderLength[1] = 115.5;
-            d.m_adGirderOffsetLeft[1] = -10.0;
-            d.m_adPadOffsetLeft[1] = 10.0;
-            d.m_adPadOffsetRight[1] = 0.5;
-        });
+        auto doc = Example(3, units, PlaceSpanOneWithUnequalEnds);
         ASSERT_NEAR(doc->m_dEndDistance, 10.0, 1e-12);
         ASSERT_NEAR(doc->m_dEndDistanceRight, 0.5, 1e-12);
         const double* x = doc->m_adStationX;

@@ -856,13 +856,7 @@ class VerticalShearUnequalEnds : public EngineTest {};
 //   right atan(0.40741 / 47.75) = 0.48884 deg: 851.935 x 0.0085318 = 7.2685 kip
 // The report's slope is the left one.
 TEST_F(VerticalShearUnequalEnds, EachEndTakesTheSlopeOfItsOwnRun) {
-    auto d = Example(3, kUnitsUS, [](CKordelDoc& e) {
-        e.m_dGirderLength = 115.5;
-        e.m_adSpanGirderLength[1] = 115.5;
-        e.m_adGirderOffsetLeft[1] = -10.0;
-        e.m_adPadOffsetLeft[1] = 10.0;
-        e.m_adPadOffsetRight[1] = 0.5;
-    });
+    auto d = Example(3, kUnitsUS, PlaceSpanOneWithUnequalEnds);
     ASSERT_NEAR(d->m_dStrandCgEnd - d->m_dStrandCgMid, 4.88889, 1e-4);
     ASSERT_NEAR(d->m_adEffectivePrestress[25], 851.935, 1e-3);
     ASSERT_NEAR(d->m_adEffectivePrestress[75], 851.935, 1e-3);

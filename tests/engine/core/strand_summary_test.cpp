@@ -24,6 +24,19 @@ class StrandSummaryTest : public EngineTest {
         host.ClearMessages();
     }
 
+    /// Two strands straight at 2 in and two draped from 30 in at the ends to 6 in.
+    void TwoStraightAndTwoDraped() {
+        doc->m_nStrandGroupCount = 2;
+        auto set = [this](int g, double yEnd, double yDrape) {
+            doc->m_aStrandGroup[g] = {};
+            doc->m_aStrandGroup[g][kGroupStrands] = 2;
+            doc->m_aStrandGroup[g][kGroupElevationEnd] = yEnd;
+            doc->m_aStrandGroup[g][kGroupElevationDrape] = yDrape;
+        };
+        set(0, 2.0, 2.0);
+        set(1, 30.0, 6.0);
+    }
+
     std::unique_ptr<CKordelDoc> doc;
 };
 
@@ -98,15 +111,7 @@ TEST_F(StrandSummaryTest, SlopedStrandLength) {
     // end to the drape point (573 in): alpha = atan(24 / 573); each draped strand is
     // 2 x 47.75 / cos(alpha) + 106 - 95.5 = 95.58372 + 10.5 = 106.08372 ft.
     // Total 2 x 106 + 2 x 106.08372 = 424.16747 ft.
-    doc->m_nStrandGroupCount = 2;
-    doc->m_aStrandGroup[0] = {};
-    doc->m_aStrandGroup[0][kGroupStrands] = 2;
-    doc->m_aStrandGroup[0][kGroupElevationEnd] = 2.0;
-    doc->m_aStrandGroup[0][kGroupElevationDrape] = 2.0;
-    doc->m_aStrandGroup[1] = {};
-    doc->m_aStrandGroup[1][kGroupStrands] = 2;
-    doc->m_aStrandGroup[1][kGroupElevationEnd] = 30.0;
-    doc->m_aStrandGroup[1][kGroupElevationDrape] = 6.0;
+    TwoStraightAndTwoDraped();
     doc->SummarizeStrandPattern();
     EXPECT_EQ(doc->m_nStrandCount, 4);
     EXPECT_NEAR(doc->m_adGirderTotals[kTotalStrandLength], 424.16747, 1e-4);
@@ -127,15 +132,7 @@ TEST_F(StrandSummaryTest, UnequalEndsSlopeEachEndToItsOwnHoldDownPoint) {
     doc->m_dEndDistance = 10.0;
     doc->m_dEndDistanceRight = 0.5;
     doc->m_adStationX[kStationLeftDrape] = 47.25;
-    doc->m_nStrandGroupCount = 2;
-    doc->m_aStrandGroup[0] = {};
-    doc->m_aStrandGroup[0][kGroupStrands] = 2;
-    doc->m_aStrandGroup[0][kGroupElevationEnd] = 2.0;
-    doc->m_aStrandGroup[0][kGroupElevationDrape] = 2.0;
-    doc->m_aStrandGroup[1] = {};
-    doc->m_aStrandGroup[1][kGroupStrands] = 2;
-    doc->m_aStrandGroup[1][kGroupElevationEnd] = 30.0;
-    doc->m_aStrandGroup[1][kGroupElevationDrape] = 6.0;
+    TwoStraightAndTwoDraped();
     doc->SummarizeStrandPattern();
     EXPECT_NEAR(doc->m_dStrandDrapeAngle, 0.755456, 1e-5);
     EXPECT_NEAR(doc->m_adHoldDownSummary[kHoldDownForce], 14.70595, 1e-3);
