@@ -184,8 +184,9 @@ bool ChecksNegativeMoment(const CKordelDoc& d) {
 }
 
 bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign) {
-    const double Mu = sign == kFlexureNegative ? d.m_aFactoredMomentEnvelope[s][kStrengthINegative]
-                                               : d.m_aMuFlexure[s][kStrengthIPositive];  // k-ft
+    const double Mu = sign == kFlexureNegative
+                          ? d.m_aFactoredMomentEnvelope[s][kStrengthINegative]
+                          : d.m_aMuFlexure[s][kStrengthIPositive];  // k-ft
     return IsFlexureDemand(Mu, sign);
 }
 

@@ -739,8 +739,8 @@ TEST_F(LongFlexureTest, ThePierSideOfAChainsBearingPrintsNoRatioAgainstItsHoggin
     for (const double e : {0.5, 10.0}) {
         for (const int form : {kReportLongForm, kReportShortForm}) {
             for (const int units : {kUnitsUS, kUnitsMetric}) {
-                SCOPED_TRACE(testing::Message()
-                             << "end " << e << " ft, form " << form << ", units " << units);
+                SCOPED_TRACE(testing::Message() << "end " << e << " ft, form " << form
+                                                << ", units " << units);
                 const auto doc = Example(3, units, [=](CKordelDoc& d) {
                     d.m_nSpans = 2;
                     d.m_nCurrentSpan = 2;
@@ -763,12 +763,12 @@ TEST_F(LongFlexureTest, ThePierSideOfAChainsBearingPrintsNoRatioAgainstItsHoggin
 
                 const std::vector<std::string>& report = d.Report();
                 const bool longForm = form == kReportLongForm;
-                const int positive =
-                    FindPrefix(report, longForm ? "Strength Limit State: Flexure (+M Envelope)"
-                                                : "STRENGTH LIMIT STATE: FLEXURE (+M ENVELOPE)");
-                const int negative =
-                    FindPrefix(report, longForm ? "Strength Limit State: Flexure (-M Envelope)"
-                                                : "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
+                const int positive = FindPrefix(
+                    report, longForm ? "Strength Limit State: Flexure (+M Envelope)"
+                                     : "STRENGTH LIMIT STATE: FLEXURE (+M ENVELOPE)");
+                const int negative = FindPrefix(
+                    report, longForm ? "Strength Limit State: Flexure (-M Envelope)"
+                                     : "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
                 ASSERT_GE(positive, 0);
                 ASSERT_GT(negative, positive);
                 // The rows of both tables: a location and its cells, the pier's line aside.

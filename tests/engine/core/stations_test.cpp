@@ -210,8 +210,8 @@ TEST_F(StationsTest, DrapePoint) {
         doc->m_dDrapePointDistance = c.distance;
         host.ClearMessages();
         doc->ComputeStations();
-        const bool beyond =
-            c.mode == kDrapeByDistance && c.pattern != kPatternStraight && c.distance > 52.5;
+        const bool beyond = c.mode == kDrapeByDistance && c.pattern != kPatternStraight &&
+                            c.distance > 52.5;
         ASSERT_EQ(host.Messages().size(), beyond ? 1u : 0u);
         if (beyond) {
             EXPECT_EQ(host.Messages()[0].text,
