@@ -301,8 +301,9 @@ class CKordelDoc : public platform::Document,
     void ComputePierMoments();
 
     // ---- Flexural strength and bar development --------------------------------------------------
-    /// Deck bar rows crossing each station (start <= x + m_dEndDistance <= end, ft): area (in2)
-    /// and area-weighted height above the bottom of the deck (in; 0 where the area is 0).
+    /// Deck bar rows crossing each station (start <= x + m_dEndDistance <= end, ft, each row as
+    /// far as it reaches, DeckBarReach): area (in2) and area-weighted height above the bottom of
+    /// the deck (in; 0 where the area is 0).
     void GetDeckBarsAtStations(int rowCount, const double (*rows)[kRebarRowValueCount],
                                double (&area)[kStationCount],
                                double (&centroid)[kStationCount]) const;

@@ -41,6 +41,16 @@ inline std::unique_ptr<CKordelDoc> Example(int n, int units = kUnitsUS,
     return doc;
 }
 
+/// Span 1 of example 3 (`doc`, not analysed) placed with its girder 10 ft past its left bearing
+/// and 0.5 ft past its right: girder 115.5 ft over the design span of 105 ft.
+inline void PlaceSpanOneWithUnequalEnds(CKordelDoc& doc) {
+    doc.m_dGirderLength = 115.5;
+    doc.m_adSpanGirderLength[1] = 115.5;
+    doc.m_adGirderOffsetLeft[1] = -10.0;
+    doc.m_adPadOffsetLeft[1] = 10.0;
+    doc.m_adPadOffsetRight[1] = 0.5;
+}
+
 /// `doc` switched to the Standard Specifications as Project Settings switches it: the edition,
 /// the design code and its text, and the code's default factors.
 inline void UseStandardSpecifications(CKordelDoc& doc) {

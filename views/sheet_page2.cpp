@@ -5,6 +5,7 @@
 
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
+#include "engine/core/strand_force.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -111,9 +112,11 @@ void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     const double s = FitScale(705.0, 12.0 * L, 0.0, 0.0);
     DrawBeamElevation(dc, doc, Y, s);
 
-    // The centroid runs straight from the ends to the drape points and level between them.
-    const double xd = ((L - doc.m_dDesignSpan) / 2.0 + doc.m_adStationX[kStationLeftDrape]) * 12.0;
-    const double xd2 = (12.0 * L / 2.0 - xd) * 2.0 + xd;
+    // The centroid runs straight from each end to the drape point on its side and level between
+    // them.
+    const DrapeRuns runs = DrapeRunsOf(doc);
+    const double xd = runs.left * 12.0;          // in from the left end
+    const double xd2 = (L - runs.right) * 12.0;  // in from the left end
     const int yEnd = ToLogical(s * doc.m_dStrandCgEnd) + Y;
     const int yMid = ToLogical(s * doc.m_dStrandCgMid) + Y;
     const Pen previous = dc.SelectPen(drawing::kCentroidPen);

@@ -2,6 +2,7 @@
 #include "engine/checks/bar_development.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "document/kordel_doc.h"
 
@@ -29,6 +30,23 @@ double DevelopedFraction(double distance, double ld) {
     if (!(distance > 0.0)) return 0.0;
     if (!(ld > 0.0)) return 1.0;
     return std::min(1.0, distance / ld);
+}
+
+GirderEndsOverPiers DeckRunsOnAtEnds(const CKordelDoc& doc) {
+    if (doc.m_bContinuous == 0) return {};
+    const int s = doc.CurrentSpanSlot();  // 0 outside the chain: no pier known
+    if (s == 0) return {};
+    return {s > 1, s < doc.m_nSpans};
+}
+
+DeckBarRowReach DeckBarReach(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount]) {
+    constexpr double kRunsOn = std::numeric_limits<double>::infinity();
+    const GirderEndsOverPiers piers = DeckRunsOnAtEnds(doc);
+    DeckBarRowReach reach{row[kRebarRowStart], row[kRebarRowEnd]};
+    // A row reaching the girder end (within round-off) over a pier continues in the next deck.
+    if (piers.left && !PositionBeyond(reach.start, 0.0)) reach.start = -kRunsOn;
+    if (piers.right && !PositionBefore(reach.end, doc.m_dGirderLength)) reach.end = kRunsOn;
+    return reach;
 }
 
 }  // namespace kordel

@@ -6,6 +6,7 @@
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/bar_development.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/strand_development.h"
 #include "platform/round_off.h"
@@ -63,7 +64,16 @@ void DeckBarsAlong(const double (*rows)[kRebarRowValueCount], int rowCount,
 void CKordelDoc::GetDeckBarsAtStations(int rowCount, const double (*rows)[kRebarRowValueCount],
                                        double (&area)[kStationCount],
                                        double (&centroid)[kStationCount]) const {
-    DeckBarsAlong(rows, rowCount, m_adBarTable, m_adStationX, m_dEndDistance, area, centroid);
+    // Each row as far as it reaches: past a girder end over a pier the deck runs on.
+    rowCount = std::clamp(rowCount, 0, kMaxLongitRebarRows);
+    double reaching[kMaxLongitRebarRows][kRebarRowValueCount];
+    for (int r = 0; r < rowCount; ++r) {
+        std::copy_n(rows[r], kRebarRowValueCount, reaching[r]);
+        const DeckBarRowReach reach = DeckBarReach(*this, rows[r]);
+        reaching[r][kRebarRowStart] = reach.start;
+        reaching[r][kRebarRowEnd] = reach.end;
+    }
+    DeckBarsAlong(reaching, rowCount, m_adBarTable, m_adStationX, m_dEndDistance, area, centroid);
 }
 
 void CKordelDoc::GetDeckBarsFromSupport(int rowCount, const double (*rows)[kRebarRowValueCount],

@@ -1,6 +1,7 @@
 // The longitudinal steel of the girder as layers for the strain-compatibility solution: every
 // strand group and tendon with its developed area and effective prestress at each station, and
-// every girder and deck bar row with its area reduced near the bar ends by its development length.
+// every girder and deck bar row with its area reduced near the bar ends by its development length
+// (not at a deck row's end over a continuous pier, where the deck runs on).
 #include <algorithm>
 
 #include "document/fields_in_use.h"
@@ -89,8 +90,13 @@ void CKordelDoc::BuildSteelLayers() {
             const double ldt = lengths.tension;                                    // ft
             const double ldc = lengths.compression;                                // ft
             const double area = row[kRebarRowBars] * BarArea(m_adBarTable, size);  // in2
-            const double start = row[kRebarRowStart];                              // ft
-            const double end = row[kRebarRowEnd];                                  // ft
+            // A deck row that reaches a girder end over a pier is developed in the next span's
+            // deck; a row stopping short is developed from its own end.
+            const DeckBarRowReach reach =
+                deck ? DeckBarReach(*this, rows[r])
+                     : DeckBarRowReach{row[kRebarRowStart], row[kRebarRowEnd]};
+            const double start = reach.start;  // ft
+            const double end = reach.end;      // ft
 
             SteelLayer& layer = addLayer();
             layer.m_dCount = row[kRebarRowBars];

@@ -103,13 +103,13 @@ bool RaisingIsMonotonic(const CKordelDoc& d, int k, int top) {
 
     // Positions from the left girder end, ft, as the strand-force stage takes them.
     const double Lg = d.m_dGirderLength;
-    const double xd = d.m_adStationX[kStationLeftDrape] + d.m_dEndDistance;
+    const DrapeRuns runs = DrapeRunsOf(d);
     const double x50 = d.m_adStationX[kStationMidspan] + d.m_dEndDistance;
     const double x102 = d.m_adStationX[kStationLeftTransfer] + d.m_dEndDistance;
     // The detailed losses read the transformed mid-span section, whose strands the development
     // stage places: strictly between the drape points (or with the drape point at the end) every
     // group lies at its drape-point elevation there.
-    const bool level = !(xd > 0.0) || (!(x50 < xd) && x50 < Lg - xd);
+    const bool level = !(runs.left > 0.0) || (!(x50 < runs.left) && x50 < Lg - runs.right);
     if (UsesDetailedLosses(d.m_nLossMethod, d.m_nLossMode) && !level) return false;
 
     // A draped group takes the drape-point elevation of one of the drape-point rows that hold
@@ -120,15 +120,15 @@ bool RaisingIsMonotonic(const CKordelDoc& d, int k, int top) {
         const double yD = d.m_aDrapeRows[r][kRowDrapedElevation];  // in
         if (!Moderate(yD)) return false;
         const double y50 =
-            DrapedStrandElevation(x50, Lg, xd, d.m_aEndRows[top][kRowDrapedElevation], yD);
+            DrapedStrandElevation(x50, Lg, runs, d.m_aEndRows[top][kRowDrapedElevation], yD);
         double y102 = -std::numeric_limits<double>::infinity();
         for (int j = k + 1; j <= top; ++j) {
             const double yE = d.m_aEndRows[j][kRowDrapedElevation];  // in
             if (!Moderate(yE)) return false;
-            if (std::bit_cast<std::uint64_t>(DrapedStrandElevation(x50, Lg, xd, yE, yD)) !=
+            if (std::bit_cast<std::uint64_t>(DrapedStrandElevation(x50, Lg, runs, yE, yD)) !=
                 std::bit_cast<std::uint64_t>(y50))
                 return false;
-            const double y = DrapedStrandElevation(x102, Lg, xd, yE, yD);
+            const double y = DrapedStrandElevation(x102, Lg, runs, yE, yD);
             if (!(y >= y102)) return false;
             y102 = y;
         }

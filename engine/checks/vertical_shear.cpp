@@ -26,11 +26,15 @@ void PrepareShearStations(CKordelDoc& d) {
     for (int k = 0; k < tendons; ++k)
         dmax = std::max(dmax, double(d.m_aTendons[k].m_fDuctDiameter));
 
-    // Slope of the draped strand centroid from the girder end to the hold-down point.
-    const double run = DrapeFractionInUse(d) * d.m_dDesignSpan + d.m_dEndDistance;  // ft
-    const double rise = (d.m_dStrandCgEnd - d.m_dStrandCgMid) / 12.0;               // ft
-    d.m_dStrandSlopeAngle = run > 0.0 ? Degrees(std::atan(rise / run)) : 0.0;
-    const double sinSlope = std::sin(Radians(d.m_dStrandSlopeAngle));
+    // Slope of the draped strand centroid from each girder end to the hold-down point on its
+    // side, which lies at the drape fraction of the span from its bearing; the report shows the
+    // left one. Unequal ends slope unequally.
+    const double drapeSpan = DrapeFractionInUse(d) * d.m_dDesignSpan;  // ft
+    const double rise = (d.m_dStrandCgEnd - d.m_dStrandCgMid) / 12.0;  // ft
+    auto slope = [rise](double run) { return run > 0.0 ? Degrees(std::atan(rise / run)) : 0.0; };
+    d.m_dStrandSlopeAngle = slope(drapeSpan + d.m_dEndDistance);
+    const double sinSlopeLeft = std::sin(Radians(d.m_dStrandSlopeAngle));
+    const double sinSlopeRight = std::sin(Radians(slope(drapeSpan + d.m_dEndDistanceRight)));
 
     // The stirrup zones as the analysis takes them: their ends worked out from what is entered,
     // a layout's areas those of its stirrups.
@@ -47,8 +51,10 @@ void PrepareShearStations(CKordelDoc& d) {
         double Vp = 0.0;
         if (d.m_nPrestressType == kPretensionOnly) {
             // The hold-down points themselves, and stations on them, are level.
-            if (PositionBefore(x, xHoldDownLeft) || PositionBeyond(x, xHoldDownRight))
-                Vp = d.m_adEffectivePrestress[s] * sinSlope;
+            if (PositionBefore(x, xHoldDownLeft))
+                Vp = d.m_adEffectivePrestress[s] * sinSlopeLeft;
+            else if (PositionBeyond(x, xHoldDownRight))
+                Vp = d.m_adEffectivePrestress[s] * sinSlopeRight;
         } else if (d.m_nPtStrandCount >= 1) {
             const double P = TendonForce(d, s);
             for (int k = 0; k < tendons; ++k) {

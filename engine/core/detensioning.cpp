@@ -141,16 +141,16 @@ DetensionSection DetensionSectionAt(CKordelDoc& d, double x) {
 /// The elevation and bonded fraction of the group cut `p`-th at every critical section.
 void StoreCutGroup(CKordelDoc& d, int p, const StrandGroup& g, const std::vector<double>& x,
                    PrestressMessages& messages) {
-    const double Lg = d.m_dGirderLength;                                     // ft
-    const double Lt = d.m_dTransferLength;                                   // ft
-    const double xd = d.m_adStationX[kStationLeftDrape] + d.m_dEndDistance;  // ft from the left
+    const double Lg = d.m_dGirderLength;    // ft
+    const double Lt = d.m_dTransferLength;  // ft
+    const DrapeRuns runs = DrapeRunsOf(d);
     const double dE = g[kGroupDebondEnd], dM = g[kGroupDebondMid];
     for (int i = 0; i < d.m_nDetensionSections; ++i) {
         const std::optional<double> bonded = BondedStrandFraction(x[i], Lg, Lt, dE, dM);
         if (!bonded) messages.Show(OffGirderMessage(DebondCaseOf(dE, dM)));
         const double f = bonded.value_or(0.0);
         const double y = f == 0.0 ? 0.0
-                                  : DrapedStrandElevation(x[i], Lg, xd, g[kGroupElevationEnd],
+                                  : DrapedStrandElevation(x[i], Lg, runs, g[kGroupElevationEnd],
                                                           g[kGroupElevationDrape]);
         d.m_aDetensionStress[kDetensionElevation][p][i] = y;
         d.m_aDetensionStress[kDetensionBondedFraction][p][i] = f;

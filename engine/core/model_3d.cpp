@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "engine/core/strand_force.h"
 #include "engine/core/triangulation.h"
 
 namespace kordel {
@@ -144,9 +145,9 @@ void CKordelDoc::BuildModel3D() {
         edge(0.0, outline[i], L, outline[i]);
     }
 
-    // A line per strand: level from the end to the hold-down point, level between the two
-    // hold-down points, which lie symmetric about mid-length. A pair adds its mirror image.
-    const double a = m_dEndDistance + m_adStationX[kStationLeftDrape];  // ft
+    // A line per strand: sloped from each end to the hold-down point on its side, level between
+    // the two hold-down points. A pair adds its mirror image.
+    const DrapeRuns runs = DrapeRunsOf(*this);  // ft
     const int groupCount = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
     for (int g = 0; g < groupCount; ++g) {
         const StrandGroup& group = m_aStrandGroup[g];
@@ -158,8 +159,8 @@ void CKordelDoc::BuildModel3D() {
             const double z = k == 0 ? zg : -zg;  // in
             ModelQuad line;
             frame.Put(line.vertex[0], 0.0, z, ye);
-            frame.Put(line.vertex[1], a, z, ym);
-            frame.Put(line.vertex[2], L - a, z, ym);
+            frame.Put(line.vertex[1], runs.left, z, ym);
+            frame.Put(line.vertex[2], L - runs.right, z, ym);
             frame.Put(line.vertex[3], L, z, ye);
             SetColour(line.colour, m_afModelColour[2]);
             model.strandQuads.push_back(line);

@@ -79,11 +79,11 @@ void CKordelDoc::ComputeStations() {
     const bool draped = IsDraped(*this);
     if (draped) KeepDrapePointConsistent(*this, L);
     if (draped && m_dDrapeFraction > 0.0) {
+        // Each hold-down point lies at the drape fraction of the span from its own bearing, as the
+        // report's depressed point states it; a girder with unequal ends has the longer run to
+        // its hold-down point at its longer end (DrapeRuns).
         x[kStationLeftDrape] = m_dDrapeFraction * L;
-        // The strands are draped alike from both girder ends: the right hold-down point lies as
-        // far from the right end as the left one from the left end (the mirror about mid-span
-        // where the ends are equal).
-        x[kStationRightDrape] = L - (x[kStationLeftDrape] + (m_dEndDistance - m_dEndDistanceRight));
+        x[kStationRightDrape] = L - x[kStationLeftDrape];
     } else {
         x[kStationLeftDrape] = x[kStationMidspan];
         x[kStationRightDrape] = x[kStationMidspan];

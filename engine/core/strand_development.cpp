@@ -13,6 +13,7 @@
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "engine/core/message_units.h"
+#include "engine/core/strand_force.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -23,17 +24,6 @@ namespace {
 double Ramp(double d, double length) {
     if (length > 0.0) return d / length;
     return d > 0.0 ? 1.0 : 0.0;
-}
-
-/// Elevation (in) at `x` ft of a group running straight from `yEnd` at the girder ends to `yDrape`
-/// at the drape points `xd` ft from either end.
-double GroupElevation(double x, double G, double xd, double yEnd, double yDrape) {
-    if (yDrape == yEnd) return yEnd;
-    // A drape point at the girder end holds the strands at the drape elevation throughout.
-    if (!(xd > 0.0)) return yDrape;
-    if (x < xd) return yEnd - (yEnd - yDrape) * x / xd;
-    if (x < G - xd) return yDrape;
-    return yDrape + (yEnd - yDrape) * (x - G + xd) / xd;
 }
 
 void ShowDevelopmentMessage(const std::string& text) {
@@ -119,7 +109,7 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
     const double G = m_dGirderLength;     // ft
     const StrandBond bond{lt, ld, ldDebonded, fe, fps};
     const MessageUnits units{m_nUnits == kUnitsMetric};
-    const double xd = m_adStationX[kStationLeftDrape] + m_dEndDistance;  // drape point, ft
+    const DrapeRuns runs = DrapeRunsOf(*this);
 
     // A pattern given as a jacking force: every strand stands for that force at the pull stress.
     double scale = 1.0;
@@ -264,7 +254,8 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                     F = 0.0;
                 }
                 if (F == 0.0) continue;
-                y = GroupElevation(x, G, xd, grp[kGroupElevationEnd], grp[kGroupElevationDrape]);
+                y = DrapedStrandElevation(x, G, runs, grp[kGroupElevationEnd],
+                                          grp[kGroupElevationDrape]);
             }
             if (y <= h) {
                 const double a = F * n * As;  // in2

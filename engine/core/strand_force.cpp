@@ -40,12 +40,18 @@ void SetSteelEccentricities(const double (&yb)[kSectionCaseCount], double cg, bo
     }
 }
 
-double DrapedStrandElevation(double x, double Lg, double xd, double yE, double yD) {
+DrapeRuns DrapeRunsOf(const CKordelDoc& d) {
+    const double x104 = d.m_adStationX[kStationLeftDrape];  // ft from the left bearing
+    return {x104 + d.m_dEndDistance, x104 + d.m_dEndDistanceRight};
+}
+
+double DrapedStrandElevation(double x, double Lg, const DrapeRuns& runs, double yE, double yD) {
     if (yD == yE) return yE;
-    if (!(xd > 0.0)) return yD;
-    if (x < xd) return yE - (yE - yD) * x / xd;
-    if (x < Lg - xd) return yD;
-    return yD + (yE - yD) * (x - (Lg - xd)) / xd;
+    if (!(runs.left > 0.0)) return yD;
+    if (x < runs.left) return yE - (yE - yD) * x / runs.left;
+    const double rightPoint = Lg - runs.right;  // ft from the left end
+    if (x < rightPoint || !(runs.right > 0.0)) return yD;
+    return yD + (yE - yD) * (x - rightPoint) / runs.right;
 }
 
 double JackingForceActing(const CKordelDoc& d, int station) {
@@ -62,8 +68,7 @@ void CKordelDoc::ComputeStrandForceReduction() {
                                               std::clamp(m_nSegments, 0, kMaxSegmentSlots));
     const double Lg = m_dGirderLength;    // ft
     const double Lt = m_dTransferLength;  // ft
-    // Drape point from the left girder end, ft; the drape is symmetric about mid-length.
-    const double xd = m_adStationX[kStationLeftDrape] + m_dEndDistance;
+    const DrapeRuns runs = DrapeRunsOf(*this);
     // A prestress given as one jacking force is one resultant at the entered centroids (at the
     // girder end and at midspan, draped between them like a strand), bonded from the girder ends
     // and never debonded. Whatever the strand pattern still holds takes no part: summing the force
@@ -141,7 +146,7 @@ void CKordelDoc::ComputeStrandForceReduction() {
                         DebondCaseOf(group[kGroupDebondEnd], group[kGroupDebondMid])));
                 f = bonded.value_or(0.0);
                 if (f == 0.0) continue;
-                y = DrapedStrandElevation(x, Lg, xd, group[kGroupElevationEnd],
+                y = DrapedStrandElevation(x, Lg, runs, group[kGroupElevationEnd],
                                           group[kGroupElevationDrape]);
             }
             F += f * P1 * n;

@@ -21,11 +21,25 @@ class CKordelDoc;
 /// and every result drawn from it is held to it so.
 double JackingForceActing(const CKordelDoc& d, int station);
 
-/// Elevation (in) at `x` ft of a strand group running straight from `yE` at the girder ends to
-/// `yD` at the drape points `xd` ft from either end of a girder `Lg` ft long: yE when the two are
-/// equal; yE - (yE - yD) x / xd for x < xd, yD for x < Lg - xd, and yD + (yE - yD)(x - (Lg -
-/// xd)) / xd beyond. A drape point at the girder end (xd of 0 or less) holds the group at yD.
-double DrapedStrandElevation(double x, double Lg, double xd, double yE, double yD);
+/// How far draped strands run from each girder end to the hold-down point on its side, ft. Each
+/// hold-down point lies at the drape fraction of the design span from its own bearing (stations
+/// 104 and 105, the report's "depressed pt"): the left run is the left end distance plus x104, the
+/// right run the right end distance plus x104. A girder with unequal ends drapes its strands more
+/// steeply at the shorter end; equal ends give equal runs.
+struct DrapeRuns {
+    double left = 0;   ///< left girder end to the left hold-down point, ft
+    double right = 0;  ///< right hold-down point to the right girder end, ft
+};
+
+/// The drape runs of the analysed `d` (its stations placed).
+DrapeRuns DrapeRunsOf(const CKordelDoc& d);
+
+/// Elevation (in) at `x` ft from the left end of a girder `Lg` ft long of a strand group running
+/// straight from `yE` at the girder ends to `yD` at the hold-down points `runs` in from the ends:
+/// yE when the two are equal; yE - (yE - yD) x / left for x < left, yD up to Lg - right, and
+/// yD + (yE - yD)(x - (Lg - right)) / right beyond. A hold-down point at its girder end (a run of
+/// 0 or less) holds the group at yD.
+double DrapedStrandElevation(double x, double Lg, const DrapeRuns& runs, double yE, double yD);
 
 /// The message of the strand force routines for a strand group of debonding case `c` at a
 /// position off the girder.

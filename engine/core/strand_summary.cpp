@@ -9,6 +9,7 @@
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "engine/core/aashto_stress_limits.h"
+#include "engine/core/strand_force.h"
 #include "platform/host.h"
 
 namespace kordel {
@@ -58,15 +59,20 @@ void CKordelDoc::SummarizeStrandPattern() {
     const int groups = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
     m_nStrandCount = StrandsInGroups(m_aStrandGroup, groups);
 
-    const double e = m_dEndDistance;                         // ft
-    const double Lg = m_dGirderLength;                       // ft
-    const double run = e + m_adStationX[kStationLeftDrape];  // ft, girder end to drape point
-    double strandLength = 0.0;                               // ft
+    const double Lg = m_dGirderLength;          // ft
+    const DrapeRuns runs = DrapeRunsOf(*this);  // girder ends to the hold-down points, ft
+    double strandLength = 0.0;                  // ft
     for (int g = 0; g < groups; ++g) {
         const StrandGroup& G = m_aStrandGroup[g];
         const double n = G[kGroupStrands];
-        const double alpha = DrapeSlope(G, run);  // radian
-        strandLength += alpha == 0.0 ? n * Lg : n * (2.0 * run / std::cos(alpha) + Lg - 2.0 * run);
+        const double alphaLeft = DrapeSlope(G, runs.left);    // radian
+        const double alphaRight = DrapeSlope(G, runs.right);  // radian
+        // Two sloped runs and the level length between the hold-down points.
+        strandLength +=
+            alphaLeft == 0.0 && alphaRight == 0.0
+                ? n * Lg
+                : n * (runs.left / std::cos(alphaLeft) + runs.right / std::cos(alphaRight) + Lg -
+                       (runs.left + runs.right));
     }
     m_adGirderTotals[kTotalStrandLength] = strandLength;
 
@@ -92,25 +98,35 @@ void CKordelDoc::SummarizeStrandPattern() {
 
         for (int g = 0; g < groups; ++g) {
             const StrandGroup& G = m_aStrandGroup[g];
-            const double alpha = DrapeSlope(G, run);  // radian
-            m_dDebondedStrandLength += 2.0 * G[kGroupStrands] *
-                                       (G[kGroupDebondEnd] / std::cos(alpha) + G[kGroupDebondMid]);
+            // The end debonding measured along the sloped strand at each end.
+            double perStrand = 0.0;  // ft
+            for (const double run : {runs.left, runs.right})
+                perStrand += G[kGroupDebondEnd] / std::cos(DrapeSlope(G, run)) + G[kGroupDebondMid];
+            m_dDebondedStrandLength += G[kGroupStrands] * perStrand;
         }
     }
 
     const double Pmid = m_adJackingForceAtStation[kStationMidspan];  // kip
     if (IsDraped(*this)) {
-        const double drapeRun = m_dDrapeFraction * m_dDesignSpan + e;  // ft
-        m_dStrandDrapeAngle =
-            drapeRun != 0.0
-                ? std::atan((m_dStrandCgEnd - m_dStrandCgMid) / 12.0 / drapeRun) * kDegreesPerRadian
-                : 0.0;
+        // The drape angle at each end, degrees: rise over the run from the girder end to the
+        // hold-down point at the drape fraction of the span from its bearing.
+        const double drop = (m_dStrandCgEnd - m_dStrandCgMid) / 12.0;  // ft
+        auto angle = [drop](double run) {
+            return run != 0.0 ? std::atan(drop / run) * kDegreesPerRadian : 0.0;
+        };
+        const double drapeSpan = m_dDrapeFraction * m_dDesignSpan;  // ft
+        const double angleLeft = angle(drapeSpan + m_dEndDistance);
+        const double angleRight = angle(drapeSpan + m_dEndDistanceRight);
+        // The steeper end governs the force on its hold-down point; one hold-down point at
+        // mid-span takes both slopes.
+        m_dStrandDrapeAngle = std::fabs(angleRight) > std::fabs(angleLeft) ? angleRight : angleLeft;
         m_adHoldDownSummary[kHoldDownForce] =
-            HoldDownForce(Pmid, m_dStrandDrapeAngle, m_dDrapeFraction);
-        m_adHoldDownSummary[kHoldDownFirstPoint] = m_adStationX[kStationLeftDrape] + e;
-        if (m_dDrapeFraction != 0.5)
-            m_adHoldDownSummary[kHoldDownSecondPoint] =
-                Lg - m_adHoldDownSummary[kHoldDownFirstPoint];
+            m_dDrapeFraction == 0.5 ? 0.5 * (HoldDownForce(Pmid, angleLeft, m_dDrapeFraction) +
+                                             HoldDownForce(Pmid, angleRight, m_dDrapeFraction))
+                                    : HoldDownForce(Pmid, m_dStrandDrapeAngle, m_dDrapeFraction);
+        // From the left girder end; the second as far from the right end as its run.
+        m_adHoldDownSummary[kHoldDownFirstPoint] = runs.left;
+        if (m_dDrapeFraction != 0.5) m_adHoldDownSummary[kHoldDownSecondPoint] = Lg - runs.right;
     }
 
     // Elastic shortening at release, P L / (A Eci), on the gross girder at midspan.

@@ -801,3 +801,45 @@ TEST_F(LongFlexureTest, ThePierSideOfAChainsBearingPrintsNoRatioAgainstItsHoggin
 
 }  // namespace
 }  // namespace kordel::test
+
+namespace kordel::test {
+namespace {
+
+// Example 3, span 3: the -M row 1 ft from the left pier (0.30 m), where the 12 in2 of deck bars
+// run on over the pier. Both forms print the bars' strength (hand values in
+// StrainCompat.DeckBarsOverAPierAgreeWithTheCodeFormulas): the code form Mr 4397 k-ft
+// (5962 kN-m), Mr/Mu 1.01; strain compatibility Mr 4444 k-ft (6025 kN-m), Mr/Mu 1.02, no longer
+// 958* and 0.22 of the bars taken as undeveloped at the girder end.
+TEST_F(LongFlexureTest, TheRowBesideAPierPrintsTheDeckBarsByEitherForm) {
+    struct Case {
+        int units, strain;
+        const char* row;    // the row's location cell
+        const char* Mr;     // its Mr cell
+        const char* ratio;  // its Mr/Mu cell
+    };
+    const Case cases[] = {
+        {kUnitsUS, 0, "  1.00 ", "  4397", "1.01"},
+        {kUnitsUS, 1, "  1.00 ", "  4444", "1.02"},
+        {kUnitsMetric, 0, "  0.30 ", "  5962", "1.01"},
+        {kUnitsMetric, 1, "  0.30 ", "  6025", "1.02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "units " << c.units << " strain " << c.strain);
+        auto doc = Example(3, c.units, [&c](CKordelDoc& d) {
+            d.m_nCurrentSpan = 3;
+            d.m_bStrainCompatibility = c.strain;
+        });
+        const std::vector<std::string> lines = Lines(*doc);
+        const int heading = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
+        ASSERT_GE(heading, 0);
+        const int row = FindPrefix(lines, c.row, heading);
+        ASSERT_GE(row, 0);
+        const std::string& line = lines[static_cast<std::size_t>(row)];
+        EXPECT_NE(line.find(c.Mr), std::string::npos) << line;
+        EXPECT_EQ(line.substr(line.size() - 4), c.ratio) << line;
+        EXPECT_EQ(line.find('*'), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+}  // namespace kordel::test

@@ -426,6 +426,28 @@ TEST_F(SheetTest, ThePropertyTableShowsMidSpanValuesInTheDesignsUnits) {
     EXPECT_TRUE(Has(texts, "MI, m4"));
 }
 
+// The strand centroid of the pattern profile bends at the hold-down points, each at the drape
+// fraction of the span from its bearing: on span 1 of example 3 placed 10 ft past its left
+// bearing and 0.5 ft past its right (girder 115.5 ft), at 10 + 47.25 = 57.25 ft and
+// 115.5 - 0.5 - 47.25 = 67.75 ft from the left end: 0.4957 and 0.5866 of the girder's length
+// drawn (within the rounding of one unit in about 705).
+TEST_F(SheetTest, TheProfileBendsAtTheHoldDownPointsOfUnequalEnds) {
+    m_doc = test::Example(3, kUnitsUS, test::PlaceSpanOneWithUnequalEnds);
+    auto dc = LoEnglish();
+    DrawPatternProfile(*dc, Prepared(*dc), 0);
+    std::vector<double> xs;
+    for (const auto& op : dc->Ops()) {
+        if (!op.hasPen || op.penColour != drawing::kCentroidPen.colour) continue;
+        for (const auto& p : op.points) xs.push_back(p.x);
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ASSERT_EQ(xs.size(), 4u) << "the ends and two bends";
+    const double length = xs[3] - xs[0];
+    EXPECT_NEAR((xs[1] - xs[0]) / length, 57.25 / 115.5, 0.002);
+    EXPECT_NEAR((xs[2] - xs[0]) / length, 67.75 / 115.5, 0.002);
+}
+
 // ---- The view on the screen ----------------------------------------------------------------
 
 TEST_F(SheetTest, OnTheScreenThePagesAreSeparatedByDottedLines) {

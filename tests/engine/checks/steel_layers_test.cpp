@@ -179,5 +179,50 @@ TEST_F(SteelLayers, BarSizeOutsideTheTableHasNoArea) {
     EXPECT_EQ(doc->m_aSteelLayer[18].m_adCompressionArea[50], 0.0);
 }
 
+// A deck bar row of example 3 (20 #7 bars, 12 in2, from the girder end at 0 to 109 ft; girder
+// 106 ft, end distances 0.5 ft) at the stations over the bearings, p = 0.5 and 105.5 ft from the
+// left girder end. Tension development of a #7 top bar in the 4-ksi deck (LRFD 6th ed. Art.
+// 5.11.2.1.1): max(1.25 x 0.60 x 60 / 2 = 22.5, 0.4 x 0.875 x 60 = 21.0) x 1.4 = 31.5 in
+// = 2.625 ft. An end over a continuous pier (the left end of spans 2 and 3, the right end of spans
+// 1 and 2) lets a row that reaches it run on into the next span's deck: the full 12 in2. At an
+// abutment, and for a row that stops short of the girder end, the bars develop from their end.
+TEST_F(SteelLayers, DeckRowsRunOnOverAContinuousPier) {
+    struct Case {
+        const char* what;
+        int span;
+        double start, end;  // ft from the left girder end
+        int station;
+        double area;  // in2 in tension
+    };
+    const double full = 12.0;
+    const Case cases[] = {
+        {"span 3, left pier, row from the girder end", 3, 0.0, 109.0, 0, full},
+        {"span 2, left pier", 2, 0.0, 109.0, 0, full},
+        {"span 3, left pier, row 0.25 ft short of the end: 0.25 / 2.625", 3, 0.25, 109.0, 0,
+         full * 0.25 / 2.625},
+        {"span 1, left abutment: 0.5 / 2.625", 1, 0.0, 109.0, 0, full * 0.5 / 2.625},
+        {"span 2, right pier, row to the girder end", 2, 0.0, 106.0, 100, full},
+        {"span 1, right pier, row to the girder end", 1, 0.0, 106.0, 100, full},
+        {"span 2, right pier, row 0.25 ft short: 0.25 / 2.625", 2, 0.0, 105.75, 100,
+         full * 0.25 / 2.625},
+        {"span 3, right abutment: 0.5 / 2.625", 3, 0.0, 106.0, 100, full * 0.5 / 2.625},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = test::Example(3, kUnitsUS, [&c](CKordelDoc& e) {
+            e.m_nCurrentSpan = c.span;
+            e.m_adDeckRebarRows[0][kRebarRowStart] = c.start;
+            e.m_adDeckRebarRows[0][kRebarRowEnd] = c.end;
+        });
+        ASSERT_NEAR(d->m_dEndDistance, 0.5, 1e-12);
+        d->BuildSteelLayers();
+        const SteelLayer& deck = d->m_aSteelLayer[d->m_nSteelLayers - 1];
+        ASSERT_EQ(deck.m_nKind, kLayerBar);
+        EXPECT_NEAR(deck.m_adTensionArea[c.station], c.area, 1e-9);
+        // The code-formula strength counts the row wherever it crosses, in full.
+        EXPECT_NEAR(d->m_adDeckBarArea[c.station], full, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace kordel

@@ -132,6 +132,44 @@ TEST_F(StrainCompat, AgreesWithTheCodeFormulasOnATensionControlledSection) {
     EXPECT_NEAR(doc->m_aFlexureFps[kStationMidspan][kFlexurePositive], 270.0, 1e-9);
 }
 
+// Example 3, span 3 (left end over pier C), the -M row at its left bearing, 1 ft from the pier
+// (station 0), where the deck row of 20 #7 bars (12 in2) starts at the girder end and runs on
+// over the pier into span 2. Code formulas (LRFD 6th ed. Art. 5.7.3.1.1 and 5.7.3.2.2), the
+// bottom flange in compression, f'c 6 ksi, beta1 0.75, b = 26 in, ds = 80 - (8 - 4) = 76 in:
+//   c = 12 x 60 / (0.85 x 6 x 0.75 x 26) = 7.240 in < hf 10.5 in; a = 5.430 in
+//   Mr = 1.0 x 12 x 60 x (76 - 5.430 / 2) / 12 = 4397 k-ft; Mu = -4350 k-ft; Mr/Mu = 1.011
+// Strain compatibility takes the same 12 in2 (yielded, 720 kip at 76 in) and the few draped
+// strands high at the end: Mn at least 720 x (76 - dc) / 12 with dc the depth of the concrete
+// force (about 3 in: 4378 k-ft), and within 3 % of the code form. Taken as undeveloped at the
+// girder end, the bars gave Mr 958 k-ft, Mr/Mu 0.22. The same in metric units.
+TEST_F(StrainCompat, DeckBarsOverAPierAgreeWithTheCodeFormulas) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        const int N = kFlexureNegative;
+        const int i = 0;
+        auto code = test::Example(3, units, [](CKordelDoc& d) { d.m_nCurrentSpan = 3; });
+        auto strain = test::Example(3, units, [](CKordelDoc& d) {
+            d.m_nCurrentSpan = 3;
+            d.m_bStrainCompatibility = 1;
+        });
+        ASSERT_NEAR(code->m_aFactoredMomentEnvelope[i][kStrengthINegative], -4350.5, 1.0);
+        EXPECT_NEAR(code->m_aFlexureC[i][N], 7.240, 0.001);
+        EXPECT_NEAR(code->m_aFlexureMr[i][N], 4397.1, 0.1);
+        EXPECT_NEAR(code->m_aFlexureMrMuRatio[i][N], 1.011, 0.001);
+
+        const StrainCompatResult& r = strain->m_aStrainCompat[i];
+        ASSERT_EQ(r.m_anConverged[N], 1);
+        EXPECT_GE(r.m_adTensionArea[N], 12.0);  // the deck bars in full, and strands
+        const double dc = r.m_adConcreteDepth[N];
+        EXPECT_GT(dc, 0.0);
+        EXPECT_LT(dc, 7.24);
+        const double Mr = strain->m_aFlexureMr[i][N];
+        EXPECT_GE(Mr, 720.0 * (76.0 - dc) / 12.0);
+        EXPECT_NEAR(Mr, 4397.1, 0.03 * 4397.1) << "the two forms of one section agree";
+        EXPECT_NEAR(strain->m_aFlexureMrMuRatio[i][N], 1.011, 0.03);
+    }
+}
+
 bool Finite(double v) {
     return std::isfinite(v);
 }

@@ -842,3 +842,29 @@ TEST_F(VerticalShearSymmetry, SymmetricExamplesGiveSymmetricResults) {
 
 }  // namespace
 }  // namespace kordel::test
+
+namespace kordel::test {
+namespace {
+
+class VerticalShearUnequalEnds : public EngineTest {};
+
+// Span 1 of example 3 with its girder 10 ft past its left bearing and 0.5 ft past its right
+// (G 115.5 ft, L 105 ft, drape 0.45 L = 47.25 ft from each bearing): the strand centroid drops
+// (9.1111 - 4.2222) / 12 = 0.40741 ft over 57.25 ft at the left end and over 47.75 ft at the
+// right. Vp = P sin(slope) with P = 851.935 kip at stations 25 and 75:
+//   left  atan(0.40741 / 57.25) = 0.40773 deg: 851.935 x 0.0071161 = 6.0625 kip
+//   right atan(0.40741 / 47.75) = 0.48884 deg: 851.935 x 0.0085318 = 7.2685 kip
+// The report's slope is the left one.
+TEST_F(VerticalShearUnequalEnds, EachEndTakesTheSlopeOfItsOwnRun) {
+    auto d = Example(3, kUnitsUS, PlaceSpanOneWithUnequalEnds);
+    ASSERT_NEAR(d->m_dStrandCgEnd - d->m_dStrandCgMid, 4.88889, 1e-4);
+    ASSERT_NEAR(d->m_adEffectivePrestress[25], 851.935, 1e-3);
+    ASSERT_NEAR(d->m_adEffectivePrestress[75], 851.935, 1e-3);
+    EXPECT_NEAR(d->m_dStrandSlopeAngle, 0.40773, 1e-5);
+    EXPECT_NEAR(d->m_adShearVp[25], 6.0625, 1e-3);
+    EXPECT_NEAR(d->m_adShearVp[75], 7.2685, 1e-3);
+    EXPECT_EQ(d->m_adShearVp[kStationMidspan], 0.0);
+}
+
+}  // namespace
+}  // namespace kordel::test

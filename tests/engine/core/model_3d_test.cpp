@@ -190,7 +190,8 @@ TEST_F(Model3DTest, StrandLinesFollowTheProfile) {
     auto doc = ColouredExample(SeedSimpleSpan);
     doc->m_dGirderLength = 100.0;
     doc->m_dDesignSpan = 98.0;
-    doc->m_dEndDistance = 1.0;                    // (100 - 98) / 2, as the stations place it
+    doc->m_dEndDistance = 1.0;  // (100 - 98) / 2, as the stations place it
+    doc->m_dEndDistanceRight = 1.0;
     doc->m_adStationX[kStationLeftDrape] = 39.0;  // hold-down 40 ft from the girder end
     doc->m_nStrandGroupCount = 3;
     auto set = [&](int g, double count, double ye, double ym, double zg) {

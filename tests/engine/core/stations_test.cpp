@@ -309,14 +309,13 @@ TEST_F(StationsTest, ContinuousRowPlacesEachEndOfTheGirder) {
         EXPECT_NEAR(doc->m_dEndDistance, c.eL, 1e-12);
         EXPECT_NEAR(doc->m_dEndDistanceRight, c.eR, 1e-12);
         EXPECT_NEAR(doc->m_dEndDistance + c.L + doc->m_dEndDistanceRight, c.G, 1e-12);
-        // lt = 2.5 ft from each end; the drape point 0.4 L = 42 ft from the left bearing, the
-        // strands draped alike from the right end; lifting 5 ft, shipping 8 and 10 ft from the
-        // ends.
+        // lt = 2.5 ft from each end; the drape points 0.4 L = 42 ft from each bearing, whatever
+        // the ends; lifting 5 ft, shipping 8 and 10 ft from the ends.
         const double eL = c.eL, eR = c.eR;
         ExpectStations(*doc, {{kStationLeftTransfer, 2.5 - eL},
                               {kStationRightTransfer, c.L + eR - 2.5},
                               {kStationLeftDrape, 42.0},
-                              {kStationRightDrape, c.G - 2.0 * eL - 42.0},
+                              {kStationRightDrape, c.L - 42.0},
                               {kStationLeftLift, 5.0 - eL},
                               {kStationRightLift, c.L + eR - 5.0},
                               {kStationLeftShip, 8.0 - eL},

@@ -29,10 +29,29 @@ TEST(DrapedStrandElevationTest, EndsDrapePointsAndStraightGroups) {
         {40, 4},   {50, 4},  {60, 4}, {80, 22},  // 4 + 36 x 20 / 40
         {100, 40},
     };
+    const DrapeRuns equal{40, 40};
     for (const auto& c : cases)
-        EXPECT_NEAR(DrapedStrandElevation(c.x, 100, 40, 40, 4), c.expected, 1e-12) << c.x;
-    EXPECT_EQ(DrapedStrandElevation(20, 100, 40, 6, 6), 6.0) << "straight group";
-    EXPECT_EQ(DrapedStrandElevation(20, 100, 0, 40, 4), 4.0) << "drape point at the end";
+        EXPECT_NEAR(DrapedStrandElevation(c.x, 100, equal, 40, 4), c.expected, 1e-12) << c.x;
+    EXPECT_EQ(DrapedStrandElevation(20, 100, equal, 6, 6), 6.0) << "straight group";
+    EXPECT_EQ(DrapedStrandElevation(20, 100, DrapeRuns{0, 0}, 40, 4), 4.0)
+        << "drape point at the end";
+}
+
+// Unequal runs: a 115.5 ft girder hanging 10 ft past its left bearing and 0.5 ft past its right,
+// span 105 ft, drape at 0.45 of the span from each bearing: the runs are 10 + 47.25 = 57.25 ft
+// and 0.5 + 47.25 = 47.75 ft, the level length from 57.25 to 115.5 - 47.75 = 67.75 ft.
+TEST(DrapedStrandElevationTest, UnequalRunsSlopeEachEndOverItsOwnRun) {
+    const DrapeRuns runs{57.25, 47.75};
+    const struct {
+        double x, expected;
+    } cases[] = {
+        {0, 40},     {28.625, 22},  // 40 - 36 x 28.625 / 57.25
+        {57.25, 4},  {62.5, 4},     // mid-span, 10 + 52.5 ft from the left end: level
+        {67.75, 4},  {91.625, 22},  // 4 + 36 x 23.875 / 47.75
+        {115.5, 40},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(DrapedStrandElevation(c.x, 115.5, runs, 40, 4), c.expected, 1e-12) << c.x;
 }
 
 class StrandForceTest : public EngineTest {

@@ -24,6 +24,19 @@ class StrandSummaryTest : public EngineTest {
         host.ClearMessages();
     }
 
+    /// Two strands straight at 2 in and two draped from 30 in at the ends to 6 in.
+    void TwoStraightAndTwoDraped() {
+        doc->m_nStrandGroupCount = 2;
+        auto set = [this](int g, double yEnd, double yDrape) {
+            doc->m_aStrandGroup[g] = {};
+            doc->m_aStrandGroup[g][kGroupStrands] = 2;
+            doc->m_aStrandGroup[g][kGroupElevationEnd] = yEnd;
+            doc->m_aStrandGroup[g][kGroupElevationDrape] = yDrape;
+        };
+        set(0, 2.0, 2.0);
+        set(1, 30.0, 6.0);
+    }
+
     std::unique_ptr<CKordelDoc> doc;
 };
 
@@ -98,18 +111,34 @@ TEST_F(StrandSummaryTest, SlopedStrandLength) {
     // end to the drape point (573 in): alpha = atan(24 / 573); each draped strand is
     // 2 x 47.75 / cos(alpha) + 106 - 95.5 = 95.58372 + 10.5 = 106.08372 ft.
     // Total 2 x 106 + 2 x 106.08372 = 424.16747 ft.
-    doc->m_nStrandGroupCount = 2;
-    doc->m_aStrandGroup[0] = {};
-    doc->m_aStrandGroup[0][kGroupStrands] = 2;
-    doc->m_aStrandGroup[0][kGroupElevationEnd] = 2.0;
-    doc->m_aStrandGroup[0][kGroupElevationDrape] = 2.0;
-    doc->m_aStrandGroup[1] = {};
-    doc->m_aStrandGroup[1][kGroupStrands] = 2;
-    doc->m_aStrandGroup[1][kGroupElevationEnd] = 30.0;
-    doc->m_aStrandGroup[1][kGroupElevationDrape] = 6.0;
+    TwoStraightAndTwoDraped();
     doc->SummarizeStrandPattern();
     EXPECT_EQ(doc->m_nStrandCount, 4);
     EXPECT_NEAR(doc->m_adGirderTotals[kTotalStrandLength], 424.16747, 1e-4);
+}
+
+// Example 1's girder made 115.5 ft long, 10 ft past its left bearing and 0.5 ft past its right,
+// span 105 ft, drape at 0.45 L = 47.25 ft from each bearing: the runs from the ends to the
+// hold-down points are 57.25 ft (687 in) and 47.75 ft (573 in).
+//   rise 11.7778 - 4.2222 = 7.5556 in: left atan(7.5556 / 687) = 0.630108 deg, right
+//   atan(7.5556 / 573) = 0.755456 deg, the steeper; force 1115.37 x sin(0.755456) = 14.70595 kip
+//   hold-down points 57.25 ft and 115.5 - 47.75 = 67.75 ft from the left end
+//   the two draped strands of 30 in to 6 in: 57.25 / cos(atan(24 / 687)) = 57.28492 ft and
+//   47.75 / cos(atan(24 / 573)) = 47.79187 ft sloped, 115.5 - 105 = 10.5 ft level; with two
+//   straight strands of 115.5 ft: 2 x 115.5 + 2 x 115.57679 = 462.15358 ft.
+TEST_F(StrandSummaryTest, UnequalEndsSlopeEachEndToItsOwnHoldDownPoint) {
+    Open(SeedSimpleSpan);
+    doc->m_dGirderLength = 115.5;
+    doc->m_dEndDistance = 10.0;
+    doc->m_dEndDistanceRight = 0.5;
+    doc->m_adStationX[kStationLeftDrape] = 47.25;
+    TwoStraightAndTwoDraped();
+    doc->SummarizeStrandPattern();
+    EXPECT_NEAR(doc->m_dStrandDrapeAngle, 0.755456, 1e-5);
+    EXPECT_NEAR(doc->m_adHoldDownSummary[kHoldDownForce], 14.70595, 1e-3);
+    EXPECT_NEAR(doc->m_adHoldDownSummary[kHoldDownFirstPoint], 57.25, kTol);
+    EXPECT_NEAR(doc->m_adHoldDownSummary[kHoldDownSecondPoint], 67.75, kTol);
+    EXPECT_NEAR(doc->m_adGirderTotals[kTotalStrandLength], 462.15358, 1e-4);
 }
 
 TEST_F(StrandSummaryTest, Example2StraightDebondedPattern) {
