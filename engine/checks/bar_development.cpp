@@ -31,4 +31,8 @@ double DevelopedFraction(double distance, double ld) {
     return std::min(1.0, distance / ld);
 }
 
+double DevelopedFractionBetween(double start, double end, double x, double ld) {
+    return std::min(DevelopedFraction(x - start, ld), DevelopedFraction(end - x, ld));
+}
+
 }  // namespace kordel

@@ -20,4 +20,8 @@ BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize,
 /// needed) develops the bar in full anywhere past its end.
 double DevelopedFraction(double distance, double ld);
 
+/// Part of a bar row from `start` to `end` (ft) developed at `x` (ft) over the length `ld` (ft):
+/// DevelopedFraction from its nearer end.
+double DevelopedFractionBetween(double start, double end, double x, double ld);
+
 }  // namespace kordel
