@@ -105,6 +105,22 @@ int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
     return n;
 }
 
+// The steel of `layers` as a row shows it in `in`: the prestressing steel's tension area and its
+// centroid's depth below the compression face of a section D in deep (the top when `top`), and
+// the bars' likewise (depths 0 where the area is 0).
+void ShowLayers(std::span<const StrainLayer> layers, bool top, double D, HandlingSectionInput& in) {
+    double area[2] = {}, moment[2] = {};  // [0] strands and tendons, [1] bars: in2, in3
+    for (const StrainLayer& l : layers) {
+        const int k = IsPrestressingLayer(l.kind) ? 0 : 1;
+        area[k] += l.At;
+        moment[k] += l.At * (top ? D - l.y : l.y);
+    }
+    in.Aps = area[0];
+    in.dp = area[0] > 0 ? moment[0] / area[0] : 0.0;
+    in.As = area[1];
+    in.ds = area[1] > 0 ? moment[1] / area[1] : 0.0;
+}
+
 // The strength of a handling row from its strain-compatibility solution: the neutral axis at
 // depth c with the balance b and the record entries `sign` of rec. phi as a prestressed section
 // at the depth dt of the tension steel's resultant; Mr = phi Mn, with no maximum-reinforcement
@@ -402,6 +418,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                 if (BalanceSection(girder, rec, sign, c, b)) {
                     r = StrainHandlingStrength(in, c, b, rec, sign);
                     R.m_anStrainCompat[i][j] = kHandlingByStrainCompatibility;
+                    // The row shows the steel solved: the bars as developed at the station.
+                    ShowLayers(girder.layers, girder.top, h, in);
                 } else {
                     R.m_anStrainCompat[i][j] = kHandlingStrainUnbalanced;
                 }

@@ -778,7 +778,8 @@ TEST_F(LongHandlingTest, StrainCompatibilitySaggingRowTakesTheGirdersOwnFlange) 
     EXPECT_NEAR(S.m_adPhi[s][j], 0.871, 1e-3);
     EXPECT_NEAR(S.m_adMr[s][j], 5507.8, 0.1);
     // The steel is the same in both: every developed strand, no bar in the bottom half.
-    EXPECT_EQ(S.m_adAps[s][j], C.m_adAps[s][j]);
+    EXPECT_NEAR(S.m_adAps[s][j], C.m_adAps[s][j], 1e-12);
+    EXPECT_NEAR(S.m_adDp[s][j], C.m_adDp[s][j], 1e-9);
     EXPECT_EQ(S.m_adAs[s][j], 0.0);
 }
 
@@ -822,7 +823,7 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
             const int s = kStationLeftLift;
             const int j = kImpactDown;
             EXPECT_NEAR(H.m_adAps[s][j], k.strands * 0.153, 1e-9);
-            EXPECT_EQ(H.m_adDp[s][j], 36.0);
+            EXPECT_NEAR(H.m_adDp[s][j], 36.0, 1e-12);
             EXPECT_EQ(H.m_anStrainCompat[s][j], k.form);
             EXPECT_LT(H.m_adC[s][j], 36.0);
             EXPECT_NEAR(H.m_adC[s][j], k.c, 5e-4 * k.c);
