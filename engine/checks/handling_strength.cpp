@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
@@ -372,6 +373,14 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     girder.D = h;
     girder.girder = ConcreteCurve::Of(fc, Ec);
     std::array<StrainLayer, kMaxHandlingLayers> layers;
+    // A station's section and steel follow the moment's sign alone: both impact directions of
+    // one sign take one solution.
+    struct Solution {
+        int form = kHandlingByCodeFormulas;  // HandlingStrengthForm; the code formulas untried
+        HandlingSectionStrength r;
+        HandlingSectionInput shown;  // the steel solved
+    };
+    std::vector<Solution> solved(static_cast<std::size_t>(kStationCount) * kFlexureSignCount);
     for (int j = 0; j < kImpactDirectionCount; ++j) {
         for (int i = 0; i < kStationCount; ++i) {
             const double M = M0[i] + Mi[j][i];
@@ -406,22 +415,30 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_anStrainCompat[i][j] = kHandlingByCodeFormulas;
             if ((in.Aps > 0 || in.As > 0) && (strain || ReachesTensionSteel(in, r))) {
                 const int sign = s == kHandlingPositive ? kFlexurePositive : kFlexureNegative;
-                const int n = HandlingStrainLayers(*this, i, sign == kFlexureNegative, h / 2,
-                                                   std::span(barLengths, barRows), layers);
-                girder.station = i;
-                girder.top = sign == kFlexurePositive;
-                girder.layers = std::span(layers).first(static_cast<std::size_t>(n));
-                StrainCompatResult rec{};
-                double c = 0;
-                StrainForceBalance b;
-                // A section that does not balance keeps the code formulas, and says so.
-                if (BalanceSection(girder, rec, sign, c, b)) {
-                    r = StrainHandlingStrength(in, c, b, rec, sign);
-                    R.m_anStrainCompat[i][j] = kHandlingByStrainCompatibility;
-                    // The row shows the steel solved: the bars as developed at the station.
-                    ShowLayers(girder.layers, girder.top, h, in);
-                } else {
-                    R.m_anStrainCompat[i][j] = kHandlingStrainUnbalanced;
+                Solution& sol = solved[static_cast<std::size_t>(i * kFlexureSignCount + sign)];
+                if (sol.form == kHandlingByCodeFormulas) {
+                    const int n = HandlingStrainLayers(*this, i, sign == kFlexureNegative, h / 2,
+                                                       std::span(barLengths, barRows), layers);
+                    girder.station = i;
+                    girder.top = sign == kFlexurePositive;
+                    girder.layers = std::span(layers).first(static_cast<std::size_t>(n));
+                    StrainCompatResult rec{};
+                    double c = 0;
+                    StrainForceBalance b;
+                    // A section that does not balance keeps the code formulas, and says so.
+                    sol.form = kHandlingStrainUnbalanced;
+                    if (BalanceSection(girder, rec, sign, c, b)) {
+                        sol.form = kHandlingByStrainCompatibility;
+                        sol.r = StrainHandlingStrength(in, c, b, rec, sign);
+                        // The row shows the steel solved: the bars as developed at the station.
+                        sol.shown = in;
+                        ShowLayers(girder.layers, girder.top, h, sol.shown);
+                    }
+                }
+                R.m_anStrainCompat[i][j] = sol.form;
+                if (sol.form == kHandlingByStrainCompatibility) {
+                    r = sol.r;
+                    in = sol.shown;
                 }
             }
 
