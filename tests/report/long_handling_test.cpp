@@ -849,5 +849,22 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
     }
 }
 
+// A section strain compatibility cannot balance keeps the code formulas and says so: the
+// release concrete given no modulus has no stress-strain curve, so no neutral axis balances the
+// top bars; the row stands as the code formulas give it (425.7128 k-ft, a = 0.67 in).
+TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
+    auto doc = TopBarsExample(kUnitsUS, 1);
+    doc->m_dBeamEci = 0;
+    doc->CheckLifting();
+    const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+    const int s = kStationLeftLift;
+    EXPECT_EQ(H.m_anStrainCompat[s][kImpactDown], kHandlingStrainUnbalanced);
+    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 425.7128, 1e-4);
+    const auto [row, after] = LeftLiftRow(Lines(*doc), true);
+    EXPECT_NE(row.find(" 0.84  0.67 "), std::string::npos) << row;
+    EXPECT_EQ(after,
+              "Note: at   9.00 ft strain compatibility does not balance: the code formulas stand.");
+}
+
 }  // namespace
 }  // namespace kordel::test
