@@ -1,8 +1,8 @@
 #include "engine/checks/strain_compatibility.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
@@ -329,8 +329,9 @@ bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, d
 }
 
 StrainSection StrainCompatibility::SectionOf(CKordelDoc& d, int station, bool top, double D,
-                                             std::span<StrainLayer, kMaxSteelLayers> layers) const {
-    const int nLayers = std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers);
+                                             std::span<StrainLayer> layers) const {
+    const int nLayers =
+        std::min(std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers), static_cast<int>(layers.size()));
     for (int k = 0; k < nLayers; ++k) {
         const SteelLayer& l = d.m_aSteelLayer[k];
         layers[k] = {l.m_nKind, l.m_adElevation[station], l.m_adTensionArea[station],
@@ -373,15 +374,15 @@ void StrainCompatibility::SetLayerDepths(CKordelDoc& d, int station, bool top, d
 
 StrainForceBalance StrainCompatibility::SumSteelForces(CKordelDoc& d, int sign, double c,
                                                        int station, bool top, double D) {
-    std::array<StrainLayer, kMaxSteelLayers> layers;
+    std::vector<StrainLayer> layers(kMaxSteelLayers);
     const StrainSection s = SectionOf(d, station, top, D, layers);
     return SectionForces(s, c, d.m_aStrainCompat[station], sign);
 }
 
-bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, bool top, double D) {
+bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, bool top, double D,
+                                       std::span<StrainLayer> layers) {
     SetLayerDepths(d, station, top, D);
     StrainCompatResult& rec = d.m_aStrainCompat[station];
-    std::array<StrainLayer, kMaxSteelLayers> layers;
     const StrainSection s = SectionOf(d, station, top, D, layers);
     double c = 0.0;
     StrainForceBalance b;
@@ -433,6 +434,7 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
     const int nLayers = std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers);
     d.m_nSteelLayers = nLayers;
     const double D = SectionTop(d);  // depth of the section below its top face, in
+    std::vector<StrainLayer> layers(static_cast<std::size_t>(nLayers));  // of the station solved
 
     // A station with no steel to pull, or a simple span's negative moment but where the
     // negative-moment check takes its hogging (ChecksNegativeMoment), has no strength here.
@@ -466,7 +468,7 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
                                  ? PositiveSectionSide(d, i) == kFlexurePositive
                                  : IsSagging(d.m_aFactoredMomentEnvelope[i][kStrengthINegative]);
             // A station that does not balance keeps the code-formula strength.
-            if (!SolveStation(d, i, sign, top, D)) ++d.m_nStrainCompatFailures;
+            if (!SolveStation(d, i, sign, top, D, layers)) ++d.m_nStrainCompatFailures;
         }
     };
 

@@ -125,13 +125,15 @@ class StrainCompatibility {
     const ConcreteCurve& Curve(int k) const { return m_aConcrete[k]; }
 
   private:
-    /// The in-service section of `doc` at `station`, its layers copied into `layers`.
+    /// The in-service section of `doc` at `station`, its layers copied into `layers` (room for
+    /// every layer of the design).
     StrainSection SectionOf(CKordelDoc& doc, int station, bool top, double D,
-                            std::span<StrainLayer, kMaxSteelLayers> layers) const;
+                            std::span<StrainLayer> layers) const;
     /// Sets each layer's depth below the compression face at `station`.
     void SetLayerDepths(CKordelDoc& doc, int station, bool top, double D);
     /// Solves one station and moment sign; false when it does not balance.
-    bool SolveStation(CKordelDoc& doc, int station, int sign, bool top, double D);
+    bool SolveStation(CKordelDoc& doc, int station, int sign, bool top, double D,
+                      std::span<StrainLayer> layers);
 
     static constexpr int kCurveCount = 2;
     ConcreteCurve m_aConcrete[kCurveCount];  ///< [0] girder, [1] deck
