@@ -274,11 +274,12 @@ class CKordelDoc : public platform::Document,
     void BuildHandlingLoads(const HandlingImpact* impacts, int impactCount);
     /// Stresses and flexural strength of the bare girder at every station on supports at `a`
     /// and `a + l` (ft from the left end) with the impact of load group `groupDown` and of
-    /// `groupUp`, concrete strength `fc` and rupture stress `fr` (ksi, positive), and the area,
-    /// bottom and top section moduli per station; fills `R` and the compression-zone, strand and
-    /// bar arrays of the handling results. The caller builds the load list first.
+    /// `groupUp`, concrete strength `fc`, rupture stress `fr` (ksi, positive) and modulus `Ec`
+    /// (ksi), and the area, bottom and top section moduli per station; fills `R` and the
+    /// compression-zone, strand and bar arrays of the handling results. The caller builds the
+    /// load list first.
     void ComputeHandlingStrength(HandlingStrengthArrays& R, double a, double l, int groupDown,
-                                 int groupUp, double fc, double fr,
+                                 int groupUp, double fc, double fr, double Ec,
                                  const double (&A)[kStationCount],
                                  const double (&Sb)[kStationCount],
                                  const double (&St)[kStationCount]);

@@ -99,6 +99,16 @@ inline constexpr double kHandlingRatioLimit = 100.0;
 
 /// Stresses and flexural strength of the bare girder at every station in one handling check.
 /// Arrays [station][2] are indexed by HandlingImpactDirection.
+/// How the strength of a handling row was found.
+enum HandlingStrengthForm : int {
+    kHandlingByCodeFormulas = 0,  ///< the stress-block formulas
+    /// Strain compatibility: c, fps, phi and Mr are its own, c / de is c / dt, a and the
+    /// maximum-reinforcement moment are 0 (it has none).
+    kHandlingByStrainCompatibility = 1,
+    /// Strain compatibility was tried and did not balance: the code formulas stand.
+    kHandlingStrainUnbalanced = -1,
+};
+
 struct HandlingStrengthArrays {
     /// Bottom-fibre stresses, ksi [station][HandlingStressSlot].
     double m_adStressBottom[kStationCount][kHandlingStressSlots] = {};
@@ -123,6 +133,9 @@ struct HandlingStrengthArrays {
     double m_dEndOffset = 0;  ///< (girder length - design span) / 2, ft
     double m_adPhi[kStationCount][kImpactDirectionCount] = {};         ///< resistance factor phi
     double m_adDepthRatio[kStationCount][kImpactDirectionCount] = {};  ///< c / de
+    /// HandlingStrengthForm of each row: the code formulas, or strain compatibility where the
+    /// design asks for it or where the code formulas' neutral axis reaches the tension steel.
+    int m_anStrainCompat[kStationCount][kImpactDirectionCount] = {};
 };
 
 struct HandlingResults {

@@ -23,6 +23,13 @@ inline constexpr bool IsPrestressingLayer(int kind) {
     return kind >= kLayerStrand250 && kind <= kLayerTendon;
 }
 
+/// Kind of the layer of a strand group, or of a tendon when `tendon`, of strand strength `fpu`
+/// (ksi).
+inline constexpr int PrestressingLayerKind(bool tendon, double fpu) {
+    if (tendon) return fpu == 250.0 ? kLayerTendon250 : kLayerTendon;
+    return fpu == 250.0 ? kLayerStrand250 : kLayerStrand;
+}
+
 /// One strand group, tendon or bar row as a layer of steel, per station. No initialisers (zeroed
 /// storage, see CKordelDoc::operator new): a layer reads 0 until BuildSteelLayers builds it from
 /// SteelLayer{}, which is all zeros, and only designs with strain compatibility build layers.

@@ -250,6 +250,7 @@ void WriteStrengthHeading(ReportContext& ctx) {
     const bool lrfd = ctx.doc.DesignCode().IsLrfd();
     ctx.Add(" ");
     ctx.Add("Strength Limit State: Flexure");
+    if (ctx.doc.m_bStrainCompatibility == 1) ctx.Add("Using strain compatibility");
     ctx.Add(lrfd
                 ? "   Loc   Aps     dp    As     ds     c     a     fps     Mu Mr,cmp     Mr    Mcr"
                   " Mr/Mcr    phi  Mr/Mu"
@@ -307,12 +308,14 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const std::string mrMcr =
         unchecked ? Num(none, 6, 2) : Ratio(H.m_adMrMcrRatio[s][dir], kHandlingRatioNoMcr, 6, 2);
     const double x = d.m_adStationX[s] + H.m_dEndOffset;  // ft
+    // Strain compatibility has no stress block.
+    const int form = H.m_anStrainCompat[s][dir];
+    const double a = form == kHandlingByStrainCompatibility ? none : H.m_adA[s][dir];  // in
     ctx.Add(Num(x * ft, 6, 2) + " " + Num(H.m_adAps[s][dir] * in2, 5, m ? 0 : 2) + " " +
             Num(strength(H.m_adDp[s][dir]) * in, 6, 2) + " " +
             Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
             Num(strength(H.m_adDs[s][dir]) * in, 6, 2) + " " +
-            Num(strength(H.m_adC[s][dir]) * in, 5, 2) + " " +
-            Num(strength(H.m_adA[s][dir]) * in, 5, 2) + " " +
+            Num(strength(H.m_adC[s][dir]) * in, 5, 2) + " " + Num(strength(a) * in, 5, 2) + " " +
             Num(strength(H.m_adFps[s][dir]) * ksi, 7, 1) + " " + Num(Mu * kft, 6, 0) + " " +
             Num(strength(H.m_adPhiMn[s][dir]) * kft, 6, 0) + " " + Num(strength(Mr) * kft, 6, 0) +
             mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " + mrMcr + " " +
@@ -320,6 +323,22 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     if (unchecked) {
         AddHoggingNotCheckedNote(ctx, Mu, x,
                                  "no top strands or bars; the top tension limit governs");
+    }
+    // A row of a design without strain compatibility solved by it, the code formulas' neutral
+    // axis reaching its tension steel; a row whose solution did not balance.
+    const double loc = Fin(x * ft);
+    if (form == kHandlingByStrainCompatibility && d.m_bStrainCompatibility != 1) {
+        ctx.Add(FormatCells(m ? "Note: at %6.2f m c reaches the tension steel in the code "
+                                "formulas: strain compatibility used."
+                              : "Note: at %6.2f ft c reaches the tension steel in the code "
+                                "formulas: strain compatibility used.",
+                            loc));
+    } else if (form == kHandlingStrainUnbalanced) {
+        ctx.Add(FormatCells(m ? "Note: at %6.2f m strain compatibility does not balance: the "
+                                "code formulas stand."
+                              : "Note: at %6.2f ft strain compatibility does not balance: the "
+                                "code formulas stand.",
+                            loc));
     }
 }
 

@@ -49,4 +49,8 @@ DeckBarRowReach DeckBarReach(const CKordelDoc& doc, const double (&row)[kRebarRo
     return reach;
 }
 
+double DevelopedFractionBetween(double start, double end, double x, double ld) {
+    return std::min(DevelopedFraction(x - start, ld), DevelopedFraction(end - x, ld));
+}
+
 }  // namespace kordel

@@ -44,4 +44,8 @@ GirderEndsOverPiers DeckRunsOnAtEnds(const CKordelDoc& doc);
 /// where they are developed.
 DeckBarRowReach DeckBarReach(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount]);
 
+/// Part of a bar row from `start` to `end` (ft) developed at `x` (ft) over the length `ld` (ft):
+/// DevelopedFraction from its nearer end.
+double DevelopedFractionBetween(double start, double end, double x, double ld);
+
 }  // namespace kordel

@@ -1,14 +1,17 @@
 #include "engine/checks/handling_strength.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/bar_development.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/checks/strain_compatibility.h"
 #include "engine/core/aashto_coefficients.h"
 
 namespace kordel {
@@ -52,14 +55,95 @@ void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double 
 
 namespace {
 
-// The bare girder is a prestressed section; with no strand depth the bars set dt.
-double ResistanceFactor(const HandlingSectionInput& in, double c) {
+// The bare girder is a prestressed section, its extreme tension steel at depth dt.
+double ResistanceFactor(const HandlingSectionInput& in, double c, double dt) {
     FlexurePhiRule rule;
     rule.designCode = in.designCode;
     rule.phiDefault = in.phiFlexure;
     rule.cdtCompression = in.CL;
     rule.cdtTension = in.TL;
-    return FlexureResistanceFactor(rule, c, in.dp > 0 ? in.dp : in.ds);
+    return FlexureResistanceFactor(rule, c, dt);
+}
+
+// Room for every strand group, tendon and girder bar row.
+constexpr int kMaxHandlingLayers = kMaxStrandGroups + kMaxTendons + kMaxLongitRebarRows;
+
+// The steel a handling row at station i takes, as layers for strain compatibility: sagging, every
+// developed strand group and tendon and the girder bar rows at or below `level` (in); hogging,
+// the strand groups, tendons and bar rows at or above it. The steel of the code formulas' row,
+// each piece at its own height; a bar row counts the part of it developed at the station over
+// its lengths `lengths` (ft) in the concrete of the stage. Returns the count.
+int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
+                         std::span<const BarDevelopmentLengths> lengths,
+                         std::array<StrainLayer, kMaxHandlingLayers>& out) {
+    int n = 0;
+    const auto takes = [hogging, level](double y) { return hogging ? y >= level : y <= level; };
+    const auto developed = [&](std::span<const StrandDevelopment> records, int kind) {
+        for (const StrandDevelopment& rec : records) {
+            const double a = rec[kDevArea + i];       // in2
+            const double y = rec[kDevElevation + i];  // in
+            if (!(a > 0) || (hogging && !(y >= level))) continue;
+            out[static_cast<std::size_t>(n++)] = {kind, y, a, a, rec[kDevStress + i]};
+        }
+    };
+    developed(std::span(d.m_aStrandRowDevelopment, StrandGroupsDeveloped(d)),
+              PrestressingLayerKind(false, d.m_dStrandFpu));
+    developed(std::span(d.m_aTendonDevelopment, TendonsInUse(d)),
+              PrestressingLayerKind(true, d.m_dPTStrandFpu));
+    const double x = d.m_adStationX[i] + d.m_dEndDistance;  // ft from the girder's left end
+    for (std::size_t row = 0; row < lengths.size(); ++row) {
+        const double* r = d.m_adGirderRebarRows[row];
+        const double size = r[kRebarRowBarSize];
+        const double y = r[kRebarRowElevation];  // in
+        if (!(r[kRebarRowStart] < x && x < r[kRebarRowEnd]) || !takes(y)) continue;
+        if (!(size >= 0 && size < kBarTableSlots)) continue;
+        const double area = r[kRebarRowBars] * d.m_adBarTable[static_cast<int>(size)][kBarArea];
+        const double start = r[kRebarRowStart], end = r[kRebarRowEnd];  // ft
+        out[static_cast<std::size_t>(n++)] = {
+            kLayerBar, y, area * DevelopedFractionBetween(start, end, x, lengths[row].tension),
+            area * DevelopedFractionBetween(start, end, x, lengths[row].compression), 0.0};
+    }
+    return n;
+}
+
+// The steel of `layers` as a row shows it in `in`: the prestressing steel's tension area and its
+// centroid's depth below the compression face of a section D in deep (the top when `top`), and
+// the bars' likewise (depths 0 where the area is 0).
+void ShowLayers(std::span<const StrainLayer> layers, bool top, double D, HandlingSectionInput& in) {
+    double area[2] = {}, moment[2] = {};  // [0] strands and tendons, [1] bars: in2, in3
+    for (const StrainLayer& l : layers) {
+        const int k = IsPrestressingLayer(l.kind) ? 0 : 1;
+        area[k] += l.At;
+        moment[k] += l.At * (top ? D - l.y : l.y);
+    }
+    in.Aps = area[0];
+    in.dp = area[0] > 0 ? moment[0] / area[0] : 0.0;
+    in.As = area[1];
+    in.ds = area[1] > 0 ? moment[1] / area[1] : 0.0;
+}
+
+// The strength of a handling row from its strain-compatibility solution: the neutral axis at
+// depth c with the balance b and the record entries `sign` of rec. phi as a prestressed section
+// at the depth dt of the tension steel's resultant; Mr = phi Mn, with no maximum-reinforcement
+// moment; no stress block.
+HandlingSectionStrength StrainHandlingStrength(const HandlingSectionInput& in, double c,
+                                               const StrainForceBalance& b,
+                                               const StrainCompatResult& rec, int sign) {
+    HandlingSectionStrength r;
+    r.c = c;
+    r.fps = rec.m_adPrestressStress[sign];
+    r.phi = ResistanceFactor(in, c, b.dt);
+    r.phiMn = r.phi * b.M / 12;  // k-ft
+    r.Mr = r.phiMn;
+    r.de = b.dt;
+    r.cde = b.dt != 0 ? c / b.dt : 0.0;
+    return r;
+}
+
+// True where the code formulas' neutral axis of `r` reaches a tension steel of `in`: the strands
+// or bars it counts in tension would lie in the compression zone, outside the formulas' reach.
+bool ReachesTensionSteel(const HandlingSectionInput& in, const HandlingSectionStrength& r) {
+    return (in.Aps > 0 && !(r.c < in.dp)) || (in.As > 0 && !(r.c < in.ds));
 }
 
 }  // namespace
@@ -86,7 +170,7 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
     HandlingSectionStrength r;
     const bool flanged = StressBlockWithBars(s, in.Aps * in.fpu, StrandDepthTerm(s), r);
     r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
-    r.phi = ResistanceFactor(in, r.c);
+    r.phi = ResistanceFactor(in, r.c, in.dp > 0 ? in.dp : in.ds);
     FlexureMoments(s, flanged, in.phiFlexure, r);
     // The maximum-reinforcement moment is that of a prestressed section, taken at the strands'
     // depth: a section of bars alone (the top bars of a hogging station without top strands) has
@@ -147,8 +231,7 @@ void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
             double As = r[kRebarRowBars] * barTable[static_cast<int>(size)][kBarArea];  // in2
             if (developed && row < static_cast<int>(developmentLengths.size())) {
                 const double ld = developmentLengths[static_cast<std::size_t>(row)];  // ft
-                As *= std::min(DevelopedFraction(x - r[kRebarRowStart], ld),
-                               DevelopedFraction(r[kRebarRowEnd] - x, ld));
+                As *= DevelopedFractionBetween(r[kRebarRowStart], r[kRebarRowEnd], x, ld);
             }
             const double y = r[kRebarRowElevation];
             if (y <= level) {
@@ -176,7 +259,7 @@ void CKordelDoc::GetGirderBarsBySide(int rowCount, const double (*rows)[kRebarRo
 
 void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, double l,
                                          int groupDown, int groupUp, double fc, double fr,
-                                         const double (&A)[kStationCount],
+                                         double Ec, const double (&A)[kStationCount],
                                          const double (&Sb)[kStationCount],
                                          const double (&St)[kStationCount]) {
     const double h = m_dSectionHeight;
@@ -253,15 +336,15 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                         m_aHandlingBarCentroid, h / 2);
     // The top bars as a hogging moment takes them: the part of each row developed at the
     // station, from its nearer end, in the concrete of the stage.
+    BarDevelopmentLengths barLengths[kMaxLongitRebarRows] = {};  // ft, of each row
     double barLd[kMaxLongitRebarRows] = {};  // ft, tension development length of each row
     const int barRows = std::clamp(m_nGirderRebarRowCount, 0, kMaxLongitRebarRows);
     for (int row = 0; row < barRows; ++row) {
         const double* r = m_adGirderRebarRows[row];
-        barLd[row] = BarDevelopmentLength(DesignBar(*this, r[kRebarRowElevation],
-                                                    static_cast<int>(r[kRebarRowBarSize]),
-                                                    kBarStraight, m_dLongitudinalFy, fc,
-                                                    m_nBeamConcreteType, m_dLambdaGirder))
-                         .tension;
+        barLengths[row] = BarDevelopmentLength(
+            DesignBar(*this, r[kRebarRowElevation], static_cast<int>(r[kRebarRowBarSize]),
+                      kBarStraight, m_dLongitudinalFy, fc, m_nBeamConcreteType, m_dLambdaGirder));
+        barLd[row] = barLengths[row].tension;
     }
     double topBarArea[kStationCount][kGirderBarSideCount];      // in2
     double topBarCentroid[kStationCount][kGirderBarSideCount];  // in above the girder bottom
@@ -282,6 +365,22 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     in.CL = m_dCdtCompressionLimit;
     in.TL = m_dCdtTensionLimit;
     const double Sb50 = Sb[kStationMidspan];
+    // Strain compatibility, where the design asks for it or where the code formulas leave their
+    // reach: the girder alone (the deck is not yet cast), in the concrete of the stage.
+    const bool strain = m_bStrainCompatibility == 1;
+    StrainSection girder;
+    girder.doc = this;
+    girder.D = h;
+    girder.girder = ConcreteCurve::Of(fc, Ec);
+    std::array<StrainLayer, kMaxHandlingLayers> layers;
+    // A station's section and steel follow the moment's sign alone: both impact directions of
+    // one sign take one solution.
+    struct Solution {
+        int form = kHandlingByCodeFormulas;  // HandlingStrengthForm; the code formulas untried
+        HandlingSectionStrength r;
+        HandlingSectionInput shown;  // the steel solved
+    };
+    std::vector<Solution> solved(static_cast<std::size_t>(kStationCount) * kFlexureSignCount);
     for (int j = 0; j < kImpactDirectionCount; ++j) {
         for (int i = 0; i < kStationCount; ++i) {
             const double M = M0[i] + Mi[j][i];
@@ -312,7 +411,36 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                 in.As = topBarArea[i][kBarsAtOrAbove];
                 in.ds = topBarCentroid[i][kBarsAtOrAbove];
             }
-            const HandlingSectionStrength r = ComputeHandlingSectionStrength(in);
+            HandlingSectionStrength r = ComputeHandlingSectionStrength(in);
+            R.m_anStrainCompat[i][j] = kHandlingByCodeFormulas;
+            if ((in.Aps > 0 || in.As > 0) && (strain || ReachesTensionSteel(in, r))) {
+                const int sign = s == kHandlingPositive ? kFlexurePositive : kFlexureNegative;
+                Solution& sol = solved[static_cast<std::size_t>(i * kFlexureSignCount + sign)];
+                if (sol.form == kHandlingByCodeFormulas) {
+                    const int n = HandlingStrainLayers(*this, i, sign == kFlexureNegative, h / 2,
+                                                       std::span(barLengths, barRows), layers);
+                    girder.station = i;
+                    girder.top = sign == kFlexurePositive;
+                    girder.layers = std::span(layers).first(static_cast<std::size_t>(n));
+                    StrainCompatResult rec{};
+                    double c = 0;
+                    StrainForceBalance b;
+                    // A section that does not balance keeps the code formulas, and says so.
+                    sol.form = kHandlingStrainUnbalanced;
+                    if (BalanceSection(girder, rec, sign, c, b)) {
+                        sol.form = kHandlingByStrainCompatibility;
+                        sol.r = StrainHandlingStrength(in, c, b, rec, sign);
+                        // The row shows the steel solved: the bars as developed at the station.
+                        sol.shown = in;
+                        ShowLayers(girder.layers, girder.top, h, sol.shown);
+                    }
+                }
+                R.m_anStrainCompat[i][j] = sol.form;
+                if (sol.form == kHandlingByStrainCompatibility) {
+                    r = sol.r;
+                    in = sol.shown;
+                }
+            }
 
             R.m_adMoment[i][j] = M;
             R.m_adMu[i][j] = Mu;

@@ -2,7 +2,9 @@
 // the sections of the stage, the strength of one section by the stress-block provisions
 // (aashto_flexure.h), the ratios and the girder bars on each side of mid-height.
 // CKordelDoc::ComputeHandlingStrength applies them at every station for the lifting and the
-// shipping check.
+// shipping check, and solves a row by strain compatibility (strain_compatibility.h) on the girder
+// alone, with the steel the row counts, where the design asks for it or where the stress block's
+// neutral axis reaches that steel (HandlingStrengthForm).
 #pragma once
 
 #include <span>

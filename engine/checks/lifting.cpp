@@ -90,7 +90,7 @@ void CKordelDoc::CheckLifting() {
                                       {kHandlingGroupLiftImpactUp, -m_dImpactHandling / 100}};
     BuildHandlingLoads(impacts, 2);
     ComputeHandlingStrength(m_LiftingArrays, a, l, kHandlingGroupLiftImpactDown,
-                            kHandlingGroupLiftImpactUp, fci, fr, sec.A, sec.Sb, sec.St);
+                            kHandlingGroupLiftImpactUp, fci, fr, m_dBeamEci, sec.A, sec.Sb, sec.St);
 
     // The hanging girder: the weight alone, no impact, in every term (the top-flange stress, the
     // lateral moment that tilts the flange and the lateral deflection), its top flange at

@@ -107,7 +107,8 @@ void CKordelDoc::CheckShipping() {
                                       {kHandlingGroupShipImpactUp, -m_dImpactShipping / 100}};
     BuildHandlingLoads(impacts, 2);
     ComputeHandlingStrength(m_ShippingArrays, a, l, kHandlingGroupShipImpactDown,
-                            kHandlingGroupShipImpactUp, fc, fr, sec.A, sec.Sb, sec.St);
+                            kHandlingGroupShipImpactUp, fc, fr, useFc ? m_dBeamEc : m_dBeamEci,
+                            sec.A, sec.Sb, sec.St);
 
     // The weight alone at mid-span; the impact scales it in every term of the roll stability.
     const int mid = kStationMidspan;

@@ -46,11 +46,11 @@ void CKordelDoc::BuildSteelLayers() {
         }
     };
     const int nGroups = StrandGroupsDeveloped(*this);
-    const int strandKind = m_dStrandFpu == 250.0 ? kLayerStrand250 : kLayerStrand;
+    const int strandKind = PrestressingLayerKind(false, m_dStrandFpu);
     for (int g = 0; g < nGroups; ++g) addDeveloped(m_aStrandRowDevelopment[g], strandKind);
     // The development routine fills the tendon records of a post-tensioned design only.
     const int nTendons = TendonsInUse(*this);
-    const int tendonKind = m_dPTStrandFpu == 250.0 ? kLayerTendon250 : kLayerTendon;
+    const int tendonKind = PrestressingLayerKind(true, m_dPTStrandFpu);
     for (int t = 0; t < nTendons; ++t) addDeveloped(m_aTendonDevelopment[t], tendonKind);
 
     // The prestressing steel's stress shown with the layers: the area-weighted mean of the
@@ -108,10 +108,8 @@ void CKordelDoc::BuildSteelLayers() {
                 const bool crosses = deck ? (start <= p && p <= end) : (start < p && p < end);
                 if (!crosses) continue;
                 layer.m_adElevation[i] = y;
-                layer.m_adTensionArea[i] = area * std::min(DevelopedFraction(p - start, ldt),
-                                                           DevelopedFraction(end - p, ldt));
-                layer.m_adCompressionArea[i] = area * std::min(DevelopedFraction(p - start, ldc),
-                                                               DevelopedFraction(end - p, ldc));
+                layer.m_adTensionArea[i] = area * DevelopedFractionBetween(start, end, p, ldt);
+                layer.m_adCompressionArea[i] = area * DevelopedFractionBetween(start, end, p, ldc);
             }
         }
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
@@ -113,21 +114,23 @@ double PolygonWidthAt(int count, const double (*points)[2], double y) {
     return PolygonEdges(count, points).WidthAt(y);
 }
 
-int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool top, int station,
-                                          double slice, double& force, double& yc) {
+int SectionConcreteForce(const StrainSection& s, double y0, double slice, double& force,
+                         double& yc) {
     force = 0.0;
     yc = 0.0;
-    if (station < 0 || station >= kStationCount) return 0;
+    if (s.doc == nullptr || s.station < 0 || s.station >= kStationCount) return 0;
+    const CKordelDoc& d = *s.doc;
     if (!(slice > 0.0)) slice = kSliceThickness;
-    const double x = d.m_adStationX[station] + d.m_dEndDistance;  // ft from the girder end
+    const double x = d.m_adStationX[s.station] + d.m_dEndDistance;  // ft from the girder end
     double outline[kMaxOutlinePoints][kPointValueCount];
     int n = 0;
     if (d.GetSectionOutlineAt(x, outline, n) == 0 || n < 3) return 0;
 
+    const bool top = s.top;
     CompressionZone z;
     z.top = top;
     z.y0 = y0;
-    z.yFace = top ? SectionTop(d) : 0.0;
+    z.yFace = top ? s.D : 0.0;
     z.c = top ? z.yFace - y0 : y0;
     if (!(z.c > 0.0)) return 1;
     const double lo = top ? y0 : 0.0;      // in
@@ -151,11 +154,11 @@ int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool t
         return NetWidthAt(girderEdges, voidEdges, d.m_adCircularVoid, nCircles, y);
     };
     double moment = 0.0;  // kip-in about the girder bottom
-    IntegrateRegion(std::max(lo, yMin), std::min(hi, yMax), slice, z, ecu,
-                    m_aConcrete[kGirderCurve], girderWidth, force, moment);
+    IntegrateRegion(std::max(lo, yMin), std::min(hi, yMax), slice, z, ecu, s.girder, girderWidth,
+                    force, moment);
 
     // Haunch and deck of a composite girder, with the deck concrete.
-    if (HasCompositeDeck(d)) {
+    if (s.deck) {
         const DeckInUse deck = DeckOf(d);
         const double G = d.m_dSectionHeight;
         const double H = std::max(0.0, deck.haunch);
@@ -163,37 +166,28 @@ int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool t
         const double bh = deck.haunchWidth;
         const double bd = deck.deckWidth;
         IntegrateRegion(
-            std::max(lo, G), std::min(hi, G + H), slice, z, ecu, m_aConcrete[kDeckCurve],
+            std::max(lo, G), std::min(hi, G + H), slice, z, ecu, s.slab,
             [bh](double) { return bh; }, force, moment);
         IntegrateRegion(
-            std::max(lo, G + H), std::min(hi, G + H + t), slice, z, ecu, m_aConcrete[kDeckCurve],
+            std::max(lo, G + H), std::min(hi, G + H + t), slice, z, ecu, s.slab,
             [bd](double) { return bd; }, force, moment);
     }
     if (force > 0.0) yc = moment / force;
     return 1;
 }
 
-void StrainCompatibility::SetLayerDepths(CKordelDoc& d, int station, bool top, double D) {
-    m_dTopDepth = top ? D : 0.0;
-    const int nLayers = std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers);
-    for (int k = 0; k < nLayers; ++k) {
-        SteelLayer& layer = d.m_aSteelLayer[k];
-        const double y = layer.m_adElevation[station];
-        layer.m_dDepth = top ? D - y : y;
-    }
-}
-
-StrainForceBalance StrainCompatibility::SumSteelForces(CKordelDoc& d, int sign, double c,
-                                                       int station, bool top, double D) {
+StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatResult& rec,
+                                 int sign) {
     StrainForceBalance b;
-    StrainCompatResult& rec = d.m_aStrainCompat[station];
+    const CKordelDoc& d = *s.doc;
     const double ecu = kConcreteUsableStrain;
     const double G = d.m_dSectionHeight;
-    const double sectionTop = SectionTop(d);
+    const bool top = s.top;
+    const double D = s.D;
 
     const double y0 = top ? D - c : c;  // neutral axis above the girder bottom, in
     double yc = 0.0;
-    b.concreteDone = SumConcreteForce(d, y0, top, station, kSliceThickness, b.Cc, yc);
+    b.concreteDone = SectionConcreteForce(s, y0, kSliceThickness, b.Cc, yc);
     b.dc = top ? D - yc : yc;
     if (b.Cc == 0.0) b.dc = 0.0;
 
@@ -201,24 +195,22 @@ StrainForceBalance StrainCompatibility::SumSteelForces(CKordelDoc& d, int sign, 
     double FAt = 0.0, FAtd = 0.0;  // kip, kip-in: tension steel
     double FAc = 0.0, FAcd = 0.0;  // kip, kip-in: compression steel
     double psA = 0.0, psF = 0.0;   // prestressing steel in tension: in2, kip
-    const int nLayers = std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers);
-    for (int k = 0; k < nLayers; ++k) {
-        const SteelLayer& layer = d.m_aSteelLayer[k];
-        const double at = layer.m_adTensionArea[station];
-        const double ac = layer.m_adCompressionArea[station];
-        const double y = layer.m_adElevation[station];
+    for (const StrainLayer& layer : s.layers) {
+        const double at = layer.At;
+        const double ac = layer.Ac;
+        const double y = layer.y;
         // Steel above the section's compression face (bars of a deck that does not act with
         // the girder) takes no part.
-        if ((at == 0.0 && ac == 0.0) || y > sectionTop) continue;
-        const double dd = layer.m_dDepth;
+        if ((at == 0.0 && ac == 0.0) || y > D) continue;
+        const double dd = top ? D - y : y;     // depth below the compression face, in
         const double ef = (dd - c) * ecu / c;  // flexural strain, tension positive
         double f = 0.0;                        // ksi, tension positive
-        const bool prestressing = IsPrestressingLayer(layer.m_nKind);
+        const bool prestressing = IsPrestressingLayer(layer.kind);
         if (prestressing) {
-            const bool tendon = layer.m_nKind == kLayerTendon || layer.m_nKind == kLayerTendon250;
+            const bool tendon = layer.kind == kLayerTendon || layer.kind == kLayerTendon250;
             const double Ep = tendon ? d.m_dPTStrandEp : d.m_dStrandEp;
             const double fpu = tendon ? d.m_dPTStrandFpu : d.m_dStrandFpu;
-            const double prestrain = Ep > 0.0 ? layer.m_adPrestress[station] / Ep : 0.0;
+            const double prestrain = Ep > 0.0 ? layer.fpe / Ep : 0.0;
             f = StrandPowerStress(prestrain + ef, fpu);
         } else {
             const double fy = std::abs(d.m_dLongitudinalFy);
@@ -228,9 +220,9 @@ StrainForceBalance StrainCompatibility::SumSteelForces(CKordelDoc& d, int sign, 
         if (c > dd) {
             // In the compression zone the steel takes the place of concrete that the concrete
             // force counts: its force is relieved by the concrete stress at its level.
-            const int curve = y > G ? kDeckCurve : kGirderCurve;
+            const ConcreteCurve& curve = y > G ? s.slab : s.girder;
             const double e = ecu * (c - dd) / c;
-            f += m_aConcrete[curve].Stress(e);
+            f += curve.Stress(e);
             area = ac;
         }
         const double force = f * area;  // kip
@@ -267,10 +259,9 @@ StrainForceBalance StrainCompatibility::SumSteelForces(CKordelDoc& d, int sign, 
     return b;
 }
 
-bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, bool top, double D) {
-    SetLayerDepths(d, station, top, D);
-    StrainCompatResult& rec = d.m_aStrainCompat[station];
-
+bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, double& c,
+                    StrainForceBalance& b) {
+    const double D = s.D;
     // The forces' imbalance Cc - Fs grows with c: bracket the neutral axis between the
     // shallowest depth and the full depth, start at D / 10 and narrow the bracket by regula
     // falsi (Illinois), halving it whenever a step would not fall well inside. Bounded by
@@ -279,12 +270,12 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
     double rLo = 0.0, rHi = 0.0;
     bool haveLo = false, haveHi = false;
     int lastSide = 0;  // -1 the last trial moved lo, +1 hi
-    double c = D / 10.0;
+    c = D / 10.0;
     bool converged = false;
-    StrainForceBalance b;
+    b = StrainForceBalance{};
     for (int trial = 0; trial < kMaxTrials && hi - lo > kSmallestInterval; ++trial) {
         c = std::clamp(c, lo, hi);
-        b = SumSteelForces(d, sign, c, station, top, D);
+        b = SectionForces(s, c, rec, sign);
         if (b.concreteDone == 0) break;
         const double r = b.Cc - b.Fs;
         if (b.Cc > 0.0 && std::abs(r) <= kBalanceTolerance * b.Cc) {
@@ -333,8 +324,69 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
               &rec.m_adLastTrialDt[sign], &rec.m_adPrestressStress[sign]}) {
             if (!std::isfinite(*v)) *v = 0.0;
         }
-        return false;
     }
+    return converged;
+}
+
+StrainSection StrainCompatibility::SectionOf(CKordelDoc& d, int station, bool top, double D,
+                                             std::span<StrainLayer> layers) const {
+    const int nLayers =
+        std::min(std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers), static_cast<int>(layers.size()));
+    for (int k = 0; k < nLayers; ++k) {
+        const SteelLayer& l = d.m_aSteelLayer[k];
+        layers[k] = {l.m_nKind, l.m_adElevation[station], l.m_adTensionArea[station],
+                     l.m_adCompressionArea[station], l.m_adPrestress[station]};
+    }
+    StrainSection s;
+    s.doc = &d;
+    s.station = station;
+    s.top = top;
+    s.D = D;
+    s.deck = HasCompositeDeck(d);
+    s.girder = m_aConcrete[kGirderCurve];
+    s.slab = m_aConcrete[kDeckCurve];
+    s.layers = layers.first(static_cast<std::size_t>(nLayers));
+    return s;
+}
+
+int StrainCompatibility::SumConcreteForce(const CKordelDoc& d, double y0, bool top, int station,
+                                          double slice, double& force, double& yc) {
+    StrainSection s;
+    s.doc = &d;
+    s.station = station;
+    s.top = top;
+    s.D = SectionTop(d);
+    s.deck = HasCompositeDeck(d);
+    s.girder = m_aConcrete[kGirderCurve];
+    s.slab = m_aConcrete[kDeckCurve];
+    return SectionConcreteForce(s, y0, slice, force, yc);
+}
+
+void StrainCompatibility::SetLayerDepths(CKordelDoc& d, int station, bool top, double D) {
+    m_dTopDepth = top ? D : 0.0;
+    const int nLayers = std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers);
+    for (int k = 0; k < nLayers; ++k) {
+        SteelLayer& layer = d.m_aSteelLayer[k];
+        const double y = layer.m_adElevation[station];
+        layer.m_dDepth = top ? D - y : y;
+    }
+}
+
+StrainForceBalance StrainCompatibility::SumSteelForces(CKordelDoc& d, int sign, double c,
+                                                       int station, bool top, double D) {
+    std::vector<StrainLayer> layers(kMaxSteelLayers);
+    const StrainSection s = SectionOf(d, station, top, D, layers);
+    return SectionForces(s, c, d.m_aStrainCompat[station], sign);
+}
+
+bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, bool top, double D,
+                                       std::span<StrainLayer> layers) {
+    SetLayerDepths(d, station, top, D);
+    StrainCompatResult& rec = d.m_aStrainCompat[station];
+    const StrainSection s = SectionOf(d, station, top, D, layers);
+    double c = 0.0;
+    StrainForceBalance b;
+    if (!BalanceSection(s, rec, sign, c, b)) return false;
 
     // Resistance.
     FlexurePhiRule rule;
@@ -382,6 +434,7 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
     const int nLayers = std::clamp(d.m_nSteelLayers, 0, kMaxSteelLayers);
     d.m_nSteelLayers = nLayers;
     const double D = SectionTop(d);  // depth of the section below its top face, in
+    std::vector<StrainLayer> layers(static_cast<std::size_t>(nLayers));  // of the station solved
 
     // A station with no steel to pull, or a simple span's negative moment but where the
     // negative-moment check takes its hogging (ChecksNegativeMoment), has no strength here.
@@ -415,7 +468,7 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
                                  ? PositiveSectionSide(d, i) == kFlexurePositive
                                  : IsSagging(d.m_aFactoredMomentEnvelope[i][kStrengthINegative]);
             // A station that does not balance keeps the code-formula strength.
-            if (!SolveStation(d, i, sign, top, D)) ++d.m_nStrainCompatFailures;
+            if (!SolveStation(d, i, sign, top, D, layers)) ++d.m_nStrainCompatFailures;
         }
     };
 

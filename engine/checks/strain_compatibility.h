@@ -9,10 +9,13 @@
 // sum of the steel forces; the moment of the forces about the compression face is Mn.
 #pragma once
 
+#include <span>
+
+#include "document/results_steel_layers.h"
+
 namespace kordel {
 
 class CKordelDoc;
-struct SteelLayer;
 
 /// Stress-strain curve of one concrete, compression positive.
 /// Thorenfeldt, Tomaszewicz and Jensen (1987), as given by Collins and Mitchell, Prestressed
@@ -55,6 +58,49 @@ struct StrainForceBalance {
     double dcomp = 0;      ///< depth of all compression (concrete and compression steel), in
 };
 
+/// One piece of steel at the station solved: a strand group, a tendon or a bar row.
+struct StrainLayer {
+    int kind = kLayerBar;  ///< SteelLayerKind
+    double y = 0;          ///< height above the girder bottom, in
+    double At = 0;         ///< area acting in tension, in2
+    double Ac = 0;         ///< area acting in compression, in2
+    double fpe = 0;        ///< effective prestress, ksi; 0 for bars
+};
+
+/// The section of one station as the force balance takes it: the girder of `doc` (its outline
+/// at the station, its voids and end blocks, the steel's material laws), the deck above it where
+/// it acts, the compression face, the concrete curves and the steel. The in-service strength
+/// takes the whole section and every layer; a handling stage the girder alone, the concrete of
+/// the stage and the steel its row counts.
+struct StrainSection {
+    const CKordelDoc* doc = nullptr;
+    int station = 0;
+    bool top = true;       ///< compression at the top face, else at the girder bottom
+    double D = 0;          ///< height of the top compression face above the girder bottom, in
+    bool deck = false;     ///< the composite deck (haunch and slab) acts above the girder
+    ConcreteCurve girder;  ///< girder concrete
+    ConcreteCurve slab;    ///< deck concrete
+    std::span<const StrainLayer> layers;
+};
+
+/// The force balance at neutral-axis depth `c` (in) below the compression face of `s`; writes the
+/// area and depth entries `sign` of `rec`.
+StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatResult& rec,
+                                 int sign);
+
+/// Concrete compression force (kip) of `s` and the height of its centroid above the girder bottom
+/// (in) with the neutral axis at height `y0` (in), integrated in slices about `slice` in thick.
+/// 0 when the girder outline of the station cannot be found, else 1.
+int SectionConcreteForce(const StrainSection& s, double y0, double slice, double& force,
+                         double& yc);
+
+/// Searches the neutral-axis depth `c` (in) at which the concrete of `s` balances its steel,
+/// between the shallowest depth and D; `b` gets the last balance and `rec` the entries `sign`
+/// of the solution (cleared of anything not a number where it does not balance). True when it
+/// balances.
+bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, double& c,
+                    StrainForceBalance& b);
+
 class StrainCompatibility {
   public:
     /// Overwrites the depth, nominal and factored strength and phi of every station and both
@@ -63,8 +109,8 @@ class StrainCompatibility {
 
     /// The force balance at station `station` with the neutral axis at depth `c` (in) below
     /// the compression face (the top when `top`, else the girder bottom) of a section `D` in
-    /// deep; writes the area and depth entries `sign` of the station's record. The layer depths
-    /// must be set for the station (SetLayerDepths).
+    /// deep, with the design's steel layers; writes the area and depth entries `sign` of the
+    /// station's record.
     StrainForceBalance SumSteelForces(CKordelDoc& doc, int sign, double c, int station, bool top,
                                       double D);
 
@@ -79,10 +125,15 @@ class StrainCompatibility {
     const ConcreteCurve& Curve(int k) const { return m_aConcrete[k]; }
 
   private:
+    /// The in-service section of `doc` at `station`, its layers copied into `layers` (room for
+    /// every layer of the design).
+    StrainSection SectionOf(CKordelDoc& doc, int station, bool top, double D,
+                            std::span<StrainLayer> layers) const;
     /// Sets each layer's depth below the compression face at `station`.
     void SetLayerDepths(CKordelDoc& doc, int station, bool top, double D);
     /// Solves one station and moment sign; false when it does not balance.
-    bool SolveStation(CKordelDoc& doc, int station, int sign, bool top, double D);
+    bool SolveStation(CKordelDoc& doc, int station, int sign, bool top, double D,
+                      std::span<StrainLayer> layers);
 
     static constexpr int kCurveCount = 2;
     ConcreteCurve m_aConcrete[kCurveCount];  ///< [0] girder, [1] deck

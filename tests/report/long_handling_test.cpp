@@ -786,5 +786,170 @@ TEST_F(LongHandlingTest, SaggingRowsKeepTheirSteel) {
                 1e-3);
 }
 
+/// Example 1 with four #5 bars (1.24 in2) at 69 in along its whole length and the flexure by
+/// strain compatibility asked for (`strain`).
+std::unique_ptr<CKordelDoc> TopBarsExample(int units, int strain) {
+    return Example(1, units, [strain](CKordelDoc& d) {
+        d.m_nReportForm = kReportLongForm;
+        d.m_bCheckHandling = 1;
+        d.m_bStrainCompatibility = strain;
+        d.m_nGirderRebarRowCount = 1;
+        const double row[kRebarRowValueCount] = {4, 5, 69, 0, 106, 1.24};
+        std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+    });
+}
+
+// With strain compatibility asked for, the hogging row at the lifting point is solved by it on
+// the girder alone, the bars yielding against the bottom flange (26 in wide below 6 in), in the
+// release concrete: f'ci = 5, Eci = 4286.83 ksi, n = 2.8, e0 = 0.00181434, k = 1.22556. Over the
+// strains 0 to 0.003 the curve's mean stress is 3.58358 ksi and its resultant lies 0.568608 c
+// above the neutral axis (integrated in 200 000 steps), so
+//   c = 74.4 / (26 x 3.58358) = 0.798513 in, dc = 0.431392 c = 0.344472 in
+//   Mr = phi Mn = 74.4 (69 - 0.344472) / 12 = 425.664 k-ft (phi 1.0: c / dt = 0.0116)
+// within 0.02 % of the code formulas' 425.7128 k-ft (rectangular block, the bars yielding): two
+// forms of one section. The stress block has no depth a here: "--".
+TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = TopBarsExample(units, 1);
+        const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+        const int s = kStationLeftLift;
+        const int j = kImpactDown;
+        EXPECT_EQ(H.m_anStrainCompat[s][j], kHandlingByStrainCompatibility);
+        EXPECT_NEAR(H.m_adC[s][j], 0.798513, 0.01 * 0.798513);
+        EXPECT_EQ(H.m_adA[s][j], 0.0);
+        EXPECT_EQ(H.m_adPhi[s][j], 1.0);
+        EXPECT_NEAR(H.m_adMr[s][j], 425.664, 0.01);
+        EXPECT_NEAR(H.m_adMr[s][j], 425.7128, 2e-4 * 425.7128);
+        EXPECT_NEAR(H.m_adDepthRatio[s][j], H.m_adC[s][j] / 69.0, 1e-9);
+
+        const std::vector<std::string> lines = Lines(*doc);
+        const bool us = units == kUnitsUS;
+        const int title = Find(lines, "HANDLING ANALYSIS");
+        const int flexure = Find(lines, "Strength Limit State: Flexure", title);
+        ASSERT_GT(flexure, 0);
+        EXPECT_EQ(lines[flexure + 1], "Using strain compatibility");
+        const auto [lift, after] = LeftLiftRow(lines, us);
+        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.79    --     0.0    -51    426  "
+                             "  426    532   0.80  1.000   8.42"
+                           : "  2.74     0   0.00   800   1.75  0.02    --     0.0    -69    577  "
+                             "  577    721   0.80  1.000   8.42");
+        EXPECT_EQ(after, "(-25.00% Impact)");
+    }
+}
+
+// Where the two forms part, and why: the sagging row at mid-span of the same design. The code
+// formulas take the top flange as 42 x 2.5 in over the 6-in web and find c = 41.6167 in (c/dp
+// 0.61, phi 0.75, Mr = 4303.5 k-ft). The girder's own outline is 42 in wide over 3.5 in and
+// narrows through tapers to 10 in at 66.5 in and to the web at 64.5 in: above a neutral axis
+// 31.51 in down it holds 42 x 3.5 + 26 x 2 + 8 x 2 + 6 x 24.01 = 359.1 in2 of concrete, the
+// idealised T 105 + 6 x 29.01 = 279.1 in2, 29 % less. Strain compatibility, with the concrete
+// that is there, balances the strands at a shallower c, under 0.6 dp, with phi 0.87 and about
+// 28 % more strength. (The strands, fully developed at mid-span, stay at one layer depth each.)
+TEST_F(LongHandlingTest, StrainCompatibilitySaggingRowTakesTheGirdersOwnFlange) {
+    auto code = TopBarsExample(kUnitsUS, 0);
+    auto strain = TopBarsExample(kUnitsUS, 1);
+    const int s = kStationMidspan;
+    const int j = kImpactDown;
+    const HandlingStrengthArrays& C = code->m_LiftingArrays;
+    const HandlingStrengthArrays& S = strain->m_LiftingArrays;
+    EXPECT_EQ(C.m_anStrainCompat[s][j], kHandlingByCodeFormulas);
+    EXPECT_NEAR(C.m_adC[s][j], 41.6167, 1e-4);
+    EXPECT_EQ(C.m_adPhi[s][j], 0.75);
+    EXPECT_NEAR(C.m_adMr[s][j], 4303.51, 0.01);
+    EXPECT_EQ(S.m_anStrainCompat[s][j], kHandlingByStrainCompatibility);
+    EXPECT_NEAR(S.m_adC[s][j], 31.51, 0.01);
+    EXPECT_LT(S.m_adDepthRatio[s][j], 0.6);
+    EXPECT_NEAR(S.m_adPhi[s][j], 0.871, 1e-3);
+    EXPECT_NEAR(S.m_adMr[s][j], 5507.8, 0.1);
+    // The steel is the same in both: every developed strand, no bar in the bottom half.
+    EXPECT_NEAR(S.m_adAps[s][j], C.m_adAps[s][j], 1e-12);
+    EXPECT_NEAR(S.m_adDp[s][j], C.m_adDp[s][j], 1e-9);
+    EXPECT_EQ(S.m_adAs[s][j], 0.0);
+}
+
+// The code formulas hold while their neutral axis stays above the tension steel; where it
+// reaches it, the strands they count in tension would lie in the compression zone, and the row
+// is solved by strain compatibility. Example 1 with a straight group of n strands (0.153 in2
+// each) at mid-height, 36 in, the hogging tension steel at the lifting point (the draped
+// strands lie below 36 in there), against the bottom flange as the code formulas take it
+// (26 x 10.5 in, web 6 in; f'ci 5 ksi, alpha1 0.85, beta1 0.8, k 0.28), flanged:
+//   c = (270 Aps - 0.85 x 5 x 20 x 10.5) / (0.28 x 270 Aps / 36 + 0.85 x 5 x 0.8 x 6)
+// n = 54, Aps = 8.262 in2: c = 1338.24 / 37.7502 = 35.4499 in < 36: the code formulas stand,
+//   fps = 270 (1 - 0.28 c / 36) = 195.555 ksi, a = 28.3599 in, phi 0.75 (c/dt 0.98),
+//   Mr = 0.75 (892.5 (a/2 - 5.25) + 8.262 x 195.555 (36 - a/2)) / 12 = 2701.51 k-ft
+// n = 56, Aps = 8.568 in2: c = 1420.86 / 38.393 = 37.008 in >= 36: the formulas are outside
+//   their reach. By strain compatibility on the girder's outline (26 in wide to 6 in, tapering
+//   to the 6-in web at 10.5 in), the strands at their prestrain fpe / Ep = 152.451 / 28500 plus
+//   0.003 (36 - c) / c, by the power formula: integrated by hand in 20 000 slices, c = 33.724 in,
+//   fps = 157.584 ksi, the concrete's resultant 9.8976 in up,
+//   Mr = 0.75 x 8.568 x 157.584 (36 - 9.8976) / 12 = 2202.68 k-ft.
+TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTopStrands) {
+    struct Case {
+        int strands;
+        int form;
+        double c, fps, Mr;
+    } cases[] = {
+        {54, kHandlingByCodeFormulas, 35.4499, 195.555, 2701.51},
+        {56, kHandlingByStrainCompatibility, 33.724, 157.584, 2202.68},
+    };
+    for (const Case& k : cases) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << k.strands << " strands, units " << units);
+            auto doc = Example(1, units, [&k](CKordelDoc& d) {
+                d.m_nReportForm = kReportLongForm;
+                d.m_bCheckHandling = 1;
+                const int g = d.m_nStrandGroupCount++;
+                d.m_aStrandGroup[g][kGroupStrands] = k.strands;
+                d.m_aStrandGroup[g][kGroupElevationEnd] = 36;
+                d.m_aStrandGroup[g][kGroupElevationDrape] = 36;
+            });
+            const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+            const int s = kStationLeftLift;
+            const int j = kImpactDown;
+            EXPECT_NEAR(H.m_adAps[s][j], k.strands * 0.153, 1e-9);
+            EXPECT_NEAR(H.m_adDp[s][j], 36.0, 1e-12);
+            EXPECT_EQ(H.m_anStrainCompat[s][j], k.form);
+            EXPECT_LT(H.m_adC[s][j], 36.0);
+            EXPECT_NEAR(H.m_adC[s][j], k.c, 5e-4 * k.c);
+            EXPECT_NEAR(H.m_adFps[s][j], k.fps, 5e-4 * k.fps);
+            EXPECT_EQ(H.m_adPhi[s][j], 0.75);
+            EXPECT_NEAR(H.m_adMr[s][j], k.Mr, 5e-4 * k.Mr);
+
+            const std::vector<std::string> lines = Lines(*doc);
+            const bool us = units == kUnitsUS;
+            const auto [row, after] = LeftLiftRow(lines, us);
+            if (k.form == kHandlingByCodeFormulas) {
+                EXPECT_EQ(after, "(-25.00% Impact)");
+                continue;
+            }
+            EXPECT_NE(row.find(us ? " 33.73    --   157.6 " : "  0.86    --  1086.3 "),
+                      std::string::npos)
+                << row;
+            EXPECT_EQ(after, us ? "Note: at   9.00 ft c reaches the tension steel in the code "
+                                  "formulas: strain compatibility used."
+                                : "Note: at   2.74 m c reaches the tension steel in the code "
+                                  "formulas: strain compatibility used.");
+        }
+    }
+}
+
+// A section strain compatibility cannot balance keeps the code formulas and says so: the
+// release concrete given no modulus has no stress-strain curve, so no neutral axis balances the
+// top bars; the row stands as the code formulas give it (425.7128 k-ft, a = 0.67 in).
+TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
+    auto doc = TopBarsExample(kUnitsUS, 1);
+    doc->m_dBeamEci = 0;
+    doc->CheckLifting();
+    const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+    const int s = kStationLeftLift;
+    EXPECT_EQ(H.m_anStrainCompat[s][kImpactDown], kHandlingStrainUnbalanced);
+    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 425.7128, 1e-4);
+    const auto [row, after] = LeftLiftRow(Lines(*doc), true);
+    EXPECT_NE(row.find(" 0.84  0.67 "), std::string::npos) << row;
+    EXPECT_EQ(after,
+              "Note: at   9.00 ft strain compatibility does not balance: the code formulas stand.");
+}
+
 }  // namespace
 }  // namespace kordel::test
