@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -422,6 +423,72 @@ TEST(CheckMarksTest, MarksAreNamedAtTheColumnOfTheirCell) {
     EXPECT_EQ(marks[8].where, "-9.593* at 0.8L (34.138 m)");
 }
 
+/// A row of words under the rows of values ("Vc method", which says how Vc was found at each
+/// station) goes on with the table: the marks below it are named at the stations and locations of
+/// their columns, each at its own, never at the row's words ("317.9* at 2sqrt").
+TEST(CheckMarksTest, MarksUnderARowOfWordsAreNamedAtTheirColumns) {
+    // clang-format off
+    const std::vector<std::string> lines = {
+        "Strength Limit State: Vertical Shear",
+        "------------------------------------",
+        "                0.80L    0.90L      h/2",
+        "Location:     84.00FT  94.50FT 101.17FT",
+        "Vc,kip          70.6     70.6     70.6",
+        "Vc method      2sqrt    2sqrt    2sqrt",
+        "phiVn_max,kip  317.9    317.9*   317.9*",
+        "Av_prv,in2/ft  0.400*   0.400*   1.860",
+    };
+    // clang-format on
+    EXPECT_EQ(NamesOf(MarkedChecks(lines)),
+              (std::vector<std::string>{
+                  "Strength Limit State: Vertical Shear: phiVn_max,kip 317.9* at 0.90L (94.50 ft)",
+                  "Strength Limit State: Vertical Shear: phiVn_max,kip 317.9* at h/2 (101.17 ft)",
+                  "Strength Limit State: Vertical Shear: Av_prv,in2/ft 0.400* at 0.80L (84.00 ft)",
+                  "Strength Limit State: Vertical Shear: Av_prv,in2/ft 0.400* at 0.90L (94.50 ft)",
+              }));
+}
+
+/// Example 3 under the Standard Specifications' Vci/Vcw method with the quarter points reinforced
+/// (the report's "Vc method" row), US and metric: the strand design's message names every mark of
+/// the full report at the place the report prints it, as many places as the report has marks.
+TEST(CheckMarksTest, TheStrandDesignNamesEveryShearMarkAtItsStation) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE("units " + std::to_string(units));
+        auto doc = CKordelDoc::CreateObject();
+        doc->BuildExampleDesign(3);
+        doc->m_nUnits = units;
+        doc->m_nSpecification = kSpecStandard;
+        doc->m_strSpecCode = "STND";
+        doc->m_nSpecEdition = kEditionStandardSpecs;
+        doc->m_nShearMethod = kShearStandardVciVcw;
+        doc->m_nLossMethod = kLossStandardSpecs;
+        doc->m_bAutoFactors = 1;
+        doc->SetDefaultFactors();
+        doc->m_bVcQuarterPtsReinforced = 1;
+        host.ClearMessages();
+        doc->DesignStrandPattern();
+        ASSERT_FALSE(host.Messages().empty());
+        const std::string message = host.Messages().back().text;
+        test::ExpectMarkListNamesEachMarkOnce(*doc, message);
+        std::set<std::string> places;
+        int shear = 0;
+        for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines())) {
+            if (m.block != "Strength Limit State: Vertical Shear") continue;
+            ++shear;
+            places.insert(m.check + ' ' + m.where);
+            EXPECT_TRUE(test::InTheOneForm(test::LocationOf(m))) << m.name;
+            EXPECT_EQ(m.where.find("2sqrt"), std::string::npos) << m.name;
+            EXPECT_EQ(m.where.find("Vci/Vcw"), std::string::npos) << m.name;
+        }
+        EXPECT_GE(shear, 9);
+        EXPECT_EQ(places.size(), static_cast<std::size_t>(shear)) << message;
+    }
+}
+
 /// Example 1 on a 140 ft span after the debonding design, reported in metric units: its
 /// bottom-fibre stresses pass -10 MPa, and every mark of the list is named at the station and the
 /// location of its column, the same stations as in the US report and the same locations in metres.
@@ -518,65 +585,69 @@ TEST(CheckMarksTest, EachMarkNamedWithItsCaseRowAndUnit) {
         "PS+Bm t: -0.338* -0.423* -0.33*",
     };
     const std::vector<MarkedCheck> marks = MarkedChecks(stripping);
-    EXPECT_EQ(NamesOf(marks),
-              (std::vector<std::string>{
-                  "[Astt] STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: PS+Bm t "
-                  "-0.256* at Lt (2.50 ft)",
-                  "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t -0.256* "
-                  "at Lt (2.50 ft)",
-                  "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t -0.429* "
-                  "at Lift (9.00 ft)",
-                  "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm b 3.041* "
-                  "at Lt (2.50 ft)",
-                  "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm b 3.135* "
-                  "at Lift (9.00 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (+25.00% Impact): PS+Bm "
-                  "t -0.339* at Lt (2.50 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (+25.00% Impact): PS+Bm "
-                  "t -0.436* at Lift (9.00 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
-                  "t -0.338* at Lt (2.50 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
-                  "t -0.423* at Lift (9.00 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
-                  "t -0.33* at 0.2L (21.50 ft)",
-              }));
+    EXPECT_EQ(
+        NamesOf(marks),
+        (std::vector<std::string>{
+            "[Astt] STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: PS+Bm t "
+            "-0.256* at Lt (2.50 ft)",
+            "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t -0.256* "
+            "at Lt (2.50 ft)",
+            "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t -0.429* "
+            "at Lift (9.00 ft)",
+            "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm b 3.041* "
+            "at Lt (2.50 ft)",
+            "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm b 3.135* "
+            "at Lift (9.00 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (+25.00% Impact): PS+Bm "
+            "t -0.339* at Lt (2.50 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (+25.00% Impact): PS+Bm "
+            "t -0.436* at Lift (9.00 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
+            "t -0.338* at Lt (2.50 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
+            "t -0.423* at Lift (9.00 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
+            "t -0.33* at 0.2L (21.50 ft)",
+        }));
     EXPECT_EQ(marks[1].caseName, "Case B");
     EXPECT_NE(marks[0].key, marks[1].key);
     // One mark in one list: the reminder of case A apart from the failure of case B at the same
     // cell, whose equal value is listed too.
     const std::string text = MarkedChecksText(marks);
-    EXPECT_NE(text.find("  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t "
-                        "-0.256* at Lt (2.50 ft), -0.429* at Lift (9.00 ft)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t "
+                  "-0.256* at Lt (2.50 ft), -0.429* at Lift (9.00 ft)"),
+        std::string::npos)
         << text;
-    EXPECT_NE(text.find("gives:\n  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: "
-                        "PS+Bm t -0.256* at Lt (2.50 ft)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("gives:\n  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: "
+                  "PS+Bm t -0.256* at Lt (2.50 ft)"),
+        std::string::npos)
         << text;
 
     // The handling strength, under the handling stresses, is named by its own limit state; the
     // metric stresses by theirs.
-    EXPECT_EQ(NamesOfLines({
-                  "HANDLING ANALYSIS",
-                  "Service Limit State: Stresses (MPa, Allowable: tens=-1.379/-3.700, comp=20.684)",
-                  "             Lt    Lift   0.2L",
-                  "Loc(m)    0.762   2.743  6.553",
-                  "(+25.00% Impact)",
-                  "PS+Bm t: -2.337* -0.920  -1.38 ",
-                  " ",
-                  "Strength Limit State: Flexure",
-                  "   Loc     Mu     Mr  Mr/Mu",
-                  "    ft   k-ft   k-ft   (>1)",
-                  "---------------------------",
-                  "(+25.00% Impact)",
-                  "  9.00   -510    366*  0.72",
-              }),
-              (std::vector<std::string>{
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (MPa), (+25.00% Impact): PS+Bm "
-                  "t -2.337* at Lt (0.762 m)",
-                  "HANDLING ANALYSIS, Strength Limit State: Flexure, (+25.00% Impact): Mr,k-ft 366* "
-                  "at 9.00 ft"}));
+    EXPECT_EQ(
+        NamesOfLines({
+            "HANDLING ANALYSIS",
+            "Service Limit State: Stresses (MPa, Allowable: tens=-1.379/-3.700, comp=20.684)",
+            "             Lt    Lift   0.2L",
+            "Loc(m)    0.762   2.743  6.553",
+            "(+25.00% Impact)",
+            "PS+Bm t: -2.337* -0.920  -1.38 ",
+            " ",
+            "Strength Limit State: Flexure",
+            "   Loc     Mu     Mr  Mr/Mu",
+            "    ft   k-ft   k-ft   (>1)",
+            "---------------------------",
+            "(+25.00% Impact)",
+            "  9.00   -510    366*  0.72",
+        }),
+        (std::vector<std::string>{
+            "HANDLING ANALYSIS, Service Limit State: Stresses (MPa), (+25.00% Impact): PS+Bm "
+            "t -2.337* at Lt (0.762 m)",
+            "HANDLING ANALYSIS, Strength Limit State: Flexure, (+25.00% Impact): Mr,k-ft 366* "
+            "at 9.00 ft"}));
 
     // A page break inside a row group leaves the group whole; a note over the column headings
     // ("Using strain compatibility") is no heading: the flexure row's mark is named by its
@@ -701,4 +772,3 @@ TEST(CheckMarksTest, MetricReportNamesEveryCheckTheUsReportNames) {
 
 }  // namespace
 }  // namespace kordel
-
