@@ -17,6 +17,7 @@
 #include "document/agreement_rules.h"
 #include "document/design_file.h"
 #include "document/design_inputs.h"
+#include "document/fields_in_use.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/no_girder_designs.h"
@@ -390,8 +391,8 @@ TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWha
     };
     std::vector<LeftOut> leftOut;
     for (int i = 1; i <= table.m_nLeftOut; ++i)
-        leftOut.push_back({table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i],
-                           table.m_asLeftOutCheck[i]});
+        leftOut.push_back(
+            {table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i], table.m_asLeftOutCheck[i]});
     const std::string release = "CONCRETE STRESSES AT RELEASE: PS+Bm b at Lt";
     const std::vector<LeftOut> expected = {
         {130, kLoadTableLeftFciAboveFc, release},
@@ -475,10 +476,9 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
              "Fl-prov,k", "110.7* at CL-brng (0.00 ft)");
     const MarkedCheck interface =
         mark({"Strength Limit State: Interface Shear"}, "Avf", "0.12* at 0.1L (9.50 ft)");
-    const MarkedCheck deflection =
-        mark({"Service Limit State: Camber & Deflections", "", "",
-              "Live Load Deflection Ratio (LRFD 2.5.2.6.2)"},
-             "Vehicle1: HL-93, Truck", "NG");
+    const MarkedCheck deflection = mark({"Service Limit State: Camber & Deflections", "", "",
+                                         "Live Load Deflection Ratio (LRFD 2.5.2.6.2)"},
+                                        "Vehicle1: HL-93, Truck", "NG");
     const MarkedCheck unknown =
         mark({"Girder Summary"}, "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
     const MarkedCheck stripping =
@@ -751,6 +751,10 @@ void ExpectEachRowIsTheDesignItGives(CKordelDoc& doc, const LoadTableSet& set,
             EXPECT_FALSE(marks.empty()) << "every row carries the marks of the shear steel";
             EXPECT_NE(said.find(marks), std::string::npos) << said;
             EXPECT_EQ(doc.m_nStrandCount, table.m_anStrands[r]);
+            // The table's slab and deck load are the row's design's: example 2, a box beam
+            // without a deck, holds none whatever slab the request gives its spacing.
+            EXPECT_EQ(table.m_dSlab, DeckOf(doc).deck);
+            EXPECT_DOUBLE_EQ(table.m_dSlabLoad, doc.m_dDeckWeight);
             EXPECT_EQ(doc.m_anLoadTableStatus[kLoadTableGoverningCheck], table.m_anMode[r]);
             // At the f'ci the row shows, the numbers it shows.
             EXPECT_EQ(doc.m_dBeamFci, table.m_adFci[r]);
@@ -930,7 +934,8 @@ TEST_F(LoadTablesTest, AnExteriorGirdersDeFollowsItsOverhang) {
     // Example 1's exterior girder (3 ft overhang, de 1.5 ft, the curbs 1.5 ft in from the edges
     // of the 42 ft bridge): 5.6 ft sets 8 girders across the bridge, leaving a 1.4 ft overhang,
     // so the curb lies 0.1 ft inside the girder's web, de = 1.4 - 1.5 = -0.1 ft; 9.5 ft sets 4,
-    // leaving 6.75 ft, de = 5.25 ft. The spacing is designed, and a row made the design keeps that de.
+    // leaving 6.75 ft, de = 5.25 ft. The spacing is designed, and a row made the design keeps that
+    // de.
     const auto exterior = [this] {
         auto doc = Example1();
         doc->m_nGirderLocation = kGirderExterior;
