@@ -938,10 +938,10 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
         bool refused;
     };
     const DeCase deCases[] = {
-        {1.5, 3, 42, 39, 0, false},       {1.496, 3, 42, 39, 0, false},
-        {1.49, 3, 42, 39, 0, true},       {-10, 3, 42, 39, 0, true},
-        {0, 3, 42, 39, 0, true},          {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
-        {3, 3, 42, 42, 0, false},         {-1.29, 2, 28, 25, 21.5, false},
+        {1.5, 3, 42, 39, 0, false},        {1.496, 3, 42, 39, 0, false},
+        {1.49, 3, 42, 39, 0, true},        {-10, 3, 42, 39, 0, true},
+        {0, 3, 42, 39, 0, true},           {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
+        {3, 3, 42, 42, 0, false},          {-1.29, 2, 28, 25, 21.5, false},
         {-1.2917, 2, 28, 25, 21.5, false}, {-1.3, 2, 28, 25, 21.5, true},
         {0.5, 2, 28, 25, 21.5, true},  // the curb the widths give, from the girder's centre line
     };
@@ -1098,13 +1098,14 @@ TEST_F(DesignRulesTest, TheGirderReachesPastItsBearingsAsTheAnalysisPlacesThem) 
 
 TEST(SectionPlaceRules, TendonsAndBarRowsLieWithinTheirPartOfTheGirder) {
     // BT_95 of example 4, 193 ft long; the tendons' centroids in inches in either units.
-    EXPECT_FALSE(TendonCentroidFault(1, 12, 6, 0, 95));
-    EXPECT_FALSE(TendonCentroidFault(1, 95, 0, 0, 95));
-    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 95)->field, 0);
-    EXPECT_EQ(TendonCentroidFault(2, 12, -1, 0, 95)->field, 1);
-    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 95)->reason,
-              "Tendon 1 lies 195 in up at the end, outside the section height of 95 in: a tendon "
-              "runs within the girder, its centroid 0 to 95 in up.");
+    // With no duct, 0 to 95 in.
+    EXPECT_FALSE(TendonCentroidFault(1, 12, 6, 0, 0, 95));
+    EXPECT_FALSE(TendonCentroidFault(1, 95, 0, 0, 0, 95));
+    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 0, 95)->field, 0);
+    EXPECT_EQ(TendonCentroidFault(2, 12, -1, 0, 0, 95)->field, 1);
+    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 0, 95)->reason,
+              "Tendon 1, CG at the end is 195 in: enter a number between 0 and 95 in: a tendon "
+              "runs within the 95 in section.");
     EXPECT_EQ(TendonCentroidRange(95).max, 95);
     EXPECT_EQ(TendonCentroidRange(0).max, decl::kTendonCgEnd.range.max) << "no section yet";
 
