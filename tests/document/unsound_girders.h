@@ -37,6 +37,13 @@ inline void EnterAsJackingForce(CKordelDoc& d, double Pj) {
     d.m_nStrandCount = 1;
 }
 
+/// `d` entered as a jacking force of 800 kip (EnterAsJackingForce), its centroid `cg` (the end's
+/// or the mid's) then put at `value` in.
+inline void EnterForceWithCentroid(CKordelDoc& d, double CKordelDoc::*cg, double value) {
+    EnterAsJackingForce(d, 800);
+    d.*cg = value;
+}
+
 /// The live-load distribution factors given by the user, each `g`.
 inline void SpecifyDistributionFactors(CKordelDoc& d, double g) {
     d.m_nDistFactorMode = kValueSpecified;
@@ -109,20 +116,13 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
          "bottom and the top of the 95 in section, so that the duct lies within the concrete."},
         // Example 1's force entry in its 72 in girder: the force's centroid inside the section.
         {"example 1 entered as a force whose centroid at the end is 0 in", 1, false,
-         [](CKordelDoc& d) {
-             EnterAsJackingForce(d, 800);
-             d.m_dPForceCgEnd = 0;
-         },
+         [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgEnd, 0); },
          "Force entry, CG at end is 0 in: enter a number greater than 0 and less than 72 in: the "
          "force stands for strands that lie in the concrete, inside the section's height of 72 "
          "in.",
          ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in."},
         {"example 1 entered as a force whose centroid at mid is the girder's height, shown in m", 1,
-         true,
-         [](CKordelDoc& d) {
-             EnterAsJackingForce(d, 800);
-             d.m_dPForceCgMid = 72;
-         },
+         true, [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgMid, 72); },
          "Force entry, CG at mid is 1.8288 m: enter a number greater than 0 and less than 1.8288 "
          "m: the force stands for strands that lie in the concrete, inside the section's height "
          "of 1.8288 m.",
