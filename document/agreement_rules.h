@@ -574,8 +574,8 @@ std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[
 /// The heights a tendon's centroid takes in a section `heightIn` high in a duct `ductIn` across:
 /// half the duct or more from the bottom and from the top, so that the duct lies within the
 /// concrete (0 to the height for a duct of 0; the tendon grid ranges its centroid cells by the
-/// height alone, and OK each tendon by its duct). A section of no height yet takes the declared
-/// range.
+/// narrowest duct of its tendons, and OK each tendon by its own). A section of no height yet
+/// takes the declared range.
 platform::NumberRange TendonCentroidRange(double heightIn, double ductIn = 0);
 /// The fields of the tendon centroid rule.
 enum TendonRuleField : int { kTendonRuleCgEnd, kTendonRuleCgMid, kTendonRuleZ };

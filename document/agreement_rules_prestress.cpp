@@ -1,12 +1,13 @@
 // The rules of the prestressing and the reinforcement: the strands' transfer, pulls, levels and
 // places in the template, their debonding, the tendons' profiles and centroids, the bars and the
 // stirrup zones. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
+#include "document/agreement_rules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "document/agreement_rules.h"
 #include "document/agreement_rules_parts.h"
 #include "document/code_edition.h"
 #include "document/field_declarations.h"

@@ -92,7 +92,9 @@ std::string CheckWithoutValue(const MarkedCheck& m) {
     if (m.where == "NG") label += label.empty() ? "NG" : " NG";
     // The table, or its sub-heading (else the block), and the case of the table the row is of
     // ("STRIPPING ANALYSIS, Case B").
-    std::string table = !m.subheading.empty() ? m.subheading : !m.table.empty() ? m.table : m.block;
+    std::string table = !m.subheading.empty() ? m.subheading
+                        : !m.table.empty()    ? m.table
+                                              : m.block;
     if (!m.caseName.empty()) table += (table.empty() ? "" : ", ") + m.caseName;
     if (table.empty()) return label;
     return label.empty() ? table : table + ": " + label;

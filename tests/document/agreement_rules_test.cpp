@@ -938,10 +938,10 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
         bool refused;
     };
     const DeCase deCases[] = {
-        {1.5, 3, 42, 39, 0, false},        {1.496, 3, 42, 39, 0, false},
-        {1.49, 3, 42, 39, 0, true},        {-10, 3, 42, 39, 0, true},
-        {0, 3, 42, 39, 0, true},           {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
-        {3, 3, 42, 42, 0, false},          {-1.29, 2, 28, 25, 21.5, false},
+        {1.5, 3, 42, 39, 0, false},       {1.496, 3, 42, 39, 0, false},
+        {1.49, 3, 42, 39, 0, true},       {-10, 3, 42, 39, 0, true},
+        {0, 3, 42, 39, 0, true},          {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
+        {3, 3, 42, 42, 0, false},         {-1.29, 2, 28, 25, 21.5, false},
         {-1.2917, 2, 28, 25, 21.5, false}, {-1.3, 2, 28, 25, 21.5, true},
         {0.5, 2, 28, 25, 21.5, true},  // the curb the widths give, from the girder's centre line
     };

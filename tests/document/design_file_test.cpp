@@ -1566,9 +1566,9 @@ TEST_F(DesignFileTest, ReadOnlyDesignFileOpens) {
 // ---- Fuzz seeds
 // ----------------------------------------------------------------------------------
 
-/// The seeds of the design-file fuzz target are design files that load and save to bytes that load
-/// and save alike. With
-/// KORDEL_WRITE_DESIGN_SEEDS set to a folder, the test writes them there first.
+/// The seeds of the design-file fuzz target are design files that load and save to bytes that
+/// load and save alike. With KORDEL_WRITE_DESIGN_SEEDS set to a folder, the test writes them
+/// there first.
 TEST_F(DesignFileTest, FuzzSeedsAreDesignsThatLoad) {
     if (const char* folder = std::getenv("KORDEL_WRITE_DESIGN_SEEDS")) {
         filled->m_strProject = "Route 7";  // keeps the seeds small

@@ -391,8 +391,8 @@ TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWha
     };
     std::vector<LeftOut> leftOut;
     for (int i = 1; i <= table.m_nLeftOut; ++i)
-        leftOut.push_back(
-            {table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i], table.m_asLeftOutCheck[i]});
+        leftOut.push_back({table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i],
+                           table.m_asLeftOutCheck[i]});
     const std::string release = "CONCRETE STRESSES AT RELEASE: PS+Bm b at Lt";
     const std::vector<LeftOut> expected = {
         {130, kLoadTableLeftFciAboveFc, release},
@@ -476,9 +476,10 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
              "Fl-prov,k", "110.7* at CL-brng (0.00 ft)");
     const MarkedCheck interface =
         mark({"Strength Limit State: Interface Shear"}, "Avf", "0.12* at 0.1L (9.50 ft)");
-    const MarkedCheck deflection = mark({"Service Limit State: Camber & Deflections", "", "",
-                                         "Live Load Deflection Ratio (LRFD 2.5.2.6.2)"},
-                                        "Vehicle1: HL-93, Truck", "NG");
+    const MarkedCheck deflection =
+        mark({"Service Limit State: Camber & Deflections", "", "",
+              "Live Load Deflection Ratio (LRFD 2.5.2.6.2)"},
+             "Vehicle1: HL-93, Truck", "NG");
     const MarkedCheck unknown =
         mark({"Girder Summary"}, "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
     const MarkedCheck stripping =
@@ -934,8 +935,7 @@ TEST_F(LoadTablesTest, AnExteriorGirdersDeFollowsItsOverhang) {
     // Example 1's exterior girder (3 ft overhang, de 1.5 ft, the curbs 1.5 ft in from the edges
     // of the 42 ft bridge): 5.6 ft sets 8 girders across the bridge, leaving a 1.4 ft overhang,
     // so the curb lies 0.1 ft inside the girder's web, de = 1.4 - 1.5 = -0.1 ft; 9.5 ft sets 4,
-    // leaving 6.75 ft, de = 5.25 ft. The spacing is designed, and a row made the design keeps that
-    // de.
+    // leaving 6.75 ft, de = 5.25 ft. The spacing is designed, and a row made the design keeps that de.
     const auto exterior = [this] {
         auto doc = Example1();
         doc->m_nGirderLocation = kGirderExterior;
