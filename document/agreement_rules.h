@@ -502,13 +502,18 @@ std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPat
 /// Pretensioning dialog range the distance by it.
 platform::NumberRange DrapeDistanceRange(double designSpanFt);
 
-/// The heights the pretensioned strands take in a section `heightIn` high: 0 to the height (the
-/// force entry's centroids are ranged by it). A section of no height yet takes the declared
-/// range.
+/// The heights the pretensioned strands take in a section `heightIn` high: 0 to the height. A
+/// section of no height yet takes the declared range.
 platform::NumberRange StrandCentroidRange(double heightIn);
+/// The centroids a force entry takes in a section `heightIn` high: above 0 and below the height.
+/// The force is the resultant of strands that lie in the concrete, so that it lies inside the
+/// section, never on its bottom or top face (the Pretensioning dialog ranges "CG at end" and "CG
+/// at mid" by it). A section of no height yet takes the declared range.
+platform::NumberRange ForceCentroidRange(double heightIn);
 /// The pretensioned strands within the section: a force entry's centroids at the end and at
-/// midspan within StrandCentroidRange, a pattern's levels that hold strands at the girder end
-/// and at the drape point within the section's height. Worded in the design's units.
+/// midspan within ForceCentroidRange, a pattern's levels that hold strands at the girder end
+/// and at the drape point within StrandCentroidRange. Worded in the design's units, in one line:
+/// the field, its range and the reason.
 std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
                                            const PrestressModel& prestress, bool metric);
 
@@ -554,19 +559,21 @@ std::optional<RuleFault> EveryStrandDebondedFault(double strands, double debonde
 std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[3],
                                             double girderLength, const char* unit);
 
-/// The heights a tendon's centroid takes in a section `heightIn` high: 0 to the height (the
-/// tendon grid ranges its centroid cells by it). A section of no height yet takes the
-/// declared range.
-platform::NumberRange TendonCentroidRange(double heightIn);
+/// The heights a tendon's centroid takes in a section `heightIn` high in a duct `ductIn` across:
+/// half the duct or more from the bottom and from the top, so that the duct lies within the
+/// concrete (0 to the height for a duct of 0; the tendon grid ranges its centroid cells by the
+/// narrowest duct of its tendons, and OK each tendon by its own). A section of no height yet
+/// takes the declared range.
+platform::NumberRange TendonCentroidRange(double heightIn, double ductIn = 0);
 /// The fields of the tendon centroid rule.
 enum TendonRuleField : int { kTendonRuleCgEnd, kTendonRuleCgMid, kTendonRuleZ };
 /// A tendon's profile within the section: its centroid at the end and at midspan (in, whatever
-/// the design's units, as the tendon grid shows them) within TendonCentroidRange, and the tendon
-/// where the analysis lays it, those centroids raised by its offset `z` (in), within the section
-/// at both: the parabola between them, at every station, lies within it too. `tendon` is
-/// numbered from 1.
+/// the design's units, as the tendon grid shows them) within TendonCentroidRange of its duct
+/// `ductIn`, and the tendon where the analysis lays it, those centroids raised by its offset `z`
+/// (in), within that range at both: the parabola between them, at every station, lies within it
+/// too. One line: the field, its range and the reason. `tendon` is numbered from 1.
 std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
-                                             double sectionHeightIn);
+                                             double ductIn, double sectionHeightIn);
 
 /// The duct diameters a tendon takes in webs `webWidthIn` wide, in: from 0 to less than the
 /// width of one web (the tendon grid ranges its duct cells by it). A section of no web yet takes

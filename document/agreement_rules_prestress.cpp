@@ -147,6 +147,23 @@ platform::NumberRange StrandCentroidRange(double heightIn) {
     return heightIn > 0 ? platform::Between(0, heightIn) : decl::kForceCgEnd.range;
 }
 
+platform::NumberRange ForceCentroidRange(double heightIn) {
+    return heightIn > 0 ? platform::NumberRange{0, heightIn, true, true} : decl::kForceCgEnd.range;
+}
+
+namespace {
+
+/// The refusal of `field`'s value `us` outside `range`, named `name`, in one line: the field,
+/// the value held and its range as the dialog words them (HeldValueRefusal), then `why`.
+std::string RangeFault(const platform::DeclaredField& field, const platform::NumberRange& range,
+                       const std::string& name, double us, bool metric, const std::string& why) {
+    std::string text = platform::HeldValueRefusal(field, range, name, us, metric);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text + ": " + why + ".";
+}
+
+}  // namespace
+
 std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
                                            const PrestressModel& prestress, bool metric) {
     const double h = section.m_dSectionHeight;  // in
@@ -161,13 +178,17 @@ std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
             double cg;
         } centroids[] = {{decl::kForceCgEnd, prestress.m_dPForceCgEnd},
                          {decl::kForceCgMid, prestress.m_dPForceCgMid}};
+        const platform::NumberRange inside = ForceCentroidRange(h);
         for (int k = 0; k < 2; ++k) {
             const auto& c = centroids[k];
-            if (within.Holds(c.cg)) continue;
-            return Fault("The force entry's " + std::string(c.field.name) + " of " +
-                             Held(c.field, c.cg, metric) + " lies outside the section height of " +
-                             height,
-                         k);
+            if (inside.Holds(c.cg)) continue;
+            return Fault(
+                RangeFault(c.field, inside, platform::NameAtPlace("Force entry", c.field.name),
+                           c.cg, metric,
+                           "the force stands for strands that lie in the concrete, "
+                           "inside the section's height of " +
+                               Held(c.field, h, metric)),
+                k);
         }
         return std::nullopt;
     }
@@ -266,40 +287,59 @@ std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[
                  fromLeftEnd ? kProfileEnd : kProfileStart);
 }
 
-platform::NumberRange TendonCentroidRange(double heightIn) {
-    return heightIn > 0 ? platform::Between(0, heightIn) : decl::kTendonCgEnd.range;
+platform::NumberRange TendonCentroidRange(double heightIn, double ductIn) {
+    if (!(heightIn > 0)) return decl::kTendonCgEnd.range;
+    const double half = ductIn > 0 ? ductIn / 2 : 0.0;  // in
+    return platform::Between(half, heightIn - half);
 }
 
 std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
-                                             double sectionHeightIn) {
-    const platform::NumberRange within = TendonCentroidRange(sectionHeightIn);
+                                             double ductIn, double sectionHeightIn) {
+    const platform::NumberRange within = TendonCentroidRange(sectionHeightIn, ductIn);
     const std::string name = "Tendon " + std::to_string(tendon);
+    const bool duct = ductIn > 0 && sectionHeightIn > 0;
     const std::string height = FormatNumber(sectionHeightIn) + " in";
+    // Why, after the range: the duct within the concrete, or (of no duct) the tendon.
+    const std::string reach = "half the " + FormatNumber(ductIn) +
+                              " in duct or more from the bottom and the top of the " + height +
+                              " section, so that the duct lies within the concrete";
+    const std::string why =
+        duct ? "the centroid " + reach : "a tendon runs within the " + height + " section";
+    const std::string laid =
+        "the tendon laid, its centroids raised by Z, " +
+        (duct ? "keeps its centroid " + reach : "runs within the " + height + " section");
+    if (duct && !(within.min <= within.max)) {
+        return Fault(name + "'s " + decl::kDuctDiameter.name + " of " + FormatNumber(ductIn) +
+                         " in is not less than the section height of " + height +
+                         ": a duct lies within the concrete.",
+                     kTendonRuleCgEnd);
+    }
     const struct {
-        const char* where;
         const platform::DeclaredField& field;
         double cg;
-    } points[] = {{"the end", decl::kTendonCgEnd, cgEnd}, {"midspan", decl::kTendonCgMid, cgMid}};
-    for (int k = 0; k < 2; ++k) {
-        if (within.Holds(points[k].cg)) continue;
-        return Fault(name + " lies " + FormatNumber(points[k].cg) + " in up at " + points[k].where +
-                         ", outside the section height of " + height +
-                         ": a tendon runs within the girder, its centroid 0 to " + height + " up.",
-                     k == 0 ? kTendonRuleCgEnd : kTendonRuleCgMid);
-    }
-    // Where the analysis lays it: the parabola through both, raised by Z.
+        TendonRuleField rule;
+    } points[] = {{decl::kTendonCgEnd, cgEnd, kTendonRuleCgEnd},
+                  {decl::kTendonCgMid, cgMid, kTendonRuleCgMid}};
+    // A centroid typed at a limit and held in a float's digits (Z is one) passes: the limits
+    // take a hundred-thousandth of an inch to spare.
+    constexpr double kSpare = 1e-5;  // in
+    const auto holds = [&](const platform::NumberRange& r, double v) {
+        return platform::Between(r.min - kSpare, r.max + kSpare).Holds(v);
+    };
     for (const auto& p : points) {
-        const double laid = p.cg + z;  // in
-        if (within.Holds(laid)) continue;
-        return Fault(name + " lies " + FormatNumber(laid) + " in up at " + p.where + ", its " +
-                         p.field.name + " of " + FormatNumber(p.cg) + " in raised by its " +
-                         decl::kTendonZ.name + " of " + FormatNumber(z) +
-                         " in, outside the section height of " + height +
-                         ": a tendon with its offset Z runs within the girder, 0 to " + height +
-                         " up.",
-                     kTendonRuleZ);
+        if (holds(within, p.cg)) continue;
+        return Fault(RangeFault(p.field, within, platform::NameAtPlace(name, p.field.name), p.cg,
+                                false, why),
+                     p.rule);
     }
-    return std::nullopt;
+    // Where the analysis lays it: the parabola through both, raised by Z; the offsets that keep
+    // both centroids within the range.
+    const platform::NumberRange offsets =
+        platform::Between(within.min - std::min(cgEnd, cgMid), within.max - std::max(cgEnd, cgMid));
+    if (holds(offsets, z)) return std::nullopt;
+    return Fault(RangeFault(decl::kTendonZ, offsets,
+                            platform::NameAtPlace(name, decl::kTendonZ.name), z, false, laid),
+                 kTendonRuleZ);
 }
 
 platform::NumberRange DuctDiameterRange(double webWidthIn) {
@@ -433,12 +473,14 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
                 profile[p][kProfileX] = d.Ft(tendon.m_adProfile[p][kProfileX]);
             if (auto f = TendonProfileFault(t + 1, profile, girder, ft)) return f->reason;
             const auto& cg = tendon.m_adProfile;
-            if (auto f = TendonCentroidFault(
-                    t + 1, cg[kProfileStart][kProfileCg], cg[kProfileVertex][kProfileCg],
-                    static_cast<double>(tendon.m_fZ), section.m_dSectionHeight))
-                return f->reason;
+            // The duct within its web first: the centroids are ranged by the duct.
             if (auto f = DuctWidthFault(t + 1, static_cast<double>(tendon.m_fDuctDiameter),
                                         section.m_dWebWidth))
+                return f->reason;
+            if (auto f = TendonCentroidFault(
+                    t + 1, cg[kProfileStart][kProfileCg], cg[kProfileVertex][kProfileCg],
+                    static_cast<double>(tendon.m_fZ), static_cast<double>(tendon.m_fDuctDiameter),
+                    section.m_dSectionHeight))
                 return f->reason;
         }
     }

@@ -77,9 +77,10 @@ class FieldReader : public RecordWalker {
 
     void Int32(int& v) { StoredInt32(v); }
 
-    /// A number the design uses as it stands: it must be finite.
+    /// A number the design uses as it stands: it must be finite. A zero is read without its sign,
+    /// as the current reader reads it.
     void Float64(double& v) {
-        v = m_ar.ReadFloat64();
+        v = Unsigned(m_ar.ReadFloat64());
         if (!std::isfinite(v)) {
             throw ArchiveError("a number that is not finite ends at byte " +
                                std::to_string(m_ar.Position()) + " of the design file");

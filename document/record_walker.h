@@ -22,6 +22,14 @@ namespace kordel {
 
 enum class WalkDirection { Store, Load, Describe };
 
+/// A number the design uses as every reader of a design or library file takes it, whatever the
+/// layout: a zero without its sign, so that -0 never prints as "-0.00" and a design read from any
+/// layout saves to bytes that read back as it.
+template <class T>
+constexpr T Unsigned(T v) {
+    return v == T(0) ? T(0) : v;
+}
+
 /// How a value is held in the archive.
 enum class ArchivedType { Int32, Byte, Float32, Float64, String };
 
@@ -100,13 +108,13 @@ class RecordWalker {
     void StoredNumbersOnly() { m_storedNumbersOnly = true; }
 
     /// A number the design uses as it stands: finite, and within the range of its quantity. A
-    /// zero is read without a sign (-0 would print as "-0.00").
+    /// zero is read without its sign (Unsigned).
     void Float64(double& v, Quantity q, const FieldName& name) {
         m_bounding = true;
         m_held = RangeOf(q);
         PassFloat64(v);
         m_bounding = false;
-        Unsigned(v);
+        DropZeroSign(v);
         RequireInRange(static_cast<double>(v), q, name, &v);
     }
 
@@ -121,7 +129,7 @@ class RecordWalker {
     void Float64(double& v, Quantity q, const platform::DeclaredField& field,
                  const FieldName& place) {
         PassFloat64(v);
-        Unsigned(v);
+        DropZeroSign(v);
         if (m_direction == WalkDirection::Describe) return;
         const std::string name = platform::NameAtPlace(place.Text(), field.name);
         if (!field.Takes(v)) {
@@ -137,7 +145,7 @@ class RecordWalker {
         Pass(v, ArchivedType::Float32, &platform::Archive::ReadFloat32,
              &platform::Archive::WriteFloat32);
         m_bounding = false;
-        Unsigned(v);
+        DropZeroSign(v);
         RequireInRange(static_cast<double>(v), q, name, &v);
     }
 
@@ -263,10 +271,10 @@ class RecordWalker {
     }
 
   private:
-    /// A zero read without its sign.
+    /// A number the design uses, read: a zero without its sign.
     template <class T>
-    void Unsigned(T& v) const {
-        if (m_direction == WalkDirection::Load && v == T(0)) v = T(0);
+    void DropZeroSign(T& v) const {
+        if (m_direction == WalkDirection::Load) v = Unsigned(v);
     }
 
     void PassFloat64(double& v) {

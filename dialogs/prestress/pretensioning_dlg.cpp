@@ -199,7 +199,7 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
 }
 
 platform::NumberRange CStrandPatDlgV3::ForceCentroidRange(const CStrandPatDlgV3& d) {
-    return StrandCentroidRange(kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()));
+    return kordel::ForceCentroidRange(kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()));
 }
 
 platform::NumberRange CStrandPatDlgV3::DrapeDistanceRangeOf(const CStrandPatDlgV3& d) {

@@ -235,8 +235,14 @@ void CGirderTendonLayoutDlg::ReadGrid() {
 GridCellRules CGirderTendonLayoutDlg::CellRules() const {
     // What each column typed into takes, in the inches the grid shows: a whole count of strands
     // a file can hold, a duct narrower than the web it runs in, centroids within the section's
-    // height, and offsets either way.
-    const platform::NumberRange within = TendonCentroidRange(m_dSectionHeight);
+    // height, half the narrowest duct from each face, and offsets either way. OK holds each
+    // tendon to the section with its own duct and its offset (TendonCentroidFault).
+    double narrowest = 0;  // in
+    for (int t = 0; t < UsedTendons(); ++t) {
+        const double duct = static_cast<double>(m_aTendons[t].m_fDuctDiameter);
+        narrowest = t == 0 ? duct : std::min(narrowest, duct);
+    }
+    const platform::NumberRange within = TendonCentroidRange(m_dSectionHeight, narrowest);
     GridCellRules rules;
     rules.rowName = "Tendon";
     rules.cells = {
@@ -292,13 +298,15 @@ bool CGirderTendonLayoutDlg::OnGridEndEdit(CGridCtrl&, CCellID) {
 void CGirderTendonLayoutDlg::OnOK() {
     if (ShowCellRefusal(*this, IDC_TENDON_GRID, m_grid, FirstRefusedCell())) return;
     ReadGrid();
-    // Each tendon where the analysis lays it, its centroids raised by Z, within the section.
+    // Each tendon where the analysis lays it, its centroids raised by Z, within the section with
+    // its duct.
     for (int t = 0; t < UsedTendons(); ++t) {
         const PostTensioningTendon& T = m_aTendons[t];
         const auto& p = T.m_adProfile;
-        if (const std::optional<RuleFault> fault = TendonCentroidFault(
-                t + 1, p[kProfileStart][kProfileCg], p[kProfileVertex][kProfileCg],
-                static_cast<double>(T.m_fZ), m_dSectionHeight)) {
+        if (const std::optional<RuleFault> fault =
+                TendonCentroidFault(t + 1, p[kProfileStart][kProfileCg],
+                                    p[kProfileVertex][kProfileCg], static_cast<double>(T.m_fZ),
+                                    static_cast<double>(T.m_fDuctDiameter), m_dSectionHeight)) {
             const int column = fault->field == kTendonRuleCgEnd   ? kTendonColCgEnd
                                : fault->field == kTendonRuleCgMid ? kTendonColCgMid
                                                                   : kTendonColZ;

@@ -299,6 +299,11 @@ struct TableState {
     /// ("Loc  Aps ... Mr" over "ft  in2 ... k-ft").
     std::vector<std::string> headers;
     bool lastWasHeader = false;
+    /// True after a row of values under column headings, until a blank line or anything but a
+    /// row: a line of words right under such rows, a word over each of their cells ("Vc method
+    /// Vci/Vcw  2sqrt ..."), is a row of the table too, never new headings over the rows below it.
+    bool lastWasRow = false;
+    std::vector<Span> lastRowCells;       ///< the cells of that row
     std::string locations;                ///< the row of locations ("Loc(ft) ...", "Location: ...")
     std::string locationUnit;             ///< "ft" or "m" from "Loc(ft)"; empty when glued
     std::vector<std::string> groupParts;  ///< name parts of the rows since the last blank line
@@ -325,6 +330,7 @@ struct TableState {
         groupLines.clear();
         occurrences.clear();
         lastWasHeader = false;
+        lastWasRow = false;
     }
     /// The heading of the column at `span` in heading line `k`; empty when there is none.
     std::string Heading(std::size_t k, Span span) const {
@@ -387,6 +393,18 @@ bool IsHeaderLine(const std::string& line, const std::vector<Span>& numbers) {
         }
     }
     return true;
+}
+
+/// True when `line`, right under a row whose cells are `cells`, is a row of words of the same
+/// table: a label, then a word over each cell and no more ("Vc method  Vci/Vcw ... 2sqrt").
+bool IsRowOfWords(const std::string& line, const std::vector<Span>& cells) {
+    if (cells.empty()) return false;
+    std::size_t past = 0;  // the words past the label
+    for (const Span& w : Words(line)) {
+        if (w.end > cells.front().begin) ++past;
+    }
+    return past == cells.size() && !Words(line).empty() &&
+           Words(line).front().end <= cells.front().begin;
 }
 
 /// True for a line that names the case the rows below it are of: "Case" and the case's letter
@@ -496,16 +514,21 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
             t.groupParts.clear();
             t.groupLines.clear();
             t.lastWasHeader = false;
+            t.lastWasRow = false;
             continue;
         }
         // A table's rule, also one in pieces under its columns ("-----      -----" over a sum):
         // no title, whatever its dashes look like.
-        if (text.find_first_not_of("- ") == std::string::npos) continue;
+        if (text.find_first_not_of("- ") == std::string::npos) {
+            t.lastWasRow = false;
+            continue;
+        }
         if (IsCaseLine(text)) {
             t.caseName = text;
             t.groupParts.clear();
             t.groupLines.clear();
             t.lastWasHeader = false;
+            t.lastWasRow = false;
             continue;
         }
         const std::vector<Span> numbers = NumberSpans(line);
@@ -531,6 +554,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
             t.groupParts.clear();
             t.groupLines.clear();
             t.lastWasHeader = false;
+            t.lastWasRow = false;
             continue;
         }
         if (!numbers.empty() && label.rfind("Loc", 0) == 0) {
@@ -542,6 +566,9 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
                                  : std::string();
             continue;
         }
+        // A row of words under the rows of values goes on with the table: the stations and
+        // locations over it still name the columns of the rows below it.
+        if (t.lastWasRow && numbers.empty() && IsRowOfWords(line, t.lastRowCells)) continue;
         if (IsHeaderLine(line, numbers)) {
             // A table's first heading line starts a new part of the block ("Longit Reinf"
             // ends where the next half of the shear table begins).
@@ -556,9 +583,12 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
             t.groupLines.clear();
             t.headers.push_back(line);
             t.lastWasHeader = true;
+            t.lastWasRow = false;
             continue;
         }
         t.lastWasHeader = false;
+        t.lastWasRow = !cells.empty() && !t.headers.empty();
+        t.lastRowCells = cells;
 
         // The bonded reinforcement sized at release answers the top fibre's tension marks ('*' on
         // a value below zero) of the columns it is given in.

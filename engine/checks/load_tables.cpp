@@ -460,7 +460,9 @@ void PutLoadTableSpacing(ProjectModel& p, const SectionModel& section, double s,
     p.m_nBeams = LoadTableGirderCount(p.m_dBridgeWidth, s);
     // The girder designed stays one of the bridge's, as Geometry keeps it.
     p.m_nCurrentGirder = std::min(p.m_nCurrentGirder, p.m_nBeams);
-    p.m_dDeckThickness = slab;
+    // A slab only where the design has a deck it takes (a decked bulb-tee's is its flange).
+    if (HasCompositeDeck(p) && section.m_nSectionType != kSectionDeckedBulbTee)
+        p.m_dDeckThickness = slab;
     p.m_dOverhang = LoadTableOverhang(p.m_dBridgeWidth, s);
     // An exterior girder's de follows its overhang: the curb stays where the widths put it.
     if (IsExteriorGirder(p))
@@ -469,6 +471,15 @@ void PutLoadTableSpacing(ProjectModel& p, const SectionModel& section, double s,
 }
 
 }  // namespace
+
+double LoadTableSlab(const ProjectModel& project, const SectionModel& section, double slab) {
+    if (section.m_nSectionType == kSectionDeckedBulbTee) {
+        // The flange the analysis takes as the deck (AnalysedWithCompositeDeck).
+        const double t = static_cast<double>(section.m_fDbtTopFlangeThickness);  // in
+        return t > 0.0 && t < section.m_dSectionHeight ? t : 0.0;
+    }
+    return HasCompositeDeck(project) ? slab : 0.0;
+}
 
 void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
     PutLoadTableSpacing(d, d, s, slab);
@@ -573,7 +584,7 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
         table.m_dSpacing = s;
         SetLoadTableSpacing(doc, s, request.slab[p]);
         table.m_nGirders = doc.m_nBeams;
-        table.m_dSlab = doc.m_dDeckThickness;
+        table.m_dSlab = LoadTableSlab(doc, doc, request.slab[p]);
 
         int r = 1;
         // False once a span had no strand pattern for a reason that holds for every longer one.

@@ -19,6 +19,7 @@ class CKordelDoc;
 struct DesignInputs;
 struct MarkedCheck;
 struct OptionsModel;
+struct SectionModel;
 
 /// What a generation is asked for (US units: ft, in, ksi).
 struct LoadTableRequest {
@@ -78,8 +79,13 @@ int LoadTableGirderCount(double width, double s);
 double LoadTableOverhang(double width, double s);
 
 /// Sets girder spacing `s` (ft) and slab `slab` (in) into the design: the girder count and
-/// overhang across the bridge width, and the deck width of a composite deck.
+/// overhang across the bridge width, and the deck width and thickness of a composite deck (a
+/// girder without one, or a decked bulb-tee, keeps its own).
 void SetLoadTableSpacing(CKordelDoc& doc, double s, double slab);
+/// The deck a load-table row's design holds with slab `slab` (in) asked for, as its analysis
+/// takes it: the slab on a girder with a composite deck, a decked bulb-tee's own top flange, and
+/// none (0) on a girder without a deck.
+double LoadTableSlab(const ProjectModel& project, const SectionModel& section, double slab);
 /// Sets a simple span of `L` ft, the girder 1 ft longer and released on its ends, and fits what
 /// follows the girder length to the new length (FollowGirderLength, as every command that
 /// changes the length does); returns the notes of the inputs that could not follow.

@@ -477,15 +477,22 @@ StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc) {
 
 std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found) {
     const StrandDesignChecks c = JudgeStrandDesign(doc);
+    // Each line names what it judges, its verdict in one column: the release stresses at the
+    // transfer point and the drape point (the report's "Lt" and "DepPt"), the final stresses at
+    // mid-span, and the strength of the positive moment (Mr / Mu at every station), which the
+    // strands govern. What the full report marks elsewhere (a pier's negative moment, which the
+    // deck's bars carry) the message lists below the lines.
+    const auto line = [](const char* judged, bool ok) {
+        return Format("  %-31s: %s", judged, ok ? "OK" : "NG");  // the widest, release compression
+    };
     std::string lines;
     if (c.draped) {
-        lines += c.releaseTension ? "  Release Tension    : OK\n" : "  Release Tension    : NG\n";
-        lines +=
-            c.releaseCompression ? "  Release Compression: OK\n" : "  Release Compression: NG\n";
+        lines += line("Release Tension (Lt, DepPt)", c.releaseTension) + "\n";
+        lines += line("Release Compression (Lt, DepPt)", c.releaseCompression) + "\n";
     }
-    lines += c.finalTension ? "  Final Tension      : OK\n" : "  Final Tension      : NG\n";
-    lines += c.finalCompression ? "  Final Compression  : OK\n" : "  Final Compression  : NG\n";
-    lines += c.strength ? "  Flexural Strength : OK" : "  Flexural Strength: NG";
+    lines += line("Final Tension (mid-span)", c.finalTension) + "\n";
+    lines += line("Final Compression (mid-span)", c.finalCompression) + "\n";
+    lines += line("Flexural Strength (+M)", c.strength);
 
     found = c.Pass();
     if (found) return "Preliminary solution found.\nPlease review it.";

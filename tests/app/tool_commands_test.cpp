@@ -276,7 +276,7 @@ TEST_F(ToolCommandTest, StrengthOnlyTablesSayTheyAreAndSetAsCurrentDesignKeepsTh
     // The design fails the stress check it was not designed on, and the message says why.
     ASSERT_EQ(Messages().size(), 1u);
     const std::string said = Messages()[0];
-    EXPECT_NE(said.find("Final Tension      : NG"), std::string::npos) << said;
+    EXPECT_NE(said.find("Final Tension (mid-span)       : NG"), std::string::npos) << said;
     EXPECT_NE(said.find("designed on the strength check only"), std::string::npos) << said;
 }
 

@@ -31,9 +31,9 @@ TEST(PrestressTimeRefusals, TheToolsAndTheLoadTablesTakeNoDesignThatBreaksARule)
     const Case cases[] = {
         {"a tendon's offset Z above the girder", 4, "us",
          [](CKordelDoc& d) -> void* { return &d.m_aTendons[5].m_fZ; }, 14.0f,
-         "Tendon 6 lies 96 in up at the end, its CG at the end of 82 in raised by its Z of 14 in, "
-         "outside the section height of 95 in: a tendon with its offset Z runs within the "
-         "girder, 0 to 95 in up."},
+         "Tendon 6, Z is 14 in: enter a number between -26.925 and 11.425 in: the tendon laid, its "
+         "centroids raised by Z, keeps its centroid half the 3.15 in duct or more from the bottom "
+         "and the top of the 95 in section, so that the duct lies within the concrete."},
         {"a tendon from mid-span", 4, "metric",
          [](CKordelDoc& d) -> void* { return &d.m_aTendons[0].m_adProfile[kProfileStart][0]; },
          96.5,

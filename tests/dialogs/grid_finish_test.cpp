@@ -269,7 +269,7 @@ TEST_F(GridFinishTest, TheTendonTableTakesTheTypedValueEitherWayAndRefusesAComma
                            {
                                {{1, kTendonColCgMid, "3,5"},
                                 "Tendon 1, CG at midspan: enter a plain number (digits with at "
-                                "most one point) between 0 and 95 in."},
+                                "most one point) between 1.575 and 93.425 in."},
                                {{2, kTendonColStrands, "4.5"},
                                 "Tendon 2, strands: enter a whole number between 0 and 100."},
                            });

@@ -703,9 +703,9 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonZ(5), 14.0f}},
          false,
-         "Tendon 6 lies 96 in up at the end, its CG at the end of 82 in raised by its Z of 14 in, "
-         "outside the section height of 95 in: a tendon with its offset Z runs within the "
-         "girder, 0 to 95 in up.",
+         "Tendon 6, Z is 14 in: enter a number between -26.925 and 11.425 in: the tendon laid, its "
+         "centroids raised by Z, keeps its centroid half the 3.15 in duct or more from the bottom "
+         "and the top of the 95 in section, so that the duct lies within the concrete.",
          ID_INPUT_POST_TENSIONING,
          nullptr,
          IDC_TENDON_GRID,
@@ -714,9 +714,9 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonZ(0), 300.0f}},
          true,
-         "Tendon 1 lies 312 in up at the end, its CG at the end of 12 in raised by its Z of 300 "
-         "in, outside the section height of 95 in: a tendon with its offset Z runs within the "
-         "girder, 0 to 95 in up.",
+         "Tendon 1, Z is 300 in: enter a number between -1.925 and 81.425 in: the tendon laid, its "
+         "centroids raised by Z, keeps its centroid half the 3.15 in duct or more from the bottom "
+         "and the top of the 95 in section, so that the duct lies within the concrete.",
          ID_INPUT_POST_TENSIONING,
          nullptr,
          IDC_TENDON_GRID,
@@ -778,15 +778,17 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_TEMPLATE_GRID,
          {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
         {"a force entry's centroid of 200 in on a 72 in girder", 1, ForceEntry(200, 10), false,
-         "The force entry's CG at end of 200 in lies outside the section height of 72 in: the "
-         "strands lie within the girder, 0 to 72 in up.",
-         ID_INPUT_PRETENSIONING, "CG at end: enter a number between 0 and 72 in.",
+         "Force entry, CG at end is 200 in: enter a number greater than 0 and less than 72 in: "
+         "the force stands for strands that lie in the concrete, inside the section's height of "
+         "72 in.",
+         ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in.",
          IDC_PRETENSION_CG_END},
         {"a force entry's centroid above the girder at mid, shown in m", 1, ForceEntry(12, 80),
          true,
-         "The force entry's CG at mid of 2.032 m lies outside the section height of 1.8288 m: "
-         "the strands lie within the girder, 0 to 1.8288 m up.",
-         ID_INPUT_PRETENSIONING, "CG at mid: enter a number between 0 and 1.8288 m.",
+         "Force entry, CG at mid is 2.032 m: enter a number greater than 0 and less than 1.8288 "
+         "m: the force stands for strands that lie in the concrete, inside the section's height "
+         "of 1.8288 m.",
+         ID_INPUT_PRETENSIONING, "CG at mid: enter a number greater than 0 and less than 1.8288 m.",
          IDC_PRETENSION_CG_MID},
         // The ages, in Materials and its Parameters...: the tendons are stressed 30 days before
         // the deck is cast.
@@ -1033,20 +1035,22 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonCg(0, kProfileStart), 195.0}},
          false,
-         "Tendon 1 lies 195 in up at the end, outside the section height of 95 in: a tendon runs "
-         "within the girder, its centroid 0 to 95 in up.",
+         "Tendon 1, CG at the end is 195 in: enter a number between 1.575 and 93.425 in: the "
+         "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
+         "section, so that the duct lies within the concrete.",
          ID_INPUT_POST_TENSIONING,
-         "Tendon 1, CG at the end: enter a number between 0 and 95 in.",
+         "Tendon 1, CG at the end: enter a number between 1.575 and 93.425 in.",
          IDC_TENDON_GRID,
          {IDC_PT_EDIT_PATTERN}},
         {"a tendon's centroid above the girder at midspan, shown in m",
          4,
          {{TendonCg(2, kProfileVertex), 120.0}},
          true,
-         "Tendon 3 lies 120 in up at midspan, outside the section height of 95 in: a tendon runs "
-         "within the girder, its centroid 0 to 95 in up.",
+         "Tendon 3, CG at midspan is 120 in: enter a number between 1.575 and 93.425 in: the "
+         "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
+         "section, so that the duct lies within the concrete.",
          ID_INPUT_POST_TENSIONING,
-         "Tendon 3, CG at midspan: enter a number between 0 and 95 in.",
+         "Tendon 3, CG at midspan: enter a number between 1.575 and 93.425 in.",
          IDC_TENDON_GRID,
          {IDC_PT_EDIT_PATTERN}},
         {"an anchor set of 1000 in",

@@ -14,6 +14,7 @@
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "engine/checks/girder_invariants.h"
+#include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/document/unsound_girders.h"
 
@@ -26,13 +27,17 @@ class UnsoundGirderDialogsTest : public DesktopTest {
 };
 
 /// Where each command's dialog edits the field: the control OK puts the focus on, and the button
-/// of the command's dialog that opens the dialog holding it (0: the command's own).
+/// of the command's dialog that opens the dialog holding it (0: the command's own); `says`, where
+/// the command's dialog holds more than one such field, the start of the field's message.
 struct FieldPlace {
     int command;
     int focus;
     int button;
+    const char* says = nullptr;
 };
 const FieldPlace kPlaces[] = {
+    {ID_INPUT_PRETENSIONING, IDC_PRETENSION_CG_END, 0, "CG at end:"},
+    {ID_INPUT_PRETENSIONING, IDC_PRETENSION_CG_MID, 0, "CG at mid:"},
     {ID_INPUT_PRETENSIONING, IDC_PRETENSION_PJACK, 0},
     {ID_INPUT_POST_TENSIONING, IDC_TENDON_GRID, IDC_PT_EDIT_PATTERN},
     {ID_INPUT_LOADS, IDC_LOADS_DF_MOMENT, 0},
@@ -45,8 +50,10 @@ TEST_F(UnsoundGirderDialogsTest, TheDialogOfTheFieldAndSaveAsRefuseEach) {
         c.change(*Doc());
         ExpectSaveAsRefused(c.reason);
         const auto place =
-            std::find_if(std::begin(kPlaces), std::end(kPlaces),
-                         [&c](const FieldPlace& p) { return p.command == c.command; });
+            std::find_if(std::begin(kPlaces), std::end(kPlaces), [&c](const FieldPlace& p) {
+                return p.command == c.command &&
+                       (!p.says || std::string(c.dialogSays).rfind(p.says, 0) == 0);
+            });
         ASSERT_NE(place, std::end(kPlaces));
         std::vector<int> buttons;
         if (place->button != 0) buttons.push_back(place->button);
@@ -59,9 +66,27 @@ TEST_F(UnsoundGirderDialogsTest, TheDialogOfTheFieldAndSaveAsRefuseEach) {
 // transfer length too, where the whole force acts.
 TEST_F(UnsoundGirderDialogsTest, AJackingForceThePatternDialogTakesIsAGirder) {
     NewExampleDesign(1);
+    // A force entry's centroids start at 0 in, on the girder's bottom face: OK asks for them.
     toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
         d.Click(IDC_PRETENSION_ENTRY_FORCE);
         d.Type(IDC_PRETENSION_PJACK, "800");
+        d.Ok();
+        EXPECT_FALSE(d.Ended()) << "OK took a force on the girder's bottom face";
+        d.Cancel();
+    });
+    host.ClearMessages();
+    Choose(ID_INPUT_PRETENSIONING);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0], "CG at end: enter a number greater than 0 and less than 72 in.");
+    EXPECT_EQ(Doc()->m_nPretensionEntryMode, kEntryStrandPattern);
+
+    const std::string cgEnd = Format("%.4f", Doc()->m_dStrandCgEnd);  // in
+    const std::string cgMid = Format("%.4f", Doc()->m_dStrandCgMid);  // in
+    toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        d.Type(IDC_PRETENSION_PJACK, "800");
+        d.Type(IDC_PRETENSION_CG_END, cgEnd);
+        d.Type(IDC_PRETENSION_CG_MID, cgMid);
         d.Ok();
         EXPECT_TRUE(d.Ended()) << "OK took the force";
     });

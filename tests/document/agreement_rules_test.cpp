@@ -1128,13 +1128,14 @@ TEST_F(DesignRulesTest, TheGirderReachesPastItsBearingsAsTheAnalysisPlacesThem) 
 
 TEST(SectionPlaceRules, TendonsAndBarRowsLieWithinTheirPartOfTheGirder) {
     // BT_95 of example 4, 193 ft long; the tendons' centroids in inches in either units.
-    EXPECT_FALSE(TendonCentroidFault(1, 12, 6, 0, 95));
-    EXPECT_FALSE(TendonCentroidFault(1, 95, 0, 0, 95));
-    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 95)->field, 0);
-    EXPECT_EQ(TendonCentroidFault(2, 12, -1, 0, 95)->field, 1);
-    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 95)->reason,
-              "Tendon 1 lies 195 in up at the end, outside the section height of 95 in: a tendon "
-              "runs within the girder, its centroid 0 to 95 in up.");
+    // With no duct, 0 to 95 in.
+    EXPECT_FALSE(TendonCentroidFault(1, 12, 6, 0, 0, 95));
+    EXPECT_FALSE(TendonCentroidFault(1, 95, 0, 0, 0, 95));
+    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 0, 95)->field, 0);
+    EXPECT_EQ(TendonCentroidFault(2, 12, -1, 0, 0, 95)->field, 1);
+    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 0, 95)->reason,
+              "Tendon 1, CG at the end is 195 in: enter a number between 0 and 95 in: a tendon "
+              "runs within the 95 in section.");
     EXPECT_EQ(TendonCentroidRange(95).max, 95);
     EXPECT_EQ(TendonCentroidRange(0).max, decl::kTendonCgEnd.range.max) << "no section yet";
 

@@ -1566,8 +1566,9 @@ TEST_F(DesignFileTest, ReadOnlyDesignFileOpens) {
 // ---- Fuzz seeds
 // ----------------------------------------------------------------------------------
 
-/// The seeds of the design-file fuzz target are design files that load. With
-/// KORDEL_WRITE_DESIGN_SEEDS set to a folder, the test writes them there first.
+/// The seeds of the design-file fuzz target are design files that load and save to bytes that
+/// load and save alike. With KORDEL_WRITE_DESIGN_SEEDS set to a folder, the test writes them
+/// there first.
 TEST_F(DesignFileTest, FuzzSeedsAreDesignsThatLoad) {
     if (const char* folder = std::getenv("KORDEL_WRITE_DESIGN_SEEDS")) {
         filled->m_strProject = "Route 7";  // keeps the seeds small
@@ -1585,8 +1586,15 @@ TEST_F(DesignFileTest, FuzzSeedsAreDesignsThatLoad) {
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         ++seeds;
-        EXPECT_NO_THROW(Load(platform::ReadWholeFile(entry.path().string())))
+        // As the fuzz target holds it: the seed loads, saves, and the saved copy loads and saves
+        // to the same bytes.
+        std::unique_ptr<CKordelDoc> doc;
+        ASSERT_NO_THROW(doc = Load(platform::ReadWholeFile(entry.path().string())))
             << entry.path().filename();
+        const Bytes saved = Save(*doc);
+        std::unique_ptr<CKordelDoc> again;
+        ASSERT_NO_THROW(again = Load(saved)) << entry.path().filename();
+        EXPECT_EQ(Save(*again), saved) << entry.path().filename();
     }
     EXPECT_GT(seeds, 0);
 }

@@ -5,6 +5,7 @@
 // refused and leave the open design as it was.
 #include "document/older_design_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -651,6 +652,68 @@ TEST_F(OlderDesignFileTest, OlderFilesSaveInTheCurrentLayoutAndLoadBackWithoutLo
         EXPECT_EQ(reloaded->m_dRestrainingMomentFactor, 0.75);
         EXPECT_EQ(reloaded->m_bCheckStripping, 1);
         EXPECT_EQ(Save(*reloaded), saved);
+    }
+}
+
+/// Opens `bytes` and, when they open, saves the design, opens the saved file and saves it again:
+/// the two saves must be the same bytes. Returns false when the bytes do not open.
+bool OpensAndSavesAlike(const Bytes& bytes, const std::string& what) {
+    auto doc = CKordelDoc::CreateObject();
+    try {
+        platform::Archive ar(bytes);
+        doc->Serialize(ar);
+    } catch (const platform::ArchiveError&) {
+        return false;
+    }
+    const Bytes saved = Save(*doc);
+    auto again = CKordelDoc::CreateObject();
+    platform::Archive reload(saved);
+    EXPECT_NO_THROW(again->Serialize(reload)) << what;
+    const Bytes resaved = Save(*again);
+    if (resaved != saved) {
+        const auto at = std::mismatch(saved.begin(), saved.end(), resaved.begin(), resaved.end());
+        ADD_FAILURE() << what << ": the saved copy saves differently at byte "
+                      << (at.first - saved.begin());
+    }
+    return true;
+}
+
+Bytes Seed(const char* name) {
+    return platform::ReadWholeFile(
+        (std::filesystem::path(KORDEL_SOURCE_DIR) / "fuzz" / "corpus" / "design_file" / name)
+            .string());
+}
+
+// A zero's sign is dropped by every reader: a headerless layout B file whose debonded length
+// reads -0 (byte 11078 of the seed, the sign of a zero) saves a zero that the saved copy reads
+// back and saves alike; so do the one-byte mutants of every older seed that open, the sign bit
+// set in the top byte of its zeros in turn.
+TEST_F(OlderDesignFileTest, ADesignReadFromAnyLayoutSavesToBytesThatReopenAndSaveAlike) {
+    Bytes mutant = Seed("headerless-b.kdx");
+    ASSERT_GT(mutant.size(), 11078u);
+    mutant[11078] = 0x80;
+    EXPECT_TRUE(OpensAndSavesAlike(mutant, "headerless-b.kdx with byte 11078 0x80"));
+    EXPECT_EQ(Seed("headerless-b-zero-with-sign.kdx"), mutant)
+        << "the fuzz target's seed of the mutant";
+    for (const char* name : {"headerless-a.kdx", "headerless-b.kdx", "older-2.5.kdx"}) {
+        const Bytes seed = Seed(name);
+        int opened = 0;
+        // The last byte of every 24th run of eight zero bytes, the top byte of a zero read as
+        // a number where the run is one: a sweep over the whole file in a few seconds.
+        int runs = 0;
+        for (std::size_t i = 7; i < seed.size(); ++i) {
+            if (!std::all_of(seed.begin() + static_cast<std::ptrdiff_t>(i) - 7,
+                             seed.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                             [](std::uint8_t b) { return b == 0; }) ||
+                runs++ % 24 != 0)
+                continue;
+            Bytes bytes = seed;
+            bytes[i] = 0x80;
+            if (OpensAndSavesAlike(bytes, std::string(name) + " byte " + std::to_string(i)))
+                ++opened;
+            if (HasFailure()) return;
+        }
+        EXPECT_GT(opened, 0) << name;
     }
 }
 

@@ -42,32 +42,50 @@ TEST(TendonRules, ATendonRunsFromTheLeftEndToTheRightEnd) {
 }
 
 TEST(TendonRules, ATendonWithItsOffsetLiesWithinTheSection) {
-    // BT_95 of example 4: its tendon 6 at 82 in at the ends and 28.5 in at midspan, Z 0.75 in.
+    // BT_95 of example 4: its tendon 6 at 82 in at the ends and 28.5 in at midspan, Z 0.75 in,
+    // in a 3.15 in duct: its centroid 1.575 in or more from the bottom and the top, at most
+    // 93.425 in up.
     struct Case {
         const char* what;
-        double cgEnd, cgMid, z;
+        double cgEnd, cgMid, z, duct;
         int field;  // -1: accepted
     };
     const Case cases[] = {
-        {"tendon 6 as example 4 holds it", 82, 28.5, 0.75, -1},
-        {"Z up to the girder's top", 82, 28.5, 13, -1},
-        {"Z of 14 in: 96 in up", 82, 28.5, 14, kTendonRuleZ},
-        {"Z of 300 in", 82, 28.5, 300, kTendonRuleZ},
-        {"Z down to the girder's bottom at midspan", 12, 3.5, -3.5, -1},
-        {"Z of -4 in: below the bottom at midspan", 12, 3.5, -4, kTendonRuleZ},
+        {"tendon 6 as example 4 holds it", 82, 28.5, 0.75, 3.15, -1},
+        {"Z up to half the duct below the top", 82, 28.5, 11.425, 3.15, -1},
+        {"Z of 11.5 in: the duct through the top", 82, 28.5, 11.5, 3.15, kTendonRuleZ},
+        {"Z of 13 in without a duct: up to the top", 82, 28.5, 13, 0, -1},
+        {"Z of 14 in: 96 in up", 82, 28.5, 14, 0, kTendonRuleZ},
+        {"Z of 300 in", 82, 28.5, 300, 3.15, kTendonRuleZ},
+        {"Z down to half the duct above the bottom at midspan", 12, 3.5, -1.925, 3.15, -1},
+        {"Z of -2 in: the duct through the bottom at midspan", 12, 3.5, -2, 3.15, kTendonRuleZ},
+        {"Z down to the bottom without a duct", 12, 3.5, -3.5, 0, -1},
+        // The centroid itself, on each side of half the duct from a face.
+        {"a centroid half the duct up", 1.575, 3.5, 0, 3.15, -1},
+        {"a centroid 0.01 in up in a 3.15 in duct", 0.01, 3.5, 0.75, 3.15, kTendonRuleCgEnd},
+        {"a centroid half the duct below the top", 12, 93.425, 0, 3.15, -1},
+        {"a centroid 94 in up at midspan", 12, 94, 0, 3.15, kTendonRuleCgMid},
         // A centroid beyond the section is named as such, before its offset.
-        {"a centroid of 195 in", 195, 3.5, -150, kTendonRuleCgEnd},
+        {"a centroid of 195 in", 195, 3.5, -150, 3.15, kTendonRuleCgEnd},
+        {"a duct deeper than the section", 12, 3.5, 0, 96, kTendonRuleCgEnd},
     };
     for (const Case& c : cases)
-        ExpectFault(TendonCentroidFault(6, c.cgEnd, c.cgMid, c.z, 95), c.field, c.what);
-    EXPECT_EQ(TendonCentroidFault(6, 82, 28.5, 14, 95)->reason,
-              "Tendon 6 lies 96 in up at the end, its CG at the end of 82 in raised by its Z of 14 "
-              "in, outside the section height of 95 in: a tendon with its offset Z runs within "
-              "the girder, 0 to 95 in up.");
-    EXPECT_EQ(TendonCentroidFault(1, 12, 3.5, -4, 95)->reason,
-              "Tendon 1 lies -0.5 in up at midspan, its CG at midspan of 3.5 in raised by its Z "
-              "of -4 in, outside the section height of 95 in: a tendon with its offset Z runs "
-              "within the girder, 0 to 95 in up.");
+        ExpectFault(TendonCentroidFault(6, c.cgEnd, c.cgMid, c.z, c.duct, 95), c.field, c.what);
+    // One line each: the field, its range, the reason, in the inches the tendon grid shows.
+    EXPECT_EQ(TendonCentroidFault(1, 0.01, 3.5, 0.75, 3.15, 95)->reason,
+              "Tendon 1, CG at the end is 0.01 in: enter a number between 1.575 and 93.425 in: "
+              "the centroid half the 3.15 in duct or more from the bottom and the top of the 95 "
+              "in section, so that the duct lies within the concrete.");
+    EXPECT_EQ(TendonCentroidFault(6, 82, 28.5, 14, 3.15, 95)->reason,
+              "Tendon 6, Z is 14 in: enter a number between -26.925 and 11.425 in: the tendon "
+              "laid, its centroids raised by Z, keeps its centroid half the 3.15 in duct or more "
+              "from the bottom and the top of the 95 in section, so that the duct lies within "
+              "the concrete.");
+    EXPECT_EQ(TendonCentroidFault(1, 12, 3.5, -4, 0, 95)->reason,
+              "Tendon 1, Z is -4 in: enter a number between -3.5 and 83 in: the tendon laid, its "
+              "centroids raised by Z, runs within the 95 in section.");
+    EXPECT_EQ(TendonCentroidRange(95, 3.15).min, 1.575);
+    EXPECT_EQ(TendonCentroidRange(95, 3.15).max, 93.425);
 }
 
 TEST(StrandRules, AStrandsAreaLiesWithinWhatItsDiameterHolds) {
@@ -211,14 +229,27 @@ TEST_F(PrestressTimeRulesTest, TheStrandsLieWithinTheSection) {
     EXPECT_FALSE(StrandLevelsFault(*d, *d, false));
     d->m_dPForceCgEnd = 200;
     EXPECT_EQ(StrandLevelsFault(*d, *d, false)->reason,
-              "The force entry's CG at end of 200 in lies outside the section height of 72 in: "
-              "the strands lie within the girder, 0 to 72 in up.");
+              "Force entry, CG at end is 200 in: enter a number greater than 0 and less than 72 "
+              "in: the force stands for strands that lie in the concrete, inside the section's "
+              "height of 72 in.");
     EXPECT_EQ(StrandLevelsFault(*d, *d, true)->reason,
-              "The force entry's CG at end of 5.08 m lies outside the section height of 1.8288 m: "
-              "the strands lie within the girder, 0 to 1.8288 m up.");
-    d->m_dPForceCgEnd = 72;
-    d->m_dPForceCgMid = -1;
+              "Force entry, CG at end is 5.08 m: enter a number greater than 0 and less than "
+              "1.8288 m: the force stands for strands that lie in the concrete, inside the "
+              "section's height of 1.8288 m.");
+    // On each side of the faces: 0 and the full height are outside, a hair inside is inside.
+    for (const double cg : {0.0, 72.0, -1.0}) {
+        d->m_dPForceCgEnd = cg;
+        EXPECT_EQ(StrandLevelsFault(*d, *d, false)->field, 0) << cg;
+    }
+    for (const double cg : {0.01, 71.99}) {
+        d->m_dPForceCgEnd = cg;
+        EXPECT_FALSE(StrandLevelsFault(*d, *d, false)) << cg;
+    }
+    d->m_dPForceCgEnd = 12;
+    d->m_dPForceCgMid = 72;
     EXPECT_EQ(StrandLevelsFault(*d, *d, false)->field, 1) << "the centroid at mid";
+    EXPECT_EQ(ForceCentroidRange(72).max, 72);
+    EXPECT_TRUE(ForceCentroidRange(72).minOpen && ForceCentroidRange(72).maxOpen);
     EXPECT_EQ(StrandCentroidRange(72).max, 72);
     EXPECT_EQ(StrandCentroidRange(0).max, decl::kForceCgEnd.range.max) << "no section yet";
 

@@ -37,6 +37,13 @@ inline void EnterAsJackingForce(CKordelDoc& d, double Pj) {
     d.m_nStrandCount = 1;
 }
 
+/// `d` entered as a jacking force of 800 kip (EnterAsJackingForce), its centroid `cg` (the end's
+/// or the mid's) then put at `value` in.
+inline void EnterForceWithCentroid(CKordelDoc& d, double CKordelDoc::*cg, double value) {
+    EnterAsJackingForce(d, 800);
+    d.*cg = value;
+}
+
 /// The live-load distribution factors given by the user, each `g`.
 inline void SpecifyDistributionFactors(CKordelDoc& d, double g) {
     d.m_nDistFactorMode = kValueSpecified;
@@ -52,6 +59,12 @@ struct UnsoundGirder {
     int command;                  ///< the input command whose dialog edits the field
     const char* dialogSays;       ///< that dialog's one message on OK
 };
+
+/// `d`'s tendon `t` (from 0) at `cgEnd` in at both ends, as the Post-Tensioning dialog lays it.
+inline void PutTendonEnds(CKordelDoc& d, int t, double cgEnd) {
+    d.m_aTendons[t].m_adProfile[kProfileStart][kProfileCg] = cgEnd;
+    d.m_aTendons[t].m_adProfile[kProfileEnd][kProfileCg] = cgEnd;
+}
 
 /// Example 1 holds 36 strands of 0.153 in2 at 0.75 x 270 ksi = 202.5 ksi in a template of 98
 /// places: it carries at most 98 x 0.153 x 202.5 = 3036.285 kip (13506 kN). Example 4's tendon 1
@@ -82,6 +95,39 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
          "lies inside the web, with concrete either side of it.",
          ID_INPUT_POST_TENSIONING,
          "Tendon 2, duct diameter: enter a number at least 0 and less than 8 in."},
+        // Example 4's tendons run in 3.15 in ducts in its 95 in BT-95: a centroid 1.575 to
+        // 93.425 in up keeps the duct in the concrete, inches in either units as the tendon grid
+        // shows them.
+        {"example 4, tendon 1's centroid 0.01 in above the bottom in its 3.15 in duct", 4, false,
+         [](CKordelDoc& d) { PutTendonEnds(d, 0, 0.01); },
+         "Tendon 1, CG at the end is 0.01 in: enter a number between 1.575 and 93.425 in: the "
+         "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
+         "section, so that the duct lies within the concrete.",
+         ID_INPUT_POST_TENSIONING,
+         "Tendon 1, CG at the end: enter a number between 1.575 and 93.425 in."},
+        {"example 4, tendon 6 raised by a Z of 12 in through its top, shown in m", 4, true,
+         [](CKordelDoc& d) { d.m_aTendons[5].m_fZ = 12; },
+         "Tendon 6, Z is 12 in: enter a number between -26.925 and 11.425 in: the tendon laid, "
+         "its centroids raised by Z, keeps its centroid half the 3.15 in duct or more from the "
+         "bottom and the top of the 95 in section, so that the duct lies within the concrete.",
+         ID_INPUT_POST_TENSIONING,
+         "Tendon 6, Z is 12 in: enter a number between -26.925 and 11.425 in: the tendon laid, "
+         "its centroids raised by Z, keeps its centroid half the 3.15 in duct or more from the "
+         "bottom and the top of the 95 in section, so that the duct lies within the concrete."},
+        // Example 1's force entry in its 72 in girder: the force's centroid inside the section.
+        {"example 1 entered as a force whose centroid at the end is 0 in", 1, false,
+         [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgEnd, 0); },
+         "Force entry, CG at end is 0 in: enter a number greater than 0 and less than 72 in: the "
+         "force stands for strands that lie in the concrete, inside the section's height of 72 "
+         "in.",
+         ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in."},
+        {"example 1 entered as a force whose centroid at mid is the girder's height, shown in m", 1,
+         true, [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgMid, 72); },
+         "Force entry, CG at mid is 1.8288 m: enter a number greater than 0 and less than 1.8288 "
+         "m: the force stands for strands that lie in the concrete, inside the section's height "
+         "of 1.8288 m.",
+         ID_INPUT_PRETENSIONING,
+         "CG at mid: enter a number greater than 0 and less than 1.8288 m."},
         {"example 1 given distribution factors of 0", 1, false,
          [](CKordelDoc& d) { SpecifyDistributionFactors(d, 0); },
          "DF-M is 0: enter a number greater than 0 and at most 10.", ID_INPUT_LOADS,

@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 
+#include "document/agreement_rules.h"
 #include "document/design_file.h"
 #include "document/input_ranges.h"
 #include "engine/checks/load_tables.h"
@@ -205,6 +206,43 @@ TEST_F(MutatedDesignTest, EveryInputAtEitherEndOfItsRangeIsAValueTheFileTakes) {
             }
         }
     }
+}
+
+// The prestress a mutation draws lies within the concrete: a force entry's centroids at either
+// end of their draws inside every example's section (above its bottom face and below its top),
+// and example 4's tendons, which no mutation moves, half their ducts or more from each face.
+TEST_F(MutatedDesignTest, TheForceAndTheTendonsDrawnLieWithinTheConcrete) {
+    int forces = 0, tendons = 0;
+    for (int example = 1; example <= 4; ++example) {
+        for (const char* name :
+             {"force entry centroid at the end, in", "force entry centroid at midspan, in"}) {
+            const auto in = std::find_if(
+                std::begin(fuzz::kMutableInputs), std::end(fuzz::kMutableInputs),
+                [&](const fuzz::MutableInput& m) { return std::string(m.name) == name; });
+            ASSERT_NE(in, std::end(fuzz::kMutableInputs)) << name;
+            for (const double value : {in->lo, in->hi}) {
+                auto doc = NewDoc();
+                ASSERT_TRUE(fuzz::Build(*doc, {example, fuzz::kOptionForceEntry, {{name, value}}}));
+                if (doc->m_nPretensionEntryMode != kEntryPrestressForce) continue;
+                ++forces;
+                EXPECT_FALSE(StrandLevelsFault(*doc, *doc, false))
+                    << "example " << example << ", " << name << " = " << value;
+            }
+        }
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, {example, 0, {}}));
+        for (int t = 0; t < doc->m_nTendonCount; ++t) {
+            const PostTensioningTendon& T = doc->m_aTendons[t];
+            ++tendons;
+            EXPECT_FALSE(TendonCentroidFault(
+                t + 1, T.m_adProfile[kProfileStart][kProfileCg],
+                T.m_adProfile[kProfileVertex][kProfileCg], static_cast<double>(T.m_fZ),
+                static_cast<double>(T.m_fDuctDiameter), doc->m_dSectionHeight))
+                << "example " << example << ", tendon " << t + 1;
+        }
+    }
+    EXPECT_GE(forces, 12) << "both draws' ends on the three pretensioned examples";
+    EXPECT_EQ(tendons, 6) << "example 4's";
 }
 
 // Files the fuzz target found opening as no girder, each refused since by the rule it showed

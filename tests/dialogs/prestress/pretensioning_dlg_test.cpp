@@ -251,6 +251,8 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
          [](DialogDriver& d) {
              d.Click(IDC_PRETENSION_ENTRY_FORCE);
              d.Type(IDC_PRETENSION_PJACK, "800");
+             d.Type(IDC_PRETENSION_CG_END, "12");
+             d.Type(IDC_PRETENSION_CG_MID, "5");
          },
          {},
          {},
@@ -281,6 +283,14 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
     const auto withForce = [](DialogDriver& d) {
         d.Click(IDC_PRETENSION_ENTRY_FORCE);
         d.Type(IDC_PRETENSION_PJACK, "800");
+        d.Type(IDC_PRETENSION_CG_END, "12");
+        d.Type(IDC_PRETENSION_CG_MID, "5");
+    };
+    const auto withMetricForce = [](DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        d.Type(IDC_PRETENSION_PJACK, "3500");
+        d.Type(IDC_PRETENSION_CG_END, "0.3");
+        d.Type(IDC_PRETENSION_CG_MID, "0.13");
     };
     // The force of the strands the template holds: 98 places x 0.75 x 270 ksi x 0.153 in2 =
     // 3036.285 kip.
@@ -290,7 +300,12 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
         {"a force of more strands than the template holds", IDC_PRETENSION_PJACK, "3036.3",
          "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
-         "CG at mid: enter a number between 0 and 72 in.", withForce},
+         "CG at mid: enter a number greater than 0 and less than 72 in.", withForce},
+        // The force stands for strands in the concrete: not on the bottom or the top face.
+        {"a centroid on the girder's bottom face", IDC_PRETENSION_CG_END, "0",
+         "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
+        {"a centroid on the girder's top face", IDC_PRETENSION_CG_MID, "72",
+         "CG at mid: enter a number greater than 0 and less than 72 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
          "Drape fraction: enter a number greater than 0 and at most 0.5."},
     };
@@ -302,7 +317,9 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
         {"a negative metric force", IDC_PRETENSION_PJACK, "-100",
          "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
         {"a metric centroid above the girder", IDC_PRETENSION_CG_END, "1.9",
-         "CG at end: enter a number between 0 and 1.8288 m.", withForce},
+         "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
+        {"a metric centroid on the girder's top face", IDC_PRETENSION_CG_MID, "1.8288",
+         "CG at mid: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
     };
     for (const Refusal& c : metric) ExpectRefused(ID_INPUT_PRETENSIONING, c);
 }

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,72 @@ TEST(CheckMarksTest, MarksAreNamedAtTheColumnOfTheirCell) {
     EXPECT_EQ(marks[0].where, "-10.100* at Lt (0.610 m)");
     EXPECT_EQ(marks[7].where, "-13.268* at 0.7L (29.870 m)");
     EXPECT_EQ(marks[8].where, "-9.593* at 0.8L (34.138 m)");
+}
+
+/// A row of words under the rows of values ("Vc method", which says how Vc was found at each
+/// station) goes on with the table: the marks below it are named at the stations and locations of
+/// their columns, each at its own, never at the row's words ("317.9* at 2sqrt").
+TEST(CheckMarksTest, MarksUnderARowOfWordsAreNamedAtTheirColumns) {
+    // clang-format off
+    const std::vector<std::string> lines = {
+        "Strength Limit State: Vertical Shear",
+        "------------------------------------",
+        "                0.80L    0.90L      h/2",
+        "Location:     84.00FT  94.50FT 101.17FT",
+        "Vc,kip          70.6     70.6     70.6",
+        "Vc method      2sqrt    2sqrt    2sqrt",
+        "phiVn_max,kip  317.9    317.9*   317.9*",
+        "Av_prv,in2/ft  0.400*   0.400*   1.860",
+    };
+    // clang-format on
+    EXPECT_EQ(NamesOf(MarkedChecks(lines)),
+              (std::vector<std::string>{
+                  "Strength Limit State: Vertical Shear: phiVn_max,kip 317.9* at 0.90L (94.50 ft)",
+                  "Strength Limit State: Vertical Shear: phiVn_max,kip 317.9* at h/2 (101.17 ft)",
+                  "Strength Limit State: Vertical Shear: Av_prv,in2/ft 0.400* at 0.80L (84.00 ft)",
+                  "Strength Limit State: Vertical Shear: Av_prv,in2/ft 0.400* at 0.90L (94.50 ft)",
+              }));
+}
+
+/// Example 3 under the Standard Specifications' Vci/Vcw method with the quarter points reinforced
+/// (the report's "Vc method" row), US and metric: the strand design's message names every mark of
+/// the full report at the place the report prints it, as many places as the report has marks.
+TEST(CheckMarksTest, TheStrandDesignNamesEveryShearMarkAtItsStation) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE("units " + std::to_string(units));
+        auto doc = CKordelDoc::CreateObject();
+        doc->BuildExampleDesign(3);
+        doc->m_nUnits = units;
+        doc->m_nSpecification = kSpecStandard;
+        doc->m_strSpecCode = "STND";
+        doc->m_nSpecEdition = kEditionStandardSpecs;
+        doc->m_nShearMethod = kShearStandardVciVcw;
+        doc->m_nLossMethod = kLossStandardSpecs;
+        doc->m_bAutoFactors = 1;
+        doc->SetDefaultFactors();
+        doc->m_bVcQuarterPtsReinforced = 1;
+        host.ClearMessages();
+        doc->DesignStrandPattern();
+        ASSERT_FALSE(host.Messages().empty());
+        const std::string message = host.Messages().back().text;
+        test::ExpectMarkListNamesEachMarkOnce(*doc, message);
+        std::set<std::string> places;
+        int shear = 0;
+        for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines())) {
+            if (m.block != "Strength Limit State: Vertical Shear") continue;
+            ++shear;
+            places.insert(m.check + ' ' + m.where);
+            EXPECT_TRUE(test::InTheOneForm(test::LocationOf(m))) << m.name;
+            EXPECT_EQ(m.where.find("2sqrt"), std::string::npos) << m.name;
+            EXPECT_EQ(m.where.find("Vci/Vcw"), std::string::npos) << m.name;
+        }
+        EXPECT_GE(shear, 9);
+        EXPECT_EQ(places.size(), static_cast<std::size_t>(shear)) << message;
+    }
 }
 
 /// Example 1 on a 140 ft span after the debonding design, reported in metric units: its

@@ -17,6 +17,7 @@
 #include "document/agreement_rules.h"
 #include "document/design_file.h"
 #include "document/design_inputs.h"
+#include "document/fields_in_use.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/no_girder_designs.h"
@@ -751,6 +752,10 @@ void ExpectEachRowIsTheDesignItGives(CKordelDoc& doc, const LoadTableSet& set,
             EXPECT_FALSE(marks.empty()) << "every row carries the marks of the shear steel";
             EXPECT_NE(said.find(marks), std::string::npos) << said;
             EXPECT_EQ(doc.m_nStrandCount, table.m_anStrands[r]);
+            // The table's slab and deck load are the row's design's: example 2, a box beam
+            // without a deck, holds none whatever slab the request gives its spacing.
+            EXPECT_EQ(table.m_dSlab, DeckOf(doc).deck);
+            EXPECT_DOUBLE_EQ(table.m_dSlabLoad, doc.m_dDeckWeight);
             EXPECT_EQ(doc.m_anLoadTableStatus[kLoadTableGoverningCheck], table.m_anMode[r]);
             // At the f'ci the row shows, the numbers it shows.
             EXPECT_EQ(doc.m_dBeamFci, table.m_adFci[r]);

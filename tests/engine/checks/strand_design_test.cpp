@@ -318,47 +318,47 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
          "Preliminary solution found.\nPlease review it."},
         {"straight, strength short", kPatternStraight, -0.1, 2.0, 2.0, 0.1, 2.0, 0.1, 0.99,
          "No solution found. Status: \n"
-         "  Final Tension      : OK\n"
-         "  Final Compression  : OK\n"
-         "  Flexural Strength: NG"},
+         "  Final Tension (mid-span)       : OK\n"
+         "  Final Compression (mid-span)   : OK\n"
+         "  Flexural Strength (+M)         : NG"},
         {"straight, release overstressed: not a check of a straight design", kPatternStraight, -0.1,
          2.0, 3.5, -0.5, 3.5, -0.5, 1.2, "Preliminary solution found.\nPlease review it."},
         {"draped, top tension at the hold-down point only", kPatternDraped, -0.1, 2.0, 2.0, 0.1,
          2.0, -0.21, 1.2,
          "No solution found. Status: \n"
-         "  Release Tension    : NG\n"
-         "  Release Compression: OK\n"
-         "  Final Tension      : OK\n"
-         "  Final Compression  : OK\n"
-         "  Flexural Strength : OK"},
+         "  Release Tension (Lt, DepPt)    : NG\n"
+         "  Release Compression (Lt, DepPt): OK\n"
+         "  Final Tension (mid-span)       : OK\n"
+         "  Final Compression (mid-span)   : OK\n"
+         "  Flexural Strength (+M)         : OK"},
         {"draped, compression at transfer and both final checks", kPatternDraped, -0.47, 3.61, 3.01,
          0.1, 2.0, 0.1, 1.5,
          "No solution found. Status: \n"
-         "  Release Tension    : OK\n"
-         "  Release Compression: NG\n"
-         "  Final Tension      : NG\n"
-         "  Final Compression  : NG\n"
-         "  Flexural Strength : OK"},
+         "  Release Tension (Lt, DepPt)    : OK\n"
+         "  Release Compression (Lt, DepPt): NG\n"
+         "  Final Tension (mid-span)       : NG\n"
+         "  Final Compression (mid-span)   : NG\n"
+         "  Flexural Strength (+M)         : OK"},
         {"draped, top tension at transfer carried by the bonded reinforcement", kPatternDraped,
          -0.1, 2.0, 2.0, -0.3, 2.0, 0.1, 1.2, "Preliminary solution found.\nPlease review it.",
          0.4},
         {"draped, top tension at transfer beyond the limit with bonded reinforcement",
          kPatternDraped, -0.1, 2.0, 2.0, -0.538, 2.0, 0.1, 1.2,
          "No solution found. Status: \n"
-         "  Release Tension    : NG\n"
-         "  Release Compression: OK\n"
-         "  Final Tension      : OK\n"
-         "  Final Compression  : OK\n"
-         "  Flexural Strength : OK",
+         "  Release Tension (Lt, DepPt)    : NG\n"
+         "  Release Compression (Lt, DepPt): OK\n"
+         "  Final Tension (mid-span)       : OK\n"
+         "  Final Compression (mid-span)   : OK\n"
+         "  Flexural Strength (+M)         : OK",
          0.4},
         {"draped, the same tension with no bonded reinforcement sized there", kPatternDraped, -0.1,
          2.0, 2.0, -0.3, 2.0, 0.1, 1.2,
          "No solution found. Status: \n"
-         "  Release Tension    : NG\n"
-         "  Release Compression: OK\n"
-         "  Final Tension      : OK\n"
-         "  Final Compression  : OK\n"
-         "  Flexural Strength : OK"},
+         "  Release Tension (Lt, DepPt)    : NG\n"
+         "  Release Compression (Lt, DepPt): OK\n"
+         "  Final Tension (mid-span)       : OK\n"
+         "  Final Compression (mid-span)   : OK\n"
+         "  Flexural Strength (+M)         : OK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -538,16 +538,16 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
     const Case cases[] = {
         {"straight", kPatternStraight,
          "No solution found. Status: \n"
-         "  Final Tension      : NG\n"
-         "  Final Compression  : OK\n"
-         "  Flexural Strength: NG"},
+         "  Final Tension (mid-span)       : NG\n"
+         "  Final Compression (mid-span)   : OK\n"
+         "  Flexural Strength (+M)         : NG"},
         {"draped", kPatternDraped,
          "No solution found. Status: \n"
-         "  Release Tension    : OK\n"
-         "  Release Compression: OK\n"
-         "  Final Tension      : NG\n"
-         "  Final Compression  : OK\n"
-         "  Flexural Strength: NG"},
+         "  Release Tension (Lt, DepPt)    : OK\n"
+         "  Release Compression (Lt, DepPt): OK\n"
+         "  Final Tension (mid-span)       : NG\n"
+         "  Final Compression (mid-span)   : OK\n"
+         "  Flexural Strength (+M)         : NG"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1458,6 +1458,36 @@ TEST_F(StrandDesignTest, RowAboveTheRowsOverItStopsTheStrandsWhereTheWalkDoes) {
     EXPECT_EQ(doc->m_aEndRows[11][kRowDrapedCount], 0);
     const double* rel = doc->m_aServiceStress[kStationLeftTransfer][kServiceRelease];
     EXPECT_GE(rel[kServiceTop], doc->m_dAllowReleaseTension);
+}
+
+// A chain whose pattern finds no solution (example 3 on one template row), US and metric: the
+// status lines name what they judge, their verdicts in one column, and the strength line judges
+// the positive moment, which the strands govern; the pier's negative moment, which the report
+// marks, is listed with the marks below the lines.
+TEST_F(StrandDesignTest, TheStatusLinesOfAChainSayWhatTheyJudgeInOneColumn) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE("units " + std::to_string(units));
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(3);
+        doc->m_nUnits = units;
+        doc->m_nTemplateRowCount = 1;
+        host.ClearMessages();
+        EXPECT_FALSE(doc->DesignStrandPattern());
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string text = host.Messages()[0].text;
+        EXPECT_EQ(text.rfind("No solution found. Status: \n"
+                             "  Release Tension (Lt, DepPt)    : OK\n"
+                             "  Release Compression (Lt, DepPt): OK\n"
+                             "  Final Tension (mid-span)       : NG\n"
+                             "  Final Compression (mid-span)   : OK\n"
+                             "  Flexural Strength (+M)         : NG\n\n",
+                             0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find("Strength Limit State: Flexure (-M Envelope): Mr,"), std::string::npos)
+            << text;
+        ExpectMarkListNamesEachMarkOnce(*doc, text);
+    }
 }
 
 }  // namespace
