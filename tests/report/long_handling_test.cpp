@@ -451,11 +451,51 @@ TEST_F(LongHandlingTest, TheTiltAtCrackingNamesWhereTheFlangeCracks) {
     doc->m_dLiftSupportLeft = 45;
     doc->m_dLiftSupportRight = 35;
     doc->RunAnalysis();
-    EXPECT_EQ(doc->m_nLiftCrackingSection, kLiftCracksAtLeftDevice);
+    EXPECT_EQ(doc->m_nLiftCrackingSection, kCracksAtLeftSupport);
     const std::vector<std::string> lines = Lines(*doc);
     const int tilt = FindPrefix(lines, "Lateral Deflection of the Beam:");
     ASSERT_NE(tilt, -1);
     EXPECT_NE(lines[tilt].find("rad (at the left lifting point)"), std::string::npos)
+        << lines[tilt];
+}
+
+// On the truck the same: example 4 on its own bunks, 10 ft from each end, cracks at mid-length
+// (0.121 rad); on bunks 42 ft from each end at the bunks (0.095 rad there against 0.165 rad at
+// mid-length, the shipping test's hand values). The place follows the line's last cell, the
+// tilt at failure, so it says it is the place of cracking; both cells keep their columns.
+TEST_F(LongHandlingTest, TheShippingTiltAtCrackingNamesWhereTheFlangeCracks) {
+    struct Case {
+        double bunks;  // ft from each end
+        const char* line;
+    };
+    const Case cases[] = {
+        {10,
+         "Tilt Angle at Cracking           :  0.121 rad   Tilt Angle at Failure            :  "
+         "0.357 rad (cracking at mid-length)"},
+        {42,
+         "Tilt Angle at Cracking           :  0.095 rad   Tilt Angle at Failure            :  "
+         "0.357 rad (cracking at the bunks)"},
+    };
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.bunks) + " ft, units " + std::to_string(units));
+            auto doc = CheckedExample(4, units);
+            doc->m_dShipSupportLeft = doc->m_dShipSupportRight = c.bunks;
+            doc->RunAnalysis();
+            EXPECT_NE(Find(Lines(*doc), c.line), -1);
+        }
+    }
+    // A bunk on its own governs under its own name: 45 ft from the left end it carries -w 45^2 /
+    // 2 = -1304 k-ft, 35 ft from the right end -789 k-ft.
+    auto doc = CheckedExample(4);
+    doc->m_dShipSupportLeft = 45;
+    doc->m_dShipSupportRight = 35;
+    doc->RunAnalysis();
+    EXPECT_EQ(doc->m_nShipCrackingSection, kCracksAtLeftSupport);
+    const std::vector<std::string> lines = Lines(*doc);
+    const int tilt = FindPrefix(lines, "Tilt Angle at Cracking           :");
+    ASSERT_NE(tilt, -1);
+    EXPECT_NE(lines[tilt].find(" rad (cracking at the left bunk)"), std::string::npos)
         << lines[tilt];
 }
 
@@ -483,7 +523,7 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
             EXPECT_TRUE(host.Messages().empty());
             EXPECT_EQ(doc->m_dLiftCrackingTilt, 0.0);
             EXPECT_EQ(doc->m_dLiftSafetyFactor, 0.0);
-            EXPECT_EQ(doc->m_nLiftCrackingSection, kLiftCracksAtMidLength);
+            EXPECT_EQ(doc->m_nLiftCrackingSection, kCracksAtMidLength);
             const std::vector<std::string> lines = Lines(*doc);
             const int tilt = FindPrefix(lines, "Lateral Deflection of the Beam:");
             ASSERT_NE(tilt, -1);
