@@ -43,7 +43,8 @@ double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M)
 
 TopFlange UnderVerticalLoad(const FlangeUnderWeight& f, double k) {
     const double M = k * f.M;  // k-ft
-    return {f.fps + 12 * M / f.St, M};
+    // A section with no moment takes no stress from it, whatever its modulus.
+    return {M == 0.0 ? f.fps : f.fps + 12 * M / f.St, M};
 }
 
 FlangeCracking FirstCrackingFlange(double fr, double Iyy, double btf,

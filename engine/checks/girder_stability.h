@@ -67,7 +67,7 @@ struct FlangeUnderWeight {
 };
 
 /// The flange `f` under the vertical load k times the girder's weight: the moment k M and the
-/// top-fibre stress fps + 12 k M / St.
+/// top-fibre stress fps + 12 k M / St (fps where k M is 0).
 TopFlange UnderVerticalLoad(const FlangeUnderWeight& f, double k);
 
 /// Where the top flange of a girder on two supports cracks first.
