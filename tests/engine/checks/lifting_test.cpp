@@ -50,16 +50,25 @@ TEST_F(LiftingTest, HangingGirderMatchesHandCalculation) {
 // With the strands 30 in below the centroid at the devices too, the top there holds -0.635235 -
 // 12 x 39.95 / 15420.7345 = -0.666323 ksi under the girder's weight, beyond the rupture stress
 // of 0.562850 ksi before any tilt: the flange at the lifting points cracks at a tilt of 0, and
-// the hanging girder has no margin (its factor 0), though mid-span alone gives 2.67.
-TEST_F(LiftingTest, AFlangeCrackedAtTheDevicesLeavesNoMargin) {
+// the hanging girder has no margin (its factor 0), though mid-span alone gives 2.67. The same on
+// the truck, the strands as low at the bunks 12 ft in: -0.635235 ksi under the prestress alone,
+// cracked in either direction of the impact; no margin against cracking (mid-span alone gives
+// 1.99), the rollover as before.
+TEST_F(LiftingTest, AFlangeCrackedAtTheSupportsLeavesNoMargin) {
     RunHandlingChecks();
     const CKordelDoc& d = *doc;
     EXPECT_NEAR(d.m_LiftingArrays.m_adStressTop[kStationLeftLift][kHandlingStressPretension],
+                -0.635235, 1e-6);
+    EXPECT_NEAR(d.m_ShippingArrays.m_adStressTop[kStationLeftShip][kHandlingStressPretension],
                 -0.635235, 1e-6);
     EXPECT_EQ(d.m_dLiftCrackingTilt, 0.0);
     EXPECT_EQ(d.m_dLiftSafetyFactor, 0.0);
     EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtSupports);
     EXPECT_NEAR(d.m_dLiftLateralDeflection, 7.745662, 1e-5) << "the rest as before";
+    EXPECT_EQ(d.m_dShipCrackingTilt, 0.0);
+    EXPECT_EQ(d.m_dShipCrackingSafetyFactor, 0.0);
+    EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtSupports);
+    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.941580, 1e-5);
 }
 
 // The lifting stresses and strength arrays at mid-span, 25 % handling impact:

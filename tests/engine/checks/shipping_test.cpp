@@ -11,6 +11,35 @@ namespace {
 
 using ShippingTest = LongGirderHandlingTest;
 
+// The 100 ft girder on the truck of the hand cases, its supports `l` apart: w = 1 klf, K_theta =
+// 40000 in-k/rad (r = 400 in), alpha = 0.02 rad, camber 2 in, centre of gravity 70 in and roll
+// centre 24 in above the road (y = 48 in), dual tires 36 in out, z0 = 5 in.
+TruckGirder HandCaseTruck(double l) {
+    TruckGirder g;
+    g.L = 100;
+    g.l = l;
+    g.w = 1;
+    g.Ktheta = 40000;
+    g.alpha = 0.02;
+    g.camber = 2;
+    g.cgAboveRoad = 70;
+    g.hr = 24;
+    g.zmax = 36;
+    g.z0 = 5;
+    return g;
+}
+
+// Its top flange, fr = 0.5 ksi, Iyy = 40000 in4, btf = 40 in, at the sections given.
+TruckTopFlange HandCaseFlange(const FlangeUnderWeight& mid, const FlangeUnderWeight& bunks) {
+    TruckTopFlange top;
+    top.fr = 0.5;
+    top.Iyy = 40000;
+    top.btf = 40;
+    top.at[kFlangeAtMidLength] = mid;
+    top.at[kFlangeAtLeftSupport] = top.at[kFlangeAtRightSupport] = bunks;
+    return top;
+}
+
 // Truck supports 12 ft from each end, 20 % shipping impact, f'ci = 5.5 ksi for shipping
 // ("Use f'c in Shipping Analysis" off), f'c = 8 ksi, Eci = 4000 ksi, K_theta = 40500 in-k/rad,
 // alpha = 0.06 rad, centre of gravity 72 in and roll centre 24 in above the road, dual tires 36
@@ -56,21 +85,6 @@ TEST_F(ShippingTest, RollStabilityMatchesHandCalculation) {
     EXPECT_NEAR(d.m_dShipCompressionAllowable, 3.3, 1e-12);
     EXPECT_NEAR(d.m_dShipRuptureStress, -0.562850, 1e-6);
     EXPECT_TRUE(host.Messages().empty());
-}
-
-// With the strands 30 in below the centroid at the bunks too, the top there holds -0.635235 ksi
-// under the prestress alone, beyond the rupture stress of 0.562850 ksi before any weight or
-// tilt: the flange at the bunks cracks at a tilt of 0 in either direction, and the girder on the
-// truck has no margin against cracking (mid-span alone gives 1.99); rollover is as before.
-TEST_F(ShippingTest, AFlangeCrackedAtTheBunksLeavesNoMargin) {
-    RunHandlingChecks();
-    const CKordelDoc& d = *doc;
-    EXPECT_NEAR(d.m_ShippingArrays.m_adStressTop[kStationLeftShip][kHandlingStressPretension],
-                -0.635235, 1e-6);
-    EXPECT_EQ(d.m_dShipCrackingTilt, 0.0);
-    EXPECT_EQ(d.m_dShipCrackingSafetyFactor, 0.0);
-    EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtSupports);
-    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.941580, 1e-5);
 }
 
 TEST_F(ShippingTest, TruckSupportsDoNotMoveTheLateralDeflection) {
@@ -170,24 +184,9 @@ TEST(RollStabilityTest, ZeroSuperelevationAndNoMargin) {
 //      = 8.700900 in; FS rollover = 35.52 / (8.7009 x 0.13544 + 1.38375 + 48 x 0.13544)
 //      = 3.919094 (upward: 6.260073)
 TEST(ShippingStabilityTest, EachFactorTakesTheDirectionThatGovernsIt) {
-    TruckGirder g;
-    g.L = 100;
-    g.l = 80;
-    g.w = 1.0;
-    g.Ktheta = 40000;
-    g.alpha = 0.02;
-    g.camber = 2;
-    g.cgAboveRoad = 70;
-    g.hr = 24;
-    g.zmax = 36;
-    g.z0 = 5;
-    TruckTopFlange top;
-    top.fr = 0.5;
-    top.Iyy = 40000;
-    top.btf = 40;
+    const TruckGirder g = HandCaseTruck(80);
     // The bunks on the girder's ends: no overhang, no moment, a flange closed under the prestress.
-    top.at[kFlangeAtMidLength] = {-0.95, 15000, 1000};
-    top.at[kFlangeAtLeftSupport] = top.at[kFlangeAtRightSupport] = {0.1, 15000, 0};
+    TruckTopFlange top = HandCaseFlange({-0.95, 15000, 1000}, {0.1, 15000, 0});
     ShippingStability s = ComputeShippingStability(g, top, 0.3);
     EXPECT_NEAR(s.thetaMax, 0.11 * 40000 / 168000, 1e-12);
     EXPECT_NEAR(s.z0, 3.5, 1e-12);
@@ -245,24 +244,10 @@ TEST(ShippingStabilityTest, TheFlangeCracksFirstWhereTheMomentIsLarger) {
         {"a quarter: the bunks", 25.0, 0.293333, kFlangeAtLeftSupport, 1.10375, 6.566402},
     };
     for (const Case& c : cases) {
-        TruckGirder g;
-        g.L = 100;
-        g.l = 100 - 2 * c.a;
-        g.w = 1;
-        g.Ktheta = 40000;
-        g.alpha = 0.02;
-        g.camber = 2;
-        g.cgAboveRoad = 70;
-        g.hr = 24;
-        g.zmax = 36;
-        g.z0 = 5;
-        TruckTopFlange top;
-        top.fr = 0.5;
-        top.Iyy = 40000;
-        top.btf = 40;
+        const TruckGirder g = HandCaseTruck(100 - 2 * c.a);
         const double Mmid = 1250 - 50 * c.a, Mbunk = -c.a * c.a / 2;  // k-ft
-        top.at[kFlangeAtMidLength] = {0.3, 15000, c.a == 25.0 ? 0.0 : Mmid};
-        top.at[kFlangeAtLeftSupport] = top.at[kFlangeAtRightSupport] = {0.3, 15000, Mbunk};
+        const TruckTopFlange top =
+            HandCaseFlange({0.3, 15000, c.a == 25.0 ? 0.0 : Mmid}, {0.3, 15000, Mbunk});
         const ShippingStability s = ComputeShippingStability(g, top, 0.0);
         EXPECT_NEAR(s.thetaMax, c.theta, 1e-6) << c.what;
         EXPECT_EQ(s.governs, c.governs) << c.what;
