@@ -7,12 +7,14 @@
 
 namespace kordel {
 
-/// Where the top flange of the hanging girder cracks first (m_nLiftCrackingSection).
-enum LiftCrackingSection : int {
-    kLiftCracksAtMidLength = 0,    ///< mid-length, where the weight sags the girder most
-    kLiftCracksAtDevices = 1,      ///< both lifting devices alike, where the overhangs hog it
-    kLiftCracksAtLeftDevice = 2,   ///< the left lifting device
-    kLiftCracksAtRightDevice = 3,  ///< the right lifting device
+/// Where the top flange of a girder on two supports cracks first as it tilts: the hanging girder
+/// (m_nLiftCrackingSection, its supports the lifting points) and the girder on the truck
+/// (m_nShipCrackingSection, its supports the bunks).
+enum FlangeCrackingSection : int {
+    kCracksAtMidLength = 0,     ///< mid-length, where the weight sags the girder most
+    kCracksAtSupports = 1,      ///< both supports alike, where the overhangs hog it
+    kCracksAtLeftSupport = 2,   ///< the left support
+    kCracksAtRightSupport = 3,  ///< the right support
 };
 
 // ---- Handling loads ----------------------------------------------------------------------------
@@ -211,7 +213,7 @@ struct HandlingResults {
     double m_dLiftInitialTilt = 0;          ///< tilt angle theta_i, rad
     double m_dLiftCrackingTilt = 0;         ///< tilt at which the top flange cracks theta_max, rad
     double m_dLiftSafetyFactor = 0;         ///< factor of safety against cracking
-    int m_nLiftCrackingSection = 0;         ///< LiftCrackingSection of m_dLiftCrackingTilt
+    int m_nLiftCrackingSection = 0;         ///< FlangeCrackingSection of m_dLiftCrackingTilt
 
     // ---- Shipping: the girder on the truck ------------------------------------------------------
     double m_dShipCrackingTilt = 0;          ///< tilt angle at cracking theta_max, rad
@@ -219,6 +221,7 @@ struct HandlingResults {
     double m_dShipLateralDeflection = 0;     ///< lateral deflection at cracking z0, in
     double m_dShipFailureDeflection = 0;     ///< lateral deflection at failure z'0, in
     double m_dShipCrackingSafetyFactor = 0;  ///< factor of safety against cracking
+    int m_nShipCrackingSection = 0;          ///< FlangeCrackingSection of m_dShipCrackingTilt
     double m_dShipFailureSafetyFactor = 0;   ///< factor of safety against rollover
 };
 

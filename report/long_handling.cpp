@@ -364,18 +364,19 @@ void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, cons
     for (int s : upStations) WriteStrengthRow(ctx, H, s, kImpactUp);
 }
 
-// The section of the hanging girder whose top flange cracks first (LiftCrackingSection).
-const char* LiftCrackingPlace(int section) {
-    switch (section) {
-        case kLiftCracksAtDevices:
-            return "(at the lifting points)";
-        case kLiftCracksAtLeftDevice:
-            return "(at the left lifting point)";
-        case kLiftCracksAtRightDevice:
-            return "(at the right lifting point)";
-        default:
-            return "(at mid-length)";
-    }
+// Where the top flange of the girder on its two supports cracks first (FlangeCrackingSection),
+// as the stability lines name it: hanging from its lifting points, or on the truck's bunks.
+const char* CrackingPlace(int section, bool shipping) {
+    static const char* const kLifting[] = {"(at mid-length)", "(at the lifting points)",
+                                           "(at the left lifting point)",
+                                           "(at the right lifting point)"};
+    static const char* const kShipping[] = {"(cracking at mid-length)", "(cracking at the bunks)",
+                                            "(cracking at the left bunk)",
+                                            "(cracking at the right bunk)"};
+    const int i = section >= kCracksAtMidLength && section <= kCracksAtRightSupport
+                      ? section
+                      : kCracksAtMidLength;
+    return shipping ? kShipping[i] : kLifting[i];
 }
 
 void WriteHandling(ReportContext& ctx) {
@@ -401,7 +402,7 @@ void WriteHandling(ReportContext& ctx) {
     ctx.Add(FormatCells("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad %s",
                         Num(d.m_dLiftLateralDeflection * len, 7, w).c_str(), unit,
                         Num(d.m_dLiftCrackingTilt, 7, 3).c_str(),
-                        LiftCrackingPlace(d.m_nLiftCrackingSection)));
+                        CrackingPlace(d.m_nLiftCrackingSection, false)));
     ctx.Add(FormatCells("Factor of Safety for Stability:%s",
                         Ratio(d.m_dLiftSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str()));
     ctx.Add(" ");
@@ -439,10 +440,13 @@ void WriteShipping(ReportContext& ctx) {
                             Num(d.m_dSuperElevation, 6, 4).c_str(),
                             Num(d.m_dRollCenterAboveRoad, 6, 2).c_str()));
     }
+    // The place where the flange cracks first comes after the line's last cell, the tilt at
+    // failure, and so says it is the place of cracking.
     ctx.Add(FormatCells(
         "Tilt Angle at Cracking           :%s rad   "
-        "Tilt Angle at Failure            :%s rad",
-        Num(d.m_dShipCrackingTilt, 7, 3).c_str(), Num(d.m_dShipFailureTilt, 7, 3).c_str()));
+        "Tilt Angle at Failure            :%s rad %s",
+        Num(d.m_dShipCrackingTilt, 7, 3).c_str(), Num(d.m_dShipFailureTilt, 7, 3).c_str(),
+        CrackingPlace(d.m_nShipCrackingSection, true)));
     if (m) {
         ctx.Add(
             FormatCells("Lateral Deflection at Cracking   :%s m     "

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "document/results_handling.h"
 #include "engine/core/aashto_creep_shrinkage.h"
 #include "platform/round_off.h"
 
@@ -22,6 +23,13 @@ double SupportArcFactor(double l, double L) {
     return ratio * ratio - 0.333;
 }
 
+double InitialLateralEccentricity(double L, double l, double sweep, double placement) {
+    // The swept arc's centre of gravity lies on the chord's far side once the supports stand
+    // farther in than l / L = 0.577 (a factor below 0): the sweep, either way, and the placement
+    // add as distances whichever side it lies on.
+    return L / 10 * sweep * std::fabs(SupportArcFactor(l, L)) + placement;
+}
+
 double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M) {
     if (!(btf > 0) || !(Iyy > 0)) return 0.0;
     const double margin = fr + ft;  // ksi the flange edge takes before it cracks
@@ -33,14 +41,36 @@ double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M)
     return margin * Iyy / lateral;
 }
 
+TopFlange UnderVerticalLoad(const FlangeUnderWeight& f, double k) {
+    const double M = k * f.M;  // k-ft
+    // A section with no moment takes no stress from it, whatever its modulus.
+    return {M == 0.0 ? f.fps : f.fps + 12 * M / f.St, M};
+}
+
+FlangeCracking FirstCrackingFlange(double fr, double Iyy, double btf,
+                                   const TopFlange (&flange)[kFlangeSectionCount]) {
+    FlangeCracking c;
+    for (int i = 0; i < kFlangeSectionCount; ++i) {
+        const double theta = CrackingTiltAngle(fr, flange[i].ft, Iyy, btf, flange[i].M);
+        if (i == kFlangeAtMidLength || theta < c.thetaMax) {
+            c.thetaMax = theta;
+            c.governs = i;
+        }
+    }
+    return c;
+}
+
+int FlangeCrackingSectionOf(int governs, double a, double b) {
+    if (governs == kFlangeAtMidLength) return kCracksAtMidLength;
+    if (IsRoundOffZero(a - b, std::max(a, b))) return kCracksAtSupports;
+    return governs == kFlangeAtLeftSupport ? kCracksAtLeftSupport : kCracksAtRightSupport;
+}
+
 HangingStability ComputeHangingStability(const HangingGirder& g) {
     HangingStability s;
     const double l = g.L - g.a - g.b;
     const double r = SupportArcFactor(l, g.L);
-    // The swept arc's centre of gravity lies on the chord's far side once the devices stand
-    // farther in than l / L = 0.577 (r < 0): the sweep, either way, and the devices' placement
-    // add as distances whichever side it lies on.
-    s.ei = g.L / 10 * 0.0625 * std::fabs(r) + 0.25;
+    s.ei = InitialLateralEccentricity(g.L, l, 0.0625, 0.25);
     s.yr = g.yt - g.camber * r;
 
     const double stiffness = 12.0 * g.E * g.Iyy * g.L;
@@ -50,15 +80,9 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
            (0.1 * std::pow(l, 5) - am * am * std::pow(l, 3) + 3 * std::pow(am, 4) * l +
             1.2 * std::pow(am, 5));
     s.thetaI = s.yr > 0 ? s.ei / s.yr : 0.0;
-    // The flange cracks first where its tilt at cracking is least.
-    for (int i = 0; i < kHangingFlangeSectionCount; ++i) {
-        const HangingFlange& f = g.flange[i];
-        const double theta = CrackingTiltAngle(g.fr, f.ft, g.Iyy, g.btf, f.M);
-        if (i == kHangingAtMidLength || theta < s.thetaMax) {
-            s.thetaMax = theta;
-            s.governs = i;
-        }
-    }
+    const FlangeCracking cracking = FirstCrackingFlange(g.fr, g.Iyy, g.btf, g.flange);
+    s.thetaMax = cracking.thetaMax;
+    s.governs = cracking.governs;
 
     if (!(s.yr > 0) || !(s.thetaMax > 0)) return s;  // no margin: fs stays 0
     const double demand = s.z0 / s.yr + s.thetaI / s.thetaMax;
@@ -71,7 +95,7 @@ RollStability ComputeRollStability(const TruckGirder& g) {
     const double W = g.L * g.w;  // girder weight, kip
     if (!(W > 0) || !(g.Ktheta > 0)) return s;
     s.r = g.Ktheta / W;
-    s.ei = g.L / 10 * 0.125 * SupportArcFactor(g.l, g.L) + 1.0;
+    s.ei = InitialLateralEccentricity(g.L, g.l, 0.125, 1.0);
     s.y = g.camber + g.cgAboveRoad - g.hr;
 
     // Factor of safety of a girder tilted to theta with lateral deflection z at theta = 1.
@@ -92,16 +116,13 @@ RollStability ComputeRollStability(const TruckGirder& g) {
     return s;
 }
 
-TruckGirder UnderVerticalLoad(const TruckGirder& g, const TopFlangeAtMidspan& top, double k) {
-    TruckGirder loaded = g;
-    loaded.w = k * g.w;
-    loaded.z0 = k * g.z0;
-    const double M = k * top.M;  // k-ft
-    loaded.thetaMax = CrackingTiltAngle(top.fr, top.fps + 12 * M / top.St, top.Iyy, top.btf, M);
-    return loaded;
+FlangeCracking CrackingUnderVerticalLoad(const TruckTopFlange& top, double k) {
+    TopFlange flange[kFlangeSectionCount];
+    for (int i = 0; i < kFlangeSectionCount; ++i) flange[i] = UnderVerticalLoad(top.at[i], k);
+    return FirstCrackingFlange(top.fr, top.Iyy, top.btf, flange);
 }
 
-ShippingStability ComputeShippingStability(const TruckGirder& g, const TopFlangeAtMidspan& top,
+ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopFlange& top,
                                            double impact) {
     ShippingStability s;
     bool cracking = false;  // a direction has set the cracking results
@@ -110,18 +131,26 @@ ShippingStability ComputeShippingStability(const TruckGirder& g, const TopFlange
         if (IsRoundOffZero(k, std::max(1.0, std::fabs(impact))) || !(k > 0)) {
             // No downward weight: nothing tilts the girder. Only a flange that the prestress
             // alone cracks has no margin.
-            if (!(top.fr + top.fps > 0)) {
+            for (int i = 0; i < kFlangeSectionCount; ++i) {
+                if (top.fr + top.at[i].fps > 0) continue;
                 s.thetaMax = 0;
+                s.governs = i;
                 s.z0 = 0;
                 s.fsCracking = 0;
                 cracking = true;
+                break;
             }
             continue;
         }
-        const TruckGirder loaded = UnderVerticalLoad(g, top, k);
+        TruckGirder loaded = g;
+        loaded.w = k * g.w;
+        loaded.z0 = k * g.z0;
+        const FlangeCracking flange = CrackingUnderVerticalLoad(top, k);
+        loaded.thetaMax = flange.thetaMax;
         const RollStability r = ComputeRollStability(loaded);
         if (!cracking || r.fsCracking < s.fsCracking) {
             s.thetaMax = loaded.thetaMax;
+            s.governs = flange.governs;
             s.z0 = loaded.z0;
             s.fsCracking = r.fsCracking;
             cracking = true;

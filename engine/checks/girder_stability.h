@@ -31,23 +31,65 @@ double SupportArcFactor(double l, double L);
 /// 1989
 double CrackingTiltAngle(double fr, double ft, double Iyy, double btf, double M);
 
-/// The top flange at one section of a hanging girder.
-struct HangingFlange {
+/// (L / 10) sweep |SupportArcFactor(l, L)| + placement: the initial lateral eccentricity (in) of
+/// the centre of gravity of a girder `L` long (ft) on two supports `l` apart (ft), swept `sweep`
+/// (in) at mid-length per 10 ft of its length, set on its supports within `placement` (in). The
+/// swept arc's centre of gravity lies on the chord's far side once the supports stand farther in
+/// than l / L = 0.577 (the factor below 0): the sweep, either way, and the placement add as
+/// distances whichever side it lies on. Any L; 0 arc where L is not positive.
+/// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb.
+/// 1989
+double InitialLateralEccentricity(double L, double l, double sweep, double placement);
+
+/// The top flange at one section of a girder on two supports.
+struct TopFlange {
     double ft = 0;  ///< top-fibre stress, prestress and weight, ksi, compression positive
     double M = 0;   ///< moment of the weight, k-ft, sagging positive
 };
 
-/// The sections of a hanging girder where its top flange may crack first: mid-length, where the
-/// weight sags it most between the devices, and the two devices, where its overhangs hog it most.
-/// Tilted, the girder bends about its weak axis under the same loads on the same supports, so its
-/// lateral moment follows the vertical one (M sin theta) and the flange cracks first at one of
-/// these.
-enum HangingFlangeSection : int {
-    kHangingAtMidLength = 0,
-    kHangingAtLeftDevice = 1,
-    kHangingAtRightDevice = 2,
-    kHangingFlangeSectionCount = 3,
+/// The sections of a girder on two supports (hanging from its lifting devices, or riding on the
+/// bunks of a truck) where its top flange may crack first: mid-length, where the weight sags it
+/// most between the supports, and the two supports, where its overhangs hog it most. Tilted, the
+/// girder bends about its weak axis under the same loads on the same supports, so its lateral
+/// moment follows the vertical one (M sin theta) and the flange cracks first at one of these.
+enum FlangeSection : int {
+    kFlangeAtMidLength = 0,
+    kFlangeAtLeftSupport = 1,
+    kFlangeAtRightSupport = 2,
+    kFlangeSectionCount = 3,
 };
+
+/// The top flange at one section of a girder on two supports under the girder's weight alone.
+struct FlangeUnderWeight {
+    double fps = 0;  ///< top-fibre stress of the prestress alone, ksi, compression positive
+    double St = 0;   ///< top section modulus, in3, positive
+    double M = 0;    ///< strong-axis moment of the girder weight alone, k-ft, sagging positive
+};
+
+/// The flange `f` under the vertical load k times the girder's weight: the moment k M and the
+/// top-fibre stress fps + 12 k M / St (fps where k M is 0).
+TopFlange UnderVerticalLoad(const FlangeUnderWeight& f, double k);
+
+/// Where the top flange of a girder on two supports cracks first.
+struct FlangeCracking {
+    double thetaMax = 0;               ///< tilt angle at which the flange cracks, rad
+    int governs = kFlangeAtMidLength;  ///< FlangeSection whose flange cracks first
+};
+
+/// The least CrackingTiltAngle of the top flange at mid-length and at each support (`flange`, by
+/// FlangeSection), with the rupture stress `fr` (ksi), the weak-axis inertia `Iyy` (in4) and the
+/// top flange width `btf` (in); `governs` is the first section that gives it, mid-length on a tie.
+/// +infinity where no section has a moment (no tilt cracks the flange), 0 where one is cracked
+/// before any tilt.
+/// PCI Recommended Practice for Lateral Stability of Precast, Prestressed Concrete Bridge
+/// Girders, CB-02-16, 2016 (the top flange checked along the girder)
+FlangeCracking FirstCrackingFlange(double fr, double Iyy, double btf,
+                                   const TopFlange (&flange)[kFlangeSectionCount]);
+
+/// The FlangeCrackingSection the report names for the FlangeSection `governs` of supports `a`
+/// from the left end and `b` from the right end (ft): supports alike distances from their ends
+/// crack alike (kCracksAtSupports).
+int FlangeCrackingSectionOf(int governs, double a, double b);
 
 /// A girder hanging from two lifting devices.
 struct HangingGirder {
@@ -61,8 +103,8 @@ struct HangingGirder {
     double camber = 0;  ///< camber at mid-span at release, in, upward positive
     double btf = 0;     ///< top flange width, in
     double fr = 0;      ///< modulus of rupture at lifting, ksi, positive
-    /// The top flange at mid-length and at each device [HangingFlangeSection].
-    HangingFlange flange[kHangingFlangeSectionCount] = {};
+    /// The top flange at mid-length and at each device [FlangeSection].
+    TopFlange flange[kFlangeSectionCount] = {};
 };
 
 /// Stability of the hanging girder.
@@ -73,17 +115,15 @@ struct HangingStability {
     double thetaI = 0;    ///< initial tilt angle, rad
     double thetaMax = 0;  ///< tilt angle at which the top flange cracks, rad
     double fs = 0;        ///< factor of safety against cracking
-    int governs = kHangingAtMidLength;  ///< HangingFlangeSection whose flange cracks first
+    int governs = kFlangeAtMidLength;  ///< FlangeSection whose flange cracks first
 };
 
 /// Hanging girder: with l = L - a - b and r = SupportArcFactor(l, L),
-/// ei = (L / 10) 0.0625 |r| + 0.25 (half the sweep tolerance of 1/8 in per 10 ft at the arc's
-/// centre of gravity, on whichever side of the devices' chord it lies, plus 1/4 in of device
-/// placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L) (0.1 l^5 - a'^2 l^3 +
-/// 3 a'^4 l + 1.2 a'^5) with a' = (a + b) / 2; theta_i = ei / yr (0 when yr is not positive);
-/// theta_max the least CrackingTiltAngle of the flange sections, `governs` the first section
-/// that gives it (mid-length on a tie); FS = 1 / (z0 / yr + theta_i / theta_max), yr / z0 where
-/// no tilt cracks the flange (theta_max +infinity).
+/// ei = InitialLateralEccentricity(L, l, 0.0625, 0.25) (half the sweep tolerance of 1/8 in per
+/// 10 ft, plus 1/4 in of device placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L)
+/// (0.1 l^5 - a'^2 l^3 + 3 a'^4 l + 1.2 a'^5) with a' = (a + b) / 2; theta_i = ei / yr (0 when
+/// yr is not positive); theta_max and `governs` by FirstCrackingFlange; FS = 1 / (z0 / yr +
+/// theta_i / theta_max), yr / z0 where no tilt cracks the flange (theta_max +infinity).
 /// FS is 0 where the girder has no margin: yr not positive (the roll axis through or below the
 /// centre of gravity, a girder that tips over on its devices), theta_max not positive (the
 /// flange edge is cracked before any tilt) or a denominator that is not positive. z0 and FS are
@@ -119,8 +159,8 @@ struct RollStability {
     double fsRollover = 0;    ///< factor of safety against rollover
 };
 
-/// Girder on a truck: r = Ktheta / (L w); ei = (L / 10) 0.125 q + 1.0 with
-/// q = SupportArcFactor(l, L) (the full sweep tolerance, plus 1 in of placement on the truck);
+/// Girder on a truck: r = Ktheta / (L w); ei = InitialLateralEccentricity(L, l, 0.125, 1.0) (the
+/// full sweep tolerance of 1/8 in per 10 ft, plus 1 in of placement on the truck);
 /// y = camber + cgAboveRoad - hr;
 /// FS cracking = (theta_max - alpha) r / (z0 theta_max + ei + y theta_max);
 /// theta'_max = (zmax - hr alpha) / r + alpha; z'0 = (1 + 2.5 theta'_max) z0;
@@ -133,46 +173,46 @@ struct RollStability {
 /// 1993
 RollStability ComputeRollStability(const TruckGirder& g);
 
-/// The top flange at mid-span of the girder on the truck: what the tilt at cracking needs under
-/// any vertical load.
-struct TopFlangeAtMidspan {
-    double fr = 0;   ///< modulus of rupture, ksi, positive
-    double fps = 0;  ///< top-fibre stress of the prestress alone, ksi, compression positive
-    double St = 0;   ///< top section modulus, in3, positive
-    double Iyy = 0;  ///< weak-axis moment of inertia, in4
-    double btf = 0;  ///< top flange width, in
-    double M = 0;    ///< strong-axis moment of the girder weight alone, k-ft
+/// The top flange of the girder on the truck: what the tilt at cracking needs under any vertical
+/// load, at mid-length and at each bunk.
+struct TruckTopFlange {
+    double fr = 0;                                   ///< modulus of rupture, ksi, positive
+    double Iyy = 0;                                  ///< weak-axis moment of inertia, in4
+    double btf = 0;                                  ///< top flange width, in
+    FlangeUnderWeight at[kFlangeSectionCount] = {};  ///< by FlangeSection
 };
 
-/// `g`, the girder on the truck under its weight alone, under the vertical load k times its
-/// weight: the weight k w, the lateral deflection k z0 and the tilt at cracking of the flange
-/// whose edge stress starts from fps + 12 k M / St under the moment k M (CrackingTiltAngle).
-TruckGirder UnderVerticalLoad(const TruckGirder& g, const TopFlangeAtMidspan& top, double k);
+/// Where the top flange of the girder on the truck cracks first under the vertical load k times
+/// its weight: FirstCrackingFlange of its sections UnderVerticalLoad.
+FlangeCracking CrackingUnderVerticalLoad(const TruckTopFlange& top, double k);
 
 /// Roll stability on the truck with the shipping impact, the results of two directions.
 struct ShippingStability {
-    double thetaMax = 0;      ///< tilt angle at cracking, rad
-    double z0 = 0;            ///< lateral deflection at cracking, in
-    double fsCracking = 0;    ///< factor of safety against cracking
-    double thetaFailure = 0;  ///< tilt angle at rollover, rad
-    double z0Failure = 0;     ///< lateral deflection at rollover, in
-    double fsRollover = 0;    ///< factor of safety against rollover
+    double thetaMax = 0;               ///< tilt angle at cracking, rad
+    int governs = kFlangeAtMidLength;  ///< FlangeSection whose flange cracks first
+    double z0 = 0;                     ///< lateral deflection at cracking, in
+    double fsCracking = 0;             ///< factor of safety against cracking
+    double thetaFailure = 0;           ///< tilt angle at rollover, rad
+    double z0Failure = 0;              ///< lateral deflection at rollover, in
+    double fsRollover = 0;             ///< factor of safety against rollover
 };
 
 /// The girder on the truck with the fraction `impact` of its weight acting downward (k = 1 +
 /// impact) and upward (k = 1 - impact): every term of each direction takes the same vertical
-/// load (UnderVerticalLoad: the top-flange stress, the lateral moment that tilts the flange, the
-/// lateral deflection and the weight that overturns the girder against the truck's stiffness),
-/// and each factor of safety is the lesser of the two directions, with the tilt and the lateral
-/// deflection of the direction that gives it. `g` holds the weight alone (its thetaMax is not
-/// read). A direction that leaves no downward weight (k not positive) cannot roll the girder
-/// over and is left out, for cracking too unless the prestress alone already cracks the flange
-/// (fr + fps not positive), which gives 0. With the centre of gravity above the roll centre
-/// each factor, as a function of k, rises to a single peak and falls after it, so the lesser of
-/// the two directions never rises as the impact grows: more load never makes the girder safer.
+/// load (the top-flange stress and the lateral moment that tilts the flange at each section,
+/// CrackingUnderVerticalLoad; the lateral deflection k z0 and the weight k w that overturns the
+/// girder against the truck's stiffness), and each factor of safety is the lesser of the two
+/// directions, with the tilt, its section and the lateral deflection of the direction that gives
+/// it. `g` holds the weight alone (its thetaMax is not read). A direction that leaves no downward
+/// weight (k not positive) cannot roll the girder over and is left out, for cracking too unless
+/// the prestress alone already cracks the flange at a section (fr + fps not positive), which
+/// gives 0 there. With the centre of gravity above the roll centre each factor of each section,
+/// as a function of k, rises to a single peak and falls after it, so the least of the sections
+/// and the two directions never rises as the impact grows: more load never makes the girder
+/// safer.
 /// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 2, PCI Journal Jan.-Feb.
 /// 1993; PCI Bridge Design Manual 3rd ed. Art. 8.10
-ShippingStability ComputeShippingStability(const TruckGirder& g, const TopFlangeAtMidspan& top,
+ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopFlange& top,
                                            double impact);
 
 /// Lateral deflection (in) of the girder on the truck from the lateral deflection `z0Lift` (in)

@@ -13,6 +13,8 @@
 #include "engine/checks/flexural_strength.h"
 #include "engine/checks/strain_compatibility.h"
 #include "engine/core/aashto_coefficients.h"
+#include "engine/core/handling_statics.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 
@@ -40,6 +42,21 @@ int FirstUnusableSection(const HandlingSections& s) {
         if (!std::isfinite(s.A[i] + s.Sb[i] + s.St[i] + s.I[i])) return i;
     }
     return -1;
+}
+
+void FlangesUnderWeight(const CKordelDoc& doc, const HandlingStrengthArrays& R,
+                        const HandlingSections& sec, int leftStation, int rightStation, double a,
+                        double l, FlangeUnderWeight (&flange)[kFlangeSectionCount]) {
+    const int station[kFlangeSectionCount] = {kStationMidspan, leftStation, rightStation};
+    for (int i = 0; i < kFlangeSectionCount; ++i) {
+        const int s = station[i];
+        const HandlingEffects weight = HandlingEffectsOf(doc, doc.m_adStationX[s] + R.m_dEndOffset,
+                                                         kHandlingGroupSelfWeight, a, l);
+        flange[i].fps = R.m_adStressTop[s][kHandlingStressPretension] +
+                        R.m_adStressTop[s][kHandlingStressPostTension];
+        flange[i].St = sec.St[s];
+        flange[i].M = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;  // k-ft
+    }
 }
 
 void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double endOffset) {

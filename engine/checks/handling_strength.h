@@ -14,6 +14,7 @@
 #include "document/results_handling.h"
 #include "document/results_strands.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/checks/girder_stability.h"
 
 namespace kordel {
 
@@ -37,6 +38,16 @@ HandlingSections HandlingSectionsOf(const CKordelDoc& doc, int sectionCase);
 
 /// The first station whose area, section moduli or inertia is not a positive number, or -1.
 int FirstUnusableSection(const HandlingSections& s);
+
+/// The top flange of the girder on its two handling supports, `a` from its left end and `l`
+/// apart, under its weight alone (the self-weight group of the load list in use), by
+/// FlangeSection: at mid-length and at the supports' stations `leftStation` and `rightStation`,
+/// with the prestress top stresses of `R` (pretensioning and post-tensioning) and the top section
+/// moduli of `sec`. A moment that is round-off of its terms is none: supports a quarter of the
+/// girder from each end leave no moment at mid-length, and no tilt cracks the flange there.
+void FlangesUnderWeight(const CKordelDoc& doc, const HandlingStrengthArrays& R,
+                        const HandlingSections& sec, int leftStation, int rightStation, double a,
+                        double l, FlangeUnderWeight (&flange)[kFlangeSectionCount]);
 
 /// Strength arrays of a check that could not be made: every value 0, except phi (`phiFlexure`),
 /// Mr / Mcr (kHandlingRatioNoMcr, the cracking moment being 0) and the end offset.

@@ -1,7 +1,5 @@
 // The lifting check: stresses and strength of the girder hanging from its two lifting devices,
 // with the handling impact down and up, and the stability of the hanging girder against roll.
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "document/default_factors.h"
@@ -9,9 +7,7 @@
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
-#include "engine/core/handling_statics.h"
 #include "platform/host.h"
-#include "platform/round_off.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -31,14 +27,6 @@ std::string HangingStabilityProblems(const CKordelDoc& d) {
     return problems;
 }
 
-// Where the hanging girder's flange cracks first, as the report names it: devices alike
-// distances from their ends crack alike.
-int LiftCrackingSectionOf(int governs, double a, double b) {
-    if (governs == kHangingAtMidLength) return kLiftCracksAtMidLength;
-    if (IsRoundOffZero(a - b, std::max(a, b))) return kLiftCracksAtDevices;
-    return governs == kHangingAtLeftDevice ? kLiftCracksAtLeftDevice : kLiftCracksAtRightDevice;
-}
-
 void ClearHangingStability(CKordelDoc& d) {
     d.m_dLiftInitialEccentricity = 0;
     d.m_dLiftCamber = 0;
@@ -47,7 +35,7 @@ void ClearHangingStability(CKordelDoc& d) {
     d.m_dLiftInitialTilt = 0;
     d.m_dLiftCrackingTilt = 0;
     d.m_dLiftSafetyFactor = 0;
-    d.m_nLiftCrackingSection = kLiftCracksAtMidLength;
+    d.m_nLiftCrackingSection = kCracksAtMidLength;
 }
 
 }  // namespace
@@ -96,21 +84,9 @@ void CKordelDoc::CheckLifting() {
     // lateral moment that tilts the flange and the lateral deflection), its top flange at
     // mid-span and at each device.
     const int mid = kStationMidspan;
-    const int flangeStation[kHangingFlangeSectionCount] = {mid, kStationLeftLift,
-                                                           kStationRightLift};
-    HangingGirder g;
-    for (int i = 0; i < kHangingFlangeSectionCount; ++i) {
-        const int s = flangeStation[i];
-        const HandlingEffects weight = HandlingEffectsOf(
-            *this, m_adStationX[s] + m_LiftingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
-        // Devices a quarter of the girder from each end leave no moment at mid-span but
-        // round-off, and no tilt cracks the flange there.
-        HangingFlange& flange = g.flange[i];
-        flange.M = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;  // k-ft
-        flange.ft = m_LiftingArrays.m_adStressTop[s][kHandlingStressPretension] +
-                    m_LiftingArrays.m_adStressTop[s][kHandlingStressPostTension] +
-                    12 * flange.M / sec.St[s];
-    }
+    FlangeUnderWeight flange[kFlangeSectionCount];
+    FlangesUnderWeight(*this, m_LiftingArrays, sec, kStationLeftLift, kStationRightLift, a, l,
+                       flange);
     const double yt = sec.I[mid] / sec.St[mid];  // centroid to the top fibre, in
     const std::string problems = HangingStabilityProblems(*this);
     if (!problems.empty()) {
@@ -121,6 +97,7 @@ void CKordelDoc::CheckLifting() {
         return;
     }
 
+    HangingGirder g;
     g.L = L;
     g.a = a;
     g.b = b;
@@ -132,6 +109,7 @@ void CKordelDoc::CheckLifting() {
         m_adCamberSummary[kCamberSummaryPretension] + m_adCamberSummary[kCamberSummaryGirderWeight];
     g.btf = m_dTopFlangeWidth;
     g.fr = fr;
+    for (int i = 0; i < kFlangeSectionCount; ++i) g.flange[i] = UnderVerticalLoad(flange[i], 1);
     const HangingStability s = ComputeHangingStability(g);
     m_dLiftInitialEccentricity = s.ei;
     m_dLiftCamber = g.camber;
@@ -140,7 +118,7 @@ void CKordelDoc::CheckLifting() {
     m_dLiftInitialTilt = s.thetaI;
     m_dLiftCrackingTilt = s.thetaMax;
     m_dLiftSafetyFactor = s.fs;
-    m_nLiftCrackingSection = LiftCrackingSectionOf(s.governs, a, b);
+    m_nLiftCrackingSection = FlangeCrackingSectionOf(s.governs, a, b);
 }
 
 }  // namespace kordel

@@ -10,9 +10,7 @@
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
-#include "engine/core/handling_statics.h"
 #include "platform/host.h"
-#include "platform/round_off.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -56,6 +54,7 @@ void ClearRollStability(CKordelDoc& d) {
     d.m_dShipFailureDeflection = 0;
     d.m_dShipCrackingSafetyFactor = 0;
     d.m_dShipFailureSafetyFactor = 0;
+    d.m_nShipCrackingSection = kCracksAtMidLength;
 }
 
 }  // namespace
@@ -110,10 +109,6 @@ void CKordelDoc::CheckShipping() {
                             kHandlingGroupShipImpactUp, fc, fr, useFc ? m_dBeamEc : m_dBeamEci,
                             sec.A, sec.Sb, sec.St);
 
-    // The weight alone at mid-span; the impact scales it in every term of the roll stability.
-    const int mid = kStationMidspan;
-    const HandlingEffects weight = HandlingEffectsOf(
-        *this, m_adStationX[mid] + m_ShippingArrays.m_dEndOffset, kHandlingGroupSelfWeight, a, l);
     const std::string problems = RollStabilityProblems(*this);
     if (!problems.empty()) {
         platform::ShowMessage("Shipping check: " + problems +
@@ -123,16 +118,14 @@ void CKordelDoc::CheckShipping() {
         return;
     }
 
-    TopFlangeAtMidspan top;
+    // The top flange at mid-span and at each bunk under the weight alone; the impact scales it
+    // in every term of the roll stability.
+    TruckTopFlange top;
     top.fr = fr;
-    top.fps = m_ShippingArrays.m_adStressTop[mid][kHandlingStressPretension] +
-              m_ShippingArrays.m_adStressTop[mid][kHandlingStressPostTension];
-    top.St = sec.St[mid];
     top.Iyy = m_dSectionIyy;
     top.btf = m_dTopFlangeWidth;
-    // Supports a quarter of the girder from each end leave no moment at mid-span but round-off,
-    // and no tilt cracks the flange there.
-    top.M = IsRoundOffZero(weight.M, weight.Mscale) ? 0.0 : weight.M;
+    FlangesUnderWeight(*this, m_ShippingArrays, sec, kStationLeftShip, kStationRightShip, a, l,
+                       top.at);
     TruckGirder g;
     g.L = L;
     g.l = l;
@@ -153,6 +146,7 @@ void CKordelDoc::CheckShipping() {
     m_dShipFailureDeflection = s.z0Failure;
     m_dShipCrackingSafetyFactor = s.fsCracking;
     m_dShipFailureSafetyFactor = s.fsRollover;
+    m_nShipCrackingSection = FlangeCrackingSectionOf(s.governs, a, b);
 }
 
 }  // namespace kordel

@@ -444,7 +444,7 @@ TEST(LengthRules, TheReleaseSpanAndTheHandlingSupportsLieOnTheGirder) {
     EXPECT_FALSE(HandlingSupportsFault("Shipping supports", 53, 53, 0, "ft"));
 }
 
-TEST(LengthRules, LiftingPointsAnywhereTheGirderHangsBetweenThem) {
+TEST(LengthRules, HandlingSupportsAnywhereTheGirderHangsBetweenThem) {
     // The hanging girder's checks take any devices on the girder, each from its own end, that
     // neither meet nor cross: on example 1's 106 ft girder, points a quarter in (26.5 ft), past
     // it (27.5, 31.8, 35, 40 ft: the lifting points then carry the larger moment) and near
@@ -467,9 +467,13 @@ TEST(LengthRules, LiftingPointsAnywhereTheGirderHangsBetweenThem) {
         {"crossing", 52, 54, kSupportRuleBetween},
         {"the left one past mid-length", 60, 9, kSupportRuleLeft},
     };
-    for (const Case& c : cases) {
-        ExpectFault(HandlingSupportsFault("Lifting/Handling supports", c.left, c.right, 106, "ft"),
-                    c.field, c.what);
+    // The truck's supports (bunks) alike: the girder on the truck is checked at mid-length and at
+    // the bunks wherever they stand.
+    for (const char* pair : {"Lifting/Handling supports", "Shipping supports"}) {
+        for (const Case& c : cases) {
+            ExpectFault(HandlingSupportsFault(pair, c.left, c.right, 106, "ft"), c.field,
+                        std::string(pair) + ", " + c.what);
+        }
     }
 }
 

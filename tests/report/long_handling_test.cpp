@@ -413,50 +413,72 @@ TEST_F(LongHandlingTest, StabilityLines) {
 
 // The tilt at cracking names the section whose flange cracks first, in both unit systems: example
 // 1 as it stands (9 ft from each end) at mid-length; example 4 lifted 42 ft from each end of its
-// 193 ft girder at the lifting points (0.179 rad there against 0.186 rad at mid-length).
+// 193 ft girder at the lifting points (0.179 rad there against 0.186 rad at mid-length). On the
+// truck the same: example 4 on its own bunks, 10 ft from each end, cracks at mid-length (0.121
+// rad); on bunks 42 ft from each end at the bunks (0.095 rad there against 0.165 rad at
+// mid-length, the shipping test's hand values). There the place follows the line's last cell, the
+// tilt at failure, so it says it is the place of cracking; both cells keep their columns.
 TEST_F(LongHandlingTest, TheTiltAtCrackingNamesWhereTheFlangeCracks) {
     struct Case {
         int example;
-        double lift;  // ft from each end; 0: the example's own
+        double lift;   // ft from each end; 0: the example's own
+        double bunks;  // ft from each end; 0: the example's own
         int units;
         const char* line;
     };
     const Case cases[] = {
-        {1, 0, kUnitsUS,
+        {1, 0, 0, kUnitsUS,
          "Lateral Deflection of the Beam:  3.191 in   Tilt Angle at Cracking :  0.062 rad (at "
          "mid-length)"},
-        {1, 0, kUnitsMetric,
+        {1, 0, 0, kUnitsMetric,
          "Lateral Deflection of the Beam: 0.0811 m    Tilt Angle at Cracking :  0.062 rad (at "
          "mid-length)"},
-        {4, 42, kUnitsUS,
+        {4, 42, 0, kUnitsUS,
          "Lateral Deflection of the Beam:  0.900 in   Tilt Angle at Cracking :  0.179 rad (at the "
          "lifting points)"},
-        {4, 42, kUnitsMetric,
+        {4, 42, 0, kUnitsMetric,
          "Lateral Deflection of the Beam: 0.0229 m    Tilt Angle at Cracking :  0.179 rad (at the "
          "lifting points)"},
+        {4, 0, 0, kUnitsUS,
+         "Tilt Angle at Cracking           :  0.121 rad   Tilt Angle at Failure            :  "
+         "0.357 rad (cracking at mid-length)"},
+        {4, 0, 0, kUnitsMetric,
+         "Tilt Angle at Cracking           :  0.121 rad   Tilt Angle at Failure            :  "
+         "0.357 rad (cracking at mid-length)"},
+        {4, 0, 42, kUnitsUS,
+         "Tilt Angle at Cracking           :  0.095 rad   Tilt Angle at Failure            :  "
+         "0.357 rad (cracking at the bunks)"},
+        {4, 0, 42, kUnitsMetric,
+         "Tilt Angle at Cracking           :  0.095 rad   Tilt Angle at Failure            :  "
+         "0.357 rad (cracking at the bunks)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.example) + ", units " + std::to_string(c.units));
+        SCOPED_TRACE(std::to_string(c.example) + ", units " + std::to_string(c.units) + ": " +
+                     c.line);
         auto doc = CheckedExample(c.example, c.units);
-        if (c.lift > 0) {
-            doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = c.lift;
-            doc->RunAnalysis();
-        }
+        if (c.lift > 0) doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = c.lift;
+        if (c.bunks > 0) doc->m_dShipSupportLeft = doc->m_dShipSupportRight = c.bunks;
+        if (c.lift > 0 || c.bunks > 0) doc->RunAnalysis();
         const std::vector<std::string> lines = Lines(*doc);
         EXPECT_NE(Find(lines, c.line), -1);
     }
-    // A lifting point on its own governs under its own name: 45 ft from the left end it carries
-    // -w 45^2 / 2 = -1304 k-ft, 35 ft from the right end -789 k-ft.
+    // A lifting point or a bunk on its own governs under its own name: 45 ft from the left end it
+    // carries -w 45^2 / 2 = -1304 k-ft, 35 ft from the right end -789 k-ft.
     auto doc = CheckedExample(4);
-    doc->m_dLiftSupportLeft = 45;
-    doc->m_dLiftSupportRight = 35;
+    doc->m_dLiftSupportLeft = doc->m_dShipSupportLeft = 45;
+    doc->m_dLiftSupportRight = doc->m_dShipSupportRight = 35;
     doc->RunAnalysis();
-    EXPECT_EQ(doc->m_nLiftCrackingSection, kLiftCracksAtLeftDevice);
+    EXPECT_EQ(doc->m_nLiftCrackingSection, kCracksAtLeftSupport);
+    EXPECT_EQ(doc->m_nShipCrackingSection, kCracksAtLeftSupport);
     const std::vector<std::string> lines = Lines(*doc);
     const int tilt = FindPrefix(lines, "Lateral Deflection of the Beam:");
     ASSERT_NE(tilt, -1);
     EXPECT_NE(lines[tilt].find("rad (at the left lifting point)"), std::string::npos)
         << lines[tilt];
+    const int shipTilt = FindPrefix(lines, "Tilt Angle at Cracking           :");
+    ASSERT_NE(shipTilt, -1);
+    EXPECT_NE(lines[shipTilt].find(" rad (cracking at the left bunk)"), std::string::npos)
+        << lines[shipTilt];
 }
 
 // Example 1 lifted 27.5, 31.8, 35 and 40 ft from each end of its 106 ft girder (past a quarter):
@@ -483,7 +505,7 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
             EXPECT_TRUE(host.Messages().empty());
             EXPECT_EQ(doc->m_dLiftCrackingTilt, 0.0);
             EXPECT_EQ(doc->m_dLiftSafetyFactor, 0.0);
-            EXPECT_EQ(doc->m_nLiftCrackingSection, kLiftCracksAtMidLength);
+            EXPECT_EQ(doc->m_nLiftCrackingSection, kCracksAtMidLength);
             const std::vector<std::string> lines = Lines(*doc);
             const int tilt = FindPrefix(lines, "Lateral Deflection of the Beam:");
             ASSERT_NE(tilt, -1);

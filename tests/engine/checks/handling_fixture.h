@@ -81,11 +81,11 @@ class LongGirderHandlingTest : public EngineTest {
         host.ClearMessages();
     }
 
-    /// The strands 20 in below the centroid at the lifting devices (draped up there), so that
-    /// the top flange there is not cracked by the prestress: top P (1/A - e/St) = 990 (1/767 -
-    /// 20/15420.7345) = 0.006755 ksi.
-    void RaiseStrandsAtTheDevices() {
-        for (int s : {kStationLeftLift, kStationRightLift})
+    /// The strands 20 in below the centroid at the lifting devices and the truck supports (draped
+    /// up there), so that the top flange there is not cracked by the prestress: top
+    /// P (1/A - e/St) = 990 (1/767 - 20/15420.7345) = 0.006755 ksi.
+    void RaiseStrandsAtTheSupports() {
+        for (int s : {kStationLeftLift, kStationRightLift, kStationLeftShip, kStationRightShip})
             doc->m_adStrandEccentricity[s][kEccentricityRelease] = 20.0;
     }
 

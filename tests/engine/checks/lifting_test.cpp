@@ -33,7 +33,7 @@ using LiftingTest = LongGirderHandlingTest;
 // cracks the flange there (0.562850 - 0.024333) 37634 / 21 / (12 x 39.95) = 2.0131 rad, far above
 // mid-span's: mid-span governs.
 TEST_F(LiftingTest, HangingGirderMatchesHandCalculation) {
-    RaiseStrandsAtTheDevices();
+    RaiseStrandsAtTheSupports();
     RunHandlingChecks();
     const CKordelDoc& d = *doc;
     EXPECT_NEAR(d.m_dLiftInitialEccentricity, 0.561168, 1e-6);
@@ -43,23 +43,32 @@ TEST_F(LiftingTest, HangingGirderMatchesHandCalculation) {
     EXPECT_NEAR(d.m_dLiftInitialTilt, 0.016167, 1e-6);
     EXPECT_NEAR(d.m_dLiftCrackingTilt, 0.106962, 1e-6);
     EXPECT_NEAR(d.m_dLiftSafetyFactor, 2.671679, 1e-5);
-    EXPECT_EQ(d.m_nLiftCrackingSection, kLiftCracksAtMidLength);
+    EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtMidLength);
     EXPECT_TRUE(host.Messages().empty());
 }
 
 // With the strands 30 in below the centroid at the devices too, the top there holds -0.635235 -
 // 12 x 39.95 / 15420.7345 = -0.666323 ksi under the girder's weight, beyond the rupture stress
 // of 0.562850 ksi before any tilt: the flange at the lifting points cracks at a tilt of 0, and
-// the hanging girder has no margin (its factor 0), though mid-span alone gives 2.67.
-TEST_F(LiftingTest, AFlangeCrackedAtTheDevicesLeavesNoMargin) {
+// the hanging girder has no margin (its factor 0), though mid-span alone gives 2.67. The same on
+// the truck, the strands as low at the bunks 12 ft in: -0.635235 ksi under the prestress alone,
+// cracked in either direction of the impact; no margin against cracking (mid-span alone gives
+// 1.99), the rollover as before.
+TEST_F(LiftingTest, AFlangeCrackedAtTheSupportsLeavesNoMargin) {
     RunHandlingChecks();
     const CKordelDoc& d = *doc;
     EXPECT_NEAR(d.m_LiftingArrays.m_adStressTop[kStationLeftLift][kHandlingStressPretension],
                 -0.635235, 1e-6);
+    EXPECT_NEAR(d.m_ShippingArrays.m_adStressTop[kStationLeftShip][kHandlingStressPretension],
+                -0.635235, 1e-6);
     EXPECT_EQ(d.m_dLiftCrackingTilt, 0.0);
     EXPECT_EQ(d.m_dLiftSafetyFactor, 0.0);
-    EXPECT_EQ(d.m_nLiftCrackingSection, kLiftCracksAtDevices);
+    EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtSupports);
     EXPECT_NEAR(d.m_dLiftLateralDeflection, 7.745662, 1e-5) << "the rest as before";
+    EXPECT_EQ(d.m_dShipCrackingTilt, 0.0);
+    EXPECT_EQ(d.m_dShipCrackingSafetyFactor, 0.0);
+    EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtSupports);
+    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.941580, 1e-5);
 }
 
 // The lifting stresses and strength arrays at mid-span, 25 % handling impact:
@@ -131,7 +140,7 @@ TEST(HangingStabilityTest, EdgeCasesOfTheMethod) {
     g.yt = 30;
     g.btf = 40;
     g.fr = 0.5;
-    HangingFlange& mid = g.flange[kHangingAtMidLength];  // the devices' flanges hold no moment
+    TopFlange& mid = g.flange[kFlangeAtMidLength];  // the devices' flanges hold no moment
     mid.ft = 0.3;
     mid.M = 1000;
 
@@ -199,9 +208,9 @@ TEST(HangingStabilityTest, EdgeCasesOfTheMethod) {
 // the weight at mid-span (w l^2 / 8 = w a^2 / 2 with l = 2a) but round-off: no tilt cracks the
 // flange there, and the lifting points, which carry all the moment, give the tilt at cracking
 // (example 2's top flange there, under its prestress and w a^2 / 2 of hogging, is beyond the
-// rupture stress already: 0, a finite answer); the truck's check still takes mid-span's and
-// gives its factors. The 130 ft girder's prestress cracks its top flange at mid-span (-0.635 ksi
-// against fr = 0.563 ksi) with no weight to close it: no margin there either.
+// rupture stress already: 0, a finite answer); on the truck the bunks likewise give the tilt,
+// and the rollover its factor. The 130 ft girder's prestress cracks its top flange at mid-span
+// (-0.635 ksi against fr = 0.563 ksi) with no weight to close it: no margin there either.
 TEST_F(LiftingTest, SupportsAtTheQuarterPointsCrackNoFlangeAtMidSpan) {
     auto example = Example(2, kUnitsUS, [](CKordelDoc& d) {
         d.m_bCheckStripping = d.m_bCheckHandling = 1;
@@ -210,7 +219,7 @@ TEST_F(LiftingTest, SupportsAtTheQuarterPointsCrackNoFlangeAtMidSpan) {
     });
     EXPECT_TRUE(host.Messages().empty());
     EXPECT_TRUE(std::isfinite(example->m_dLiftCrackingTilt));
-    EXPECT_EQ(example->m_nLiftCrackingSection, kLiftCracksAtDevices);
+    EXPECT_EQ(example->m_nLiftCrackingSection, kCracksAtSupports);
     const HandlingStrengthArrays& R = example->m_LiftingArrays;
     const double* top = R.m_adStressTop[kStationLeftLift];
     const double M = R.m_adMoment[kStationLeftLift][kImpactDown] / 1.25;  // k-ft, no impact
@@ -219,8 +228,8 @@ TEST_F(LiftingTest, SupportsAtTheQuarterPointsCrackNoFlangeAtMidSpan) {
             ->m_adSectionModulusAtStation[kStationLeftLift][SectionModulusSlot(0, kFibreGirderTop)];
     EXPECT_LT(top[kHandlingStressPretension] + 12 * M / St, example->m_dReleaseRuptureStress);
     EXPECT_EQ(example->m_dLiftCrackingTilt, 0.0);
-    EXPECT_TRUE(std::isinf(example->m_dShipCrackingTilt));
-    EXPECT_GT(example->m_dShipCrackingSafetyFactor, 0.0);
+    EXPECT_TRUE(std::isfinite(example->m_dShipCrackingTilt));
+    EXPECT_EQ(example->m_nShipCrackingSection, kCracksAtSupports);
     EXPECT_GT(example->m_dShipFailureSafetyFactor, 0.0);
 
     doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = doc->m_dGirderLength / 4;
@@ -244,11 +253,11 @@ TEST(HangingStabilityTest, TheFlangeCracksFirstWhereTheMomentIsLarger) {
     };
     const Case cases[] = {
         // 1250 - 1000 = 250 k-ft at mid-span, 200 k-ft at the devices: 133.333 / 250.
-        {"0.200 L: mid-span", 20.0, 0.533333, kHangingAtMidLength},
+        {"0.200 L: mid-span", 20.0, 0.533333, kFlangeAtMidLength},
         // 1250 - 1075 = 175 k-ft at mid-span, 21.5^2 / 2 = 231.125 k-ft at the devices.
-        {"0.215 L: the devices", 21.5, 0.576888, kHangingAtLeftDevice},
+        {"0.215 L: the devices", 21.5, 0.576888, kFlangeAtLeftSupport},
         // None at mid-span, 25^2 / 2 = 312.5 k-ft at the devices: a finite tilt.
-        {"a quarter: the devices", 25.0, 0.426667, kHangingAtLeftDevice},
+        {"a quarter: the devices", 25.0, 0.426667, kFlangeAtLeftSupport},
     };
     for (const Case& c : cases) {
         HangingGirder g;
@@ -261,8 +270,8 @@ TEST(HangingStabilityTest, TheFlangeCracksFirstWhereTheMomentIsLarger) {
         g.btf = 40;
         g.fr = 0.5;
         const double Mmid = 1250 - 50 * c.a, Mdevice = -c.a * c.a / 2;  // k-ft
-        g.flange[kHangingAtMidLength] = {0.3, Mmid};
-        g.flange[kHangingAtLeftDevice] = g.flange[kHangingAtRightDevice] = {0.3, Mdevice};
+        g.flange[kFlangeAtMidLength] = {0.3, Mmid};
+        g.flange[kFlangeAtLeftSupport] = g.flange[kFlangeAtRightSupport] = {0.3, Mdevice};
         const HangingStability s = ComputeHangingStability(g);
         EXPECT_NEAR(s.thetaMax, c.theta, 1e-6) << c.what;
         EXPECT_EQ(s.governs, c.governs) << c.what;
@@ -296,16 +305,16 @@ TEST_F(LiftingTest, Example4LiftedPastAFifthOfItsLengthCracksAtTheDevices) {
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.a) + " ft, units " + std::to_string(units));
-            auto d = Example(4, units, [&c](CKordelDoc& d) {
-                d.m_bCheckStripping = d.m_bCheckHandling = 1;
-                d.m_dLiftSupportLeft = d.m_dLiftSupportRight = c.a;
+            auto d = Example(4, units, [&c](CKordelDoc& e) {
+                e.m_bCheckStripping = e.m_bCheckHandling = 1;
+                e.m_dLiftSupportLeft = e.m_dLiftSupportRight = c.a;
             });
             EXPECT_TRUE(host.Messages().empty());
             EXPECT_NEAR(d->m_LiftingArrays.m_adMoment[kStationLeftLift][kImpactDown] / 1.25,
                         -1.288333 * c.a * c.a / 2, 0.01);
             EXPECT_NEAR(d->m_dLiftCrackingTilt, c.theta, 2e-6);
             EXPECT_NEAR(d->m_dLiftSafetyFactor, c.fs, 1e-3);
-            EXPECT_EQ(d->m_nLiftCrackingSection, kLiftCracksAtDevices);
+            EXPECT_EQ(d->m_nLiftCrackingSection, kCracksAtSupports);
         }
     }
 }

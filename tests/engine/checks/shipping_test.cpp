@@ -11,6 +11,35 @@ namespace {
 
 using ShippingTest = LongGirderHandlingTest;
 
+// The 100 ft girder on the truck of the hand cases, its supports `l` apart: w = 1 klf, K_theta =
+// 40000 in-k/rad (r = 400 in), alpha = 0.02 rad, camber 2 in, centre of gravity 70 in and roll
+// centre 24 in above the road (y = 48 in), dual tires 36 in out, z0 = 5 in.
+TruckGirder HandCaseTruck(double l) {
+    TruckGirder g;
+    g.L = 100;
+    g.l = l;
+    g.w = 1;
+    g.Ktheta = 40000;
+    g.alpha = 0.02;
+    g.camber = 2;
+    g.cgAboveRoad = 70;
+    g.hr = 24;
+    g.zmax = 36;
+    g.z0 = 5;
+    return g;
+}
+
+// Its top flange, fr = 0.5 ksi, Iyy = 40000 in4, btf = 40 in, at the sections given.
+TruckTopFlange HandCaseFlange(const FlangeUnderWeight& mid, const FlangeUnderWeight& bunks) {
+    TruckTopFlange top;
+    top.fr = 0.5;
+    top.Iyy = 40000;
+    top.btf = 40;
+    top.at[kFlangeAtMidLength] = mid;
+    top.at[kFlangeAtLeftSupport] = top.at[kFlangeAtRightSupport] = bunks;
+    return top;
+}
+
 // Truck supports 12 ft from each end, 20 % shipping impact, f'ci = 5.5 ksi for shipping
 // ("Use f'c in Shipping Analysis" off), f'c = 8 ksi, Eci = 4000 ksi, K_theta = 40500 in-k/rad,
 // alpha = 0.06 rad, centre of gravity 72 in and roll centre 24 in above the road, dual tires 36
@@ -36,7 +65,12 @@ using ShippingTest = LongGirderHandlingTest;
 //   Upward, k = 0.8: M = 851.7340 k-ft; ft50 = 0.027561 ksi; theta_max = 0.103521 rad;
 //      r = 487.388081 in; z0 = 5.447171 in; FS cracking = 2.922334; FS rollover = 3.837885
 //   Both factors govern downward (the weight alone would give 2.380849 and 3.345776).
+// At the bunks, the strands 20 in below the centroid there, the top prestress 0.006755 ksi and
+// the overhang's -w a^2 / 2 = -57.528 k-ft: downward -69.0336 k-ft, ft = 0.006755 - 12 x 69.0336
+// / 15420.7345 = -0.046965 ksi, theta = (0.562850 - 0.046965) 37634 / 21 / (12 x 69.0336) =
+// 1.116 rad, far above mid-span's: mid-span governs.
 TEST_F(ShippingTest, RollStabilityMatchesHandCalculation) {
+    RaiseStrandsAtTheSupports();
     RunHandlingChecks();
     const CKordelDoc& d = *doc;
     EXPECT_NEAR(d.m_dShipLateralDeflection, 8.170756, 1e-5);
@@ -45,6 +79,7 @@ TEST_F(ShippingTest, RollStabilityMatchesHandCalculation) {
     EXPECT_NEAR(d.m_dShipFailureTilt, 0.166363, 1e-6);
     EXPECT_NEAR(d.m_dShipFailureDeflection, 11.569033, 1e-5);
     EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.941580, 1e-5);
+    EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtMidLength);
     // Limits at f'ci: -0.0948 sqrt(5.5) held at -0.2; 0.6 x 5.5; -0.24 sqrt(5.5).
     EXPECT_EQ(d.m_dShipTensionAllowable, -0.2);
     EXPECT_NEAR(d.m_dShipCompressionAllowable, 3.3, 1e-12);
@@ -53,6 +88,7 @@ TEST_F(ShippingTest, RollStabilityMatchesHandCalculation) {
 }
 
 TEST_F(ShippingTest, TruckSupportsDoNotMoveTheLateralDeflection) {
+    RaiseStrandsAtTheSupports();
     RunHandlingChecks();
     const double z0 = doc->m_dShipLateralDeflection;
     const double fs = doc->m_dShipCrackingSafetyFactor;
@@ -148,24 +184,9 @@ TEST(RollStabilityTest, ZeroSuperelevationAndNoMargin) {
 //      = 8.700900 in; FS rollover = 35.52 / (8.7009 x 0.13544 + 1.38375 + 48 x 0.13544)
 //      = 3.919094 (upward: 6.260073)
 TEST(ShippingStabilityTest, EachFactorTakesTheDirectionThatGovernsIt) {
-    TruckGirder g;
-    g.L = 100;
-    g.l = 80;
-    g.w = 1.0;
-    g.Ktheta = 40000;
-    g.alpha = 0.02;
-    g.camber = 2;
-    g.cgAboveRoad = 70;
-    g.hr = 24;
-    g.zmax = 36;
-    g.z0 = 5;
-    TopFlangeAtMidspan top;
-    top.fr = 0.5;
-    top.fps = -0.95;
-    top.St = 15000;
-    top.Iyy = 40000;
-    top.btf = 40;
-    top.M = 1000;
+    const TruckGirder g = HandCaseTruck(80);
+    // The bunks on the girder's ends: no overhang, no moment, a flange closed under the prestress.
+    TruckTopFlange top = HandCaseFlange({-0.95, 15000, 1000}, {0.1, 15000, 0});
     ShippingStability s = ComputeShippingStability(g, top, 0.3);
     EXPECT_NEAR(s.thetaMax, 0.11 * 40000 / 168000, 1e-12);
     EXPECT_NEAR(s.z0, 3.5, 1e-12);
@@ -183,15 +204,62 @@ TEST(ShippingStabilityTest, EachFactorTakesTheDirectionThatGovernsIt) {
     // With the flange closed under the prestress alone (fps = -0.3) only the downward direction,
     // k = 2, counts: theta_max = (0.5 - 0.3 + 1.6) 40000 / (240 x 2000) = 0.15 rad, r = 200 in,
     // z0 = 10 in; FS = 0.13 x 200 / (10 x 0.15 + 1.38375 + 48 x 0.15) = 2.578406.
-    top.fps = -0.3;
+    top.at[kFlangeAtMidLength].fps = -0.3;
     s = ComputeShippingStability(g, top, 1.0);
     EXPECT_NEAR(s.thetaMax, 0.15, 1e-12);
     EXPECT_NEAR(s.fsCracking, 26 / 10.08375, 1e-12);
 }
 
+// A uniform girder 100 ft long on the truck, w = 1 klf, under its weight alone (no impact), its
+// top flange under the prestress fps = 0.3 ksi at every section, St = 15000 in3, fr = 0.5 ksi,
+// Iyy = 40000 in4, btf = 40 in; K_theta = 40000 in-k/rad (r = 400 in), alpha = 0.02 rad, camber
+// 2 in, centre of gravity 70 in and roll centre 24 in above the road (y = 48 in), z0 = 5 in. With
+// the bunks a from each end, mid-span takes M = 1250 - 50 a k-ft and each bunk -a^2 / 2; the tilt
+// at cracking of a section (0.5 + 0.3 + 12 M / 15000) 40000 / 20 / (12 |M|) = (0.8 + 0.0008 M)
+// 166.667 / |M| rad. The bunks take over at a = 19.18 ft (0.192 L):
+//   a = 18: mid-span 350 k-ft, (0.8 + 0.28) 166.667 / 350 = 0.514286 rad; the bunks -162 k-ft,
+//      (0.8 - 0.1296) 166.667 / 162 = 0.689712 rad: mid-span governs. l = 64 ft, q = 0.64^2 -
+//      0.333 = 0.0766, ei = 10 x 0.125 q + 1 = 1.09575 in;
+//      FS = (0.514286 - 0.02) 400 / (5 x 0.514286 + 1.09575 + 48 x 0.514286) = 6.973337
+//   a = 20: mid-span 250 k-ft, 1.0 x 166.667 / 250 = 0.666667 rad; the bunks -200 k-ft,
+//      (0.8 - 0.16) 166.667 / 200 = 0.533333 rad: the bunks govern. q = 0.36 - 0.333 = 0.027,
+//      ei = 1.03375 in; FS = 0.513333 x 400 / (5 x 0.533333 + 1.03375 + 48 x 0.533333) = 7.007864
+//      (mid-span's tilt gave 7.112659)
+//   a = 25 (a quarter): no moment at mid-span; the bunks -312.5 k-ft, (0.8 - 0.25) 166.667 /
+//      312.5 = 0.293333 rad. l / L = 0.5, below 0.577: q = 0.25 - 0.333 = -0.083, the sweep's
+//      0.125 x 10 x 0.083 = 0.10375 in added as a distance, ei = 1.10375 in (0.89625 with the
+//      sign kept); FS = 0.273333 x 400 / (5 x 0.293333 + 1.10375 + 48 x 0.293333) = 6.566402
+TEST(ShippingStabilityTest, TheFlangeCracksFirstWhereTheMomentIsLarger) {
+    struct Case {
+        const char* what;
+        double a;      // ft from each end
+        double theta;  // rad
+        int governs;
+        double ei;  // in
+        double fs;
+    };
+    const Case cases[] = {
+        {"0.18 L: mid-span", 18.0, 0.514286, kFlangeAtMidLength, 1.09575, 6.973337},
+        {"0.20 L: the bunks", 20.0, 0.533333, kFlangeAtLeftSupport, 1.03375, 7.007864},
+        {"a quarter: the bunks", 25.0, 0.293333, kFlangeAtLeftSupport, 1.10375, 6.566402},
+    };
+    for (const Case& c : cases) {
+        const TruckGirder g = HandCaseTruck(100 - 2 * c.a);
+        const double Mmid = 1250 - 50 * c.a, Mbunk = -c.a * c.a / 2;  // k-ft
+        const TruckTopFlange top =
+            HandCaseFlange({0.3, 15000, c.a == 25.0 ? 0.0 : Mmid}, {0.3, 15000, Mbunk});
+        const ShippingStability s = ComputeShippingStability(g, top, 0.0);
+        EXPECT_NEAR(s.thetaMax, c.theta, 1e-6) << c.what;
+        EXPECT_EQ(s.governs, c.governs) << c.what;
+        EXPECT_NEAR(ComputeRollStability(g).ei, c.ei, 1e-9) << c.what;
+        EXPECT_NEAR(s.fsCracking, c.fs, 1e-6) << c.what;
+        EXPECT_EQ(s.z0, 5.0) << c.what;
+    }
+}
+
 TEST_F(ShippingTest, InputsThatCannotBeCheckedGiveAMessageAndNoMargin) {
     doc->m_dTransportStiffness = 0;
-    RaiseStrandsAtTheDevices();
+    RaiseStrandsAtTheSupports();
     RunHandlingChecks();
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_NE(host.Messages()[0].text.find("transport stiffness is not positive"),
@@ -253,6 +321,53 @@ TEST_F(HandlingExamplesTest, ShippingFactorsNeverRiseWithTheImpact) {
             EXPECT_LE(rollover, lastRollover);
             lastCracking = cracking;
             lastRollover = rollover;
+        }
+    }
+}
+
+// Example 4 (a 193 ft girder, w = 1.288333 klf, Iyy = 87170 in4, btf = 50.875 in, St = 30365.88
+// in3) shipped at f'ci = 7.5 ksi (fr = 0.24 sqrt 7.5 = 0.657267 ksi) with 40 % impact, K_theta =
+// 40500 in-k/rad, alpha = 0.06 rad, camber -4.498171 in, centre of gravity 108 in and roll
+// centre 24 in above the road (y = 79.501829 in), dual tires 36 in out; the hanging girder's z0
+// 40.354798 in brought to f'c = 9 ksi: z0 = sqrt(7.5 / 9) 40.354798 = 36.838722 in (E = Eci).
+// On bunks 42 ft from each end (0.218 L):
+//   at the bunks M = -w 42^2 / 2 = -1136.31 k-ft; the top prestress at the left bunk (P/S
+//   -0.011797, P/T +0.514847 ksi, the shipping table's) 0.503050 ksi; downward, k = 1.4:
+//   ft = 0.503050 - 12 x 1.4 x 1136.31 / 30365.88 = -0.125616 ksi; theta = (0.657267 -
+//   0.125616) 87170 / 25.4375 / (12 x 1.4 x 1136.31) = 0.095436 rad; at mid-span M = 1.4 x
+//   777.026 k-ft, ft = -0.458187 + 12 x 1087.836 / 30365.88 = -0.028295 ksi, theta = 0.165112
+//   rad: the bunks govern. r = 40500 / (1.4 x 193 x 1.288333) = 116.343345 in, z0 = 1.4 x
+//   36.838722 = 51.574210 in; l / L = 109 / 193, q = -0.014038, ei = 19.3 x 0.125 x 0.014038 + 1
+//   = 1.033868 in; FS = (0.095436 - 0.06) r / (51.574210 x 0.095436 + 1.033868 + 79.501829 x
+//   0.095436) = 0.304414 (upward, k = 0.6: the bunks 0.373153 rad, mid-span 0.234793 rad, FS
+//   1.906413). Mid-span's tilt and ei = 0.966132 in gave 0.541.
+// On its own bunks, 10 ft from each end: at the bunks -64.417 k-ft against the prestress's
+//   1.930541 ksi (the post-tensioning anchored there), theta 8.08 rad downward; mid-span, 4755.399
+//   k-ft, ft = -0.458187 + 12 x 1.4 x 4755.399 / 30365.88 = 2.172750 ksi, theta = 2.830017 x
+//   87170 / 25.4375 / (12 x 1.4 x 4755.399) = 0.121391 rad governs; q = 0.470485, ei = 2.135044
+//   in; FS = 0.061391 r / (51.574210 x 0.121391 + 2.135044 + 79.501829 x 0.121391) = 0.395778.
+TEST_F(HandlingExamplesTest, Example4ShippedOnBunksFarInCracksAtTheBunks) {
+    struct Case {
+        double a;      // ft from each end
+        double theta;  // rad
+        double fs;
+        int section;
+    };
+    const Case cases[] = {{42.0, 0.095436, 0.304414, kCracksAtSupports},
+                          {10.0, 0.121391, 0.395778, kCracksAtMidLength}};
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.a << " ft, units " << units);
+            auto d = Example(4, units, [&c](CKordelDoc& e) {
+                e.m_bCheckStripping = e.m_bCheckHandling = 1;
+                e.m_dShipSupportLeft = e.m_dShipSupportRight = c.a;
+            });
+            EXPECT_NEAR(d->m_ShippingArrays.m_adMoment[kStationLeftShip][kImpactDown] / 1.4,
+                        -1.288333 * c.a * c.a / 2, 0.01);
+            EXPECT_NEAR(d->m_dShipCrackingTilt, c.theta, 2e-6);
+            EXPECT_NEAR(d->m_dShipLateralDeflection, 51.574210, 1e-5);
+            EXPECT_NEAR(d->m_dShipCrackingSafetyFactor, c.fs, 2e-6);
+            EXPECT_EQ(d->m_nShipCrackingSection, c.section);
         }
     }
 }
@@ -319,7 +434,7 @@ TEST_F(HandlingExamplesTest, EveryExampleRunsTheThreeChecksWithFiniteResults) {
         // tilt, and the hanging girder has no margin.
         if (example == 3) {
             EXPECT_EQ(d.m_dLiftSafetyFactor, 0.0);
-            EXPECT_EQ(d.m_nLiftCrackingSection, kLiftCracksAtDevices);
+            EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtSupports);
         } else {
             EXPECT_GT(d.m_dLiftSafetyFactor, 0.0);
         }
