@@ -273,9 +273,15 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
     CKordelDoc* doc = ActiveDesign();
     if (!doc) return false;
     copyIn(*doc);
-    // OK's last check: its values tried on the design, quietly, and the analysis held to the
-    // invariants of a girder; then the design as it was. A refusal leaves it analysed as it was;
-    // values taken are written back again below, telling what they tell.
+    // OK's last check: its values tried on the design, quietly, held to the rules between fields
+    // and the analysis to the invariants of a girder (AnalyseOrHold); then the design as it was.
+    // A design held by a rule or an invariant takes an OK that mends it, or one that leaves the
+    // line it is held by as it was; an OK that breaks anything further is refused, and the design
+    // is left analysed (or held) as it was. Values taken are written back again below, telling
+    // what they tell.
+    const std::optional<std::string> standing = doc->HoldReason();
+    const CKordelDoc::RulesAsked asked =
+        doc->HeldByRule() ? CKordelDoc::RulesAsked::Always : CKordelDoc::RulesAsked::WhileHeld;
     dialog.SetLastOkCheck([&]() -> std::optional<std::string> {
         const DesignSnapshot before(*doc);
         std::optional<std::string> why;
@@ -284,11 +290,12 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
             const platform::ScopedHost quietGuard(quiet);
             copyBack(*doc);
             doc->m_bLoadEffectsDirty = 1;
-            why = doc->RunAnalysisAsGirder();
+            why = doc->AnalyseOrHold();
             before.Restore(*doc);
+            if (why == standing) why.reset();
             if (why) {
                 doc->m_bLoadEffectsDirty = 1;
-                doc->RunAnalysis();
+                doc->AnalyseOrHold(asked);
             }
         }
         // The frame's copies of the design's settings, which a copy back may write.
@@ -304,7 +311,7 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
     // Any input may change the live-load results the design keeps between analyses (a span, a
     // spacing, a vehicle, the section, the supports): they are always worked out again.
     doc->m_bLoadEffectsDirty = 1;
-    doc->RunAnalysis();
+    doc->AnalyseOrHold();
     if (m_peer) m_peer->Invalidate();
     doc->SetModifiedFlag(true);
     m_app.UpdateAllViews();

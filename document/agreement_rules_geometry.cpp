@@ -238,8 +238,7 @@ std::optional<RuleFault> HangingGirderFault(double left, double right, double gi
                      " girder hogging at mid-length: the stability of the hanging girder is "
                      "worked out at mid-length, where its weight sags it between the lifting "
                      "devices (supports a quarter of the girder, " +
-                     Length(L / 4.0, unit) + ", from each end leave it level there)" + limit +
-                     ".",
+                     Length(L / 4.0, unit) + ", from each end leave it level there)" + limit + ".",
                  rightIn ? kSupportRuleRight : kSupportRuleLeft);
 }
 
@@ -348,17 +347,16 @@ std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, doubl
                                            double curbToCurbFt, double webLocationIn, bool metric) {
     const double held = CurbDistanceOf(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
     if (std::fabs(deFt - held) <= WithRoundOff(kCurbDistanceRoundingFt)) return std::nullopt;
-    return Fault("de of " + Held(decl::kDe, deFt, metric) + " is not the cross-section's " +
-                     Held(decl::kDe, held, metric) + ": the curb stands " +
-                     Held(decl::kOverhang, (bridgeWidthFt - curbToCurbFt) / 2.0, metric) +
-                     " in from the edge of a bridge " +
-                     Held(decl::kBridgeWidth, bridgeWidthFt, metric) + " wide and " +
-                     Held(decl::kCurbToCurb, curbToCurbFt, metric) +
-                     " curb to curb, the girder's centre line " +
-                     Held(decl::kOverhang, overhangFt, metric) + " (the overhang) and its web " +
-                     Held(decl::kWebLocation, webLocationIn, metric) +
-                     " out from that line; the distribution factors take the one de.",
-                 0);
+    return Fault(
+        "de of " + Held(decl::kDe, deFt, metric) + " is not the cross-section's " +
+            Held(decl::kDe, held, metric) + ": the curb stands " +
+            Held(decl::kOverhang, (bridgeWidthFt - curbToCurbFt) / 2.0, metric) +
+            " in from the edge of a bridge " + Held(decl::kBridgeWidth, bridgeWidthFt, metric) +
+            " wide and " + Held(decl::kCurbToCurb, curbToCurbFt, metric) +
+            " curb to curb, the girder's centre line " + Held(decl::kOverhang, overhangFt, metric) +
+            " (the overhang) and its web " + Held(decl::kWebLocation, webLocationIn, metric) +
+            " out from that line; the distribution factors take the one de.",
+        0);
 }
 
 std::optional<RuleFault> EndBlockFault(int sectionType, double width, double length,
@@ -550,6 +548,7 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     if (auto f = ReleaseSpanFault(girder, d.Ft(project.m_dReleaseSpan), ft)) return f->reason;
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
     // length and the design span).
+    d.Mend("Span Layout");
     const int spans =
         project.m_bContinuous ? std::clamp(project.m_nSpans, 0, kMaxSpanSlots - 1) : 0;
     for (int s = 1; s <= spans; ++s) {
@@ -560,6 +559,7 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
             return f->reason;
     }
     if (auto f = CurrentSpanRowFault(project, metric)) return f->reason;
+    d.Mend("Bridge Section Geometry");
     const int segments = std::clamp(project.m_nSegments, 0, kMaxSegmentSlots);
     double shownSegments[kMaxSegmentSlots][2] = {};
     for (int i = 0; i < segments; ++i) {
@@ -639,6 +639,7 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
         return f->reason;
 
     // The supports the girder is lifted and shipped on.
+    d.Mend("Stripping and Handling");
     const struct {
         const char* name;
         double left, right;

@@ -6,11 +6,17 @@
 
 namespace kordel {
 
+class CKordelDoc;
+
 /// Page Up scrolls `view` up by a page and Page Down down by one, as clicking the vertical
 /// scroll bar's page areas does; every other key does nothing. Returns whether the key pages.
 bool ScrollByPageKey(platform::ui::ScrollView& view, int key);
 
 /// The dotted page line across the drawing at `y`, teal; the pen selected before comes back.
 void DrawPageBreakLine(platform::ui::DC& dc, int y);
+
+/// Where the design is held (CKordelDoc::HeldBy), the line it is held by at the top left of a
+/// drawing view, in place of its results; true when it is held, and nothing else is to be drawn.
+bool DrawHeldLine(platform::ui::DC& dc, const CKordelDoc& doc);
 
 }  // namespace kordel
