@@ -14,7 +14,9 @@
 // (input_ranges.h), the strand groups against the pattern rows (pattern_totals.h), and the values
 // against the rules between them that the dialogs apply (agreement_rules.h). Any fault refuses
 // the file (ArchiveError, "Unexpected file format." for the user, with the reason) and leaves the
-// document as it was. A save makes the same checks, so that a design the program saves always
+// document as it was; but a load for the desktop program (RuleBreaks::Hold) takes a design that
+// breaks only a dialog's range or a rule between fields, which opens held to be mended
+// (CKordelDoc::HeldBy). A save makes the same checks, so that a design the program saves always
 // loads back. What follows from the pattern and the groups is derived once the file is read.
 #pragma once
 

@@ -48,6 +48,19 @@ std::string DialogOf(int command) {
     return "";
 }
 
+/// The design file of row `c`, as a hand-made file holds it, past the checks of a save.
+std::vector<std::uint8_t> FileOf(const UnsoundGirder& c) {
+    auto design = BuiltExample(c.example);
+    if (c.metric) design->m_nUnits = kUnitsMetric;
+    c.change(*design);
+    return UncheckedDesignFile(*design);
+}
+
+/// The line row `c` is held by.
+std::string LineOf(const UnsoundGirder& c) {
+    return "The design breaks a rule; mend it in " + DialogOf(c.command) + ". " + c.reason;
+}
+
 class HeldDesignTest : public DesktopTest {
   protected:
     void SetUp() override {
@@ -180,14 +193,10 @@ TEST_F(HeldDesignTest, AnUnsoundGirderOpensHeldRefusesEveryDoorAndAnalysesOnceMe
     int row = 0;
     for (const UnsoundGirder& c : UnsoundGirders()) {
         SCOPED_TRACE(c.what);
-        auto design = BuiltExample(c.example);
-        if (c.metric) design->m_nUnits = kUnitsMetric;
-        c.change(*design);
-        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
+        const std::vector<std::uint8_t> bytes = FileOf(c);
         const std::string path =
             Written(std::string("unsound-") + std::to_string(row++) + ".kdx", bytes);
-        const std::string line =
-            "The design breaks a rule; mend it in " + DialogOf(c.command) + ". " + c.reason;
+        const std::string line = LineOf(c);
 
         ExpectOpensHeld(path, line);
         EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the inputs as stored";
@@ -225,12 +234,9 @@ TEST_F(HeldDesignTest, AnUnsoundGirderOpensHeldRefusesEveryDoorAndAnalysesOnceMe
 
 TEST_F(HeldDesignTest, ClosingAHeldDesignLeavesItsFileAsItWas) {
     const UnsoundGirder& c = UnsoundGirders().front();
-    auto design = BuiltExample(c.example);
-    c.change(*design);
-    const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
+    const std::vector<std::uint8_t> bytes = FileOf(c);
     const std::string path = Written("unsound.kdx", bytes);
-    const std::string line =
-        "The design breaks a rule; mend it in " + DialogOf(c.command) + ". " + c.reason;
+    const std::string line = LineOf(c);
     ExpectOpensHeld(path, line);
     ExpectOkElsewhereTaken(line);
     host.QueueAnswer(MsgResult::Yes);  // discard the changes
@@ -243,11 +249,8 @@ TEST_F(HeldDesignTest, ClosingAHeldDesignLeavesItsFileAsItWas) {
 // why it shows no results, and its first save waits for the mend.
 TEST_F(HeldDesignTest, ANewDesignFromAHeldSeedOpensHeld) {
     const UnsoundGirder& c = UnsoundGirders()[4];  // distribution factors of 0
-    auto design = BuiltExample(c.example);
-    c.change(*design);
-    const std::string seed = Written("seed.kdx", UncheckedDesignFile(*design));
-    const std::string line =
-        "The design breaks a rule; mend it in " + DialogOf(c.command) + ". " + c.reason;
+    const std::string seed = Written("seed.kdx", FileOf(c));
+    const std::string line = LineOf(c);
     Doc()->SetModifiedFlag(false);
     host.ClearMessages();
     host.QueueFileName(seed);
