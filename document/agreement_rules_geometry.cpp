@@ -613,9 +613,11 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
                               project.m_dBeamSpacing, project.m_dOverhang, project.m_dBridgeWidth)};
         if (auto f = DeckFault(deck, metric)) return f->reason;
         if (d.options.m_nEffWidthMethod == kEffWidthUser) {
+            d.Mend("Analysis Options");
             if (auto f = UserEffectiveWidthFault(d.options.m_dUserEffWidth, project.m_dDeckWidth,
                                                  metric))
                 return f->reason;
+            d.Mend("Bridge Section Geometry");
         }
         if (auto f = CompositeSectionFault(project, section, d.materials, d.options, metric))
             return f->reason;

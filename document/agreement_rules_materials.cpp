@@ -173,7 +173,6 @@ std::optional<std::string> MaterialsPartFault(const DesignParts& d) {
     if (auto f = GirderAgesFault(AgesOf(materials, d.project.m_bContinuous != 0,
                                         FirstStressedAtPostTensioning(d.prestress))))
         return f->reason;
-    d.Mend("Project Settings");
     if (auto f = LossMethodFault(d.prestress.m_nPrestressType, materials.m_nLossMethod))
         return f->reason;
     return std::nullopt;

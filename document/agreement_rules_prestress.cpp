@@ -406,6 +406,9 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
                 return f->reason;
         }
     } else {
+        // The strands' diameter (Materials) against the template's pitch (its dialog opens from
+        // Prestressing (Pretensioning) and from the section's in Bridge Section Geometry).
+        d.Mend("Prestressing (Pretensioning), Materials or Bridge Section Geometry");
         if (auto f = StrandPitchFault(section.m_adStrandTemplate, section.m_nTemplateRowCount,
                                       section.m_nTemplateColumnCount, materials.m_dStrandDiameter,
                                       metric))

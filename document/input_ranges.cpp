@@ -290,6 +290,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     // ---- Section Properties, Section Coordinates and the strand template
     WalkSectionProperties(r, d, VolumeToSurfaceOf::Design);
     WalkSectionCoordinates(r, d);
+    r.Mend("Prestressing (Pretensioning)");  // the strand template is laid out from there
     WalkStrandTemplate(r, d);
     const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);
 
