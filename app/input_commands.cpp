@@ -239,6 +239,8 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
 
 std::optional<std::string> ProjectSettingsFault(CKordelDoc& doc, const CDesignOptionsDlg& dlg) {
     const DesignSnapshot before(doc);
+    // A design held by a rule takes settings that leave that rule as it stands.
+    const std::optional<RuleBreak> standing = doc.HeldByRule() ? doc.RuleBreakOf() : std::nullopt;
     CMainFrameState scratch;
     ApplyProjectSettings(doc, dlg, scratch);
     // A new design code leaves the cross-section type to be chosen again in Geometry, whose OK
@@ -254,8 +256,9 @@ std::optional<std::string> ProjectSettingsFault(CKordelDoc& doc, const CDesignOp
     try {
         design_file::WriteDesign(doc, kDesignFileVersion);
     } catch (const platform::ArchiveError& e) {
-        why =
-            std::string("These settings would leave a design that cannot be saved:\n\n") + e.what();
+        if (!standing || !doc.BreaksRule(standing->reason, before.inputs->m_nUnits))
+            why = std::string("These settings would leave a design that cannot be saved:\n\n") +
+                  e.what();
     }
     before.Restore(doc);
     return why;
@@ -291,6 +294,11 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
             copyBack(*doc);
             doc->m_bLoadEffectsDirty = 1;
             why = doc->AnalyseOrHold();
+            // The rule held by, worded in the units it was held in: a switch of units leaves it
+            // standing.
+            if (why && why != standing && asked == CKordelDoc::RulesAsked::Always &&
+                doc->BreaksRule(*standing, before.inputs->m_nUnits))
+                why = standing;
             before.Restore(*doc);
             if (why == standing) why.reset();
             if (why) {

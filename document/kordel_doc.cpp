@@ -136,6 +136,14 @@ std::optional<RuleBreak> CKordelDoc::RuleBreakOf() const {
     }
 }
 
+bool CKordelDoc::BreaksRule(const std::string& reason, int units) {
+    const int shown = m_nUnits;
+    m_nUnits = units;
+    const std::optional<RuleBreak> broken = RuleBreakOf();
+    m_nUnits = shown;
+    return broken && broken->reason == reason;
+}
+
 bool CKordelDoc::OnOpenDocument(const std::string& path) {
     if (!Document::OnOpenDocument(path)) return false;
     m_strJobFileName = platform::PathText(ExtractFileName(path));

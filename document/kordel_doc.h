@@ -393,6 +393,10 @@ class CKordelDoc : public platform::Document,
     std::optional<std::string> AnalyseOrHold(RulesAsked asked = RulesAsked::WhileHeld);
     /// Whether the design is held by a rule between fields, and not analysed.
     bool HeldByRule() const { return m_heldRule.has_value(); }
+    /// Whether the design as it now stands breaks the rule whose reason, worded in `units`, is
+    /// `reason` (a RuleBreakOf reason of the design before a change): the same rule, whatever
+    /// units a change chose.
+    bool BreaksRule(const std::string& reason, int units);
     /// Why the design is held, as AnalyseOrHold gave it for a rule, or as the invariants give it
     /// of the last analysis; nullopt for a girder.
     std::optional<std::string> HoldReason() const;

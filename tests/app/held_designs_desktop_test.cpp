@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/child_frame.h"
+#include "dialogs/input/design_options_dlg.h"
 #include "dialogs/input/job_dlg.h"
 #include "dialogs/input/loads_dlg.h"
+#include "dialogs/input/materials_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
@@ -243,6 +245,43 @@ TEST_F(HeldDesignTest, ClosingAHeldDesignLeavesItsFileAsItWas) {
     Choose(ID_FILE_CLOSE);
     EXPECT_EQ(Doc(), nullptr);
     EXPECT_EQ(ReadFileBytes(path), std::string(bytes.begin(), bytes.end()));
+}
+
+// A held design takes an OK that leaves its rule standing, worded in the units the OK chose;
+// an OK that breaks a further rule is refused as on any design, and Cancel leaves the design as
+// it was opened to its last byte.
+TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnotherIsNot) {
+    const UnsoundGirder& c = UnsoundGirders().front();  // 8,000 kip, US
+    const std::vector<std::uint8_t> bytes = FileOf(c);
+    ExpectOpensHeld(Written("unsound.kdx", bytes), LineOf(c));
+
+    host.ClearMessages();
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Type(IDC_MAT_BEAM_FCI, "20");  // above f'c
+        d.Ok();
+        EXPECT_FALSE(d.Ended()) << "OK refused";
+        d.Cancel();
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was opened";
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->HeldBy(), LineOf(c));
+
+    host.ClearMessages();
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Click(IDC_UNITS_METRIC);
+        d.Ok();
+        EXPECT_TRUE(d.Ended()) << "OK taken";
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_PROJECT_SETTINGS));
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(Doc()->m_nUnits, kUnitsMetric);
+    EXPECT_EQ(Doc()->HeldBy(),
+              "The design breaks a rule; mend it in Prestressing (Pretensioning). The force "
+              "entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.7095 mm2 pulled "
+              "to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the "
+              "girder carries at most the force of the strands it holds, 13506 kN.");
 }
 
 // A seed file held gives a new design held as an opened one is, with no name: the line tells
