@@ -99,7 +99,8 @@ PrintOutcome CKordelApp::PrintView(View& view, PrintJob job) {
 
 void CKordelApp::OnFilePrintPreview() {
     View* view = ActivePrintableView();
-    if (!view) return;
+    const CKordelDoc* doc = GetDocument();
+    if (!view || (doc && doc->RefusedWhileHeld())) return;  // a design held previews nothing
     PrintInfo info;
     info.preview = true;
     if (!view->OnPreparePrinting(info)) return;

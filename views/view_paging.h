@@ -1,5 +1,6 @@
 // What the design's scrolling views share about their pages: Page Up and Page Down scroll by a
-// page, and the dotted line the drawing views draw between their pages on the screen.
+// page, the dotted line the drawing views draw between their pages on the screen, and the line a
+// design held is held by, which the drawing views draw in place of their pages.
 #pragma once
 
 #include "platform/ui/view.h"

@@ -124,9 +124,9 @@ class HeldDesignTest : public DesktopTest {
     /// writing nothing; the file keeps its bytes.
     void ExpectDoorsRefuse(const std::string& line, const std::string& path) {
         const std::string kept = ReadFileBytes(path);
-        for (int command :
-             {ID_FILE_PRINT, ID_FILE_EXPORT_RESULTS, ID_INPUT_PRELIM_STRAND_DESIGN,
-              ID_INPUT_PRELIM_DEBOND_DESIGN, ID_RESULTS_GRID, ID_TOOLS_LOAD_TABLES, ID_FILE_SAVE}) {
+        for (int command : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_EXPORT_RESULTS,
+                            ID_INPUT_PRELIM_STRAND_DESIGN, ID_INPUT_PRELIM_DEBOND_DESIGN,
+                            ID_RESULTS_GRID, ID_TOOLS_LOAD_TABLES, ID_FILE_SAVE}) {
             SCOPED_TRACE(command);
             if (!Query(command).enabled) continue;  // load tables of a metric design
             host.ClearMessages();
