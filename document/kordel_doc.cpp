@@ -82,6 +82,11 @@ CKordelDoc::~CKordelDoc() {
     frame.m_nUnits = kUnitsUS;
 
     frame.SetStatusText(kPaneProgress, "    ");
+    ClearStatusResults();
+}
+
+void CKordelDoc::ClearStatusResults() const {
+    CMainFrameState& frame = GetMainFrame();
     frame.SetStatusText(kPaneStress, "fb:      Mr/Mu:");
     frame.SetStatusText(kPaneStrands, "s:     d:  ");
     frame.SetStatusText(kPaneConcrete, "f'c:    f'ci:");

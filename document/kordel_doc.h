@@ -403,6 +403,9 @@ class CKordelDoc : public platform::Document,
     /// The line the design is held by, in words that say it breaks a rule and name the dialog
     /// that mends it; nullopt for a girder.
     std::optional<std::string> HeldBy() const;
+    /// Empties the status bar's panes of results, as they stand with no design (a design held
+    /// shows none).
+    void ClearStatusResults() const;
     /// Shows the line the design is held by, as a door that reads its analysis (printing,
     /// export, a design tool, the results grid) refuses to; true when it is held.
     bool RefusedWhileHeld() const;

@@ -281,8 +281,11 @@ std::optional<std::string> CKordelDoc::RunAnalysisAsGirder() {
 std::optional<std::string> CKordelDoc::AnalyseOrHold(RulesAsked asked) {
     // A design that breaks a rule is not analysed: the analysis takes what the rules let in.
     if (asked == RulesAsked::Always || m_heldRule) m_heldRule = RuleBreakOf();
-    if (m_heldRule) return m_heldRule->reason;
-    return RunAnalysisAsGirder();
+    std::optional<std::string> held =
+        m_heldRule ? std::optional<std::string>(m_heldRule->reason) : RunAnalysisAsGirder();
+    // The status bar shows no result of a design held.
+    if (held) ClearStatusResults();
+    return held;
 }
 
 std::optional<std::string> CKordelDoc::HoldReason() const {

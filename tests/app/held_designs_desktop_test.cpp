@@ -85,6 +85,7 @@ class HeldDesignTest : public DesktopTest {
         EXPECT_EQ(Doc()->GetPathName(), path);
         EXPECT_EQ(Doc()->HeldBy(), line);
         EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(line)});
+        EXPECT_EQ(Frame().GetStatusText(kPaneStress), "fb:      Mr/Mu:") << "no results";
     }
 
     /// The texts a drawing view draws on the screen.
