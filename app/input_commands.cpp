@@ -239,6 +239,8 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
 
 std::optional<std::string> ProjectSettingsFault(CKordelDoc& doc, const CDesignOptionsDlg& dlg) {
     const DesignSnapshot before(doc);
+    // A design held by a rule takes settings that leave that rule as it stands.
+    const std::optional<RuleBreak> standing = doc.HeldByRule() ? doc.RuleBreakOf() : std::nullopt;
     CMainFrameState scratch;
     ApplyProjectSettings(doc, dlg, scratch);
     // A new design code leaves the cross-section type to be chosen again in Geometry, whose OK
@@ -254,8 +256,9 @@ std::optional<std::string> ProjectSettingsFault(CKordelDoc& doc, const CDesignOp
     try {
         design_file::WriteDesign(doc, kDesignFileVersion);
     } catch (const platform::ArchiveError& e) {
-        why =
-            std::string("These settings would leave a design that cannot be saved:\n\n") + e.what();
+        if (!standing || !doc.BreaksRule(standing->reason, before.inputs->m_nUnits))
+            why = std::string("These settings would leave a design that cannot be saved:\n\n") +
+                  e.what();
     }
     before.Restore(doc);
     return why;
@@ -273,9 +276,15 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
     CKordelDoc* doc = ActiveDesign();
     if (!doc) return false;
     copyIn(*doc);
-    // OK's last check: its values tried on the design, quietly, and the analysis held to the
-    // invariants of a girder; then the design as it was. A refusal leaves it analysed as it was;
-    // values taken are written back again below, telling what they tell.
+    // OK's last check: its values tried on the design, quietly, held to the rules between fields
+    // and the analysis to the invariants of a girder (AnalyseOrHold); then the design as it was.
+    // A design held by a rule or an invariant takes an OK that mends it, or one that leaves the
+    // line it is held by as it was; an OK that breaks anything further is refused, and the design
+    // is left analysed (or held) as it was. Values taken are written back again below, telling
+    // what they tell.
+    const std::optional<std::string> standing = doc->HoldReason();
+    const CKordelDoc::RulesAsked asked =
+        doc->HeldByRule() ? CKordelDoc::RulesAsked::Always : CKordelDoc::RulesAsked::WhileHeld;
     dialog.SetLastOkCheck([&]() -> std::optional<std::string> {
         const DesignSnapshot before(*doc);
         std::optional<std::string> why;
@@ -284,11 +293,17 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
             const platform::ScopedHost quietGuard(quiet);
             copyBack(*doc);
             doc->m_bLoadEffectsDirty = 1;
-            why = doc->RunAnalysisAsGirder();
+            why = doc->AnalyseOrHold();
+            // The rule held by, worded in the units it was held in: a switch of units leaves it
+            // standing.
+            if (why && why != standing && asked == CKordelDoc::RulesAsked::Always &&
+                doc->BreaksRule(*standing, before.inputs->m_nUnits))
+                why = standing;
             before.Restore(*doc);
+            if (why == standing) why.reset();
             if (why) {
                 doc->m_bLoadEffectsDirty = 1;
-                doc->RunAnalysis();
+                doc->AnalyseOrHold(asked);
             }
         }
         // The frame's copies of the design's settings, which a copy back may write.
@@ -304,7 +319,7 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
     // Any input may change the live-load results the design keeps between analyses (a span, a
     // spacing, a vehicle, the section, the supports): they are always worked out again.
     doc->m_bLoadEffectsDirty = 1;
-    doc->RunAnalysis();
+    doc->AnalyseOrHold();
     if (m_peer) m_peer->Invalidate();
     doc->SetModifiedFlag(true);
     m_app.UpdateAllViews();

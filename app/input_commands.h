@@ -4,6 +4,7 @@
 // Settings after OK.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/unit_exchange.h"

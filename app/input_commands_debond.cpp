@@ -74,7 +74,7 @@ bool CMainFrame::OnInputDebonding() {
         });
     if (!ok && dlg.m_bDesigned) {
         before.Restore(*design);
-        design->RunAnalysis();
+        design->AnalyseOrHold();
         RepaintDesign();
     }
     return ok;
@@ -82,14 +82,14 @@ bool CMainFrame::OnInputDebonding() {
 
 void CMainFrame::OnInputPrelimDebondDesign() {
     CKordelDoc* doc = ActiveDesign();
-    if (!doc) return;
+    if (!doc || doc->RefusedWhileHeld()) return;
     const DesignSnapshot before(*doc);
     doc->DesignDebonding();
     RepaintDesign();
     if (!OnInputDebonding()) {
         // The proposal turned down: the design as it was, analysed again.
         before.Restore(*doc);
-        doc->RunAnalysis();
+        doc->AnalyseOrHold();
         RepaintDesign();
     }
 }

@@ -119,14 +119,14 @@ void CMainFrame::OnInputPretensioning() {
         });
     if (!ok && dlg.m_bDesignRan) {
         before->PutBack(*design);
-        design->RunAnalysis();
+        design->AnalyseOrHold();
         RepaintDesign();
     }
 }
 
 void CMainFrame::OnInputPrelimStrandDesign() {
     CKordelDoc* design = ActiveDesign();
-    if (!design) return;
+    if (!design || design->RefusedWhileHeld()) return;
     const DesignSnapshot before(*design);
     design->DesignStrandPattern();
     RepaintDesign();
@@ -140,7 +140,7 @@ void CMainFrame::OnInputPrelimStrandDesign() {
     if (!ok) {
         // The proposal turned down: the design as it was, analysed again.
         before.Restore(*design);
-        design->RunAnalysis();
+        design->AnalyseOrHold();
         RepaintDesign();
     }
 }
@@ -159,7 +159,7 @@ void CMainFrame::OnInputStrandPattern() {
         });
     if (!ok && dlg.m_bDesignRan) {
         before.Restore(*design);
-        design->RunAnalysis();
+        design->AnalyseOrHold();
         RepaintDesign();
     }
 }

@@ -291,6 +291,8 @@ CKordelDoc* CKordelApp::AdoptNewDocument() {
     // One design at a time: every road here has closed the open design.
     if (m_pDocument) return nullptr;
     m_pDocument = CKordelDoc::CreateObject();
+    // A design that breaks a rule opens to be mended: a user's design is never lost to one.
+    m_pDocument->OpenToMend();
     m_pDocument->SetOwner(this);
     if (!CreateNewFrame(*m_pMainTemplate)) {
         m_pDocument.reset();
@@ -318,7 +320,15 @@ CKordelDoc* CKordelApp::NewDocumentFile() {
     }
     m_frames.front()->InitialUpdateFrame();
     UpdateTitles();
+    TellHeldOnOpening();
     return m_pDocument.get();
+}
+
+void CKordelApp::TellHeldOnOpening() const {
+    // The design opens, its views showing the line; the message says why there are no results.
+    if (const std::optional<std::string> line = m_pDocument ? m_pDocument->HeldBy() : std::nullopt)
+        platform::ShowMessage(CKordelDoc::HeldOnOpeningMessage(*line), platform::MsgButtons::Ok,
+                              platform::MsgIcon::Warning);
 }
 
 CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path) {
@@ -333,6 +343,7 @@ CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path) {
     AddToRecentFileList(full);
     m_frames.front()->InitialUpdateFrame();
     UpdateTitles();
+    TellHeldOnOpening();
     return m_pDocument.get();
 }
 

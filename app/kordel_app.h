@@ -68,6 +68,9 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     CKordelDoc* OpenDocumentFile(const std::string& path);
     /// The framework's File New: a new document built from the main frame's seed choice.
     CKordelDoc* NewDocumentFile();
+    /// Tells, as a design that breaks a rule or the invariants of a girder opens (a file, a
+    /// seed), the line it is held by: it opens to be mended (CKordelDoc::HeldBy).
+    void TellHeldOnOpening() const;
     /// Closes every window and the design without asking.
     void CloseAllDocuments();
 

@@ -443,7 +443,7 @@ void CMainFrame::OnResultsText(int form) {
         CKordelDoc* doc = active ? active->GetActiveDocument() : nullptr;
         if (doc && doc->m_nReportForm != form) {
             doc->m_nReportForm = form;
-            doc->RunAnalysis();
+            doc->AnalyseOrHold();
             m_app.UpdateAllViews();
         }
         OnOpenResultsView(m_app.m_pTextTemplate, flag, false);
@@ -464,7 +464,7 @@ void CMainFrame::OnResultsText(int form) {
 void CMainFrame::OnFileExportResults() {
     CChildFrame* active = MDIGetActive();
     CKordelDoc* doc = active ? active->GetActiveDocument() : nullptr;
-    if (!doc) return;
+    if (!doc || doc->RefusedWhileHeld()) return;
     platform::FileDialogRequest request;
     request.title = "Export Results";
     request.defaultExtension = "txt";

@@ -62,8 +62,10 @@ class CMainFrame : public CMainFrameState,
     /// values back (with the command's own follow-up); then the design's live-load results are
     /// marked to be worked out again, the design is analysed, the window repainted, the design
     /// marked modified and every view updated. Any other end leaves the design untouched. OK's
-    /// last check tries the values on the design: where its analysis is no girder
-    /// (RunAnalysisAsGirder), OK is refused with that line and the design is left as it was.
+    /// last check tries the values on the design (AnalyseOrHold): where they break a rule or
+    /// their analysis is no girder, OK is refused with that line and the design is left as it
+    /// was, unless it is the line the design was held by already (a design opened to be mended
+    /// takes an OK elsewhere).
     /// Returns whether the dialog ended with OK (app/input_commands.cpp).
     bool RunInputDialog(platform::ui::Dialog& dialog,
                         const std::function<void(CKordelDoc&)>& copyIn,

@@ -80,11 +80,8 @@ void CKordelApp::OnFilePrint(bool direct) {
 
 PrintOutcome CKordelApp::PrintView(View& view, PrintJob job) {
     const CKordelDoc* doc = GetDocument();
-    // What prints is the analysis of a girder: one that is no girder's prints nothing.
-    if (const std::optional<std::string> noGirder = doc ? GirderRefusal(*doc) : std::nullopt) {
-        platform::ShowMessage(*noGirder, platform::MsgButtons::Ok, platform::MsgIcon::Error);
-        return PrintOutcome::Failed(*noGirder);
-    }
+    // What prints is the analysis of a girder: a design held prints nothing.
+    if (doc && doc->RefusedWhileHeld()) return PrintOutcome::Failed(*doc->HeldBy());
     PrintInfo info;
     info.direct = !job.prompt;
     if (!view.OnPreparePrinting(info)) return {PrintOutcome::Status::Cancelled, {}, 0};
@@ -102,7 +99,8 @@ PrintOutcome CKordelApp::PrintView(View& view, PrintJob job) {
 
 void CKordelApp::OnFilePrintPreview() {
     View* view = ActivePrintableView();
-    if (!view) return;
+    const CKordelDoc* doc = GetDocument();
+    if (!view || (doc && doc->RefusedWhileHeld())) return;  // a design held previews nothing
     PrintInfo info;
     info.preview = true;
     if (!view->OnPreparePrinting(info)) return;

@@ -23,7 +23,7 @@ void CMainFrame::RegisterToolCommands() {
 
 void CMainFrame::OnResultsGrid() {
     CKordelDoc* doc = ActiveDesign();
-    if (!doc) return;
+    if (!doc || doc->RefusedWhileHeld()) return;
     // The dialog reads the design's results as they stand and changes nothing.
     CResultsGridDlg dlg(*doc);
     dlg.DoModal();
@@ -39,7 +39,7 @@ void CMainFrame::OnLibrariesLiveLoadVehicles() {
 
 void CMainFrame::OnToolsLoadTables() {
     CKordelDoc* active = ActiveDesign();
-    if (!active) return;
+    if (!active || active->RefusedWhileHeld()) return;
     CLoadTablesDlg dlg(*active);
     const bool ok = RunInputDialog(
         dlg,

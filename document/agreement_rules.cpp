@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "document/agreement_rules_parts.h"
@@ -69,21 +70,37 @@ std::optional<RuleFault> DesignCodeFault(int codeFamily, const std::string& code
 std::optional<std::string> DesignAgreementFault(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options) {
+    if (std::optional<RuleBreak> b =
+            DesignAgreementBreak(project, section, materials, loads, prestress, options))
+        return std::move(b->reason);
+    return std::nullopt;
+}
+
+std::optional<RuleBreak> DesignAgreementBreak(
+    const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options) {
     // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
     // design's segments agree within a thousandth of a metre), and say them so.
-    if (auto f = UnitsFault(project.m_nUnits, project.m_nSpecification)) return f->reason;
+    constexpr const char* kSettings = "Project Settings";
+    if (auto f = UnitsFault(project.m_nUnits, project.m_nSpecification))
+        return RuleBreak{f->reason, kSettings};
     if (auto f = DesignCodeFault(project.m_nSpecification, project.m_strSpecCode,
                                  project.m_nSpecEdition))
-        return f->reason;
-    const agreement::DesignParts d{project,  section,   materials,
-                                   loads,    prestress, options,
-                                   project.m_nUnits == kUnitsMetric};
+        return RuleBreak{f->reason, kSettings};
+    const agreement::DesignParts d{
+        project, section, materials, loads, prestress, options, project.m_nUnits == kUnitsMetric};
     using PartWalk = std::optional<std::string> (*)(const agreement::DesignParts&);
-    constexpr PartWalk kParts[] = {agreement::SectionPartFault, agreement::GeometryPartFault,
-                                   agreement::MaterialsPartFault, agreement::PrestressPartFault,
-                                   agreement::LoadsPartFault};
-    for (const PartWalk part : kParts) {
-        if (auto reason = part(d)) return reason;
+    // Each part with the dialog that takes most of its values; a part's walk names another
+    // where its rules pass to that dialog's values.
+    constexpr std::pair<PartWalk, const char*> kParts[] = {
+        {agreement::SectionPartFault, "Bridge Section Geometry"},
+        {agreement::GeometryPartFault, "Bridge Section Geometry"},
+        {agreement::MaterialsPartFault, "Materials"},
+        {agreement::PrestressPartFault, "Prestressing (Pretensioning)"},
+        {agreement::LoadsPartFault, "Loads"}};
+    for (const auto& [part, dialog] : kParts) {
+        d.Mend(dialog);
+        if (auto reason = part(d)) return RuleBreak{std::move(*reason), d.dialog};
     }
     return std::nullopt;
 }

@@ -37,6 +37,13 @@ struct RuleFault {
     int field = 0;
 };
 
+/// A rule a whole design breaks: why, as the design file reader gives it, and the dialog that
+/// mends it, as the menus name it (empty when no one dialog does).
+struct RuleBreak {
+    std::string reason;
+    std::string dialog;
+};
+
 // ---- The girder section and its outline (agreement_rules_section.cpp) ---------------------------
 
 /// The fields of the section rule, as RuleFault::field gives them.
@@ -671,6 +678,10 @@ std::optional<RuleFault> DesignCodeFault(int codeFamily, const std::string& code
 /// hold), the debonded lengths and the strands debonded, the tendons and their ducts, the bars
 /// and the stirrup zones; the load modifiers and the vehicles.
 std::optional<std::string> DesignAgreementFault(
+    const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);
+/// DesignAgreementFault's reason with the dialog that mends it.
+std::optional<RuleBreak> DesignAgreementBreak(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);
 

@@ -538,6 +538,7 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     if (auto f = ReleaseSpanFault(girder, d.Ft(project.m_dReleaseSpan), ft)) return f->reason;
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
     // length and the design span).
+    d.Mend("Span Layout");
     const int spans =
         project.m_bContinuous ? std::clamp(project.m_nSpans, 0, kMaxSpanSlots - 1) : 0;
     for (int s = 1; s <= spans; ++s) {
@@ -548,6 +549,7 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
             return f->reason;
     }
     if (auto f = CurrentSpanRowFault(project, metric)) return f->reason;
+    d.Mend("Bridge Section Geometry");
     const int segments = std::clamp(project.m_nSegments, 0, kMaxSegmentSlots);
     double shownSegments[kMaxSegmentSlots][2] = {};
     for (int i = 0; i < segments; ++i) {
@@ -601,9 +603,11 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
                               project.m_dBeamSpacing, project.m_dOverhang, project.m_dBridgeWidth)};
         if (auto f = DeckFault(deck, metric)) return f->reason;
         if (d.options.m_nEffWidthMethod == kEffWidthUser) {
+            d.Mend("Analysis Options");
             if (auto f = UserEffectiveWidthFault(d.options.m_dUserEffWidth, project.m_dDeckWidth,
                                                  metric))
                 return f->reason;
+            d.Mend("Bridge Section Geometry");
         }
         if (auto f = CompositeSectionFault(project, section, d.materials, d.options, metric))
             return f->reason;
@@ -627,6 +631,7 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
         return f->reason;
 
     // The supports the girder is lifted and shipped on.
+    d.Mend("Stripping and Handling");
     const struct {
         const char* name;
         double left, right;

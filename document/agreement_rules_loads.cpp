@@ -1,12 +1,11 @@
 // The rules of the loads: the load modifiers and the vehicles' axles. Declared in
 // agreement_rules.h; walked over a design for DesignAgreementFault.
-#include "document/agreement_rules.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/agreement_rules_parts.h"
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
@@ -112,9 +111,11 @@ namespace agreement {
 
 std::optional<std::string> LoadsPartFault(const DesignParts& d) {
     const LoadsModel& loads = d.loads;
+    d.Mend("Load & Resistance Factors");
     if (auto f = LoadModifierFault(loads.m_dLoadModDuctility, loads.m_dLoadModRedundancy,
                                    loads.m_dLoadModImportance))
         return f->reason;
+    d.Mend("Loads");
     // Vehicles keep their spacings in ft whatever the units: their order is the same in m.
     // A vehicle left out of the analysis is read by nothing.
     if (loads.m_recVehicle1.m_bIncluded != 0) {

@@ -2,13 +2,12 @@
 // strand of the area its diameter holds, a loss method the prestressing can take, and the ages of
 // the girder's life in order.
 // Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
-#include "document/agreement_rules.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/agreement_rules_parts.h"
 #include "document/code_edition.h"
 #include "document/field_declarations.h"

@@ -80,6 +80,12 @@ struct DesignParts {
     const PrestressModel& prestress;
     const OptionsModel& options;
     bool metric = false;
+    /// The dialog that takes the values of the rules walked from here on, as the menus name it:
+    /// a part's walk names it where its rules pass from one dialog's values to another's.
+    mutable const char* dialog = "";
+
+    /// The values walked from here on are those `d` takes.
+    void Mend(const char* d) const { dialog = d; }
 
     /// The unit of a length along the girder as the design shows it: "m" or "ft".
     const char* ft() const { return metric ? "m" : "ft"; }

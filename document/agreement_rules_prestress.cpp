@@ -1,13 +1,12 @@
 // The rules of the prestressing and the reinforcement: the strands' transfer, pulls, levels and
 // places in the template, their debonding, the tendons' profiles and centroids, the bars and the
 // stirrup zones. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
-#include "document/agreement_rules.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/agreement_rules_parts.h"
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
@@ -427,9 +426,11 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
     const bool metric = d.metric;
     const char* ft = d.ft();
     const double girder = d.Ft(project.m_dGirderLength);
+    d.Mend("Materials");
     if (auto f = TransferLengthFault(materials.m_dTransferLengthFactor, materials.m_dStrandDiameter,
                                      project.m_dGirderLength, metric))
         return f->reason;
+    d.Mend("Prestressing (Pretensioning)");
     if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) return f->reason;
     if (auto f = StrandPatternFault(section, prestress)) return *f;
     // The strands within the section, and strands of their diameter at the template's places.
@@ -445,12 +446,16 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
                 return f->reason;
         }
     } else {
+        // The strands' diameter (Materials) against the template's pitch (its dialog opens from
+        // Prestressing (Pretensioning) and from the section's in Bridge Section Geometry).
+        d.Mend("Prestressing (Pretensioning), Materials or Bridge Section Geometry");
         if (auto f = StrandPitchFault(section.m_adStrandTemplate, section.m_nTemplateRowCount,
                                       section.m_nTemplateColumnCount, materials.m_dStrandDiameter,
                                       metric))
             return f->reason;
     }
 
+    d.Mend("Debonding Pattern and Detensioning");
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
     double strands = 0.0, debonded = 0.0;
     for (int g = 0; g < groups; ++g) {
@@ -465,6 +470,7 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
     if (auto f = EveryStrandDebondedFault(strands, debonded)) return f->reason;
 
     // The tendons of a post-tensioned girder, their positions as the design shows them.
+    d.Mend("Prestressing (Post-Tensioning)");
     if (prestress.m_nPrestressType == kPostTensioned) {
         for (int t = 0; t < std::clamp(prestress.m_nTendonCount, 0, kMaxTendons); ++t) {
             const PostTensioningTendon& tendon = prestress.m_aTendons[t];
@@ -487,6 +493,7 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
 
     // The bar rows, each in its part of the girder: a deck row in a deck that acts with it (a
     // girder without one takes no deck rows and no deck bars).
+    d.Mend("Rebar - Longitudinal");
     const bool composite = project.m_bCompositeDeck != 0;
     const struct {
         const char* name;
@@ -533,6 +540,7 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
     }
 
     // The stirrup zones, their ends as the analysis works them out, in the units the design shows.
+    d.Mend("Rebar- Transverse");
     const StirrupZonesInUse taken = StirrupZonesOf(prestress, project.m_dGirderLength);
     double zones[kMaxStirrupZones][kStirrupZoneValueCount] = {};
     const int zoneCount = taken.count;

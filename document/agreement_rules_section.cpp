@@ -1,13 +1,13 @@
 // The rules of the girder section and its outline: properties a shape can have, an outline that
 // holds them, template rows within the height, the creep's volume-to-surface ratio that the
-// shape bounds, and the weak axis the handling checks take. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
-#include "document/agreement_rules.h"
-
+// shape bounds, and the weak axis the handling checks take. Declared in agreement_rules.h; walked
+// over a design for DesignAgreementFault.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/agreement_rules_parts.h"
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
@@ -379,11 +379,17 @@ std::optional<RuleFault> WeakAxisFault(int outlinePoints, double iyyIn4, bool ha
 namespace agreement {
 
 std::optional<std::string> SectionPartFault(const DesignParts& d) {
-    if (auto f = SectionFault(d.section, d.metric)) return f->reason;
+    if (auto f = SectionFault(d.section, d.metric)) {
+        // The strand template is laid out from Prestressing (Pretensioning).
+        if (f->field == kSectionRuleTemplate || f->field == kSectionRuleTemplateRow)
+            d.Mend("Prestressing (Pretensioning)");
+        return f->reason;
+    }
     if (auto f = WeakAxisFault(d.section.m_nOutlinePointCount, d.section.m_dSectionIyy,
                                ChecksHandling(d.options), d.metric))
         return f->reason;
     const SectionProperties shape = PropertiesOf(d.section);
+    d.Mend("Materials");
     if (auto f = VolumeToSurfaceFault(d.section.m_dVolumeToSurface, d.section.m_dSectionArea,
                                       SectionWidth(shape), d.metric))
         return f->reason;

@@ -130,6 +130,11 @@ class LayoutWalker : public RecordWalker {
 
     using RecordWalker::Direction;
     using RecordWalker::Float64;
+
+    /// A load that holds the rules between fields for the desktop program to show (RuleBreaks),
+    /// rather than refusing the file for them.
+    void HoldRules() { m_holdRules = true; }
+    bool HoldsRules() const { return m_holdRules; }
     using RecordWalker::Index;
 
     /// Whether the file holds the fields of `gate`; the fields that follow belong to it.
@@ -233,6 +238,7 @@ class LayoutWalker : public RecordWalker {
     int m_version;
     std::vector<LayoutField>* m_fields;
     int m_gate = kGateBase;
+    bool m_holdRules = false;
 };
 
 /// Refuses a design (save) or a file (load) holding a number in use that the dialog taking it
@@ -243,8 +249,10 @@ class LayoutWalker : public RecordWalker {
 template <class Design>
 void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
     if (w.Direction() == WalkDirection::Describe) return;
-    const std::optional<std::string> fault = FirstValueOutOfRange(d);
-    w.Require(!fault, [&] { return *fault; });
+    if (!w.HoldsRules()) {
+        const std::optional<std::string> fault = FirstValueOutOfRange(d);
+        w.Require(!fault, [&] { return *fault; });
+    }
     if (const RecordWalker::BoundFault* bound = w.DeferredBound()) {
         const std::optional<std::string> declared =
             DeclaredFieldRefusal(d, bound->member, bound->value);
@@ -1011,7 +1019,8 @@ std::vector<LayoutField> DescribeLayout(const CKordelDoc& doc, std::string_view 
     return fields;
 }
 
-void ReadDesign(CKordelDoc& doc, Archive& ar) {
+void ReadDesign(CKordelDoc& doc, Archive& ar, RuleBreaks rules) {
+    const bool refuse = rules == RuleBreaks::Refuse;
     auto design = std::make_unique<StoredDesign>(doc);
     OlderFile older;
     if (ar.AtEnd()) throw ArchiveError("The file is empty.");
@@ -1037,6 +1046,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
             older = ReadPre30Design(ar, *design);
         } else {
             LayoutWalker w(WalkDirection::Load, &ar, *version, nullptr);
+            if (!refuse) w.HoldRules();
             WalkDesign(w, *design);
         }
         // A file of the layout this program writes ends with the design: bytes after it are no
@@ -1049,8 +1059,10 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     }
 
     ConvertOlderPattern(*design, older);
-    RequireStrandPattern(*design);
-    RequireGroupsMatchPattern(*design, older);
+    if (refuse) {
+        RequireStrandPattern(*design);
+        RequireGroupsMatchPattern(*design, older);
+    }
     // What the design works out from its inputs replaces what the file holds there
     // (stored_numbers.h): a symmetric stirrup pattern's right half, for one, laid out again for
     // the girder's length, as the transverse-reinforcement dialog lays it out (a file saved after
@@ -1058,7 +1070,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar) {
     // girder's).
     DeriveStoredValues(*design, *design);
     // The values agree with one another as the dialogs' OK has them agree.
-    RequireAgreement(*design);
+    if (refuse) RequireAgreement(*design);
 
     // No layout holds the section's fillet options: a design read has none, whatever the
     // document held before.
@@ -1102,7 +1114,9 @@ void CKordelDoc::Serialize(platform::Archive& ar) {
         // the design was read from.
         design_file::StoreDesign(*this, kDesignFileVersion, ar);
     } else {
-        design_file::ReadDesign(*this, ar);
+        design_file::ReadDesign(
+            *this, ar,
+            m_bOpensToMend ? design_file::RuleBreaks::Hold : design_file::RuleBreaks::Refuse);
     }
 }
 

@@ -14,7 +14,9 @@
 // (input_ranges.h), the strand groups against the pattern rows (pattern_totals.h), and the values
 // against the rules between them that the dialogs apply (agreement_rules.h). Any fault refuses
 // the file (ArchiveError, "Unexpected file format." for the user, with the reason) and leaves the
-// document as it was. A save makes the same checks, so that a design the program saves always
+// document as it was; but a load for the desktop program (RuleBreaks::Hold) takes a design that
+// breaks only a dialog's range or a rule between fields, which opens held to be mended
+// (CKordelDoc::HeldBy). A save makes the same checks, so that a design the program saves always
 // loads back. What follows from the pattern and the groups is derived once the file is read.
 #pragma once
 
@@ -128,11 +130,21 @@ std::vector<std::uint8_t> WriteDesign(const CKordelDoc& doc, std::string_view ve
 /// Every value that WriteDesign writes for `doc` at `versionText`, in file order.
 std::vector<LayoutField> DescribeLayout(const CKordelDoc& doc, std::string_view versionText);
 
+/// What a load does with a design whose values break a rule between fields, each in its own
+/// range: a number in use outside the range its dialog gives it, a strand pattern its dialog
+/// refuses, strand groups that contradict the pattern, the rules of agreement_rules.h.
+enum class RuleBreaks {
+    Refuse,  ///< refuses the file, as a damaged one (the batch front, the libraries, the tests)
+    Hold,    ///< takes the design as stored, to be mended (CKordelDoc::RuleBreak names the rule)
+};
+
 /// Reads a design file of any layout from the start of `ar` into `doc`: checks the signature
 /// and version, reads the file into a copy of the design model, and only when all of it was
 /// read and checked puts the copy into `doc` and hands m_bContinuous, m_nPrestressType and
-/// m_nUnits to the main frame. Throws ArchiveError on any fault, with `doc` unchanged.
-void ReadDesign(CKordelDoc& doc, platform::Archive& ar);
+/// m_nUnits to the main frame. Throws ArchiveError on any fault, with `doc` unchanged; with
+/// RuleBreaks::Hold, a fault that is a rule between fields is no fault: only a file whose bytes
+/// are no design (a count, an index, a code or a number beyond the bounds of its kind) is refused.
+void ReadDesign(CKordelDoc& doc, platform::Archive& ar, RuleBreaks rules = RuleBreaks::Refuse);
 
 }  // namespace design_file
 }  // namespace kordel

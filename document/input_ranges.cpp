@@ -39,6 +39,9 @@ class RangeWalk {
     /// Whether values that `inUse` enables are walked: when it holds, or for every value.
     bool On(bool inUse) const { return inUse || m_scope == RangeScope::Every; }
 
+    /// The values walked from here on are those `dialog` takes, as the menus name it.
+    void Mend(const char* dialog) { m_dialog = dialog; }
+
     /// A value of `field`, standing at `place`, in the field's range or in `range` where that
     /// follows other values.
     void operator()(const double& v, const DeclaredField& field, const FieldName& place = "") {
@@ -46,30 +49,36 @@ class RangeWalk {
     }
     void operator()(const double& v, const DeclaredField& field, const FieldName& place,
                     const NumberRange& range) {
-        if (!Done()) m_sink.Take({&v, v, &field, range, place});
+        if (!Done()) Take({&v, v, &field, range, place});
     }
     void operator()(const float& v, const DeclaredField& field, const FieldName& place = "") {
         (*this)(v, field, place, field.range);
     }
     void operator()(const float& v, const DeclaredField& field, const FieldName& place,
                     const NumberRange& range) {
-        if (!Done()) m_sink.Take({&v, static_cast<double>(v), &field, range, place, true});
+        if (!Done()) Take({&v, static_cast<double>(v), &field, range, place, true});
     }
     /// A value of `field` whose whole name is `name`.
     void Named(const double& v, const DeclaredField& field, const FieldName& name) {
-        if (!Done()) m_sink.Take({&v, v, &field, field.range, name, false, false, true});
+        if (!Done()) Take({&v, v, &field, field.range, name, false, false, true});
     }
     void operator()(const int& v, const DeclaredField& field, const FieldName& place = "") {
         (*this)(v, field, place, field.range);
     }
     void operator()(const int& v, const DeclaredField& field, const FieldName& place,
                     const NumberRange& range) {
-        if (!Done()) m_sink.Take({&v, static_cast<double>(v), &field, range, place, false, true});
+        if (!Done()) Take({&v, static_cast<double>(v), &field, range, place, false, true});
     }
 
   private:
+    void Take(RangedValue v) {
+        v.dialog = m_dialog;
+        m_sink.Take(v);
+    }
+
     RangedValueSink& m_sink;
     RangeScope m_scope;
+    const char* m_dialog = "";
 };
 
 /// The used entries of a count, held within the array's `size`.
@@ -209,6 +218,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     if (!r.On(d.m_nUnits != kChoiceNotSet)) return;
 
     // ---- Span Layout: the spans of the chain, from slot 1
+    r.Mend("Span Layout");
     if (r.On(d.m_bContinuous != 0)) r(d.m_nSpans, decl::kSpans);
     for (int s = 1; s <= Used(d.m_nSpans, kMaxSpanSlots - 1); ++s) {
         const FieldName span{"Span #", s};
@@ -225,6 +235,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Geometry
+    r.Mend("Bridge Section Geometry");
     const bool severalBeams = d.m_nBeams > 1;
     const bool exterior = IsExteriorGirder(d);
     r(d.m_dDesignSpan, decl::kDesignSpan);
@@ -279,10 +290,12 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     // ---- Section Properties, Section Coordinates and the strand template
     WalkSectionProperties(r, d, VolumeToSurfaceOf::Design);
     WalkSectionCoordinates(r, d);
+    r.Mend("Prestressing (Pretensioning)");  // the strand template is laid out from there
     WalkStrandTemplate(r, d);
     const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);
 
     // ---- Materials: what the choices made leave enabled
+    r.Mend("Materials");
     const bool postTensioned = d.m_nPrestressType == kPostTensioned;
     r(d.m_dBeamFc, decl::kBeamFc);
     r(d.m_dBeamFci, decl::kBeamFci);
@@ -336,6 +349,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Loads
+    r.Mend("Loads");
     r(d.m_dSelfWeightMultiplier, decl::kSelfWeightMultiplier);
     // The user's diaphragms stand on the span, at a distance from either bearing.
     if (r.On(d.m_bDiaphragmAtUserLocation != 0))
@@ -370,12 +384,14 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Live-load vehicles included (Vehicle Properties) and the rating vehicles
+    r.Mend("Loads");
     if (r.On(d.m_recVehicle1.m_bIncluded != 0)) WalkVehicle(r, d.m_recVehicle1, 1);
     if (r.On(d.m_recVehicle2.m_bIncluded != 0)) WalkVehicle(r, d.m_recVehicle2, 2);
     for (int v = 0; v < Used(d.m_nRatingVehicleCount, kMaxAdditionalVehicles); ++v)
         WalkRatingVehicle(r, d.m_aRatingVehicles[v], v + 1);
 
     // ---- Losses
+    r.Mend("Materials");
     r(d.m_dVolumeToSurface, decl::kVolumeToSurface);
     if (r.On(d.m_nDeckVolumeToSurfaceMode == kDeckVolumeToSurfaceEntered))
         r(d.m_dDeckVolumeToSurface, decl::kDeckVolumeToSurface);
@@ -388,6 +404,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_fDeckForcePercent, decl::kDeckForcePercent);
 
     // ---- Cracking moment factors, rupture factors, camber multipliers
+    r.Mend("Materials");
     r(d.m_fMcrGamma1, decl::kMcrGamma1);
     r(d.m_fMcrGamma2, decl::kMcrGamma2);
     r(d.m_fMcrGamma3, decl::kMcrGamma3);
@@ -396,10 +413,12 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_fFrShear, decl::kFrShear);
     r(d.m_fFrSandLightweight, decl::kFrSandLightweight);
     r(d.m_fFrAllLightweight, decl::kFrAllLightweight);
+    r.Mend("Camber Multipliers");
     for (int i = 0; i < kCamberMultiplierCount; ++i)
         r(d.m_adCamberMultiplierInput[i], decl::kCamberMultipliers[i]);
 
     // ---- Stress limits: the coefficients of sqrt(f'c) or of f'c
+    r.Mend("Stress Limits");
     // (A rule of the design code takes the code's coefficient; only one entered is read.)
     static const DeclaredField* const kCoefficients[kStressLimitCount] = {
         &decl::kReleaseTensionCoef,
@@ -415,6 +434,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Load and resistance factors (entered unless the code's are taken), analysis options
+    r.Mend("Load & Resistance Factors, Analysis Options");
     if (r.On(FactorsEntered(d.m_bAutoFactors))) {
         r(d.m_dServiceILiveLoadFactor, decl::kServiceILiveLoadFactor);
         r(d.m_dServiceIIILiveLoadFactor, decl::kServiceIIILiveLoadFactor);
@@ -435,6 +455,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dRestrainingMomentFactor, decl::kRestrainingMomentFactor);
 
     // ---- Stripping, handling and shipping
+    r.Mend("Stripping and Handling");
     r(d.m_dLiftSupportLeft, decl::kLiftSupportLeft);
     r(d.m_dLiftSupportRight, decl::kLiftSupportRight);
     r(d.m_dShipSupportLeft, decl::kShipSupportLeft);
@@ -449,6 +470,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dDualTireDistance, decl::kDualTireDistance);
 
     // ---- Pretensioning: the pulls, the drape point, the pattern's levels, a force entry
+    r.Mend("Prestressing (Pretensioning)");
     // The highest pull is the strand's own (Materials): stress-relieved strand is pulled less.
     const int strandKind = d.m_nStrandKind;
     r(d.m_dTopPullFraction, decl::kTopPullFraction, "", TopPullFractionRange(strandKind));
@@ -482,6 +504,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dDesignTopStrandCount, decl::kDesignTopStrands);
 
     // ---- Strand List and Debonding: the groups in use
+    r.Mend("Debonding Pattern and Detensioning");
     r(d.m_dDebondLengthStep, decl::kDebondIncrement);
     for (int g = 0; g < Used(d.m_nStrandGroupCount, kMaxStrandGroups); ++g) {
         const StrandGroup& group = d.m_aStrandGroup[g];
@@ -494,6 +517,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Post-tensioning: the tendons in use and their jacking
+    r.Mend("Prestressing (Post-Tensioning)");
     const int tendons = r.On(postTensioned) ? Used(d.m_nTendonCount, kMaxTendons) : 0;
     if (tendons > 0) {
         const double basis =
@@ -513,6 +537,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Longitudinal Rebar: the layout rows of the girder and of the deck
+    r.Mend("Rebar - Longitudinal");
     const auto rebarRows = [&](const double(&rows)[kMaxLongitRebarRows][kRebarRowValueCount],
                                int count, const char* row) {
         for (int k = 0; k < Used(count, kMaxLongitRebarRows); ++k) {
@@ -537,6 +562,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Transverse Rebar: zones as a stirrup layout or as steel areas
+    r.Mend("Rebar- Transverse");
     r(d.m_nStirrupZoneCount, decl::kStirrupZones);
     // The legs of a stirrup count where the zones are a stirrup layout.
     if (r.On(StirrupsLaidOut(d))) r(d.m_nStirrupLegs, decl::kStirrupLegs);
@@ -558,6 +584,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Load Tables: the settings the tool keeps with the design
+    r.Mend("Load Tables");
     for (int i = 1; i <= kMaxLoadTableSpacings; ++i) {
         r(d.m_adLoadTableSpacing[i], decl::kLoadTableSpacings[i - 1]);
         r(d.m_adLoadTableSlab[i], decl::kLoadTableSlabs[i - 1]);
@@ -586,9 +613,11 @@ class FirstFault : public RangedValueSink {
     void Take(const RangedValue& v) override {
         if (fault || v.InRange()) return;
         fault = platform::HeldValueRefusal(*v.field, v.range, v.Name(), v.value, m_metric);
+        dialog = v.dialog;
     }
     bool Done() const override { return fault.has_value(); }
     std::optional<std::string> fault;
+    const char* dialog = "";
 
   private:
     bool m_metric;
@@ -623,11 +652,18 @@ std::optional<std::string> DeclaredFieldRefusalOf(const Design& design, const vo
 }
 
 template <class Design>
-std::optional<std::string> FirstFaultOf(const Design& design) {
+std::optional<RuleBreak> FirstBreakOf(const Design& design) {
     FirstFault sink(design.m_nUnits == kUnitsMetric);
     RangeWalk walk(sink, RangeScope::InUse);
     WalkRangedValues(walk, design);
-    return sink.fault;
+    if (!sink.fault) return std::nullopt;
+    return RuleBreak{*sink.fault, sink.dialog};
+}
+
+template <class Design>
+std::optional<std::string> FirstFaultOf(const Design& design) {
+    if (std::optional<RuleBreak> b = FirstBreakOf(design)) return std::move(b->reason);
+    return std::nullopt;
 }
 
 /// Walks `part` of `section` as a library section's.
@@ -675,6 +711,10 @@ std::vector<RangedValue> RangedValues(const CKordelDoc& design, RangeScope scope
 
 std::optional<std::string> FirstValueOutOfRange(const CKordelDoc& design) {
     return FirstFaultOf(design);
+}
+
+std::optional<RuleBreak> FirstRangeBreak(const CKordelDoc& design) {
+    return FirstBreakOf(design);
 }
 
 std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/record_walker.h"
 #include "platform/declared_field.h"
 #include "platform/number_range.h"
@@ -36,6 +37,7 @@ struct RangedValue {
     bool single = false;          ///< the member is a float
     bool integer = false;         ///< the member is an int; else a double (or a float)
     bool fullName = false;        ///< `place` is the field's whole name ("Segment # length")
+    const char* dialog = "";      ///< the dialog that takes it, as the menus name it
 
     bool whole() const { return integer || field->whole; }
     /// Whether the range takes the value.
@@ -61,6 +63,8 @@ std::vector<RangedValue> RangedValues(const CKordelDoc& design,
 /// at most 1000 ft."; nullopt when every one lies within.
 std::optional<std::string> FirstValueOutOfRange(const CKordelDoc& design);
 std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design);
+/// FirstValueOutOfRange's refusal with the dialog that takes the number.
+std::optional<RuleBreak> FirstRangeBreak(const CKordelDoc& design);
 /// The refusal of `value`, held in `member` of `design`, as the field the member is declared as
 /// words it, whatever the design's choices (a number beyond the bounds of its kind in a field
 /// not in use, such as a factor the code's factors stand in for, or a segment of a girder of one

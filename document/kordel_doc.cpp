@@ -1,6 +1,9 @@
 #include "document/kordel_doc.h"
 
+#include "document/design_file.h"
+#include "document/input_ranges.h"
 #include "document/main_frame_state.h"
+#include "document/pattern_totals.h"
 #include "platform/archive.h"
 #include "platform/folders.h"
 #include "platform/headless_host.h"
@@ -79,6 +82,11 @@ CKordelDoc::~CKordelDoc() {
     frame.m_nUnits = kUnitsUS;
 
     frame.SetStatusText(kPaneProgress, "    ");
+    ClearStatusResults();
+}
+
+void CKordelDoc::ClearStatusResults() const {
+    CMainFrameState& frame = GetMainFrame();
     frame.SetStatusText(kPaneStress, "fb:      Mr/Mu:");
     frame.SetStatusText(kPaneStrands, "s:     d:  ");
     frame.SetStatusText(kPaneConcrete, "f'c:    f'ci:");
@@ -99,38 +107,86 @@ std::string CKordelDoc::CodeEditionName() const {
 bool CKordelDoc::CanReadDesignFile(const std::string& path) {
     ScratchMainFrame scratch(GetMainFrame());
     ScopedMainFrame scratchGuard(scratch);
-    // The document's own read and its messages, then its analysis held to the invariants of a
-    // girder, quietly: what the analysis tells, the opening that follows tells. The scratch design
-    // goes while the scratch frame is still installed.
+    // The document's own read and its messages: a design that breaks a rule is read, to be
+    // mended. The scratch design goes while the scratch frame is still installed.
     std::unique_ptr<CKordelDoc> doc = CreateObject();
-    if (!doc->Document::OnOpenDocument(path)) return false;
-    std::optional<std::string> noGirder;
-    {
-        platform::HeadlessHost quiet;
-        const platform::ScopedHost quietGuard(quiet);
-        noGirder = doc->RunAnalysisAsGirder();
-    }
-    return !RefusedAsNoGirder(noGirder);
+    doc->OpenToMend();
+    return doc->Document::OnOpenDocument(path);
 }
 
-bool CKordelDoc::RefusedAsNoGirder(const std::optional<std::string>& refusal) {
-    if (!refusal) return false;
-    platform::ShowMessage(platform::UnexpectedFormatMessage(platform::ArchiveError(*refusal)),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Error);
-    return true;
+std::string CKordelDoc::HeldOnOpeningMessage(const std::string& line) {
+    return line +
+           "\n\nThe design opens to be mended: until then it shows no results, and it is not "
+           "printed, exported or saved.";
+}
+
+std::optional<RuleBreak> CKordelDoc::RuleBreakOf() const {
+    try {
+        design_file::WriteDesign(*this, kDesignFileVersion);
+        return std::nullopt;
+    } catch (const platform::ArchiveError& e) {
+        // The save's reason, with the dialog of the rule it met: the ranges first, then the
+        // strand pattern and its groups, then the rules between fields, as the save walks them.
+        RuleBreak broken{e.what(), ""};
+        if (std::optional<RuleBreak> range = FirstRangeBreak(*this)) {
+            broken.dialog = range->dialog;
+        } else if (StrandPatternFault(*this, *this) ||
+                   design_file::GroupsContradictPattern(*this, *this)) {
+            broken.dialog = "Prestressing (Pretensioning)";
+        } else if (std::optional<RuleBreak> rule =
+                       DesignAgreementBreak(*this, *this, *this, *this, *this, *this)) {
+            broken.dialog = rule->dialog;
+        }
+        return broken;
+    }
+}
+
+bool CKordelDoc::BreaksRule(const std::string& reason, int units) {
+    const int shown = m_nUnits;
+    m_nUnits = units;
+    const std::optional<RuleBreak> broken = RuleBreakOf();
+    m_nUnits = shown;
+    return broken && broken->reason == reason;
 }
 
 bool CKordelDoc::OnOpenDocument(const std::string& path) {
     if (!Document::OnOpenDocument(path)) return false;
     m_strJobFileName = platform::PathText(ExtractFileName(path));
     BuildPageHeader();
-    return !RefusedAsNoGirder(RunAnalysisAsGirder());
+    // A design that breaks a rule or the invariants of a girder opens held (HeldBy) where the
+    // desktop program asks (OpenToMend), and tells its line there; else it is refused as a file
+    // that cannot be read.
+    return !RefusedAsUnreadable(AnalyseOrHold(RulesAsked::Always));
+}
+
+bool CKordelDoc::RefusedAsUnreadable(const std::optional<std::string>& held) const {
+    if (!held || m_bOpensToMend) return false;
+    platform::ShowMessage(platform::UnexpectedFormatMessage(platform::ArchiveError(*held)),
+                          platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    return true;
 }
 
 bool CKordelDoc::OnSaveDocument(const std::string& path) {
+    // The desktop program's design held is saved only once mended: the file keeps what it held.
+    // (Elsewhere the save refuses what breaks a rule, with the rule's reason.)
+    if (const std::optional<std::string> held = m_bOpensToMend ? HeldBy() : std::nullopt) {
+        platform::ShowMessage(*held, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return false;
+    }
     m_strJobFileName = platform::PathText(ExtractFileName(path));
     BuildPageHeader();
     return Document::OnSaveDocument(path);
+}
+
+bool CKordelDoc::SaveModified() {
+    const std::optional<std::string> held =
+        m_bOpensToMend && IsModified() ? HeldBy() : std::nullopt;
+    if (!held) return Document::SaveModified();
+    // Its changes cannot be saved while it is held: they go, or the design stays open.
+    return platform::ShowMessage(*held + "\n\nThe changes to " + GetTitle() +
+                                     " cannot be saved until the design is mended. Discard them?",
+                                 platform::MsgButtons::YesNo,
+                                 platform::MsgIcon::Warning) == platform::MsgResult::Yes;
 }
 
 void CKordelDoc::OnCloseDocument() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/analysis_results.h"
 #include "document/analysis_stage.h"
 #include "document/model_limits.h"
@@ -93,6 +94,9 @@ class CKordelDoc : public platform::Document,
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
     bool OnSaveDocument(const std::string& path) override;
+    /// The save prompt; a design held (HeldBy) whose changes cannot be saved asks, with its
+    /// line, whether to discard them instead: Yes goes on without saving, No keeps it open.
+    bool SaveModified() override;
     void OnCloseDocument() override;
     virtual void BuildTextReport();
     virtual void BuildGirderSummary();
@@ -105,15 +109,24 @@ class CKordelDoc : public platform::Document,
     /// The part of `path` after its last folder separator ('\\' or '/').
     static std::string ExtractFileName(const std::string& path);
     /// Reads the design file at `path` into a scratch design that is thrown away, with the main
-    /// frame left as it is (its state, the open design's views and the status bar), and analyses
-    /// it quietly, held to the girder invariants as an opened design is. Shows why and returns
-    /// false when the file cannot be read as a design or its analysis is no girder
-    /// ("Unexpected file format." and the refusal); a caller replacing the open design asks this
-    /// before it closes that design.
+    /// frame left as it is (its state, the open design's views and the status bar), as the
+    /// desktop program opens it (OpenToMend). Shows why and returns false when the file cannot
+    /// be read as a design ("Unexpected file format." and the fault); a design that breaks a
+    /// rule or the invariants of a girder can be read. A caller replacing the open design asks
+    /// this before it closes that design.
     static bool CanReadDesignFile(const std::string& path);
-    /// Shows `refusal` (RunAnalysisAsGirder's) as the reader shows a damaged file's fault
-    /// ("Unexpected file format." and the refusal on the next line); true when there was one.
-    static bool RefusedAsNoGirder(const std::optional<std::string>& refusal);
+    /// Opens (OnOpenDocument) and seeds (OnNewDocument) a design that breaks a rule between
+    /// fields or the invariants of a girder, held to be mended (HeldBy), as the desktop program
+    /// asks of its designs; without it, such a file is refused as one that cannot be read
+    /// ("Unexpected file format." and the rule), as the batch front and the libraries refuse it.
+    void OpenToMend() { m_bOpensToMend = 1; }
+    /// The message that tells, as a design opens, the line it is held by (HeldBy) and what
+    /// follows: it opens to be mended, with no results until then.
+    static std::string HeldOnOpeningMessage(const std::string& line);
+    /// A design read that is held (`held`, AnalyseOrHold's) where it is not to be mended
+    /// (OpenToMend): shows it as the reader shows a damaged file's fault ("Unexpected file
+    /// format." and the reason on the next line) and returns true.
+    bool RefusedAsUnreadable(const std::optional<std::string>& held) const;
 
     // ---- Design model routines ----------------------------------------------------------------
     /// Resets the design code-dependent factors by m_nSpecification (1 LRFD, otherwise the
@@ -360,6 +373,45 @@ class CKordelDoc : public platform::Document,
     /// analysis a user reads asks it.
     std::optional<std::string> RunAnalysisAsGirder();
 
+    // ---- A design held to be mended -------------------------------------------------------------
+    // A design that breaks a rule between fields (what a save refuses: a number outside its
+    // dialog's range, a rule of agreement_rules.h) or the invariants of a girder is held: the
+    // desktop program opens it to be mended, with its inputs as stored, and every door whose
+    // analysis a user reads (the views, printing, export, the design tools, the save) asks
+    // HeldBy and shows its line in place of results. An input dialog's OK recomputes it.
+
+    /// The first rule between fields that the design breaks, as a save refuses it, with the
+    /// dialog that mends it; nullopt when it breaks none.
+    std::optional<RuleBreak> RuleBreakOf() const;
+    /// Which designs AnalyseOrHold holds to the rules between fields.
+    enum class RulesAsked {
+        Always,     ///< a design read (a file opened, a seed)
+        WhileHeld,  ///< a design held by a rule (after an input dialog's OK): the dialogs keep
+                    ///< the rules of any other
+    };
+    /// The design analysed as every door that a user reads does: a design that breaks a rule
+    /// (asked as `asked` says) is not analysed; else RunAnalysisAsGirder. Returns why the design
+    /// is held (the rule's reason, or the refusal of the invariant broken), nullopt for a girder.
+    std::optional<std::string> AnalyseOrHold(RulesAsked asked = RulesAsked::WhileHeld);
+    /// Whether the design is held by a rule between fields, and not analysed.
+    bool HeldByRule() const { return m_heldRule.has_value(); }
+    /// Whether the design as it now stands breaks the rule whose reason, worded in `units`, is
+    /// `reason` (a RuleBreakOf reason of the design before a change): the same rule, whatever
+    /// units a change chose.
+    bool BreaksRule(const std::string& reason, int units);
+    /// Why the design is held, as AnalyseOrHold gave it for a rule, or as the invariants give it
+    /// of the last analysis; nullopt for a girder.
+    std::optional<std::string> HoldReason() const;
+    /// The line the design is held by, in words that say it breaks a rule and name the dialog
+    /// that mends it; nullopt for a girder.
+    std::optional<std::string> HeldBy() const;
+    /// Empties the status bar's panes of results, as they stand with no design (a design held
+    /// shows none).
+    void ClearStatusResults() const;
+    /// Shows the line the design is held by, as a door that reads its analysis (printing,
+    /// export, a design tool, the results grid) refuses to; true when it is held.
+    bool RefusedWhileHeld() const;
+
     // Stages, in the order RunAnalysis runs them.
     void AdjustDeckedBulbTee(int apply);
     void ComputeStations();
@@ -497,6 +549,16 @@ class CKordelDoc : public platform::Document,
     CKordelDoc();
 
   private:
+    /// The rule the design broke at its last AnalyseOrHold (or its opening); then it is not
+    /// analysed.
+    std::optional<RuleBreak> m_heldRule;
+    /// Analyses run: the refusal of the invariants is asked again once another has run.
+    int m_nAnalysisRuns = 0;
+    mutable int m_nRefusalRun = -1;
+    mutable std::optional<std::string> m_girderRefusal;  ///< of analysis m_nRefusalRun
+    /// 1 when a design read opens held rather than refused (OpenToMend).
+    int m_bOpensToMend = 0;
+
     void RunStage(AnalysisStage stage, void (CKordelDoc::*compute)());
     /// The stages from the bonded strand force to the release tension steel: the prestress, the
     /// service stresses and their allowables, as the full analysis and the debonding design's

@@ -16,6 +16,8 @@ bool CKordelDoc::OnNewDocument() {
         // The seed is read like an opened design, and only read: a read-only seed file serves.
         // Errors leave here before the main frame copies and the analysis, and the caller
         // discards this document. The document keeps no path, so the first save asks for one.
+        // A seed that breaks a rule or the invariants of a girder is read as an opened design
+        // is: held to be mended where the desktop program asks (OpenToMend), else refused.
         platform::Archive ar(platform::ReadWholeFile(frame.m_strSeedName));
         Serialize(ar);
     }
@@ -29,13 +31,14 @@ bool CKordelDoc::OnNewDocument() {
         RunAnalysis();
         return true;
     }
-    // A design whose analysis is no girder is refused: a seed as an opened design is.
-    const std::optional<std::string> noGirder = RunAnalysisAsGirder();
-    if (noGirder && choice != SeedFromFile) {
-        platform::ShowMessage(*noGirder, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    // A seed held opens as an opened design does; a built-in example that is no girder is
+    // refused.
+    const std::optional<std::string> held = AnalyseOrHold(RulesAsked::Always);
+    if (held && choice != SeedFromFile) {
+        platform::ShowMessage(*held, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return false;
     }
-    return !RefusedAsNoGirder(noGirder);
+    return !RefusedAsUnreadable(held);
 }
 
 }  // namespace kordel

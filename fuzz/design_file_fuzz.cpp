@@ -2,8 +2,12 @@
 // and, by the seeds without the signature or with a version below 3.0, the older layouts. Any
 // outcome but a loaded design or ArchiveError is a finding. A design that loads holds a finite
 // number in every field its file carries, and it must save, and its saved file must load back and
-// save to the same bytes: what the program saves it always opens again. The bytes are read from
-// memory, as the program reads a whole file before the loader sees it; nothing is analysed.
+// save to the same bytes: what the program saves it always opens again. Bytes the loader refuses
+// are read again as the desktop program reads them, holding a design that breaks only a rule
+// between fields to be mended: one it takes holds a finite number in every field, and the rule
+// it breaks is named (RuleBreakOf) without a fault. The bytes are
+// read from memory, as the program reads a whole file before the loader sees it; nothing is
+// analysed.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         doc->Serialize(ar);
     } catch (const platform::ArchiveError&) {
+        auto held = kordel::CKordelDoc::CreateObject();
+        held->OpenToMend();
+        platform::Archive again(std::vector<std::uint8_t>(data, data + size));
+        try {
+            held->Serialize(again);
+        } catch (const platform::ArchiveError&) {
+            return 0;  // damaged: refused either way
+        }
+        if (!AllNumbersFinite(*held)) __builtin_trap();  // a number that is no number, held
+        (void)held->RuleBreakOf();  // the rule it is held by, named without a fault
         return 0;
     }
     if (!AllNumbersFinite(*doc)) __builtin_trap();  // a number that is no number, taken

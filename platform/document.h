@@ -53,7 +53,7 @@ class Document {
     /// Asks "Save changes to <title>?" when modified. Yes saves (asking for a name when the
     /// document has none) and returns whether the save succeeded; No returns true; Cancel
     /// returns false.
-    bool SaveModified();
+    virtual bool SaveModified();
     /// File Save: saves to the document's path, or asks for one when it has none.
     bool DoFileSave();
     /// Saves to `path`, or asks for a name when `path` is empty; on success the document takes

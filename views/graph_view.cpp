@@ -175,7 +175,7 @@ void CGraphView::OnDestroy() {
 
 void CGraphView::OnDraw(DC& dc) {
     const CKordelDoc* doc = GetDocument();
-    if (!doc) return;
+    if (!doc || DrawHeldLine(dc, *doc)) return;
     const bool printing = dc.IsPrinting();
     const Font previousFont = dc.SelectFont(drawing::kBodyFont);
     const Pen previousPen = dc.SelectPen(drawing::kBlackPen);

@@ -64,7 +64,7 @@ void CKordelView::OnInitialUpdate() {
 
 void CKordelView::OnDraw(DC& dc) {
     CKordelDoc* doc = GetDocument();
-    if (!doc) return;
+    if (!doc || DrawHeldLine(dc, *doc)) return;
     const bool printing = dc.IsPrinting();
 
     // 1. The scroll area follows the design's prestressing (a print leaves the window alone).

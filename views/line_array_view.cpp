@@ -72,7 +72,13 @@ int CLineArrayView::OnCreate() {
 
 const std::vector<std::string>& CLineArrayView::Lines() const {
     const CKordelDoc* doc = GetDocument();
-    return doc ? ShownLines(*doc) : kNoLines;
+    if (!doc) return kNoLines;
+    // A design held shows the line it is held by in place of its results.
+    if (std::optional<std::string> line = doc->HeldBy()) {
+        m_heldLines.assign(1, std::move(*line));
+        return m_heldLines;
+    }
+    return ShownLines(*doc);
 }
 
 int CLineArrayView::LineHeight(bool printer) const {

@@ -79,7 +79,8 @@ class CLineArrayView : public platform::ui::ScrollView {
     const platform::ui::Font& PrintFont() const { return m_fontHeader; }
     CViewMetrics* Metrics() const { return m_pMetrics.get(); }
     CPageMetrics* PageMetrics() const { return m_pPageMetrics.get(); }
-    /// The lines shown (none without a design).
+    /// The lines shown (none without a design): the design's, or the line a design held is held
+    /// by (CKordelDoc::HeldBy).
     const std::vector<std::string>& Lines() const;
     /// The sheets of the last page table: sheet p at entry p - 1.
     const std::vector<PrintedSheet>& Sheets() const { return m_aPages; }
@@ -111,13 +112,14 @@ class CLineArrayView : public platform::ui::ScrollView {
     /// of the lines shown is no wider than the text rectangle on the measuring printer.
     platform::ui::Font FittedPrintFont(const CKordelDoc& doc) const;
 
-    std::vector<PrintedSheet> m_aPages;  ///< page p at entry p - 1
-    PrintedSheet m_printSheet;           ///< the page being printed
-    int m_nLinesPerSheet = 1;            ///< lines that fit under the header on one sheet
-    platform::ui::Font m_fontText;       ///< the screen font, made in the initial update
-    platform::ui::Font m_lfText;         ///< its description
-    platform::ui::Font m_fontHeader;     ///< the printed page's font, fitted to the paper
-    platform::ui::Font m_lfHeader;       ///< its description at 8 points
+    std::vector<PrintedSheet> m_aPages;            ///< page p at entry p - 1
+    mutable std::vector<std::string> m_heldLines;  ///< what Lines() shows of a design held
+    PrintedSheet m_printSheet;                     ///< the page being printed
+    int m_nLinesPerSheet = 1;                      ///< lines that fit under the header on one sheet
+    platform::ui::Font m_fontText;                 ///< the screen font, made in the initial update
+    platform::ui::Font m_lfText;                   ///< its description
+    platform::ui::Font m_fontHeader;               ///< the printed page's font, fitted to the paper
+    platform::ui::Font m_lfHeader;                 ///< its description at 8 points
 };
 
 }  // namespace kordel

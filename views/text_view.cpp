@@ -43,7 +43,7 @@ void CTextView::OnResultsTextForm(int form) {
     CKordelDoc* doc = GetDocument();
     if (!doc) return;
     doc->m_nReportForm = form;
-    doc->RunAnalysis();
+    doc->AnalyseOrHold();
     Invalidate();
     if (!doc->UpdateAllViews()) OnUpdate(nullptr);
     ScrollToDevicePosition({0, 0});
@@ -56,7 +56,7 @@ void CTextView::BuildPageTable() {
     m_nReportPages = 0;
     const CKordelDoc* doc = GetDocument();
     if (!doc) return;
-    const std::vector<std::string>& lines = doc->Report();
+    const std::vector<std::string>& lines = Lines();
     const int n = static_cast<int>(lines.size());
     int start = 0;
     for (int i = 0; i < n - 1; ++i) {

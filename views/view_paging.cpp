@@ -1,5 +1,7 @@
 #include "views/view_paging.h"
 
+#include "document/kordel_doc.h"
+#include "drawing/drawing_style.h"
 #include "platform/ui/menu.h"
 
 namespace kordel {
@@ -10,6 +12,8 @@ namespace {
 /// The right end of the page line: past any drawing's width.
 constexpr int kPageLineEnd = 32000;
 const Pen kPageLinePen{PenStyle::Dot, 1, {55, 155, 155}};
+/// The held line's distance from the drawing's left and top edges.
+constexpr int kHeldLineIndent = 25;
 }  // namespace
 
 bool ScrollByPageKey(ScrollView& view, int key) {
@@ -29,6 +33,16 @@ void DrawPageBreakLine(DC& dc, int y) {
     dc.MoveTo({0, y});
     dc.LineTo({kPageLineEnd, y});
     dc.SelectPen(previous);
+}
+
+bool DrawHeldLine(DC& dc, const CKordelDoc& doc) {
+    const std::optional<std::string> line = doc.HeldBy();
+    if (!line) return false;
+    const Font previous = dc.SelectFont(drawing::kBodyFont);
+    dc.SetTextAlign(kAlignLeft | kAlignTop);
+    dc.TextOut({kHeldLineIndent, -kHeldLineIndent}, *line);
+    dc.SelectFont(previous);
+    return true;
 }
 
 }  // namespace kordel

@@ -1,10 +1,13 @@
 // What the design's scrolling views share about their pages: Page Up and Page Down scroll by a
-// page, and the dotted line the drawing views draw between their pages on the screen.
+// page, the dotted line the drawing views draw between their pages on the screen, and the line a
+// design held is held by, which the drawing views draw in place of their pages.
 #pragma once
 
 #include "platform/ui/view.h"
 
 namespace kordel {
+
+class CKordelDoc;
 
 /// Page Up scrolls `view` up by a page and Page Down down by one, as clicking the vertical
 /// scroll bar's page areas does; every other key does nothing. Returns whether the key pages.
@@ -12,5 +15,9 @@ bool ScrollByPageKey(platform::ui::ScrollView& view, int key);
 
 /// The dotted page line across the drawing at `y`, teal; the pen selected before comes back.
 void DrawPageBreakLine(platform::ui::DC& dc, int y);
+
+/// Where the design is held (CKordelDoc::HeldBy), the line it is held by at the top left of a
+/// drawing view, in place of its results; true when it is held, and nothing else is to be drawn.
+bool DrawHeldLine(platform::ui::DC& dc, const CKordelDoc& doc);
 
 }  // namespace kordel

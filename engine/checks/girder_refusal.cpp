@@ -278,4 +278,41 @@ std::optional<std::string> CKordelDoc::RunAnalysisAsGirder() {
     return refusal;
 }
 
+std::optional<std::string> CKordelDoc::AnalyseOrHold(RulesAsked asked) {
+    // A design that breaks a rule is not analysed: the analysis takes what the rules let in.
+    if (asked == RulesAsked::Always || m_heldRule) m_heldRule = RuleBreakOf();
+    std::optional<std::string> held =
+        m_heldRule ? std::optional<std::string>(m_heldRule->reason) : RunAnalysisAsGirder();
+    // The status bar shows no result of a design held.
+    if (held) ClearStatusResults();
+    return held;
+}
+
+std::optional<std::string> CKordelDoc::HoldReason() const {
+    if (m_heldRule) return m_heldRule->reason;
+    // The invariants of the last analysis, asked once for each analysis. A design not analysed
+    // yet has no results to withhold, nor has the constructor's, with nothing entered.
+    if (m_nAnalysisRuns == 0 || m_nUnits == kChoiceNotSet) return std::nullopt;
+    if (m_nRefusalRun != m_nAnalysisRuns) {
+        m_girderRefusal = GirderRefusal(*this);
+        m_nRefusalRun = m_nAnalysisRuns;
+    }
+    return m_girderRefusal;
+}
+
+std::optional<std::string> CKordelDoc::HeldBy() const {
+    const std::optional<std::string> reason = HoldReason();
+    if (!reason) return std::nullopt;
+    // An invariant's refusal names the dialogs of the inputs it follows from.
+    if (!m_heldRule) return "The design breaks a rule of a girder. " + *reason;
+    if (m_heldRule->dialog.empty()) return "The design breaks a rule. " + *reason;
+    return "The design breaks a rule; mend it in " + m_heldRule->dialog + ". " + *reason;
+}
+
+bool CKordelDoc::RefusedWhileHeld() const {
+    const std::optional<std::string> line = HeldBy();
+    if (line) platform::ShowMessage(*line, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    return line.has_value();
+}
+
 }  // namespace kordel

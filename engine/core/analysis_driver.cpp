@@ -5,8 +5,8 @@
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
-#include "platform/host.h"
 #include "document/stored_numbers.h"
+#include "platform/host.h"
 
 namespace kordel {
 
@@ -32,6 +32,7 @@ void CKordelDoc::RunAnalysis() {
     // A fault several stages meet (a strand stress of 0 in the section properties and in the
     // shear) is told once.
     const platform::MessagesOnce once;
+    ++m_nAnalysisRuns;
     m_bAnalyzing = 1;
     ShowProgress();
 

@@ -117,7 +117,8 @@ TEST_F(NoGirderDesktopTest, ADesignThatIsNoGirderDoesNotPrint) {
     ASSERT_TRUE(Choose(ID_FILE_PRINT));
     EXPECT_TRUE(toolkit.PrintJobs().empty());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].rfind("No girder: moment distribution factor above 0, but the "
+    EXPECT_EQ(Messages()[0].rfind("The design breaks a rule of a girder. No girder: moment "
+                                  "distribution factor above 0, but the "
                                   "analysis gives 0; it follows from",
                                   0),
               0u)

@@ -37,6 +37,7 @@
 #include "libraries/section_lib_doc.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
+#include "resources/resources.h"
 #include "tests/app/desktop_test_support.h"
 
 namespace kordel::test {
@@ -1552,6 +1553,37 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
         if (c.command == 0) continue;
         ExpectHeldValuesRefused(c.command, c.buttons, c.dialogSays ? c.dialogSays : c.reason,
                                 c.focus);
+    }
+}
+
+/// The name of input command `command` as the menu of a design names it, without its "..." and
+/// with "&&" as the "&" it shows.
+std::string MenuName(int command) {
+    const platform::ui::MenuItem* item = res::LoadMenu(IDR_KORDELTYPE).Find(command);
+    if (!item) return "";
+    std::string name = item->text;
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, "...") == 0)
+        name.resize(name.size() - 3);
+    for (std::size_t at = name.find("&&"); at != std::string::npos; at = name.find("&&", at + 1))
+        name.erase(at, 1);
+    return name;
+}
+
+// A design file that breaks a rule opens in the desktop program held by it, the line naming the
+// dialog that mends it: for each contradiction that a dialog guards, the rule the design breaks
+// (RuleBreakOf) has the reader's reason and names that dialog, as its menu does.
+TEST_F(RulesInFilesTest, EachContradictionNamesTheDialogThatMendsIt) {
+    for (const Contradiction& c : Contradictions()) {
+        if (c.command == 0) continue;
+        SCOPED_TRACE(c.what);
+        auto design = ExampleIn(c.example, c.metric);
+        ApplyInputs(*design, c.values);
+        const std::optional<RuleBreak> broken = design->RuleBreakOf();
+        ASSERT_TRUE(broken);
+        EXPECT_EQ(broken->reason, c.reason);
+        // A rule between the values of two dialogs names both ("Materials or Bridge Section
+        // Geometry").
+        EXPECT_NE(broken->dialog.find(MenuName(c.command)), std::string::npos) << broken->dialog;
     }
 }
 

@@ -1,0 +1,406 @@
+// The desktop program and a design file that breaks a rule between fields or the invariants of a
+// girder: it opens held to be mended, with its inputs as stored, telling the line it is held by;
+// every view shows that line in place of results; printing, export, the design tools, the
+// results grid and the save refuse with it, and closing leaves the file as it was; an OK
+// elsewhere is taken and the line stays; the OK of the dialog the line names mends it, and the
+// design analyses as usual. The batch front refuses the same files (batch/unsound_girders_test).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/child_frame.h"
+#include "dialogs/input/design_options_dlg.h"
+#include "dialogs/input/job_dlg.h"
+#include "dialogs/input/loads_dlg.h"
+#include "dialogs/input/materials_dlg.h"
+#include "dialogs/prestress/post_tensioning_dlg.h"
+#include "dialogs/prestress/pretensioning_dlg.h"
+#include "dialogs/prestress/tendon_layout_dlg.h"
+#include "document/design_file.h"
+#include "document/design_layout.h"
+#include "engine/checks/girder_invariants.h"
+#include "engine/checks/no_girder_designs.h"
+#include "platform/file_io.h"
+#include "platform/ui/recording_dc.h"
+#include "tests/app/desktop_test_support.h"
+#include "tests/document/unsound_girders.h"
+#include "views/graph_view.h"
+#include "views/kordel_view.h"
+#include "views/line_array_view.h"
+
+namespace kordel::test {
+namespace {
+
+using platform::MsgResult;
+using platform::ui::DialogDriver;
+
+/// The dialog of an input command, as the menus name it.
+std::string DialogOf(int command) {
+    switch (command) {
+        case ID_INPUT_PRETENSIONING:
+            return "Prestressing (Pretensioning)";
+        case ID_INPUT_POST_TENSIONING:
+            return "Prestressing (Post-Tensioning)";
+        case ID_INPUT_LOADS:
+            return "Loads";
+    }
+    return "";
+}
+
+/// The design file of row `c`, as a hand-made file holds it, past the checks of a save.
+std::vector<std::uint8_t> FileOf(const UnsoundGirder& c) {
+    auto design = BuiltExample(c.example);
+    if (c.metric) design->m_nUnits = kUnitsMetric;
+    c.change(*design);
+    return UncheckedDesignFile(*design);
+}
+
+/// The line row `c` is held by.
+std::string LineOf(const UnsoundGirder& c) {
+    return "The design breaks a rule; mend it in " + DialogOf(c.command) + ". " + c.reason;
+}
+
+class HeldDesignTest : public DesktopTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(Start());
+        NewDesign();
+    }
+
+    /// `bytes` written as `name` in the test folder; its path.
+    std::string Written(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const std::string path = temp / name;
+        platform::WriteFileAtomically(path, bytes);
+        return path;
+    }
+
+    /// File/Open of `path`: the design opens held by `line`, which the one message tells.
+    void ExpectOpensHeld(const std::string& path, const std::string& line) {
+        host.ClearMessages();
+        Open(path);
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_EQ(Doc()->GetPathName(), path);
+        EXPECT_EQ(Doc()->HeldBy(), line);
+        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(line)});
+        EXPECT_EQ(Frame().GetStatusText(kPaneStress), "fb:      Mr/Mu:") << "no results";
+    }
+
+    /// The texts a drawing view draws on the screen.
+    static std::vector<std::string> Drawn(platform::ui::View& view) {
+        platform::ui::RecordingDC dc(100.0, false, platform::ui::Size{1000, 3200});
+        dc.SetMapMode(platform::ui::MapMode::LoEnglish);
+        view.OnDraw(dc);
+        return dc.Texts();
+    }
+
+    /// Every view of the design shows `line` alone: the sheets, the text report, the code
+    /// compliance and the graphs.
+    void ExpectEveryViewShows(const std::string& line) {
+        ASSERT_TRUE(Choose(ID_RESULTS_TEXT_LONG));
+        ASSERT_TRUE(Choose(ID_RESULTS_CODE_COMPLIANCE));
+        int sheets = 0, lineViews = 0;
+        for (const auto& frame : app->Frames()) {
+            for (platform::ui::View* view : frame->Views()) {
+                if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
+                    EXPECT_EQ(lines->Lines(), std::vector<std::string>{line});
+                    ++lineViews;
+                } else if (dynamic_cast<CKordelView*>(view)) {
+                    EXPECT_EQ(Drawn(*view), std::vector<std::string>{line});
+                    ++sheets;
+                }
+            }
+        }
+        EXPECT_GE(sheets, 1);
+        EXPECT_EQ(lineViews, 2) << "the text report and the code compliance";
+        CGraphView graphs;
+        graphs.SetDocument(Doc());
+        EXPECT_EQ(Drawn(graphs), std::vector<std::string>{line});
+    }
+
+    /// Printing, export, the design tools, the results grid and File/Save each refuse with the
+    /// one message `line`, before asking anything (no file name is given them), printing and
+    /// writing nothing; the file keeps its bytes.
+    void ExpectDoorsRefuse(const std::string& line, const std::string& path) {
+        const std::string kept = ReadFileBytes(path);
+        for (int command : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_EXPORT_RESULTS,
+                            ID_INPUT_PRELIM_STRAND_DESIGN, ID_INPUT_PRELIM_DEBOND_DESIGN,
+                            ID_RESULTS_GRID, ID_TOOLS_LOAD_TABLES, ID_FILE_SAVE}) {
+            SCOPED_TRACE(command);
+            if (!Query(command).enabled) continue;  // load tables of a metric design
+            host.ClearMessages();
+            ASSERT_TRUE(Choose(command));
+            EXPECT_EQ(Messages(), std::vector<std::string>{line});
+        }
+        EXPECT_TRUE(toolkit.PrintJobs().empty());
+        EXPECT_EQ(ReadFileBytes(path), kept);
+    }
+
+    /// Job Information's OK: taken, the design modified and held by the same line.
+    void ExpectOkElsewhereTaken(const std::string& line) {
+        host.ClearMessages();
+        toolkit.QueueDialog([](DialogDriver& d) {
+            d.Type(IDC_JOB_PROJECT, "Bridge 9");
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_JOB_INFO));
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Doc()->m_strProject.rfind("Bridge 9", 0), 0u);
+        EXPECT_TRUE(Doc()->IsModified());
+        EXPECT_EQ(Doc()->HeldBy(), line);
+    }
+};
+
+/// Mends row `c` of unsound_girders.h in the dialog the line names, and OK.
+void Mend(const UnsoundGirder& c, platform::ui::HeadlessToolkit& toolkit) {
+    switch (c.command) {
+        case ID_INPUT_PRETENSIONING:
+            toolkit.QueueDialog([&c](DialogDriver& d) {
+                EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, c.metric ? "3500" : "800"));
+                // A force's centroids well inside the 72 in girder (0.254 m is 10 in).
+                for (int field : {IDC_PRETENSION_CG_END, IDC_PRETENSION_CG_MID})
+                    EXPECT_TRUE(d.Type(field, c.metric ? "0.254" : "10"));
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK took the force";
+            });
+            break;
+        case ID_INPUT_POST_TENSIONING:
+            toolkit.QueueDialog([&c, &toolkit](DialogDriver& d) {
+                toolkit.QueueDialog([&c](DialogDriver& t) {
+                    auto& table = static_cast<CGirderTendonLayoutDlg&>(t.Target());
+                    // The table shows inches in both units. A duct row narrows the duct of the
+                    // tendon it widened (1 in US, 2 in metric); a centroid row lays tendon 1 at
+                    // 10 in, half its 3.15 in duct clear of the bottom; the Z row takes tendon 6's
+                    // offset back to 0.
+                    const std::string what = c.what;
+                    if (what.find("centroid") != std::string::npos) {
+                        EXPECT_TRUE(table.m_grid.SetCellTextChecked(1, kTendonColCgEnd, "10"));
+                    } else if (what.find(" Z ") != std::string::npos) {
+                        EXPECT_TRUE(table.m_grid.SetCellTextChecked(6, kTendonColZ, "0"));
+                    } else {
+                        const int row = c.metric ? 2 : 1;
+                        EXPECT_TRUE(table.m_grid.SetCellTextChecked(row, kTendonColDuct, "3"));
+                    }
+                    t.Ok();
+                    EXPECT_TRUE(t.Ended()) << "the table took the duct";
+                });
+                EXPECT_TRUE(d.Click(IDC_PT_EDIT_PATTERN));
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK took the tendons";
+            });
+            break;
+        case ID_INPUT_LOADS:
+            toolkit.QueueDialog([](DialogDriver& d) {
+                for (int field : {IDC_LOADS_DF_MOMENT, IDC_LOADS_DF_SHEAR, IDC_LOADS_DF_FATIGUE})
+                    EXPECT_TRUE(d.Type(field, "0.6"));
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK took the factors";
+            });
+            break;
+        default:
+            ADD_FAILURE() << "no mend for command " << c.command;
+    }
+}
+
+TEST_F(HeldDesignTest, AnUnsoundGirderOpensHeldRefusesEveryDoorAndAnalysesOnceMended) {
+    int row = 0;
+    for (const UnsoundGirder& c : UnsoundGirders()) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> bytes = FileOf(c);
+        const std::string path =
+            Written(std::string("unsound-") + std::to_string(row++) + ".kdx", bytes);
+        const std::string line = LineOf(c);
+
+        ExpectOpensHeld(path, line);
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the inputs as stored";
+        ExpectEveryViewShows(line);
+        ExpectDoorsRefuse(line, path);
+        ExpectOkElsewhereTaken(line);
+
+        // Closing asks to discard the changes no save can keep: No keeps the design open.
+        host.ClearMessages();
+        host.QueueAnswer(MsgResult::No);
+        Choose(ID_FILE_CLOSE);
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].rfind(line, 0), 0u) << Messages()[0];
+
+        // The dialog the line names mends it: the design analyses as a girder, its views show
+        // results and it saves.
+        host.ClearMessages();
+        Mend(c, toolkit);
+        ASSERT_TRUE(Choose(c.command));
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+        for (const auto& frame : app->Frames()) {
+            for (platform::ui::View* view : frame->Views()) {
+                if (auto* lines = dynamic_cast<CLineArrayView*>(view))
+                    EXPECT_GT(lines->Lines().size(), 1u) << "the results";
+            }
+        }
+        host.ClearMessages();
+        ASSERT_TRUE(Choose(ID_FILE_SAVE));
+        EXPECT_FALSE(Doc()->IsModified()) << "saved";
+        EXPECT_NE(ReadFileBytes(path), std::string(bytes.begin(), bytes.end()));
+    }
+}
+
+TEST_F(HeldDesignTest, ClosingAHeldDesignLeavesItsFileAsItWas) {
+    const UnsoundGirder& c = UnsoundGirders().front();
+    const std::vector<std::uint8_t> bytes = FileOf(c);
+    const std::string path = Written("unsound.kdx", bytes);
+    const std::string line = LineOf(c);
+    ExpectOpensHeld(path, line);
+    ExpectOkElsewhereTaken(line);
+    host.QueueAnswer(MsgResult::Yes);  // discard the changes
+    Choose(ID_FILE_CLOSE);
+    EXPECT_EQ(Doc(), nullptr);
+    EXPECT_EQ(ReadFileBytes(path), std::string(bytes.begin(), bytes.end()));
+}
+
+// A held design takes an OK that leaves its rule standing, worded in the units the OK chose;
+// an OK that breaks a further rule is refused as on any design, and Cancel leaves the design as
+// it was opened to its last byte.
+TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnotherIsNot) {
+    const UnsoundGirder& c = UnsoundGirders().front();  // 8,000 kip, US
+    const std::vector<std::uint8_t> bytes = FileOf(c);
+    ExpectOpensHeld(Written("unsound.kdx", bytes), LineOf(c));
+
+    host.ClearMessages();
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Type(IDC_MAT_BEAM_FCI, "20");  // above f'c
+        d.Ok();
+        EXPECT_FALSE(d.Ended()) << "OK refused";
+        d.Cancel();
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was opened";
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->HeldBy(), LineOf(c));
+
+    host.ClearMessages();
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Click(IDC_UNITS_METRIC);
+        d.Ok();
+        EXPECT_TRUE(d.Ended()) << "OK taken";
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_PROJECT_SETTINGS));
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(Doc()->m_nUnits, kUnitsMetric);
+    EXPECT_EQ(Doc()->HeldBy(),
+              "The design breaks a rule; mend it in Prestressing (Pretensioning). The force "
+              "entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.7095 mm2 pulled "
+              "to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the "
+              "girder carries at most the force of the strands it holds, 13506 kN.");
+}
+
+// A seed file held gives a new design held as an opened one is, with no name: the line tells
+// why it shows no results, and its first save waits for the mend.
+TEST_F(HeldDesignTest, ANewDesignFromAHeldSeedOpensHeld) {
+    const UnsoundGirder& c = UnsoundGirders()[4];  // distribution factors of 0
+    const std::string seed = Written("seed.kdx", FileOf(c));
+    const std::string line = LineOf(c);
+    Doc()->SetModifiedFlag(false);
+    host.ClearMessages();
+    host.QueueFileName(seed);
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Click(IDC_SEED_FROM_FILE);
+        d.Click(IDC_SEED_SELECT_FILE);
+        d.Ok();
+    });
+    ASSERT_TRUE(Choose(ID_FILE_NEW));
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    EXPECT_EQ(Doc()->HeldBy(), line);
+    EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(line)});
+    ExpectEveryViewShows(line);
+    Mend(c, toolkit);
+    ASSERT_TRUE(Choose(c.command));
+    EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+}
+
+// The designs of no_girder_designs.h whose inputs a file can hold: each that the reader takes
+// as a design opens held, by a rule or by the invariant, its views showing the line; one the
+// reader cannot take (a number beyond the bounds of its kind) is refused as damaged.
+TEST_F(HeldDesignTest, EachNoGirderDesignAFileCanHoldOpensHeld) {
+    int held = 0, written = 0;
+    for (const NoGirderDesign& g : NoGirderDesigns()) {
+        if (g.results) continue;
+        SCOPED_TRACE(g.invariant);
+        auto design = BuiltExample(g.example);
+        g.spoil(*design);
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = UncheckedDesignFile(*design);
+        } catch (const platform::ArchiveError&) {
+            continue;  // no file holds it
+        }
+        const std::string path = Written("no_girder-" + std::to_string(written++) + ".kdx", bytes);
+        bool readable = true;
+        try {
+            auto scratch = CKordelDoc::CreateObject();
+            platform::Archive ar(bytes);
+            design_file::ReadDesign(*scratch, ar, design_file::RuleBreaks::Hold);
+        } catch (const platform::ArchiveError&) {
+            readable = false;
+        }
+        host.ClearMessages();
+        Open(path);
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_EQ(Messages().size(), 1u);
+        if (!readable) {
+            EXPECT_EQ(Messages()[0].rfind("Unexpected file format.", 0), 0u) << Messages()[0];
+            EXPECT_NE(Doc()->GetPathName(), path) << "the open design stays";
+            continue;
+        }
+        const std::optional<std::string> line = Doc()->HeldBy();
+        ASSERT_TRUE(line) << "held";
+        EXPECT_EQ(Doc()->GetPathName(), path);
+        EXPECT_EQ(Messages()[0], CKordelDoc::HeldOnOpeningMessage(*line));
+        EXPECT_EQ(line->rfind("The design breaks a rule", 0), 0u) << *line;
+        ExpectEveryViewShows(*line);
+        ++held;
+    }
+    EXPECT_GT(held, 10);
+}
+
+// Every design file of the fixtures that the reader takes as a design opens in the desktop
+// program, analysed or held by a rule: the fuzz seeds of every layout (the headerless ones and
+// the one before 3.0 among them) and the four examples written in the layout of each version
+// gate.
+TEST_F(HeldDesignTest, EveryFixtureDesignFileOpens) {
+    std::vector<std::string> paths;
+    const std::filesystem::path corpus =
+        std::filesystem::path(KORDEL_SOURCE_DIR) / "fuzz" / "corpus" / "design_file";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+        paths.push_back(entry.path().string());
+    for (int example = 1; example <= 4; ++example) {
+        for (int gate = 0; gate <= design_file::kGateCount; ++gate) {
+            const int version = design_file::kGateFirstVersion[gate];
+            const std::string text =
+                std::to_string(version / 100) + "." + PrintfText("%02d", version % 100);
+            const auto design = Example(example);
+            paths.push_back(Written("example" + std::to_string(example) + "-" + text + ".kdx",
+                                    design_file::WriteDesign(*design, text)));
+        }
+    }
+    ASSERT_GT(paths.size(), 40u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        host.ClearMessages();
+        Open(path);
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_EQ(Doc()->GetPathName(), path) << (Messages().empty() ? "" : Messages()[0]);
+        if (const std::optional<std::string> line = Doc()->HeldBy()) {
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(*line)});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kordel::test
