@@ -238,8 +238,7 @@ std::optional<RuleFault> HangingGirderFault(double left, double right, double gi
                      " girder hogging at mid-length: the stability of the hanging girder is "
                      "worked out at mid-length, where its weight sags it between the lifting "
                      "devices (supports a quarter of the girder, " +
-                     Length(L / 4.0, unit) + ", from each end leave it level there)" + limit +
-                     ".",
+                     Length(L / 4.0, unit) + ", from each end leave it level there)" + limit + ".",
                  rightIn ? kSupportRuleRight : kSupportRuleLeft);
 }
 
@@ -344,21 +343,37 @@ double CurbDistanceOf(double overhangFt, double bridgeWidthFt, double curbToCurb
     return overhangFt - (bridgeWidthFt - curbToCurbFt) / 2.0 - webLocationIn / 12.0;
 }
 
+platform::NumberRange CurbDistanceRange(double overhangFt, double bridgeWidthFt,
+                                        double curbToCurbFt, double webLocationIn) {
+    // de = overhang - web location - (the curb from the deck's edge), the curb from the edge
+    // between 0 and the room the two curbs share.
+    const double curbAtEdge = overhangFt - webLocationIn / 12.0;
+    return platform::Between(curbAtEdge - (bridgeWidthFt - curbToCurbFt), curbAtEdge);
+}
+
 std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
                                            double curbToCurbFt, double webLocationIn, bool metric) {
-    const double held = CurbDistanceOf(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
-    if (std::fabs(deFt - held) <= WithRoundOff(kCurbDistanceRoundingFt)) return std::nullopt;
-    return Fault("de of " + Held(decl::kDe, deFt, metric) + " is not the cross-section's " +
-                     Held(decl::kDe, held, metric) + ": the curb stands " +
-                     Held(decl::kOverhang, (bridgeWidthFt - curbToCurbFt) / 2.0, metric) +
-                     " in from the edge of a bridge " +
-                     Held(decl::kBridgeWidth, bridgeWidthFt, metric) + " wide and " +
-                     Held(decl::kCurbToCurb, curbToCurbFt, metric) +
-                     " curb to curb, the girder's centre line " +
-                     Held(decl::kOverhang, overhangFt, metric) + " (the overhang) and its web " +
-                     Held(decl::kWebLocation, webLocationIn, metric) +
-                     " out from that line; the distribution factors take the one de.",
+    const platform::NumberRange range =
+        CurbDistanceRange(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
+    const double slack = WithRoundOff(kCurbDistanceRoundingFt);
+    const bool offDeck = deFt > range.max + slack;
+    if (!offDeck && deFt >= range.min - slack) return std::nullopt;
+    const auto ft = [metric](double v) { return Held(decl::kDe, v, metric); };
+    const double room = bridgeWidthFt - curbToCurbFt;  // ft
+    return Fault(std::string("de of ") + ft(deFt) + " is outside " + ft(range.min) + " to " +
+                     ft(range.max) + ": it puts the curb on the girder's side " +
+                     (offDeck ? "off the deck" : "past the " + ft(room) + " the two curbs share") +
+                     "; that curb stands between the deck's edge and " + ft(room) +
+                     " (bridge width less curb to curb) in from it.",
                  0);
+}
+
+double LeverRuleCurbFt(double deFt, double overhangFt, double bridgeWidthFt, double curbToCurbFt,
+                       double webLocationIn) {
+    const double symmetric = overhangFt - (bridgeWidthFt - curbToCurbFt) / 2.0;  // ft
+    const double held = CurbDistanceOf(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
+    if (std::fabs(deFt - held) <= WithRoundOff(kCurbDistanceRoundingFt)) return symmetric;
+    return deFt + webLocationIn / 12.0;
 }
 
 std::optional<RuleFault> EndBlockFault(int sectionType, double width, double length,

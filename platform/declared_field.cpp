@@ -166,6 +166,23 @@ std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRa
                    EndDigits(held, shownRange, field.whole));
 }
 
+std::string PrintedNumber(double value, int decimals) {
+    if (decimals < 0 || !std::isfinite(value)) return Format("%g", value);
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    if (rounded == 0.0 && value != 0.0) return Format("%g", value);
+    std::string text = Format("%.*f", decimals, rounded == 0.0 ? 0.0 : rounded);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+std::string FieldUnit::Printed(double usValue, bool metric) const {
+    return PrintedNumber(Shown(usValue, metric), Decimals(metric));
+}
+
 std::string HeldNumber(double value, const NumberRange& range, bool whole) {
     if (std::isnan(value)) return "not a number";
     if (std::isinf(value)) return value > 0 ? "infinite" : "negative and infinite";

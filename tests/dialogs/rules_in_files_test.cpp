@@ -313,9 +313,9 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{4}}},
          true,
-         "4 design lanes do not fit the curb-to-curb width of 11.8872 m, which holds 3 lanes.",
+         "4 design lanes do not fit the curb-to-curb width of 11.887 m, which holds 3 lanes.",
          ID_INPUT_GEOMETRY,
-         "4 design lanes do not fit the curb-to-curb width of 11.8872 m, which holds 3 lanes.",
+         "4 design lanes do not fit the curb-to-curb width of 11.887 m, which holds 3 lanes.",
          IDC_GEOM_LANES},
         // Geometry keeps the girder designed among the beams (the beam spin takes it along).
         {"one girder in the bridge, girder 2 designed",
@@ -358,11 +358,11 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBeamSpacing), 8.9995}},
          true,
-         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 "
-         "m and 4 beam spacings of 2.74305 m make 12.801 m.",
+         "The cross-section does not make the bridge width of 12.802 m: two overhangs of 0.914 m "
+         "and 4 beam spacings of 2.743 m make 12.801 m.",
          ID_INPUT_GEOMETRY,
-         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 "
-         "m and 4 beam spacings of 2.74305 m make 12.801 m.",
+         "The cross-section does not make the bridge width of 12.802 m: two overhangs of 0.914 m "
+         "and 4 beam spacings of 2.743 m make 12.801 m.",
          IDC_GEOM_BRIDGE_WIDTH},
         {"a release span of 0",
          1,
@@ -696,8 +696,8 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonPoint(0, kProfileEnd), 96.5}},
          true,
-         "Tendon 1 runs from 0 m to 29.4132 m on the 58.8264 m girder: the analysis takes a "
-         "tendon from the girder's left end (0 m) to its right end (58.8264 m).",
+         "Tendon 1 runs from 0 m to 29.413 m on the 58.826 m girder: the analysis takes a tendon "
+         "from the girder's left end (0 m) to its right end (58.826 m).",
          0,
          nullptr,
          0},
@@ -728,7 +728,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dStrandUnitArea), 5.0}},
          false,
-         "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.19635 in2 "
+         "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.1963 in2 "
          "its diameter's circle holds: a strand's area lies within its nominal diameter, a "
          "seven-wire strand filling about 0.77 of its circle and a compact strand about 0.9.",
          0,
@@ -739,7 +739,7 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_dPTStrandUnitArea), 0.0217}},
          true,
          "Tendon strand area of 14 mm2 on a 15.24 mm strand (Tendon strand diameter) is less than "
-         "half the 182.415 mm2 of its diameter's circle: a strand's area lies within its nominal "
+         "half the 182.41 mm2 of its diameter's circle: a strand's area lies within its nominal "
          "diameter, a seven-wire strand filling about 0.77 of its circle and a compact strand "
          "about 0.9.",
          0,
@@ -1026,7 +1026,7 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{11}},
           {FieldAt(&CKordelDoc::m_dCurbToCurb), 132.0}},
          true,
-         "The curb-to-curb width of 40.2336 m is more than the bridge width of 12.8016 m: the "
+         "The curb-to-curb width of 40.234 m is more than the bridge width of 12.802 m: the "
          "roadway lies within the bridge.",
          ID_INPUT_GEOMETRY,
          nullptr,
@@ -1084,8 +1084,8 @@ const std::vector<Contradiction>& Contradictions() {
          "end block widens the web, at most to the section's width.",
          ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_WIDTH},
         {"end blocks longer than half the girder, shown in m", 1, EndBlocks(26, 50, 5), true,
-         "The end block of 15.24 m with its transition of 1.524 m takes 16.764 m at each end, "
-         "more than half of the 32.3088 m girder: the end zones of the two ends do not overlap.",
+         "The end block of 15.24 m with its transition of 1.524 m takes 16.764 m at each end, more "
+         "than half of the 32.309 m girder: the end zones of the two ends do not overlap.",
          ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_LENGTH},
         {"a transfer length of 999 strand diameters",
          1,
@@ -1114,10 +1114,9 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), 50.0}},
          false,
-         "de of 50 ft is not the cross-section's 1.5 ft: the curb stands 1.5 ft in from the edge "
-         "of a bridge 42 ft wide and 39 ft curb to curb, the girder's centre line 3 ft (the "
-         "overhang) and its web 0 in out from that line; the distribution factors take the one "
-         "de.",
+         "de of 50 ft is outside 0 ft to 3 ft: it puts the curb on the girder's side off the deck; "
+         "that curb stands between the deck's edge and 3 ft (bridge width less curb to curb) in "
+         "from it.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},
@@ -1127,10 +1126,9 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), -10.0}},
          true,
-         "de of -3.048 m is not the cross-section's 0.4572 m: the curb stands 0.4572 m in from "
-         "the edge of a bridge 12.8016 m wide and 11.8872 m curb to curb, the girder's centre "
-         "line 0.9144 m (the overhang) and its web 0 m out from that line; the distribution "
-         "factors take the one de.",
+         "de of -3.048 m is outside 0 m to 0.914 m: it puts the curb on the girder's side past the "
+         "0.914 m the two curbs share; that curb stands between the deck's edge and 0.914 m "
+         "(bridge width less curb to curb) in from it.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},
@@ -1169,8 +1167,7 @@ const std::vector<Contradiction>& Contradictions() {
          "weight of the 106 ft girder hogging at mid-length: the stability of the hanging girder "
          "is worked out at mid-length, where its weight sags it between the lifting devices "
          "(supports a quarter of the girder, 26.5 ft, from each end leave it level there); with "
-         "the left support 0 ft from its end, the right one lies at most 35.3333 ft from its "
-         "own.",
+         "the left support 0 ft from its end, the right one lies at most 35.33 ft from its own.",
          ID_INPUT_STRIPPING_HANDLING,
          nullptr,
          IDC_LIFT_SUPPORT_RIGHT},
@@ -1180,12 +1177,11 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_dLiftSupportLeft), 0.0},
           {FieldAt(&CKordelDoc::m_dLiftSupportRight), 50.0}},
          true,
-         "Lifting/Handling supports 0 m from the left end and 15.24 m from the right end leave "
-         "the weight of the 32.3088 m girder hogging at mid-length: the stability of the hanging "
-         "girder is worked out at mid-length, where its weight sags it between the lifting "
-         "devices (supports a quarter of the girder, 8.0772 m, from each end leave it level "
-         "there); with the left support 0 m from its end, the right one lies at most 10.7696 m "
-         "from its own.",
+         "Lifting/Handling supports 0 m from the left end and 15.24 m from the right end leave the "
+         "weight of the 32.309 m girder hogging at mid-length: the stability of the hanging girder "
+         "is worked out at mid-length, where its weight sags it between the lifting devices "
+         "(supports a quarter of the girder, 8.077 m, from each end leave it level there); with "
+         "the left support 0 m from its end, the right one lies at most 10.77 m from its own.",
          ID_INPUT_STRIPPING_HANDLING,
          nullptr,
          IDC_LIFT_SUPPORT_RIGHT},
@@ -1212,7 +1208,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dVolumeToSurface), 500.0}},
          false,
-         "The girder's V/S of 500 in is more than its section's area over its width, 18.2619 in "
+         "The girder's V/S of 500 in is more than its section's area over its width, 18.262 in "
          "(767 in2 over 42 in): V/S is the area over the surface exposed to drying, and a girder "
          "dries at least over its width, seen from below the bridge.",
          ID_INPUT_MATERIALS,
@@ -1222,7 +1218,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dVolumeToSurface), 30.0}},
          true,
-         "The girder's V/S of 762 mm is more than its section's area over its width, 463.852 mm "
+         "The girder's V/S of 762 mm is more than its section's area over its width, 463.85 mm "
          "(0.494838 m2 over 1.0668 m): V/S is the area over the surface exposed to drying, and a "
          "girder dries at least over its width, seen from below the bridge.",
          ID_INPUT_MATERIALS,
@@ -1276,10 +1272,10 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          GirderRow(3, 206, 306),
          true,
-         "Girder bar row 1 starts at 62.7888 m, beyond the end of the 32.3088 m girder: a row "
-         "starts on the girder.",
+         "Girder bar row 1 starts at 62.789 m, beyond the end of the 32.309 m girder: a row starts "
+         "on the girder.",
          ID_INPUT_REBAR_LONGITUDINAL,
-         "Row 1 starts at 62.7888 m, beyond the end of the 32.3088 m girder: a row starts on the "
+         "Row 1 starts at 62.789 m, beyond the end of the 32.309 m girder: a row starts on the "
          "girder.",
          IDC_GIRDER_REBAR_GRID,
          {IDC_LONGIT_GIRDER_LAYOUT}},
@@ -1451,9 +1447,9 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{SpanValue(&ProjectModel::m_adSpanLength, 1), 126.0}},
          true,
-         "Span 1: the girder of 32.3088 m bears 6.4008 m short of the span's right support line: "
-         "a girder bears at its span's supports, within the span's end twentieth (1.92024 m) of "
-         "each support line, where the continuous beam carries it.",
+         "Span 1: the girder of 32.309 m bears 6.401 m short of the span's right support line: a "
+         "girder bears at its span's supports, within the span's end twentieth (1.92 m) of each "
+         "support line, where the continuous beam carries it.",
          ID_INPUT_SPAN_LAYOUT,
          nullptr,
          IDC_SPAN_GIRDER_LENGTH},
