@@ -295,11 +295,11 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dReleaseSpan), 110.0}},
          false,
-         "The release span of 110 ft is longer than the girder length of 106 ft: the girder "
-         "rests on its supports at release, so the release span is at most the girder length.",
+         "Release span of 110 ft is outside 53 ft to 106 ft: at release the girder rests on "
+         "supports near its ends, at least half its length apart.",
          ID_INPUT_GEOMETRY,
-         "The release span of 110 ft is longer than the girder length of 106 ft: the girder "
-         "rests on its supports at release, so the release span is at most the girder length.",
+         "Release span of 110 ft is outside 53 ft to 106 ft: at release the girder rests on "
+         "supports near its ends, at least half its length apart.",
          IDC_GEOM_RELEASE_SPAN},
         {"more lanes than the curb-to-curb width holds",
          1,
@@ -887,9 +887,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), -80.0}},
          false,
-         "The haunch of -80 in sets the girder 80 in into the deck, deeper than its top flange of "
-         "2.5 in: a negative haunch is at most as deep as the girder's top flange and the deck "
-         "(less its wearing surface).",
+         "Haunch thickness of -80 in is below -2.5 in: a negative haunch sets the girder into the "
+         "deck no deeper than its top flange.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_THICKNESS},
@@ -897,9 +896,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), -9.0}},
          true,
-         "The haunch of -228.6 mm sets the girder 228.6 mm into the deck, deeper than its top "
-         "flange of 63.5 mm: a negative haunch is at most as deep as the girder's top flange and "
-         "the deck (less its wearing surface).",
+         "Haunch thickness of -228.6 mm is below -63.5 mm: a negative haunch sets the girder into "
+         "the deck no deeper than its top flange.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_THICKNESS},
@@ -907,9 +905,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), -80.0}},
          false,
-         "The haunch of -80 in sets the girder 80 in into the deck, deeper than its top flange of "
-         "2.5 in: a negative haunch is at most as deep as the girder's top flange and the deck "
-         "(less its wearing surface).",
+         "Haunch thickness of -80 in is below -2.5 in: a negative haunch sets the girder into the "
+         "deck no deeper than its top flange.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_THICKNESS},
@@ -917,9 +914,8 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), -100.0}},
          true,
-         "The haunch of -2540 mm sets the girder 2540 mm into the deck, deeper than its top "
-         "flange of 76.2 mm: a negative haunch is at most as deep as the girder's top flange and "
-         "the deck (less its wearing surface).",
+         "Haunch thickness of -2540 mm is below -76.2 mm: a negative haunch sets the girder into "
+         "the deck no deeper than its top flange.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_THICKNESS},
@@ -975,9 +971,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dDeckWidth), 0.0}},
          false,
-         "The deck width of 0 in is not between the girder's top flange of 42 in and the 108 in "
-         "the beam spacing gives the girder: a composite deck covers its girder's top and reaches "
-         "no further than the spacing.",
+         "Deck width of 0 in is outside 42 in to 108 in: a composite deck covers the girder's top "
+         "flange and reaches no further than the beam spacing gives the girder.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -985,9 +980,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dDeckWidth), 1.0}},
          true,
-         "The deck width of 25.4 mm is not between the girder's top flange of 1066.8 mm and the "
-         "2743.2 mm the beam spacing gives the girder: a composite deck covers its girder's top "
-         "and reaches no further than the spacing.",
+         "Deck width of 25.4 mm is outside 1066.8 mm to 2743.2 mm: a composite deck covers the "
+         "girder's top flange and reaches no further than the beam spacing gives the girder.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -996,8 +990,8 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), 2.0},
           {FieldAt(&CKordelDoc::m_dHaunchWidth), 1000.0}},
          false,
-         "The haunch width of 1000 in is not between the webs' 6 in and the deck's 108 in: a "
-         "haunch stands on the girder's webs, under the deck it carries.",
+         "Haunch width of 1000 in is outside 6 in to 108 in: a haunch stands on the girder's webs, "
+         "under the deck it carries.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_WIDTH},
@@ -1073,15 +1067,15 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBearingPadLength), 763.0}},
          false,
-         "The bearing pad of 763 in is longer than a tenth of the 105 ft design span (126 in): a "
-         "bearing's face lies within the span's end twentieth (0.05L), ahead of the stations the "
-         "span is checked at.",
+         "Bearing pad length of 763 in is more than 126 in, a tenth of the design span: a "
+         "bearing's face lies within the span's end twentieth, ahead of the stations the span is "
+         "checked at.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_PAD_LENGTH},
         {"end blocks of no width", 1, EndBlocks(0, 3, 2), false,
-         "The end block width of 0 in is not between the web's 6 in and the section's 42 in: an "
-         "end block widens the web, at most to the section's width.",
+         "End block width of 0 in is outside 6 in to 42 in: an end block widens the web, at most "
+         "to the section's width.",
          ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_WIDTH},
         {"end blocks longer than half the girder, shown in m", 1, EndBlocks(26, 50, 5), true,
          "The end block of 15.24 m with its transition of 1.524 m takes 16.764 m at each end, more "
@@ -1288,9 +1282,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dDeckWidth), 6.0}},
          false,
-         "The deck width of 6 in is not between the girder's top flange of 42 in and the 108 in "
-         "the beam spacing gives the girder: a composite deck covers its girder's top and reaches "
-         "no further than the spacing.",
+         "Deck width of 6 in is outside 42 in to 108 in: a composite deck covers the girder's top "
+         "flange and reaches no further than the beam spacing gives the girder.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -1298,9 +1291,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dDeckWidth), 40.0}},
          true,
-         "The deck width of 1016 mm is not between the girder's top flange of 1066.8 mm and the "
-         "2743.2 mm the beam spacing gives the girder: a composite deck covers its girder's top "
-         "and reaches no further than the spacing.",
+         "Deck width of 1016 mm is outside 1066.8 mm to 2743.2 mm: a composite deck covers the "
+         "girder's top flange and reaches no further than the beam spacing gives the girder.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -1310,8 +1302,8 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_dDeckWidth), 42.0},
           {FieldAt(&CKordelDoc::m_dHaunchWidth), 108.0}},
          false,
-         "The haunch width of 108 in is not between the webs' 6 in and the deck's 42 in: a haunch "
-         "stands on the girder's webs, under the deck it carries.",
+         "Haunch width of 108 in is outside 6 in to 42 in: a haunch stands on the girder's webs, "
+         "under the deck it carries.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_WIDTH},
@@ -1319,9 +1311,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBearingPadLength), 42.0}},
          false,
-         "The bearing pad of 42 in reaches past the girder's ends: its half, 21 in, is more than "
-         "the 6 in the girder reaches past each bearing. A bearing pad lies under its girder, "
-         "centred on its bearing.",
+         "Bearing pad length of 42 in is more than 12 in: a pad centred on its bearing lies under "
+         "the girder, which reaches 6 in past its right bearing.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_PAD_LENGTH},
@@ -1329,9 +1320,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{FieldAt(&CKordelDoc::m_dBearingPadLength), 42.0}},
          true,
-         "The bearing pad of 1066.8 mm reaches past the girder's ends: its half, 533.4 mm, is "
-         "more than the 152.4 mm the girder reaches past each bearing. A bearing pad lies under "
-         "its girder, centred on its bearing.",
+         "Bearing pad length of 1066.8 mm is more than 304.8 mm: a pad centred on its bearing lies "
+         "under the girder, which reaches 152.4 mm past its right bearing.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_PAD_LENGTH},
@@ -1427,9 +1417,8 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_dDesignSpan), 135.0},
           {FieldAt(&CKordelDoc::m_dReleaseSpan), 136.0}},
          false,
-         "The girder designed, 136 ft long on a design span of 135 ft, is not the girder of span "
-         "1 in the span layout, 106 ft long on bearings 0.5 ft and 0.5 ft from its ends: the "
-         "girder designed is the girder of its span.",
+         "Girder length 136 ft and design span 135 ft are not those of span 1's girder in the span "
+         "layout: 106 ft, on bearings 0.5 ft and 0.5 ft from its ends.",
          0,
          nullptr,
          0},
@@ -1437,9 +1426,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{SpanValue(&ProjectModel::m_adSpanLength, 1), 126.0}},
          false,
-         "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line: a "
-         "girder bears at its span's supports, within the span's end twentieth (6.3 ft) of each "
-         "support line, where the continuous beam carries it.",
+         "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line, more "
+         "than 6.3 ft (the span's end twentieth): it bears at its support.",
          ID_INPUT_SPAN_LAYOUT,
          nullptr,
          IDC_SPAN_GIRDER_LENGTH},
@@ -1447,9 +1435,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{SpanValue(&ProjectModel::m_adSpanLength, 1), 126.0}},
          true,
-         "Span 1: the girder of 32.309 m bears 6.401 m short of the span's right support line: a "
-         "girder bears at its span's supports, within the span's end twentieth (1.92 m) of each "
-         "support line, where the continuous beam carries it.",
+         "Span 1: the girder of 32.309 m bears 6.401 m short of the span's right support line, "
+         "more than 1.92 m (the span's end twentieth): it bears at its support.",
          ID_INPUT_SPAN_LAYOUT,
          nullptr,
          IDC_SPAN_GIRDER_LENGTH},

@@ -283,21 +283,18 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
         ExpectFault(fault, c.field, c.what);
     }
     EXPECT_EQ(GirderInSpanFault(1, 126, 106, -0.5, 0.5, 0.5, "ft")->reason,
-              "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line: a "
-              "girder bears at its span's supports, within the span's end twentieth (6.3 ft) of "
-              "each support line, where the continuous beam carries it.");
+              "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line, "
+              "more than 6.3 ft (the span's end twentieth): it bears at its support.");
     // Example 3's first span with a left pad offset of 50 ft: the left bearing lies 49.5 ft past
     // the left support line, inside the span (it was said to lie short of it); in metres too.
     EXPECT_EQ(GirderInSpanFault(1, 106, 106, -0.5, 50, 0.5, "ft")->reason,
               "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support "
-              "line: a girder bears at its span's supports, within the span's end twentieth "
-              "(5.3 ft) of each support line, where the continuous beam carries it.");
+              "line, more than 5.3 ft (the span's end twentieth): it bears at its support.");
     EXPECT_EQ(GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048,
                                 0.5 * 0.3048, "m")
                   ->reason,
               "Span 1: the girder of 32.309 m bears 15.088 m inside the span from its left support "
-              "line: a girder bears at its span's supports, within the span's end twentieth (1.615 "
-              "m) of each support line, where the continuous beam carries it.");
+              "line, more than 1.615 m (the span's end twentieth): it bears at its support.");
 }
 
 TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
@@ -329,9 +326,8 @@ TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
     p.m_dGirderLength = 136;
     p.m_dDesignSpan = 135;
     EXPECT_EQ(CurrentSpanRowFault(p, true)->reason,
-              "The girder designed, 41.453 m long on a design span of 41.148 m, is not the girder "
-              "of span 1 in the span layout, 32.309 m long on bearings 0.152 m and 0.152 m from "
-              "its ends: the girder designed is the girder of its span.");
+              "Girder length 41.453 m and design span 41.148 m are not those of span 1's girder in "
+              "the span layout: 32.309 m, on bearings 0.152 m and 0.152 m from its ends.");
 }
 
 TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
@@ -434,8 +430,8 @@ TEST(LengthRules, TheReleaseSpanAndTheHandlingSupportsLieOnTheGirder) {
     EXPECT_FALSE(ReleaseSpanFault(0, 0, "ft")) << "a design not built yet";
     // A girder rests on two supports apart at release.
     EXPECT_EQ(ReleaseSpanFault(106, 0, "ft")->reason,
-              "The release span is 0 ft: the girder rests on two supports at release, a span "
-              "above 0 and at most the girder length of 106 ft.");
+              "Release span of 0 ft is outside 53 ft to 106 ft: at release the girder rests on "
+              "supports near its ends, at least half its length apart.");
     EXPECT_TRUE(ReleaseSpanFault(106, -1, "ft"));
 
     // Left + Right below the girder length; a girder of no length yet has nothing to hold.
@@ -843,16 +839,15 @@ TEST(DeckRules, ACompositeDeckBearsOnItsGirderWithinItsSpacing) {
     DeckValues deep = Example1Deck();
     deep.haunchThickness = -9;
     EXPECT_EQ(DeckFault(deep, true)->reason,
-              "The haunch of -228.6 mm sets the girder 228.6 mm into the deck, deeper than its top "
-              "flange of 63.5 mm: a negative haunch is at most as deep as the girder's top flange "
-              "and the deck (less its wearing surface).");
+              "Haunch thickness of -228.6 mm is below -63.5 mm: a negative haunch sets the girder "
+              "into the deck no deeper than its top flange.");
 
     DeckValues narrow = Example1Deck();
     narrow.deckWidth = 6;
-    EXPECT_EQ(DeckFault(narrow, true)->reason,
-              "The deck width of 152.4 mm is not between the girder's top flange of 1066.8 mm and "
-              "the 2743.2 mm the beam spacing gives the girder: a composite deck covers its "
-              "girder's top and reaches no further than the spacing.");
+    EXPECT_EQ(
+        DeckFault(narrow, true)->reason,
+        "Deck width of 152.4 mm is outside 1066.8 mm to 2743.2 mm: a composite deck covers the "
+        "girder's top flange and reaches no further than the beam spacing gives the girder.");
 
     // The deck a girder's spacing holds: an interior girder's spacing, an exterior girder's
     // spacing or half of it with the overhang, a girder alone the bridge.
@@ -1105,13 +1100,11 @@ TEST_F(DesignRulesTest, TheGirderReachesPastItsBearingsAsTheAnalysisPlacesThem) 
     chain->m_adPadOffsetRight[1] = 2;  // another girder's bearings: half the difference
     EXPECT_EQ(GirderEndDistances(*chain).left, 0.5);
     EXPECT_EQ(BearingPadEndFault(42, GirderEndDistances(*simple), false)->reason,
-              "The bearing pad of 42 in reaches past the girder's ends: its half, 21 in, is more "
-              "than the 6 in the girder reaches past each bearing. A bearing pad lies under its "
-              "girder, centred on its bearing.");
+              "Bearing pad length of 42 in is more than 12 in: a pad centred on its bearing lies "
+              "under the girder, which reaches 6 in past its right bearing.");
     EXPECT_EQ(BearingPadEndFault(24, {0.5, 2}, true)->reason,
-              "The bearing pad of 609.6 mm reaches past the girder's left end: its half, 304.8 mm, "
-              "is more than the 152.4 mm the girder reaches past its left bearing. A bearing pad "
-              "lies under its girder, centred on its bearing.");
+              "Bearing pad length of 609.6 mm is more than 304.8 mm: a pad centred on its bearing "
+              "lies under the girder, which reaches 152.4 mm past its left bearing.");
 }
 
 TEST(SectionPlaceRules, TendonsAndBarRowsLieWithinTheirPartOfTheGirder) {
