@@ -146,6 +146,37 @@ TEST_F(GeometryDlgTest, DeFollowsTheCurbTheWidthsPlaceAndOkHoldsItThere) {
     }
 }
 
+TEST_F(GeometryDlgTest, ACurbNearerItsEdgeThanTheOtherIsTakenAndKeptWhereItStands) {
+    // The exterior girder of a bridge 42 ft wide and 36.5 ft curb to curb, a 1.5 ft barrier on
+    // its side and a 4 ft sidewalk on the other: the widths start de at the curbs equally far
+    // in, 3 - (42 - 36.5) / 2 = 0.25 ft; the barrier's de, 3 - 1.5 = 1.5 ft, is taken. Opened
+    // again the dialog shows it as entered, and a width typed that leaves the curb within its
+    // room keeps it: a curb-to-curb width of 37 ft (room 5 ft, de -2 to 3 ft).
+    NewDesign();
+    Geometry([this](DialogDriver& d) {
+        d.Spin(IDC_GEOM_GIRDER_SPIN, false);  // girder 1, exterior
+        Enter(d, IDC_GEOM_CURB_TO_CURB, "36.5", IDC_GEOM_OVERHANG);
+        EXPECT_EQ(d.Text(IDC_GEOM_DE), "0.25");
+        Enter(d, IDC_GEOM_DE, "1.5", IDC_GEOM_OVERHANG);
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(Doc()->m_dDe, 1.5);
+    EXPECT_EQ(Doc()->m_dCurbToCurb, 36.5);
+    Geometry([this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_GEOM_DE), "1.5");
+        Enter(d, IDC_GEOM_CURB_TO_CURB, "37", IDC_GEOM_OVERHANG);
+        EXPECT_EQ(d.Text(IDC_GEOM_DE), "1.5");
+        // A curb-to-curb width of 41 ft leaves the curbs 1 ft of room: de 1.5 ft puts the curb
+        // past it (the other curb off the deck), and de starts again from the curbs equally far
+        // in, 3 - 0.5 = 2.5 ft.
+        Enter(d, IDC_GEOM_CURB_TO_CURB, "41", IDC_GEOM_OVERHANG);
+        EXPECT_EQ(d.Text(IDC_GEOM_DE), "2.5");
+        d.Cancel();
+    });
+    EXPECT_EQ(Doc()->m_dDe, 1.5);
+}
+
 TEST_F(GeometryDlgTest, NoBeamsTypedIsTakenAtOnceOrRefusedWithItsRange) {
     NewDesign();
     Geometry([this](DialogDriver& d) {
