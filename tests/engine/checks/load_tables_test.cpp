@@ -949,6 +949,13 @@ TEST_F(LoadTablesTest, AnExteriorGirdersDeFollowsItsOverhang) {
         request.slab[1] = 8;
         EXPECT_EQ(LoadTableRequestError(*doc, request), "");
     }
+    // A curb nearer its edge than the other (a 1.5 ft barrier beside the girder, a 4 ft
+    // sidewalk across, 36.5 ft curb to curb) stays 1.5 ft in from the edge: 9.5 ft leaves a
+    // 6.75 ft overhang, de = 6.75 - 1.5 = 5.25 ft, not the 4 ft of curbs equally far in.
+    auto row = exterior();
+    row->m_dCurbToCurb = 36.5;
+    SetLoadTableSpacing(*row, 9.5, 8);
+    EXPECT_NEAR(row->m_dDe, 5.25, 1e-12);
 }
 
 TEST_F(LoadTablesTest, ASpanTheLayoutCannotFollowIsLeftOutWithWhyAndTheRestDesigned) {
