@@ -3,7 +3,6 @@
 // de entered and prints, and its distribution factors take that de.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "document/agreement_rules.h"
@@ -26,14 +25,8 @@ class UnequalCurbsTest : public DesktopTest {};
 
 TEST_F(UnequalCurbsTest, AnExteriorGirderBesideABarrierOpensAnalysesWithItsDeAndPrints) {
     ASSERT_TRUE(Start());
-    const std::string path = temp / "unequal_curbs.kdx";
-    {
-        auto design = Example(1, kUnitsUS, UnequalCurbs);
-        const std::vector<std::uint8_t> bytes = Save(*design);
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
+    auto design = Example(1, kUnitsUS, UnequalCurbs);
+    const std::string path = WriteDesignFile(*design, "unequal_curbs.kdx");
     NewDesign();
     Open(path);
     ASSERT_NE(Doc(), nullptr);
