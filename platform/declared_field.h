@@ -52,9 +52,11 @@ struct FieldUnit {
     std::string Printed(double usValue, bool metric) const;
 };
 
-/// `value` as a message prints it: to `decimals` places, trailing zeros dropped ("35.33", "1.5",
-/// "106"), or to six significant digits ("%g") where `decimals` is FieldUnit::kSignificant or
-/// the places would print a value that is not 0 as 0.
+/// `value` as a message prints it: whole where six significant digits hold it (a value as typed,
+/// or converted as a field shows it: "106.001", "32.3088"), else to `decimals` places, trailing
+/// zeros dropped (a value worked out: "35.33" for 35.3333...), or to six significant digits
+/// ("%g") where `decimals` is FieldUnit::kSignificant or the places would print a value that is
+/// not 0 as 0.
 std::string PrintedNumber(double value, int decimals);
 
 /// One number field of a design: declared once, beside the design member it guards.

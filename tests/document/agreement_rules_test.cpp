@@ -290,11 +290,12 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
     EXPECT_EQ(GirderInSpanFault(1, 106, 106, -0.5, 50, 0.5, "ft")->reason,
               "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support "
               "line, more than 5.3 ft (the span's end twentieth): it bears at its support.");
-    EXPECT_EQ(GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048,
-                                0.5 * 0.3048, "m")
-                  ->reason,
-              "Span 1: the girder of 32.309 m bears 15.088 m inside the span from its left support "
-              "line, more than 1.615 m (the span's end twentieth): it bears at its support.");
+    EXPECT_EQ(
+        GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048, 0.5 * 0.3048,
+                          "m")
+            ->reason,
+        "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left support "
+        "line, more than 1.61544 m (the span's end twentieth): it bears at its support.");
 }
 
 TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
@@ -326,8 +327,8 @@ TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
     p.m_dGirderLength = 136;
     p.m_dDesignSpan = 135;
     EXPECT_EQ(CurrentSpanRowFault(p, true)->reason,
-              "Girder length 41.453 m and design span 41.148 m are not those of span 1's girder in "
-              "the span layout: 32.309 m, on bearings 0.152 m and 0.152 m from its ends.");
+              "Girder length 41.4528 m and design span 41.148 m are not those of span 1's girder "
+              "in the span layout: 32.3088 m, on bearings 0.1524 m and 0.1524 m from its ends.");
 }
 
 TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
@@ -558,8 +559,8 @@ TEST(DesignRules, TheCrossSectionMakesTheBridgeWidthWithinOneLengthInEitherUnits
             << c.shortBy << " ft short, in m";
     }
     EXPECT_EQ(CrossSectionFault(5, 42.0 * m, 3.0 * m, (9.0 - 0.0005) * m, true)->reason,
-              "The cross-section does not make the bridge width of 12.802 m: two overhangs of "
-              "0.914 m and 4 beam spacings of 2.743 m make 12.801 m.");
+              "The cross-section does not make the bridge width of 12.8016 m: two overhangs of "
+              "0.9144 m and 4 beam spacings of 2.743 m make 12.801 m.");
 }
 
 TEST(DesignRules, TheEditionDecidesTheSpecificationAndItsCodeText) {
@@ -968,9 +969,9 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
               "the deck; that curb stands between the deck's edge and 5.5 ft (bridge width less "
               "curb to curb) in from it.");
     EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, true)->reason,
-              "de of -3.048 m is outside 0 m to 0.914 m: it puts the curb on the girder's side "
-              "past the 0.914 m the two curbs share; that curb stands between the deck's edge "
-              "and 0.914 m (bridge width less curb to curb) in from it.");
+              "de of -3.048 m is outside 0 m to 0.9144 m: it puts the curb on the girder's side "
+              "past the 0.9144 m the two curbs share; that curb stands between the deck's edge and "
+              "0.9144 m (bridge width less curb to curb) in from it.");
     EXPECT_EQ(CurbDistanceFault(0.5, 2, 28, 25, 21.5, false)->reason,
               "de of 0.5 ft is outside -2.79 ft to 0.21 ft: it puts the curb on the girder's side "
               "off the deck; that curb stands between the deck's edge and 3 ft (bridge width less "
