@@ -153,7 +153,7 @@ TEST_F(GeometryDlgTest, ACurbNearerItsEdgeThanTheOtherIsTakenAndKeptWhereItStand
     // again the dialog shows it as entered, and a width typed that leaves the curb within its
     // room keeps it: a curb-to-curb width of 37 ft (room 5 ft, de -2 to 3 ft).
     NewDesign();
-    Geometry([this](DialogDriver& d) {
+    Geometry([](DialogDriver& d) {
         d.Spin(IDC_GEOM_GIRDER_SPIN, false);  // girder 1, exterior
         Enter(d, IDC_GEOM_CURB_TO_CURB, "36.5", IDC_GEOM_OVERHANG);
         EXPECT_EQ(d.Text(IDC_GEOM_DE), "0.25");
@@ -163,7 +163,7 @@ TEST_F(GeometryDlgTest, ACurbNearerItsEdgeThanTheOtherIsTakenAndKeptWhereItStand
     });
     EXPECT_EQ(Doc()->m_dDe, 1.5);
     EXPECT_EQ(Doc()->m_dCurbToCurb, 36.5);
-    Geometry([this](DialogDriver& d) {
+    Geometry([](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_GEOM_DE), "1.5");
         Enter(d, IDC_GEOM_CURB_TO_CURB, "37", IDC_GEOM_OVERHANG);
         EXPECT_EQ(d.Text(IDC_GEOM_DE), "1.5");
