@@ -232,6 +232,7 @@ bool CStrandPatDlgV3::OnInitDialog() {
     m_nColumnCount = std::clamp(m_nColumnCount, 0, kMaxTemplateLocations);
     m_nGroupCount = std::clamp(m_nGroupCount, 0, kMaxStrandGroups);
     m_nEndOutlineCount = std::clamp(m_nEndOutlineCount, 0, kMaxOutlinePoints);
+    m_bRowsHoldForceStrand = m_nEntryMode == kEntryPrestressForce;
     if (m_nEntryMode == kEntryStrandPattern) {
         OnStrandPattern();
     } else {
@@ -370,6 +371,7 @@ void CStrandPatDlgV3::KeepPatternBeforeClearing() {
     kept.groupCount = m_nGroupCount;
     kept.hasDraped = m_bHasDraped;
     kept.topPullStrandCount = m_nTopPullStrandCount;
+    kept.forceStrand = m_bRowsHoldForceStrand;
     m_cleared = kept;
 }
 
@@ -391,7 +393,7 @@ void CStrandPatDlgV3::GiveBackClearedPattern() {
 }
 
 int CStrandPatDlgV3::DroppedStrands() const {
-    if (!m_cleared) return 0;
+    if (!m_cleared || m_cleared->forceStrand) return 0;
     const int before = WholeCount(PatternCountAndCentroid(m_cleared->end, m_nRowCount).count);
     if (m_nEntryMode == kEntryPrestressForce) return before;
     const int now = WholeCount(PatternCountAndCentroid(m_aEndRows, m_nRowCount).count);
@@ -505,6 +507,7 @@ void CStrandPatDlgV3::OnDesign() {
     doc.DesignStrandPattern();
     m_bDesignRan = 1;
     m_cleared.reset();  // the design's pattern is the one shown now
+    m_bRowsHoldForceStrand = false;
     if (m_onDesigned) m_onDesigned();
 
     m_nUnits = doc.m_nUnits;
@@ -569,6 +572,7 @@ void CStrandPatDlgV3::OnLayoutAndPull() {
     if (accepted && changed) {
         RebuildGroups();
         m_cleared.reset();  // a pattern of another layout is not given back
+        m_bRowsHoldForceStrand = false;
     }
     ComputeTotals();
     UpdateData(false);

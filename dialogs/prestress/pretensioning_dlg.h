@@ -119,8 +119,13 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
         int groupCount = 0;
         int hasDraped = 0;
         int topPullStrandCount = 0;
+        /// The rows hold the force entry's one strand, not a pattern of strands: the design
+        /// opened as a force entry and nothing has laid a pattern since.
+        bool forceStrand = false;
     };
     std::optional<ClearedPattern> m_cleared;
+    /// The pattern rows shown hold the force entry's one strand (ClearedPattern::forceStrand).
+    bool m_bRowsHoldForceStrand = false;
     double m_dEndCount = 0;
     double m_dDrapeCount = 0;
     double m_dCgEnd = 0;        ///< in | m

@@ -422,6 +422,25 @@ TEST_F(PretensioningTest, AChoiceThatClearsStrandsGivesThemBackAndOkSaysWhatItDr
         EXPECT_EQ(Doc()->m_nPretensionEntryMode, c.entryMode);
         EXPECT_EQ(Doc()->m_nStrandCount, c.strands);
     }
+
+    // A design entered as a force holds no pattern of strands: Strand Pattern and back to
+    // P-Force drops none, and OK asks nothing.
+    Doc()->SetModifiedFlag(false);
+    NewDesign();
+    Pretensioning([](DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        d.Type(IDC_PRETENSION_PJACK, "800");
+        d.Ok();
+    });
+    ASSERT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
+    const std::size_t first = Messages().size();
+    Pretensioning([](DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_PATTERN);
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_TRUE(MessagesSince(first).empty()) << MessagesSince(first).front();
 }
 
 TEST_F(PretensioningTest, AMetricDesignComesBackUnchanged) {
