@@ -340,24 +340,42 @@ std::optional<RuleFault> GirderSpacingFault(int beams, double spacingFt, double 
 /// neither, passes.
 std::optional<RuleFault> CurbToCurbFault(double curbToCurbFt, double bridgeWidthFt, bool metric);
 
-/// de as the cross-section gives it, ft: the curb stands half the difference of the bridge and the
-/// curb-to-curb widths in from the deck's edge, the girder's centre line the overhang in from that
-/// edge and its exterior web `webLocationIn` (in) out from its centre line, so de = overhang -
-/// (bridge width - curb to curb) / 2 - web location.
+/// de as the cross-section gives it with the curbs equally far in, ft (the dialog's starting de):
+/// the curb stands half the difference of the bridge and the curb-to-curb widths in from the
+/// deck's edge, the girder's centre line the overhang in from that edge and its exterior web
+/// `webLocationIn` (in) out from its centre line, so de = overhang - (bridge width - curb to
+/// curb) / 2 - web location.
 double CurbDistanceOf(double overhangFt, double bridgeWidthFt, double curbToCurbFt,
                       double webLocationIn);
 
 /// de is typed to the hundredth of a foot (-1.29 ft for the -1.2917 ft of a box beam's web 21.5
-/// in out): the de entered agrees with the cross-section's within half of that.
+/// in out): the limits of de are met to within half of that.
 inline constexpr double kCurbDistanceRoundingFt = 0.005;
 
-/// de, the distance (ft) from the exterior girder's web to the curb, is the one the cross-section
-/// gives (CurbDistanceOf, within kCurbDistanceRoundingFt): the distribution factors take de in
-/// their formulas and the curb it places in the lever rule, and the report prints it, so that one
-/// de stands for the one curb the bridge widths put there. The caller applies it to an exterior
-/// girder of several, whose distribution factor takes de.
+/// The de an exterior girder may have, ft: its curb (on the girder's side) stands anywhere from
+/// the deck's edge to the room the two curbs share, the bridge width less the curb-to-curb
+/// width, in from that edge (a barrier on one side and a sidewalk on the other stand unequally
+/// far in). The girder's centre line stands the overhang in from the edge and its exterior web
+/// `webLocationIn` (in) out from that line, so de runs from overhang - web location - room to
+/// overhang - web location.
+platform::NumberRange CurbDistanceRange(double overhangFt, double bridgeWidthFt,
+                                        double curbToCurbFt, double webLocationIn);
+
+/// de, the distance (ft) from the exterior girder's web to the curb, puts that curb on the deck
+/// and within the room the two curbs share (CurbDistanceRange, each end met within
+/// kCurbDistanceRoundingFt): a curb off the deck, or farther in than both curbs' room, is no
+/// bridge. The distribution factors take de in their formulas and the curb it places in the
+/// lever rule (LeverRuleCurbFt). The caller applies it to an exterior girder of several, whose
+/// distribution factor takes de.
 std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
                                            double curbToCurbFt, double webLocationIn, bool metric);
+
+/// The curb the lever rule of an exterior girder takes, ft from the girder's centre line: the
+/// one de places, de plus the web location. A de within kCurbDistanceRoundingFt of the one the
+/// widths give with the curbs equally far in (CurbDistanceOf) stands for that curb, which the
+/// widths place to the last digit.
+double LeverRuleCurbFt(double deFt, double overhangFt, double bridgeWidthFt, double curbToCurbFt,
+                       double webLocationIn);
 
 // ---- The girder ends and bearings (agreement_rules_geometry.cpp) --------------------------------
 

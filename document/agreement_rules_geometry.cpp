@@ -115,10 +115,8 @@ std::optional<RuleFault> GirderInSpanFault(int span, double spanLength, double g
                          Length(leftAway ? leftBearing : spanLength - rightBearing, unit) +
                          (leftAway ? " inside the span from its left support line"
                                    : " short of the span's right support line") +
-                         ": a girder bears at its span's supports, within the span's "
-                         "end twentieth (" +
-                         Length(kBearingReachOfSpan * spanLength, unit) +
-                         ") of each support line, where the continuous beam carries it.",
+                         ", more than " + Length(kBearingReachOfSpan * spanLength, unit) +
+                         " (the span's end twentieth): it bears at its support.",
                      field);
     return std::nullopt;
 }
@@ -136,12 +134,11 @@ std::optional<RuleFault> CurrentSpanRowFault(const ProjectModel& p, bool metric)
     const auto ft = [metric](const platform::DeclaredField& f, double v) {
         return Held(f, v, metric);
     };
-    return Fault("The girder designed, " + ft(decl::kGirderLength, G) +
-                     " long on a design span of " + ft(decl::kDesignSpan, L) +
-                     ", is not the girder of span " + std::to_string(s) + " in the span layout, " +
-                     ft(decl::kSpanGirderLength, row) + " long on bearings " +
-                     ft(decl::kPadOffsetLeft, left) + " and " + ft(decl::kPadOffsetRight, right) +
-                     " from its ends: the girder designed is the girder of its span.",
+    return Fault("Girder length " + ft(decl::kGirderLength, G) + " and design span " +
+                     ft(decl::kDesignSpan, L) + " are not those of span " + std::to_string(s) +
+                     "'s girder in the span layout: " + ft(decl::kSpanGirderLength, row) +
+                     ", on bearings " + ft(decl::kPadOffsetLeft, left) + " and " +
+                     ft(decl::kPadOffsetRight, right) + " from its ends.",
                  0);
 }
 
@@ -168,27 +165,17 @@ std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpa
                                           const char* unit) {
     // The empty design not built yet.
     if (girderLength == 0 && releaseSpan == 0) return std::nullopt;
-    if (!(releaseSpan > 0))
-        return Fault("The release span is " + Length(releaseSpan, unit) +
-                         ": the girder rests on two supports at release, a span above 0 and at "
-                         "most the girder length of " +
-                         Length(girderLength, unit) + ".",
-                     0);
     // At release the girder lifts off its bed onto supports near its ends: supports closer
     // together than half its length would hang a quarter of it out at each end, which no casting
     // bed does, and a span of nearly nothing gives no deflection at all.
-    if (releaseSpan < 0.5 * girderLength - LengthTolerance(unit))
-        return Fault("The release span of " + Length(releaseSpan, unit) +
-                         " is shorter than half the girder length of " +
-                         Length(girderLength, unit) +
-                         ": the girder rests on supports near its ends at release, at least half "
-                         "its length apart.",
-                     0);
-    if (releaseSpan <= girderLength + LengthTolerance(unit)) return std::nullopt;
-    return Fault("The release span of " + Length(releaseSpan, unit) +
-                     " is longer than the girder length of " + Length(girderLength, unit) +
-                     ": the girder rests on its supports at release, so the release span is at "
-                     "most the girder length.",
+    const double tolerance = LengthTolerance(unit);
+    if (releaseSpan > 0 && releaseSpan >= 0.5 * girderLength - tolerance &&
+        releaseSpan <= girderLength + tolerance)
+        return std::nullopt;
+    return Fault("Release span of " + Length(releaseSpan, unit) + " is outside " +
+                     Length(0.5 * girderLength, unit) + " to " + Length(girderLength, unit) +
+                     ": at release the girder rests on supports near its ends, at least half its "
+                     "length apart.",
                  0);
 }
 
@@ -257,16 +244,11 @@ std::optional<RuleFault> DeckFault(const DeckValues& d, bool metric) {
     const double deepest = flange ? std::min(structural, d.topFlangeThickness) : structural;  // in
     if (d.haunchThickness < -WithRoundOff(deepest)) {
         const bool byFlange = flange && d.topFlangeThickness < structural;
-        return Fault(
-            "The haunch of " + held(decl::kHaunchThickness, d.haunchThickness) +
-                " sets the girder " + held(decl::kHaunchThickness, -d.haunchThickness) +
-                " into the deck, deeper than " +
-                (byFlange
-                     ? "its top flange of " + held(decl::kHaunchThickness, d.topFlangeThickness)
-                     : "the structural deck of " + held(decl::kDeckThickness, structural)) +
-                ": a negative haunch is at most as deep as the girder's top flange and the deck "
-                "(less its wearing surface).",
-            kDeckRuleHaunch);
+        return Fault("Haunch thickness of " + held(decl::kHaunchThickness, d.haunchThickness) +
+                         " is below " + held(decl::kHaunchThickness, -deepest) +
+                         ": a negative haunch sets the girder into the deck no deeper than " +
+                         (byFlange ? "its top flange" : "the deck less its wearing surface") + ".",
+                     kDeckRuleHaunch);
     }
     // The deck covers the girder's top: its top flange, or its webs where they are the wider
     // (a U-beam's two narrow flanges) or the section gives no flange.
@@ -274,20 +256,18 @@ std::optional<RuleFault> DeckFault(const DeckValues& d, bool metric) {
     const double covered = byFlange ? d.topFlangeWidth : d.webWidth;  // in
     if (!(d.deckWidth > 0 && d.deckWidth >= covered - kWidthRoundingIn &&
           d.deckWidth <= WithRoundOff(d.widthHeld) + kWidthRoundingIn))
-        return Fault("The deck width of " + held(decl::kDeckWidth, d.deckWidth) +
-                         " is not between the " +
-                         (byFlange ? "girder's top flange of " : "webs' ") +
-                         held(decl::kDeckWidth, covered) + " and the " +
-                         held(decl::kDeckWidth, d.widthHeld) +
-                         " the beam spacing gives the girder: a composite deck covers its "
-                         "girder's top and reaches no further than the spacing.",
+        return Fault("Deck width of " + held(decl::kDeckWidth, d.deckWidth) + " is outside " +
+                         held(decl::kDeckWidth, covered) + " to " +
+                         held(decl::kDeckWidth, d.widthHeld) + ": a composite deck covers the " +
+                         (byFlange ? "girder's top flange" : "webs") +
+                         " and reaches no further than the beam spacing gives the girder.",
                      kDeckRuleDeckWidth);
     // The haunch, where it has a thickness, stands on the webs under the deck it carries.
     if (d.haunchThickness != 0 && !(d.haunchWidth > 0 && d.haunchWidth >= d.webWidth - kRoundOff &&
                                     d.haunchWidth <= WithRoundOff(d.deckWidth)))
-        return Fault("The haunch width of " + held(decl::kHaunchWidth, d.haunchWidth) +
-                         " is not between the webs' " + held(decl::kHaunchWidth, d.webWidth) +
-                         " and the deck's " + held(decl::kHaunchWidth, d.deckWidth) +
+        return Fault("Haunch width of " + held(decl::kHaunchWidth, d.haunchWidth) + " is outside " +
+                         held(decl::kHaunchWidth, d.webWidth) + " to " +
+                         held(decl::kHaunchWidth, d.deckWidth) +
                          ": a haunch stands on the girder's webs, under the deck it carries.",
                      kDeckRuleHaunchWidth);
     return std::nullopt;
@@ -333,20 +313,37 @@ double CurbDistanceOf(double overhangFt, double bridgeWidthFt, double curbToCurb
     return overhangFt - (bridgeWidthFt - curbToCurbFt) / 2.0 - webLocationIn / 12.0;
 }
 
+platform::NumberRange CurbDistanceRange(double overhangFt, double bridgeWidthFt,
+                                        double curbToCurbFt, double webLocationIn) {
+    // de = overhang - web location - (the curb from the deck's edge), the curb from the edge
+    // between 0 and the room the two curbs share.
+    const double curbAtEdge = overhangFt - webLocationIn / 12.0;
+    return platform::Between(curbAtEdge - (bridgeWidthFt - curbToCurbFt), curbAtEdge);
+}
+
 std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, double bridgeWidthFt,
                                            double curbToCurbFt, double webLocationIn, bool metric) {
+    const platform::NumberRange range =
+        CurbDistanceRange(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
+    const double slack = WithRoundOff(kCurbDistanceRoundingFt);
+    const bool offDeck = deFt > range.max + slack;
+    if (!offDeck && deFt >= range.min - slack) return std::nullopt;
+    const auto ft = [metric](double v) { return Held(decl::kDe, v, metric); };
+    const double room = bridgeWidthFt - curbToCurbFt;  // ft
+    return Fault(std::string("de of ") + ft(deFt) + " is outside " + ft(range.min) + " to " +
+                     ft(range.max) + ": it puts the curb on the girder's side " +
+                     (offDeck ? "off the deck" : "past the " + ft(room) + " the two curbs share") +
+                     "; that curb stands between the deck's edge and " + ft(room) +
+                     " (bridge width less curb to curb) in from it.",
+                 0);
+}
+
+double LeverRuleCurbFt(double deFt, double overhangFt, double bridgeWidthFt, double curbToCurbFt,
+                       double webLocationIn) {
+    const double symmetric = overhangFt - (bridgeWidthFt - curbToCurbFt) / 2.0;  // ft
     const double held = CurbDistanceOf(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
-    if (std::fabs(deFt - held) <= WithRoundOff(kCurbDistanceRoundingFt)) return std::nullopt;
-    return Fault(
-        "de of " + Held(decl::kDe, deFt, metric) + " is not the cross-section's " +
-            Held(decl::kDe, held, metric) + ": the curb stands " +
-            Held(decl::kOverhang, (bridgeWidthFt - curbToCurbFt) / 2.0, metric) +
-            " in from the edge of a bridge " + Held(decl::kBridgeWidth, bridgeWidthFt, metric) +
-            " wide and " + Held(decl::kCurbToCurb, curbToCurbFt, metric) +
-            " curb to curb, the girder's centre line " + Held(decl::kOverhang, overhangFt, metric) +
-            " (the overhang) and its web " + Held(decl::kWebLocation, webLocationIn, metric) +
-            " out from that line; the distribution factors take the one de.",
-        0);
+    if (std::fabs(deFt - held) <= WithRoundOff(kCurbDistanceRoundingFt)) return symmetric;
+    return deFt + webLocationIn / 12.0;
 }
 
 std::optional<RuleFault> EndBlockFault(int sectionType, double width, double length,
@@ -361,12 +358,11 @@ std::optional<RuleFault> EndBlockFault(int sectionType, double width, double len
         const double widest =
             sectionWidthIn > 0 ? sectionWidthIn * (1 + kRoundingAllowance) : kLargestDimensionIn;
         if (width < webWidthIn - kRoundOff || width > widest)
-            return Fault(
-                "The end block width of " + Held(decl::kEndBlockWidth, width, metric) +
-                    " is not between the web's " + Held(decl::kEndBlockWidth, webWidthIn, metric) +
-                    " and the section's " + Held(decl::kEndBlockWidth, sectionWidthIn, metric) +
-                    ": an end block widens the web, at most to the section's width.",
-                kEndBlockRuleWidth);
+            return Fault("End block width of " + Held(decl::kEndBlockWidth, width, metric) +
+                             " is outside " + Held(decl::kEndBlockWidth, webWidthIn, metric) +
+                             " to " + Held(decl::kEndBlockWidth, sectionWidthIn, metric) +
+                             ": an end block widens the web, at most to the section's width.",
+                         kEndBlockRuleWidth);
     }
     const double zone = iGirder ? length + transition : length;  // ft
     if (zone <= WithRoundOff(girderLengthFt / 2.0)) return std::nullopt;
@@ -404,13 +400,10 @@ std::optional<RuleFault> BearingPadEndFault(double padIn, const EndDistances& en
     const double nearest = std::min(left, right);  // in
     if (half <= WithRoundOff(nearest)) return std::nullopt;
     const auto in = [metric](double v) { return Held(decl::kBearingPadLength, v, metric); };
-    const bool both = half > WithRoundOff(std::max(left, right));
     const std::string side = left < right ? "left" : "right";
-    return Fault("The bearing pad of " + in(padIn) + " reaches past the girder's " +
-                     (both ? "ends" : side + " end") + ": its half, " + in(half) +
-                     ", is more than the " + in(nearest) + " the girder reaches past " +
-                     (both ? "each bearing" : "its " + side + " bearing") +
-                     ". A bearing pad lies under its girder, centred on its bearing.",
+    return Fault("Bearing pad length of " + in(padIn) + " is more than " + in(2.0 * nearest) +
+                     ": a pad centred on its bearing lies under the girder, which reaches " +
+                     in(nearest) + " past its " + side + " bearing.",
                  0);
 }
 
@@ -424,12 +417,10 @@ std::optional<RuleFault> BearingPadFault(double padIn, double designSpanFt, bool
     const double most = 12.0 * designSpanFt / 10.0;  // in
     // (A design not built yet has no span to hold the pad to.)
     if (!(designSpanFt > 0) || padIn <= WithRoundOff(most)) return std::nullopt;
-    return Fault("The bearing pad of " + Held(decl::kBearingPadLength, padIn, metric) +
-                     " is longer than a tenth of the " +
-                     Held(decl::kDesignSpan, designSpanFt, metric) + " design span (" +
-                     Held(decl::kBearingPadLength, most, metric) +
-                     "): a bearing's face lies within the span's end twentieth (0.05L), ahead "
-                     "of the stations the span is checked at.",
+    return Fault("Bearing pad length of " + Held(decl::kBearingPadLength, padIn, metric) +
+                     " is more than " + Held(decl::kBearingPadLength, most, metric) +
+                     ", a tenth of the design span: a bearing's face lies within the span's end "
+                     "twentieth, ahead of the stations the span is checked at.",
                  0);
 }
 
@@ -438,13 +429,11 @@ std::optional<RuleFault> GirderDepthFault(double heightIn, double padIn, double 
     const double reach = heightIn + padIn / 2.0;  // in from each bearing
     const double halfSpan = 6.0 * designSpanFt;   // in
     if (!(designSpanFt > 0) || reach <= WithRoundOff(halfSpan)) return std::nullopt;
-    return Fault("The girder with its deck, " + Held(decl::kBearingPadLength, heightIn, metric) +
-                     " deep, and half the bearing pad reach " +
-                     Held(decl::kBearingPadLength, reach, metric) +
-                     " from each bearing, past mid-span of the " +
-                     Held(decl::kDesignSpan, designSpanFt, metric) +
-                     " design span: the shear near a bearing is checked within a girder's depth "
-                     "of the pad's face, before mid-span.",
+    return Fault("Design span of " + Held(decl::kDesignSpan, designSpanFt, metric) +
+                     " is less than " + Held(decl::kDesignSpan, 2.0 * reach / 12.0, metric) +
+                     ": the shear near each bearing is checked the girder's depth with its deck (" +
+                     Held(decl::kBearingPadLength, heightIn, metric) +
+                     ") past the pad's face, before mid-span.",
                  0);
 }
 

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "document/agreement_rules.h"
+#include "document/field_units.h"
 #include "document/quantity_bounds.h"
 #include "document/unit_conversions.h"
 #include "platform/declared_field.h"
@@ -59,15 +60,23 @@ inline RuleFault Fault(std::string reason, int field) {
     return RuleFault{std::move(reason), field};
 }
 
+/// `v`, a length in `unit` ("ft", "m", "in" or "mm"), as a message prints it, with its unit:
+/// at the decimals of that unit (field_units.h), "35.33 ft", "10.769 m".
 inline std::string Length(double v, const char* unit) {
-    return FormatNumber(v) + " " + unit;
+    const std::string u = unit;
+    const int decimals = u == "ft"   ? kFeet.usDecimals
+                         : u == "m"  ? kFeet.metricDecimals
+                         : u == "in" ? kInches.usDecimals
+                         : u == "mm" ? kInches.metricDecimals
+                                     : FieldUnit::kSignificant;
+    return platform::PrintedNumber(v, decimals) + " " + unit;
 }
 
-/// `us`, a value of `field` in US units, as the design shows it, with its unit: "-80 in",
-/// "-2032 mm".
+/// `us`, a value of `field` in US units, as the design shows it at the decimals its unit prints
+/// at, with its unit: "-80 in", "-2032 mm", "35.33 ft".
 inline std::string Held(const platform::DeclaredField& field, double us, bool metric) {
     const std::string unit = field.unit.Name(metric);
-    return FormatNumber(field.unit.Shown(us, metric)) + (unit.empty() ? "" : " " + unit);
+    return field.unit.Printed(us, metric) + (unit.empty() ? "" : " " + unit);
 }
 
 /// The design a walk of the rules weighs, with the units it shows: lengths along the girder are

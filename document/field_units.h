@@ -1,6 +1,7 @@
 // The units of a design's number fields: the names a US and a metric design show and the
 // conversion between them (unit_conversions.h), for the declarations of the fields
-// (field_declarations.h) and the dialogs' field tables.
+// (field_declarations.h) and the dialogs' field tables, with the decimals a message prints a value
+// of each at (lengths as the reports print them: ft and in to 2 and 3 places, m to 3).
 #pragma once
 
 #include "document/unit_conversions.h"
@@ -25,16 +26,16 @@ constexpr double ConvertIn4M4(int toMetric, double value) {
 }
 
 inline constexpr FieldUnit kNoUnit{};
-inline constexpr FieldUnit kFeet{"ft", "m", &ConvertFeetMeters};
-inline constexpr FieldUnit kInches{"in", "mm", &ConvertInchesMillimeters};
-inline constexpr FieldUnit kInchesAsMetres{"in", "m", &ConvertInchesMeters};
-inline constexpr FieldUnit kSquareInchesAsSquareMetres{"in2", "m2", &ConvertSqInSqM};
+inline constexpr FieldUnit kFeet{"ft", "m", &ConvertFeetMeters, 2, 3};
+inline constexpr FieldUnit kInches{"in", "mm", &ConvertInchesMillimeters, 3, 2};
+inline constexpr FieldUnit kInchesAsMetres{"in", "m", &ConvertInchesMeters, 3, 4};
+inline constexpr FieldUnit kSquareInchesAsSquareMetres{"in2", "m2", &ConvertSqInSqM, 2, 4};
 inline constexpr FieldUnit kInches4AsMetres4{"in4", "m4", &ConvertIn4M4};
-inline constexpr FieldUnit kKsi{"ksi", "MPa", &ConvertKsiMpa};
-inline constexpr FieldUnit kKsf{"ksf", "kPa", &ConvertKsfKpa};
-inline constexpr FieldUnit kKcf{"kcf", "kg/m3", &ConvertKcfKgPerM3};
-inline constexpr FieldUnit kKips{"kip", "kN", &ConvertKipsKilonewtons};
-inline constexpr FieldUnit kKlf{"klf", "kN/m", &ConvertKlfKnPerM};
+inline constexpr FieldUnit kKsi{"ksi", "MPa", &ConvertKsiMpa, 3, 2};
+inline constexpr FieldUnit kKsf{"ksf", "kPa", &ConvertKsfKpa, 3, 2};
+inline constexpr FieldUnit kKcf{"kcf", "kg/m3", &ConvertKcfKgPerM3, 4, 1};
+inline constexpr FieldUnit kKips{"kip", "kN", &ConvertKipsKilonewtons, 2, 2};
+inline constexpr FieldUnit kKlf{"klf", "kN/m", &ConvertKlfKnPerM, 3, 3};
 inline constexpr FieldUnit kPerFoot{"per ft", "per m", &ConvertPerFootPerMetre};
 inline constexpr FieldUnit kPercentUnit{"%", "%"};
 inline constexpr FieldUnit kDays{"days", "days"};
@@ -43,13 +44,14 @@ inline constexpr FieldUnit kDegrees{"degrees", "degrees"};
 inline constexpr FieldUnit kInKipPerRadian{"in-k/radian", "m-kN/radian", &ConvertInKipMKn};
 inline constexpr FieldUnit kRadian{"radian", "radian"};
 /// Square inches as square millimetres (a strand's area).
-inline constexpr FieldUnit kSquareInches{"in2", "mm2", &ConvertSqInSqMm};
+inline constexpr FieldUnit kSquareInches{"in2", "mm2", &ConvertSqInSqMm, 4, 2};
 /// A steel area per length of girder (a stirrup zone's).
-inline constexpr FieldUnit kSteelAreaPerLength{"in2/ft", "mm2/mm", &ConvertSqInPerFtSqMmPerMm};
+inline constexpr FieldUnit kSteelAreaPerLength{"in2/ft", "mm2/mm", &ConvertSqInPerFtSqMmPerMm, 3,
+                                               3};
 /// Lengths a dialog shows in US units whatever the design's (the tendons' inches, the drape
 /// point's "Fix:" distance in feet).
-inline constexpr FieldUnit kInchesAlways{"in", "in"};
-inline constexpr FieldUnit kFeetAlways{"ft", "ft"};
+inline constexpr FieldUnit kInchesAlways{"in", "in", nullptr, 3, 3};
+inline constexpr FieldUnit kFeetAlways{"ft", "ft", nullptr, 2, 2};
 
 /// A tension coefficient of sqrt(f'ci) or sqrt(f'c) in its unit system: ksi to MPa by the ratio of
 /// the design code's coefficients (their units shown in the rule's own label).

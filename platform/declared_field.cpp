@@ -166,6 +166,30 @@ std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRa
                    EndDigits(held, shownRange, field.whole));
 }
 
+std::string PrintedNumber(double value, int decimals) {
+    if (value == 0.0) return "0";  // a zero keeps no sign
+    const std::string significant = Format("%g", value);
+    if (decimals < 0 || !std::isfinite(value)) return significant;
+    // A value of six significant digits or fewer (as typed, or converted as a field shows it)
+    // prints whole: rounded, 106.001 ft would read as the 106 ft it is refused beside.
+    if (std::fabs(std::strtod(significant.c_str(), nullptr) - value) <=
+        1e-9 * std::max(1.0, std::fabs(value)))
+        return significant;
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    if (rounded == 0.0 && value != 0.0) return Format("%g", value);
+    std::string text = Format("%.*f", decimals, rounded == 0.0 ? 0.0 : rounded);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+std::string FieldUnit::Printed(double usValue, bool metric) const {
+    return PrintedNumber(Shown(usValue, metric), Decimals(metric));
+}
+
 std::string HeldNumber(double value, const NumberRange& range, bool whole) {
     if (std::isnan(value)) return "not a number";
     if (std::isinf(value)) return value > 0 ? "infinite" : "negative and infinite";

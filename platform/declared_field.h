@@ -40,7 +40,24 @@ struct FieldUnit {
     }
     static constexpr int kConvertedDigits = 6;
     static constexpr int kHeldDigits = 15;
+
+    /// The decimals a value of the unit prints at in a message (a refusal of a rule between
+    /// fields), as the reports and grids print it: 2 for feet, 3 for metres. kSignificant: six
+    /// significant digits (a coefficient per foot, a moment of inertia).
+    int usDecimals = kSignificant;
+    int metricDecimals = kSignificant;
+    static constexpr int kSignificant = -1;
+    constexpr int Decimals(bool metric) const { return metric ? metricDecimals : usDecimals; }
+    /// `usValue` as a message prints it in the unit shown (PrintedNumber), without the unit.
+    std::string Printed(double usValue, bool metric) const;
 };
+
+/// `value` as a message prints it: whole where six significant digits hold it (a value as typed,
+/// or converted as a field shows it: "106.001", "32.3088"), else to `decimals` places, trailing
+/// zeros dropped (a value worked out: "35.33" for 35.3333...), or to six significant digits
+/// ("%g") where `decimals` is FieldUnit::kSignificant or the places would print a value that is
+/// not 0 as 0.
+std::string PrintedNumber(double value, int decimals);
 
 /// One number field of a design: declared once, beside the design member it guards.
 struct DeclaredField {

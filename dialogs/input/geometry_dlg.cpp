@@ -430,19 +430,25 @@ void CGeometryDlg::SpacingFromOverhang() {
     if (m_nBeams != 1) m_dBeamSpacing = (m_dBridgeWidth - 2.0 * m_dOverhang) / (m_nBeams - 1);
 }
 
-void CGeometryDlg::DeFromCrossSection() {
-    const bool metric = Metric();
-    const auto ft = [metric](double shown) { return kFeet.Stored(shown, metric); };
-    if (!CurbDistanceFault(ft(m_dDe), ft(m_dOverhang), ft(m_dBridgeWidth), ft(m_dCurbToCurb),
-                           m_section.m_dWebLocation, metric))
-        return;
+double CGeometryDlg::StartingDe() const {
     // CurbDistanceOf in the lengths shown, so that the widths' digits give de's.
     const double web = Metric() ? kInchesAsMetres.Shown(m_section.m_dWebLocation, true)
                                 : m_section.m_dWebLocation / kInchesPerFoot;  // ft | m
-    m_dDe = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0 - web;
+    const double de = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0 - web;
     // A curb over the web shows as 0, not as the round-off of the widths shown in metres.
-    if (IsRoundOffZero(m_dDe, std::max(std::fabs(m_dOverhang), std::fabs(m_dBridgeWidth))))
-        m_dDe = 0;
+    if (IsRoundOffZero(de, std::max(std::fabs(m_dOverhang), std::fabs(m_dBridgeWidth)))) return 0;
+    return de;
+}
+
+void CGeometryDlg::DeFromCrossSection(std::optional<double> startBefore) {
+    const bool metric = Metric();
+    const auto ft = [metric](double shown) { return kFeet.Stored(shown, metric); };
+    const bool follows =
+        startBefore && std::fabs(ft(m_dDe) - ft(*startBefore)) <= kCurbDistanceRoundingFt + 1e-9;
+    if (!follows && !CurbDistanceFault(ft(m_dDe), ft(m_dOverhang), ft(m_dBridgeWidth),
+                                       ft(m_dCurbToCurb), m_section.m_dWebLocation, metric))
+        return;
+    m_dDe = StartingDe();
 }
 
 void CGeometryDlg::SwapCompositeType(bool composite) {
@@ -474,20 +480,24 @@ void CGeometryDlg::SetNonComposite() {
 // merely passed through leaves every value as it was (a metric value recomputed from another
 // would come back changed in its last bits).
 void CGeometryDlg::OnBridgeWidthKillFocus() {
-    if (!IsEdited(IDC_GEOM_BRIDGE_WIDTH) || !ReadTyped()) return;
+    if (!IsEdited(IDC_GEOM_BRIDGE_WIDTH)) return;
+    const double start = StartingDe();
+    if (!ReadTyped()) return;
     m_dCurbToCurb = m_dBridgeWidth - kFeet.Shown(kBarriersWidthFt, Metric());
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
     if (m_nBeams == 1) m_dOverhang = m_dBridgeWidth / 2.0;
-    DeFromCrossSection();
+    DeFromCrossSection(start);
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
 }
 
 void CGeometryDlg::OnCurbToCurbKillFocus() {
-    if (!IsEdited(IDC_GEOM_CURB_TO_CURB) || !ReadTyped()) return;
+    if (!IsEdited(IDC_GEOM_CURB_TO_CURB)) return;
+    const double start = StartingDe();
+    if (!ReadTyped()) return;
     m_nLanes = LanesFromCurbToCurb(m_dCurbToCurb, Metric());
-    DeFromCrossSection();
+    DeFromCrossSection(start);
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
 }
@@ -498,17 +508,21 @@ void CGeometryDlg::OnBeamsKillFocus() {
 }
 
 void CGeometryDlg::OnOverhangKillFocus() {
-    if (!IsEdited(IDC_GEOM_OVERHANG) || !ReadTyped()) return;
+    if (!IsEdited(IDC_GEOM_OVERHANG)) return;
+    const double start = StartingDe();
+    if (!ReadTyped()) return;
     SpacingFromOverhang();
     SetDeckWidth(false);
-    DeFromCrossSection();
+    DeFromCrossSection(start);
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);
 }
 
 void CGeometryDlg::OnSpacingKillFocus() {
-    if (!IsEdited(IDC_GEOM_BEAM_SPACING) || !ReadTyped()) return;
+    if (!IsEdited(IDC_GEOM_BEAM_SPACING)) return;
+    const double start = StartingDe();
+    if (!ReadTyped()) return;
     const double overhang = (m_dBridgeWidth - (m_nBeams - 1) * m_dBeamSpacing) / 2.0;
     if (overhang < 0.0) {
         MessageBox(kSpacingTooLarge, platform::MsgButtons::Ok, platform::MsgIcon::None);
@@ -518,7 +532,7 @@ void CGeometryDlg::OnSpacingKillFocus() {
     }
     m_dOverhang = overhang;
     SetDeckWidth(true);
-    DeFromCrossSection();
+    DeFromCrossSection(start);
     UpdateData(false);
     InvalidateItem(IDC_GEOM_CROSS_SECTION_VIEW);
     InvalidateItem(IDC_GEOM_GIRDER_VIEW);

@@ -212,9 +212,13 @@ class CGeometryDlg : public platform::ui::Dialog {
     void SwapCompositeType(bool composite);
     void SetNonComposite();
     void SpacingFromOverhang();
-    /// de as the cross-section shown gives it (CurbDistanceOf, in the lengths shown), where the de
-    /// shown no longer agrees with it: a de that agrees keeps its digits.
-    void DeFromCrossSection();
+    /// The starting de the widths shown give, with the curbs equally far in (CurbDistanceOf, in
+    /// the lengths shown).
+    double StartingDe() const;
+    /// de from the widths shown (StartingDe) where the de shown puts the curb off the deck or
+    /// past the curbs' room (CurbDistanceFault), or where it was the widths' starting de
+    /// `startBefore` before a width was typed (it follows them); any other de keeps its digits.
+    void DeFromCrossSection(std::optional<double> startBefore = std::nullopt);
     GeometryPreview PreviewData() const;
     double Shown(int id, double member) const;
 

@@ -232,6 +232,7 @@ bool CStrandPatDlgV3::OnInitDialog() {
     m_nColumnCount = std::clamp(m_nColumnCount, 0, kMaxTemplateLocations);
     m_nGroupCount = std::clamp(m_nGroupCount, 0, kMaxStrandGroups);
     m_nEndOutlineCount = std::clamp(m_nEndOutlineCount, 0, kMaxOutlinePoints);
+    m_bRowsHoldForceStrand = m_nEntryMode == kEntryPrestressForce;
     if (m_nEntryMode == kEntryStrandPattern) {
         OnStrandPattern();
     } else {
@@ -359,17 +360,71 @@ void CStrandPatDlgV3::RebuildGroups() {
     m_nGroupCount = state.groupCount;
 }
 
+void CStrandPatDlgV3::KeepPatternBeforeClearing() {
+    if (m_cleared) return;
+    ClearedPattern kept;
+    kept.entryMode = m_nEntryMode;
+    kept.patternType = m_nPatternType;
+    std::copy(std::begin(m_aEndRows), std::end(m_aEndRows), kept.end);
+    std::copy(std::begin(m_aDrapeRows), std::end(m_aDrapeRows), kept.drape);
+    std::copy(std::begin(m_aGroups), std::end(m_aGroups), kept.groups);
+    kept.groupCount = m_nGroupCount;
+    kept.hasDraped = m_bHasDraped;
+    kept.topPullStrandCount = m_nTopPullStrandCount;
+    kept.forceStrand = m_bRowsHoldForceStrand;
+    m_cleared = kept;
+}
+
+void CStrandPatDlgV3::GiveBackClearedPattern() {
+    if (!m_cleared || m_cleared->entryMode != m_nEntryMode ||
+        m_cleared->patternType != m_nPatternType)
+        return;
+    const ClearedPattern& kept = *m_cleared;
+    std::copy(std::begin(kept.end), std::end(kept.end), m_aEndRows);
+    std::copy(std::begin(kept.drape), std::end(kept.drape), m_aDrapeRows);
+    std::copy(std::begin(kept.groups), std::end(kept.groups), m_aGroups);
+    m_nGroupCount = kept.groupCount;
+    m_bHasDraped = kept.hasDraped;
+    m_nTopPullStrandCount = kept.topPullStrandCount;
+    m_cleared.reset();
+    ComputeTotals();
+    UpdateData(false);
+    InvalidateItem(kIdStatic);
+}
+
+int CStrandPatDlgV3::DroppedStrands() const {
+    if (!m_cleared || m_cleared->forceStrand) return 0;
+    const int before = WholeCount(PatternCountAndCentroid(m_cleared->end, m_nRowCount).count);
+    if (m_nEntryMode == kEntryPrestressForce) return before;
+    const int now = WholeCount(PatternCountAndCentroid(m_aEndRows, m_nRowCount).count);
+    return std::max(before - now, 0);
+}
+
+std::string CStrandPatDlgV3::DroppedStrandsQuestion(bool force, int dropped, int before) {
+    const std::string count = std::to_string(dropped);
+    const char* strands = dropped == 1 ? " strand" : " strands";
+    if (force)
+        return "Entering the prestress as a force drops the " + count + strands +
+               " of the pattern. Take the force entry?";
+    return "A straight profile drops the " + count + " draped" + strands +
+           " of the pattern, leaving " + std::to_string(before - dropped) + " of " +
+           std::to_string(before) + ". Take the straight profile?";
+}
+
 // Switching the entry reads what is typed quietly: the entry left is not checked, and the one
-// chosen is checked by OK.
+// chosen is checked by OK. A choice that clears strands keeps the pattern it clears until OK,
+// and choosing the entry and the profile it was kept with again gives it back.
 void CStrandPatDlgV3::OnStrandPattern() {
     ReadTyped();
     CheckRadioButton(IDC_PRETENSION_ENTRY_PATTERN);
     m_nEntryMode = kEntryStrandPattern;
     SetEntryControls(true);
+    GiveBackClearedPattern();
 }
 
 void CStrandPatDlgV3::OnPForce() {
     ReadTyped();
+    if (m_nEntryMode != kEntryPrestressForce) KeepPatternBeforeClearing();
     CheckRadioButton(IDC_PRETENSION_ENTRY_FORCE);
     m_nEntryMode = kEntryPrestressForce;
     SetEntryControls(false);
@@ -393,6 +448,7 @@ void CStrandPatDlgV3::OnPForce() {
 }
 
 void CStrandPatDlgV3::OnStraight() {
+    if (m_nPatternType != kPatternStraight) KeepPatternBeforeClearing();
     m_nPatternType = kPatternStraight;
     CheckRadioButton(IDC_PRETENSION_STRAIGHT);
     SetProfileControls();
@@ -410,6 +466,7 @@ void CStrandPatDlgV3::OnDraped() {
     m_nPatternType = kPatternDraped;
     CheckRadioButton(IDC_PRETENSION_DRAPED);
     SetProfileControls();
+    GiveBackClearedPattern();
 }
 
 void CStrandPatDlgV3::OnDesign() {
@@ -449,6 +506,8 @@ void CStrandPatDlgV3::OnDesign() {
     doc.m_dStrandCgMid = us.cgDrape;
     doc.DesignStrandPattern();
     m_bDesignRan = 1;
+    m_cleared.reset();  // the design's pattern is the one shown now
+    m_bRowsHoldForceStrand = false;
     if (m_onDesigned) m_onDesigned();
 
     m_nUnits = doc.m_nUnits;
@@ -510,7 +569,11 @@ void CStrandPatDlgV3::OnLayoutAndPull() {
             }
         });
     // The groups are built again (and lose their debonding) only for a layout changed there.
-    if (accepted && changed) RebuildGroups();
+    if (accepted && changed) {
+        RebuildGroups();
+        m_cleared.reset();  // a pattern of another layout is not given back
+        m_bRowsHoldForceStrand = false;
+    }
     ComputeTotals();
     UpdateData(false);
     InvalidateItem(kIdStatic);
@@ -565,6 +628,14 @@ void CStrandPatDlgV3::OnOK() {
     if (const char* refusal = PatternCountRefusal(m_dEndCount, m_dDrapeCount)) {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
+    }
+    if (const int dropped = DroppedStrands(); dropped > 0) {
+        const int before = WholeCount(PatternCountAndCentroid(m_cleared->end, m_nRowCount).count);
+        if (MessageBox(
+                DroppedStrandsQuestion(m_nEntryMode == kEntryPrestressForce, dropped, before),
+                platform::MsgButtons::YesNo,
+                platform::MsgIcon::Question) != platform::MsgResult::Yes)
+            return;
     }
     m_nStrandCount = WholeCount(m_dEndCount);
     EndDialog(kIdOk);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -106,6 +107,25 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     /// The groups as the group builder makes them, in inches; drawn on the design's section.
     StrandGroup m_aGroups[kMaxStrandGroups] = {};
     int m_nStrandCount = 0;
+    /// The pattern as it stood before a choice cleared strands from it (P-Force clears them
+    /// all, Straight the draped ones), with the entry and profile chosen then: kept until OK,
+    /// so that choosing those again gives it back and OK can say what the choice drops.
+    struct ClearedPattern {
+        int entryMode = kEntryStrandPattern;
+        int patternType = kPatternDraped;
+        StrandPatternRow end[kMaxPatternRows] = {};
+        StrandPatternRow drape[kMaxPatternRows] = {};
+        StrandGroup groups[kMaxStrandGroups] = {};
+        int groupCount = 0;
+        int hasDraped = 0;
+        int topPullStrandCount = 0;
+        /// The rows hold the force entry's one strand, not a pattern of strands: the design
+        /// opened as a force entry and nothing has laid a pattern since.
+        bool forceStrand = false;
+    };
+    std::optional<ClearedPattern> m_cleared;
+    /// The pattern rows shown hold the force entry's one strand (ClearedPattern::forceStrand).
+    bool m_bRowsHoldForceStrand = false;
     double m_dEndCount = 0;
     double m_dDrapeCount = 0;
     double m_dCgEnd = 0;        ///< in | m
@@ -151,6 +171,18 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void SetProfileControls();
     void ComputeTotals();
     void RebuildGroups();
+    /// Keeps the pattern shown before a choice clears strands from it (ClearedPattern), unless
+    /// one is kept already.
+    void KeepPatternBeforeClearing();
+    /// Gives the pattern kept back where the entry and the profile are again those it was kept
+    /// with.
+    void GiveBackClearedPattern();
+    /// The strands the choices made since the pattern was kept drop from it: all of them for a
+    /// force entry, the draped ones for a straight profile; 0 with none kept.
+    int DroppedStrands() const;
+    /// The question OK asks before a choice drops `dropped` of the pattern's `before` strands:
+    /// a force entry (`force`) or a straight profile.
+    static std::string DroppedStrandsQuestion(bool force, int dropped, int before);
     void OnStrandPattern();
     void OnPForce();
     void OnStraight();

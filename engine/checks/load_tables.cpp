@@ -92,9 +92,7 @@ std::string CheckWithoutValue(const MarkedCheck& m) {
     if (m.where == "NG") label += label.empty() ? "NG" : " NG";
     // The table, or its sub-heading (else the block), and the case of the table the row is of
     // ("STRIPPING ANALYSIS, Case B").
-    std::string table = !m.subheading.empty() ? m.subheading
-                        : !m.table.empty()    ? m.table
-                                              : m.block;
+    std::string table = !m.subheading.empty() ? m.subheading : !m.table.empty() ? m.table : m.block;
     if (!m.caseName.empty()) table += (table.empty() ? "" : ", ") + m.caseName;
     if (table.empty()) return label;
     return label.empty() ? table : table + ": " + label;
@@ -463,11 +461,18 @@ void PutLoadTableSpacing(ProjectModel& p, const SectionModel& section, double s,
     // A slab only where the design has a deck it takes (a decked bulb-tee's is its flange).
     if (HasCompositeDeck(p) && section.m_nSectionType != kSectionDeckedBulbTee)
         p.m_dDeckThickness = slab;
+    // An exterior girder's de follows its overhang: its curb stays where it stands from the
+    // deck's edge (where the widths put it with the curbs equally far in, to de's rounding).
+    const double web = section.m_dWebLocation / 12.0;  // ft
+    const bool curbsAlike =
+        std::fabs(p.m_dDe - CurbDistanceOf(p.m_dOverhang, p.m_dBridgeWidth, p.m_dCurbToCurb,
+                                           section.m_dWebLocation)) <= kCurbDistanceRoundingFt;
+    const double curbFromEdge = p.m_dOverhang - web - p.m_dDe;  // ft
     p.m_dOverhang = LoadTableOverhang(p.m_dBridgeWidth, s);
-    // An exterior girder's de follows its overhang: the curb stays where the widths put it.
     if (IsExteriorGirder(p))
-        p.m_dDe = CurbDistanceOf(p.m_dOverhang, p.m_dBridgeWidth, p.m_dCurbToCurb,
-                                 section.m_dWebLocation);
+        p.m_dDe = curbsAlike ? CurbDistanceOf(p.m_dOverhang, p.m_dBridgeWidth, p.m_dCurbToCurb,
+                                              section.m_dWebLocation)
+                             : p.m_dOverhang - web - curbFromEdge;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/agreement_rules.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/liveload/aashto_distribution.h"
@@ -694,9 +695,12 @@ void CKordelDoc::ComputeDistributionFactorsForLanes() {
         HasCompositeDeck(*this) ? DeckOf(*this).Structural() : m_dTopFlangeThickness;  // in
     const double bfac = AdjacentBoxShearWidthFactor(m_dTopFlangeWidth);
     // The curb of the lever rule, from the exterior girder's centre line, where the deck hinges
-    // over it: the curb the widths place. An exterior girder's de, which the formulas take from
-    // its web, is that curb's at every door (CurbDistanceFault); an interior girder has none.
-    const double deLever = m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0;  // ft
+    // over it: the curb its de places (a barrier on one side and a sidewalk on the other stand
+    // unequally far in). An interior girder has no de: the curbs equally far in.
+    const double deLever =
+        IsExteriorGirder(*this)
+            ? LeverRuleCurbFt(m_dDe, m_dOverhang, m_dBridgeWidth, m_dCurbToCurb, m_dWebLocation)
+            : m_dOverhang - (m_dBridgeWidth - m_dCurbToCurb) / 2.0;  // ft
 
     if (m_nDistFactorMode != kValueComputed) {
         m_strSuperstructureType = DesignCode().IsLrfd()

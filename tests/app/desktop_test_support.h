@@ -97,6 +97,15 @@ class DesktopTest : public ::testing::Test {
         Choose(ID_FILE_SAVE_AS);
         return ReadFileBytes(path);
     }
+    /// `design` written to the file `name` of the test's folder as a save writes it; its path.
+    std::string WriteDesignFile(CKordelDoc& design, const std::string& name) {
+        const std::string path = temp / name;
+        const std::vector<std::uint8_t> bytes = Save(design);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
     /// File/Open of `path`, the open design first marked unmodified so that nothing asks to save
     /// it.
     void Open(const std::string& path) {

@@ -293,7 +293,7 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     EXPECT_EQ(Doc()->m_nUnits, kUnitsMetric);
     EXPECT_EQ(Doc()->HeldBy(),
               "The design breaks a rule; mend it in Prestressing (Pretensioning). The force "
-              "entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.7095 mm2 pulled "
+              "entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.71 mm2 pulled "
               "to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the "
               "girder carries at most the force of the strands it holds, 13506 kN.");
 }

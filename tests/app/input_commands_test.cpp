@@ -618,8 +618,7 @@ TEST_F(InputCommandTest, SpanLayoutRefusesAGirderWhatLiesAlongItCannotFollow) {
     ExpectRefused(ID_INPUT_SPAN_LAYOUT,
                   {"span 1's girder 30 ft in its 106 ft span", IDC_SPAN_GIRDER_LENGTH, "30",
                    "Span 1: the girder of 30 ft bears 77 ft short of the span's right support "
-                   "line: a girder bears at its span's supports, within the span's end twentieth "
-                   "(5.3 ft) of each support line, where the continuous beam carries it."});
+                   "line, more than 5.3 ft (the span's end twentieth): it bears at its support."});
 }
 
 /// The report of the open design once saved, and that of the same file opened afresh.

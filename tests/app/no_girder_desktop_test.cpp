@@ -3,7 +3,6 @@
 // was to its last byte, and values mended in the dialog are taken; such a design does not print.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "engine/checks/girder_invariants.h"
@@ -128,14 +127,8 @@ TEST_F(NoGirderDesktopTest, ADesignThatIsNoGirderDoesNotPrint) {
 TEST_F(NoGirderDesktopTest, AJackingForceEntryOpensTakesOkAndPrints) {
     // Example 1 entered as a jacking force of 800 kip, as Prestressing (Pretensioning) leaves it.
     ASSERT_TRUE(Start());
-    const std::string path = temp / "force.kdx";
-    {
-        auto design = Example(1, kUnitsUS, [](CKordelDoc& d) { EnterAsJackingForce(d, 800); });
-        const std::vector<std::uint8_t> bytes = Save(*design);
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
+    auto design = Example(1, kUnitsUS, [](CKordelDoc& d) { EnterAsJackingForce(d, 800); });
+    const std::string path = WriteDesignFile(*design, "force.kdx");
     NewDesign();
     Open(path);
     ASSERT_NE(Doc(), nullptr);

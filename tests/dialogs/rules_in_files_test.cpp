@@ -294,11 +294,11 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dReleaseSpan), 110.0}},
          false,
-         "The release span of 110 ft is longer than the girder length of 106 ft: the girder "
-         "rests on its supports at release, so the release span is at most the girder length.",
+         "Release span of 110 ft is outside 53 ft to 106 ft: at release the girder rests on "
+         "supports near its ends, at least half its length apart.",
          ID_INPUT_GEOMETRY,
-         "The release span of 110 ft is longer than the girder length of 106 ft: the girder "
-         "rests on its supports at release, so the release span is at most the girder length.",
+         "Release span of 110 ft is outside 53 ft to 106 ft: at release the girder rests on "
+         "supports near its ends, at least half its length apart.",
          IDC_GEOM_RELEASE_SPAN},
         {"more lanes than the curb-to-curb width holds",
          1,
@@ -357,11 +357,11 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBeamSpacing), 8.9995}},
          true,
-         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 "
-         "m and 4 beam spacings of 2.74305 m make 12.801 m.",
+         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 m "
+         "and 4 beam spacings of 2.743 m make 12.801 m.",
          ID_INPUT_GEOMETRY,
-         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 "
-         "m and 4 beam spacings of 2.74305 m make 12.801 m.",
+         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 m "
+         "and 4 beam spacings of 2.743 m make 12.801 m.",
          IDC_GEOM_BRIDGE_WIDTH},
         {"a release span of 0",
          1,
@@ -695,8 +695,8 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonPoint(0, kProfileEnd), 96.5}},
          true,
-         "Tendon 1 runs from 0 m to 29.4132 m on the 58.8264 m girder: the analysis takes a "
-         "tendon from the girder's left end (0 m) to its right end (58.8264 m).",
+         "Tendon 1 runs from 0 m to 29.4132 m on the 58.8264 m girder: the analysis takes a tendon "
+         "from the girder's left end (0 m) to its right end (58.8264 m).",
          0,
          nullptr,
          0},
@@ -727,7 +727,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dStrandUnitArea), 5.0}},
          false,
-         "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.19635 in2 "
+         "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.1963 in2 "
          "its diameter's circle holds: a strand's area lies within its nominal diameter, a "
          "seven-wire strand filling about 0.77 of its circle and a compact strand about 0.9.",
          0,
@@ -738,7 +738,7 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_dPTStrandUnitArea), 0.0217}},
          true,
          "Tendon strand area of 14 mm2 on a 15.24 mm strand (Tendon strand diameter) is less than "
-         "half the 182.415 mm2 of its diameter's circle: a strand's area lies within its nominal "
+         "half the 182.41 mm2 of its diameter's circle: a strand's area lies within its nominal "
          "diameter, a seven-wire strand filling about 0.77 of its circle and a compact strand "
          "about 0.9.",
          0,
@@ -888,9 +888,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), -80.0}},
          false,
-         "The haunch of -80 in sets the girder 80 in into the deck, deeper than its top flange of "
-         "2.5 in: a negative haunch is at most as deep as the girder's top flange and the deck "
-         "(less its wearing surface).",
+         "Haunch thickness of -80 in is below -2.5 in: a negative haunch sets the girder into the "
+         "deck no deeper than its top flange.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_THICKNESS},
@@ -898,9 +897,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), -9.0}},
          true,
-         "The haunch of -228.6 mm sets the girder 228.6 mm into the deck, deeper than its top "
-         "flange of 63.5 mm: a negative haunch is at most as deep as the girder's top flange and "
-         "the deck (less its wearing surface).",
+         "Haunch thickness of -228.6 mm is below -63.5 mm: a negative haunch sets the girder into "
+         "the deck no deeper than its top flange.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_THICKNESS},
@@ -908,9 +906,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), -80.0}},
          false,
-         "The haunch of -80 in sets the girder 80 in into the deck, deeper than its top flange of "
-         "2.5 in: a negative haunch is at most as deep as the girder's top flange and the deck "
-         "(less its wearing surface).",
+         "Haunch thickness of -80 in is below -2.5 in: a negative haunch sets the girder into the "
+         "deck no deeper than its top flange.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_THICKNESS},
@@ -918,9 +915,8 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), -100.0}},
          true,
-         "The haunch of -2540 mm sets the girder 2540 mm into the deck, deeper than its top "
-         "flange of 76.2 mm: a negative haunch is at most as deep as the girder's top flange and "
-         "the deck (less its wearing surface).",
+         "Haunch thickness of -2540 mm is below -76.2 mm: a negative haunch sets the girder into "
+         "the deck no deeper than its top flange.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_THICKNESS},
@@ -976,9 +972,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dDeckWidth), 0.0}},
          false,
-         "The deck width of 0 in is not between the girder's top flange of 42 in and the 108 in "
-         "the beam spacing gives the girder: a composite deck covers its girder's top and reaches "
-         "no further than the spacing.",
+         "Deck width of 0 in is outside 42 in to 108 in: a composite deck covers the girder's top "
+         "flange and reaches no further than the beam spacing gives the girder.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -986,9 +981,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dDeckWidth), 1.0}},
          true,
-         "The deck width of 25.4 mm is not between the girder's top flange of 1066.8 mm and the "
-         "2743.2 mm the beam spacing gives the girder: a composite deck covers its girder's top "
-         "and reaches no further than the spacing.",
+         "Deck width of 25.4 mm is outside 1066.8 mm to 2743.2 mm: a composite deck covers the "
+         "girder's top flange and reaches no further than the beam spacing gives the girder.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -997,8 +991,8 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_dHaunchThickness), 2.0},
           {FieldAt(&CKordelDoc::m_dHaunchWidth), 1000.0}},
          false,
-         "The haunch width of 1000 in is not between the webs' 6 in and the deck's 108 in: a "
-         "haunch stands on the girder's webs, under the deck it carries.",
+         "Haunch width of 1000 in is outside 6 in to 108 in: a haunch stands on the girder's webs, "
+         "under the deck it carries.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_WIDTH},
@@ -1076,19 +1070,19 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBearingPadLength), 763.0}},
          false,
-         "The bearing pad of 763 in is longer than a tenth of the 105 ft design span (126 in): a "
-         "bearing's face lies within the span's end twentieth (0.05L), ahead of the stations the "
-         "span is checked at.",
+         "Bearing pad length of 763 in is more than 126 in, a tenth of the design span: a "
+         "bearing's face lies within the span's end twentieth, ahead of the stations the span is "
+         "checked at.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_PAD_LENGTH},
         {"end blocks of no width", 1, EndBlocks(0, 3, 2), false,
-         "The end block width of 0 in is not between the web's 6 in and the section's 42 in: an "
-         "end block widens the web, at most to the section's width.",
+         "End block width of 0 in is outside 6 in to 42 in: an end block widens the web, at most "
+         "to the section's width.",
          ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_WIDTH},
         {"end blocks longer than half the girder, shown in m", 1, EndBlocks(26, 50, 5), true,
-         "The end block of 15.24 m with its transition of 1.524 m takes 16.764 m at each end, "
-         "more than half of the 32.3088 m girder: the end zones of the two ends do not overlap.",
+         "The end block of 15.24 m with its transition of 1.524 m takes 16.764 m at each end, more "
+         "than half of the 32.3088 m girder: the end zones of the two ends do not overlap.",
          ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_LENGTH},
         {"a transfer length of 999 strand diameters",
          1,
@@ -1116,10 +1110,9 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), 50.0}},
          false,
-         "de of 50 ft is not the cross-section's 1.5 ft: the curb stands 1.5 ft in from the edge "
-         "of a bridge 42 ft wide and 39 ft curb to curb, the girder's centre line 3 ft (the "
-         "overhang) and its web 0 in out from that line; the distribution factors take the one "
-         "de.",
+         "de of 50 ft is outside 0 ft to 3 ft: it puts the curb on the girder's side off the deck; "
+         "that curb stands between the deck's edge and 3 ft (bridge width less curb to curb) in "
+         "from it.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},
@@ -1129,10 +1122,9 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), -10.0}},
          true,
-         "de of -3.048 m is not the cross-section's 0.4572 m: the curb stands 0.4572 m in from "
-         "the edge of a bridge 12.8016 m wide and 11.8872 m curb to curb, the girder's centre "
-         "line 0.9144 m (the overhang) and its web 0 m out from that line; the distribution "
-         "factors take the one de.",
+         "de of -3.048 m is outside 0 m to 0.9144 m: it puts the curb on the girder's side past "
+         "the 0.9144 m the two curbs share; that curb stands between the deck's edge and 0.9144 m "
+         "(bridge width less curb to curb) in from it.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},
@@ -1183,7 +1175,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dVolumeToSurface), 500.0}},
          false,
-         "The girder's V/S of 500 in is more than its section's area over its width, 18.2619 in "
+         "The girder's V/S of 500 in is more than its section's area over its width, 18.262 in "
          "(767 in2 over 42 in): V/S is the area over the surface exposed to drying, and a girder "
          "dries at least over its width, seen from below the bridge.",
          ID_INPUT_MATERIALS,
@@ -1193,7 +1185,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dVolumeToSurface), 30.0}},
          true,
-         "The girder's V/S of 762 mm is more than its section's area over its width, 463.852 mm "
+         "The girder's V/S of 762 mm is more than its section's area over its width, 463.85 mm "
          "(0.494838 m2 over 1.0668 m): V/S is the area over the surface exposed to drying, and a "
          "girder dries at least over its width, seen from below the bridge.",
          ID_INPUT_MATERIALS,
@@ -1263,9 +1255,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dDeckWidth), 6.0}},
          false,
-         "The deck width of 6 in is not between the girder's top flange of 42 in and the 108 in "
-         "the beam spacing gives the girder: a composite deck covers its girder's top and reaches "
-         "no further than the spacing.",
+         "Deck width of 6 in is outside 42 in to 108 in: a composite deck covers the girder's top "
+         "flange and reaches no further than the beam spacing gives the girder.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -1273,9 +1264,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dDeckWidth), 40.0}},
          true,
-         "The deck width of 1016 mm is not between the girder's top flange of 1066.8 mm and the "
-         "2743.2 mm the beam spacing gives the girder: a composite deck covers its girder's top "
-         "and reaches no further than the spacing.",
+         "Deck width of 1016 mm is outside 1066.8 mm to 2743.2 mm: a composite deck covers the "
+         "girder's top flange and reaches no further than the beam spacing gives the girder.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DECK_WIDTH},
@@ -1285,8 +1275,8 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_dDeckWidth), 42.0},
           {FieldAt(&CKordelDoc::m_dHaunchWidth), 108.0}},
          false,
-         "The haunch width of 108 in is not between the webs' 6 in and the deck's 42 in: a haunch "
-         "stands on the girder's webs, under the deck it carries.",
+         "Haunch width of 108 in is outside 6 in to 42 in: a haunch stands on the girder's webs, "
+         "under the deck it carries.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_HAUNCH_WIDTH},
@@ -1294,9 +1284,8 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBearingPadLength), 42.0}},
          false,
-         "The bearing pad of 42 in reaches past the girder's ends: its half, 21 in, is more than "
-         "the 6 in the girder reaches past each bearing. A bearing pad lies under its girder, "
-         "centred on its bearing.",
+         "Bearing pad length of 42 in is more than 12 in: a pad centred on its bearing lies under "
+         "the girder, which reaches 6 in past its right bearing.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_PAD_LENGTH},
@@ -1304,9 +1293,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{FieldAt(&CKordelDoc::m_dBearingPadLength), 42.0}},
          true,
-         "The bearing pad of 1066.8 mm reaches past the girder's ends: its half, 533.4 mm, is "
-         "more than the 152.4 mm the girder reaches past each bearing. A bearing pad lies under "
-         "its girder, centred on its bearing.",
+         "Bearing pad length of 1066.8 mm is more than 304.8 mm: a pad centred on its bearing lies "
+         "under the girder, which reaches 152.4 mm past its right bearing.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_PAD_LENGTH},
@@ -1402,9 +1390,8 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_dDesignSpan), 135.0},
           {FieldAt(&CKordelDoc::m_dReleaseSpan), 136.0}},
          false,
-         "The girder designed, 136 ft long on a design span of 135 ft, is not the girder of span "
-         "1 in the span layout, 106 ft long on bearings 0.5 ft and 0.5 ft from its ends: the "
-         "girder designed is the girder of its span.",
+         "Girder length 136 ft and design span 135 ft are not those of span 1's girder in the span "
+         "layout: 106 ft, on bearings 0.5 ft and 0.5 ft from its ends.",
          0,
          nullptr,
          0},
@@ -1412,9 +1399,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{SpanValue(&ProjectModel::m_adSpanLength, 1), 126.0}},
          false,
-         "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line: a "
-         "girder bears at its span's supports, within the span's end twentieth (6.3 ft) of each "
-         "support line, where the continuous beam carries it.",
+         "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line, more "
+         "than 6.3 ft (the span's end twentieth): it bears at its support.",
          ID_INPUT_SPAN_LAYOUT,
          nullptr,
          IDC_SPAN_GIRDER_LENGTH},
@@ -1422,9 +1408,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{SpanValue(&ProjectModel::m_adSpanLength, 1), 126.0}},
          true,
-         "Span 1: the girder of 32.3088 m bears 6.4008 m short of the span's right support line: "
-         "a girder bears at its span's supports, within the span's end twentieth (1.92024 m) of "
-         "each support line, where the continuous beam carries it.",
+         "Span 1: the girder of 32.3088 m bears 6.4008 m short of the span's right support line, "
+         "more than 1.92024 m (the span's end twentieth): it bears at its support.",
          ID_INPUT_SPAN_LAYOUT,
          nullptr,
          IDC_SPAN_GIRDER_LENGTH},

@@ -283,21 +283,19 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
         ExpectFault(fault, c.field, c.what);
     }
     EXPECT_EQ(GirderInSpanFault(1, 126, 106, -0.5, 0.5, 0.5, "ft")->reason,
-              "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line: a "
-              "girder bears at its span's supports, within the span's end twentieth (6.3 ft) of "
-              "each support line, where the continuous beam carries it.");
+              "Span 1: the girder of 106 ft bears 21 ft short of the span's right support line, "
+              "more than 6.3 ft (the span's end twentieth): it bears at its support.");
     // Example 3's first span with a left pad offset of 50 ft: the left bearing lies 49.5 ft past
     // the left support line, inside the span (it was said to lie short of it); in metres too.
     EXPECT_EQ(GirderInSpanFault(1, 106, 106, -0.5, 50, 0.5, "ft")->reason,
               "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support "
-              "line: a girder bears at its span's supports, within the span's end twentieth "
-              "(5.3 ft) of each support line, where the continuous beam carries it.");
-    EXPECT_EQ(GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048,
-                                0.5 * 0.3048, "m")
-                  ->reason,
-              "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left "
-              "support line: a girder bears at its span's supports, within the span's end "
-              "twentieth (1.61544 m) of each support line, where the continuous beam carries it.");
+              "line, more than 5.3 ft (the span's end twentieth): it bears at its support.");
+    EXPECT_EQ(
+        GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048, 0.5 * 0.3048,
+                          "m")
+            ->reason,
+        "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left support "
+        "line, more than 1.61544 m (the span's end twentieth): it bears at its support.");
 }
 
 TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
@@ -329,9 +327,8 @@ TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
     p.m_dGirderLength = 136;
     p.m_dDesignSpan = 135;
     EXPECT_EQ(CurrentSpanRowFault(p, true)->reason,
-              "The girder designed, 41.4528 m long on a design span of 41.148 m, is not the girder "
-              "of span 1 in the span layout, 32.3088 m long on bearings 0.1524 m and 0.1524 m "
-              "from its ends: the girder designed is the girder of its span.");
+              "Girder length 41.4528 m and design span 41.148 m are not those of span 1's girder "
+              "in the span layout: 32.3088 m, on bearings 0.1524 m and 0.1524 m from its ends.");
 }
 
 TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
@@ -434,8 +431,8 @@ TEST(LengthRules, TheReleaseSpanAndTheHandlingSupportsLieOnTheGirder) {
     EXPECT_FALSE(ReleaseSpanFault(0, 0, "ft")) << "a design not built yet";
     // A girder rests on two supports apart at release.
     EXPECT_EQ(ReleaseSpanFault(106, 0, "ft")->reason,
-              "The release span is 0 ft: the girder rests on two supports at release, a span "
-              "above 0 and at most the girder length of 106 ft.");
+              "Release span of 0 ft is outside 53 ft to 106 ft: at release the girder rests on "
+              "supports near its ends, at least half its length apart.");
     EXPECT_TRUE(ReleaseSpanFault(106, -1, "ft"));
 
     // Left + Right below the girder length; a girder of no length yet has nothing to hold.
@@ -597,7 +594,7 @@ TEST(DesignRules, TheCrossSectionMakesTheBridgeWidthWithinOneLengthInEitherUnits
     }
     EXPECT_EQ(CrossSectionFault(5, 42.0 * m, 3.0 * m, (9.0 - 0.0005) * m, true)->reason,
               "The cross-section does not make the bridge width of 12.8016 m: two overhangs of "
-              "0.9144 m and 4 beam spacings of 2.74305 m make 12.801 m.");
+              "0.9144 m and 4 beam spacings of 2.743 m make 12.801 m.");
 }
 
 TEST(DesignRules, TheEditionDecidesTheSpecificationAndItsCodeText) {
@@ -708,10 +705,10 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, false)->reason,
               "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 "
               "pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the "
-              "girder carries at most the force of the strands it holds, 3036.28 kip.");
+              "girder carries at most the force of the strands it holds, 3036.29 kip.");
     // In kN, mm2 and MPa: 8000 x 4.4482, 0.153 x 645.16, 202.5 x 6.8948.
     EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, true)->reason,
-              "The force entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.7095 mm2 "
+              "The force entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.71 mm2 "
               "pulled to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: "
               "the girder carries at most the force of the strands it holds, 13506 kN.");
     const platform::NumberRange range = JackingForceRange(98, 0.75, 270, 0.153);
@@ -877,16 +874,15 @@ TEST(DeckRules, ACompositeDeckBearsOnItsGirderWithinItsSpacing) {
     DeckValues deep = Example1Deck();
     deep.haunchThickness = -9;
     EXPECT_EQ(DeckFault(deep, true)->reason,
-              "The haunch of -228.6 mm sets the girder 228.6 mm into the deck, deeper than its top "
-              "flange of 63.5 mm: a negative haunch is at most as deep as the girder's top flange "
-              "and the deck (less its wearing surface).");
+              "Haunch thickness of -228.6 mm is below -63.5 mm: a negative haunch sets the girder "
+              "into the deck no deeper than its top flange.");
 
     DeckValues narrow = Example1Deck();
     narrow.deckWidth = 6;
-    EXPECT_EQ(DeckFault(narrow, true)->reason,
-              "The deck width of 152.4 mm is not between the girder's top flange of 1066.8 mm and "
-              "the 2743.2 mm the beam spacing gives the girder: a composite deck covers its "
-              "girder's top and reaches no further than the spacing.");
+    EXPECT_EQ(
+        DeckFault(narrow, true)->reason,
+        "Deck width of 152.4 mm is outside 1066.8 mm to 2743.2 mm: a composite deck covers the "
+        "girder's top flange and reaches no further than the beam spacing gives the girder.");
 
     // The deck a girder's spacing holds: an interior girder's spacing, an exterior girder's
     // spacing or half of it with the overhang, a girder alone the bridge.
@@ -962,22 +958,33 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
               "The beam spacing of 0 m sets the 5 girders, each 1.0668 m wide, into one another: "
               "girders stand side by side, a spacing at least their width apart.");
 
-    // de is the cross-section's: overhang - (bridge width - curb to curb) / 2 - web location, to
-    // within half a hundredth of a foot. Example 1: 3 - (42 - 39) / 2 - 0 = 1.5 ft; example 2's
-    // boxes: 2 - (28 - 25) / 2 - 21.5 / 12 = -1.2917 ft, typed -1.29 ft.
+    // de as the widths give it with the curbs equally far in (the dialog's starting de):
+    // overhang - (bridge width - curb to curb) / 2 - web location. Example 1: 3 - (42 - 39) / 2 -
+    // 0 = 1.5 ft; example 2's boxes: 2 - (28 - 25) / 2 - 21.5 / 12 = -1.2917 ft, typed -1.29 ft.
     EXPECT_DOUBLE_EQ(CurbDistanceOf(3, 42, 39, 0), 1.5);
     EXPECT_NEAR(CurbDistanceOf(2, 28, 25, 21.5), -1.291667, 1e-6);
+    // The curb on the girder's side stands anywhere from the deck's edge to the room the two
+    // curbs share (bridge width less curb to curb) in from it: de from overhang - web - room to
+    // overhang - web, each end met within half a hundredth of a foot. Example 1: 0 to 3 ft; a
+    // 1.5 ft barrier and a 4 ft sidewalk on a 42 ft bridge (36.5 ft curb to curb): -2.5 to 3 ft;
+    // example 2: 2 - 1.7917 - 3 = -2.7917 to 0.2083 ft.
+    EXPECT_DOUBLE_EQ(CurbDistanceRange(3, 42, 36.5, 0).min, -2.5);
+    EXPECT_DOUBLE_EQ(CurbDistanceRange(3, 42, 36.5, 0).max, 3);
     struct DeCase {
         double de, overhang, bridge, curbToCurb, web;  // ft, web in
         bool refused;
     };
     const DeCase deCases[] = {
-        {1.5, 3, 42, 39, 0, false},        {1.496, 3, 42, 39, 0, false},
-        {1.49, 3, 42, 39, 0, true},        {-10, 3, 42, 39, 0, true},
-        {0, 3, 42, 39, 0, true},           {3, 3, 42, 39, 0, true},  // the curb at the deck's edge
-        {3, 3, 42, 42, 0, false},          {-1.29, 2, 28, 25, 21.5, false},
-        {-1.2917, 2, 28, 25, 21.5, false}, {-1.3, 2, 28, 25, 21.5, true},
-        {0.5, 2, 28, 25, 21.5, true},  // the curb the widths give, from the girder's centre line
+        {1.5, 3, 42, 39, 0, false},      {1.49, 3, 42, 39, 0, false},
+        {0, 3, 42, 39, 0, false},        {3, 3, 42, 39, 0, false},     // the curb at the edge
+        {3.004, 3, 42, 39, 0, false},    {3.01, 3, 42, 39, 0, true},   // off the deck
+        {-0.004, 3, 42, 39, 0, false},   {-0.01, 3, 42, 39, 0, true},  // past the room
+        {-10, 3, 42, 39, 0, true},       {3, 3, 42, 42, 0, false},
+        {1.5, 3, 42, 36.5, 0, false},    {0.25, 3, 42, 36.5, 0, false},
+        {-2.5, 3, 42, 36.5, 0, false},   {-2.51, 3, 42, 36.5, 0, true},
+        {-1.29, 2, 28, 25, 21.5, false}, {-1.2917, 2, 28, 25, 21.5, false},
+        {-2.79, 2, 28, 25, 21.5, false}, {-2.8, 2, 28, 25, 21.5, true},
+        {0.5, 2, 28, 25, 21.5, true},  // the curb over the girder's centre line: off the deck
     };
     for (const DeCase& c : deCases) {
         EXPECT_EQ(
@@ -986,16 +993,23 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
             << "de " << c.de << " ft, overhang " << c.overhang << " ft, " << c.bridge << " ft / "
             << c.curbToCurb << " ft wide, web " << c.web << " in";
     }
+    // One line: the field, its range and the reason, in the design's units at their decimals.
     EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, false)->reason,
-              "de of -10 ft is not the cross-section's 1.5 ft: the curb stands 1.5 ft in from the "
-              "edge of a bridge 42 ft wide and 39 ft curb to curb, the girder's centre line 3 ft "
-              "(the overhang) and its web 0 in out from that line; the distribution factors take "
-              "the one de.");
+              "de of -10 ft is outside 0 ft to 3 ft: it puts the curb on the girder's side past "
+              "the 3 ft the two curbs share; that curb stands between the deck's edge and 3 ft "
+              "(bridge width less curb to curb) in from it.");
+    EXPECT_EQ(CurbDistanceFault(4, 3, 42, 36.5, 0, false)->reason,
+              "de of 4 ft is outside -2.5 ft to 3 ft: it puts the curb on the girder's side off "
+              "the deck; that curb stands between the deck's edge and 5.5 ft (bridge width less "
+              "curb to curb) in from it.");
     EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, true)->reason,
-              "de of -3.048 m is not the cross-section's 0.4572 m: the curb stands 0.4572 m in "
-              "from the edge of a bridge 12.8016 m wide and 11.8872 m curb to curb, the girder's "
-              "centre line 0.9144 m (the overhang) and its web 0 m out from that line; the "
-              "distribution factors take the one de.");
+              "de of -3.048 m is outside 0 m to 0.9144 m: it puts the curb on the girder's side "
+              "past the 0.9144 m the two curbs share; that curb stands between the deck's edge and "
+              "0.9144 m (bridge width less curb to curb) in from it.");
+    EXPECT_EQ(CurbDistanceFault(0.5, 2, 28, 25, 21.5, false)->reason,
+              "de of 0.5 ft is outside -2.79 ft to 0.21 ft: it puts the curb on the girder's side "
+              "off the deck; that curb stands between the deck's edge and 3 ft (bridge width less "
+              "curb to curb) in from it.");
 
     // A V/S at most the section's area over its width, the least surface a girder dries over:
     // example 1's 3.01 in in its 767 in2, 42 in wide section, at most 18.26 in.
@@ -1009,7 +1023,7 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
     EXPECT_FALSE(VolumeToSurfaceFault(500, 767, 0, false)) << "no width to hold it to";
     EXPECT_FALSE(VolumeToSurfaceFault(500, 0, 0, false)) << "no section yet";
     EXPECT_EQ(VolumeToSurfaceFault(500, 767, 42, false)->reason,
-              "The girder's V/S of 500 in is more than its section's area over its width, 18.2619 "
+              "The girder's V/S of 500 in is more than its section's area over its width, 18.262 "
               "in (767 in2 over 42 in): V/S is the area over the surface exposed to drying, and a "
               "girder dries at least over its width, seen from below the bridge.");
 
@@ -1121,13 +1135,11 @@ TEST_F(DesignRulesTest, TheGirderReachesPastItsBearingsAsTheAnalysisPlacesThem) 
     chain->m_adPadOffsetRight[1] = 2;  // another girder's bearings: half the difference
     EXPECT_EQ(GirderEndDistances(*chain).left, 0.5);
     EXPECT_EQ(BearingPadEndFault(42, GirderEndDistances(*simple), false)->reason,
-              "The bearing pad of 42 in reaches past the girder's ends: its half, 21 in, is more "
-              "than the 6 in the girder reaches past each bearing. A bearing pad lies under its "
-              "girder, centred on its bearing.");
+              "Bearing pad length of 42 in is more than 12 in: a pad centred on its bearing lies "
+              "under the girder, which reaches 6 in past its right bearing.");
     EXPECT_EQ(BearingPadEndFault(24, {0.5, 2}, true)->reason,
-              "The bearing pad of 609.6 mm reaches past the girder's left end: its half, 304.8 mm, "
-              "is more than the 152.4 mm the girder reaches past its left bearing. A bearing pad "
-              "lies under its girder, centred on its bearing.");
+              "Bearing pad length of 609.6 mm is more than 304.8 mm: a pad centred on its bearing "
+              "lies under the girder, which reaches 152.4 mm past its left bearing.");
 }
 
 TEST(SectionPlaceRules, TendonsAndBarRowsLieWithinTheirPartOfTheGirder) {

@@ -1343,8 +1343,8 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
          "to 140 ft and the girder is 193 ft long."},
         {SeedSpliced,
          {{[](CKordelDoc& d) { return &d.m_adSegments[0][kSegmentLength]; }, 10}},
-         "Sum of segment lengths and closure pours must equal overall girder length: they sum "
-         "to 42.672 m and the girder is 58.8264 m long.",
+         "Sum of segment lengths and closure pours must equal overall girder length: they sum to "
+         "42.672 m and the girder is 58.8264 m long.",
          true},
         {SeedContinuous,
          {{[](CKordelDoc& d) { return &d.m_adSpanGirderLength[1]; }, 600}},

@@ -528,9 +528,8 @@ TEST_F(GirderLengthChangeFaultTest, NamesWhatCannotFollowOrTheRuleTheDesignWould
         // twentieth, does not.
         {"example 3, 104 ft", 3, 104, 103, std::nullopt},
         {"example 3, 100 ft", 3, 100, 99,
-         "Span 1: the girder of 100 ft bears 7 ft short of the span's right support line: a "
-         "girder bears at its span's supports, within the span's end twentieth (5.3 ft) of each "
-         "support line, where the continuous beam carries it."},
+         "Span 1: the girder of 100 ft bears 7 ft short of the span's right support line, more "
+         "than 5.3 ft (the span's end twentieth): it bears at its support."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -133,18 +133,18 @@ TEST(StrandRules, AStrandsAreaLiesWithinWhatItsDiameterHolds) {
             c.refused)
             << c.what;
     }
-    EXPECT_EQ(StrandAreaFault(decl::kStrandArea, 5, decl::kStrandDiameter, 0.5, false)->reason,
-              "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the "
-              "0.19635 in2 its diameter's circle holds: a strand's area lies within its nominal "
-              "diameter, a seven-wire strand filling about 0.77 of its circle and a compact "
-              "strand about 0.9.");
+    EXPECT_EQ(
+        StrandAreaFault(decl::kStrandArea, 5, decl::kStrandDiameter, 0.5, false)->reason,
+        "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.1963 in2 its "
+        "diameter's circle holds: a strand's area lies within its nominal diameter, a seven-wire "
+        "strand filling about 0.77 of its circle and a compact strand about 0.9.");
     EXPECT_EQ(
         StrandAreaFault(decl::kTendonStrandArea, 0.0217, decl::kTendonStrandDiameter, 0.6, true)
             ->reason,
-        "Tendon strand area of 14 mm2 on a 15.24 mm strand (Tendon strand diameter) is less "
-        "than half the 182.415 mm2 of its diameter's circle: a strand's area lies within its "
-        "nominal diameter, a seven-wire strand filling about 0.77 of its circle and a "
-        "compact strand about 0.9.");
+        "Tendon strand area of 14 mm2 on a 15.24 mm strand (Tendon strand diameter) is less than "
+        "half the 182.41 mm2 of its diameter's circle: a strand's area lies within its nominal "
+        "diameter, a seven-wire strand filling about 0.77 of its circle and a compact strand about "
+        "0.9.");
 }
 
 /// A template of `rows` rows `pitch` in apart from `pitch` up, each with pairs at `locations`.

@@ -75,13 +75,13 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
          [](CKordelDoc& d) { EnterAsJackingForce(d, 8000); },
          "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 pulled "
          "to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the girder "
-         "carries at most the force of the strands it holds, 3036.28 kip.",
+         "carries at most the force of the strands it holds, 3036.29 kip.",
          ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
         {"example 1 entered as a jacking force of 100,000 kip, shown in kN", 1, true,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 100000); },
-         "The force entry's Pjack of 444820 kN is the force of 3227.63 strands of 98.7095 mm2 "
-         "pulled to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the "
-         "girder carries at most the force of the strands it holds, 13506 kN.",
+         "The force entry's Pjack of 444820 kN is the force of 3227.63 strands of 98.71 mm2 pulled "
+         "to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the girder "
+         "carries at most the force of the strands it holds, 13506 kN.",
          ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
         {"example 4, tendon 1's duct 40 in on its 8 in web", 4, false,
          [](CKordelDoc& d) { d.m_aTendons[0].m_fDuctDiameter = 40; },

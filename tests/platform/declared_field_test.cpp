@@ -79,5 +79,32 @@ TEST(DeclaredFieldTest, AValueHeldIsPrintedBeyondTheBoundPrinted) {
     }
 }
 
+// A rule's refusal prints a value as its field does: a value of six significant digits or fewer
+// whole (as typed, or converted as a metric field shows it), a value worked out to its unit's
+// decimals, never a value that is not 0 as 0.
+TEST(DeclaredFieldTest, ARuleRefusalPrintsAValueAsItsFieldDoes) {
+    const struct {
+        double value;
+        int decimals;
+        const char* printed;
+    } cases[] = {
+        {35.333333333333336, 2, "35.33"},  // worked out: to the decimals of feet
+        {106.001, 2, "106.001"},           // typed: whole, not the 106 it is refused beside
+        {106 * 0.3048, 3, "32.3088"},      // converted, as the metric field shows it
+        {1.2916666666666667, 2, "1.29"},
+        {-2.5, 2, "-2.5"},
+        {-0.0000001, 2, "-1e-07"},  // not 0
+        {-1e-300 * 0, 2, "0"},      // a zero keeps no sign
+        {0.19634954084936207, 4, "0.1963"},
+        {4.162314256e-07, FieldUnit::kSignificant, "4.16231e-07"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PrintedNumber(c.value, c.decimals), c.printed) << c.value;
+    const FieldUnit feet{"ft", "m", &FeetMetres, 2, 3};
+    EXPECT_EQ(feet.Printed(35.333333333333336, false), "35.33");
+    // 35.3333 ft is 10.7696 m to the last digit; 1 / 7 ft is 0.0435429 m.
+    EXPECT_EQ(feet.Printed(35.333333333333336, true), "10.7696");
+    EXPECT_EQ(feet.Printed(1.0 / 7.0, true), "0.044");
+}
+
 }  // namespace
 }  // namespace platform

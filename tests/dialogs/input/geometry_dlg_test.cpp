@@ -96,8 +96,9 @@ TEST_F(GeometryDlgTest, SpacingAndOverhangFollowEachOtherAndASpacingTooLargeIsPu
 TEST_F(GeometryDlgTest, DeFollowsTheCurbTheWidthsPlaceAndOkHoldsItThere) {
     // Example 1's exterior girder: the curbs 1.5 ft in from the edges of the 42 ft bridge, the
     // girder's centre line 3 ft in, its web on that line: de = 3 - 1.5 = 1.5 ft. A curb-to-curb
-    // width of 36 ft puts the curb 3 ft in, de 0; an overhang of 2.5 ft then -0.5 ft. A de typed
-    // away from the curb is refused on OK, in the units shown; typed back, it is taken.
+    // width of 36 ft puts the curb 3 ft in, de 0; an overhang of 2.5 ft then -0.5 ft. A de that
+    // puts the curb past the 6 ft the two curbs share is refused on OK, in the units shown; one
+    // within it is taken.
     struct Case {
         bool metric;
         const char* de;          // shown at first
@@ -110,15 +111,13 @@ TEST_F(GeometryDlgTest, DeFollowsTheCurbTheWidthsPlaceAndOkHoldsItThere) {
     };
     const Case cases[] = {
         {false, "1.5", "36", "0", "2.5", "-0.5", "-10",
-         "de of -10 ft is not the cross-section's -0.5 ft: the curb stands 3 ft in from the edge "
-         "of a bridge 42 ft wide and 36 ft curb to curb, the girder's centre line 2.5 ft (the "
-         "overhang) and its web 0 in out from that line; the distribution factors take the one "
-         "de."},
+         "de of -10 ft is outside -3.5 ft to 2.5 ft: it puts the curb on the girder's side past "
+         "the 6 ft the two curbs share; that curb stands between the deck's edge and 6 ft (bridge "
+         "width less curb to curb) in from it."},
         {true, "0.4572", "10.9728", "0", "0.762", "-0.1524", "-3.048",
-         "de of -3.048 m is not the cross-section's -0.1524 m: the curb stands 0.9144 m in from "
-         "the edge of a bridge 12.8016 m wide and 10.9728 m curb to curb, the girder's centre "
-         "line 0.762 m (the overhang) and its web 0 m out from that line; the distribution "
-         "factors take the one de."},
+         "de of -3.048 m is outside -1.0668 m to 0.762 m: it puts the curb on the girder's side "
+         "past the 1.8288 m the two curbs share; that curb stands between the deck's edge and "
+         "1.8288 m (bridge width less curb to curb) in from it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "US");
@@ -147,6 +146,37 @@ TEST_F(GeometryDlgTest, DeFollowsTheCurbTheWidthsPlaceAndOkHoldsItThere) {
     }
 }
 
+TEST_F(GeometryDlgTest, ACurbNearerItsEdgeThanTheOtherIsTakenAndKeptWhereItStands) {
+    // The exterior girder of a bridge 42 ft wide and 36.5 ft curb to curb, a 1.5 ft barrier on
+    // its side and a 4 ft sidewalk on the other: the widths start de at the curbs equally far
+    // in, 3 - (42 - 36.5) / 2 = 0.25 ft; the barrier's de, 3 - 1.5 = 1.5 ft, is taken. Opened
+    // again the dialog shows it as entered, and a width typed that leaves the curb within its
+    // room keeps it: a curb-to-curb width of 37 ft (room 5 ft, de -2 to 3 ft).
+    NewDesign();
+    Geometry([](DialogDriver& d) {
+        d.Spin(IDC_GEOM_GIRDER_SPIN, false);  // girder 1, exterior
+        Enter(d, IDC_GEOM_CURB_TO_CURB, "36.5", IDC_GEOM_OVERHANG);
+        EXPECT_EQ(d.Text(IDC_GEOM_DE), "0.25");
+        Enter(d, IDC_GEOM_DE, "1.5", IDC_GEOM_OVERHANG);
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(Doc()->m_dDe, 1.5);
+    EXPECT_EQ(Doc()->m_dCurbToCurb, 36.5);
+    Geometry([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_GEOM_DE), "1.5");
+        Enter(d, IDC_GEOM_CURB_TO_CURB, "37", IDC_GEOM_OVERHANG);
+        EXPECT_EQ(d.Text(IDC_GEOM_DE), "1.5");
+        // A curb-to-curb width of 41 ft leaves the curbs 1 ft of room: de 1.5 ft puts the curb
+        // past it (the other curb off the deck), and de starts again from the curbs equally far
+        // in, 3 - 0.5 = 2.5 ft.
+        Enter(d, IDC_GEOM_CURB_TO_CURB, "41", IDC_GEOM_OVERHANG);
+        EXPECT_EQ(d.Text(IDC_GEOM_DE), "2.5");
+        d.Cancel();
+    });
+    EXPECT_EQ(Doc()->m_dDe, 1.5);
+}
+
 TEST_F(GeometryDlgTest, NoBeamsTypedIsTakenAtOnceOrRefusedWithItsRange) {
     NewDesign();
     Geometry([this](DialogDriver& d) {
@@ -167,7 +197,7 @@ TEST_F(GeometryDlgTest, NoBeamsTypedIsTakenAtOnceOrRefusedWithItsRange) {
         d.Ok();
         ASSERT_EQ(Messages().size(), 2u);
         EXPECT_EQ(Messages().back(),
-                  "The beam spacing of 0.367347 ft sets the 99 girders, each 42 in wide, into one "
+                  "The beam spacing of 0.37 ft sets the 99 girders, each 42 in wide, into one "
                   "another: girders stand side by side, a spacing at least their width apart.");
         // 9 beams on the same bridge: (42 - 2 x 3) / 8 = 4.5 ft apart.
         d.Type(IDC_GEOM_BEAMS, "9");

@@ -376,19 +376,17 @@ TEST_F(SpanLayoutDlgTest, OkRefusesAGirderThatDoesNotStandWithinItsSpan) {
          "is at least -0.5 ft."},
         // The left bearing 49.5 ft inside the span (once said to lie short of the line).
         {"a left pad offset of 50 ft", IDC_SPAN_PAD_LEFT, "50",
-         "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support line: "
-         "a girder bears at its span's supports, within the span's end twentieth (5.3 ft) of each "
-         "support line, where the continuous beam carries it."},
+         "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support line, "
+         "more than 5.3 ft (the span's end twentieth): it bears at its support."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_SPAN_LAYOUT, c);
     // In a metric design, in metres: 15.24 m is 50 ft.
     Doc()->m_nUnits = kUnitsMetric;
-    ExpectRefused(ID_INPUT_SPAN_LAYOUT,
-                  {"a left pad offset of 15.24 m", IDC_SPAN_PAD_LEFT, "15.24",
-                   "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left "
-                   "support line: a girder bears at its span's supports, within the span's end "
-                   "twentieth (1.61544 m) of each support line, where the continuous beam "
-                   "carries it."});
+    ExpectRefused(
+        ID_INPUT_SPAN_LAYOUT,
+        {"a left pad offset of 15.24 m", IDC_SPAN_PAD_LEFT, "15.24",
+         "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left support "
+         "line, more than 1.61544 m (the span's end twentieth): it bears at its support."});
     Doc()->m_nUnits = kUnitsUS;
     // A span or bearings changed under a girder that no longer fits: the girder length is the
     // field to mend.
@@ -435,11 +433,11 @@ TEST_F(SpanLayoutDlgTest, OkRefusesAGirderThatDoesNotStandWithinItsSpan) {
 
     // Metric: the lengths as shown, in metres.
     Doc()->m_nUnits = kUnitsMetric;
-    ExpectRefused(ID_INPUT_SPAN_LAYOUT,
-                  {"a metric girder too long", IDC_SPAN_GIRDER_LENGTH, "40",
-                   "Span 1: the girder of 40 m bears 7.3864 m beyond the span's right support "
-                   "line: with its offset and bearings it is at most 32.6136 m long in a span of "
-                   "32.3088 m."});
+    ExpectRefused(
+        ID_INPUT_SPAN_LAYOUT,
+        {"a metric girder too long", IDC_SPAN_GIRDER_LENGTH, "40",
+         "Span 1: the girder of 40 m bears 7.3864 m beyond the span's right support line: with its "
+         "offset and bearings it is at most 32.6136 m long in a span of 32.3088 m."});
 }
 
 }  // namespace

@@ -368,6 +368,102 @@ TEST_F(PretensioningTest, OkWritesTheEditedPatternBackAndCancelChangesNothing) {
     EXPECT_EQ(Doc()->m_dDrapeFraction, 0.4);
 }
 
+TEST_F(PretensioningTest, AChoiceThatClearsStrandsGivesThemBackAndOkSaysWhatItDrops) {
+    // Example 1: 36 strands, 8 of them draped. P-Force clears the pattern to the force entry's
+    // one strand and Straight clears the draped strands; the pattern is kept until OK, so that
+    // going back to the first choice gives it back as it was, to the last byte of the file.
+    ASSERT_EQ(Doc()->m_nStrandCount, 36);
+    const std::string path = temp / "ex1.kdx";
+    host.QueueFileName(path);
+    Choose(ID_FILE_SAVE_AS);
+    const std::string bytes = ReadFileBytes(path);
+    const struct {
+        const char* what;
+        int away, back;
+    } roundTrips[] = {
+        {"P-Force, then Strand Pattern", IDC_PRETENSION_ENTRY_FORCE, IDC_PRETENSION_ENTRY_PATTERN},
+        {"Straight, then Drape @", IDC_PRETENSION_STRAIGHT, IDC_PRETENSION_DRAPED},
+    };
+    for (const auto& trip : roundTrips) {
+        SCOPED_TRACE(trip.what);
+        const std::size_t first = Messages().size();
+        Pretensioning([&trip](DialogDriver& d) {
+            d.Click(trip.away);
+            EXPECT_NE(d.Text(IDC_PRETENSION_STRAND_COUNT), "36") << "cleared at once";
+            d.Click(trip.back);
+            EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT), "36") << "given back";
+            d.Ok();
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_TRUE(MessagesSince(first).empty()) << MessagesSince(first).front();
+        Choose(ID_FILE_SAVE);
+        EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the design as it was, to the last byte";
+    }
+
+    // OK on a choice that drops strands asks first, naming them: No returns to the dialog with
+    // the design as it was, Yes takes the choice.
+    const struct {
+        const char* what;
+        std::function<void(DialogDriver&)> choose;
+        std::string question;
+        int entryMode, strands;
+    } drops[] = {
+        {"a force entry",
+         [](DialogDriver& d) {
+             d.Click(IDC_PRETENSION_ENTRY_FORCE);
+             d.Type(IDC_PRETENSION_PJACK, "800");
+             d.Type(IDC_PRETENSION_CG_END, "6");
+             d.Type(IDC_PRETENSION_CG_MID, "4");
+         },
+         "Entering the prestress as a force drops the 36 strands of the pattern. Take the force "
+         "entry?",
+         kEntryPrestressForce, 1},
+        {"a straight profile", [](DialogDriver& d) { d.Click(IDC_PRETENSION_STRAIGHT); },
+         "A straight profile drops the 8 draped strands of the pattern, leaving 28 of 36. Take "
+         "the straight profile?",
+         kEntryStrandPattern, 28},
+    };
+    for (const auto& c : drops) {
+        SCOPED_TRACE(c.what);
+        Doc()->SetModifiedFlag(false);
+        NewDesign();
+        const std::size_t first = Messages().size();
+        host.QueueAnswer(MsgResult::No);
+        host.QueueAnswer(MsgResult::Yes);
+        Pretensioning([&c](DialogDriver& d) {
+            c.choose(d);
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "No returns to the dialog";
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "Yes takes the choice";
+        });
+        EXPECT_EQ(MessagesSince(first), (std::vector<std::string>{c.question, c.question}));
+        EXPECT_EQ(Doc()->m_nPretensionEntryMode, c.entryMode);
+        EXPECT_EQ(Doc()->m_nStrandCount, c.strands);
+    }
+
+    // A design entered as a force holds no pattern of strands: Strand Pattern and back to
+    // P-Force drops none, and OK asks nothing.
+    Doc()->SetModifiedFlag(false);
+    NewDesign();
+    Pretensioning([](DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        d.Type(IDC_PRETENSION_PJACK, "800");
+        d.Type(IDC_PRETENSION_CG_END, "6");
+        d.Type(IDC_PRETENSION_CG_MID, "4");
+        d.Ok();
+    });
+    ASSERT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
+    const std::size_t first = Messages().size();
+    Pretensioning([](DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_PATTERN);
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_TRUE(MessagesSince(first).empty()) << MessagesSince(first).front();
+}
+
 TEST_F(PretensioningTest, AMetricDesignComesBackUnchanged) {
     toolkit.QueueDialog([](DialogDriver& d) {
         d.Click(IDC_UNITS_METRIC);

@@ -391,8 +391,8 @@ TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWha
     };
     std::vector<LeftOut> leftOut;
     for (int i = 1; i <= table.m_nLeftOut; ++i)
-        leftOut.push_back({table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i],
-                           table.m_asLeftOutCheck[i]});
+        leftOut.push_back(
+            {table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i], table.m_asLeftOutCheck[i]});
     const std::string release = "CONCRETE STRESSES AT RELEASE: PS+Bm b at Lt";
     const std::vector<LeftOut> expected = {
         {130, kLoadTableLeftFciAboveFc, release},
@@ -476,10 +476,9 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
              "Fl-prov,k", "110.7* at CL-brng (0.00 ft)");
     const MarkedCheck interface =
         mark({"Strength Limit State: Interface Shear"}, "Avf", "0.12* at 0.1L (9.50 ft)");
-    const MarkedCheck deflection =
-        mark({"Service Limit State: Camber & Deflections", "", "",
-              "Live Load Deflection Ratio (LRFD 2.5.2.6.2)"},
-             "Vehicle1: HL-93, Truck", "NG");
+    const MarkedCheck deflection = mark({"Service Limit State: Camber & Deflections", "", "",
+                                         "Live Load Deflection Ratio (LRFD 2.5.2.6.2)"},
+                                        "Vehicle1: HL-93, Truck", "NG");
     const MarkedCheck unknown =
         mark({"Girder Summary"}, "Debonding Limit Check (LRFD 5.11.4.3)", "NG");
     const MarkedCheck stripping =
@@ -889,7 +888,7 @@ TEST_F(LoadTablesTest, ASpacingOrSlabWhoseDesignBreaksARuleIsRefusedAtEveryDoor)
          [](CKordelDoc& d) { d.m_dWearingSurfaceThickness = 0.5; }, 9, 0.5,
          "wearing surface of 0.5 in takes the whole 0.5 in deck"},
         {"a 1.5 in slab over a -2 in haunch", [](CKordelDoc& d) { d.m_dHaunchThickness = -2; }, 9,
-         1.5, "haunch of -2 in sets the girder 2 in into the deck"},
+         1.5, "Haunch thickness of -2 in is below -1.5 in"},
         {"a user effective width beyond the deck's",
          [](CKordelDoc& d) {
              d.m_nEffWidthMethod = kEffWidthUser;
@@ -935,7 +934,8 @@ TEST_F(LoadTablesTest, AnExteriorGirdersDeFollowsItsOverhang) {
     // Example 1's exterior girder (3 ft overhang, de 1.5 ft, the curbs 1.5 ft in from the edges
     // of the 42 ft bridge): 5.6 ft sets 8 girders across the bridge, leaving a 1.4 ft overhang,
     // so the curb lies 0.1 ft inside the girder's web, de = 1.4 - 1.5 = -0.1 ft; 9.5 ft sets 4,
-    // leaving 6.75 ft, de = 5.25 ft. The spacing is designed, and a row made the design keeps that de.
+    // leaving 6.75 ft, de = 5.25 ft. The spacing is designed, and a row made the design keeps that
+    // de.
     const auto exterior = [this] {
         auto doc = Example1();
         doc->m_nGirderLocation = kGirderExterior;
@@ -954,6 +954,13 @@ TEST_F(LoadTablesTest, AnExteriorGirdersDeFollowsItsOverhang) {
         request.slab[1] = 8;
         EXPECT_EQ(LoadTableRequestError(*doc, request), "");
     }
+    // A curb nearer its edge than the other (a 1.5 ft barrier beside the girder, a 4 ft
+    // sidewalk across, 36.5 ft curb to curb) stays 1.5 ft in from the edge: 9.5 ft leaves a
+    // 6.75 ft overhang, de = 6.75 - 1.5 = 5.25 ft, not the 4 ft of curbs equally far in.
+    auto row = exterior();
+    row->m_dCurbToCurb = 36.5;
+    SetLoadTableSpacing(*row, 9.5, 8);
+    EXPECT_NEAR(row->m_dDe, 5.25, 1e-12);
 }
 
 TEST_F(LoadTablesTest, ASpanTheLayoutCannotFollowIsLeftOutWithWhyAndTheRestDesigned) {
@@ -1075,10 +1082,9 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
         // A 10 ft span of the 72 in girder with its 8 in slab: the shear near each bearing
         // would be checked past mid-span.
         {"a shortest span too short for the girder", 10, 100, 2, 0.6,
-         "The girder with its deck, 80 in deep, and half the bearing pad reach 86 in from each "
-         "bearing, past mid-span of the 10 ft design span: the shear near a bearing is checked "
-         "within a girder's depth of the pad's face, before mid-span. Enter a longer shortest "
-         "span."},
+         "Design span of 10 ft is less than 14.33 ft: the shear near each bearing is checked the "
+         "girder's depth with its deck (80 in) past the pad's face, before mid-span. Enter a "
+         "longer shortest span."},
         // Specified as 0: the rule of the code would give 0.6 f'ci.
         {"no release coefficient", 90, 140, 4, 0,
          "The release compression coefficient of the stress limits must be greater than zero "
