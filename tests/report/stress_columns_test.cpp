@@ -101,14 +101,18 @@ std::vector<double> RowBelow(const std::vector<std::string>& lines, const Printe
 
 class StressColumnsTest : public ReportTest {};
 
-// Drape at 0.3 and 0.45 of the span, on example 1 (equal ends, 105 ft) and on span 1 of example 3
-// placed 10 ft past its left bearing and 0.5 ft past its right: the hold-down points stand at
-// f L and (1 - f) L from the left bearing (0.3: 31.5 and 73.5 ft, on the 0.3L and 0.7L columns;
-// 0.45: 47.25 and 57.75 ft, between 0.4L and 0.6L). Every table prints its columns with their
-// locations in station order, the hold-down columns at the drape point's own place (a tie with a
-// tenth point keeping the hold-down point on mid-span's side), and each value row the values of
-// its column's station.
+// Drape at 0.25, 0.3 and 0.45 of the span, on example 1 (equal ends, 105 ft) and on span 1 of
+// example 3 placed 10 ft past its left bearing and 0.5 ft past its right: the hold-down points
+// stand at f L and (1 - f) L from the left bearing (0.25: 26.25 and 78.75 ft, between 0.2L and 0.3L
+// and between 0.7L and 0.8L; 0.3: 31.5 and 73.5 ft, on the 0.3L and 0.7L columns; 0.45: 47.25
+// and 57.75 ft, between 0.4L and 0.6L). Every table prints its columns with their locations in
+// station order, the hold-down columns at the drape point's own place (a tie with a tenth point
+// keeping the hold-down point on mid-span's side), and each value row the values of its column's
+// station.
 TEST_F(StressColumnsTest, HoldDownColumnsStandInStationOrderWhereverTheDrapePointLies) {
+    const std::vector<std::string> kAt025 = {"Lt",   "0.1L", "0.2L", "DepPt", "0.3L",
+                                             "0.4L", "0.5L", "0.6L", "0.7L",  "DepPt",
+                                             "0.8L", "0.9L", "Lt"};
     const std::vector<std::string> kAt030 = {"Lt",   "0.1L", "0.2L", "0.3L",  "DepPt",
                                              "0.4L", "0.5L", "0.6L", "DepPt", "0.7L",
                                              "0.8L", "0.9L", "Lt"};
@@ -118,7 +122,7 @@ TEST_F(StressColumnsTest, HoldDownColumnsStandInStationOrderWhereverTheDrapePoin
     for (int units : {kUnitsUS, kUnitsMetric}) {
         const bool m = units == kUnitsMetric;
         for (bool unequal : {false, true}) {
-            for (double f : {0.3, 0.45}) {
+            for (double f : {0.25, 0.3, 0.45}) {
                 for (int form : {kReportLongForm, kReportShortForm}) {
                     SCOPED_TRACE(::testing::Message() << "units " << units << " unequal " << unequal
                                                       << " f " << f << " form " << form);
@@ -144,11 +148,14 @@ TEST_F(StressColumnsTest, HoldDownColumnsStandInStationOrderWhereverTheDrapePoin
                         for (std::size_t c = 0; c < at.size(); ++c) {
                             EXPECT_NEAR(at[c], x[t.stations[c]] * (m ? kFtToM : 1.0), 0.0051)
                                 << t.names[c];
-                            if (c > 0) EXPECT_LE(at[c - 1], at[c]) << t.names[c];
+                            if (c > 0) {
+                                EXPECT_LE(at[c - 1], at[c]) << t.names[c];
+                            }
                         }
                         // The stress tables' hold-down columns among their tenth points.
-                        if (t.names.size() == 13 && t.names[1] == "0.1L")
-                            EXPECT_EQ(t.names, f == 0.3 ? kAt030 : kAt045);
+                        if (t.names.size() == 13 && t.names[1] == "0.1L") {
+                            EXPECT_EQ(t.names, f < 0.26 ? kAt025 : f < 0.4 ? kAt030 : kAt045);
+                        }
                         // Each value row by its column's station: the release stresses at the
                         // top, the girder's moments, the final top stresses of all loads.
                         const auto expectRow = [&](const std::string& label, auto value,
