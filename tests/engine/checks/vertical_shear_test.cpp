@@ -2,11 +2,13 @@
 // against hand calculations at the critical section and at the quarter point.
 #include "engine/checks/vertical_shear.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "document/fields_in_use.h"
 #include "engine/checks/aashto_shear.h"
 #include "test_support.h"
 
