@@ -918,5 +918,19 @@ TEST_F(VerticalShearUnequalEnds, DeckBarsOverThePierAreThoseTheFlexureCheckCount
     }
 }
 
+// Span 3 of example 3 as it stands (girder 0.5 ft into the span, end distance 0.5 ft), hogging at
+// its left pier: the row runs 0 to 109 ft over the 106 ft girder, so the sectional model's As at
+// the left bearing and at 1 ft (station 1, x 1.05 ft) is the 12.0 in2 the flexure check counts.
+TEST_F(VerticalShearUnequalEnds, DeckBarsAtTheLeftPierOfExampleThreesThirdSpan) {
+    auto d = Example(3, kUnitsUS, [](CKordelDoc& doc) { doc.m_nCurrentSpan = 3; });
+    ASSERT_NEAR(d->m_dEndDistance, 0.5, 1e-12);
+    for (int s : {0, 1}) {  // the left bearing, 1 ft from it
+        SCOPED_TRACE(s);
+        ASSERT_LT(d->m_aFactoredMomentEnvelope[s][kStrengthINegative], 0.0);
+        EXPECT_NEAR(d->m_aFlexureAs[s][kFlexureNegative], 12.0, 1e-9);
+        EXPECT_NEAR(d->m_adShearAs[s], 12.0, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test
